@@ -1,0 +1,202 @@
+#include "basis/LogQt.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QtGlobal>
+
+#include <cstdio>
+
+namespace tq {
+
+namespace {
+
+int s_tqmMessageKind = 0;
+QString s_defaultLogFile;
+bool s_defaultAppend = true;
+
+void qtMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    int level = LogQt::Error;
+    switch (type) {
+    case QtDebugMsg:
+    case QtInfoMsg:
+        level = LogQt::Debug;
+        break;
+    case QtWarningMsg:
+        level = LogQt::Warning;
+        break;
+    case QtCriticalMsg:
+    case QtFatalMsg:
+        level = LogQt::Error;
+        break;
+    }
+    LogQt& log = LogQt::instance();
+    if (log.accepts(level))
+        log.write(level, QStringLiteral("Qt: ") + message);
+    if (type == QtFatalMsg)
+        std::abort();
+}
+
+bool reopen(std::FILE* stream, const QString& path, bool append, bool unbuffered)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (!std::freopen(name.constData(), append ? "a" : "w", stream))
+        return false;
+    if (unbuffered)
+        std::setvbuf(stream, nullptr, _IONBF, 0);
+    return true;
+}
+
+} // namespace
+
+LogQt::LogQt()
+    : m_level(Error)
+    , m_file(nullptr)
+{
+    if (!s_defaultLogFile.isEmpty())
+        openFile(s_defaultLogFile, s_defaultAppend);
+}
+
+LogQt::~LogQt()
+{
+    if (m_file)
+        std::fclose(m_file);
+}
+
+LogQt& LogQt::instance()
+{
+    static LogQt log;
+    return log;
+}
+
+bool LogQt::accepts(int level) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_level <= level;
+}
+
+int LogQt::level() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_level;
+}
+
+void LogQt::setLevel(int level)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_level = qBound(int(Debug), level, int(Exception));
+}
+
+void LogQt::setDebugLogLevel()
+{
+    setLevel(Debug);
+}
+
+void LogQt::setErrorLogLevel()
+{
+    setLevel(Error);
+}
+
+QString LogQt::levelPrefix(int level)
+{
+    switch (level) {
+    case Debug:
+        return QStringLiteral("[D] ");
+    case Warning:
+        return QStringLiteral("[W] ");
+    case Error:
+        return QStringLiteral("[E] ");
+    default:
+        return QStringLiteral("[X] ");
+    }
+}
+
+void LogQt::write(int level, const std::wstring& message)
+{
+    write(level, QString::fromStdWString(message));
+}
+
+void LogQt::write(int level, const QString& message)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_level > level)
+        return;
+    const QString line = levelPrefix(level) + message;
+    if (m_sink) {
+        m_sink(level, line);
+        return;
+    }
+    std::FILE* target = m_file ? m_file : stderr;
+    const QByteArray bytes = line.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), target);
+    std::fputc('\n', target);
+    std::fflush(target);
+}
+
+bool LogQt::setDefaultLogFile(const QString& path, bool append)
+{
+    // Taken by log instances created from now on.
+    s_defaultLogFile = path;
+    s_defaultAppend = append;
+    return true;
+}
+
+bool LogQt::setLogFile(const QString& path, bool append)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return openFile(path, append);
+}
+
+bool LogQt::openFile(const QString& path, bool append)
+{
+    const QByteArray name = QFile::encodeName(path);
+    std::FILE* file = std::fopen(name.constData(), append ? "a" : "w");
+    if (!file)
+        return false;
+    if (m_file)
+        std::fclose(m_file);
+    m_file = file;
+    m_fileName = path;
+    return true;
+}
+
+QString LogQt::logFile() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_fileName;
+}
+
+bool LogQt::redirectStdOut(const QString& path, bool append, bool unbuffered)
+{
+    return reopen(stdout, path, append, unbuffered);
+}
+
+bool LogQt::redirectStdErr(const QString& path, bool append, bool unbuffered)
+{
+    return reopen(stderr, path, append, unbuffered);
+}
+
+void LogQt::installQtHandler()
+{
+    qInstallMessageHandler(qtMessageHandler);
+}
+
+void LogQt::installTqmHandler(int messageKind)
+{
+    // The low-level object library of this build reports nothing on its
+    // own; the kind is kept for whoever asks.
+    s_tqmMessageKind = messageKind;
+}
+
+int LogQt::tqmMessageKind()
+{
+    return s_tqmMessageKind;
+}
+
+void LogQt::setSink(Sink sink)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_sink = std::move(sink);
+}
+
+} // namespace tq

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "core/LogStream.h"
+
+#include <QString>
+
+#include <functional>
+#include <mutex>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+namespace tq {
+
+// The process-wide log. Levels: 1 progress and debug, 2 warnings, 3 errors,
+// 4 library exceptions caught by the event guard. A line of level L is
+// written only when the log's level is at most L.
+class LogQt
+{
+public:
+    enum Level { Debug = 1, Warning = 2, Error = 3, Exception = 4 };
+
+    // Receives every line that passes the level check; used by tests.
+    using Sink = std::function<void(int level, const QString& line)>;
+
+    static LogQt& instance();
+
+    bool accepts(int level) const;
+    int level() const;
+    void setLevel(int level);
+    void setDebugLogLevel();
+    void setErrorLogLevel();
+
+    // Writes one line: level prefix, message, line end, under the mutex.
+    void write(int level, const std::wstring& message);
+    void write(int level, const QString& message);
+
+    // The log file that new log instances and this one use; false when the
+    // file cannot be opened (the log then keeps its previous target).
+    static bool setDefaultLogFile(const QString& path, bool append);
+    bool setLogFile(const QString& path, bool append);
+    QString logFile() const;
+
+    // Point the process's standard streams at a file.
+    static bool redirectStdOut(const QString& path, bool append, bool unbuffered);
+    static bool redirectStdErr(const QString& path, bool append, bool unbuffered);
+
+    // Qt's own messages go into the log from now on.
+    static void installQtHandler();
+    // Status messages of the low-level object library (kind as given).
+    static void installTqmHandler(int messageKind);
+    static int tqmMessageKind();
+
+    // Tests capture lines here; an empty sink removes the capture.
+    void setSink(Sink sink);
+
+    static QString levelPrefix(int level);
+
+private:
+    LogQt();
+    ~LogQt();
+    LogQt(const LogQt&) = delete;
+    LogQt& operator=(const LogQt&) = delete;
+
+    bool openFile(const QString& path, bool append);
+
+    mutable std::mutex m_mutex;
+    int m_level;
+    QString m_fileName;
+    std::FILE* m_file;
+    Sink m_sink;
+};
+
+// Collects one log line and writes it when it goes out of scope.
+class LogLine
+{
+public:
+    explicit LogLine(int level) : m_level(level) {}
+    ~LogLine() { LogQt::instance().write(m_level, m_stream.str()); }
+    std::wostream& stream() { return m_stream; }
+
+private:
+    LogLine(const LogLine&) = delete;
+    LogLine& operator=(const LogLine&) = delete;
+
+    int m_level;
+    std::wostringstream m_stream;
+};
+
+} // namespace tq
+
+// Usage: TQ_LOG(1) << L"TqApplication::saveNodes, saving nodeDB...";
+// The stream is built only when the log accepts the level.
+#define TQ_LOG(level)                                                                  \
+    for (bool tqLogOnce = tq::LogQt::instance().accepts(level); tqLogOnce; tqLogOnce = false) \
+    tq::LogLine(level).stream()

@@ -1,0 +1,27 @@
+#include "basis/MetaTypes.h"
+
+#include "basis/TqTypes.h"
+#include "core/TStatusInfo.h"
+
+#include <QMetaType>
+
+namespace tq {
+
+void registerMetaTypes()
+{
+    static const bool done = [] {
+        qRegisterMetaType<NodeID>("tq::NodeID");
+        qRegisterMetaType<NodeIDList>("tq::NodeIDList");
+        qRegisterMetaType<int>("tq::EUserID");
+        qRegisterMetaType<int>("EUserLevel");
+        qRegisterMetaType<int>("EApplAction");
+        qRegisterMetaType<int>("EControlMode");
+        qRegisterMetaType<SessionStatusInfo>("tq::SessionStatusInfo");
+        qRegisterMetaType<ArcStatusInfo>("tq::ArcStatusInfo");
+        qRegisterMetaType<DeviceStatusInfo>("tq::DeviceStatusInfo");
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+} // namespace tq

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace tq {
+
+// Protected form of the secrets that the program keeps (camera logins,
+// proxy, mail and SIP passwords, application users). Values are sealed with
+// authenticated encryption under a random key of the user, kept in a file
+// that only the user can read, so that a copied settings file reveals
+// nothing. Passwords that are only ever checked are kept as salted one-way
+// hashes instead.
+class SecretStore
+{
+public:
+    // Seals a secret. False when the user's key cannot be created or read;
+    // *stored is then left alone and nothing should be written.
+    static bool protect(const QString& clear, QString* stored);
+
+    // Opens a stored value: the sealed form, or the older plain Base64 form,
+    // which is still accepted. An empty value is an empty secret. False when
+    // the value cannot be opened (corrupt, sealed under another key, or the
+    // key is gone): the caller must treat the secret as unreadable, not as
+    // empty.
+    static bool unprotect(const QString& stored, QString* clear);
+
+    // True for the sealed form, false for the older form (which the next
+    // write replaces).
+    static bool isProtected(const QString& stored);
+
+    // Salted one-way hash of a password that is only ever checked.
+    static QString hashPassword(const QString& clear);
+    static bool verifyPassword(const QString& hash, const QString& clear);
+    static bool isPasswordHash(const QString& stored);
+
+    // Where the user's key lives.
+    static QString keyFilePath();
+
+private:
+    SecretStore() = delete;
+    static bool loadKey(QByteArray* key, bool create);
+};
+
+} // namespace tq

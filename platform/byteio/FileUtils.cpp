@@ -1,0 +1,71 @@
+#include "byteio/FileUtils.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace tq {
+
+namespace {
+
+QString xdgFolder(const char* variable, const QString& fallbackBelowHome)
+{
+    const QString value = qEnvironmentVariable(variable);
+    // The base directory specification ignores relative paths.
+    if (!value.isEmpty() && QDir::isAbsolutePath(value))
+        return QDir::cleanPath(value);
+    return QDir::cleanPath(QDir::homePath() + QLatin1Char('/') + fallbackBelowHome);
+}
+
+} // namespace
+
+QString FileUtils::userLogDir()
+{
+    // Qt names no state folder; the XDG rule is applied here.
+    return xdgFolder("XDG_STATE_HOME", QStringLiteral(".local/state"));
+}
+
+QString FileUtils::userDataDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+QString FileUtils::userDesktop()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
+
+QString FileUtils::userConfigDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+QString FileUtils::userCacheDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+}
+
+QString FileUtils::applicationDir()
+{
+    const QString overridden = qEnvironmentVariable("ORVANE_APPLICATION_DIR");
+    if (!overridden.isEmpty())
+        return QDir::cleanPath(overridden);
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QDir::currentPath();
+}
+
+bool FileUtils::erase(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    if (info.isDir() && !info.isSymLink())
+        return QDir(path).removeRecursively();
+    return QFile::remove(path);
+}
+
+} // namespace tq

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+namespace tq {
+
+// Per-user folders and file helpers. The folders follow the XDG base
+// directory conventions and work before the QApplication exists.
+class FileUtils
+{
+public:
+    // $XDG_STATE_HOME (default ~/.local/state): where logs and their marker
+    // files live, below <organisation>/<application>.
+    static QString userLogDir();
+    // $XDG_DATA_HOME (default ~/.local/share).
+    static QString userDataDir();
+    // The desktop folder of the user.
+    static QString userDesktop();
+    // $XDG_CONFIG_HOME (default ~/.config).
+    static QString userConfigDir();
+    // $XDG_CACHE_HOME (default ~/.cache).
+    static QString userCacheDir();
+    // The folder of the program (manuals, sounds, style sheets). The
+    // environment variable ORVANE_APPLICATION_DIR overrides it, for tests and
+    // for running from a build tree.
+    static QString applicationDir();
+
+    // Removes a file or a folder with everything in it; true when nothing of
+    // it is left afterwards (also when it did not exist).
+    static bool erase(const QString& path);
+
+private:
+    FileUtils() = delete;
+};
+
+} // namespace tq

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace orvanetest {
+
+// Points every per-user folder (home, settings, data, cache, log, desktop)
+// at a fresh temporary folder of this test program, so that no test touches
+// the real home folder or another test's files. Must be created before the
+// QApplication.
+class TestEnvironment
+{
+public:
+    TestEnvironment();
+    ~TestEnvironment();
+
+    QString root() const;
+
+    static TestEnvironment* current();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Sets organisation and application name as the program does and registers
+// the signature type names.
+void setUpApplication(QCoreApplication& app);
+
+} // namespace orvanetest
+
+// Entry point of a test program: a headless QApplication over redirected
+// per-user folders.
+#define ORVANE_TEST_MAIN(TestObject)                                    \
+    int main(int argc, char** argv)                                      \
+    {                                                                    \
+        orvanetest::TestEnvironment environment;                         \
+        QApplication app(argc, argv);                                    \
+        orvanetest::setUpApplication(app);                               \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                         \
+        TestObject test;                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                       \
+        return QTest::qExec(&test, argc, argv);                          \
+    }
