@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+"""Draws the program's own icons (application icon and the four logon
+pictures) and writes them into resources/. Run it again after changing a
+design; the results are committed."""
+import math
+import os
+import struct
+import zlib
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
+SS = 4  # supersampling per axis
+
+
+def render(size, shapes):
+    """shapes: list of (inside(x, y) -> bool, (r, g, b, a)) in unit coordinates."""
+    pixels = []
+    for py in range(size):
+        row = []
+        for px in range(size):
+            acc = [0.0, 0.0, 0.0, 0.0]
+            for sy in range(SS):
+                for sx in range(SS):
+                    x = (px + (sx + 0.5) / SS) / size
+                    y = (py + (sy + 0.5) / SS) / size
+                    colour = (0, 0, 0, 0)
+                    for inside, c in shapes:
+                        if inside(x, y):
+                            colour = c
+                    a = colour[3] / 255.0
+                    acc[0] += colour[0] * a
+                    acc[1] += colour[1] * a
+                    acc[2] += colour[2] * a
+                    acc[3] += a
+            n = SS * SS
+            alpha = acc[3] / n
+            if alpha > 0:
+                row.append(tuple(int(round(acc[i] / acc[3])) for i in range(3)) + (int(round(alpha * 255)),))
+            else:
+                row.append((0, 0, 0, 0))
+        pixels.append(row)
+    return pixels
+
+
+def rounded_square(margin, radius):
+    def inside(x, y):
+        lo, hi = margin, 1 - margin
+        if x < lo or x > hi or y < lo or y > hi:
+            return False
+        cx = min(max(x, lo + radius), hi - radius)
+        cy = min(max(y, lo + radius), hi - radius)
+        return (x - cx) ** 2 + (y - cy) ** 2 <= radius ** 2
+    return inside
+
+
+def circle(cx, cy, r):
+    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+
+def ring(cx, cy, r_out, r_in):
+    return lambda x, y: r_in * r_in <= (x - cx) ** 2 + (y - cy) ** 2 <= r_out * r_out
+
+
+def person(cx, head_r, body_w, colour):
+    head = circle(cx, 0.36, head_r)
+    def body(x, y):
+        return y >= 0.56 and ((x - cx) / body_w) ** 2 + ((y - 0.92) / 0.36) ** 2 <= 1 and y <= 0.9
+    return [(head, colour), (body, colour)]
+
+
+def png_bytes(pixels):
+    size = len(pixels)
+    raw = b"".join(b"\x00" + b"".join(struct.pack("BBBB", *p) for p in row) for row in pixels)
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
+def ico_bytes(pixels):
+    """One 32-bit BMP image in an ICO container."""
+    size = len(pixels)
+    xor = b"".join(b"".join(struct.pack("BBBB", p[2], p[1], p[0], p[3]) for p in row) for row in reversed(pixels))
+    mask_row = ((size + 31) // 32) * 4
+    and_mask = b"\x00" * (mask_row * size)
+    info = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, len(xor) + len(and_mask), 0, 0, 0, 0)
+    image = info + xor + and_mask
+    dim = 0 if size >= 256 else size
+    return struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", dim, dim, 0, 0, 1, 32, len(image), 22) + image
+
+
+def app_icon(size):
+    navy = (22, 54, 92, 255)
+    white = (245, 248, 252, 255)
+    teal = (38, 166, 154, 255)
+    dark = (10, 24, 40, 255)
+    return render(size, [
+        (rounded_square(0.04, 0.2), navy),
+        (circle(0.5, 0.5, 0.32), white),
+        (circle(0.5, 0.5, 0.24), dark),
+        (ring(0.5, 0.5, 0.2, 0.14), teal),
+        (circle(0.42, 0.42, 0.05), white),
+        (circle(0.78, 0.2, 0.05), teal),
+    ])
+
+
+def logon_icon(size, colour):
+    background = (236, 240, 245, 255)
+    return render(size, [(circle(0.5, 0.5, 0.48), background)] + person(0.5, 0.16, 0.3, colour))
+
+
+def main():
+    for size in (16, 32, 48, 64, 128, 256):
+        with open(os.path.join(ROOT, "core", "icon%d.ico" % size), "wb") as f:
+            f.write(ico_bytes(app_icon(size)))
+    with open(os.path.join(ROOT, "core", "orvane.png"), "wb") as f:
+        f.write(png_bytes(app_icon(128)))
+    users = {"guest": (140, 150, 160, 255), "user": (38, 166, 154, 255),
+             "owner": (230, 150, 40, 255), "admin": (200, 60, 60, 255)}
+    for name, colour in users.items():
+        with open(os.path.join(ROOT, "logon", "logon_%s.png" % name), "wb") as f:
+            f.write(png_bytes(logon_icon(64, colour)))
+
+
+if __name__ == "__main__":
+    main()
