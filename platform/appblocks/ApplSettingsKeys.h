@@ -7,8 +7,10 @@
 namespace tq {
 
 // Groups
+constexpr char kGroupCameraDefaults[] = "CameraDefaults";
 constexpr char kGroupAlarmplanner[] = "Alarmplanner";
 constexpr char kGroupApplication[] = "Application";
+constexpr char kGroupAskOnce[] = "AskOnce";
 constexpr char kGroupAudio[] = "Audio";
 constexpr char kGroupAuthentication[] = "Authentication";
 constexpr char kGroupBandwidth[] = "Bandwidth";
@@ -32,6 +34,8 @@ constexpr char kGroupVideoMotionAnalysis[] = "VideoMotionAnalysis";
 constexpr char kGroupVideoSources[] = "VideoSources";
 
 // Keys and values
+constexpr char kFactoryUserName[] = "FactoryUserName";
+constexpr char kFactoryPassword[] = "FactoryPassword";
 constexpr char kARPScan[] = "ARPScan";
 constexpr char kAcknowledgeAfter[] = "AcknowledgeAfter";
 constexpr char kAction[] = "Action";
@@ -43,6 +47,7 @@ constexpr char kAlarmplannerSplitterLayout[] = "AlarmplannerSplitterLayout";
 constexpr char kAllowedArea[] = "AllowedArea";
 constexpr char kArea[] = "Area";
 constexpr char kArrayMainNodes[] = "ArrayMainNodes";
+constexpr char kArrayRecentClips[] = "ArrayRecentClips";
 constexpr char kArrayToolBarEntries[] = "ArrayToolBarEntries";
 constexpr char kArrayToolBars[] = "ArrayToolBars";
 constexpr char kArrayUsedNodes[] = "ArrayUsedNodes";
@@ -62,6 +67,8 @@ constexpr char kCameraAccesPassword[] = "CameraAccesPassword";
 constexpr char kCameraAccessUserName[] = "CameraAccessUserName";
 constexpr char kCasingBTIllu[] = "CasingBTIllu";
 constexpr char kCasingLEDsIllu[] = "CasingLEDsIllu";
+constexpr char kClipPath[] = "ClipPath";
+constexpr char kClipType[] = "ClipType";
 constexpr char kClipAudioEnabled[] = "ClipAudioEnabled";
 constexpr char kContinuousRecording[] = "ContinuousRecording";
 constexpr char kDNS[] = "DNS";
@@ -168,11 +175,17 @@ constexpr char kTimeMaster[] = "TimeMaster";
 constexpr char kTimeServer[] = "TimeServer";
 constexpr char kTimeZone[] = "TimeZone";
 constexpr char kTitle[] = "Title";
+constexpr char kToolbarAnalytics[] = "ToolbarAnalytics";
 constexpr char kToolTips[] = "ToolTips";
 constexpr char kToolbarEast[] = "ToolbarEast";
 constexpr char kToolbarEvent[] = "ToolbarEvent";
+constexpr char kToolbarFormat[] = "ToolbarFormat";
+constexpr char kToolbarImage[] = "ToolbarImage";
+constexpr char kToolbarMain[] = "ToolbarMain";
 constexpr char kToolbarMini[] = "ToolbarMini";
 constexpr char kToolbarNorth[] = "ToolbarNorth";
+constexpr char kToolbarPlayer[] = "ToolbarPlayer";
+constexpr char kToolbarPresets[] = "ToolbarPresets";
 constexpr char kToolbarRecorder[] = "ToolbarRecorder";
 constexpr char kToolbarWest[] = "ToolbarWest";
 constexpr char kUserLevel[] = "UserLevel";

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "basis/TqTypes.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace tq {
+
+// The local store of the cameras' alarm events (door-bell rings, camera
+// alarms, mailbox messages). One store exists at a time; instance() opens,
+// finds and releases it. The events are kept in memory; the store's folder
+// (the application's data path + "/EventCache") is created when the store
+// is opened normally and left alone when the data are locked.
+class EventDB : public QObject
+{
+    Q_OBJECT
+public:
+    enum EInstanceMode {
+        eQuery = 0,          // the open store, or none
+        eOpenDataLocked = 1, // open; the data folder is locked, nothing is written there
+        eOpen = 2,           // open; the folder is created when missing
+        eRelease = 4         // close and delete the store
+    };
+
+    // One alarm event. type: 1 door-bell ring, any other value a camera alarm.
+    struct Alarm
+    {
+        NodeID nodeID;
+        QDateTime time;
+        int type = 0;
+        QString trigger;
+        int mailboxID = 0;
+        bool messageSeen = false;
+        int ackStatus = 0;
+    };
+    using AlarmFilter = std::function<bool(const Alarm&)>;
+
+    // Mode 0 answers the open store (the path is not used) or null; modes
+    // 1 and 2 open the store at the path (an absolute folder path) unless
+    // one is open, which is then answered (a different path is logged and
+    // ignored); mode 4 releases the store and answers null. An unknown mode,
+    // an empty or relative path, or a folder that cannot be created answer
+    // null with an error in the log.
+    static EventDB* instance(int mode, const QString& path);
+
+    // Calls the receiver's slot (no arguments; "connectEventDb()" or the
+    // SLOT form "1connectEventDb()") with the given connection type once the
+    // store exists: at once when it is open, otherwise when it is opened.
+    // False when the receiver has no such slot.
+    static bool instanceCall(QObject* receiver, const char* slot, Qt::ConnectionType type);
+
+    QString path() const;
+    bool dataLocked() const;
+
+    // Adds an event (kept in time order) and emits dbChangesOnAlarm().
+    void addAlarm(const Alarm& alarm);
+    // Marks the messages of a camera's mailbox as seen; the number changed.
+    int setMessagesSeen(const NodeID& nodeID, int mailboxID);
+    void clear();
+
+    // Events passing the filter (all without one), oldest first.
+    QList<Alarm> alarms(const AlarmFilter& filter = AlarmFilter()) const;
+    int countAlarms(const AlarmFilter& filter = AlarmFilter()) const;
+    // The camera's alarm nearest to `from`: the first at or after it, or
+    // with backwards the last at or before it. A non-empty trigger filter
+    // takes only events of those triggers. False when there is none.
+    bool findNextAlarm(const NodeID& nodeID, const QDateTime& from, bool backwards, const QStringList& triggerFilter,
+                       Alarm* found) const;
+
+signals:
+    // The stored alarms changed.
+    void dbChangesOnAlarm();
+
+private:
+    EventDB(const QString& path, bool dataLocked);
+    ~EventDB() override;
+
+    struct PendingCall
+    {
+        QPointer<QObject> receiver;
+        QByteArray method;
+        Qt::ConnectionType type;
+    };
+    static void runPendingCalls();
+    static QList<PendingCall>& pendingCalls();
+    static EventDB*& current();
+
+    QString m_path;
+    bool m_dataLocked;
+    QList<Alarm> m_alarms;
+};
+
+} // namespace tq

@@ -1,0 +1,62 @@
+#include "os/DesktopLauncher.h"
+
+#include "basis/LogQt.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+
+namespace tq {
+
+namespace {
+
+DesktopLauncher* s_installed = nullptr;
+
+} // namespace
+
+DesktopLauncher::DesktopLauncher() = default;
+
+DesktopLauncher::~DesktopLauncher() = default;
+
+DesktopLauncher* DesktopLauncher::instance()
+{
+    if (s_installed)
+        return s_installed;
+    static DesktopLauncher system;
+    return &system;
+}
+
+DesktopLauncher* DesktopLauncher::setInstance(DesktopLauncher* seam)
+{
+    DesktopLauncher* previous = s_installed;
+    s_installed = seam;
+    return previous;
+}
+
+bool DesktopLauncher::isAllowed(const QUrl& url)
+{
+    if (!url.isValid())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return !url.host().isEmpty();
+    if (scheme == QLatin1String("mailto"))
+        return !url.path().isEmpty();
+    if (url.isLocalFile()) {
+        const QFileInfo file(url.toLocalFile());
+        // Programs and desktop entries would be run, not shown.
+        return file.isFile() && !file.isExecutable() && file.suffix().toLower() != QLatin1String("desktop");
+    }
+    return false;
+}
+
+bool DesktopLauncher::openUrl(const QUrl& url)
+{
+    if (!isAllowed(url)) {
+        TQ_LOG(2) << L"tq::DesktopLauncher::openUrl - refused: " << url.toString(QUrl::RemoveUserInfo);
+        return false;
+    }
+    TQ_LOG(1) << L"tq::DesktopLauncher::openUrl - " << url.toString(QUrl::RemoveUserInfo);
+    return QDesktopServices::openUrl(url);
+}
+
+} // namespace tq

@@ -1,0 +1,119 @@
+#include "printkit/AbstractPrintContext.h"
+
+#include "appblocks/ApplSettings.h"
+#include "basis/LogQt.h"
+#include "byteio/FileUtils.h"
+#include "printkit/PageSetupDialog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QWidget>
+
+namespace tq {
+
+AbstractPrintContext::AbstractPrintContext(const QString& title, QPaintDevice* device, QWidget* parent)
+    : QObject(nullptr)
+    , m_title(title)
+    , m_device(device)
+    , m_parent(parent)
+{
+}
+
+AbstractPrintContext::~AbstractPrintContext() = default;
+
+void AbstractPrintContext::addQImage(const QImage& image, const QString& header, const QString& footer)
+{
+    m_pages.append(Page{ image, header, footer });
+}
+
+int AbstractPrintContext::imageCount() const
+{
+    return m_pages.size();
+}
+
+QString AbstractPrintContext::title() const
+{
+    return m_title;
+}
+
+QPaintDevice* AbstractPrintContext::paintDevice() const
+{
+    return m_device;
+}
+
+QWidget* AbstractPrintContext::parentWidget() const
+{
+    return m_parent;
+}
+
+QList<AbstractPrintContext::Page> AbstractPrintContext::pages() const
+{
+    return m_pages;
+}
+
+bool AbstractPrintContext::exec(PrintDialog kind)
+{
+    QString name = m_title.isEmpty() ? QCoreApplication::applicationName() : m_title;
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9 ._-]")), QStringLiteral("_"));
+    const QString proposal = QDir(FileUtils::userDesktop()).filePath(name + QStringLiteral(".pdf"));
+    const QString caption = kind == ePrintToPdf ? tr("Export as PDF") : tr("Print to PDF File");
+    QString fileName = QFileDialog::getSaveFileName(m_parent, caption, proposal, tr("PDF files (*.pdf)"), nullptr,
+                                                    QFileDialog::DontUseNativeDialog);
+    if (fileName.isEmpty())
+        return false;
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += QStringLiteral(".pdf");
+    return printToPdf(fileName);
+}
+
+bool AbstractPrintContext::printToPdf(const QString& fileName)
+{
+    const QList<Page> all = pages();
+    if (all.isEmpty()) {
+        TQ_LOG(2) << L"tq::AbstractPrintContext::printToPdf - nothing to print";
+        return false;
+    }
+    QPdfWriter writer(fileName);
+    writer.setTitle(m_title);
+    writer.setCreator(QCoreApplication::applicationName());
+    writer.setResolution(300);
+    writer.setPageLayout(storedPageLayout());
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        TQ_LOG(3) << L"tq::AbstractPrintContext::printToPdf - cannot write " << fileName;
+        return false;
+    }
+    const QRectF area(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
+    for (int i = 0; i < all.size(); ++i) {
+        if (i > 0)
+            writer.newPage();
+        paintPage(painter, area, all.at(i));
+    }
+    painter.end();
+    TQ_LOG(1) << L"tq::AbstractPrintContext::printToPdf - " << all.size() << L" page(s) into " << fileName;
+    return QFileInfo(fileName).size() > 0;
+}
+
+QString AbstractPrintContext::pageSetup(const QString& setup)
+{
+    PageSetupDialog dialog(PageSetupDialog::fromSetupString(setup), nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return setup;
+    return PageSetupDialog::toSetupString(dialog.pageLayout());
+}
+
+QPageLayout AbstractPrintContext::storedPageLayout()
+{
+    ApplSettings settings;
+    settings.beginGroup(QLatin1String(kGroupPreferences));
+    const QString setup = settings.value(QLatin1String(kPrintSetup)).toString();
+    settings.endGroup();
+    return PageSetupDialog::fromSetupString(setup);
+}
+
+} // namespace tq

@@ -1,0 +1,5 @@
+#include "tqm/tqmQtSynchronizationFactory.h"
+
+tqmQtSynchronizationFactory::tqmQtSynchronizationFactory() = default;
+
+tqmQtSynchronizationFactory::~tqmQtSynchronizationFactory() = default;
