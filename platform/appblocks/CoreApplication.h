@@ -1,0 +1,79 @@
+#pragma once
+
+#include "basis/TqTypes.h"
+#include "basis/VersionNumber.h"
+#include "devicestore/NodeView.h"
+
+#include <QApplication>
+#include <QString>
+
+namespace tq {
+
+class Language;
+
+// The application base of the library: a QApplication with the language
+// object into which the translation catalogs are loaded, the view "Nodes"
+// of all cameras, and a start and end protocol for its subclass.
+//
+// The virtual cleanup() runs exactly once, when the event loop has been
+// asked to quit and before the application object is destroyed.
+class CoreApplication : public QApplication
+{
+    Q_OBJECT
+public:
+    CoreApplication(int& argc, char** argv);
+    ~CoreApplication() override;
+
+    // Set by the program before the application object is built.
+    static VersionNumber sApplicationVersion;
+    static QString applicationVersion();
+
+    Language* language() const;
+    // The view of all cameras; empty until the subclass creates it.
+    NodeViewPtr nodesView() const;
+
+    // Folder of the program's own data (the event cache lives below it):
+    // <user data folder>/<organisation>/<application>.
+    static QString dataPath();
+    // True when another instance holds the data folder; this build keeps
+    // no lock of its own, so the data folder is always free.
+    virtual bool dataLocked() const;
+
+    // Result of the environment check for tests: -1 (default) runs the real
+    // check, 0 fails it, 1 passes it.
+    static void setEnvironmentCheckOverride(int result);
+
+public slots:
+    // Switches the catalogs to the locale named by its code ("de_DE", "fr").
+    virtual void setLanguage(const QString& localeCode);
+    // The data folder must be usable; false ends the program.
+    virtual bool environmentOK();
+    virtual bool initialize();
+    virtual void initNodeDB();
+    virtual bool readNodeDB(const QString& path);
+    virtual bool readNodeDB();
+    virtual bool saveNodeDB(const QString& path);
+    virtual bool saveNodeDB();
+    virtual void browseServices();
+    virtual void cleanup();
+    virtual void about(bool showVersion, bool showCopyright);
+    // A camera was found: it joins the view "Nodes".
+    virtual void nodeInserted(const QString& id);
+    // A camera was lost: the view "Nodes" and the store forget it.
+    virtual void nodeLost(const QString& id);
+
+protected:
+    // The view "Nodes", created by the subclass when it opens the store.
+    NodeViewPtr m_nodesView;
+
+private slots:
+    void runCleanupOnce();
+
+private:
+    static QString deviceStorePath();
+
+    Language* m_language;
+    bool m_cleanedUp;
+};
+
+} // namespace tq

@@ -1,0 +1,175 @@
+#pragma once
+
+#include "basis/TqTypes.h"
+#include "devicestore/Environments.h"
+#include "devicestore/GlobalNetworkProxy.h"
+#include "devicestore/Node.h"
+#include "devicestore/NodeHint.h"
+#include "sim/SimCamera.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+namespace tq {
+
+class IPDeviceNode;
+class IPersistDestination;
+class NodeScanner;
+
+// The device store: every camera the program knows (found by a scanner,
+// added by hand or loaded from the store file), the clip entries of the
+// player, the network environments with their bandwidth class and proxy,
+// and the camera scanners. One per process (getDB), living on the GUI
+// thread; call it from the GUI thread only.
+//
+// Signals:
+// - nodeInserted / nodeLost come from the scanners' threads and are
+//   emitted on the GUI thread, never inside a call of the receiver;
+//   nodeInserted also follows insertNode.
+// - nodeRemoved follows removeNode; nodeUpdated and connectionDataChanged
+//   follow endUpdateNode and the scanners' updates of known cameras.
+// - activeEnvironmentChanged, environmentsChanged and
+//   globalProxyDataChanged are emitted on the next turn of the event loop
+//   after the change (one emission for several changes in a row); the
+//   getters answer the new state at once.
+class NodeDB : public QObject
+{
+    Q_OBJECT
+public:
+    static NodeDB* getDB();
+
+    // --- Entries
+    // The entry of id, or empty.
+    NodePtr node(const NodeID& id) const;
+    NodeIDList nodeIdList() const;
+    int nodeCount() const;
+    // Adds an entry (a camera added by hand); false when the id is empty or
+    // taken. Emits nodeInserted.
+    bool insertNode(const NodePtr& node);
+    // Adds a camera given by its address (the add-camera dialog). When a
+    // simulated camera answers there, the entry is that camera (with the
+    // name given, else the camera's); otherwise a new entry that no camera
+    // answers yet, with the id "ip-<address>-<port>". Returns the id, or
+    // empty for an address that is not an IP address or a port of 0; a
+    // camera already known is returned as it is. Emits nodeInserted for a
+    // new entry.
+    NodeID addDevice(const QString& address, quint16 port, bool ssl, const QString& name, const QString& user,
+                     const QString& password);
+    // Forgets an entry; emits nodeRemoved. False when it is unknown.
+    bool removeNode(const NodeID& id);
+    // Opens an entry for changes and returns it (empty when unknown); the
+    // timeout is accepted for compatibility, nothing ever waits. Every
+    // beginUpdateNode needs its endUpdateNode, which tells the views.
+    NodePtr beginUpdateNode(const NodeID& id, int timeoutMs = -1);
+    void endUpdateNode(const NodeID& id);
+    void endUpdateNode(const NodePtr& node);
+    // Reads the simulated camera's facts into its entry again, as a scanner
+    // would (after its network settings changed); false when the camera
+    // does not answer or the entry is not present.
+    bool refreshNode(const NodeID& id);
+    // The bandwidth class a camera is used with: its own class, or the
+    // active environment's when it has none.
+    int nodeBandwidth(const NodeID& id) const;
+
+    // --- Clip entries
+    // A hint for a clip folder (0) or clip file (1); empty for other types.
+    NodeHintPtr createNodeHint(int type) const;
+    // Registers the entry a hint describes (not persistent); false when the
+    // hint has no location property.
+    bool newNodeHint(const NodeHintPtr& hint);
+    // The id of the entry made from an equal hint, or empty.
+    NodeID lookupHint(const NodeHintPtr& hint) const;
+
+    // --- Network environments
+    Environments environments() const;
+    QString activeEnvironment() const;
+    // False for an unknown key.
+    bool setActiveEnvironment(const QString& key);
+    // A new environment with the active one's bandwidth class and no proxy;
+    // returns its key (empty for an empty name).
+    QString addEnvironment(const QString& name);
+    bool renameEnvironment(const QString& key, const QString& name);
+    // The last environment cannot be removed; removing the active one
+    // activates the first one left.
+    bool removeEnvironment(const QString& key);
+    // Bandwidth class (tq::ENodeBandwidth) of the active environment.
+    int bandwidth() const;
+    void setBandwidth(int bandwidth);
+    // Proxy of the active environment.
+    GlobalNetworkProxy globalProxy() const;
+    void setGlobalProxy(const GlobalNetworkProxy& proxy);
+
+    // --- Persistence
+    // Replaces entries, environments and proxies with those of the
+    // destination (group "NodeDB"). Logins are opened with tq::SecretStore;
+    // one that cannot be opened leaves that camera without login and marks
+    // it (tq::IPDeviceNode::loginUnreadable). Unusable entries are skipped
+    // and logged. Emits nothing.
+    bool load(IPersistDestination* destination);
+    // Writes the store into the destination, replacing the group "NodeDB";
+    // passwords only in sealed form. Entries that are not persistent are
+    // written only with temporaryToo.
+    void save(IPersistDestination* destination, bool temporaryToo) const;
+    // Back to an empty store with one default environment (tests; load
+    // starts the same way). Scanners keep running.
+    void clear();
+
+    // --- Scanners
+    // Starts the named scanners (comma-separated; "mDNS" is the only one)
+    // unless they run already. Flags and options are accepted as given.
+    // False when no name is known.
+    bool startScanners(const char* names, quint32 flags, int options);
+    // Stops the named scanners, all of them for an empty set, and joins
+    // their threads. Nothing they found afterwards is delivered.
+    void stopScanners(const QSet<QString>& names);
+    QStringList runningScanners() const;
+    // How long a scanner takes to announce the cameras it finds at start
+    // (default 150 ms).
+    static void setScanSpread(int milliseconds);
+
+signals:
+    void nodeInserted(const tq::NodeID& id);
+    void nodeLost(const tq::NodeID& id);
+    void nodeRemoved(const tq::NodeID& id);
+    void nodeUpdated(const tq::NodeID& id);
+    void connectionDataChanged(const tq::NodeID& id);
+    void scannerStarted(const QString& name);
+    void activeEnvironmentChanged();
+    void environmentsChanged();
+    void globalProxyDataChanged();
+
+private slots:
+    void scannerFound(const tq::sim::SimCamera& camera);
+    void scannerLost(const tq::NodeID& id);
+    void deliverPendingSignals();
+
+private:
+    NodeDB();
+    ~NodeDB() override;
+    NodeDB(const NodeDB&) = delete;
+    NodeDB& operator=(const NodeDB&) = delete;
+
+    int indexOf(const NodeID& id) const;
+    void resetEnvironments();
+    void schedule(bool* flag);
+    void notifyUpdate(const NodePtr& before, const NodePtr& after);
+    void applyCamera(const sim::SimCamera& camera, bool announce);
+    static int accessState(const IPDeviceNode& device, const sim::SimCamera& camera);
+    static void stopAllScanners();
+
+    QList<NodePtr> m_nodes;
+    QHash<NodeID, QPair<int, NodePtr>> m_updates; // open updates: depth, entry before
+    Environments m_environments;
+    QString m_activeEnvironment;
+    QMap<QString, NodeScanner*> m_scanners;
+    bool m_pendingEnvironments;
+    bool m_pendingActive;
+    bool m_pendingProxy;
+    bool m_deliveryScheduled;
+};
+
+} // namespace tq

@@ -1,0 +1,166 @@
+#include "devicestore/NodeView.h"
+
+#include "core/interfaces/IPersistDestination.h"
+#include "devicestore/NodeDB.h"
+
+#include <QUrl>
+
+namespace tq {
+
+namespace {
+
+const char kGroupNodeViews[] = "NodeViews";
+const char kArrayNodes[] = "Nodes";
+const char kKeyNodeID[] = "NodeID";
+
+} // namespace
+
+NodeView::NodeView(const QString& name, QObject* parent)
+    : QObject(parent)
+    , m_name(name)
+{
+    NodeDB* db = NodeDB::getDB();
+    connect(db, &NodeDB::nodeUpdated, this, &NodeView::storeNodeUpdated);
+    connect(db, &NodeDB::connectionDataChanged, this, &NodeView::storeConnectionDataChanged);
+}
+
+NodeView::~NodeView() = default;
+
+QString NodeView::name() const
+{
+    return m_name;
+}
+
+QString NodeView::groupName() const
+{
+    // Letters, digits and "-._~" stay, everything else is %-encoded, so a
+    // name with "/" or "\" cannot reach into another group; the prefix keeps
+    // an empty name from naming the parent group.
+    return QStringLiteral("View-") + QString::fromLatin1(QUrl::toPercentEncoding(m_name));
+}
+
+void NodeView::load(IPersistDestination* destination)
+{
+    if (!destination)
+        return;
+    NodeIDList ids;
+    destination->beginGroup(QLatin1String(kGroupNodeViews));
+    destination->beginGroup(groupName());
+    const int count = destination->beginReadArray(QLatin1String(kArrayNodes));
+    for (int i = 0; i < count; ++i) {
+        destination->setArrayIndex(i);
+        ids.append(destination->value(QLatin1String(kKeyNodeID)).toString());
+    }
+    destination->endArray();
+    destination->endGroup();
+    destination->endGroup();
+    setNodeIdList(ids);
+}
+
+void NodeView::save(IPersistDestination* destination) const
+{
+    if (!destination)
+        return;
+    destination->beginGroup(QLatin1String(kGroupNodeViews));
+    destination->remove(groupName());
+    destination->beginGroup(groupName());
+    destination->beginWriteArray(QLatin1String(kArrayNodes), m_ids.size());
+    for (int i = 0; i < m_ids.size(); ++i) {
+        destination->setArrayIndex(i);
+        destination->setValue(QLatin1String(kKeyNodeID), m_ids.at(i));
+    }
+    destination->endArray();
+    destination->endGroup();
+    destination->endGroup();
+}
+
+bool NodeView::containsNode(const NodeID& id, bool caseSensitive) const
+{
+    return m_ids.contains(id, caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
+}
+
+NodeIDList NodeView::nodeIdList() const
+{
+    return m_ids;
+}
+
+void NodeView::setNodeIdList(const NodeIDList& ids)
+{
+    NodeIDList wanted;
+    for (const NodeID& id : ids) {
+        if (!id.isEmpty() && !wanted.contains(id))
+            wanted.append(id);
+    }
+    for (int i = m_ids.size() - 1; i >= 0; --i) {
+        if (!wanted.contains(m_ids.at(i))) {
+            const NodeID id = m_ids.takeAt(i);
+            emit nodeRemoved(id, i);
+        }
+    }
+    // What stays keeps its relative order; the list then takes the wanted
+    // order, and every new id is announced at its final position.
+    const NodeIDList before = m_ids;
+    m_ids = wanted;
+    for (int i = 0; i < m_ids.size(); ++i) {
+        if (!before.contains(m_ids.at(i)))
+            emit nodeAdded(m_ids.at(i), i);
+    }
+}
+
+int NodeView::nodeCount() const
+{
+    return m_ids.size();
+}
+
+NodePtr NodeView::node(int index) const
+{
+    if (index < 0 || index >= m_ids.size())
+        return NodePtr();
+    return NodeDB::getDB()->node(m_ids.at(index));
+}
+
+NodeID NodeView::nodeId(int index) const
+{
+    return index >= 0 && index < m_ids.size() ? m_ids.at(index) : NodeID();
+}
+
+int NodeView::indexOf(const NodeID& id) const
+{
+    return m_ids.indexOf(id);
+}
+
+bool NodeView::addNode(const QString& id)
+{
+    if (id.isEmpty() || m_ids.contains(id))
+        return false;
+    m_ids.append(id);
+    emit nodeAdded(id, m_ids.size() - 1);
+    return true;
+}
+
+bool NodeView::removeNode(const QString& id, bool removeFromStore)
+{
+    const int index = m_ids.indexOf(id);
+    if (index < 0)
+        return false;
+    m_ids.removeAt(index);
+    emit nodeRemoved(id, index);
+    if (removeFromStore)
+        NodeDB::getDB()->removeNode(id);
+    return true;
+}
+
+void NodeView::storeNodeUpdated(const NodeID& id)
+{
+    const int index = m_ids.indexOf(id);
+    if (index >= 0)
+        emit nodeUpdated(id, index);
+}
+
+void NodeView::storeConnectionDataChanged(const NodeID& id)
+{
+    if (m_ids.contains(id))
+        emit connectionDataChanged(id);
+}
+
+} // namespace tq

@@ -1,0 +1,185 @@
+#include "devicestoreui/EditNodeDialog.h"
+
+#include "devicestore/IPDeviceNode.h"
+#include "devicestore/NodeDB.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHostAddress>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace tq {
+
+EditNodeDialog::EditNodeDialog(const NodeID& id, QWidget* parent, bool readOnly, int options, QObject* layoutAdapter)
+    : QDialog(parent)
+    , m_id(id)
+    , m_readOnly(readOnly)
+    , m_isDevice(false)
+    , m_hasStoredPassword(false)
+    , m_name(new QLineEdit(this))
+    , m_address(new QLineEdit(this))
+    , m_port(new QSpinBox(this))
+    , m_ssl(new QCheckBox(tr("Use SSL (HTTPS)"), this))
+    , m_user(new QLineEdit(this))
+    , m_password(new QLineEdit(this))
+    , m_model(new QLabel(this))
+    , m_firmware(new QLabel(this))
+    , m_state(new QLabel(this))
+    , m_error(new QLabel(this))
+    , m_buttons(new QDialogButtonBox(this))
+{
+    Q_UNUSED(options);
+    Q_UNUSED(layoutAdapter);
+    setWindowTitle(tr("Camera"));
+    m_name->setObjectName(QStringLiteral("nameLineEdit"));
+    m_name->setMaxLength(64);
+    m_address->setObjectName(QStringLiteral("addressLineEdit"));
+    m_port->setObjectName(QStringLiteral("portSpinBox"));
+    m_port->setRange(1, 65535);
+    m_ssl->setObjectName(QStringLiteral("sslCheckBox"));
+    m_user->setObjectName(QStringLiteral("userLineEdit"));
+    m_password->setObjectName(QStringLiteral("passwordLineEdit"));
+    m_password->setEchoMode(QLineEdit::Password);
+    m_model->setObjectName(QStringLiteral("modelLabel"));
+    m_firmware->setObjectName(QStringLiteral("firmwareLabel"));
+    m_state->setObjectName(QStringLiteral("stateLabel"));
+    for (QLabel* label : { m_model, m_firmware, m_state, m_error }) {
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+    }
+    m_error->setObjectName(QStringLiteral("errorLabel"));
+    m_buttons->setObjectName(QStringLiteral("buttonBox"));
+    m_buttons->setStandardButtons(readOnly ? QDialogButtonBox::Close
+                                           : QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+
+    QFormLayout* layout = new QFormLayout(this);
+    layout->addRow(tr("Name:"), m_name);
+    layout->addRow(tr("Model:"), m_model);
+    layout->addRow(tr("Firmware:"), m_firmware);
+    layout->addRow(tr("State:"), m_state);
+    layout->addRow(tr("IP address:"), m_address);
+    layout->addRow(tr("Port:"), m_port);
+    layout->addRow(m_ssl);
+    layout->addRow(tr("User name:"), m_user);
+    layout->addRow(tr("Password:"), m_password);
+    layout->addRow(m_error);
+    layout->addRow(m_buttons);
+
+    const NodePtr entry = NodeDB::getDB()->node(id);
+    const boost::shared_ptr<IPDeviceNode> device = boost::dynamic_pointer_cast<IPDeviceNode>(entry);
+    m_isDevice = bool(device);
+    if (entry) {
+        m_name->setText(entry->name());
+        m_model->setText(entry->model());
+        m_firmware->setText(entry->firmwareVersion());
+        m_state->setText(stateText(entry->state()));
+        m_address->setText(entry->hostAddress());
+        m_port->setValue(entry->port() > 0 ? entry->port() : 80);
+        m_ssl->setChecked(entry->useSSL());
+    } else {
+        m_error->setText(tr("The camera is not known."));
+        m_buttons->button(readOnly ? QDialogButtonBox::Close : QDialogButtonBox::Ok)->setEnabled(readOnly);
+    }
+    if (device) {
+        m_user->setText(device->userName());
+        m_hasStoredPassword = !device->password().isEmpty();
+        if (m_hasStoredPassword)
+            m_password->setPlaceholderText(tr("(unchanged)"));
+        if (device->loginUnreadable())
+            m_error->setText(tr("The stored login of this camera could not be read. "
+                                "Please enter user name and password again."));
+    }
+    for (QWidget* widget : { static_cast<QWidget*>(m_address), static_cast<QWidget*>(m_port),
+                             static_cast<QWidget*>(m_ssl), static_cast<QWidget*>(m_user),
+                             static_cast<QWidget*>(m_password) })
+        widget->setEnabled(m_isDevice && !readOnly);
+    m_name->setEnabled(entry && !readOnly);
+
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &EditNodeDialog::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &EditNodeDialog::reject);
+}
+
+EditNodeDialog::~EditNodeDialog() = default;
+
+NodeID EditNodeDialog::nodeID() const
+{
+    return m_id;
+}
+
+QString EditNodeDialog::stateText(int state)
+{
+    switch (state) {
+    case eNodeStateUnknown:
+        return tr("Unknown");
+    case eNodeStateFound:
+        return tr("Found");
+    case eNodeStateInvalidNetwork:
+        return tr("Invalid network");
+    case eNodeStateReachable:
+        return tr("Reachable");
+    case eNodeStateAuthenticationRequired:
+        return tr("Authentication required");
+    case eNodeStateError:
+        return tr("Error");
+    case eNodeStatePrivacy:
+        return tr("Privacy mode");
+    default:
+        return tr("Unknown");
+    }
+}
+
+void EditNodeDialog::accept()
+{
+    if (m_readOnly) {
+        QDialog::accept();
+        return;
+    }
+    NodeDB* db = NodeDB::getDB();
+    if (!db->node(m_id))
+        return;
+    const QString name = m_name->text().trimmed();
+    if (name.isEmpty()) {
+        m_error->setText(tr("Please enter a name for the camera."));
+        return;
+    }
+    QHostAddress address;
+    if (m_isDevice && !address.setAddress(m_address->text().trimmed())) {
+        m_error->setText(tr("Please enter the IP address of the camera."));
+        return;
+    }
+    const QString user = m_user->text().trimmed();
+    if (m_isDevice && !user.isEmpty() && m_password->text().isEmpty() && !m_hasStoredPassword) {
+        m_error->setText(tr("Please enter the password for the user name."));
+        return;
+    }
+
+    if (m_isDevice && user.isEmpty() && !m_password->text().isEmpty()) {
+        m_error->setText(tr("Please enter the user name for the password."));
+        return;
+    }
+
+    const NodePtr entry = db->beginUpdateNode(m_id, -1);
+    entry->setName(name);
+    const boost::shared_ptr<IPDeviceNode> device = boost::dynamic_pointer_cast<IPDeviceNode>(entry);
+    if (device) {
+        device->setHostAddress(address.toString());
+        device->setPort(quint16(m_port->value()));
+        device->setUseSSL(m_ssl->isChecked());
+        // Untouched login fields leave the login as it is (also the mark of
+        // a login that could not be read).
+        if (!m_password->text().isEmpty())
+            device->setLogin(user, m_password->text());
+        else if (user.isEmpty() && !device->userName().isEmpty())
+            device->setLogin(QString(), QString());
+        else if (user != device->userName())
+            device->setLogin(user, device->password());
+    }
+    db->endUpdateNode(m_id);
+    QDialog::accept();
+}
+
+} // namespace tq

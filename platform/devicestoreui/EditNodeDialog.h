@@ -1,0 +1,58 @@
+#pragma once
+
+#include "basis/TqTypes.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QDialogButtonBox;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+
+namespace tq {
+
+// Shows and edits the device-store entry of one camera: name, address,
+// port, SSL and login (clip entries: the name only). OK writes the changes
+// between beginUpdateNode and endUpdateNode, so that views hear of them.
+// The stored password is never shown: the password field left empty keeps
+// it; an empty user name removes the login.
+//
+// Object names: "nameLineEdit", "addressLineEdit", "portSpinBox",
+// "sslCheckBox", "userLineEdit", "passwordLineEdit", "modelLabel",
+// "firmwareLabel", "stateLabel", "errorLabel", "buttonBox".
+class EditNodeDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    // readOnly shows the entry without letting it be changed; options and
+    // the layout adapter are accepted as the libraries' callers pass them.
+    EditNodeDialog(const NodeID& id, QWidget* parent, bool readOnly, int options, QObject* layoutAdapter = nullptr);
+    ~EditNodeDialog() override;
+
+    NodeID nodeID() const;
+
+    static QString stateText(int state);
+
+public slots:
+    void accept() override;
+
+private:
+    NodeID m_id;
+    bool m_readOnly;
+    bool m_isDevice;
+    bool m_hasStoredPassword;
+    QLineEdit* m_name;
+    QLineEdit* m_address;
+    QSpinBox* m_port;
+    QCheckBox* m_ssl;
+    QLineEdit* m_user;
+    QLineEdit* m_password;
+    QLabel* m_model;
+    QLabel* m_firmware;
+    QLabel* m_state;
+    QLabel* m_error;
+    QDialogButtonBox* m_buttons;
+};
+
+} // namespace tq

@@ -1,0 +1,61 @@
+#include "nethttp/HTTPConnectionQt.h"
+
+#include "basis/LogQt.h"
+#include "byteio/FileUtils.h"
+#include "core/LogStream.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QThread>
+
+namespace tq {
+
+namespace {
+
+QPointer<QNetworkAccessManager> s_manager;
+const qint64 kDefaultCacheSize = 64000000;
+
+} // namespace
+
+QString HTTPConnectionQt::cacheDirectory()
+{
+    QString organisation = QCoreApplication::organizationName();
+    QString application = QCoreApplication::applicationName();
+    if (organisation.isEmpty())
+        organisation = QStringLiteral("Velmora");
+    if (application.isEmpty())
+        application = QStringLiteral("Orvane");
+    return FileUtils::userCacheDir() + QLatin1Char('/') + organisation + QLatin1Char('/') + application
+        + QStringLiteral("/NetworkCache");
+}
+
+QNetworkAccessManager* HTTPConnectionQt::getNet(bool noCache, const QString& cacheName, qint64 cacheSize)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread())
+        return nullptr;
+    if (!s_manager)
+        s_manager = new QNetworkAccessManager(application);
+    if (!noCache && !s_manager->cache()) {
+        QString folder = cacheDirectory();
+        static const QRegularExpression plainName(
+            QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_-]{1,64}")));
+        if (!cacheName.isEmpty()) {
+            if (plainName.match(cacheName).hasMatch())
+                folder += QLatin1Char('/') + cacheName;
+            else
+                TQ_LOG(2) << L"HTTPConnectionQt::getNet - cache name ignored, not a plain name";
+        }
+        QNetworkDiskCache* cache = new QNetworkDiskCache(s_manager);
+        cache->setCacheDirectory(folder);
+        cache->setMaximumCacheSize(cacheSize > 0 ? cacheSize : kDefaultCacheSize);
+        s_manager->setCache(cache);
+        TQ_LOG(1) << L"HTTPConnectionQt::getNet - network cache in " << folder;
+    }
+    return s_manager;
+}
+
+} // namespace tq

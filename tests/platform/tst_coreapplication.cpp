@@ -1,0 +1,109 @@
+#include "appblocks/CoreApplication.h"
+#include "devicestore/NodeDB.h"
+#include "guitools/Language.h"
+#include "support/TestEnvironment.h"
+
+#include <QTimer>
+
+namespace {
+
+class CountingApplication : public tq::CoreApplication
+{
+public:
+    CountingApplication(int& argc, char** argv) : tq::CoreApplication(argc, argv) {}
+    int cleanups = 0;
+    void cleanup() override { ++cleanups; }
+    void makeNodesView() { m_nodesView.reset(new tq::NodeView(QStringLiteral("Nodes"))); }
+};
+
+CountingApplication* application()
+{
+    return static_cast<CountingApplication*>(QCoreApplication::instance());
+}
+
+} // namespace
+
+class TestCoreApplication : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanupRunsOnceAfterQuit();
+    void environmentCheckNeedsWritableDataFolder();
+    void dataPathFollowsNames();
+    void foundAndLostCamerasReachTheNodesView();
+    void languageSwitchesLocale();
+};
+
+void TestCoreApplication::cleanupRunsOnceAfterQuit()
+{
+    CountingApplication* app = application();
+    QCOMPARE(app->cleanups, 0);
+    QTimer::singleShot(0, app, &QCoreApplication::quit);
+    app->exec();
+    QCOMPARE(app->cleanups, 1);
+    QTimer::singleShot(0, app, &QCoreApplication::quit);
+    app->exec();
+    QCOMPARE(app->cleanups, 1);
+}
+
+void TestCoreApplication::environmentCheckNeedsWritableDataFolder()
+{
+    CountingApplication* app = application();
+    QVERIFY(app->environmentOK());
+    QVERIFY(QFileInfo(tq::CoreApplication::dataPath()).isDir());
+
+    // A data folder that cannot be made: a file stands where it should be.
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    const QString blocked = orvanetest::TestEnvironment::current()->root() + "/blocked";
+    QFile file(blocked);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(blocked));
+    const bool ok = app->environmentOK();
+    qputenv("XDG_DATA_HOME", saved);
+    QVERIFY(!ok);
+
+    tq::CoreApplication::setEnvironmentCheckOverride(0);
+    QVERIFY(!app->environmentOK());
+    tq::CoreApplication::setEnvironmentCheckOverride(-1);
+}
+
+void TestCoreApplication::dataPathFollowsNames()
+{
+    QCOMPARE(tq::CoreApplication::dataPath(),
+             orvanetest::TestEnvironment::current()->root() + "/data/Velmora/Orvane");
+    tq::CoreApplication::sApplicationVersion = tq::VersionNumber(3, 1, 4, 1);
+    QCOMPARE(tq::CoreApplication::applicationVersion(), QStringLiteral("3.1.4.1"));
+}
+
+void TestCoreApplication::foundAndLostCamerasReachTheNodesView()
+{
+    CountingApplication* app = application();
+    app->makeNodesView();
+    app->nodeInserted(QStringLiteral("cam-1"));
+    app->nodeInserted(QStringLiteral("cam-2"));
+    QCOMPARE(app->nodesView()->nodeIdList(), (QStringList{ "cam-1", "cam-2" }));
+    app->nodeLost(QStringLiteral("cam-1"));
+    QCOMPARE(app->nodesView()->nodeIdList(), QStringList{ "cam-2" });
+}
+
+void TestCoreApplication::languageSwitchesLocale()
+{
+    CountingApplication* app = application();
+    app->setLanguage(QStringLiteral("de_DE"));
+    QCOMPARE(app->language()->locale().language(), QLocale::German);
+    app->setLanguage(QStringLiteral("fr_FR"));
+    QCOMPARE(app->language()->locale().language(), QLocale::French);
+}
+
+int main(int argc, char** argv)
+{
+    orvanetest::TestEnvironment environment;
+    CountingApplication app(argc, argv);
+    orvanetest::setUpApplication(app);
+    TestCoreApplication test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_coreapplication.moc"

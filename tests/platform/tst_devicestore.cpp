@@ -1,0 +1,669 @@
+#include "support/TestEnvironment.h"
+
+#include "basis/Connect.h"
+#include "basis/SecretStore.h"
+#include "basis/StBlockSignals.h"
+#include "commontools/Settings.h"
+#include "devicestore/IPDeviceNode.h"
+#include "devicestore/NodeDB.h"
+#include "devicestore/NodeView.h"
+#include "devicestore/StringProperty.h"
+#include "sim/SimNetwork.h"
+#include "support/LogCapture.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QThread>
+
+#include <memory>
+
+using tq::sim::SimCamera;
+using tq::sim::SimNetwork;
+
+namespace {
+
+QString rootPath(const QString& name)
+{
+    return orvanetest::TestEnvironment::current()->root() + QLatin1Char('/') + name;
+}
+
+// Records where and when the store's signals arrive, connected by
+// signature as the application connects them.
+class Receiver : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList inserted;
+    QStringList lost;
+    QList<QThread*> threads;
+    bool insideCall = false;
+    int callsInsideCall = 0;
+
+public slots:
+    void nodeInserted(const tq::NodeID& id)
+    {
+        record();
+        inserted.append(id);
+    }
+    void nodeLost(const tq::NodeID& id)
+    {
+        record();
+        lost.append(id);
+    }
+
+private:
+    void record()
+    {
+        threads.append(QThread::currentThread());
+        if (insideCall)
+            ++callsInsideCall;
+    }
+};
+
+boost::shared_ptr<tq::IPDeviceNode> device(const QString& id)
+{
+    return boost::dynamic_pointer_cast<tq::IPDeviceNode>(tq::NodeDB::getDB()->node(id));
+}
+
+void setLogin(const QString& id, const QString& user, const QString& password)
+{
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    const auto entry = boost::dynamic_pointer_cast<tq::IPDeviceNode>(db->beginUpdateNode(id, -1));
+    QVERIFY(entry);
+    entry->setLogin(user, password);
+    entry->setLoginValid(true);
+    db->endUpdateNode(id);
+}
+
+QByteArray fileContent(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+} // namespace
+
+class TestDeviceStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void demoNetworkWithoutConfiguration();
+    void scannerFindsFileNetworkOnGuiThread();
+    void stoppedScannerDeliversNothing();
+    void storedLoginDecidesTheState_data();
+    void storedLoginDecidesTheState();
+    void saveAndLoadGiveTheSameStore();
+    void unreadableStoredLoginsAreMarked();
+    void olderBase64LoginIsSealedOnSave();
+    void viewsSignalTheirChanges();
+    void viewsRelayEntryUpdates();
+    void viewNameNeverBecomesAGroup();
+    void environmentsAndProxy();
+    void clipHints();
+};
+
+void TestDeviceStore::initTestCase()
+{
+    qunsetenv(SimNetwork::kEnvironmentVariable);
+    tq::NodeDB::setScanSpread(60);
+}
+
+void TestDeviceStore::init()
+{
+    tq::NodeDB::getDB()->stopScanners(QSet<QString>());
+    tq::NodeDB::getDB()->clear();
+    SimNetwork::instance()->loadDemo();
+}
+
+void TestDeviceStore::cleanup()
+{
+    tq::NodeDB::getDB()->stopScanners(QSet<QString>());
+}
+
+void TestDeviceStore::demoNetworkWithoutConfiguration()
+{
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    QSignalSpy inserted(db, &tq::NodeDB::nodeInserted);
+    QVERIFY(db->startScanners("mDNS", 0x80000001, 0));
+    QTRY_COMPARE(inserted.size(), SimNetwork::demoCameras().size());
+    QCOMPARE(db->nodeIdList(), SimNetwork::instance()->cameraIds());
+    const auto parking = device("cam-parking");
+    QVERIFY(parking);
+    QCOMPARE(parking->name(), QStringLiteral("Parking"));
+    QCOMPARE(parking->hostAndPort(), QStringLiteral("192.168.0.23:443"));
+    QVERIFY(parking->useSSL());
+    QCOMPARE(parking->factoryAddress(), QStringLiteral("10.17.3.23"));
+    QCOMPARE(tqgen::StringProperty::getValue(parking->properties(), "FactoryIP"), QStringLiteral("10_17_3_23"));
+    QVERIFY(parking->isPresent());
+}
+
+void TestDeviceStore::scannerFindsFileNetworkOnGuiThread()
+{
+    const QString path = rootPath("scan.ini");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[scan-1]\nname = One\nkind = single\nfirmware = 4.1\naddress = 10.9.0.1\npassword = a\n"
+               "[scan-2]\nname = Two\nkind = concierge\nfirmware = 4.1\naddress = 10.9.0.2\npassword = b\n"
+               "[scan-3]\nname = Three\nkind = panorama\nfirmware = 4.1\naddress = 10.9.0.3\npassword = c\n");
+    file.close();
+    QVERIFY(SimNetwork::instance()->loadFile(path));
+
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    Receiver queued;
+    Receiver automatic;
+    QVERIFY(tq::connect(db, SIGNAL(nodeInserted(tq::NodeID)), &queued, SLOT(nodeInserted(tq::NodeID)),
+                        Qt::QueuedConnection));
+    QVERIFY(tq::connect(db, SIGNAL(nodeLost(tq::NodeID)), &queued, SLOT(nodeLost(tq::NodeID)),
+                        Qt::QueuedConnection));
+    QVERIFY(tq::connect(db, SIGNAL(nodeInserted(tq::NodeID)), &automatic, SLOT(nodeInserted(tq::NodeID))));
+    QSignalSpy started(db, &tq::NodeDB::scannerStarted);
+
+    queued.insideCall = automatic.insideCall = true;
+    QVERIFY(db->startScanners("mDNS", 0x80000001, 0));
+    QVERIFY(db->startScanners("mDNS", 0x80000001, 0)); // already running: nothing new
+    queued.insideCall = automatic.insideCall = false;
+    QVERIFY(!db->startScanners("ARP", 0, 0));
+    QCOMPARE(db->runningScanners(), QStringList{ "mDNS" });
+
+    const QStringList expected{ "scan-1", "scan-2", "scan-3" };
+    QTRY_COMPARE(queued.inserted, expected);
+    QTRY_COMPARE(automatic.inserted, expected);
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(started.first().first().toString(), QStringLiteral("mDNS"));
+    QCOMPARE(queued.callsInsideCall + automatic.callsInsideCall, 0);
+    for (QThread* thread : queued.threads + automatic.threads)
+        QCOMPARE(thread, qApp->thread());
+
+    // A camera that stops answering is reported lost, and found again later.
+    QVERIFY(SimNetwork::instance()->loseCamera("scan-2"));
+    QTRY_COMPARE(queued.lost, QStringList{ "scan-2" });
+    QCOMPARE(queued.threads.last(), qApp->thread());
+    QVERIFY(!db->node("scan-2")->isPresent());
+    QCOMPARE(db->node("scan-2")->state(), int(tq::eNodeStateUnknown));
+    QVERIFY(SimNetwork::instance()->restoreCamera("scan-2"));
+    QTRY_COMPARE(queued.inserted.size(), 4);
+    QCOMPARE(queued.inserted.last(), QStringLiteral("scan-2"));
+    QVERIFY(db->node("scan-2")->isPresent());
+
+    // A camera joining the network later is found as well.
+    SimCamera late("scan-4", "Four", SimCamera::eDoorStation);
+    late.firmware = tq::VersionNumber(4, 1, 0, 0);
+    late.address = QStringLiteral("10.9.0.4");
+    late.password = QStringLiteral("d");
+    QVERIFY(SimNetwork::instance()->addCamera(late));
+    QTRY_COMPARE(queued.inserted.size(), 5);
+    QCOMPARE(db->node("scan-4")->name(), QStringLiteral("Four"));
+}
+
+void TestDeviceStore::stoppedScannerDeliversNothing()
+{
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    QSignalSpy inserted(db, &tq::NodeDB::nodeInserted);
+    tq::NodeDB::setScanSpread(1200);
+    QVERIFY(db->startScanners("mDNS", 0x80000001, 0));
+    tq::NodeDB::setScanSpread(60);
+    QVERIFY(inserted.wait(3000));
+    db->stopScanners(QSet<QString>());
+    QVERIFY(db->runningScanners().isEmpty());
+    const int found = inserted.size();
+    QVERIFY(found < SimNetwork::demoCameras().size()); // stopped while announcing
+    QVERIFY(!inserted.wait(300));
+    QCOMPARE(inserted.size(), found);
+
+    // Stopping only an unknown name stops nothing.
+    QVERIFY(db->startScanners("mDNS", 0x80000001, 0));
+    db->stopScanners(QSet<QString>{ "ARP" });
+    QCOMPARE(db->runningScanners(), QStringList{ "mDNS" });
+    db->stopScanners(QSet<QString>{ "mdns" });
+    QVERIFY(db->runningScanners().isEmpty());
+}
+
+void TestDeviceStore::storedLoginDecidesTheState_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("state");
+    QTest::newRow("no login") << "" << "" << int(tq::eNodeStateFound);
+    QTest::newRow("the camera's login") << "admin" << "qalvur" << int(tq::eNodeStateReachable);
+    QTest::newRow("wrong password") << "admin" << "demo-lobby-wrong" << int(tq::eNodeStateAuthenticationRequired);
+    QTest::newRow("wrong user") << "guest" << "qalvur" << int(tq::eNodeStateAuthenticationRequired);
+}
+
+void TestDeviceStore::storedLoginDecidesTheState()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(int, state);
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    QSignalSpy inserted(db, &tq::NodeDB::nodeInserted);
+    QVERIFY(db->startScanners("mDNS", 0x80000001, 0));
+    QTRY_COMPARE(inserted.size(), SimNetwork::demoCameras().size());
+    QCOMPARE(db->node("cam-garden")->state(), int(tq::eNodeStateFound));
+
+    QSignalSpy connection(db, &tq::NodeDB::connectionDataChanged);
+    if (!user.isEmpty())
+        setLogin("cam-garden", user, password);
+    QCOMPARE(db->node("cam-garden")->state(), state);
+    QCOMPARE(connection.size(), user.isEmpty() ? 0 : 1);
+}
+
+void TestDeviceStore::saveAndLoadGiveTheSameStore()
+{
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    QSignalSpy inserted(db, &tq::NodeDB::nodeInserted);
+    QVERIFY(db->startScanners("mDNS", 0x80000001, 0));
+    QTRY_COMPARE(inserted.size(), SimNetwork::demoCameras().size());
+    db->stopScanners(QSet<QString>());
+
+    const QString cameraPassword = QStringLiteral("Kamera-Geheimnis-42");
+    const QString proxyPassword = QStringLiteral("Proxy-Geheimnis-17");
+    setLogin("cam-lobby", "operator", cameraPassword);
+    setLogin("door-entrance", "admin", "qalvur");
+    {
+        const auto lobby = boost::dynamic_pointer_cast<tq::IPDeviceNode>(db->beginUpdateNode("cam-lobby"));
+        lobby->setName(QStringLiteral("Lobby [west]/\"main\""));
+        lobby->setBandwidth(tq::eBandwidthFastRemote);
+        lobby->setControlMode(tq::eNodeControlViewer);
+        db->endUpdateNode(lobby);
+    }
+    const QString office = db->addEnvironment(QStringLiteral("Office"));
+    QVERIFY(!office.isEmpty());
+    QVERIFY(db->setActiveEnvironment(office));
+    db->setBandwidth(tq::eBandwidthFastRemote);
+    tq::GlobalNetworkProxy proxy;
+    proxy.setUseProxy(true);
+    proxy.setAddress(QStringLiteral("proxy.example.com"));
+    proxy.setPort(3128);
+    proxy.setUser(QStringLiteral("proxyuser"));
+    proxy.setPassword(proxyPassword);
+    proxy.setExceptions(QStringList{ "camera.local", "192.168.0.0/16" });
+    db->setGlobalProxy(proxy);
+
+    tq::NodeView used(QStringLiteral("UsedNodes"));
+    used.setNodeIdList(tq::NodeIDList{ "cam-lobby", "door-entrance", "cam-garden" });
+    tq::NodeView officeView(QStringLiteral("Office"));
+    officeView.setNodeIdList(tq::NodeIDList{ "door-entrance" });
+
+    const QString path = rootPath("Orvane.ndb");
+    QFile::remove(path);
+    QList<tq::NodePtr> before;
+    for (const tq::NodeID& id : db->nodeIdList())
+        before.append(db->node(id)->clone());
+    const tq::Environments environmentsBefore = db->environments();
+    {
+        tq::Settings file(path, QSettings::IniFormat);
+        used.save(&file);
+        officeView.save(&file);
+        db->save(&file, false);
+    }
+
+    // Nothing secret in the clear, nor in a plain encoding.
+    const QByteArray content = fileContent(path);
+    for (const QString& secret : { cameraPassword, proxyPassword, QStringLiteral("qalvur") }) {
+        QVERIFY2(!content.contains(secret.toUtf8()), qPrintable(secret));
+        QVERIFY2(!content.contains(secret.toUtf8().toBase64()), qPrintable(secret));
+    }
+
+    db->clear();
+    QCOMPARE(db->nodeCount(), 0);
+    tq::NodeView usedAgain(QStringLiteral("UsedNodes"));
+    tq::NodeView officeAgain(QStringLiteral("Office"));
+    {
+        tq::Settings file(path, QSettings::IniFormat);
+        QVERIFY(db->load(&file));
+        usedAgain.load(&file);
+        officeAgain.load(&file);
+    }
+    QCOMPARE(usedAgain.nodeIdList(), used.nodeIdList());
+    QCOMPARE(officeAgain.nodeIdList(), officeView.nodeIdList());
+    QVERIFY(db->environments() == environmentsBefore);
+    QCOMPARE(db->activeEnvironment(), office);
+    QCOMPARE(db->bandwidth(), int(tq::eBandwidthFastRemote));
+    QVERIFY(db->globalProxy() == proxy);
+
+    QCOMPARE(db->nodeCount(), before.size());
+    for (const tq::NodePtr& old : before) {
+        const auto oldDevice = boost::dynamic_pointer_cast<tq::IPDeviceNode>(old);
+        const auto loaded = device(old->id());
+        QVERIFY2(loaded, qPrintable(old->id()));
+        QCOMPARE(loaded->name(), oldDevice->name());
+        QCOMPARE(loaded->model(), oldDevice->model());
+        QCOMPARE(loaded->firmwareVersion(), oldDevice->firmwareVersion());
+        QCOMPARE(loaded->hostAndPort(), oldDevice->hostAndPort());
+        QCOMPARE(loaded->useSSL(), oldDevice->useSSL());
+        QCOMPARE(loaded->secondAddress(), oldDevice->secondAddress());
+        QCOMPARE(loaded->secondPort(), oldDevice->secondPort());
+        QVERIFY(loaded->properties() == oldDevice->properties());
+        QCOMPARE(loaded->userName(), oldDevice->userName());
+        QCOMPARE(loaded->password(), oldDevice->password());
+        QCOMPARE(loaded->loginValid(), oldDevice->loginValid());
+        QVERIFY(!loaded->loginUnreadable());
+        QCOMPARE(loaded->bandwidth(), oldDevice->bandwidth());
+        QCOMPARE(loaded->controlMode(), oldDevice->controlMode());
+        // Presence is this run's knowledge; the next scan tells again.
+        QVERIFY(!loaded->isPresent());
+    }
+    QCOMPARE(device("cam-lobby")->password(), cameraPassword);
+    QCOMPARE(db->nodeBandwidth("cam-lobby"), int(tq::eBandwidthFastRemote));
+}
+
+void TestDeviceStore::unreadableStoredLoginsAreMarked()
+{
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    const tq::NodeID id = db->addDevice("10.20.30.40", 80, false, "Manual", "admin", "Gate-Secret-9");
+    QCOMPARE(id, QStringLiteral("ip-10.20.30.40-80"));
+    tq::GlobalNetworkProxy proxy;
+    proxy.setUseProxy(true);
+    proxy.setAddress(QStringLiteral("proxy.local"));
+    proxy.setUser(QStringLiteral("pu"));
+    proxy.setPassword(QStringLiteral("Proxy-Secret-3"));
+    db->setGlobalProxy(proxy);
+    const QString path = rootPath("damaged.ndb");
+    QFile::remove(path);
+    {
+        tq::Settings file(path, QSettings::IniFormat);
+        db->save(&file, false);
+    }
+    // Sealed under another key, as after a lost key file.
+    QString foreign;
+    QVERIFY(tq::SecretStore::protect(QStringLiteral("whatever"), &foreign));
+    QSettings raw(path, QSettings::IniFormat);
+    raw.setValue("NodeDB/Nodes/1/Password", QStringLiteral("$orv1$AAAAbroken"));
+    raw.setValue("NodeDB/Environments/1/ProxyPassword", foreign.left(foreign.size() - 4) + "AAAA");
+    raw.sync();
+
+    orvanetest::LogCapture log(2);
+    {
+        tq::Settings file(path, QSettings::IniFormat);
+        QVERIFY(db->load(&file));
+    }
+    auto loaded = device(id);
+    QVERIFY(loaded);
+    QVERIFY(loaded->loginUnreadable());
+    QCOMPARE(loaded->userName(), QString());
+    QCOMPARE(loaded->password(), QString());
+    QVERIFY(!loaded->loginValid());
+    QVERIFY(db->globalProxy().passwordUnreadable());
+    QCOMPARE(db->globalProxy().password(), QString());
+    const QStringList warnings = log.messages(2);
+    QCOMPARE(warnings.size(), 2);
+    QVERIFY(warnings.at(0).contains("proxy login"));
+    QVERIFY(warnings.at(1).contains(id));
+    for (const QString& line : log.lines()) {
+        QVERIFY(!line.contains("Gate-Secret-9"));
+        QVERIFY(!line.contains("Proxy-Secret-3"));
+    }
+
+    // Saved again without a new login, the mark stays.
+    {
+        tq::Settings file(path, QSettings::IniFormat);
+        db->save(&file, false);
+    }
+    {
+        tq::Settings file(path, QSettings::IniFormat);
+        QVERIFY(db->load(&file));
+    }
+    QVERIFY(device(id)->loginUnreadable());
+    QVERIFY(db->globalProxy().passwordUnreadable());
+
+    // A new login ends it.
+    setLogin(id, "admin", "New-Secret-1");
+    {
+        tq::Settings file(path, QSettings::IniFormat);
+        db->save(&file, false);
+    }
+    {
+        tq::Settings file(path, QSettings::IniFormat);
+        QVERIFY(db->load(&file));
+    }
+    QVERIFY(!device(id)->loginUnreadable());
+    QCOMPARE(device(id)->password(), QStringLiteral("New-Secret-1"));
+}
+
+void TestDeviceStore::olderBase64LoginIsSealedOnSave()
+{
+    const QString path = rootPath("legacy.ndb");
+    QFile::remove(path);
+    {
+        QSettings raw(path, QSettings::IniFormat);
+        raw.setValue("NodeDB/Nodes/size", 1);
+        raw.setValue("NodeDB/Nodes/1/ID", "cam-old");
+        raw.setValue("NodeDB/Nodes/1/Type", 2);
+        raw.setValue("NodeDB/Nodes/1/Name", "Old");
+        raw.setValue("NodeDB/Nodes/1/Address", "10.1.2.3");
+        raw.setValue("NodeDB/Nodes/1/Port", 80);
+        raw.setValue("NodeDB/Nodes/1/User", "admin");
+        raw.setValue("NodeDB/Nodes/1/Password", QString::fromLatin1(QByteArray("Old-Secret-5").toBase64()));
+    }
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    {
+        tq::Settings file(path, QSettings::IniFormat);
+        QVERIFY(db->load(&file));
+    }
+    QCOMPARE(device("cam-old")->password(), QStringLiteral("Old-Secret-5"));
+    QCOMPARE(db->environments().count(), 1); // the default one
+    {
+        tq::Settings file(path, QSettings::IniFormat);
+        db->save(&file, false);
+    }
+    const QByteArray content = fileContent(path);
+    QVERIFY(!content.contains(QByteArray("Old-Secret-5").toBase64()));
+    QSettings raw(path, QSettings::IniFormat);
+    QVERIFY(tq::SecretStore::isProtected(raw.value("NodeDB/Nodes/1/Password").toString()));
+}
+
+void TestDeviceStore::viewsSignalTheirChanges()
+{
+    tq::NodeView view(QStringLiteral("UsedNodes"));
+    // The signatures the windows connect by name.
+    QSignalSpy added(&view, SIGNAL(nodeAdded(tq::NodeID, int)));
+    QSignalSpy removed(&view, SIGNAL(nodeRemoved(tq::NodeID, int)));
+    QVERIFY(added.isValid() && removed.isValid());
+    QVERIFY(QSignalSpy(&view, SIGNAL(nodeUpdated(tq::NodeID, int))).isValid());
+    QVERIFY(QSignalSpy(&view, SIGNAL(connectionDataChanged(tq::NodeID))).isValid());
+    QVERIFY(QSignalSpy(tq::NodeDB::getDB(), SIGNAL(nodeRemoved(tq::NodeID))).isValid());
+    QVERIFY(QSignalSpy(tq::NodeDB::getDB(), SIGNAL(scannerStarted(QString))).isValid());
+    QVERIFY(QSignalSpy(tq::NodeDB::getDB(), SIGNAL(globalProxyDataChanged())).isValid());
+
+    QVERIFY(view.addNode("a"));
+    QVERIFY(view.addNode("b"));
+    QVERIFY(!view.addNode("a"));
+    QVERIFY(!view.addNode(QString()));
+    QCOMPARE(added.size(), 2);
+    QCOMPARE(added.at(1), (QList<QVariant>{ "b", 1 }));
+    QVERIFY(view.containsNode("A", false));
+    QVERIFY(!view.containsNode("A", true));
+
+    view.setNodeIdList(tq::NodeIDList{ "c", "a", "c", "" });
+    QCOMPARE(view.nodeIdList(), (tq::NodeIDList{ "c", "a" }));
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(removed.at(0), (QList<QVariant>{ "b", 1 }));
+    QCOMPARE(added.last(), (QList<QVariant>{ "c", 0 }));
+
+    {
+        // Blocked views stay silent: the signals come inside the call.
+        tq::StBlockSignals block(&view);
+        view.addNode("d");
+        view.removeNode("a", false);
+    }
+    QCOMPARE(added.size(), 3);
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(view.nodeIdList(), (tq::NodeIDList{ "c", "d" }));
+    QVERIFY(!view.removeNode("zzz", false));
+
+    // Removing with the store forgets the entry there too.
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    const tq::NodeID id = db->addDevice("10.0.0.77", 8080, false, "", "", "");
+    QVERIFY(view.addNode(id));
+    QSignalSpy storeRemoved(db, &tq::NodeDB::nodeRemoved);
+    QVERIFY(view.removeNode(id, true));
+    QCOMPARE(storeRemoved.size(), 1);
+    QVERIFY(!db->node(id));
+    QCOMPARE(view.nodeIdList(), (tq::NodeIDList{ "c", "d" }));
+}
+
+void TestDeviceStore::viewsRelayEntryUpdates()
+{
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    const tq::NodeID a = db->addDevice("10.0.1.1", 80, false, "A", "", "");
+    const tq::NodeID b = db->addDevice("10.0.1.2", 80, false, "B", "", "");
+    tq::NodeView view(QStringLiteral("Some"));
+    view.setNodeIdList(tq::NodeIDList{ "x", b });
+    QSignalSpy updated(&view, &tq::NodeView::nodeUpdated);
+    QSignalSpy connection(&view, &tq::NodeView::connectionDataChanged);
+
+    // Another camera's update does not concern the view.
+    db->endUpdateNode(db->beginUpdateNode(a));
+    QCOMPARE(updated.size(), 0);
+
+    // A new name is an update; a new port is a change of connection data.
+    auto entry = boost::dynamic_pointer_cast<tq::IPDeviceNode>(db->beginUpdateNode(b));
+    entry->setName(QStringLiteral("Bee"));
+    db->endUpdateNode(b);
+    QCOMPARE(updated.size(), 1);
+    QCOMPARE(updated.first(), (QList<QVariant>{ b, 1 }));
+    QCOMPARE(connection.size(), 0);
+
+    // Nested updates tell once, at the outer end.
+    entry = boost::dynamic_pointer_cast<tq::IPDeviceNode>(db->beginUpdateNode(b));
+    db->beginUpdateNode(b);
+    entry->setPort(8081);
+    db->endUpdateNode(b);
+    QCOMPARE(updated.size(), 1);
+    db->endUpdateNode(b);
+    QCOMPARE(updated.size(), 2);
+    QCOMPARE(connection.size(), 1);
+    QVERIFY(!db->beginUpdateNode("unknown"));
+}
+
+void TestDeviceStore::viewNameNeverBecomesAGroup()
+{
+    const QString path = rootPath("views.ndb");
+    QFile::remove(path);
+    const QString name = QStringLiteral("../Home/Office \\ 1");
+    tq::NodeView view(name);
+    view.setNodeIdList(tq::NodeIDList{ "a", "b" });
+    tq::NodeView empty{ QString() };
+    empty.setNodeIdList(tq::NodeIDList{ "z" });
+    {
+        tq::Settings file(path, QSettings::IniFormat);
+        view.save(&file);
+        empty.save(&file);
+    }
+    QSettings raw(path, QSettings::IniFormat);
+    QCOMPARE(raw.childGroups(), QStringList{ "NodeViews" });
+    raw.beginGroup("NodeViews");
+    const QStringList groups = raw.childGroups();
+    QCOMPARE(groups.size(), 2);
+    for (const QString& group : groups) {
+        QVERIFY2(group.startsWith("View-"), qPrintable(group));
+        raw.beginGroup(group);
+        QCOMPARE(raw.childGroups(), QStringList{ "Nodes" });
+        raw.endGroup();
+    }
+    raw.endGroup();
+
+    tq::NodeView again(name);
+    tq::NodeView emptyAgain{ QString() };
+    tq::Settings file(path, QSettings::IniFormat);
+    again.load(&file);
+    emptyAgain.load(&file);
+    QCOMPARE(again.nodeIdList(), view.nodeIdList());
+    QCOMPARE(emptyAgain.nodeIdList(), tq::NodeIDList{ "z" });
+}
+
+void TestDeviceStore::environmentsAndProxy()
+{
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    QCOMPARE(db->environments().count(), 1);
+    const QString first = db->activeEnvironment();
+    QSignalSpy active(db, &tq::NodeDB::activeEnvironmentChanged);
+    QSignalSpy environments(db, &tq::NodeDB::environmentsChanged);
+    QSignalSpy proxyChanged(db, &tq::NodeDB::globalProxyDataChanged);
+
+    QVERIFY(db->addEnvironment("   ").isEmpty());
+    db->setBandwidth(tq::eBandwidthSlowRemote);
+    const QString home = db->addEnvironment(QStringLiteral("Home"));
+    QCOMPARE(db->environments().getList().last(), qMakePair(home, QStringLiteral("Home")));
+    QVERIFY(!db->setActiveEnvironment("nowhere"));
+    tq::GlobalNetworkProxy proxy;
+    proxy.setUseProxy(true);
+    proxy.setAddress(QStringLiteral("proxy.home"));
+    db->setGlobalProxy(proxy); // for the first environment
+    QVERIFY(db->setActiveEnvironment(home));
+    // The getters answer at once; the signals come afterwards, once each.
+    QCOMPARE(db->activeEnvironment(), home);
+    QVERIFY(!db->globalProxy().useProxy());
+    QCOMPARE(active.size() + environments.size() + proxyChanged.size(), 0);
+    QTRY_COMPARE(active.size(), 1);
+    QCOMPARE(environments.size(), 1);
+    QCOMPARE(proxyChanged.size(), 1);
+    QCOMPARE(db->bandwidth(), int(tq::eBandwidthSlowRemote)); // taken over when it was made
+    db->setBandwidth(tq::eBandwidthFastLocal);
+    db->setBandwidth(9); // no class: ignored
+    QCOMPARE(db->bandwidth(), int(tq::eBandwidthFastLocal));
+
+    // Removing the active environment activates another one; the last one stays.
+    QVERIFY(db->removeEnvironment(home));
+    QCOMPARE(db->activeEnvironment(), first);
+    QCOMPARE(db->bandwidth(), int(tq::eBandwidthSlowRemote));
+    QVERIFY(db->globalProxy() == proxy);
+    QVERIFY(!db->removeEnvironment(first));
+    QTRY_COMPARE(active.size(), 2);
+    QCOMPARE(environments.size(), 2);
+    QCOMPARE(proxyChanged.size(), 2);
+    QVERIFY(db->renameEnvironment(first, QStringLiteral("Everywhere")));
+    QVERIFY(!db->renameEnvironment(first, QString()));
+    QCOMPARE(db->environments().name(first), QStringLiteral("Everywhere"));
+    QVERIFY(db->environments().exists(first));
+    QVERIFY(!db->environments().exists(home));
+}
+
+void TestDeviceStore::clipHints()
+{
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    QVERIFY(!db->createNodeHint(tq::eNodeTypeIPDevice));
+    const tq::NodeHintPtr hint = db->createNodeHint(tq::eNodeTypeClipFile);
+    QVERIFY(hint);
+    QCOMPARE(hint->nodeType(), tq::eNodeTypeClipFile);
+    QCOMPARE(hint->toString(), QStringLiteral("1"));
+    QVERIFY(!db->newNodeHint(hint)); // no location yet
+    hint->setName(QStringLiteral("clip.tvc"));
+    *hint << tqgen::StringProperty(QStringLiteral("Filename"), QStringLiteral("/tmp/clips/clip.tvc"));
+    QVERIFY(db->lookupHint(hint).isEmpty());
+    QVERIFY(db->newNodeHint(hint));
+    const tq::NodeID id = db->lookupHint(hint);
+    QVERIFY(!id.isEmpty());
+    QVERIFY(db->newNodeHint(hint));
+    QCOMPARE(db->nodeCount(), 1);
+    const tq::NodePtr clip = db->node(id);
+    QCOMPARE(clip->type(), tq::eNodeTypeClipFile);
+    QCOMPARE(clip->name(), QStringLiteral("clip.tvc"));
+    QVERIFY(!clip->isPersistent());
+    QVERIFY(!boost::dynamic_pointer_cast<tq::IPDeviceNode>(clip));
+
+    // The same path as a folder is another entry.
+    const tq::NodeHintPtr folder = db->createNodeHint(tq::eNodeTypeClipFolder);
+    *folder << tqgen::StringProperty(QStringLiteral("Path"), QStringLiteral("/tmp/clips/clip.tvc"));
+    QVERIFY(db->newNodeHint(folder));
+    QVERIFY(db->lookupHint(folder) != id);
+
+    // Clip entries are saved only when asked for.
+    const QString path = rootPath("clips.ndb");
+    QFile::remove(path);
+    {
+        tq::Settings file(path, QSettings::IniFormat);
+        db->save(&file, false);
+        QVERIFY(db->load(&file));
+    }
+    QCOMPARE(db->nodeCount(), 0);
+}
+
+ORVANE_TEST_MAIN(TestDeviceStore)
+#include "tst_devicestore.moc"
