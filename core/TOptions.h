@@ -47,6 +47,9 @@ public:
         return m_empty;
     }
 
+    // Whether the selected index names one of the options.
+    bool hasValidSelection() const { return m_selected >= 0 && m_selected < m_options.size(); }
+
     int selectedIndex() const { return m_selected; }
     void setSelectedIndex(int index) { m_selected = index; }
     const T& emptyValue() const { return m_empty; }

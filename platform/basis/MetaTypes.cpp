@@ -2,6 +2,9 @@
 
 #include "basis/TqTypes.h"
 #include "core/TStatusInfo.h"
+#include "devicedriverkit/EPropertySet.h"
+#include "devicedriverkit/Property.h"
+#include "devicedriverkit/PropertyID.h"
 
 #include <QMetaType>
 
@@ -19,6 +22,9 @@ void registerMetaTypes()
         qRegisterMetaType<SessionStatusInfo>("tq::SessionStatusInfo");
         qRegisterMetaType<ArcStatusInfo>("tq::ArcStatusInfo");
         qRegisterMetaType<DeviceStatusInfo>("tq::DeviceStatusInfo");
+        qRegisterMetaType<EPropertySet>("tq::EPropertySet");
+        qRegisterMetaType<PropertyID>("tq::PropertyID");
+        qRegisterMetaType<Property*>("tq::Property*");
         return true;
     }();
     Q_UNUSED(done);

@@ -1,0 +1,22 @@
+#pragma once
+
+// Everything of the camera property model in one include: ids and property
+// sets, the typed properties, option lists, the property store, and the
+// value classes (time tables, configuration sets, profiles).
+
+#include "core/TOptions.h"
+#include "devicedriverkit/ConfigSet.h"
+#include "devicedriverkit/EPropertySet.h"
+#include "devicedriverkit/HasProperties.h"
+#include "devicedriverkit/LongProperty.h"
+#include "devicedriverkit/Profile.h"
+#include "devicedriverkit/Profiles.h"
+#include "devicedriverkit/Property.h"
+#include "devicedriverkit/PropertyContainer.h"
+#include "devicedriverkit/PropertyID.h"
+#include "devicedriverkit/PropertyMap.h"
+#include "devicedriverkit/PropertyTypes.h"
+#include "devicedriverkit/TMultiOptions.h"
+#include "devicedriverkit/TProperty.h"
+#include "devicedriverkit/TimeTable.h"
+#include "devicedriverkit/TimeTableRange.h"

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The typed camera properties, one per value type of tq::PropertyID that
+// has a property class. Declarations only: include the class headers (or
+// "devicedriverkit/Properties.h") to use them.
+
+namespace tq {
+
+template <typename T> class TProperty;
+template <typename T> class TOptions;
+template <typename T> class TMultiOptions;
+class LongProperty;
+class TimeTable;
+class ConfigSet;
+class Profiles;
+
+// The text of a string property.
+typedef QString StringInfo;
+
+typedef QList<TimeTable> TimeTables;
+typedef QList<ConfigSet> ConfigSets;
+// The value of the configuration-set property: the camera's list of sets.
+typedef ConfigSets ConfigSetsInfo;
+
+typedef TProperty<bool> BoolProperty;                                 // value type 0
+typedef TProperty<double> DoubleProperty;                             // 1
+// LongProperty                                                          2 (with its range)
+typedef TProperty<StringInfo> StringProperty;                         // 3
+typedef TProperty<TOptions<int>> LongOptionsProperty;                 // 6
+typedef TProperty<TOptions<QString>> StringOptionsProperty;           // 7
+typedef TProperty<TMultiOptions<QString>> StringMultiOptionsProperty; // 8
+typedef TProperty<TimeTables> TimeTableProperty;                      // 17
+typedef TProperty<ConfigSetsInfo> ConfigSetsProperty;                 // 19
+typedef TProperty<Profiles> ProfilesProperty;                         // 21
+
+} // namespace tq
