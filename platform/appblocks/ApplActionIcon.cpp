@@ -1,0 +1,84 @@
+#include "appblocks/ApplActionIcon.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace tq {
+
+namespace {
+
+QColor familyColour(int family)
+{
+    static const QColor colours[] = {
+        QColor(96, 110, 128),  // general
+        QColor(70, 120, 170),  // file
+        QColor(60, 140, 120),  // view
+        QColor(40, 100, 160),  // camera
+        QColor(150, 100, 40),  // audio
+        QColor(170, 60, 60),   // event
+        QColor(120, 80, 160),  // image
+        QColor(40, 130, 90),   // PTZ
+        QColor(60, 90, 140),   // player
+        QColor(110, 110, 60)   // user
+    };
+    const int count = int(sizeof(colours) / sizeof(colours[0]));
+    return colours[family >= 0 && family < count ? family : 0];
+}
+
+} // namespace
+
+ApplActionIcon::ApplActionIcon(const QString& code, int family, int variant)
+    : m_code(code)
+    , m_family(family)
+    , m_variant(variant)
+{
+}
+
+void ApplActionIcon::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    QColor fill = familyColour(m_family);
+    if (m_variant == 1)
+        fill = fill.lighter(160);
+    else if (m_variant == 2)
+        fill = fill.darker(140);
+    if (mode == QIcon::Disabled)
+        fill = QColor(160, 160, 160);
+    const QRectF tile = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal radius = tile.width() / 5.0;
+    QPainterPath path;
+    path.addRoundedRect(tile, radius, radius);
+    painter->fillPath(path, fill);
+    if (state == QIcon::On || mode == QIcon::Selected) {
+        QPen pen(fill.darker(180));
+        pen.setWidthF(qMax(1.0, tile.width() / 12.0));
+        painter->setPen(pen);
+        painter->drawPath(path);
+    }
+    // The code in two rows of two characters.
+    QFont font = painter->font();
+    font.setPixelSize(qMax(4, rect.height() * 2 / 5));
+    font.setBold(true);
+    painter->setFont(font);
+    painter->setPen(mode == QIcon::Disabled ? QColor(235, 235, 235) : QColor(Qt::white));
+    const QRectF upper(tile.left(), tile.top(), tile.width(), tile.height() / 2);
+    const QRectF lower(tile.left(), tile.top() + tile.height() / 2, tile.width(), tile.height() / 2);
+    painter->drawText(upper, Qt::AlignCenter, m_code.left(2));
+    painter->drawText(lower, Qt::AlignCenter, m_code.mid(2, 2));
+    painter->restore();
+}
+
+QIconEngine* ApplActionIcon::clone() const
+{
+    return new ApplActionIcon(m_code, m_family, m_variant);
+}
+
+QString ApplActionIcon::key() const
+{
+    return QStringLiteral("ApplActionIcon");
+}
+
+} // namespace tq

@@ -1,0 +1,2033 @@
+#include "appblocks/MenuHandler.h"
+
+#include "appblocks/ApplActionSlider.h"
+#include "appblocks/ApplActions.h"
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ControlModes.h"
+#include "appblocks/MenuHandlerAgent.h"
+#include "appblocks/ToolBarDefaults.h"
+#include "basis/ExceptionQt.h"
+#include "basis/FourCharEnum.h"
+#include "basis/LogQt.h"
+#include "byteio/FileUtils.h"
+#include "devicedriverkit/TMultiOptions.h"
+#include "devicedriverkit/TProperty.h"
+#include "devicestore/NodeDB.h"
+#include "guitools/UserManager.h"
+#include "guiwidgets/CustomToolBar.h"
+#include "printkit/SimplePrintContext.h"
+
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCursor>
+#include <QDateTime>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMetaMethod>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace tq {
+
+int MenuHandler::sUserLevel = 1;
+int MenuHandler::sIconSize = 0;
+int MenuHandler::sToolButtonStyle = 3;
+QString MenuHandler::sStyleSheetName;
+QStringList MenuHandler::sStyleSheets;
+QDir MenuHandler::sStyleSheetsDir;
+QString MenuHandler::sStyleSheetString;
+
+namespace {
+
+// Property of the actions that a tool bar made itself (separators, spaces):
+// the action number they stand for.
+const char kApplActionProperty[] = "applAction";
+
+QList<MenuHandler*>& handlers()
+{
+    static QList<MenuHandler*> list;
+    return list;
+}
+
+QList<QPointer<QWidget>>& menuWindows()
+{
+    static QList<QPointer<QWidget>> list;
+    return list;
+}
+
+QPointer<UserManager>& sharedUserManager()
+{
+    static QPointer<UserManager> manager;
+    return manager;
+}
+
+MenuHandler::EnvironmentList& environmentList()
+{
+    static MenuHandler::EnvironmentList list;
+    return list;
+}
+
+MenuHandler::ActiveEnvironment& activeEnvironment()
+{
+    static MenuHandler::ActiveEnvironment active;
+    return active;
+}
+
+// "1slot (int)" and "slot( int )" both become "slot(int)".
+QByteArray normalizedSlot(const char* slot)
+{
+    if (!slot || !*slot)
+        return QByteArray();
+    QByteArray text(slot);
+    if (text.at(0) == '1' || text.at(0) == '2')
+        text.remove(0, 1);
+    return QMetaObject::normalizedSignature(text.constData());
+}
+
+int methodIndex(const QObject* receiver, const QByteArray& signature)
+{
+    if (!receiver || signature.isEmpty())
+        return -1;
+    return receiver->metaObject()->indexOfMethod(signature.constData());
+}
+
+QMetaMethod qactionSignal(const char* signature)
+{
+    return QAction::staticMetaObject.method(QAction::staticMetaObject.indexOfSignal(signature));
+}
+
+QSize iconPixels(int size)
+{
+    switch (size) {
+    case 0:
+        return QSize(16, 16);
+    case 2:
+        return QSize(32, 32);
+    default:
+        return QSize(24, 24);
+    }
+}
+
+Qt::ToolButtonStyle buttonStyle(int style)
+{
+    return style >= Qt::ToolButtonIconOnly && style <= Qt::ToolButtonFollowStyle ? Qt::ToolButtonStyle(style)
+                                                                                   : Qt::ToolButtonFollowStyle;
+}
+
+Qt::ToolBarArea toolBarArea(int area)
+{
+    switch (area) {
+    case Qt::LeftToolBarArea:
+    case Qt::RightToolBarArea:
+    case Qt::TopToolBarArea:
+    case Qt::BottomToolBarArea:
+        return Qt::ToolBarArea(area);
+    default:
+        return Qt::TopToolBarArea;
+    }
+}
+
+// Every entry of a menu and of its sub-menus, separators and sub-menu
+// entries left out.
+void collectEntries(const QMenu* menu, QList<QAction*>* entries)
+{
+    if (!menu)
+        return;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        if (action->menu())
+            collectEntries(action->menu(), entries);
+        else
+            entries->append(action);
+    }
+}
+
+// Makes an exclusive group point at its checked action again after its
+// actions were changed with their signals blocked (the group learns of
+// changes only through signals).
+void resyncGroup(QActionGroup* group)
+{
+    if (!group || group->exclusionPolicy() == QActionGroup::ExclusionPolicy::None)
+        return;
+    const QList<QAction*> actions = group->actions();
+    QList<bool> blocked;
+    for (QAction* action : actions)
+        blocked.append(action->blockSignals(true));
+    for (QAction* action : actions)
+        group->removeAction(action);
+    for (QAction* action : actions)
+        group->addAction(action);
+    for (int i = 0; i < actions.size(); ++i)
+        actions.at(i)->blockSignals(blocked.at(i));
+}
+
+QString plainText(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text;
+}
+
+} // namespace
+
+struct MenuHandler::Data
+{
+    struct Overlay
+    {
+        QString picture;
+        Qt::Alignment alignment;
+        QPoint offset;
+    };
+
+    struct ButtonConnection
+    {
+        int action;
+        QPointer<QObject> receiver;
+        QByteArray slot;
+        bool pressed;
+    };
+
+    QPointer<QObject> owner;
+    QPointer<QWidget> widget;
+    QPointer<QMenuBar> menuBar;
+    QPointer<UserManager> userManager;
+    MenuHandlerAgent* agent = nullptr;
+
+    QMap<int, QPointer<QAction>> actions;
+    QMap<int, QPointer<QMenu>> menus;
+    QMap<int, QPointer<QMenu>> subMenus;
+    QList<SApplMenu> applMenus;
+    bool menusBuilt = false;
+
+    QMap<QString, SApplToolBar> toolBarDefs;
+    QList<QPointer<QToolBar>> toolBars;
+    QPointer<QMainWindow> mainWindow;
+
+    QMap<int, int> looks;
+    QMap<int, QString> toolTips;
+    QMap<int, QString> badges;
+    QMap<int, QSize> badgeSizes;
+    QMap<int, Overlay> overlays;
+    QSet<int> animating;
+    QMap<int, int> blinkOnce;
+    bool blinkPhase = false;
+    QSet<int> clicked;
+
+    QMap<int, QPointer<QMenu>> toolMenus;
+    QMap<int, bool> toolMenuShown;
+    QMap<int, QList<QPointer<QActionGroup>>> groups;
+    QMap<int, QPointer<QAction>> modeActions;
+
+    QList<ButtonConnection> buttonConnections;
+    int nodeControl = 0;
+    QList<int> editEvents;
+    QList<QPointer<QObject>> editObjects;
+    QList<QPointer<QAction>> windowEntries;
+    QMap<QAction*, QPointer<QWidget>> windowOfEntry;
+    QList<QPointer<QAction>> environmentEntries;
+    QPointer<QActionGroup> environmentGroup;
+};
+
+MenuHandler::MenuHandler(QObject* owner, QWidget* widget, QMenuBar* menuBar, UserManager* userManager)
+    : d(new Data)
+{
+    d->owner = owner;
+    d->widget = widget;
+    d->menuBar = menuBar;
+    d->userManager = userManager;
+    if (userManager && !sharedUserManager())
+        sharedUserManager() = userManager;
+    d->agent = new MenuHandlerAgent(this);
+    createActions();
+    handlers().append(this);
+    refreshWindowMenu();
+}
+
+MenuHandler::~MenuHandler()
+{
+    handlers().removeAll(this);
+    for (const QPointer<QToolBar>& bar : d->toolBars)
+        delete bar.data();
+    for (const QPointer<QMenu>& menu : d->toolMenus)
+        delete menu.data();
+    for (const QPointer<QMenu>& menu : d->subMenus)
+        delete menu.data();
+    for (const QPointer<QMenu>& menu : d->menus)
+        delete menu.data();
+    delete d->agent;
+}
+
+// ---- Construction -----------------------------------------------------------
+
+void MenuHandler::createActions()
+{
+    for (int m = 0; m < kApplMenuCount; ++m) {
+        if (m == kApplSubMenus)
+            continue;
+        QMenu* menu = new QMenu(applMenuTitle(m), d->widget);
+        menu->setObjectName(QStringLiteral("menu%1").arg(m));
+        d->menus.insert(m, menu);
+    }
+    QObject::connect(d->menus.value(1), &QMenu::aboutToShow, d->agent, &MenuHandlerAgent::updateEditMenu);
+    QObject::connect(d->menus.value(2), &QMenu::aboutToShow, d->agent, &MenuHandlerAgent::refreshWindowMenu);
+
+    for (int i = 0; i < sApplActionRows; ++i) {
+        const SApplAction& row = sApplActions[i];
+        const QString code = QString::fromLatin1(row.code);
+        QAction* action = nullptr;
+        switch (row.kind) {
+        case eKindSubMenu: {
+            QMenu* menu = new QMenu(applActionText(row.action), d->widget);
+            menu->setObjectName(code);
+            d->subMenus.insert(row.action, menu);
+            action = menu->menuAction();
+            break;
+        }
+        case eKindSlider:
+            action = new ApplActionSlider(d->agent);
+            break;
+        case eKindMenuItem:
+        case eKindButton:
+        case eKindMenuButton:
+        case eKindHoldButton:
+            action = new QAction(d->agent);
+            break;
+        default:
+            // Separators and spaces are made where they are placed; looks
+            // and rights have no action of their own.
+            break;
+        }
+        if (!action)
+            continue;
+        action->setObjectName(code);
+        action->setProperty(kApplActionProperty, row.action);
+        action->setText(applActionText(row.action));
+        action->setToolTip(applActionToolTip(row.action));
+        action->setStatusTip(applActionStatusTip(row.action));
+        action->setCheckable(row.checkable);
+        action->setData(row.action);
+        action->setIcon(applActionIcon(row.action));
+        action->setIconVisibleInMenu(row.kind != eKindMenuItem && row.kind != eKindSubMenu);
+        d->actions.insert(row.action, action);
+    }
+    for (EApplAction edit = 31; edit <= 35; ++edit) {
+        if (QAction* action = d->actions.value(edit))
+            QObject::connect(action, &QAction::triggered, d->agent, &MenuHandlerAgent::editTriggered,
+                             Qt::UniqueConnection);
+    }
+    updateEditMenu();
+}
+
+QObject* MenuHandler::owner() const
+{
+    return d->owner;
+}
+
+QWidget* MenuHandler::handlerWidget() const
+{
+    return d->widget;
+}
+
+QMenuBar* MenuHandler::handlerMenuBar() const
+{
+    return d->menuBar;
+}
+
+UserManager* MenuHandler::userManager() const
+{
+    return d->userManager ? d->userManager.data() : sharedUserManager().data();
+}
+
+// ---- Menus ------------------------------------------------------------------
+
+QList<SApplMenu>& MenuHandler::applMenus()
+{
+    return d->applMenus;
+}
+
+void MenuHandler::appendMenu(const SApplMenu& menu)
+{
+    d->applMenus.append(menu);
+}
+
+void MenuHandler::setupMenus(EUserLevel)
+{
+}
+
+QMenu* MenuHandler::menuOfRecord(const SApplMenu& record, bool* isSubMenu)
+{
+    const bool sub = record.subEntry != 0 || record.menu == kApplSubMenus;
+    *isSubMenu = sub;
+    return sub ? d->subMenus.value(record.subEntry).data() : d->menus.value(record.menu).data();
+}
+
+void MenuHandler::addMenuBar(EUserLevel level)
+{
+    d->applMenus.clear();
+    setupMenus(level);
+
+    QSet<QMenu*> filled;
+    QList<int> barMenus;
+    for (const SApplMenu& record : d->applMenus) {
+        bool sub = false;
+        QMenu* target = menuOfRecord(record, &sub);
+        if (!target) {
+            TQ_LOG(2) << L"MenuHandler::addMenuBar - no menu " << record.menu << L" / " << record.subEntry;
+            continue;
+        }
+        if (!sub && !barMenus.contains(record.menu))
+            barMenus.append(record.menu);
+        if (!record.items.isEmpty() && !filled.contains(target)) {
+            target->clear();
+            filled.insert(target);
+        }
+        for (const EApplAction item : record.items) {
+            const SApplAction* row = applAction(item);
+            if (item == kApplActionSeparator) {
+                target->addSeparator();
+            } else if (item == kApplActionSpace) {
+                continue;
+            } else if (row && row->kind == eKindSubMenu) {
+                QMenu* subMenu = d->subMenus.value(item);
+                if (subMenu && subMenu != target)
+                    target->addMenu(subMenu);
+            } else if (QAction* action = d->actions.value(item)) {
+                target->addAction(action);
+            } else {
+                TQ_LOG(2) << L"MenuHandler::addMenuBar - action " << item << L" has no menu entry";
+            }
+        }
+    }
+    if (d->menuBar) {
+        d->menuBar->clear();
+        for (const int menu : barMenus)
+            d->menuBar->addMenu(d->menus.value(menu));
+    }
+    d->menusBuilt = true;
+    refreshWindowMenu();
+    updateEnvironmentMenu();
+}
+
+QMenu* MenuHandler::getMenu(int menu) const
+{
+    return d->menus.value(menu).data();
+}
+
+QMenu* MenuHandler::getSubMenu(EApplAction action) const
+{
+    return d->subMenus.value(action).data();
+}
+
+void MenuHandler::setMenuTitles()
+{
+    for (auto it = d->menus.constBegin(); it != d->menus.constEnd(); ++it) {
+        if (it.value())
+            it.value()->setTitle(applMenuTitle(it.key()));
+    }
+    for (auto it = d->subMenus.constBegin(); it != d->subMenus.constEnd(); ++it) {
+        if (it.value())
+            it.value()->setTitle(applActionText(it.key()));
+    }
+}
+
+QStringList MenuHandler::menuTexts(const QMenu* menu)
+{
+    QStringList texts;
+    if (!menu)
+        return texts;
+    for (const QAction* action : menu->actions())
+        texts.append(action->isSeparator() ? QString() : plainText(action->text()));
+    return texts;
+}
+
+void MenuHandler::addWindowToMenu(QWidget* window)
+{
+    if (!window)
+        return;
+    QList<QPointer<QWidget>>& windows = menuWindows();
+    for (const QPointer<QWidget>& known : windows) {
+        if (known == window)
+            return;
+    }
+    windows.append(window);
+    QObject::connect(window, &QObject::destroyed, qApp, [](QObject* gone) {
+        QList<QPointer<QWidget>>& list = menuWindows();
+        for (int i = list.size() - 1; i >= 0; --i) {
+            if (!list.at(i) || list.at(i).data() == gone)
+                list.removeAt(i);
+        }
+        for (MenuHandler* handler : handlers())
+            handler->refreshWindowMenu();
+    });
+    QObject::connect(window, &QWidget::windowTitleChanged, qApp, [] {
+        for (MenuHandler* handler : handlers())
+            handler->refreshWindowMenu();
+    });
+    for (MenuHandler* handler : handlers())
+        handler->refreshWindowMenu();
+}
+
+void MenuHandler::refreshWindowMenu()
+{
+    QMenu* menu = d->menus.value(2);
+    if (!menu)
+        return;
+    for (const QPointer<QAction>& entry : d->windowEntries) {
+        if (entry) {
+            d->windowOfEntry.remove(entry.data());
+            delete entry.data();
+        }
+    }
+    d->windowEntries.clear();
+    d->windowOfEntry.clear();
+    QList<QPointer<QWidget>> windows;
+    for (const QPointer<QWidget>& window : menuWindows()) {
+        if (window)
+            windows.append(window);
+    }
+    if (windows.isEmpty())
+        return;
+    if (!menu->isEmpty()) {
+        QAction* separator = menu->addSeparator();
+        d->windowEntries.append(separator);
+    }
+    for (const QPointer<QWidget>& window : windows) {
+        QString title = window->windowTitle();
+        title.remove(QStringLiteral("[*]"));
+        if (title.isEmpty())
+            title = QCoreApplication::applicationName();
+        QAction* entry = new QAction(title, menu);
+        entry->setObjectName(QStringLiteral("windowEntry"));
+        QObject::connect(entry, &QAction::triggered, d->agent, &MenuHandlerAgent::windowEntryTriggered);
+        menu->addAction(entry);
+        d->windowEntries.append(entry);
+        d->windowOfEntry.insert(entry, window);
+    }
+}
+
+void MenuHandler::activateWindowEntry(QAction* entry)
+{
+    QWidget* window = d->windowOfEntry.value(entry).data();
+    if (!window)
+        return;
+    if (window->isMinimized())
+        window->showNormal();
+    else
+        window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void MenuHandler::setEnvironmentSource(const EnvironmentList& environments, const ActiveEnvironment& active)
+{
+    environmentList() = environments;
+    activeEnvironment() = active;
+}
+
+void MenuHandler::updateEnvironmentMenu()
+{
+    QMenu* menu = d->subMenus.value(21);
+    if (!menu)
+        return;
+    for (const QPointer<QAction>& entry : d->environmentEntries)
+        delete entry.data();
+    d->environmentEntries.clear();
+    delete d->environmentGroup.data();
+    // The device store's environments unless the program set a source.
+    const QList<QPair<QString, QString>> environments =
+        environmentList() ? environmentList()() : NodeDB::getDB()->environments().getList();
+    if (environments.isEmpty())
+        return;
+    const QString active = environmentList() ? (activeEnvironment() ? activeEnvironment()() : QString())
+                                             : NodeDB::getDB()->activeEnvironment();
+    if (!menu->isEmpty())
+        d->environmentEntries.append(menu->addSeparator());
+    // The owner's slot, or the application's.
+    const QByteArray slot("setEnvironment()");
+    const QObject* receiver = methodIndex(d->owner, slot) >= 0 ? d->owner.data() : nullptr;
+    if (!receiver && methodIndex(qApp, slot) >= 0)
+        receiver = qApp;
+    QActionGroup* group = new QActionGroup(menu);
+    d->environmentGroup = group;
+    for (const auto& environment : environments) {
+        QAction* entry = new QAction(environment.second, menu);
+        entry->setData(environment.first);
+        entry->setCheckable(true);
+        entry->setChecked(environment.first == active);
+        group->addAction(entry);
+        menu->addAction(entry);
+        if (receiver)
+            QObject::connect(entry, SIGNAL(triggered()), receiver, SLOT(setEnvironment()));
+        d->environmentEntries.append(entry);
+    }
+}
+
+void MenuHandler::updateEnvironmentMenus()
+{
+    for (MenuHandler* handler : handlers())
+        handler->updateEnvironmentMenu();
+}
+
+// ---- Actions ----------------------------------------------------------------
+
+QAction* MenuHandler::getAction(EApplAction action) const
+{
+    return d->actions.value(action).data();
+}
+
+QMap<int, QAction*> MenuHandler::actionMap() const
+{
+    QMap<int, QAction*> map;
+    for (auto it = d->actions.constBegin(); it != d->actions.constEnd(); ++it) {
+        if (it.value())
+            map.insert(it.key(), it.value());
+    }
+    return map;
+}
+
+void MenuHandler::setActionEnabled(EApplAction action, bool enabled, int)
+{
+    if (QAction* qaction = getAction(action))
+        qaction->setEnabled(enabled);
+}
+
+bool MenuHandler::actionEnabled(EApplAction action) const
+{
+    QAction* qaction = getAction(action);
+    return qaction && qaction->isEnabled();
+}
+
+void MenuHandler::setActionChecked(EApplAction action, bool checked, bool silent)
+{
+    QAction* qaction = getAction(action);
+    if (!qaction || !qaction->isCheckable())
+        return;
+    if (silent) {
+        const bool blocked = qaction->blockSignals(true);
+        qaction->setChecked(checked);
+        qaction->blockSignals(blocked);
+    } else {
+        qaction->setChecked(checked);
+    }
+}
+
+bool MenuHandler::actionChecked(EApplAction action) const
+{
+    QAction* qaction = getAction(action);
+    return qaction && qaction->isChecked();
+}
+
+void MenuHandler::setActionText(EApplAction action, const QString& text)
+{
+    if (QAction* qaction = getAction(action))
+        qaction->setText(text);
+}
+
+void MenuHandler::setActionToolTip(EApplAction action, const QString& text)
+{
+    d->toolTips.insert(action, text);
+    QAction* qaction = getAction(action);
+    if (qaction && d->looks.value(action, action) == action)
+        qaction->setToolTip(text);
+}
+
+void MenuHandler::setActionStatusTip(EApplAction action, const QString& text)
+{
+    if (QAction* qaction = getAction(action))
+        qaction->setStatusTip(text);
+}
+
+void MenuHandler::setMenuActionData(EApplAction action, const QVariant& data)
+{
+    if (QAction* qaction = getAction(action))
+        qaction->setData(data);
+}
+
+EUserID MenuHandler::authenticatedUser() const
+{
+    UserManager* manager = userManager();
+    return manager ? manager->authenticatedUserID() : eGuest;
+}
+
+int MenuHandler::actionAdmission(EApplAction action) const
+{
+    const SApplAction* row = applAction(action);
+    if (!row)
+        return -1;
+    return int(authenticatedUser()) >= int(row->leastUser) ? 0 : 1;
+}
+
+bool MenuHandler::actionAllowed(EApplAction action) const
+{
+    return actionAdmission(action) == 0;
+}
+
+bool MenuHandler::connectEntry(QAction* entry, const QObject* receiver, const char* slot)
+{
+    const QByteArray signature = normalizedSlot(slot);
+    const int index = methodIndex(receiver, signature);
+    if (!entry || index < 0) {
+        TQ_LOG(2) << L"MenuHandler::connectAction - no method " << QString::fromLatin1(signature);
+        return false;
+    }
+    QObject* target = const_cast<QObject*>(receiver);
+    const QMetaMethod method = receiver->metaObject()->method(index);
+    if (ApplActionSlider* slider = qobject_cast<ApplActionSlider*>(entry)) {
+        if (method.parameterCount() == 1 && method.parameterType(0) == QMetaType::Int) {
+            const int signal = ApplActionSlider::staticMetaObject.indexOfSignal("valueChanged(int)");
+            QObject::connect(slider, ApplActionSlider::staticMetaObject.method(signal), target, method,
+                             Qt::UniqueConnection);
+            return true;
+        }
+    }
+    if (method.parameterCount() == 0) {
+        QObject::connect(entry, qactionSignal("triggered()"), target, method, Qt::UniqueConnection);
+        return true;
+    }
+    if (method.parameterCount() == 1 && method.parameterType(0) == QMetaType::Bool) {
+        if (entry->isCheckable()) {
+            QObject::connect(entry, qactionSignal("toggled(bool)"), target, method, Qt::UniqueConnection);
+        } else {
+            d->agent->addTrueCall(entry, target, index);
+            QObject::connect(entry, &QAction::triggered, d->agent, &MenuHandlerAgent::runTrueCalls,
+                             Qt::UniqueConnection);
+        }
+        return true;
+    }
+    TQ_LOG(2) << L"MenuHandler::connectAction - an action cannot pass the arguments of "
+              << QString::fromLatin1(signature);
+    return false;
+}
+
+void MenuHandler::connectActions()
+{
+    for (int i = 0; i < sApplActionRows; ++i) {
+        const SApplAction& row = sApplActions[i];
+        if (!row.slot)
+            continue;
+        QAction* action = getAction(row.action);
+        if (!action)
+            continue;
+        const QByteArray signature = normalizedSlot(row.slot);
+        const QObject* receiver = nullptr;
+        if (d->owner && d->owner->metaObject()->indexOfSlot(signature.constData()) >= 0)
+            receiver = d->owner;
+        else if (qApp && qApp != d->owner && qApp->metaObject()->indexOfSlot(signature.constData()) >= 0)
+            receiver = qApp;
+        if (receiver)
+            connectEntry(action, receiver, row.slot);
+    }
+}
+
+bool MenuHandler::connectAction(EApplAction action, const QObject* receiver, const char* slot)
+{
+    QAction* qaction = getAction(action);
+    if (!qaction || !receiver || !slot) {
+        TQ_LOG(2) << L"MenuHandler::connectAction - action " << action << L" cannot be connected";
+        return false;
+    }
+    return connectEntry(qaction, receiver, slot);
+}
+
+bool MenuHandler::connectPressedAction(EApplAction action, const QObject* receiver, const char* slot)
+{
+    const QByteArray signature = normalizedSlot(slot);
+    if (!getAction(action) || methodIndex(receiver, signature) < 0) {
+        TQ_LOG(2) << L"MenuHandler::connectPressedAction - action " << action << L" cannot be connected";
+        return false;
+    }
+    d->buttonConnections.append({ action, const_cast<QObject*>(receiver), signature, true });
+    refreshButtons();
+    return true;
+}
+
+bool MenuHandler::connectReleasedAction(EApplAction action, const QObject* receiver, const char* slot)
+{
+    const QByteArray signature = normalizedSlot(slot);
+    if (!getAction(action) || methodIndex(receiver, signature) < 0) {
+        TQ_LOG(2) << L"MenuHandler::connectReleasedAction - action " << action << L" cannot be connected";
+        return false;
+    }
+    d->buttonConnections.append({ action, const_cast<QObject*>(receiver), signature, false });
+    refreshButtons();
+    return true;
+}
+
+bool MenuHandler::disconnectAction(EApplAction action, const QObject* receiver, const char* slot)
+{
+    QAction* qaction = getAction(action);
+    if (!qaction || !receiver)
+        return false;
+    const QByteArray signature = normalizedSlot(slot);
+    const QByteArray method = signature.isEmpty() ? QByteArray() : QByteArray("1") + signature;
+    const char* methodText = method.isEmpty() ? nullptr : method.constData();
+    bool any = QObject::disconnect(qaction, nullptr, receiver, methodText);
+    any = d->agent->removeTrueCalls(qaction, receiver, signature) || any;
+    for (int i = d->buttonConnections.size() - 1; i >= 0; --i) {
+        const Data::ButtonConnection& connection = d->buttonConnections.at(i);
+        if (connection.action == action && connection.receiver == receiver
+            && (signature.isEmpty() || connection.slot == signature))
+            d->buttonConnections.removeAt(i);
+    }
+    for (const QPointer<QToolBar>& bar : d->toolBars) {
+        if (!bar)
+            continue;
+        if (QWidget* widget = bar->widgetForAction(qaction))
+            any = QObject::disconnect(widget, nullptr, receiver, methodText) || any;
+    }
+    return any;
+}
+
+bool MenuHandler::hoverAction(EApplAction action, const char* slot)
+{
+    return hoverAction(action, d->owner, slot);
+}
+
+bool MenuHandler::hoverAction(EApplAction action, const QObject* receiver, const char* slot)
+{
+    QAction* qaction = getAction(action);
+    const QByteArray signature = normalizedSlot(slot);
+    const int index = methodIndex(receiver, signature);
+    if (!qaction || index < 0 || receiver->metaObject()->method(index).parameterCount() != 0) {
+        TQ_LOG(2) << L"MenuHandler::hoverAction - action " << action << L" cannot be connected";
+        return false;
+    }
+    QObject::connect(qaction, qactionSignal("hovered()"), const_cast<QObject*>(receiver),
+                     receiver->metaObject()->method(index), Qt::UniqueConnection);
+    return true;
+}
+
+QWidget* MenuHandler::widgetForAction(EApplAction action) const
+{
+    QAction* qaction = getAction(action);
+    if (!qaction)
+        return nullptr;
+    for (const QPointer<QToolBar>& bar : d->toolBars) {
+        if (!bar)
+            continue;
+        if (QWidget* widget = bar->widgetForAction(qaction))
+            return widget;
+    }
+    return nullptr;
+}
+
+QToolButton* MenuHandler::toolButtonForAction(EApplAction action) const
+{
+    return qobject_cast<QToolButton*>(widgetForAction(action));
+}
+
+QAbstractButton* MenuHandler::abstractButtonForAction(EApplAction action) const
+{
+    return qobject_cast<QAbstractButton*>(widgetForAction(action));
+}
+
+void MenuHandler::setToolBarActionValue(EApplAction action, int value, bool silent)
+{
+    if (ApplActionSlider* slider = qobject_cast<ApplActionSlider*>(getAction(action)))
+        slider->setValue(value, silent);
+}
+
+int MenuHandler::toolBarActionValue(EApplAction action) const
+{
+    ApplActionSlider* slider = qobject_cast<ApplActionSlider*>(getAction(action));
+    return slider ? slider->value() : 0;
+}
+
+// ---- Looks, animations, badges, overlays ------------------------------------
+
+void MenuHandler::refreshIcon(EApplAction action)
+{
+    QAction* qaction = getAction(action);
+    if (!qaction)
+        return;
+    const EApplAction look = d->looks.value(action, action);
+    const bool highlight = (d->animating.contains(action) || d->blinkOnce.contains(action)) && d->blinkPhase;
+    const QIcon base = applActionIcon(look, highlight ? 1 : 0);
+    const QString badge = d->badges.value(action);
+    const bool overlay = d->overlays.contains(action) && !d->overlays.value(action).picture.isEmpty();
+    if (badge.isEmpty() && !overlay) {
+        qaction->setIcon(base);
+        return;
+    }
+    const int side = 32;
+    QPixmap pixmap = base.pixmap(side, side);
+    if (pixmap.isNull()) {
+        pixmap = QPixmap(side, side);
+        pixmap.fill(Qt::transparent);
+    }
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    if (overlay) {
+        const Data::Overlay& place = d->overlays[action];
+        QPixmap picture(place.picture);
+        const QSize size = picture.isNull() ? QSize(side / 3, side / 3) : picture.size().boundedTo(QSize(side, side));
+        int x = (side - size.width()) / 2;
+        int y = (side - size.height()) / 2;
+        if (place.alignment & Qt::AlignLeft)
+            x = 0;
+        else if (place.alignment & Qt::AlignRight)
+            x = side - size.width();
+        if (place.alignment & Qt::AlignTop)
+            y = 0;
+        else if (place.alignment & Qt::AlignBottom)
+            y = side - size.height();
+        const QRect target(QPoint(x, y) + place.offset, size);
+        if (picture.isNull()) {
+            // A picture that cannot be loaded still marks the button.
+            painter.setBrush(QColor(250, 200, 40));
+            painter.setPen(Qt::NoPen);
+            painter.drawEllipse(target);
+        } else {
+            painter.drawPixmap(target, picture);
+        }
+    }
+    if (!badge.isEmpty()) {
+        const QSize wanted = d->badgeSizes.value(action, QSize(20, 20));
+        const int diameter = qBound(8, qMin(wanted.width(), wanted.height()), side);
+        const QRect circle(side - diameter, 0, diameter, diameter);
+        painter.setBrush(QColor(210, 30, 30));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(circle);
+        QFont font = painter.font();
+        font.setPixelSize(qMax(6, diameter * 3 / 5));
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(circle, Qt::AlignCenter, badge);
+    }
+    painter.end();
+    qaction->setIcon(QIcon(pixmap));
+}
+
+void MenuHandler::setToolBarActionButton(EApplAction action, EApplAction look)
+{
+    QAction* qaction = getAction(action);
+    if (!qaction || !applAction(look)) {
+        TQ_LOG(2) << L"MenuHandler::setToolBarActionButton - no action " << action << L" or look " << look;
+        return;
+    }
+    if (look == action)
+        d->looks.remove(action);
+    else
+        d->looks.insert(action, look);
+    qaction->setToolTip(look == action ? d->toolTips.value(action, applActionToolTip(action))
+                                       : applActionToolTip(look));
+    refreshIcon(action);
+}
+
+EApplAction MenuHandler::toolBarActionButton(EApplAction action) const
+{
+    return d->looks.value(action, action);
+}
+
+void MenuHandler::startAnimatingAction(EApplAction action)
+{
+    if (!getAction(action))
+        return;
+    d->animating.insert(action);
+    if (!d->agent->animationTimer()->isActive())
+        d->agent->animationTimer()->start();
+}
+
+void MenuHandler::stopAnimatingAction(EApplAction action)
+{
+    if (!d->animating.remove(action))
+        return;
+    refreshIcon(action);
+    if (d->animating.isEmpty() && d->blinkOnce.isEmpty())
+        d->agent->animationTimer()->stop();
+}
+
+void MenuHandler::animationStep()
+{
+    d->blinkPhase = !d->blinkPhase;
+    QList<int> actions = d->animating.values();
+    for (auto it = d->blinkOnce.begin(); it != d->blinkOnce.end();) {
+        actions.append(it.key());
+        if (--it.value() <= 0)
+            it = d->blinkOnce.erase(it);
+        else
+            ++it;
+    }
+    if (d->animating.isEmpty() && d->blinkOnce.isEmpty()) {
+        d->agent->animationTimer()->stop();
+        d->blinkPhase = false;
+    }
+    for (const int action : actions)
+        refreshIcon(action);
+}
+
+bool MenuHandler::actionAnimating(EApplAction action) const
+{
+    return d->animating.contains(action);
+}
+
+void MenuHandler::animateActionOnce(EApplAction action)
+{
+    if (!getAction(action))
+        return;
+    // Lit for one tick, then back.
+    d->blinkOnce.insert(action, 2);
+    if (!d->agent->animationTimer()->isActive())
+        d->agent->animationTimer()->start();
+}
+
+void MenuHandler::animateActionClicked(EApplAction action, int ms)
+{
+    if (!getAction(action))
+        return;
+    const bool on = ms > 0;
+    if (on) {
+        d->clicked.insert(action);
+        d->agent->startClickTimer(action, ms);
+    } else {
+        d->clicked.remove(action);
+        d->agent->stopClickTimer(action);
+    }
+    QAction* qaction = getAction(action);
+    for (const QPointer<QToolBar>& bar : d->toolBars) {
+        if (!bar)
+            continue;
+        if (QAbstractButton* button = qobject_cast<QAbstractButton*>(bar->widgetForAction(qaction)))
+            button->setDown(on);
+    }
+}
+
+bool MenuHandler::actionClicked(EApplAction action) const
+{
+    return d->clicked.contains(action);
+}
+
+void MenuHandler::setActionBadge(EApplAction action, const QString& text, const QSize& size)
+{
+    if (!getAction(action))
+        return;
+    if (text.isEmpty())
+        d->badges.remove(action);
+    else
+        d->badges.insert(action, text);
+    d->badgeSizes.insert(action, size);
+    refreshIcon(action);
+}
+
+QString MenuHandler::actionBadge(EApplAction action) const
+{
+    return d->badges.value(action);
+}
+
+void MenuHandler::setActionOverlay(EApplAction action, const QString& picture, Qt::Alignment alignment,
+                                   const QPoint& offset)
+{
+    if (!getAction(action))
+        return;
+    if (picture.isEmpty())
+        d->overlays.remove(action);
+    else
+        d->overlays.insert(action, Data::Overlay{ picture, alignment, offset });
+    refreshIcon(action);
+}
+
+QString MenuHandler::actionOverlay(EApplAction action) const
+{
+    return d->overlays.value(action).picture;
+}
+
+// ---- Tool-button menus -----------------------------------------------------
+
+QMenu* MenuHandler::createToolButtonMenu(QWidget* parent, EApplAction action)
+{
+    if (!getAction(action))
+        return nullptr;
+    QMenu* menu = d->toolMenus.value(action);
+    if (!menu) {
+        menu = new QMenu(parent ? parent : d->widget.data());
+        menu->setObjectName(applActionKey(action).toString() + QStringLiteral("Menu"));
+        menu->setTitle(plainText(applActionText(action)));
+        d->toolMenus.insert(action, menu);
+    }
+    return menu;
+}
+
+QMenu* MenuHandler::toolButtonMenu(EApplAction action) const
+{
+    return d->toolMenus.value(action).data();
+}
+
+void MenuHandler::setToolButtonMenu(QToolButton* button, QMenu* menu)
+{
+    if (!button)
+        return;
+    button->setMenu(menu);
+    button->setPopupMode(menu ? QToolButton::MenuButtonPopup : QToolButton::DelayedPopup);
+    QAction* action = button->defaultAction();
+    const int number = action ? applActionForKey(FourCharEnum(action->objectName())) : -1;
+    if (number >= 0 && getAction(number) == action) {
+        if (menu)
+            d->toolMenus.insert(number, menu);
+        d->toolMenuShown.insert(number, menu != nullptr);
+    }
+}
+
+QActionGroup* MenuHandler::prepareMenu(EApplAction action, bool replace, bool exclusive, bool separator)
+{
+    QMenu* menu = createToolButtonMenu(d->widget, action);
+    if (!menu) {
+        TQ_LOG(2) << L"MenuHandler::setToolButtonMenu - no action " << action;
+        return nullptr;
+    }
+    if (replace) {
+        QList<QAction*> old;
+        collectEntries(menu, &old);
+        for (auto it = d->modeActions.begin(); it != d->modeActions.end();) {
+            if (!it.value() || old.contains(it.value().data()))
+                it = d->modeActions.erase(it);
+            else
+                ++it;
+        }
+        for (const QPointer<QActionGroup>& group : d->groups.value(action))
+            delete group.data();
+        d->groups.remove(action);
+        menu->clear();
+        qDeleteAll(menu->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly));
+    } else if (separator && !menu->isEmpty()) {
+        menu->addSeparator();
+    }
+    QActionGroup* group = new QActionGroup(menu);
+    group->setExclusionPolicy(exclusive ? QActionGroup::ExclusionPolicy::Exclusive
+                                        : QActionGroup::ExclusionPolicy::None);
+    d->groups[action].append(group);
+    showToolButtonMenu(action, true);
+    return group;
+}
+
+void MenuHandler::addModeEntries(EApplAction action, QMenu* menu, QActionGroup* group,
+                                 const QList<EControlMode>& modes, const QObject* receiver, const char* slot)
+{
+    for (const EControlMode mode : modes) {
+        if (mode == kControlModeSeparator) {
+            menu->addSeparator();
+            continue;
+        }
+        const SControlMode* row = controlMode(mode);
+        if (!row || row->kind == kControlModeSubMenu) {
+            TQ_LOG(2) << L"MenuHandler::setToolButtonMenu - action " << action << L": no entry for mode " << mode;
+            continue;
+        }
+        QAction* entry = new QAction(controlModeText(mode), menu);
+        entry->setObjectName(QStringLiteral("mode%1").arg(mode));
+        entry->setData(mode);
+        entry->setCheckable(row->kind != kControlModePlain);
+        if (row->icon && *row->icon)
+            entry->setIcon(QIcon(QString::fromLatin1(row->icon)));
+        if (entry->isCheckable())
+            group->addAction(entry);
+        menu->addAction(entry);
+        if (receiver && slot)
+            connectEntry(entry, receiver, slot);
+        d->modeActions.insert(mode, entry);
+    }
+}
+
+void MenuHandler::setToolButtonMenu(EApplAction action, const QList<EControlMode>& modes, const QObject* receiver,
+                                    const char* slot, bool replace, bool exclusive, bool separator)
+{
+    QActionGroup* group = prepareMenu(action, replace, exclusive, separator);
+    if (!group)
+        return;
+    addModeEntries(action, d->toolMenus.value(action), group, modes, receiver, slot);
+}
+
+void MenuHandler::setToolButtonMenu(EApplAction action, const QVector<QList<EControlMode>>& modesPerLens,
+                                    const QObject* receiver, const char* slot, bool replace, bool exclusive,
+                                    bool separator)
+{
+    if (modesPerLens.size() <= 1) {
+        setToolButtonMenu(action, modesPerLens.value(0), receiver, slot, replace, exclusive, separator);
+        return;
+    }
+    QActionGroup* group = prepareMenu(action, replace, exclusive, separator);
+    if (!group)
+        return;
+    QMenu* menu = d->toolMenus.value(action);
+    for (int lens = 0; lens < modesPerLens.size(); ++lens) {
+        const EControlMode header = lensHeaderControlMode(action, lens);
+        const QString title = header ? controlModeText(header)
+                                     : QCoreApplication::translate("MenuHandler", "Lens %1").arg(lens + 1);
+        QMenu* lensMenu = new QMenu(title, menu);
+        lensMenu->setObjectName(QStringLiteral("lens%1").arg(lens));
+        menu->addMenu(lensMenu);
+        QActionGroup* lensGroup = group;
+        if (lens > 0) {
+            lensGroup = new QActionGroup(menu);
+            lensGroup->setExclusionPolicy(group->exclusionPolicy());
+            d->groups[action].append(lensGroup);
+        }
+        addModeEntries(action, lensMenu, lensGroup, modesPerLens.at(lens), receiver, slot);
+    }
+}
+
+void MenuHandler::addValueEntries(EApplAction action, const QStringList& values, const QString& checked,
+                                  const QObject* receiver, const char* slot, NameFunction naming, bool replace,
+                                  bool exclusive)
+{
+    QActionGroup* group = prepareMenu(action, replace, exclusive, false);
+    if (!group)
+        return;
+    QMenu* menu = d->toolMenus.value(action);
+    for (const QString& value : values) {
+        QAction* entry = new QAction(naming ? naming(value) : value, menu);
+        entry->setData(value);
+        entry->setCheckable(true);
+        entry->setChecked(!checked.isNull() && value == checked);
+        group->addAction(entry);
+        menu->addAction(entry);
+        if (receiver && slot)
+            connectEntry(entry, receiver, slot);
+    }
+}
+
+void MenuHandler::setToolButtonMenu(EApplAction action, const TOptions<QString>& options, const QObject* receiver,
+                                    const char* slot, NameFunction naming, bool replace, bool exclusive,
+                                    int subViews, const QStringList& subViewNames, int subViewFlags,
+                                    const char* subViewSlot)
+{
+    const int selected = options.selectedIndex();
+    const QString checked = selected >= 0 && selected < options.count() ? options.options().at(selected) : QString();
+    addValueEntries(action, options.options().toList(), checked, receiver, slot, naming, replace, exclusive);
+    QMenu* menu = d->toolMenus.value(action);
+    if (!menu || subViews <= 0 || subViewNames.isEmpty())
+        return;
+    menu->addSeparator();
+    QActionGroup* group = new QActionGroup(menu);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    d->groups[action].append(group);
+    for (int i = 0; i < subViewNames.size(); ++i) {
+        QAction* entry = new QAction(subViewNames.at(i), menu);
+        entry->setData(subViewNames.at(i));
+        entry->setCheckable(true);
+        entry->setChecked(i == subViewFlags);
+        group->addAction(entry);
+        menu->addAction(entry);
+        if (receiver && subViewSlot)
+            connectEntry(entry, receiver, subViewSlot);
+    }
+}
+
+void MenuHandler::setToolButtonMenu(EApplAction action, EControlMode family, const QStringList& entries,
+                                    const QObject* receiver, const char* slot, const QString& checkedEntry)
+{
+    addValueEntries(action, entries, checkedEntry, receiver, slot, nullptr, true, true);
+    QList<QAction*> made;
+    collectEntries(d->toolMenus.value(action), &made);
+    for (QAction* entry : made)
+        entry->setProperty("controlMode", family);
+}
+
+void MenuHandler::setToolButtonMenu(EApplAction action, const QStringList& values, const QObject* receiver,
+                                    const char* slot, NameFunction naming, bool replace, bool exclusive,
+                                    const QString& checkedEntry)
+{
+    addValueEntries(action, values, checkedEntry, receiver, slot, naming, replace, exclusive);
+}
+
+void MenuHandler::setToolButtonMenu(EApplAction action, const StringOptionsProperty* property,
+                                    const QObject* receiver, const char* slot, NameFunction naming, bool replace,
+                                    bool exclusive, int subViews, const QStringList& subViewNames, int subViewFlags,
+                                    const char* subViewSlot)
+{
+    if (!property) {
+        TQ_LOG(2) << L"MenuHandler::setToolButtonMenu - action " << action << L": no property";
+        return;
+    }
+    setToolButtonMenu(action, property->value(), receiver, slot, naming, replace, exclusive, subViews, subViewNames,
+                      subViewFlags, subViewSlot);
+}
+
+void MenuHandler::setToolButtonMenu(EApplAction action, const StringMultiOptionsProperty* property,
+                                    const QObject* receiver, const char* slot, NameFunction naming, bool replace,
+                                    bool exclusive, const QString& checkedEntry)
+{
+    if (!property) {
+        TQ_LOG(2) << L"MenuHandler::setToolButtonMenu - action " << action << L": no property";
+        return;
+    }
+    addValueEntries(action, property->value().options().toList(), checkedEntry, receiver, slot, naming, replace,
+                    exclusive);
+}
+
+void MenuHandler::showToolButtonMenu(EApplAction action, bool show)
+{
+    QAction* qaction = getAction(action);
+    if (!qaction)
+        return;
+    d->toolMenuShown.insert(action, show);
+    QMenu* menu = d->toolMenus.value(action);
+    for (const QPointer<QToolBar>& bar : d->toolBars) {
+        if (!bar)
+            continue;
+        if (QToolButton* button = qobject_cast<QToolButton*>(bar->widgetForAction(qaction))) {
+            button->setMenu(show ? menu : nullptr);
+            button->setPopupMode(show && menu ? QToolButton::MenuButtonPopup : QToolButton::DelayedPopup);
+        }
+    }
+}
+
+bool MenuHandler::toolButtonMenuShown(EApplAction action) const
+{
+    return d->toolMenuShown.value(action, false) && d->toolMenus.value(action);
+}
+
+void MenuHandler::showActionMenu(EApplAction action)
+{
+    QMenu* menu = d->toolMenus.value(action);
+    if (!menu)
+        return;
+    QWidget* button = widgetForAction(action);
+    const QPoint position = button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos();
+    menu->popup(position);
+}
+
+void MenuHandler::setMenuActionTitle(EApplAction action, const QString& title)
+{
+    if (QMenu* menu = createToolButtonMenu(d->widget, action))
+        menu->setTitle(title);
+}
+
+QString MenuHandler::menuActionTitle(EApplAction action) const
+{
+    QMenu* menu = d->toolMenus.value(action);
+    return menu ? menu->title() : QString();
+}
+
+QActionGroup* MenuHandler::getActionGroup(EApplAction action) const
+{
+    const QList<QPointer<QActionGroup>> groups = d->groups.value(action);
+    return groups.isEmpty() ? nullptr : groups.first().data();
+}
+
+QAction* MenuHandler::menuAction(EControlMode mode) const
+{
+    return d->modeActions.value(mode).data();
+}
+
+void MenuHandler::setEntryChecked(QAction* entry, bool checked, bool silent)
+{
+    if (!entry || !entry->isCheckable() || entry->isChecked() == checked)
+        return;
+    if (!silent) {
+        entry->setChecked(checked);
+        return;
+    }
+    QActionGroup* group = entry->actionGroup();
+    const bool exclusive = group && group->exclusionPolicy() != QActionGroup::ExclusionPolicy::None;
+    if (exclusive && checked) {
+        for (QAction* other : group->actions()) {
+            if (other != entry && other->isChecked()) {
+                const bool blocked = other->blockSignals(true);
+                other->setChecked(false);
+                other->blockSignals(blocked);
+            }
+        }
+    }
+    const bool blocked = entry->blockSignals(true);
+    entry->setChecked(checked);
+    entry->blockSignals(blocked);
+    if (exclusive)
+        resyncGroup(group);
+}
+
+bool MenuHandler::menuActionChecked(EControlMode mode) const
+{
+    QAction* entry = menuAction(mode);
+    return entry && entry->isChecked();
+}
+
+void MenuHandler::setMenuActionChecked(EControlMode mode, bool checked, bool silent)
+{
+    setEntryChecked(menuAction(mode), checked, silent);
+}
+
+void MenuHandler::setMenuActionChecked(EApplAction action, const QString& entry, bool checked, bool silent)
+{
+    QList<QAction*> entries;
+    collectEntries(d->toolMenus.value(action), &entries);
+    for (QAction* candidate : entries) {
+        if (candidate->data().type() == QVariant::String && candidate->data().toString() == entry) {
+            setEntryChecked(candidate, checked, silent);
+            return;
+        }
+    }
+    for (QAction* candidate : entries) {
+        if (plainText(candidate->text()) == entry) {
+            setEntryChecked(candidate, checked, silent);
+            return;
+        }
+    }
+}
+
+void MenuHandler::setMenuActionEnabled(EControlMode mode, bool enabled)
+{
+    if (QAction* entry = menuAction(mode))
+        entry->setEnabled(enabled);
+}
+
+bool MenuHandler::menuActionEnabled(EControlMode mode) const
+{
+    QAction* entry = menuAction(mode);
+    return entry && entry->isEnabled();
+}
+
+void MenuHandler::setMenuActionsUnchecked(EApplAction action, bool silent)
+{
+    QList<QAction*> entries;
+    collectEntries(d->toolMenus.value(action), &entries);
+    for (QAction* entry : entries)
+        setEntryChecked(entry, false, silent);
+}
+
+QString MenuHandler::checkedMenuAction(EApplAction action) const
+{
+    QList<QAction*> entries;
+    collectEntries(d->toolMenus.value(action), &entries);
+    for (QAction* entry : entries) {
+        if (entry->isChecked())
+            return entry->data().type() == QVariant::String ? entry->data().toString() : plainText(entry->text());
+    }
+    return QString();
+}
+
+QStringList MenuHandler::menuEntries(EApplAction action) const
+{
+    QList<QAction*> entries;
+    collectEntries(d->toolMenus.value(action), &entries);
+    QStringList texts;
+    for (QAction* entry : entries)
+        texts.append(plainText(entry->text()));
+    return texts;
+}
+
+QStringList MenuHandler::checkedMenuEntries(EApplAction action) const
+{
+    QList<QAction*> entries;
+    collectEntries(d->toolMenus.value(action), &entries);
+    QStringList texts;
+    for (QAction* entry : entries) {
+        if (entry->isChecked())
+            texts.append(plainText(entry->text()));
+    }
+    return texts;
+}
+
+EControlMode MenuHandler::getNormalControlMode(EControlMode mode)
+{
+    return normalControlMode(mode);
+}
+
+EControlMode MenuHandler::getEyeControlMode(EControlMode mode, int lens)
+{
+    return eyeControlMode(mode, lens);
+}
+
+// ---- Tool bars --------------------------------------------------------------
+
+QMap<QString, SApplToolBar>& MenuHandler::toolBarDefinitions()
+{
+    return d->toolBarDefs;
+}
+
+void MenuHandler::setupToolBars(EUserLevel level)
+{
+    d->toolBarDefs.clear();
+    const int number = int(level);
+    if (number >= 0 && number < kToolBarLevels) {
+        for (const SApplToolBar& bar : sApplToolBars[number])
+            d->toolBarDefs.insert(bar.id, bar);
+    } else if (number == 5) {
+        readToolBarsFromSettings();
+    }
+}
+
+void MenuHandler::addToolBars(QMainWindow* window, EUserLevel level)
+{
+    d->mainWindow = window;
+    setupToolBars(level);
+    rebuildToolBars();
+}
+
+void MenuHandler::rebuildToolBars()
+{
+    for (const QPointer<QToolBar>& bar : d->toolBars) {
+        if (bar && d->mainWindow)
+            d->mainWindow->removeToolBar(bar);
+        delete bar.data();
+    }
+    d->toolBars.clear();
+    QMainWindow* window = d->mainWindow;
+    if (!window)
+        return;
+    for (const SApplToolBar& def : d->toolBarDefs) {
+        CustomToolBar* bar = new CustomToolBar(window, false, def.id);
+        bar->setWindowTitle(QCoreApplication::translate("MenuHandler", def.title.toUtf8().constData()));
+        bar->setMovable(def.movable);
+        bar->setFloatable(def.floatable);
+        bar->setIconSize(iconPixels(def.iconSize));
+        bar->setToolButtonStyle(buttonStyle(def.toolButtonStyle));
+        bar->setOrientation(def.orientation == Qt::Vertical ? Qt::Vertical : Qt::Horizontal);
+        const Qt::ToolBarArea area = toolBarArea(def.area);
+        Qt::ToolBarAreas allowed = Qt::ToolBarAreas(def.allowedAreas) & Qt::AllToolBarAreas;
+        bar->setAllowedAreas(allowed | area);
+        window->addToolBar(area, bar);
+        for (const EApplAction action : def.actions) {
+            const SApplAction* row = applAction(action);
+            if (!row || !applActionOnToolBar(action)) {
+                TQ_LOG(2) << L"MenuHandler::addToolBars - action " << action << L" cannot go on " << def.id;
+                continue;
+            }
+            if (action == kApplActionSeparator) {
+                bar->addSeparator()->setProperty(kApplActionProperty, action);
+            } else if (action == kApplActionSpace) {
+                QWidget* space = new QWidget(bar);
+                space->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+                bar->addWidget(space)->setProperty(kApplActionProperty, action);
+            } else if (QAction* qaction = getAction(action)) {
+                bar->addAction(qaction);
+                prepareButton(bar, qaction);
+            }
+        }
+        bar->setHidden(!def.visible);
+        d->toolBars.append(bar);
+
+        // Customising drops go to the owner's slots when it has them,
+        // otherwise straight to this handler.
+        const bool ownerDrops = methodIndex(d->owner, "actionDropped(QToolBar*,QString,QAction*)") >= 0;
+        if (ownerDrops) {
+            QObject::connect(bar, SIGNAL(actionDropped(QToolBar*,QString,QAction*)), d->owner,
+                             SLOT(actionDropped(QToolBar*,QString,QAction*)));
+        } else {
+            QObject::connect(bar, &CustomToolBar::actionDropped, d->agent, &MenuHandlerAgent::actionDropped);
+        }
+        if (methodIndex(d->owner, "actionRemoved(QToolBar*,QAction*)") >= 0)
+            QObject::connect(bar, SIGNAL(actionRemoved(QToolBar*,QAction*)), d->owner,
+                             SLOT(actionRemoved(QToolBar*,QAction*)));
+        else
+            QObject::connect(bar, &CustomToolBar::actionRemoved, d->agent, &MenuHandlerAgent::actionRemoved);
+        if (methodIndex(d->owner, "toolBarDropped(QString)") >= 0)
+            QObject::connect(bar, SIGNAL(toolBarDropped(QString)), d->owner, SLOT(toolBarDropped(QString)));
+        else
+            QObject::connect(bar, &CustomToolBar::toolBarDropped, d->agent, &MenuHandlerAgent::toolBarDropped);
+    }
+}
+
+void MenuHandler::prepareButton(QToolBar* bar, QAction* action)
+{
+    QWidget* widget = bar ? bar->widgetForAction(action) : nullptr;
+    if (!widget)
+        return;
+    const int number = action->property(kApplActionProperty).toInt();
+    widget->setObjectName(action->objectName());
+    if (QToolButton* button = qobject_cast<QToolButton*>(widget)) {
+        QMenu* menu = d->toolMenus.value(number);
+        const bool shown = menu && d->toolMenuShown.value(number, false);
+        button->setMenu(shown ? menu : nullptr);
+        button->setPopupMode(shown ? QToolButton::MenuButtonPopup : QToolButton::DelayedPopup);
+        if (d->clicked.contains(number))
+            button->setDown(true);
+    }
+    if (QAbstractButton* button = qobject_cast<QAbstractButton*>(widget)) {
+        for (const Data::ButtonConnection& connection : d->buttonConnections) {
+            if (connection.action != number || !connection.receiver)
+                continue;
+            const int index = methodIndex(connection.receiver, connection.slot);
+            const QMetaObject* meta = &QAbstractButton::staticMetaObject;
+            const QMetaMethod signal = meta->method(meta->indexOfSignal(connection.pressed ? "pressed()" : "released()"));
+            QObject::connect(button, signal, connection.receiver, connection.receiver->metaObject()->method(index),
+                             Qt::UniqueConnection);
+        }
+    }
+}
+
+void MenuHandler::refreshButtons()
+{
+    for (const QPointer<QToolBar>& bar : d->toolBars) {
+        if (!bar)
+            continue;
+        for (QAction* action : bar->actions()) {
+            if (d->actions.value(action->property(kApplActionProperty).toInt()) == action)
+                prepareButton(bar, action);
+        }
+    }
+}
+
+QToolBar* MenuHandler::toolBar(const QString& id) const
+{
+    for (const QPointer<QToolBar>& bar : d->toolBars) {
+        if (bar && bar->objectName() == id)
+            return bar;
+    }
+    return nullptr;
+}
+
+QList<QToolBar*> MenuHandler::toolBars() const
+{
+    QList<QToolBar*> bars;
+    for (const QPointer<QToolBar>& bar : d->toolBars) {
+        if (bar)
+            bars.append(bar);
+    }
+    return bars;
+}
+
+QList<EApplAction> MenuHandler::toolBarActions(const QString& id) const
+{
+    QList<EApplAction> numbers;
+    QToolBar* bar = toolBar(id);
+    if (!bar)
+        return numbers;
+    for (QAction* action : bar->actions()) {
+        const QVariant number = action->property(kApplActionProperty);
+        if (number.isValid())
+            numbers.append(number.toInt());
+    }
+    return numbers;
+}
+
+void MenuHandler::addToolBarAction(const QString& toolBar, EApplAction action, int position)
+{
+    QToolBar* bar = this->toolBar(toolBar);
+    if (!bar)
+        return;
+    const QList<QAction*> actions = bar->actions();
+    addToolBarAction(toolBar, action, position >= 0 && position < actions.size() ? actions.at(position) : nullptr);
+}
+
+void MenuHandler::addToolBarAction(const QString& toolBar, EApplAction action, const QAction* before)
+{
+    QToolBar* bar = this->toolBar(toolBar);
+    QAction* qaction = getAction(action);
+    if (!bar || !qaction || !applActionOnToolBar(action) || bar->actions().contains(qaction)) {
+        TQ_LOG(1) << L"MenuHandler::addToolBarAction - action " << action << L" not added to " << toolBar;
+        return;
+    }
+    QAction* next = nullptr;
+    for (QAction* candidate : bar->actions()) {
+        if (candidate == before)
+            next = candidate;
+    }
+    bar->insertAction(next, qaction);
+    prepareButton(bar, qaction);
+    storeToolBar(bar);
+}
+
+void MenuHandler::removeToolBarAction(const QString& toolBar, EApplAction action)
+{
+    QToolBar* bar = this->toolBar(toolBar);
+    QAction* qaction = getAction(action);
+    if (!bar || !qaction || !bar->actions().contains(qaction))
+        return;
+    bar->removeAction(qaction);
+    storeToolBar(bar);
+}
+
+void MenuHandler::storeToolBar(QToolBar* bar)
+{
+    auto def = d->toolBarDefs.find(bar->objectName());
+    if (def != d->toolBarDefs.end())
+        def->actions = toolBarActions(bar->objectName());
+}
+
+void MenuHandler::enableToolBars(bool enabled)
+{
+    for (const QPointer<QToolBar>& bar : d->toolBars) {
+        if (bar)
+            bar->setEnabled(enabled);
+    }
+}
+
+void MenuHandler::toolBarActionDropped(QToolBar* toolBar, int action, QAction* before)
+{
+    if (!toolBar || !d->toolBars.contains(toolBar) || !applActionOnToolBar(action)) {
+        TQ_LOG(2) << L"MenuHandler::toolBarActionDropped - action " << action << L" refused";
+        return;
+    }
+    QAction* next = before && toolBar->actions().contains(before) ? before : nullptr;
+    if (action == kApplActionSeparator) {
+        toolBar->insertSeparator(next)->setProperty(kApplActionProperty, action);
+    } else if (action == kApplActionSpace) {
+        QWidget* space = new QWidget(toolBar);
+        space->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        toolBar->insertWidget(next, space)->setProperty(kApplActionProperty, action);
+    } else {
+        QAction* qaction = getAction(action);
+        if (!qaction || qaction == next)
+            return;
+        if (toolBar->actions().contains(qaction))
+            toolBar->removeAction(qaction);
+        toolBar->insertAction(next, qaction);
+        prepareButton(toolBar, qaction);
+    }
+    storeToolBar(toolBar);
+    customised();
+}
+
+void MenuHandler::toolBarActionRemoved(QToolBar* toolBar, QAction* action)
+{
+    if (!toolBar || !action || !d->toolBars.contains(toolBar) || !toolBar->actions().contains(action))
+        return;
+    toolBar->removeAction(action);
+    // Separators and spaces belong to the bar.
+    if (action->parent() == toolBar)
+        delete action;
+    storeToolBar(toolBar);
+    customised();
+}
+
+void MenuHandler::toolBarToolBarDropped(int level)
+{
+    if (level < 0 || level >= kToolBarLevels) {
+        TQ_LOG(2) << L"MenuHandler::toolBarToolBarDropped - no tool bars of level " << level;
+        return;
+    }
+    d->toolBarDefs.clear();
+    for (const SApplToolBar& bar : sApplToolBars[level])
+        d->toolBarDefs.insert(bar.id, bar);
+    rebuildToolBars();
+    customised();
+}
+
+void MenuHandler::customised()
+{
+    saveToolBarsToSettings();
+}
+
+void MenuHandler::readToolBarsFromSettings()
+{
+    ApplSettings settings;
+    settings.beginGroup(kGroupApplication);
+    const int count = settings.beginReadArray(kArrayToolBars);
+    for (int i = 0; i < count; ++i) {
+        settings.setArrayIndex(i);
+        const QString id = settings.value(kID).toString();
+        if (id.isEmpty())
+            continue;
+        SApplToolBar bar(id, settings.value(kTitle).toString(), true, settings.value(kMovable, false).toBool(), false,
+                         settings.value(kIconSize, 0).toInt(), settings.value(kBarStyle, 3).toInt(),
+                         settings.value(kArea, 4).toInt(), settings.value(kAllowedArea, 15).toInt(),
+                         settings.value(kOrientation, 1).toInt(), QList<EApplAction>());
+        const int entries = settings.beginReadArray(kArrayToolBarEntries);
+        for (int j = 0; j < entries; ++j) {
+            settings.setArrayIndex(j);
+            const QString code = settings.value(kAction).toString();
+            const EApplAction action = applActionForKey(FourCharEnum(code));
+            if (action >= 0 && action < kApplActionCount && applActionOnToolBar(action))
+                bar.actions.append(action);
+            else
+                TQ_LOG(2) << L"MenuHandler::readToolBarsFromSettings - unknown action code '" << code << L"' dropped";
+        }
+        settings.endArray();
+        d->toolBarDefs.insert(id, bar);
+    }
+    settings.endArray();
+    settings.endGroup();
+}
+
+void MenuHandler::saveToolBarsToSettings() const
+{
+    ApplSettings settings;
+    settings.beginGroup(kGroupApplication);
+    settings.remove(kArrayToolBars);
+    settings.beginWriteArray(kArrayToolBars, d->toolBarDefs.size());
+    int i = 0;
+    for (const SApplToolBar& bar : d->toolBarDefs) {
+        settings.setArrayIndex(i++);
+        settings.setValue(kID, bar.id);
+        settings.setValue(kTitle, bar.title);
+        settings.setValue(kMovable, bar.movable);
+        settings.setValue(kIconSize, bar.iconSize);
+        settings.setValue(kBarStyle, bar.toolButtonStyle);
+        settings.setValue(kArea, bar.area);
+        settings.setValue(kAllowedArea, bar.allowedAreas);
+        settings.setValue(kOrientation, bar.orientation);
+        settings.beginWriteArray(kArrayToolBarEntries, bar.actions.size());
+        for (int j = 0; j < bar.actions.size(); ++j) {
+            settings.setArrayIndex(j);
+            settings.setValue(kAction, applActionKey(bar.actions.at(j)).toString());
+        }
+        settings.endArray();
+    }
+    settings.endArray();
+    settings.endGroup();
+}
+
+void MenuHandler::setUserLevel(int level)
+{
+    if (level < 0 || (level > 3 && level != 5)) {
+        TQ_LOG(2) << L"MenuHandler::setUserLevel - no user level " << level;
+        return;
+    }
+    sUserLevel = level;
+    {
+        ApplSettings settings;
+        settings.beginGroup(kGroupApplication);
+        settings.setValue(kUserLevel, level);
+        settings.endGroup();
+    }
+    for (int i = 0; i < 4; ++i)
+        setActionChecked(69 + i, i == level, true);
+    const bool rebuild = d->menusBuilt || d->mainWindow;
+    if (d->menusBuilt)
+        addMenuBar(EUserLevel(level));
+    if (d->mainWindow)
+        addToolBars(d->mainWindow, EUserLevel(level));
+    if (rebuild) {
+        enableActions();
+        connectActions();
+    }
+}
+
+void MenuHandler::setIconSizes(int size)
+{
+    sIconSize = size;
+    {
+        ApplSettings settings;
+        settings.beginGroup(kGroupApplication);
+        settings.setValue(kIconSize, size);
+        settings.endGroup();
+    }
+    for (auto it = d->toolBarDefs.begin(); it != d->toolBarDefs.end(); ++it)
+        it->iconSize = size;
+    for (const QPointer<QToolBar>& bar : d->toolBars) {
+        if (bar)
+            bar->setIconSize(iconPixels(size));
+    }
+}
+
+void MenuHandler::setToolButtonStyles(int style)
+{
+    sToolButtonStyle = style;
+    {
+        ApplSettings settings;
+        settings.beginGroup(kGroupApplication);
+        settings.setValue(kButtonStyle, style);
+        settings.endGroup();
+    }
+    for (auto it = d->toolBarDefs.begin(); it != d->toolBarDefs.end(); ++it)
+        it->toolButtonStyle = style;
+    for (const QPointer<QToolBar>& bar : d->toolBars) {
+        if (bar)
+            bar->setToolButtonStyle(buttonStyle(style));
+    }
+}
+
+// ---- Enabling, editing, focus ----------------------------------------------
+
+void MenuHandler::enableActions()
+{
+    updateEditMenu();
+    for (int i = 0; i < 4; ++i)
+        setActionChecked(69 + i, i == sUserLevel, true);
+}
+
+void MenuHandler::updateEditMenu()
+{
+    bool undo = false, cut = false, copy = false, paste = false, selectAll = false;
+    QWidget* focus = QApplication::focusWidget();
+    if (QLineEdit* edit = qobject_cast<QLineEdit*>(focus)) {
+        // Never offer to copy what a password field hides.
+        const bool readable = edit->echoMode() == QLineEdit::Normal;
+        undo = edit->isUndoAvailable() && !edit->isReadOnly();
+        cut = edit->hasSelectedText() && !edit->isReadOnly() && readable;
+        copy = edit->hasSelectedText() && readable;
+        paste = !edit->isReadOnly();
+        selectAll = !edit->text().isEmpty();
+    } else if (QTextEdit* edit = qobject_cast<QTextEdit*>(focus)) {
+        undo = edit->document()->isUndoAvailable() && !edit->isReadOnly();
+        cut = edit->textCursor().hasSelection() && !edit->isReadOnly();
+        copy = edit->textCursor().hasSelection();
+        paste = !edit->isReadOnly() && edit->canPaste();
+        selectAll = !edit->document()->isEmpty();
+    } else if (QPlainTextEdit* edit = qobject_cast<QPlainTextEdit*>(focus)) {
+        undo = edit->document()->isUndoAvailable() && !edit->isReadOnly();
+        cut = edit->textCursor().hasSelection() && !edit->isReadOnly();
+        copy = edit->textCursor().hasSelection();
+        paste = !edit->isReadOnly() && edit->canPaste();
+        selectAll = !edit->document()->isEmpty();
+    } else if (qobject_cast<QAbstractSpinBox*>(focus)) {
+        selectAll = true;
+    }
+    setActionEnabled(31, undo);
+    setActionEnabled(32, cut);
+    setActionEnabled(33, copy);
+    setActionEnabled(34, paste);
+    setActionEnabled(35, selectAll);
+}
+
+void MenuHandler::editAction(EApplAction action)
+{
+    static const char* const methods[] = { "undo()", "cut()", "copy()", "paste()", "selectAll()" };
+    if (action < 31 || action > 35)
+        return;
+    QWidget* focus = QApplication::focusWidget();
+    const char* method = methods[action - 31];
+    if (focus && focus->metaObject()->indexOfMethod(method) >= 0) {
+        QByteArray name(method);
+        name.chop(2);
+        QMetaObject::invokeMethod(focus, name.constData());
+    }
+    updateEditMenu();
+}
+
+void MenuHandler::checkActiveEdit(QObject* object, QEvent* event)
+{
+    if (!event)
+        return;
+    d->editEvents.append(int(event->type()));
+    d->editObjects.append(object);
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        updateEditMenu();
+}
+
+QList<int> MenuHandler::activeEditEvents() const
+{
+    return d->editEvents;
+}
+
+QList<QObject*> MenuHandler::activeEditObjects() const
+{
+    QList<QObject*> objects;
+    for (const QPointer<QObject>& object : d->editObjects)
+        objects.append(object.data());
+    return objects;
+}
+
+void MenuHandler::setNodeControl(int mode)
+{
+    d->nodeControl = mode;
+}
+
+int MenuHandler::nodeControl() const
+{
+    return d->nodeControl;
+}
+
+// ---- Style sheets -----------------------------------------------------------
+
+QStringList MenuHandler::getStyleSheets(const QString& folder)
+{
+    QDir dir(folder);
+    if (dir.isRelative())
+        dir = QDir(FileUtils::applicationDir() + QLatin1Char('/') + folder);
+    sStyleSheetsDir = dir;
+    sStyleSheets.clear();
+    const QFileInfoList files = dir.entryInfoList(QStringList{ QStringLiteral("*.css") },
+                                                  QDir::Files | QDir::Readable, QDir::Name);
+    for (const QFileInfo& file : files)
+        sStyleSheets.append(file.completeBaseName());
+    return sStyleSheets;
+}
+
+void MenuHandler::setStyleSheetFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        TQ_LOG(2) << L"MenuHandler::setStyleSheetFile - cannot read " << path;
+        return;
+    }
+    const QString text = QString::fromUtf8(file.readAll());
+    sStyleSheetName = QFileInfo(path).completeBaseName();
+    sStyleSheetString = text;
+    setStyleSheetString(text);
+}
+
+void MenuHandler::setStyleSheetString(const QString&)
+{
+}
+
+// ---- Snapshots and printing -------------------------------------------------
+
+QString MenuHandler::saveSnapshot(const QImage& image, const QString& name)
+{
+    if (image.isNull())
+        throw ExceptionQt(QCoreApplication::translate("MenuHandler", "There is no image to save."));
+    QString folder;
+    {
+        ApplSettings settings;
+        settings.beginGroup(kGroupPreferences);
+        settings.beginGroup(kGroupGeneral);
+        folder = settings.value(kSnapShots).toString();
+    }
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = FileUtils::userDesktop();
+    // The camera's name goes into the file name only with harmless
+    // characters: no folder separators, no dots in front.
+    QString base = name;
+    base.replace(QRegularExpression(QStringLiteral("[^\\w\\- ]")), QStringLiteral("_"));
+    base = base.trimmed();
+    if (base.isEmpty())
+        base = QStringLiteral("Snapshot");
+    base = base.left(64);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss"));
+    QString path = QDir(folder).filePath(base + QLatin1Char('_') + stamp + QStringLiteral(".jpg"));
+    for (int n = 2; QFile::exists(path); ++n)
+        path = QDir(folder).filePath(base + QLatin1Char('_') + stamp + QStringLiteral("_%1.jpg").arg(n));
+    if (!QDir().mkpath(folder) || !image.save(path, "JPG", 90))
+        throw ExceptionQt(QCoreApplication::translate("MenuHandler", "The snapshot could not be saved as %1.").arg(path));
+    TQ_LOG(1) << L"MenuHandler::saveSnapshot - saved " << path;
+    return path;
+}
+
+bool MenuHandler::print(AbstractPrintContext& context, PrintDialog kind)
+{
+    return context.exec(kind);
+}
+
+bool MenuHandler::printToPdf(const QString& path)
+{
+    if (path.isEmpty() || !d->widget)
+        return false;
+    SimplePrintContext context(d->widget->windowTitle(), d->widget, d->widget);
+    return context.printToPdf(path) && QFileInfo(path).size() > 0;
+}
+
+void MenuHandler::print(PrintDialog kind)
+{
+    if (!d->widget)
+        return;
+    SimplePrintContext context(d->widget->windowTitle(), d->widget, d->widget);
+    print(context, kind);
+}
+
+void MenuHandler::print()
+{
+    print(ePrintDialog);
+}
+
+void MenuHandler::printPreview()
+{
+    print(ePrintPreview);
+}
+
+void MenuHandler::printToPdf()
+{
+    print(ePrintToPdf);
+}
+
+} // namespace tq

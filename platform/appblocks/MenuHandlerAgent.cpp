@@ -1,0 +1,154 @@
+#include "appblocks/MenuHandlerAgent.h"
+
+#include "appblocks/ApplActions.h"
+#include "appblocks/MenuHandler.h"
+#include "basis/FourCharEnum.h"
+#include "basis/LogQt.h"
+
+#include <QAction>
+#include <QMetaMethod>
+#include <QTimer>
+#include <QToolBar>
+
+namespace tq {
+
+namespace {
+constexpr int kBlinkInterval = 400;
+} // namespace
+
+MenuHandlerAgent::MenuHandlerAgent(MenuHandler* handler)
+    : QObject(nullptr)
+    , m_handler(handler)
+    , m_animationTimer(new QTimer(this))
+{
+    setObjectName(QStringLiteral("MenuHandlerAgent"));
+    m_animationTimer->setInterval(kBlinkInterval);
+    connect(m_animationTimer, &QTimer::timeout, this, &MenuHandlerAgent::animationTick);
+}
+
+MenuHandlerAgent::~MenuHandlerAgent() = default;
+
+QTimer* MenuHandlerAgent::animationTimer() const
+{
+    return m_animationTimer;
+}
+
+bool MenuHandlerAgent::addTrueCall(QAction* action, QObject* receiver, int methodIndex)
+{
+    QList<TrueCall>& calls = m_trueCalls[action];
+    for (const TrueCall& call : calls) {
+        if (call.receiver == receiver && call.methodIndex == methodIndex)
+            return false;
+    }
+    calls.append(TrueCall{ receiver, methodIndex });
+    return true;
+}
+
+bool MenuHandlerAgent::removeTrueCalls(QAction* action, const QObject* receiver, const QByteArray& signature)
+{
+    auto found = m_trueCalls.find(action);
+    if (found == m_trueCalls.end())
+        return false;
+    bool removed = false;
+    QList<TrueCall>& calls = found.value();
+    for (int i = calls.size() - 1; i >= 0; --i) {
+        const TrueCall& call = calls.at(i);
+        if (!call.receiver) {
+            calls.removeAt(i);
+            continue;
+        }
+        if (call.receiver != receiver)
+            continue;
+        if (!signature.isEmpty() && call.receiver->metaObject()->method(call.methodIndex).methodSignature() != signature)
+            continue;
+        calls.removeAt(i);
+        removed = true;
+    }
+    return removed;
+}
+
+void MenuHandlerAgent::runTrueCalls()
+{
+    QAction* action = qobject_cast<QAction*>(sender());
+    const QList<TrueCall> calls = m_trueCalls.value(action);
+    for (const TrueCall& call : calls) {
+        if (call.receiver)
+            call.receiver->metaObject()->method(call.methodIndex).invoke(call.receiver, Q_ARG(bool, true));
+    }
+}
+
+void MenuHandlerAgent::editTriggered()
+{
+    QAction* action = qobject_cast<QAction*>(sender());
+    if (action)
+        m_handler->editAction(applActionForKey(FourCharEnum(action->objectName())));
+}
+
+void MenuHandlerAgent::updateEditMenu()
+{
+    m_handler->updateEditMenu();
+}
+
+void MenuHandlerAgent::refreshWindowMenu()
+{
+    m_handler->refreshWindowMenu();
+}
+
+void MenuHandlerAgent::windowEntryTriggered()
+{
+    if (QAction* entry = qobject_cast<QAction*>(sender()))
+        m_handler->activateWindowEntry(entry);
+}
+
+void MenuHandlerAgent::animationTick()
+{
+    m_handler->animationStep();
+}
+
+void MenuHandlerAgent::startClickTimer(int action, int ms)
+{
+    QTimer* timer = m_clickTimers.value(action);
+    if (!timer) {
+        timer = new QTimer(this);
+        timer->setSingleShot(true);
+        timer->setProperty("applAction", action);
+        connect(timer, &QTimer::timeout, this, &MenuHandlerAgent::clickTimeout);
+        m_clickTimers.insert(action, timer);
+    }
+    timer->start(ms);
+}
+
+void MenuHandlerAgent::stopClickTimer(int action)
+{
+    if (QTimer* timer = m_clickTimers.value(action))
+        timer->stop();
+}
+
+void MenuHandlerAgent::clickTimeout()
+{
+    if (QTimer* timer = qobject_cast<QTimer*>(sender()))
+        m_handler->animateActionClicked(timer->property("applAction").toInt(), 0);
+}
+
+void MenuHandlerAgent::actionDropped(QToolBar* toolBar, QString action, QAction* before)
+{
+    bool ok = false;
+    const int number = action.toInt(&ok);
+    if (ok)
+        m_handler->toolBarActionDropped(toolBar, number, before);
+}
+
+void MenuHandlerAgent::actionRemoved(QToolBar* toolBar, QAction* action)
+{
+    m_handler->toolBarActionRemoved(toolBar, action);
+}
+
+void MenuHandlerAgent::toolBarDropped(QString id)
+{
+    bool ok = false;
+    const int level = id.toInt(&ok);
+    if (ok)
+        m_handler->toolBarToolBarDropped(level);
+}
+
+} // namespace tq

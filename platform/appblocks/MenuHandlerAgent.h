@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+
+class QAction;
+class QTimer;
+class QToolBar;
+
+namespace tq {
+
+class MenuHandler;
+
+// The QObject side of a menu handler (which is a mix-in and no QObject): it
+// parents the handler's actions and timers and receives the signals that
+// the handler itself reacts to.
+class MenuHandlerAgent : public QObject
+{
+    Q_OBJECT
+public:
+    explicit MenuHandlerAgent(MenuHandler* handler);
+    ~MenuHandlerAgent() override;
+
+    // A bool slot of a receiver that a plain (not checkable) action runs
+    // with true.
+    bool addTrueCall(QAction* action, QObject* receiver, int methodIndex);
+    bool removeTrueCalls(QAction* action, const QObject* receiver, const QByteArray& signature);
+
+    // Pressed look of an action's buttons for a time.
+    void startClickTimer(int action, int ms);
+    void stopClickTimer(int action);
+
+    QTimer* animationTimer() const;
+
+public slots:
+    void runTrueCalls();
+    void editTriggered();
+    void updateEditMenu();
+    void refreshWindowMenu();
+    void windowEntryTriggered();
+    void animationTick();
+    void clickTimeout();
+    void actionDropped(QToolBar* toolBar, QString action, QAction* before);
+    void actionRemoved(QToolBar* toolBar, QAction* action);
+    void toolBarDropped(QString id);
+
+private:
+    struct TrueCall
+    {
+        QPointer<QObject> receiver;
+        int methodIndex;
+    };
+
+    MenuHandler* m_handler;
+    QTimer* m_animationTimer;
+    QHash<QAction*, QList<TrueCall>> m_trueCalls;
+    QMap<int, QTimer*> m_clickTimers;
+};
+
+} // namespace tq

@@ -1,0 +1,772 @@
+#include "support/TestEnvironment.h"
+
+#include "appblocks/ApplActions.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/ControlModes.h"
+#include "appblocks/MenuHandler.h"
+#include "appblocks/StBlockActions.h"
+#include "devicedriverkit/Properties.h"
+#include "guitools/UserManager.h"
+#include "support/LogCapture.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// The four users of the program with the logged-on one settable.
+class FourUsers : public tq::UserManager
+{
+public:
+    FourUsers()
+    {
+        readUsers();
+    }
+    void readUsers() override
+    {
+        const char* const keys[] = { "guest", "user", "owner", "admin" };
+        for (int id = 0; id < 4; ++id)
+            m_userInfos.insert(id, tq::UserInfo(id, QString::fromLatin1(keys[id]), QString::fromLatin1(keys[id]),
+                                                QString(), QString(), QString(), true, true, id == 3, false,
+                                                QString()));
+    }
+    void writeUsers() override {}
+};
+
+// A window with a few of the slots that the table names.
+class Window : public QMainWindow, public tq::MenuHandler
+{
+    Q_OBJECT
+public:
+    explicit Window(tq::UserManager* users = nullptr)
+        : QMainWindow()
+        , tq::MenuHandler(this, this, menuBar(), users)
+    {
+    }
+
+    QStringList calls;
+    QList<bool> toolBarFlags;
+    QList<bool> toolTipToggles;
+    QStringList pressedBy;
+    QList<QVariant> modeData;
+
+public slots:
+    void easyLevel() { calls << QStringLiteral("easyLevel"); }
+    void fullScreen() { calls << QStringLiteral("fullScreen"); }
+    void showToolBars(bool on) { toolBarFlags << on; }
+    void setActionToolTips(bool toggle = false) { toolTipToggles << toggle; }
+    void sequenceNodes(bool on) { calls << (on ? QStringLiteral("sequence on") : QStringLiteral("sequence off")); }
+    void memoryButtonPressed() { pressedBy << sender()->objectName(); }
+    void memoryButtonReleased() { calls << QStringLiteral("released ") + sender()->objectName(); }
+    void showSaturation() { calls << QStringLiteral("showSaturation"); }
+    void setControlMode()
+    {
+        if (QAction* action = qobject_cast<QAction*>(sender()))
+            modeData << action->data();
+    }
+    void setVolume(int value) { calls << QStringLiteral("volume %1").arg(value); }
+};
+
+} // namespace
+
+class TestMenuHandler : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void actionTableHasEveryNamedAction_data();
+    void actionTableHasEveryNamedAction();
+    void actionTableRowsAreConsistent();
+    void slotsThatThePartsFixAreInTheTable_data();
+    void slotsThatThePartsFixAreInTheTable();
+    void everyTableActionExistsOnAHandler();
+
+    void allowedByTheLoggedOnUser_data();
+    void allowedByTheLoggedOnUser();
+    void withoutUserManagerOnlyGuestActionsAreAllowed();
+
+    void enabledAndChecked();
+    void silentCheckEmitsNothing_data();
+    void silentCheckEmitsNothing();
+    void blockActionsGuardRestores();
+
+    void connectActionsFollowsTheOwnersSlots();
+    void connectActionsTwiceConnectsOnce();
+    void boolSlotOfAPlainActionGetsTrue();
+    void disconnectAction();
+
+    void controlModeMenuEntries();
+    void silentMenuCheckKeepsTheGroupExclusive();
+    void nestedMenuPerLens();
+    void optionAndStringListMenus();
+    void menuEntriesFollowTheirDataText();
+
+    void toolButtonsCarryTheirCodeAndPressConnections();
+    void hoverRunsTheSlot();
+    void looksBadgesOverlaysAnimations();
+    void valueActionTalksToItsSlot();
+
+    void editActionsFollowTheFocusWidget();
+    void checkActiveEditRecordsCalls();
+    void windowMenuListsRegisteredWindows();
+};
+
+void TestMenuHandler::init()
+{
+    tq::MenuHandler::sUserLevel = 0;
+}
+
+// Every action number that the program's windows and the application name.
+void TestMenuHandler::actionTableHasEveryNamedAction_data()
+{
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::newRow("separator and space") << QList<int>{ 1, 3 };
+    QTest::newRow("file, help and clip menus") << QList<int>{ 7, 8, 9, 13, 14, 17, 18, 19, 20, 21, 23, 24, 26, 27,
+                                                             28, 29, 30 };
+    QTest::newRow("edit menu") << QList<int>{ 31, 32, 33, 34, 35 };
+    QTest::newRow("main window") << QList<int>{ 36, 37, 38, 39, 40, 45, 46, 47, 68, 69, 70, 71, 72 };
+    QTest::newRow("layout sizes") << QList<int>{ 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67 };
+    QTest::newRow("view and cameras") << QList<int>{ 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87,
+                                                    88, 89 };
+    QTest::newRow("contexts") << QList<int>{ 90, 92, 100, 115, 116, 118 };
+    QTest::newRow("modes and door station") << QList<int>{ 91, 93, 95, 96, 97, 98, 99, 101, 102 };
+    QTest::newRow("audio") << QList<int>{ 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114 };
+    QTest::newRow("camera menu") << QList<int>{ 117, 119, 120, 121, 122 };
+    QTest::newRow("mini viewer") << QList<int>{ 123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 133 };
+    QTest::newRow("player") << QList<int>{ 134, 135, 137, 138, 139, 140, 141, 144, 145, 146, 148, 151, 153, 157,
+                                          158, 159 };
+    QList<int> events;
+    for (int n = 162; n <= 212; ++n)
+        events << n;
+    QTest::newRow("events, image, format, memory views, analytics") << events;
+    QTest::newRow("looks and rights") << QList<int>{ 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235 };
+}
+
+void TestMenuHandler::actionTableHasEveryNamedAction()
+{
+    QFETCH(QList<int>, numbers);
+    for (const int number : numbers) {
+        const tq::SApplAction* row = tq::applAction(number);
+        QVERIFY2(row, qPrintable(QStringLiteral("action %1 has no row").arg(number)));
+        QCOMPARE(row->action, number);
+        QVERIFY2(!tq::applActionText(number).isEmpty(), qPrintable(QString::number(number)));
+    }
+}
+
+void TestMenuHandler::actionTableRowsAreConsistent()
+{
+    QSet<quint32> codes;
+    int previous = -1;
+    for (int i = 0; i < tq::sApplActionRows; ++i) {
+        const tq::SApplAction& row = tq::sApplActions[i];
+        const QString what = QStringLiteral("action %1").arg(row.action);
+        QVERIFY2(row.action > previous && row.action < tq::kApplActionCount, qPrintable(what));
+        previous = row.action;
+        const tq::FourCharEnum code(row.code);
+        QVERIFY2(code.isValid(), qPrintable(what));
+        QVERIFY2(!codes.contains(code.value()), qPrintable(what + QStringLiteral(" repeats a code")));
+        codes.insert(code.value());
+        QCOMPARE(tq::applActionForKey(code), row.action);
+        QCOMPARE(tq::applActionKey(row.action).toString(), QString::fromLatin1(row.code));
+        QVERIFY2(row.leastUser >= tq::eGuest && row.leastUser <= tq::eAdministrator, qPrintable(what));
+        if (row.slot) {
+            const QByteArray slot(row.slot);
+            QCOMPARE(QMetaObject::normalizedSignature(row.slot), slot);
+            QVERIFY2(slot.contains('(') && slot.endsWith(')'), qPrintable(what));
+            QVERIFY2(row.kind != tq::eKindLook && row.kind != tq::eKindRight, qPrintable(what));
+        }
+        QVERIFY2(!row.checkable || row.kind == tq::eKindButton || row.kind == tq::eKindMenuButton
+                     || row.kind == tq::eKindMenuItem,
+                 qPrintable(what));
+    }
+    QCOMPARE(tq::applActionForKey(tq::FourCharEnum("????")), -1);
+    QCOMPARE(tq::applActionForKey(tq::FourCharEnum()), -1);
+    QVERIFY(!tq::applAction(0));
+    QVERIFY(!tq::applAction(-5));
+    QVERIFY(!tq::applAction(tq::kApplActionCount));
+    // The tool tip is the text without mnemonic and dialog dots.
+    QCOMPARE(tq::applActionToolTip(47), QStringLiteral("Preferences"));
+    for (int menu = 0; menu < tq::kApplMenuCount; ++menu)
+        QCOMPARE(tq::applMenuTitle(menu).isEmpty(), menu == tq::kApplSubMenus);
+}
+
+void TestMenuHandler::slotsThatThePartsFixAreInTheTable_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("slot");
+    for (const int action : { 53, 54, 55, 56, 58, 60, 61 })
+        QTest::addRow("%d", action) << action << QStringLiteral("setLayoutSize()");
+    QTest::newRow("62") << 62 << QStringLiteral("showPictureBar(bool)");
+    QTest::newRow("63") << 63 << QStringLiteral("showToolBars(bool)");
+    QTest::newRow("64") << 64 << QStringLiteral("maxScreen()");
+    QTest::newRow("65") << 65 << QStringLiteral("miniViewer(bool)");
+    QTest::newRow("87") << 87 << QStringLiteral("orgaLayout(bool)");
+    QTest::newRow("88") << 88 << QStringLiteral("fullScreen()");
+    QTest::newRow("69") << 69 << QStringLiteral("easyLevel()");
+    QTest::newRow("70") << 70 << QStringLiteral("beginnerLevel()");
+    QTest::newRow("71") << 71 << QStringLiteral("advancedLevel()");
+    QTest::newRow("72") << 72 << QStringLiteral("expertLevel()");
+    QTest::newRow("74") << 74 << QStringLiteral("setActionToolTips(bool)");
+    QTest::newRow("14") << 14 << QStringLiteral("save()");
+    QTest::newRow("209") << 209 << QStringLiteral("setHomeView()");
+    QTest::newRow("39") << 39 << QStringLiteral("showNodesWidget()");
+    QTest::newRow("47") << 47 << QStringLiteral("showPreferences()");
+    QTest::newRow("79") << 79 << QStringLiteral("softwareUpdate()");
+    QTest::newRow("18") << 18 << QStringLiteral("openTqPEGClip()");
+    QTest::newRow("19") << 19 << QStringLiteral("openFileServerStructure()");
+    QTest::newRow("27") << 27 << QStringLiteral("pageSetup()");
+    QTest::newRow("28") << 28 << QStringLiteral("print()");
+    QTest::newRow("29") << 29 << QStringLiteral("printPreview()");
+    QTest::newRow("30") << 30 << QStringLiteral("printToPdf()");
+    QTest::newRow("134") << 134 << QStringLiteral("showEventDBBrowser()");
+}
+
+void TestMenuHandler::slotsThatThePartsFixAreInTheTable()
+{
+    QFETCH(int, action);
+    QFETCH(QString, slot);
+    const tq::SApplAction* row = tq::applAction(action);
+    QVERIFY(row && row->slot);
+    QCOMPARE(QString::fromLatin1(row->slot), slot);
+}
+
+void TestMenuHandler::everyTableActionExistsOnAHandler()
+{
+    Window window;
+    for (int i = 0; i < tq::sApplActionRows; ++i) {
+        const tq::SApplAction& row = tq::sApplActions[i];
+        const bool hasAction = row.kind != tq::eKindSeparator && row.kind != tq::eKindSpace
+            && row.kind != tq::eKindLook && row.kind != tq::eKindRight;
+        QCOMPARE(window.getAction(row.action) != nullptr, hasAction);
+        if (!hasAction)
+            continue;
+        QAction* action = window.getAction(row.action);
+        QCOMPARE(action->objectName(), QString::fromLatin1(row.code));
+        QCOMPARE(action->isCheckable(), row.checkable);
+        QCOMPARE(action->data().toInt(), row.action);
+        QVERIFY(row.kind == tq::eKindSubMenu || !action->icon().isNull());
+        if (row.kind == tq::eKindSubMenu)
+            QCOMPARE(window.getSubMenu(row.action)->menuAction(), action);
+    }
+    QVERIFY(window.getSubMenu(20));
+    QVERIFY(!window.getSubMenu(47));
+    for (int menu = 0; menu < tq::kApplMenuCount; ++menu)
+        QCOMPARE(window.getMenu(menu) != nullptr, menu != tq::kApplSubMenus);
+}
+
+void TestMenuHandler::allowedByTheLoggedOnUser_data()
+{
+    QTest::addColumn<int>("user");
+    QTest::addColumn<QList<int>>("allowed");
+    QTest::addColumn<QList<int>>("refused");
+    QTest::newRow("guest") << 0 << QList<int>{ 39, 88, 117 } << QList<int>{ 47, 79, 90, 121, 233, 234, 235 };
+    QTest::newRow("user") << 1 << QList<int>{ 90, 118, 233, 235 } << QList<int>{ 47, 79, 92, 121, 234 };
+    QTest::newRow("owner") << 2 << QList<int>{ 47, 79, 92, 234 } << QList<int>{ 121 };
+    QTest::newRow("administrator") << 3 << QList<int>{ 47, 79, 121, 233, 234, 235 } << QList<int>{};
+}
+
+void TestMenuHandler::allowedByTheLoggedOnUser()
+{
+    QFETCH(int, user);
+    QFETCH(QList<int>, allowed);
+    QFETCH(QList<int>, refused);
+    FourUsers users;
+    users.setUserID(tq::EUserID(user));
+    Window window(&users);
+    QCOMPARE(window.authenticatedUser(), tq::EUserID(user));
+    for (const int action : allowed) {
+        QVERIFY2(window.actionAllowed(action), qPrintable(QString::number(action)));
+        QCOMPARE(window.actionAdmission(action), 0);
+    }
+    for (const int action : refused) {
+        QVERIFY2(!window.actionAllowed(action), qPrintable(QString::number(action)));
+        QCOMPARE(window.actionAdmission(action), 1);
+    }
+    // Unknown numbers are never admitted.
+    QCOMPARE(window.actionAdmission(280), -1);
+    QVERIFY(!window.actionAllowed(-1));
+    // The least user of action 79 gates the update check.
+    QCOMPARE(user >= int(tq::applAction(79)->leastUser), window.actionAllowed(79));
+}
+
+void TestMenuHandler::withoutUserManagerOnlyGuestActionsAreAllowed()
+{
+    // The user managers of the cases before are gone: nobody is logged on.
+    Window window;
+    QCOMPARE(window.authenticatedUser(), tq::eGuest);
+    QVERIFY(window.actionAllowed(39));
+    QVERIFY(!window.actionAllowed(47));
+    // A handler without a user manager (a layout window) asks the one that
+    // the first handler got (the application's).
+    FourUsers users;
+    users.setUserID(tq::eOwner);
+    Window application(&users);
+    Window layoutWindow;
+    QCOMPARE(layoutWindow.authenticatedUser(), tq::eOwner);
+    QVERIFY(layoutWindow.actionAllowed(47));
+    QVERIFY(!layoutWindow.actionAllowed(121));
+}
+
+void TestMenuHandler::enabledAndChecked()
+{
+    Window window;
+    QVERIFY(window.actionEnabled(85));
+    window.setActionEnabled(85, false, 0);
+    QVERIFY(!window.actionEnabled(85));
+    QVERIFY(!window.getAction(85)->isEnabled());
+    window.setActionEnabled(85, true, 0);
+    QVERIFY(window.actionEnabled(85));
+
+    window.setActionChecked(85, true, false);
+    QVERIFY(window.actionChecked(85));
+    // A plain action is never checked.
+    window.setActionChecked(86, true, false);
+    QVERIFY(!window.actionChecked(86));
+    // Unknown numbers are ignored.
+    window.setActionChecked(280, true, false);
+    window.setActionEnabled(280, false);
+    QVERIFY(!window.actionEnabled(280));
+    QVERIFY(!window.actionChecked(280));
+    window.setActionText(85, QStringLiteral("Round"));
+    QCOMPARE(window.getAction(85)->text(), QStringLiteral("Round"));
+    window.setMenuActionData(110, 129);
+    QCOMPARE(window.getAction(110)->data().toInt(), 129);
+}
+
+void TestMenuHandler::silentCheckEmitsNothing_data()
+{
+    QTest::addColumn<bool>("silent");
+    QTest::newRow("silent") << true;
+    QTest::newRow("emitting") << false;
+}
+
+void TestMenuHandler::silentCheckEmitsNothing()
+{
+    QFETCH(bool, silent);
+    Window window;
+    window.connectActions();
+    QAction* sequencer = window.getAction(85);
+    QSignalSpy toggled(sequencer, &QAction::toggled);
+    QSignalSpy triggered(sequencer, &QAction::triggered);
+    window.setActionChecked(85, true, silent);
+    QVERIFY(window.actionChecked(85));
+    QCOMPARE(toggled.count(), silent ? 0 : 1);
+    QCOMPARE(triggered.count(), 0);
+    QCOMPARE(window.calls, silent ? QStringList() : QStringList{ QStringLiteral("sequence on") });
+    // Setting the same state again emits nothing either way.
+    window.setActionChecked(85, true, false);
+    QCOMPARE(toggled.count(), silent ? 0 : 1);
+    // A silent change leaves the action's signals unblocked afterwards.
+    QVERIFY(!sequencer->signalsBlocked());
+}
+
+void TestMenuHandler::blockActionsGuardRestores()
+{
+    Window window;
+    window.connectActions();
+    window.getAction(88)->blockSignals(true);
+    {
+        tq::StBlockActions block(&window, { 85, 88, 280 });
+        QVERIFY(window.getAction(85)->signalsBlocked());
+        window.setActionChecked(85, true, false);
+    }
+    QVERIFY(window.calls.isEmpty());
+    QVERIFY(!window.getAction(85)->signalsBlocked());
+    QVERIFY(window.getAction(88)->signalsBlocked());
+}
+
+void TestMenuHandler::connectActionsFollowsTheOwnersSlots()
+{
+    orvanetest::LogCapture log(2);
+    Window window;
+    window.connectActions();
+    window.getAction(69)->trigger();
+    window.getAction(88)->trigger();
+    QCOMPARE(window.calls, (QStringList{ QStringLiteral("easyLevel"), QStringLiteral("fullScreen") }));
+    // Checkable with a bool slot: follows the check mark, also when set in
+    // code without the silent flag.
+    window.getAction(63)->trigger();
+    window.setActionChecked(63, false, false);
+    window.setActionChecked(63, true, true);
+    QCOMPARE(window.toolBarFlags, (QList<bool>{ true, false }));
+    // A slot the owner lacks is not connected (nor does the application
+    // have it).
+    QVERIFY(!QObject::disconnect(window.getAction(47), nullptr, &window, nullptr));
+    QVERIFY(!QObject::disconnect(window.getAction(47), nullptr, qApp, nullptr));
+    // ... while a connected one is.
+    QVERIFY(QObject::disconnect(window.getAction(69), nullptr, &window, nullptr));
+    QVERIFY(log.messages(2).isEmpty());
+}
+
+void TestMenuHandler::connectActionsTwiceConnectsOnce()
+{
+    Window window;
+    window.connectActions();
+    window.connectActions();
+    QVERIFY(window.connectAction(69, &window, "1easyLevel ()"));
+    window.getAction(69)->trigger();
+    QCOMPARE(window.calls, QStringList{ QStringLiteral("easyLevel") });
+}
+
+void TestMenuHandler::boolSlotOfAPlainActionGetsTrue()
+{
+    Window window;
+    window.connectActions();
+    QVERIFY(!window.getAction(74)->isCheckable());
+    window.getAction(74)->trigger();
+    window.getAction(74)->trigger();
+    QCOMPARE(window.toolTipToggles, (QList<bool>{ true, true }));
+}
+
+void TestMenuHandler::disconnectAction()
+{
+    Window window;
+    window.connectActions();
+    QVERIFY(window.disconnectAction(74, &window, "1setActionToolTips(bool)"));
+    QVERIFY(window.disconnectAction(69, &window));
+    window.getAction(74)->trigger();
+    window.getAction(69)->trigger();
+    QVERIFY(window.toolTipToggles.isEmpty());
+    QVERIFY(window.calls.isEmpty());
+    orvanetest::LogCapture log(2);
+    QVERIFY(!window.connectAction(69, &window, "1noSuchSlot()"));
+    QVERIFY(!window.connectAction(280, &window, "1easyLevel()"));
+    QCOMPARE(log.messages(2).size(), 2);
+}
+
+void TestMenuHandler::controlModeMenuEntries()
+{
+    Window window;
+    window.setToolButtonMenu(97, QList<EControlMode>{ 2, 3, 4 }, &window, "1setControlMode ()", true, true, false);
+    QCOMPARE(window.menuEntries(97),
+             (QStringList{ tq::controlModeText(2), tq::controlModeText(3), tq::controlModeText(4) }));
+    QVERIFY(window.toolButtonMenuShown(97));
+    QVERIFY(window.getActionGroup(97));
+    QCOMPARE(window.getActionGroup(97)->actions().size(), 3);
+
+    window.setMenuActionChecked(3, true, false);
+    QVERIFY(window.menuActionChecked(3));
+    QCOMPARE(window.checkedMenuAction(97), tq::controlModeText(3));
+    window.setMenuActionChecked(4, true, false);
+    QCOMPARE(window.checkedMenuEntries(97), QStringList{ tq::controlModeText(4) });
+
+    window.menuAction(2)->trigger();
+    QCOMPARE(window.modeData, QList<QVariant>{ QVariant(2) });
+    QCOMPARE(window.checkedMenuEntries(97), QStringList{ tq::controlModeText(2) });
+
+    window.setMenuActionEnabled(3, false);
+    QVERIFY(!window.menuActionEnabled(3));
+
+    // Appended without replacing, after a separator; 96 and 97 are not in
+    // the exclusive group of 84..86.
+    window.setToolButtonMenu(163, QList<EControlMode>{ 84, 85, 86 }, &window, "1setControlMode()", true, true, false);
+    window.setToolButtonMenu(163, QList<EControlMode>{ 96, 97 }, &window, "1setControlMode()", false, false, true);
+    QCOMPARE(window.menuEntries(163).size(), 5);
+    QCOMPARE(tq::MenuHandler::menuTexts(window.toolButtonMenu(163)).at(3), QString());
+    window.setMenuActionChecked(85, true, true);
+    window.setMenuActionChecked(96, true, true);
+    window.setMenuActionChecked(97, true, true);
+    QCOMPARE(window.checkedMenuEntries(163).size(), 3);
+    window.setMenuActionsUnchecked(163, true);
+    QVERIFY(window.checkedMenuEntries(163).isEmpty());
+
+    // Replacing drops the old entries and their modes.
+    window.setToolButtonMenu(97, QList<EControlMode>{ 5, 1, 6 }, &window, "1setControlMode()", true, true, false);
+    QCOMPARE(window.menuEntries(97), (QStringList{ tq::controlModeText(5), tq::controlModeText(6) }));
+    QCOMPARE(tq::MenuHandler::menuTexts(window.toolButtonMenu(97)).size(), 3);
+    QVERIFY(!window.menuAction(2));
+
+    window.showToolButtonMenu(97, false);
+    QVERIFY(!window.toolButtonMenuShown(97));
+    window.setMenuActionTitle(92, tq::applActionText(93));
+    QCOMPARE(window.menuActionTitle(92), tq::applActionText(93));
+}
+
+void TestMenuHandler::silentMenuCheckKeepsTheGroupExclusive()
+{
+    Window window;
+    window.setToolButtonMenu(98, QList<EControlMode>{ 5, 6, 7, 8 }, &window, "1setControlMode()", true, true, false);
+    QList<QSignalSpy*> spies;
+    for (const int mode : { 5, 6, 7, 8 })
+        spies << new QSignalSpy(window.menuAction(mode), &QAction::toggled);
+    window.setMenuActionChecked(5, true, true);
+    window.setMenuActionChecked(7, true, true);
+    for (QSignalSpy* spy : spies)
+        QCOMPARE(spy->count(), 0);
+    QCOMPARE(window.checkedMenuEntries(98), QStringList{ tq::controlModeText(7) });
+    QCOMPARE(window.getActionGroup(98)->checkedAction(), window.menuAction(7));
+    // The user's choice afterwards still leaves exactly one entry checked.
+    window.menuAction(6)->trigger();
+    QCOMPARE(window.checkedMenuEntries(98), QStringList{ tq::controlModeText(6) });
+    QCOMPARE(window.modeData, QList<QVariant>{ QVariant(6) });
+    qDeleteAll(spies);
+}
+
+void TestMenuHandler::nestedMenuPerLens()
+{
+    Window window;
+    const QVector<QList<EControlMode>> lenses{ { 131, 132, 133 }, { 136, 137, 138 } };
+    window.setToolButtonMenu(169, lenses, &window, "1setControlMode()", true, true, false);
+    const QStringList top = tq::MenuHandler::menuTexts(window.toolButtonMenu(169));
+    QCOMPARE(top, (QStringList{ tq::controlModeText(129), tq::controlModeText(134) }));
+    QCOMPARE(window.menuEntries(169).size(), 6);
+    // Each lens keeps its own checked entry.
+    window.setMenuActionChecked(132, true, true);
+    window.setMenuActionChecked(138, true, true);
+    QVERIFY(window.menuActionChecked(132));
+    QVERIFY(window.menuActionChecked(138));
+    window.setMenuActionChecked(133, true, true);
+    QVERIFY(!window.menuActionChecked(132));
+    QVERIFY(window.menuActionChecked(138));
+
+    // One list makes a flat menu.
+    window.setToolButtonMenu(191, QVector<QList<EControlMode>>{ { 39, 40, 41 } }, &window, "1setControlMode()", true,
+                             true, false);
+    QCOMPARE(window.menuEntries(191).size(), 3);
+}
+
+namespace {
+QString upper(const QString& value)
+{
+    return value.toUpper();
+}
+} // namespace
+
+void TestMenuHandler::optionAndStringListMenus()
+{
+    Window window;
+    tq::TOptions<QString> options(QVector<QString>{ QStringLiteral("normal"), QStringLiteral("panorama") }, 1);
+    window.setToolButtonMenu(116, options, &window, "1setControlMode()", &upper, true, true, 2,
+                             QStringList{ QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("all") }, 2,
+                             "1setControlMode()");
+    QCOMPARE(window.menuEntries(116), (QStringList{ QStringLiteral("NORMAL"), QStringLiteral("PANORAMA"),
+                                                    QStringLiteral("left"), QStringLiteral("right"),
+                                                    QStringLiteral("all") }));
+    QCOMPARE(window.checkedMenuEntries(116), (QStringList{ QStringLiteral("PANORAMA"), QStringLiteral("all") }));
+    // Choosing a display mode leaves the crop entry alone.
+    window.toolButtonMenu(116)->actions().first()->trigger();
+    QCOMPARE(window.checkedMenuEntries(116), (QStringList{ QStringLiteral("NORMAL"), QStringLiteral("all") }));
+    QCOMPARE(window.modeData, QList<QVariant>{ QVariant(QStringLiteral("normal")) });
+
+    window.setToolButtonMenu(174, 156, QStringList{ QStringLiteral("a@host"), QStringLiteral("b@host") }, &window,
+                             "1setControlMode()", QStringLiteral("b@host"));
+    QCOMPARE(window.checkedMenuAction(174), QStringLiteral("b@host"));
+    QCOMPARE(window.getActionGroup(174)->actions().first()->data().toString(), QStringLiteral("a@host"));
+    window.setMenuActionChecked(174, QStringLiteral("a@host"), true, true);
+    QCOMPARE(window.checkedMenuAction(174), QStringLiteral("a@host"));
+
+    window.setToolButtonMenu(173, QStringList{ QStringLiteral("bell"), QStringLiteral("gong") }, &window,
+                             "1setControlMode()", nullptr, true, true, QString());
+    QVERIFY(window.checkedMenuAction(173).isEmpty());
+    QCOMPARE(window.menuEntries(173), (QStringList{ QStringLiteral("bell"), QStringLiteral("gong") }));
+
+    // From the camera's properties, as the windows call it.
+    const tq::StringOptionsProperty sizes(
+        tq::PropertyID(0x7000001),
+        tq::TOptions<QString>(QVector<QString>{ QStringLiteral("640x480"), QStringLiteral("1280x960") }, 0));
+    window.setToolButtonMenu(186, &sizes, &window, "1setControlMode ()", nullptr, true, true, 0, QStringList(), -1,
+                             nullptr);
+    QCOMPARE(window.checkedMenuEntries(186), QStringList{ QStringLiteral("640x480") });
+    const tq::StringMultiOptionsProperty sounds(
+        tq::PropertyID(0x8002004),
+        tq::TMultiOptions<QString>(QVector<QString>{ QStringLiteral("bell"), QStringLiteral("dog") }));
+    window.setToolButtonMenu(112, &sounds, &window, "1setControlMode ()", nullptr, true, true, QStringLiteral("dog"));
+    QCOMPARE(window.checkedMenuEntries(112), QStringList{ QStringLiteral("dog") });
+    window.setToolButtonMenu(135, static_cast<const tq::StringOptionsProperty*>(nullptr), &window,
+                             "1setControlMode()", nullptr, true, true, 0, QStringList(), -1, nullptr);
+    QVERIFY(!window.toolButtonMenu(135));
+}
+
+void TestMenuHandler::menuEntriesFollowTheirDataText()
+{
+    Window window;
+    window.setToolButtonMenu(112, QStringList{ QStringLiteral("siren") }, &window, "1setControlMode()", &upper, true,
+                             true, QString());
+    // Found by the data (the value), not only by the shown text.
+    window.setMenuActionChecked(112, QStringLiteral("siren"), true, false);
+    QCOMPARE(window.checkedMenuEntries(112), QStringList{ QStringLiteral("SIREN") });
+    window.setMenuActionChecked(112, QStringLiteral("none of them"), false, false);
+    QCOMPARE(window.checkedMenuEntries(112), QStringList{ QStringLiteral("SIREN") });
+}
+
+void TestMenuHandler::toolButtonsCarryTheirCodeAndPressConnections()
+{
+    Window window;
+    // Kept for buttons built later.
+    QVERIFY(window.connectPressedAction(199, &window, "1memoryButtonPressed ()"));
+    window.addToolBars(&window, eEasy);
+    QVERIFY(window.connectReleasedAction(199, &window, "1memoryButtonReleased()"));
+    QVERIFY(!window.toolButtonForAction(199));
+    window.addToolBarAction(tq::kToolbarNorth, 199, 0);
+    window.addToolBarAction(tq::kToolbarNorth, 209, window.getAction(88));
+    // Nothing twice, nothing that cannot sit on a tool bar.
+    window.addToolBarAction(tq::kToolbarNorth, 199, 3);
+    window.addToolBarAction(tq::kToolbarNorth, 47 + 1000, 3);
+    window.addToolBarAction(tq::kToolbarNorth, 53, 3);
+    QToolButton*     button = window.toolButtonForAction(199);
+    QVERIFY(button);
+    QCOMPARE(button->objectName(), QStringLiteral("Vw01"));
+    QCOMPARE(tq::applActionForKey(tq::FourCharEnum(button->objectName())), 199);
+    QTest::mousePress(button, Qt::LeftButton);
+    QTest::mouseRelease(button, Qt::LeftButton);
+    QCOMPARE(window.pressedBy, QStringList{ QStringLiteral("Vw01") });
+    QCOMPARE(window.calls, QStringList{ QStringLiteral("released Vw01") });
+    QVERIFY(window.abstractButtonForAction(209));
+    QList<int> north = window.toolBarActions(tq::kToolbarNorth);
+    QCOMPARE(north.first(), 199);
+    QCOMPARE(north.at(north.indexOf(88) - 1), 209);
+}
+
+void TestMenuHandler::hoverRunsTheSlot()
+{
+    Window window;
+    QVERIFY(window.hoverAction(176, "1showSaturation()"));
+    window.getAction(176)->hover();
+    QCOMPARE(window.calls, QStringList{ QStringLiteral("showSaturation") });
+    QVERIFY(!window.hoverAction(176, "1noSuchSlot()"));
+}
+
+void TestMenuHandler::looksBadgesOverlaysAnimations()
+{
+    Window window;
+    window.addToolBars(&window, eEasy);
+    QAction* user = window.getAction(89);
+    const qint64 own = user->icon().cacheKey();
+    window.setToolBarActionButton(89, 229);
+    QCOMPARE(window.toolBarActionButton(89), 229);
+    QCOMPARE(user->toolTip(), tq::applActionToolTip(229));
+    QVERIFY(user->icon().cacheKey() != own);
+    window.setToolBarActionButton(89, 89);
+    QCOMPARE(window.toolBarActionButton(89), 89);
+    QCOMPARE(user->toolTip(), tq::applActionToolTip(89));
+
+    window.setActionBadge(91, QStringLiteral("3"), QSize(20, 20));
+    QCOMPARE(window.actionBadge(91), QStringLiteral("3"));
+    window.setActionBadge(91, QString(), QSize(20, 20));
+    QVERIFY(window.actionBadge(91).isEmpty());
+
+    window.setActionOverlay(199, QStringLiteral(":/orvane/ico_preset.png"), Qt::AlignBottom | Qt::AlignHCenter,
+                            QPoint());
+    QCOMPARE(window.actionOverlay(199), QStringLiteral(":/orvane/ico_preset.png"));
+    window.setActionOverlay(199, QString(), Qt::AlignCenter, QPoint());
+    QVERIFY(window.actionOverlay(199).isEmpty());
+
+    window.startAnimatingAction(98);
+    QVERIFY(window.actionAnimating(98));
+    const qint64 before = window.getAction(98)->icon().cacheKey();
+    QTRY_VERIFY(window.getAction(98)->icon().cacheKey() != before);
+    window.stopAnimatingAction(98);
+    QVERIFY(!window.actionAnimating(98));
+
+    window.animateActionClicked(105, 100000);
+    QVERIFY(window.actionClicked(105));
+    QVERIFY(window.abstractButtonForAction(105)->isDown());
+    window.animateActionClicked(105, 0);
+    QVERIFY(!window.actionClicked(105));
+    QVERIFY(!window.abstractButtonForAction(105)->isDown());
+    window.animateActionClicked(106, 50);
+    QVERIFY(window.actionClicked(106));
+    QTRY_VERIFY(!window.actionClicked(106));
+
+    window.animateActionOnce(120);
+    QVERIFY(!window.actionAnimating(120));
+}
+
+void TestMenuHandler::valueActionTalksToItsSlot()
+{
+    Window window;
+    window.addToolBars(&window, eEasy);
+    QVERIFY(window.connectAction(127, &window, "1setVolume(int)"));
+    QSlider* slider = qobject_cast<QSlider*>(window.widgetForAction(127));
+    QVERIFY(slider);
+    QCOMPARE(slider->maximum(), 200);
+    QCOMPARE(slider->singleStep(), 20);
+    window.setToolBarActionValue(127, 60, true);
+    QCOMPARE(slider->value(), 60);
+    QVERIFY(window.calls.isEmpty());
+    window.setToolBarActionValue(127, 80, false);
+    slider->setValue(140);
+    QCOMPARE(window.calls, (QStringList{ QStringLiteral("volume 80"), QStringLiteral("volume 140") }));
+    QCOMPARE(window.toolBarActionValue(127), 140);
+}
+
+void TestMenuHandler::editActionsFollowTheFocusWidget()
+{
+    Window window;
+    QLineEdit* edit = new QLineEdit(&window);
+    QLineEdit* password = new QLineEdit(&window);
+    password->setEchoMode(QLineEdit::Password);
+    window.setCentralWidget(edit);
+    password->move(0, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
+    window.updateEditMenu();
+    QVERIFY(!window.actionEnabled(33));
+    QVERIFY(!window.actionEnabled(35));
+    QVERIFY(window.actionEnabled(34));
+    QTest::keyClicks(edit, QStringLiteral("hello"));
+    edit->selectAll();
+    window.updateEditMenu();
+    QVERIFY(window.actionEnabled(32));
+    QVERIFY(window.actionEnabled(33));
+    QVERIFY(window.actionEnabled(31));
+    window.getAction(32)->trigger();
+    QCOMPARE(edit->text(), QString());
+    window.getAction(34)->trigger();
+    QCOMPARE(edit->text(), QStringLiteral("hello"));
+
+    password->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), password);
+    password->setText(QStringLiteral("secret"));
+    password->selectAll();
+    window.updateEditMenu();
+    QVERIFY(!window.actionEnabled(33));
+    QVERIFY(!window.actionEnabled(32));
+}
+
+void TestMenuHandler::checkActiveEditRecordsCalls()
+{
+    Window window;
+    QLineEdit edit(&window);
+    QFocusEvent in(QEvent::FocusIn);
+    QFocusEvent out(QEvent::FocusOut);
+    window.checkActiveEdit(&edit, &in);
+    window.checkActiveEdit(&edit, &out);
+    QCOMPARE(window.activeEditEvents(), (QList<int>{ int(QEvent::FocusIn), int(QEvent::FocusOut) }));
+    QCOMPARE(window.activeEditObjects(), (QList<QObject*>{ &edit, &edit }));
+}
+
+void TestMenuHandler::windowMenuListsRegisteredWindows()
+{
+    Window first;
+    first.setWindowTitle(QStringLiteral("First"));
+    QWidget* second = new QWidget;
+    second->setWindowTitle(QStringLiteral("Clip Player[*]"));
+    first.addWindowToMenu(&first);
+    first.addWindowToMenu(second);
+    first.addWindowToMenu(second);
+    Window other;
+    QStringList texts = tq::MenuHandler::menuTexts(other.getMenu(2));
+    QVERIFY(texts.contains(QStringLiteral("First")));
+    QCOMPARE(texts.count(QStringLiteral("Clip Player")), 1);
+    delete second;
+    texts = tq::MenuHandler::menuTexts(first.getMenu(2));
+    QVERIFY(!texts.contains(QStringLiteral("Clip Player")));
+    QVERIFY(texts.contains(QStringLiteral("First")));
+}
+
+ORVANE_TEST_MAIN(TestMenuHandler)
+#include "tst_menuhandler.moc"
