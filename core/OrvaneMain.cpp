@@ -1,0 +1,74 @@
+#include "core/OrvaneMain.h"
+
+#include "BuildConfig.h"
+#include "basis/LogQt.h"
+#include "basis/PluginLoader.h"
+#include "byteio/FileUtils.h"
+#include "core/TqApplication.h"
+#include "devicestore/NodeDB.h"
+#include "os/InstallerMutex.h"
+#include "tqm/tqmApplication.h"
+#include "tqm/tqmQtSynchronizationFactory.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const tq::VersionNumber kVersion(ORVANE_VERSION_MAJOR, ORVANE_VERSION_MINOR, ORVANE_VERSION_PATCH,
+                                 ORVANE_VERSION_BUILD);
+
+// Logging is switched by marker files in the user's log folder: only when
+// they exist are the standard streams redirected and the debug log written.
+void setUpLogging()
+{
+    const QString base = tq::FileUtils::userLogDir() + QLatin1Char('/') + QCoreApplication::organizationName()
+        + QLatin1Char('/') + QCoreApplication::applicationName();
+    const QString out = base + QStringLiteral("_stdout.log");
+    const QString err = base + QStringLiteral("_stderr.log");
+    const QString log = base + QStringLiteral(".log");
+    if (QFileInfo::exists(out))
+        tq::LogQt::redirectStdOut(out, false, false);
+    if (QFileInfo::exists(err))
+        tq::LogQt::redirectStdErr(err, false, false);
+    tq::LogQt& logger = tq::LogQt::instance();
+    if (QFileInfo::exists(log)) {
+        tq::LogQt::setDefaultLogFile(log, true);
+        logger.setLogFile(log, true);
+        logger.setDebugLogLevel();
+    } else {
+        logger.setErrorLogLevel();
+    }
+    tq::LogQt::installTqmHandler(10);
+    tq::LogQt::installQtHandler();
+}
+
+} // namespace
+
+int orvaneMain(int& argc, char** argv)
+{
+    // Held until the process ends, so that an installer sees that we run.
+    tq::InstallerMutex::instance()->create(QStringLiteral("ExitOrvaneBeforeInstallation"));
+
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral(ORVANE_ORGANISATION_DOMAIN));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
+
+    setUpLogging();
+    TQ_LOG(1) << L"Welcome to Orvane by Velmora! - " << L"Version: " << kVersion.toString();
+    tq::CoreApplication::sApplicationVersion = kVersion;
+
+    int exitCode = 0;
+    {
+        TqApplication application(argc, argv);
+        if (application.environmentOK()) {
+            tqmQtSynchronizationFactory factory;
+            tqmApplication lowLevel(argc, argv, &factory);
+            tq::plugin::Loader::instance();
+            tq::NodeDB::getDB();
+            if (application.initialize())
+                exitCode = application.exec();
+        }
+        TQ_LOG(1) << L"Velmora says Good Bye!";
+    }
+    return exitCode;
+}

@@ -1,0 +1,712 @@
+#include "core/TqApplication.h"
+
+#include "BuildConfig.h"
+#include "appblocks/ApplActions.h"
+#include "appblocks/ApplSettings.h"
+#include "appscreens/AlarmController.h"
+#include "appscreens/ExportContainer.h"
+#include "basis/Connect.h"
+#include "basis/Exception.h"
+#include "basis/ExceptionQt.h"
+#include "basis/LogQt.h"
+#include "basis/tqmException.h"
+#include "byteio/FileUtils.h"
+#include "commontools/Settings.h"
+#include "core/OrvaneUsers.h"
+#include "devicestore/NodeDB.h"
+#include "devicestoreui/EnvironmentDialog.h"
+#include "devicestoreui/NetworkProxyWidget.h"
+#include "devicestoreui/NodeListWidget.h"
+#include "eventstore/EventDB.h"
+#include "eventstore/EventDispatcher.h"
+#include "guidialogs/LogonWidget.h"
+#include "guitools/FontUtils.h"
+#include "guitools/Language.h"
+#include "guitools/WindowFlags.h"
+#include "nethttp/HTTPConnectionQt.h"
+#include "nethttp/NetworkProxyFactoryQt.h"
+#include "netzeroconf/BonjourResponder.h"
+#include "tqm/tqmQtSignalThreadPool.h"
+#include "tqm/tqmQtThreadPool.h"
+#include "wizard/TqWizardWidget.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileOpenEvent>
+#include <QGLFormat>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMenuBar>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QScreen>
+
+#include <exception>
+#include <sstream>
+
+namespace {
+
+// The fifteen translation catalogs, in the order they are loaded.
+const char* const kCatalogs[] = { "qt",         "BasisQt",     "GuiDialogs",   "GuiTools",   "GuiWidgets",
+                                  "ViewWidgets", "AppScreens",  "DeviceStoreUi", "PrintKit",   "AppBlocks",
+                                  "UpdateAgent", "SetupHub",    "SetupDialogs", "TqHubSuite", "Orvane" };
+
+const char* const kWindowIcons[] = { ":/core/icon16.ico", ":/core/icon32.ico",  ":/core/icon48.ico",
+                                     ":/core/icon64.ico", ":/core/icon128.ico", ":/core/icon256.ico" };
+
+// The logon dialog's extra button code as the program passes it.
+const int kLogonExtraCode = 42;
+
+// The software update action of the action table: its least user decides
+// whether the update check starts.
+const EApplAction kSoftwareUpdateAction = 79;
+
+// The recent-clip sub-menu.
+const EApplAction kRecentClipsMenu = 20;
+
+tq::EUserID leastUserOf(EApplAction action)
+{
+    const tq::SApplAction* row = tq::applAction(action);
+    return row ? row->leastUser : tq::eAdministrator;
+}
+
+QString userDataFolder()
+{
+    return tq::FileUtils::userDataDir() + QLatin1Char('/') + QCoreApplication::organizationName();
+}
+
+} // namespace
+
+TqApplication::TqApplication(int& argc, char** argv)
+    : tq::CoreApplication(argc, argv)
+    , tq::MenuHandler(this, nullptr, new QMenuBar, new OrvaneUsers(this))
+    , clipManager(this, nullptr, nullptr)
+    , m_autoLogin(false)
+    , m_autoUserId(tq::eAdministrator)
+    , m_autoUserUnknown(false)
+    , m_migratedBandwidth(-1)
+    , deviceStoreFile(nullptr)
+    , m_updateAgent(QStringLiteral("Orvane"), tq::CoreApplication::sApplicationVersion,
+                    QStringLiteral(ORVANE_UPDATE_SERVER), nullptr)
+    , firstTime(true)
+    , showVideoSources(false)
+    , zeroconfScan(true)
+    , arpScan(false)
+{
+    setObjectName(QStringLiteral("application"));
+    TQ_LOG(1) << L"Orvane Version: " << tq::CoreApplication::applicationVersion();
+    tq::FontUtils::initApplicationFonts(QLocale::system());
+    for (const char* catalog : kCatalogs)
+        *language() << QString::fromLatin1(catalog);
+
+    QIcon icon;
+    for (const char* file : kWindowIcons)
+        icon.addFile(QString::fromLatin1(file));
+    setWindowIcon(icon);
+}
+
+TqApplication::~TqApplication()
+{
+    closeEventDB();
+    delete deviceStoreFile;
+    deviceStoreFile = nullptr;
+    m_environmentViews.clear();
+    m_usedNodesView.reset();
+}
+
+// ---- Start-up ----------------------------------------------------------
+
+bool TqApplication::environmentOK()
+{
+    if (!tq::CoreApplication::environmentOK())
+        return false;
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupPreferences);
+    settings.beginGroup(tq::kGroupGeneral);
+    settings.setValue(tq::kOpenGLAvailable, QGLFormat::hasOpenGL());
+    settings.endGroup();
+    settings.endGroup();
+    return true;
+}
+
+void TqApplication::readSettings()
+{
+    tq::ApplSettings settings;
+
+    settings.beginGroup(tq::kGroupPreferences);
+    settings.beginGroup(tq::kGroupConnections);
+    if (settings.contains(tq::kBandwidth)) {
+        // Loading the store would replace it, so it is applied after that.
+        m_migratedBandwidth = settings.value(tq::kBandwidth, 1).toInt();
+        tq::NodeDB::getDB()->setBandwidth(m_migratedBandwidth);
+        settings.remove(tq::kBandwidth);
+    }
+    settings.endGroup();
+    settings.endGroup();
+
+    settings.beginGroup(tq::kGroupApplication);
+    tq::MenuHandler::sUserLevel = settings.value(tq::kUserLevel, 1).toInt();
+    firstTime = settings.value(tq::kFirstTime, true).toBool();
+    showVideoSources = settings.value(tq::kShowVideoSources, false).toBool();
+    settings.endGroup();
+
+    settings.beginGroup(tq::kGroupPreferences);
+    settings.beginGroup(tq::kGroupGeneral);
+    if (settings.contains(tq::kLanguage))
+        setLanguage(settings.value(tq::kLanguage).toString());
+    m_autoLogin = settings.value(tq::kAutomaticLogin, true).toBool();
+    m_autoUserUnknown = false;
+    if (m_autoLogin && settings.contains(tq::kAutomaticUser)) {
+        const QString key = settings.value(tq::kAutomaticUser, QString()).toString();
+        bool found = false;
+        for (const tq::UserInfo& info : userManager()->getUserInfos()) {
+            if (info.userKey == key) {
+                m_autoUserId = tq::EUserID(info.level);
+                found = true;
+                break;
+            }
+        }
+        // A stored user that no longer exists must not turn into the
+        // Administrator: the logon dialog decides instead.
+        m_autoUserUnknown = !found;
+    }
+    settings.endGroup();
+    settings.endGroup();
+
+    settings.beginGroup(tq::kGroupVideoSources);
+    zeroconfScan = settings.value(tq::kBonjour, true).toBool();
+    arpScan = settings.value(tq::kARPScan, true).toBool();
+    settings.endGroup();
+}
+
+void TqApplication::writeSettings()
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupApplication);
+    settings.setValue(tq::kFirstTime, false);
+    settings.setValue(tq::kShowVideoSources, showVideoSources);
+    settings.endGroup();
+}
+
+bool TqApplication::login()
+{
+    tq::UserManager* users = userManager();
+    if (firstTime) {
+        users->setUserID(tq::eAdministrator);
+        return true;
+    }
+    if (m_autoLogin && !m_autoUserUnknown) {
+        users->setUserID(m_autoUserId);
+        return true;
+    }
+    tq::LogonWidget logon(false, tr("Quit"), users, nullptr, Qt::WindowFlags(), kLogonExtraCode);
+    return logon.exec() != 0;
+}
+
+bool TqApplication::initialize()
+{
+    if (!tq::CoreApplication::initialize())
+        return false;
+    readSettings();
+    if (!login())
+        return false;
+    init();
+    openEventDB();
+    tq::NetworkProxyWidget::setApplicationProxy();
+
+    if (tq::BonjourResponder::startResponderService()) {
+        TQ_LOG(1) << L"Bonjour responder service running.";
+    } else if (tq::BonjourResponder::startResponderThread()) {
+        TQ_LOG(1) << L"Bonjour responder thread started.";
+    } else {
+        TQ_LOG(2) << L"Bonjour is not available!";
+    }
+    if (zeroconfScan)
+        tq::NodeDB::getDB()->startScanners("mDNS", 0x80000001, 0);
+
+    addMenuBar(EUserLevel(tq::MenuHandler::sUserLevel));
+    connectActions();
+    enableActions();
+    updateEnvironmentMenu();
+
+    if (firstTime) {
+        if (!showWizardWidget(true)) {
+            tq::NodeDB::getDB()->stopScanners(QSet<QString>());
+            tq::BonjourResponder::stopResponderThread();
+            return false;
+        }
+    } else {
+        if (tq::MenuHandler::sUserLevel == eEasy) {
+            easyWindow = newEasyWindow();
+            if (easyWindow)
+                addWindowToMenu(easyWindow);
+        } else {
+            if (showVideoSources)
+                showNodesWidget();
+            openMainWindows();
+        }
+        m_updateAgent.setParent(QApplication::activeWindow());
+        startUpdateCheck();
+    }
+
+    clipManager.setRecentClipMenu(getSubMenu(kRecentClipsMenu), this, "1openClip (tq::ENodeType, const QString&)");
+    return true;
+}
+
+void TqApplication::startUpdateCheck()
+{
+    if (userManager()->authenticatedUserID() >= leastUserOf(kSoftwareUpdateAction))
+        m_updateAgent.doInitialCheck(30000);
+}
+
+void TqApplication::setupMenus(EUserLevel level)
+{
+    tq::MenuHandler::setupMenus(level);
+    appendMenu(SApplMenu(4, 0, 1, 39));
+    appendMenu(SApplMenu(7, 0, 5, 1, 45, 46, 1, 47));
+    appendMenu(SApplMenu(2, 0, 0));
+}
+
+// ---- Shutdown ----------------------------------------------------------
+
+void TqApplication::cleanup()
+{
+    tq::CoreApplication::cleanup();
+    tq::NodeDB::getDB()->stopScanners(QSet<QString>());
+    tq::BonjourResponder::stopResponderThread();
+    saveNodes();
+    delete deviceStoreFile;
+    deviceStoreFile = nullptr;
+    writeSettings();
+    tq::ExportContainer::get()->clear();
+    TQ_LOG(1) << L"TqApplication::cleanup done!";
+}
+
+void TqApplication::exit()
+{
+    TQ_LOG(1) << L"TqApplication::exit";
+    showVideoSources = !m_camerasWindow.isNull();
+    connect(this, SIGNAL(lastWindowClosed()), this, SLOT(quit()), Qt::UniqueConnection);
+    QApplication::closeAllWindows();
+}
+
+// ---- Event guard -------------------------------------------------------
+
+bool TqApplication::notify(QObject* receiver, QEvent* event)
+{
+    static const wchar_t kPrefix[] = L"TqApplication::notify - Unexpected error: ";
+    try {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut: {
+            tq::MenuHandler* handler = nullptr;
+            for (QObject* object = receiver ? receiver->parent() : nullptr; object && !handler;
+                 object = object->parent())
+                handler = dynamic_cast<tq::MenuHandler*>(object);
+            if (!handler)
+                handler = this;
+            handler->checkActiveEdit(receiver, event);
+            break;
+        }
+        case QEvent::FileOpen:
+            if (auto* open = dynamic_cast<QFileOpenEvent*>(event)) {
+                TQ_LOG(1) << L"TqApplication::notify - open file: " << open->file();
+                openClip(tq::eNodeTypeClipFile, open->file());
+            }
+            break;
+        case QEvent::ApplicationActivate:
+            return true;
+        default:
+            break;
+        }
+        return tq::CoreApplication::notify(receiver, event);
+    } catch (tq::ExceptionQt& e) {
+        std::wostringstream text;
+        e.writeTo(text);
+        TQ_LOG(3) << kPrefix << text.str();
+    } catch (char* text) {
+        TQ_LOG(3) << kPrefix << (text ? text : "");
+    } catch (const char* text) {
+        TQ_LOG(3) << kPrefix << (text ? text : "");
+    } catch (tqmException& e) {
+        TQ_LOG(3) << kPrefix << e.description();
+    } catch (const tq::Exception& e) {
+        std::wostringstream text;
+        e.writeTo(text);
+        TQ_LOG(4) << kPrefix << text.str();
+    } catch (std::exception& e) {
+        TQ_LOG(3) << kPrefix << e.what();
+    } catch (QObject& object) {
+        TQ_LOG(3) << kPrefix << object.metaObject()->className();
+    } catch (...) {
+        TQ_LOG(3) << L"TqApplication::notify - Unexpected error!";
+    }
+    return false;
+}
+
+// ---- Device store, views, event store ----------------------------------
+
+QString TqApplication::deviceStoreFilePath()
+{
+    const QString application = QCoreApplication::applicationName();
+    return userDataFolder() + QLatin1Char('/') + application + QLatin1Char('/') + application + QStringLiteral(".ndb");
+}
+
+QString TqApplication::legacyDeviceStoreFilePath()
+{
+    return userDataFolder() + QLatin1Char('/') + QCoreApplication::applicationName() + QStringLiteral(".ndb");
+}
+
+void TqApplication::init()
+{
+    const QString legacyPath = legacyDeviceStoreFilePath();
+    const QString folder = userDataFolder() + QLatin1Char('/') + QCoreApplication::applicationName();
+    QString path = deviceStoreFilePath();
+    if (QFile::exists(legacyPath) && !QFile::exists(path)) {
+        QDir().mkpath(folder);
+        if (!QFile::rename(legacyPath, path)) {
+            TQ_LOG(3) << L"TqApplication::openNodeDB move failed!";
+            path = legacyPath;
+        }
+    }
+    TQ_LOG(1) << L"TqApplication::init NodeDB path: " << path;
+
+    deviceStoreFile = new tq::Settings(path, QSettings::IniFormat);
+    if (deviceStoreFile->status() == QSettings::FormatError) {
+        // Keep the unreadable file aside instead of overwriting it with an
+        // empty store at the end: the user's cameras must not be lost.
+        delete deviceStoreFile;
+        const QString aside =
+            path + QStringLiteral(".unreadable-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+        if (QFile::rename(path, aside))
+            TQ_LOG(3) << L"TqApplication::init the device store file cannot be read; kept as " << aside;
+        else
+            TQ_LOG(3) << L"TqApplication::init the device store file cannot be read nor kept aside: " << path;
+        deviceStoreFile = new tq::Settings(path, QSettings::IniFormat);
+    }
+
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    connect(db, SIGNAL(nodeInserted(tq::NodeID)), this, SLOT(nodeInserted(QString)), Qt::QueuedConnection);
+    connect(db, SIGNAL(nodeLost(tq::NodeID)), this, SLOT(nodeLost(QString)), Qt::QueuedConnection);
+    connect(db, SIGNAL(activeEnvironmentChanged()), this, SLOT(activeEnvironmentChanged()));
+    connect(db, SIGNAL(environmentsChanged()), this, SLOT(environmentsChanged()));
+
+    TQ_LOG(1) << L"TqApplication::init loading nodeDB...";
+    db->load(deviceStoreFile);
+    if (m_migratedBandwidth >= 0) {
+        db->setBandwidth(m_migratedBandwidth);
+        m_migratedBandwidth = -1;
+    }
+
+    m_nodesView.reset(new tq::NodeView(QStringLiteral("Nodes")));
+    for (const tq::NodeID& id : db->nodeIdList())
+        m_nodesView->addNode(id);
+    m_usedNodesView.reset(new tq::NodeView(QStringLiteral("UsedNodes")));
+    // Views of the environments are named by the environment's key, which
+    // never changes, so a renamed environment keeps its cameras.
+    const QList<QPair<QString, QString>> environments = db->environments().getList();
+    for (const auto& environment : environments)
+        m_environmentViews.insert(environment.first, tq::NodeViewPtr(new tq::NodeView(environment.first)));
+    m_usedNodesView->load(deviceStoreFile);
+    for (const auto& environment : environments)
+        m_environmentViews.value(environment.first)->load(deviceStoreFile);
+
+    tq::MenuHandler::setEnvironmentSource([]() { return tq::NodeDB::getDB()->environments().getList(); },
+                                          []() { return tq::NodeDB::getDB()->activeEnvironment(); });
+
+    updateProxy();
+    tq::connect(db, SIGNAL(globalProxyDataChanged()), this, SLOT(updateProxy()));
+    TQ_LOG(1) << L"TqApplication::init NodeDB loaded!!!";
+}
+
+void TqApplication::saveNodes()
+{
+    if (!deviceStoreFile)
+        return;
+    TQ_LOG(1) << L"TqApplication::saveNodes, saving nodeDB...";
+    m_usedNodesView->save(deviceStoreFile);
+    for (auto it = m_environmentViews.constBegin(); it != m_environmentViews.constEnd(); ++it)
+        it.value()->save(deviceStoreFile);
+    tq::NodeDB::getDB()->save(deviceStoreFile, false);
+    deviceStoreFile->sync();
+    TQ_LOG(1) << L"TqApplication::saveNodes, NodeDB saved";
+}
+
+bool TqApplication::openEventDB()
+{
+    try {
+        const QString legacyCache = userDataFolder() + QStringLiteral("/EventCache");
+        if (QDir(legacyCache).exists() && !tq::FileUtils::erase(legacyCache))
+            TQ_LOG(3) << L"TqApplication::openEventDB erase failed!";
+        tq::EventDB::instance(dataLocked() ? 1 : 2, dataPath() + QStringLiteral("/EventCache"));
+        tq::EventDispatcher::instance()->start(nullptr, nullptr);
+        tq::AlarmController::createInstance();
+        return true;
+    } catch (tq::ExceptionQt& e) {
+        std::wostringstream text;
+        e.writeTo(text);
+        TQ_LOG(3) << text.str();
+    } catch (...) {
+    }
+    return false;
+}
+
+void TqApplication::closeEventDB()
+{
+    try {
+        if (tq::EventDispatcher::hasInstance())
+            tq::EventDispatcher::instance()->stop();
+        tq::tqmQtSignalThreadPool::deleteGlobalInstance();
+        tq::tqmQtThreadPool::deleteGlobalInstance();
+        tq::AlarmController::releaseInstance();
+        tq::EventDispatcher::releaseInstance();
+        tq::EventDB::instance(4, QString());
+    } catch (...) {
+        TQ_LOG(3) << L"TqApplication::closeEventDB: something went wrong when shutting down EventDB";
+    }
+}
+
+void TqApplication::updateProxy()
+{
+    QNetworkAccessManager* net = tq::HTTPConnectionQt::getNet(false, QString(), qint64(64000000));
+    if (!net)
+        return;
+    auto* factory = new tq::NetworkProxyFactoryQt;
+    const tq::GlobalNetworkProxy proxy = tq::NodeDB::getDB()->globalProxy();
+    if (proxy.useProxy()) {
+        TQ_LOG(1) << L"HTTP-Proxy: " << proxy.address() << L":" << proxy.port();
+        factory->addProxy(QNetworkProxy(QNetworkProxy::HttpProxy, proxy.address(), proxy.port(), proxy.user(),
+                                        proxy.password()));
+        factory->setExceptions(proxy.exceptions());
+    }
+    net->setProxyFactory(factory);
+}
+
+void TqApplication::nodeLost(const QString& id)
+{
+    if (TqWizardWidget::sWizardInstances == 0 && !(m_usedNodesView && m_usedNodesView->containsNode(id, true)))
+        tq::CoreApplication::nodeLost(id);
+}
+
+tq::NodeViewPtr TqApplication::environmentView(const QString& key, bool fillWhenNew)
+{
+    tq::NodeViewPtr view = m_environmentViews.value(key);
+    if (view)
+        return view;
+    view.reset(new tq::NodeView(key));
+    m_environmentViews.insert(key, view);
+    if (fillWhenNew && m_usedNodesView)
+        view->setNodeIdList(m_usedNodesView->nodeIdList().mid(0, 16));
+    return view;
+}
+
+void TqApplication::activeEnvironmentChanged()
+{
+    tq::MenuHandler::updateEnvironmentMenus();
+    const tq::NodeViewPtr view = environmentView(tq::NodeDB::getDB()->activeEnvironment(), true);
+    if (m_camerasWindow)
+        m_camerasWindow->setActiveNodesView(view);
+    saveNodes();
+}
+
+void TqApplication::environmentsChanged()
+{
+    tq::MenuHandler::updateEnvironmentMenus();
+    const tq::Environments environments = tq::NodeDB::getDB()->environments();
+    for (const auto& environment : environments.getList())
+        environmentView(environment.first, true);
+    for (auto it = m_environmentViews.begin(); it != m_environmentViews.end();) {
+        if (environments.exists(it.key()))
+            ++it;
+        else
+            it = m_environmentViews.erase(it);
+    }
+    saveNodes();
+}
+
+void TqApplication::setEnvironment()
+{
+    if (auto* action = qobject_cast<QAction*>(sender())) {
+        tq::NodeDB::getDB()->setActiveEnvironment(action->data().toString());
+        tq::MenuHandler::updateEnvironmentMenus();
+    }
+}
+
+void TqApplication::editEnvironments()
+{
+    tq::EnvironmentDialog dialog(QApplication::activeWindow(), Qt::WindowFlags());
+    if (dialog.exec() == QDialog::Accepted && dialog.changed)
+        tq::MenuHandler::updateEnvironmentMenus();
+}
+
+// ---- Windows -----------------------------------------------------------
+
+void TqApplication::showNodesWidget()
+{
+    if (m_camerasWindow) {
+        m_camerasWindow->show();
+        m_camerasWindow->activateWindow();
+        return;
+    }
+    const tq::NodeViewPtr active = environmentView(tq::NodeDB::getDB()->activeEnvironment(), false);
+    m_camerasWindow = new tq::NodeListWidget(m_nodesView, m_usedNodesView, active, 509, 147, 110, nullptr,
+                                             tq::windowFlags(true));
+    m_camerasWindow->setWindowTitle(tr("Cameras"));
+    if (firstTime) {
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            m_camerasWindow->move(screen->availableGeometry().topLeft() + QPoint(10, 10));
+    }
+    m_camerasWindow->show();
+    connect(m_camerasWindow.data(), SIGNAL(rejected()), this, SLOT(nodesWidgetDone()));
+}
+
+void TqApplication::nodesWidgetDone()
+{
+    // Released after its own rejected() has returned.
+    if (m_camerasWindow)
+        m_camerasWindow->deleteLater();
+    m_camerasWindow = nullptr;
+}
+
+QWidget* TqApplication::newEasyWindow()
+{
+    // Until the live-view window takes its place, the camera list stands in
+    // as the window of the Easy level: closing it ends the program.
+    showNodesWidget();
+    QWidget* window = m_camerasWindow.data();
+    if (window)
+        connect(window, SIGNAL(destroyed()), this, SLOT(quit()));
+    return window;
+}
+
+void TqApplication::openMainWindows()
+{
+    // Layout windows are not available yet: the camera list is the working
+    // window of the higher levels for now.
+    if (!m_camerasWindow) {
+        showNodesWidget();
+        if (m_camerasWindow)
+            connect(m_camerasWindow.data(), SIGNAL(destroyed()), this, SLOT(quit()));
+    }
+}
+
+bool TqApplication::showWizardWidget()
+{
+    return showWizardWidget(true);
+}
+
+bool TqApplication::showWizardWidget(bool modal)
+{
+    if (m_wizard) {
+        m_wizard->activateWindow();
+        return true;
+    }
+    QString layoutName = QCoreApplication::applicationName();
+    m_wizard = new TqWizardWidget(true, m_nodesView, m_usedNodesView, 16, QStringList(), QStringList(), layoutName,
+                                  QApplication::activeWindow());
+    if (modal) {
+        m_wizard->exec();
+        return wizardWidgetDone();
+    }
+    connect(m_wizard.data(), SIGNAL(accepted()), this, SLOT(wizardWidgetDone()));
+    connect(m_wizard.data(), SIGNAL(rejected()), this, SLOT(wizardWidgetDone()));
+    m_wizard->show();
+    return true;
+}
+
+bool TqApplication::wizardWidgetDone()
+{
+    if (!m_wizard)
+        return false;
+    const int result = m_wizard->result();
+    m_wizard->deleteLater();
+    m_wizard = nullptr;
+    if (result != QDialog::Accepted)
+        return false;
+
+    TQ_LOG(1) << L"TqApplication::wizardWidgetDone!";
+    {
+        tq::ApplSettings settings;
+        settings.beginGroup(tq::kGroupApplication);
+        tq::MenuHandler::sUserLevel = settings.value(tq::kUserLevel, 1).toInt();
+        settings.endGroup();
+    }
+    writeSettings();
+    saveNodes();
+    if (tq::MenuHandler::sUserLevel != eEasy) {
+        openMainWindows();
+    } else {
+        easyWindow = newEasyWindow();
+        m_updateAgent.setParent(QApplication::activeWindow());
+        if (easyWindow)
+            addWindowToMenu(easyWindow);
+    }
+    startUpdateCheck();
+    return true;
+}
+
+void TqApplication::openClip(tq::ENodeType type, const QString& path)
+{
+    // The clip player comes with the player window; the clip is remembered.
+    clipManager.addRecentClip(path, type);
+}
+
+void TqApplication::updateEditMenu()
+{
+    tq::MenuHandler::updateEditMenu();
+}
+
+// ---- Accessors ---------------------------------------------------------
+
+tq::UserManager* TqApplication::users() const
+{
+    return userManager();
+}
+
+tq::NodeViewPtr TqApplication::usedNodesView() const
+{
+    return m_usedNodesView;
+}
+
+QMap<QString, tq::NodeViewPtr> TqApplication::environmentViews() const
+{
+    return m_environmentViews;
+}
+
+tq::NodeListWidget* TqApplication::camerasWindow() const
+{
+    return m_camerasWindow.data();
+}
+
+TqWizardWidget* TqApplication::wizardWidget() const
+{
+    return m_wizard.data();
+}
+
+tq::UpdateAgent& TqApplication::updateAgent()
+{
+    return m_updateAgent;
+}
+
+bool TqApplication::isFirstTime() const
+{
+    return firstTime;
+}
+
+bool TqApplication::autoLogin() const
+{
+    return m_autoLogin;
+}
+
+tq::EUserID TqApplication::autoUserId() const
+{
+    return m_autoUserId;
+}
+
+bool TqApplication::autoUserUnknown() const
+{
+    return m_autoUserUnknown;
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "appblocks/ClipManager.h"
+#include "appblocks/CoreApplication.h"
+#include "appblocks/MenuHandler.h"
+#include "basis/TqTypes.h"
+#include "devicestore/NodeTypes.h"
+#include "devicestore/NodeView.h"
+#include "updateagent/UpdateAgent.h"
+
+#include <QMap>
+#include <QPointer>
+#include <QString>
+
+class QMenuBar;
+class TqWizardWidget;
+
+namespace tq {
+class NodeListWidget;
+class Settings;
+} // namespace tq
+
+// The application object: start-up and shutdown, the login, the device
+// store with its views, the event store, camera discovery, the event guard
+// and the application's menus and windows.
+class TqApplication : public tq::CoreApplication, public tq::MenuHandler
+{
+    Q_OBJECT
+public:
+    TqApplication(int& argc, char** argv);
+    ~TqApplication() override;
+
+    bool environmentOK() override;
+    bool initialize() override;
+    bool notify(QObject* receiver, QEvent* event) override;
+    void setupMenus(EUserLevel level) override;
+
+    // The device-store file: <user data folder>/Velmora/Orvane/Orvane.ndb.
+    static QString deviceStoreFilePath();
+    // Where older versions kept it: <user data folder>/Velmora/Orvane.ndb.
+    static QString legacyDeviceStoreFilePath();
+
+    // The application's users; windows and dialogs reach them here.
+    tq::UserManager* users() const;
+
+    // For tests and the windows: the views and the open windows.
+    tq::NodeViewPtr usedNodesView() const;
+    QMap<QString, tq::NodeViewPtr> environmentViews() const;
+    tq::NodeListWidget* camerasWindow() const;
+    TqWizardWidget* wizardWidget() const;
+    tq::UpdateAgent& updateAgent();
+    bool isFirstTime() const;
+    bool autoLogin() const;
+    tq::EUserID autoUserId() const;
+    // True when kAutomaticUser names no user: the logon dialog decides.
+    bool autoUserUnknown() const;
+
+public slots:
+    void showNodesWidget();
+    void nodesWidgetDone();
+    QWidget* newEasyWindow();
+    bool showWizardWidget(bool modal);
+    bool showWizardWidget();
+    bool wizardWidgetDone();
+    void exit();
+    void cleanup() override;
+    void saveNodes();
+    void activeEnvironmentChanged();
+    void environmentsChanged();
+    void editEnvironments();
+    void setEnvironment();
+    void openClip(tq::ENodeType type, const QString& path);
+    void updateProxy();
+    void closeEventDB();
+    void updateEditMenu() override;
+    void nodeLost(const QString& id) override;
+
+private:
+    void init();
+    bool openEventDB();
+    void readSettings();
+    void writeSettings();
+    bool login();
+    tq::NodeViewPtr environmentView(const QString& key, bool fillWhenNew);
+    void openMainWindows();
+    void startUpdateCheck();
+
+    tq::ClipManager clipManager;
+    bool m_autoLogin;
+    tq::EUserID m_autoUserId;
+    bool m_autoUserUnknown;
+    // The bandwidth class of the older settings, handed to the device store
+    // once it is loaded (-1: none).
+    int m_migratedBandwidth;
+    tq::Settings* deviceStoreFile;
+    tq::NodeViewPtr m_usedNodesView;
+    QMap<QString, tq::NodeViewPtr> m_environmentViews;
+    QPointer<tq::NodeListWidget> m_camerasWindow;
+    QPointer<TqWizardWidget> m_wizard;
+    tq::UpdateAgent m_updateAgent;
+    bool firstTime;
+    bool showVideoSources;
+    bool zeroconfScan;
+    bool arpScan;
+    QPointer<QWidget> easyWindow;
+};

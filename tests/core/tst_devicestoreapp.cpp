@@ -1,0 +1,280 @@
+#include "appblocks/ApplSettings.h"
+#include "byteio/FileUtils.h"
+#include "core/TqApplication.h"
+#include "devicestore/NodeDB.h"
+#include "nethttp/HTTPConnectionQt.h"
+#include "sim/SimNetwork.h"
+#include "support/LogCapture.h"
+#include "support/OrvaneRun.h"
+#include "support/TestEnvironment.h"
+#include "wizard/TqWizardWidget.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
+#include <QNetworkProxyQuery>
+
+#include <unistd.h>
+
+namespace {
+
+void notFirstRun()
+{
+    tq::ApplSettings settings;
+    settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kFirstTime), false);
+    settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kUserLevel), 0);
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+// One run of the program in which the cameras in use are set.
+void runWithUsedCameras(const QStringList& ids)
+{
+    orvanetest::OrvaneRun run;
+    run.whileRunning = [ids](TqApplication& app) {
+        app.usedNodesView()->setNodeIdList(ids);
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+}
+
+QStringList usedCamerasOfNextRun()
+{
+    QStringList used;
+    orvanetest::OrvaneRun run;
+    run.whileRunning = [&used](TqApplication& app) {
+        used = app.usedNodesView()->nodeIdList();
+        app.exit();
+    };
+    orvanetest::runOrvane(run);
+    return used;
+}
+
+} // namespace
+
+class TestDeviceStoreApp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void legacyFileMovedAndLoaded();
+    void bothFilesLeaveLegacyUntouched();
+    void failedMoveKeepsLegacyFile();
+    void unreadableStoreIsKeptAside();
+    void foundAndLostCameras();
+    void newEnvironmentViewTakesCamerasInUse();
+    void proxyReachesNetworkManager();
+    void eventStoreOpenedAndClosedInOrder();
+};
+
+void TestDeviceStoreApp::init()
+{
+    tq::FileUtils::erase(tq::FileUtils::userDataDir() + QStringLiteral("/Velmora"));
+    tq::FileUtils::erase(tq::FileUtils::userConfigDir() + QStringLiteral("/Velmora"));
+    orvanetest::enableDebugLog();
+    tq::NodeDB::setScanSpread(30);
+    tq::sim::SimNetwork::instance()->reset();
+    tq::sim::SimNetwork::instance()->loadDemo();
+    notFirstRun();
+}
+
+void TestDeviceStoreApp::legacyFileMovedAndLoaded()
+{
+    runWithUsedCameras({ "cam-garden", "cam-parking" });
+    const QString path = TqApplication::deviceStoreFilePath();
+    const QString legacy = TqApplication::legacyDeviceStoreFilePath();
+    QVERIFY(QFile::rename(path, legacy));
+
+    orvanetest::LogCapture log(1);
+    QCOMPARE(usedCamerasOfNextRun(), (QStringList{ "cam-garden", "cam-parking" }));
+    QVERIFY(log.lines().contains("[D] TqApplication::init NodeDB path: " + path));
+    QVERIFY(QFile::exists(path));
+    QVERIFY(!QFile::exists(legacy));
+}
+
+void TestDeviceStoreApp::bothFilesLeaveLegacyUntouched()
+{
+    runWithUsedCameras({ "cam-lobby" });
+    const QString legacy = TqApplication::legacyDeviceStoreFilePath();
+    QFile file(legacy);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[NodeDB]\nversion=1\n");
+    file.close();
+    const QByteArray before = readAll(legacy);
+
+    QCOMPARE(usedCamerasOfNextRun(), QStringList{ "cam-lobby" });
+    QCOMPARE(readAll(legacy), before);
+}
+
+void TestDeviceStoreApp::failedMoveKeepsLegacyFile()
+{
+    if (::geteuid() == 0)
+        QSKIP("file permissions do not bind the superuser");
+    runWithUsedCameras({ "cam-lobby" });
+    const QString path = TqApplication::deviceStoreFilePath();
+    const QString legacy = TqApplication::legacyDeviceStoreFilePath();
+    QVERIFY(QFile::rename(path, legacy));
+    const QString parent = QFileInfo(legacy).path();
+    QFile::setPermissions(parent, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+
+    orvanetest::LogCapture log(1);
+    const QStringList used = usedCamerasOfNextRun();
+    QFile::setPermissions(parent, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(log.lines().contains(QStringLiteral("[E] TqApplication::openNodeDB move failed!")));
+    QVERIFY(log.lines().contains("[D] TqApplication::init NodeDB path: " + legacy));
+    QCOMPARE(used, QStringList{ "cam-lobby" });
+}
+
+void TestDeviceStoreApp::unreadableStoreIsKeptAside()
+{
+    const QString path = TqApplication::deviceStoreFilePath();
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[NodeDB\nversion=1\n");
+    file.close();
+
+    orvanetest::LogCapture log(3);
+    runWithUsedCameras({ "cam-garden" });
+    const QStringList aside =
+        QDir(QFileInfo(path).path()).entryList({ QStringLiteral("Orvane.ndb.unreadable-*") }, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(readAll(QFileInfo(path).path() + QLatin1Char('/') + aside.first()), QByteArray("[NodeDB\nversion=1\n"));
+    QVERIFY(log.contains(QStringLiteral("[E] TqApplication::init the device store file cannot be read; kept as ")));
+    // The new store works as usual.
+    QCOMPARE(usedCamerasOfNextRun(), QStringList{ "cam-garden" });
+}
+
+void TestDeviceStoreApp::foundAndLostCameras()
+{
+    orvanetest::OrvaneRun run;
+    QStringList afterLosses;
+    bool scannerDelivered = false;
+    run.whileRunning = [&](TqApplication& app) {
+        // The scanner's cameras arrive on the event loop and join "Nodes".
+        scannerDelivered = QTest::qWaitFor([&app] { return app.nodesView()->nodeCount() == 6; }, 5000);
+        app.usedNodesView()->setNodeIdList({ "cam-garden" });
+        tq::sim::SimNetwork* network = tq::sim::SimNetwork::instance();
+        network->loseCamera(QStringLiteral("cam-garden"));
+        network->loseCamera(QStringLiteral("cam-lobby"));
+        (void)QTest::qWaitFor([&app] { return !app.nodesView()->containsNode(QStringLiteral("cam-lobby")); }, 3000);
+        {
+            // While a wizard is open no lost camera is handed on.
+            TqWizardWidget wizard(false, app.nodesView(), app.usedNodesView(), 16, QStringList(), QStringList(),
+                                  QStringLiteral("Orvane"));
+            network->loseCamera(QStringLiteral("cam-parking"));
+            QTest::qWait(300);
+        }
+        afterLosses = app.nodesView()->nodeIdList();
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QVERIFY(scannerDelivered);
+    QVERIFY(afterLosses.contains(QStringLiteral("cam-garden")));
+    QVERIFY(!afterLosses.contains(QStringLiteral("cam-lobby")));
+    QVERIFY(afterLosses.contains(QStringLiteral("cam-parking")));
+}
+
+void TestDeviceStoreApp::newEnvironmentViewTakesCamerasInUse()
+{
+    orvanetest::OrvaneRun run;
+    QString key;
+    QStringList viewCameras;
+    QByteArray fileAfterSwitch;
+    run.whileRunning = [&](TqApplication& app) {
+        app.usedNodesView()->setNodeIdList({ "cam-garden", "door-side" });
+        tq::NodeDB* db = tq::NodeDB::getDB();
+        key = db->addEnvironment(QStringLiteral("Holiday home"));
+        db->setActiveEnvironment(key);
+        (void)QTest::qWaitFor([&app, &key] { return app.environmentViews().contains(key); }, 3000);
+        if (app.environmentViews().contains(key))
+            viewCameras = app.environmentViews().value(key)->nodeIdList();
+        fileAfterSwitch = readAll(TqApplication::deviceStoreFilePath());
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QVERIFY(!key.isEmpty());
+    QCOMPARE(viewCameras, (QStringList{ "cam-garden", "door-side" }));
+    // Saved at once, before the program ended.
+    QVERIFY(fileAfterSwitch.contains("door-side"));
+    QVERIFY(fileAfterSwitch.contains("Holiday home"));
+}
+
+void TestDeviceStoreApp::proxyReachesNetworkManager()
+{
+    orvanetest::LogCapture log(1);
+    orvanetest::OrvaneRun run;
+    QNetworkProxy withProxy;
+    QNetworkProxy withoutProxy;
+    run.whileRunning = [&](TqApplication& app) {
+        const QNetworkProxyQuery query(QUrl(QStringLiteral("http://camera.example/")));
+        tq::NodeDB* db = tq::NodeDB::getDB();
+        tq::GlobalNetworkProxy proxy = db->globalProxy();
+        proxy.setUseProxy(true);
+        proxy.setAddress(QStringLiteral("proxy.example"));
+        proxy.setPort(3128);
+        proxy.setUser(QStringLiteral("proxyuser"));
+        proxy.setPassword(QStringLiteral("proxy-secret"));
+        db->setGlobalProxy(proxy);
+        QNetworkAccessManager* net = tq::HTTPConnectionQt::getNet(false, QString(), 64000000);
+        (void)QTest::qWaitFor([&] { return net->proxyFactory()->queryProxy(query).first().hostName() == "proxy.example"; },
+                        3000);
+        withProxy = net->proxyFactory()->queryProxy(query).first();
+        proxy.setUseProxy(false);
+        db->setGlobalProxy(proxy);
+        (void)QTest::qWaitFor([&] { return net->proxyFactory()->queryProxy(query).first().type() != QNetworkProxy::HttpProxy; },
+                        3000);
+        withoutProxy = net->proxyFactory()->queryProxy(query).first();
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QCOMPARE(withProxy.type(), QNetworkProxy::HttpProxy);
+    QCOMPARE(withProxy.port(), quint16(3128));
+    QCOMPARE(withProxy.user(), QStringLiteral("proxyuser"));
+    QVERIFY(withoutProxy.type() != QNetworkProxy::HttpProxy);
+    QVERIFY(log.lines().contains(QStringLiteral("[D] HTTP-Proxy: proxy.example:3128")));
+    for (const QString& line : log.lines())
+        QVERIFY2(!line.contains(QStringLiteral("proxy-secret")) && !line.contains(QStringLiteral("proxyuser")),
+                 qPrintable(line));
+}
+
+void TestDeviceStoreApp::eventStoreOpenedAndClosedInOrder()
+{
+    const QString legacyCache = tq::FileUtils::userDataDir() + QStringLiteral("/Velmora/EventCache");
+    QVERIFY(QDir().mkpath(legacyCache + QStringLiteral("/old")));
+    orvanetest::LogCapture log(1);
+    orvanetest::OrvaneRun run;
+    run.whileRunning = [](TqApplication& app) { app.exit(); };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QVERIFY(!QDir(legacyCache).exists());
+    QVERIFY(QDir(tq::CoreApplication::dataPath() + QStringLiteral("/EventCache")).exists());
+
+    const QStringList lines = log.lines();
+    const auto at = [&lines](const char* text) {
+        for (int i = 0; i < lines.size(); ++i) {
+            if (lines.at(i).contains(QLatin1String(text)))
+                return i;
+        }
+        return -1;
+    };
+    QVERIFY(at("tq::EventDB::instance - opened") >= 0);
+    QVERIFY(at("tq::EventDB::instance - opened") < at("tq::EventDispatcher::start"));
+    QVERIFY(at("tq::EventDispatcher::start") < at("tq::AlarmController::createInstance"));
+    QVERIFY(at("Velmora says Good Bye!") < at("tq::EventDB::instance - released"));
+}
+
+int main(int argc, char** argv)
+{
+    orvanetest::TestEnvironment environment;
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
+    TestDeviceStoreApp test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_devicestoreapp.moc"

@@ -1,0 +1,287 @@
+#include "appblocks/ApplSettings.h"
+#include "byteio/FileUtils.h"
+#include "core/TqApplication.h"
+#include "devicestore/NodeDB.h"
+#include "devicestoreui/NodeListWidget.h"
+#include "guitools/UserManager.h"
+#include "netzeroconf/BonjourResponder.h"
+#include "support/LogCapture.h"
+#include "support/ModalAnswerer.h"
+#include "support/OrvaneRun.h"
+#include "support/TestEnvironment.h"
+#include "wizard/TqWizardWidget.h"
+
+#include <QAbstractButton>
+#include <QListWidget>
+#include <QPointer>
+#include <QWizard>
+
+namespace {
+
+QPointer<orvanetest::ModalAnswerer> s_answerer;
+
+void setValue(const QString& group, const QString& key, const QVariant& value)
+{
+    tq::ApplSettings settings;
+    settings.setValue(group + QLatin1Char('/') + key, value);
+}
+
+bool contains(const QString& group, const QString& key)
+{
+    tq::ApplSettings settings;
+    return settings.contains(group + QLatin1Char('/') + key);
+}
+
+const QString kGeneral = QStringLiteral("%1/%2").arg(tq::kGroupPreferences, tq::kGroupGeneral);
+
+// A normal start: not the first run, automatic login as the settings say.
+void notFirstRun()
+{
+    setValue(tq::kGroupApplication, tq::kFirstTime, false);
+    setValue(tq::kGroupApplication, tq::kUserLevel, 0);
+}
+
+// Ticks the given cameras in the wizard once they were found, then finishes.
+orvanetest::ModalAnswerer::Action chooseCameras(const QStringList& ids)
+{
+    return [ids](QWidget* modal) {
+        auto* wizard = qobject_cast<QWizard*>(modal);
+        auto* list = modal->findChild<QListWidget*>(QStringLiteral("nodeList"));
+        if (!wizard || !list)
+            return false;
+        int ticked = 0;
+        for (int row = 0; row < list->count(); ++row) {
+            QListWidgetItem* item = list->item(row);
+            if (ids.contains(item->data(Qt::UserRole).toString())) {
+                item->setCheckState(Qt::Checked);
+                ++ticked;
+            }
+        }
+        if (ticked < ids.size())
+            return false;
+        wizard->button(QWizard::FinishButton)->click();
+        return true;
+    };
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void firstRunWizardRejected();
+    void firstRunWizardAcceptedThenSecondStart();
+    void logonRejectedEndsBeforeAnythingOpens();
+    void automaticLogin_data();
+    void automaticLogin();
+    void bandwidthMigratedOnce();
+    void responderOutcomes_data();
+    void responderOutcomes();
+    void withoutMarkerNothingOfLevelOne();
+};
+
+void TestStartup::init()
+{
+    // Every case starts from a machine where the program never ran.
+    tq::FileUtils::erase(tq::FileUtils::userDataDir() + QStringLiteral("/Velmora"));
+    tq::FileUtils::erase(tq::FileUtils::userConfigDir() + QStringLiteral("/Velmora"));
+    tq::BonjourResponder::setOutcome(false, true);
+    orvanetest::enableDebugLog();
+    tq::NodeDB::setScanSpread(50);
+}
+
+void TestStartup::firstRunWizardRejected()
+{
+    orvanetest::LogCapture log(1);
+    orvanetest::OrvaneRun run;
+    run.prepare = [] {
+        s_answerer = new orvanetest::ModalAnswerer(qApp);
+        s_answerer->reject(QStringLiteral("Camera Setup"));
+    };
+    run.whileRunning = [](TqApplication&) { QFAIL("no event loop may run after a rejected wizard"); };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+
+    QVERIFY(log.contains(QStringLiteral("[D] Welcome to Orvane by Velmora! - Version: ")));
+    QVERIFY(log.contains(QStringLiteral("[D] Orvane Version: ")));
+    QVERIFY(log.contains(QStringLiteral("[D] Velmora says Good Bye!")));
+    QVERIFY(!log.contains(QStringLiteral("TqApplication::cleanup done!")));
+    QVERIFY(!tq::BonjourResponder::isRunning());
+    QVERIFY(!contains(tq::kGroupApplication, tq::kFirstTime));
+}
+
+void TestStartup::firstRunWizardAcceptedThenSecondStart()
+{
+    {
+        orvanetest::LogCapture log(1);
+        orvanetest::OrvaneRun run;
+        run.prepare = [] {
+            s_answerer = new orvanetest::ModalAnswerer(qApp);
+            s_answerer->answer(chooseCameras({ "cam-garden", "door-entrance" }), QStringLiteral("Camera Setup"));
+        };
+        bool ran = false;
+        run.whileRunning = [&ran](TqApplication& app) {
+            ran = true;
+            QCOMPARE(tq::MenuHandler::sUserLevel, 0);
+            QVERIFY(app.camerasWindow() && app.camerasWindow()->isVisible());
+            QCOMPARE(app.users()->authenticatedUserID(), tq::eAdministrator);
+            app.exit();
+        };
+        QCOMPARE(orvanetest::runOrvane(run), 0);
+        QVERIFY(ran);
+        QVERIFY(log.contains(QStringLiteral("[D] TqApplication::wizardWidgetDone!")));
+        const QStringList lines = log.lines();
+        QVERIFY(lines.indexOf(QStringLiteral("[D] TqApplication::cleanup done!")) >= 0);
+        QVERIFY(lines.indexOf(QStringLiteral("[D] TqApplication::cleanup done!"))
+                < lines.indexOf(QStringLiteral("[D] Velmora says Good Bye!")));
+    }
+    tq::ApplSettings settings;
+    QCOMPARE(settings.value(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kFirstTime)).toBool(), false);
+    QVERIFY(QFile::exists(TqApplication::deviceStoreFilePath()));
+
+    // The second start logs on by itself and finds the cameras in use again.
+    orvanetest::OrvaneRun second;
+    second.prepare = [] { s_answerer = new orvanetest::ModalAnswerer(qApp); };
+    QStringList used;
+    int found = 0;
+    second.whileRunning = [&used, &found](TqApplication& app) {
+        used = app.usedNodesView()->nodeIdList();
+        found = tq::NodeDB::getDB()->nodeCount();
+        QVERIFY(s_answerer->unexpected().isEmpty());
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(second), 0);
+    QCOMPARE(used, (QStringList{ "cam-garden", "door-entrance" }));
+    QVERIFY(found >= 2);
+}
+
+void TestStartup::logonRejectedEndsBeforeAnythingOpens()
+{
+    notFirstRun();
+    setValue(kGeneral, tq::kAutomaticLogin, false);
+    orvanetest::LogCapture log(1);
+    QStringList answered;
+    orvanetest::OrvaneRun run;
+    run.prepare = [] {
+        s_answerer = new orvanetest::ModalAnswerer(qApp);
+        s_answerer->reject(QStringLiteral("Log On"));
+    };
+    run.whileRunning = [](TqApplication&) { QFAIL("no event loop may run after a rejected logon"); };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QVERIFY(!log.contains(QStringLiteral("TqApplication::init NodeDB path")));
+    QVERIFY(!QFile::exists(TqApplication::deviceStoreFilePath()));
+    QVERIFY(!QDir(tq::FileUtils::userDataDir() + QStringLiteral("/Velmora/Orvane/EventCache")).exists());
+}
+
+void TestStartup::automaticLogin_data()
+{
+    QTest::addColumn<QVariant>("automaticUser");
+    QTest::addColumn<bool>("logonShown");
+    QTest::addColumn<int>("expectedUser");
+    QTest::newRow("no automatic user: Administrator") << QVariant() << false << int(tq::eAdministrator);
+    QTest::newRow("the User") << QVariant(QStringLiteral("qvjyjt")) << false << int(tq::eUser);
+    QTest::newRow("the Owner") << QVariant(QStringLiteral("watmn")) << false << int(tq::eOwner);
+    QTest::newRow("unknown key: logon dialog") << QVariant(QStringLiteral("Qvjyjt")) << true << -1;
+}
+
+void TestStartup::automaticLogin()
+{
+    QFETCH(QVariant, automaticUser);
+    QFETCH(bool, logonShown);
+    QFETCH(int, expectedUser);
+    notFirstRun();
+    if (automaticUser.isValid())
+        setValue(kGeneral, tq::kAutomaticUser, automaticUser);
+
+    orvanetest::OrvaneRun run;
+    run.prepare = [] {
+        s_answerer = new orvanetest::ModalAnswerer(qApp);
+        s_answerer->reject(QStringLiteral("Log On"));
+    };
+    int user = -1;
+    int unanswered = -1;
+    run.whileRunning = [&user, &unanswered](TqApplication& app) {
+        user = app.users()->authenticatedUserID();
+        unanswered = s_answerer->pending();
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QCOMPARE(user, expectedUser);
+    // With the logon dialog rejected the program ends before its event loop.
+    QCOMPARE(unanswered, logonShown ? -1 : 1);
+}
+
+void TestStartup::bandwidthMigratedOnce()
+{
+    notFirstRun();
+    setValue(QStringLiteral("%1/%2").arg(tq::kGroupPreferences, tq::kGroupConnections), tq::kBandwidth, 0);
+    int bandwidth = -1;
+    orvanetest::OrvaneRun run;
+    run.whileRunning = [&bandwidth](TqApplication& app) {
+        bandwidth = tq::NodeDB::getDB()->bandwidth();
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QCOMPARE(bandwidth, 0);
+    QVERIFY(!contains(QStringLiteral("%1/%2").arg(tq::kGroupPreferences, tq::kGroupConnections), tq::kBandwidth));
+
+    // The value now lives in the device store and survives the next start.
+    run.whileRunning = [&bandwidth](TqApplication& app) {
+        bandwidth = tq::NodeDB::getDB()->bandwidth();
+        app.exit();
+    };
+    bandwidth = -1;
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QCOMPARE(bandwidth, 0);
+}
+
+void TestStartup::responderOutcomes_data()
+{
+    QTest::addColumn<bool>("service");
+    QTest::addColumn<bool>("thread");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("service") << true << true << "[D] Bonjour responder service running.";
+    QTest::newRow("thread") << false << true << "[D] Bonjour responder thread started.";
+    QTest::newRow("neither") << false << false << "[W] Bonjour is not available!";
+}
+
+void TestStartup::responderOutcomes()
+{
+    QFETCH(bool, service);
+    QFETCH(bool, thread);
+    QFETCH(QString, line);
+    notFirstRun();
+    tq::BonjourResponder::setOutcome(service, thread);
+    orvanetest::LogCapture log(1);
+    orvanetest::OrvaneRun run;
+    run.whileRunning = [](TqApplication& app) { app.exit(); };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QVERIFY2(log.lines().contains(line), qPrintable(log.lines().join('\n')));
+    QVERIFY(log.contains(QStringLiteral("TqApplication::cleanup done!")));
+}
+
+void TestStartup::withoutMarkerNothingOfLevelOne()
+{
+    notFirstRun();
+    QFile::remove(orvanetest::debugLogPath());
+    orvanetest::LogCapture log(1);
+    orvanetest::OrvaneRun run;
+    run.whileRunning = [](TqApplication& app) { app.exit(); };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    for (const QString& line : log.lines())
+        QVERIFY2(!line.startsWith(QStringLiteral("[D]")) && !line.startsWith(QStringLiteral("[W]")), qPrintable(line));
+    QVERIFY(!QFile::exists(orvanetest::debugLogPath()));
+}
+
+int main(int argc, char** argv)
+{
+    orvanetest::TestEnvironment environment;
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
+    TestStartup test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_startup.moc"

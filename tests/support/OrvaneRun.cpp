@@ -1,0 +1,101 @@
+#include "support/OrvaneRun.h"
+
+#include "byteio/FileUtils.h"
+#include "core/OrvaneMain.h"
+#include "core/TqApplication.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTextStream>
+#include <QTimer>
+
+namespace orvanetest {
+
+namespace {
+
+OrvaneRun s_run;
+bool s_whileRunningDone = false;
+
+void watchStartUp()
+{
+    auto* timer = new QTimer(QCoreApplication::instance());
+    timer->setInterval(50);
+    auto* elapsed = new int(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, elapsed]() {
+        *elapsed += timer->interval();
+        auto* app = dynamic_cast<TqApplication*>(QCoreApplication::instance());
+        if (!app)
+            return;
+        if (*elapsed > s_run.timeoutMs) {
+            timer->stop();
+            delete elapsed;
+            app->exit();
+            QTimer::singleShot(1000, app, &QCoreApplication::quit);
+            return;
+        }
+        if (s_whileRunningDone || QApplication::activeModalWidget())
+            return;
+        s_whileRunningDone = true;
+        if (s_run.whileRunning)
+            s_run.whileRunning(*app);
+    });
+    timer->start();
+}
+
+void preRoutine()
+{
+    s_whileRunningDone = false;
+    if (s_run.prepare)
+        s_run.prepare();
+    watchStartUp();
+}
+
+} // namespace
+
+int runOrvane(const OrvaneRun& run)
+{
+    static bool registered = false;
+    if (!registered) {
+        qAddPreRoutine(preRoutine);
+        registered = true;
+    }
+    s_run = run;
+    static char name[] = "orvane";
+    static char* argv[] = { name, nullptr };
+    int argc = 1;
+    const int code = orvaneMain(argc, argv);
+    s_run = OrvaneRun();
+    return code;
+}
+
+QString debugLogPath()
+{
+    return tq::FileUtils::userLogDir() + QStringLiteral("/Velmora/Orvane.log");
+}
+
+void enableDebugLog()
+{
+    QDir().mkpath(tq::FileUtils::userLogDir() + QStringLiteral("/Velmora"));
+    clearDebugLog();
+}
+
+void clearDebugLog()
+{
+    QFile file(debugLogPath());
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+}
+
+QStringList debugLogLines()
+{
+    QFile file(debugLogPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringList();
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace orvanetest

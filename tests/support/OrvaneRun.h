@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class TqApplication;
+
+namespace orvanetest {
+
+// Runs the whole program (orvaneMain) inside the test process, so that
+// start-up, login, windows and shutdown are tested as they really run.
+//
+// - prepare runs while the application object is being built (before
+//   anything of the program runs): create a ModalAnswerer there to answer
+//   the dialogs of the start.
+// - whileRunning runs once start-up is over (the event loop runs and no
+//   modal dialog is open); it should end the program, usually with the
+//   application's exit(). Without an end, exit() is called after
+//   timeoutMs.
+struct OrvaneRun
+{
+    std::function<void()> prepare;
+    std::function<void(TqApplication&)> whileRunning;
+    int timeoutMs = 15000;
+};
+
+int runOrvane(const OrvaneRun& run);
+
+// The debug log of the program: the marker file that switches it on, and
+// what the runs wrote into it.
+QString debugLogPath();
+// Creates the marker (an empty log) so that the next run logs at level 1.
+void enableDebugLog();
+void clearDebugLog();
+QStringList debugLogLines();
+
+} // namespace orvanetest
