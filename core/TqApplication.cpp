@@ -13,6 +13,7 @@
 #include "byteio/FileUtils.h"
 #include "commontools/Settings.h"
 #include "core/OrvaneUsers.h"
+#include "core/TqHelpProvider.h"
 #include "devicestore/NodeDB.h"
 #include "devicestoreui/EnvironmentDialog.h"
 #include "devicestoreui/NetworkProxyWidget.h"
@@ -540,6 +541,19 @@ void TqApplication::editEnvironments()
     tq::EnvironmentDialog dialog(QApplication::activeWindow(), Qt::WindowFlags());
     if (dialog.exec() == QDialog::Accepted && dialog.changed)
         tq::MenuHandler::updateEnvironmentMenus();
+}
+
+// ---- Language and manual -------------------------------------------------
+
+void TqApplication::setLanguage(const QString& localeCode)
+{
+    tq::CoreApplication::setLanguage(localeCode);
+    tq::TqHelpProvider::instance()->setLanguage();
+}
+
+void TqApplication::openManual()
+{
+    tq::TqHelpProvider::instance()->openManual(sender());
 }
 
 // ---- Windows -----------------------------------------------------------

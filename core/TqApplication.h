@@ -56,6 +56,9 @@ public:
     bool autoUserUnknown() const;
 
 public slots:
+    // Switches the catalogs and the manual to the language of the code.
+    void setLanguage(const QString& localeCode) override;
+    void openManual();
     void showNodesWidget();
     void nodesWidgetDone();
     QWidget* newEasyWindow();

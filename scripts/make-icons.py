@@ -108,6 +108,114 @@ def logon_icon(size, colour):
     return render(size, [(circle(0.5, 0.5, 0.48), background)] + person(0.5, 0.16, 0.3, colour))
 
 
+
+# --- Preferences dialog: page list, warning and event images ---------------
+
+def polygon(points):
+    """Even-odd point-in-polygon test in unit coordinates."""
+    def inside(x, y):
+        hit = False
+        n = len(points)
+        for i in range(n):
+            x1, y1 = points[i]
+            x2, y2 = points[(i + 1) % n]
+            if (y1 > y) != (y2 > y) and x < (x2 - x1) * (y - y1) / (y2 - y1) + x1:
+                hit = not hit
+        return hit
+    return inside
+
+
+def rect(x0, y0, x1, y1):
+    return lambda x, y: x0 <= x <= x1 and y0 <= y <= y1
+
+
+def ellipse(cx, cy, rx, ry):
+    return lambda x, y: ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1
+
+
+def browser_icon(size):
+    blue = (40, 110, 190, 255)
+    light = (225, 238, 250, 255)
+    return render(size, [
+        (circle(0.5, 0.5, 0.46), blue),
+        (ring(0.5, 0.5, 0.4, 0.33), light),
+        (lambda x, y: abs(x - 0.5) <= 0.035 and (x - 0.5) ** 2 + (y - 0.5) ** 2 <= 0.4 ** 2, light),
+        (lambda x, y: abs(y - 0.5) <= 0.035 and (x - 0.5) ** 2 + (y - 0.5) ** 2 <= 0.4 ** 2, light),
+        (lambda x, y: 0.16 <= (((x - 0.5) / 0.2) ** 2 + ((y - 0.5) / 0.4) ** 2) <= 1.0
+         and ((x - 0.5) / 0.2) ** 2 + ((y - 0.5) / 0.4) ** 2 >= 0.72, light),
+    ])
+
+
+def watchdog_icon(size):
+    orange = (230, 130, 30, 255)
+    white = (255, 255, 255, 255)
+    shield = polygon([(0.5, 0.04), (0.9, 0.18), (0.84, 0.62), (0.5, 0.96), (0.16, 0.62), (0.1, 0.18)])
+    return render(size, [
+        (shield, orange),
+        (ellipse(0.5, 0.46, 0.26, 0.15), white),
+        (circle(0.5, 0.46, 0.1), (60, 40, 20, 255)),
+    ])
+
+
+def doorstation_icon(size):
+    grey = (120, 128, 138, 255)
+    panel = (210, 214, 220, 255)
+    dark = (50, 56, 64, 255)
+    shapes = [(rounded_square(0.14, 0.12), grey),
+              (rect(0.26, 0.22, 0.74, 0.78), panel)]
+    for gx in (0.38, 0.5, 0.62):
+        for gy in (0.34, 0.46):
+            shapes.append((circle(gx, gy, 0.045), dark))
+    shapes.append((circle(0.5, 0.66, 0.08), dark))
+    return render(size, shapes)
+
+
+def warning_icon(size):
+    yellow = (245, 190, 30, 255)
+    black = (30, 30, 30, 255)
+    return render(size, [
+        (polygon([(0.5, 0.04), (0.97, 0.92), (0.03, 0.92)]), yellow),
+        (polygon([(0.45, 0.32), (0.55, 0.32), (0.53, 0.66), (0.47, 0.66)]), black),
+        (circle(0.5, 0.78, 0.055), black),
+    ])
+
+
+def flash_icon(size):
+    red = (215, 40, 40, 255)
+    return render(size, [
+        (polygon([(0.58, 0.02), (0.2, 0.56), (0.46, 0.56), (0.36, 0.98), (0.82, 0.4), (0.54, 0.4), (0.7, 0.02)]), red),
+    ])
+
+
+def bell_icon(size):
+    gold = (225, 170, 30, 255)
+    dark = (150, 100, 10, 255)
+    body = polygon([(0.5, 0.1), (0.66, 0.18), (0.72, 0.4), (0.76, 0.66), (0.9, 0.78),
+                    (0.1, 0.78), (0.24, 0.66), (0.28, 0.4), (0.34, 0.18)])
+    return render(size, [
+        (circle(0.5, 0.1, 0.07), dark),
+        (body, gold),
+        (circle(0.5, 0.86, 0.09), dark),
+    ])
+
+
+def prefs_icons():
+    folder = os.path.join(ROOT, "prefs")
+    os.makedirs(folder, exist_ok=True)
+    icons = {
+        "tqhub_logo.png": app_icon(32),
+        "browser_16.png": browser_icon(16),
+        "watchdog_16.png": watchdog_icon(16),
+        "signal_output_2s_off_16.png": doorstation_icon(16),
+        "warning_16.png": warning_icon(16),
+        "ico_eventFlash.png": flash_icon(16),
+        "ico_eventBell.png": bell_icon(16),
+    }
+    for name, pixels in icons.items():
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(png_bytes(pixels))
+
+
 def main():
     for size in (16, 32, 48, 64, 128, 256):
         with open(os.path.join(ROOT, "core", "icon%d.ico" % size), "wb") as f:
@@ -119,6 +227,7 @@ def main():
     for name, colour in users.items():
         with open(os.path.join(ROOT, "logon", "logon_%s.png" % name), "wb") as f:
             f.write(png_bytes(logon_icon(64, colour)))
+    prefs_icons()
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 
 #include "basis/TqTypes.h"
 #include "core/TStatusInfo.h"
+#include "devicedriverkit/EAlarmType.h"
 #include "devicedriverkit/EPropertySet.h"
 #include "devicedriverkit/Property.h"
 #include "devicedriverkit/PropertyID.h"
@@ -17,6 +18,7 @@ void registerMetaTypes()
         qRegisterMetaType<NodeIDList>("tq::NodeIDList");
         qRegisterMetaType<int>("tq::EUserID");
         qRegisterMetaType<int>("EUserLevel");
+        qRegisterMetaType<int>("EPreferencesPage");
         qRegisterMetaType<int>("EApplAction");
         qRegisterMetaType<int>("EControlMode");
         qRegisterMetaType<SessionStatusInfo>("tq::SessionStatusInfo");
@@ -25,6 +27,7 @@ void registerMetaTypes()
         qRegisterMetaType<EPropertySet>("tq::EPropertySet");
         qRegisterMetaType<PropertyID>("tq::PropertyID");
         qRegisterMetaType<Property*>("tq::Property*");
+        qRegisterMetaType<EAlarmType>("tq::EAlarmType");
         return true;
     }();
     Q_UNUSED(done);

@@ -1,0 +1,10 @@
+#pragma once
+
+// Pages of the preferences dialog, numbered as the rows of its page list.
+// The intercom page exists only when the dialog is made with it.
+enum EPreferencesPage {
+    ePreferencesGeneral = 0,
+    ePreferencesConnections = 1,
+    ePreferencesBehavior = 2,
+    ePreferencesIntercom = 3
+};

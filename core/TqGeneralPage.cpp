@@ -1,0 +1,261 @@
+#include "core/TqGeneralPage.h"
+
+#include "ui_TqGeneralPage.h"
+
+#include "appblocks/ApplSettings.h"
+#include "basis/LogQt.h"
+#include "basis/StBlockSignals.h"
+#include "byteio/FileUtils.h"
+#include "guidialogs/AskOnceDialog.h"
+#include "guitools/Language.h"
+#include "guitools/UserManager.h"
+#include "guitools/WindowFlags.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMessageBox>
+
+namespace {
+
+// The languages the program ships, named in themselves.
+struct BuiltInLanguage
+{
+    const char* name;
+    const char* code;
+};
+
+const BuiltInLanguage kBuiltInLanguages[] = {
+    { "English", "en_EN" },
+    { "Fran\xc3\xa7" "ais", "fr_FR" },
+    { "Deutsch", "de_DE" },
+};
+
+// Codes already covered by the built-in entries.
+const char* const kCoveredCodes[] = { "en_US", "en_EN", "de_DE", "fr_FR" };
+
+void showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text)
+{
+    QMessageBox box(icon, QCoreApplication::applicationName(), text, QMessageBox::Ok, parent,
+                    tq::sheetDialogFlags(parent));
+    box.setWindowModality(Qt::WindowModal);
+    box.exec();
+}
+
+} // namespace
+
+TqGeneralPage::TqGeneralPage(tq::UserManager* userManager, tq::Language* language, QWidget* parent)
+    : TqPrefsPage(parent)
+    , ui(new Ui::TqGeneralPage)
+    , m_userManager(userManager)
+    , m_language(language)
+{
+    ui->setupUi(this);
+    ui->folderErrorLabel->hide();
+
+    connect(ui->restoreButton, SIGNAL(clicked()), this, SLOT(resetAskOnce()));
+    connect(ui->folderButton, SIGNAL(clicked()), this, SLOT(chooseFolder()));
+
+    connect(ui->loginGroupBox, SIGNAL(toggled(bool)), this, SLOT(setDirty()));
+    connect(ui->loginComboBox, SIGNAL(currentIndexChanged(int)), this, SLOT(setDirty()));
+    connect(ui->languageComboBox, SIGNAL(currentIndexChanged(int)), this, SLOT(setDirty()));
+    connect(ui->folderLineEdit, SIGNAL(textChanged(QString)), this, SLOT(setDirty()));
+    connect(ui->hwAccelerationCheckBox, SIGNAL(stateChanged(int)), this, SLOT(setDirty()));
+}
+
+TqGeneralPage::~TqGeneralPage()
+{
+    delete ui;
+}
+
+bool TqGeneralPage::hwAcceleration()
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupPreferences);
+    settings.beginGroup(tq::kGroupGeneral);
+    const bool on = settings.value(tq::kHwAcceleration, false).toBool();
+    settings.endGroup();
+    settings.endGroup();
+    return on;
+}
+
+bool TqGeneralPage::openGLAvailable()
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupPreferences);
+    settings.beginGroup(tq::kGroupGeneral);
+    const bool available = settings.value(tq::kOpenGLAvailable, true).toBool();
+    settings.endGroup();
+    settings.endGroup();
+    return available;
+}
+
+bool TqGeneralPage::isUsableFolder(const QString& path)
+{
+    if (path.trimmed().isEmpty() || !QDir::isAbsolutePath(path))
+        return false;
+    return QFileInfo(path).isDir();
+}
+
+void TqGeneralPage::fillLanguages()
+{
+    QComboBox* combo = ui->languageComboBox;
+    combo->clear();
+    for (const BuiltInLanguage& entry : kBuiltInLanguages)
+        combo->addItem(QString::fromUtf8(entry.name), QString::fromLatin1(entry.code));
+
+    if (!m_language)
+        return;
+    QList<QLocale> further = m_language->availableLocales(QStringLiteral("Orvane"), QStringLiteral(".qm"));
+    for (int i = further.size() - 1; i >= 0; --i) {
+        const QString code = tq::Language::localeCode(further.at(i), true);
+        for (const char* covered : kCoveredCodes) {
+            if (code == QLatin1String(covered)) {
+                further.removeAt(i);
+                break;
+            }
+        }
+    }
+    if (further.isEmpty())
+        return;
+    const QStringList names = tq::Language::localeDisplayNames(further);
+    const QStringList codes = tq::Language::localeCodes(further);
+    combo->insertSeparator(combo->count());
+    for (int i = 0; i < qMin(names.size(), codes.size()); ++i)
+        combo->addItem(names.at(i), codes.at(i));
+}
+
+void TqGeneralPage::load()
+{
+    tq::StBlockSignals blockLogin(ui->loginComboBox);
+    tq::StBlockSignals blockLanguage(ui->languageComboBox);
+    tq::StBlockSignals blockGroup(ui->loginGroupBox);
+    tq::StBlockSignals blockFolder(ui->folderLineEdit);
+    tq::StBlockSignals blockHw(ui->hwAccelerationCheckBox);
+
+    ui->loginComboBox->clear();
+    const QList<tq::UserInfo> users = m_userManager ? m_userManager->getUserInfos() : QList<tq::UserInfo>();
+    for (const tq::UserInfo& user : users)
+        ui->loginComboBox->addItem(user.applUsername);
+
+    fillLanguages();
+
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupPreferences);
+    settings.beginGroup(tq::kGroupGeneral);
+
+    m_localeCode = settings.value(tq::kLanguage, QLocale::system().name()).toString();
+    const int languageRow = ui->languageComboBox->findData(m_localeCode);
+    ui->languageComboBox->setCurrentIndex(languageRow >= 0 ? languageRow : 0);
+
+    ui->hwAccelerationCheckBox->setEnabled(settings.value(tq::kOpenGLAvailable, true).toBool());
+    ui->hwAccelerationCheckBox->setChecked(settings.value(tq::kHwAcceleration, false).toBool());
+
+    ui->loginGroupBox->setChecked(settings.value(tq::kAutomaticLogin, true).toBool());
+    ui->loginGroupBox->setEnabled(m_userManager && m_userManager->authenticatedUserID() == tq::eAdministrator);
+
+    const QString loggedOnKey = m_userManager ? m_userManager->authenticatedUserKey() : QString();
+    const QString automaticUser = settings.value(tq::kAutomaticUser, loggedOnKey).toString();
+    for (int row = 0; row < users.size(); ++row) {
+        if (users.at(row).userKey == automaticUser) {
+            ui->loginComboBox->setCurrentIndex(row);
+            break;
+        }
+    }
+
+    const QString desktop = tq::FileUtils::userDesktop();
+    if (settings.contains(tq::kSnapShots)) {
+        const QString stored = settings.value(tq::kSnapShots).toString();
+        if (isUsableFolder(stored)) {
+            m_snapshotDir = QDir(stored);
+            ui->folderErrorLabel->hide();
+        } else {
+            TQ_LOG(2) << L"TqGeneralPage::load - snapshot folder gone, showing the desktop: " << stored;
+            m_snapshotDir = QDir(desktop);
+            ui->folderErrorLabel->show();
+        }
+    } else {
+        m_snapshotDir = QDir(desktop);
+        ui->folderErrorLabel->hide();
+    }
+    ui->folderLineEdit->setText(m_snapshotDir.absolutePath());
+
+    settings.endGroup();
+    settings.endGroup();
+}
+
+bool TqGeneralPage::apply()
+{
+    const QString folder = ui->folderLineEdit->text();
+    if (!isUsableFolder(folder)) {
+        ui->folderErrorLabel->show();
+        showMessage(this, QMessageBox::Critical, tr("Please select a valid snapshot directory!"));
+        return false;
+    }
+    ui->folderErrorLabel->hide();
+
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupPreferences);
+    settings.beginGroup(tq::kGroupGeneral);
+
+    const QString localeCode = ui->languageComboBox->currentData().toString();
+    settings.setValue(tq::kLanguage, localeCode);
+    const bool localeChanged = localeCode != m_localeCode;
+    if (localeChanged)
+        m_localeCode = localeCode;
+
+    const bool hwAccelerationOn = ui->hwAccelerationCheckBox->isChecked();
+    const bool hwAccelerationChanged = settings.value(tq::kHwAcceleration, false).toBool() != hwAccelerationOn;
+    if (hwAccelerationChanged)
+        settings.setValue(tq::kHwAcceleration, hwAccelerationOn);
+
+    settings.setValue(tq::kAutomaticLogin, ui->loginGroupBox->isChecked());
+
+    const QList<tq::UserInfo> users = m_userManager ? m_userManager->getUserInfos() : QList<tq::UserInfo>();
+    const int userRow = ui->loginComboBox->currentIndex();
+    if (userRow >= 0 && userRow < users.size())
+        settings.setValue(tq::kAutomaticUser, users.at(userRow).userKey);
+
+    settings.setValue(tq::kSnapShots, folder);
+    m_snapshotDir = QDir(folder);
+
+    settings.endGroup();
+    settings.endGroup();
+    settings.sync();
+
+    if (localeChanged) {
+        TQ_LOG(1) << L"TqGeneralPage::apply - language " << localeCode;
+        emit localeDirty(localeCode);
+    }
+    if (hwAccelerationChanged)
+        emit hwAccelerationDirty();
+    return true;
+}
+
+void TqGeneralPage::retranslateUi()
+{
+    ui->retranslateUi(this);
+}
+
+void TqGeneralPage::chooseFolder()
+{
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Select Snapshot Directory"),
+                                                             ui->folderLineEdit->text(), QFileDialog::ShowDirsOnly);
+    if (folder.isEmpty())
+        return;
+    ui->folderLineEdit->setText(folder);
+    ui->folderErrorLabel->hide();
+}
+
+void TqGeneralPage::resetAskOnce()
+{
+    {
+        tq::ApplSettings settings;
+        tq::AskOnceDialog::reset(settings);
+    }
+    showMessage(this,
+                QMessageBox::Information,
+                tr("All message boxes that were disabled by checking the \"Don't ask me again\" option are now "
+                   "visible again."));
+}

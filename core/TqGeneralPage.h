@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/TqPrefsPage.h"
+
+#include <QDir>
+#include <QString>
+
+namespace Ui {
+class TqGeneralPage;
+}
+
+namespace tq {
+class Language;
+class UserManager;
+} // namespace tq
+
+// The "General" page of the preferences: language of the user interface,
+// automatic login and its user, the snapshot folder, the hardware-
+// accelerated video display, and the restoring of silenced questions.
+// Settings: kGroupPreferences / kGroupGeneral.
+class TqGeneralPage : public TqPrefsPage
+{
+    Q_OBJECT
+public:
+    TqGeneralPage(tq::UserManager* userManager, tq::Language* language, QWidget* parent = nullptr);
+    ~TqGeneralPage() override;
+
+    // The user wants hardware-accelerated video (kHwAcceleration, default
+    // false).
+    static bool hwAcceleration();
+    // OpenGL can be used on this machine (kOpenGLAvailable, default true).
+    // The video windows accelerate only when both readers answer true.
+    static bool openGLAvailable();
+
+public slots:
+    void load() override;
+    // Refuses (message box, warning image, nothing stored) when the snapshot
+    // folder is not an existing folder given by its absolute path.
+    bool apply() override;
+    void retranslateUi() override;
+
+    // Brings back every question silenced with "Don't ask me again", at
+    // once; not part of Apply.
+    void resetAskOnce();
+    void chooseFolder();
+
+signals:
+    // Apply stored a language code other than the one loaded or applied
+    // before.
+    void localeDirty(const QString& localeCode);
+    // Apply changed the stored hardware-acceleration switch.
+    void hwAccelerationDirty();
+
+private:
+    void fillLanguages();
+    static bool isUsableFolder(const QString& path);
+
+    Ui::TqGeneralPage* ui;
+    tq::UserManager* m_userManager;
+    tq::Language* m_language;
+    QString m_localeCode;
+    QDir m_snapshotDir;
+};

@@ -1,0 +1,197 @@
+#include "core/TqPreferencesDialog.h"
+
+#include "ui_TqPreferencesDialog.h"
+
+#include "appblocks/ApplSettings.h"
+#include "basis/Connect.h"
+#include "basis/LogQt.h"
+#include "core/EPreferencesPage.h"
+#include "core/TqBehaviourPage.h"
+#include "core/TqConnectionsPage.h"
+#include "core/TqGeneralPage.h"
+#include "core/TqIntercomPage.h"
+
+#include <QIcon>
+#include <QLayout>
+#include <QPushButton>
+#include <QStyle>
+
+namespace {
+
+const char* const kRowIcons[] = {
+    ":/core/tqhub_logo.png",
+    ":/tqhub/browser_16.png",
+    ":/core/watchdog_16.png",
+    ":/tqhub/signal_output_2s_off_16.png",
+};
+
+} // namespace
+
+TqPreferencesDialog::TqPreferencesDialog(tq::UserManager* userManager, tq::Language* language, bool intercom,
+                                         QObject* doneReceiver, QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags)
+    , ui(new Ui::TqPreferencesDialog)
+    , m_pageCount(intercom ? 4 : 3)
+    , m_items{ nullptr, nullptr, nullptr, nullptr }
+    , m_generalPage(nullptr)
+    , m_connectionsPage(nullptr)
+    , m_behaviourPage(nullptr)
+    , m_intercomPage(nullptr)
+{
+    ui->setupUi(this);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    QPushButton* okButton = ui->buttonBox->button(QDialogButtonBox::Ok);
+    okButton->setDefault(true);
+    okButton->setAutoDefault(true);
+
+    if (doneReceiver) {
+        tq::connect(this, SIGNAL(accepted()), doneReceiver, SLOT(preferencesDone()));
+        tq::connect(this, SIGNAL(rejected()), doneReceiver, SLOT(preferencesDone()));
+    }
+    connect(ui->buttonBox->button(QDialogButtonBox::Apply), SIGNAL(clicked()), this, SLOT(apply()));
+    connect(ui->prefsListView, SIGNAL(currentItemChanged(QListWidgetItem*, QListWidgetItem*)), this,
+            SLOT(changePage(QListWidgetItem*, QListWidgetItem*)));
+
+    while (ui->prefsStackedWidget->count() > 0) {
+        QWidget* placeholder = ui->prefsStackedWidget->widget(0);
+        ui->prefsStackedWidget->removeWidget(placeholder);
+        delete placeholder;
+    }
+
+    for (int row = 0; row < m_pageCount; ++row) {
+        auto* item = new QListWidgetItem(ui->prefsListView);
+        item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        item->setSizeHint(QSize(1, 24));
+        m_items[row] = item;
+    }
+    ui->prefsListView->setIconSize(QSize(16, 16));
+    for (int row = 0; row < m_pageCount; ++row)
+        m_items[row]->setIcon(QIcon(QString::fromLatin1(kRowIcons[row])));
+    setRowTexts(false);
+
+    m_generalPage = new TqGeneralPage(userManager, language, this);
+    m_connectionsPage = new TqConnectionsPage(this);
+    m_behaviourPage = new TqBehaviourPage(this);
+    if (intercom)
+        m_intercomPage = new TqIntercomPage(this);
+
+    connect(m_generalPage, SIGNAL(localeDirty(QString)), this, SIGNAL(localeDirty(QString)));
+    connect(m_generalPage, SIGNAL(hwAccelerationDirty()), this, SIGNAL(hwAccelerationDirty()));
+    connect(m_behaviourPage, SIGNAL(sequencerTimeDirty()), this, SIGNAL(sequencerTimeDirty()));
+    connect(m_behaviourPage, SIGNAL(alarmBehaviourDirty()), this, SIGNAL(alarmBehaviourDirty()));
+    connect(m_connectionsPage, SIGNAL(bandwidthDirty()), this, SIGNAL(bandwidthDirty()));
+    if (m_intercomPage)
+        connect(m_intercomPage, SIGNAL(intercomModeDirty()), this, SIGNAL(intercomModeDirty()));
+
+    const QList<TqPrefsPage*> all = pages();
+    for (TqPrefsPage* page : all)
+        page->load();
+    for (TqPrefsPage* page : all)
+        ui->prefsStackedWidget->addWidget(page);
+
+    readGeometry();
+}
+
+TqPreferencesDialog::~TqPreferencesDialog()
+{
+    writeGeometry();
+    delete ui;
+}
+
+QList<TqPrefsPage*> TqPreferencesDialog::pages() const
+{
+    QList<TqPrefsPage*> all{ m_generalPage, m_connectionsPage, m_behaviourPage };
+    if (m_intercomPage)
+        all.append(m_intercomPage);
+    return all;
+}
+
+void TqPreferencesDialog::setRowTexts(bool retranslated)
+{
+    m_items[ePreferencesGeneral]->setText(tr("General"));
+    m_items[ePreferencesConnections]->setText(tr("Connections"));
+    m_items[ePreferencesBehavior]->setText(tr("Behavior"));
+    if (m_pageCount > ePreferencesIntercom)
+        m_items[ePreferencesIntercom]->setText(retranslated ? tr("Door Station") : tr("Intercom"));
+    fitPageList();
+}
+
+void TqPreferencesDialog::fitPageList()
+{
+    // 128 pixels unless a row's text needs more (longer texts of a language).
+    QListWidget* list = ui->prefsListView;
+    int widest = 0;
+    for (int row = 0; row < m_pageCount; ++row)
+        widest = qMax(widest, list->fontMetrics().horizontalAdvance(m_items[row]->text()));
+    const int needed = widest + list->iconSize().width() + 3 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin)
+                       + 2 * list->frameWidth() + 12;
+    list->setMaximumWidth(qMax(128, needed));
+}
+
+void TqPreferencesDialog::setCurrentRow(int row)
+{
+    ui->prefsListView->setCurrentRow(row);
+}
+
+void TqPreferencesDialog::retranslateUi()
+{
+    ui->retranslateUi(this);
+    setRowTexts(true);
+    const QList<TqPrefsPage*> all = pages();
+    for (TqPrefsPage* page : all)
+        page->retranslateUi();
+    for (TqPrefsPage* page : all) {
+        page->load();
+        page->clearDirty();
+    }
+}
+
+bool TqPreferencesDialog::apply()
+{
+    const QList<TqPrefsPage*> all = pages();
+    for (TqPrefsPage* page : all) {
+        if (!page->isDirty())
+            continue;
+        if (!page->apply()) {
+            TQ_LOG(1) << L"TqPreferencesDialog::apply - a page refused, the later pages stay unapplied";
+            return false;
+        }
+        page->clearDirty();
+    }
+    return true;
+}
+
+void TqPreferencesDialog::changePage(QListWidgetItem* current, QListWidgetItem* previous)
+{
+    QListWidgetItem* item = current ? current : previous;
+    if (!item)
+        return;
+    ui->prefsStackedWidget->setCurrentIndex(ui->prefsListView->row(item));
+}
+
+void TqPreferencesDialog::accept()
+{
+    if (apply())
+        QDialog::accept();
+}
+
+void TqPreferencesDialog::readGeometry()
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupPreferences);
+    if (settings.contains(tq::kGeometry))
+        restoreGeometry(settings.value(tq::kGeometry).toByteArray());
+    const int row = settings.value(tq::kPrefsPage, 0).toInt();
+    settings.endGroup();
+    setCurrentRow(row);
+}
+
+void TqPreferencesDialog::writeGeometry()
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupPreferences);
+    settings.setValue(tq::kGeometry, saveGeometry());
+    settings.setValue(tq::kPrefsPage, ui->prefsListView->currentRow());
+    settings.endGroup();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+// Base of the pages of the preferences dialog. A page fills its controls
+// from the settings in load() and stores them in apply(); the dialog
+// applies only the pages that are dirty, i.e. that the user changed since
+// their last load or successful apply.
+//
+// Pages make their signal connections once, when they are built, and fill
+// their controls with the controls' signals blocked, so that loading again
+// (after a language or environment switch) neither marks the page dirty nor
+// starts anything.
+class TqPrefsPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TqPrefsPage(QWidget* parent = nullptr);
+    ~TqPrefsPage() override;
+
+    bool isDirty() const;
+
+public slots:
+    void setDirty();
+    void clearDirty();
+
+    // Fills the controls from the settings.
+    virtual void load() = 0;
+    // Validates and stores the controls; false when the page refuses (it
+    // has told the user why) and nothing of it was stored.
+    virtual bool apply() = 0;
+    // Translates the page's texts again (after a language switch).
+    virtual void retranslateUi() = 0;
+
+protected:
+    bool dirty;
+};
