@@ -1,7 +1,9 @@
 #include "wizard/TqWizardWidget.h"
 
+#include "appblocks/ApplDefaults.h"
 #include "appblocks/ApplSettings.h"
 #include "basis/LogQt.h"
+#include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
 
 #include <QAbstractButton>
@@ -114,9 +116,9 @@ void TqWizardWidget::updateState()
     if (m_list->count() == 0)
         m_hint->setText(tr("Searching for cameras..."));
     else if (chosen > m_maxNodes)
-        m_hint->setText(tr("At most %n camera(s) can be added.", nullptr, m_maxNodes));
+        m_hint->setText(tr("No more than %1 cameras can be added.").arg(m_maxNodes));
     else
-        m_hint->setText(tr("%n camera(s) chosen.", nullptr, chosen));
+        m_hint->setText(tr("Cameras chosen: %1").arg(chosen));
     if (QAbstractButton* finish = button(QWizard::FinishButton))
         finish->setEnabled(chosen <= m_maxNodes);
 }
@@ -126,8 +128,16 @@ void TqWizardWidget::accept()
     const tq::NodeIDList chosen = selectedNodes();
     if (chosen.size() > m_maxNodes)
         return;
-    if (m_usedNodes) {
-        for (const tq::NodeID& id : chosen)
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    for (const tq::NodeID& id : chosen) {
+        // A camera fresh from the factory answers to the factory login.
+        const tq::NodePtr node = db->beginUpdateNode(id, -1);
+        const auto device = boost::dynamic_pointer_cast<tq::IPDeviceNode>(node);
+        if (device && device->userName().isEmpty() && device->password().isEmpty())
+            device->setLogin(tq::ApplDefaults::factoryUserName(), tq::ApplDefaults::factoryPassword());
+        if (node)
+            db->endUpdateNode(node);
+        if (m_usedNodes)
             m_usedNodes->addNode(id);
     }
     if (m_initialSetup) {

@@ -12,8 +12,9 @@ class QListWidget;
 // The setup wizard that takes cameras into use. This first version has one
 // page: it lists the cameras found so far (and those that arrive while it
 // is open) and the user ticks the ones to use. On acceptance the chosen
-// cameras join the view "UsedNodes" and, on an initial set-up, the user
-// level to use from now on is stored under kGroupApplication / kUserLevel.
+// cameras without a login get the cameras' factory login and join the view
+// "UsedNodes", and, on an initial set-up, the user level to use from now
+// on is stored under kGroupApplication / kUserLevel.
 class TqWizardWidget : public QWizard
 {
     Q_OBJECT

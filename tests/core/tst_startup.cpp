@@ -122,8 +122,16 @@ void TestStartup::firstRunWizardAcceptedThenSecondStart()
             s_answerer->answer(chooseCameras({ "cam-garden", "door-entrance" }), QStringLiteral("Camera Setup"));
         };
         bool ran = false;
-        run.whileRunning = [&ran](TqApplication& app) {
+        bool reachable = false;
+        run.whileRunning = [&ran, &reachable](TqApplication& app) {
             ran = true;
+            // The chosen cameras got the factory login and answer to it.
+            reachable = QTest::qWaitFor(
+                [] {
+                    const tq::NodePtr node = tq::NodeDB::getDB()->node(QStringLiteral("door-entrance"));
+                    return node && node->state() == tq::eNodeStateReachable;
+                },
+                3000);
             QCOMPARE(tq::MenuHandler::sUserLevel, 0);
             QVERIFY(app.camerasWindow() && app.camerasWindow()->isVisible());
             QCOMPARE(app.users()->authenticatedUserID(), tq::eAdministrator);
@@ -131,6 +139,7 @@ void TestStartup::firstRunWizardAcceptedThenSecondStart()
         };
         QCOMPARE(orvanetest::runOrvane(run), 0);
         QVERIFY(ran);
+        QVERIFY(reachable);
         QVERIFY(log.contains(QStringLiteral("[D] TqApplication::wizardWidgetDone!")));
         const QStringList lines = log.lines();
         QVERIFY(lines.indexOf(QStringLiteral("[D] TqApplication::cleanup done!")) >= 0);
