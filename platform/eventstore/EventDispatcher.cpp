@@ -1,5 +1,6 @@
 #include "eventstore/EventDispatcher.h"
 
+#include "basis/ExceptionQt.h"
 #include "basis/LogQt.h"
 
 namespace tq {
@@ -54,8 +55,21 @@ bool EventDispatcher::start(QObject* sink, QObject* owner)
     return true;
 }
 
+namespace {
+bool s_failNextStop = false;
+}
+
+void EventDispatcher::failNextStop(bool fail)
+{
+    s_failNextStop = fail;
+}
+
 void EventDispatcher::stop()
 {
+    if (s_failNextStop) {
+        s_failNextStop = false;
+        throw ExceptionQt(QStringLiteral("the event dispatcher did not stop"));
+    }
     if (!m_running)
         return;
     m_running = false;

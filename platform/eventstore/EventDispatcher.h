@@ -22,6 +22,10 @@ public:
     void stop();
     bool isRunning() const;
 
+    // Tests: the next stop() throws a tq::ExceptionQt, as a dispatcher whose
+    // worker hangs would.
+    static void failNextStop(bool fail);
+
 signals:
     void started();
     void stopped();

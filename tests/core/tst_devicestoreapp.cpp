@@ -2,6 +2,7 @@
 #include "byteio/FileUtils.h"
 #include "core/TqApplication.h"
 #include "devicestore/NodeDB.h"
+#include "eventstore/EventDispatcher.h"
 #include "nethttp/HTTPConnectionQt.h"
 #include "sim/SimNetwork.h"
 #include "support/LogCapture.h"
@@ -70,6 +71,7 @@ private slots:
     void newEnvironmentViewTakesCamerasInUse();
     void proxyReachesNetworkManager();
     void eventStoreOpenedAndClosedInOrder();
+    void failingEventStoreShutdownIsLogged();
 };
 
 void TestDeviceStoreApp::init()
@@ -266,6 +268,20 @@ void TestDeviceStoreApp::eventStoreOpenedAndClosedInOrder()
     QVERIFY(at("tq::EventDB::instance - opened") < at("tq::EventDispatcher::start"));
     QVERIFY(at("tq::EventDispatcher::start") < at("tq::AlarmController::createInstance"));
     QVERIFY(at("Velmora says Good Bye!") < at("tq::EventDB::instance - released"));
+}
+
+void TestDeviceStoreApp::failingEventStoreShutdownIsLogged()
+{
+    orvanetest::LogCapture log(1);
+    orvanetest::OrvaneRun run;
+    run.whileRunning = [](TqApplication& app) {
+        tq::EventDispatcher::failNextStop(true);
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QVERIFY(log.lines().contains(
+        QStringLiteral("[E] TqApplication::closeEventDB: something went wrong when shutting down EventDB")));
+    QVERIFY(log.contains(QStringLiteral("[D] Velmora says Good Bye!")));
 }
 
 int main(int argc, char** argv)
