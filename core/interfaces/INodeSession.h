@@ -3,11 +3,15 @@
 #include "core/interfaces/IInterface.h"
 #include "core/interfaces/INodeDeviceError.h"
 #include "core/interfaces/IRequiresAsyncActivation.h"
+#include "basis/QtSignal.h"
+#include "basis/TqTypes.h"
+#include "core/TStatusInfo.h"
 
 namespace tq {
 
 // A session with a camera: its status, its activation and the errors of
-// the device behind it.
+// the device behind it. Every answer of a session comes later through one of
+// its signals, handed out as tq::QtSignal values, on the GUI thread.
 class INodeSession
     : public virtual IInterface,
       public virtual IRequiresAsyncActivation,
@@ -21,6 +25,14 @@ public:
     }
     INodeSession& operator=(const INodeSession&) { return *this; }
     ~INodeSession() override {}
+
+    // The camera the session belongs to.
+    virtual NodeID nodeID() const = 0;
+    // The session's state; usable at eSsReady.
+    virtual ESessionStatus status() const = 0;
+    // (bool ok, tq::SessionStatusInfo): the state reached by an activation
+    // (and, for sessions that read, by a read).
+    virtual QtSignal statusSignal() const = 0;
 
     static const char* ID() { return "tq::INodeSession"; }
 };

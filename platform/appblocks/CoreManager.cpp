@@ -94,8 +94,20 @@ void CoreManager::setBadNodes(const NodeIDList& cameras)
     m_badNodes = cameras;
 }
 
+void CoreManager::setQuiet(bool quiet)
+{
+    m_quiet = quiet;
+}
+
+bool CoreManager::isQuiet() const
+{
+    return m_quiet;
+}
+
 void CoreManager::informUser(const QString& text, const NodeIDList& cameras)
 {
+    if (m_quiet)
+        return;
     QMessageBox* box = new QMessageBox(QMessageBox::Information, QCoreApplication::applicationName(),
                                        text + nodeNames(cameras), QMessageBox::Ok, parentWidget(this));
     box->setObjectName(QStringLiteral("coreManagerMessage"));

@@ -42,6 +42,10 @@ public:
                            const VersionNumber& maxVersion, bool inform);
     // The cameras the last operation could not handle.
     NodeIDList badNodes() const;
+    // From now on the manager shows no message box of its own (its
+    // results still come as signals and through badNodes()).
+    void setQuiet(bool quiet = true);
+    bool isQuiet() const;
 
     // Shows a progress box with the text and returns at once. With a
     // receiver and a slot (SLOT() form or plain signature) it has a Cancel
@@ -104,6 +108,7 @@ private slots:
 
 private:
     NodeIDList m_badNodes;
+    bool m_quiet = false;
     QPointer<QProgressDialog> m_progressDialog;
     QPointer<QObject> m_cancelReceiver;
     QByteArray m_cancelSlot;

@@ -4,8 +4,10 @@
 #include "core/TStatusInfo.h"
 #include "devicedriverkit/EAlarmType.h"
 #include "devicedriverkit/EPropertySet.h"
+#include "devicedriverkit/HttpResponse.h"
 #include "devicedriverkit/Property.h"
 #include "devicedriverkit/PropertyID.h"
+#include "devicedriverkit/RequestID.h"
 
 #include <QMetaType>
 
@@ -27,6 +29,8 @@ void registerMetaTypes()
         qRegisterMetaType<EPropertySet>("tq::EPropertySet");
         qRegisterMetaType<PropertyID>("tq::PropertyID");
         qRegisterMetaType<Property*>("tq::Property*");
+        qRegisterMetaType<RequestID>("tq::RequestID");
+        qRegisterMetaType<HttpResponse>("tq::HttpResponse");
         qRegisterMetaType<EAlarmType>("tq::EAlarmType");
         return true;
     }();

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "devicedriverkit/HttpResponse.h"
+#include "devicedriverkit/NodeDevice.h"
+#include "devicedriverkit/NodeUrl.h"
+#include "devicedriverkit/RequestID.h"
+
+namespace tq {
+
+// A camera device that takes custom HTTP requests. The simulated camera
+// records the request (tq::sim::SimCameraConfig::requests) and answers later
+// through requestFinished: its status (SimCameraConfig::requestStatus,
+// default 200), or an error when it does not answer.
+class HttpNodeDevice : public NodeDevice
+{
+    Q_OBJECT
+public:
+    explicit HttpNodeDevice(const NodeID& camera);
+    ~HttpNodeDevice() override;
+
+    // Returns the request's id at once (never 0).
+    RequestID sendCustomRequest(const NodeUrl& url);
+    // requestFinished(tq::NodeID, tq::RequestID, tq::HttpResponse)
+    QtSignal requestSignal() const;
+
+signals:
+    void requestFinished(const tq::NodeID& camera, tq::RequestID request, const tq::HttpResponse& response);
+};
+
+} // namespace tq

@@ -1,0 +1,194 @@
+#include "devicedriverkit/NodeDevice.h"
+
+#include "basis/LogQt.h"
+#include "core/LogStream.h"
+#include "devicedriverkit/HttpNodeDevice.h"
+#include "devicestore/IPDeviceNode.h"
+#include "devicestore/NodeDB.h"
+#include "sim/SimCameraConfig.h"
+#include "sim/SimDispatcher.h"
+#include "sim/SimJournal.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QPointer>
+
+#include <boost/pointer_cast.hpp>
+
+namespace tq {
+
+namespace {
+
+typedef QHash<NodeID, boost::shared_ptr<HttpNodeDevice>> Devices;
+
+Devices& devices()
+{
+    static Devices all;
+    return all;
+}
+
+void forgetDevices()
+{
+    devices().clear();
+}
+
+// QObjects handed out by shared pointer are deleted later, so that a holder
+// may drop its pointer inside one of the object's own signals.
+void deleteLaterDeleter(QObject* object)
+{
+    if (QCoreApplication::instance() && !QCoreApplication::closingDown())
+        object->deleteLater();
+    else
+        delete object;
+}
+
+} // namespace
+
+boost::shared_ptr<INodeDevice> NodeDevice::nodeDevice(const NodeID& camera)
+{
+    if (!sim::SimCameraConfig::of(camera))
+        return boost::shared_ptr<INodeDevice>();
+    static const bool cleanup = [] {
+        qAddPostRoutine(forgetDevices);
+        return true;
+    }();
+    Q_UNUSED(cleanup);
+    boost::shared_ptr<HttpNodeDevice>& device = devices()[camera];
+    if (!device)
+        device.reset(new HttpNodeDevice(camera), deleteLaterDeleter);
+    return device;
+}
+
+void NodeDevice::resetAll()
+{
+    forgetDevices();
+}
+
+NodeDevice::NodeDevice(const NodeID& camera)
+    : m_camera(camera)
+    , m_status(eDsNotActivated, ErrorData(), camera)
+    , m_activating(false)
+    , m_polling(false)
+    , m_intervalMs(10000)
+    , m_retryMs(5000)
+    , m_loginChanges(0)
+{
+    m_pollTimer.setSingleShot(true);
+    connect(&m_pollTimer, &QTimer::timeout, this, &NodeDevice::poll);
+}
+
+NodeDevice::~NodeDevice() = default;
+
+NodeID NodeDevice::nodeID() const
+{
+    return m_camera;
+}
+
+DeviceStatusInfo NodeDevice::status() const
+{
+    return m_status;
+}
+
+QtSignal NodeDevice::statusSignal() const
+{
+    return QtSignal(const_cast<NodeDevice*>(this), SIGNAL(statusChanged(bool, tq::DeviceStatusInfo)));
+}
+
+void NodeDevice::activate(bool flag)
+{
+    sim::SimJournal::instance().record(QStringLiteral("activate"), m_camera,
+                                       QStringLiteral("flag=%1").arg(flag ? 1 : 0));
+    startActivation(false);
+}
+
+void NodeDevice::startActivation(bool polled)
+{
+    if (m_activating)
+        return;
+    m_activating = true;
+    if (m_status.status != eDsReady)
+        m_status = DeviceStatusInfo(eDsActivating, ErrorData(), m_camera);
+    QPointer<NodeDevice> self(this);
+    sim::SimDispatcher::instance()->post(m_camera, sim::SimDispatcher::eActivation, [self, polled](bool ok) {
+        if (self)
+            self->answerActivation(ok, polled);
+    });
+}
+
+void NodeDevice::answerActivation(bool ok, bool polled)
+{
+    m_activating = false;
+    const EDeviceStatus before = m_status.status;
+    const sim::SimCameraConfigPtr camera = sim::SimCameraConfig::of(m_camera);
+    ErrorData error;
+    if (!ok || !camera || !camera->isOnline()) {
+        error = ErrorData(ErrorData::eDevice, eErrorNotAnswering, QStringLiteral("the camera does not answer"));
+    } else {
+        const boost::shared_ptr<IPDeviceNode> node =
+            boost::dynamic_pointer_cast<IPDeviceNode>(NodeDB::getDB()->node(m_camera));
+        if (node && !node->userName().isEmpty() && !camera->camera()->checkLogin(node->userName(), node->password()))
+            error = ErrorData(ErrorData::eDevice, eErrorLoginRefused, QStringLiteral("the login was refused"));
+    }
+    m_status = DeviceStatusInfo(error.isError() ? eDsError : eDsReady, error, m_camera);
+    if (m_status.status != eDsReady && m_polling)
+        m_pollTimer.start(m_retryMs);
+    if (polled && m_status.status == before)
+        return; // polling reports changes only
+    TQ_LOG(1) << L"NodeDevice::answerActivation - " << m_camera << L": " << statusText(m_status.status);
+    emit statusChanged(m_status.status == eDsReady, m_status);
+}
+
+void NodeDevice::setPolling(bool on, int intervalMs, int retryMs, bool flag)
+{
+    Q_UNUSED(flag);
+    m_polling = on;
+    m_intervalMs = qMax(100, intervalMs);
+    m_retryMs = qMax(100, retryMs);
+    if (!on) {
+        m_pollTimer.stop();
+        return;
+    }
+    if (m_status.status != eDsReady && !m_pollTimer.isActive())
+        m_pollTimer.start(m_intervalMs);
+}
+
+bool NodeDevice::isPolling() const
+{
+    return m_polling;
+}
+
+void NodeDevice::poll()
+{
+    if (!m_polling || m_status.status == eDsReady)
+        return;
+    startActivation(true);
+}
+
+void NodeDevice::reconnect()
+{
+    sim::SimJournal::instance().record(QStringLiteral("reconnect"), m_camera);
+    m_status = DeviceStatusInfo(eDsNotActivated, ErrorData(), m_camera);
+    startActivation(false);
+}
+
+void NodeDevice::loginDataChanged()
+{
+    ++m_loginChanges;
+    sim::SimJournal::instance().record(QStringLiteral("loginChanged"), m_camera);
+    // The next activation uses the new login.
+    if (m_status.status == eDsError)
+        m_status = DeviceStatusInfo(eDsNotActivated, ErrorData(), m_camera);
+}
+
+int NodeDevice::loginChanges() const
+{
+    return m_loginChanges;
+}
+
+VersionNumber NodeDevice::softwareVersion() const
+{
+    const sim::SimCameraConfigPtr camera = sim::SimCameraConfig::of(m_camera);
+    return camera && m_status.status == eDsReady ? camera->camera()->firmware : VersionNumber();
+}
+
+} // namespace tq

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "basis/TqTypes.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+namespace tq {
+
+// A camera notification as it travels over TCP from a camera to the
+// notification listener of the session window: one line of ASCII text
+//
+//     NOTIFY 1 <event> <camera id> <token> <time>\n
+//
+// event: "alarm", "ring" (door bell) or "ringcancel" (the ring was
+// withdrawn); camera id: 1 to 64 letters, digits, ".", "_", "-"; token: the
+// 32 lower-case hex digits the session window handed the camera when it
+// started observing it; time: the camera's event time, milliseconds since
+// 1970 UTC, decimal. Fields are separated by one blank. A connection may
+// carry several lines; a line (with its line feed) is at most
+// kMaxLineBytes long.
+class NotificationMessage
+{
+public:
+    enum EEvent { eInvalid = -1, eAlarm = 0, eRing = 1, eRingCancel = 2 };
+
+    static constexpr int kMaxLineBytes = 4096;
+    static constexpr int kTokenLength = 32;
+
+    NotificationMessage();
+    NotificationMessage(EEvent event, const NodeID& camera, const QByteArray& token, quint64 time);
+
+    EEvent event() const;
+    NodeID camera() const;
+    QByteArray token() const;
+    quint64 time() const;
+    bool isValid() const;
+
+    // The line with its line feed.
+    QByteArray toLine() const;
+    // Reads one line (with or without its line feed, "\r\n" accepted);
+    // false for anything that does not follow the format exactly.
+    static bool parse(const QByteArray& line, NotificationMessage* message);
+
+    // A new random token (32 lower-case hex digits).
+    static QByteArray newToken();
+    // Compares two tokens in time independent of where they differ.
+    static bool tokensEqual(const QByteArray& a, const QByteArray& b);
+
+private:
+    EEvent m_event;
+    NodeID m_camera;
+    QByteArray m_token;
+    quint64 m_time;
+};
+
+} // namespace tq

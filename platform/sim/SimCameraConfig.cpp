@@ -1,0 +1,558 @@
+#include "sim/SimCameraConfig.h"
+
+#include "appblocks/ApplDefaults.h"
+#include "basis/LogQt.h"
+#include "core/LogStream.h"
+#include "core/TOptions.h"
+#include "devicedriverkit/NotificationMessage.h"
+#include "devicedriverkit/Properties.h"
+#include "devicestore/NodeTypes.h"
+#include "sim/SimPropertySets.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QHash>
+#include <QHostAddress>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTcpSocket>
+
+namespace tq {
+namespace sim {
+
+namespace {
+
+typedef QHash<NodeID, SimCameraConfigPtr> Registry;
+
+Registry& registry()
+{
+    static Registry configs;
+    return configs;
+}
+
+// Configuration keys that the camera also shows as properties.
+struct KeyProperty
+{
+    const char* key;
+    quint32 id;
+};
+
+const KeyProperty kKeyProperties[] = {
+    { "ethernet/HOSTNAME", 0x3020000 },
+    { "ethernet/DNS", 0x3020001 },
+    { "time/TZ", 0x3003000 },
+    { "time/TIMESERVER", 0x3003002 },
+    { "time/TSAUTOADJUST", 0x3000 },
+    { "mail/smtp", 0x3009000 },
+    { "mail/auth", 0x3009001 },
+    { "mail/pop3", 0x3009002 },
+    { "mail/user", 0x3009003 },
+    { "mail/pass", 0x3009004 },
+    { "audio/MICRO", 0x600C000 },
+    { "audio/PREAMPLIFIER", 0x600C003 },
+    { "audio/SPEAKERLEVEL", 0x600C002 },
+    { "audio/ECHOCANCELLER", 0xC000 },
+    { "signals/LEDMAIN", 0x600E000 },
+    { "signals/CASING7_ILLU", 0x200E002 },
+    { "signals/CASING7_BTILLU", 0x200E003 },
+    { "audionotify/VOIPVOIP", 0xA000 },
+    { "videomotionanalysis/vma_active", 0x7014000 },
+};
+
+// Sections whose changes take effect after a reboot (network settings).
+const char* const kRebootSections[] = { "ethernet", "httpd", "route" };
+
+bool isTrue(const QString& value)
+{
+    const QString v = value.trimmed().toLower();
+    return v == QLatin1String("1") || v == QLatin1String("on") || v == QLatin1String("true")
+        || v == QLatin1String("enable") || v == QLatin1String("yes");
+}
+
+QString sectionOf(const QString& key)
+{
+    return key.section(QLatin1Char('/'), 0, 0);
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ registry
+
+SimCameraConfigPtr SimCameraConfig::of(const NodeID& id)
+{
+    const SimCameraPtr camera = SimNetwork::instance()->camera(id);
+    Registry& configs = registry();
+    if (!camera) {
+        configs.remove(id);
+        return SimCameraConfigPtr();
+    }
+    SimCameraConfigPtr& config = configs[id];
+    if (!config || config->m_camera != camera)
+        config.reset(new SimCameraConfig(camera));
+    return config;
+}
+
+void SimCameraConfig::resetAll()
+{
+    registry().clear();
+}
+
+SimCameraConfig::SimCameraConfig(const SimCameraPtr& camera)
+    : m_camera(camera)
+    , m_hasStored(false)
+    , m_rebootCount(0)
+    , m_privacyLocked(false)
+    , m_stateBeforePrivacy(eNodeStateReachable)
+    , m_notificationPort(0)
+{
+    if (m_camera) {
+        m_factory = SimPropertySets::defaults(*m_camera);
+        m_properties = m_factory;
+        storages = { { QStringLiteral("sd"), QStringLiteral("SD card") } };
+        activeStorage = QStringLiteral("sd");
+        if (const auto* host = dynamic_cast<const StringProperty*>(m_factory.property(0x3020000)))
+            m_configuration.insert(QStringLiteral("ethernet/HOSTNAME"), host->value());
+        if (!m_camera->owner.isEmpty())
+            m_configuration.insert(QStringLiteral("userdata/OWNER"), m_camera->owner);
+    }
+}
+
+NodeID SimCameraConfig::id() const
+{
+    return m_camera ? m_camera->id : NodeID();
+}
+
+SimCameraPtr SimCameraConfig::camera() const
+{
+    return m_camera;
+}
+
+bool SimCameraConfig::isOnline() const
+{
+    return m_camera && m_camera->online;
+}
+
+// ---------------------------------------------------------------- properties
+
+PropertyMap& SimCameraConfig::properties()
+{
+    return m_properties;
+}
+
+const PropertyMap& SimCameraConfig::properties() const
+{
+    return m_properties;
+}
+
+const PropertyMap& SimCameraConfig::factoryDefaults() const
+{
+    return m_factory;
+}
+
+bool SimCameraConfig::hasPropertySet(EPropertySet set) const
+{
+    return m_properties.propertySets().contains(set);
+}
+
+PropertySetList SimCameraConfig::propertySets() const
+{
+    PropertySetList sets;
+    for (EPropertySet set : m_properties.propertySets())
+        sets.append(set);
+    return sets;
+}
+
+bool SimCameraConfig::takePropertySet(EPropertySet set, const PropertyMap& source, bool replace)
+{
+    if (refusesCommits || failingSets.contains(int(set)) || !hasPropertySet(set))
+        return false;
+    if (replace) {
+        m_properties.assignPropertySet(set, source);
+    } else {
+        const PropertyMap sent = source.propertySet(set);
+        for (PropertyID id : sent.ids())
+            m_properties.insert(id, sent.container(id)->clone());
+    }
+    for (PropertyID id : m_properties.propertySet(set).ids()) {
+        if (PropertyContainer* container = m_properties.container(id)) {
+            for (int context : container->contexts())
+                container->property(context)->clearChanged();
+        }
+    }
+    return true;
+}
+
+// ----------------------------------------------------------- permanent memory
+
+SimCameraConfig::Snapshot SimCameraConfig::snapshot() const
+{
+    Snapshot copy;
+    copy.properties = m_properties;
+    copy.configuration = m_configuration;
+    if (m_camera) {
+        copy.owner = m_camera->owner;
+        copy.user = m_camera->user;
+        copy.password = m_camera->password;
+    }
+    return copy;
+}
+
+void SimCameraConfig::restore(const Snapshot& snapshot)
+{
+    m_properties = snapshot.properties;
+    m_configuration = snapshot.configuration;
+    if (m_camera) {
+        m_camera->owner = snapshot.owner;
+        m_camera->user = snapshot.user;
+        m_camera->password = snapshot.password;
+    }
+}
+
+void SimCameraConfig::storePermanently()
+{
+    m_stored = snapshot();
+    m_hasStored = true;
+}
+
+bool SimCameraConfig::restorePermanent()
+{
+    if (!m_hasStored)
+        return false;
+    restore(m_stored);
+    return true;
+}
+
+// -------------------------------------------------------- configuration text
+
+QMap<QString, QString> SimCameraConfig::configuration() const
+{
+    return m_configuration;
+}
+
+QString SimCameraConfig::configurationValue(const QString& key) const
+{
+    return m_configuration.value(key);
+}
+
+QStringList SimCameraConfig::receivedPatches() const
+{
+    return m_patches;
+}
+
+bool SimCameraConfig::applyPatch(const QString& patch, bool* needsReboot, QString* problem)
+{
+    static const QRegularExpression keyPattern(QStringLiteral("^[A-Za-z0-9_.-]+(/[A-Za-z0-9_.-]+)+$"));
+
+    if (needsReboot)
+        *needsReboot = false;
+    m_patches.append(patch);
+
+    struct Change
+    {
+        bool remove;
+        QString key;
+        QString value;
+    };
+    QList<Change> changes;
+    bool deleting = false;
+    QStringList lines = patch.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines.at(i);
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+        if (line == QLatin1String("delete params")) {
+            deleting = true;
+            continue;
+        }
+        if (line == QLatin1String("write params")) {
+            deleting = false;
+            continue;
+        }
+        const int equals = line.indexOf(QLatin1Char('='));
+        const QString key = equals < 0 ? line : line.left(equals);
+        if (!keyPattern.match(key).hasMatch() || (!deleting && equals < 0)) {
+            if (problem)
+                *problem = QStringLiteral("line %1 is malformed").arg(i + 1);
+            return false;
+        }
+        if (deleting) {
+            // section/index/key names the entry section/index.
+            const QString entry = key.count(QLatin1Char('/')) >= 2 ? key.section(QLatin1Char('/'), 0, 1) : key;
+            changes.append(Change{ true, entry, QString() });
+        } else {
+            changes.append(Change{ false, key, line.mid(equals + 1) });
+        }
+    }
+
+    bool reboot = patchNeedsReboot;
+    for (const Change& change : changes) {
+        if (change.remove) {
+            const QString prefix = change.key + QLatin1Char('/');
+            for (auto it = m_configuration.begin(); it != m_configuration.end();) {
+                if (it.key() == change.key || it.key().startsWith(prefix))
+                    it = m_configuration.erase(it);
+                else
+                    ++it;
+            }
+            continue;
+        }
+        const bool changed = m_configuration.value(change.key) != change.value
+            || !m_configuration.contains(change.key);
+        m_configuration.insert(change.key, change.value);
+        if (changed) {
+            for (const char* section : kRebootSections) {
+                if (sectionOf(change.key) == QLatin1String(section))
+                    reboot = true;
+            }
+        }
+        applyToProperties(change.key, change.value);
+    }
+
+    // Access data: the camera's login changes.
+    if (m_camera) {
+        bool factory = false;
+        QString user;
+        QString password;
+        bool hasUser = false;
+        bool hasPassword = false;
+        for (const Change& change : changes) {
+            if (change.remove)
+                continue;
+            if (change.key == QLatin1String("access/FACTORY"))
+                factory = isTrue(change.value);
+            else if (change.key == QLatin1String("access/USER")) {
+                user = change.value;
+                hasUser = true;
+            } else if (change.key == QLatin1String("access/PASSWORD")) {
+                password = change.value;
+                hasPassword = true;
+            }
+        }
+        if (factory) {
+            m_camera->user = QStringLiteral("admin");
+            m_camera->password = ApplDefaults::factoryPassword();
+        } else if (hasUser && hasPassword && !user.isEmpty()) {
+            m_camera->user = user;
+            m_camera->password = password;
+        }
+        // The passwords are the camera's; its configuration text keeps no copy.
+        m_configuration.remove(QStringLiteral("access/PASSWORD"));
+    }
+
+    if (needsReboot)
+        *needsReboot = reboot;
+    return true;
+}
+
+void SimCameraConfig::applyToProperties(const QString& key, const QString& value)
+{
+    if (key == QLatin1String("userdata/OWNER")) {
+        if (m_camera)
+            m_camera->owner = value;
+        return;
+    }
+    for (const KeyProperty& entry : kKeyProperties) {
+        if (key != QLatin1String(entry.key))
+            continue;
+        Property* property = m_properties.property(entry.id);
+        if (BoolProperty* flag = dynamic_cast<BoolProperty*>(property)) {
+            flag->setValue(isTrue(value));
+        } else if (LongProperty* number = dynamic_cast<LongProperty*>(property)) {
+            bool ok = false;
+            const long parsed = value.toLong(&ok);
+            if (ok)
+                number->setValue(parsed);
+        } else if (LongOptionsProperty* options = dynamic_cast<LongOptionsProperty*>(property)) {
+            bool ok = false;
+            const int parsed = value.toInt(&ok);
+            if (ok)
+                options->value().setSelectedValue(parsed);
+        } else if (StringOptionsProperty* options = dynamic_cast<StringOptionsProperty*>(property)) {
+            options->value().setSelectedValue(value);
+        } else if (StringProperty* text = dynamic_cast<StringProperty*>(property)) {
+            text->setValue(value);
+        }
+        if (property)
+            property->clearChanged();
+        return;
+    }
+}
+
+// -------------------------------------------------------------------- reboots
+
+int SimCameraConfig::rebootCount() const
+{
+    return m_rebootCount;
+}
+
+void SimCameraConfig::noteReboot()
+{
+    ++m_rebootCount;
+}
+
+// --------------------------------------------------------------------- privacy
+
+QByteArray SimCameraConfig::credentialHash(const QByteArray& salt, const QString& user, const QString& password)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(salt);
+    hash.addData(user.toUtf8());
+    hash.addData("\n", 1);
+    hash.addData(password.toUtf8());
+    return hash.result();
+}
+
+bool SimCameraConfig::isPrivacyLocked() const
+{
+    return m_privacyLocked;
+}
+
+bool SimCameraConfig::lockPrivacy(const QString& user, const QString& password)
+{
+    if (!isOnline() || user.isEmpty() || password.isEmpty())
+        return false;
+    if (m_privacyLocked)
+        return credentialHash(m_privacySalt, user, password) == m_privacyHash;
+    quint32 salt[4];
+    QRandomGenerator::system()->fillRange(salt);
+    m_privacySalt = QByteArray(reinterpret_cast<const char*>(salt), sizeof(salt));
+    m_privacyHash = credentialHash(m_privacySalt, user, password);
+    m_privacyLocked = true;
+    m_stateBeforePrivacy = m_camera->nodeState == eNodeStatePrivacy ? int(eNodeStateReachable) : m_camera->nodeState;
+    m_camera->nodeState = eNodeStatePrivacy;
+    return true;
+}
+
+bool SimCameraConfig::unlockPrivacy(const QString& user, const QString& password)
+{
+    if (!isOnline())
+        return false;
+    if (!m_privacyLocked)
+        return true;
+    if (credentialHash(m_privacySalt, user, password) != m_privacyHash)
+        return false;
+    m_privacyLocked = false;
+    m_privacySalt.clear();
+    m_privacyHash.clear();
+    m_camera->nodeState = m_stateBeforePrivacy;
+    return true;
+}
+
+// --------------------------------------------------------------- notifications
+
+void SimCameraConfig::setNotificationTarget(quint16 port, const QByteArray& token)
+{
+    m_notificationPort = port;
+    m_notificationToken = token;
+}
+
+void SimCameraConfig::clearNotificationTarget()
+{
+    m_notificationPort = 0;
+    m_notificationToken.clear();
+}
+
+bool SimCameraConfig::hasNotificationTarget() const
+{
+    return m_notificationPort != 0 && !m_notificationToken.isEmpty();
+}
+
+quint16 SimCameraConfig::notificationPort() const
+{
+    return m_notificationPort;
+}
+
+QByteArray SimCameraConfig::notificationToken() const
+{
+    return m_notificationToken;
+}
+
+bool SimCameraConfig::sendNotification(ENotification event, quint64 time)
+{
+    if (!hasNotificationTarget() || !isOnline())
+        return false;
+    const NotificationMessage::EEvent kind = event == eRingNotification ? NotificationMessage::eRing
+        : event == eRingCancelNotification                             ? NotificationMessage::eRingCancel
+                                                                       : NotificationMessage::eAlarm;
+    const quint64 when = time ? time : quint64(QDateTime::currentMSecsSinceEpoch());
+    const QByteArray line = NotificationMessage(kind, id(), m_notificationToken, when).toLine();
+
+    QTcpSocket* socket = new QTcpSocket;
+    QObject::connect(socket, &QTcpSocket::connected, socket, [socket, line] {
+        socket->write(line);
+        socket->disconnectFromHost();
+    });
+    QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    QObject::connect(socket, &QAbstractSocket::errorOccurred, socket, [socket](QAbstractSocket::SocketError) {
+        socket->deleteLater();
+    });
+    socket->connectToHost(QHostAddress(QHostAddress::LocalHost), m_notificationPort);
+    return true;
+}
+
+void SimCameraConfig::receiveAcknowledgement(int status)
+{
+    m_acknowledgements.append(status);
+}
+
+QList<int> SimCameraConfig::acknowledgements() const
+{
+    return m_acknowledgements;
+}
+
+// ----------------------------------------------------------------- door station
+
+QStringList SimCameraConfig::ringDevices() const
+{
+    return m_ringDevices;
+}
+
+void SimCameraConfig::addRingDevices(const QStringList& devices)
+{
+    for (const QString& device : devices) {
+        if (!m_ringDevices.contains(device))
+            m_ringDevices.append(device);
+    }
+}
+
+// --------------------------------------------------------------------- backups
+
+void SimCameraConfig::captureBackup(int point, const QString& name)
+{
+    Snapshot backup = snapshot();
+    backup.point = point;
+    backup.name = name;
+    m_backups.append(backup);
+}
+
+int SimCameraConfig::backupCount() const
+{
+    return m_backups.size();
+}
+
+bool SimCameraConfig::restoreOldestBackup()
+{
+    if (m_backups.isEmpty())
+        return false;
+    restore(m_backups.first());
+    return true;
+}
+
+// -------------------------------------------------------------------- requests
+
+void SimCameraConfig::noteRequest(const QString& path)
+{
+    m_requests.append(path);
+}
+
+QStringList SimCameraConfig::requests() const
+{
+    return m_requests;
+}
+
+} // namespace sim
+} // namespace tq

@@ -1,0 +1,175 @@
+#pragma once
+
+#include "basis/TqTypes.h"
+#include "devicedriverkit/EPropertySet.h"
+#include "devicedriverkit/PropertyMap.h"
+#include "sim/SimNetwork.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <boost/shared_ptr.hpp>
+
+namespace tq {
+namespace sim {
+
+class SimCameraConfig;
+typedef boost::shared_ptr<SimCameraConfig> SimCameraConfigPtr;
+
+// What a simulated camera holds beyond its network record (tq::sim::
+// SimCamera): its property sets, its configuration text, its permanent
+// memory, backups, privacy lock, the notification target it reports to and
+// the acknowledgements it received. One per camera id, made on first use
+// from the camera's kind (tq::sim::SimPropertySets) and made anew when the
+// network's record of that id is replaced (a new network was loaded).
+//
+// The camera takes what it is sent. The public fields below are test knobs
+// that make it refuse or fail. Everything here is GUI-thread only; answers
+// to sessions and managers go through tq::sim::SimDispatcher, not through
+// this class.
+class SimCameraConfig
+{
+public:
+    enum ENotification { eAlarmNotification = 0, eRingNotification = 1, eRingCancelNotification = 2 };
+
+    // The camera's configuration, or empty when the network has no camera
+    // of that id.
+    static SimCameraConfigPtr of(const NodeID& id);
+    // Forgets every camera's configuration (tests).
+    static void resetAll();
+
+    explicit SimCameraConfig(const SimCameraPtr& camera);
+
+    NodeID id() const;
+    // The live network record.
+    SimCameraPtr camera() const;
+    bool isOnline() const;
+
+    // --- Properties
+    PropertyMap& properties();
+    const PropertyMap& properties() const;
+    // The factory values (defaultProperty restores from these).
+    const PropertyMap& factoryDefaults() const;
+    bool hasPropertySet(EPropertySet set) const;
+    PropertySetList propertySets() const;
+    // The camera takes the set as sent: with replace, the set becomes the
+    // source's set (properties the source lacks are gone); without, the
+    // source's properties of the set are taken and the others kept. False
+    // when it is made to refuse (refusesCommits, failingSets) or does not
+    // have the set.
+    bool takePropertySet(EPropertySet set, const PropertyMap& source, bool replace);
+
+    // --- Test knobs
+    QSet<int> failingSets;        // reads and writes of these sets fail
+    bool refusesCommits = false;  // every property write fails
+    bool patchFails = false;      // configuration patches are refused
+    bool patchNeedsReboot = false; // every accepted patch needs a reboot
+    bool rebootFails = false;     // the camera does not come back after a reboot
+    bool eventCachingFails = false; // the session window's event cache fails
+    int requestStatus = 200;      // HTTP status of custom requests
+
+    // --- Permanent memory
+    void storePermanently();
+    // Puts the stored configuration back; false when nothing was stored.
+    bool restorePermanent();
+
+    // --- Configuration text (the keys of configuration patches)
+    QMap<QString, QString> configuration() const;
+    QString configurationValue(const QString& key) const;
+    // Applies a patch (grammar in docs/architecture.md). A malformed patch
+    // is refused whole: false, nothing changed, the line number in
+    // *problem. *needsReboot tells whether the change takes effect only
+    // after a reboot.
+    bool applyPatch(const QString& patch, bool* needsReboot, QString* problem);
+    // The patches received, in order, for tests (kept in memory only).
+    QStringList receivedPatches() const;
+
+    // --- Reboots
+    int rebootCount() const;
+    void noteReboot();
+
+    // --- Privacy lock (node state 7 while locked)
+    bool isPrivacyLocked() const;
+    // Locks with the credentials; locking again with the same ones is
+    // harmless, with others it fails.
+    bool lockPrivacy(const QString& user, const QString& password);
+    // Unlocks only with the credentials it was locked with.
+    bool unlockPrivacy(const QString& user, const QString& password);
+
+    // --- Notifications
+    // Where the camera reports alarms and rings: the listener's port on
+    // this computer and the token the session window gave it.
+    void setNotificationTarget(quint16 port, const QByteArray& token);
+    void clearNotificationTarget();
+    bool hasNotificationTarget() const;
+    quint16 notificationPort() const;
+    QByteArray notificationToken() const;
+    // Sends the notification to the target over TCP (asynchronous); false
+    // without a target. Time 0 means now.
+    bool sendNotification(ENotification event, quint64 time = 0);
+    void receiveAcknowledgement(int status);
+    QList<int> acknowledgements() const;
+
+    // --- Door station: ring devices found by the automatic configuration
+    QStringList ringDevices() const;
+    void addRingDevices(const QStringList& devices);
+
+    // --- Recording storages: (id, display name) and the active one
+    QList<QPair<QString, QString>> storages;
+    QString activeStorage;
+
+    // --- Backups (kept by the camera library per camera)
+    void captureBackup(int point, const QString& name);
+    int backupCount() const;
+    // Puts back the oldest backup (the state before the program changed
+    // the camera); false without one.
+    bool restoreOldestBackup();
+
+    // --- Custom requests received (paths)
+    void noteRequest(const QString& path);
+    QStringList requests() const;
+
+private:
+    struct Snapshot
+    {
+        PropertyMap properties;
+        QMap<QString, QString> configuration;
+        QString owner;
+        QString user;
+        QString password;
+        int point = 0;
+        QString name;
+    };
+
+    Snapshot snapshot() const;
+    void restore(const Snapshot& snapshot);
+    void applyToProperties(const QString& key, const QString& value);
+    static QByteArray credentialHash(const QByteArray& salt, const QString& user, const QString& password);
+
+    SimCameraPtr m_camera;
+    PropertyMap m_properties;
+    PropertyMap m_factory;
+    QMap<QString, QString> m_configuration;
+    QStringList m_patches;
+    bool m_hasStored;
+    Snapshot m_stored;
+    QList<Snapshot> m_backups;
+    int m_rebootCount;
+    bool m_privacyLocked;
+    QByteArray m_privacySalt;
+    QByteArray m_privacyHash;
+    int m_stateBeforePrivacy;
+    quint16 m_notificationPort;
+    QByteArray m_notificationToken;
+    QList<int> m_acknowledgements;
+    QStringList m_ringDevices;
+    QStringList m_requests;
+};
+
+} // namespace sim
+} // namespace tq

@@ -1,0 +1,320 @@
+#include "support/TestEnvironment.h"
+
+#include "appblocks/SessionWindow.h"
+#include "appblocks/SessionWindowListener.h"
+#include "devicedriverkit/NodeDevice.h"
+#include "devicedriverkit/NotificationMessage.h"
+#include "devicestore/NodeDB.h"
+#include "sim/SimCameraConfig.h"
+#include "sim/SimDispatcher.h"
+#include "sim/SimJournal.h"
+#include "support/LogCapture.h"
+
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+using tq::NotificationMessage;
+using tq::sim::SimCameraConfig;
+using tq::sim::SimDispatcher;
+
+namespace {
+
+const char kGarden[] = "cam-garden";
+const char kEntrance[] = "door-entrance";
+const char kLobby[] = "cam-lobby";
+
+void resetSimulation()
+{
+    SimDispatcher::instance()->reset();
+    tq::sim::SimNetwork::instance()->loadDemo();
+    SimCameraConfig::resetAll();
+    tq::sim::SimJournal::instance().clear();
+    tq::NodeDevice::resetAll();
+    tq::NodeDB::getDB()->clear();
+}
+
+void settle()
+{
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+}
+
+class AlarmWindow : public tq::SessionWindow
+{
+public:
+    QStringList calls;
+
+    void nodeAlarm(const tq::NodeID& node, const quint64& time) override
+    {
+        calls.append(QStringLiteral("alarm:%1:%2").arg(node).arg(time));
+    }
+    void nodeAckRequest(const tq::NodeID& node, const quint64& time) override
+    {
+        calls.append(QStringLiteral("ring:%1:%2").arg(node).arg(time));
+    }
+    void nodeAckRequestCancelled(const tq::NodeID& node, const quint64& time) override
+    {
+        calls.append(QStringLiteral("cancel:%1:%2").arg(node).arg(time));
+    }
+};
+
+// Sends raw bytes to the listener as a foreign program would; the socket
+// stays open when keepOpen.
+QTcpSocket* sendRaw(quint16 port, const QByteArray& bytes, bool keepOpen = false)
+{
+    auto* socket = new QTcpSocket;
+    socket->connectToHost(QHostAddress(QHostAddress::LocalHost), port);
+    if (!socket->waitForConnected(5000))
+        qFatal("the listener does not take connections");
+    socket->write(bytes);
+    socket->flush();
+    if (!keepOpen)
+        socket->disconnectFromHost();
+    return socket;
+}
+
+} // namespace
+
+class TestNotifications : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void messageFormat_data();
+    void messageFormat();
+
+    void listenerOpensOnLoopbackOnly();
+    void notificationsReachTheCallbacks_data();
+    void notificationsReachTheCallbacks();
+    void harmfulMessagesAreDropped_data();
+    void harmfulMessagesAreDropped();
+    void connectionThatNeverFinishesIsDropped();
+    void camerasNoLongerObservedAreNotHeard();
+    void acknowledgementReachesTheCamera();
+};
+
+void TestNotifications::init()
+{
+    resetSimulation();
+}
+
+void TestNotifications::messageFormat_data()
+{
+    const QByteArray token(32, 'a');
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("event");
+
+    QTest::newRow("alarm") << "NOTIFY 1 alarm cam-1 " + token + " 1700000000000\n" << true << 0;
+    QTest::newRow("ring, CR LF") << "NOTIFY 1 ring door.2_b " + token + " 5\r\n" << true << 1;
+    QTest::newRow("ring cancelled, no line feed") << "NOTIFY 1 ringcancel d " + token + " 0" << true << 2;
+    QTest::newRow("other version") << "NOTIFY 2 alarm cam-1 " + token + " 1\n" << false << -1;
+    QTest::newRow("unknown event") << "NOTIFY 1 fire cam-1 " + token + " 1\n" << false << -1;
+    QTest::newRow("id with a slash") << "NOTIFY 1 alarm ../x " + token + " 1\n" << false << -1;
+    QTest::newRow("short token") << QByteArray("NOTIFY 1 alarm cam-1 abc 1\n") << false << -1;
+    QTest::newRow("upper-case token") << "NOTIFY 1 alarm cam-1 " + QByteArray(32, 'A') + " 1\n" << false << -1;
+    QTest::newRow("negative time") << "NOTIFY 1 alarm cam-1 " + token + " -1\n" << false << -1;
+    QTest::newRow("time too large") << "NOTIFY 1 alarm cam-1 " + token + " 99999999999999999999\n" << false << -1;
+    QTest::newRow("double blank") << "NOTIFY 1  alarm cam-1 " + token + " 1\n" << false << -1;
+    QTest::newRow("extra field") << "NOTIFY 1 alarm cam-1 " + token + " 1 x\n" << false << -1;
+    QTest::newRow("empty") << QByteArray("\n") << false << -1;
+}
+
+void TestNotifications::messageFormat()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, valid);
+    QFETCH(int, event);
+    NotificationMessage message;
+    QCOMPARE(NotificationMessage::parse(line, &message), valid);
+    if (!valid)
+        return;
+    QCOMPARE(int(message.event()), event);
+    // What is read is written back the same way.
+    QByteArray written = line;
+    if (written.endsWith("\r\n"))
+        written.replace("\r\n", "\n");
+    if (!written.endsWith('\n'))
+        written.append('\n');
+    QCOMPARE(message.toLine(), written);
+
+    const QByteArray token = NotificationMessage::newToken();
+    QCOMPARE(token.size(), NotificationMessage::kTokenLength);
+    QVERIFY(NotificationMessage(NotificationMessage::eAlarm, "cam", token, 1).isValid());
+    QVERIFY(NotificationMessage::newToken() != token);
+}
+
+void TestNotifications::listenerOpensOnLoopbackOnly()
+{
+    AlarmWindow window;
+    QVERIFY(window.openHTTPServer(0));
+    const quint16 port = window.httpServerPort();
+    QVERIFY(port != 0);
+    // Asking again, for any port or that port, is harmless.
+    QVERIFY(window.openHTTPServer(port));
+    QVERIFY(window.openHTTPServer(0));
+    QCOMPARE(window.httpServerPort(), port);
+
+    // Only the loopback interface takes connections.
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::AnyIPv4, 0));
+    const quint16 busy = probe.serverPort();
+    orvanetest::LogCapture log(2);
+    QVERIFY(!window.openHTTPServer(busy));
+    QCOMPARE(window.httpServerPort(), port); // the open listener stays
+    QVERIFY(!window.openHTTPServer(70000));
+    QVERIFY(!window.openHTTPServer(-1));
+    QVERIFY(!log.messages(2).isEmpty());
+
+    window.closeHTTPServer();
+    QVERIFY(!window.isHTTPServerOpen());
+}
+
+void TestNotifications::notificationsReachTheCallbacks_data()
+{
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<int>("event");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("alarm") << QString(kGarden) << int(SimCameraConfig::eAlarmNotification) << "alarm:cam-garden:1234";
+    QTest::newRow("door-bell ring") << QString(kEntrance) << int(SimCameraConfig::eRingNotification)
+                                    << "ring:door-entrance:1234";
+    QTest::newRow("ring withdrawn") << QString(kEntrance) << int(SimCameraConfig::eRingCancelNotification)
+                                    << "cancel:door-entrance:1234";
+}
+
+void TestNotifications::notificationsReachTheCallbacks()
+{
+    QFETCH(QString, camera);
+    QFETCH(int, event);
+    QFETCH(QString, expected);
+    AlarmWindow window;
+    // Observing first, listening later: the camera learns the port then.
+    window.observeNodes({ camera, kLobby }, true);
+    QVERIFY(!SimCameraConfig::of(camera)->hasNotificationTarget());
+    QVERIFY(window.openHTTPServer(0));
+    QCOMPARE(SimCameraConfig::of(camera)->notificationPort(), window.httpServerPort());
+
+    QVERIFY(SimCameraConfig::of(camera)->sendNotification(SimCameraConfig::ENotification(event), 1234));
+    QTRY_COMPARE(window.calls, QStringList{ expected });
+    QCOMPARE(window.notificationListener()->acceptedCount(), 1);
+    QCOMPARE(window.notificationListener()->droppedCount(), 0);
+    QTRY_COMPARE(window.notificationListener()->openConnections(), 0);
+}
+
+void TestNotifications::harmfulMessagesAreDropped_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("kind");
+    const QByteArray randomToken = NotificationMessage::newToken();
+    QTest::newRow("unknown sender") << NotificationMessage(NotificationMessage::eAlarm, "cam-warehouse", randomToken, 1)
+                                           .toLine()
+                                    << "unknown";
+    QTest::newRow("observed camera, wrong token")
+        << NotificationMessage(NotificationMessage::eAlarm, kGarden, randomToken, 1).toLine() << "unknown";
+    QTest::newRow("malformed") << QByteArray("GET / HTTP/1.1\r\nHost: x\r\n\r\n") << "malformed";
+    QTest::newRow("binary garbage") << QByteArray("\x00\xff\x01\n", 4) << "malformed";
+    QTest::newRow("oversized") << QByteArray(5000, 'x') << "oversized";
+    QTest::newRow("oversized line") << "NOTIFY 1 alarm " + QByteArray(6000, 'a') + "\n" << "oversized";
+    QTest::newRow("unfinished line, closed") << QByteArray("NOTIFY 1 alarm cam-garden") << "incomplete";
+}
+
+void TestNotifications::harmfulMessagesAreDropped()
+{
+    QFETCH(QByteArray, bytes);
+    AlarmWindow window;
+    window.observeNode(kGarden, true);
+    QVERIFY(window.openHTTPServer(0));
+    tq::SessionWindowListener* listener = window.notificationListener();
+    orvanetest::LogCapture log(2);
+
+    QTcpSocket* socket = sendRaw(window.httpServerPort(), bytes);
+    QTRY_COMPARE(listener->droppedCount(), 1);
+    QTRY_COMPARE(listener->openConnections(), 0);
+    QVERIFY(window.calls.isEmpty());
+    QCOMPARE(log.messages(2).size(), 1);
+    delete socket;
+
+    // The listener still works for the real camera afterwards.
+    QVERIFY(SimCameraConfig::of(kGarden)->sendNotification(SimCameraConfig::eAlarmNotification, 7));
+    QTRY_COMPARE(window.calls, QStringList{ "alarm:cam-garden:7" });
+    QCOMPARE(listener->droppedCount(), 1);
+}
+
+void TestNotifications::connectionThatNeverFinishesIsDropped()
+{
+    AlarmWindow window;
+    window.observeNode(kGarden, true);
+    QVERIFY(window.openHTTPServer(0));
+    tq::SessionWindowListener* listener = window.notificationListener();
+    listener->setConnectionTimeout(50);
+    orvanetest::LogCapture log(2);
+
+    QTcpSocket* silent = sendRaw(window.httpServerPort(), QByteArray(), true);
+    QTcpSocket* half = sendRaw(window.httpServerPort(), "NOTIFY 1 alarm", true);
+    QTRY_COMPARE(listener->openConnections(), 2);
+    QTRY_COMPARE(listener->droppedCount(), 2);
+    QTRY_COMPARE(listener->openConnections(), 0);
+    QTRY_COMPARE(silent->state(), QAbstractSocket::UnconnectedState);
+    QTRY_COMPARE(half->state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(log.messages(2).size(), 2);
+    QVERIFY(window.calls.isEmpty());
+    delete silent;
+    delete half;
+
+    // Several complete messages on one connection are all taken, and an
+    // idle connection after them is closed without complaint.
+    const QByteArray token = SimCameraConfig::of(kGarden)->notificationToken();
+    QTcpSocket* busy = sendRaw(window.httpServerPort(),
+                               NotificationMessage(NotificationMessage::eAlarm, kGarden, token, 1).toLine()
+                                   + NotificationMessage(NotificationMessage::eAlarm, kGarden, token, 2).toLine(),
+                               true);
+    QTRY_COMPARE(window.calls, (QStringList{ "alarm:cam-garden:1", "alarm:cam-garden:2" }));
+    QTRY_COMPARE(busy->state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(listener->droppedCount(), 2);
+    QCOMPARE(log.messages(2).size(), 2);
+    delete busy;
+}
+
+void TestNotifications::camerasNoLongerObservedAreNotHeard()
+{
+    AlarmWindow window;
+    window.observeNode(kGarden, true);
+    QVERIFY(window.openHTTPServer(0));
+    const quint16 port = window.httpServerPort();
+    const QByteArray oldToken = SimCameraConfig::of(kGarden)->notificationToken();
+    QVERIFY(SimCameraConfig::of(kGarden)->hasNotificationTarget());
+    window.observeNode(kGarden, false);
+    QVERIFY(!SimCameraConfig::of(kGarden)->hasNotificationTarget());
+    QVERIFY(!SimCameraConfig::of(kGarden)->sendNotification(SimCameraConfig::eAlarmNotification, 1));
+
+    // Observed again it has a new token; the old one is worth nothing.
+    window.observeNode(kGarden, true);
+    QVERIFY(SimCameraConfig::of(kGarden)->notificationToken() != oldToken);
+    SimCameraConfig::of(kGarden)->setNotificationTarget(port, oldToken);
+    orvanetest::LogCapture log(2);
+    QVERIFY(SimCameraConfig::of(kGarden)->sendNotification(SimCameraConfig::eAlarmNotification, 1));
+    QTRY_COMPARE(window.notificationListener()->droppedCount(), 1);
+    settle();
+    QVERIFY(window.calls.isEmpty());
+}
+
+void TestNotifications::acknowledgementReachesTheCamera()
+{
+    AlarmWindow window;
+    window.observeNode(kEntrance, true);
+    window.acknowledgeNode(kEntrance, tq::AlarmEvent::eAckCallAccepted);
+    QVERIFY(SimCameraConfig::of(kEntrance)->acknowledgements().isEmpty()); // sent later
+    window.acknowledgeNode(kEntrance, tq::AlarmEvent::eAckCallDeclined);
+    orvanetest::LogCapture log(2);
+    window.acknowledgeNode(kEntrance, tq::AlarmEvent::AckStatus(30));
+    QCOMPARE(log.messages(2).size(), 1);
+    QTRY_COMPARE(SimCameraConfig::of(kEntrance)->acknowledgements(), (QList<int>{ 10, 20 }));
+    settle();
+    QCOMPARE(SimCameraConfig::of(kEntrance)->acknowledgements().size(), 2);
+}
+
+ORVANE_TEST_MAIN(TestNotifications)
+#include "tst_notifications.moc"
