@@ -1,13 +1,21 @@
 #include "basis/MetaTypes.h"
 
+#include "appblocks/LayoutElement.h"
+#include "appblocks/Playlist.h"
 #include "basis/TqTypes.h"
 #include "core/TStatusInfo.h"
 #include "devicedriverkit/EAlarmType.h"
 #include "devicedriverkit/EPropertySet.h"
 #include "devicedriverkit/HttpResponse.h"
+#include "devicedriverkit/PlaybackChannelParams.h"
 #include "devicedriverkit/Property.h"
 #include "devicedriverkit/PropertyID.h"
 #include "devicedriverkit/RequestID.h"
+#include "devicedriverkit/SubViewFlags.h"
+#include "tqcodec/SourcePos.h"
+#include "tqcodec/TqPEGTime.h"
+#include "viewwidgets/Fader.h"
+#include "viewwidgets/OnScreenCounter.h"
 
 #include <QMetaType>
 
@@ -32,6 +40,15 @@ void registerMetaTypes()
         qRegisterMetaType<RequestID>("tq::RequestID");
         qRegisterMetaType<HttpResponse>("tq::HttpResponse");
         qRegisterMetaType<EAlarmType>("tq::EAlarmType");
+        qRegisterMetaType<TqPEGTime>("tq::TqPEGTime");
+        qRegisterMetaType<SourcePos>("tq::SourcePos");
+        qRegisterMetaType<Playlist>("tq::Playlist");
+        qRegisterMetaType<LayoutElement*>("tq::LayoutElement*");
+        qRegisterMetaType<OnScreenControl*>("tq::OnScreenControl*");
+        qRegisterMetaType<OnScreenCounter*>("tq::OnScreenCounter*");
+        qRegisterMetaType<Fader*>("tq::Fader*");
+        qRegisterMetaType<SubViewFlags>("tq::SubViewFlags");
+        qRegisterMetaType<PlaybackChannelParams>("tq::PlaybackChannelParams");
         return true;
     }();
     Q_UNUSED(done);

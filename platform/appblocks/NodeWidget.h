@@ -1,0 +1,417 @@
+#pragma once
+
+#include "basis/TqTypes.h"
+#include "devicedriverkit/PlaybackChannelParams.h"
+#include "devicedriverkit/SubViewFlags.h"
+#include "devicedriverkit/Property.h"
+#include "devicedriverkit/PropertyID.h"
+#include "tqcodec/TqPEGTime.h"
+#include "viewwidgets/OnScreenDisplay.h"
+#include "viewwidgets/OnScreenSlider.h"
+
+#include <QColor>
+#include <QCursor>
+#include <QFont>
+#include <QDateTime>
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QPixmap>
+#include <QPointer>
+#include <QPolygonF>
+#include <QRect>
+#include <QSize>
+#include <QStringList>
+#include <QWidget>
+
+#include <boost/shared_ptr.hpp>
+
+class QJoyStickAxisMotionEvent;
+class QKeyEvent;
+class QMimeData;
+class QWheelEvent;
+
+namespace tq {
+
+class INodeConfigSession;
+class OnScreenControl;
+class Playlist;
+
+// The video widget: shows one camera's picture and answers what the program
+// asks of a camera's image (frame size, lenses, zoom, PTZ switches, audio).
+//
+// This stand-in decodes no stream. While it is viewing and shown it paints
+// a generated picture of its simulated camera: a frame of the camera's frame
+// size (test pattern, the camera's name, its size and kind) scaled into the
+// widget, with a clock that runs at the frame rate asked for (0 = the
+// camera's full rate of kFullFrameRate). The static part of the picture is
+// kept as a pixmap; each new frame repaints only the clock. All widgets
+// share one frame clock, and a widget that is not shown takes no frames.
+//
+// Every operation the program calls is written into a journal
+// ("name(arguments)", the last kJournalSize calls) that tests read. Signals
+// are public: tests emit them directly where the camera would. The camera's
+// facts (name, kind, lenses, frame size) come from the simulated network;
+// state the program sets (zoom, PTZ switches, presets, audio) is the
+// widget's own.
+//
+// The on-screen display given with setOnScreenDisplay is drawn over the
+// picture and gets the mouse first; without one the widget uses its own.
+class NodeWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    // How the widget shows its camera.
+    enum ENodeViewMode {
+        eViewLive = 0,        // live images
+        eViewLiveReduced = 1, // live images at a reduced size
+        eViewSnapshots = 2,   // single images on request
+        eViewPreview = 3,     // a small preview
+        eViewPlayer = 4,      // recorded images (player)
+        eViewExtraImage = 5   // a further image of the camera (extraImageIndex)
+    };
+    // Which lenses of a camera the picture shows (getCamera).
+    enum ECamera { eCameraNone = 0, eCameraLens0 = 1, eCameraLens1 = 2, eCameraBoth = 3 };
+    // What the widget is doing (state).
+    enum EState { eStateIdle = 0, eStatePreparing = 1, eStateLive = 3, eStatePlaying = 5 };
+
+    static const int kFullFrameRate = 25;
+    static const int kJournalSize = 512;
+    // Drag data of a camera: its id as UTF-8 text.
+    static const char kNodeMimeType[];
+
+    NodeWidget(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags(), int viewMode = eViewLive,
+               const QColor& color = QColor(Qt::black));
+    ~NodeWidget() override;
+
+    // ---- Public switches (set directly by the program)
+    bool softPTZAllowed;   // soft PTZ (mouse wheel, keys) may be used
+    bool ptzLocked;        // the camera's PTZ is locked
+    bool editing;          // an editor draws on the picture: no soft PTZ by mouse
+    bool dragRearrange;    // a drag takes the camera to another widget
+    bool zoomOnClick;      // a click zooms in at the point
+    bool showCaption;      // the camera's name in the top left corner
+    bool showFrame;        // a frame around the picture
+    bool showSignalState;  // a note while no frame has arrived
+    bool hwDisplay;        // hardware-accelerated display (recorded only)
+    bool audioFlag;        // the camera's audio is switched on here
+    bool intercomLimited;  // the camera's intercom is limited
+    bool doorStation;      // the camera is shown as a door station
+    int extraImageIndex;   // which further image view mode 5 shows (-1, -2 ...)
+
+    // ---- Camera and viewing
+    void setService(const NodeID& id, int viewMode);
+    void setVideoService(const NodeID& id, int viewMode);
+    NodeID getNodeID() const;
+    int viewMode() const;
+    EState state() const;
+    bool isViewing() const;
+    // The sequencer's next camera: noted, nothing starts.
+    void startPrepareViewing(const NodeID& id, int viewMode, int milliseconds);
+    void startViewing(int viewMode, bool restart, bool flag);
+    void startViewing(bool restart, bool flag);
+    void restartViewing(bool restart, bool flag);
+    void stopViewing(bool clear);
+    // Recorded images from the time of the parameters (view mode 4); the
+    // clock then runs on from that time.
+    void startPlaying(const PlaybackChannelParams& params, bool flag);
+    void recentClipImage(bool show);
+    // A still picture instead of the camera (empty path: the camera again).
+    void setPixmap(const QString& path);
+
+    // Frames per second asked for; 0 (or more than the full rate) = full rate.
+    void setFrameRate(float rate);
+    float frameRate() const;
+    void setPreviewSize(const QSize& size);
+    QSize previewSize() const;
+    void setColor(const QColor& color);
+    QColor color() const;
+    // Pictures smaller than the widget are not enlarged beyond 1:1.
+    void setLimitUpScale(bool limit);
+    bool limitUpScale() const;
+
+    // The camera's frame size; invalid until the first frame arrived.
+    QSize frameSize() const;
+    // Where the picture lies in the widget.
+    QRect framePane() const;
+    // The picture of one lens (both lenses shown: its half), else the pane.
+    QRect getEyeLimitRect(int lens) const;
+    QList<QRect> getDisplaySubViewRects() const;
+    int getActiveWindow() const;
+    bool isSubViewCropActive() const;
+    // Crops the picture to one sub-view (-1: the whole picture again);
+    // reported with subViewCropChangedSignal.
+    void cropSubview(int index);
+    // The bits of the flags as a number (0: no crop).
+    static int convertSubViewFlagsToInt(SubViewFlags flags);
+    // The last frame at the frame size; null before the first frame.
+    QImage getCurrentImage() const;
+    // Frame time of the last frame (live) or the player position.
+    TqPEGTime frameTime() const;
+    // Frames delivered and frames painted since viewing started.
+    int frameNumber() const;
+    int displayedFrames() const;
+
+    // ---- Lenses
+    // ECamera of the picture (eCameraBoth for two lenses shown side by side).
+    int getCamera() const;
+    int getCameraSelected() const;
+    // 1 for cameras with two lenses, else 0.
+    int getChiptype() const;
+    QString getCameraString() const;
+    // The lens that is worked on: 0 or 1.
+    int getActiveEye(const boost::shared_ptr<INodeConfigSession>& session = boost::shared_ptr<INodeConfigSession>(),
+                     const void* frameHeader = nullptr) const;
+    void setImageMode(int mode, bool flag = false);
+    void setMountingMode(int mounting, int lens);
+    // Whether a camera is a dual-lens panorama.
+    static bool isTarnPano(const NodeID& id, const boost::shared_ptr<INodeConfigSession>& session);
+    static bool isPanoViewConfigActive(const NodeID& id, const boost::shared_ptr<INodeConfigSession>& session);
+    // Switches the camera's panorama-view configuration mode; the camera
+    // reports the mode's controls later (showPanoViewConfigControls).
+    void setPanoViewConfigMode(const NodeID& id, bool on);
+    bool polygonAllowed(const NodeID& id, int lens) const;
+    int getSyncViewSupport() const;
+    bool supportsZoomOnClick() const;
+
+    // ---- Soft zoom and PTZ
+    void setEnableStepPTZ(bool enable, bool flag);
+    void setEnableContinuousPTZ(bool enable, bool flag);
+    void setEnableNodeIO(bool enable, bool flag);
+    bool stepPTZEnabled() const;
+    bool continuousPTZEnabled() const;
+    bool nodeIOEnabled() const;
+    bool canStepPTZ() const;
+    // Panned, tilted or zoomed away from the full picture (lens -1: any).
+    bool pannedTiltedOrZoomed(int lens = -1) const;
+    // Out: the full picture, remembering the view; in: back to it.
+    void toggleZoom(bool zoomIn, int speed);
+    void softZoomOff(bool notify);
+    void softZoomMin();
+    void softZoomMax();
+    void applicationPTZValues(float& pan, float& tilt, float& zoom) const;
+    void setApplicationPTZ(float pan, float tilt, float zoom);
+    void centerFullImage();
+    void centerPanTilt();
+    void storePreset(int preset);
+    void loadPreset(int preset);
+    QList<int> presets() const;
+    void deletePresets();
+    void showPTZCursor(bool show);
+    void autoMove(int mode, int speed);
+    void autoMove(const QList<int>& presets);
+    void turnRight(bool start, int speed);
+    void turnLeft(bool start, int speed);
+    void setNorth();
+    void setWaitArmed(bool armed);
+    void userClick(bool flag);
+    void showNodeAlarm(bool show, int type);
+    void playAlert(const QString& sound);
+    void reloadImage(int what);
+    // Input the window passes on; true when the widget used it.
+    bool keyPressed(QKeyEvent* event);
+    bool keyReleased(QKeyEvent* event);
+    bool mouseWheeled(QWheelEvent* event);
+    bool joyStickAxisMoved(QJoyStickAxisMotionEvent* event);
+    QCursor getCrossCursor() const;
+    QCursor getCrossCursorPressed() const;
+
+    // ---- Audio
+    void audioOn(bool flag);
+    void audioOff(bool flag);
+    bool audioAvailable() const;
+    bool microEnabled() const;
+    void openDoor(int seconds);
+    // The volume all widgets play at, 0 .. 200.
+    static int volume();
+
+    // ---- Player
+    void showPlayerControl(bool show, int displayMode, const QList<OnScreenSlider::EDisplayMode>& displayModes,
+                           int features, int timeMode);
+    bool playerControlShown() const;
+
+    // ---- On-screen display
+    void setOnScreenDisplay(OnScreenDisplay* display);
+    OnScreenDisplay* onScreenDisplay() const;
+    void clearOnScreenDisplay();
+    void clearOnScreenControl(OnScreenControl* control);
+    // The owner's area controls as display polygons, in the order of
+    // OnScreenDisplay::rect_controls.
+    QList<QPolygonF> getDisplayPolygonList(QObject* owner, OnScreenDisplay* display) const;
+
+    // Re-sends what the widget can do (PTZ, IO, audio, frame size, zoom).
+    void emitFeatures(const NodeID& id = NodeID());
+
+    // ---- For tests
+    QStringList journal() const;
+    void clearJournal();
+    bool journalContains(const QString& call) const;
+
+    static QMimeData* nodeMimeData(const NodeID& id);
+    // The camera id of drag data; empty unless it is a valid camera id.
+    static NodeID droppedNode(const QMimeData* mime);
+
+public slots:
+    void setTimePos(const tq::TqPEGTime& time);
+    void audioOnOff(bool on);
+    void volumeUp();
+    void volumeDown();
+    void setVolume(int volume);
+    void microOn();
+    void microOff(bool flag = false);
+    void lightOnOff(bool on);
+    void zoomIn();
+    void zoomOut();
+    void syncroniseViews();
+    void turnLeft();
+    void turnRight();
+    void stopMove();
+    void adjustTopTrapezoid();
+    void adjustBottomTrapezoid();
+    void adjustLeftHorizont();
+    void adjustRightHorizont();
+    void switchToLeftWindow();
+    void switchToBothWindows();
+    void switchToRightWindow();
+    void panoConfigStepUp(QMouseEvent* event);
+    void panoConfigStepDown(QMouseEvent* event);
+    void panoConfigStepLeft(QMouseEvent* event);
+    void panoConfigStepRight(QMouseEvent* event);
+    void panoConfigResetDirections();
+    void panoConfigZoomIn(QMouseEvent* event);
+    void panoConfigZoomOut(QMouseEvent* event);
+    void panoConfigResetZoom();
+    void panoConfigRotateLeft(QMouseEvent* event);
+    void panoConfigRotateRight(QMouseEvent* event);
+    void panoConfigResetRotate();
+
+signals:
+    void audioEnabled(const tq::NodeID id, bool enabled);
+    void microEnabled(const tq::NodeID id, bool enabled);
+    void audioMuted(const tq::NodeID id, bool muted);
+    void stepPTZActivated(const tq::NodeID id, bool active);
+    void continuousPTZActivated(const tq::NodeID id, bool active);
+    void zoomChanged(const tq::NodeID id, int zoom, int x, int y);
+    void autoMoveChanged(const tq::NodeID id, unsigned int state);
+    void nodeIOEnabled(const tq::NodeID id, bool enabled);
+    void frameSizeChanged(const tq::NodeID id, const QSize size);
+    void frameRectChanged(const tq::NodeID id, const QRect rect);
+    void cameraEyeChanged(const tq::NodeID id, int eye);
+    void recordingStateChanged(const tq::NodeID id, int state);
+    void recordingErrorChanged(const tq::NodeID id, int error);
+    void nodeWidgetError(QString message, bool critical);
+    void streamTime(const tq::NodeID id, tq::TqPEGTime time);
+    void eventCount(const tq::NodeID id, int count);
+    void eventRange(const tq::NodeID id, tq::TqPEGTime first, tq::TqPEGTime last);
+    void eventTime(const tq::NodeID id, tq::TqPEGTime time);
+    void activeWindowChanged(const tq::NodeID id);
+    void cameraOscActiveChanged(const tq::NodeID id, bool active);
+    void activeWinIdIsPanoChanged(const tq::NodeID id, bool pano);
+    void propertyChanged(const tq::NodeID id, tq::PropertyID property);
+    void propertyChanged(const tq::NodeID id, tq::Property* property);
+    void numberOfSubWindowsTarnPanoChanged(int count);
+    void subViewCropChangedSignal(tq::SubViewFlags flags);
+    void showPanoViewConfigControls(int window);
+    void cameraAndPtzInfosReceived();
+    void buzzerReleased(const tq::NodeID id, bool released);
+    void lightOn(const tq::NodeID id, bool on);
+    void nodeDoubleClicked(const tq::NodeID id);
+    void nodeDropped(const tq::NodeID id);
+    void nodeWindowCreated(QWidget* window);
+    void exportPlaylist(const tq::Playlist& playlist);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool event(QEvent* event) override;
+
+    // Whether the widget has the layout focus (video elements); drawn as a
+    // highlighted frame.
+    virtual bool highlighted() const;
+    // The static part of the picture must be drawn again.
+    void invalidatePicture();
+    void record(const QString& call);
+
+private slots:
+    void nodeUpdated(const tq::NodeID& id);
+
+private:
+    void applyService(const NodeID& id, int viewMode);
+    void applyImageMode(int mode);
+    static void tickAll();
+    void tick(qint64 now);
+    void updateRunning();
+    void frameArrived(qint64 now);
+    void resetCamera();
+    QString cameraName() const;
+    QSize cameraFrameSize() const;
+    int lensCount() const;
+    QRect computePane() const;
+    QRect clockRect() const;
+    void rebuildPicture();
+    void paintFrame(QPainter& painter, const QSize& frame) const;
+    void paintClock(QPainter& painter, const QRect& rect) const;
+    void setZoom(float factor, float pan, float tilt, bool notify);
+    int zoomValue() const;
+    void announceZoom();
+
+    NodeID m_id;
+    int m_viewMode;
+    QColor m_color;
+    bool m_viewing;
+    bool m_running;
+    bool m_playing;
+    float m_frameRate;
+    QSize m_previewSize;
+    bool m_limitUpScale;
+    QSize m_frameSize;
+    QRect m_pane;
+    int m_frameNumber;
+    int m_paintedFrame;
+    int m_displayedFrames;
+    qint64 m_nextFrameDue;
+    TqPEGTime m_frameTime;
+    TqPEGTime m_timePos;
+    QString m_pixmapPath;
+    QPixmap m_still;
+    QPixmap m_picture;
+    bool m_pictureValid;
+    QRect m_clockRect;
+    QFont m_clockFont;
+    int m_camera;
+    int m_activeEye;
+    int m_activeWindow;
+    int m_cropIndex;
+    QMap<int, int> m_mounting;
+    bool m_stepPTZ;
+    bool m_continuousPTZ;
+    bool m_nodeIO;
+    bool m_micro;
+    bool m_playerControl;
+    QPointer<OnScreenSlider> m_slider;
+    float m_zoom;
+    float m_pan;
+    float m_tilt;
+    bool m_viewSaved;
+    float m_savedZoom;
+    float m_savedPan;
+    float m_savedTilt;
+    QMap<int, QList<float>> m_presets;
+    unsigned int m_autoMove;
+    QPoint m_pressPoint;
+    bool m_panning;
+    QPointer<OnScreenDisplay> m_display;
+    OnScreenDisplay m_ownDisplay;
+    QStringList m_journal;
+};
+
+} // namespace tq
