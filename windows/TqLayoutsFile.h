@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDomDocument>
+#include <QString>
+
+// The layouts file of the layout windows: <user data folder>/<organisation>/
+// <application>.tlc, an XML document of type "tqhub-layout" whose root holds
+// one "layouts" element per window (see TqMainWindow::save).
+//
+// Reading never changes the file. Writing replaces the file as a whole and
+// atomically (a temporary file beside it is renamed over it only when all
+// of it was written), so that a crash or a full disk leaves the old file in
+// place.
+class TqLayoutsFile
+{
+public:
+    static const char kDocumentType[];
+    static const char kRootTag[];
+    static const char kLayoutsTag[];
+    // A file larger than this is not read (taken as unreadable).
+    static const qint64 kMaxFileSize = 64 * 1024 * 1024;
+
+    enum ReadStatus {
+        eRead = 0,       // parsed into the document
+        eMissing = 1,    // there is no such file
+        eEmpty = 2,      // the file is empty (document left as it was)
+        eNotOpened = 3,  // the file exists but cannot be read
+        eParseError = 4  // the file is not a well-formed XML document
+    };
+
+    // The path of the layouts file.
+    static QString path();
+
+    // An empty document of type "tqhub-layout".
+    static QDomDocument newDocument();
+
+    // Reads and parses the file into the document. With parseEmpty an empty
+    // file is handed to the parser as well (and so becomes a parse error);
+    // without it an empty file gives eEmpty. On a parse error the parser's
+    // message, line and column are given back.
+    static ReadStatus read(const QString& path, QDomDocument& document, bool parseEmpty, QString* message,
+                           int* line, int* column);
+
+    // Writes the document's text (UTF-8, indent 1) as the whole content of
+    // the file, creating its folder when needed. False when any part of it
+    // fails; the file then keeps its old content. error gets the reason.
+    static bool write(const QString& path, const QDomDocument& document, QString* error);
+
+private:
+    TqLayoutsFile() = delete;
+};
