@@ -3,7 +3,10 @@
 #include "BuildConfig.h"
 #include "appblocks/ApplActions.h"
 #include "appblocks/ApplSettings.h"
+#include "appblocks/CoreManager.h"
 #include "appscreens/AlarmController.h"
+#include "appscreens/AlarmListBrowser.h"
+#include "appscreens/EventDBBrowser.h"
 #include "appscreens/ExportContainer.h"
 #include "basis/Connect.h"
 #include "basis/Exception.h"
@@ -14,6 +17,7 @@
 #include "commontools/Settings.h"
 #include "core/OrvaneUsers.h"
 #include "core/TqHelpProvider.h"
+#include "core/TqPreferencesDialog.h"
 #include "devicestore/NodeDB.h"
 #include "devicestoreui/EnvironmentDialog.h"
 #include "devicestoreui/NetworkProxyWidget.h"
@@ -25,10 +29,14 @@
 #include "guitools/Language.h"
 #include "guitools/WindowFlags.h"
 #include "nethttp/HTTPConnectionQt.h"
+#include "os/ProcessStarter.h"
+#include "printkit/AbstractPrintContext.h"
 #include "nethttp/NetworkProxyFactoryQt.h"
 #include "netzeroconf/BonjourResponder.h"
 #include "tqm/tqmQtSignalThreadPool.h"
 #include "tqm/tqmQtThreadPool.h"
+#include "windows/TqLayoutWindow.h"
+#include "windows/TqLayoutsFile.h"
 #include "wizard/TqWizardWidget.h"
 
 #include <QAction>
@@ -36,11 +44,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileDialog>
 #include <QFileOpenEvent>
 #include <QGLFormat>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QScreen>
@@ -596,15 +606,270 @@ QWidget* TqApplication::newEasyWindow()
     return window;
 }
 
+void TqApplication::showMainWindow(TqLayoutWindow* window)
+{
+    window->rebuildMenus();
+    connect(window, SIGNAL(destroyed()), this, SLOT(mainWindowClosed()));
+}
+
+QWidget* TqApplication::newMainWindow()
+{
+    auto* window = new TqLayoutWindow(m_nodesView, m_usedNodesView, nullptr, Qt::WindowFlags());
+    if (TqMainWindow::sMainWindows.size() == 1) {
+        if (m_camerasWindow && m_camerasWindow->isVisible()) {
+            window->move(m_camerasWindow->pos().x() + m_camerasWindow->width() + 10, m_camerasWindow->pos().y());
+        } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            window->move(screen->availableGeometry().topLeft() + QPoint(10, 10));
+        }
+    }
+    showMainWindow(window);
+    window->show();
+    return window;
+}
+
+QWidget* TqApplication::openMainWindow()
+{
+    const QString path =
+        QFileDialog::getOpenFileName(nullptr, tr("Open Layout..."), QString(), tr("TqHub files (*.tlc)"));
+    if (path.isEmpty())
+        return nullptr;
+    auto* window = new TqLayoutWindow(path, m_nodesView, m_usedNodesView, nullptr, Qt::WindowFlags());
+    showMainWindow(window);
+    window->show();
+    return window;
+}
+
 void TqApplication::openMainWindows()
 {
-    // Layout windows are not available yet: the camera list is the working
-    // window of the higher levels for now.
-    if (!m_camerasWindow) {
-        showNodesWidget();
-        if (m_camerasWindow)
-            connect(m_camerasWindow.data(), SIGNAL(destroyed()), this, SLOT(quit()));
+    QDomDocument document = TqLayoutsFile::newDocument();
+    QString message;
+    int line = 0;
+    int column = 0;
+    const TqLayoutsFile::ReadStatus status =
+        TqLayoutsFile::read(TqLayoutsFile::path(), document, true, &message, &line, &column);
+    if (status == TqLayoutsFile::eMissing || status == TqLayoutsFile::eNotOpened) {
+        TQ_LOG(3) << L"TqApplication::openMainWindows: can't open tlc file!";
+        newMainWindow();
+        return;
     }
+    if (status != TqLayoutsFile::eRead) {
+        TQ_LOG(3) << L"TqApplication::openMainWindows " << message << L" line " << line << L" column " << column;
+        newMainWindow();
+        return;
+    }
+    for (QDomElement element = document.documentElement().firstChildElement(QLatin1String(TqLayoutsFile::kLayoutsTag));
+         !element.isNull(); element = element.nextSiblingElement(QLatin1String(TqLayoutsFile::kLayoutsTag))) {
+        const QString visibility = element.attribute(QLatin1String(tq::kVisibility));
+        if (visibility == QLatin1String(tq::kHidden))
+            continue;
+        auto* window = new TqLayoutWindow(element, m_nodesView, m_usedNodesView, nullptr, Qt::WindowFlags());
+        showMainWindow(window);
+        if (visibility == QLatin1String(tq::kFullScreen))
+            window->showFullScreen();
+        else if (visibility == QLatin1String(tq::kMaximized))
+            window->showMaximized();
+        else if (visibility == QLatin1String(tq::kMinimized))
+            window->showMinimized();
+        else
+            window->show();
+    }
+}
+
+void TqApplication::openMainWindow(const QString& name)
+{
+    QDomDocument document = TqLayoutsFile::newDocument();
+    QString message;
+    int line = 0;
+    int column = 0;
+    const TqLayoutsFile::ReadStatus status =
+        TqLayoutsFile::read(TqLayoutsFile::path(), document, true, &message, &line, &column);
+    if (status == TqLayoutsFile::eMissing || status == TqLayoutsFile::eNotOpened) {
+        TQ_LOG(3) << L"TqApplication::openMainWindow: can't open ini file!";
+        return;
+    }
+    if (status != TqLayoutsFile::eRead) {
+        TQ_LOG(3) << L"TqApplication::openMainWindow " << message << L" line " << line << L" column " << column;
+        return;
+    }
+    for (QDomElement element = document.documentElement().firstChildElement(QLatin1String(TqLayoutsFile::kLayoutsTag));
+         !element.isNull(); element = element.nextSiblingElement(QLatin1String(TqLayoutsFile::kLayoutsTag))) {
+        if (element.attribute(QStringLiteral("name")) != name)
+            continue;
+        for (TqMainWindow* open : TqMainWindow::sMainWindows) {
+            if (open->windowName() == name) {
+                open->reloadLayouts(element, true);
+                return;
+            }
+        }
+        auto* window = new TqLayoutWindow(element, m_nodesView, m_usedNodesView, nullptr, Qt::WindowFlags());
+        showMainWindow(window);
+        window->show();
+        return;
+    }
+}
+
+void TqApplication::mainWindowClosed()
+{
+    if (!TqMainWindow::sMainWindows.isEmpty())
+        return;
+    showVideoSources = !m_camerasWindow.isNull();
+    QApplication::closeAllWindows();
+}
+
+void TqApplication::close()
+{
+    QWidget* active = QApplication::activeWindow();
+    if (!active)
+        return;
+    if (active == m_wizard.data())
+        m_wizard->reject();
+    else if (active == m_preferencesDialog.data())
+        m_preferencesDialog->reject();
+    else if (active == m_camerasWindow.data())
+        m_camerasWindow->reject();
+    else
+        active->close();
+}
+
+void TqApplication::showAlarmListBrowser()
+{
+    // Opened with the event store when there is one.
+    auto* browser = new tqgui::AlarmListBrowser(tq::EventDB::instance(0, QString()), nullptr, Qt::WindowFlags());
+    browser->setAttribute(Qt::WA_DeleteOnClose);
+    browser->execute();
+    browser->show();
+}
+
+void TqApplication::showEventDBBrowser()
+{
+    auto* browser = new tqgui::EventDBBrowser(nullptr, Qt::WindowFlags());
+    browser->setAttribute(Qt::WA_DeleteOnClose);
+    browser->show();
+    browser->openDatabase(tq::EventDB::instance(0, QString()));
+}
+
+void TqApplication::showPreferences()
+{
+    showPreferences(EPreferencesPage(-1));
+}
+
+void TqApplication::showPreferences(EPreferencesPage page)
+{
+    if (actionAdmission(47) != 0) {
+        QMessageBox::critical(easyWindow.data(), tr("Preferences"),
+                              tr("You are not <b>authenticated</b> for this operation!"), QMessageBox::Ok);
+        return;
+    }
+    if (m_preferencesDialog) {
+        m_preferencesDialog->activateWindow();
+    } else {
+        const tq::NodeIDList ids = m_usedNodesView ? m_usedNodesView->nodeIdList() : tq::NodeIDList();
+        m_preferencesDialog = new TqPreferencesDialog(userManager(), language(), tq::CoreManager::hasDoorstationNodes(ids),
+                                                      this, QApplication::activeWindow(), tq::dialogFlags(false));
+        m_preferencesDialog->show();
+        connect(m_preferencesDialog.data(), SIGNAL(finished(int)), this, SLOT(preferencesDone()), Qt::QueuedConnection);
+        tq::connect(m_preferencesDialog.data(), SIGNAL(localeDirty(QString)), this, SLOT(localeDirty(QString)),
+                    Qt::QueuedConnection);
+    }
+    if (page != -1)
+        m_preferencesDialog->setCurrentRow(page);
+}
+
+void TqApplication::preferencesDone()
+{
+    // Released after the dialog's own signals have returned.
+    if (m_preferencesDialog)
+        m_preferencesDialog->deleteLater();
+    m_preferencesDialog = nullptr;
+}
+
+void TqApplication::localeDirty(const QString& locale)
+{
+    setLanguage(locale);
+    if (m_preferencesDialog)
+        m_preferencesDialog->retranslateUi();
+    if (m_camerasWindow)
+        m_camerasWindow->retranslateUi();
+}
+
+void TqApplication::print()
+{
+}
+
+void TqApplication::printPreview()
+{
+}
+
+void TqApplication::printToPdf()
+{
+}
+
+void TqApplication::pageSetup()
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupPreferences);
+    const QString setup = tq::AbstractPrintContext::pageSetup(settings.value(tq::kPrintSetup, QString()).toString());
+    settings.setValue(tq::kPrintSetup, setup);
+    settings.endGroup();
+}
+
+void TqApplication::openTqPEGClip()
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupOrvane);
+    const QString start = settings.value(tq::kRecentClipPath, QString()).toString();
+    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), tr("Open TqPEG Clip..."), start,
+                                                      tr("TqPEG Clips (*.tvc)"));
+    if (path.isEmpty() || !QFile::exists(path))
+        return;
+    TQ_LOG(1) << L"TqApplication::openTqPEGClip: " << path;
+    settings.setValue(tq::kRecentClipPath, path);
+    settings.endGroup();
+    openClip(tq::eNodeTypeClipFile, path);
+}
+
+void TqApplication::openFileServerStructure()
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupOrvane);
+    const QString start = settings.value(tq::kRecentClipPath, QString()).toString();
+    const QString path = QFileDialog::getExistingDirectory(QApplication::activeWindow(),
+                                                           tr("Open File-Server Structure..."), start,
+                                                           QFileDialog::ShowDirsOnly);
+    if (path.isEmpty() || QDir::isRelativePath(path))
+        return;
+    TQ_LOG(1) << L"TqApplication::openFileServerStructure:" << path;
+    settings.setValue(tq::kRecentClipPath, path);
+    settings.endGroup();
+    openClip(tq::eNodeTypeClipFolder, path);
+}
+
+void TqApplication::softwareUpdate()
+{
+    m_updateAgent.setParent(QApplication::activeWindow());
+    m_updateAgent.queryForUpdate(tq::dialogFlags(false), true);
+}
+
+QString TqApplication::pairingToolPath()
+{
+    return tq::FileUtils::applicationDir() + QStringLiteral("/Tq2wirePairingTool");
+}
+
+void TqApplication::startTq2WireConfigTool()
+{
+    const QString path = pairingToolPath();
+    if (!QFile::exists(path)) {
+        QMessageBox box(QMessageBox::Critical, tr("Tq2wire+ Pairing Tool not found"),
+                        tr("Please make sure that at least one of the following files is present: %1").arg(path),
+                        QMessageBox::Ok, easyWindow.data(), tq::sheetDialogFlags(easyWindow.data()));
+        box.exec();
+        return;
+    }
+    const QString argument = QStringLiteral("local=") + language()->locale().name().section(QLatin1Char('_'), 0, 0);
+    TQ_LOG(1) << L"Trying to open " << path << L" " << argument;
+    // Started by its path with one argument and no shell.
+    if (!tq::ProcessStarter::instance()->startDetached(path, QStringList{ argument }))
+        TQ_LOG(3) << L"startTq2WireConfigTool()Error starting Tq2wire+ Pairing Tool from " << path;
 }
 
 bool TqApplication::showWizardWidget()
@@ -619,6 +884,8 @@ bool TqApplication::showWizardWidget(bool modal)
         return true;
     }
     QString layoutName = QCoreApplication::applicationName();
+    if (auto* window = qobject_cast<TqMainWindow*>(QApplication::activeWindow()))
+        layoutName = window->windowName();
     m_wizard = new TqWizardWidget(true, m_nodesView, m_usedNodesView, 16, QStringList(), QStringList(), layoutName,
                                   QApplication::activeWindow());
     if (modal) {
@@ -636,6 +903,7 @@ bool TqApplication::wizardWidgetDone()
     if (!m_wizard)
         return false;
     const int result = m_wizard->result();
+    const QString layoutName = m_wizard->layoutName();
     m_wizard->deleteLater();
     m_wizard = nullptr;
     if (result != QDialog::Accepted)
@@ -651,7 +919,9 @@ bool TqApplication::wizardWidgetDone()
     writeSettings();
     saveNodes();
     if (tq::MenuHandler::sUserLevel != eEasy) {
-        openMainWindows();
+        openMainWindow(layoutName);
+        if (TqMainWindow::sMainWindows.isEmpty())
+            newMainWindow();
     } else {
         easyWindow = newEasyWindow();
         m_updateAgent.setParent(QApplication::activeWindow());
@@ -693,6 +963,11 @@ QMap<QString, tq::NodeViewPtr> TqApplication::environmentViews() const
 tq::NodeListWidget* TqApplication::camerasWindow() const
 {
     return m_camerasWindow.data();
+}
+
+TqPreferencesDialog* TqApplication::preferencesDialog() const
+{
+    return m_preferencesDialog.data();
 }
 
 TqWizardWidget* TqApplication::wizardWidget() const

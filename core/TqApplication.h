@@ -4,6 +4,7 @@
 #include "appblocks/CoreApplication.h"
 #include "appblocks/MenuHandler.h"
 #include "basis/TqTypes.h"
+#include "core/EPreferencesPage.h"
 #include "devicestore/NodeTypes.h"
 #include "devicestore/NodeView.h"
 #include "updateagent/UpdateAgent.h"
@@ -12,7 +13,10 @@
 #include <QPointer>
 #include <QString>
 
+class QDomElement;
 class QMenuBar;
+class TqLayoutWindow;
+class TqPreferencesDialog;
 class TqWizardWidget;
 
 namespace tq {
@@ -61,22 +65,48 @@ public slots:
     void openManual();
     void showNodesWidget();
     void nodesWidgetDone();
+    QWidget* newMainWindow();
+    QWidget* openMainWindow();
+    void mainWindowClosed();
+    void close();
     QWidget* newEasyWindow();
+    void showAlarmListBrowser();
+    void showEventDBBrowser();
     bool showWizardWidget(bool modal);
     bool showWizardWidget();
     bool wizardWidgetDone();
+    void showPreferences(EPreferencesPage page);
+    void showPreferences();
+    void preferencesDone();
+    void print();
+    void printPreview();
+    void printToPdf();
+    void pageSetup();
     void exit();
     void cleanup() override;
     void saveNodes();
+    void openTqPEGClip();
+    void openFileServerStructure();
     void activeEnvironmentChanged();
     void environmentsChanged();
     void editEnvironments();
     void setEnvironment();
+    void softwareUpdate();
     void openClip(tq::ENodeType type, const QString& path);
     void updateProxy();
+    void startTq2WireConfigTool();
     void closeEventDB();
     void updateEditMenu() override;
     void nodeLost(const QString& id) override;
+    void localeDirty(const QString& locale);
+
+public:
+    // Opens the layout window of that name from the layouts file, or
+    // reloads it when it is open already.
+    void openMainWindow(const QString& name);
+    TqPreferencesDialog* preferencesDialog() const;
+    // The external two-wire pairing tool beside the program.
+    static QString pairingToolPath();
 
 private:
     void init();
@@ -86,6 +116,7 @@ private:
     bool login();
     tq::NodeViewPtr environmentView(const QString& key, bool fillWhenNew);
     void openMainWindows();
+    void showMainWindow(TqLayoutWindow* window);
     void startUpdateCheck();
 
     tq::ClipManager clipManager;
@@ -100,6 +131,7 @@ private:
     QMap<QString, tq::NodeViewPtr> m_environmentViews;
     QPointer<tq::NodeListWidget> m_camerasWindow;
     QPointer<TqWizardWidget> m_wizard;
+    QPointer<TqPreferencesDialog> m_preferencesDialog;
     tq::UpdateAgent m_updateAgent;
     bool firstTime;
     bool showVideoSources;

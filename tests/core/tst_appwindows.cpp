@@ -1,0 +1,237 @@
+#include "appblocks/ApplSettings.h"
+#include "byteio/FileUtils.h"
+#include "core/TqApplication.h"
+#include "core/TqPreferencesDialog.h"
+#include "devicestore/NodeDB.h"
+#include "devicestoreui/NodeListWidget.h"
+#include "guitools/UserManager.h"
+#include "os/FakeProcessStarter.h"
+#include "os/ProcessStarter.h"
+#include "support/LogCapture.h"
+#include "support/ModalAnswerer.h"
+#include "support/OrvaneRun.h"
+#include "support/TestEnvironment.h"
+#include "windows/TqLayoutWindow.h"
+#include "windows/TqLayoutsFile.h"
+
+#include <QListWidget>
+#include <QPointer>
+
+namespace {
+
+void normalStart(int level)
+{
+    tq::ApplSettings settings;
+    settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kFirstTime), false);
+    settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kUserLevel), level);
+}
+
+QStringList openWindowNames()
+{
+    QStringList names;
+    for (TqMainWindow* window : TqMainWindow::sMainWindows)
+        names.append(window->windowName());
+    return names;
+}
+
+} // namespace
+
+class TestAppWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void storedLayoutWindowsOpenAtHigherLevels();
+    void malformedLayoutsFileGivesOneEmptyWindow();
+    void newWindowPlacedBesideCameraList();
+    void preferencesAdmissionAndSingleDialog();
+    void pairingTool();
+};
+
+void TestAppWindows::init()
+{
+    tq::FileUtils::erase(tq::FileUtils::userDataDir() + QStringLiteral("/Velmora"));
+    tq::FileUtils::erase(tq::FileUtils::userConfigDir() + QStringLiteral("/Velmora"));
+    orvanetest::enableDebugLog();
+    tq::NodeDB::setScanSpread(30);
+}
+
+void TestAppWindows::storedLayoutWindowsOpenAtHigherLevels()
+{
+    normalStart(2);
+    // First start: no layouts file yet, so one empty window opens; three
+    // windows are saved.
+    orvanetest::LogCapture log(1);
+    orvanetest::OrvaneRun first;
+    int windowsAtStart = -1;
+    QStringList saved;
+    first.whileRunning = [&](TqApplication& app) {
+        windowsAtStart = TqMainWindow::sMainWindows.size();
+        app.newMainWindow();
+        app.newMainWindow();
+        for (TqMainWindow* window : TqMainWindow::sMainWindows) {
+            QVERIFY(window->save());
+            saved.append(window->windowName());
+        }
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(first), 0);
+    QCOMPARE(windowsAtStart, 1);
+    QCOMPARE(saved.size(), 3);
+    QVERIFY(log.lines().contains(QStringLiteral("[E] TqApplication::openMainWindows: can't open tlc file!")));
+
+    // The second entry is marked hidden.
+    QDomDocument document = TqLayoutsFile::newDocument();
+    QCOMPARE(TqLayoutsFile::read(TqLayoutsFile::path(), document, true, nullptr, nullptr, nullptr), TqLayoutsFile::eRead);
+    QDomElement second = document.documentElement().firstChildElement(QLatin1String(TqLayoutsFile::kLayoutsTag))
+                             .nextSiblingElement(QLatin1String(TqLayoutsFile::kLayoutsTag));
+    second.setAttribute(QLatin1String(tq::kVisibility), QLatin1String(tq::kHidden));
+    const QString hidden = second.attribute(QStringLiteral("name"));
+    QVERIFY(TqLayoutsFile::write(TqLayoutsFile::path(), document, nullptr));
+
+    orvanetest::OrvaneRun next;
+    QStringList names;
+    next.whileRunning = [&names](TqApplication& app) {
+        names = openWindowNames();
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(next), 0);
+    QStringList expected = saved;
+    expected.removeAll(hidden);
+    std::sort(names.begin(), names.end());
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(names, expected);
+}
+
+void TestAppWindows::malformedLayoutsFileGivesOneEmptyWindow()
+{
+    normalStart(1);
+    const QString path = TqLayoutsFile::path();
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<!DOCTYPE tqhub-layout>\n<tqhub-layout>\n<layouts name=\"x\">\n");
+    file.close();
+
+    orvanetest::LogCapture log(1);
+    orvanetest::OrvaneRun run;
+    int windows = -1;
+    run.whileRunning = [&windows](TqApplication& app) {
+        windows = TqMainWindow::sMainWindows.size();
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QCOMPARE(windows, 1);
+    bool logged = false;
+    for (const QString& line : log.lines()) {
+        logged = logged
+            || (line.startsWith(QStringLiteral("[E] TqApplication::openMainWindows ")) && line.contains(" line ")
+                && line.contains(" column "));
+    }
+    QVERIFY(logged);
+}
+
+void TestAppWindows::newWindowPlacedBesideCameraList()
+{
+    normalStart(1);
+    orvanetest::OrvaneRun run;
+    QPoint beside;
+    QPoint expected;
+    run.whileRunning = [&](TqApplication& app) {
+        // Only the new window may be open for the placement rule.
+        for (TqMainWindow* window : TqMainWindow::sMainWindows)
+            delete window;
+        app.showNodesWidget();
+        QWidget* list = app.camerasWindow();
+        list->move(40, 50);
+        expected = QPoint(list->pos().x() + list->width() + 10, list->pos().y());
+        beside = app.newMainWindow()->pos();
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QCOMPARE(beside, expected);
+}
+
+void TestAppWindows::preferencesAdmissionAndSingleDialog()
+{
+    normalStart(1);
+    QPointer<orvanetest::ModalAnswerer> answerer;
+    orvanetest::OrvaneRun run;
+    run.prepare = [&answerer] { answerer = new orvanetest::ModalAnswerer(qApp); };
+    int dialogs = 0;
+    int row = -1;
+    QStringList refused;
+    run.whileRunning = [&](TqApplication& app) {
+        app.showPreferences(EPreferencesPage(2));
+        TqPreferencesDialog* first = app.preferencesDialog();
+        app.showPreferences(EPreferencesPage(2));
+        dialogs = first && app.preferencesDialog() == first ? 1 : 2;
+        row = first->findChild<QListWidget*>(QStringLiteral("prefsListView"))->currentRow();
+        app.showPreferences();
+        row = app.preferencesDialog()->findChild<QListWidget*>(QStringLiteral("prefsListView"))->currentRow() == row
+            ? row
+            : -2;
+
+        // A Guest may not open the preferences.
+        app.preferencesDialog()->reject();
+        app.users()->setUserID(tq::eGuest);
+        answerer->pressButton(QMessageBox::Ok, QStringLiteral("Preferences"));
+        app.showPreferences(EPreferencesPage(1));
+        refused = answerer->answered();
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(row, 2);
+    QCOMPARE(refused.size(), 1);
+    QVERIFY(refused.first().contains(QStringLiteral("You are not <b>authenticated</b> for this operation!")));
+}
+
+void TestAppWindows::pairingTool()
+{
+    normalStart(1);
+    const QString appDir = orvanetest::TestEnvironment::current()->root() + QStringLiteral("/appdir");
+    QDir().mkpath(appDir);
+    qputenv("ORVANE_APPLICATION_DIR", QFile::encodeName(appDir));
+    const QString tool = TqApplication::pairingToolPath();
+    QCOMPARE(tool, appDir + QStringLiteral("/Tq2wirePairingTool"));
+    tq::FakeProcessStarter fake;
+    tq::ProcessStarter* previous = tq::ProcessStarter::setInstance(&fake);
+
+    QPointer<orvanetest::ModalAnswerer> answerer;
+    orvanetest::OrvaneRun run;
+    run.prepare = [&answerer] { answerer = new orvanetest::ModalAnswerer(qApp); };
+    QStringList missing;
+    run.whileRunning = [&](TqApplication& app) {
+        answerer->pressButton(QMessageBox::Ok, QStringLiteral("Tq2wire+ Pairing Tool not found"));
+        app.startTq2WireConfigTool();
+        missing = answerer->answered();
+        QFile tool(TqApplication::pairingToolPath());
+        tool.open(QIODevice::WriteOnly);
+        tool.close();
+        app.setLanguage(QStringLiteral("de_DE"));
+        app.startTq2WireConfigTool();
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    tq::ProcessStarter::setInstance(previous);
+    qunsetenv("ORVANE_APPLICATION_DIR");
+
+    QCOMPARE(missing.size(), 1);
+    QVERIFY(missing.first().contains(tool));
+    QCOMPARE(fake.starts().size(), 1);
+    QCOMPARE(fake.starts().first().program, tool);
+    QCOMPARE(fake.starts().first().arguments, QStringList{ "local=de" });
+}
+
+int main(int argc, char** argv)
+{
+    orvanetest::TestEnvironment environment;
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
+    TestAppWindows test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_appwindows.moc"
