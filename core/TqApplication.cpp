@@ -35,6 +35,7 @@
 #include "netzeroconf/BonjourResponder.h"
 #include "tqm/tqmQtSignalThreadPool.h"
 #include "tqm/tqmQtThreadPool.h"
+#include "windows/OrvaneWindow.h"
 #include "windows/TqLayoutWindow.h"
 #include "windows/TqLayoutsFile.h"
 #include "wizard/TqWizardWidget.h"
@@ -597,12 +598,15 @@ void TqApplication::nodesWidgetDone()
 
 QWidget* TqApplication::newEasyWindow()
 {
-    // Until the live-view window takes its place, the camera list stands in
-    // as the window of the Easy level: closing it ends the program.
-    showNodesWidget();
-    QWidget* window = m_camerasWindow.data();
-    if (window)
-        connect(window, SIGNAL(destroyed()), this, SLOT(quit()));
+    const tq::NodeViewPtr active = environmentView(tq::NodeDB::getDB()->activeEnvironment(), false);
+    auto* window = new OrvaneWindow(userManager(), m_nodesView, m_usedNodesView, active, &m_environmentViews,
+                                    &m_updateAgent, nullptr, tq::windowFlags(true) | Qt::MacWindowToolBarButtonHint);
+    if (window->initWindow(firstTime))
+        window->show();
+    connect(window, SIGNAL(destroyed()), this, SLOT(quit()));
+    connect(window, SIGNAL(destroyed()), this, SLOT(mainWindowClosed()));
+    connect(window, SIGNAL(showPreferences(EPreferencesPage)), this, SLOT(showPreferences(EPreferencesPage)));
+    connect(window, SIGNAL(saveNodes()), this, SLOT(saveNodes()));
     return window;
 }
 
@@ -770,6 +774,19 @@ void TqApplication::showPreferences(EPreferencesPage page)
         connect(m_preferencesDialog.data(), SIGNAL(finished(int)), this, SLOT(preferencesDone()), Qt::QueuedConnection);
         tq::connect(m_preferencesDialog.data(), SIGNAL(localeDirty(QString)), this, SLOT(localeDirty(QString)),
                     Qt::QueuedConnection);
+        if (easyWindow) {
+            // The live-view window reads the new values through the pages'
+            // readers; a receiver it does not have yet stays unconnected.
+            const char* const relays[][2] = { { SIGNAL(sequencerTimeDirty()), SLOT(setSequencerTime()) },
+                                              { SIGNAL(alarmBehaviourDirty()), SLOT(setAlarmBehaviour()) },
+                                              { SIGNAL(hwAccelerationDirty()), SLOT(setChannelDisplays()) },
+                                              { SIGNAL(intercomModeDirty()), SLOT(setIntercomMode()) } };
+            for (const auto& relay : relays) {
+                if (easyWindow->metaObject()->indexOfSlot(relay[1] + 1) >= 0)
+                    tq::connect(m_preferencesDialog.data(), relay[0], easyWindow.data(), relay[1],
+                                Qt::QueuedConnection);
+            }
+        }
     }
     if (page != -1)
         m_preferencesDialog->setCurrentRow(page);
@@ -790,6 +807,8 @@ void TqApplication::localeDirty(const QString& locale)
         m_preferencesDialog->retranslateUi();
     if (m_camerasWindow)
         m_camerasWindow->retranslateUi();
+    if (auto* window = qobject_cast<TqMainWindow*>(easyWindow.data()))
+        window->retranslate();
 }
 
 void TqApplication::print()

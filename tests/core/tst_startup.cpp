@@ -9,6 +9,7 @@
 #include "support/ModalAnswerer.h"
 #include "support/OrvaneRun.h"
 #include "support/TestEnvironment.h"
+#include "windows/OrvaneWindow.h"
 #include "wizard/TqWizardWidget.h"
 
 #include <QAbstractButton>
@@ -133,7 +134,9 @@ void TestStartup::firstRunWizardAcceptedThenSecondStart()
                 },
                 3000);
             QCOMPARE(tq::MenuHandler::sUserLevel, 0);
-            QVERIFY(app.camerasWindow() && app.camerasWindow()->isVisible());
+            QCOMPARE(TqMainWindow::sMainWindows.size(), 1);
+            QVERIFY(qobject_cast<OrvaneWindow*>(TqMainWindow::sMainWindows.first()));
+            QVERIFY(TqMainWindow::sMainWindows.first()->isVisible());
             QCOMPARE(app.users()->authenticatedUserID(), tq::eAdministrator);
             app.exit();
         };
