@@ -1449,7 +1449,7 @@ void NodeWidget::paintFrame(QPainter& painter, const QSize& frame) const
     if (m_viewMode == eViewPlayer)
         title = tr("%1 (playback)").arg(title);
     else if (m_viewMode == eViewExtraImage)
-        title = tr("%1 (image %2)").arg(title).arg(qAbs(extraImageIndex));
+        title = tr("%1 (image %2)").arg(title, QString::number(qAbs(extraImageIndex)));
     painter.drawText(QRect(0, h / 4, w, h / 4), Qt::AlignCenter | Qt::TextWordWrap, title);
     font.setBold(false);
     font.setPixelSize(qMax(6, h / 22));

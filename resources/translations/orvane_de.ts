@@ -1,4 +1,3281 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
+<context>
+    <name>ClipManager</name>
+    <message>
+        <source>No Recent Clips</source>
+        <translation>Keine zuletzt geöffneten Clips</translation>
+    </message>
+</context>
+<context>
+    <name>MenuHandler</name>
+    <message>
+        <source>Separator</source>
+        <translation>Trennlinie</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leerraum</translation>
+    </message>
+    <message>
+        <source>Orvane &amp;Help</source>
+        <translation>Orvane-&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Opens the manual of the program.</source>
+        <translation>Öffnet das Handbuch des Programms.</translation>
+    </message>
+    <message>
+        <source>&amp;About Orvane...</source>
+        <translation>&amp;Über Orvane...</translation>
+    </message>
+    <message>
+        <source>Shows the version of the program.</source>
+        <translation>Zeigt die Version des Programms.</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt...</source>
+        <translation>Über &amp;Qt...</translation>
+    </message>
+    <message>
+        <source>Shows the version of the Qt libraries.</source>
+        <translation>Zeigt die Version der Qt-Bibliotheken.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Closes this window.</source>
+        <translation>Schließt dieses Fenster.</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>S&amp;peichern</translation>
+    </message>
+    <message>
+        <source>Saves the layouts of this window.</source>
+        <translation>Speichert die Layouts dieses Fensters.</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Open &amp;Clip File...</source>
+        <translation>&amp;Clip-Datei öffnen...</translation>
+    </message>
+    <message>
+        <source>Opens a recorded clip file.</source>
+        <translation>Öffnet eine aufgezeichnete Clip-Datei.</translation>
+    </message>
+    <message>
+        <source>Open Clip &amp;Folder...</source>
+        <translation>Clip-&amp;Ordner öffnen...</translation>
+    </message>
+    <message>
+        <source>Opens a folder of recorded clips.</source>
+        <translation>Öffnet einen Ordner mit aufgezeichneten Clips.</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Clips</source>
+        <translation>&amp;Zuletzt geöffnete Clips</translation>
+    </message>
+    <message>
+        <source>Network &amp;Environment</source>
+        <translation>Netzwerk&amp;umgebung</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Environments...</source>
+        <translation>Umgebungen &amp;bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Edits the network environments.</source>
+        <translation>Bearbeitet die Netzwerkumgebungen.</translation>
+    </message>
+    <message>
+        <source>&amp;Recordings...</source>
+        <translation>&amp;Aufzeichnungen...</translation>
+    </message>
+    <message>
+        <source>Opens the explorer of the recorded events.</source>
+        <translation>Öffnet die Übersicht der aufgezeichneten Ereignisse.</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Ends the program.</source>
+        <translation>Beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Page Set&amp;up...</source>
+        <translation>Seite ein&amp;richten...</translation>
+    </message>
+    <message>
+        <source>Sets up the printer page.</source>
+        <translation>Richtet die Druckseite ein.</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Prints the current image.</source>
+        <translation>Druckt das aktuelle Bild.</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>Druck&amp;vorschau...</translation>
+    </message>
+    <message>
+        <source>Shows how the print will look.</source>
+        <translation>Zeigt, wie der Ausdruck aussehen wird.</translation>
+    </message>
+    <message>
+        <source>Print to P&amp;DF...</source>
+        <translation>Als P&amp;DF drucken...</translation>
+    </message>
+    <message>
+        <source>Prints the current image into a PDF file.</source>
+        <translation>Druckt das aktuelle Bild in eine PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undoes the last change of the text.</source>
+        <translation>Macht die letzte Änderung am Text rückgängig.</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Moves the selected text to the clipboard.</source>
+        <translation>Verschiebt den markierten Text in die Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the selected text to the clipboard.</source>
+        <translation>Kopiert den markierten Text in die Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Inserts the text of the clipboard.</source>
+        <translation>Fügt den Text aus der Zwischenablage ein.</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Alles &amp;markieren</translation>
+    </message>
+    <message>
+        <source>Selects the whole text.</source>
+        <translation>Markiert den gesamten Text.</translation>
+    </message>
+    <message>
+        <source>&amp;View Mode</source>
+        <translation>&amp;Ansichtsmodus</translation>
+    </message>
+    <message>
+        <source>Shows the layouts without changing them.</source>
+        <translation>Zeigt die Layouts, ohne sie zu ändern.</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Mode</source>
+        <translation>&amp;Bearbeitungsmodus</translation>
+    </message>
+    <message>
+        <source>Lets you arrange the layouts.</source>
+        <translation>Hier ordnen Sie die Layouts an.</translation>
+    </message>
+    <message>
+        <source>&amp;Adjust Window</source>
+        <translation>Fenster an&amp;passen</translation>
+    </message>
+    <message>
+        <source>Fits the window to its layout.</source>
+        <translation>Passt das Fenster an sein Layout an.</translation>
+    </message>
+    <message>
+        <source>&amp;Cameras...</source>
+        <translation>&amp;Kameras...</translation>
+    </message>
+    <message>
+        <source>Shows the list of cameras.</source>
+        <translation>Zeigt die Liste der Kameras.</translation>
+    </message>
+    <message>
+        <source>Camera &amp;Options...</source>
+        <translation>Kamera&amp;optionen...</translation>
+    </message>
+    <message>
+        <source>Edits the options of the camera.</source>
+        <translation>Bearbeitet die Optionen der Kamera.</translation>
+    </message>
+    <message>
+        <source>Customize &amp;Toolbar...</source>
+        <translation>&amp;Symbolleiste anpassen...</translation>
+    </message>
+    <message>
+        <source>Arranges the buttons of the tool bars.</source>
+        <translation>Ordnet die Schaltflächen der Symbolleisten an.</translation>
+    </message>
+    <message>
+        <source>Configuration &amp;Center...</source>
+        <translation>&amp;Konfigurationszentrale...</translation>
+    </message>
+    <message>
+        <source>Configures several cameras at once.</source>
+        <translation>Konfiguriert mehrere Kameras auf einmal.</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation>&amp;Programmeinstellungen...</translation>
+    </message>
+    <message>
+        <source>Sets the preferences of the program.</source>
+        <translation>Legt die Einstellungen des Programms fest.</translation>
+    </message>
+    <message>
+        <source>Layout &amp;Size</source>
+        <translation>Layout&amp;größe</translation>
+    </message>
+    <message>
+        <source>&amp;640 Pixels</source>
+        <translation>&amp;640 Pixel</translation>
+    </message>
+    <message>
+        <source>Sets the layout to a width of 640 pixels.</source>
+        <translation>Setzt die Breite des Layouts auf 640 Pixel.</translation>
+    </message>
+    <message>
+        <source>&amp;800 Pixels</source>
+        <translation>&amp;800 Pixel</translation>
+    </message>
+    <message>
+        <source>Sets the layout to a width of 800 pixels.</source>
+        <translation>Setzt die Breite des Layouts auf 800 Pixel.</translation>
+    </message>
+    <message>
+        <source>&amp;1024 Pixels</source>
+        <translation>&amp;1024 Pixel</translation>
+    </message>
+    <message>
+        <source>Sets the layout to a width of 1024 pixels.</source>
+        <translation>Setzt die Breite des Layouts auf 1024 Pixel.</translation>
+    </message>
+    <message>
+        <source>1&amp;280 Pixels</source>
+        <translation>1&amp;280 Pixel</translation>
+    </message>
+    <message>
+        <source>Sets the layout to a width of 1280 pixels.</source>
+        <translation>Setzt die Breite des Layouts auf 1280 Pixel.</translation>
+    </message>
+    <message>
+        <source>&amp;Free Size</source>
+        <translation>&amp;Freie Größe</translation>
+    </message>
+    <message>
+        <source>The window keeps the size you gave it.</source>
+        <translation>Das Fenster behält die Größe, die Sie ihm gegeben haben.</translation>
+    </message>
+    <message>
+        <source>&amp;Panorama Row</source>
+        <translation>&amp;Panoramazeile</translation>
+    </message>
+    <message>
+        <source>Places the small images below the main image.</source>
+        <translation>Ordnet die kleinen Bilder unter dem Hauptbild an.</translation>
+    </message>
+    <message>
+        <source>&amp;One to One</source>
+        <translation>&amp;Höchstens 1:1</translation>
+    </message>
+    <message>
+        <source>Shows the images at most in their own size.</source>
+        <translation>Zeigt die Bilder höchstens in ihrer Originalgröße.</translation>
+    </message>
+    <message>
+        <source>&amp;Native Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>Sizes the window to the camera image.</source>
+        <translation>Passt die Fenstergröße an das Kamerabild an.</translation>
+    </message>
+    <message>
+        <source>&amp;Mini Viewer Size</source>
+        <translation>Größe der &amp;Miniansicht</translation>
+    </message>
+    <message>
+        <source>Gives the mini viewer its default size.</source>
+        <translation>Stellt die Standardgröße der Miniansicht wieder her.</translation>
+    </message>
+    <message>
+        <source>&amp;Picture Bar</source>
+        <translation>&amp;Bildleiste</translation>
+    </message>
+    <message>
+        <source>Shows the bar of small camera images.</source>
+        <translation>Zeigt die Leiste mit den kleinen Kamerabildern.</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbars</source>
+        <translation>&amp;Symbolleisten</translation>
+    </message>
+    <message>
+        <source>Shows the tool bars.</source>
+        <translation>Zeigt die Symbolleisten.</translation>
+    </message>
+    <message>
+        <source>&amp;Maximize</source>
+        <translation>&amp;Maximieren</translation>
+    </message>
+    <message>
+        <source>Maximizes the window.</source>
+        <translation>Maximiert das Fenster.</translation>
+    </message>
+    <message>
+        <source>Mini &amp;Viewer</source>
+        <translation>Mini&amp;ansicht</translation>
+    </message>
+    <message>
+        <source>Switches to the small viewer.</source>
+        <translation>Wechselt zur kleinen Ansicht.</translation>
+    </message>
+    <message>
+        <source>To Mini Viewer</source>
+        <translation>In die Miniansicht</translation>
+    </message>
+    <message>
+        <source>Takes the main camera into the mini viewer.</source>
+        <translation>Übernimmt die Hauptkamera in die Miniansicht.</translation>
+    </message>
+    <message>
+        <source>From Mini Viewer</source>
+        <translation>Aus der Miniansicht</translation>
+    </message>
+    <message>
+        <source>Returns from the mini viewer.</source>
+        <translation>Kehrt aus der Miniansicht zurück.</translation>
+    </message>
+    <message>
+        <source>&amp;User Level</source>
+        <translation>&amp;Benutzerstufe</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Einfach</translation>
+    </message>
+    <message>
+        <source>Switches to the user level Easy.</source>
+        <translation>Wechselt zur Benutzerstufe Einfach.</translation>
+    </message>
+    <message>
+        <source>&amp;Beginner</source>
+        <translation>Ein&amp;steiger</translation>
+    </message>
+    <message>
+        <source>Switches to the user level Beginner.</source>
+        <translation>Wechselt zur Benutzerstufe Einsteiger.</translation>
+    </message>
+    <message>
+        <source>&amp;Advanced</source>
+        <translation>&amp;Fortgeschritten</translation>
+    </message>
+    <message>
+        <source>Switches to the user level Advanced.</source>
+        <translation>Wechselt zur Benutzerstufe Fortgeschritten.</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert</source>
+        <translation>E&amp;xperte</translation>
+    </message>
+    <message>
+        <source>Switches to the user level Expert.</source>
+        <translation>Wechselt zur Benutzerstufe Experte.</translation>
+    </message>
+    <message>
+        <source>&amp;Style Sheets</source>
+        <translation>&amp;Stilvorlagen</translation>
+    </message>
+    <message>
+        <source>Tool &amp;Tips</source>
+        <translation>&amp;Tooltips</translation>
+    </message>
+    <message>
+        <source>Switches the tool tips on or off.</source>
+        <translation>Schaltet die Tooltips ein oder aus.</translation>
+    </message>
+    <message>
+        <source>&amp;Organisation Mode</source>
+        <translation>&amp;Organisationsmodus</translation>
+    </message>
+    <message>
+        <source>Lets you choose the cameras in the overview.</source>
+        <translation>Hier wählen Sie die Kameras der Übersicht aus.</translation>
+    </message>
+    <message>
+        <source>Switch &amp;Clockwise</source>
+        <translation>Im &amp;Uhrzeigersinn wechseln</translation>
+    </message>
+    <message>
+        <source>Moves every camera one place on.</source>
+        <translation>Rückt jede Kamera um einen Platz weiter.</translation>
+    </message>
+    <message>
+        <source>Camera &amp;Inspector...</source>
+        <translation>Kamera-&amp;Inspektor...</translation>
+    </message>
+    <message>
+        <source>Shows what the program knows about the camera.</source>
+        <translation>Zeigt, was das Programm über die Kamera weiß.</translation>
+    </message>
+    <message>
+        <source>&amp;Reboot Camera</source>
+        <translation>Kamera &amp;neu starten</translation>
+    </message>
+    <message>
+        <source>Restarts the camera.</source>
+        <translation>Startet die Kamera neu.</translation>
+    </message>
+    <message>
+        <source>Software &amp;Update...</source>
+        <translation>Software-&amp;Update...</translation>
+    </message>
+    <message>
+        <source>Looks for a newer version of the program.</source>
+        <translation>Sucht nach einer neueren Version des Programms.</translation>
+    </message>
+    <message>
+        <source>Camera &amp;Web Page...</source>
+        <translation>&amp;Webseite der Kamera...</translation>
+    </message>
+    <message>
+        <source>Opens the camera&apos;s web page in the browser.</source>
+        <translation>Öffnet die Webseite der Kamera im Browser.</translation>
+    </message>
+    <message>
+        <source>Camera &amp;Administration...</source>
+        <translation>Kamera-&amp;Administration...</translation>
+    </message>
+    <message>
+        <source>Opens the camera&apos;s administration page.</source>
+        <translation>Öffnet die Administrationsseite der Kamera.</translation>
+    </message>
+    <message>
+        <source>Camera C&amp;ontrol Page...</source>
+        <translation>&amp;Steuerseite der Kamera...</translation>
+    </message>
+    <message>
+        <source>Opens the camera&apos;s control page.</source>
+        <translation>Öffnet die Steuerseite der Kamera.</translation>
+    </message>
+    <message>
+        <source>Camera Con&amp;figuration Page...</source>
+        <translation>&amp;Konfigurationsseite der Kamera...</translation>
+    </message>
+    <message>
+        <source>Opens the camera&apos;s configuration page.</source>
+        <translation>Öffnet die Konfigurationsseite der Kamera.</translation>
+    </message>
+    <message>
+        <source>&amp;Switch Cameras</source>
+        <translation>Kameras &amp;wechseln</translation>
+    </message>
+    <message>
+        <source>Shows the next camera in the main image.</source>
+        <translation>Zeigt die nächste Kamera im Hauptbild.</translation>
+    </message>
+    <message>
+        <source>Se&amp;quencer</source>
+        <translation>Se&amp;quenzer</translation>
+    </message>
+    <message>
+        <source>Shows the cameras one after the other.</source>
+        <translation>Zeigt die Kameras nacheinander.</translation>
+    </message>
+    <message>
+        <source>&amp;Add Cameras...</source>
+        <translation>Kameras &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Takes further cameras into use.</source>
+        <translation>Nimmt weitere Kameras in Betrieb.</translation>
+    </message>
+    <message>
+        <source>Camera O&amp;verview</source>
+        <translation>Kamera&amp;übersicht</translation>
+    </message>
+    <message>
+        <source>Shows all cameras at once.</source>
+        <translation>Zeigt alle Kameras auf einmal.</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
+        <source>Shows the window on the whole screen.</source>
+        <translation>Zeigt das Fenster auf dem ganzen Bildschirm.</translation>
+    </message>
+    <message>
+        <source>&amp;Log On...</source>
+        <translation>&amp;Anmelden...</translation>
+    </message>
+    <message>
+        <source>Changes the user who works with the program.</source>
+        <translation>Wechselt den Benutzer, der mit dem Programm arbeitet.</translation>
+    </message>
+    <message>
+        <source>&amp;Player</source>
+        <translation>&amp;Player</translation>
+    </message>
+    <message>
+        <source>Plays the recorded events of the camera.</source>
+        <translation>Spielt die aufgezeichneten Ereignisse der Kamera ab.</translation>
+    </message>
+    <message>
+        <source>&amp;Mailbox</source>
+        <translation>&amp;Mailbox</translation>
+    </message>
+    <message>
+        <source>Shows the messages left at the door station.</source>
+        <translation>Zeigt die an der Türstation hinterlassenen Nachrichten.</translation>
+    </message>
+    <message>
+        <source>&amp;Event Settings</source>
+        <translation>&amp;Ereigniseinstellungen</translation>
+    </message>
+    <message>
+        <source>Sets which events the camera watches.</source>
+        <translation>Legt fest, welche Ereignisse die Kamera überwacht.</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;Planner</source>
+        <translation>Alarm&amp;planer</translation>
+    </message>
+    <message>
+        <source>The weekly plan decides which events the camera watches.</source>
+        <translation>Der Wochenplan bestimmt, welche Ereignisse die Kamera überwacht.</translation>
+    </message>
+    <message>
+        <source>&amp;Door Station Options...</source>
+        <translation>&amp;Türstationsoptionen...</translation>
+    </message>
+    <message>
+        <source>Edits the door-station options of the camera.</source>
+        <translation>Bearbeitet die Türstationsoptionen der Kamera.</translation>
+    </message>
+    <message>
+        <source>Door Station &amp;Users...</source>
+        <translation>Türstations&amp;benutzer...</translation>
+    </message>
+    <message>
+        <source>Assigns users to the contact numbers.</source>
+        <translation>Ordnet den Kontaktnummern Benutzer zu.</translation>
+    </message>
+    <message>
+        <source>Operation &amp;Mode</source>
+        <translation>Betriebs&amp;modus</translation>
+    </message>
+    <message>
+        <source>Switches the camera off, to normal or to the alarm planner.</source>
+        <translation>Schaltet die Kamera aus, in den Normalbetrieb oder auf den Alarmplaner.</translation>
+    </message>
+    <message>
+        <source>&amp;Manual Alarm</source>
+        <translation>&amp;Manueller Alarm</translation>
+    </message>
+    <message>
+        <source>Starts or ends a manual alarm.</source>
+        <translation>Startet oder beendet einen manuellen Alarm.</translation>
+    </message>
+    <message>
+        <source>Pri&amp;vacy Mode</source>
+        <translation>Pri&amp;vatsphäre-Modus</translation>
+    </message>
+    <message>
+        <source>Hides the images of the cameras.</source>
+        <translation>Verbirgt die Bilder der Kameras.</translation>
+    </message>
+    <message>
+        <source>Tq&amp;Analytics</source>
+        <translation>Tq&amp;Analytics</translation>
+    </message>
+    <message>
+        <source>Edits the analytics of the camera.</source>
+        <translation>Bearbeitet die Bildanalyse der Kamera.</translation>
+    </message>
+    <message>
+        <source>&amp;Generate Reference Image...</source>
+        <translation>Referenzbild &amp;erzeugen...</translation>
+    </message>
+    <message>
+        <source>Takes a new reference image for the heat map.</source>
+        <translation>Nimmt ein neues Referenzbild für die Heatmap auf.</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Reference Image...</source>
+        <translation>Referenzbild &amp;löschen...</translation>
+    </message>
+    <message>
+        <source>Deletes the reference image of the heat map.</source>
+        <translation>Löscht das Referenzbild der Heatmap.</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Up</source>
+        <translation>&amp;Annehmen</translation>
+    </message>
+    <message>
+        <source>Answers the call of the door station.</source>
+        <translation>Nimmt den Ruf der Türstation an.</translation>
+    </message>
+    <message>
+        <source>&amp;Hang Up</source>
+        <translation>A&amp;uflegen</translation>
+    </message>
+    <message>
+        <source>Ends the call.</source>
+        <translation>Beendet das Gespräch.</translation>
+    </message>
+    <message>
+        <source>&amp;Talk</source>
+        <translation>&amp;Sprechen</translation>
+    </message>
+    <message>
+        <source>Speaks to the camera while the button is held.</source>
+        <translation>Spricht zur Kamera, solange die Taste gedrückt ist.</translation>
+    </message>
+    <message>
+        <source>&amp;Microphone</source>
+        <translation>&amp;Mikrofon</translation>
+    </message>
+    <message>
+        <source>Switches the microphone on.</source>
+        <translation>Schaltet das Mikrofon ein.</translation>
+    </message>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>Mit&amp;hören</translation>
+    </message>
+    <message>
+        <source>Plays the sound of the camera.</source>
+        <translation>Gibt den Ton der Kamera wieder.</translation>
+    </message>
+    <message>
+        <source>Volume &amp;Up</source>
+        <translation>&amp;Lauter</translation>
+    </message>
+    <message>
+        <source>Makes the sound louder.</source>
+        <translation>Macht den Ton lauter.</translation>
+    </message>
+    <message>
+        <source>Volume &amp;Down</source>
+        <translation>Leise&amp;r</translation>
+    </message>
+    <message>
+        <source>Makes the sound quieter.</source>
+        <translation>Macht den Ton leiser.</translation>
+    </message>
+    <message>
+        <source>&amp;Door Opener</source>
+        <translation>Tür&amp;öffner</translation>
+    </message>
+    <message>
+        <source>Opens the door.</source>
+        <translation>Öffnet die Tür.</translation>
+    </message>
+    <message>
+        <source>L&amp;ight</source>
+        <translation>L&amp;icht</translation>
+    </message>
+    <message>
+        <source>Switches the light on.</source>
+        <translation>Schaltet das Licht ein.</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;Sound</source>
+        <translation>Alarmt&amp;on</translation>
+    </message>
+    <message>
+        <source>Chooses the sound played on alarms of the camera.</source>
+        <translation>Wählt den Ton, der bei Alarmen der Kamera gespielt wird.</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;List...</source>
+        <translation>Alarm&amp;liste...</translation>
+    </message>
+    <message>
+        <source>Shows the list of alarms.</source>
+        <translation>Zeigt die Liste der Alarme.</translation>
+    </message>
+    <message>
+        <source>&amp;Bell Profiles</source>
+        <translation>&amp;Klingelprofile</translation>
+    </message>
+    <message>
+        <source>Chooses the active bell profile of the door station.</source>
+        <translation>Wählt das aktive Klingelprofil der Türstation.</translation>
+    </message>
+    <message>
+        <source>&amp;Image</source>
+        <translation>&amp;Bild</translation>
+    </message>
+    <message>
+        <source>Adjusts the camera image.</source>
+        <translation>Stellt das Kamerabild ein.</translation>
+    </message>
+    <message>
+        <source>&amp;Format</source>
+        <translation>&amp;Format</translation>
+    </message>
+    <message>
+        <source>Sets display mode, image size and corrections.</source>
+        <translation>Legt Darstellungsart, Bildgröße und Korrekturen fest.</translation>
+    </message>
+    <message>
+        <source>Camera &amp;PTZ</source>
+        <translation>Kamera-&amp;PTZ</translation>
+    </message>
+    <message>
+        <source>Pans, tilts and zooms the camera.</source>
+        <translation>Schwenkt, neigt und zoomt die Kamera.</translation>
+    </message>
+    <message>
+        <source>Pre&amp;sets</source>
+        <translation>Pre&amp;sets</translation>
+    </message>
+    <message>
+        <source>Recalls and stores views.</source>
+        <translation>Ruft Ansichten ab und speichert sie.</translation>
+    </message>
+    <message>
+        <source>Synchronise &amp;Time</source>
+        <translation>&amp;Zeit synchronisieren</translation>
+    </message>
+    <message>
+        <source>Sets the camera clock from this computer.</source>
+        <translation>Stellt die Kamerauhr nach diesem Computer.</translation>
+    </message>
+    <message>
+        <source>Save &amp;Snapshot</source>
+        <translation>&amp;Schnappschuss speichern</translation>
+    </message>
+    <message>
+        <source>Saves the current image as a file.</source>
+        <translation>Speichert das aktuelle Bild als Datei.</translation>
+    </message>
+    <message>
+        <source>&amp;Access Control...</source>
+        <translation>&amp;Zugangskontrolle...</translation>
+    </message>
+    <message>
+        <source>Sets the access data of the cameras.</source>
+        <translation>Legt die Zugangsdaten der Kameras fest.</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Camera</source>
+        <translation>Kamera &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Takes the camera out of use.</source>
+        <translation>Nimmt die Kamera außer Betrieb.</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>Sprechen</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Mithören</translation>
+    </message>
+    <message>
+        <source>Pick Up</source>
+        <translation>Annehmen</translation>
+    </message>
+    <message>
+        <source>Hang Up</source>
+        <translation>Auflegen</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>Sets the volume.</source>
+        <translation>Stellt die Lautstärke ein.</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Licht</translation>
+    </message>
+    <message>
+        <source>Door Opener</source>
+        <translation>Türöffner</translation>
+    </message>
+    <message>
+        <source>Switch Mini Viewer Cameras</source>
+        <translation>Kameras der Miniansicht wechseln</translation>
+    </message>
+    <message>
+        <source>Shows the next camera in the mini viewer.</source>
+        <translation>Zeigt die nächste Kamera in der Miniansicht.</translation>
+    </message>
+    <message>
+        <source>Second &amp;View</source>
+        <translation>&amp;Zweite Ansicht</translation>
+    </message>
+    <message>
+        <source>Shows a second camera next to the mini viewer.</source>
+        <translation>Zeigt eine zweite Kamera neben der Miniansicht.</translation>
+    </message>
+    <message>
+        <source>Second &amp;Player</source>
+        <translation>Zweiter &amp;Player</translation>
+    </message>
+    <message>
+        <source>Plays recordings next to the mini viewer.</source>
+        <translation>Spielt Aufzeichnungen neben der Miniansicht ab.</translation>
+    </message>
+    <message>
+        <source>Mailbox</source>
+        <translation>Mailbox</translation>
+    </message>
+    <message>
+        <source>Event &amp;Database...</source>
+        <translation>Ereignis&amp;datenbank...</translation>
+    </message>
+    <message>
+        <source>Shows the stored events.</source>
+        <translation>Zeigt die gespeicherten Ereignisse.</translation>
+    </message>
+    <message>
+        <source>Image &amp;Mode</source>
+        <translation>Bild&amp;modus</translation>
+    </message>
+    <message>
+        <source>Chooses how the image is shown.</source>
+        <translation>Wählt, wie das Bild dargestellt wird.</translation>
+    </message>
+    <message>
+        <source>Event &amp;Filter</source>
+        <translation>Ereignis&amp;filter</translation>
+    </message>
+    <message>
+        <source>Chooses the events that the player shows.</source>
+        <translation>Wählt die Ereignisse, die der Player zeigt.</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Plays the recording.</source>
+        <translation>Spielt die Aufzeichnung ab.</translation>
+    </message>
+    <message>
+        <source>&amp;Time Range</source>
+        <translation>&amp;Zeitraum</translation>
+    </message>
+    <message>
+        <source>Chooses the time range of the events.</source>
+        <translation>Wählt den Zeitraum der Ereignisse.</translation>
+    </message>
+    <message>
+        <source>Previous Event</source>
+        <translation>Vorheriges Ereignis</translation>
+    </message>
+    <message>
+        <source>Goes to the previous event.</source>
+        <translation>Springt zum vorherigen Ereignis.</translation>
+    </message>
+    <message>
+        <source>Play Backward</source>
+        <translation>Rückwärts abspielen</translation>
+    </message>
+    <message>
+        <source>Plays the recording backward.</source>
+        <translation>Spielt die Aufzeichnung rückwärts ab.</translation>
+    </message>
+    <message>
+        <source>Story Mode</source>
+        <translation>Story-Modus</translation>
+    </message>
+    <message>
+        <source>Chooses how the events follow each other.</source>
+        <translation>Wählt, wie die Ereignisse aufeinander folgen.</translation>
+    </message>
+    <message>
+        <source>Previous Frame</source>
+        <translation>Vorheriges Bild</translation>
+    </message>
+    <message>
+        <source>Goes one image back.</source>
+        <translation>Geht ein Bild zurück.</translation>
+    </message>
+    <message>
+        <source>First Event</source>
+        <translation>Erstes Ereignis</translation>
+    </message>
+    <message>
+        <source>Goes to the first event.</source>
+        <translation>Springt zum ersten Ereignis.</translation>
+    </message>
+    <message>
+        <source>Last Event</source>
+        <translation>Letztes Ereignis</translation>
+    </message>
+    <message>
+        <source>Goes to the last event.</source>
+        <translation>Springt zum letzten Ereignis.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Stops playing.</source>
+        <translation>Beendet die Wiedergabe.</translation>
+    </message>
+    <message>
+        <source>Play Forward</source>
+        <translation>Vorwärts abspielen</translation>
+    </message>
+    <message>
+        <source>Plays the recording forward.</source>
+        <translation>Spielt die Aufzeichnung vorwärts ab.</translation>
+    </message>
+    <message>
+        <source>Next Event</source>
+        <translation>Nächstes Ereignis</translation>
+    </message>
+    <message>
+        <source>Goes to the next event.</source>
+        <translation>Springt zum nächsten Ereignis.</translation>
+    </message>
+    <message>
+        <source>Events in Sequence</source>
+        <translation>Ereignisse nacheinander</translation>
+    </message>
+    <message>
+        <source>Plays the events one after the other.</source>
+        <translation>Spielt die Ereignisse nacheinander ab.</translation>
+    </message>
+    <message>
+        <source>Next Frame</source>
+        <translation>Nächstes Bild</translation>
+    </message>
+    <message>
+        <source>Goes one image on.</source>
+        <translation>Geht ein Bild weiter.</translation>
+    </message>
+    <message>
+        <source>&amp;Recording</source>
+        <translation>&amp;Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>Arms the recording of the camera.</source>
+        <translation>Schaltet die Aufzeichnung der Kamera scharf.</translation>
+    </message>
+    <message>
+        <source>&amp;Video Motion</source>
+        <translation>&amp;Videobewegung</translation>
+    </message>
+    <message>
+        <source>Arms the video motion detection.</source>
+        <translation>Schaltet die Video-Bewegungserkennung scharf.</translation>
+    </message>
+    <message>
+        <source>Video Motion &amp;Profile</source>
+        <translation>Videobewegungs&amp;profil</translation>
+    </message>
+    <message>
+        <source>The video motion profile of the camera.</source>
+        <translation>Das Videobewegungsprofil der Kamera.</translation>
+    </message>
+    <message>
+        <source>&amp;Passive Infrared</source>
+        <translation>&amp;Passiv-Infrarot</translation>
+    </message>
+    <message>
+        <source>Arms the passive infrared sensor.</source>
+        <translation>Schaltet den Passiv-Infrarot-Sensor scharf.</translation>
+    </message>
+    <message>
+        <source>&amp;Noise</source>
+        <translation>&amp;Geräusch</translation>
+    </message>
+    <message>
+        <source>Arms the noise detection.</source>
+        <translation>Schaltet die Geräuscherkennung scharf.</translation>
+    </message>
+    <message>
+        <source>&amp;Signal Input</source>
+        <translation>&amp;Signaleingang</translation>
+    </message>
+    <message>
+        <source>Arms the signal input.</source>
+        <translation>Schaltet den Signaleingang scharf.</translation>
+    </message>
+    <message>
+        <source>&amp;Temperature</source>
+        <translation>&amp;Temperatur</translation>
+    </message>
+    <message>
+        <source>Arms the temperature sensor.</source>
+        <translation>Schaltet den Temperatursensor scharf.</translation>
+    </message>
+    <message>
+        <source>&amp;Illumination</source>
+        <translation>&amp;Helligkeit</translation>
+    </message>
+    <message>
+        <source>Arms the illumination sensor.</source>
+        <translation>Schaltet den Helligkeitssensor scharf.</translation>
+    </message>
+    <message>
+        <source>Illumination Lens 1</source>
+        <translation>Helligkeit Objektiv 1</translation>
+    </message>
+    <message>
+        <source>Arms the illumination sensor of the first lens.</source>
+        <translation>Schaltet den Helligkeitssensor des ersten Objektivs scharf.</translation>
+    </message>
+    <message>
+        <source>Illumination Lens 2</source>
+        <translation>Helligkeit Objektiv 2</translation>
+    </message>
+    <message>
+        <source>Arms the illumination sensor of the second lens.</source>
+        <translation>Schaltet den Helligkeitssensor des zweiten Objektivs scharf.</translation>
+    </message>
+    <message>
+        <source>I&amp;ntercom</source>
+        <translation>&amp;Gegensprechen</translation>
+    </message>
+    <message>
+        <source>Chooses the door-station events.</source>
+        <translation>Wählt die Ereignisse der Türstation.</translation>
+    </message>
+    <message>
+        <source>Play &amp;Sound</source>
+        <translation>&amp;Ton abspielen</translation>
+    </message>
+    <message>
+        <source>Plays a sound on the camera when an event fires.</source>
+        <translation>Spielt bei einem Ereignis einen Ton auf der Kamera ab.</translation>
+    </message>
+    <message>
+        <source>Phone &amp;Call</source>
+        <translation>&amp;Telefonanruf</translation>
+    </message>
+    <message>
+        <source>Calls a number when an event fires.</source>
+        <translation>Ruft bei einem Ereignis eine Nummer an.</translation>
+    </message>
+    <message>
+        <source>&amp;E-Mail</source>
+        <translation>&amp;E-Mail</translation>
+    </message>
+    <message>
+        <source>Sends an e-mail when an event fires.</source>
+        <translation>Sendet bei einem Ereignis eine E-Mail.</translation>
+    </message>
+    <message>
+        <source>More Saturation</source>
+        <translation>Mehr Sättigung</translation>
+    </message>
+    <message>
+        <source>Makes the colours stronger.</source>
+        <translation>Macht die Farben kräftiger.</translation>
+    </message>
+    <message>
+        <source>Less Saturation</source>
+        <translation>Weniger Sättigung</translation>
+    </message>
+    <message>
+        <source>Makes the colours paler.</source>
+        <translation>Macht die Farben blasser.</translation>
+    </message>
+    <message>
+        <source>More Brightness</source>
+        <translation>Mehr Helligkeit</translation>
+    </message>
+    <message>
+        <source>Makes the image brighter.</source>
+        <translation>Macht das Bild heller.</translation>
+    </message>
+    <message>
+        <source>Less Brightness</source>
+        <translation>Weniger Helligkeit</translation>
+    </message>
+    <message>
+        <source>Makes the image darker.</source>
+        <translation>Macht das Bild dunkler.</translation>
+    </message>
+    <message>
+        <source>More Contrast</source>
+        <translation>Mehr Kontrast</translation>
+    </message>
+    <message>
+        <source>Raises the contrast.</source>
+        <translation>Erhöht den Kontrast.</translation>
+    </message>
+    <message>
+        <source>Less Contrast</source>
+        <translation>Weniger Kontrast</translation>
+    </message>
+    <message>
+        <source>Lowers the contrast.</source>
+        <translation>Verringert den Kontrast.</translation>
+    </message>
+    <message>
+        <source>More Sharpness</source>
+        <translation>Mehr Schärfe</translation>
+    </message>
+    <message>
+        <source>Makes the image sharper.</source>
+        <translation>Macht das Bild schärfer.</translation>
+    </message>
+    <message>
+        <source>Less Sharpness</source>
+        <translation>Weniger Schärfe</translation>
+    </message>
+    <message>
+        <source>Makes the image softer.</source>
+        <translation>Macht das Bild weicher.</translation>
+    </message>
+    <message>
+        <source>E&amp;xposure Windows</source>
+        <translation>&amp;Belichtungsfenster</translation>
+    </message>
+    <message>
+        <source>Shows the exposure windows of the camera.</source>
+        <translation>Zeigt die Belichtungsfenster der Kamera.</translation>
+    </message>
+    <message>
+        <source>Image &amp;Settings</source>
+        <translation>Bild&amp;einstellungen</translation>
+    </message>
+    <message>
+        <source>Resets the image settings.</source>
+        <translation>Setzt die Bildeinstellungen zurück.</translation>
+    </message>
+    <message>
+        <source>Image Si&amp;ze</source>
+        <translation>Bild&amp;größe</translation>
+    </message>
+    <message>
+        <source>Chooses the image size.</source>
+        <translation>Wählt die Bildgröße.</translation>
+    </message>
+    <message>
+        <source>&amp;Custom Size</source>
+        <translation>&amp;Eigene Größe</translation>
+    </message>
+    <message>
+        <source>Draws an image size of your own.</source>
+        <translation>Zeichnet eine eigene Bildgröße.</translation>
+    </message>
+    <message>
+        <source>Image &amp;Quality</source>
+        <translation>Bild&amp;qualität</translation>
+    </message>
+    <message>
+        <source>Chooses the image quality.</source>
+        <translation>Wählt die Bildqualität.</translation>
+    </message>
+    <message>
+        <source>&amp;Obscured Areas</source>
+        <translation>&amp;Verdeckte Bereiche</translation>
+    </message>
+    <message>
+        <source>Hides areas of the image.</source>
+        <translation>Verdeckt Bereiche des Bildes.</translation>
+    </message>
+    <message>
+        <source>Frame &amp;Rate</source>
+        <translation>Bild&amp;rate</translation>
+    </message>
+    <message>
+        <source>Limits the frame rate.</source>
+        <translation>Begrenzt die Bildrate.</translation>
+    </message>
+    <message>
+        <source>&amp;North Installation</source>
+        <translation>&amp;Nordausrichtung</translation>
+    </message>
+    <message>
+        <source>Sets how the camera is mounted.</source>
+        <translation>Legt fest, wie die Kamera montiert ist.</translation>
+    </message>
+    <message>
+        <source>Mounting Lens 1</source>
+        <translation>Montage Objektiv 1</translation>
+    </message>
+    <message>
+        <source>Sets how the first lens is mounted.</source>
+        <translation>Legt fest, wie das erste Objektiv montiert ist.</translation>
+    </message>
+    <message>
+        <source>Mounting Lens 2</source>
+        <translation>Montage Objektiv 2</translation>
+    </message>
+    <message>
+        <source>Sets how the second lens is mounted.</source>
+        <translation>Legt fest, wie das zweite Objektiv montiert ist.</translation>
+    </message>
+    <message>
+        <source>&amp;Panorama Installation</source>
+        <translation>&amp;Panorama-Einrichtung</translation>
+    </message>
+    <message>
+        <source>Sets up the panorama of the two lenses.</source>
+        <translation>Richtet das Panorama der beiden Objektive ein.</translation>
+    </message>
+    <message>
+        <source>&amp;Horizon Correction</source>
+        <translation>&amp;Horizontkorrektur</translation>
+    </message>
+    <message>
+        <source>Straightens the horizon.</source>
+        <translation>Richtet den Horizont gerade aus.</translation>
+    </message>
+    <message>
+        <source>&amp;Trapezoid Correction</source>
+        <translation>&amp;Trapezkorrektur</translation>
+    </message>
+    <message>
+        <source>Straightens converging lines.</source>
+        <translation>Richtet stürzende Linien gerade aus.</translation>
+    </message>
+    <message>
+        <source>Full Recording &amp;Resolution</source>
+        <translation>Volle Aufzeichnungs&amp;auflösung</translation>
+    </message>
+    <message>
+        <source>Records the full image.</source>
+        <translation>Zeichnet das volle Bild auf.</translation>
+    </message>
+    <message>
+        <source>&amp;Audio Recording</source>
+        <translation>&amp;Tonaufzeichnung</translation>
+    </message>
+    <message>
+        <source>Records the sound with the images.</source>
+        <translation>Zeichnet den Ton mit den Bildern auf.</translation>
+    </message>
+    <message>
+        <source>View 1</source>
+        <translation>Ansicht 1</translation>
+    </message>
+    <message>
+        <source>Recalls view 1; hold the button to store the current view.</source>
+        <translation>Ruft Ansicht 1 ab; halten Sie die Taste gedrückt, um die aktuelle Ansicht zu speichern.</translation>
+    </message>
+    <message>
+        <source>View 2</source>
+        <translation>Ansicht 2</translation>
+    </message>
+    <message>
+        <source>Recalls view 2; hold the button to store the current view.</source>
+        <translation>Ruft Ansicht 2 ab; halten Sie die Taste gedrückt, um die aktuelle Ansicht zu speichern.</translation>
+    </message>
+    <message>
+        <source>View 3</source>
+        <translation>Ansicht 3</translation>
+    </message>
+    <message>
+        <source>Recalls view 3; hold the button to store the current view.</source>
+        <translation>Ruft Ansicht 3 ab; halten Sie die Taste gedrückt, um die aktuelle Ansicht zu speichern.</translation>
+    </message>
+    <message>
+        <source>View 4</source>
+        <translation>Ansicht 4</translation>
+    </message>
+    <message>
+        <source>Recalls view 4; hold the button to store the current view.</source>
+        <translation>Ruft Ansicht 4 ab; halten Sie die Taste gedrückt, um die aktuelle Ansicht zu speichern.</translation>
+    </message>
+    <message>
+        <source>View 5</source>
+        <translation>Ansicht 5</translation>
+    </message>
+    <message>
+        <source>Recalls view 5; hold the button to store the current view.</source>
+        <translation>Ruft Ansicht 5 ab; halten Sie die Taste gedrückt, um die aktuelle Ansicht zu speichern.</translation>
+    </message>
+    <message>
+        <source>View 6</source>
+        <translation>Ansicht 6</translation>
+    </message>
+    <message>
+        <source>Recalls view 6; hold the button to store the current view.</source>
+        <translation>Ruft Ansicht 6 ab; halten Sie die Taste gedrückt, um die aktuelle Ansicht zu speichern.</translation>
+    </message>
+    <message>
+        <source>View 7</source>
+        <translation>Ansicht 7</translation>
+    </message>
+    <message>
+        <source>Recalls view 7; hold the button to store the current view.</source>
+        <translation>Ruft Ansicht 7 ab; halten Sie die Taste gedrückt, um die aktuelle Ansicht zu speichern.</translation>
+    </message>
+    <message>
+        <source>View 8</source>
+        <translation>Ansicht 8</translation>
+    </message>
+    <message>
+        <source>Recalls view 8; hold the button to store the current view.</source>
+        <translation>Ruft Ansicht 8 ab; halten Sie die Taste gedrückt, um die aktuelle Ansicht zu speichern.</translation>
+    </message>
+    <message>
+        <source>View 9</source>
+        <translation>Ansicht 9</translation>
+    </message>
+    <message>
+        <source>Recalls view 9; hold the button to store the current view.</source>
+        <translation>Ruft Ansicht 9 ab; halten Sie die Taste gedrückt, um die aktuelle Ansicht zu speichern.</translation>
+    </message>
+    <message>
+        <source>View 10</source>
+        <translation>Ansicht 10</translation>
+    </message>
+    <message>
+        <source>Recalls view 10; hold the button to store the current view.</source>
+        <translation>Ruft Ansicht 10 ab; halten Sie die Taste gedrückt, um die aktuelle Ansicht zu speichern.</translation>
+    </message>
+    <message>
+        <source>&amp;Home View</source>
+        <translation>&amp;Grundansicht</translation>
+    </message>
+    <message>
+        <source>Recalls the home view; hold the button to store the current view.</source>
+        <translation>Ruft die Grundansicht ab; halten Sie die Taste gedrückt, um die aktuelle Ansicht zu speichern.</translation>
+    </message>
+    <message>
+        <source>Detection &amp;Areas</source>
+        <translation>Erkennungs&amp;bereiche</translation>
+    </message>
+    <message>
+        <source>Draws the detection areas of the analytics.</source>
+        <translation>Zeichnet die Erkennungsbereiche der Bildanalyse.</translation>
+    </message>
+    <message>
+        <source>Counting &amp;Lines</source>
+        <translation>&amp;Zähllinien</translation>
+    </message>
+    <message>
+        <source>Draws the counting lines of the analytics.</source>
+        <translation>Zeichnet die Zähllinien der Bildanalyse.</translation>
+    </message>
+    <message>
+        <source>Minimum Object &amp;Size</source>
+        <translation>&amp;Minimale Objektgröße</translation>
+    </message>
+    <message>
+        <source>Draws the smallest object size of the analytics.</source>
+        <translation>Zeichnet die kleinste Objektgröße der Bildanalyse.</translation>
+    </message>
+    <message>
+        <source>Alarm Outside View</source>
+        <translation>Alarm außerhalb der Ansicht</translation>
+    </message>
+    <message>
+        <source>A camera that is not shown has an alarm.</source>
+        <translation>Eine nicht angezeigte Kamera hat einen Alarm.</translation>
+    </message>
+    <message>
+        <source>Camera Error</source>
+        <translation>Kamerafehler</translation>
+    </message>
+    <message>
+        <source>A camera that is not shown reports an error.</source>
+        <translation>Eine nicht angezeigte Kamera meldet einen Fehler.</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>The user User is logged on.</source>
+        <translation>Der Benutzer „Benutzer“ ist angemeldet.</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Eigentümer</translation>
+    </message>
+    <message>
+        <source>The user Owner is logged on.</source>
+        <translation>Der Benutzer „Eigentümer“ ist angemeldet.</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>The user Administrator is logged on.</source>
+        <translation>Der Benutzer „Administrator“ ist angemeldet.</translation>
+    </message>
+    <message>
+        <source>Alarm Planner Mode</source>
+        <translation>Alarmplaner-Modus</translation>
+    </message>
+    <message>
+        <source>The camera follows its alarm plan.</source>
+        <translation>Die Kamera folgt ihrem Alarmplan.</translation>
+    </message>
+    <message>
+        <source>Switched Off</source>
+        <translation>Ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>The camera watches no events.</source>
+        <translation>Die Kamera überwacht keine Ereignisse.</translation>
+    </message>
+    <message>
+        <source>Privacy Mode On</source>
+        <translation>Privatsphäre-Modus ein</translation>
+    </message>
+    <message>
+        <source>The images of the cameras are hidden.</source>
+        <translation>Die Bilder der Kameras sind verborgen.</translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation>PTZ-Steuerung</translation>
+    </message>
+    <message>
+        <source>The right to move the cameras.</source>
+        <translation>Das Recht, die Kameras zu bewegen.</translation>
+    </message>
+    <message>
+        <source>Storing Views</source>
+        <translation>Ansichten speichern</translation>
+    </message>
+    <message>
+        <source>The right to store views on the memory buttons.</source>
+        <translation>Das Recht, Ansichten auf den Speichertasten abzulegen.</translation>
+    </message>
+    <message>
+        <source>Camera Inputs and Outputs</source>
+        <translation>Kameraein- und -ausgänge</translation>
+    </message>
+    <message>
+        <source>The right to use the inputs and outputs of the cameras.</source>
+        <translation>Das Recht, die Ein- und Ausgänge der Kameras zu verwenden.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Cameras</source>
+        <translation>&amp;Kameras</translation>
+    </message>
+    <message>
+        <source>&amp;Audio</source>
+        <translation>A&amp;udio</translation>
+    </message>
+    <message>
+        <source>C&amp;ontrol</source>
+        <translation>&amp;Steuerung</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Layout</source>
+        <translation>&amp;Layout</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Alarm Planner</source>
+        <translation>Alarmplaner</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>60 Seconds</source>
+        <translation>60 Sekunden</translation>
+    </message>
+    <message>
+        <source>5 Minutes</source>
+        <translation>5 Minuten</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Dauerhaft</translation>
+    </message>
+    <message>
+        <source>Choose Mailbox...</source>
+        <translation>Mailbox wählen...</translation>
+    </message>
+    <message>
+        <source>Exposure of the View</source>
+        <translation>Belichtung der Ansicht</translation>
+    </message>
+    <message>
+        <source>Show Exposure Windows</source>
+        <translation>Belichtungsfenster zeigen</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Toggle Zoom</source>
+        <translation>Zoom umschalten</translation>
+    </message>
+    <message>
+        <source>Synchronise Views</source>
+        <translation>Ansichten synchronisieren</translation>
+    </message>
+    <message>
+        <source>Zoom on Click</source>
+        <translation>Zoom per Klick</translation>
+    </message>
+    <message>
+        <source>Soft PTZ</source>
+        <translation>Software-PTZ</translation>
+    </message>
+    <message>
+        <source>No PTZ Mode</source>
+        <translation>Kein PTZ-Modus</translation>
+    </message>
+    <message>
+        <source>Lock Camera PTZ</source>
+        <translation>Kamera-PTZ sperren</translation>
+    </message>
+    <message>
+        <source>Lock Panorama PTZ</source>
+        <translation>Panorama-PTZ sperren</translation>
+    </message>
+    <message>
+        <source>Stop Automatic Move</source>
+        <translation>Automatische Bewegung anhalten</translation>
+    </message>
+    <message>
+        <source>Position Tour</source>
+        <translation>Positionsrundgang</translation>
+    </message>
+    <message>
+        <source>Turn Right</source>
+        <translation>Nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Turn Left</source>
+        <translation>Nach links drehen</translation>
+    </message>
+    <message>
+        <source>Stored-View Tour</source>
+        <translation>Rundgang gespeicherter Ansichten</translation>
+    </message>
+    <message>
+        <source>Position 1</source>
+        <translation>Position 1</translation>
+    </message>
+    <message>
+        <source>Position 2</source>
+        <translation>Position 2</translation>
+    </message>
+    <message>
+        <source>Position 4</source>
+        <translation>Position 4</translation>
+    </message>
+    <message>
+        <source>Position 3</source>
+        <translation>Position 3</translation>
+    </message>
+    <message>
+        <source>Delete All Views</source>
+        <translation>Alle Ansichten löschen</translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation>Decke</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Wand</translation>
+    </message>
+    <message>
+        <source>Floor</source>
+        <translation>Boden</translation>
+    </message>
+    <message>
+        <source>Lens 1</source>
+        <translation>Objektiv 1</translation>
+    </message>
+    <message>
+        <source>Lens 2</source>
+        <translation>Objektiv 2</translation>
+    </message>
+    <message>
+        <source>Full Quality</source>
+        <translation>Volle Qualität</translation>
+    </message>
+    <message>
+        <source>Reduced Quality</source>
+        <translation>Reduzierte Qualität</translation>
+    </message>
+    <message>
+        <source>Low Quality</source>
+        <translation>Niedrige Qualität</translation>
+    </message>
+    <message>
+        <source>No Limit</source>
+        <translation>Keine Begrenzung</translation>
+    </message>
+    <message>
+        <source>1 Frame per Second</source>
+        <translation>1 Bild pro Sekunde</translation>
+    </message>
+    <message>
+        <source>2 Frames per Second</source>
+        <translation>2 Bilder pro Sekunde</translation>
+    </message>
+    <message>
+        <source>5 Frames per Second</source>
+        <translation>5 Bilder pro Sekunde</translation>
+    </message>
+    <message>
+        <source>10 Frames per Second</source>
+        <translation>10 Bilder pro Sekunde</translation>
+    </message>
+    <message>
+        <source>25 Frames per Second</source>
+        <translation>25 Bilder pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Last Hour</source>
+        <translation>Letzte Stunde</translation>
+    </message>
+    <message>
+        <source>Last Day</source>
+        <translation>Letzter Tag</translation>
+    </message>
+    <message>
+        <source>Last Week</source>
+        <translation>Letzte Woche</translation>
+    </message>
+    <message>
+        <source>All Events</source>
+        <translation>Alle Ereignisse</translation>
+    </message>
+    <message>
+        <source>Events Only</source>
+        <translation>Nur Ereignisse</translation>
+    </message>
+    <message>
+        <source>Continuous Playback</source>
+        <translation>Fortlaufende Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>As in the Rest of the Week</source>
+        <translation>Wie an den übrigen Wochentagen</translation>
+    </message>
+    <message>
+        <source>Continuous, 1 Frame per Second</source>
+        <translation>Dauerhaft, 1 Bild pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Continuous, 2 Frames per Second</source>
+        <translation>Dauerhaft, 2 Bilder pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Continuous, 5 Frames per Second</source>
+        <translation>Dauerhaft, 5 Bilder pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Continuous, 10 Frames per Second</source>
+        <translation>Dauerhaft, 10 Bilder pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Continuous, Highest Frame Rate</source>
+        <translation>Dauerhaft, höchste Bildrate</translation>
+    </message>
+    <message>
+        <source>On Events, 1 Frame per Second</source>
+        <translation>Bei Ereignissen, 1 Bild pro Sekunde</translation>
+    </message>
+    <message>
+        <source>On Events, 2 Frames per Second</source>
+        <translation>Bei Ereignissen, 2 Bilder pro Sekunde</translation>
+    </message>
+    <message>
+        <source>On Events, 5 Frames per Second</source>
+        <translation>Bei Ereignissen, 5 Bilder pro Sekunde</translation>
+    </message>
+    <message>
+        <source>On Events, 10 Frames per Second</source>
+        <translation>Bei Ereignissen, 10 Bilder pro Sekunde</translation>
+    </message>
+    <message>
+        <source>On Events, Highest Frame Rate</source>
+        <translation>Bei Ereignissen, höchste Bildrate</translation>
+    </message>
+    <message>
+        <source>Video Motion</source>
+        <translation>Videobewegung</translation>
+    </message>
+    <message>
+        <source>Own Windows</source>
+        <translation>Eigene Fenster</translation>
+    </message>
+    <message>
+        <source>Whole Image</source>
+        <translation>Ganzes Bild</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>Left Half</source>
+        <translation>Linke Hälfte</translation>
+    </message>
+    <message>
+        <source>Right Half</source>
+        <translation>Rechte Hälfte</translation>
+    </message>
+    <message>
+        <source>Upper Half</source>
+        <translation>Obere Hälfte</translation>
+    </message>
+    <message>
+        <source>Lower Half</source>
+        <translation>Untere Hälfte</translation>
+    </message>
+    <message>
+        <source>Upper Left Quarter</source>
+        <translation>Oberes linkes Viertel</translation>
+    </message>
+    <message>
+        <source>Upper Right Quarter</source>
+        <translation>Oberes rechtes Viertel</translation>
+    </message>
+    <message>
+        <source>Lower Left Quarter</source>
+        <translation>Unteres linkes Viertel</translation>
+    </message>
+    <message>
+        <source>Lower Right Quarter</source>
+        <translation>Unteres rechtes Viertel</translation>
+    </message>
+    <message>
+        <source>Highlighted Windows</source>
+        <translation>Hervorgehobene Fenster</translation>
+    </message>
+    <message>
+        <source>Passive Windows</source>
+        <translation>Passive Fenster</translation>
+    </message>
+    <message>
+        <source>Passive Infrared</source>
+        <translation>Passiv-Infrarot</translation>
+    </message>
+    <message>
+        <source>Low Sensitivity</source>
+        <translation>Niedrige Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>Medium Sensitivity</source>
+        <translation>Mittlere Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>High Sensitivity</source>
+        <translation>Hohe Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Geräusch</translation>
+    </message>
+    <message>
+        <source>Signal Input</source>
+        <translation>Signaleingang</translation>
+    </message>
+    <message>
+        <source>Contact Closed</source>
+        <translation>Kontakt geschlossen</translation>
+    </message>
+    <message>
+        <source>Contact Opened</source>
+        <translation>Kontakt geöffnet</translation>
+    </message>
+    <message>
+        <source>Input 1</source>
+        <translation>Eingang 1</translation>
+    </message>
+    <message>
+        <source>Input 2</source>
+        <translation>Eingang 2</translation>
+    </message>
+    <message>
+        <source>Any Input</source>
+        <translation>Beliebiger Eingang</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Above the Limit</source>
+        <translation>Über dem Grenzwert</translation>
+    </message>
+    <message>
+        <source>Below the Limit</source>
+        <translation>Unter dem Grenzwert</translation>
+    </message>
+    <message>
+        <source>Outside the Range</source>
+        <translation>Außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>Illumination</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Getting Dark</source>
+        <translation>Es wird dunkel</translation>
+    </message>
+    <message>
+        <source>Getting Bright</source>
+        <translation>Es wird hell</translation>
+    </message>
+    <message>
+        <source>Intercom</source>
+        <translation>Gegensprechen</translation>
+    </message>
+    <message>
+        <source>Bell 1</source>
+        <translation>Klingel 1</translation>
+    </message>
+    <message>
+        <source>Bell 2</source>
+        <translation>Klingel 2</translation>
+    </message>
+    <message>
+        <source>Bell 3</source>
+        <translation>Klingel 3</translation>
+    </message>
+    <message>
+        <source>Bell 4</source>
+        <translation>Klingel 4</translation>
+    </message>
+    <message>
+        <source>Bell 5</source>
+        <translation>Klingel 5</translation>
+    </message>
+    <message>
+        <source>Bell 6</source>
+        <translation>Klingel 6</translation>
+    </message>
+    <message>
+        <source>Bell 7</source>
+        <translation>Klingel 7</translation>
+    </message>
+    <message>
+        <source>Bell 8</source>
+        <translation>Klingel 8</translation>
+    </message>
+    <message>
+        <source>Keypad Code</source>
+        <translation>Tastaturcode</translation>
+    </message>
+    <message>
+        <source>Key Card</source>
+        <translation>Schlüsselkarte</translation>
+    </message>
+    <message>
+        <source>Door Opened</source>
+        <translation>Tür geöffnet</translation>
+    </message>
+    <message>
+        <source>Play Sound</source>
+        <translation>Ton abspielen</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Phone Call</source>
+        <translation>Telefonanruf</translation>
+    </message>
+    <message>
+        <source>New Number...</source>
+        <translation>Neue Nummer...</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>New Address...</source>
+        <translation>Neue Adresse...</translation>
+    </message>
+    <message>
+        <source>Video Motion Events</source>
+        <translation>Videobewegungsereignisse</translation>
+    </message>
+    <message>
+        <source>Passive Infrared Events</source>
+        <translation>Passiv-Infrarot-Ereignisse</translation>
+    </message>
+    <message>
+        <source>Noise Events</source>
+        <translation>Geräuschereignisse</translation>
+    </message>
+    <message>
+        <source>Signal Input Events</source>
+        <translation>Signaleingangsereignisse</translation>
+    </message>
+    <message>
+        <source>Temperature Events</source>
+        <translation>Temperaturereignisse</translation>
+    </message>
+    <message>
+        <source>Illumination Events</source>
+        <translation>Helligkeitsereignisse</translation>
+    </message>
+    <message>
+        <source>Quarter Speed</source>
+        <translation>Viertelgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Half Speed</source>
+        <translation>Halbe Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Double Speed</source>
+        <translation>Doppelte Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Fourfold Speed</source>
+        <translation>Vierfache Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Normal Speed</source>
+        <translation>Normale Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Refresh the Range</source>
+        <translation>Zeitraum aktualisieren</translation>
+    </message>
+    <message>
+        <source>Lens %1</source>
+        <translation>Objektiv %1</translation>
+    </message>
+    <message>
+        <source>There is no image to save.</source>
+        <translation>Es gibt kein Bild zum Speichern.</translation>
+    </message>
+    <message>
+        <source>The snapshot could not be saved as %1.</source>
+        <translation>Der Schnappschuss konnte nicht als %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Hauptleiste</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Mini Viewer</source>
+        <translation>Miniansicht</translation>
+    </message>
+    <message>
+        <source>Cameras</source>
+        <translation>Kameras</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Ereignisse</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>TqAnalytics</source>
+        <translation>TqAnalytics</translation>
+    </message>
+</context>
+<context>
+    <name>OrvaneWindow</name>
+    <message>
+        <source>Confirm Abort</source>
+        <translation>Abbruch bestätigen</translation>
+    </message>
+    <message>
+        <source>Do you really want to abort the export?</source>
+        <translation>Möchten Sie den Export wirklich abbrechen?</translation>
+    </message>
+    <message>
+        <source>Do you really want to abort the exports?</source>
+        <translation>Möchten Sie die Exporte wirklich abbrechen?</translation>
+    </message>
+    <message>
+        <source>Abort export</source>
+        <translation>Export abbrechen</translation>
+    </message>
+    <message>
+        <source>Continue programm</source>
+        <translation>Fortfahren</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Guest</source>
+        <translation>Gast</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Eigentümer</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+</context>
+<context>
+    <name>TqApplication</name>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Cameras</source>
+        <translation>Kameras</translation>
+    </message>
+    <message>
+        <source>Open Layout...</source>
+        <translation>Layout öffnen...</translation>
+    </message>
+    <message>
+        <source>TqHub files (*.tlc)</source>
+        <translation>TqHub-Dateien (*.tlc)</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>You are not &lt;b&gt;authenticated&lt;/b&gt; for this operation!</source>
+        <translation>Sie sind für diesen Vorgang nicht &lt;b&gt;berechtigt&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Open TqPEG Clip...</source>
+        <translation>TqPEG-Clip öffnen...</translation>
+    </message>
+    <message>
+        <source>TqPEG Clips (*.tvc)</source>
+        <translation>TqPEG-Clips (*.tvc)</translation>
+    </message>
+    <message>
+        <source>Open File-Server Structure...</source>
+        <translation>Dateiserver-Struktur öffnen...</translation>
+    </message>
+    <message>
+        <source>Tq2wire+ Pairing Tool not found</source>
+        <translation>Tq2wire+ Pairing Tool nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Please make sure that at least one of the following files is present: %1</source>
+        <translation>Bitte stellen Sie sicher, dass mindestens eine der folgenden Dateien vorhanden ist: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TqBehaviourPage</name>
+    <message>
+        <source>Alarm Notification</source>
+        <translation>Alarmbenachrichtigung</translation>
+    </message>
+    <message>
+        <source>Automatically show alerting camera in main view</source>
+        <translation>Alarmierende Kamera automatisch in der Hauptansicht zeigen</translation>
+    </message>
+    <message>
+        <source>Restore application if minimized</source>
+        <translation>Programm wiederherstellen, wenn minimiert</translation>
+    </message>
+    <message>
+        <source>Show red flash on alarm</source>
+        <translation>Bei Alarm rot aufblinken</translation>
+    </message>
+    <message>
+        <source>Play sound on alarm:</source>
+        <translation>Ton bei Alarm abspielen:</translation>
+    </message>
+    <message>
+        <source>Automatically acknowledge alarms after:</source>
+        <translation>Alarme automatisch quittieren nach:</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Doorbell Notification</source>
+        <translation>Klingelbenachrichtigung</translation>
+    </message>
+    <message>
+        <source>Automatically show ringing camera in main view</source>
+        <translation>Klingelnde Kamera automatisch in der Hauptansicht zeigen</translation>
+    </message>
+    <message>
+        <source>Show red chime on doorbell</source>
+        <translation>Beim Klingeln rote Glocke zeigen</translation>
+    </message>
+    <message>
+        <source>Play sound on doorbell:</source>
+        <translation>Ton beim Klingeln abspielen:</translation>
+    </message>
+    <message>
+        <source>Camera Sequencer</source>
+        <translation>Kamerasequenzer</translation>
+    </message>
+    <message>
+        <source>Switch to next camera after:</source>
+        <translation>Zur nächsten Kamera wechseln nach:</translation>
+    </message>
+    <message>
+        <source>secs.</source>
+        <translation>Sek.</translation>
+    </message>
+</context>
+<context>
+    <name>TqConnectionsPage</name>
+    <message>
+        <source>Environment:</source>
+        <translation>Umgebung:</translation>
+    </message>
+    <message>
+        <source>Bandwidth Management</source>
+        <translation>Bandbreitenverwaltung</translation>
+    </message>
+    <message>
+        <source>Network bandwidth:</source>
+        <translation>Netzwerkbandbreite:</translation>
+    </message>
+    <message>
+        <source>By selecting a &lt;b&gt;Bandwidth&lt;/b&gt;, you can adjust image retrieval to the bandwidth of the connection used for accessing the cameras.&lt;br&gt;
+&lt;b&gt;Slow Remote:&lt;/b&gt; Modem, ISDN, GPRS/2G, EDGE&lt;br&gt;
+&lt;b&gt;Fast Remote:&lt;/b&gt; DSL, UMTS/3G&lt;br&gt;
+&lt;b&gt;Slow Local:&lt;/b&gt; WLAN/WiFi, Ethernet&lt;br&gt;
+&lt;b&gt;Fast Local:&lt;/b&gt; Fast Ethernet, Gigabit Ethernet</source>
+        <translation>Mit der Wahl der &lt;b&gt;Bandbreite&lt;/b&gt; passen Sie den Bildabruf an die Bandbreite der Verbindung an, über die Sie auf die Kameras zugreifen.&lt;br&gt;
+&lt;b&gt;Langsam entfernt:&lt;/b&gt; Modem, ISDN, GPRS/2G, EDGE&lt;br&gt;
+&lt;b&gt;Schnell entfernt:&lt;/b&gt; DSL, UMTS/3G&lt;br&gt;
+&lt;b&gt;Langsam lokal:&lt;/b&gt; WLAN, Ethernet&lt;br&gt;
+&lt;b&gt;Schnell lokal:&lt;/b&gt; Fast Ethernet, Gigabit-Ethernet</translation>
+    </message>
+    <message>
+        <source>Slow Remote (Modem, ISDN, GPRS/2G, EDGE)</source>
+        <translation>Langsam entfernt (Modem, ISDN, GPRS/2G, EDGE)</translation>
+    </message>
+    <message>
+        <source>Fast Remote (DSL, UMTS/3G)</source>
+        <translation>Schnell entfernt (DSL, UMTS/3G)</translation>
+    </message>
+    <message>
+        <source>Slow Local (WLAN/WiFi, Ethernet)</source>
+        <translation>Langsam lokal (WLAN, Ethernet)</translation>
+    </message>
+    <message>
+        <source>Fast Local (Fast Ethernet, Gigabit Ethernet)</source>
+        <translation>Schnell lokal (Fast Ethernet, Gigabit-Ethernet)</translation>
+    </message>
+    <message>
+        <source>Network Cache</source>
+        <translation>Netzwerk-Cache</translation>
+    </message>
+    <message>
+        <source>Cache size</source>
+        <translation>Cache-Größe</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Edit Environments...</source>
+        <translation>Umgebungen bearbeiten...</translation>
+    </message>
+</context>
+<context>
+    <name>TqCustomizeToolBar</name>
+    <message>
+        <source>Customize Toolbar...</source>
+        <translation>Symbolleiste anpassen...</translation>
+    </message>
+    <message>
+        <source>Drag your favorite items into the toolbar...</source>
+        <translation>Ziehen Sie Ihre bevorzugten Elemente in die Symbolleiste ...</translation>
+    </message>
+    <message>
+        <source>... or drag the default set for the user level</source>
+        <translation>... oder ziehen Sie die Standardauswahl der Benutzerstufe</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Einfach</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>Einsteiger</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Fortgeschritten</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>into the toolbar.</source>
+        <translation>in die Symbolleiste.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Icons Only</source>
+        <translation>Nur Symbole</translation>
+    </message>
+    <message>
+        <source>Icons &amp; Text</source>
+        <translation>Symbole &amp; Text</translation>
+    </message>
+    <message>
+        <source>Text Only</source>
+        <translation>Nur Text</translation>
+    </message>
+    <message>
+        <source>Use small size</source>
+        <translation>Kleine Symbole verwenden</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>TqGeneralPage</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Select the desired language. Some changes can only be applied after restarting the application.</source>
+        <translation>Wählen Sie die gewünschte Sprache. Manche Änderungen werden erst nach einem Neustart des Programms wirksam.</translation>
+    </message>
+    <message>
+        <source>Check to activate automatic authentication.&lt;br&gt;If unchecked, you will be asked to authenticate yourself at every application start.</source>
+        <translation>Aktivieren Sie diese Option für die automatische Anmeldung.&lt;br&gt;Ist sie deaktiviert, werden Sie bei jedem Programmstart zur Anmeldung aufgefordert.</translation>
+    </message>
+    <message>
+        <source>Automatic Authentication</source>
+        <translation>Automatische Anmeldung</translation>
+    </message>
+    <message>
+        <source>Select the user level to use when authenticating automatically</source>
+        <translation>Wählen Sie die Benutzerstufe für die automatische Anmeldung</translation>
+    </message>
+    <message>
+        <source>Authenticate automatically as:</source>
+        <translation>Automatisch anmelden als:</translation>
+    </message>
+    <message>
+        <source>Select a folder for storing all snapshot image files</source>
+        <translation>Wählen Sie einen Ordner für alle Schnappschüsse</translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <translation>Schnappschüsse</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <source>Hardware Acceleration</source>
+        <translation>Hardwarebeschleunigung</translation>
+    </message>
+    <message>
+        <source>Deactivate the hardware acceleration if you observe display problems of camera images.</source>
+        <translation>Deaktivieren Sie die Hardwarebeschleunigung, wenn Kamerabilder fehlerhaft angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>Activation status of hardware acceleration (i.e. OpenGL)</source>
+        <translation>Status der Hardwarebeschleunigung (OpenGL)</translation>
+    </message>
+    <message>
+        <source>OpenGL</source>
+        <translation>OpenGL</translation>
+    </message>
+    <message>
+        <source>Hidden Messages</source>
+        <translation>Ausgeblendete Meldungen</translation>
+    </message>
+    <message>
+        <source>All &quot;Don&apos;t ask me again&quot; message boxes will be shown again.</source>
+        <translation>Alle mit „Nicht mehr fragen“ ausgeblendeten Meldungen werden wieder angezeigt.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Please select a valid snapshot directory!</source>
+        <translation>Bitte wählen Sie einen gültigen Ordner für Schnappschüsse.</translation>
+    </message>
+    <message>
+        <source>Select Snapshot Directory</source>
+        <translation>Ordner für Schnappschüsse wählen</translation>
+    </message>
+    <message>
+        <source>All message boxes that were disabled by checking the &quot;Don&apos;t ask me again&quot; option are now visible again.</source>
+        <translation>Alle Meldungen, die mit der Option „Nicht mehr fragen“ ausgeblendet wurden, werden jetzt wieder angezeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>TqHelpProvider</name>
+    <message>
+        <source>Manual</source>
+        <comment>This is the handbook!</comment>
+        <translation>Handbuch</translation>
+    </message>
+    <message>
+        <source>Please obtain your copy of the manual from %1 and place it into %2.</source>
+        <translation>Bitte laden Sie das Handbuch von %1 herunter und legen Sie es in %2 ab.</translation>
+    </message>
+    <message>
+        <source>Manual not found</source>
+        <translation>Handbuch nicht gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>TqIntercomPage</name>
+    <message>
+        <source>Intercom Mode</source>
+        <translation>Gegensprechmodus</translation>
+    </message>
+    <message>
+        <source>Hands-free talking</source>
+        <translation>Freisprechen</translation>
+    </message>
+    <message>
+        <source>Microphone sensitivity and speaker volume are pre-adjusted to achieve best quality and cannot be modified.</source>
+        <translation>Mikrofonempfindlichkeit und Lautsprecherlautstärke sind für beste Qualität voreingestellt und können nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>Headset</source>
+        <translation>Headset</translation>
+    </message>
+    <message>
+        <source>Microphone sensitivity and speaker volume can be modified to meet personal needs.</source>
+        <translation>Mikrofonempfindlichkeit und Lautsprecherlautstärke können nach Ihren Wünschen eingestellt werden.</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>Eingeschränkt</translation>
+    </message>
+    <message>
+        <source>Microphone sensitivity and speaker volume can be modified, but the audio channel will be muted during announcement via the camera speaker.</source>
+        <translation>Mikrofonempfindlichkeit und Lautsprecherlautstärke können eingestellt werden, der Audiokanal wird aber während einer Durchsage über den Kameralautsprecher stummgeschaltet.</translation>
+    </message>
+</context>
+<context>
+    <name>TqLayoutWindow</name>
+    <message>
+        <source>Recording audio activated!</source>
+        <translation>Tonaufzeichnung eingeschaltet!</translation>
+    </message>
+    <message>
+        <source>Recording audio deactivated!</source>
+        <translation>Tonaufzeichnung ausgeschaltet!</translation>
+    </message>
+    <message>
+        <source>Recording full image!</source>
+        <translation>Das ganze Bild wird aufgezeichnet!</translation>
+    </message>
+    <message>
+        <source>Recording visible image!</source>
+        <translation>Der sichtbare Bildausschnitt wird aufgezeichnet!</translation>
+    </message>
+</context>
+<context>
+    <name>TqMainWindow</name>
+    <message>
+        <source>Video Sources…</source>
+        <translation>Videoquellen…</translation>
+    </message>
+    <message>
+        <source>Camera Update…</source>
+        <translation>Kamera-Update…</translation>
+    </message>
+    <message>
+        <source>Camera Configuration…</source>
+        <translation>Kamerakonfiguration…</translation>
+    </message>
+    <message>
+        <source>The layout has been modified.&lt;br&gt;Do you want to save your changes?</source>
+        <translation>Das Layout wurde geändert.&lt;br&gt;Möchten Sie die Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Save Layout As...</source>
+        <translation>Layout speichern unter...</translation>
+    </message>
+    <message>
+        <source>TqHub Files (*.tlc)</source>
+        <translation>TqHub-Dateien (*.tlc)</translation>
+    </message>
+    <message>
+        <source>Sorry! Not yet implemented!</source>
+        <translation>Diese Funktion ist leider noch nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>TqPreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Verbindungen</translation>
+    </message>
+    <message>
+        <source>Behavior</source>
+        <translation>Verhalten</translation>
+    </message>
+    <message>
+        <source>Door Station</source>
+        <translation>Türstation</translation>
+    </message>
+    <message>
+        <source>Intercom</source>
+        <translation>Gegensprechen</translation>
+    </message>
+</context>
+<context>
+    <name>TqWizardWidget</name>
+    <message>
+        <source>Camera Setup</source>
+        <translation>Kameraeinrichtung</translation>
+    </message>
+    <message>
+        <source>Welcome to %1</source>
+        <translation>Willkommen bei %1</translation>
+    </message>
+    <message>
+        <source>Add Cameras</source>
+        <translation>Kameras hinzufügen</translation>
+    </message>
+    <message>
+        <source>Choose the cameras to use. Cameras found on the network appear here as they answer.</source>
+        <translation>Wählen Sie die Kameras, die Sie verwenden möchten. Im Netzwerk gefundene Kameras erscheinen hier, sobald sie antworten.</translation>
+    </message>
+    <message>
+        <source>Searching for cameras...</source>
+        <translation>Suche nach Kameras...</translation>
+    </message>
+    <message>
+        <source>No more than %1 cameras can be added.</source>
+        <translation>Es können höchstens %1 Kameras hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>Cameras chosen: %1</source>
+        <translation>Ausgewählte Kameras: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tq::AbstractPrintContext</name>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>Print to PDF File</source>
+        <translation>In PDF-Datei drucken</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>tq::AddNodeDialog</name>
+    <message>
+        <source>Use SSL (HTTPS)</source>
+        <translation>SSL verwenden (HTTPS)</translation>
+    </message>
+    <message>
+        <source>Add Camera</source>
+        <translation>Kamera hinzufügen</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP-Adresse:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Only cameras can be added here.</source>
+        <translation>Hier können nur Kameras hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>Please enter the IP address of the camera.</source>
+        <translation>Bitte geben Sie die IP-Adresse der Kamera ein.</translation>
+    </message>
+    <message>
+        <source>Please enter both user name and password, or neither.</source>
+        <translation>Bitte geben Sie Benutzername und Passwort ein oder keines von beiden.</translation>
+    </message>
+    <message>
+        <source>The camera could not be added.</source>
+        <translation>Die Kamera konnte nicht hinzugefügt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>tq::AskOnceDialog</name>
+    <message>
+        <source>Don&apos;t ask me again</source>
+        <translation>Nicht mehr fragen</translation>
+    </message>
+</context>
+<context>
+    <name>tq::BackupManager</name>
+    <message>
+        <source>Do you want to restore the following cameras to the configuration they had before they were configured by this program?&lt;br&gt;</source>
+        <translation>Möchten Sie die folgenden Kameras auf die Konfiguration zurücksetzen, die sie vor der Konfiguration durch dieses Programm hatten?&lt;br&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>tq::ConnectionsDialog</name>
+    <message>
+        <source>Connections</source>
+        <translation>Verbindungen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+</context>
+<context>
+    <name>tq::CoreApplication</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>by %1</source>
+        <translation>von %1</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+</context>
+<context>
+    <name>tq::CoreManager</name>
+    <message>
+        <source>The following cameras cannot be configured now. They do not answer, their network settings must be configured first, or their firmware lies outside the supported range (%1 or newer):&lt;br&gt;</source>
+        <translation>Die folgenden Kameras können jetzt nicht konfiguriert werden. Sie antworten nicht, ihre Netzwerkeinstellungen müssen zuerst konfiguriert werden, oder ihre Firmware liegt außerhalb des unterstützten Bereichs (%1 oder neuer):&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>tq::EditNodeDialog</name>
+    <message>
+        <source>Use SSL (HTTPS)</source>
+        <translation>SSL verwenden (HTTPS)</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Modell:</translation>
+    </message>
+    <message>
+        <source>Firmware:</source>
+        <translation>Firmware:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>IP-Adresse:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>The camera is not known.</source>
+        <translation>Die Kamera ist nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>(unchanged)</source>
+        <translation>(unverändert)</translation>
+    </message>
+    <message>
+        <source>The stored login of this camera could not be read. Please enter user name and password again.</source>
+        <translation>Die gespeicherten Zugangsdaten dieser Kamera konnten nicht gelesen werden. Bitte geben Sie Benutzername und Passwort erneut ein.</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>Gefunden</translation>
+    </message>
+    <message>
+        <source>Invalid network</source>
+        <translation>Ungültiges Netzwerk</translation>
+    </message>
+    <message>
+        <source>Reachable</source>
+        <translation>Erreichbar</translation>
+    </message>
+    <message>
+        <source>Authentication required</source>
+        <translation>Anmeldung erforderlich</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Privacy mode</source>
+        <translation>Privatsphäre-Modus</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the camera.</source>
+        <translation>Bitte geben Sie einen Namen für die Kamera ein.</translation>
+    </message>
+    <message>
+        <source>Please enter the IP address of the camera.</source>
+        <translation>Bitte geben Sie die IP-Adresse der Kamera ein.</translation>
+    </message>
+    <message>
+        <source>Please enter the password for the user name.</source>
+        <translation>Bitte geben Sie das Passwort zum Benutzernamen ein.</translation>
+    </message>
+    <message>
+        <source>Please enter the user name for the password.</source>
+        <translation>Bitte geben Sie den Benutzernamen zum Passwort ein.</translation>
+    </message>
+</context>
+<context>
+    <name>tq::EnvironmentDialog</name>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Network Environments</source>
+        <translation>Netzwerkumgebungen</translation>
+    </message>
+    <message>
+        <source>Name of the environment</source>
+        <translation>Name der Umgebung</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the environment.</source>
+        <translation>Bitte geben Sie einen Namen für die Umgebung ein.</translation>
+    </message>
+    <message>
+        <source>There is already an environment of that name.</source>
+        <translation>Es gibt bereits eine Umgebung mit diesem Namen.</translation>
+    </message>
+    <message>
+        <source>The name must not contain control characters.</source>
+        <translation>Der Name darf keine Steuerzeichen enthalten.</translation>
+    </message>
+</context>
+<context>
+    <name>tq::LayoutEditor</name>
+    <message>
+        <source>Layout %1</source>
+        <translation>Layout %1</translation>
+    </message>
+    <message>
+        <source>A layout needs a name of 1 to %1 characters.</source>
+        <translation>Ein Layout braucht einen Namen mit 1 bis %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>There is a layout named &quot;%1&quot; already.</source>
+        <translation>Es gibt bereits ein Layout namens „%1“.</translation>
+    </message>
+    <message>
+        <source>A layout holds at most %1 elements.</source>
+        <translation>Ein Layout fasst höchstens %1 Elemente.</translation>
+    </message>
+    <message>
+        <source>&amp;Layout</source>
+        <translation>&amp;Layout</translation>
+    </message>
+    <message>
+        <source>&amp;New Layout...</source>
+        <translation>&amp;Neues Layout...</translation>
+    </message>
+    <message>
+        <source>New Layout</source>
+        <translation>Neues Layout</translation>
+    </message>
+    <message>
+        <source>Name of the new layout:</source>
+        <translation>Name des neuen Layouts:</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Layout...</source>
+        <translation>Layout &amp;umbenennen...</translation>
+    </message>
+    <message>
+        <source>Rename Layout</source>
+        <translation>Layout umbenennen</translation>
+    </message>
+    <message>
+        <source>New name of the layout:</source>
+        <translation>Neuer Name des Layouts:</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Layout</source>
+        <translation>Layout &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Delete Layout</source>
+        <translation>Layout löschen</translation>
+    </message>
+    <message>
+        <source>Delete the layout &quot;%1&quot; with all its elements?</source>
+        <translation>Das Layout „%1“ mit allen Elementen löschen?</translation>
+    </message>
+    <message>
+        <source>Add &amp;Camera</source>
+        <translation>&amp;Kamera hinzufügen</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Elements</source>
+        <translation>Elemente &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Arrange Elements</source>
+        <translation>Elemente &amp;anordnen</translation>
+    </message>
+    <message>
+        <source>Show &amp;Grid</source>
+        <translation>&amp;Raster anzeigen</translation>
+    </message>
+    <message>
+        <source>Ad&amp;just to Grid</source>
+        <translation>Am Ras&amp;ter ausrichten</translation>
+    </message>
+    <message>
+        <source>Grid &amp;Size</source>
+        <translation>Raster&amp;größe</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 - %3 x %4</source>
+        <translation>%1, %2 – %3 × %4</translation>
+    </message>
+    <message>
+        <source>Add cameras with &quot;Add Camera&quot; in the Layout menu, then drag them into place.</source>
+        <translation>Fügen Sie Kameras mit „Kamera hinzufügen“ im Menü „Layout“ hinzu und ziehen Sie sie dann an ihren Platz.</translation>
+    </message>
+</context>
+<context>
+    <name>tq::LayoutViewer</name>
+    <message>
+        <source>&amp;Layouts</source>
+        <translation>&amp;Layouts</translation>
+    </message>
+    <message>
+        <source>&amp;Next Layout</source>
+        <translation>&amp;Nächstes Layout</translation>
+    </message>
+</context>
+<context>
+    <name>tq::LogonWidget</name>
+    <message>
+        <source>Log On</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Please select a user and enter the password:</source>
+        <translation>Bitte wählen Sie einen Benutzer und geben Sie das Passwort ein:</translation>
+    </message>
+    <message>
+        <source>Change Password...</source>
+        <translation>Passwort ändern...</translation>
+    </message>
+    <message>
+        <source>Camera Access...</source>
+        <translation>Kamerazugang...</translation>
+    </message>
+    <message>
+        <source>Change the user name and password that protect your cameras</source>
+        <translation>Benutzername und Passwort ändern, die Ihre Kameras schützen</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Please select a user.</source>
+        <translation>Bitte wählen Sie einen Benutzer.</translation>
+    </message>
+    <message>
+        <source>The password is not correct. Please try again.</source>
+        <translation>Das Passwort ist nicht korrekt. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The password of %1 cannot be changed.</source>
+        <translation>Das Passwort von %1 kann nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <source>Change the password of %1:</source>
+        <translation>Passwort von %1 ändern:</translation>
+    </message>
+    <message>
+        <source>Current password:</source>
+        <translation>Aktuelles Passwort:</translation>
+    </message>
+    <message>
+        <source>New password:</source>
+        <translation>Neues Passwort:</translation>
+    </message>
+    <message>
+        <source>Retype new password:</source>
+        <translation>Neues Passwort wiederholen:</translation>
+    </message>
+    <message>
+        <source>The new passwords do not match.</source>
+        <translation>Die neuen Passwörter stimmen nicht überein.</translation>
+    </message>
+    <message>
+        <source>The current password is not correct.</source>
+        <translation>Das aktuelle Passwort ist nicht korrekt.</translation>
+    </message>
+    <message>
+        <source>The password of %1 was changed.</source>
+        <translation>Das Passwort von %1 wurde geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>tq::NetworkManager</name>
+    <message>
+        <source>The network settings of the following cameras could not be configured:&lt;br&gt;</source>
+        <translation>Die Netzwerkeinstellungen der folgenden Kameras konnten nicht konfiguriert werden:&lt;br&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>tq::NetworkProxyDialog</name>
+    <message>
+        <source>Proxy Server</source>
+        <translation>Proxyserver</translation>
+    </message>
+</context>
+<context>
+    <name>tq::NetworkProxyWidget</name>
+    <message>
+        <source>Use a proxy server for HTTP connections</source>
+        <translation>Proxyserver für HTTP-Verbindungen verwenden</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>No proxy for:</source>
+        <translation>Kein Proxy für:</translation>
+    </message>
+    <message>
+        <source>camera.local, *.example.com, 192.168.0.0/16</source>
+        <translation>kamera.local, *.example.com, 192.168.0.0/16</translation>
+    </message>
+    <message>
+        <source>(unchanged)</source>
+        <translation>(unverändert)</translation>
+    </message>
+    <message>
+        <source>The stored proxy login could not be read. Please enter user name and password again.</source>
+        <translation>Die gespeicherten Proxy-Zugangsdaten konnten nicht gelesen werden. Bitte geben Sie Benutzername und Passwort erneut ein.</translation>
+    </message>
+    <message>
+        <source>Please enter the name or the IP address of the proxy server.</source>
+        <translation>Bitte geben Sie den Namen oder die IP-Adresse des Proxyservers ein.</translation>
+    </message>
+</context>
+<context>
+    <name>tq::NodeDB</name>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+</context>
+<context>
+    <name>tq::NodeListWidget</name>
+    <message>
+        <source>Cameras</source>
+        <translation>Kameras</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation>Verwendet</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>Konfigurieren...</translation>
+    </message>
+    <message>
+        <source>Proxy...</source>
+        <translation>Proxy...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+</context>
+<context>
+    <name>tq::NodeWidget</name>
+    <message>
+        <source>Both lenses</source>
+        <translation>Beide Objektive</translation>
+    </message>
+    <message>
+        <source>Left lens</source>
+        <translation>Linkes Objektiv</translation>
+    </message>
+    <message>
+        <source>Right lens</source>
+        <translation>Rechtes Objektiv</translation>
+    </message>
+    <message>
+        <source>Lens</source>
+        <translation>Objektiv</translation>
+    </message>
+    <message>
+        <source>%1 (playback)</source>
+        <translation>%1 (Wiedergabe)</translation>
+    </message>
+    <message>
+        <source>%1 (image %2)</source>
+        <translation>%1 (Bild %2)</translation>
+    </message>
+    <message>
+        <source>No camera</source>
+        <translation>Keine Kamera</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Verbindung zu %1 wird hergestellt...</translation>
+    </message>
+</context>
+<context>
+    <name>tq::PageSetupDialog</name>
+    <message>
+        <source>Page Setup</source>
+        <translation>Seite einrichten</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Querformat</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Paper size:</source>
+        <translation>Papierformat:</translation>
+    </message>
+    <message>
+        <source>Orientation:</source>
+        <translation>Ausrichtung:</translation>
+    </message>
+    <message>
+        <source>Margins:</source>
+        <translation>Ränder:</translation>
+    </message>
+</context>
+<context>
+    <name>tq::StringListChooser</name>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the selected entry from the list</source>
+        <translation>Den gewählten Eintrag aus der Liste entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>tq::UpdateAgent</name>
+    <message>
+        <source>Checking for software updates is not available in this version of %1.</source>
+        <translation>Die Suche nach Software-Updates ist in dieser Version von %1 nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>tqgui::AlarmListBrowser</name>
+    <message>
+        <source>Alarm List</source>
+        <translation>Alarmliste</translation>
+    </message>
+    <message>
+        <source>No event store is open: there are no alarms to show.</source>
+        <translation>Kein Ereignisspeicher geöffnet: Es gibt keine Alarme anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>Door bell</source>
+        <translation>Türklingel</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>%1 - %2 - %3</source>
+        <translation>%1 - %2 - %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alarm(s)</source>
+        <translation>
+            <numerusform>%n Alarm</numerusform>
+            <numerusform>%n Alarme</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tqgui::EventDBBrowser</name>
+    <message>
+        <source>Event Store</source>
+        <translation>Ereignisspeicher</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Auslöser</translation>
+    </message>
+    <message>
+        <source>No event store is open.</source>
+        <translation>Kein Ereignisspeicher geöffnet.</translation>
+    </message>
+    <message>
+        <source>Door bell</source>
+        <translation>Türklingel</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n event(s)</source>
+        <translation>
+            <numerusform>%n Ereignis</numerusform>
+            <numerusform>%n Ereignisse</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

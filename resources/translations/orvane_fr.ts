@@ -1,4 +1,3281 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
+<context>
+    <name>ClipManager</name>
+    <message>
+        <source>No Recent Clips</source>
+        <translation>Aucun clip récent</translation>
+    </message>
+</context>
+<context>
+    <name>MenuHandler</name>
+    <message>
+        <source>Separator</source>
+        <translation>Séparateur</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Orvane &amp;Help</source>
+        <translation>&amp;Aide d&apos;Orvane</translation>
+    </message>
+    <message>
+        <source>Opens the manual of the program.</source>
+        <translation>Ouvre le manuel du programme.</translation>
+    </message>
+    <message>
+        <source>&amp;About Orvane...</source>
+        <translation>À &amp;propos d&apos;Orvane...</translation>
+    </message>
+    <message>
+        <source>Shows the version of the program.</source>
+        <translation>Affiche la version du programme.</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt...</source>
+        <translation>À propos de &amp;Qt...</translation>
+    </message>
+    <message>
+        <source>Shows the version of the Qt libraries.</source>
+        <translation>Affiche la version des bibliothèques Qt.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Closes this window.</source>
+        <translation>Ferme cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Saves the layouts of this window.</source>
+        <translation>Enregistre les dispositions de cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>Open &amp;Clip File...</source>
+        <translation>Ouvrir un fichier &amp;clip...</translation>
+    </message>
+    <message>
+        <source>Opens a recorded clip file.</source>
+        <translation>Ouvre un fichier clip enregistré.</translation>
+    </message>
+    <message>
+        <source>Open Clip &amp;Folder...</source>
+        <translation>Ouvrir un &amp;dossier de clips...</translation>
+    </message>
+    <message>
+        <source>Opens a folder of recorded clips.</source>
+        <translation>Ouvre un dossier de clips enregistrés.</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Clips</source>
+        <translation>Clips &amp;récents</translation>
+    </message>
+    <message>
+        <source>Network &amp;Environment</source>
+        <translation>E&amp;nvironnement réseau</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Environments...</source>
+        <translation>&amp;Modifier les environnements...</translation>
+    </message>
+    <message>
+        <source>Edits the network environments.</source>
+        <translation>Modifie les environnements réseau.</translation>
+    </message>
+    <message>
+        <source>&amp;Recordings...</source>
+        <translation>Enre&amp;gistrements...</translation>
+    </message>
+    <message>
+        <source>Opens the explorer of the recorded events.</source>
+        <translation>Ouvre l&apos;explorateur des événements enregistrés.</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Ends the program.</source>
+        <translation>Quitte le programme.</translation>
+    </message>
+    <message>
+        <source>Page Set&amp;up...</source>
+        <translation>Mise en pa&amp;ge...</translation>
+    </message>
+    <message>
+        <source>Sets up the printer page.</source>
+        <translation>Règle la page d&apos;impression.</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Prints the current image.</source>
+        <translation>Imprime l&apos;image actuelle.</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>A&amp;perçu avant impression...</translation>
+    </message>
+    <message>
+        <source>Shows how the print will look.</source>
+        <translation>Montre l&apos;aspect de l&apos;impression.</translation>
+    </message>
+    <message>
+        <source>Print to P&amp;DF...</source>
+        <translation>Imprimer en P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Prints the current image into a PDF file.</source>
+        <translation>Imprime l&apos;image actuelle dans un fichier PDF.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Undoes the last change of the text.</source>
+        <translation>Annule la dernière modification du texte.</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>Moves the selected text to the clipboard.</source>
+        <translation>Déplace le texte sélectionné dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copies the selected text to the clipboard.</source>
+        <translation>Copie le texte sélectionné dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Inserts the text of the clipboard.</source>
+        <translation>Insère le texte du presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Selects the whole text.</source>
+        <translation>Sélectionne tout le texte.</translation>
+    </message>
+    <message>
+        <source>&amp;View Mode</source>
+        <translation>Mode &amp;affichage</translation>
+    </message>
+    <message>
+        <source>Shows the layouts without changing them.</source>
+        <translation>Affiche les dispositions sans les modifier.</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Mode</source>
+        <translation>Mode é&amp;dition</translation>
+    </message>
+    <message>
+        <source>Lets you arrange the layouts.</source>
+        <translation>Permet d&apos;organiser les dispositions.</translation>
+    </message>
+    <message>
+        <source>&amp;Adjust Window</source>
+        <translation>A&amp;juster la fenêtre</translation>
+    </message>
+    <message>
+        <source>Fits the window to its layout.</source>
+        <translation>Ajuste la fenêtre à sa disposition.</translation>
+    </message>
+    <message>
+        <source>&amp;Cameras...</source>
+        <translation>&amp;Caméras...</translation>
+    </message>
+    <message>
+        <source>Shows the list of cameras.</source>
+        <translation>Affiche la liste des caméras.</translation>
+    </message>
+    <message>
+        <source>Camera &amp;Options...</source>
+        <translation>&amp;Options de la caméra...</translation>
+    </message>
+    <message>
+        <source>Edits the options of the camera.</source>
+        <translation>Modifie les options de la caméra.</translation>
+    </message>
+    <message>
+        <source>Customize &amp;Toolbar...</source>
+        <translation>Personnaliser la barre d&apos;&amp;outils...</translation>
+    </message>
+    <message>
+        <source>Arranges the buttons of the tool bars.</source>
+        <translation>Organise les boutons des barres d&apos;outils.</translation>
+    </message>
+    <message>
+        <source>Configuration &amp;Center...</source>
+        <translation>&amp;Centre de configuration...</translation>
+    </message>
+    <message>
+        <source>Configures several cameras at once.</source>
+        <translation>Configure plusieurs caméras à la fois.</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation>&amp;Préférences...</translation>
+    </message>
+    <message>
+        <source>Sets the preferences of the program.</source>
+        <translation>Définit les préférences du programme.</translation>
+    </message>
+    <message>
+        <source>Layout &amp;Size</source>
+        <translation>&amp;Taille de la disposition</translation>
+    </message>
+    <message>
+        <source>&amp;640 Pixels</source>
+        <translation>&amp;640 pixels</translation>
+    </message>
+    <message>
+        <source>Sets the layout to a width of 640 pixels.</source>
+        <translation>Règle la largeur de la disposition sur 640 pixels.</translation>
+    </message>
+    <message>
+        <source>&amp;800 Pixels</source>
+        <translation>&amp;800 pixels</translation>
+    </message>
+    <message>
+        <source>Sets the layout to a width of 800 pixels.</source>
+        <translation>Règle la largeur de la disposition sur 800 pixels.</translation>
+    </message>
+    <message>
+        <source>&amp;1024 Pixels</source>
+        <translation>&amp;1024 pixels</translation>
+    </message>
+    <message>
+        <source>Sets the layout to a width of 1024 pixels.</source>
+        <translation>Règle la largeur de la disposition sur 1024 pixels.</translation>
+    </message>
+    <message>
+        <source>1&amp;280 Pixels</source>
+        <translation>1&amp;280 pixels</translation>
+    </message>
+    <message>
+        <source>Sets the layout to a width of 1280 pixels.</source>
+        <translation>Règle la largeur de la disposition sur 1280 pixels.</translation>
+    </message>
+    <message>
+        <source>&amp;Free Size</source>
+        <translation>Taille &amp;libre</translation>
+    </message>
+    <message>
+        <source>The window keeps the size you gave it.</source>
+        <translation>La fenêtre conserve la taille que vous lui avez donnée.</translation>
+    </message>
+    <message>
+        <source>&amp;Panorama Row</source>
+        <translation>Rangée &amp;panoramique</translation>
+    </message>
+    <message>
+        <source>Places the small images below the main image.</source>
+        <translation>Place les petites images sous l&apos;image principale.</translation>
+    </message>
+    <message>
+        <source>&amp;One to One</source>
+        <translation>&amp;Au plus 1:1</translation>
+    </message>
+    <message>
+        <source>Shows the images at most in their own size.</source>
+        <translation>Affiche les images au plus à leur taille réelle.</translation>
+    </message>
+    <message>
+        <source>&amp;Native Size</source>
+        <translation>Taille d&apos;&amp;origine</translation>
+    </message>
+    <message>
+        <source>Sizes the window to the camera image.</source>
+        <translation>Adapte la taille de la fenêtre à l&apos;image de la caméra.</translation>
+    </message>
+    <message>
+        <source>&amp;Mini Viewer Size</source>
+        <translation>Taille de la &amp;mini-visionneuse</translation>
+    </message>
+    <message>
+        <source>Gives the mini viewer its default size.</source>
+        <translation>Rend à la mini-visionneuse sa taille par défaut.</translation>
+    </message>
+    <message>
+        <source>&amp;Picture Bar</source>
+        <translation>&amp;Barre d&apos;images</translation>
+    </message>
+    <message>
+        <source>Shows the bar of small camera images.</source>
+        <translation>Affiche la barre des petites images des caméras.</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbars</source>
+        <translation>Barres d&apos;&amp;outils</translation>
+    </message>
+    <message>
+        <source>Shows the tool bars.</source>
+        <translation>Affiche les barres d&apos;outils.</translation>
+    </message>
+    <message>
+        <source>&amp;Maximize</source>
+        <translation>Ag&amp;randir</translation>
+    </message>
+    <message>
+        <source>Maximizes the window.</source>
+        <translation>Agrandit la fenêtre au maximum.</translation>
+    </message>
+    <message>
+        <source>Mini &amp;Viewer</source>
+        <translation>&amp;Mini-visionneuse</translation>
+    </message>
+    <message>
+        <source>Switches to the small viewer.</source>
+        <translation>Passe à la petite visionneuse.</translation>
+    </message>
+    <message>
+        <source>To Mini Viewer</source>
+        <translation>Vers la mini-visionneuse</translation>
+    </message>
+    <message>
+        <source>Takes the main camera into the mini viewer.</source>
+        <translation>Affiche la caméra principale dans la mini-visionneuse.</translation>
+    </message>
+    <message>
+        <source>From Mini Viewer</source>
+        <translation>Depuis la mini-visionneuse</translation>
+    </message>
+    <message>
+        <source>Returns from the mini viewer.</source>
+        <translation>Quitte la mini-visionneuse.</translation>
+    </message>
+    <message>
+        <source>&amp;User Level</source>
+        <translation>&amp;Niveau d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Simple</translation>
+    </message>
+    <message>
+        <source>Switches to the user level Easy.</source>
+        <translation>Passe au niveau d&apos;utilisateur Simple.</translation>
+    </message>
+    <message>
+        <source>&amp;Beginner</source>
+        <translation>&amp;Débutant</translation>
+    </message>
+    <message>
+        <source>Switches to the user level Beginner.</source>
+        <translation>Passe au niveau d&apos;utilisateur Débutant.</translation>
+    </message>
+    <message>
+        <source>&amp;Advanced</source>
+        <translation>&amp;Avancé</translation>
+    </message>
+    <message>
+        <source>Switches to the user level Advanced.</source>
+        <translation>Passe au niveau d&apos;utilisateur Avancé.</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert</source>
+        <translation>E&amp;xpert</translation>
+    </message>
+    <message>
+        <source>Switches to the user level Expert.</source>
+        <translation>Passe au niveau d&apos;utilisateur Expert.</translation>
+    </message>
+    <message>
+        <source>&amp;Style Sheets</source>
+        <translation>&amp;Feuilles de style</translation>
+    </message>
+    <message>
+        <source>Tool &amp;Tips</source>
+        <translation>&amp;Infobulles</translation>
+    </message>
+    <message>
+        <source>Switches the tool tips on or off.</source>
+        <translation>Active ou désactive les infobulles.</translation>
+    </message>
+    <message>
+        <source>&amp;Organisation Mode</source>
+        <translation>Mode &amp;organisation</translation>
+    </message>
+    <message>
+        <source>Lets you choose the cameras in the overview.</source>
+        <translation>Permet de choisir les caméras de la vue d&apos;ensemble.</translation>
+    </message>
+    <message>
+        <source>Switch &amp;Clockwise</source>
+        <translation>Permuter dans le sens &amp;horaire</translation>
+    </message>
+    <message>
+        <source>Moves every camera one place on.</source>
+        <translation>Décale chaque caméra d&apos;une place.</translation>
+    </message>
+    <message>
+        <source>Camera &amp;Inspector...</source>
+        <translation>&amp;Inspecteur de caméra...</translation>
+    </message>
+    <message>
+        <source>Shows what the program knows about the camera.</source>
+        <translation>Affiche ce que le programme sait de la caméra.</translation>
+    </message>
+    <message>
+        <source>&amp;Reboot Camera</source>
+        <translation>&amp;Redémarrer la caméra</translation>
+    </message>
+    <message>
+        <source>Restarts the camera.</source>
+        <translation>Redémarre la caméra.</translation>
+    </message>
+    <message>
+        <source>Software &amp;Update...</source>
+        <translation>&amp;Mise à jour du logiciel...</translation>
+    </message>
+    <message>
+        <source>Looks for a newer version of the program.</source>
+        <translation>Recherche une version plus récente du programme.</translation>
+    </message>
+    <message>
+        <source>Camera &amp;Web Page...</source>
+        <translation>Page &amp;Web de la caméra...</translation>
+    </message>
+    <message>
+        <source>Opens the camera&apos;s web page in the browser.</source>
+        <translation>Ouvre la page Web de la caméra dans le navigateur.</translation>
+    </message>
+    <message>
+        <source>Camera &amp;Administration...</source>
+        <translation>&amp;Administration de la caméra...</translation>
+    </message>
+    <message>
+        <source>Opens the camera&apos;s administration page.</source>
+        <translation>Ouvre la page d&apos;administration de la caméra.</translation>
+    </message>
+    <message>
+        <source>Camera C&amp;ontrol Page...</source>
+        <translation>Page de c&amp;ommande de la caméra...</translation>
+    </message>
+    <message>
+        <source>Opens the camera&apos;s control page.</source>
+        <translation>Ouvre la page de commande de la caméra.</translation>
+    </message>
+    <message>
+        <source>Camera Con&amp;figuration Page...</source>
+        <translation>Page de con&amp;figuration de la caméra...</translation>
+    </message>
+    <message>
+        <source>Opens the camera&apos;s configuration page.</source>
+        <translation>Ouvre la page de configuration de la caméra.</translation>
+    </message>
+    <message>
+        <source>&amp;Switch Cameras</source>
+        <translation>&amp;Permuter les caméras</translation>
+    </message>
+    <message>
+        <source>Shows the next camera in the main image.</source>
+        <translation>Affiche la caméra suivante dans l&apos;image principale.</translation>
+    </message>
+    <message>
+        <source>Se&amp;quencer</source>
+        <translation>Sé&amp;quenceur</translation>
+    </message>
+    <message>
+        <source>Shows the cameras one after the other.</source>
+        <translation>Affiche les caméras l&apos;une après l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>&amp;Add Cameras...</source>
+        <translation>&amp;Ajouter des caméras...</translation>
+    </message>
+    <message>
+        <source>Takes further cameras into use.</source>
+        <translation>Met d&apos;autres caméras en service.</translation>
+    </message>
+    <message>
+        <source>Camera O&amp;verview</source>
+        <translation>&amp;Vue d&apos;ensemble des caméras</translation>
+    </message>
+    <message>
+        <source>Shows all cameras at once.</source>
+        <translation>Affiche toutes les caméras à la fois.</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>Plein &amp;écran</translation>
+    </message>
+    <message>
+        <source>Shows the window on the whole screen.</source>
+        <translation>Affiche la fenêtre sur tout l&apos;écran.</translation>
+    </message>
+    <message>
+        <source>&amp;Log On...</source>
+        <translation>&amp;Connexion...</translation>
+    </message>
+    <message>
+        <source>Changes the user who works with the program.</source>
+        <translation>Change l&apos;utilisateur qui travaille avec le programme.</translation>
+    </message>
+    <message>
+        <source>&amp;Player</source>
+        <translation>&amp;Lecteur</translation>
+    </message>
+    <message>
+        <source>Plays the recorded events of the camera.</source>
+        <translation>Lit les événements enregistrés de la caméra.</translation>
+    </message>
+    <message>
+        <source>&amp;Mailbox</source>
+        <translation>&amp;Messagerie</translation>
+    </message>
+    <message>
+        <source>Shows the messages left at the door station.</source>
+        <translation>Affiche les messages laissés au portier vidéo.</translation>
+    </message>
+    <message>
+        <source>&amp;Event Settings</source>
+        <translation>Paramètres des &amp;événements</translation>
+    </message>
+    <message>
+        <source>Sets which events the camera watches.</source>
+        <translation>Définit les événements que la caméra surveille.</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;Planner</source>
+        <translation>&amp;Planificateur d&apos;alarmes</translation>
+    </message>
+    <message>
+        <source>The weekly plan decides which events the camera watches.</source>
+        <translation>Le planning hebdomadaire détermine les événements que la caméra surveille.</translation>
+    </message>
+    <message>
+        <source>&amp;Door Station Options...</source>
+        <translation>Options du &amp;portier vidéo...</translation>
+    </message>
+    <message>
+        <source>Edits the door-station options of the camera.</source>
+        <translation>Modifie les options de portier vidéo de la caméra.</translation>
+    </message>
+    <message>
+        <source>Door Station &amp;Users...</source>
+        <translation>&amp;Utilisateurs du portier vidéo...</translation>
+    </message>
+    <message>
+        <source>Assigns users to the contact numbers.</source>
+        <translation>Attribue des utilisateurs aux numéros de contact.</translation>
+    </message>
+    <message>
+        <source>Operation &amp;Mode</source>
+        <translation>&amp;Mode de fonctionnement</translation>
+    </message>
+    <message>
+        <source>Switches the camera off, to normal or to the alarm planner.</source>
+        <translation>Éteint la caméra ou la passe en mode normal ou en planificateur d&apos;alarmes.</translation>
+    </message>
+    <message>
+        <source>&amp;Manual Alarm</source>
+        <translation>Alarme &amp;manuelle</translation>
+    </message>
+    <message>
+        <source>Starts or ends a manual alarm.</source>
+        <translation>Déclenche ou termine une alarme manuelle.</translation>
+    </message>
+    <message>
+        <source>Pri&amp;vacy Mode</source>
+        <translation>Mode &amp;confidentialité</translation>
+    </message>
+    <message>
+        <source>Hides the images of the cameras.</source>
+        <translation>Masque les images des caméras.</translation>
+    </message>
+    <message>
+        <source>Tq&amp;Analytics</source>
+        <translation>Tq&amp;Analytics</translation>
+    </message>
+    <message>
+        <source>Edits the analytics of the camera.</source>
+        <translation>Modifie l&apos;analyse d&apos;image de la caméra.</translation>
+    </message>
+    <message>
+        <source>&amp;Generate Reference Image...</source>
+        <translation>&amp;Générer l&apos;image de référence...</translation>
+    </message>
+    <message>
+        <source>Takes a new reference image for the heat map.</source>
+        <translation>Prend une nouvelle image de référence pour la carte de chaleur.</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Reference Image...</source>
+        <translation>&amp;Supprimer l&apos;image de référence...</translation>
+    </message>
+    <message>
+        <source>Deletes the reference image of the heat map.</source>
+        <translation>Supprime l&apos;image de référence de la carte de chaleur.</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Up</source>
+        <translation>&amp;Décrocher</translation>
+    </message>
+    <message>
+        <source>Answers the call of the door station.</source>
+        <translation>Répond à l&apos;appel du portier vidéo.</translation>
+    </message>
+    <message>
+        <source>&amp;Hang Up</source>
+        <translation>&amp;Raccrocher</translation>
+    </message>
+    <message>
+        <source>Ends the call.</source>
+        <translation>Termine l&apos;appel.</translation>
+    </message>
+    <message>
+        <source>&amp;Talk</source>
+        <translation>&amp;Parler</translation>
+    </message>
+    <message>
+        <source>Speaks to the camera while the button is held.</source>
+        <translation>Parle à la caméra tant que le bouton est maintenu.</translation>
+    </message>
+    <message>
+        <source>&amp;Microphone</source>
+        <translation>&amp;Microphone</translation>
+    </message>
+    <message>
+        <source>Switches the microphone on.</source>
+        <translation>Active le microphone.</translation>
+    </message>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>É&amp;couter</translation>
+    </message>
+    <message>
+        <source>Plays the sound of the camera.</source>
+        <translation>Diffuse le son de la caméra.</translation>
+    </message>
+    <message>
+        <source>Volume &amp;Up</source>
+        <translation>Volume p&amp;lus</translation>
+    </message>
+    <message>
+        <source>Makes the sound louder.</source>
+        <translation>Augmente le volume.</translation>
+    </message>
+    <message>
+        <source>Volume &amp;Down</source>
+        <translation>Volume mo&amp;ins</translation>
+    </message>
+    <message>
+        <source>Makes the sound quieter.</source>
+        <translation>Baisse le volume.</translation>
+    </message>
+    <message>
+        <source>&amp;Door Opener</source>
+        <translation>&amp;Ouvre-porte</translation>
+    </message>
+    <message>
+        <source>Opens the door.</source>
+        <translation>Ouvre la porte.</translation>
+    </message>
+    <message>
+        <source>L&amp;ight</source>
+        <translation>&amp;Éclairage</translation>
+    </message>
+    <message>
+        <source>Switches the light on.</source>
+        <translation>Allume l&apos;éclairage.</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;Sound</source>
+        <translation>&amp;Son d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Chooses the sound played on alarms of the camera.</source>
+        <translation>Choisit le son joué lors des alarmes de la caméra.</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;List...</source>
+        <translation>&amp;Liste des alarmes...</translation>
+    </message>
+    <message>
+        <source>Shows the list of alarms.</source>
+        <translation>Affiche la liste des alarmes.</translation>
+    </message>
+    <message>
+        <source>&amp;Bell Profiles</source>
+        <translation>Profils de so&amp;nnerie</translation>
+    </message>
+    <message>
+        <source>Chooses the active bell profile of the door station.</source>
+        <translation>Choisit le profil de sonnerie actif du portier vidéo.</translation>
+    </message>
+    <message>
+        <source>&amp;Image</source>
+        <translation>&amp;Image</translation>
+    </message>
+    <message>
+        <source>Adjusts the camera image.</source>
+        <translation>Règle l&apos;image de la caméra.</translation>
+    </message>
+    <message>
+        <source>&amp;Format</source>
+        <translation>&amp;Format</translation>
+    </message>
+    <message>
+        <source>Sets display mode, image size and corrections.</source>
+        <translation>Définit le mode d&apos;affichage, la taille de l&apos;image et les corrections.</translation>
+    </message>
+    <message>
+        <source>Camera &amp;PTZ</source>
+        <translation>&amp;PTZ de la caméra</translation>
+    </message>
+    <message>
+        <source>Pans, tilts and zooms the camera.</source>
+        <translation>Oriente, incline et zoome la caméra.</translation>
+    </message>
+    <message>
+        <source>Pre&amp;sets</source>
+        <translation>&amp;Préréglages</translation>
+    </message>
+    <message>
+        <source>Recalls and stores views.</source>
+        <translation>Rappelle et enregistre des vues.</translation>
+    </message>
+    <message>
+        <source>Synchronise &amp;Time</source>
+        <translation>Synchroniser l&apos;&amp;heure</translation>
+    </message>
+    <message>
+        <source>Sets the camera clock from this computer.</source>
+        <translation>Règle l&apos;horloge de la caméra sur celle de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Save &amp;Snapshot</source>
+        <translation>Enregistrer un &amp;instantané</translation>
+    </message>
+    <message>
+        <source>Saves the current image as a file.</source>
+        <translation>Enregistre l&apos;image actuelle dans un fichier.</translation>
+    </message>
+    <message>
+        <source>&amp;Access Control...</source>
+        <translation>Contrôle d&apos;&amp;accès...</translation>
+    </message>
+    <message>
+        <source>Sets the access data of the cameras.</source>
+        <translation>Définit les données d&apos;accès des caméras.</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Camera</source>
+        <translation>&amp;Retirer la caméra</translation>
+    </message>
+    <message>
+        <source>Takes the camera out of use.</source>
+        <translation>Met la caméra hors service.</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>Parler</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <source>Pick Up</source>
+        <translation>Décrocher</translation>
+    </message>
+    <message>
+        <source>Hang Up</source>
+        <translation>Raccrocher</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Sets the volume.</source>
+        <translation>Règle le volume.</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Éclairage</translation>
+    </message>
+    <message>
+        <source>Door Opener</source>
+        <translation>Ouvre-porte</translation>
+    </message>
+    <message>
+        <source>Switch Mini Viewer Cameras</source>
+        <translation>Permuter les caméras de la mini-visionneuse</translation>
+    </message>
+    <message>
+        <source>Shows the next camera in the mini viewer.</source>
+        <translation>Affiche la caméra suivante dans la mini-visionneuse.</translation>
+    </message>
+    <message>
+        <source>Second &amp;View</source>
+        <translation>&amp;Seconde vue</translation>
+    </message>
+    <message>
+        <source>Shows a second camera next to the mini viewer.</source>
+        <translation>Affiche une seconde caméra à côté de la mini-visionneuse.</translation>
+    </message>
+    <message>
+        <source>Second &amp;Player</source>
+        <translation>Second &amp;lecteur</translation>
+    </message>
+    <message>
+        <source>Plays recordings next to the mini viewer.</source>
+        <translation>Lit des enregistrements à côté de la mini-visionneuse.</translation>
+    </message>
+    <message>
+        <source>Mailbox</source>
+        <translation>Messagerie</translation>
+    </message>
+    <message>
+        <source>Event &amp;Database...</source>
+        <translation>&amp;Base des événements...</translation>
+    </message>
+    <message>
+        <source>Shows the stored events.</source>
+        <translation>Affiche les événements enregistrés.</translation>
+    </message>
+    <message>
+        <source>Image &amp;Mode</source>
+        <translation>&amp;Mode d&apos;image</translation>
+    </message>
+    <message>
+        <source>Chooses how the image is shown.</source>
+        <translation>Choisit la façon d&apos;afficher l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Event &amp;Filter</source>
+        <translation>&amp;Filtre d&apos;événements</translation>
+    </message>
+    <message>
+        <source>Chooses the events that the player shows.</source>
+        <translation>Choisit les événements que le lecteur affiche.</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Lecture</translation>
+    </message>
+    <message>
+        <source>Plays the recording.</source>
+        <translation>Lit l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>&amp;Time Range</source>
+        <translation>&amp;Période</translation>
+    </message>
+    <message>
+        <source>Chooses the time range of the events.</source>
+        <translation>Choisit la période des événements.</translation>
+    </message>
+    <message>
+        <source>Previous Event</source>
+        <translation>Événement précédent</translation>
+    </message>
+    <message>
+        <source>Goes to the previous event.</source>
+        <translation>Passe à l&apos;événement précédent.</translation>
+    </message>
+    <message>
+        <source>Play Backward</source>
+        <translation>Lecture arrière</translation>
+    </message>
+    <message>
+        <source>Plays the recording backward.</source>
+        <translation>Lit l&apos;enregistrement à l&apos;envers.</translation>
+    </message>
+    <message>
+        <source>Story Mode</source>
+        <translation>Mode récit</translation>
+    </message>
+    <message>
+        <source>Chooses how the events follow each other.</source>
+        <translation>Choisit comment les événements s&apos;enchaînent.</translation>
+    </message>
+    <message>
+        <source>Previous Frame</source>
+        <translation>Image précédente</translation>
+    </message>
+    <message>
+        <source>Goes one image back.</source>
+        <translation>Recule d&apos;une image.</translation>
+    </message>
+    <message>
+        <source>First Event</source>
+        <translation>Premier événement</translation>
+    </message>
+    <message>
+        <source>Goes to the first event.</source>
+        <translation>Passe au premier événement.</translation>
+    </message>
+    <message>
+        <source>Last Event</source>
+        <translation>Dernier événement</translation>
+    </message>
+    <message>
+        <source>Goes to the last event.</source>
+        <translation>Passe au dernier événement.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Stops playing.</source>
+        <translation>Arrête la lecture.</translation>
+    </message>
+    <message>
+        <source>Play Forward</source>
+        <translation>Lecture avant</translation>
+    </message>
+    <message>
+        <source>Plays the recording forward.</source>
+        <translation>Lit l&apos;enregistrement en avant.</translation>
+    </message>
+    <message>
+        <source>Next Event</source>
+        <translation>Événement suivant</translation>
+    </message>
+    <message>
+        <source>Goes to the next event.</source>
+        <translation>Passe à l&apos;événement suivant.</translation>
+    </message>
+    <message>
+        <source>Events in Sequence</source>
+        <translation>Événements à la suite</translation>
+    </message>
+    <message>
+        <source>Plays the events one after the other.</source>
+        <translation>Lit les événements l&apos;un après l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>Next Frame</source>
+        <translation>Image suivante</translation>
+    </message>
+    <message>
+        <source>Goes one image on.</source>
+        <translation>Avance d&apos;une image.</translation>
+    </message>
+    <message>
+        <source>&amp;Recording</source>
+        <translation>&amp;Enregistrement</translation>
+    </message>
+    <message>
+        <source>Arms the recording of the camera.</source>
+        <translation>Arme l&apos;enregistrement de la caméra.</translation>
+    </message>
+    <message>
+        <source>&amp;Video Motion</source>
+        <translation>Mouvement &amp;vidéo</translation>
+    </message>
+    <message>
+        <source>Arms the video motion detection.</source>
+        <translation>Arme la détection de mouvement vidéo.</translation>
+    </message>
+    <message>
+        <source>Video Motion &amp;Profile</source>
+        <translation>&amp;Profil de mouvement vidéo</translation>
+    </message>
+    <message>
+        <source>The video motion profile of the camera.</source>
+        <translation>Le profil de mouvement vidéo de la caméra.</translation>
+    </message>
+    <message>
+        <source>&amp;Passive Infrared</source>
+        <translation>Infrarouge &amp;passif</translation>
+    </message>
+    <message>
+        <source>Arms the passive infrared sensor.</source>
+        <translation>Arme le capteur infrarouge passif.</translation>
+    </message>
+    <message>
+        <source>&amp;Noise</source>
+        <translation>&amp;Bruit</translation>
+    </message>
+    <message>
+        <source>Arms the noise detection.</source>
+        <translation>Arme la détection de bruit.</translation>
+    </message>
+    <message>
+        <source>&amp;Signal Input</source>
+        <translation>Entrée de &amp;signal</translation>
+    </message>
+    <message>
+        <source>Arms the signal input.</source>
+        <translation>Arme l&apos;entrée de signal.</translation>
+    </message>
+    <message>
+        <source>&amp;Temperature</source>
+        <translation>&amp;Température</translation>
+    </message>
+    <message>
+        <source>Arms the temperature sensor.</source>
+        <translation>Arme le capteur de température.</translation>
+    </message>
+    <message>
+        <source>&amp;Illumination</source>
+        <translation>&amp;Luminosité</translation>
+    </message>
+    <message>
+        <source>Arms the illumination sensor.</source>
+        <translation>Arme le capteur de luminosité.</translation>
+    </message>
+    <message>
+        <source>Illumination Lens 1</source>
+        <translation>Luminosité objectif 1</translation>
+    </message>
+    <message>
+        <source>Arms the illumination sensor of the first lens.</source>
+        <translation>Arme le capteur de luminosité du premier objectif.</translation>
+    </message>
+    <message>
+        <source>Illumination Lens 2</source>
+        <translation>Luminosité objectif 2</translation>
+    </message>
+    <message>
+        <source>Arms the illumination sensor of the second lens.</source>
+        <translation>Arme le capteur de luminosité du second objectif.</translation>
+    </message>
+    <message>
+        <source>I&amp;ntercom</source>
+        <translation>Interp&amp;hone</translation>
+    </message>
+    <message>
+        <source>Chooses the door-station events.</source>
+        <translation>Choisit les événements du portier vidéo.</translation>
+    </message>
+    <message>
+        <source>Play &amp;Sound</source>
+        <translation>Jouer un &amp;son</translation>
+    </message>
+    <message>
+        <source>Plays a sound on the camera when an event fires.</source>
+        <translation>Joue un son sur la caméra lorsqu&apos;un événement se déclenche.</translation>
+    </message>
+    <message>
+        <source>Phone &amp;Call</source>
+        <translation>Appel &amp;téléphonique</translation>
+    </message>
+    <message>
+        <source>Calls a number when an event fires.</source>
+        <translation>Appelle un numéro lorsqu&apos;un événement se déclenche.</translation>
+    </message>
+    <message>
+        <source>&amp;E-Mail</source>
+        <translation>&amp;E-mail</translation>
+    </message>
+    <message>
+        <source>Sends an e-mail when an event fires.</source>
+        <translation>Envoie un e-mail lorsqu&apos;un événement se déclenche.</translation>
+    </message>
+    <message>
+        <source>More Saturation</source>
+        <translation>Plus de saturation</translation>
+    </message>
+    <message>
+        <source>Makes the colours stronger.</source>
+        <translation>Rend les couleurs plus vives.</translation>
+    </message>
+    <message>
+        <source>Less Saturation</source>
+        <translation>Moins de saturation</translation>
+    </message>
+    <message>
+        <source>Makes the colours paler.</source>
+        <translation>Rend les couleurs plus pâles.</translation>
+    </message>
+    <message>
+        <source>More Brightness</source>
+        <translation>Plus de luminosité</translation>
+    </message>
+    <message>
+        <source>Makes the image brighter.</source>
+        <translation>Éclaircit l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Less Brightness</source>
+        <translation>Moins de luminosité</translation>
+    </message>
+    <message>
+        <source>Makes the image darker.</source>
+        <translation>Assombrit l&apos;image.</translation>
+    </message>
+    <message>
+        <source>More Contrast</source>
+        <translation>Plus de contraste</translation>
+    </message>
+    <message>
+        <source>Raises the contrast.</source>
+        <translation>Augmente le contraste.</translation>
+    </message>
+    <message>
+        <source>Less Contrast</source>
+        <translation>Moins de contraste</translation>
+    </message>
+    <message>
+        <source>Lowers the contrast.</source>
+        <translation>Diminue le contraste.</translation>
+    </message>
+    <message>
+        <source>More Sharpness</source>
+        <translation>Plus de netteté</translation>
+    </message>
+    <message>
+        <source>Makes the image sharper.</source>
+        <translation>Rend l&apos;image plus nette.</translation>
+    </message>
+    <message>
+        <source>Less Sharpness</source>
+        <translation>Moins de netteté</translation>
+    </message>
+    <message>
+        <source>Makes the image softer.</source>
+        <translation>Adoucit l&apos;image.</translation>
+    </message>
+    <message>
+        <source>E&amp;xposure Windows</source>
+        <translation>Fenêtres d&apos;e&amp;xposition</translation>
+    </message>
+    <message>
+        <source>Shows the exposure windows of the camera.</source>
+        <translation>Affiche les fenêtres d&apos;exposition de la caméra.</translation>
+    </message>
+    <message>
+        <source>Image &amp;Settings</source>
+        <translation>&amp;Réglages de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Resets the image settings.</source>
+        <translation>Réinitialise les réglages de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Image Si&amp;ze</source>
+        <translation>&amp;Taille de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Chooses the image size.</source>
+        <translation>Choisit la taille de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>&amp;Custom Size</source>
+        <translation>Taille &amp;personnalisée</translation>
+    </message>
+    <message>
+        <source>Draws an image size of your own.</source>
+        <translation>Dessine une taille d&apos;image personnalisée.</translation>
+    </message>
+    <message>
+        <source>Image &amp;Quality</source>
+        <translation>&amp;Qualité d&apos;image</translation>
+    </message>
+    <message>
+        <source>Chooses the image quality.</source>
+        <translation>Choisit la qualité d&apos;image.</translation>
+    </message>
+    <message>
+        <source>&amp;Obscured Areas</source>
+        <translation>Zones &amp;masquées</translation>
+    </message>
+    <message>
+        <source>Hides areas of the image.</source>
+        <translation>Masque des zones de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Frame &amp;Rate</source>
+        <translation>&amp;Fréquence d&apos;images</translation>
+    </message>
+    <message>
+        <source>Limits the frame rate.</source>
+        <translation>Limite la fréquence d&apos;images.</translation>
+    </message>
+    <message>
+        <source>&amp;North Installation</source>
+        <translation>Orientation &amp;nord</translation>
+    </message>
+    <message>
+        <source>Sets how the camera is mounted.</source>
+        <translation>Définit le mode de montage de la caméra.</translation>
+    </message>
+    <message>
+        <source>Mounting Lens 1</source>
+        <translation>Montage objectif 1</translation>
+    </message>
+    <message>
+        <source>Sets how the first lens is mounted.</source>
+        <translation>Définit le montage du premier objectif.</translation>
+    </message>
+    <message>
+        <source>Mounting Lens 2</source>
+        <translation>Montage objectif 2</translation>
+    </message>
+    <message>
+        <source>Sets how the second lens is mounted.</source>
+        <translation>Définit le montage du second objectif.</translation>
+    </message>
+    <message>
+        <source>&amp;Panorama Installation</source>
+        <translation>Installation &amp;panoramique</translation>
+    </message>
+    <message>
+        <source>Sets up the panorama of the two lenses.</source>
+        <translation>Configure le panorama des deux objectifs.</translation>
+    </message>
+    <message>
+        <source>&amp;Horizon Correction</source>
+        <translation>Correction de l&apos;&amp;horizon</translation>
+    </message>
+    <message>
+        <source>Straightens the horizon.</source>
+        <translation>Redresse l&apos;horizon.</translation>
+    </message>
+    <message>
+        <source>&amp;Trapezoid Correction</source>
+        <translation>Correction &amp;trapézoïdale</translation>
+    </message>
+    <message>
+        <source>Straightens converging lines.</source>
+        <translation>Redresse les lignes convergentes.</translation>
+    </message>
+    <message>
+        <source>Full Recording &amp;Resolution</source>
+        <translation>&amp;Résolution d&apos;enregistrement maximale</translation>
+    </message>
+    <message>
+        <source>Records the full image.</source>
+        <translation>Enregistre l&apos;image complète.</translation>
+    </message>
+    <message>
+        <source>&amp;Audio Recording</source>
+        <translation>Enregistrement &amp;audio</translation>
+    </message>
+    <message>
+        <source>Records the sound with the images.</source>
+        <translation>Enregistre le son avec les images.</translation>
+    </message>
+    <message>
+        <source>View 1</source>
+        <translation>Vue 1</translation>
+    </message>
+    <message>
+        <source>Recalls view 1; hold the button to store the current view.</source>
+        <translation>Rappelle la vue 1 ; maintenez le bouton pour enregistrer la vue actuelle.</translation>
+    </message>
+    <message>
+        <source>View 2</source>
+        <translation>Vue 2</translation>
+    </message>
+    <message>
+        <source>Recalls view 2; hold the button to store the current view.</source>
+        <translation>Rappelle la vue 2 ; maintenez le bouton pour enregistrer la vue actuelle.</translation>
+    </message>
+    <message>
+        <source>View 3</source>
+        <translation>Vue 3</translation>
+    </message>
+    <message>
+        <source>Recalls view 3; hold the button to store the current view.</source>
+        <translation>Rappelle la vue 3 ; maintenez le bouton pour enregistrer la vue actuelle.</translation>
+    </message>
+    <message>
+        <source>View 4</source>
+        <translation>Vue 4</translation>
+    </message>
+    <message>
+        <source>Recalls view 4; hold the button to store the current view.</source>
+        <translation>Rappelle la vue 4 ; maintenez le bouton pour enregistrer la vue actuelle.</translation>
+    </message>
+    <message>
+        <source>View 5</source>
+        <translation>Vue 5</translation>
+    </message>
+    <message>
+        <source>Recalls view 5; hold the button to store the current view.</source>
+        <translation>Rappelle la vue 5 ; maintenez le bouton pour enregistrer la vue actuelle.</translation>
+    </message>
+    <message>
+        <source>View 6</source>
+        <translation>Vue 6</translation>
+    </message>
+    <message>
+        <source>Recalls view 6; hold the button to store the current view.</source>
+        <translation>Rappelle la vue 6 ; maintenez le bouton pour enregistrer la vue actuelle.</translation>
+    </message>
+    <message>
+        <source>View 7</source>
+        <translation>Vue 7</translation>
+    </message>
+    <message>
+        <source>Recalls view 7; hold the button to store the current view.</source>
+        <translation>Rappelle la vue 7 ; maintenez le bouton pour enregistrer la vue actuelle.</translation>
+    </message>
+    <message>
+        <source>View 8</source>
+        <translation>Vue 8</translation>
+    </message>
+    <message>
+        <source>Recalls view 8; hold the button to store the current view.</source>
+        <translation>Rappelle la vue 8 ; maintenez le bouton pour enregistrer la vue actuelle.</translation>
+    </message>
+    <message>
+        <source>View 9</source>
+        <translation>Vue 9</translation>
+    </message>
+    <message>
+        <source>Recalls view 9; hold the button to store the current view.</source>
+        <translation>Rappelle la vue 9 ; maintenez le bouton pour enregistrer la vue actuelle.</translation>
+    </message>
+    <message>
+        <source>View 10</source>
+        <translation>Vue 10</translation>
+    </message>
+    <message>
+        <source>Recalls view 10; hold the button to store the current view.</source>
+        <translation>Rappelle la vue 10 ; maintenez le bouton pour enregistrer la vue actuelle.</translation>
+    </message>
+    <message>
+        <source>&amp;Home View</source>
+        <translation>Vue de &amp;base</translation>
+    </message>
+    <message>
+        <source>Recalls the home view; hold the button to store the current view.</source>
+        <translation>Rappelle la vue de base ; maintenez le bouton pour enregistrer la vue actuelle.</translation>
+    </message>
+    <message>
+        <source>Detection &amp;Areas</source>
+        <translation>&amp;Zones de détection</translation>
+    </message>
+    <message>
+        <source>Draws the detection areas of the analytics.</source>
+        <translation>Dessine les zones de détection de l&apos;analyse d&apos;image.</translation>
+    </message>
+    <message>
+        <source>Counting &amp;Lines</source>
+        <translation>&amp;Lignes de comptage</translation>
+    </message>
+    <message>
+        <source>Draws the counting lines of the analytics.</source>
+        <translation>Dessine les lignes de comptage de l&apos;analyse d&apos;image.</translation>
+    </message>
+    <message>
+        <source>Minimum Object &amp;Size</source>
+        <translation>&amp;Taille minimale des objets</translation>
+    </message>
+    <message>
+        <source>Draws the smallest object size of the analytics.</source>
+        <translation>Dessine la plus petite taille d&apos;objet de l&apos;analyse d&apos;image.</translation>
+    </message>
+    <message>
+        <source>Alarm Outside View</source>
+        <translation>Alarme hors de la vue</translation>
+    </message>
+    <message>
+        <source>A camera that is not shown has an alarm.</source>
+        <translation>Une caméra non affichée est en alarme.</translation>
+    </message>
+    <message>
+        <source>Camera Error</source>
+        <translation>Erreur de caméra</translation>
+    </message>
+    <message>
+        <source>A camera that is not shown reports an error.</source>
+        <translation>Une caméra non affichée signale une erreur.</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>The user User is logged on.</source>
+        <translation>L&apos;utilisateur « Utilisateur » est connecté.</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Propriétaire</translation>
+    </message>
+    <message>
+        <source>The user Owner is logged on.</source>
+        <translation>L&apos;utilisateur « Propriétaire » est connecté.</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrateur</translation>
+    </message>
+    <message>
+        <source>The user Administrator is logged on.</source>
+        <translation>L&apos;utilisateur « Administrateur » est connecté.</translation>
+    </message>
+    <message>
+        <source>Alarm Planner Mode</source>
+        <translation>Mode planificateur d&apos;alarmes</translation>
+    </message>
+    <message>
+        <source>The camera follows its alarm plan.</source>
+        <translation>La caméra suit son planning d&apos;alarmes.</translation>
+    </message>
+    <message>
+        <source>Switched Off</source>
+        <translation>Désactivée</translation>
+    </message>
+    <message>
+        <source>The camera watches no events.</source>
+        <translation>La caméra ne surveille aucun événement.</translation>
+    </message>
+    <message>
+        <source>Privacy Mode On</source>
+        <translation>Mode confidentialité activé</translation>
+    </message>
+    <message>
+        <source>The images of the cameras are hidden.</source>
+        <translation>Les images des caméras sont masquées.</translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation>Commande PTZ</translation>
+    </message>
+    <message>
+        <source>The right to move the cameras.</source>
+        <translation>Le droit de déplacer les caméras.</translation>
+    </message>
+    <message>
+        <source>Storing Views</source>
+        <translation>Enregistrement des vues</translation>
+    </message>
+    <message>
+        <source>The right to store views on the memory buttons.</source>
+        <translation>Le droit d&apos;enregistrer des vues sur les boutons de mémoire.</translation>
+    </message>
+    <message>
+        <source>Camera Inputs and Outputs</source>
+        <translation>Entrées et sorties des caméras</translation>
+    </message>
+    <message>
+        <source>The right to use the inputs and outputs of the cameras.</source>
+        <translation>Le droit d&apos;utiliser les entrées et sorties des caméras.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>Fe&amp;nêtre</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Cameras</source>
+        <translation>&amp;Caméras</translation>
+    </message>
+    <message>
+        <source>&amp;Audio</source>
+        <translation>A&amp;udio</translation>
+    </message>
+    <message>
+        <source>C&amp;ontrol</source>
+        <translation>C&amp;ommande</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Réglages</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aid&amp;e</translation>
+    </message>
+    <message>
+        <source>&amp;Layout</source>
+        <translation>Dis&amp;position</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Alarm Planner</source>
+        <translation>Planificateur d&apos;alarmes</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>60 Seconds</source>
+        <translation>60 secondes</translation>
+    </message>
+    <message>
+        <source>5 Minutes</source>
+        <translation>5 minutes</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>En continu</translation>
+    </message>
+    <message>
+        <source>Choose Mailbox...</source>
+        <translation>Choisir la messagerie...</translation>
+    </message>
+    <message>
+        <source>Exposure of the View</source>
+        <translation>Exposition de la vue</translation>
+    </message>
+    <message>
+        <source>Show Exposure Windows</source>
+        <translation>Afficher les fenêtres d&apos;exposition</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Toggle Zoom</source>
+        <translation>Basculer le zoom</translation>
+    </message>
+    <message>
+        <source>Synchronise Views</source>
+        <translation>Synchroniser les vues</translation>
+    </message>
+    <message>
+        <source>Zoom on Click</source>
+        <translation>Zoom au clic</translation>
+    </message>
+    <message>
+        <source>Soft PTZ</source>
+        <translation>PTZ logiciel</translation>
+    </message>
+    <message>
+        <source>No PTZ Mode</source>
+        <translation>Aucun mode PTZ</translation>
+    </message>
+    <message>
+        <source>Lock Camera PTZ</source>
+        <translation>Verrouiller le PTZ de la caméra</translation>
+    </message>
+    <message>
+        <source>Lock Panorama PTZ</source>
+        <translation>Verrouiller le PTZ panoramique</translation>
+    </message>
+    <message>
+        <source>Stop Automatic Move</source>
+        <translation>Arrêter le déplacement automatique</translation>
+    </message>
+    <message>
+        <source>Position Tour</source>
+        <translation>Ronde de positions</translation>
+    </message>
+    <message>
+        <source>Turn Right</source>
+        <translation>Tourner à droite</translation>
+    </message>
+    <message>
+        <source>Turn Left</source>
+        <translation>Tourner à gauche</translation>
+    </message>
+    <message>
+        <source>Stored-View Tour</source>
+        <translation>Ronde des vues enregistrées</translation>
+    </message>
+    <message>
+        <source>Position 1</source>
+        <translation>Position 1</translation>
+    </message>
+    <message>
+        <source>Position 2</source>
+        <translation>Position 2</translation>
+    </message>
+    <message>
+        <source>Position 4</source>
+        <translation>Position 4</translation>
+    </message>
+    <message>
+        <source>Position 3</source>
+        <translation>Position 3</translation>
+    </message>
+    <message>
+        <source>Delete All Views</source>
+        <translation>Supprimer toutes les vues</translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation>Plafond</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Mur</translation>
+    </message>
+    <message>
+        <source>Floor</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Lens 1</source>
+        <translation>Objectif 1</translation>
+    </message>
+    <message>
+        <source>Lens 2</source>
+        <translation>Objectif 2</translation>
+    </message>
+    <message>
+        <source>Full Quality</source>
+        <translation>Qualité maximale</translation>
+    </message>
+    <message>
+        <source>Reduced Quality</source>
+        <translation>Qualité réduite</translation>
+    </message>
+    <message>
+        <source>Low Quality</source>
+        <translation>Qualité basse</translation>
+    </message>
+    <message>
+        <source>No Limit</source>
+        <translation>Aucune limite</translation>
+    </message>
+    <message>
+        <source>1 Frame per Second</source>
+        <translation>1 image par seconde</translation>
+    </message>
+    <message>
+        <source>2 Frames per Second</source>
+        <translation>2 images par seconde</translation>
+    </message>
+    <message>
+        <source>5 Frames per Second</source>
+        <translation>5 images par seconde</translation>
+    </message>
+    <message>
+        <source>10 Frames per Second</source>
+        <translation>10 images par seconde</translation>
+    </message>
+    <message>
+        <source>25 Frames per Second</source>
+        <translation>25 images par seconde</translation>
+    </message>
+    <message>
+        <source>Last Hour</source>
+        <translation>Dernière heure</translation>
+    </message>
+    <message>
+        <source>Last Day</source>
+        <translation>Dernier jour</translation>
+    </message>
+    <message>
+        <source>Last Week</source>
+        <translation>Dernière semaine</translation>
+    </message>
+    <message>
+        <source>All Events</source>
+        <translation>Tous les événements</translation>
+    </message>
+    <message>
+        <source>Events Only</source>
+        <translation>Événements seulement</translation>
+    </message>
+    <message>
+        <source>Continuous Playback</source>
+        <translation>Lecture continue</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>As in the Rest of the Week</source>
+        <translation>Comme le reste de la semaine</translation>
+    </message>
+    <message>
+        <source>Continuous, 1 Frame per Second</source>
+        <translation>En continu, 1 image par seconde</translation>
+    </message>
+    <message>
+        <source>Continuous, 2 Frames per Second</source>
+        <translation>En continu, 2 images par seconde</translation>
+    </message>
+    <message>
+        <source>Continuous, 5 Frames per Second</source>
+        <translation>En continu, 5 images par seconde</translation>
+    </message>
+    <message>
+        <source>Continuous, 10 Frames per Second</source>
+        <translation>En continu, 10 images par seconde</translation>
+    </message>
+    <message>
+        <source>Continuous, Highest Frame Rate</source>
+        <translation>En continu, fréquence d&apos;images maximale</translation>
+    </message>
+    <message>
+        <source>On Events, 1 Frame per Second</source>
+        <translation>Sur événement, 1 image par seconde</translation>
+    </message>
+    <message>
+        <source>On Events, 2 Frames per Second</source>
+        <translation>Sur événement, 2 images par seconde</translation>
+    </message>
+    <message>
+        <source>On Events, 5 Frames per Second</source>
+        <translation>Sur événement, 5 images par seconde</translation>
+    </message>
+    <message>
+        <source>On Events, 10 Frames per Second</source>
+        <translation>Sur événement, 10 images par seconde</translation>
+    </message>
+    <message>
+        <source>On Events, Highest Frame Rate</source>
+        <translation>Sur événement, fréquence d&apos;images maximale</translation>
+    </message>
+    <message>
+        <source>Video Motion</source>
+        <translation>Mouvement vidéo</translation>
+    </message>
+    <message>
+        <source>Own Windows</source>
+        <translation>Fenêtres personnalisées</translation>
+    </message>
+    <message>
+        <source>Whole Image</source>
+        <translation>Image entière</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Left Half</source>
+        <translation>Moitié gauche</translation>
+    </message>
+    <message>
+        <source>Right Half</source>
+        <translation>Moitié droite</translation>
+    </message>
+    <message>
+        <source>Upper Half</source>
+        <translation>Moitié supérieure</translation>
+    </message>
+    <message>
+        <source>Lower Half</source>
+        <translation>Moitié inférieure</translation>
+    </message>
+    <message>
+        <source>Upper Left Quarter</source>
+        <translation>Quart supérieur gauche</translation>
+    </message>
+    <message>
+        <source>Upper Right Quarter</source>
+        <translation>Quart supérieur droit</translation>
+    </message>
+    <message>
+        <source>Lower Left Quarter</source>
+        <translation>Quart inférieur gauche</translation>
+    </message>
+    <message>
+        <source>Lower Right Quarter</source>
+        <translation>Quart inférieur droit</translation>
+    </message>
+    <message>
+        <source>Highlighted Windows</source>
+        <translation>Fenêtres en surbrillance</translation>
+    </message>
+    <message>
+        <source>Passive Windows</source>
+        <translation>Fenêtres passives</translation>
+    </message>
+    <message>
+        <source>Passive Infrared</source>
+        <translation>Infrarouge passif</translation>
+    </message>
+    <message>
+        <source>Low Sensitivity</source>
+        <translation>Sensibilité basse</translation>
+    </message>
+    <message>
+        <source>Medium Sensitivity</source>
+        <translation>Sensibilité moyenne</translation>
+    </message>
+    <message>
+        <source>High Sensitivity</source>
+        <translation>Sensibilité élevée</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Bruit</translation>
+    </message>
+    <message>
+        <source>Signal Input</source>
+        <translation>Entrée de signal</translation>
+    </message>
+    <message>
+        <source>Contact Closed</source>
+        <translation>Contact fermé</translation>
+    </message>
+    <message>
+        <source>Contact Opened</source>
+        <translation>Contact ouvert</translation>
+    </message>
+    <message>
+        <source>Input 1</source>
+        <translation>Entrée 1</translation>
+    </message>
+    <message>
+        <source>Input 2</source>
+        <translation>Entrée 2</translation>
+    </message>
+    <message>
+        <source>Any Input</source>
+        <translation>N&apos;importe quelle entrée</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Above the Limit</source>
+        <translation>Au-dessus de la limite</translation>
+    </message>
+    <message>
+        <source>Below the Limit</source>
+        <translation>Au-dessous de la limite</translation>
+    </message>
+    <message>
+        <source>Outside the Range</source>
+        <translation>Hors de la plage</translation>
+    </message>
+    <message>
+        <source>Illumination</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Getting Dark</source>
+        <translation>Tombée de la nuit</translation>
+    </message>
+    <message>
+        <source>Getting Bright</source>
+        <translation>Lever du jour</translation>
+    </message>
+    <message>
+        <source>Intercom</source>
+        <translation>Interphone</translation>
+    </message>
+    <message>
+        <source>Bell 1</source>
+        <translation>Sonnette 1</translation>
+    </message>
+    <message>
+        <source>Bell 2</source>
+        <translation>Sonnette 2</translation>
+    </message>
+    <message>
+        <source>Bell 3</source>
+        <translation>Sonnette 3</translation>
+    </message>
+    <message>
+        <source>Bell 4</source>
+        <translation>Sonnette 4</translation>
+    </message>
+    <message>
+        <source>Bell 5</source>
+        <translation>Sonnette 5</translation>
+    </message>
+    <message>
+        <source>Bell 6</source>
+        <translation>Sonnette 6</translation>
+    </message>
+    <message>
+        <source>Bell 7</source>
+        <translation>Sonnette 7</translation>
+    </message>
+    <message>
+        <source>Bell 8</source>
+        <translation>Sonnette 8</translation>
+    </message>
+    <message>
+        <source>Keypad Code</source>
+        <translation>Code du clavier</translation>
+    </message>
+    <message>
+        <source>Key Card</source>
+        <translation>Carte d&apos;accès</translation>
+    </message>
+    <message>
+        <source>Door Opened</source>
+        <translation>Porte ouverte</translation>
+    </message>
+    <message>
+        <source>Play Sound</source>
+        <translation>Jouer un son</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Phone Call</source>
+        <translation>Appel téléphonique</translation>
+    </message>
+    <message>
+        <source>New Number...</source>
+        <translation>Nouveau numéro...</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>New Address...</source>
+        <translation>Nouvelle adresse...</translation>
+    </message>
+    <message>
+        <source>Video Motion Events</source>
+        <translation>Événements de mouvement vidéo</translation>
+    </message>
+    <message>
+        <source>Passive Infrared Events</source>
+        <translation>Événements infrarouge passif</translation>
+    </message>
+    <message>
+        <source>Noise Events</source>
+        <translation>Événements de bruit</translation>
+    </message>
+    <message>
+        <source>Signal Input Events</source>
+        <translation>Événements d&apos;entrée de signal</translation>
+    </message>
+    <message>
+        <source>Temperature Events</source>
+        <translation>Événements de température</translation>
+    </message>
+    <message>
+        <source>Illumination Events</source>
+        <translation>Événements de luminosité</translation>
+    </message>
+    <message>
+        <source>Quarter Speed</source>
+        <translation>Quart de vitesse</translation>
+    </message>
+    <message>
+        <source>Half Speed</source>
+        <translation>Demi-vitesse</translation>
+    </message>
+    <message>
+        <source>Double Speed</source>
+        <translation>Vitesse double</translation>
+    </message>
+    <message>
+        <source>Fourfold Speed</source>
+        <translation>Vitesse quadruple</translation>
+    </message>
+    <message>
+        <source>Normal Speed</source>
+        <translation>Vitesse normale</translation>
+    </message>
+    <message>
+        <source>Refresh the Range</source>
+        <translation>Actualiser la période</translation>
+    </message>
+    <message>
+        <source>Lens %1</source>
+        <translation>Objectif %1</translation>
+    </message>
+    <message>
+        <source>There is no image to save.</source>
+        <translation>Il n&apos;y a aucune image à enregistrer.</translation>
+    </message>
+    <message>
+        <source>The snapshot could not be saved as %1.</source>
+        <translation>L&apos;instantané n&apos;a pas pu être enregistré sous %1.</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Barre principale</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>Mini Viewer</source>
+        <translation>Mini-visionneuse</translation>
+    </message>
+    <message>
+        <source>Cameras</source>
+        <translation>Caméras</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>TqAnalytics</source>
+        <translation>TqAnalytics</translation>
+    </message>
+</context>
+<context>
+    <name>OrvaneWindow</name>
+    <message>
+        <source>Confirm Abort</source>
+        <translation>Confirmer l&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Do you really want to abort the export?</source>
+        <translation>Voulez-vous vraiment annuler l&apos;exportation ?</translation>
+    </message>
+    <message>
+        <source>Do you really want to abort the exports?</source>
+        <translation>Voulez-vous vraiment annuler les exportations ?</translation>
+    </message>
+    <message>
+        <source>Abort export</source>
+        <translation>Annuler l&apos;exportation</translation>
+    </message>
+    <message>
+        <source>Continue programm</source>
+        <translation>Continuer</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Guest</source>
+        <translation>Invité</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Propriétaire</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrateur</translation>
+    </message>
+</context>
+<context>
+    <name>TqApplication</name>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Cameras</source>
+        <translation>Caméras</translation>
+    </message>
+    <message>
+        <source>Open Layout...</source>
+        <translation>Ouvrir une disposition...</translation>
+    </message>
+    <message>
+        <source>TqHub files (*.tlc)</source>
+        <translation>Fichiers TqHub (*.tlc)</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>You are not &lt;b&gt;authenticated&lt;/b&gt; for this operation!</source>
+        <translation>Vous n&apos;êtes pas &lt;b&gt;autorisé&lt;/b&gt; à effectuer cette opération.</translation>
+    </message>
+    <message>
+        <source>Open TqPEG Clip...</source>
+        <translation>Ouvrir un clip TqPEG...</translation>
+    </message>
+    <message>
+        <source>TqPEG Clips (*.tvc)</source>
+        <translation>Clips TqPEG (*.tvc)</translation>
+    </message>
+    <message>
+        <source>Open File-Server Structure...</source>
+        <translation>Ouvrir une arborescence de serveur de fichiers...</translation>
+    </message>
+    <message>
+        <source>Tq2wire+ Pairing Tool not found</source>
+        <translation>Tq2wire+ Pairing Tool introuvable</translation>
+    </message>
+    <message>
+        <source>Please make sure that at least one of the following files is present: %1</source>
+        <translation>Veuillez vous assurer qu&apos;au moins l&apos;un des fichiers suivants est présent : %1</translation>
+    </message>
+</context>
+<context>
+    <name>TqBehaviourPage</name>
+    <message>
+        <source>Alarm Notification</source>
+        <translation>Notification d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Automatically show alerting camera in main view</source>
+        <translation>Afficher automatiquement la caméra en alarme dans la vue principale</translation>
+    </message>
+    <message>
+        <source>Restore application if minimized</source>
+        <translation>Restaurer l&apos;application si elle est réduite</translation>
+    </message>
+    <message>
+        <source>Show red flash on alarm</source>
+        <translation>Clignoter en rouge en cas d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Play sound on alarm:</source>
+        <translation>Son en cas d&apos;alarme :</translation>
+    </message>
+    <message>
+        <source>Automatically acknowledge alarms after:</source>
+        <translation>Acquitter automatiquement les alarmes après :</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Doorbell Notification</source>
+        <translation>Notification de sonnette</translation>
+    </message>
+    <message>
+        <source>Automatically show ringing camera in main view</source>
+        <translation>Afficher automatiquement la caméra qui sonne dans la vue principale</translation>
+    </message>
+    <message>
+        <source>Show red chime on doorbell</source>
+        <translation>Afficher une cloche rouge lors d&apos;un appel</translation>
+    </message>
+    <message>
+        <source>Play sound on doorbell:</source>
+        <translation>Son lors d&apos;un appel :</translation>
+    </message>
+    <message>
+        <source>Camera Sequencer</source>
+        <translation>Séquenceur de caméras</translation>
+    </message>
+    <message>
+        <source>Switch to next camera after:</source>
+        <translation>Passer à la caméra suivante après :</translation>
+    </message>
+    <message>
+        <source>secs.</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>TqConnectionsPage</name>
+    <message>
+        <source>Environment:</source>
+        <translation>Environnement :</translation>
+    </message>
+    <message>
+        <source>Bandwidth Management</source>
+        <translation>Gestion de la bande passante</translation>
+    </message>
+    <message>
+        <source>Network bandwidth:</source>
+        <translation>Bande passante réseau :</translation>
+    </message>
+    <message>
+        <source>By selecting a &lt;b&gt;Bandwidth&lt;/b&gt;, you can adjust image retrieval to the bandwidth of the connection used for accessing the cameras.&lt;br&gt;
+&lt;b&gt;Slow Remote:&lt;/b&gt; Modem, ISDN, GPRS/2G, EDGE&lt;br&gt;
+&lt;b&gt;Fast Remote:&lt;/b&gt; DSL, UMTS/3G&lt;br&gt;
+&lt;b&gt;Slow Local:&lt;/b&gt; WLAN/WiFi, Ethernet&lt;br&gt;
+&lt;b&gt;Fast Local:&lt;/b&gt; Fast Ethernet, Gigabit Ethernet</source>
+        <translation>En choisissant une &lt;b&gt;bande passante&lt;/b&gt;, vous adaptez la récupération des images à la bande passante de la connexion utilisée pour accéder aux caméras.&lt;br&gt;
+&lt;b&gt;Distant lent :&lt;/b&gt; modem, RNIS, GPRS/2G, EDGE&lt;br&gt;
+&lt;b&gt;Distant rapide :&lt;/b&gt; DSL, UMTS/3G&lt;br&gt;
+&lt;b&gt;Local lent :&lt;/b&gt; WLAN/Wi-Fi, Ethernet&lt;br&gt;
+&lt;b&gt;Local rapide :&lt;/b&gt; Fast Ethernet, Gigabit Ethernet</translation>
+    </message>
+    <message>
+        <source>Slow Remote (Modem, ISDN, GPRS/2G, EDGE)</source>
+        <translation>Distant lent (modem, RNIS, GPRS/2G, EDGE)</translation>
+    </message>
+    <message>
+        <source>Fast Remote (DSL, UMTS/3G)</source>
+        <translation>Distant rapide (DSL, UMTS/3G)</translation>
+    </message>
+    <message>
+        <source>Slow Local (WLAN/WiFi, Ethernet)</source>
+        <translation>Local lent (WLAN/Wi-Fi, Ethernet)</translation>
+    </message>
+    <message>
+        <source>Fast Local (Fast Ethernet, Gigabit Ethernet)</source>
+        <translation>Local rapide (Fast Ethernet, Gigabit Ethernet)</translation>
+    </message>
+    <message>
+        <source>Network Cache</source>
+        <translation>Cache réseau</translation>
+    </message>
+    <message>
+        <source>Cache size</source>
+        <translation>Taille du cache</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vider</translation>
+    </message>
+    <message>
+        <source>Edit Environments...</source>
+        <translation>Modifier les environnements...</translation>
+    </message>
+</context>
+<context>
+    <name>TqCustomizeToolBar</name>
+    <message>
+        <source>Customize Toolbar...</source>
+        <translation>Personnaliser la barre d&apos;outils...</translation>
+    </message>
+    <message>
+        <source>Drag your favorite items into the toolbar...</source>
+        <translation>Faites glisser vos éléments préférés dans la barre d&apos;outils...</translation>
+    </message>
+    <message>
+        <source>... or drag the default set for the user level</source>
+        <translation>... ou faites glisser la sélection par défaut du niveau</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>Débutant</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>into the toolbar.</source>
+        <translation>dans la barre d&apos;outils.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Icons Only</source>
+        <translation>Icônes seulement</translation>
+    </message>
+    <message>
+        <source>Icons &amp; Text</source>
+        <translation>Icônes &amp; texte</translation>
+    </message>
+    <message>
+        <source>Text Only</source>
+        <translation>Texte seulement</translation>
+    </message>
+    <message>
+        <source>Use small size</source>
+        <translation>Utiliser de petites icônes</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>TqGeneralPage</name>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Select the desired language. Some changes can only be applied after restarting the application.</source>
+        <translation>Choisissez la langue souhaitée. Certaines modifications ne prennent effet qu&apos;après le redémarrage de l&apos;application.</translation>
+    </message>
+    <message>
+        <source>Check to activate automatic authentication.&lt;br&gt;If unchecked, you will be asked to authenticate yourself at every application start.</source>
+        <translation>Cochez cette case pour activer l&apos;authentification automatique.&lt;br&gt;Sinon, vous devrez vous authentifier à chaque démarrage de l&apos;application.</translation>
+    </message>
+    <message>
+        <source>Automatic Authentication</source>
+        <translation>Authentification automatique</translation>
+    </message>
+    <message>
+        <source>Select the user level to use when authenticating automatically</source>
+        <translation>Choisissez le niveau d&apos;utilisateur utilisé pour l&apos;authentification automatique</translation>
+    </message>
+    <message>
+        <source>Authenticate automatically as:</source>
+        <translation>S&apos;authentifier automatiquement en tant que :</translation>
+    </message>
+    <message>
+        <source>Select a folder for storing all snapshot image files</source>
+        <translation>Choisissez un dossier pour enregistrer tous les instantanés</translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <translation>Instantanés</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Dossier :</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Choisir...</translation>
+    </message>
+    <message>
+        <source>Hardware Acceleration</source>
+        <translation>Accélération matérielle</translation>
+    </message>
+    <message>
+        <source>Deactivate the hardware acceleration if you observe display problems of camera images.</source>
+        <translation>Désactivez l&apos;accélération matérielle si les images des caméras s&apos;affichent mal.</translation>
+    </message>
+    <message>
+        <source>Activation status of hardware acceleration (i.e. OpenGL)</source>
+        <translation>État de l&apos;accélération matérielle (OpenGL)</translation>
+    </message>
+    <message>
+        <source>OpenGL</source>
+        <translation>OpenGL</translation>
+    </message>
+    <message>
+        <source>Hidden Messages</source>
+        <translation>Messages masqués</translation>
+    </message>
+    <message>
+        <source>All &quot;Don&apos;t ask me again&quot; message boxes will be shown again.</source>
+        <translation>Tous les messages masqués par « Ne plus me demander » seront de nouveau affichés.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Please select a valid snapshot directory!</source>
+        <translation>Veuillez choisir un dossier valide pour les instantanés.</translation>
+    </message>
+    <message>
+        <source>Select Snapshot Directory</source>
+        <translation>Choisir le dossier des instantanés</translation>
+    </message>
+    <message>
+        <source>All message boxes that were disabled by checking the &quot;Don&apos;t ask me again&quot; option are now visible again.</source>
+        <translation>Tous les messages désactivés par l&apos;option « Ne plus me demander » sont de nouveau visibles.</translation>
+    </message>
+</context>
+<context>
+    <name>TqHelpProvider</name>
+    <message>
+        <source>Manual</source>
+        <comment>This is the handbook!</comment>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Please obtain your copy of the manual from %1 and place it into %2.</source>
+        <translation>Veuillez télécharger le manuel depuis %1 et le placer dans %2.</translation>
+    </message>
+    <message>
+        <source>Manual not found</source>
+        <translation>Manuel introuvable</translation>
+    </message>
+</context>
+<context>
+    <name>TqIntercomPage</name>
+    <message>
+        <source>Intercom Mode</source>
+        <translation>Mode interphone</translation>
+    </message>
+    <message>
+        <source>Hands-free talking</source>
+        <translation>Mains libres</translation>
+    </message>
+    <message>
+        <source>Microphone sensitivity and speaker volume are pre-adjusted to achieve best quality and cannot be modified.</source>
+        <translation>La sensibilité du microphone et le volume du haut-parleur sont préréglés pour une qualité optimale et ne peuvent pas être modifiés.</translation>
+    </message>
+    <message>
+        <source>Headset</source>
+        <translation>Casque</translation>
+    </message>
+    <message>
+        <source>Microphone sensitivity and speaker volume can be modified to meet personal needs.</source>
+        <translation>La sensibilité du microphone et le volume du haut-parleur peuvent être réglés selon vos besoins.</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>Limité</translation>
+    </message>
+    <message>
+        <source>Microphone sensitivity and speaker volume can be modified, but the audio channel will be muted during announcement via the camera speaker.</source>
+        <translation>La sensibilité du microphone et le volume du haut-parleur peuvent être réglés, mais le canal audio est coupé pendant une annonce par le haut-parleur de la caméra.</translation>
+    </message>
+</context>
+<context>
+    <name>TqLayoutWindow</name>
+    <message>
+        <source>Recording audio activated!</source>
+        <translation>Enregistrement audio activé !</translation>
+    </message>
+    <message>
+        <source>Recording audio deactivated!</source>
+        <translation>Enregistrement audio désactivé !</translation>
+    </message>
+    <message>
+        <source>Recording full image!</source>
+        <translation>Enregistrement de l&apos;image complète !</translation>
+    </message>
+    <message>
+        <source>Recording visible image!</source>
+        <translation>Enregistrement de l&apos;image visible !</translation>
+    </message>
+</context>
+<context>
+    <name>TqMainWindow</name>
+    <message>
+        <source>Video Sources…</source>
+        <translation>Sources vidéo…</translation>
+    </message>
+    <message>
+        <source>Camera Update…</source>
+        <translation>Mise à jour des caméras…</translation>
+    </message>
+    <message>
+        <source>Camera Configuration…</source>
+        <translation>Configuration des caméras…</translation>
+    </message>
+    <message>
+        <source>The layout has been modified.&lt;br&gt;Do you want to save your changes?</source>
+        <translation>La disposition a été modifiée.&lt;br&gt;Voulez-vous enregistrer vos modifications ?</translation>
+    </message>
+    <message>
+        <source>Save Layout As...</source>
+        <translation>Enregistrer la disposition sous...</translation>
+    </message>
+    <message>
+        <source>TqHub Files (*.tlc)</source>
+        <translation>Fichiers TqHub (*.tlc)</translation>
+    </message>
+    <message>
+        <source>Sorry! Not yet implemented!</source>
+        <translation>Désolé, cette fonction n&apos;est pas encore disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>TqPreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Connexions</translation>
+    </message>
+    <message>
+        <source>Behavior</source>
+        <translation>Comportement</translation>
+    </message>
+    <message>
+        <source>Door Station</source>
+        <translation>Portier vidéo</translation>
+    </message>
+    <message>
+        <source>Intercom</source>
+        <translation>Interphone</translation>
+    </message>
+</context>
+<context>
+    <name>TqWizardWidget</name>
+    <message>
+        <source>Camera Setup</source>
+        <translation>Configuration des caméras</translation>
+    </message>
+    <message>
+        <source>Welcome to %1</source>
+        <translation>Bienvenue dans %1</translation>
+    </message>
+    <message>
+        <source>Add Cameras</source>
+        <translation>Ajouter des caméras</translation>
+    </message>
+    <message>
+        <source>Choose the cameras to use. Cameras found on the network appear here as they answer.</source>
+        <translation>Choisissez les caméras à utiliser. Les caméras trouvées sur le réseau apparaissent ici dès qu&apos;elles répondent.</translation>
+    </message>
+    <message>
+        <source>Searching for cameras...</source>
+        <translation>Recherche de caméras...</translation>
+    </message>
+    <message>
+        <source>No more than %1 cameras can be added.</source>
+        <translation>Vous pouvez ajouter au plus %1 caméras.</translation>
+    </message>
+    <message>
+        <source>Cameras chosen: %1</source>
+        <translation>Caméras choisies : %1</translation>
+    </message>
+</context>
+<context>
+    <name>tq::AbstractPrintContext</name>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>Print to PDF File</source>
+        <translation>Imprimer dans un fichier PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>tq::AddNodeDialog</name>
+    <message>
+        <source>Use SSL (HTTPS)</source>
+        <translation>Utiliser SSL (HTTPS)</translation>
+    </message>
+    <message>
+        <source>Add Camera</source>
+        <translation>Ajouter une caméra</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>Adresse IP :</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Only cameras can be added here.</source>
+        <translation>Seules des caméras peuvent être ajoutées ici.</translation>
+    </message>
+    <message>
+        <source>Please enter the IP address of the camera.</source>
+        <translation>Veuillez saisir l&apos;adresse IP de la caméra.</translation>
+    </message>
+    <message>
+        <source>Please enter both user name and password, or neither.</source>
+        <translation>Veuillez saisir le nom d&apos;utilisateur et le mot de passe, ou aucun des deux.</translation>
+    </message>
+    <message>
+        <source>The camera could not be added.</source>
+        <translation>La caméra n&apos;a pas pu être ajoutée.</translation>
+    </message>
+</context>
+<context>
+    <name>tq::AskOnceDialog</name>
+    <message>
+        <source>Don&apos;t ask me again</source>
+        <translation>Ne plus me demander</translation>
+    </message>
+</context>
+<context>
+    <name>tq::BackupManager</name>
+    <message>
+        <source>Do you want to restore the following cameras to the configuration they had before they were configured by this program?&lt;br&gt;</source>
+        <translation>Voulez-vous rétablir la configuration qu&apos;avaient les caméras suivantes avant d&apos;être configurées par ce programme ?&lt;br&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>tq::ConnectionsDialog</name>
+    <message>
+        <source>Connections</source>
+        <translation>Connexions</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vider</translation>
+    </message>
+</context>
+<context>
+    <name>tq::CoreApplication</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>by %1</source>
+        <translation>par %1</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+</context>
+<context>
+    <name>tq::CoreManager</name>
+    <message>
+        <source>The following cameras cannot be configured now. They do not answer, their network settings must be configured first, or their firmware lies outside the supported range (%1 or newer):&lt;br&gt;</source>
+        <translation>Les caméras suivantes ne peuvent pas être configurées maintenant. Elles ne répondent pas, leurs paramètres réseau doivent d&apos;abord être configurés, ou leur firmware n&apos;est pas dans la plage prise en charge (%1 ou plus récent) :&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>tq::EditNodeDialog</name>
+    <message>
+        <source>Use SSL (HTTPS)</source>
+        <translation>Utiliser SSL (HTTPS)</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Modèle :</translation>
+    </message>
+    <message>
+        <source>Firmware:</source>
+        <translation>Firmware :</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>État :</translation>
+    </message>
+    <message>
+        <source>IP address:</source>
+        <translation>Adresse IP :</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>The camera is not known.</source>
+        <translation>Cette caméra est inconnue.</translation>
+    </message>
+    <message>
+        <source>(unchanged)</source>
+        <translation>(inchangé)</translation>
+    </message>
+    <message>
+        <source>The stored login of this camera could not be read. Please enter user name and password again.</source>
+        <translation>Les identifiants enregistrés de cette caméra n&apos;ont pas pu être lus. Veuillez saisir de nouveau le nom d&apos;utilisateur et le mot de passe.</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>Trouvée</translation>
+    </message>
+    <message>
+        <source>Invalid network</source>
+        <translation>Réseau non valide</translation>
+    </message>
+    <message>
+        <source>Reachable</source>
+        <translation>Joignable</translation>
+    </message>
+    <message>
+        <source>Authentication required</source>
+        <translation>Authentification requise</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Privacy mode</source>
+        <translation>Mode confidentialité</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the camera.</source>
+        <translation>Veuillez saisir un nom pour la caméra.</translation>
+    </message>
+    <message>
+        <source>Please enter the IP address of the camera.</source>
+        <translation>Veuillez saisir l&apos;adresse IP de la caméra.</translation>
+    </message>
+    <message>
+        <source>Please enter the password for the user name.</source>
+        <translation>Veuillez saisir le mot de passe de ce nom d&apos;utilisateur.</translation>
+    </message>
+    <message>
+        <source>Please enter the user name for the password.</source>
+        <translation>Veuillez saisir le nom d&apos;utilisateur de ce mot de passe.</translation>
+    </message>
+</context>
+<context>
+    <name>tq::EnvironmentDialog</name>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Network Environments</source>
+        <translation>Environnements réseau</translation>
+    </message>
+    <message>
+        <source>Name of the environment</source>
+        <translation>Nom de l&apos;environnement</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the environment.</source>
+        <translation>Veuillez saisir un nom pour l&apos;environnement.</translation>
+    </message>
+    <message>
+        <source>There is already an environment of that name.</source>
+        <translation>Un environnement portant ce nom existe déjà.</translation>
+    </message>
+    <message>
+        <source>The name must not contain control characters.</source>
+        <translation>Le nom ne doit pas contenir de caractères de contrôle.</translation>
+    </message>
+</context>
+<context>
+    <name>tq::LayoutEditor</name>
+    <message>
+        <source>Layout %1</source>
+        <translation>Disposition %1</translation>
+    </message>
+    <message>
+        <source>A layout needs a name of 1 to %1 characters.</source>
+        <translation>Une disposition doit avoir un nom de 1 à %1 caractères.</translation>
+    </message>
+    <message>
+        <source>There is a layout named &quot;%1&quot; already.</source>
+        <translation>Une disposition nommée « %1 » existe déjà.</translation>
+    </message>
+    <message>
+        <source>A layout holds at most %1 elements.</source>
+        <translation>Une disposition contient au plus %1 éléments.</translation>
+    </message>
+    <message>
+        <source>&amp;Layout</source>
+        <translation>Dis&amp;position</translation>
+    </message>
+    <message>
+        <source>&amp;New Layout...</source>
+        <translation>&amp;Nouvelle disposition...</translation>
+    </message>
+    <message>
+        <source>New Layout</source>
+        <translation>Nouvelle disposition</translation>
+    </message>
+    <message>
+        <source>Name of the new layout:</source>
+        <translation>Nom de la nouvelle disposition :</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Layout...</source>
+        <translation>&amp;Renommer la disposition...</translation>
+    </message>
+    <message>
+        <source>Rename Layout</source>
+        <translation>Renommer la disposition</translation>
+    </message>
+    <message>
+        <source>New name of the layout:</source>
+        <translation>Nouveau nom de la disposition :</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Layout</source>
+        <translation>&amp;Supprimer la disposition</translation>
+    </message>
+    <message>
+        <source>Delete Layout</source>
+        <translation>Supprimer la disposition</translation>
+    </message>
+    <message>
+        <source>Delete the layout &quot;%1&quot; with all its elements?</source>
+        <translation>Supprimer la disposition « %1 » avec tous ses éléments ?</translation>
+    </message>
+    <message>
+        <source>Add &amp;Camera</source>
+        <translation>Ajouter une &amp;caméra</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Elements</source>
+        <translation>Re&amp;tirer les éléments</translation>
+    </message>
+    <message>
+        <source>&amp;Arrange Elements</source>
+        <translation>&amp;Organiser les éléments</translation>
+    </message>
+    <message>
+        <source>Show &amp;Grid</source>
+        <translation>Afficher la &amp;grille</translation>
+    </message>
+    <message>
+        <source>Ad&amp;just to Grid</source>
+        <translation>&amp;Aligner sur la grille</translation>
+    </message>
+    <message>
+        <source>Grid &amp;Size</source>
+        <translation>Ta&amp;ille de la grille</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 - %3 x %4</source>
+        <translation>%1, %2 – %3 × %4</translation>
+    </message>
+    <message>
+        <source>Add cameras with &quot;Add Camera&quot; in the Layout menu, then drag them into place.</source>
+        <translation>Ajoutez des caméras avec « Ajouter une caméra » dans le menu « Disposition », puis faites-les glisser à leur place.</translation>
+    </message>
+</context>
+<context>
+    <name>tq::LayoutViewer</name>
+    <message>
+        <source>&amp;Layouts</source>
+        <translation>&amp;Dispositions</translation>
+    </message>
+    <message>
+        <source>&amp;Next Layout</source>
+        <translation>Disposition &amp;suivante</translation>
+    </message>
+</context>
+<context>
+    <name>tq::LogonWidget</name>
+    <message>
+        <source>Log On</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Please select a user and enter the password:</source>
+        <translation>Veuillez choisir un utilisateur et saisir le mot de passe :</translation>
+    </message>
+    <message>
+        <source>Change Password...</source>
+        <translation>Changer le mot de passe...</translation>
+    </message>
+    <message>
+        <source>Camera Access...</source>
+        <translation>Accès aux caméras...</translation>
+    </message>
+    <message>
+        <source>Change the user name and password that protect your cameras</source>
+        <translation>Changer le nom d&apos;utilisateur et le mot de passe qui protègent vos caméras</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Please select a user.</source>
+        <translation>Veuillez choisir un utilisateur.</translation>
+    </message>
+    <message>
+        <source>The password is not correct. Please try again.</source>
+        <translation>Le mot de passe est incorrect. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>The password of %1 cannot be changed.</source>
+        <translation>Le mot de passe de %1 ne peut pas être changé.</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Changer le mot de passe</translation>
+    </message>
+    <message>
+        <source>Change the password of %1:</source>
+        <translation>Changer le mot de passe de %1 :</translation>
+    </message>
+    <message>
+        <source>Current password:</source>
+        <translation>Mot de passe actuel :</translation>
+    </message>
+    <message>
+        <source>New password:</source>
+        <translation>Nouveau mot de passe :</translation>
+    </message>
+    <message>
+        <source>Retype new password:</source>
+        <translation>Confirmer le nouveau mot de passe :</translation>
+    </message>
+    <message>
+        <source>The new passwords do not match.</source>
+        <translation>Les nouveaux mots de passe ne correspondent pas.</translation>
+    </message>
+    <message>
+        <source>The current password is not correct.</source>
+        <translation>Le mot de passe actuel est incorrect.</translation>
+    </message>
+    <message>
+        <source>The password of %1 was changed.</source>
+        <translation>Le mot de passe de %1 a été changé.</translation>
+    </message>
+</context>
+<context>
+    <name>tq::NetworkManager</name>
+    <message>
+        <source>The network settings of the following cameras could not be configured:&lt;br&gt;</source>
+        <translation>Les paramètres réseau des caméras suivantes n&apos;ont pas pu être configurés :&lt;br&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>tq::NetworkProxyDialog</name>
+    <message>
+        <source>Proxy Server</source>
+        <translation>Serveur proxy</translation>
+    </message>
+</context>
+<context>
+    <name>tq::NetworkProxyWidget</name>
+    <message>
+        <source>Use a proxy server for HTTP connections</source>
+        <translation>Utiliser un serveur proxy pour les connexions HTTP</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse :</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>No proxy for:</source>
+        <translation>Pas de proxy pour :</translation>
+    </message>
+    <message>
+        <source>camera.local, *.example.com, 192.168.0.0/16</source>
+        <translation>camera.local, *.example.com, 192.168.0.0/16</translation>
+    </message>
+    <message>
+        <source>(unchanged)</source>
+        <translation>(inchangé)</translation>
+    </message>
+    <message>
+        <source>The stored proxy login could not be read. Please enter user name and password again.</source>
+        <translation>Les identifiants enregistrés du proxy n&apos;ont pas pu être lus. Veuillez saisir de nouveau le nom d&apos;utilisateur et le mot de passe.</translation>
+    </message>
+    <message>
+        <source>Please enter the name or the IP address of the proxy server.</source>
+        <translation>Veuillez saisir le nom ou l&apos;adresse IP du serveur proxy.</translation>
+    </message>
+</context>
+<context>
+    <name>tq::NodeDB</name>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>tq::NodeListWidget</name>
+    <message>
+        <source>Cameras</source>
+        <translation>Caméras</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation>Utilisée</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Ajouter...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Modifier...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>Configurer...</translation>
+    </message>
+    <message>
+        <source>Proxy...</source>
+        <translation>Proxy...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+</context>
+<context>
+    <name>tq::NodeWidget</name>
+    <message>
+        <source>Both lenses</source>
+        <translation>Les deux objectifs</translation>
+    </message>
+    <message>
+        <source>Left lens</source>
+        <translation>Objectif gauche</translation>
+    </message>
+    <message>
+        <source>Right lens</source>
+        <translation>Objectif droit</translation>
+    </message>
+    <message>
+        <source>Lens</source>
+        <translation>Objectif</translation>
+    </message>
+    <message>
+        <source>%1 (playback)</source>
+        <translation>%1 (lecture)</translation>
+    </message>
+    <message>
+        <source>%1 (image %2)</source>
+        <translation>%1 (image %2)</translation>
+    </message>
+    <message>
+        <source>No camera</source>
+        <translation>Aucune caméra</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Connexion à %1...</translation>
+    </message>
+</context>
+<context>
+    <name>tq::PageSetupDialog</name>
+    <message>
+        <source>Page Setup</source>
+        <translation>Mise en page</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Paper size:</source>
+        <translation>Format du papier :</translation>
+    </message>
+    <message>
+        <source>Orientation:</source>
+        <translation>Orientation :</translation>
+    </message>
+    <message>
+        <source>Margins:</source>
+        <translation>Marges :</translation>
+    </message>
+</context>
+<context>
+    <name>tq::StringListChooser</name>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Remove the selected entry from the list</source>
+        <translation>Supprimer l&apos;entrée sélectionnée de la liste</translation>
+    </message>
+</context>
+<context>
+    <name>tq::UpdateAgent</name>
+    <message>
+        <source>Checking for software updates is not available in this version of %1.</source>
+        <translation>La recherche de mises à jour n&apos;est pas disponible dans cette version de %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tqgui::AlarmListBrowser</name>
+    <message>
+        <source>Alarm List</source>
+        <translation>Liste des alarmes</translation>
+    </message>
+    <message>
+        <source>No event store is open: there are no alarms to show.</source>
+        <translation>Aucune archive d&apos;événements n&apos;est ouverte : il n&apos;y a aucune alarme à afficher.</translation>
+    </message>
+    <message>
+        <source>Door bell</source>
+        <translation>Sonnette</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>%1 - %2 - %3</source>
+        <translation>%1 - %2 - %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alarm(s)</source>
+        <translation>
+            <numerusform>%n alarme</numerusform>
+            <numerusform>%n alarmes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tqgui::EventDBBrowser</name>
+    <message>
+        <source>Event Store</source>
+        <translation>Archive des événements</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Déclencheur</translation>
+    </message>
+    <message>
+        <source>No event store is open.</source>
+        <translation>Aucune archive d&apos;événements n&apos;est ouverte.</translation>
+    </message>
+    <message>
+        <source>Door bell</source>
+        <translation>Sonnette</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n event(s)</source>
+        <translation>
+            <numerusform>%n événement</numerusform>
+            <numerusform>%n événements</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>
