@@ -31,6 +31,7 @@
 #include "nethttp/HTTPConnectionQt.h"
 #include "os/ProcessStarter.h"
 #include "printkit/AbstractPrintContext.h"
+#include "setuphub/TqConfigDialog.h"
 #include "nethttp/NetworkProxyFactoryQt.h"
 #include "netzeroconf/BonjourResponder.h"
 #include "tqm/tqmQtSignalThreadPool.h"
@@ -586,6 +587,9 @@ void TqApplication::showNodesWidget()
     }
     m_camerasWindow->show();
     connect(m_camerasWindow.data(), SIGNAL(rejected()), this, SLOT(nodesWidgetDone()));
+    connect(m_camerasWindow.data(), SIGNAL(removeNodes(tq::NodeIDList)), this, SLOT(removeNodes(tq::NodeIDList)));
+    connect(m_camerasWindow.data(), SIGNAL(showConfigDialog(tq::NodeIDList)), this,
+            SLOT(showConfigDialog(tq::NodeIDList)));
 }
 
 void TqApplication::nodesWidgetDone()
@@ -727,6 +731,8 @@ void TqApplication::close()
         return;
     if (active == m_wizard.data())
         m_wizard->reject();
+    else if (active == m_configDialog.data())
+        configDialogDone();
     else if (active == m_preferencesDialog.data())
         m_preferencesDialog->reject();
     else if (active == m_camerasWindow.data())
@@ -750,6 +756,39 @@ void TqApplication::showEventDBBrowser()
     browser->setAttribute(Qt::WA_DeleteOnClose);
     browser->show();
     browser->openDatabase(tq::EventDB::instance(0, QString()));
+}
+
+void TqApplication::removeNodes(const tq::NodeIDList& ids)
+{
+    // The live-view window asks and removes; it offers the slot once its
+    // camera maintenance exists.
+    if (easyWindow && easyWindow->metaObject()->indexOfMethod("askRemoveNodes(tq::NodeIDList)") >= 0)
+        QMetaObject::invokeMethod(easyWindow.data(), "askRemoveNodes", Q_ARG(tq::NodeIDList, ids));
+}
+
+void TqApplication::showConfigDialog()
+{
+    if (m_configDialog) {
+        m_configDialog->activateWindow();
+        return;
+    }
+    m_configDialog = new TqConfigDialog(m_usedNodesView, QApplication::activeWindow());
+    m_configDialog->show();
+    connect(m_configDialog.data(), SIGNAL(finished(int)), this, SLOT(configDialogDone()), Qt::QueuedConnection);
+}
+
+void TqApplication::showConfigDialog(const tq::NodeIDList& ids)
+{
+    showConfigDialog();
+    if (!ids.isEmpty() && m_configDialog)
+        m_configDialog->selectNodes(ids, false);
+}
+
+void TqApplication::configDialogDone()
+{
+    if (m_configDialog)
+        m_configDialog->deleteLater();
+    m_configDialog = nullptr;
 }
 
 void TqApplication::showPreferences()
@@ -987,6 +1026,11 @@ tq::NodeListWidget* TqApplication::camerasWindow() const
 TqPreferencesDialog* TqApplication::preferencesDialog() const
 {
     return m_preferencesDialog.data();
+}
+
+TqConfigDialog* TqApplication::configDialog() const
+{
+    return m_configDialog.data();
 }
 
 TqWizardWidget* TqApplication::wizardWidget() const

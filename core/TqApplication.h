@@ -16,6 +16,7 @@
 class QDomElement;
 class QMenuBar;
 class TqLayoutWindow;
+class TqConfigDialog;
 class TqPreferencesDialog;
 class TqWizardWidget;
 
@@ -75,6 +76,10 @@ public slots:
     bool showWizardWidget(bool modal);
     bool showWizardWidget();
     bool wizardWidgetDone();
+    void removeNodes(const tq::NodeIDList& ids);
+    void showConfigDialog();
+    void showConfigDialog(const tq::NodeIDList& ids);
+    void configDialogDone();
     void showPreferences(EPreferencesPage page);
     void showPreferences();
     void preferencesDone();
@@ -105,6 +110,7 @@ public:
     // reloads it when it is open already.
     void openMainWindow(const QString& name);
     TqPreferencesDialog* preferencesDialog() const;
+    TqConfigDialog* configDialog() const;
     // The external two-wire pairing tool beside the program.
     static QString pairingToolPath();
 
@@ -132,6 +138,7 @@ private:
     QPointer<tq::NodeListWidget> m_camerasWindow;
     QPointer<TqWizardWidget> m_wizard;
     QPointer<TqPreferencesDialog> m_preferencesDialog;
+    QPointer<TqConfigDialog> m_configDialog;
     tq::UpdateAgent m_updateAgent;
     bool firstTime;
     bool showVideoSources;

@@ -2216,6 +2216,17 @@
     </message>
 </context>
 <context>
+    <name>TqConfigDialog</name>
+    <message>
+        <source>Camera Configuration</source>
+        <translation>Kamerakonfiguration</translation>
+    </message>
+    <message>
+        <source>Cameras in use:</source>
+        <translation>Verwendete Kameras:</translation>
+    </message>
+</context>
+<context>
     <name>TqConnectionsPage</name>
     <message>
         <source>Environment:</source>

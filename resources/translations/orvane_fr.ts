@@ -2216,6 +2216,17 @@
     </message>
 </context>
 <context>
+    <name>TqConfigDialog</name>
+    <message>
+        <source>Camera Configuration</source>
+        <translation>Configuration des caméras</translation>
+    </message>
+    <message>
+        <source>Cameras in use:</source>
+        <translation>Caméras utilisées :</translation>
+    </message>
+</context>
+<context>
     <name>TqConnectionsPage</name>
     <message>
         <source>Environment:</source>

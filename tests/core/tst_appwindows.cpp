@@ -11,6 +11,8 @@
 #include "support/ModalAnswerer.h"
 #include "support/OrvaneRun.h"
 #include "support/TestEnvironment.h"
+#include "setuphub/TqConfigDialog.h"
+#include "windows/OrvaneWindow.h"
 #include "windows/TqLayoutWindow.h"
 #include "windows/TqLayoutsFile.h"
 
@@ -47,6 +49,8 @@ private slots:
     void newWindowPlacedBesideCameraList();
     void preferencesAdmissionAndSingleDialog();
     void pairingTool();
+    void easyLevelOpensLiveViewAndEndsWithIt();
+    void configurationCentreOpensOnce();
 };
 
 void TestAppWindows::init()
@@ -223,6 +227,50 @@ void TestAppWindows::pairingTool()
     QCOMPARE(fake.starts().size(), 1);
     QCOMPARE(fake.starts().first().program, tool);
     QCOMPARE(fake.starts().first().arguments, QStringList{ "local=de" });
+}
+
+void TestAppWindows::easyLevelOpensLiveViewAndEndsWithIt()
+{
+    normalStart(0);
+    orvanetest::LogCapture log(1);
+    orvanetest::OrvaneRun run;
+    QString windowName;
+    run.whileRunning = [&windowName](TqApplication&) {
+        QCOMPARE(TqMainWindow::sMainWindows.size(), 1);
+        auto* window = qobject_cast<OrvaneWindow*>(TqMainWindow::sMainWindows.first());
+        QVERIFY(window && window->isVisible());
+        windowName = window->objectName();
+        // Destroying the live-view window ends the program (no exit() call).
+        delete window;
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QCOMPARE(windowName, QStringLiteral("Orvane"));
+    QVERIFY(log.lines().contains(QStringLiteral("[D] TqApplication::cleanup done!")));
+    QVERIFY(TqMainWindow::sMainWindows.isEmpty());
+}
+
+void TestAppWindows::configurationCentreOpensOnce()
+{
+    normalStart(1);
+    orvanetest::OrvaneRun run;
+    bool single = false;
+    tq::NodeIDList selected;
+    bool released = false;
+    run.whileRunning = [&](TqApplication& app) {
+        app.usedNodesView()->setNodeIdList({ "cam-garden", "cam-lobby", "door-side" });
+        app.showConfigDialog(tq::NodeIDList{ "cam-lobby" });
+        QPointer<TqConfigDialog> first = app.configDialog();
+        app.showConfigDialog();
+        single = first && app.configDialog() == first;
+        selected = first ? first->selectedNodes() : tq::NodeIDList();
+        first->reject();
+        released = QTest::qWaitFor([&first] { return first.isNull(); }, 2000) && !app.configDialog();
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QVERIFY(single);
+    QCOMPARE(selected, tq::NodeIDList{ "cam-lobby" });
+    QVERIFY(released);
 }
 
 int main(int argc, char** argv)
