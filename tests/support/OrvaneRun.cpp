@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
 
 namespace orvanetest {
@@ -35,7 +36,9 @@ void watchStartUp()
             QTimer::singleShot(1000, app, &QCoreApplication::quit);
             return;
         }
-        if (s_whileRunningDone || QApplication::activeModalWidget())
+        // Only in the program's own event loop: a modal dialog of the start
+        // runs a nested one, also for a moment after it was closed.
+        if (s_whileRunningDone || QApplication::activeModalWidget() || QThread::currentThread()->loopLevel() != 1)
             return;
         s_whileRunningDone = true;
         if (s_run.whileRunning)

@@ -15,8 +15,9 @@ namespace orvanetest {
 // - prepare runs while the application object is being built (before
 //   anything of the program runs): create a ModalAnswerer there to answer
 //   the dialogs of the start.
-// - whileRunning runs once start-up is over (the event loop runs and no
-//   modal dialog is open); it should end the program, usually with the
+// - whileRunning runs once start-up is over (the program's own event loop
+//   runs, not a nested one, and no modal dialog is open); it should end the
+//   program, usually with the
 //   application's exit(). Without an end, exit() is called after
 //   timeoutMs.
 struct OrvaneRun
