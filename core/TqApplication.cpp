@@ -108,6 +108,7 @@ TqApplication::TqApplication(int& argc, char** argv)
     , showVideoSources(false)
     , zeroconfScan(true)
     , arpScan(false)
+    , m_initialized(false)
 {
     setObjectName(QStringLiteral("application"));
     TQ_LOG(1) << L"Orvane Version: " << tq::CoreApplication::applicationVersion();
@@ -266,6 +267,7 @@ bool TqApplication::initialize()
     }
 
     clipManager.setRecentClipMenu(getSubMenu(kRecentClipsMenu), this, "1openClip (tq::ENodeType, const QString&)");
+    m_initialized = true;
     return true;
 }
 
@@ -1041,6 +1043,11 @@ TqWizardWidget* TqApplication::wizardWidget() const
 tq::UpdateAgent& TqApplication::updateAgent()
 {
     return m_updateAgent;
+}
+
+bool TqApplication::isInitialized() const
+{
+    return m_initialized;
 }
 
 bool TqApplication::isFirstTime() const

@@ -55,6 +55,8 @@ public:
     TqWizardWidget* wizardWidget() const;
     tq::UpdateAgent& updateAgent();
     bool isFirstTime() const;
+    // True once initialize() has finished successfully.
+    bool isInitialized() const;
     bool autoLogin() const;
     tq::EUserID autoUserId() const;
     // True when kAutomaticUser names no user: the logon dialog decides.
@@ -144,5 +146,6 @@ private:
     bool showVideoSources;
     bool zeroconfScan;
     bool arpScan;
+    bool m_initialized;
     QPointer<QWidget> easyWindow;
 };

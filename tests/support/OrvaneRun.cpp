@@ -36,9 +36,11 @@ void watchStartUp()
             QTimer::singleShot(1000, app, &QCoreApplication::quit);
             return;
         }
-        // Only in the program's own event loop: a modal dialog of the start
-        // runs a nested one, also for a moment after it was closed.
-        if (s_whileRunningDone || QApplication::activeModalWidget() || QThread::currentThread()->loopLevel() != 1)
+        // Only in the program's own event loop, after start-up: a modal
+        // dialog of the start runs a loop of its own, also for a moment
+        // after it was closed.
+        if (s_whileRunningDone || !app->isInitialized() || QApplication::activeModalWidget()
+            || QThread::currentThread()->loopLevel() != 1)
             return;
         s_whileRunningDone = true;
         if (s_run.whileRunning)
