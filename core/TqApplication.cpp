@@ -153,9 +153,9 @@ void TqApplication::readSettings()
     settings.beginGroup(tq::kGroupPreferences);
     settings.beginGroup(tq::kGroupConnections);
     if (settings.contains(tq::kBandwidth)) {
-        // Loading the store would replace it, so it is applied after that.
+        // Handed to the device store once it is loaded: loading replaces
+        // whatever the store held before.
         m_migratedBandwidth = settings.value(tq::kBandwidth, 1).toInt();
-        tq::NodeDB::getDB()->setBandwidth(m_migratedBandwidth);
         settings.remove(tq::kBandwidth);
     }
     settings.endGroup();
@@ -366,8 +366,8 @@ bool TqApplication::notify(QObject* receiver, QEvent* event)
 
 QString TqApplication::deviceStoreFilePath()
 {
-    const QString application = QCoreApplication::applicationName();
-    return userDataFolder() + QLatin1Char('/') + application + QLatin1Char('/') + application + QStringLiteral(".ndb");
+    return tq::FileUtils::programFolder(tq::FileUtils::userDataDir()) + QLatin1Char('/')
+        + QCoreApplication::applicationName() + QStringLiteral(".ndb");
 }
 
 QString TqApplication::legacyDeviceStoreFilePath()
@@ -378,7 +378,7 @@ QString TqApplication::legacyDeviceStoreFilePath()
 void TqApplication::init()
 {
     const QString legacyPath = legacyDeviceStoreFilePath();
-    const QString folder = userDataFolder() + QLatin1Char('/') + QCoreApplication::applicationName();
+    const QString folder = tq::FileUtils::programFolder(tq::FileUtils::userDataDir());
     QString path = deviceStoreFilePath();
     if (QFile::exists(legacyPath) && !QFile::exists(path)) {
         QDir().mkpath(folder);

@@ -52,8 +52,7 @@ NodeViewPtr CoreApplication::nodesView() const
 
 QString CoreApplication::dataPath()
 {
-    return FileUtils::userDataDir() + QLatin1Char('/') + QCoreApplication::organizationName() + QLatin1Char('/')
-        + QCoreApplication::applicationName();
+    return FileUtils::programFolder(FileUtils::userDataDir());
 }
 
 bool CoreApplication::dataLocked() const

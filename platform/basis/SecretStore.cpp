@@ -4,7 +4,6 @@
 #include "byteio/FileUtils.h"
 #include "core/LogStream.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,14 +27,7 @@ bool sodiumReady()
 
 QString SecretStore::keyFilePath()
 {
-    QString organisation = QCoreApplication::organizationName();
-    QString application = QCoreApplication::applicationName();
-    if (organisation.isEmpty())
-        organisation = QStringLiteral("Velmora");
-    if (application.isEmpty())
-        application = QStringLiteral("Orvane");
-    return FileUtils::userDataDir() + QLatin1Char('/') + organisation + QLatin1Char('/') + application
-        + QStringLiteral("/secret.key");
+    return FileUtils::programFolder(FileUtils::userDataDir()) + QStringLiteral("/secret.key");
 }
 
 bool SecretStore::loadKey(QByteArray* key, bool create)

@@ -56,6 +56,17 @@ QString FileUtils::applicationDir()
     return QDir::currentPath();
 }
 
+QString FileUtils::programFolder(const QString& base)
+{
+    QString organisation = QCoreApplication::organizationName();
+    QString application = QCoreApplication::applicationName();
+    if (organisation.isEmpty())
+        organisation = QStringLiteral("Velmora");
+    if (application.isEmpty())
+        application = QStringLiteral("Orvane");
+    return base + QLatin1Char('/') + organisation + QLatin1Char('/') + application;
+}
+
 bool FileUtils::erase(const QString& path)
 {
     if (path.isEmpty())

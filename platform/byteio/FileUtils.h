@@ -25,6 +25,11 @@ public:
     // for running from a build tree.
     static QString applicationDir();
 
+    // <base>/<organisation>/<application>, the program's own folder below
+    // one of the folders above ("Velmora" and "Orvane" while the
+    // application object has no names yet).
+    static QString programFolder(const QString& base);
+
     // Removes a file or a folder with everything in it; true when nothing of
     // it is left afterwards (also when it did not exist).
     static bool erase(const QString& path);

@@ -22,14 +22,7 @@ const qint64 kDefaultCacheSize = 64000000;
 
 QString HTTPConnectionQt::cacheDirectory()
 {
-    QString organisation = QCoreApplication::organizationName();
-    QString application = QCoreApplication::applicationName();
-    if (organisation.isEmpty())
-        organisation = QStringLiteral("Velmora");
-    if (application.isEmpty())
-        application = QStringLiteral("Orvane");
-    return FileUtils::userCacheDir() + QLatin1Char('/') + organisation + QLatin1Char('/') + application
-        + QStringLiteral("/NetworkCache");
+    return FileUtils::programFolder(FileUtils::userCacheDir()) + QStringLiteral("/NetworkCache");
 }
 
 QNetworkAccessManager* HTTPConnectionQt::getNet(bool noCache, const QString& cacheName, qint64 cacheSize)

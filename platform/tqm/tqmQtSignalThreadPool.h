@@ -1,24 +1,18 @@
 #pragma once
 
-#include <QThreadPool>
+#include "tqm/GlobalThreadPool.h"
 
 namespace tq {
 
-// Threads that deliver the libraries' signals to their receivers. The global pool is created on
-// first use and deleted by deleteGlobalInstance(), which waits for the
-// running jobs; it must be deleted before the application object goes.
-class tqmQtSignalThreadPool : public QThreadPool
+// Threads that deliver the libraries' signals to their receivers.
+class tqmQtSignalThreadPool : public GlobalThreadPool<tqmQtSignalThreadPool>
 {
     Q_OBJECT
-public:
-    static tqmQtSignalThreadPool* globalInstance();
-    static bool hasGlobalInstance();
-    static void deleteGlobalInstance();
+    friend class GlobalThreadPool<tqmQtSignalThreadPool>;
 
 private:
     tqmQtSignalThreadPool();
     ~tqmQtSignalThreadPool() override;
-    static tqmQtSignalThreadPool*& current();
 };
 
 } // namespace tq

@@ -1,24 +1,18 @@
 #pragma once
 
-#include <QThreadPool>
+#include "tqm/GlobalThreadPool.h"
 
 namespace tq {
 
-// Worker threads of the libraries' background jobs. The global pool is created on
-// first use and deleted by deleteGlobalInstance(), which waits for the
-// running jobs; it must be deleted before the application object goes.
-class tqmQtThreadPool : public QThreadPool
+// Worker threads of the libraries' background jobs.
+class tqmQtThreadPool : public GlobalThreadPool<tqmQtThreadPool>
 {
     Q_OBJECT
-public:
-    static tqmQtThreadPool* globalInstance();
-    static bool hasGlobalInstance();
-    static void deleteGlobalInstance();
+    friend class GlobalThreadPool<tqmQtThreadPool>;
 
 private:
     tqmQtThreadPool();
     ~tqmQtThreadPool() override;
-    static tqmQtThreadPool*& current();
 };
 
 } // namespace tq
