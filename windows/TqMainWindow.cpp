@@ -533,9 +533,9 @@ void TqMainWindow::addMenuBar(EUserLevel level)
         return;
     if (m_editMode) {
         if (m_editor)
-            m_menuBarEntry = menuBar()->addMenu(m_editor->editorMenu());
+            replaceMenuBarEntry(m_editor->editorMenu());
     } else if (m_viewer) {
-        m_menuBarEntry = menuBar()->addMenu(m_viewer->layoutsMenu());
+        replaceMenuBarEntry(m_viewer->layoutsMenu());
     }
 }
 
@@ -746,7 +746,13 @@ void TqMainWindow::replaceMenuBarEntry(QMenu* menu)
         menuBar()->removeAction(m_menuBarEntry);
         m_menuBarEntry = nullptr;
     }
-    if (menu)
+    if (!menu)
+        return;
+    // The layout menu goes before Help, which closes the bar.
+    QMenu* help = getMenu(8);
+    if (help && menuBar()->actions().contains(help->menuAction()))
+        m_menuBarEntry = menuBar()->insertMenu(help->menuAction(), menu);
+    else
         m_menuBarEntry = menuBar()->addMenu(menu);
 }
 

@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -59,6 +60,30 @@ namespace {
 // Property of the actions that a tool bar made itself (separators, spaces):
 // the action number they stand for.
 const char kApplActionProperty[] = "applAction";
+
+// The menu that closes the menu bar.
+constexpr int kHelpMenu = 8;
+
+// The platform's usual keys of the standard entries.
+QList<QKeySequence> standardKeys(EApplAction action)
+{
+    switch (action) {
+    case 7:
+        return QKeySequence::keyBindings(QKeySequence::HelpContents);
+    case 11:
+        return QKeySequence::keyBindings(QKeySequence::New);
+    case 12:
+        return QKeySequence::keyBindings(QKeySequence::Open);
+    case 13:
+        return QKeySequence::keyBindings(QKeySequence::Close);
+    case 14:
+        return QKeySequence::keyBindings(QKeySequence::Save);
+    case 26:
+        return QKeySequence::keyBindings(QKeySequence::Quit);
+    default:
+        return QList<QKeySequence>();
+    }
+}
 
 QList<MenuHandler*>& handlers()
 {
@@ -327,6 +352,7 @@ void MenuHandler::createActions()
         action->setData(row.action);
         action->setIcon(applActionIcon(row.action));
         action->setIconVisibleInMenu(row.kind != eKindMenuItem && row.kind != eKindSubMenu);
+        action->setShortcuts(standardKeys(row.action));
         d->actions.insert(row.action, action);
     }
     for (EApplAction edit = 31; edit <= 35; ++edit) {
@@ -369,8 +395,18 @@ void MenuHandler::appendMenu(const SApplMenu& menu)
     d->applMenus.append(menu);
 }
 
-void MenuHandler::setupMenus(EUserLevel)
+void MenuHandler::setupMenus(EUserLevel level)
 {
+    // The menus every window has: File (layout entries above the Easy
+    // level), Edit and Help. Owners add theirs after these; an owner that
+    // builds these menus itself does not call the base.
+    if (level == eEasy)
+        appendMenu(SApplMenu(0, 0, 9, 17, 1, 27, 28, 29, 30, 1, 13, 26));
+    else
+        appendMenu(SApplMenu(0, 0, 13, 11, 12, 17, 1, 14, 1, 27, 28, 29, 30, 1, 13, 26));
+    appendMenu(SApplMenu(kApplSubMenus, 17, 3, 18, 19, 20));
+    appendMenu(SApplMenu(1, 0, 6, 31, 32, 33, 34, 1, 35));
+    appendMenu(SApplMenu(8, 0, 5, 7, 79, 1, 8, 9));
 }
 
 QMenu* MenuHandler::menuOfRecord(const SApplMenu& record, bool* isSubMenu)
@@ -418,6 +454,9 @@ void MenuHandler::addMenuBar(EUserLevel level)
         }
     }
     if (d->menuBar) {
+        // Help stays the last menu of the bar, whoever added it first.
+        if (barMenus.removeAll(kHelpMenu))
+            barMenus.append(kHelpMenu);
         d->menuBar->clear();
         for (const int menu : barMenus)
             d->menuBar->addMenu(d->menus.value(menu));
@@ -731,6 +770,8 @@ void MenuHandler::connectActions()
         const QObject* receiver = nullptr;
         if (d->owner && d->owner->metaObject()->indexOfSlot(signature.constData()) >= 0)
             receiver = d->owner;
+        else if (d->agent->metaObject()->indexOfSlot(signature.constData()) >= 0)
+            receiver = d->agent;
         else if (qApp && qApp != d->owner && qApp->metaObject()->indexOfSlot(signature.constData()) >= 0)
             receiver = qApp;
         if (receiver)

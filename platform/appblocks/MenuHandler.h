@@ -92,13 +92,15 @@ public:
     // ---- Building ---------------------------------------------------------
 
     // Empties the menu list, asks setupMenus(level) for the records and
-    // builds the menus from them, in record order, onto the menu bar.
+    // builds the menus from them, in record order, onto the menu bar; the
+    // Help menu is always the last one.
     virtual void addMenuBar(EUserLevel level);
     // Asks setupToolBars(level) for the tool-bar records and builds them on
     // the window (replacing the bars built before).
     virtual void addToolBars(QMainWindow* window, EUserLevel level);
     // Connects every action whose table row names a slot to that slot of the
     // owner, when the owner has it (QMetaObject::indexOfSlot), else of the
+    // handler itself (printing the window, the about boxes), else of the
     // application object when that has it; actions whose slot neither has stay
     // unconnected. A slot with a bool argument follows toggled(bool) of a
     // checkable action and gets true from a plain one; the value action
@@ -108,8 +110,10 @@ public:
     // The base: the edit actions follow the focus widget and the user-level
     // entries show sUserLevel.
     virtual void enableActions();
-    // The owner appends its menu records here (applMenus()); the base adds
-    // none.
+    // The owner appends its menu records here (applMenus()) after the
+    // base's: File (New Window, Open Layout and Save above the Easy level;
+    // the Open sub-menu with the clips and recent clips; printing; Close;
+    // Exit), Edit and Help (manual, software update, about).
     virtual void setupMenus(EUserLevel level);
     // The base fills the tool-bar map with the default records of levels 0 to
     // 3 (sApplToolBars) or, at level 5, with the bars stored in the settings.

@@ -6,6 +6,8 @@
 #include "basis/LogQt.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QMessageBox>
 #include <QMetaMethod>
 #include <QTimer>
 #include <QToolBar>
@@ -149,6 +151,35 @@ void MenuHandlerAgent::toolBarDropped(QString id)
     const int level = id.toInt(&ok);
     if (ok)
         m_handler->toolBarToolBarDropped(level);
+}
+
+void MenuHandlerAgent::print()
+{
+    m_handler->print(ePrintDialog);
+}
+
+void MenuHandlerAgent::printPreview()
+{
+    m_handler->print(ePrintPreview);
+}
+
+void MenuHandlerAgent::printToPdf()
+{
+    m_handler->print(ePrintToPdf);
+}
+
+void MenuHandlerAgent::about()
+{
+    const QString name = QCoreApplication::applicationName();
+    QMessageBox::about(m_handler->handlerWidget(), tr("About %1").arg(name),
+                       tr("<b>%1</b><br>Version %2<br><br>Live view, door stations and alarms for the cameras of %3.")
+                           .arg(name.toHtmlEscaped(), QCoreApplication::applicationVersion().toHtmlEscaped(),
+                                QCoreApplication::organizationName().toHtmlEscaped()));
+}
+
+void MenuHandlerAgent::aboutQt()
+{
+    QMessageBox::aboutQt(m_handler->handlerWidget());
 }
 
 } // namespace tq

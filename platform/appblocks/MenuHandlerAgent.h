@@ -47,6 +47,12 @@ public slots:
     void actionDropped(QToolBar* toolBar, QString action, QAction* before);
     void actionRemoved(QToolBar* toolBar, QAction* action);
     void toolBarDropped(QString id);
+    // Actions the handler answers itself when its owner does not.
+    void print();
+    void printPreview();
+    void printToPdf();
+    void about();
+    void aboutQt();
 
 private:
     struct TrueCall

@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>Print to P&amp;DF...</source>
-        <translation>Als P&amp;DF drucken...</translation>
+        <translation>&amp;Als PDF drucken...</translation>
     </message>
     <message>
         <source>Prints the current image into a PDF file.</source>
@@ -2066,6 +2066,22 @@
         <source>TqAnalytics</source>
         <translation>TqAnalytics</translation>
     </message>
+    <message>
+        <source>&amp;New Window</source>
+        <translation>&amp;Neues Fenster</translation>
+    </message>
+    <message>
+        <source>Opens a new, empty layout window.</source>
+        <translation>Öffnet ein neues, leeres Layout-Fenster.</translation>
+    </message>
+    <message>
+        <source>Open &amp;Layout...</source>
+        <translation>&amp;Layout öffnen...</translation>
+    </message>
+    <message>
+        <source>Opens the layouts of a layouts file in a new window.</source>
+        <translation>Öffnet die Layouts einer Layout-Datei in einem neuen Fenster.</translation>
+    </message>
 </context>
 <context>
     <name>OrvaneWindow</name>
@@ -3012,6 +3028,17 @@
     <message>
         <source>The password of %1 was changed.</source>
         <translation>Das Passwort von %1 wurde geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>tq::MenuHandlerAgent</name>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Version %2&lt;br&gt;&lt;br&gt;Live view, door stations and alarms for the cameras of %3.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Version %2&lt;br&gt;&lt;br&gt;Live-Bild, Türstationen und Alarme für die Kameras von %3.</translation>
     </message>
 </context>
 <context>

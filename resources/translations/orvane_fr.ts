@@ -2066,6 +2066,22 @@
         <source>TqAnalytics</source>
         <translation>TqAnalytics</translation>
     </message>
+    <message>
+        <source>&amp;New Window</source>
+        <translation>&amp;Nouvelle fenêtre</translation>
+    </message>
+    <message>
+        <source>Opens a new, empty layout window.</source>
+        <translation>Ouvre une nouvelle fenêtre de disposition vide.</translation>
+    </message>
+    <message>
+        <source>Open &amp;Layout...</source>
+        <translation>Ouvrir une disposi&amp;tion...</translation>
+    </message>
+    <message>
+        <source>Opens the layouts of a layouts file in a new window.</source>
+        <translation>Ouvre les dispositions d&apos;un fichier de dispositions dans une nouvelle fenêtre.</translation>
+    </message>
 </context>
 <context>
     <name>OrvaneWindow</name>
@@ -3012,6 +3028,17 @@
     <message>
         <source>The password of %1 was changed.</source>
         <translation>Le mot de passe de %1 a été changé.</translation>
+    </message>
+</context>
+<context>
+    <name>tq::MenuHandlerAgent</name>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Version %2&lt;br&gt;&lt;br&gt;Live view, door stations and alarms for the cameras of %3.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Version %2&lt;br&gt;&lt;br&gt;Image en direct, portiers et alarmes pour les caméras de %3.</translation>
     </message>
 </context>
 <context>

@@ -9,10 +9,12 @@
 #include "support/ModalAnswerer.h"
 #include "support/OrvaneRun.h"
 #include "support/TestEnvironment.h"
+#include "appblocks/VideoElement.h"
 #include "windows/OrvaneWindow.h"
 #include "wizard/TqWizardWidget.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QListWidget>
 #include <QPointer>
 #include <QWizard>
@@ -75,6 +77,7 @@ private slots:
     void init();
     void firstRunWizardRejected();
     void firstRunWizardAcceptedThenSecondStart();
+    void beginnerBuildsALayoutOfTheCamerasInUse();
     void logonRejectedEndsBeforeAnythingOpens();
     void automaticLogin_data();
     void automaticLogin();
@@ -167,6 +170,69 @@ void TestStartup::firstRunWizardAcceptedThenSecondStart()
     QCOMPARE(orvanetest::runOrvane(second), 0);
     QCOMPARE(used, (QStringList{ "cam-garden", "door-entrance" }));
     QVERIFY(found >= 2);
+}
+
+void TestStartup::beginnerBuildsALayoutOfTheCamerasInUse()
+{
+    const QStringList chosen{ "cam-garden", "door-entrance" };
+    // First run: two cameras chosen; the live view switched to Beginner.
+    orvanetest::OrvaneRun first;
+    first.prepare = [chosen] {
+        s_answerer = new orvanetest::ModalAnswerer(qApp);
+        s_answerer->answer(chooseCameras(chosen), QStringLiteral("Camera Setup"));
+    };
+    first.whileRunning = [](TqApplication&) {
+        QCOMPARE(TqMainWindow::sMainWindows.size(), 1);
+        TqMainWindow* window = TqMainWindow::sMainWindows.first();
+        window->getAction(70)->trigger();
+        window->getAction(26)->trigger();
+    };
+    QCOMPARE(orvanetest::runOrvane(first), 0);
+    tq::ApplSettings settings;
+    QCOMPARE(settings.value(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kUserLevel)).toInt(), 1);
+
+    // Beginner: one new layout window to edit; the cameras in use are put
+    // into it from its Layout menu, saved, and the program left.
+    orvanetest::OrvaneRun second;
+    second.prepare = [] { s_answerer = new orvanetest::ModalAnswerer(qApp); };
+    QString windowName;
+    second.whileRunning = [chosen, &windowName](TqApplication&) {
+        QCOMPARE(TqMainWindow::sMainWindows.size(), 1);
+        TqMainWindow* window = TqMainWindow::sMainWindows.first();
+        QVERIFY(!qobject_cast<OrvaneWindow*>(window));
+        QVERIFY(window->isVisible());
+        QVERIFY(window->getAction(37)->isChecked());
+        windowName = window->windowName();
+        for (const QString& id : chosen) {
+            QAction* add = window->findChild<QAction*>(QStringLiteral("camera:") + id);
+            QVERIFY2(add, qPrintable(id));
+            add->trigger();
+        }
+        QVERIFY(window->isDirty());
+        QVERIFY(window->getAction(14)->isEnabled());
+        window->getAction(14)->trigger();
+        QVERIFY(!window->isDirty());
+        window->getAction(26)->trigger();
+    };
+    QCOMPARE(orvanetest::runOrvane(second), 0);
+
+    // The next start opens that window with the live images of both.
+    orvanetest::OrvaneRun third;
+    third.prepare = [] { s_answerer = new orvanetest::ModalAnswerer(qApp); };
+    QStringList shown;
+    QString reopened;
+    third.whileRunning = [&shown, &reopened](TqApplication& app) {
+        QCOMPARE(TqMainWindow::sMainWindows.size(), 1);
+        reopened = TqMainWindow::sMainWindows.first()->windowName();
+        for (const tq::VideoElement* element : TqMainWindow::sMainWindows.first()->findChildren<tq::VideoElement*>())
+            shown << element->getNodeID();
+        QVERIFY(s_answerer->unexpected().isEmpty());
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(third), 0);
+    QCOMPARE(reopened, windowName);
+    std::sort(shown.begin(), shown.end());
+    QCOMPARE(shown, chosen);
 }
 
 void TestStartup::logonRejectedEndsBeforeAnythingOpens()

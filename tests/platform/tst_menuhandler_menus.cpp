@@ -8,6 +8,7 @@
 #include "devicestore/NodeDB.h"
 #include "guiwidgets/CustomToolBar.h"
 #include "support/LogCapture.h"
+#include "support/ModalAnswerer.h"
 
 #include <QAction>
 #include <QDir>
@@ -40,7 +41,8 @@ public:
 
     void setupMenus(EUserLevel level) override
     {
-        tq::MenuHandler::setupMenus(level);
+        if (withBase)
+            tq::MenuHandler::setupMenus(level);
         levels << int(level);
         for (const SApplMenu& record : records)
             appendMenu(record);
@@ -62,6 +64,8 @@ public:
 
     MenuRecords records;
     QList<int> levels;
+    // Whether the base's menus come first (the records alone otherwise).
+    bool withBase = false;
     bool withContexts = false;
     QStringList styleSheets;
     QStringList environments;
@@ -179,6 +183,9 @@ private slots:
     void menusFromTheRecords();
     void rebuildingReplacesTheEntries();
     void unknownItemsAreSkippedAndLogged();
+    void standardMenusOfTheBase_data();
+    void standardMenusOfTheBase();
+    void handlerAnswersAboutAndPrint();
 
     void defaultToolBarsHoldToolBarActions();
     void toolBarsForEachLevel_data();
@@ -265,6 +272,67 @@ void TestMenuHandlerMenus::unknownItemsAreSkippedAndLogged()
              (QStringList{ tq::applActionText(39).remove(QLatin1Char('&')),
                            tq::applActionText(40).remove(QLatin1Char('&')) }));
     QCOMPARE(log.messages(2).size(), 3);
+}
+
+void TestMenuHandlerMenus::standardMenusOfTheBase_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QList<int>>("file");
+    QTest::newRow("easy") << 0 << QList<int>{ 17, 1, 27, 28, 29, 30, 1, 13, 26 };
+    QTest::newRow("beginner") << 1 << QList<int>{ 11, 12, 17, 1, 14, 1, 27, 28, 29, 30, 1, 13, 26 };
+    QTest::newRow("expert") << 3 << QList<int>{ 11, 12, 17, 1, 14, 1, 27, 28, 29, 30, 1, 13, 26 };
+}
+
+void TestMenuHandlerMenus::standardMenusOfTheBase()
+{
+    QFETCH(int, level);
+    QFETCH(QList<int>, file);
+    orvanetest::LogCapture log(2);
+    Window window;
+    window.withBase = true;
+    window.records = mainWindowRecords();
+    window.addMenuBar(EUserLevel(level));
+    // The owner's menus follow File and Edit; Help closes the bar.
+    QCOMPARE(barTitles(window.menuBar()), titles({ 0, 1, 3, 2, 7, 8 }));
+    QCOMPARE(tq::MenuHandler::menuTexts(window.getMenu(0)), expectedTexts({ SApplMenu(0, 0, file) }, 0, 0));
+    QCOMPARE(tq::MenuHandler::menuTexts(window.getSubMenu(17)),
+             expectedTexts({ SApplMenu(10, 17, 3, 18, 19, 20) }, 0, 17));
+    QCOMPARE(tq::MenuHandler::menuTexts(window.getMenu(8)), expectedTexts({ SApplMenu(8, 0, 5, 7, 79, 1, 8, 9) }, 8, 0));
+    QVERIFY2(log.messages(2).isEmpty(), qPrintable(log.lines().join(QLatin1Char('\n'))));
+    // The standard entries carry the platform's keys.
+    QCOMPARE(window.getAction(26)->shortcut(), QKeySequence(QKeySequence::Quit));
+    QCOMPARE(window.getAction(14)->shortcut(), QKeySequence(QKeySequence::Save));
+}
+
+void TestMenuHandlerMenus::handlerAnswersAboutAndPrint()
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.2.3"));
+    Window window;
+    window.withBase = true;
+    window.setWindowTitle(QStringLiteral("Printed"));
+    window.addMenuBar(eBeginner);
+    window.connectActions();
+
+    orvanetest::ModalAnswerer answerer;
+    QString aboutText;
+    answerer.answer([&aboutText](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            aboutText = box->text();
+        return modal->close();
+    });
+    window.getAction(8)->trigger();
+    QVERIFY(answerer.waitDone());
+    QVERIFY2(aboutText.contains(QStringLiteral("1.2.3")), qPrintable(aboutText));
+    QVERIFY(aboutText.contains(QCoreApplication::applicationName()));
+
+    // Print to PDF prints the window itself into the chosen file.
+    QTemporaryDir folder;
+    const QString pdf = folder.path() + QStringLiteral("/window.pdf");
+    answerer.chooseFile(pdf);
+    window.getAction(30)->trigger();
+    QVERIFY(answerer.waitDone());
+    QVERIFY(answerer.unexpected().isEmpty());
+    QTRY_VERIFY(QFileInfo(pdf).size() > 0);
 }
 
 void TestMenuHandlerMenus::defaultToolBarsHoldToolBarActions()
