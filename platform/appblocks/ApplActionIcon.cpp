@@ -4,6 +4,9 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
+#include <QStandardPaths>
+#include <QStringList>
 
 namespace tq {
 
@@ -29,15 +32,52 @@ QColor familyColour(int family)
 
 } // namespace
 
-ApplActionIcon::ApplActionIcon(const QString& code, int family, int variant)
+ApplActionIcon::ApplActionIcon(const QString& code, int family, int variant, const QString& themeName)
     : m_code(code)
     , m_family(family)
     , m_variant(variant)
+    , m_themeName(themeName)
 {
+}
+
+void ApplActionIcon::ensureIconTheme()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    QStringList paths = QIcon::themeSearchPaths();
+    const QStringList system =
+        QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                  QStandardPaths::LocateDirectory);
+    for (const QString& folder : system) {
+        if (!paths.contains(folder))
+            paths.append(folder);
+    }
+    QIcon::setThemeSearchPaths(paths);
+    const QString theme = QIcon::themeName();
+    if (theme.isEmpty() || theme == QLatin1String("hicolor"))
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
 }
 
 void ApplActionIcon::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state)
 {
+    if (!m_themeName.isEmpty()) {
+        const QIcon themed = QIcon::fromTheme(m_themeName);
+        if (!themed.isNull()) {
+            painter->save();
+            if (m_variant == 1 && mode != QIcon::Disabled) {
+                painter->setRenderHint(QPainter::Antialiasing, true);
+                const QRectF tile = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
+                QPainterPath path;
+                path.addRoundedRect(tile, tile.width() / 5.0, tile.width() / 5.0);
+                painter->fillPath(path, familyColour(m_family).lighter(160));
+            }
+            themed.paint(painter, rect, Qt::AlignCenter, mode, state);
+            painter->restore();
+            return;
+        }
+    }
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
     QColor fill = familyColour(m_family);
@@ -71,9 +111,20 @@ void ApplActionIcon::paint(QPainter* painter, const QRect& rect, QIcon::Mode mod
     painter->restore();
 }
 
+QPixmap ApplActionIcon::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state)
+{
+    QPixmap picture(size);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+    }
+    return picture;
+}
+
 QIconEngine* ApplActionIcon::clone() const
 {
-    return new ApplActionIcon(m_code, m_family, m_variant);
+    return new ApplActionIcon(m_code, m_family, m_variant, m_themeName);
 }
 
 QString ApplActionIcon::key() const

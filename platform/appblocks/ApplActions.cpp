@@ -24,6 +24,138 @@ enum {
     iUsr = ApplActionIcon::eUser
 };
 
+// Icons of the desktop's icon theme (freedesktop names) for the actions that
+// have a fitting one; the others keep their drawn tile.
+struct SThemeIcon
+{
+    const char* code;
+    const char* name;
+};
+
+const SThemeIcon sThemeIcons[] = {
+    { "Help", "help-contents" },
+    { "Abou", "help-about" },
+    { "AbQt", "help-about" },
+    { "NewW", "window-new" },
+    { "OLay", "document-open" },
+    { "Clos", "window-close" },
+    { "Save", "document-save" },
+    { "OClp", "video-x-generic" },
+    { "OFld", "folder-videos" },
+    { "EEnv", "preferences-system-network" },
+    { "Rcds", "media-tape" },
+    { "Exit", "application-exit" },
+    { "PgSt", "document-page-setup" },
+    { "Prnt", "document-print" },
+    { "PPrv", "document-print-preview" },
+    { "PPdf", "x-office-document" },
+    { "EUnd", "edit-undo" },
+    { "ECut", "edit-cut" },
+    { "ECpy", "edit-copy" },
+    { "EPst", "edit-paste" },
+    { "ESel", "edit-select-all" },
+    { "VwMd", "x-office-presentation" },
+    { "EdMd", "accessories-text-editor" },
+    { "FitW", "zoom-original" },
+    { "Cams", "camera-video" },
+    { "COpt", "document-properties" },
+    { "CTbr", "preferences-desktop-theme" },
+    { "CfgC", "network-workgroup" },
+    { "Pref", "preferences-system" },
+    { "MaxS", "zoom-fit-best" },
+    { "MnVw", "user-desktop" },
+    { "ToMV", "go-down" },
+    { "FrMV", "go-up" },
+    { "TTip", "dialog-information" },
+    { "SwCW", "object-rotate-right" },
+    { "CIns", "dialog-information" },
+    { "Rebt", "view-refresh" },
+    { "SwUp", "system-software-update" },
+    { "WebL", "web-browser" },
+    { "WebA", "web-browser" },
+    { "WebC", "web-browser" },
+    { "WebF", "web-browser" },
+    { "SwCm", "object-flip-horizontal" },
+    { "Sequ", "media-playlist-repeat" },
+    { "AddC", "list-add" },
+    { "Ovrv", "x-office-spreadsheet" },
+    { "FulS", "view-fullscreen" },
+    { "UsrB", "system-users" },
+    { "Plyr", "multimedia-player" },
+    { "MlBx", "mail-unread" },
+    { "Evnt", "preferences-system-notifications" },
+    { "APln", "x-office-calendar" },
+    { "DSOp", "preferences-desktop-peripherals" },
+    { "DSUs", "x-office-address-book" },
+    { "OpMd", "system-shutdown" },
+    { "MnAl", "dialog-warning" },
+    { "Prvc", "security-high" },
+    { "Anly", "edit-find" },
+    { "RfGn", "insert-image" },
+    { "RfDl", "edit-delete" },
+    { "PkUp", "call-start" },
+    { "HgUp", "call-stop" },
+    { "Talk", "audio-headset" },
+    { "Micr", "microphone-sensitivity-high" },
+    { "Lstn", "audio-headphones" },
+    { "VlUp", "audio-volume-high" },
+    { "VlDn", "audio-volume-low" },
+    { "Door", "changes-allow" },
+    { "AlSn", "audio-speakers" },
+    { "AlLs", "task-due" },
+    { "BlPf", "input-dialpad" },
+    { "Imag", "image-x-generic" },
+    { "Frmt", "preferences-desktop-display" },
+    { "CPTZ", "input-gaming" },
+    { "Prst", "user-bookmarks" },
+    { "TSyn", "appointment-new" },
+    { "Snap", "camera-photo" },
+    { "AccC", "dialog-password" },
+    { "RmCm", "list-remove" },
+    { "TlkM", "audio-headset" },
+    { "LsnM", "audio-headphones" },
+    { "PkUM", "call-start" },
+    { "HgUM", "call-stop" },
+    { "Volm", "multimedia-volume-control" },
+    { "DorM", "changes-allow" },
+    { "SwMC", "object-flip-horizontal" },
+    { "ScVw", "preferences-desktop-display" },
+    { "ScPl", "multimedia-player" },
+    { "MlBM", "mail-unread" },
+    { "EvDB", "drive-harddisk" },
+    { "ImMd", "image-x-generic" },
+    { "EvFl", "edit-find" },
+    { "Play", "media-playback-start" },
+    { "TmRg", "x-office-calendar" },
+    { "PrEv", "media-skip-backward" },
+    { "PlBk", "media-seek-backward" },
+    { "PrFr", "go-previous" },
+    { "FrEv", "go-first" },
+    { "LsEv", "go-last" },
+    { "Stop", "media-playback-stop" },
+    { "PlFw", "media-seek-forward" },
+    { "NxEv", "media-skip-forward" },
+    { "NxFr", "go-next" },
+    { "Rcrd", "media-record" },
+    { "VMtn", "camera-video" },
+    { "PIRs", "user-available" },
+    { "Nois", "audio-volume-high" },
+    { "SInp", "network-wired" },
+    { "ICom", "audio-headset" },
+    { "PlSn", "audio-x-generic" },
+    { "Call", "call-start" },
+    { "Mail", "mail-send" },
+    { "ARec", "audio-card" },
+    { "HmVw", "go-home" },
+    { "CmEr", "dialog-error" },
+    { "UsrU", "user-info" },
+    { "UsrO", "user-info" },
+    { "UsrA", "system-users" },
+    { "OpPl", "x-office-calendar" },
+    { "OpOf", "system-shutdown" },
+    { "PrOn", "security-high" },
+};
+
 } // namespace
 
 // Action number, code, kind, icon family, checkable, least user, text, status
@@ -748,6 +880,7 @@ QIcon applActionIcon(EApplAction action, int variant)
     const SApplAction* row = applAction(action);
     if (!row || row->kind == eKindSeparator || row->kind == eKindSpace || row->kind == eKindSubMenu)
         return QIcon();
+    ApplActionIcon::ensureIconTheme();
     // One icon per action and variant; the engine paints on demand, so the
     // cache holds no pixmaps until they are drawn.
     static QHash<int, QIcon> cache;
@@ -755,9 +888,31 @@ QIcon applActionIcon(EApplAction action, int variant)
     auto found = cache.constFind(key);
     if (found != cache.constEnd())
         return found.value();
-    const QIcon icon(new ApplActionIcon(QString::fromLatin1(row->code), row->icon, qBound(0, variant, 2)));
+    const QIcon icon(new ApplActionIcon(QString::fromLatin1(row->code), row->icon, qBound(0, variant, 2),
+                                        applActionThemeIcon(action)));
     cache.insert(key, icon);
     return icon;
+}
+
+QString applActionThemeIcon(EApplAction action)
+{
+    const SApplAction* row = applAction(action);
+    if (!row)
+        return QString();
+    for (const SThemeIcon& entry : sThemeIcons) {
+        if (qstrcmp(entry.code, row->code) == 0)
+            return QString::fromLatin1(entry.name);
+    }
+    return QString();
+}
+
+QStringList applThemeIconNames()
+{
+    QStringList names;
+    for (const SThemeIcon& entry : sThemeIcons)
+        names.append(QString::fromLatin1(entry.name));
+    names.removeDuplicates();
+    return names;
 }
 
 } // namespace tq

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace tq {
 
@@ -69,6 +70,12 @@ FourCharEnum applActionKey(EApplAction action);
 QString applActionText(EApplAction action);
 QString applActionToolTip(EApplAction action);
 QString applActionStatusTip(EApplAction action);
+// The desktop icon-theme name (freedesktop naming) that an action's icon
+// shows when the theme has it; empty when the action keeps its drawn tile.
+QString applActionThemeIcon(EApplAction action);
+// Every theme name the table uses, once.
+QStringList applThemeIconNames();
+
 // Title of a menu of the menu bar; empty for menu 10 and unknown numbers.
 QString applMenuTitle(int menu);
 
@@ -79,8 +86,8 @@ bool applActionOnToolBar(EApplAction action);
 // (separators and buttons).
 bool applActionDraggable(EApplAction action);
 
-// The icon of an action, drawn from its code (generated once, painted at
-// the size asked for). Variant 0 is the normal look, 1 the highlighted look
+// The icon of an action: its icon of the desktop theme, else drawn from
+// its code (generated once, painted at the size asked for). Variant 0 is the normal look, 1 the highlighted look
 // used by animations, 2 the look for dark backgrounds.
 QIcon applActionIcon(EApplAction action, int variant = 0);
 

@@ -261,6 +261,10 @@ void TestMenuHandler::everyTableActionExistsOnAHandler()
     }
     QVERIFY(window.getSubMenu(20));
     QVERIFY(!window.getSubMenu(47));
+    // Every icon named from the desktop theme is in the theme that is
+    // installed with the program (a wrong name would fall back silently).
+    for (const QString& name : tq::applThemeIconNames())
+        QVERIFY2(QIcon::hasThemeIcon(name), qPrintable(name));
     for (int menu = 0; menu < tq::kApplMenuCount; ++menu)
         QCOMPARE(window.getMenu(menu) != nullptr, menu != tq::kApplSubMenus);
 }
