@@ -1,6 +1,7 @@
 #include "core/TqApplication.h"
 
 #include "BuildConfig.h"
+#include "appblocks/ApplActionIds.h"
 #include "appblocks/ApplActions.h"
 #include "appblocks/ApplSettings.h"
 #include "appblocks/CoreManager.h"
@@ -72,13 +73,6 @@ const char* const kWindowIcons[] = { ":/core/icon16.ico", ":/core/icon32.ico",  
 
 // The logon dialog's extra button code as the program passes it.
 const int kLogonExtraCode = 42;
-
-// The software update action of the action table: its least user decides
-// whether the update check starts.
-const EApplAction kSoftwareUpdateAction = 79;
-
-// The recent-clip sub-menu.
-const EApplAction kRecentClipsMenu = 20;
 
 tq::EUserID leastUserOf(EApplAction action)
 {
@@ -266,14 +260,14 @@ bool TqApplication::initialize()
         startUpdateCheck();
     }
 
-    clipManager.setRecentClipMenu(getSubMenu(kRecentClipsMenu), this, "1openClip (tq::ENodeType, const QString&)");
+    clipManager.setRecentClipMenu(getSubMenu(tq::kSubMenuRecentClips), this, "1openClip (tq::ENodeType, const QString&)");
     m_initialized = true;
     return true;
 }
 
 void TqApplication::startUpdateCheck()
 {
-    if (userManager()->authenticatedUserID() >= leastUserOf(kSoftwareUpdateAction))
+    if (userManager()->authenticatedUserID() >= leastUserOf(tq::kActionSoftwareUpdate))
         m_updateAgent.doInitialCheck(30000);
 }
 
@@ -800,7 +794,7 @@ void TqApplication::showPreferences()
 
 void TqApplication::showPreferences(EPreferencesPage page)
 {
-    if (actionAdmission(47) != 0) {
+    if (actionAdmission(tq::kActionPreferences) != 0) {
         QMessageBox::critical(easyWindow.data(), tr("Preferences"),
                               tr("You are not <b>authenticated</b> for this operation!"), QMessageBox::Ok);
         return;

@@ -1,5 +1,6 @@
 #include "windows/OrvaneWindow.h"
 
+#include "appblocks/ApplActionIds.h"
 #include "appblocks/ApplActions.h"
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
@@ -29,15 +30,9 @@
 
 namespace {
 
-// Actions of the window shell.
-constexpr EApplAction kRecentClipsMenu = 20;
-constexpr EApplAction kOne2OneAction = 59;
-constexpr EApplAction kStyleSheetMenu = 73;
-constexpr EApplAction kToolTipsAction = 74;
-constexpr EApplAction kSequencerAction = 85;
-constexpr EApplAction kUserAction = 89;
 // The look of the user button for the users 0 to 3.
-constexpr EApplAction kUserLooks[] = { 89, 227, 228, 229 };
+constexpr EApplAction kUserLooks[] = { tq::kActionUser, tq::kLookUserUser, tq::kLookUserOwner,
+                                       tq::kLookUserAdministrator };
 // The layout size of the native image size, stored as the free size.
 constexpr int kNativeLayoutSize = 12;
 constexpr int kFreeLayoutSize = 10;
@@ -136,10 +131,10 @@ bool OrvaneWindow::initWindow(bool firstTime)
     updateEnvironmentMenu();
 
     const int user = qBound(0, int(authenticatedUser()), 3);
-    setToolBarActionButton(kUserAction, kUserLooks[user]);
+    setToolBarActionButton(tq::kActionUser, kUserLooks[user]);
 
     // Recent clips open in the application.
-    clipManager().setRecentClipMenu(getSubMenu(kRecentClipsMenu), qApp,
+    clipManager().setRecentClipMenu(getSubMenu(tq::kSubMenuRecentClips), qApp,
                                     "1openClip (tq::ENodeType, const QString&)");
 
     struct Shortcut
@@ -201,13 +196,13 @@ void OrvaneWindow::setLayoutName(const QString&)
 void OrvaneWindow::setupMenus(EUserLevel level)
 {
     TqLayoutWindow::setupMenus(level);
-    appendMenu(SApplMenu(7, 0, 2, tq::kApplActionSeparator, kStyleSheetMenu));
+    appendMenu(SApplMenu(7, 0, 2, tq::kApplActionSeparator, tq::kSubMenuStyleSheets));
 }
 
 void OrvaneWindow::connectActions()
 {
     TqLayoutWindow::connectActions();
-    if (QMenu* menu = getSubMenu(kStyleSheetMenu))
+    if (QMenu* menu = getSubMenu(tq::kSubMenuStyleSheets))
         connectOnce(menu, SIGNAL(triggered(QAction*)), this, SLOT(setStyleSheet(QAction*)));
 }
 
@@ -277,7 +272,7 @@ void OrvaneWindow::setStyleSheet(QAction* action)
 
 void OrvaneWindow::fillStyleSheetMenu()
 {
-    QMenu* menu = getSubMenu(kStyleSheetMenu);
+    QMenu* menu = getSubMenu(tq::kSubMenuStyleSheets);
     if (!menu)
         return;
     for (const QString& name : qAsConst(sStyleSheets)) {
@@ -291,7 +286,7 @@ void OrvaneWindow::fillStyleSheetMenu()
 
 void OrvaneWindow::checkStyleSheetEntries()
 {
-    QMenu* menu = getSubMenu(kStyleSheetMenu);
+    QMenu* menu = getSubMenu(tq::kSubMenuStyleSheets);
     if (!menu)
         return;
     for (QAction* entry : menu->actions())
@@ -331,7 +326,7 @@ void OrvaneWindow::writeSettings()
                 settings.setValue(tq::kMiniGeometry, m_otherGeometry);
             }
         }
-        const QAction* sequencer = getAction(kSequencerAction);
+        const QAction* sequencer = getAction(tq::kActionSequencer);
         settings.setValue(tq::kSequencer, sequencer && sequencer->isChecked());
         settings.setValue(tq::kPlayer, m_currentView == eDefaultView && m_views[eDefaultView].context == 1);
 
@@ -435,12 +430,12 @@ void OrvaneWindow::restoreWindowSettings()
     tq::ApplSettings settings;
     settings.beginGroup(tq::kGroupOrvane);
     {
-        tq::StBlockActions blocker(this, { kOne2OneAction, kToolTipsAction });
-        setActionChecked(kToolTipsAction, settings.value(tq::kToolTips, true).toBool(), true);
-        setActionChecked(kOne2OneAction, m_one2One, true);
+        tq::StBlockActions blocker(this, { tq::kActionOne2One, tq::kActionToolTips });
+        setActionChecked(tq::kActionToolTips, settings.value(tq::kToolTips, true).toBool(), true);
+        setActionChecked(tq::kActionOne2One, m_one2One, true);
     }
     if (settings.value(tq::kSequencer, false).toBool())
-        setActionChecked(kSequencerAction, true, false);
+        setActionChecked(tq::kActionSequencer, true, false);
 
     if (m_storedView == eMiniViewer) {
         if (hasSlot("miniViewer(bool)"))

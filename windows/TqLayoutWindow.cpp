@@ -1,12 +1,13 @@
 #include "windows/TqLayoutWindow.h"
 
+#include "appblocks/ApplActionIds.h"
 #include "appblocks/LayoutElement.h"
 #include "appblocks/LayoutViewer.h"
 #include "appblocks/NodeWidget.h"
 #include "appblocks/SessionConfigurator.h"
 #include "appblocks/VideoElement.h"
 #include "basis/LogQt.h"
-#include "core/interfaces/INodeConfigSession.h"
+#include "interfaces/INodeConfigSession.h"
 #include "devicedriverkit/Properties.h"
 #include "os/SoundPlayer.h"
 #include "viewwidgets/OnScreenControl.h"
@@ -30,12 +31,6 @@ const quint32 kShowVideoMotionWindow = 0x7002022;
 const quint32 kRecordFullImage = 0x2001;
 const quint32 kIntercomOption2 = 0x600c002;
 const quint32 kIntercomOption3 = 0x600c003;
-
-// Action numbers.
-const EApplAction kSwitchNodesAction = 84;
-const EApplAction kAddNodesAction = 86;
-const EApplAction kPTZRight = 233;
-const EApplAction kNodeIORight = 235;
 
 // Speed argument of the zoom-out before an on-screen control.
 const int kZoomSpeed = 127;
@@ -119,8 +114,8 @@ void TqLayoutWindow::connectActions()
 void TqLayoutWindow::enableActions()
 {
     TqMainWindow::enableActions();
-    setActionEnabled(kSwitchNodesAction, false);
-    setActionEnabled(kAddNodesAction, false);
+    setActionEnabled(tq::kActionSwitchNodes, false);
+    setActionEnabled(tq::kActionAddNodes, false);
 }
 
 // ---- Focus ------------------------------------------------------------------
@@ -166,7 +161,7 @@ void TqLayoutWindow::focusChanged()
 {
     const tq::LayoutViewer* viewer = layoutViewer();
     const QList<tq::LayoutElement*> focused = viewer ? viewer->focusedElements() : QList<tq::LayoutElement*>();
-    setActionEnabled(kSwitchNodesAction,
+    setActionEnabled(tq::kActionSwitchNodes,
                      focused.size() == 1 && focused.first()->typeCode() == tq::LayoutElement::kVideoSource);
 }
 
@@ -176,7 +171,7 @@ void TqLayoutWindow::enablePTZ(tq::NodeWidget* widget, bool enable, bool flag)
 {
     if (!widget)
         return;
-    const bool allowed = enable && actionAllowed(kPTZRight);
+    const bool allowed = enable && actionAllowed(tq::kRightPTZ);
     widget->setEnableStepPTZ(allowed, flag);
     widget->setEnableContinuousPTZ(allowed, flag);
 }
@@ -185,7 +180,7 @@ void TqLayoutWindow::enableNodeIO(tq::NodeWidget* widget, bool enable, bool flag
 {
     if (!widget)
         return;
-    widget->setEnableNodeIO(enable && actionAllowed(kNodeIORight), flag);
+    widget->setEnableNodeIO(enable && actionAllowed(tq::kRightNodeIO), flag);
 }
 
 void TqLayoutWindow::enableSoftPTZ(tq::NodeWidget* widget, bool enable)

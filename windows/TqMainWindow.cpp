@@ -2,6 +2,7 @@
 
 #include "ui_TqMainWindow.h"
 
+#include "appblocks/ApplActionIds.h"
 #include "appblocks/ApplActions.h"
 #include "appblocks/ApplSettings.h"
 #include "appblocks/LayoutEditor.h"
@@ -238,10 +239,10 @@ void TqMainWindow::fullScreen()
 {
     if (windowState() & Qt::WindowFullScreen) {
         setWindowState(windowState() & ~Qt::WindowFullScreen);
-        setActionChecked(88, false, true);
+        setActionChecked(tq::kActionFullScreen, false, true);
     } else {
         setWindowState(windowState() | Qt::WindowFullScreen);
-        setActionChecked(88, true, true);
+        setActionChecked(tq::kActionFullScreen, true, true);
     }
 }
 
@@ -542,9 +543,9 @@ void TqMainWindow::addMenuBar(EUserLevel level)
 void TqMainWindow::connectActions()
 {
     tq::MenuHandler::connectActions();
-    connectAction(14, this, SLOT(save()));
-    connectAction(36, this, SLOT(toggleMode()));
-    connectAction(37, this, SLOT(toggleMode()));
+    connectAction(tq::kActionSave, this, SLOT(save()));
+    connectAction(tq::kActionViewMode, this, SLOT(toggleMode()));
+    connectAction(tq::kActionEditMode, this, SLOT(toggleMode()));
     connectOnce(m_viewer, SIGNAL(layoutSwitched(const QString&)), this, SLOT(setLayoutName(const QString&)));
     connectOnce(m_viewer, SIGNAL(layoutSwitched(const QString&)), this, SLOT(resizeLayout()));
     connectOnce(m_viewer, SIGNAL(layoutChanged()), this, SLOT(setDirty()));
@@ -555,17 +556,19 @@ void TqMainWindow::connectActions()
 void TqMainWindow::enableActions()
 {
     tq::MenuHandler::enableActions();
-    setActionEnabled(14, m_dirty);
-    setActionEnabled(36, true);
-    setActionEnabled(37, true);
-    setActionEnabled(88, true);
-    setActionEnabled(38, true);
-    setActionEnabled(45, m_editMode);
-    tq::StBlockActions block(this, { 36, 37, 88, 69, 70, 71, 72 });
-    setActionChecked(36, !m_editMode, true);
-    setActionChecked(37, m_editMode, true);
+    setActionEnabled(tq::kActionSave, m_dirty);
+    setActionEnabled(tq::kActionViewMode, true);
+    setActionEnabled(tq::kActionEditMode, true);
+    setActionEnabled(tq::kActionFullScreen, true);
+    setActionEnabled(tq::kActionFitWindow, true);
+    setActionEnabled(tq::kActionCustomizeToolBar, m_editMode);
+    tq::StBlockActions block(this, { tq::kActionViewMode, tq::kActionEditMode, tq::kActionFullScreen,
+                                      tq::userLevelAction(0), tq::userLevelAction(1), tq::userLevelAction(2),
+                                      tq::userLevelAction(3) });
+    setActionChecked(tq::kActionViewMode, !m_editMode, true);
+    setActionChecked(tq::kActionEditMode, m_editMode, true);
     if (sUserLevel >= 0 && sUserLevel <= 3)
-        setActionChecked(69 + sUserLevel, true, true);
+        setActionChecked(tq::userLevelAction(sUserLevel), true, true);
 }
 
 void TqMainWindow::setupMenus(EUserLevel level)
@@ -731,13 +734,13 @@ void TqMainWindow::notYetImplemented()
 void TqMainWindow::setDirty()
 {
     m_dirty = true;
-    setActionEnabled(14, true);
+    setActionEnabled(tq::kActionSave, true);
 }
 
 void TqMainWindow::clearDirty()
 {
     m_dirty = false;
-    setActionEnabled(14, false);
+    setActionEnabled(tq::kActionSave, false);
 }
 
 void TqMainWindow::replaceMenuBarEntry(QMenu* menu)
@@ -760,9 +763,9 @@ void TqMainWindow::toggleMode()
 {
     m_editMode = !m_editMode;
     {
-        tq::StBlockActions block(this, { 36, 37 });
-        setActionChecked(36, !m_editMode, true);
-        setActionChecked(37, m_editMode, true);
+        tq::StBlockActions block(this, { tq::kActionViewMode, tq::kActionEditMode });
+        setActionChecked(tq::kActionViewMode, !m_editMode, true);
+        setActionChecked(tq::kActionEditMode, m_editMode, true);
     }
     if (m_editMode) {
         m_editor = qobject_cast<tq::LayoutEditor*>(m_viewer);
@@ -778,7 +781,7 @@ void TqMainWindow::toggleMode()
         m_editor = nullptr;
         replaceMenuBarEntry(m_viewer ? m_viewer->layoutsMenu() : nullptr);
     }
-    setActionEnabled(45, m_editMode);
+    setActionEnabled(tq::kActionCustomizeToolBar, m_editMode);
     update();
 }
 
@@ -813,7 +816,7 @@ void TqMainWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && (windowState() & Qt::WindowFullScreen)) {
         setWindowState(windowState() & ~Qt::WindowFullScreen);
-        setActionChecked(88, false, true);
+        setActionChecked(tq::kActionFullScreen, false, true);
         if (m_editor)
             m_editor->setAcceptDrops(m_editMode);
         event->accept();

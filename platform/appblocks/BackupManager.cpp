@@ -1,7 +1,7 @@
 #include "appblocks/BackupManager.h"
 
 #include "basis/LogQt.h"
-#include "core/LogStream.h"
+#include "LogStream.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDispatcher.h"
 #include "sim/SimJournal.h"

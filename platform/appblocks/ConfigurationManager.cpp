@@ -1,7 +1,7 @@
 #include "appblocks/ConfigurationManager.h"
 
 #include "basis/LogQt.h"
-#include "core/LogStream.h"
+#include "LogStream.h"
 #include "devicestore/GlobalNetworkProxy.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"

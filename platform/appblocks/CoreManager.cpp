@@ -1,7 +1,7 @@
 #include "appblocks/CoreManager.h"
 
 #include "basis/LogQt.h"
-#include "core/LogStream.h"
+#include "LogStream.h"
 #include "devicestore/Node.h"
 #include "devicestore/NodeDB.h"
 #include "sim/SimNetwork.h"

@@ -1,5 +1,6 @@
 #include "appblocks/MenuHandler.h"
 
+#include "appblocks/ApplActionIds.h"
 #include "appblocks/ApplActionSlider.h"
 #include "appblocks/ApplActions.h"
 #include "appblocks/ApplSettings.h"
@@ -68,17 +69,17 @@ constexpr int kHelpMenu = 8;
 QList<QKeySequence> standardKeys(EApplAction action)
 {
     switch (action) {
-    case 7:
+    case kActionHelp:
         return QKeySequence::keyBindings(QKeySequence::HelpContents);
-    case 11:
+    case kActionNewWindow:
         return QKeySequence::keyBindings(QKeySequence::New);
-    case 12:
+    case kActionOpenLayout:
         return QKeySequence::keyBindings(QKeySequence::Open);
-    case 13:
+    case kActionClose:
         return QKeySequence::keyBindings(QKeySequence::Close);
-    case 14:
+    case kActionSave:
         return QKeySequence::keyBindings(QKeySequence::Save);
-    case 26:
+    case kActionExit:
         return QKeySequence::keyBindings(QKeySequence::Quit);
     default:
         return QList<QKeySequence>();
@@ -1831,8 +1832,8 @@ void MenuHandler::setUserLevel(int level)
         settings.setValue(kUserLevel, level);
         settings.endGroup();
     }
-    for (int i = 0; i < 4; ++i)
-        setActionChecked(69 + i, i == level, true);
+    for (int i = 0; i < kUserLevelCount; ++i)
+        setActionChecked(userLevelAction(i), i == level, true);
     const bool rebuild = d->menusBuilt || d->mainWindow;
     if (d->menusBuilt)
         addMenuBar(EUserLevel(level));
@@ -1883,8 +1884,8 @@ void MenuHandler::setToolButtonStyles(int style)
 void MenuHandler::enableActions()
 {
     updateEditMenu();
-    for (int i = 0; i < 4; ++i)
-        setActionChecked(69 + i, i == sUserLevel, true);
+    for (int i = 0; i < kUserLevelCount; ++i)
+        setActionChecked(userLevelAction(i), i == sUserLevel, true);
 }
 
 void MenuHandler::updateEditMenu()
@@ -1914,11 +1915,11 @@ void MenuHandler::updateEditMenu()
     } else if (qobject_cast<QAbstractSpinBox*>(focus)) {
         selectAll = true;
     }
-    setActionEnabled(31, undo);
-    setActionEnabled(32, cut);
-    setActionEnabled(33, copy);
-    setActionEnabled(34, paste);
-    setActionEnabled(35, selectAll);
+    setActionEnabled(kActionUndo, undo);
+    setActionEnabled(kActionCut, cut);
+    setActionEnabled(kActionCopy, copy);
+    setActionEnabled(kActionPaste, paste);
+    setActionEnabled(kActionSelectAll, selectAll);
 }
 
 void MenuHandler::editAction(EApplAction action)

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "basis/TqTypes.h"
-#include "core/SApplMenu.h"
-#include "core/SApplToolBar.h"
-#include "core/TOptions.h"
+#include "SApplMenu.h"
+#include "SApplToolBar.h"
+#include "TOptions.h"
 #include "devicedriverkit/PropertyTypes.h"
 #include "printkit/PrintDialog.h"
 

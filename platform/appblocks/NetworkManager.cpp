@@ -1,7 +1,7 @@
 #include "appblocks/NetworkManager.h"
 
 #include "basis/LogQt.h"
-#include "core/LogStream.h"
+#include "LogStream.h"
 #include "devicestore/NodeDB.h"
 #include "sim/SimNetwork.h"
 

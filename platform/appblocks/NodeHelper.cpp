@@ -1,6 +1,6 @@
 #include "appblocks/NodeHelper.h"
 
-#include "core/TOptions.h"
+#include "TOptions.h"
 #include "devicedriverkit/ConciergeSession.h"
 #include "devicedriverkit/ConfigSession.h"
 #include "devicedriverkit/NodeDevice.h"

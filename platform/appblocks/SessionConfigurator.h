@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/INodeConfigSession.h"
+#include "interfaces/INodeConfigSession.h"
 #include "devicedriverkit/EPropertySet.h"
 
 #include <boost/shared_ptr.hpp>

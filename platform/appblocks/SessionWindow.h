@@ -2,7 +2,7 @@
 
 #include "appblocks/NodeHelper.h"
 #include "basis/TqTypes.h"
-#include "core/TStatusInfo.h"
+#include "TStatusInfo.h"
 #include "devicedriverkit/AlarmEvent.h"
 #include "devicedriverkit/EAlarmType.h"
 #include "devicedriverkit/EPropertySet.h"

@@ -1,7 +1,7 @@
 #include "appblocks/SessionWindowListener.h"
 
 #include "basis/LogQt.h"
-#include "core/LogStream.h"
+#include "LogStream.h"
 #include "devicedriverkit/NotificationMessage.h"
 
 #include <QHostAddress>

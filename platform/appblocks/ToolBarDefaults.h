@@ -1,7 +1,7 @@
 #pragma once
 
 #include "basis/TqTypes.h"
-#include "core/SApplToolBar.h"
+#include "SApplToolBar.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/LogStream.h"
+#include "LogStream.h"
 
 #include <QString>
 

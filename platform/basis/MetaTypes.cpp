@@ -3,7 +3,7 @@
 #include "appblocks/LayoutElement.h"
 #include "appblocks/Playlist.h"
 #include "basis/TqTypes.h"
-#include "core/TStatusInfo.h"
+#include "TStatusInfo.h"
 #include "devicedriverkit/EAlarmType.h"
 #include "devicedriverkit/EPropertySet.h"
 #include "devicedriverkit/HttpResponse.h"

@@ -2,7 +2,7 @@
 
 #include "basis/LogQt.h"
 #include "byteio/FileUtils.h"
-#include "core/LogStream.h"
+#include "LogStream.h"
 
 #include <QDir>
 #include <QFile>

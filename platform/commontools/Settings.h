@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/IPersistDestination.h"
+#include "interfaces/IPersistDestination.h"
 
 #include <QSettings>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/IConciergeSession.h"
+#include "interfaces/IConciergeSession.h"
 
 #include <QObject>
 

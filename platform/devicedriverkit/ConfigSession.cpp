@@ -1,7 +1,7 @@
 #include "devicedriverkit/ConfigSession.h"
 
 #include "basis/LogQt.h"
-#include "core/LogStream.h"
+#include "LogStream.h"
 #include "devicedriverkit/NodeDevice.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDispatcher.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/INodeConfigSession.h"
+#include "interfaces/INodeConfigSession.h"
 
 #include <QHash>
 #include <QSet>

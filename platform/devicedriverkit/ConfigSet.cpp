@@ -1,6 +1,6 @@
 #include "devicedriverkit/ConfigSet.h"
 
-#include "core/LogStream.h"
+#include "LogStream.h"
 
 #include <QDateTime>
 

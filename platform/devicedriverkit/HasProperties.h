@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TOptions.h"
+#include "TOptions.h"
 #include "devicedriverkit/LongProperty.h"
 #include "devicedriverkit/PropertyMap.h"
 #include "devicedriverkit/PropertyTypes.h"

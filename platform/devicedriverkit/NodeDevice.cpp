@@ -1,7 +1,7 @@
 #include "devicedriverkit/NodeDevice.h"
 
 #include "basis/LogQt.h"
-#include "core/LogStream.h"
+#include "LogStream.h"
 #include "devicedriverkit/HttpNodeDevice.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"

@@ -2,8 +2,8 @@
 
 #include "basis/QtSignal.h"
 #include "basis/TqTypes.h"
-#include "core/TStatusInfo.h"
-#include "core/interfaces/INodeDevice.h"
+#include "TStatusInfo.h"
+#include "interfaces/INodeDevice.h"
 
 #include <QObject>
 #include <QTimer>

@@ -4,7 +4,7 @@
 // sets, the typed properties, option lists, the property store, and the
 // value classes (time tables, configuration sets, profiles).
 
-#include "core/TOptions.h"
+#include "TOptions.h"
 #include "devicedriverkit/ConfigSet.h"
 #include "devicedriverkit/EPropertySet.h"
 #include "devicedriverkit/HasProperties.h"

@@ -1,6 +1,6 @@
 #include "devicedriverkit/Property.h"
 
-#include "core/TOptions.h"
+#include "TOptions.h"
 #include "devicedriverkit/ConfigSet.h"
 #include "devicedriverkit/LongProperty.h"
 #include "devicedriverkit/Profiles.h"

@@ -1,6 +1,6 @@
 #include "devicedriverkit/PropertyID.h"
 
-#include "core/LogStream.h"
+#include "LogStream.h"
 
 namespace tq {
 

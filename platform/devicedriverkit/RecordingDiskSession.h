@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/interfaces/IRecordingDiskSession.h"
+#include "interfaces/IRecordingDiskSession.h"
 
 #include <QObject>
 

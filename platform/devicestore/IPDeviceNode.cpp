@@ -2,8 +2,8 @@
 
 #include "basis/LogQt.h"
 #include "basis/SecretStore.h"
-#include "core/LogStream.h"
-#include "core/interfaces/IPersistDestination.h"
+#include "LogStream.h"
+#include "interfaces/IPersistDestination.h"
 #include "devicestore/StringProperty.h"
 
 namespace tq {

@@ -1,6 +1,6 @@
 #include "devicestore/Node.h"
 
-#include "core/interfaces/IPersistDestination.h"
+#include "interfaces/IPersistDestination.h"
 #include "devicestore/StringProperty.h"
 
 namespace tq {

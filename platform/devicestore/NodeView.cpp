@@ -1,6 +1,6 @@
 #include "devicestore/NodeView.h"
 
-#include "core/interfaces/IPersistDestination.h"
+#include "interfaces/IPersistDestination.h"
 #include "devicestore/NodeDB.h"
 
 #include <QUrl>

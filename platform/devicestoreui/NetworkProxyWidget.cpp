@@ -1,7 +1,7 @@
 #include "devicestoreui/NetworkProxyWidget.h"
 
 #include "basis/LogQt.h"
-#include "core/LogStream.h"
+#include "LogStream.h"
 #include "devicestore/NodeDB.h"
 #include "nethttp/NetworkProxyFactoryQt.h"
 

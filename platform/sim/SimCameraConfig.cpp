@@ -2,8 +2,8 @@
 
 #include "appblocks/ApplDefaults.h"
 #include "basis/LogQt.h"
-#include "core/LogStream.h"
-#include "core/TOptions.h"
+#include "LogStream.h"
+#include "TOptions.h"
 #include "devicedriverkit/NotificationMessage.h"
 #include "devicedriverkit/Properties.h"
 #include "devicestore/NodeTypes.h"

@@ -1,7 +1,7 @@
 #include "sim/SimDispatcher.h"
 
 #include "basis/LogQt.h"
-#include "core/LogStream.h"
+#include "LogStream.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

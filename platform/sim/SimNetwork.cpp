@@ -3,7 +3,7 @@
 #include "appblocks/ApplDefaults.h"
 
 #include "basis/LogQt.h"
-#include "core/LogStream.h"
+#include "LogStream.h"
 #include "sim/SimNetworkFile.h"
 
 #include <QFile>

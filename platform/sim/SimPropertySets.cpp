@@ -1,6 +1,6 @@
 #include "sim/SimPropertySets.h"
 
-#include "core/TOptions.h"
+#include "TOptions.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
 

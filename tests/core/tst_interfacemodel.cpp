@@ -1,4 +1,4 @@
-#include "core/interfaces/Interfaces.h"
+#include "interfaces/Interfaces.h"
 #include "support/TestEnvironment.h"
 
 #include <boost/make_shared.hpp>

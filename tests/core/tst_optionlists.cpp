@@ -1,6 +1,6 @@
-#include "core/LogStream.h"
-#include "core/SApplMenu.h"
-#include "core/TOptions.h"
+#include "LogStream.h"
+#include "SApplMenu.h"
+#include "TOptions.h"
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
 

@@ -1,5 +1,5 @@
 #include "basis/Connect.h"
-#include "core/TStatusInfo.h"
+#include "TStatusInfo.h"
 #include "support/TestEnvironment.h"
 
 class StatusSender : public QObject

@@ -4,7 +4,7 @@
 #include "appblocks/ConfigurationManager.h"
 #include "appblocks/NodeHelper.h"
 #include "basis/Connect.h"
-#include "core/TOptions.h"
+#include "TOptions.h"
 #include "devicedriverkit/NodeDevice.h"
 #include "devicedriverkit/Properties.h"
 #include "devicestore/IPDeviceNode.h"

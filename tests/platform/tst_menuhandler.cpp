@@ -88,8 +88,8 @@ private slots:
     void actionTableHasEveryNamedAction_data();
     void actionTableHasEveryNamedAction();
     void actionTableRowsAreConsistent();
-    void slotsThatThePartsFixAreInTheTable_data();
-    void slotsThatThePartsFixAreInTheTable();
+    void slotsTheWindowsCallAreInTheTable_data();
+    void slotsTheWindowsCallAreInTheTable();
     void everyTableActionExistsOnAHandler();
 
     void allowedByTheLoggedOnUser_data();
@@ -201,7 +201,7 @@ void TestMenuHandler::actionTableRowsAreConsistent()
         QCOMPARE(tq::applMenuTitle(menu).isEmpty(), menu == tq::kApplSubMenus);
 }
 
-void TestMenuHandler::slotsThatThePartsFixAreInTheTable_data()
+void TestMenuHandler::slotsTheWindowsCallAreInTheTable_data()
 {
     QTest::addColumn<int>("action");
     QTest::addColumn<QString>("slot");
@@ -232,7 +232,7 @@ void TestMenuHandler::slotsThatThePartsFixAreInTheTable_data()
     QTest::newRow("134") << 134 << QStringLiteral("showEventDBBrowser()");
 }
 
-void TestMenuHandler::slotsThatThePartsFixAreInTheTable()
+void TestMenuHandler::slotsTheWindowsCallAreInTheTable()
 {
     QFETCH(int, action);
     QFETCH(QString, slot);

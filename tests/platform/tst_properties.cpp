@@ -2,8 +2,8 @@
 
 #include "basis/Connect.h"
 #include "basis/MetaTypes.h"
-#include "core/LogStream.h"
-#include "core/TStatusInfo.h"
+#include "LogStream.h"
+#include "TStatusInfo.h"
 #include "devicedriverkit/Properties.h"
 #include "support/LogCapture.h"
 

@@ -1,7 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include "basis/Connect.h"
-#include "core/TOptions.h"
+#include "TOptions.h"
 #include "devicedriverkit/ConciergeSession.h"
 #include "devicedriverkit/ConfigSession.h"
 #include "devicedriverkit/HttpNodeDevice.h"

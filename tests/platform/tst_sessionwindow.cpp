@@ -2,7 +2,7 @@
 
 #include "appblocks/SessionConfigurator.h"
 #include "appblocks/SessionWindow.h"
-#include "core/TOptions.h"
+#include "TOptions.h"
 #include "devicedriverkit/NodeDevice.h"
 #include "devicedriverkit/Properties.h"
 #include "devicestore/NodeDB.h"

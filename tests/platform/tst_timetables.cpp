@@ -1,6 +1,6 @@
 #include "support/TestEnvironment.h"
 
-#include "core/LogStream.h"
+#include "LogStream.h"
 #include "devicedriverkit/Properties.h"
 #include "support/LogCapture.h"
 

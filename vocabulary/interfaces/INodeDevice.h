@@ -1,0 +1,44 @@
+#pragma once
+
+#include "interfaces/INodeDeviceError.h"
+#include "basis/QtSignal.h"
+#include "basis/TqTypes.h"
+#include "basis/VersionNumber.h"
+#include "TStatusInfo.h"
+
+namespace tq {
+
+// The connection to one camera device. Results come later through the
+// status signal (bool ok, tq::DeviceStatusInfo): one report per activation,
+// with the state reached.
+class INodeDevice : public virtual INodeDeviceError
+{
+public:
+    INodeDevice() {}
+    INodeDevice(const INodeDevice& other) : IInterface(other), INodeDeviceError(other) {}
+    INodeDevice& operator=(const INodeDevice&) { return *this; }
+    ~INodeDevice() override {}
+
+    virtual NodeID nodeID() const = 0;
+    virtual DeviceStatusInfo status() const = 0;
+    virtual QtSignal statusSignal() const = 0;
+    // Connects to the camera (the flag is passed through). Asking again
+    // while an activation runs does not start a second one.
+    virtual void activate(bool flag) = 0;
+    // While polling is on, a device in error activates itself again every
+    // intervalMs (retryMs after a failed attempt) and reports when it
+    // becomes ready.
+    virtual void setPolling(bool on, int intervalMs, int retryMs, bool flag) = 0;
+    virtual bool isPolling() const = 0;
+    // Connects again with the login the device store now holds.
+    virtual void reconnect() = 0;
+    // The login data in the device store changed; the next connection uses
+    // them.
+    virtual void loginDataChanged() = 0;
+    // The camera's software version (invalid while unknown).
+    virtual VersionNumber softwareVersion() const = 0;
+
+    static const char* ID() { return "INodeDevice"; }
+};
+
+} // namespace tq
