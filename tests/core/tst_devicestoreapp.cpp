@@ -7,6 +7,7 @@
 #include "sim/SimNetwork.h"
 #include "support/LogCapture.h"
 #include "support/OrvaneRun.h"
+#include "support/SimFixture.h"
 #include "support/TestEnvironment.h"
 #include "wizard/TqWizardWidget.h"
 
@@ -80,8 +81,7 @@ void TestDeviceStoreApp::init()
     tq::FileUtils::erase(tq::FileUtils::userConfigDir() + QStringLiteral("/Velmora"));
     orvanetest::enableDebugLog();
     tq::NodeDB::setScanSpread(30);
-    tq::sim::SimNetwork::instance()->reset();
-    tq::sim::SimNetwork::instance()->loadDemo();
+    orvanetest::resetSimulation();
     notFirstRun();
 }
 

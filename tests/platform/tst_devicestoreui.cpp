@@ -9,8 +9,10 @@
 #include "devicestoreui/NetworkProxyWidget.h"
 #include "devicestoreui/NodeListWidget.h"
 #include "sim/SimNetwork.h"
+#include "support/FindChild.h"
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
+#include "support/SimFixture.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -23,18 +25,10 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 
+using orvanetest::child;
 using tq::sim::SimNetwork;
 
 namespace {
-
-template <typename T>
-T* child(QWidget* parent, const char* name)
-{
-    T* found = parent->findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qWarning("no child %s", name);
-    return found;
-}
 
 void typeInto(QWidget* parent, const char* name, const QString& text)
 {
@@ -92,8 +86,7 @@ void TestDeviceStoreUi::initTestCase()
 
 void TestDeviceStoreUi::init()
 {
-    tq::NodeDB::getDB()->clear();
-    SimNetwork::instance()->loadDemo();
+    orvanetest::resetSimulation();
 }
 
 void TestDeviceStoreUi::proxyWidgetEditsTheActiveEnvironment()
