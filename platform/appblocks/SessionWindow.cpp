@@ -446,20 +446,7 @@ bool SessionWindow::commitNode(const NodeID& node, const QVector<EPropertySet>& 
     }
     sim::SimJournal::instance().record(QStringLiteral("commitNode"), node,
                                        QStringLiteral("sets=%1;flag=%2").arg(setsText(sets)).arg(flag ? 1 : 0));
-    connectSession(node);
-    NodeRecord& record = m_records[node];
-    ++record.commitsOut;
-    if (!record.commitBusy) {
-        record.commitBusy = true;
-        record.commitFailed = false;
-        QPointer<SessionWindow> self(this);
-        // Queued before the session's answer, so it is called first.
-        later([self, node] {
-            if (self)
-                self->showBusyState(node);
-        });
-    }
-    session->commitPropertySets(sets, flag, true);
+    sendCommit(node, session, sets, flag);
     return true;
 }
 
@@ -478,21 +465,28 @@ bool SessionWindow::commitNode(const NodeID& node, bool flag)
                                        QStringLiteral("all;sets=%1;flag=%2").arg(setsText(sets)).arg(flag ? 1 : 0));
     if (sets.isEmpty())
         return false;
-    const boost::shared_ptr<INodeConfigSession> keep = session;
+    sendCommit(node, session, sets, flag);
+    return true;
+}
+
+void SessionWindow::sendCommit(const NodeID& node, const boost::shared_ptr<INodeConfigSession>& session,
+                               const QVector<EPropertySet>& sets, bool flag)
+{
     connectSession(node);
     NodeRecord& record = m_records[node];
     ++record.commitsOut;
+    // Commits under way share one busy state and one nodeCommitted.
     if (!record.commitBusy) {
         record.commitBusy = true;
         record.commitFailed = false;
         QPointer<SessionWindow> self(this);
+        // Queued before the session's answer, so it is called first.
         later([self, node] {
             if (self)
                 self->showBusyState(node);
         });
     }
-    keep->commitPropertySets(sets, flag, true);
-    return true;
+    session->commitPropertySets(sets, flag, true);
 }
 
 void SessionWindow::sessionCommitReport(bool ok, tq::EPropertySet set, tq::ArcStatusInfo status)

@@ -186,6 +186,10 @@ private:
     void finishRetrieve(const NodeID& node, bool ok);
     void startSideSessions(const NodeID& node);
     void connectSession(const NodeID& node);
+    // Sends the sets to the camera and counts the commit under way; the
+    // first of several commits shows the busy state.
+    void sendCommit(const NodeID& node, const boost::shared_ptr<INodeConfigSession>& session,
+                    const QVector<EPropertySet>& sets, bool flag);
     void rememberHostAndPort(const NodeID& node);
     void tellCamera(const NodeID& node);
     void later(const std::function<void()>& call);

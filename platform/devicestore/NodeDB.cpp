@@ -6,9 +6,9 @@
 #include "LogStream.h"
 #include "interfaces/IPersistDestination.h"
 #include "devicestore/IPDeviceNode.h"
+#include "devicestore/NodeProbe.h"
 #include "devicestore/NodeScanner.h"
 #include "devicestore/StringProperty.h"
-#include "sim/SimNetwork.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -60,6 +60,19 @@ QString clipNodeId(const NodeHint& hint)
     const QByteArray digest = QCryptographicHash::hash(
         (QString::number(int(hint.nodeType())) + QLatin1Char('\n') + location).toUtf8(), QCryptographicHash::Sha1);
     return QStringLiteral("clip-") + QString::fromLatin1(digest.toHex().left(20));
+}
+
+// The state of a camera entry: the state the camera reports, unless it is
+// reachable; then whether the camera takes the entry's login.
+int accessState(const IPDeviceNode& device, int reportedState)
+{
+    if (reportedState != eNodeStateReachable)
+        return reportedState;
+    if (device.userName().isEmpty())
+        return eNodeStateFound;
+    return NodeProbe::acceptsLogin(device.id(), device.userName(), device.password())
+        ? eNodeStateReachable
+        : eNodeStateAuthenticationRequired;
 }
 
 } // namespace
@@ -144,28 +157,20 @@ NodeID NodeDB::addDevice(const QString& address, quint16 port, bool ssl, const Q
     if (port == 0 || !host.setAddress(address.trimmed()))
         return NodeID();
     const QString canonical = host.toString();
-    sim::SimCameraPtr answering;
-    for (const NodeID& id : sim::SimNetwork::instance()->cameraIds()) {
-        const sim::SimCameraPtr camera = sim::SimNetwork::instance()->camera(id);
-        if (camera->online
-            && ((camera->address == canonical && camera->port == port)
-                || (camera->secondAddress == canonical && camera->secondPort == port))) {
-            answering = camera;
-            break;
-        }
-    }
-    const NodeID id = answering ? answering->id
-                                : QStringLiteral("ip-%1-%2").arg(canonical).arg(port);
+    const NodeID found = NodeProbe::cameraAt(canonical, port);
+    NodeScanRecord answering;
+    const bool answers = !found.isEmpty() && NodeProbe::probe(found, &answering);
+    const NodeID id = answers ? answering.id : QStringLiteral("ip-%1-%2").arg(canonical).arg(port);
     if (indexOf(id) >= 0)
         return id;
     boost::shared_ptr<IPDeviceNode> device(new IPDeviceNode(id));
     device->setLogin(user, password);
-    if (answering) {
-        device->setName(name.trimmed().isEmpty() ? answering->name : name.trimmed());
-        device->setControlMode(answering->controlMode);
-        device->setBandwidth(answering->bandwidth);
+    if (answers) {
+        device->setName(name.trimmed().isEmpty() ? answering.name : name.trimmed());
+        device->setControlMode(answering.controlMode);
+        device->setBandwidth(answering.bandwidth);
         m_nodes.append(device);
-        applyCamera(*answering, false);
+        applyCamera(answering, false);
     } else {
         device->setName(name.trimmed().isEmpty() ? canonical : name.trimmed());
         device->setHostAddress(canonical);
@@ -224,11 +229,9 @@ void NodeDB::endUpdateNode(const NodeID& id)
         return;
     // A changed login or address changes what the camera lets us do.
     const boost::shared_ptr<IPDeviceNode> device = boost::dynamic_pointer_cast<IPDeviceNode>(entry);
-    if (device && device->isPresent() && entry->connectionDiffers(*before)) {
-        const sim::SimCameraPtr camera = sim::SimNetwork::instance()->camera(id);
-        if (camera && camera->online)
-            device->setState(accessState(*device, *camera));
-    }
+    NodeScanRecord camera;
+    if (device && device->isPresent() && entry->connectionDiffers(*before) && NodeProbe::probe(id, &camera))
+        device->setState(accessState(*device, camera.nodeState));
     notifyUpdate(before, entry);
 }
 
@@ -245,16 +248,6 @@ int NodeDB::nodeBandwidth(const NodeID& id) const
     if (device && device->bandwidth() >= 0)
         return device->bandwidth();
     return bandwidth();
-}
-
-int NodeDB::accessState(const IPDeviceNode& device, const sim::SimCamera& camera)
-{
-    if (camera.nodeState != eNodeStateReachable)
-        return camera.nodeState;
-    if (device.userName().isEmpty())
-        return eNodeStateFound;
-    return camera.checkLogin(device.userName(), device.password()) ? eNodeStateReachable
-                                                                    : eNodeStateAuthenticationRequired;
 }
 
 // ------------------------------------------------------------ clip entries
@@ -622,22 +615,22 @@ void NodeDB::setScanSpread(int milliseconds)
     s_scanSpreadMs = qMax(0, milliseconds);
 }
 
-void NodeDB::scannerFound(const sim::SimCamera& camera)
+void NodeDB::scannerFound(const NodeScanRecord& camera)
 {
     applyCamera(camera, true);
 }
 
 bool NodeDB::refreshNode(const NodeID& id)
 {
-    const sim::SimCameraPtr camera = sim::SimNetwork::instance()->camera(id);
+    NodeScanRecord camera;
     const NodePtr entry = node(id);
-    if (!camera || !camera->online || !entry || !entry->isPresent())
+    if (!entry || !entry->isPresent() || !NodeProbe::probe(id, &camera))
         return false;
-    applyCamera(*camera, false);
+    applyCamera(camera, false);
     return true;
 }
 
-void NodeDB::applyCamera(const sim::SimCamera& camera, bool announce)
+void NodeDB::applyCamera(const NodeScanRecord& camera, bool announce)
 {
     NodePtr entry = node(camera.id);
     const bool known = bool(entry);
@@ -659,7 +652,7 @@ void NodeDB::applyCamera(const sim::SimCamera& camera, bool announce)
     const NodePtr before = device->clone();
     const bool wasPresent = device->isPresent();
     device->setModel(camera.model);
-    device->setFirmwareVersion(camera.firmware.toString());
+    device->setFirmwareVersion(camera.firmware);
     device->setHostAddress(camera.address);
     device->setPort(camera.port);
     device->setUseSSL(camera.ssl);
@@ -667,8 +660,8 @@ void NodeDB::applyCamera(const sim::SimCamera& camera, bool announce)
     if (camera.factoryAddress.isEmpty())
         device->properties().remove(QLatin1String(kFactoryIP));
     else
-        device->properties().add(tqgen::StringProperty(QLatin1String(kFactoryIP), camera.factoryAddressProperty()));
-    device->setState(accessState(*device, camera));
+        device->properties().add(tqgen::StringProperty(QLatin1String(kFactoryIP), camera.factoryAddress));
+    device->setState(accessState(*device, camera.nodeState));
     device->setPresent(true);
     if (known)
         notifyUpdate(before, device);

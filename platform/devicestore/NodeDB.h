@@ -5,7 +5,7 @@
 #include "devicestore/GlobalNetworkProxy.h"
 #include "devicestore/Node.h"
 #include "devicestore/NodeHint.h"
-#include "sim/SimCamera.h"
+#include "devicestore/NodeScanRecord.h"
 
 #include <QHash>
 #include <QList>
@@ -16,7 +16,6 @@
 
 namespace tq {
 
-class IPDeviceNode;
 class IPersistDestination;
 class NodeScanner;
 
@@ -51,7 +50,7 @@ public:
     // taken. Emits nodeInserted.
     bool insertNode(const NodePtr& node);
     // Adds a camera given by its address (the add-camera dialog). When a
-    // simulated camera answers there, the entry is that camera (with the
+    // camera answers there, the entry is that camera (with the
     // name given, else the camera's); otherwise a new entry that no camera
     // answers yet, with the id "ip-<address>-<port>". Returns the id, or
     // empty for an address that is not an IP address or a port of 0; a
@@ -67,7 +66,7 @@ public:
     NodePtr beginUpdateNode(const NodeID& id, int timeoutMs = -1);
     void endUpdateNode(const NodeID& id);
     void endUpdateNode(const NodePtr& node);
-    // Reads the simulated camera's facts into its entry again, as a scanner
+    // Reads the camera's facts into its entry again, as a scanner
     // would (after its network settings changed); false when the camera
     // does not answer or the entry is not present.
     bool refreshNode(const NodeID& id);
@@ -143,7 +142,7 @@ signals:
     void globalProxyDataChanged();
 
 private slots:
-    void scannerFound(const tq::sim::SimCamera& camera);
+    void scannerFound(const tq::NodeScanRecord& camera);
     void scannerLost(const tq::NodeID& id);
     void deliverPendingSignals();
 
@@ -157,8 +156,7 @@ private:
     void resetEnvironments();
     void schedule(bool* flag);
     void notifyUpdate(const NodePtr& before, const NodePtr& after);
-    void applyCamera(const sim::SimCamera& camera, bool announce);
-    static int accessState(const IPDeviceNode& device, const sim::SimCamera& camera);
+    void applyCamera(const NodeScanRecord& camera, bool announce);
     static void stopAllScanners();
 
     QList<NodePtr> m_nodes;

@@ -4,7 +4,7 @@
 
 namespace tq {
 
-NodeScanThread::NodeScanThread(const QString& scannerName, const QList<sim::SimCamera>& cameras, int spreadMs,
+NodeScanThread::NodeScanThread(const QString& scannerName, const QList<NodeScanRecord>& cameras, int spreadMs,
                                QObject* parent)
     : QThread(parent)
     , m_scannerName(scannerName)
@@ -32,7 +32,7 @@ QString NodeScanThread::scannerName() const
     return m_scannerName;
 }
 
-void NodeScanThread::announce(const sim::SimCamera& camera, int delayMs)
+void NodeScanThread::announce(const NodeScanRecord& camera, int delayMs)
 {
     Announcement announcement;
     announcement.found = true;

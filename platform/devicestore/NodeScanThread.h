@@ -1,7 +1,7 @@
 #pragma once
 
 #include "basis/TqTypes.h"
-#include "sim/SimCamera.h"
+#include "devicestore/NodeScanRecord.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -11,9 +11,9 @@
 
 namespace tq {
 
-// The thread of a camera scanner. It announces the cameras of the
-// simulated network the way discovery would, one after the other over a
-// short time, and afterwards the cameras that appear or are lost. It sends
+// The thread of a camera scanner. It announces the cameras it is given the
+// way discovery would, one after the other over a short time, and
+// afterwards the cameras that appear or are lost. It sends
 // nothing to the network. Its signals are emitted on the scanner's thread;
 // connect them queued. announce, announceLoss and stop may be called from
 // any thread.
@@ -22,20 +22,20 @@ class NodeScanThread : public QThread
     Q_OBJECT
 public:
     // cameras: what the scanner finds at start, spread over spreadMs.
-    NodeScanThread(const QString& scannerName, const QList<sim::SimCamera>& cameras, int spreadMs,
+    NodeScanThread(const QString& scannerName, const QList<NodeScanRecord>& cameras, int spreadMs,
                    QObject* parent = nullptr);
     ~NodeScanThread() override;
 
     QString scannerName() const;
 
-    void announce(const sim::SimCamera& camera, int delayMs);
+    void announce(const NodeScanRecord& camera, int delayMs);
     void announceLoss(const NodeID& id, int delayMs);
     // Ends the thread soon; pending announcements are dropped.
     void stop();
 
 signals:
     void scanStarted(const QString& scannerName);
-    void cameraFound(const tq::sim::SimCamera& camera);
+    void cameraFound(const tq::NodeScanRecord& camera);
     void cameraLost(const tq::NodeID& id);
 
 protected:
@@ -46,7 +46,7 @@ private:
     {
         qint64 due = 0;
         bool found = true;
-        sim::SimCamera camera;
+        NodeScanRecord camera;
         NodeID id;
     };
     void enqueue(const Announcement& announcement);

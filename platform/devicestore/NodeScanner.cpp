@@ -1,5 +1,6 @@
 #include "devicestore/NodeScanner.h"
 
+#include "devicestore/NodeProbe.h"
 #include "devicestore/NodeScanThread.h"
 #include "sim/SimNetwork.h"
 
@@ -17,18 +18,21 @@ NodeScanner::NodeScanner(const QString& name, int spreadMs, QObject* parent)
     , m_name(name)
     , m_thread(nullptr)
 {
-    sim::SimNetwork* network = sim::SimNetwork::instance();
-    QList<sim::SimCamera> online;
-    for (const sim::SimCamera& camera : network->cameras()) {
-        if (camera.online)
-            online.append(camera);
-    }
-    m_thread = new NodeScanThread(name, online, spreadMs);
+    qRegisterMetaType<NodeScanRecord>("tq::NodeScanRecord");
+    m_thread = new NodeScanThread(name, NodeProbe::answeringCameras(), spreadMs);
     connect(m_thread, &NodeScanThread::scanStarted, this, &NodeScanner::started, Qt::QueuedConnection);
     connect(m_thread, &NodeScanThread::cameraFound, this, &NodeScanner::found, Qt::QueuedConnection);
     connect(m_thread, &NodeScanThread::cameraLost, this, &NodeScanner::lost, Qt::QueuedConnection);
-    connect(network, &sim::SimNetwork::cameraAppeared, this, &NodeScanner::cameraAppeared);
-    connect(network, &sim::SimNetwork::cameraDisappeared, this, &NodeScanner::cameraDisappeared);
+    // The network tells of changes on the GUI thread; the thread announces
+    // them a little later, as discovery would notice them.
+    sim::SimNetwork* network = sim::SimNetwork::instance();
+    connect(network, &sim::SimNetwork::cameraAppeared, this, [this](const sim::SimCamera& camera) {
+        NodeScanRecord record;
+        if (NodeProbe::probe(camera.id, &record))
+            m_thread->announce(record, kChangeDelayMs);
+    });
+    connect(network, &sim::SimNetwork::cameraDisappeared, this,
+            [this](const NodeID& id) { m_thread->announceLoss(id, kChangeDelayMs); });
 }
 
 NodeScanner::~NodeScanner()
@@ -48,16 +52,6 @@ void NodeScanner::start()
 {
     if (!m_thread->isRunning())
         m_thread->start();
-}
-
-void NodeScanner::cameraAppeared(const sim::SimCamera& camera)
-{
-    m_thread->announce(camera, kChangeDelayMs);
-}
-
-void NodeScanner::cameraDisappeared(const NodeID& id)
-{
-    m_thread->announceLoss(id, kChangeDelayMs);
 }
 
 } // namespace tq

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "basis/TqTypes.h"
-#include "sim/SimCamera.h"
+#include "devicestore/NodeScanRecord.h"
 
 #include <QObject>
 #include <QString>
@@ -18,7 +18,7 @@ class NodeScanner : public QObject
 {
     Q_OBJECT
 public:
-    // Announcements of the simulated network are spread over spreadMs.
+    // The cameras that answer at start are announced spread over spreadMs.
     NodeScanner(const QString& name, int spreadMs, QObject* parent = nullptr);
     ~NodeScanner() override;
 
@@ -27,12 +27,8 @@ public:
 
 signals:
     void started(const QString& name);
-    void found(const tq::sim::SimCamera& camera);
+    void found(const tq::NodeScanRecord& camera);
     void lost(const tq::NodeID& id);
-
-private slots:
-    void cameraAppeared(const tq::sim::SimCamera& camera);
-    void cameraDisappeared(const tq::NodeID& id);
 
 private:
     QString m_name;

@@ -19,8 +19,7 @@ AddNodeDialog::AddNodeDialog(QWidget* owner, QWidget* parent, const QList<int>& 
     , m_address(new QLineEdit(this))
     , m_port(new QSpinBox(this))
     , m_ssl(new QCheckBox(tr("Use SSL (HTTPS)"), this))
-    , m_user(new QLineEdit(this))
-    , m_password(new QLineEdit(this))
+    , m_login(this)
     , m_error(new QLabel(this))
     , m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
 {
@@ -35,9 +34,6 @@ AddNodeDialog::AddNodeDialog(QWidget* owner, QWidget* parent, const QList<int>& 
     m_port->setRange(1, 65535);
     m_port->setValue(80);
     m_ssl->setObjectName(QStringLiteral("sslCheckBox"));
-    m_user->setObjectName(QStringLiteral("userLineEdit"));
-    m_password->setObjectName(QStringLiteral("passwordLineEdit"));
-    m_password->setEchoMode(QLineEdit::Password);
     m_error->setObjectName(QStringLiteral("errorLabel"));
     m_error->setTextFormat(Qt::PlainText);
     m_error->setWordWrap(true);
@@ -48,8 +44,7 @@ AddNodeDialog::AddNodeDialog(QWidget* owner, QWidget* parent, const QList<int>& 
     layout->addRow(tr("IP address:"), m_address);
     layout->addRow(tr("Port:"), m_port);
     layout->addRow(m_ssl);
-    layout->addRow(tr("User name:"), m_user);
-    layout->addRow(tr("Password:"), m_password);
+    m_login.addRows(layout);
     layout->addRow(m_error);
     layout->addRow(m_buttons);
 
@@ -77,13 +72,13 @@ void AddNodeDialog::accept()
         m_error->setText(tr("Please enter the IP address of the camera."));
         return;
     }
-    if (m_user->text().trimmed().isEmpty() != m_password->text().isEmpty()) {
+    if (m_login.problem() != CameraLoginFields::eComplete) {
         m_error->setText(tr("Please enter both user name and password, or neither."));
         return;
     }
     const NodeID id = NodeDB::getDB()->addDevice(m_address->text().trimmed(), quint16(m_port->value()),
-                                                 m_ssl->isChecked(), m_name->text(), m_user->text().trimmed(),
-                                                 m_password->text());
+                                                 m_ssl->isChecked(), m_name->text(), m_login.user(),
+                                                 m_login.password());
     if (id.isEmpty()) {
         m_error->setText(tr("The camera could not be added."));
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basis/TqTypes.h"
+#include "devicestoreui/CameraLoginFields.h"
 
 #include <QDialog>
 #include <QList>
@@ -42,8 +43,7 @@ private:
     QLineEdit* m_address;
     QSpinBox* m_port;
     QCheckBox* m_ssl;
-    QLineEdit* m_user;
-    QLineEdit* m_password;
+    CameraLoginFields m_login;
     QLabel* m_error;
     QDialogButtonBox* m_buttons;
     NodeID m_nodeId;

@@ -19,13 +19,11 @@ EditNodeDialog::EditNodeDialog(const NodeID& id, QWidget* parent, bool readOnly,
     , m_id(id)
     , m_readOnly(readOnly)
     , m_isDevice(false)
-    , m_hasStoredPassword(false)
     , m_name(new QLineEdit(this))
     , m_address(new QLineEdit(this))
     , m_port(new QSpinBox(this))
     , m_ssl(new QCheckBox(tr("Use SSL (HTTPS)"), this))
-    , m_user(new QLineEdit(this))
-    , m_password(new QLineEdit(this))
+    , m_login(this)
     , m_model(new QLabel(this))
     , m_firmware(new QLabel(this))
     , m_state(new QLabel(this))
@@ -41,9 +39,6 @@ EditNodeDialog::EditNodeDialog(const NodeID& id, QWidget* parent, bool readOnly,
     m_port->setObjectName(QStringLiteral("portSpinBox"));
     m_port->setRange(1, 65535);
     m_ssl->setObjectName(QStringLiteral("sslCheckBox"));
-    m_user->setObjectName(QStringLiteral("userLineEdit"));
-    m_password->setObjectName(QStringLiteral("passwordLineEdit"));
-    m_password->setEchoMode(QLineEdit::Password);
     m_model->setObjectName(QStringLiteral("modelLabel"));
     m_firmware->setObjectName(QStringLiteral("firmwareLabel"));
     m_state->setObjectName(QStringLiteral("stateLabel"));
@@ -64,8 +59,7 @@ EditNodeDialog::EditNodeDialog(const NodeID& id, QWidget* parent, bool readOnly,
     layout->addRow(tr("IP address:"), m_address);
     layout->addRow(tr("Port:"), m_port);
     layout->addRow(m_ssl);
-    layout->addRow(tr("User name:"), m_user);
-    layout->addRow(tr("Password:"), m_password);
+    m_login.addRows(layout);
     layout->addRow(m_error);
     layout->addRow(m_buttons);
 
@@ -85,18 +79,16 @@ EditNodeDialog::EditNodeDialog(const NodeID& id, QWidget* parent, bool readOnly,
         m_buttons->button(readOnly ? QDialogButtonBox::Close : QDialogButtonBox::Ok)->setEnabled(readOnly);
     }
     if (device) {
-        m_user->setText(device->userName());
-        m_hasStoredPassword = !device->password().isEmpty();
-        if (m_hasStoredPassword)
-            m_password->setPlaceholderText(tr("(unchanged)"));
+        m_login.setUser(device->userName());
+        m_login.setStoredPassword(!device->password().isEmpty());
         if (device->loginUnreadable())
             m_error->setText(tr("The stored login of this camera could not be read. "
                                 "Please enter user name and password again."));
     }
     for (QWidget* widget : { static_cast<QWidget*>(m_address), static_cast<QWidget*>(m_port),
-                             static_cast<QWidget*>(m_ssl), static_cast<QWidget*>(m_user),
-                             static_cast<QWidget*>(m_password) })
+                             static_cast<QWidget*>(m_ssl) })
         widget->setEnabled(m_isDevice && !readOnly);
+    m_login.setEnabled(m_isDevice && !readOnly);
     m_name->setEnabled(entry && !readOnly);
 
     connect(m_buttons, &QDialogButtonBox::accepted, this, &EditNodeDialog::accept);
@@ -151,13 +143,12 @@ void EditNodeDialog::accept()
         m_error->setText(tr("Please enter the IP address of the camera."));
         return;
     }
-    const QString user = m_user->text().trimmed();
-    if (m_isDevice && !user.isEmpty() && m_password->text().isEmpty() && !m_hasStoredPassword) {
+    const CameraLoginFields::EProblem login = m_isDevice ? m_login.problem() : CameraLoginFields::eComplete;
+    if (login == CameraLoginFields::eMissingPassword) {
         m_error->setText(tr("Please enter the password for the user name."));
         return;
     }
-
-    if (m_isDevice && user.isEmpty() && !m_password->text().isEmpty()) {
+    if (login == CameraLoginFields::eMissingUser) {
         m_error->setText(tr("Please enter the user name for the password."));
         return;
     }
@@ -171,8 +162,9 @@ void EditNodeDialog::accept()
         device->setUseSSL(m_ssl->isChecked());
         // Untouched login fields leave the login as it is (also the mark of
         // a login that could not be read).
-        if (!m_password->text().isEmpty())
-            device->setLogin(user, m_password->text());
+        const QString user = m_login.user();
+        if (!m_login.password().isEmpty())
+            device->setLogin(user, m_login.password());
         else if (user.isEmpty() && !device->userName().isEmpty())
             device->setLogin(QString(), QString());
         else if (user != device->userName())

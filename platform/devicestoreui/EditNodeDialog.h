@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basis/TqTypes.h"
+#include "devicestoreui/CameraLoginFields.h"
 
 #include <QDialog>
 
@@ -41,13 +42,11 @@ private:
     NodeID m_id;
     bool m_readOnly;
     bool m_isDevice;
-    bool m_hasStoredPassword;
     QLineEdit* m_name;
     QLineEdit* m_address;
     QSpinBox* m_port;
     QCheckBox* m_ssl;
-    QLineEdit* m_user;
-    QLineEdit* m_password;
+    CameraLoginFields m_login;
     QLabel* m_model;
     QLabel* m_firmware;
     QLabel* m_state;

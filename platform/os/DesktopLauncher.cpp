@@ -7,30 +7,9 @@
 
 namespace tq {
 
-namespace {
-
-DesktopLauncher* s_installed = nullptr;
-
-} // namespace
-
 DesktopLauncher::DesktopLauncher() = default;
 
 DesktopLauncher::~DesktopLauncher() = default;
-
-DesktopLauncher* DesktopLauncher::instance()
-{
-    if (s_installed)
-        return s_installed;
-    static DesktopLauncher system;
-    return &system;
-}
-
-DesktopLauncher* DesktopLauncher::setInstance(DesktopLauncher* seam)
-{
-    DesktopLauncher* previous = s_installed;
-    s_installed = seam;
-    return previous;
-}
 
 bool DesktopLauncher::isAllowed(const QUrl& url)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "os/SeamInstance.h"
+
 #include <QUrl>
 
 namespace tq {
@@ -8,16 +10,13 @@ namespace tq {
 // (the manual, the maker's web site). Only http, https and mailto addresses
 // and existing local files that are not programs are opened.
 //
-// Tests install a FakeDesktopLauncher with setInstance().
-class DesktopLauncher
+// Tests install a FakeDesktopLauncher (tests/support) with setInstance().
+class DesktopLauncher : public SeamInstance<DesktopLauncher>
 {
+    friend class SeamInstance<DesktopLauncher>;
+
 public:
     virtual ~DesktopLauncher();
-
-    static DesktopLauncher* instance();
-    // Installs a seam (not owned; null goes back to the system's) and
-    // answers the one installed before.
-    static DesktopLauncher* setInstance(DesktopLauncher* seam);
 
     // False when the address is refused or the desktop cannot open it.
     virtual bool openUrl(const QUrl& url);

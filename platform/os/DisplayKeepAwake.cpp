@@ -4,30 +4,9 @@
 
 namespace tq {
 
-namespace {
-
-DisplayKeepAwake* s_installed = nullptr;
-
-} // namespace
-
 DisplayKeepAwake::DisplayKeepAwake() = default;
 
 DisplayKeepAwake::~DisplayKeepAwake() = default;
-
-DisplayKeepAwake* DisplayKeepAwake::instance()
-{
-    if (s_installed)
-        return s_installed;
-    static DisplayKeepAwake system;
-    return &system;
-}
-
-DisplayKeepAwake* DisplayKeepAwake::setInstance(DisplayKeepAwake* seam)
-{
-    DisplayKeepAwake* previous = s_installed;
-    s_installed = seam;
-    return previous;
-}
 
 void DisplayKeepAwake::keepDisplayAwake()
 {

@@ -1,21 +1,20 @@
 #pragma once
 
+#include "os/SeamInstance.h"
+
 namespace tq {
 
 // Keeps the display on for a while, called once for every alarm and every
 // door-bell ring so that the user sees the picture. On Linux the program
 // does not manage the screen saver: the call is only logged.
 //
-// Tests install a FakeDisplayKeepAwake with setInstance().
-class DisplayKeepAwake
+// Tests install a FakeDisplayKeepAwake (tests/support) with setInstance().
+class DisplayKeepAwake : public SeamInstance<DisplayKeepAwake>
 {
+    friend class SeamInstance<DisplayKeepAwake>;
+
 public:
     virtual ~DisplayKeepAwake();
-
-    static DisplayKeepAwake* instance();
-    // Installs a seam (not owned; null goes back to the system's) and
-    // answers the one installed before.
-    static DisplayKeepAwake* setInstance(DisplayKeepAwake* seam);
 
     virtual void keepDisplayAwake();
 

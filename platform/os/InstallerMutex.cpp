@@ -14,31 +14,9 @@
 
 namespace tq {
 
-namespace {
-
-InstallerMutex* s_installed = nullptr;
-
-} // namespace
-
 InstallerMutex::InstallerMutex() = default;
 
 InstallerMutex::~InstallerMutex() = default;
-
-InstallerMutex* InstallerMutex::instance()
-{
-    if (s_installed)
-        return s_installed;
-    // The markers are held until the process ends: never destroyed.
-    static InstallerMutex* system = new InstallerMutex;
-    return system;
-}
-
-InstallerMutex* InstallerMutex::setInstance(InstallerMutex* seam)
-{
-    InstallerMutex* previous = s_installed;
-    s_installed = seam;
-    return previous;
-}
 
 bool InstallerMutex::isValidName(const QString& name)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "os/SeamInstance.h"
+
 #include <QHash>
 #include <QString>
 
@@ -12,17 +14,13 @@ namespace tq {
 // number of instances hold it together, and an installer asking for it
 // exclusively (inUse) learns that one runs.
 //
-// Tests install a FakeInstallerMutex with setInstance().
-class InstallerMutex
+// Tests install a FakeInstallerMutex (tests/support) with setInstance().
+class InstallerMutex : public SeamInstance<InstallerMutex>
 {
+    friend class SeamInstance<InstallerMutex>;
+
 public:
     virtual ~InstallerMutex();
-
-    // The installed seam, or the system's.
-    static InstallerMutex* instance();
-    // Installs a seam (not owned; null goes back to the system's) and
-    // answers the one installed before.
-    static InstallerMutex* setInstance(InstallerMutex* seam);
 
     // Creates the marker; names are 1 to 64 of [A-Za-z0-9._-]. True when
     // the marker is held afterwards (also when it already was).

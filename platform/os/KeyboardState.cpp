@@ -4,30 +4,9 @@
 
 namespace tq {
 
-namespace {
-
-KeyboardState* s_installed = nullptr;
-
-} // namespace
-
 KeyboardState::KeyboardState() = default;
 
 KeyboardState::~KeyboardState() = default;
-
-KeyboardState* KeyboardState::instance()
-{
-    if (s_installed)
-        return s_installed;
-    static KeyboardState system;
-    return &system;
-}
-
-KeyboardState* KeyboardState::setInstance(KeyboardState* seam)
-{
-    KeyboardState* previous = s_installed;
-    s_installed = seam;
-    return previous;
-}
 
 Qt::KeyboardModifiers KeyboardState::modifiers() const
 {

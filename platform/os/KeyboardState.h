@@ -1,5 +1,7 @@
 #pragma once
 
+#include "os/SeamInstance.h"
+
 #include <Qt>
 
 namespace tq {
@@ -7,16 +9,13 @@ namespace tq {
 // Which modifier keys the user holds right now (Alt while switching the
 // privacy mode off, Shift ...), asked of the window system.
 //
-// Tests install a FakeKeyboardState with setInstance().
-class KeyboardState
+// Tests install a FakeKeyboardState (tests/support) with setInstance().
+class KeyboardState : public SeamInstance<KeyboardState>
 {
+    friend class SeamInstance<KeyboardState>;
+
 public:
     virtual ~KeyboardState();
-
-    static KeyboardState* instance();
-    // Installs a seam (not owned; null goes back to the system's) and
-    // answers the one installed before.
-    static KeyboardState* setInstance(KeyboardState* seam);
 
     virtual Qt::KeyboardModifiers modifiers() const;
     bool altHeld() const;

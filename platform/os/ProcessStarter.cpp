@@ -7,30 +7,9 @@
 
 namespace tq {
 
-namespace {
-
-ProcessStarter* s_installed = nullptr;
-
-} // namespace
-
 ProcessStarter::ProcessStarter() = default;
 
 ProcessStarter::~ProcessStarter() = default;
-
-ProcessStarter* ProcessStarter::instance()
-{
-    if (s_installed)
-        return s_installed;
-    static ProcessStarter system;
-    return &system;
-}
-
-ProcessStarter* ProcessStarter::setInstance(ProcessStarter* seam)
-{
-    ProcessStarter* previous = s_installed;
-    s_installed = seam;
-    return previous;
-}
 
 bool ProcessStarter::isStartable(const QString& program)
 {

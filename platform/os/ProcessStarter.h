@@ -1,5 +1,7 @@
 #pragma once
 
+#include "os/SeamInstance.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,16 +11,13 @@ namespace tq {
 // arguments as a list: nothing goes through a shell. The program must be
 // given as the absolute path of an existing executable file.
 //
-// Tests install a FakeProcessStarter with setInstance().
-class ProcessStarter
+// Tests install a FakeProcessStarter (tests/support) with setInstance().
+class ProcessStarter : public SeamInstance<ProcessStarter>
 {
+    friend class SeamInstance<ProcessStarter>;
+
 public:
     virtual ~ProcessStarter();
-
-    static ProcessStarter* instance();
-    // Installs a seam (not owned; null goes back to the system's) and
-    // answers the one installed before.
-    static ProcessStarter* setInstance(ProcessStarter* seam);
 
     // False when the program is refused or cannot be started.
     virtual bool startDetached(const QString& program, const QStringList& arguments,

@@ -10,30 +10,9 @@
 
 namespace tq {
 
-namespace {
-
-SoundPlayer* s_installed = nullptr;
-
-} // namespace
-
 SoundPlayer::SoundPlayer() = default;
 
 SoundPlayer::~SoundPlayer() = default;
-
-SoundPlayer* SoundPlayer::instance()
-{
-    if (s_installed)
-        return s_installed;
-    static SoundPlayer system;
-    return &system;
-}
-
-SoundPlayer* SoundPlayer::setInstance(SoundPlayer* seam)
-{
-    SoundPlayer* previous = s_installed;
-    s_installed = seam;
-    return previous;
-}
 
 bool SoundPlayer::hasOutput()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "os/SeamInstance.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -12,16 +14,13 @@ namespace tq {
 // has a sound output; without one (headless, no sound service) the calls
 // are accepted and nothing is heard.
 //
-// Tests install a FakeSoundPlayer with setInstance().
-class SoundPlayer
+// Tests install a FakeSoundPlayer (tests/support) with setInstance().
+class SoundPlayer : public SeamInstance<SoundPlayer>
 {
+    friend class SeamInstance<SoundPlayer>;
+
 public:
     virtual ~SoundPlayer();
-
-    static SoundPlayer* instance();
-    // Installs a seam (not owned; null goes back to the system's) and
-    // answers the one installed before.
-    static SoundPlayer* setInstance(SoundPlayer* seam);
 
     // False (and nothing changes) when the file does not exist. A sound
     // that is playing is replaced.

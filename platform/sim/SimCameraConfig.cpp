@@ -1,10 +1,8 @@
 #include "sim/SimCameraConfig.h"
 
-#include "appblocks/ApplDefaults.h"
 #include "basis/LogQt.h"
 #include "LogStream.h"
 #include "TOptions.h"
-#include "devicedriverkit/NotificationMessage.h"
 #include "devicedriverkit/Properties.h"
 #include "devicestore/NodeTypes.h"
 #include "sim/SimPropertySets.h"
@@ -333,8 +331,8 @@ bool SimCameraConfig::applyPatch(const QString& patch, bool* needsReboot, QStrin
             }
         }
         if (factory) {
-            m_camera->user = QStringLiteral("admin");
-            m_camera->password = ApplDefaults::factoryPassword();
+            m_camera->user = SimNetwork::factoryUser();
+            m_camera->password = SimNetwork::factoryPassword();
         } else if (hasUser && hasPassword && !user.isEmpty()) {
             m_camera->user = user;
             m_camera->password = password;
@@ -475,11 +473,14 @@ bool SimCameraConfig::sendNotification(ENotification event, quint64 time)
 {
     if (!hasNotificationTarget() || !isOnline())
         return false;
-    const NotificationMessage::EEvent kind = event == eRingNotification ? NotificationMessage::eRing
-        : event == eRingCancelNotification                             ? NotificationMessage::eRingCancel
-                                                                       : NotificationMessage::eAlarm;
+    // The camera writes its line itself, as a camera on the network would:
+    // NOTIFY 1 <event> <camera id> <token> <time> (docs/architecture.md).
+    const char* const name = event == eRingNotification ? "ring"
+        : event == eRingCancelNotification             ? "ringcancel"
+                                                       : "alarm";
     const quint64 when = time ? time : quint64(QDateTime::currentMSecsSinceEpoch());
-    const QByteArray line = NotificationMessage(kind, id(), m_notificationToken, when).toLine();
+    const QByteArray line = QByteArray("NOTIFY 1 ") + name + ' ' + id().toLatin1() + ' ' + m_notificationToken + ' '
+        + QByteArray::number(when) + '\n';
 
     QTcpSocket* socket = new QTcpSocket;
     QObject::connect(socket, &QTcpSocket::connected, socket, [socket, line] {

@@ -1,17 +1,28 @@
 #include "sim/SimNetwork.h"
 
-#include "appblocks/ApplDefaults.h"
-
 #include "basis/LogQt.h"
 #include "LogStream.h"
 #include "sim/SimNetworkFile.h"
 
 #include <QFile>
+#include <QSettings>
 
 namespace tq {
 namespace sim {
 
 const char* const SimNetwork::kEnvironmentVariable = "ORVANE_SIM_NETWORK";
+
+namespace {
+
+// A camera's factory login is the maker's and does not follow the user's
+// settings, so it is read from the defaults shipped with the program only.
+QString shippedCameraDefault(const char* key)
+{
+    const QSettings shipped(QStringLiteral(":/defaults/defaults.ini"), QSettings::IniFormat);
+    return shipped.value(QStringLiteral("CameraDefaults/") + QLatin1String(key)).toString();
+}
+
+} // namespace
 
 SimNetwork* SimNetwork::instance()
 {
@@ -166,18 +177,24 @@ void SimNetwork::replace(const QList<SimCamera>& cameras, const QString& source)
     m_source = source;
 }
 
+QString SimNetwork::factoryUser()
+{
+    return shippedCameraDefault("FactoryUserName");
+}
+
+QString SimNetwork::factoryPassword()
+{
+    return shippedCameraDefault("FactoryPassword");
+}
+
 QList<SimCamera> SimNetwork::demoCameras()
 {
-    // Fresh from the factory, every demonstration camera answers to the
-    // factory login, which is a setting of the program.
-    const QString factoryPassword = ApplDefaults::factoryPassword();
     QList<SimCamera> cameras;
 
     SimCamera garden(QStringLiteral("cam-garden"), QStringLiteral("Garden"), SimCamera::eSingleLens);
     garden.firmware = VersionNumber(4, 1, 4, 20);
     garden.address = QStringLiteral("192.168.0.21");
     garden.factoryAddress = QStringLiteral("10.17.3.21");
-    garden.password = factoryPassword;
     garden.setCapability(SimCamera::eCapChipType1, true);
     cameras.append(garden);
 
@@ -185,7 +202,6 @@ QList<SimCamera> SimNetwork::demoCameras()
     lobby.firmware = VersionNumber(4, 1, 4, 20);
     lobby.address = QStringLiteral("192.168.0.22");
     lobby.factoryAddress = QStringLiteral("10.17.3.22");
-    lobby.password = factoryPassword;
     lobby.owner = QStringLiteral("Orvane");
     lobby.setCapability(SimCamera::eCapCanBeDoorStation, true);
     lobby.setCapability(SimCamera::eCapChipType1, true);
@@ -197,7 +213,6 @@ QList<SimCamera> SimNetwork::demoCameras()
     parking.port = 443;
     parking.ssl = true;
     parking.factoryAddress = QStringLiteral("10.17.3.23");
-    parking.password = factoryPassword;
     parking.setCapability(SimCamera::eCapPanoramaShown, true);
     cameras.append(parking);
 
@@ -205,7 +220,6 @@ QList<SimCamera> SimNetwork::demoCameras()
     side.firmware = VersionNumber(4, 1, 2, 30);
     side.address = QStringLiteral("192.168.0.24");
     side.factoryAddress = QStringLiteral("10.17.3.24");
-    side.password = factoryPassword;
     side.owner = QStringLiteral("ipphone_autoconfig");
     cameras.append(side);
 
@@ -214,7 +228,6 @@ QList<SimCamera> SimNetwork::demoCameras()
     entrance.firmware = VersionNumber(4, 1, 4, 20);
     entrance.address = QStringLiteral("192.168.0.25");
     entrance.factoryAddress = QStringLiteral("10.17.3.25");
-    entrance.password = factoryPassword;
     entrance.setCapability(SimCamera::eCapKeypad, true);
     entrance.setCapability(SimCamera::eCapVantry, true);
     entrance.setCapability(SimCamera::eCapChimlet, true);
@@ -231,12 +244,19 @@ QList<SimCamera> SimNetwork::demoCameras()
     warehouse.secondAddress = QStringLiteral("192.168.10.5");
     warehouse.secondPort = 80;
     warehouse.factoryAddress = QStringLiteral("10.17.3.26");
-    warehouse.password = factoryPassword;
     warehouse.bandwidth = eBandwidthFastRemote;
     warehouse.setCapability(SimCamera::eCapGPSBox, true);
     warehouse.setCapability(SimCamera::eCapMiniIO, true);
     cameras.append(warehouse);
 
+    // Fresh from the factory, every demonstration camera answers to the
+    // factory login.
+    const QString user = factoryUser();
+    const QString password = factoryPassword();
+    for (SimCamera& camera : cameras) {
+        camera.user = user;
+        camera.password = password;
+    }
     return cameras;
 }
 

@@ -62,6 +62,13 @@ public:
     // (reset, or a file that could not be read).
     QString source() const;
 
+    // The login every simulated camera carries from the factory: the one
+    // the program ships as the default of its camera settings
+    // (resources/defaults/defaults.ini, group CameraDefaults). The
+    // demonstration cameras answer to it and a factory reset gives it back.
+    static QString factoryUser();
+    static QString factoryPassword();
+
     // The six cameras of the demonstration network: a single-lens camera, a
     // dual-lens hemispheric camera that can be a door station, a dual-lens
     // panorama camera, a door station, a concierge door station with keypad,

@@ -5,7 +5,7 @@
 #include "devicestore/NodeDB.h"
 #include "devicestoreui/NodeListWidget.h"
 #include "guitools/UserManager.h"
-#include "os/FakeProcessStarter.h"
+#include "support/FakeProcessStarter.h"
 #include "os/ProcessStarter.h"
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"

@@ -7,14 +7,13 @@
 #include "sim/SimNetwork.h"
 #include "support/LogCapture.h"
 #include "support/OrvaneRun.h"
+#include "support/SimFixture.h"
 #include "support/TestEnvironment.h"
 #include "wizard/TqWizardWidget.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
 #include <QNetworkProxyQuery>
-
-#include <unistd.h>
 
 namespace {
 
@@ -80,8 +79,7 @@ void TestDeviceStoreApp::init()
     tq::FileUtils::erase(tq::FileUtils::userConfigDir() + QStringLiteral("/Velmora"));
     orvanetest::enableDebugLog();
     tq::NodeDB::setScanSpread(30);
-    tq::sim::SimNetwork::instance()->reset();
-    tq::sim::SimNetwork::instance()->loadDemo();
+    orvanetest::resetSimulation();
     notFirstRun();
 }
 
@@ -115,21 +113,25 @@ void TestDeviceStoreApp::bothFilesLeaveLegacyUntouched()
 
 void TestDeviceStoreApp::failedMoveKeepsLegacyFile()
 {
-    if (::geteuid() == 0)
-        QSKIP("file permissions do not bind the superuser");
     runWithUsedCameras({ "cam-lobby" });
     const QString path = TqApplication::deviceStoreFilePath();
     const QString legacy = TqApplication::legacyDeviceStoreFilePath();
     QVERIFY(QFile::rename(path, legacy));
-    const QString parent = QFileInfo(legacy).path();
-    QFile::setPermissions(parent, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    // A link in the new store's place that leads nowhere: no store file is
+    // there, yet nothing can be moved there, whoever runs the program
+    // (withdrawn permissions would not bind the superuser).
+    QVERIFY(QFile::link(orvanetest::TestEnvironment::current()->root() + "/nowhere/Orvane.ndb", path));
+    QVERIFY(!QFile::exists(path));
 
     orvanetest::LogCapture log(1);
     const QStringList used = usedCamerasOfNextRun();
-    QFile::setPermissions(parent, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(QFile::remove(path));
     QVERIFY(log.lines().contains(QStringLiteral("[E] TqApplication::openNodeDB move failed!")));
     QVERIFY(log.lines().contains("[D] TqApplication::init NodeDB path: " + legacy));
     QCOMPARE(used, QStringList{ "cam-lobby" });
+    // The legacy file is kept and stays the store the program works with.
+    QVERIFY(QFileInfo(legacy).isFile());
+    QVERIFY(readAll(legacy).contains("cam-lobby"));
 }
 
 void TestDeviceStoreApp::unreadableStoreIsKeptAside()

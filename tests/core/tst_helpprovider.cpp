@@ -1,7 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include "core/TqHelpProvider.h"
-#include "os/FakeDesktopLauncher.h"
+#include "support/FakeDesktopLauncher.h"
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
 

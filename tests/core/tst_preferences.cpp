@@ -10,7 +10,7 @@
 #include "core/TqPreferencesDialog.h"
 #include "devicestore/NodeDB.h"
 #include "guitools/Language.h"
-#include "os/FakeSoundPlayer.h"
+#include "support/FakeSoundPlayer.h"
 #include "support/ModalAnswerer.h"
 #include "support/TestSounds.h"
 

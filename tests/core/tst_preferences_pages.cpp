@@ -12,7 +12,7 @@
 #include "guidialogs/AskOnceDialog.h"
 #include "guitools/Language.h"
 #include "nethttp/HTTPConnectionQt.h"
-#include "os/FakeSoundPlayer.h"
+#include "support/FakeSoundPlayer.h"
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
 #include "support/TestSounds.h"

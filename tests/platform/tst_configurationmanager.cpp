@@ -5,15 +5,14 @@
 #include "appblocks/NodeHelper.h"
 #include "basis/Connect.h"
 #include "TOptions.h"
-#include "devicedriverkit/NodeDevice.h"
 #include "devicedriverkit/Properties.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
 #include "sim/SimCameraConfig.h"
-#include "sim/SimDispatcher.h"
 #include "sim/SimJournal.h"
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
+#include "support/SimFixture.h"
 
 #include <QSignalSpy>
 
@@ -21,32 +20,12 @@
 
 using tq::ConfigurationManager;
 using tq::sim::SimCameraConfig;
-using tq::sim::SimDispatcher;
 using tq::sim::SimJournal;
+using namespace orvanetest::demo;
+using orvanetest::resetSimulation;
+using orvanetest::settle;
 
 namespace {
-
-const char kGarden[] = "cam-garden";
-const char kLobby[] = "cam-lobby";
-const char kParking[] = "cam-parking";
-const char kSide[] = "door-side";
-const char kEntrance[] = "door-entrance";
-
-void resetSimulation()
-{
-    SimDispatcher::instance()->reset();
-    tq::sim::SimNetwork::instance()->loadDemo();
-    SimCameraConfig::resetAll();
-    SimJournal::instance().clear();
-    tq::NodeDevice::resetAll();
-    tq::NodeDB::getDB()->clear();
-}
-
-void settle()
-{
-    for (int i = 0; i < 10; ++i)
-        QCoreApplication::processEvents();
-}
 
 // Writes down every signal of a manager, in order: "name:camera:flag:flag".
 class Recorder : public QObject
@@ -241,7 +220,7 @@ void TestConfigurationManager::rebootFailures()
     ConfigurationManager manager;
     Recorder recorder(&manager);
     QVERIFY(manager.rebootNodes({ kGarden, kLobby, kParking }, 64));
-    QVERIFY(!manager.rebootNodes({ kSide }, 64)); // one run at a time
+    QVERIFY(!manager.rebootNodes({ kSideDoor }, 64)); // one run at a time
     QTRY_COMPARE(recorder.count("nodesRebooted"), 1);
     QCOMPARE(recorder.events, (QStringList{ "rebootInitiated:cam-garden:1", "rebootInitiated:cam-lobby:1",
                                             "rebootInitiated:cam-parking:0", "rebootsInitiated:0",
@@ -287,16 +266,16 @@ void TestConfigurationManager::accessExceptionAndLogin()
     ConfigurationManager manager;
     Recorder recorder(&manager);
     manager.addException("access");
-    const QString patch = ConfigurationManager::getPatchConfiguration(kSide, "Orvane_1.0", "de")
+    const QString patch = ConfigurationManager::getPatchConfiguration(kSideDoor, "Orvane_1.0", "de")
         + ConfigurationManager::getAccessConfiguration("keeper", "other-pw", "admins", "admin", true);
-    QVERIFY(manager.commitConfigurationString(kSide, patch, 1));
+    QVERIFY(manager.commitConfigurationString(kSideDoor, patch, 1));
     QTRY_COMPARE(recorder.count("configurationsCommitted"), 1);
-    const tq::sim::SimCameraConfigPtr camera = SimCameraConfig::of(kSide);
+    const tq::sim::SimCameraConfigPtr camera = SimCameraConfig::of(kSideDoor);
     QVERIFY(!camera->receivedPatches().constFirst().contains("access/"));
     QVERIFY(!camera->camera()->checkLogin("keeper", "other-pw"));
     QCOMPARE(camera->configurationValue("userdata/PATCH"), QString("Orvane_1.0"));
     // The base patch makes the camera the program's.
-    QCOMPARE(tq::CoreManager::ownedNodes({ kSide, kGarden }, "Orvane"), tq::NodeIDList{ kSide });
+    QCOMPARE(tq::CoreManager::ownedNodes({ kSideDoor, kGarden }, "Orvane"), tq::NodeIDList{ kSideDoor });
 }
 
 void TestConfigurationManager::privacyLockAndUnlock()
@@ -351,11 +330,11 @@ void TestConfigurationManager::automaticConfiguration()
     QVERIFY(manager.startAutoConfiguration(kEntrance, {}, 4, 0x40));
     QVERIFY(!manager.startAutoConfiguration(kEntrance, {}, 4, 0x40));
     QTRY_COMPARE(recorder.events, QStringList{ "autoConfigurationDone:door-entrance:1" });
-    QCOMPARE(SimCameraConfig::of(kEntrance)->ringDevices(), QStringList{ kSide });
+    QCOMPARE(SimCameraConfig::of(kEntrance)->ringDevices(), QStringList{ kSideDoor });
 
     // A cancelled run reports userCancelled and nothing else.
     QSignalSpy cancelled(&manager, SIGNAL(userCancelled()));
-    QVERIFY(manager.startAutoConfiguration(kEntrance, { kSide }, 4, 0x40));
+    QVERIFY(manager.startAutoConfiguration(kEntrance, { kSideDoor }, 4, 0x40));
     manager.cancelAutoConfiguration();
     QCOMPARE(cancelled.count(), 1);
     settle();

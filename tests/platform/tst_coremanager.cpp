@@ -5,6 +5,7 @@
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
 #include "sim/SimNetwork.h"
+#include "support/SimFixture.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -68,8 +69,7 @@ void TestCoreManager::initTestCase()
 
 void TestCoreManager::init()
 {
-    tq::NodeDB::getDB()->clear();
-    SimNetwork::instance()->loadDemo();
+    orvanetest::resetSimulation();
 }
 
 void TestCoreManager::cleanup()

@@ -10,6 +10,7 @@
 #include "devicestore/StringProperty.h"
 #include "sim/SimNetwork.h"
 #include "support/LogCapture.h"
+#include "support/SimFixture.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -116,9 +117,7 @@ void TestDeviceStore::initTestCase()
 
 void TestDeviceStore::init()
 {
-    tq::NodeDB::getDB()->stopScanners(QSet<QString>());
-    tq::NodeDB::getDB()->clear();
-    SimNetwork::instance()->loadDemo();
+    orvanetest::resetSimulation();
 }
 
 void TestDeviceStore::cleanup()

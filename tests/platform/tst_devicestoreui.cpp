@@ -9,8 +9,10 @@
 #include "devicestoreui/NetworkProxyWidget.h"
 #include "devicestoreui/NodeListWidget.h"
 #include "sim/SimNetwork.h"
+#include "support/FindChild.h"
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
+#include "support/SimFixture.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -23,18 +25,13 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 
+#include <memory>
+
+using orvanetest::child;
+using orvanetest::demo::kGarden;
 using tq::sim::SimNetwork;
 
 namespace {
-
-template <typename T>
-T* child(QWidget* parent, const char* name)
-{
-    T* found = parent->findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qWarning("no child %s", name);
-    return found;
-}
 
 void typeInto(QWidget* parent, const char* name, const QString& text)
 {
@@ -82,6 +79,8 @@ private slots:
     void addNodeDialog();
     void addNodeDialogRefusesBadInput();
     void editNodeDialog();
+    void loginFieldsOfBothDialogs_data();
+    void loginFieldsOfBothDialogs();
     void nodeListWidget();
 };
 
@@ -92,8 +91,7 @@ void TestDeviceStoreUi::initTestCase()
 
 void TestDeviceStoreUi::init()
 {
-    tq::NodeDB::getDB()->clear();
-    SimNetwork::instance()->loadDemo();
+    orvanetest::resetSimulation();
 }
 
 void TestDeviceStoreUi::proxyWidgetEditsTheActiveEnvironment()
@@ -391,6 +389,62 @@ void TestDeviceStoreUi::editNodeDialog()
     tq::EditNodeDialog readOnly(id, nullptr, true, 147, nullptr);
     QVERIFY(!child<QLineEdit>(&readOnly, "nameLineEdit")->isEnabled());
     QVERIFY(!child<QLineEdit>(&readOnly, "passwordLineEdit")->isEnabled());
+}
+
+void TestDeviceStoreUi::loginFieldsOfBothDialogs_data()
+{
+    QTest::addColumn<QString>("dialog"); // "add", or "edit" of the garden camera with or without a stored login
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("error"); // empty: the dialog takes the login
+    QTest::addColumn<QString>("storedUser");
+    QTest::addColumn<QString>("storedPassword");
+    const QString both = QStringLiteral("Please enter both user name and password, or neither.");
+    QTest::newRow("add, user only") << "add" << "admin" << "" << both << "" << "";
+    QTest::newRow("add, password only") << "add" << "" << "qalvur" << both << "" << "";
+    QTest::newRow("add, neither") << "add" << "" << "" << "" << "" << "";
+    QTest::newRow("add, blanks around the user") << "add" << " admin " << "qalvur" << "" << "admin" << "qalvur";
+    QTest::newRow("edit, user only keeps the stored password")
+        << "edit stored" << "operator" << "" << "" << "operator" << "qalvur";
+    QTest::newRow("edit, password only") << "edit stored" << "" << "new" << "Please enter the user name for the password."
+                                         << "admin" << "qalvur";
+    QTest::newRow("edit without login, user only")
+        << "edit none" << "admin" << "" << "Please enter the password for the user name." << "" << "";
+    QTest::newRow("edit without login, both") << "edit none" << "admin" << "qalvur" << "" << "admin" << "qalvur";
+}
+
+void TestDeviceStoreUi::loginFieldsOfBothDialogs()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QString, error);
+    QFETCH(QString, storedUser);
+    QFETCH(QString, storedPassword);
+    std::unique_ptr<QDialog> shown;
+    if (dialog == QLatin1String("add")) {
+        shown.reset(new tq::AddNodeDialog(nullptr, nullptr, QList<int>{ tq::eNodeTypeIPDevice }, false, 17));
+        typeInto(shown.get(), "addressLineEdit", QStringLiteral("192.168.0.21"));
+    } else {
+        const bool stored = dialog == QLatin1String("edit stored");
+        tq::NodeDB::getDB()->addDevice("192.168.0.21", 80, false, "", stored ? "admin" : "", stored ? "qalvur" : "");
+        shown.reset(new tq::EditNodeDialog(kGarden, nullptr, false, 147, nullptr));
+        QCOMPARE(child<QLineEdit>(shown.get(), "passwordLineEdit")->placeholderText(),
+                 stored ? QStringLiteral("(unchanged)") : QString());
+    }
+    shown->show();
+    QCOMPARE(child<QLineEdit>(shown.get(), "passwordLineEdit")->echoMode(), QLineEdit::Password);
+    typeInto(shown.get(), "userLineEdit", user);
+    typeInto(shown.get(), "passwordLineEdit", password);
+    clickButton(shown.get(), QDialogButtonBox::Ok);
+    QCOMPARE(child<QLabel>(shown.get(), "errorLabel")->text(), error);
+    QCOMPARE(shown->result() == QDialog::Accepted, error.isEmpty());
+    if (!error.isEmpty() && dialog == QLatin1String("add")) {
+        QCOMPARE(tq::NodeDB::getDB()->nodeCount(), 0);
+        return;
+    }
+    QCOMPARE(device(kGarden)->userName(), storedUser);
+    QCOMPARE(device(kGarden)->password(), storedPassword);
 }
 
 void TestDeviceStoreUi::nodeListWidget()

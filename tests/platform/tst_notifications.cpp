@@ -2,13 +2,10 @@
 
 #include "appblocks/SessionWindow.h"
 #include "appblocks/SessionWindowListener.h"
-#include "devicedriverkit/NodeDevice.h"
 #include "devicedriverkit/NotificationMessage.h"
-#include "devicestore/NodeDB.h"
 #include "sim/SimCameraConfig.h"
-#include "sim/SimDispatcher.h"
-#include "sim/SimJournal.h"
 #include "support/LogCapture.h"
+#include "support/SimFixture.h"
 
 #include <QHostAddress>
 #include <QTcpServer>
@@ -16,29 +13,11 @@
 
 using tq::NotificationMessage;
 using tq::sim::SimCameraConfig;
-using tq::sim::SimDispatcher;
+using namespace orvanetest::demo;
+using orvanetest::resetSimulation;
+using orvanetest::settle;
 
 namespace {
-
-const char kGarden[] = "cam-garden";
-const char kEntrance[] = "door-entrance";
-const char kLobby[] = "cam-lobby";
-
-void resetSimulation()
-{
-    SimDispatcher::instance()->reset();
-    tq::sim::SimNetwork::instance()->loadDemo();
-    SimCameraConfig::resetAll();
-    tq::sim::SimJournal::instance().clear();
-    tq::NodeDevice::resetAll();
-    tq::NodeDB::getDB()->clear();
-}
-
-void settle()
-{
-    for (int i = 0; i < 10; ++i)
-        QCoreApplication::processEvents();
-}
 
 class AlarmWindow : public tq::SessionWindow
 {

@@ -2,16 +2,16 @@
 
 #include "os/DesktopLauncher.h"
 #include "os/DisplayKeepAwake.h"
-#include "os/FakeDesktopLauncher.h"
-#include "os/FakeDisplayKeepAwake.h"
-#include "os/FakeInstallerMutex.h"
-#include "os/FakeKeyboardState.h"
-#include "os/FakeProcessStarter.h"
-#include "os/FakeSoundPlayer.h"
 #include "os/InstallerMutex.h"
 #include "os/KeyboardState.h"
 #include "os/ProcessStarter.h"
 #include "os/SoundPlayer.h"
+#include "support/FakeDesktopLauncher.h"
+#include "support/FakeDisplayKeepAwake.h"
+#include "support/FakeInstallerMutex.h"
+#include "support/FakeKeyboardState.h"
+#include "support/FakeProcessStarter.h"
+#include "support/FakeSoundPlayer.h"
 #include "support/LogCapture.h"
 
 #include <QDataStream>

@@ -12,6 +12,7 @@
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDispatcher.h"
 #include "sim/SimJournal.h"
+#include "support/SimFixture.h"
 
 #include <QSignalSpy>
 
@@ -22,27 +23,17 @@ using tq::sim::SimCameraConfig;
 using tq::sim::SimCameraConfigPtr;
 using tq::sim::SimDispatcher;
 using tq::sim::SimJournal;
+using namespace orvanetest::demo;
+using orvanetest::resetSimulation;
+using orvanetest::settle;
 
 Q_DECLARE_METATYPE(QVector<int>)
 
 namespace {
 
-const char kGarden[] = "cam-garden";      // single lens, analytics
-const char kLobby[] = "cam-lobby";        // two lenses
-const char kEntrance[] = "door-entrance"; // concierge door station
 const quint32 kDisplayMode = 0x7000004;   // string options, per lens
 const quint32 kImageSize = 0x7000001;     // string options, one value
 const quint32 kSharpness = 0x2000000;     // long
-
-void resetSimulation()
-{
-    SimDispatcher::instance()->reset();
-    tq::sim::SimNetwork::instance()->loadDemo();
-    SimCameraConfig::resetAll();
-    SimJournal::instance().clear();
-    tq::NodeDevice::resetAll();
-    tq::NodeDB::getDB()->clear();
-}
 
 // The sets and flags of a report spy, in order.
 QVector<int> reportedSets(const QSignalSpy& spy)
@@ -65,14 +56,6 @@ QString selected(tq::HasProperties& source, quint32 id, int lens)
 {
     const tq::StringOptionsProperty* property = source.property(tq::EStringOptionsProperty(id), lens);
     return property ? property->value().getSelectedValue() : QStringLiteral("<none>");
-}
-
-// Processes the events posted so far (and those they post) without
-// waiting for time to pass.
-void settle()
-{
-    for (int i = 0; i < 10; ++i)
-        QCoreApplication::processEvents();
 }
 
 } // namespace

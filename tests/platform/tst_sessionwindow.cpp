@@ -3,13 +3,12 @@
 #include "appblocks/SessionConfigurator.h"
 #include "appblocks/SessionWindow.h"
 #include "TOptions.h"
-#include "devicedriverkit/NodeDevice.h"
 #include "devicedriverkit/Properties.h"
-#include "devicestore/NodeDB.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDispatcher.h"
 #include "sim/SimJournal.h"
 #include "support/LogCapture.h"
+#include "support/SimFixture.h"
 
 #include <QSignalSpy>
 
@@ -17,32 +16,16 @@ using tq::sim::SimCameraConfig;
 using tq::sim::SimCameraConfigPtr;
 using tq::sim::SimDispatcher;
 using tq::sim::SimJournal;
+using namespace orvanetest::demo;
+using orvanetest::resetSimulation;
+using orvanetest::settle;
 
 namespace {
 
-const char kGarden[] = "cam-garden";      // single lens
-const char kLobby[] = "cam-lobby";        // two lenses
-const char kEntrance[] = "door-entrance"; // concierge door station
 const quint32 kSharpness = 0x2000000;     // long 0..10, default 5
 const quint32 kImageSize = 0x7000001;     // string options
 const quint32 kFrameRateLimit = 0x6000003; // long options
 const quint32 kRecordFullImage = 0x2001;  // bool, set 2
-
-void resetSimulation()
-{
-    SimDispatcher::instance()->reset();
-    tq::sim::SimNetwork::instance()->loadDemo();
-    SimCameraConfig::resetAll();
-    SimJournal::instance().clear();
-    tq::NodeDevice::resetAll();
-    tq::NodeDB::getDB()->clear();
-}
-
-void settle()
-{
-    for (int i = 0; i < 10; ++i)
-        QCoreApplication::processEvents();
-}
 
 // A window that writes down every callback: "name" or "name:set".
 class RecordingWindow : public tq::SessionWindow

@@ -1,5 +1,8 @@
 #include "support/TestEnvironment.h"
 
+#include "appblocks/ApplDefaults.h"
+#include "appblocks/ApplSettings.h"
+#include "sim/SimCameraConfig.h"
 #include "sim/SimNetwork.h"
 #include "sim/SimNetworkFile.h"
 #include "support/LogCapture.h"
@@ -63,6 +66,7 @@ private slots:
     void cameraChecksItsLogin_data();
     void cameraChecksItsLogin();
     void demoNetworkCoversEveryKind();
+    void factoryLoginIsTheShippedOne();
     void camerasAppearAndDisappear();
     void invalidCamerasAreRefused_data();
     void invalidCamerasAreRefused();
@@ -319,6 +323,33 @@ void TestSim::demoNetworkCoversEveryKind()
          { SimCamera::eCapKeypad, SimCamera::eCapVantry, SimCamera::eCapChimlet, SimCamera::eCapInfoModule,
            SimCamera::eCapCanBeDoorStation, SimCamera::eCapGPSBox, SimCamera::eCapMiniIO })
         QVERIFY2(capabilities & capability, qPrintable(SimCamera::capabilityName(capability)));
+}
+
+void TestSim::factoryLoginIsTheShippedOne()
+{
+    const QString user = tq::ApplDefaults::factoryUserName();
+    const QString password = tq::ApplDefaults::factoryPassword();
+    QVERIFY(!user.isEmpty() && !password.isEmpty());
+    QCOMPARE(SimNetwork::factoryUser(), user);
+    QCOMPARE(SimNetwork::factoryPassword(), password);
+
+    // The program's setting may change; the cameras' factory login does not.
+    const QString key = QStringLiteral("CameraDefaults/FactoryPassword");
+    tq::ApplSettings().setValue(key, QStringLiteral("changed"));
+    QCOMPARE(tq::ApplDefaults::factoryPassword(), QStringLiteral("changed"));
+    SimNetwork* network = SimNetwork::instance();
+    network->loadDemo();
+    for (const SimCamera& camera : network->cameras())
+        QVERIFY2(camera.checkLogin(user, password), qPrintable(camera.id));
+
+    // A factory reset gives the camera its factory login back.
+    const tq::sim::SimCameraConfigPtr garden = tq::sim::SimCameraConfig::of(QStringLiteral("cam-garden"));
+    QString problem;
+    QVERIFY(garden->applyPatch(QStringLiteral("access/USER=keeper\naccess/PASSWORD=kept-pw\n"), nullptr, &problem));
+    QVERIFY(!garden->camera()->checkLogin(user, password));
+    QVERIFY(garden->applyPatch(QStringLiteral("access/FACTORY=1\n"), nullptr, &problem));
+    QVERIFY(garden->camera()->checkLogin(user, password));
+    tq::ApplSettings().remove(key);
 }
 
 void TestSim::camerasAppearAndDisappear()

@@ -5,17 +5,14 @@
 #include "appblocks/VideoElement.h"
 #include "core/OrvaneUsers.h"
 #include "interfaces/INodeConfigSession.h"
-#include "devicedriverkit/NodeDevice.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
-#include "devicestore/NodeDB.h"
 #include "devicestore/NodeView.h"
-#include "os/FakeSoundPlayer.h"
 #include "sim/SimCameraConfig.h"
-#include "sim/SimDispatcher.h"
 #include "sim/SimJournal.h"
-#include "sim/SimNetwork.h"
+#include "support/FakeSoundPlayer.h"
 #include "support/LogCapture.h"
+#include "support/SimFixture.h"
 #include "support/TestSounds.h"
 #include "viewwidgets/OnScreenHelper.h"
 #include "viewwidgets/OnScreenTextControl.h"
@@ -27,25 +24,10 @@
 
 using tq::sim::SimCameraConfig;
 using tq::sim::SimJournal;
+using namespace orvanetest::demo;
+using orvanetest::resetSimulation;
 
 namespace {
-
-const char kGarden[] = "cam-garden";     // single lens
-const char kLobby[] = "cam-lobby";       // two lenses
-const char kParking[] = "cam-parking";   // dual-lens panorama
-const char kSideDoor[] = "door-side";    // door station
-const char kWarehouse[] = "cam-warehouse";
-
-void resetSimulation()
-{
-    tq::sim::SimDispatcher::instance()->reset();
-    tq::sim::SimNetwork::instance()->loadDemo();
-    SimCameraConfig::resetAll();
-    SimJournal::instance().clear();
-    tq::NodeDevice::resetAll();
-    tq::NodeDB::getDB()->clear();
-    tq::OnScreenHelper::clearJournal();
-}
 
 // What the simulated camera holds now (its committed value).
 QString cameraValue(const tq::NodeID& camera, quint32 id, int lens = 0)
@@ -122,6 +104,7 @@ void TestLayoutWindow::init()
 {
     tq::MenuHandler::sUserLevel = 2;
     resetSimulation();
+    tq::OnScreenHelper::clearJournal();
 }
 
 void TestLayoutWindow::cleanup()

@@ -1,4 +1,4 @@
-#include "os/FakeKeyboardState.h"
+#include "support/FakeKeyboardState.h"
 
 namespace tq {
 

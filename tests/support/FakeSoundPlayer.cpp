@@ -1,4 +1,4 @@
-#include "os/FakeSoundPlayer.h"
+#include "support/FakeSoundPlayer.h"
 
 namespace tq {
 

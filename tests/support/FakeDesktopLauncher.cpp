@@ -1,4 +1,4 @@
-#include "os/FakeDesktopLauncher.h"
+#include "support/FakeDesktopLauncher.h"
 
 namespace tq {
 

@@ -1,4 +1,4 @@
-#include "os/FakeProcessStarter.h"
+#include "support/FakeProcessStarter.h"
 
 namespace tq {
 

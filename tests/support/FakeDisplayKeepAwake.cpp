@@ -1,4 +1,4 @@
-#include "os/FakeDisplayKeepAwake.h"
+#include "support/FakeDisplayKeepAwake.h"
 
 namespace tq {
 

@@ -1,4 +1,4 @@
-#include "os/FakeInstallerMutex.h"
+#include "support/FakeInstallerMutex.h"
 
 namespace tq {
 

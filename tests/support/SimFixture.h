@@ -1,0 +1,28 @@
+#pragma once
+
+namespace orvanetest {
+
+// Ids of the demonstration network's cameras (tq::sim::SimNetwork::
+// demoCameras); every one answers to the factory login.
+namespace demo {
+constexpr char kGarden[] = "cam-garden";       // single lens
+constexpr char kLobby[] = "cam-lobby";         // dual-lens hemispheric, can be a door station, owner "Orvane"
+constexpr char kParking[] = "cam-parking";     // dual-lens panorama on HTTPS
+constexpr char kSideDoor[] = "door-side";      // door station, owner "ipphone_autoconfig"
+constexpr char kEntrance[] = "door-entrance";  // concierge door station: keypad, Vantry, Chimlet, info module
+constexpr char kWarehouse[] = "cam-warehouse"; // remote camera behind a router: GPS box, mini-IO
+} // namespace demo
+
+// Puts the simulated cameras and the device store back to a known state, so
+// that a test does not see what the one before it did: the demonstration
+// network with fresh cameras (property sets, configuration, knobs), no
+// answers held, failing or dropped, an empty journal, no devices, and an
+// empty device store without running scanners.
+void resetSimulation();
+
+// Lets through what is queued now and what that queues in turn (answers of
+// the simulated cameras, what the scanners have already sent to the device
+// store, the store's deferred signals), without waiting for time to pass.
+void settle();
+
+} // namespace orvanetest
