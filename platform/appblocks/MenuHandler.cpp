@@ -46,6 +46,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace tq {
 
 int MenuHandler::sUserLevel = 1;
@@ -271,6 +273,8 @@ struct MenuHandler::Data
     QMap<QAction*, QPointer<QWidget>> windowOfEntry;
     QList<QPointer<QAction>> environmentEntries;
     QPointer<QActionGroup> environmentGroup;
+    // Slots of shown actions that were logged as missing.
+    QSet<QByteArray> missingSlots;
 };
 
 MenuHandler::MenuHandler(QObject* owner, QWidget* widget, QMenuBar* menuBar, UserManager* userManager)
@@ -760,6 +764,7 @@ bool MenuHandler::connectEntry(QAction* entry, const QObject* receiver, const ch
 
 void MenuHandler::connectActions()
 {
+    const QList<EApplAction> shown = shownActions();
     for (int i = 0; i < sApplActionRows; ++i) {
         const SApplAction& row = sApplActions[i];
         if (!row.slot)
@@ -768,16 +773,62 @@ void MenuHandler::connectActions()
         if (!action)
             continue;
         const QByteArray signature = normalizedSlot(row.slot);
-        const QObject* receiver = nullptr;
-        if (d->owner && d->owner->metaObject()->indexOfSlot(signature.constData()) >= 0)
-            receiver = d->owner;
-        else if (d->agent->metaObject()->indexOfSlot(signature.constData()) >= 0)
-            receiver = d->agent;
-        else if (qApp && qApp != d->owner && qApp->metaObject()->indexOfSlot(signature.constData()) >= 0)
-            receiver = qApp;
-        if (receiver)
+        if (const QObject* receiver = slotReceiver(signature))
             connectEntry(action, receiver, row.slot);
+        else if (shown.contains(row.action))
+            logMissingSlot(row.action, signature);
     }
+}
+
+const QObject* MenuHandler::slotReceiver(const QByteArray& signature) const
+{
+    if (d->owner && d->owner->metaObject()->indexOfSlot(signature.constData()) >= 0)
+        return d->owner;
+    if (d->agent->metaObject()->indexOfSlot(signature.constData()) >= 0)
+        return d->agent;
+    if (qApp && qApp != d->owner && qApp->metaObject()->indexOfSlot(signature.constData()) >= 0)
+        return qApp;
+    return nullptr;
+}
+
+void MenuHandler::logMissingSlot(EApplAction action, const QByteArray& signature)
+{
+    // Once per handler and slot: connectActions runs again whenever the
+    // menus are rebuilt, and several actions may name the same slot.
+    if (d->missingSlots.contains(signature))
+        return;
+    d->missingSlots.insert(signature);
+    TQ_LOG(2) << L"MenuHandler::connectActions - no slot " << QString::fromLatin1(signature) << L" for action "
+              << action;
+}
+
+QList<EApplAction> MenuHandler::shownActions() const
+{
+    // The menus of the menu bar (a menu left over from another level is
+    // not on it); without a menu bar every menu the records filled.
+    QList<QAction*> entries;
+    if (d->menuBar) {
+        for (const QAction* entry : d->menuBar->actions())
+            collectEntries(entry->menu(), &entries);
+    } else {
+        for (const QPointer<QMenu>& menu : d->menus)
+            collectEntries(menu, &entries);
+    }
+    for (const QPointer<QToolBar>& bar : d->toolBars) {
+        if (bar)
+            entries.append(bar->actions());
+    }
+    QSet<EApplAction> numbers;
+    for (QAction* entry : entries) {
+        // Window and environment entries, separators and spaces carry no
+        // action of the table.
+        const QVariant number = entry->property(kApplActionProperty);
+        if (number.isValid() && d->actions.value(number.toInt()) == entry)
+            numbers.insert(number.toInt());
+    }
+    QList<EApplAction> sorted = numbers.values();
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
 }
 
 bool MenuHandler::connectAction(EApplAction action, const QObject* receiver, const char* slot)

@@ -24,6 +24,7 @@
 class QAbstractButton;
 class QAction;
 class QActionGroup;
+class QByteArray;
 class QEvent;
 class QImage;
 class QMainWindow;
@@ -102,10 +103,12 @@ public:
     // owner, when the owner has it (QMetaObject::indexOfSlot), else of the
     // handler itself (printing the window, the about boxes), else of the
     // application object when that has it; actions whose slot neither has stay
-    // unconnected. A slot with a bool argument follows toggled(bool) of a
-    // checkable action and gets true from a plain one; the value action
-    // passes its int value; every other slot runs on triggered(). Calling it
-    // again connects nothing twice.
+    // unconnected, and for one that the handler shows (shownActions) the
+    // missing slot is logged at level 2, once per handler and slot. A slot
+    // with a bool argument follows toggled(bool) of a checkable action and
+    // gets true from a plain one; the value action passes its int value;
+    // every other slot runs on triggered(). Calling it again connects
+    // nothing twice.
     virtual void connectActions();
     // The base: the edit actions follow the focus widget and the user-level
     // entries show sUserLevel.
@@ -153,6 +156,11 @@ public:
     QAction* getAction(EApplAction action) const;
     // Every action by number.
     QMap<int, QAction*> actionMap() const;
+    // The numbers of the actions that the built menus (those on the menu
+    // bar, with their sub-menus) and the built tool bars, hidden ones
+    // included, hold; ascending, each once. Sub-menu entries, which run
+    // nothing, are left out.
+    QList<EApplAction> shownActions() const;
 
     void setActionEnabled(EApplAction action, bool enabled, int scope = 0);
     bool actionEnabled(EApplAction action) const;
@@ -384,6 +392,10 @@ private:
                          const QObject* receiver, const char* slot, NameFunction naming, bool replace,
                          bool exclusive);
     bool connectEntry(QAction* entry, const QObject* receiver, const char* slot);
+    // Who has the slot of a row: the owner, else the agent, else the
+    // application; null when none has it.
+    const QObject* slotReceiver(const QByteArray& signature) const;
+    void logMissingSlot(EApplAction action, const QByteArray& signature);
     void setEntryChecked(QAction* entry, bool checked, bool silent);
     void storeToolBar(QToolBar* bar);
     void rebuildToolBars();

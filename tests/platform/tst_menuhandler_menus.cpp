@@ -170,6 +170,15 @@ void dropOn(QToolBar* bar, QMimeData* mime, const QPoint& position)
     QApplication::sendEvent(bar, &drop);
 }
 
+// The line for a shown action whose slot neither the window, nor its
+// handler, nor the application has.
+QString missingSlotLine(int action)
+{
+    return QStringLiteral("MenuHandler::connectActions - no slot %1 for action %2")
+        .arg(QString::fromLatin1(tq::applAction(action)->slot))
+        .arg(action);
+}
+
 } // namespace
 
 class TestMenuHandlerMenus : public QObject
@@ -198,6 +207,7 @@ private slots:
     void unknownStoredCodesAreDropped();
     void levelSetReplacesTheBars();
     void userLevelSwitch();
+    void missingSlotsOfShownActionsAreLoggedOnce();
 
     void environmentMenu();
     void styleSheets();
@@ -560,6 +570,46 @@ void TestMenuHandlerMenus::userLevelSwitch()
     QCOMPARE(settings.value(tq::kUserLevel).toInt(), 2);
     window.setUserLevel(4);
     QCOMPARE(tq::MenuHandler::sUserLevel, 2);
+}
+
+void TestMenuHandlerMenus::missingSlotsOfShownActionsAreLoggedOnce()
+{
+    orvanetest::LogCapture log(2);
+    Window window;
+    // 53 and 54 share one slot; the sub-menu 52 itself runs nothing.
+    window.records = MenuRecords{ SApplMenu(3, 0, 2, 52, 63), SApplMenu(10, 52, 2, 53, 54) };
+    window.addMenuBar(eBeginner);
+    window.addToolBars(&window, eBeginner);
+    QCOMPARE(window.shownActions(), (QList<int>{ 14, 36, 37, 39, 53, 54, 63, 64, 86, 88 }));
+    window.connectActions();
+    // 36 and 37 name no slot; the actions the window does not show (47 and
+    // the rest of the table) are not its buttons.
+    const QStringList beginner{ missingSlotLine(14), missingSlotLine(39), missingSlotLine(53), missingSlotLine(63),
+                                missingSlotLine(64), missingSlotLine(86), missingSlotLine(88) };
+    QCOMPARE(log.messages(2), beginner);
+
+    // Rebuilding logs only the slots that were not logged before: Expert
+    // adds the bars with 84, 85, 87, 120, 24, 47, 40, 28 and 113 (print()
+    // is the handler's own).
+    log.clear();
+    window.connectActions();
+    window.setUserLevel(eExpert);
+    QCOMPARE(log.messages(2), (QStringList{ missingSlotLine(24), missingSlotLine(40), missingSlotLine(47),
+                                            missingSlotLine(84), missingSlotLine(85), missingSlotLine(87),
+                                            missingSlotLine(113), missingSlotLine(120) }));
+
+    // Another handler logs its own; the actions of hidden bars count.
+    log.clear();
+    Window other;
+    other.records = window.records;
+    other.withContexts = true;
+    other.addMenuBar(eBeginner);
+    other.addToolBars(&other, eEasy);
+    QVERIFY(other.toolBar(tq::kToolbarEvent)->isHidden());
+    QVERIFY(other.shownActions().contains(162));
+    other.connectActions();
+    QVERIFY(log.messages(2).contains(missingSlotLine(162)));
+    QVERIFY(log.messages(2).contains(missingSlotLine(53)));
 }
 
 void TestMenuHandlerMenus::environmentMenu()

@@ -1,0 +1,238 @@
+#include "support/TestEnvironment.h"
+
+#include "appblocks/ApplActions.h"
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/MenuHandlerAgent.h"
+#include "appblocks/ToolBarDefaults.h"
+#include "byteio/FileUtils.h"
+#include "core/TqApplication.h"
+#include "devicestore/NodeDB.h"
+#include "support/OrvaneRun.h"
+#include "windows/OrvaneWindow.h"
+#include "windows/TqLayoutWindow.h"
+
+#include <QMap>
+#include <QSet>
+
+namespace {
+
+// The slots of the action table that a handler of the program shows but
+// that neither the handler's owner, nor the handler itself, nor the
+// application has yet: buttons that would do nothing.
+struct NotYetBuilt
+{
+    const char* handler;
+    QStringList signatures;
+};
+
+// Shrinks as the live-view and camera-control work lands; the camera-control slots stay on it until that work is done.
+const NotYetBuilt kNotYetBuilt[] = {
+    // File > Save above the Easy level and Settings > Customize Toolbar.
+    { "application", { "save()", "customizeToolBar()" } },
+    { "layout window",
+      { // The bars and menus of the levels 1 to 3.
+        "autoAdjustLayout()", "getNewNodes()", "maxScreen()", "openExplorer()", "orgaLayout(bool)", "saveSnapshot()",
+        "sequenceNodes(bool)", "showNodeOptions()",
+        // Switched to Easy, the window shows the live view's bars, whose
+        // slots only the live-view window is to have.
+        "authenticateUser()", "openMailbox()", "playAlarmSound()", "setEventContext(bool)", "setFormatContext(bool)",
+        "setImageContext(bool)", "setOperationMode()", "setPTZActive(bool)", "setPlayerContext(bool)",
+        "setPresetsContext(bool)", "setPrivacyMode(bool)", "setSuspicionMode()", "setTqAnalyticsContext(bool)" } },
+    { "live-view window",
+      { // Live view
+        "authenticateUser()", "autoAdjustLayout()", "getNewNodes()", "maxScreen()", "openExplorer()", "openMailbox()",
+        "orgaLayout(bool)", "playAlarmSound()", "saveSnapshot()", "sequenceNodes(bool)", "setHomeView()",
+        "setPTZActive(bool)", "showNodeOptions()", "setPresetsContext(bool)", "setFormatContext(bool)",
+        "brightnessMinus()", "brightnessPlus()", "contrastMinus()", "contrastPlus()", "saturationMinus()",
+        "saturationPlus()", "sharpnessMinus()", "sharpnessPlus()", "frameRateLimit()", "imageQuality()",
+        "imageResolution(bool)", "recordAudio(bool)", "recordedImage(bool)",
+        // Camera control
+        "setOperationMode()", "setSuspicionMode()", "setPrivacyMode(bool)", "setRecordingMode(bool)",
+        "setVideoMotionMode(bool)", "setPIRMode(bool)", "setMicrophoneMode(bool)", "setSignalInputMode(bool)",
+        "setTemperatureMode(bool)", "setIlluminationMode(bool)", "setPlaySoundMode(bool)", "setCallActionMode(bool)",
+        "setEmailActionMode(bool)", "northInstallation(bool)", "horizontAdjustment(bool)",
+        "trapezoidAdjustment(bool)", "customSize(bool)", "resetImage()", "obscureArea(bool)",
+        "setShowExposureWindow(bool)", "setVmaAreaMode(bool)", "setVmaLineMode(bool)", "setVmaSizeMode(bool)",
+        "setPlayerContext(bool)", "setEventContext(bool)", "setImageContext(bool)", "setTqAnalyticsContext(bool)" } },
+};
+
+QStringList notYetBuilt(const QString& handler)
+{
+    for (const NotYetBuilt& entry : kNotYetBuilt) {
+        if (handler == QLatin1String(entry.handler))
+            return entry.signatures;
+    }
+    return QStringList();
+}
+
+void startAtLevel(int level)
+{
+    tq::ApplSettings settings;
+    settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kFirstTime), false);
+    settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kUserLevel), level);
+}
+
+void insertItems(QSet<int>* actions, const QList<EApplAction>& items)
+{
+    for (const EApplAction item : items)
+        actions->insert(item);
+}
+
+// Every action the handler shows at some user level: what it has built now,
+// the items of its menu records at every level and, for a handler with tool
+// bars, the bars of every level. The handler's records are put back after.
+// (An action the handler connects without showing it has a slot that
+// resolves, or connectActions would not have connected it.)
+QSet<int> actionsShown(tq::MenuHandler& handler, bool contexts)
+{
+    QSet<int> actions;
+    insertItems(&actions, handler.shownActions());
+    const QList<SApplMenu> builtMenus = handler.applMenus();
+    const QMap<QString, SApplToolBar> builtBars = handler.toolBarDefinitions();
+    const bool hasToolBars = !handler.toolBars().isEmpty();
+    for (int level = eEasy; level <= eExpert; ++level) {
+        handler.applMenus().clear();
+        handler.setupMenus(EUserLevel(level));
+        for (const SApplMenu& record : handler.applMenus())
+            insertItems(&actions, record.items);
+        if (!hasToolBars)
+            continue;
+        handler.setupToolBars(EUserLevel(level));
+        for (const SApplToolBar& bar : handler.toolBarDefinitions())
+            insertItems(&actions, bar.actions);
+    }
+    handler.applMenus() = builtMenus;
+    handler.toolBarDefinitions() = builtBars;
+    // The live view's context bars (player, events, image, format, presets,
+    // analytics) belong to what it shows.
+    if (contexts) {
+        for (const SApplToolBar& bar : tq::sEasyToolBars)
+            insertItems(&actions, bar.actions);
+    }
+    return actions;
+}
+
+// As connectActions looks for a slot: on the owner, on the handler itself,
+// on the application.
+bool slotResolves(const QObject* owner, const QByteArray& signature)
+{
+    return owner->metaObject()->indexOfSlot(signature.constData()) >= 0
+        || tq::MenuHandlerAgent::staticMetaObject.indexOfSlot(signature.constData()) >= 0
+        || qApp->metaObject()->indexOfSlot(signature.constData()) >= 0;
+}
+
+// The slots of the shown actions that do not resolve, each with the first
+// action that names it.
+QMap<QString, int> unresolvedSlots(tq::MenuHandler& handler, const QObject* owner, bool contexts)
+{
+    QMap<QString, int> unresolved;
+    QList<int> actions = actionsShown(handler, contexts).values();
+    std::sort(actions.begin(), actions.end());
+    for (const int action : actions) {
+        const tq::SApplAction* row = tq::applAction(action);
+        if (!row || !row->slot)
+            continue;
+        const QByteArray signature = QMetaObject::normalizedSignature(row->slot);
+        const QString text = QString::fromLatin1(signature);
+        if (!slotResolves(owner, signature) && !unresolved.contains(text))
+            unresolved.insert(text, action);
+    }
+    return unresolved;
+}
+
+// The handler of that name in the running program, with its owner.
+tq::MenuHandler* runningHandler(TqApplication& app, const QString& name, QObject** owner)
+{
+    if (name == QLatin1String("application")) {
+        *owner = &app;
+        return &app;
+    }
+    for (TqMainWindow* window : TqMainWindow::sMainWindows) {
+        const bool liveView = qobject_cast<OrvaneWindow*>(window) != nullptr;
+        if (liveView == (name == QLatin1String("live-view window")) && qobject_cast<TqLayoutWindow*>(window)) {
+            *owner = window;
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestActionSlots : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void everyShownActionHasItsSlotOrIsListed_data();
+    void everyShownActionHasItsSlotOrIsListed();
+};
+
+void TestActionSlots::init()
+{
+    tq::FileUtils::erase(tq::FileUtils::userDataDir() + QStringLiteral("/Velmora"));
+    tq::FileUtils::erase(tq::FileUtils::userConfigDir() + QStringLiteral("/Velmora"));
+    tq::NodeDB::setScanSpread(30);
+}
+
+void TestActionSlots::everyShownActionHasItsSlotOrIsListed_data()
+{
+    QTest::addColumn<QString>("handler");
+    QTest::addColumn<int>("startLevel");
+    QTest::addColumn<bool>("contexts");
+    QTest::newRow("application") << QStringLiteral("application") << 1 << false;
+    QTest::newRow("layout window") << QStringLiteral("layout window") << 1 << false;
+    QTest::newRow("live-view window") << QStringLiteral("live-view window") << 0 << true;
+}
+
+void TestActionSlots::everyShownActionHasItsSlotOrIsListed()
+{
+    QFETCH(QString, handler);
+    QFETCH(int, startLevel);
+    QFETCH(bool, contexts);
+    startAtLevel(startLevel);
+    orvanetest::OrvaneRun run;
+    bool found = false;
+    QMap<QString, int> unresolved;
+    run.whileRunning = [&](TqApplication& app) {
+        QObject* owner = nullptr;
+        if (tq::MenuHandler* running = runningHandler(app, handler, &owner)) {
+            found = true;
+            unresolved = unresolvedSlots(*running, owner, contexts);
+        }
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QVERIFY2(found, qPrintable(handler));
+
+    const QStringList listed = notYetBuilt(handler);
+    QStringList unlisted;
+    for (auto it = unresolved.constBegin(); it != unresolved.constEnd(); ++it) {
+        if (!listed.contains(it.key()))
+            unlisted << QStringLiteral("%1 (action %2)").arg(it.key()).arg(it.value());
+    }
+    QStringList stale;
+    for (const QString& signature : listed) {
+        if (!unresolved.contains(signature))
+            stale << signature;
+    }
+    QVERIFY2(unlisted.isEmpty(),
+             qPrintable(handler + QStringLiteral(" shows actions whose slot nobody has: ") + unlisted.join(", ")));
+    QVERIFY2(stale.isEmpty(), qPrintable(handler + QStringLiteral(" has these listed slots now, or no longer shows "
+                                                                  "their actions; take them off the list: ")
+                                         + stale.join(", ")));
+}
+
+// The program makes its own application object: no test main around it.
+int main(int argc, char** argv)
+{
+    orvanetest::TestEnvironment environment;
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
+    TestActionSlots test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_actionslots.moc"
