@@ -1,16 +1,19 @@
 #pragma once
 
 #include "basis/TqTypes.h"
+#include "control/LiveViewContext.h"
 #include "core/EPreferencesPage.h"
 #include "devicestore/NodeView.h"
 #include "printkit/PrintDialog.h"
 #include "windows/TqLayoutWindow.h"
 
-#include <QByteArray>
-#include <QList>
 #include <QMap>
 #include <QString>
 
+#include <memory>
+
+class LiveViewSettings;
+class LiveViewStyleSheets;
 class QAction;
 class QEvent;
 class QResizeEvent;
@@ -24,6 +27,16 @@ class VideoElement;
 // The live-view window of user level 0: the one window in which the user
 // watches the cameras in use, in one of three built-in layout views.
 //
+// Composition: the window's slots come in families (style sheets, settings,
+// and the many to come: layouts, cameras, alarms, camera control ...). Each
+// family is a class of its own that owns its state and timers and sees the
+// window only through LiveViewContext, which the window implements. The
+// window keeps every slot as a one-line forwarder to its family (the action
+// table connects to the window's slots by signature, and other code calls
+// them by name), the state that several families read (LiveViewContext::
+// State), and its own shell: construction, teardown, events and printing.
+// See docs/architecture.md, "Live-view window composition".
+//
 // It is built in two stages: the constructor sets the window up (name
 // "Orvane", status bar, node observer, the environment's node view), then
 // the creator calls initWindow(firstTime), which reads the settings, restores
@@ -35,41 +48,10 @@ class VideoElement;
 // asks first ("Confirm Abort"). The destructor stops observing, releases the
 // video elements the layout engine does not hold and writes the audio and
 // window settings.
-//
-// Style sheets are the ".css" files of the folder "StyleSheets" beside the
-// program; the one in use is kept under kStyleSheet (default "Orvane") and
-// chosen from the style-sheet sub-menu, whose entries carry the name as
-// their data.
-class OrvaneWindow : public TqLayoutWindow
+class OrvaneWindow : public TqLayoutWindow, public LiveViewContext
 {
     Q_OBJECT
 public:
-    // The layout views, by number.
-    enum EView { eDefaultView = 0, eMiniViewer = 1, eCameraOverview = 2 };
-    static constexpr int sViewCount = 3;
-    // The layout names of the views. Fixed texts, never translated: the
-    // layout engine and the settings compare them.
-    static const char* const sViewNames[sViewCount];
-    // The most cameras a camera list holds.
-    static constexpr int sMaxNodes = 16;
-
-    // One record per layout view.
-    struct ViewRecord
-    {
-        // Elements that the operations of the view loop over.
-        int elementCount = 0;
-        // The cameras of the view in element order.
-        tq::NodeIDList nodes;
-        // The video elements, the main image first.
-        QList<tq::VideoElement*> elements;
-        // Camera Overview: the activation check boxes, index-aligned with
-        // the video elements; empty elsewhere.
-        QList<QObject*> secondList;
-        // Default View and Camera Overview: the tool-bar context (0..6);
-        // Mini Viewer: the kind of its second view.
-        int context = 0;
-    };
-
     // users: the application's user manager; nodes: all cameras ("Nodes");
     // usedNodes: the cameras in use ("UsedNodes"); environmentNodes: the
     // view of the active network environment; environmentViews: the
@@ -93,6 +75,8 @@ public:
     // Menu handler
     void setupMenus(EUserLevel level) override;
     void connectActions() override;
+    // Gives the text to the status bar, the layout viewer and every video
+    // element of the three views.
     void setStyleSheetString(const QString& text) override;
     // Hands the path to the menu handler, which reads the file.
     void setStyleSheetFile(const QString& path) override;
@@ -111,10 +95,48 @@ public:
     bool nodesUpToDate() const;
     tq::UpdateAgent* updateAgent() const;
 
+    // ---- LiveViewContext: what the slot families see of the window
+    QWidget* windowWidget() override;
+    bool invokeWhenPresent(const char* signature, QGenericArgument first = QGenericArgument(),
+                           QGenericArgument second = QGenericArgument()) override;
+    // Changes the window state (normal, maximised, full screen, minimised).
+    void setFullScreen(Qt::WindowStates newState, Qt::WindowStates oldState) override;
+    State& state() override;
+    tq::VideoElement* mainVideoElement() const override;
+    tq::NodeViewPtr usedNodesView() const override;
+    tq::NodeViewPtr environmentNodesView() const override;
+    boost::shared_ptr<tq::INodeConfigSession> getConfigSession(const tq::NodeID& id) override;
+    bool commitNode(const tq::NodeID& id, const QVector<tq::EPropertySet>& sets, bool flag) override;
+    bool commitNode(const tq::NodeID& id, bool flag) override;
+    void observeNodes(const QStringList& nodes, bool observe) override;
+    bool setPTZProperty(const tq::NodeID& id, tq::PropertyID property, bool value) override;
+    bool setPTZLock(const tq::NodeID& id, bool value) override;
+    bool setPanoramaPTZLock(const tq::NodeID& id, bool value) override;
+    bool setPanoramaPTZFlag(const tq::NodeID& id) override;
+    bool commitDisplayMode(const tq::NodeID& id, const QString& mode, bool commit, int lens) override;
+    bool commitCameraEye(const tq::NodeID& id, const QString& lens) override;
+    bool commitShowExposureWindow(const tq::NodeID& id, const QString& value) override;
+    bool commitShowVideoMotionWindow(const tq::NodeID& id, const QString& value) override;
+    bool commitExposureControl(const tq::NodeID& id, const QString& value, bool commit, int lens) override;
+    bool commitExposureWindow(const tq::NodeID& id, const QString& value, bool commit, int lens) override;
+    bool setAudioRecording(const tq::NodeID& id, bool on) override;
+    bool setRecordedImage(const tq::NodeID& id, bool fullImage) override;
+    bool setHandsFreeIntercom(const tq::NodeID& id) override;
+    tq::OnScreenDisplay* onScreenDisplay() override;
+    void showCommitProgress() override;
+    void showCommitText(const QString& text) override;
+    QAction* getAction(EApplAction action) const override;
+    bool actionChecked(EApplAction action) const override;
+    void setActionChecked(EApplAction action, bool checked, bool silent) override;
+    bool actionEnabled(EApplAction action) const override;
+    void setActionEnabled(EApplAction action, bool enabled, int scope = 0) override;
+    QMenu* getSubMenu(EApplAction action) const override;
+
 public slots:
     // Prints the images the current view shows.
     void print(tq::PrintDialog kind) override;
-    // Loads the style sheet of a chosen entry of the style-sheet sub-menu.
+    // Style sheets: loads the style sheet of a chosen entry of the
+    // style-sheet sub-menu.
     void setStyleSheet(QAction* action);
 
     void focusGained(tq::LayoutElement* element) override;
@@ -134,45 +156,13 @@ protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-    // Settings of the window (group kGroupOrvane).
-    void readSettings();
-    void writeSettings();
-    void restoreWindowGeometry();
-    void restoreNodeLists();
-    void restoreWindowSettings();
-    void readAudioSettings();
-    void writeAudioSettings();
-    // One camera list of a settings array: at most maximum entries, ids
-    // that are empty or unknown to the device store left out.
-    tq::NodeIDList readNodeArray(const char* arrayKey, int maximum) const;
-    void writeNodeArray(const char* arrayKey, const tq::NodeIDList& nodes) const;
-
-    // Changes the window state (normal, maximised, full screen, minimised).
-    virtual void setFullScreen(Qt::WindowStates newState, Qt::WindowStates oldState);
-
 private:
-    // Fills the style-sheet sub-menu once with the names found.
-    void fillStyleSheetMenu();
-    void checkStyleSheetEntries();
-    // Runs a slot without arguments when the window has it.
-    bool invokeWhenPresent(const char* slot);
+    void createShortcuts();
     bool hasSlot(const char* signature) const;
 
     tq::UpdateAgent* m_updateAgent;
-    ViewRecord m_views[sViewCount];
-    int m_currentView;
-    int m_storedView;
-    int m_previousView;
-    QByteArray m_otherGeometry;
-    bool m_orgaMode;
-    bool m_storedToolBars;
-    bool m_storedPictureBar;
-    bool m_toolBarsShown;
-    bool m_miniBarShown;
-    bool m_pictureBarShown;
-    int m_layoutSize;
-    bool m_panoramaLayout;
-    bool m_one2One;
-    tq::NodeID m_mainNode;
-    bool m_nodesUpToDate;
+    State m_state;
+    // The slot families.
+    std::unique_ptr<LiveViewStyleSheets> m_styleSheets;
+    std::unique_ptr<LiveViewSettings> m_settings;
 };

@@ -1,0 +1,179 @@
+#pragma once
+
+#include "basis/TqTypes.h"
+#include "devicedriverkit/EPropertySet.h"
+#include "devicedriverkit/PropertyID.h"
+#include "devicestore/NodeView.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject> // QGenericArgument
+#include <QString>
+#include <QVector>
+#include <Qt>
+
+#include <boost/shared_ptr.hpp>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace tq {
+class INodeConfigSession;
+class OnScreenDisplay;
+class VideoElement;
+} // namespace tq
+
+// What a slot family of the live-view window sees of the window. The
+// window (OrvaneWindow) has well over a hundred slots; each family of them
+// is a class of its own that owns its state and timers and reaches the
+// window only through this interface, so that a family can be built, read
+// and tested without the rest (tests drive a family against a fake of this
+// interface).
+//
+// Kept narrow on purpose: an operation goes in only when a family needs it.
+// State that one family alone uses stays in that family; state that several
+// families read is in the shared record State below, which the window holds.
+//
+// A family reaches the work of another family through the window's slot of
+// that name (invokeWhenPresent): the same entry the action table and other
+// code use. A slot that is not built yet is simply not there.
+class LiveViewContext
+{
+public:
+    // ---- The layout views
+
+    enum EView { eDefaultView = 0, eMiniViewer = 1, eCameraOverview = 2 };
+    static constexpr int sViewCount = 3;
+    // The layout names of the views. Fixed texts, never translated: the
+    // layout engine and the settings compare them.
+    static const char* const sViewNames[sViewCount];
+    // The most cameras a camera list holds.
+    static constexpr int sMaxNodes = 16;
+
+    // One record per layout view.
+    struct ViewRecord
+    {
+        // Elements that the operations of the view loop over.
+        int elementCount = 0;
+        // The cameras of the view in element order.
+        tq::NodeIDList nodes;
+        // The video elements, the main image first.
+        QList<tq::VideoElement*> elements;
+        // Camera Overview: the activation check boxes, index-aligned with
+        // the video elements; empty elsewhere.
+        QList<QObject*> secondList;
+        // Default View and Camera Overview: the tool-bar context (0..6);
+        // Mini Viewer: the kind of its second view.
+        int context = 0;
+    };
+
+    // The state of the window that more than one family reads. Each field
+    // has one family that changes it in the running window (named); the
+    // settings family restores the fields at start and stores them at the
+    // end.
+    struct State
+    {
+        // Layouts and cameras: the view records, by view number.
+        ViewRecord views[sViewCount];
+        // Layouts: the view shown and the one shown before it.
+        int currentView = eDefaultView;
+        int previousView = eDefaultView;
+        // Layouts: the saved geometry of the size not shown (normal window
+        // or mini viewer).
+        QByteArray otherGeometry;
+        // Layouts: the Camera Overview was opened to choose cameras.
+        bool orgaMode = false;
+        // Window states: which bars are shown.
+        bool toolBarsShown = true;
+        bool miniBarShown = false;
+        bool pictureBarShown = true;
+        // Layouts: the layout size (12 = native size of the main image),
+        // the panoramic row and the one-to-one scale.
+        int layoutSize = 0;
+        bool panoramaLayout = false;
+        bool one2One = false;
+        // Cameras: the main camera (first camera of the Default View) and
+        // whether the main cameras' firmware is in the supported range.
+        tq::NodeID mainNode;
+        bool nodesUpToDate = true;
+    };
+
+    virtual ~LiveViewContext();
+
+    // ---- The window
+
+    // The window as a widget: parent of the dialogs, message boxes and menu
+    // entries that a family makes, and the widget whose geometry and window
+    // state the settings keep.
+    virtual QWidget* windowWidget() = 0;
+    // Runs the window's slot of this signature ("miniViewer(bool)") with
+    // up to two arguments (Q_ARG) when the window has it; false when not.
+    virtual bool invokeWhenPresent(const char* signature, QGenericArgument first = QGenericArgument(),
+                                   QGenericArgument second = QGenericArgument()) = 0;
+    // Changes the window state (normal, maximised, full screen, minimised).
+    virtual void setFullScreen(Qt::WindowStates newState, Qt::WindowStates oldState) = 0;
+
+    // ---- Views and cameras
+
+    virtual State& state() = 0;
+    // The main image of the current view; null while it has none.
+    virtual tq::VideoElement* mainVideoElement() const = 0;
+    // The cameras in use, and the cameras of the active network environment
+    // (the window's node view; it holds the main cameras).
+    virtual tq::NodeViewPtr usedNodesView() const = 0;
+    virtual tq::NodeViewPtr environmentNodesView() const = 0;
+
+    // ---- Camera sessions (tq::SessionWindow)
+
+    // The camera's configuration session, opened on first use; empty for a
+    // camera the window cannot open.
+    virtual boost::shared_ptr<tq::INodeConfigSession> getConfigSession(const tq::NodeID& id) = 0;
+    // Commits the sets, or every set the session has read; false when the
+    // camera has no session or no set is given. The result arrives later
+    // through the window's nodeCommitted / nodeError.
+    virtual bool commitNode(const tq::NodeID& id, const QVector<tq::EPropertySet>& sets, bool flag) = 0;
+    virtual bool commitNode(const tq::NodeID& id, bool flag) = 0;
+    // Starts (true) or stops observing the cameras.
+    virtual void observeNodes(const QStringList& nodes, bool observe) = 0;
+
+    // ---- Property helpers (TqLayoutWindow; their return contract is
+    // written there: true when the value changed in the session)
+
+    virtual bool setPTZProperty(const tq::NodeID& id, tq::PropertyID property, bool value) = 0;
+    virtual bool setPTZLock(const tq::NodeID& id, bool value) = 0;
+    virtual bool setPanoramaPTZLock(const tq::NodeID& id, bool value) = 0;
+    virtual bool setPanoramaPTZFlag(const tq::NodeID& id) = 0;
+    virtual bool commitDisplayMode(const tq::NodeID& id, const QString& mode, bool commit, int lens) = 0;
+    virtual bool commitCameraEye(const tq::NodeID& id, const QString& lens) = 0;
+    virtual bool commitShowExposureWindow(const tq::NodeID& id, const QString& value) = 0;
+    virtual bool commitShowVideoMotionWindow(const tq::NodeID& id, const QString& value) = 0;
+    virtual bool commitExposureControl(const tq::NodeID& id, const QString& value, bool commit, int lens) = 0;
+    virtual bool commitExposureWindow(const tq::NodeID& id, const QString& value, bool commit, int lens) = 0;
+    virtual bool setAudioRecording(const tq::NodeID& id, bool on) = 0;
+    virtual bool setRecordedImage(const tq::NodeID& id, bool fullImage) = 0;
+    virtual bool setHandsFreeIntercom(const tq::NodeID& id) = 0;
+
+    // ---- On-screen display
+
+    virtual tq::OnScreenDisplay* onScreenDisplay() = 0;
+    // The short feedback after a commit: a progress bar, or a text.
+    virtual void showCommitProgress() = 0;
+    virtual void showCommitText(const QString& text) = 0;
+
+    // ---- Actions and menus (tq::MenuHandler)
+
+    // Null for a number without an action.
+    virtual QAction* getAction(EApplAction action) const = 0;
+    virtual bool actionChecked(EApplAction action) const = 0;
+    // silent: the check mark changes without any signal, so that no
+    // connected slot runs.
+    virtual void setActionChecked(EApplAction action, bool checked, bool silent) = 0;
+    virtual bool actionEnabled(EApplAction action) const = 0;
+    virtual void setActionEnabled(EApplAction action, bool enabled, int scope = 0) = 0;
+    // A sub-menu by its action number; null when there is none.
+    virtual QMenu* getSubMenu(EApplAction action) const = 0;
+    // The menu handler reads the style sheet file and hands its text to the
+    // window's parts.
+    virtual void setStyleSheetFile(const QString& path) = 0;
+};

@@ -1,0 +1,311 @@
+#include "support/FakeLiveViewContext.h"
+
+#include "appblocks/MenuHandler.h"
+#include "interfaces/INodeConfigSession.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMetaObject>
+
+namespace orvanetest {
+
+namespace {
+
+QString flag(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+// The value of a Q_ARG for the journal: bool, int and QString as text, any
+// other type by its name.
+QString argumentText(const QGenericArgument& argument)
+{
+    const QByteArray type(argument.name());
+    if (type == "bool")
+        return flag(*static_cast<const bool*>(argument.data()));
+    if (type == "int")
+        return QString::number(*static_cast<const int*>(argument.data()));
+    if (type == "QString")
+        return *static_cast<const QString*>(argument.data());
+    return QString::fromLatin1(type);
+}
+
+QString setList(const QVector<tq::EPropertySet>& sets)
+{
+    QStringList numbers;
+    for (tq::EPropertySet set : sets)
+        numbers.append(QString::number(int(set)));
+    return numbers.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+FakeLiveViewContext::FakeLiveViewContext()
+    : m_helperResult(true)
+{
+    m_window.setObjectName(QStringLiteral("Orvane"));
+}
+
+FakeLiveViewContext::~FakeLiveViewContext() = default;
+
+QAction* FakeLiveViewContext::addAction(EApplAction action, bool checkable)
+{
+    QAction* entry = new QAction(QString::number(action), &m_window);
+    entry->setCheckable(checkable);
+    m_actions.insert(action, entry);
+    return entry;
+}
+
+QMenu* FakeLiveViewContext::addSubMenu(EApplAction action)
+{
+    QMenu* menu = new QMenu(&m_window);
+    m_menus.insert(action, menu);
+    return menu;
+}
+
+void FakeLiveViewContext::addSlot(const char* signature)
+{
+    m_slots.insert(QMetaObject::normalizedSignature(signature));
+}
+
+void FakeLiveViewContext::setNodeViews(const tq::NodeViewPtr& used, const tq::NodeViewPtr& environment)
+{
+    m_used = used;
+    m_environment = environment;
+}
+
+void FakeLiveViewContext::setHelperResult(bool result)
+{
+    m_helperResult = result;
+}
+
+QStringList FakeLiveViewContext::calls() const
+{
+    return m_calls;
+}
+
+void FakeLiveViewContext::clearCalls()
+{
+    m_calls.clear();
+}
+
+void FakeLiveViewContext::record(const char* name, const QStringList& arguments)
+{
+    m_calls.append(QString::fromLatin1(name) + QLatin1Char('(') + arguments.join(QLatin1Char(',')) +
+                   QLatin1Char(')'));
+}
+
+bool FakeLiveViewContext::recordHelper(const char* name, const QStringList& arguments)
+{
+    record(name, arguments);
+    return m_helperResult;
+}
+
+// ---- The window
+
+QWidget* FakeLiveViewContext::windowWidget()
+{
+    return &m_window;
+}
+
+bool FakeLiveViewContext::invokeWhenPresent(const char* signature, QGenericArgument first, QGenericArgument second)
+{
+    if (!m_slots.contains(QMetaObject::normalizedSignature(signature)))
+        return false;
+    QByteArray name(signature);
+    name.truncate(name.indexOf('('));
+    QStringList arguments;
+    for (const QGenericArgument& argument : { first, second }) {
+        if (argument.name())
+            arguments.append(argumentText(argument));
+    }
+    record(name.constData(), arguments);
+    return true;
+}
+
+void FakeLiveViewContext::setFullScreen(Qt::WindowStates newState, Qt::WindowStates oldState)
+{
+    record("setFullScreen", { QString::number(int(newState)), QString::number(int(oldState)) });
+}
+
+// ---- Views and cameras
+
+LiveViewContext::State& FakeLiveViewContext::state()
+{
+    return m_state;
+}
+
+tq::VideoElement* FakeLiveViewContext::mainVideoElement() const
+{
+    return m_state.views[qBound(0, m_state.currentView, sViewCount - 1)].elements.value(0);
+}
+
+tq::NodeViewPtr FakeLiveViewContext::usedNodesView() const
+{
+    return m_used;
+}
+
+tq::NodeViewPtr FakeLiveViewContext::environmentNodesView() const
+{
+    return m_environment;
+}
+
+// ---- Camera sessions
+
+boost::shared_ptr<tq::INodeConfigSession> FakeLiveViewContext::getConfigSession(const tq::NodeID&)
+{
+    return boost::shared_ptr<tq::INodeConfigSession>();
+}
+
+bool FakeLiveViewContext::commitNode(const tq::NodeID& id, const QVector<tq::EPropertySet>& sets, bool flag)
+{
+    return recordHelper("commitNode", { id, setList(sets), QString::number(flag) });
+}
+
+bool FakeLiveViewContext::commitNode(const tq::NodeID& id, bool flag)
+{
+    return recordHelper("commitNode", { id, QString::number(flag) });
+}
+
+void FakeLiveViewContext::observeNodes(const QStringList& nodes, bool observe)
+{
+    record("observeNodes", { nodes.join(QLatin1Char(' ')), flag(observe) });
+}
+
+// ---- Property helpers
+
+bool FakeLiveViewContext::setPTZProperty(const tq::NodeID& id, tq::PropertyID property, bool value)
+{
+    return recordHelper("setPTZProperty", { id, QString::number(quint32(property), 16), flag(value) });
+}
+
+bool FakeLiveViewContext::setPTZLock(const tq::NodeID& id, bool value)
+{
+    return recordHelper("setPTZLock", { id, flag(value) });
+}
+
+bool FakeLiveViewContext::setPanoramaPTZLock(const tq::NodeID& id, bool value)
+{
+    return recordHelper("setPanoramaPTZLock", { id, flag(value) });
+}
+
+bool FakeLiveViewContext::setPanoramaPTZFlag(const tq::NodeID& id)
+{
+    return recordHelper("setPanoramaPTZFlag", { id });
+}
+
+bool FakeLiveViewContext::commitDisplayMode(const tq::NodeID& id, const QString& mode, bool commit, int lens)
+{
+    return recordHelper("commitDisplayMode", { id, mode, flag(commit), QString::number(lens) });
+}
+
+bool FakeLiveViewContext::commitCameraEye(const tq::NodeID& id, const QString& lens)
+{
+    return recordHelper("commitCameraEye", { id, lens });
+}
+
+bool FakeLiveViewContext::commitShowExposureWindow(const tq::NodeID& id, const QString& value)
+{
+    return recordHelper("commitShowExposureWindow", { id, value });
+}
+
+bool FakeLiveViewContext::commitShowVideoMotionWindow(const tq::NodeID& id, const QString& value)
+{
+    return recordHelper("commitShowVideoMotionWindow", { id, value });
+}
+
+bool FakeLiveViewContext::commitExposureControl(const tq::NodeID& id, const QString& value, bool commit, int lens)
+{
+    return recordHelper("commitExposureControl", { id, value, flag(commit), QString::number(lens) });
+}
+
+bool FakeLiveViewContext::commitExposureWindow(const tq::NodeID& id, const QString& value, bool commit, int lens)
+{
+    return recordHelper("commitExposureWindow", { id, value, flag(commit), QString::number(lens) });
+}
+
+bool FakeLiveViewContext::setAudioRecording(const tq::NodeID& id, bool on)
+{
+    return recordHelper("setAudioRecording", { id, flag(on) });
+}
+
+bool FakeLiveViewContext::setRecordedImage(const tq::NodeID& id, bool fullImage)
+{
+    return recordHelper("setRecordedImage", { id, flag(fullImage) });
+}
+
+bool FakeLiveViewContext::setHandsFreeIntercom(const tq::NodeID& id)
+{
+    return recordHelper("setHandsFreeIntercom", { id });
+}
+
+// ---- On-screen display
+
+tq::OnScreenDisplay* FakeLiveViewContext::onScreenDisplay()
+{
+    return &m_display;
+}
+
+void FakeLiveViewContext::showCommitProgress()
+{
+    record("showCommitProgress", {});
+}
+
+void FakeLiveViewContext::showCommitText(const QString& text)
+{
+    record("showCommitText", { text });
+}
+
+// ---- Actions and menus
+
+QAction* FakeLiveViewContext::getAction(EApplAction action) const
+{
+    return m_actions.value(action);
+}
+
+bool FakeLiveViewContext::actionChecked(EApplAction action) const
+{
+    const QAction* entry = getAction(action);
+    return entry && entry->isChecked();
+}
+
+void FakeLiveViewContext::setActionChecked(EApplAction action, bool checked, bool silent)
+{
+    QAction* entry = getAction(action);
+    if (!entry || !entry->isCheckable())
+        return;
+    const bool blocked = entry->blockSignals(silent || entry->signalsBlocked());
+    entry->setChecked(checked);
+    entry->blockSignals(blocked);
+}
+
+bool FakeLiveViewContext::actionEnabled(EApplAction action) const
+{
+    const QAction* entry = getAction(action);
+    return entry && entry->isEnabled();
+}
+
+void FakeLiveViewContext::setActionEnabled(EApplAction action, bool enabled, int)
+{
+    if (QAction* entry = getAction(action))
+        entry->setEnabled(enabled);
+}
+
+QMenu* FakeLiveViewContext::getSubMenu(EApplAction action) const
+{
+    return m_menus.value(action);
+}
+
+void FakeLiveViewContext::setStyleSheetFile(const QString& path)
+{
+    record("setStyleSheetFile", { path });
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    tq::MenuHandler::sStyleSheetName = QFileInfo(path).completeBaseName();
+    tq::MenuHandler::sStyleSheetString = QString::fromUtf8(file.readAll());
+}
+
+} // namespace orvanetest

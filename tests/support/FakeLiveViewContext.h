@@ -1,0 +1,96 @@
+#pragma once
+
+#include "control/LiveViewContext.h"
+#include "viewwidgets/OnScreenDisplay.h"
+
+#include <QMap>
+#include <QSet>
+#include <QStringList>
+#include <QWidget>
+
+namespace orvanetest {
+
+// The live-view window as a slot family sees it, without the window: a
+// plain widget, a state record, the actions and sub-menus a test gives it,
+// and a journal of what the family asked. A family's test builds the family
+// over this fake and reads calls().
+//
+// Journal entries are "name(arguments)", arguments separated by ",", lists
+// joined with " " ("commitNode(cam-01,0 2,1)", "switchLayout(Camera
+// Overview,false)"). invokeWhenPresent records only slots the fake has
+// (addSlot); the rest, like a slot of the window not built yet, is absent.
+// setStyleSheetFile does what the family relies on of the menu handler: a
+// readable file's base name becomes sStyleSheetName and its text
+// sStyleSheetString; an unreadable one changes nothing.
+class FakeLiveViewContext : public LiveViewContext
+{
+public:
+    FakeLiveViewContext();
+    ~FakeLiveViewContext() override;
+
+    // ---- Set-up
+    QAction* addAction(EApplAction action, bool checkable);
+    QMenu* addSubMenu(EApplAction action);
+    void addSlot(const char* signature);
+    void setNodeViews(const tq::NodeViewPtr& used, const tq::NodeViewPtr& environment);
+    // What the property helpers and commitNode answer (default true).
+    void setHelperResult(bool result);
+
+    // ---- What the family asked, oldest first
+    QStringList calls() const;
+    void clearCalls();
+
+    // ---- LiveViewContext
+    QWidget* windowWidget() override;
+    bool invokeWhenPresent(const char* signature, QGenericArgument first = QGenericArgument(),
+                           QGenericArgument second = QGenericArgument()) override;
+    void setFullScreen(Qt::WindowStates newState, Qt::WindowStates oldState) override;
+    State& state() override;
+    tq::VideoElement* mainVideoElement() const override;
+    tq::NodeViewPtr usedNodesView() const override;
+    tq::NodeViewPtr environmentNodesView() const override;
+    boost::shared_ptr<tq::INodeConfigSession> getConfigSession(const tq::NodeID& id) override;
+    bool commitNode(const tq::NodeID& id, const QVector<tq::EPropertySet>& sets, bool flag) override;
+    bool commitNode(const tq::NodeID& id, bool flag) override;
+    void observeNodes(const QStringList& nodes, bool observe) override;
+    bool setPTZProperty(const tq::NodeID& id, tq::PropertyID property, bool value) override;
+    bool setPTZLock(const tq::NodeID& id, bool value) override;
+    bool setPanoramaPTZLock(const tq::NodeID& id, bool value) override;
+    bool setPanoramaPTZFlag(const tq::NodeID& id) override;
+    bool commitDisplayMode(const tq::NodeID& id, const QString& mode, bool commit, int lens) override;
+    bool commitCameraEye(const tq::NodeID& id, const QString& lens) override;
+    bool commitShowExposureWindow(const tq::NodeID& id, const QString& value) override;
+    bool commitShowVideoMotionWindow(const tq::NodeID& id, const QString& value) override;
+    bool commitExposureControl(const tq::NodeID& id, const QString& value, bool commit, int lens) override;
+    bool commitExposureWindow(const tq::NodeID& id, const QString& value, bool commit, int lens) override;
+    bool setAudioRecording(const tq::NodeID& id, bool on) override;
+    bool setRecordedImage(const tq::NodeID& id, bool fullImage) override;
+    bool setHandsFreeIntercom(const tq::NodeID& id) override;
+    tq::OnScreenDisplay* onScreenDisplay() override;
+    void showCommitProgress() override;
+    void showCommitText(const QString& text) override;
+    QAction* getAction(EApplAction action) const override;
+    bool actionChecked(EApplAction action) const override;
+    void setActionChecked(EApplAction action, bool checked, bool silent) override;
+    bool actionEnabled(EApplAction action) const override;
+    void setActionEnabled(EApplAction action, bool enabled, int scope = 0) override;
+    QMenu* getSubMenu(EApplAction action) const override;
+    void setStyleSheetFile(const QString& path) override;
+
+private:
+    void record(const char* name, const QStringList& arguments);
+    bool recordHelper(const char* name, const QStringList& arguments);
+
+    QWidget m_window;
+    State m_state;
+    tq::OnScreenDisplay m_display;
+    tq::NodeViewPtr m_used;
+    tq::NodeViewPtr m_environment;
+    QMap<EApplAction, QAction*> m_actions;
+    QMap<EApplAction, QMenu*> m_menus;
+    QSet<QByteArray> m_slots;
+    QStringList m_calls;
+    bool m_helperResult;
+};
+
+} // namespace orvanetest

@@ -1,0 +1,262 @@
+#include "support/TestEnvironment.h"
+
+#include "appblocks/ApplActionIds.h"
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "support/FakeLiveViewContext.h"
+#include "windows/LiveViewSettings.h"
+
+#include <QAction>
+#include <QSignalSpy>
+
+#include <memory>
+
+namespace {
+
+QVariant windowValue(const char* key)
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupOrvane);
+    return settings.value(key);
+}
+
+void setWindowValue(const char* key, const QVariant& value)
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupOrvane);
+    settings.setValue(key, value);
+}
+
+// Calls of the journal that start with one of the names.
+QStringList callsOf(const QStringList& calls, const QStringList& names)
+{
+    QStringList found;
+    for (const QString& call : calls) {
+        if (names.contains(call.section(QLatin1Char('('), 0, 0)))
+            found.append(call);
+    }
+    return found;
+}
+
+} // namespace
+
+// The settings family driven alone, over a fake of the window: what it asks
+// of the window and the cases the window cannot reach while the views'
+// slots are not there (the mini viewer, the stored view). Through the real
+// window it is tested in tst_orvanewindow.
+class TestLiveViewSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void storedView_data();
+    void storedView();
+    void storedActions();
+    void storedBars_data();
+    void storedBars();
+    void restoreGeometry_data();
+    void restoreGeometry();
+    void writeByView_data();
+    void writeByView();
+
+private:
+    QByteArray geometryOf(const QRect& rect);
+
+    std::unique_ptr<orvanetest::FakeLiveViewContext> m_context;
+    std::unique_ptr<LiveViewSettings> m_settings;
+};
+
+void TestLiveViewSettings::init()
+{
+    tq::ApplSettings().clear();
+    m_settings.reset();
+    m_context.reset(new orvanetest::FakeLiveViewContext);
+    m_settings.reset(new LiveViewSettings(*m_context));
+    for (EApplAction action : { tq::kActionToolTips, tq::kActionOne2One, tq::kActionSequencer })
+        m_context->addAction(action, true);
+    for (const char* slot : { "miniViewer(bool)", "switchLayout(QString,bool)", "showToolBars(bool)",
+                              "showPictureBar(bool)" })
+        m_context->addSlot(slot);
+}
+
+// The saved geometry of the fake window placed at the rectangle.
+QByteArray TestLiveViewSettings::geometryOf(const QRect& rect)
+{
+    QWidget* window = m_context->windowWidget();
+    window->setGeometry(rect);
+    return window->saveGeometry();
+}
+
+void TestLiveViewSettings::storedView_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QStringList>("calls");
+
+    QTest::newRow("absent") << QVariant() << QStringList();
+    QTest::newRow("default view") << QVariant(0) << QStringList();
+    QTest::newRow("mini viewer") << QVariant(1) << QStringList{ "miniViewer(true)" };
+    QTest::newRow("camera overview") << QVariant(2) << QStringList{ "switchLayout(Camera Overview,false)" };
+    QTest::newRow("unknown view") << QVariant(5) << QStringList{ "switchLayout(Default View,false)" };
+}
+
+void TestLiveViewSettings::storedView()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QStringList, calls);
+
+    if (stored.isValid())
+        setWindowValue(tq::kLayoutView, stored);
+    m_settings->readSettings();
+    m_settings->restoreWindowSettings();
+    QCOMPARE(callsOf(m_context->calls(), { "miniViewer", "switchLayout" }), calls);
+    // A normal window state changes nothing.
+    QVERIFY(callsOf(m_context->calls(), { "setFullScreen" }).isEmpty());
+}
+
+void TestLiveViewSettings::storedActions()
+{
+    setWindowValue(tq::kToolTips, false);
+    setWindowValue(tq::kOne2One, true);
+    setWindowValue(tq::kSequencer, true);
+    QAction* toolTips = m_context->getAction(tq::kActionToolTips);
+    QAction* one2One = m_context->getAction(tq::kActionOne2One);
+    QAction* sequencer = m_context->getAction(tq::kActionSequencer);
+    toolTips->setChecked(true);
+    QSignalSpy toolTipsToggled(toolTips, &QAction::toggled);
+    QSignalSpy one2OneToggled(one2One, &QAction::toggled);
+    QSignalSpy sequencerToggled(sequencer, &QAction::toggled);
+
+    m_settings->readSettings();
+    m_settings->restoreWindowSettings();
+    QVERIFY(!toolTips->isChecked());
+    QVERIFY(one2One->isChecked());
+    QVERIFY(sequencer->isChecked());
+    // Tool tips and scale are taken quietly; the sequencer starts.
+    QCOMPARE(toolTipsToggled.count(), 0);
+    QCOMPARE(one2OneToggled.count(), 0);
+    QCOMPARE(sequencerToggled.count(), 1);
+    QCOMPARE(sequencerToggled.first().first().toBool(), true);
+}
+
+void TestLiveViewSettings::storedBars_data()
+{
+    QTest::addColumn<QVariant>("toolBars");
+    QTest::addColumn<QVariant>("pictureBar");
+    QTest::addColumn<bool>("toolBarsShown");
+    QTest::addColumn<bool>("pictureBarShown");
+
+    QTest::newRow("absent") << QVariant() << QVariant() << true << true;
+    QTest::newRow("both hidden") << QVariant(false) << QVariant(false) << false << false;
+    QTest::newRow("tool bars hidden") << QVariant(false) << QVariant(true) << false << true;
+}
+
+void TestLiveViewSettings::storedBars()
+{
+    QFETCH(QVariant, toolBars);
+    QFETCH(QVariant, pictureBar);
+    QFETCH(bool, toolBarsShown);
+    QFETCH(bool, pictureBarShown);
+
+    if (toolBars.isValid())
+        setWindowValue(tq::kShowToolBars, toolBars);
+    if (pictureBar.isValid())
+        setWindowValue(tq::kShowPictureBar, pictureBar);
+    m_context->state().toolBarsShown = !toolBarsShown;
+    m_context->state().pictureBarShown = !pictureBarShown;
+
+    m_settings->readSettings();
+    m_settings->restoreBars();
+    QCOMPARE(m_context->state().toolBarsShown, toolBarsShown);
+    QCOMPARE(m_context->state().pictureBarShown, pictureBarShown);
+    const auto text = [](bool value) { return QString(value ? "true" : "false"); };
+    QCOMPARE(m_context->calls(), QStringList({ "showToolBars(" + text(toolBarsShown) + ")",
+                                               "showPictureBar(" + text(pictureBarShown) + ")" }));
+}
+
+void TestLiveViewSettings::restoreGeometry_data()
+{
+    QTest::addColumn<int>("storedView");
+    QTest::addColumn<bool>("normal");
+    QTest::addColumn<bool>("mini");
+    QTest::addColumn<QString>("restored");
+    QTest::addColumn<QString>("other");
+
+    QTest::newRow("normal view, both") << 0 << true << true << "normal" << "mini";
+    QTest::newRow("normal view, normal only") << 0 << true << false << "normal" << QString();
+    QTest::newRow("mini viewer, both") << 1 << true << true << "mini" << "normal";
+    QTest::newRow("mini viewer, mini only") << 1 << false << true << "mini" << QString();
+    QTest::newRow("mini viewer, normal only") << 1 << true << false << "normal" << QString();
+    QTest::newRow("normal view, mini only") << 0 << false << true << QString() << QString();
+    QTest::newRow("none") << 2 << false << false << QString() << QString();
+}
+
+void TestLiveViewSettings::restoreGeometry()
+{
+    QFETCH(int, storedView);
+    QFETCH(bool, normal);
+    QFETCH(bool, mini);
+    QFETCH(QString, restored);
+    QFETCH(QString, other);
+
+    const QRect normalRect(40, 30, 640, 480);
+    const QRect miniRect(400, 300, 320, 200);
+    const QRect startRect(10, 10, 100, 100);
+    QMap<QString, QByteArray> geometries{ { "normal", geometryOf(normalRect) }, { "mini", geometryOf(miniRect) } };
+    QMap<QString, QRect> rects{ { "normal", normalRect }, { "mini", miniRect }, { QString(), startRect } };
+    m_context->windowWidget()->setGeometry(startRect);
+
+    setWindowValue(tq::kLayoutView, storedView);
+    if (normal)
+        setWindowValue(tq::kGeometry, geometries.value("normal"));
+    if (mini)
+        setWindowValue(tq::kMiniGeometry, geometries.value("mini"));
+    m_settings->readSettings();
+    m_settings->restoreWindowGeometry();
+    QCOMPARE(m_context->windowWidget()->geometry(), rects.value(restored));
+    QCOMPARE(m_context->state().otherGeometry, geometries.value(other));
+}
+
+void TestLiveViewSettings::writeByView_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<int>("context");
+    QTest::addColumn<bool>("player");
+    QTest::addColumn<bool>("toolBarsWritten");
+
+    QTest::newRow("default view") << 0 << 0 << false << true;
+    QTest::newRow("default view, player") << 0 << 1 << true << true;
+    QTest::newRow("mini viewer") << 1 << 1 << false << false;
+    QTest::newRow("camera overview, player context") << 2 << 1 << false << true;
+}
+
+void TestLiveViewSettings::writeByView()
+{
+    QFETCH(int, view);
+    QFETCH(int, context);
+    QFETCH(bool, player);
+    QFETCH(bool, toolBarsWritten);
+
+    const QByteArray other = geometryOf(QRect(300, 200, 320, 200));
+    const QByteArray shown = geometryOf(QRect(40, 30, 640, 480));
+    setWindowValue(tq::kShowToolBars, true);
+    LiveViewContext::State& state = m_context->state();
+    state.currentView = view;
+    state.views[0].context = context;
+    state.views[2].context = context;
+    state.otherGeometry = other;
+    state.toolBarsShown = false;
+
+    m_settings->writeSettings();
+    const bool miniViewer = view == LiveViewContext::eMiniViewer;
+    QCOMPARE(windowValue(miniViewer ? tq::kMiniGeometry : tq::kGeometry).toByteArray(), shown);
+    QCOMPARE(windowValue(miniViewer ? tq::kGeometry : tq::kMiniGeometry).toByteArray(), other);
+    QCOMPARE(windowValue(tq::kPlayer).toBool(), player);
+    QCOMPARE(windowValue(tq::kLayoutView).toInt(), view);
+    // In the mini viewer the view hid the bars, not the user.
+    QCOMPARE(windowValue(tq::kShowToolBars).toBool(), !toolBarsWritten);
+}
+
+ORVANE_TEST_MAIN(TestLiveViewSettings)
+#include "tst_liveviewsettings.moc"

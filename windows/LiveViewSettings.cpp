@@ -1,0 +1,233 @@
+#include "windows/LiveViewSettings.h"
+
+#include "appblocks/ApplActionIds.h"
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/CoreManager.h"
+#include "appblocks/MenuHandler.h"
+#include "basis/StBlockSignals.h"
+#include "control/LiveViewContext.h"
+#include "devicestore/NodeDB.h"
+
+#include <QAction>
+#include <QWidget>
+
+namespace {
+
+// The layout size of the native image size, stored as the free size.
+constexpr int kNativeLayoutSize = 12;
+constexpr int kFreeLayoutSize = 10;
+
+// The audio settings of the stream engine.
+const char kAudioGroup[] = "SEAudio";
+const char kAudioProcessor[] = "Processor";
+const char kAudioOutput[] = "Output";
+const char kAudioVolume[] = "Volume";
+constexpr int kDefaultVolume = 100;
+
+const char* visibilityOf(Qt::WindowStates state)
+{
+    if (state & Qt::WindowFullScreen)
+        return tq::kFullScreen;
+    if (state & Qt::WindowMaximized)
+        return tq::kMaximized;
+    if (state & Qt::WindowMinimized)
+        return tq::kMinimized;
+    return tq::kNormal;
+}
+
+} // namespace
+
+LiveViewSettings::LiveViewSettings(LiveViewContext& context)
+    : m_context(context)
+    , m_storedView(LiveViewContext::eDefaultView)
+    , m_storedToolBars(true)
+    , m_storedPictureBar(true)
+{
+}
+
+void LiveViewSettings::readSettings()
+{
+    LiveViewContext::State& state = m_context.state();
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupOrvane);
+    tq::MenuHandler::sStyleSheetName = settings.value(tq::kStyleSheet, QStringLiteral("Orvane")).toString();
+    m_storedView = settings.value(tq::kLayoutView, 0).toInt();
+    m_storedToolBars = settings.value(tq::kShowToolBars, true).toBool();
+    m_storedPictureBar = settings.value(tq::kShowPictureBar, true).toBool();
+    state.layoutSize = settings.value(tq::kLayoutSize, 0).toInt();
+    state.panoramaLayout = settings.value(tq::kPanoramaLayout, false).toBool();
+    state.one2One = settings.value(tq::kOne2One, false).toBool();
+    settings.endGroup();
+}
+
+void LiveViewSettings::writeSettings()
+{
+    const LiveViewContext::State& state = m_context.state();
+    const QWidget* window = m_context.windowWidget();
+    const Qt::WindowStates windowState = window->windowState();
+    {
+        tq::ApplSettings settings;
+        settings.beginGroup(tq::kGroupOrvane);
+        settings.setValue(tq::kStyleSheet, tq::MenuHandler::sStyleSheetName);
+
+        if (!(windowState & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+            const bool mini = state.currentView == LiveViewContext::eMiniViewer;
+            settings.setValue(mini ? tq::kMiniGeometry : tq::kGeometry, window->saveGeometry());
+            settings.setValue(mini ? tq::kGeometry : tq::kMiniGeometry, state.otherGeometry);
+        }
+        settings.setValue(tq::kSequencer, m_context.actionChecked(tq::kActionSequencer));
+        settings.setValue(tq::kPlayer, state.currentView == LiveViewContext::eDefaultView &&
+                                           state.views[LiveViewContext::eDefaultView].context == 1);
+        settings.setValue(tq::kVisibility, QString::fromLatin1(visibilityOf(windowState)));
+        settings.setValue(tq::kLayoutView, state.currentView);
+        if (state.currentView != LiveViewContext::eMiniViewer)
+            settings.setValue(tq::kShowToolBars, state.toolBarsShown);
+        settings.setValue(tq::kShowPictureBar, state.pictureBarShown);
+        settings.setValue(tq::kLayoutSize, state.layoutSize == kNativeLayoutSize ? kFreeLayoutSize : state.layoutSize);
+        settings.setValue(tq::kPanoramaLayout, state.panoramaLayout);
+        settings.setValue(tq::kOne2One, state.one2One);
+        settings.endGroup();
+    }
+    writeNodeArray(tq::kArrayUsedNodes, state.views[LiveViewContext::eCameraOverview].nodes);
+    writeNodeArray(tq::kArrayMainNodes, state.views[LiveViewContext::eDefaultView].nodes);
+}
+
+void LiveViewSettings::restoreWindowGeometry()
+{
+    QWidget* window = m_context.windowWidget();
+    QByteArray& otherGeometry = m_context.state().otherGeometry;
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupOrvane);
+    if (m_storedView == LiveViewContext::eMiniViewer && settings.contains(tq::kMiniGeometry)) {
+        window->restoreGeometry(settings.value(tq::kMiniGeometry).toByteArray());
+        otherGeometry = settings.value(tq::kGeometry).toByteArray();
+    } else if (settings.contains(tq::kGeometry)) {
+        window->restoreGeometry(settings.value(tq::kGeometry).toByteArray());
+        if (settings.contains(tq::kMiniGeometry))
+            otherGeometry = settings.value(tq::kMiniGeometry).toByteArray();
+    }
+    settings.endGroup();
+}
+
+tq::NodeIDList LiveViewSettings::readNodeArray(const char* arrayKey, int maximum) const
+{
+    tq::NodeIDList nodes;
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupOrvane);
+    const int count = settings.beginReadArray(arrayKey);
+    for (int i = 0; i < count && i < maximum; ++i) {
+        settings.setArrayIndex(i);
+        const QString id = settings.value(tq::kNodeID).toString();
+        if (!id.isEmpty() && tq::NodeDB::getDB()->node(id))
+            nodes.append(id);
+    }
+    settings.endArray();
+    settings.endGroup();
+    return nodes;
+}
+
+void LiveViewSettings::writeNodeArray(const char* arrayKey, const tq::NodeIDList& nodes) const
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupOrvane);
+    settings.beginWriteArray(arrayKey, nodes.size());
+    for (int i = 0; i < nodes.size(); ++i) {
+        settings.setArrayIndex(i);
+        settings.setValue(tq::kNodeID, nodes.at(i));
+    }
+    settings.endArray();
+    settings.endGroup();
+}
+
+void LiveViewSettings::restoreNodeLists()
+{
+    LiveViewContext::State& state = m_context.state();
+    const tq::NodeViewPtr usedView = m_context.usedNodesView();
+    const tq::NodeViewPtr environmentView = m_context.environmentNodesView();
+
+    tq::NodeIDList used = readNodeArray(tq::kArrayUsedNodes, LiveViewContext::sMaxNodes);
+    tq::NodeIDList main = readNodeArray(tq::kArrayMainNodes, LiveViewContext::sMaxNodes);
+    if (used.isEmpty()) {
+        // The views hold any number of cameras; the window takes 16.
+        if (usedView)
+            used = usedView->nodeIdList().mid(0, LiveViewContext::sMaxNodes);
+        if (environmentView)
+            main = environmentView->nodeIdList().mid(0, LiveViewContext::sMaxNodes);
+    }
+    if (!used.isEmpty()) {
+        state.views[LiveViewContext::eDefaultView].nodes = main;
+        state.views[LiveViewContext::eMiniViewer].nodes = main;
+        state.views[LiveViewContext::eCameraOverview].nodes = used;
+    }
+    if (environmentView) {
+        tq::StBlockSignals blocker(environmentView.get());
+        environmentView->setNodeIdList(main);
+    }
+    const tq::NodeIDList& cameras = state.views[LiveViewContext::eDefaultView].nodes;
+    state.mainNode = cameras.isEmpty() ? tq::NodeID() : cameras.first();
+    state.nodesUpToDate = tq::CoreManager::nodesUpToDate(cameras, tq::CoreManager::sMinVersion,
+                                                         tq::CoreManager::sMaxVersion);
+    m_context.observeNodes(cameras, true);
+}
+
+void LiveViewSettings::restoreBars()
+{
+    // The state holds the bars as they were left; the bars' slots show or
+    // hide them.
+    LiveViewContext::State& state = m_context.state();
+    state.toolBarsShown = m_storedToolBars;
+    state.pictureBarShown = m_storedPictureBar;
+    m_context.invokeWhenPresent("showToolBars(bool)", Q_ARG(bool, m_storedToolBars));
+    m_context.invokeWhenPresent("showPictureBar(bool)", Q_ARG(bool, m_storedPictureBar));
+}
+
+void LiveViewSettings::restoreWindowSettings()
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupOrvane);
+    // Quietly: the window takes the stored state, the user changed nothing.
+    m_context.setActionChecked(tq::kActionToolTips, settings.value(tq::kToolTips, true).toBool(), true);
+    m_context.setActionChecked(tq::kActionOne2One, m_context.state().one2One, true);
+    // Not quietly: a checked sequencer starts.
+    if (settings.value(tq::kSequencer, false).toBool())
+        m_context.setActionChecked(tq::kActionSequencer, true, false);
+
+    if (m_storedView == LiveViewContext::eMiniViewer) {
+        m_context.invokeWhenPresent("miniViewer(bool)", Q_ARG(bool, true));
+    } else if (m_storedView != LiveViewContext::eDefaultView) {
+        const int view =
+            m_storedView == LiveViewContext::eCameraOverview ? LiveViewContext::eCameraOverview
+                                                             : LiveViewContext::eDefaultView;
+        const QString layout = QString::fromLatin1(LiveViewContext::sViewNames[view]);
+        m_context.invokeWhenPresent("switchLayout(QString,bool)", Q_ARG(QString, layout), Q_ARG(bool, false));
+    }
+
+    const QString visibility = settings.value(tq::kVisibility, QString::fromLatin1(tq::kNormal)).toString();
+    const Qt::WindowStates windowState = m_context.windowWidget()->windowState();
+    if (visibility == QLatin1String(tq::kFullScreen) || settings.value(tq::kForceFullScreen, false).toBool())
+        m_context.setFullScreen(windowState | Qt::WindowFullScreen, windowState);
+    else if (visibility == QLatin1String(tq::kMaximized))
+        m_context.setFullScreen(windowState | Qt::WindowMaximized, windowState);
+    else if (visibility == QLatin1String(tq::kMinimized))
+        m_context.setFullScreen(windowState | Qt::WindowMinimized, windowState);
+    settings.endGroup();
+}
+
+void LiveViewSettings::readAudioSettings()
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(kAudioGroup);
+    settings.beginGroup(kAudioProcessor);
+    settings.beginGroup(kAudioOutput);
+    if (!settings.contains(kAudioVolume))
+        settings.setValue(kAudioVolume, kDefaultVolume);
+    settings.endGroup();
+    settings.endGroup();
+    settings.endGroup();
+}
+
+void LiveViewSettings::writeAudioSettings()
+{
+    readAudioSettings();
+}

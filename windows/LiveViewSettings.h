@@ -1,0 +1,60 @@
+#pragma once
+
+#include "basis/TqTypes.h"
+
+class LiveViewContext;
+
+// The settings of the live-view window (group kGroupOrvane) and the audio
+// settings of the stream engine (group "SEAudio").
+//
+// At start the window calls, in this order: readAudioSettings, readSettings,
+// restoreWindowGeometry, restoreNodeLists, (menus built) restoreBars, and
+// last restoreWindowSettings; at the end writeAudioSettings, then
+// writeSettings. Every access opens its own settings object; nothing is
+// cached between accesses but the values read into the window's state and
+// the stored view and bars kept here until they are restored.
+//
+// Missing keys give their defaults; a stored camera id that is empty or
+// unknown to the device store is dropped; a camera list holds at most 16
+// cameras.
+class LiveViewSettings
+{
+public:
+    explicit LiveViewSettings(LiveViewContext& context);
+
+    // The style sheet's name (into the menu handler), the stored view and
+    // bars, layout size, panoramic row and one-to-one scale.
+    void readSettings();
+    // Writes the window's keys and both camera lists. The geometry of a
+    // maximised or full-screen window is left as it was; in the mini viewer
+    // the shown-tool-bars flag is left as it was (the view hid the bars, not
+    // the user); the native layout size is stored as the free size.
+    void writeSettings();
+    // The geometry of the stored view's size; the other size's geometry is
+    // kept in the state.
+    void restoreWindowGeometry();
+    // The cameras of the views from the settings arrays or, when no used
+    // camera is stored, from the node views; the main camera and the
+    // firmware flag follow, and the window observes the main cameras.
+    void restoreNodeLists();
+    // The tool bars and the picture bar as they were left.
+    void restoreBars();
+    // Tool tips, one-to-one scale and sequencer, the stored view and the
+    // window state (normal, maximised, full screen, minimised).
+    void restoreWindowSettings();
+    // The stream engine keeps "SEAudio" itself; the window only makes sure
+    // that the output volume is there (100 when absent).
+    void readAudioSettings();
+    void writeAudioSettings();
+
+private:
+    // One camera list of a settings array: at most maximum entries, ids
+    // that are empty or unknown to the device store left out.
+    tq::NodeIDList readNodeArray(const char* arrayKey, int maximum) const;
+    void writeNodeArray(const char* arrayKey, const tq::NodeIDList& nodes) const;
+
+    LiveViewContext& m_context;
+    int m_storedView;
+    bool m_storedToolBars;
+    bool m_storedPictureBar;
+};
