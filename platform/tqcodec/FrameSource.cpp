@@ -1,0 +1,7 @@
+#include "tqcodec/FrameSource.h"
+
+namespace tq {
+
+FrameSource::~FrameSource() = default;
+
+} // namespace tq
