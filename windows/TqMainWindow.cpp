@@ -10,6 +10,7 @@
 #include "appblocks/StBlockActions.h"
 #include "basis/Connect.h"
 #include "basis/LogQt.h"
+#include "basis/PlainDecimal.h"
 #include "guitools/WindowFlags.h"
 #include "windows/TqCustomizeToolBar.h"
 #include "windows/TqLayoutsFile.h"
@@ -46,18 +47,6 @@ int geometryValue(const QDomElement& element, const char* name)
     bool ok = false;
     const int value = element.attribute(QString::fromLatin1(name)).trimmed().toInt(&ok, 10);
     return ok && value >= -kMaxGeometry && value <= kMaxGeometry ? value : 0;
-}
-
-// A plain decimal number of at most four digits; -1 otherwise.
-int decimalNumber(const QString& text)
-{
-    if (text.isEmpty() || text.size() > 4)
-        return -1;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return -1;
-    }
-    return text.toInt();
 }
 
 int clampedIconSize(int size)
@@ -699,7 +688,7 @@ void TqMainWindow::smallIcons(bool smallSize)
 
 void TqMainWindow::actionDropped(QToolBar* toolBar, QString action, QAction* before)
 {
-    const int number = decimalNumber(action);
+    const int number = tq::plainDecimal(action);
     if (number < 0 || number >= tq::kApplActionCount || !tq::applAction(number)
         || !tq::applActionOnToolBar(number)) {
         TQ_LOG(2) << L"TqMainWindow::actionDropped - ignored a drop that is no tool-bar action";
@@ -715,7 +704,7 @@ void TqMainWindow::actionRemoved(QToolBar* toolBar, QAction* action)
 
 void TqMainWindow::toolBarDropped(QString level)
 {
-    const int number = decimalNumber(level);
+    const int number = tq::plainDecimal(level);
     if (number < 0 || number > 3) {
         TQ_LOG(2) << L"TqMainWindow::toolBarDropped - ignored a drop that is no user level";
         return;
