@@ -18,6 +18,7 @@
 #include "commontools/Settings.h"
 #include "core/OrvaneUsers.h"
 #include "core/TqHelpProvider.h"
+#include "core/TqMessageBox.h"
 #include "core/TqPreferencesDialog.h"
 #include "devicestore/NodeDB.h"
 #include "devicestoreui/EnvironmentDialog.h"
@@ -53,7 +54,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QScreen>
@@ -795,8 +795,8 @@ void TqApplication::showPreferences()
 void TqApplication::showPreferences(EPreferencesPage page)
 {
     if (actionAdmission(tq::kActionPreferences) != 0) {
-        QMessageBox::critical(easyWindow.data(), tr("Preferences"),
-                              tr("You are not <b>authenticated</b> for this operation!"), QMessageBox::Ok);
+        TqMessageBox::critical(easyWindow.data(), tr("You are not <b>authenticated</b> for this operation!"),
+                               tr("Preferences"));
         return;
     }
     if (m_preferencesDialog) {
@@ -913,10 +913,9 @@ void TqApplication::startTq2WireConfigTool()
 {
     const QString path = pairingToolPath();
     if (!QFile::exists(path)) {
-        QMessageBox box(QMessageBox::Critical, tr("Tq2wire+ Pairing Tool not found"),
-                        tr("Please make sure that at least one of the following files is present: %1").arg(path),
-                        QMessageBox::Ok, easyWindow.data(), tq::sheetDialogFlags(easyWindow.data()));
-        box.exec();
+        TqMessageBox::critical(easyWindow.data(),
+                               tr("Please make sure that at least one of the following files is present: %1").arg(path),
+                               tr("Tq2wire+ Pairing Tool not found"));
         return;
     }
     const QString argument = QStringLiteral("local=") + language()->locale().name().section(QLatin1Char('_'), 0, 0);

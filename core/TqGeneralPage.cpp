@@ -6,16 +6,15 @@
 #include "basis/LogQt.h"
 #include "basis/StBlockSignals.h"
 #include "byteio/FileUtils.h"
+#include "core/TqMessageBox.h"
 #include "guidialogs/AskOnceDialog.h"
 #include "guitools/Language.h"
 #include "guitools/UserManager.h"
-#include "guitools/WindowFlags.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
-#include <QMessageBox>
 
 namespace {
 
@@ -34,14 +33,6 @@ const BuiltInLanguage kBuiltInLanguages[] = {
 
 // Codes already covered by the built-in entries.
 const char* const kCoveredCodes[] = { "en_US", "en_EN", "de_DE", "fr_FR" };
-
-void showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text)
-{
-    QMessageBox box(icon, QCoreApplication::applicationName(), text, QMessageBox::Ok, parent,
-                    tq::sheetDialogFlags(parent));
-    box.setWindowModality(Qt::WindowModal);
-    box.exec();
-}
 
 } // namespace
 
@@ -190,7 +181,7 @@ bool TqGeneralPage::apply()
     const QString folder = ui->folderLineEdit->text();
     if (!isUsableFolder(folder)) {
         ui->folderErrorLabel->show();
-        showMessage(this, QMessageBox::Critical, tr("Please select a valid snapshot directory!"));
+        TqMessageBox::critical(this, tr("Please select a valid snapshot directory!"));
         return false;
     }
     ui->folderErrorLabel->hide();
@@ -254,8 +245,6 @@ void TqGeneralPage::resetAskOnce()
         tq::ApplSettings settings;
         tq::AskOnceDialog::reset(settings);
     }
-    showMessage(this,
-                QMessageBox::Information,
-                tr("All message boxes that were disabled by checking the \"Don't ask me again\" option are now "
-                   "visible again."));
+    TqMessageBox::information(this, tr("All message boxes that were disabled by checking the \"Don't ask me again\" "
+                                       "option are now visible again."));
 }

@@ -11,6 +11,7 @@
 #include "basis/Connect.h"
 #include "basis/LogQt.h"
 #include "basis/PlainDecimal.h"
+#include "core/TqMessageBox.h"
 #include "guitools/WindowFlags.h"
 #include "windows/TqCustomizeToolBar.h"
 #include "windows/TqLayoutsFile.h"
@@ -27,7 +28,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QToolBar>
@@ -206,10 +206,9 @@ bool TqMainWindow::maybeSave()
     if (!m_dirty)
         return true;
     activateWindow();
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
-                    tr("The layout has been modified.<br>Do you want to save your changes?"),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this, Qt::Sheet);
-    switch (box.exec()) {
+    TqMessageBox box(QMessageBox::Warning, tr("The layout has been modified.<br>Do you want to save your changes?"),
+                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    switch (box.ask()) {
     case QMessageBox::Save:
         return save();
     case QMessageBox::Discard:
@@ -714,10 +713,9 @@ void TqMainWindow::toolBarDropped(QString level)
 
 void TqMainWindow::notYetImplemented()
 {
-    QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(),
-                    tr("Sorry! Not yet implemented!"), QMessageBox::Ok, this, Qt::Sheet);
+    TqMessageBox box(QMessageBox::Information, tr("Sorry! Not yet implemented!"), QMessageBox::Ok, this);
     box.setIconPixmap(QPixmap(QStringLiteral(":/core/watchdog_32.png")));
-    box.exec();
+    box.ask();
 }
 
 void TqMainWindow::setDirty()
