@@ -68,16 +68,12 @@ TqMainWindow::TqMainWindow(const tq::NodeViewPtr& nodes, const tq::NodeViewPtr& 
                            Qt::WindowFlags flags)
     : tq::SessionWindow(parent, flags)
     , tq::MenuHandler(this, this, menuBar(), nullptr)
-    , ui(new Ui::TqMainWindow)
-    , m_clipManager(this, this, nullptr)
     , m_nodes(nodes)
     , m_usedNodes(usedNodes)
-    , m_environmentViews(nullptr)
 {
     createScrollArea();
     m_windowName = QCoreApplication::applicationName() + QLatin1Char(' ') + QString::number(sWindowCounter++);
     setLayoutName(QString());
-    m_editMode = true;
     m_editor->setEditable(true);
 }
 
@@ -85,38 +81,28 @@ TqMainWindow::TqMainWindow(const QString& path, const tq::NodeViewPtr& nodes, co
                            QWidget* parent, Qt::WindowFlags flags)
     : tq::SessionWindow(parent, flags)
     , tq::MenuHandler(this, this, menuBar(), nullptr)
-    , ui(new Ui::TqMainWindow)
-    , m_clipManager(this, this, nullptr)
     , m_nodes(nodes)
     , m_usedNodes(usedNodes)
-    , m_environmentViews(nullptr)
 {
     createScrollArea();
     open(path);
     setFileName(path);
-    m_editMode = false;
-    m_editor->setEditable(false);
-    m_editor = nullptr;
+    enterViewMode();
 }
 
 TqMainWindow::TqMainWindow(const QDomElement& layouts, const tq::NodeViewPtr& nodes,
                            const tq::NodeViewPtr& usedNodes, QWidget* parent, Qt::WindowFlags flags)
     : tq::SessionWindow(parent, flags)
     , tq::MenuHandler(this, this, menuBar(), nullptr)
-    , ui(new Ui::TqMainWindow)
-    , m_clipManager(this, this, nullptr)
     , m_nodes(nodes)
     , m_usedNodes(usedNodes)
-    , m_environmentViews(nullptr)
 {
     createScrollArea();
     readGeometry(layouts);
     m_viewer->readLayouts(layouts);
     m_windowName = layouts.attribute(QStringLiteral("name"), QCoreApplication::applicationName());
     setLayoutName(m_viewer->layoutName());
-    m_editMode = false;
-    m_editor->setEditable(false);
-    m_editor = nullptr;
+    enterViewMode();
 }
 
 TqMainWindow::TqMainWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes, const tq::NodeViewPtr& usedNodes,
@@ -124,8 +110,6 @@ TqMainWindow::TqMainWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
                            QWidget* parent, Qt::WindowFlags flags)
     : tq::SessionWindow(parent, flags)
     , tq::MenuHandler(this, this, menuBar(), users)
-    , ui(new Ui::TqMainWindow)
-    , m_clipManager(this, this, nullptr)
     , m_nodes(nodes)
     , m_usedNodes(usedNodes)
     , m_environmentNodes(environmentNodes)
@@ -134,10 +118,7 @@ TqMainWindow::TqMainWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     createScrollArea();
     m_windowName = QStringLiteral("Orvane");
     setLayoutName(QString());
-    m_editMode = false;
-    m_editor->setEditable(false);
-    m_editor = nullptr;
-    m_menuBarEntry = nullptr;
+    enterViewMode();
 }
 
 TqMainWindow::~TqMainWindow()
@@ -149,16 +130,9 @@ TqMainWindow::~TqMainWindow()
 
 void TqMainWindow::createScrollArea()
 {
-    m_dirty = false;
-    m_editMode = true;
-    m_editor = nullptr;
-    m_viewer = nullptr;
-    m_scrollArea = nullptr;
-    m_customizeDialog = nullptr;
-    m_menuBarEntry = nullptr;
-
     setAttribute(Qt::WA_DeleteOnClose);
     sMainWindows.append(this);
+    ui = new Ui::TqMainWindow;
     ui->setupUi(this);
 
     if (sUserLevel == 0) {
@@ -178,6 +152,14 @@ void TqMainWindow::createScrollArea()
     m_scrollArea->setWidget(m_editor);
     setCentralWidget(m_scrollArea);
     readGridSettings();
+}
+
+void TqMainWindow::enterViewMode()
+{
+    // The viewer stays; the window keeps no editor.
+    m_editMode = false;
+    m_editor->setEditable(false);
+    m_editor = nullptr;
 }
 
 QString TqMainWindow::layoutsFilePath()
