@@ -85,6 +85,38 @@ QString userDataFolder()
     return tq::FileUtils::userDataDir() + QLatin1Char('/') + QCoreApplication::organizationName();
 }
 
+// Reads the layouts file into the document. False when it cannot be opened
+// or parsed, logged at level 3 in the caller's name ("<caller>: can't open
+// <fileWord> file!" or "<caller> <message> line <l> column <c>").
+bool readLayoutsFile(QDomDocument& document, const wchar_t* caller, const wchar_t* fileWord)
+{
+    QString message;
+    int line = 0;
+    int column = 0;
+    const TqLayoutsFile::ReadStatus status =
+        TqLayoutsFile::read(TqLayoutsFile::path(), document, true, &message, &line, &column);
+    if (status == TqLayoutsFile::eMissing || status == TqLayoutsFile::eNotOpened) {
+        TQ_LOG(3) << caller << L": can't open " << fileWord << L" file!";
+        return false;
+    }
+    if (status != TqLayoutsFile::eRead) {
+        TQ_LOG(3) << caller << L" " << message << L" line " << line << L" column " << column;
+        return false;
+    }
+    return true;
+}
+
+// The window entries of a layouts document, in file order.
+QList<QDomElement> layoutEntries(const QDomDocument& document)
+{
+    const QString tag = QLatin1String(TqLayoutsFile::kLayoutsTag);
+    QList<QDomElement> entries;
+    for (QDomElement element = document.documentElement().firstChildElement(tag); !element.isNull();
+         element = element.nextSiblingElement(tag))
+        entries.append(element);
+    return entries;
+}
+
 } // namespace
 
 TqApplication::TqApplication(int& argc, char** argv)
@@ -646,23 +678,11 @@ QWidget* TqApplication::openMainWindow()
 void TqApplication::openMainWindows()
 {
     QDomDocument document = TqLayoutsFile::newDocument();
-    QString message;
-    int line = 0;
-    int column = 0;
-    const TqLayoutsFile::ReadStatus status =
-        TqLayoutsFile::read(TqLayoutsFile::path(), document, true, &message, &line, &column);
-    if (status == TqLayoutsFile::eMissing || status == TqLayoutsFile::eNotOpened) {
-        TQ_LOG(3) << L"TqApplication::openMainWindows: can't open tlc file!";
+    if (!readLayoutsFile(document, L"TqApplication::openMainWindows", L"tlc")) {
         newMainWindow();
         return;
     }
-    if (status != TqLayoutsFile::eRead) {
-        TQ_LOG(3) << L"TqApplication::openMainWindows " << message << L" line " << line << L" column " << column;
-        newMainWindow();
-        return;
-    }
-    for (QDomElement element = document.documentElement().firstChildElement(QLatin1String(TqLayoutsFile::kLayoutsTag));
-         !element.isNull(); element = element.nextSiblingElement(QLatin1String(TqLayoutsFile::kLayoutsTag))) {
+    for (const QDomElement& element : layoutEntries(document)) {
         const QString visibility = element.attribute(QLatin1String(tq::kVisibility));
         if (visibility == QLatin1String(tq::kHidden))
             continue;
@@ -682,21 +702,9 @@ void TqApplication::openMainWindows()
 void TqApplication::openMainWindow(const QString& name)
 {
     QDomDocument document = TqLayoutsFile::newDocument();
-    QString message;
-    int line = 0;
-    int column = 0;
-    const TqLayoutsFile::ReadStatus status =
-        TqLayoutsFile::read(TqLayoutsFile::path(), document, true, &message, &line, &column);
-    if (status == TqLayoutsFile::eMissing || status == TqLayoutsFile::eNotOpened) {
-        TQ_LOG(3) << L"TqApplication::openMainWindow: can't open ini file!";
+    if (!readLayoutsFile(document, L"TqApplication::openMainWindow", L"ini"))
         return;
-    }
-    if (status != TqLayoutsFile::eRead) {
-        TQ_LOG(3) << L"TqApplication::openMainWindow " << message << L" line " << line << L" column " << column;
-        return;
-    }
-    for (QDomElement element = document.documentElement().firstChildElement(QLatin1String(TqLayoutsFile::kLayoutsTag));
-         !element.isNull(); element = element.nextSiblingElement(QLatin1String(TqLayoutsFile::kLayoutsTag))) {
+    for (const QDomElement& element : layoutEntries(document)) {
         if (element.attribute(QStringLiteral("name")) != name)
             continue;
         for (TqMainWindow* open : TqMainWindow::sMainWindows) {
