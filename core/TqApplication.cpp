@@ -17,6 +17,7 @@
 #include "byteio/FileUtils.h"
 #include "commontools/Settings.h"
 #include "core/OrvaneUsers.h"
+#include "core/TqGeneralPage.h"
 #include "core/TqHelpProvider.h"
 #include "core/TqMessageBox.h"
 #include "core/TqPreferencesDialog.h"
@@ -193,11 +194,11 @@ void TqApplication::readSettings()
     showVideoSources = settings.value(tq::kShowVideoSources, false).toBool();
     settings.endGroup();
 
-    settings.beginGroup(tq::kGroupPreferences);
-    settings.beginGroup(tq::kGroupGeneral);
+    const TqPrefsTable general = TqGeneralPage::defaults();
+    settings.beginGroup(general.group());
     if (settings.contains(tq::kLanguage))
         setLanguage(settings.value(tq::kLanguage).toString());
-    m_autoLogin = settings.value(tq::kAutomaticLogin, true).toBool();
+    m_autoLogin = general.value(settings, tq::kAutomaticLogin).toBool();
     m_autoUserUnknown = false;
     if (m_autoLogin && settings.contains(tq::kAutomaticUser)) {
         const QString key = settings.value(tq::kAutomaticUser, QString()).toString();
@@ -213,7 +214,6 @@ void TqApplication::readSettings()
         // Administrator: the logon dialog decides instead.
         m_autoUserUnknown = !found;
     }
-    settings.endGroup();
     settings.endGroup();
 
     settings.beginGroup(tq::kGroupVideoSources);

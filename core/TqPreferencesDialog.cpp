@@ -176,13 +176,19 @@ void TqPreferencesDialog::accept()
         QDialog::accept();
 }
 
+TqPrefsTable TqPreferencesDialog::defaults()
+{
+    return TqPrefsTable({ tq::kGroupPreferences }, { { tq::kPrefsPage, int(ePreferencesGeneral) } });
+}
+
 void TqPreferencesDialog::readGeometry()
 {
+    const TqPrefsTable table = defaults();
     tq::ApplSettings settings;
-    settings.beginGroup(tq::kGroupPreferences);
+    settings.beginGroup(table.group());
     if (settings.contains(tq::kGeometry))
         restoreGeometry(settings.value(tq::kGeometry).toByteArray());
-    const int row = settings.value(tq::kPrefsPage, 0).toInt();
+    const int row = table.value(settings, tq::kPrefsPage).toInt();
     settings.endGroup();
     setCurrentRow(row);
 }
@@ -190,7 +196,7 @@ void TqPreferencesDialog::readGeometry()
 void TqPreferencesDialog::writeGeometry()
 {
     tq::ApplSettings settings;
-    settings.beginGroup(tq::kGroupPreferences);
+    settings.beginGroup(defaults().group());
     settings.setValue(tq::kGeometry, saveGeometry());
     settings.setValue(tq::kPrefsPage, ui->prefsListView->currentRow());
     settings.endGroup();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TqPrefsTable.h"
+
 #include <QDialog>
 
 class QListWidgetItem;
@@ -35,6 +37,9 @@ public:
     TqPreferencesDialog(tq::UserManager* userManager, tq::Language* language, bool intercom,
                         QObject* doneReceiver, QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~TqPreferencesDialog() override;
+
+    // The dialog's own key (the row shown at the start) with its default.
+    static TqPrefsTable defaults();
 
     // Selects a row of the page list (an EPreferencesPage); a row that does
     // not exist selects none.
