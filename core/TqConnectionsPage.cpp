@@ -242,7 +242,8 @@ bool TqConnectionsPage::apply()
 {
     if (!ui->proxyWidget->apply()) {
         TQ_LOG(2) << L"TqConnectionsPage::apply - proxy refused, nothing stored";
-        return false;
+        return refuse(tr("The proxy server is switched on without a valid address. Please enter the name or the IP "
+                         "address of the proxy server, or switch the proxy off."));
     }
 
     const int bandwidth = ui->bandwidthComboBox->currentIndex();
@@ -259,7 +260,7 @@ bool TqConnectionsPage::apply()
         m_bandwidth = bandwidth;
         emit bandwidthDirty();
     }
-    return true;
+    return applied();
 }
 
 void TqConnectionsPage::retranslateUi()

@@ -43,8 +43,9 @@ public:
 
 public slots:
     void load() override;
-    // Refuses (the proxy editor shows why) when the proxy is switched on
-    // without a usable address; nothing is stored then.
+    // Refuses (the proxy editor marks it, the reason is in refusal()) when
+    // the proxy is switched on without a usable address; nothing is stored
+    // then.
     bool apply() override;
     void retranslateUi() override;
 

@@ -175,8 +175,7 @@ bool TqGeneralPage::apply()
     const QString folder = ui->folderLineEdit->text();
     if (!isUsableFolder(folder)) {
         ui->folderErrorLabel->show();
-        TqMessageBox::critical(this, tr("Please select a valid snapshot directory!"));
-        return false;
+        return refuse(tr("Please select a valid snapshot directory!"));
     }
     ui->folderErrorLabel->hide();
 
@@ -214,7 +213,7 @@ bool TqGeneralPage::apply()
     }
     if (hwAccelerationChanged)
         emit hwAccelerationDirty();
-    return true;
+    return applied();
 }
 
 void TqGeneralPage::retranslateUi()

@@ -37,8 +37,9 @@ public:
 
 public slots:
     void load() override;
-    // Refuses (message box, warning image, nothing stored) when the snapshot
-    // folder is not an existing folder given by its absolute path.
+    // Refuses (warning image, the reason in refusal(), nothing stored) when
+    // the snapshot folder is not an existing folder given by its absolute
+    // path.
     bool apply() override;
     void retranslateUi() override;
 
