@@ -17,7 +17,9 @@
 #include "byteio/FileUtils.h"
 #include "commontools/Settings.h"
 #include "core/OrvaneUsers.h"
+#include "core/TqGeneralPage.h"
 #include "core/TqHelpProvider.h"
+#include "core/TqMessageBox.h"
 #include "core/TqPreferencesDialog.h"
 #include "devicestore/NodeDB.h"
 #include "devicestoreui/EnvironmentDialog.h"
@@ -53,7 +55,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QScreen>
@@ -83,6 +84,38 @@ tq::EUserID leastUserOf(EApplAction action)
 QString userDataFolder()
 {
     return tq::FileUtils::userDataDir() + QLatin1Char('/') + QCoreApplication::organizationName();
+}
+
+// Reads the layouts file into the document. False when it cannot be opened
+// or parsed, logged at level 3 in the caller's name ("<caller>: can't open
+// <fileWord> file!" or "<caller> <message> line <l> column <c>").
+bool readLayoutsFile(QDomDocument& document, const wchar_t* caller, const wchar_t* fileWord)
+{
+    QString message;
+    int line = 0;
+    int column = 0;
+    const TqLayoutsFile::ReadStatus status =
+        TqLayoutsFile::read(TqLayoutsFile::path(), document, true, &message, &line, &column);
+    if (status == TqLayoutsFile::eMissing || status == TqLayoutsFile::eNotOpened) {
+        TQ_LOG(3) << caller << L": can't open " << fileWord << L" file!";
+        return false;
+    }
+    if (status != TqLayoutsFile::eRead) {
+        TQ_LOG(3) << caller << L" " << message << L" line " << line << L" column " << column;
+        return false;
+    }
+    return true;
+}
+
+// The window entries of a layouts document, in file order.
+QList<QDomElement> layoutEntries(const QDomDocument& document)
+{
+    const QString tag = QLatin1String(TqLayoutsFile::kLayoutsTag);
+    QList<QDomElement> entries;
+    for (QDomElement element = document.documentElement().firstChildElement(tag); !element.isNull();
+         element = element.nextSiblingElement(tag))
+        entries.append(element);
+    return entries;
 }
 
 } // namespace
@@ -161,11 +194,11 @@ void TqApplication::readSettings()
     showVideoSources = settings.value(tq::kShowVideoSources, false).toBool();
     settings.endGroup();
 
-    settings.beginGroup(tq::kGroupPreferences);
-    settings.beginGroup(tq::kGroupGeneral);
+    const TqPrefsTable general = TqGeneralPage::defaults();
+    settings.beginGroup(general.group());
     if (settings.contains(tq::kLanguage))
         setLanguage(settings.value(tq::kLanguage).toString());
-    m_autoLogin = settings.value(tq::kAutomaticLogin, true).toBool();
+    m_autoLogin = general.value(settings, tq::kAutomaticLogin).toBool();
     m_autoUserUnknown = false;
     if (m_autoLogin && settings.contains(tq::kAutomaticUser)) {
         const QString key = settings.value(tq::kAutomaticUser, QString()).toString();
@@ -181,7 +214,6 @@ void TqApplication::readSettings()
         // Administrator: the logon dialog decides instead.
         m_autoUserUnknown = !found;
     }
-    settings.endGroup();
     settings.endGroup();
 
     settings.beginGroup(tq::kGroupVideoSources);
@@ -646,23 +678,11 @@ QWidget* TqApplication::openMainWindow()
 void TqApplication::openMainWindows()
 {
     QDomDocument document = TqLayoutsFile::newDocument();
-    QString message;
-    int line = 0;
-    int column = 0;
-    const TqLayoutsFile::ReadStatus status =
-        TqLayoutsFile::read(TqLayoutsFile::path(), document, true, &message, &line, &column);
-    if (status == TqLayoutsFile::eMissing || status == TqLayoutsFile::eNotOpened) {
-        TQ_LOG(3) << L"TqApplication::openMainWindows: can't open tlc file!";
+    if (!readLayoutsFile(document, L"TqApplication::openMainWindows", L"tlc")) {
         newMainWindow();
         return;
     }
-    if (status != TqLayoutsFile::eRead) {
-        TQ_LOG(3) << L"TqApplication::openMainWindows " << message << L" line " << line << L" column " << column;
-        newMainWindow();
-        return;
-    }
-    for (QDomElement element = document.documentElement().firstChildElement(QLatin1String(TqLayoutsFile::kLayoutsTag));
-         !element.isNull(); element = element.nextSiblingElement(QLatin1String(TqLayoutsFile::kLayoutsTag))) {
+    for (const QDomElement& element : layoutEntries(document)) {
         const QString visibility = element.attribute(QLatin1String(tq::kVisibility));
         if (visibility == QLatin1String(tq::kHidden))
             continue;
@@ -682,21 +702,9 @@ void TqApplication::openMainWindows()
 void TqApplication::openMainWindow(const QString& name)
 {
     QDomDocument document = TqLayoutsFile::newDocument();
-    QString message;
-    int line = 0;
-    int column = 0;
-    const TqLayoutsFile::ReadStatus status =
-        TqLayoutsFile::read(TqLayoutsFile::path(), document, true, &message, &line, &column);
-    if (status == TqLayoutsFile::eMissing || status == TqLayoutsFile::eNotOpened) {
-        TQ_LOG(3) << L"TqApplication::openMainWindow: can't open ini file!";
+    if (!readLayoutsFile(document, L"TqApplication::openMainWindow", L"ini"))
         return;
-    }
-    if (status != TqLayoutsFile::eRead) {
-        TQ_LOG(3) << L"TqApplication::openMainWindow " << message << L" line " << line << L" column " << column;
-        return;
-    }
-    for (QDomElement element = document.documentElement().firstChildElement(QLatin1String(TqLayoutsFile::kLayoutsTag));
-         !element.isNull(); element = element.nextSiblingElement(QLatin1String(TqLayoutsFile::kLayoutsTag))) {
+    for (const QDomElement& element : layoutEntries(document)) {
         if (element.attribute(QStringLiteral("name")) != name)
             continue;
         for (TqMainWindow* open : TqMainWindow::sMainWindows) {
@@ -795,8 +803,8 @@ void TqApplication::showPreferences()
 void TqApplication::showPreferences(EPreferencesPage page)
 {
     if (actionAdmission(tq::kActionPreferences) != 0) {
-        QMessageBox::critical(easyWindow.data(), tr("Preferences"),
-                              tr("You are not <b>authenticated</b> for this operation!"), QMessageBox::Ok);
+        TqMessageBox::critical(easyWindow.data(), tr("You are not <b>authenticated</b> for this operation!"),
+                               tr("Preferences"));
         return;
     }
     if (m_preferencesDialog) {
@@ -913,10 +921,9 @@ void TqApplication::startTq2WireConfigTool()
 {
     const QString path = pairingToolPath();
     if (!QFile::exists(path)) {
-        QMessageBox box(QMessageBox::Critical, tr("Tq2wire+ Pairing Tool not found"),
-                        tr("Please make sure that at least one of the following files is present: %1").arg(path),
-                        QMessageBox::Ok, easyWindow.data(), tq::sheetDialogFlags(easyWindow.data()));
-        box.exec();
+        TqMessageBox::critical(easyWindow.data(),
+                               tr("Please make sure that at least one of the following files is present: %1").arg(path),
+                               tr("Tq2wire+ Pairing Tool not found"));
         return;
     }
     const QString argument = QStringLiteral("local=") + language()->locale().name().section(QLatin1Char('_'), 0, 0);

@@ -11,44 +11,45 @@
 #include <QComboBox>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
 
-bool readSwitch(const char* key, bool fallback)
+// The key of a door-bell ring or of a camera alarm (any other type).
+const char* eventKey(tq::EAlarmType alarmType, const char* ringKey, const char* alarmKey)
 {
-    tq::ApplSettings settings;
-    settings.beginGroup(tq::kGroupPreferences);
-    settings.beginGroup(tq::kGroupBehaviour);
-    const bool on = settings.value(key, fallback).toBool();
-    settings.endGroup();
-    settings.endGroup();
-    return on;
-}
-
-int readNumber(const char* key, int fallback)
-{
-    tq::ApplSettings settings;
-    settings.beginGroup(tq::kGroupPreferences);
-    settings.beginGroup(tq::kGroupBehaviour);
-    const int value = settings.value(key, fallback).toInt();
-    settings.endGroup();
-    settings.endGroup();
-    return value;
+    return alarmType == tq::eAlarmTypeRing ? ringKey : alarmKey;
 }
 
 } // namespace
 
+TqPrefsTable TqBehaviourPage::defaults()
+{
+    return TqPrefsTable({ tq::kGroupPreferences, tq::kGroupBehaviour },
+                        {
+                            { tq::kSwitchNodeOnAlarm, true },
+                            { tq::kSwitchNodeOnBell, true },
+                            { tq::kPopupAppOnAlarm, true },
+                            { tq::kPopupAppOnBell, true },
+                            { tq::kShowAlarm, true },
+                            { tq::kShowBell, true },
+                            { tq::kPlaySoundOnAlarm, false },
+                            { tq::kPlaySoundOnBell, true },
+                            { tq::kAlarmSoundFile, QString() },
+                            { tq::kBellSoundFile, QString() },
+                            { tq::kAutoAcknowledge, true },
+                            { tq::kAcknowledgeAfter, 300 },
+                            { tq::kSequenceAfter, 5 },
+                        });
+}
+
 TqBehaviourPage::TqBehaviourPage(QWidget* parent)
     : TqPrefsPage(parent)
     , ui(new Ui::TqBehaviourPage)
-    , m_sequenceAfter(5)
-    , m_showAlarm(true)
-    , m_showBell(true)
-    , m_autoAcknowledge(true)
-    , m_acknowledgeMinutes(5)
     , m_previewing(false)
 {
+    remember(defaults(), nullptr);
     ui->setupUi(this);
     ui->acknowledgeSpinBox->setRange(1, 60);
     ui->sequencerSpinBox->setRange(5, 60);
@@ -85,50 +86,41 @@ TqBehaviourPage::~TqBehaviourPage()
 
 bool TqBehaviourPage::showOnEvent(tq::EAlarmType alarmType)
 {
-    return readSwitch(alarmType == tq::eAlarmTypeRing ? tq::kShowBell : tq::kShowAlarm, true);
+    return defaults().read(eventKey(alarmType, tq::kShowBell, tq::kShowAlarm)).toBool();
 }
 
 bool TqBehaviourPage::playSoundOnEvent(tq::EAlarmType alarmType)
 {
-    return alarmType == tq::eAlarmTypeRing ? readSwitch(tq::kPlaySoundOnBell, true) : readSwitch(tq::kPlaySoundOnAlarm, false);
+    return defaults().read(eventKey(alarmType, tq::kPlaySoundOnBell, tq::kPlaySoundOnAlarm)).toBool();
 }
 
 bool TqBehaviourPage::switchNodeOnEvent(tq::EAlarmType alarmType)
 {
-    return readSwitch(alarmType == tq::eAlarmTypeRing ? tq::kSwitchNodeOnBell : tq::kSwitchNodeOnAlarm, true);
+    return defaults().read(eventKey(alarmType, tq::kSwitchNodeOnBell, tq::kSwitchNodeOnAlarm)).toBool();
 }
 
 bool TqBehaviourPage::popupAppOnEvent(tq::EAlarmType alarmType)
 {
-    return readSwitch(alarmType == tq::eAlarmTypeRing ? tq::kPopupAppOnBell : tq::kPopupAppOnAlarm, true);
+    return defaults().read(eventKey(alarmType, tq::kPopupAppOnBell, tq::kPopupAppOnAlarm)).toBool();
 }
 
 int TqBehaviourPage::acknowledgeAfter()
 {
+    const TqPrefsTable table = defaults();
     tq::ApplSettings settings;
-    settings.beginGroup(tq::kGroupPreferences);
-    settings.beginGroup(tq::kGroupBehaviour);
-    const bool automatic = settings.value(tq::kAutoAcknowledge, true).toBool();
-    const int seconds = settings.value(tq::kAcknowledgeAfter, 300).toInt();
-    settings.endGroup();
-    settings.endGroup();
-    return automatic ? seconds : 0;
+    settings.beginGroup(table.group());
+    const bool automatic = table.value(settings, tq::kAutoAcknowledge).toBool();
+    return automatic ? table.value(settings, tq::kAcknowledgeAfter).toInt() : 0;
 }
 
 int TqBehaviourPage::sequenceAfter()
 {
-    return readNumber(tq::kSequenceAfter, 5);
+    return defaults().read(tq::kSequenceAfter).toInt();
 }
 
 QString TqBehaviourPage::soundFile(tq::EAlarmType alarmType)
 {
-    tq::ApplSettings settings;
-    settings.beginGroup(tq::kGroupPreferences);
-    settings.beginGroup(tq::kGroupBehaviour);
-    const QString name = settings.value(alarmType == tq::eAlarmTypeRing ? tq::kBellSoundFile : tq::kAlarmSoundFile).toString();
-    settings.endGroup();
-    settings.endGroup();
-    return soundPath(name);
+    return soundPath(defaults().read(eventKey(alarmType, tq::kBellSoundFile, tq::kAlarmSoundFile)).toString());
 }
 
 QDir TqBehaviourPage::soundsFolder()
@@ -197,34 +189,37 @@ void TqBehaviourPage::load()
     for (QWidget* editor : editors)
         blocks.emplace_back(new tq::StBlockSignals(editor));
 
+    const TqPrefsTable table = defaults();
     tq::ApplSettings settings;
-    settings.beginGroup(tq::kGroupPreferences);
-    settings.beginGroup(tq::kGroupBehaviour);
+    settings.beginGroup(table.group());
+    const std::pair<QCheckBox*, const char*> switches[] = {
+        { ui->switchOnAlarmCheckBox, tq::kSwitchNodeOnAlarm }, { ui->switchOnBellCheckBox, tq::kSwitchNodeOnBell },
+        { ui->popupOnAlarmCheckBox, tq::kPopupAppOnAlarm },    { ui->popupOnBellCheckBox, tq::kPopupAppOnBell },
+        { ui->showAlarmCheckBox, tq::kShowAlarm },             { ui->showBellCheckBox, tq::kShowBell },
+        { ui->playAlarmSoundCheckBox, tq::kPlaySoundOnAlarm }, { ui->playBellSoundCheckBox, tq::kPlaySoundOnBell },
+    };
+    for (const auto& entry : switches)
+        entry.first->setChecked(table.value(settings, entry.second).toBool());
 
-    ui->switchOnAlarmCheckBox->setChecked(settings.value(tq::kSwitchNodeOnAlarm, true).toBool());
-    ui->switchOnBellCheckBox->setChecked(settings.value(tq::kSwitchNodeOnBell, true).toBool());
-    ui->popupOnAlarmCheckBox->setChecked(settings.value(tq::kPopupAppOnAlarm, true).toBool());
-    ui->popupOnBellCheckBox->setChecked(settings.value(tq::kPopupAppOnBell, true).toBool());
-    ui->showAlarmCheckBox->setChecked(settings.value(tq::kShowAlarm, true).toBool());
-    ui->showBellCheckBox->setChecked(settings.value(tq::kShowBell, true).toBool());
-    ui->playAlarmSoundCheckBox->setChecked(settings.value(tq::kPlaySoundOnAlarm, false).toBool());
-    ui->playBellSoundCheckBox->setChecked(settings.value(tq::kPlaySoundOnBell, true).toBool());
+    selectSound(ui->playAlarmSoundComboBox, table.value(settings, tq::kAlarmSoundFile).toString());
+    selectSound(ui->playBellSoundComboBox, table.value(settings, tq::kBellSoundFile).toString());
 
-    selectSound(ui->playAlarmSoundComboBox, settings.value(tq::kAlarmSoundFile).toString());
-    selectSound(ui->playBellSoundComboBox, settings.value(tq::kBellSoundFile).toString());
-
-    m_sequenceAfter = settings.value(tq::kSequenceAfter, 5).toInt();
-    m_showAlarm = settings.value(tq::kShowAlarm, true).toBool();
-    m_showBell = settings.value(tq::kShowBell, true).toBool();
-    m_autoAcknowledge = settings.value(tq::kAutoAcknowledge, true).toBool();
-    m_acknowledgeMinutes = settings.value(tq::kAcknowledgeAfter, 300).toInt() / 60;
-
+    remember(table, &settings);
     ui->acknowledgeCheckBox->setChecked(m_autoAcknowledge);
     ui->acknowledgeSpinBox->setValue(m_acknowledgeMinutes);
     ui->sequencerSpinBox->setValue(m_sequenceAfter);
+}
 
-    settings.endGroup();
-    settings.endGroup();
+void TqBehaviourPage::remember(const TqPrefsTable& table, const QSettings* settings)
+{
+    const auto value = [&table, settings](const char* key) {
+        return settings ? table.value(*settings, key) : table.fallback(key);
+    };
+    m_sequenceAfter = value(tq::kSequenceAfter).toInt();
+    m_showAlarm = value(tq::kShowAlarm).toBool();
+    m_showBell = value(tq::kShowBell).toBool();
+    m_autoAcknowledge = value(tq::kAutoAcknowledge).toBool();
+    m_acknowledgeMinutes = value(tq::kAcknowledgeAfter).toInt() / 60;
 }
 
 bool TqBehaviourPage::apply()
@@ -237,8 +232,7 @@ bool TqBehaviourPage::apply()
 
     {
         tq::ApplSettings settings;
-        settings.beginGroup(tq::kGroupPreferences);
-        settings.beginGroup(tq::kGroupBehaviour);
+        settings.beginGroup(defaults().group());
         settings.setValue(tq::kSwitchNodeOnAlarm, ui->switchOnAlarmCheckBox->isChecked());
         settings.setValue(tq::kSwitchNodeOnBell, ui->switchOnBellCheckBox->isChecked());
         settings.setValue(tq::kPopupAppOnAlarm, ui->popupOnAlarmCheckBox->isChecked());
@@ -252,8 +246,6 @@ bool TqBehaviourPage::apply()
         settings.setValue(tq::kAutoAcknowledge, autoAcknowledge);
         settings.setValue(tq::kAcknowledgeAfter, acknowledgeMinutes * 60);
         settings.setValue(tq::kSequenceAfter, sequenceAfter);
-        settings.endGroup();
-        settings.endGroup();
     }
 
     const bool sequencerChanged = sequenceAfter != m_sequenceAfter;

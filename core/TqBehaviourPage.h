@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/TqPrefsPage.h"
+#include "core/TqPrefsTable.h"
 #include "devicedriverkit/EAlarmType.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QSettings;
 
 namespace Ui {
 class TqBehaviourPage;
@@ -32,18 +34,21 @@ public:
     explicit TqBehaviourPage(QWidget* parent = nullptr);
     ~TqBehaviourPage() override;
 
-    // Flash (alarm) or chime (ring) on the camera's video; default true.
+    // The page's keys with their defaults.
+    static TqPrefsTable defaults();
+
+    // Flash (alarm) or chime (ring) on the camera's video.
     static bool showOnEvent(tq::EAlarmType alarmType);
-    // Play the event's sound; default true for a ring, false for an alarm.
+    // Play the event's sound.
     static bool playSoundOnEvent(tq::EAlarmType alarmType);
-    // Show the camera in the main view; default true.
+    // Show the camera in the main view.
     static bool switchNodeOnEvent(tq::EAlarmType alarmType);
-    // Restore and raise the application window; default true.
+    // Restore and raise the application window.
     static bool popupAppOnEvent(tq::EAlarmType alarmType);
     // Seconds until an alarm is acknowledged automatically; 0 when
-    // automatic acknowledgement is off. Default 300.
+    // automatic acknowledgement is off.
     static int acknowledgeAfter();
-    // Seconds between two sequencer steps; default 5.
+    // Seconds between two sequencer steps.
     static int sequenceAfter();
     // Absolute path of the event's sound file (see soundPath); empty when
     // there is no sound.
@@ -77,6 +82,10 @@ private slots:
     void bellSoundChosen(int index);
 
 private:
+    // Remembers the values that the dirty signals compare against: the
+    // stored ones (the settings standing in the page's group), or the
+    // defaults when there are no settings.
+    void remember(const TqPrefsTable& table, const QSettings* settings);
     static QFileInfoList soundFiles();
     static void selectSound(QComboBox* combo, const QString& name);
 

@@ -24,15 +24,15 @@ struct ViewProfile
     float smallRate;
 };
 
-// Defaults of a class's profile when nothing is stored.
-ViewProfile defaultProfile(int bandwidth)
+TqPrefsTable profileTable(int bandwidth, int largeMode, float largeRate, int smallMode, float smallRate)
 {
-    switch (bandwidth) {
-    case tq::eBandwidthSlowRemote: return { 1, 1.0f, 1, 0.5f };
-    case tq::eBandwidthFastRemote: return { 0, 4.0f, 1, 4.0f };
-    case tq::eBandwidthFastLocal: return { 0, 0.0f, 0, 16.0f };
-    default: return { 0, 16.0f, 0, 4.0f };
-    }
+    return TqPrefsTable({ tq::kGroupBandwidth, QString::number(bandwidth) },
+                        {
+                            { tq::kLargeViewMode, largeMode },
+                            { tq::kLargeFrameRate, largeRate },
+                            { tq::kSmallViewMode, smallMode },
+                            { tq::kSmallFrameRate, smallRate },
+                        });
 }
 
 // Fixed low rates of a minimized window.
@@ -85,19 +85,26 @@ TqConnectionsPage::~TqConnectionsPage()
     delete ui;
 }
 
+TqPrefsTable TqConnectionsPage::profileDefaults(int bandwidth)
+{
+    switch (bandwidth) {
+    case tq::eBandwidthSlowRemote: return profileTable(bandwidth, 1, 1.0f, 1, 0.5f);
+    case tq::eBandwidthFastRemote: return profileTable(bandwidth, 0, 4.0f, 1, 4.0f);
+    case tq::eBandwidthFastLocal: return profileTable(bandwidth, 0, 0.0f, 0, 16.0f);
+    default: return profileTable(bandwidth, 0, 16.0f, 0, 4.0f);
+    }
+}
+
 void TqConnectionsPage::viewSettings(bool large, int bandwidth, int& viewMode, float& frameRate)
 {
-    const ViewProfile profile = defaultProfile(bandwidth);
+    const TqPrefsTable table = profileDefaults(bandwidth);
     const char* modeKey = large ? tq::kLargeViewMode : tq::kSmallViewMode;
     const char* rateKey = large ? tq::kLargeFrameRate : tq::kSmallFrameRate;
-    const int defaultMode = large ? profile.largeMode : profile.smallMode;
-    const float defaultRate = large ? profile.largeRate : profile.smallRate;
 
     tq::ApplSettings settings;
-    settings.beginGroup(tq::kGroupBandwidth);
-    settings.beginGroup(QString::number(bandwidth));
+    settings.beginGroup(table.group());
 
-    viewMode = settings.value(modeKey, defaultMode).toInt();
+    viewMode = table.value(settings, modeKey).toInt();
     if (settings.contains(rateKey)) {
         const QString text = settings.value(rateKey).toString();
         bool ok = false;
@@ -107,12 +114,11 @@ void TqConnectionsPage::viewSettings(bool large, int bandwidth, int& viewMode, f
             frameRate = 0.0f;
         }
     } else {
-        frameRate = defaultRate;
+        frameRate = table.fallback(rateKey).toFloat();
     }
 
     settings.setValue(modeKey, viewMode);
     settings.setValue(rateKey, QString::number(double(frameRate), 'g', 6));
-    settings.endGroup();
     settings.endGroup();
 }
 
@@ -236,7 +242,8 @@ bool TqConnectionsPage::apply()
 {
     if (!ui->proxyWidget->apply()) {
         TQ_LOG(2) << L"TqConnectionsPage::apply - proxy refused, nothing stored";
-        return false;
+        return refuse(tr("The proxy server is switched on without a valid address. Please enter the name or the IP "
+                         "address of the proxy server, or switch the proxy off."));
     }
 
     const int bandwidth = ui->bandwidthComboBox->currentIndex();
@@ -253,7 +260,7 @@ bool TqConnectionsPage::apply()
         m_bandwidth = bandwidth;
         emit bandwidthDirty();
     }
-    return true;
+    return applied();
 }
 
 void TqConnectionsPage::retranslateUi()

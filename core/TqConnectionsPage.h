@@ -3,6 +3,7 @@
 #include "appblocks/SPreviewSettings.h"
 #include "basis/TqTypes.h"
 #include "core/TqPrefsPage.h"
+#include "core/TqPrefsTable.h"
 
 namespace Ui {
 class TqConnectionsPage;
@@ -23,10 +24,13 @@ public:
     explicit TqConnectionsPage(QWidget* parent = nullptr);
     ~TqConnectionsPage() override;
 
+    // The profile of a class (its sub-group of kGroupBandwidth) with its
+    // defaults; a class outside 0 to 3 has the slow-local defaults, in its
+    // own sub-group.
+    static TqPrefsTable profileDefaults(int bandwidth);
+
     // View mode (of the video widgets) and frame rate of a class's large
-    // and small views. A class outside 0 to 3 reads the slow-local
-    // defaults in its own sub-group; a frame rate that is not a number
-    // reads as 0.
+    // and small views; a frame rate that is not a number reads as 0.
     static void largeViewSettings(int bandwidth, int& viewMode, float& frameRate);
     static void smallViewSettings(int bandwidth, int& viewMode, float& frameRate);
     // The same for a camera, by its bandwidth class. A minimized window
@@ -39,8 +43,9 @@ public:
 
 public slots:
     void load() override;
-    // Refuses (the proxy editor shows why) when the proxy is switched on
-    // without a usable address; nothing is stored then.
+    // Refuses (the proxy editor marks it, the reason is in refusal()) when
+    // the proxy is switched on without a usable address; nothing is stored
+    // then.
     bool apply() override;
     void retranslateUi() override;
 

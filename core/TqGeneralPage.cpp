@@ -6,16 +6,15 @@
 #include "basis/LogQt.h"
 #include "basis/StBlockSignals.h"
 #include "byteio/FileUtils.h"
+#include "core/TqMessageBox.h"
 #include "guidialogs/AskOnceDialog.h"
 #include "guitools/Language.h"
 #include "guitools/UserManager.h"
-#include "guitools/WindowFlags.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
-#include <QMessageBox>
 
 namespace {
 
@@ -35,15 +34,23 @@ const BuiltInLanguage kBuiltInLanguages[] = {
 // Codes already covered by the built-in entries.
 const char* const kCoveredCodes[] = { "en_US", "en_EN", "de_DE", "fr_FR" };
 
-void showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text)
-{
-    QMessageBox box(icon, QCoreApplication::applicationName(), text, QMessageBox::Ok, parent,
-                    tq::sheetDialogFlags(parent));
-    box.setWindowModality(Qt::WindowModal);
-    box.exec();
-}
-
 } // namespace
+
+TqPrefsTable TqGeneralPage::defaults()
+{
+    // kAutomaticUser has two defaults on purpose, each kept by its reader:
+    // load() shows the user logged on now, while the start of the program
+    // (TqApplication::readSettings) takes no stored user as none, which
+    // logs on the Administrator.
+    return TqPrefsTable({ tq::kGroupPreferences, tq::kGroupGeneral },
+                        {
+                            { tq::kLanguage, QLocale::system().name() },
+                            { tq::kOpenGLAvailable, true },
+                            { tq::kHwAcceleration, false },
+                            { tq::kAutomaticLogin, true },
+                            { tq::kSnapShots, tq::FileUtils::userDesktop() },
+                        });
+}
 
 TqGeneralPage::TqGeneralPage(tq::UserManager* userManager, tq::Language* language, QWidget* parent)
     : TqPrefsPage(parent)
@@ -71,24 +78,12 @@ TqGeneralPage::~TqGeneralPage()
 
 bool TqGeneralPage::hwAcceleration()
 {
-    tq::ApplSettings settings;
-    settings.beginGroup(tq::kGroupPreferences);
-    settings.beginGroup(tq::kGroupGeneral);
-    const bool on = settings.value(tq::kHwAcceleration, false).toBool();
-    settings.endGroup();
-    settings.endGroup();
-    return on;
+    return defaults().read(tq::kHwAcceleration).toBool();
 }
 
 bool TqGeneralPage::openGLAvailable()
 {
-    tq::ApplSettings settings;
-    settings.beginGroup(tq::kGroupPreferences);
-    settings.beginGroup(tq::kGroupGeneral);
-    const bool available = settings.value(tq::kOpenGLAvailable, true).toBool();
-    settings.endGroup();
-    settings.endGroup();
-    return available;
+    return defaults().read(tq::kOpenGLAvailable).toBool();
 }
 
 bool TqGeneralPage::isUsableFolder(const QString& path)
@@ -141,18 +136,18 @@ void TqGeneralPage::load()
 
     fillLanguages();
 
+    const TqPrefsTable table = defaults();
     tq::ApplSettings settings;
-    settings.beginGroup(tq::kGroupPreferences);
-    settings.beginGroup(tq::kGroupGeneral);
+    settings.beginGroup(table.group());
 
-    m_localeCode = settings.value(tq::kLanguage, QLocale::system().name()).toString();
+    m_localeCode = table.value(settings, tq::kLanguage).toString();
     const int languageRow = ui->languageComboBox->findData(m_localeCode);
     ui->languageComboBox->setCurrentIndex(languageRow >= 0 ? languageRow : 0);
 
-    ui->hwAccelerationCheckBox->setEnabled(settings.value(tq::kOpenGLAvailable, true).toBool());
-    ui->hwAccelerationCheckBox->setChecked(settings.value(tq::kHwAcceleration, false).toBool());
+    ui->hwAccelerationCheckBox->setEnabled(table.value(settings, tq::kOpenGLAvailable).toBool());
+    ui->hwAccelerationCheckBox->setChecked(table.value(settings, tq::kHwAcceleration).toBool());
 
-    ui->loginGroupBox->setChecked(settings.value(tq::kAutomaticLogin, true).toBool());
+    ui->loginGroupBox->setChecked(table.value(settings, tq::kAutomaticLogin).toBool());
     ui->loginGroupBox->setEnabled(m_userManager && m_userManager->authenticatedUserID() == tq::eAdministrator);
 
     const QString loggedOnKey = m_userManager ? m_userManager->authenticatedUserKey() : QString();
@@ -164,25 +159,15 @@ void TqGeneralPage::load()
         }
     }
 
-    const QString desktop = tq::FileUtils::userDesktop();
-    if (settings.contains(tq::kSnapShots)) {
-        const QString stored = settings.value(tq::kSnapShots).toString();
-        if (isUsableFolder(stored)) {
-            m_snapshotDir = QDir(stored);
-            ui->folderErrorLabel->hide();
-        } else {
-            TQ_LOG(2) << L"TqGeneralPage::load - snapshot folder gone, showing the desktop: " << stored;
-            m_snapshotDir = QDir(desktop);
-            ui->folderErrorLabel->show();
-        }
-    } else {
-        m_snapshotDir = QDir(desktop);
-        ui->folderErrorLabel->hide();
-    }
+    // A stored folder that is gone shows the default, with a warning; the
+    // default itself is shown as it is.
+    const QString folder = table.value(settings, tq::kSnapShots).toString();
+    const bool gone = settings.contains(tq::kSnapShots) && !isUsableFolder(folder);
+    if (gone)
+        TQ_LOG(2) << L"TqGeneralPage::load - snapshot folder gone, showing the desktop: " << folder;
+    m_snapshotDir = QDir(gone ? table.fallback(tq::kSnapShots).toString() : folder);
+    ui->folderErrorLabel->setVisible(gone);
     ui->folderLineEdit->setText(m_snapshotDir.absolutePath());
-
-    settings.endGroup();
-    settings.endGroup();
 }
 
 bool TqGeneralPage::apply()
@@ -190,14 +175,13 @@ bool TqGeneralPage::apply()
     const QString folder = ui->folderLineEdit->text();
     if (!isUsableFolder(folder)) {
         ui->folderErrorLabel->show();
-        showMessage(this, QMessageBox::Critical, tr("Please select a valid snapshot directory!"));
-        return false;
+        return refuse(tr("Please select a valid snapshot directory!"));
     }
     ui->folderErrorLabel->hide();
 
+    const TqPrefsTable table = defaults();
     tq::ApplSettings settings;
-    settings.beginGroup(tq::kGroupPreferences);
-    settings.beginGroup(tq::kGroupGeneral);
+    settings.beginGroup(table.group());
 
     const QString localeCode = ui->languageComboBox->currentData().toString();
     settings.setValue(tq::kLanguage, localeCode);
@@ -206,7 +190,7 @@ bool TqGeneralPage::apply()
         m_localeCode = localeCode;
 
     const bool hwAccelerationOn = ui->hwAccelerationCheckBox->isChecked();
-    const bool hwAccelerationChanged = settings.value(tq::kHwAcceleration, false).toBool() != hwAccelerationOn;
+    const bool hwAccelerationChanged = table.value(settings, tq::kHwAcceleration).toBool() != hwAccelerationOn;
     if (hwAccelerationChanged)
         settings.setValue(tq::kHwAcceleration, hwAccelerationOn);
 
@@ -221,7 +205,6 @@ bool TqGeneralPage::apply()
     m_snapshotDir = QDir(folder);
 
     settings.endGroup();
-    settings.endGroup();
     settings.sync();
 
     if (localeChanged) {
@@ -230,7 +213,7 @@ bool TqGeneralPage::apply()
     }
     if (hwAccelerationChanged)
         emit hwAccelerationDirty();
-    return true;
+    return applied();
 }
 
 void TqGeneralPage::retranslateUi()
@@ -254,8 +237,6 @@ void TqGeneralPage::resetAskOnce()
         tq::ApplSettings settings;
         tq::AskOnceDialog::reset(settings);
     }
-    showMessage(this,
-                QMessageBox::Information,
-                tr("All message boxes that were disabled by checking the \"Don't ask me again\" option are now "
-                   "visible again."));
+    TqMessageBox::information(this, tr("All message boxes that were disabled by checking the \"Don't ask me again\" "
+                                       "option are now visible again."));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/TqPrefsPage.h"
+#include "core/TqPrefsTable.h"
 
 #include <QDir>
 #include <QString>
@@ -25,17 +26,20 @@ public:
     TqGeneralPage(tq::UserManager* userManager, tq::Language* language, QWidget* parent = nullptr);
     ~TqGeneralPage() override;
 
-    // The user wants hardware-accelerated video (kHwAcceleration, default
-    // false).
+    // The page's keys with their defaults.
+    static TqPrefsTable defaults();
+
+    // The user wants hardware-accelerated video (kHwAcceleration).
     static bool hwAcceleration();
-    // OpenGL can be used on this machine (kOpenGLAvailable, default true).
-    // The video windows accelerate only when both readers answer true.
+    // OpenGL can be used on this machine (kOpenGLAvailable). The video
+    // windows accelerate only when both readers answer true.
     static bool openGLAvailable();
 
 public slots:
     void load() override;
-    // Refuses (message box, warning image, nothing stored) when the snapshot
-    // folder is not an existing folder given by its absolute path.
+    // Refuses (warning image, the reason in refusal(), nothing stored) when
+    // the snapshot folder is not an existing folder given by its absolute
+    // path.
     bool apply() override;
     void retranslateUi() override;
 

@@ -2,14 +2,13 @@
 
 #include "basis/LogQt.h"
 #include "byteio/FileUtils.h"
-#include "guitools/WindowFlags.h"
+#include "core/TqMessageBox.h"
 #include "os/DesktopLauncher.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QUrl>
 
 namespace tq {
@@ -124,10 +123,10 @@ bool TqHelpProvider::openManual(QObject* sender)
     const QString text = QCoreApplication::translate(
                              "TqHelpProvider", "Please obtain your copy of the manual from %1 and place it into %2.")
                              .arg(link, m_manualsDir.toHtmlEscaped());
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("TqHelpProvider", "Manual not found"), text,
-                    QMessageBox::Ok, parent, sheetDialogFlags(parent));
+    TqMessageBox box(QMessageBox::Critical, text, QMessageBox::Ok, parent,
+                     QCoreApplication::translate("TqHelpProvider", "Manual not found"));
     box.setTextFormat(Qt::RichText);
-    box.exec();
+    box.ask();
     return false;
 }
 

@@ -10,7 +10,7 @@
 TqIntercomPage::TqIntercomPage(QWidget* parent)
     : TqPrefsPage(parent)
     , ui(new Ui::TqIntercomPage)
-    , m_mode(eHandsFree)
+    , m_mode(defaults().fallback(tq::kHandsFreeMode).toInt())
 {
     ui->setupUi(this);
     for (QLabel* label : { ui->handsfreeLabel, ui->headsetLabel, ui->limitedLabel })
@@ -25,15 +25,14 @@ TqIntercomPage::~TqIntercomPage()
     delete ui;
 }
 
+TqPrefsTable TqIntercomPage::defaults()
+{
+    return TqPrefsTable({ tq::kGroupPreferences, tq::kGroupHandsFree }, { { tq::kHandsFreeMode, int(eHandsFree) } });
+}
+
 int TqIntercomPage::handsFreeMode()
 {
-    tq::ApplSettings settings;
-    settings.beginGroup(tq::kGroupPreferences);
-    settings.beginGroup(tq::kGroupHandsFree);
-    const int mode = settings.value(tq::kHandsFreeMode, int(eHandsFree)).toInt();
-    settings.endGroup();
-    settings.endGroup();
-    return mode;
+    return defaults().read(tq::kHandsFreeMode).toInt();
 }
 
 void TqIntercomPage::load()
@@ -63,11 +62,8 @@ bool TqIntercomPage::apply()
 
     {
         tq::ApplSettings settings;
-        settings.beginGroup(tq::kGroupPreferences);
-        settings.beginGroup(tq::kGroupHandsFree);
+        settings.beginGroup(defaults().group());
         settings.setValue(tq::kHandsFreeMode, mode);
-        settings.endGroup();
-        settings.endGroup();
     }
 
     const bool changed = mode != m_mode;

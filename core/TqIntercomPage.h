@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/TqPrefsPage.h"
+#include "core/TqPrefsTable.h"
 
 namespace Ui {
 class TqIntercomPage;
@@ -19,7 +20,10 @@ public:
     explicit TqIntercomPage(QWidget* parent = nullptr);
     ~TqIntercomPage() override;
 
-    // The stored mode; default 0 (hands-free talking).
+    // The page's key with its default (hands-free talking).
+    static TqPrefsTable defaults();
+
+    // The stored mode.
     static int handsFreeMode();
 
 public slots:

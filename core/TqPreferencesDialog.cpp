@@ -10,6 +10,7 @@
 #include "core/TqConnectionsPage.h"
 #include "core/TqGeneralPage.h"
 #include "core/TqIntercomPage.h"
+#include "core/TqMessageBox.h"
 
 #include <QIcon>
 #include <QLayout>
@@ -155,11 +156,25 @@ bool TqPreferencesDialog::apply()
             continue;
         if (!page->apply()) {
             TQ_LOG(1) << L"TqPreferencesDialog::apply - a page refused, the later pages stay unapplied";
+            showRefusal(page);
             return false;
         }
         page->clearDirty();
     }
     return true;
+}
+
+void TqPreferencesDialog::showRefusal(TqPrefsPage* page)
+{
+    // The user is taken to the input that needs mending and told what is
+    // wrong with it; the dialog stays open.
+    setCurrentRow(pages().indexOf(page));
+    const QString reason = page->refusal();
+    if (reason.isEmpty()) {
+        TQ_LOG(2) << L"TqPreferencesDialog::showRefusal - the page " << page->objectName() << L" gave no reason";
+        return;
+    }
+    TqMessageBox::critical(this, reason);
 }
 
 void TqPreferencesDialog::changePage(QListWidgetItem* current, QListWidgetItem* previous)
@@ -176,13 +191,19 @@ void TqPreferencesDialog::accept()
         QDialog::accept();
 }
 
+TqPrefsTable TqPreferencesDialog::defaults()
+{
+    return TqPrefsTable({ tq::kGroupPreferences }, { { tq::kPrefsPage, int(ePreferencesGeneral) } });
+}
+
 void TqPreferencesDialog::readGeometry()
 {
+    const TqPrefsTable table = defaults();
     tq::ApplSettings settings;
-    settings.beginGroup(tq::kGroupPreferences);
+    settings.beginGroup(table.group());
     if (settings.contains(tq::kGeometry))
         restoreGeometry(settings.value(tq::kGeometry).toByteArray());
-    const int row = settings.value(tq::kPrefsPage, 0).toInt();
+    const int row = table.value(settings, tq::kPrefsPage).toInt();
     settings.endGroup();
     setCurrentRow(row);
 }
@@ -190,7 +211,7 @@ void TqPreferencesDialog::readGeometry()
 void TqPreferencesDialog::writeGeometry()
 {
     tq::ApplSettings settings;
-    settings.beginGroup(tq::kGroupPreferences);
+    settings.beginGroup(defaults().group());
     settings.setValue(tq::kGeometry, saveGeometry());
     settings.setValue(tq::kPrefsPage, ui->prefsListView->currentRow());
     settings.endGroup();

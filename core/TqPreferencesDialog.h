@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TqPrefsTable.h"
+
 #include <QDialog>
 
 class QListWidgetItem;
@@ -21,7 +23,8 @@ class UserManager;
 // The preferences dialog: a list of pages (General, Connections, Behavior
 // and, when asked for, Intercom) beside a stack that shows the chosen one,
 // with OK, Cancel and Apply. Apply stores the pages the user changed, in
-// that order, and stops at a page that refuses; OK closes only after a
+// that order, and stops at a page that refuses: the dialog then shows that
+// page and, in a message box, the page's reason. OK closes only after a
 // complete apply. The pages' change notifications are relayed as the
 // dialog's own signals. Geometry and the current row are kept in
 // kGroupPreferences.
@@ -35,6 +38,9 @@ public:
     TqPreferencesDialog(tq::UserManager* userManager, tq::Language* language, bool intercom,
                         QObject* doneReceiver, QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~TqPreferencesDialog() override;
+
+    // The dialog's own key (the row shown at the start) with its default.
+    static TqPrefsTable defaults();
 
     // Selects a row of the page list (an EPreferencesPage); a row that does
     // not exist selects none.
@@ -62,6 +68,7 @@ private:
     void writeGeometry();
     void setRowTexts(bool retranslated);
     void fitPageList();
+    void showRefusal(TqPrefsPage* page);
     QList<TqPrefsPage*> pages() const;
 
     Ui::TqPreferencesDialog* ui;

@@ -13,6 +13,11 @@ bool TqPrefsPage::isDirty() const
     return dirty;
 }
 
+QString TqPrefsPage::refusal() const
+{
+    return m_refusal;
+}
+
 void TqPrefsPage::setDirty()
 {
     dirty = true;
@@ -21,4 +26,16 @@ void TqPrefsPage::setDirty()
 void TqPrefsPage::clearDirty()
 {
     dirty = false;
+}
+
+bool TqPrefsPage::refuse(const QString& reason)
+{
+    m_refusal = reason;
+    return false;
+}
+
+bool TqPrefsPage::applied()
+{
+    m_refusal.clear();
+    return true;
 }

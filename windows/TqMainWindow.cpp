@@ -10,6 +10,8 @@
 #include "appblocks/StBlockActions.h"
 #include "basis/Connect.h"
 #include "basis/LogQt.h"
+#include "basis/PlainDecimal.h"
+#include "core/TqMessageBox.h"
 #include "guitools/WindowFlags.h"
 #include "windows/TqCustomizeToolBar.h"
 #include "windows/TqLayoutsFile.h"
@@ -26,7 +28,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QToolBar>
@@ -48,18 +49,6 @@ int geometryValue(const QDomElement& element, const char* name)
     return ok && value >= -kMaxGeometry && value <= kMaxGeometry ? value : 0;
 }
 
-// A plain decimal number of at most four digits; -1 otherwise.
-int decimalNumber(const QString& text)
-{
-    if (text.isEmpty() || text.size() > 4)
-        return -1;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return -1;
-    }
-    return text.toInt();
-}
-
 int clampedIconSize(int size)
 {
     return size >= 0 && size <= 2 ? size : 0;
@@ -79,16 +68,12 @@ TqMainWindow::TqMainWindow(const tq::NodeViewPtr& nodes, const tq::NodeViewPtr& 
                            Qt::WindowFlags flags)
     : tq::SessionWindow(parent, flags)
     , tq::MenuHandler(this, this, menuBar(), nullptr)
-    , ui(new Ui::TqMainWindow)
-    , m_clipManager(this, this, nullptr)
     , m_nodes(nodes)
     , m_usedNodes(usedNodes)
-    , m_environmentViews(nullptr)
 {
     createScrollArea();
     m_windowName = QCoreApplication::applicationName() + QLatin1Char(' ') + QString::number(sWindowCounter++);
     setLayoutName(QString());
-    m_editMode = true;
     m_editor->setEditable(true);
 }
 
@@ -96,38 +81,28 @@ TqMainWindow::TqMainWindow(const QString& path, const tq::NodeViewPtr& nodes, co
                            QWidget* parent, Qt::WindowFlags flags)
     : tq::SessionWindow(parent, flags)
     , tq::MenuHandler(this, this, menuBar(), nullptr)
-    , ui(new Ui::TqMainWindow)
-    , m_clipManager(this, this, nullptr)
     , m_nodes(nodes)
     , m_usedNodes(usedNodes)
-    , m_environmentViews(nullptr)
 {
     createScrollArea();
     open(path);
     setFileName(path);
-    m_editMode = false;
-    m_editor->setEditable(false);
-    m_editor = nullptr;
+    enterViewMode();
 }
 
 TqMainWindow::TqMainWindow(const QDomElement& layouts, const tq::NodeViewPtr& nodes,
                            const tq::NodeViewPtr& usedNodes, QWidget* parent, Qt::WindowFlags flags)
     : tq::SessionWindow(parent, flags)
     , tq::MenuHandler(this, this, menuBar(), nullptr)
-    , ui(new Ui::TqMainWindow)
-    , m_clipManager(this, this, nullptr)
     , m_nodes(nodes)
     , m_usedNodes(usedNodes)
-    , m_environmentViews(nullptr)
 {
     createScrollArea();
     readGeometry(layouts);
     m_viewer->readLayouts(layouts);
     m_windowName = layouts.attribute(QStringLiteral("name"), QCoreApplication::applicationName());
     setLayoutName(m_viewer->layoutName());
-    m_editMode = false;
-    m_editor->setEditable(false);
-    m_editor = nullptr;
+    enterViewMode();
 }
 
 TqMainWindow::TqMainWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes, const tq::NodeViewPtr& usedNodes,
@@ -135,8 +110,6 @@ TqMainWindow::TqMainWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
                            QWidget* parent, Qt::WindowFlags flags)
     : tq::SessionWindow(parent, flags)
     , tq::MenuHandler(this, this, menuBar(), users)
-    , ui(new Ui::TqMainWindow)
-    , m_clipManager(this, this, nullptr)
     , m_nodes(nodes)
     , m_usedNodes(usedNodes)
     , m_environmentNodes(environmentNodes)
@@ -145,10 +118,7 @@ TqMainWindow::TqMainWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     createScrollArea();
     m_windowName = QStringLiteral("Orvane");
     setLayoutName(QString());
-    m_editMode = false;
-    m_editor->setEditable(false);
-    m_editor = nullptr;
-    m_menuBarEntry = nullptr;
+    enterViewMode();
 }
 
 TqMainWindow::~TqMainWindow()
@@ -160,16 +130,9 @@ TqMainWindow::~TqMainWindow()
 
 void TqMainWindow::createScrollArea()
 {
-    m_dirty = false;
-    m_editMode = true;
-    m_editor = nullptr;
-    m_viewer = nullptr;
-    m_scrollArea = nullptr;
-    m_customizeDialog = nullptr;
-    m_menuBarEntry = nullptr;
-
     setAttribute(Qt::WA_DeleteOnClose);
     sMainWindows.append(this);
+    ui = new Ui::TqMainWindow;
     ui->setupUi(this);
 
     if (sUserLevel == 0) {
@@ -189,6 +152,14 @@ void TqMainWindow::createScrollArea()
     m_scrollArea->setWidget(m_editor);
     setCentralWidget(m_scrollArea);
     readGridSettings();
+}
+
+void TqMainWindow::enterViewMode()
+{
+    // The viewer stays; the window keeps no editor.
+    m_editMode = false;
+    m_editor->setEditable(false);
+    m_editor = nullptr;
 }
 
 QString TqMainWindow::layoutsFilePath()
@@ -217,10 +188,9 @@ bool TqMainWindow::maybeSave()
     if (!m_dirty)
         return true;
     activateWindow();
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
-                    tr("The layout has been modified.<br>Do you want to save your changes?"),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this, Qt::Sheet);
-    switch (box.exec()) {
+    TqMessageBox box(QMessageBox::Warning, tr("The layout has been modified.<br>Do you want to save your changes?"),
+                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    switch (box.ask()) {
     case QMessageBox::Save:
         return save();
     case QMessageBox::Discard:
@@ -699,7 +669,7 @@ void TqMainWindow::smallIcons(bool smallSize)
 
 void TqMainWindow::actionDropped(QToolBar* toolBar, QString action, QAction* before)
 {
-    const int number = decimalNumber(action);
+    const int number = tq::plainDecimal(action);
     if (number < 0 || number >= tq::kApplActionCount || !tq::applAction(number)
         || !tq::applActionOnToolBar(number)) {
         TQ_LOG(2) << L"TqMainWindow::actionDropped - ignored a drop that is no tool-bar action";
@@ -715,7 +685,7 @@ void TqMainWindow::actionRemoved(QToolBar* toolBar, QAction* action)
 
 void TqMainWindow::toolBarDropped(QString level)
 {
-    const int number = decimalNumber(level);
+    const int number = tq::plainDecimal(level);
     if (number < 0 || number > 3) {
         TQ_LOG(2) << L"TqMainWindow::toolBarDropped - ignored a drop that is no user level";
         return;
@@ -725,10 +695,9 @@ void TqMainWindow::toolBarDropped(QString level)
 
 void TqMainWindow::notYetImplemented()
 {
-    QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(),
-                    tr("Sorry! Not yet implemented!"), QMessageBox::Ok, this, Qt::Sheet);
+    TqMessageBox box(QMessageBox::Information, tr("Sorry! Not yet implemented!"), QMessageBox::Ok, this);
     box.setIconPixmap(QPixmap(QStringLiteral(":/core/watchdog_32.png")));
-    box.exec();
+    box.ask();
 }
 
 void TqMainWindow::setDirty()

@@ -175,24 +175,29 @@ protected:
 
 private:
     void createScrollArea();
+    // Leaves the edit mode that every window is built in (constructors of
+    // the windows in view mode).
+    void enterViewMode();
     void removeFromWindowList();
     void replaceMenuBarEntry(QMenu* menu);
 
     static int sWindowCounter;
 
-    Ui::TqMainWindow* ui;
-    tq::ClipManager m_clipManager;
+    // What every constructor starts from; each sets only what its
+    // arguments decide (views, name, mode).
+    Ui::TqMainWindow* ui = nullptr;
+    tq::ClipManager m_clipManager{ this, this, nullptr };
     QString m_fileName;
     QString m_windowName;
-    bool m_dirty;
+    bool m_dirty = false;
     tq::NodeViewPtr m_nodes;
     tq::NodeViewPtr m_usedNodes;
     tq::NodeViewPtr m_environmentNodes;
-    QMap<QString, tq::NodeViewPtr>* m_environmentViews;
-    bool m_editMode;
-    tq::LayoutEditor* m_editor;
-    tq::LayoutViewer* m_viewer;
-    TqScrollArea* m_scrollArea;
+    QMap<QString, tq::NodeViewPtr>* m_environmentViews = nullptr;
+    bool m_editMode = true;
+    tq::LayoutEditor* m_editor = nullptr;
+    tq::LayoutViewer* m_viewer = nullptr;
+    TqScrollArea* m_scrollArea = nullptr;
     QPointer<TqCustomizeToolBar> m_customizeDialog;
-    QAction* m_menuBarEntry;
+    QAction* m_menuBarEntry = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "appblocks/ApplActions.h"
 #include "basis/LogQt.h"
+#include "basis/PlainDecimal.h"
 
 #include <QActionEvent>
 #include <QApplication>
@@ -48,19 +49,6 @@ QString decodeText(const QByteArray& data)
     return text;
 }
 
-// A plain decimal number, nothing else: no sign, no blanks, at most four
-// digits.
-int decimal(const QString& text)
-{
-    if (text.isEmpty() || text.size() > 4)
-        return -1;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return -1;
-    }
-    return text.toInt();
-}
-
 } // namespace
 
 CustomToolBar::CustomToolBar(QWidget* parent, bool draggable, const QString& id)
@@ -96,7 +84,7 @@ int CustomToolBar::droppedAction(const QMimeData* mime)
 {
     if (!mime || !mime->hasFormat(QString::fromLatin1(kActionMimeType)))
         return -1;
-    const int action = decimal(decodeText(mime->data(QString::fromLatin1(kActionMimeType))));
+    const int action = plainDecimal(decodeText(mime->data(QString::fromLatin1(kActionMimeType))));
     if (action < 0 || !applActionOnToolBar(action))
         return -1;
     return action;

@@ -46,6 +46,7 @@ private slots:
     void init();
     void storedLayoutWindowsOpenAtHigherLevels();
     void malformedLayoutsFileGivesOneEmptyWindow();
+    void namedLayoutWindowOpensOnce();
     void newWindowPlacedBesideCameraList();
     void preferencesAdmissionAndSingleDialog();
     void pairingTool();
@@ -131,6 +132,56 @@ void TestAppWindows::malformedLayoutsFileGivesOneEmptyWindow()
     for (const QString& line : log.lines()) {
         logged = logged
             || (line.startsWith(QStringLiteral("[E] TqApplication::openMainWindows ")) && line.contains(" line ")
+                && line.contains(" column "));
+    }
+    QVERIFY(logged);
+}
+
+void TestAppWindows::namedLayoutWindowOpensOnce()
+{
+    normalStart(1);
+    orvanetest::LogCapture log(1);
+    orvanetest::OrvaneRun run;
+    int openedWithoutFile = -1;
+    QStringList openedByName;
+    int openedAgain = -1;
+    int openedFromBrokenFile = -1;
+    run.whileRunning = [&](TqApplication& app) {
+        // No layouts file yet: nothing opens.
+        const int atStart = TqMainWindow::sMainWindows.size();
+        app.openMainWindow(QStringLiteral("Hall"));
+        openedWithoutFile = TqMainWindow::sMainWindows.size() - atStart;
+
+        // An entry "Hall" in the file, its window closed: it opens by name,
+        // and a second call reloads the open window.
+        TqMainWindow* hall = TqMainWindow::sMainWindows.first();
+        hall->setFileName(QStringLiteral("/layouts/Hall.tlc"));
+        QVERIFY(hall->save());
+        delete hall;
+        app.openMainWindow(QStringLiteral("Hall"));
+        openedByName = openWindowNames();
+        app.openMainWindow(QStringLiteral("Hall"));
+        openedAgain = TqMainWindow::sMainWindows.size() - openedByName.size();
+
+        QFile file(TqLayoutsFile::path());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("<tqhub-layout><layouts name=\"Hall\">");
+        file.close();
+        const int beforeBroken = TqMainWindow::sMainWindows.size();
+        app.openMainWindow(QStringLiteral("Hall"));
+        openedFromBrokenFile = TqMainWindow::sMainWindows.size() - beforeBroken;
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QCOMPARE(openedWithoutFile, 0);
+    QVERIFY(log.lines().contains(QStringLiteral("[E] TqApplication::openMainWindow: can't open ini file!")));
+    QCOMPARE(openedByName, QStringList{ "Hall" });
+    QCOMPARE(openedAgain, 0);
+    QCOMPARE(openedFromBrokenFile, 0);
+    bool logged = false;
+    for (const QString& line : log.lines()) {
+        logged = logged
+            || (line.startsWith(QStringLiteral("[E] TqApplication::openMainWindow ")) && line.contains(" line ")
                 && line.contains(" column "));
     }
     QVERIFY(logged);

@@ -99,6 +99,7 @@ private slots:
     void applyWithoutChangesStoresNothing();
     void appliesOnlyDirtyPages();
     void refusedSnapshotFolderKeepsDialogOpen();
+    void refusedProxyShowsItsPageAndWhy();
     void relaySignals_data();
     void relaySignals();
     void geometryAndRowAreKept();
@@ -243,6 +244,7 @@ void TestPreferences::refusedSnapshotFolderKeepsDialogOpen()
     folder->clear();
     QTest::keyClicks(folder, root() + "/no/such/folder");
     QTest::keyClick(child<QSpinBox>(dialog.get(), "sequencerSpinBox"), Qt::Key_Up);
+    dialog->setCurrentRow(ePreferencesBehavior);
 
     orvanetest::ModalAnswerer answerer;
     answerer.pressButton(QMessageBox::Ok, QStringLiteral("Orvane"));
@@ -250,6 +252,8 @@ void TestPreferences::refusedSnapshotFolderKeepsDialogOpen()
     QVERIFY(answerer.waitDone());
     QCOMPARE(answerer.answered(), QStringList{ "Orvane | Please select a valid snapshot directory!" });
     QVERIFY(dialog->isVisible());
+    // Back on the page whose input needs mending.
+    QCOMPARE(child<QStackedWidget>(dialog.get(), "prefsStackedWidget")->currentIndex(), int(ePreferencesGeneral));
     QCOMPARE(m_done.calls, 0);
     QVERIFY(child<QLabel>(dialog.get(), "folderErrorLabel")->isVisible());
     // Neither the refusing page nor the pages after it stored anything.
@@ -267,6 +271,74 @@ void TestPreferences::refusedSnapshotFolderKeepsDialogOpen()
     QCOMPARE(stored({ tq::kGroupPreferences, tq::kGroupGeneral, tq::kSnapShots }).toString(), snapshots);
     QCOMPARE(stored({ tq::kGroupPreferences, tq::kGroupBehaviour, tq::kSequenceAfter }).toInt(), 6);
     QVERIFY(answerer.unexpected().isEmpty());
+}
+
+void TestPreferences::refusedProxyShowsItsPageAndWhy()
+{
+    auto dialog = makeDialog(true);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    auto* list = child<QListWidget>(dialog.get(), "prefsListView");
+    auto* stack = child<QStackedWidget>(dialog.get(), "prefsStackedWidget");
+    const auto chooseRow = [list](int row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualItemRect(list->item(row)).center());
+    };
+
+    // The proxy is switched on, its address left empty; the user goes on
+    // to another page and presses OK there.
+    chooseRow(ePreferencesConnections);
+    QCOMPARE(stack->currentIndex(), int(ePreferencesConnections));
+    auto* useProxy = child<QCheckBox>(dialog.get(), "useProxyCheckBox");
+    QTest::mouseClick(useProxy, Qt::LeftButton);
+    QVERIFY(useProxy->isChecked());
+    QVERIFY(child<QLineEdit>(dialog.get(), "addressLineEdit")->text().isEmpty());
+    chooseRow(ePreferencesBehavior);
+    QTest::keyClick(child<QSpinBox>(dialog.get(), "sequencerSpinBox"), Qt::Key_Up);
+
+    QString text;
+    Qt::WindowModality modality = Qt::NonModal;
+    QWidget* boxParent = nullptr;
+    int shownPage = -1;
+    orvanetest::ModalAnswerer answerer;
+    answerer.answer([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return false;
+        text = box->text();
+        modality = box->windowModality();
+        boxParent = box->parentWidget();
+        shownPage = stack->currentIndex();
+        box->button(QMessageBox::Ok)->click();
+        return true;
+    }, QStringLiteral("Orvane"));
+    clickButton(dialog.get(), QDialogButtonBox::Ok);
+    QVERIFY(answerer.waitDone());
+    QVERIFY(answerer.unexpected().isEmpty());
+
+    // The dialog stays open on the Connections page, and the message, which
+    // holds only this dialog, names the problem.
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(m_done.calls, 0);
+    QCOMPARE(shownPage, int(ePreferencesConnections));
+    QCOMPARE(list->currentRow(), int(ePreferencesConnections));
+    QCOMPARE(stack->currentIndex(), int(ePreferencesConnections));
+    QVERIFY2(text.contains("proxy server") && text.contains("address"), qPrintable(text));
+    QCOMPARE(modality, Qt::WindowModal);
+    QCOMPARE(boxParent, static_cast<QWidget*>(dialog.get()));
+    QVERIFY(!tq::NodeDB::getDB()->globalProxy().useProxy());
+    // The page after the refusing one stays unapplied.
+    QVERIFY(!stored({ tq::kGroupPreferences, tq::kGroupBehaviour, tq::kSequenceAfter }).isValid());
+
+    // With an address it goes through.
+    auto* address = child<QLineEdit>(dialog.get(), "addressLineEdit");
+    QTest::keyClicks(address, "proxy.example");
+    clickButton(dialog.get(), QDialogButtonBox::Ok);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(m_done.calls, 1);
+    QVERIFY(tq::NodeDB::getDB()->globalProxy().useProxy());
+    QCOMPARE(tq::NodeDB::getDB()->globalProxy().address(), QString("proxy.example"));
+    QCOMPARE(stored({ tq::kGroupPreferences, tq::kGroupBehaviour, tq::kSequenceAfter }).toInt(), 6);
 }
 
 void TestPreferences::relaySignals_data()

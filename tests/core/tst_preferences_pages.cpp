@@ -309,13 +309,19 @@ void TestPreferencesPages::snapshotFolderRefused()
     page.load();
     typeInto(child<QLineEdit>(&page, "folderLineEdit"), folder);
 
+    // The page says why; the dialog shows it (tst_preferences).
     orvanetest::ModalAnswerer answerer;
-    answerer.pressButton(QMessageBox::Ok);
     QVERIFY(!page.apply());
-    QCOMPARE(answerer.answered(), QStringList{ "Orvane | Please select a valid snapshot directory!" });
+    QCOMPARE(page.refusal(), QString("Please select a valid snapshot directory!"));
+    QVERIFY(answerer.unexpected().isEmpty());
     QVERIFY(child<QLabel>(&page, "folderErrorLabel")->isVisible());
     tq::ApplSettings settings;
     QVERIFY(settings.allKeys().isEmpty());
+
+    QVERIFY(QDir().mkpath(root() + "/shots"));
+    typeInto(child<QLineEdit>(&page, "folderLineEdit"), root() + "/shots");
+    QVERIFY(page.apply());
+    QVERIFY(page.refusal().isEmpty());
 }
 
 void TestPreferencesPages::chooseFolder()
@@ -498,6 +504,7 @@ void TestPreferencesPages::refusedProxyStoresNothing()
     QSignalSpy bandwidthDirty(&page, SIGNAL(bandwidthDirty()));
 
     QVERIFY(!page.apply());
+    QVERIFY(page.refusal().contains("proxy server"));
     QVERIFY(child<QLabel>(&page, "errorLabel")->isVisible());
     QVERIFY(!db->globalProxy().useProxy());
     QCOMPARE(db->bandwidth(), int(tq::eBandwidthSlowLocal));
@@ -505,6 +512,7 @@ void TestPreferencesPages::refusedProxyStoresNothing()
 
     child<QCheckBox>(&page, "useProxyCheckBox")->click();
     QVERIFY(page.apply());
+    QVERIFY(page.refusal().isEmpty());
     QCOMPARE(db->bandwidth(), int(tq::eBandwidthFastLocal));
     QCOMPARE(bandwidthDirty.count(), 1);
 }
