@@ -22,9 +22,19 @@ TqMessageBox::TqMessageBox(Icon icon, const QString& text, StandardButtons butto
 {
     // Inside a dialog only that dialog waits for the answer; the program's
     // other windows go on.
-    setWindowModality(insideDialog(parent) ? Qt::WindowModal : Qt::ApplicationModal);
+    setModality(insideDialog(parent) ? Qt::WindowModal : Qt::ApplicationModal);
+}
+
+void TqMessageBox::setWindowModal()
+{
+    setModality(Qt::WindowModal);
+}
+
+void TqMessageBox::setModality(Qt::WindowModality modality)
+{
+    setWindowModality(modality);
     // After the modality, which sets window flags of its own.
-    setWindowFlags(tq::sheetDialogFlags(parent) | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(tq::sheetDialogFlags(parentWidget()) | Qt::MSWindowsFixedSizeDialogHint);
 }
 
 TqMessageBox::~TqMessageBox() = default;

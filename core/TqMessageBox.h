@@ -9,7 +9,8 @@
 // - titled with the application name unless a title is given;
 // - with the sheet flags of tq::sheetDialogFlags;
 // - window-modal when the parent lies in a dialog (only that dialog is
-//   blocked), else modal for the whole application;
+//   blocked), else modal for the whole application, unless the caller asks
+//   for window-modal with setWindowModal();
 // - texts as the caller gives them, already translated in the caller's own
 //   context: the box adds no text of its own.
 //
@@ -28,6 +29,10 @@ public:
     // button choose the escape button); NoButton when none was chosen.
     StandardButton ask();
 
+    // Blocks only the parent's window, wherever the parent lies (the sheet
+    // flags stay).
+    void setWindowModal();
+
     // Sets the text to a bulk result: the text, "<br>" unless the text ends
     // with one, then the cameras' names (escaped, one a line) as rich text.
     void setCameraText(const QString& text, const tq::NodeIDList& cameras);
@@ -39,4 +44,7 @@ public:
     // A question: question icon, the buttons given; returns the one chosen.
     static StandardButton question(QWidget* parent, const QString& text, StandardButtons buttons,
                                    StandardButton defaultButton = NoButton, const QString& title = QString());
+
+private:
+    void setModality(Qt::WindowModality modality);
 };

@@ -7,7 +7,7 @@
 #include "appscreens/ConnectionsDialog.h"
 #include "appscreens/ExportContainer.h"
 #include "basis/LogQt.h"
-#include "guitools/WindowFlags.h"
+#include "core/TqMessageBox.h"
 #include "guiwidgets/StatusBar.h"
 #include "printkit/SimplePrintContext.h"
 #include "windows/LiveViewSettings.h"
@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMetaObject>
 #include <QPushButton>
 #include <QShortcut>
@@ -140,18 +139,17 @@ bool OrvaneWindow::maybeSave()
     if (exports <= 0)
         return true;
 
-    QMessageBox box(QMessageBox::Warning, tr("Confirm Abort"),
-                    exports == 1 ? tr("Do you really want to abort the export?")
-                                 : tr("Do you really want to abort the exports?"),
-                    QMessageBox::Ok | QMessageBox::Abort, this, tq::sheetDialogFlags(this));
-    box.setWindowModality(Qt::WindowModal);
+    TqMessageBox box(QMessageBox::Warning,
+                     exports == 1 ? tr("Do you really want to abort the export?")
+                                  : tr("Do you really want to abort the exports?"),
+                     QMessageBox::Ok | QMessageBox::Abort, this, tr("Confirm Abort"));
+    box.setWindowModal();
     box.button(QMessageBox::Ok)->setText(tr("Abort export"));
     box.button(QMessageBox::Abort)->setText(tr("Continue programm"));
     box.setEscapeButton(QMessageBox::Abort);
     box.setDefaultButton(QMessageBox::Abort);
-    box.exec();
     // Closing the box counts as "Continue programm".
-    return box.clickedButton() == box.button(QMessageBox::Ok);
+    return box.ask() == QMessageBox::Ok;
 }
 
 void OrvaneWindow::setLayoutName(const QString&)

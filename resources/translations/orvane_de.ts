@@ -2304,6 +2304,10 @@
         <source>Edit Environments...</source>
         <translation>Umgebungen bearbeiten...</translation>
     </message>
+    <message>
+        <source>The proxy server is switched on without a valid address. Please enter the name or the IP address of the proxy server, or switch the proxy off.</source>
+        <translation>Der Proxyserver ist ohne gültige Adresse eingeschaltet. Bitte geben Sie den Namen oder die IP-Adresse des Proxyservers ein oder schalten Sie den Proxy aus.</translation>
+    </message>
 </context>
 <context>
     <name>TqCustomizeToolBar</name>
@@ -2640,14 +2644,6 @@
         <translation>Port:</translation>
     </message>
     <message>
-        <source>User name:</source>
-        <translation>Benutzername:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Passwort:</translation>
-    </message>
-    <message>
         <source>Only cameras can be added here.</source>
         <translation>Hier können nur Kameras hinzugefügt werden.</translation>
     </message>
@@ -2676,6 +2672,132 @@
     <message>
         <source>Do you want to restore the following cameras to the configuration they had before they were configured by this program?&lt;br&gt;</source>
         <translation>Möchten Sie die folgenden Kameras auf die Konfiguration zurücksetzen, die sie vor der Konfiguration durch dieses Programm hatten?&lt;br&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>tq::CameraLoginFields</name>
+    <message>
+        <source>User name:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>(unchanged)</source>
+        <translation>(unverändert)</translation>
+    </message>
+</context>
+<context>
+    <name>tq::ClipError</name>
+    <message>
+        <source>The clip file %1 cannot be played. %2</source>
+        <translation>Die Clip-Datei %1 kann nicht abgespielt werden. %2</translation>
+    </message>
+    <message>
+        <source>The clip file %1 could not be written. %2</source>
+        <translation>Die Clip-Datei %1 konnte nicht geschrieben werden. %2</translation>
+    </message>
+    <message>
+        <source>The clip folder %1 cannot be played. %2</source>
+        <translation>Der Clip-Ordner %1 kann nicht abgespielt werden. %2</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened (%1).</source>
+        <translation>Die Datei kann nicht geöffnet werden (%1).</translation>
+    </message>
+    <message>
+        <source>The file is not a clip file.</source>
+        <translation>Die Datei ist keine Clip-Datei.</translation>
+    </message>
+    <message>
+        <source>The file was written by a newer version of the program.</source>
+        <translation>Die Datei wurde von einer neueren Version des Programms geschrieben.</translation>
+    </message>
+    <message>
+        <source>The file ends within its header.</source>
+        <translation>Die Datei endet innerhalb ihres Kopfes.</translation>
+    </message>
+    <message>
+        <source>The header of the file is damaged.</source>
+        <translation>Der Kopf der Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The frame size is outside the supported range.</source>
+        <translation>Die Bildgröße liegt außerhalb des unterstützten Bereichs.</translation>
+    </message>
+    <message>
+        <source>The camera name is longer than supported.</source>
+        <translation>Der Kameraname ist länger als unterstützt.</translation>
+    </message>
+    <message>
+        <source>The index is missing: the file was cut off or never finished.</source>
+        <translation>Der Index fehlt: Die Datei wurde abgeschnitten oder nie fertig geschrieben.</translation>
+    </message>
+    <message>
+        <source>The index lies outside the file.</source>
+        <translation>Der Index liegt außerhalb der Datei.</translation>
+    </message>
+    <message>
+        <source>The index of the file is damaged.</source>
+        <translation>Der Index der Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The clip holds no frames.</source>
+        <translation>Der Clip enthält keine Bilder.</translation>
+    </message>
+    <message>
+        <source>There are no frames in the chosen time range.</source>
+        <translation>Im gewählten Zeitraum gibt es keine Bilder.</translation>
+    </message>
+    <message>
+        <source>The clip holds more frames than supported.</source>
+        <translation>Der Clip enthält mehr Bilder als unterstützt.</translation>
+    </message>
+    <message>
+        <source>A frame is larger than supported.</source>
+        <translation>Ein Bild ist größer als unterstützt.</translation>
+    </message>
+    <message>
+        <source>Frame %1 runs past the end of the frame data.</source>
+        <translation>Bild %1 reicht über das Ende der Bilddaten hinaus.</translation>
+    </message>
+    <message>
+        <source>The frames are not in time order.</source>
+        <translation>Die Bilder sind nicht zeitlich geordnet.</translation>
+    </message>
+    <message>
+        <source>Frame %1 is damaged.</source>
+        <translation>Bild %1 ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The file changed after its folder was opened.</source>
+        <translation>Die Datei wurde geändert, nachdem ihr Ordner geöffnet wurde.</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read.</source>
+        <translation>Der Ordner kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The folder holds no readable clip file.</source>
+        <translation>Der Ordner enthält keine lesbare Clip-Datei.</translation>
+    </message>
+    <message>
+        <source>The file cannot be written (%1).</source>
+        <translation>Die Datei kann nicht geschrieben werden (%1).</translation>
+    </message>
+    <message>
+        <source>A frame is not a JPEG picture.</source>
+        <translation>Ein Bild ist kein JPEG-Bild.</translation>
+    </message>
+    <message>
+        <source>The recording could not be read (%1).</source>
+        <translation>Die Aufzeichnung konnte nicht gelesen werden (%1).</translation>
+    </message>
+    <message>
+        <source>The export was aborted.</source>
+        <translation>Der Export wurde abgebrochen.</translation>
     </message>
 </context>
 <context>
@@ -2750,20 +2872,8 @@
         <translation>Port:</translation>
     </message>
     <message>
-        <source>User name:</source>
-        <translation>Benutzername:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Passwort:</translation>
-    </message>
-    <message>
         <source>The camera is not known.</source>
         <translation>Die Kamera ist nicht bekannt.</translation>
-    </message>
-    <message>
-        <source>(unchanged)</source>
-        <translation>(unverändert)</translation>
     </message>
     <message>
         <source>The stored login of this camera could not be read. Please enter user name and password again.</source>

@@ -2304,6 +2304,10 @@
         <source>Edit Environments...</source>
         <translation>Modifier les environnements...</translation>
     </message>
+    <message>
+        <source>The proxy server is switched on without a valid address. Please enter the name or the IP address of the proxy server, or switch the proxy off.</source>
+        <translation>Le serveur proxy est activé sans adresse valide. Veuillez saisir le nom ou l&apos;adresse IP du serveur proxy, ou désactiver le proxy.</translation>
+    </message>
 </context>
 <context>
     <name>TqCustomizeToolBar</name>
@@ -2640,14 +2644,6 @@
         <translation>Port :</translation>
     </message>
     <message>
-        <source>User name:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Mot de passe :</translation>
-    </message>
-    <message>
         <source>Only cameras can be added here.</source>
         <translation>Seules des caméras peuvent être ajoutées ici.</translation>
     </message>
@@ -2676,6 +2672,132 @@
     <message>
         <source>Do you want to restore the following cameras to the configuration they had before they were configured by this program?&lt;br&gt;</source>
         <translation>Voulez-vous rétablir la configuration qu&apos;avaient les caméras suivantes avant d&apos;être configurées par ce programme ?&lt;br&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>tq::CameraLoginFields</name>
+    <message>
+        <source>User name:</source>
+        <translation>Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>(unchanged)</source>
+        <translation>(inchangé)</translation>
+    </message>
+</context>
+<context>
+    <name>tq::ClipError</name>
+    <message>
+        <source>The clip file %1 cannot be played. %2</source>
+        <translation>Le fichier clip %1 ne peut pas être lu. %2</translation>
+    </message>
+    <message>
+        <source>The clip file %1 could not be written. %2</source>
+        <translation>Le fichier clip %1 n&apos;a pas pu être écrit. %2</translation>
+    </message>
+    <message>
+        <source>The clip folder %1 cannot be played. %2</source>
+        <translation>Le dossier de clips %1 ne peut pas être lu. %2</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened (%1).</source>
+        <translation>Le fichier ne peut pas être ouvert (%1).</translation>
+    </message>
+    <message>
+        <source>The file is not a clip file.</source>
+        <translation>Le fichier n&apos;est pas un fichier clip.</translation>
+    </message>
+    <message>
+        <source>The file was written by a newer version of the program.</source>
+        <translation>Le fichier a été écrit par une version plus récente du programme.</translation>
+    </message>
+    <message>
+        <source>The file ends within its header.</source>
+        <translation>Le fichier se termine dans son en-tête.</translation>
+    </message>
+    <message>
+        <source>The header of the file is damaged.</source>
+        <translation>L&apos;en-tête du fichier est endommagé.</translation>
+    </message>
+    <message>
+        <source>The frame size is outside the supported range.</source>
+        <translation>La taille d&apos;image est hors de la plage prise en charge.</translation>
+    </message>
+    <message>
+        <source>The camera name is longer than supported.</source>
+        <translation>Le nom de la caméra est plus long que pris en charge.</translation>
+    </message>
+    <message>
+        <source>The index is missing: the file was cut off or never finished.</source>
+        <translation>L&apos;index est absent : le fichier a été tronqué ou jamais terminé.</translation>
+    </message>
+    <message>
+        <source>The index lies outside the file.</source>
+        <translation>L&apos;index se trouve en dehors du fichier.</translation>
+    </message>
+    <message>
+        <source>The index of the file is damaged.</source>
+        <translation>L&apos;index du fichier est endommagé.</translation>
+    </message>
+    <message>
+        <source>The clip holds no frames.</source>
+        <translation>Le clip ne contient aucune image.</translation>
+    </message>
+    <message>
+        <source>There are no frames in the chosen time range.</source>
+        <translation>Il n&apos;y a aucune image dans la plage horaire choisie.</translation>
+    </message>
+    <message>
+        <source>The clip holds more frames than supported.</source>
+        <translation>Le clip contient plus d&apos;images que pris en charge.</translation>
+    </message>
+    <message>
+        <source>A frame is larger than supported.</source>
+        <translation>Une image est plus grande que pris en charge.</translation>
+    </message>
+    <message>
+        <source>Frame %1 runs past the end of the frame data.</source>
+        <translation>L&apos;image %1 dépasse la fin des données d&apos;image.</translation>
+    </message>
+    <message>
+        <source>The frames are not in time order.</source>
+        <translation>Les images ne sont pas dans l&apos;ordre chronologique.</translation>
+    </message>
+    <message>
+        <source>Frame %1 is damaged.</source>
+        <translation>L&apos;image %1 est endommagée.</translation>
+    </message>
+    <message>
+        <source>The file changed after its folder was opened.</source>
+        <translation>Le fichier a été modifié après l&apos;ouverture de son dossier.</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read.</source>
+        <translation>Le dossier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The folder holds no readable clip file.</source>
+        <translation>Le dossier ne contient aucun fichier clip lisible.</translation>
+    </message>
+    <message>
+        <source>The file cannot be written (%1).</source>
+        <translation>Le fichier ne peut pas être écrit (%1).</translation>
+    </message>
+    <message>
+        <source>A frame is not a JPEG picture.</source>
+        <translation>Une image n&apos;est pas une image JPEG.</translation>
+    </message>
+    <message>
+        <source>The recording could not be read (%1).</source>
+        <translation>L&apos;enregistrement n&apos;a pas pu être lu (%1).</translation>
+    </message>
+    <message>
+        <source>The export was aborted.</source>
+        <translation>L&apos;exportation a été interrompue.</translation>
     </message>
 </context>
 <context>
@@ -2750,20 +2872,8 @@
         <translation>Port :</translation>
     </message>
     <message>
-        <source>User name:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Mot de passe :</translation>
-    </message>
-    <message>
         <source>The camera is not known.</source>
         <translation>Cette caméra est inconnue.</translation>
-    </message>
-    <message>
-        <source>(unchanged)</source>
-        <translation>(inchangé)</translation>
     </message>
     <message>
         <source>The stored login of this camera could not be read. Please enter user name and password again.</source>

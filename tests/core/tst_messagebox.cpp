@@ -80,12 +80,15 @@ void TestMessageBox::form_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("shownTitle");
     QTest::addColumn<int>("modality");
+    QTest::addColumn<bool>("windowModal");
 
-    QTest::newRow("no parent") << int(NoParent) << QString() << "Orvane" << int(Qt::ApplicationModal);
-    QTest::newRow("main window") << int(MainWindow) << QString() << "Orvane" << int(Qt::ApplicationModal);
-    QTest::newRow("inside a dialog") << int(InsideDialog) << QString() << "Orvane" << int(Qt::WindowModal);
-    QTest::newRow("own title") << int(MainWindow) << "Preferences" << "Preferences" << int(Qt::ApplicationModal);
-    QTest::newRow("own title, dialog") << int(InsideDialog) << "Router" << "Router" << int(Qt::WindowModal);
+    QTest::newRow("no parent") << int(NoParent) << QString() << "Orvane" << int(Qt::ApplicationModal) << false;
+    QTest::newRow("main window") << int(MainWindow) << QString() << "Orvane" << int(Qt::ApplicationModal) << false;
+    QTest::newRow("inside a dialog") << int(InsideDialog) << QString() << "Orvane" << int(Qt::WindowModal) << false;
+    QTest::newRow("own title") << int(MainWindow) << "Preferences" << "Preferences" << int(Qt::ApplicationModal)
+                               << false;
+    QTest::newRow("own title, dialog") << int(InsideDialog) << "Router" << "Router" << int(Qt::WindowModal) << false;
+    QTest::newRow("window-modal asked") << int(MainWindow) << "Confirm" << "Confirm" << int(Qt::WindowModal) << true;
 }
 
 void TestMessageBox::form()
@@ -94,10 +97,13 @@ void TestMessageBox::form()
     QFETCH(QString, title);
     QFETCH(QString, shownTitle);
     QFETCH(int, modality);
+    QFETCH(bool, windowModal);
 
     QWidget* parentWidget = parentFor(parent);
     TqMessageBox box(QMessageBox::Warning, "Plain <b>text</b>", QMessageBox::Ok | QMessageBox::Cancel, parentWidget,
                      title);
+    if (windowModal)
+        box.setWindowModal();
     QCOMPARE(box.windowTitle(), shownTitle);
     QCOMPARE(int(box.windowModality()), modality);
     QCOMPARE(box.parentWidget(), parentWidget);
