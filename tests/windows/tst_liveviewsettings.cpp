@@ -4,6 +4,7 @@
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "support/FakeLiveViewContext.h"
+#include "support/WindowSettings.h"
 #include "windows/LiveViewSettings.h"
 
 #include <QAction>
@@ -13,19 +14,8 @@
 
 namespace {
 
-QVariant windowValue(const char* key)
-{
-    tq::ApplSettings settings;
-    settings.beginGroup(tq::kGroupOrvane);
-    return settings.value(key);
-}
-
-void setWindowValue(const char* key, const QVariant& value)
-{
-    tq::ApplSettings settings;
-    settings.beginGroup(tq::kGroupOrvane);
-    settings.setValue(key, value);
-}
+using orvanetest::setWindowValue;
+using orvanetest::windowValue;
 
 // Calls of the journal that start with one of the names.
 QStringList callsOf(const QStringList& calls, const QStringList& names)

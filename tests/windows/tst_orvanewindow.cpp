@@ -13,6 +13,7 @@
 #include "sim/SimNetwork.h"
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
+#include "support/WindowSettings.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QAction>
@@ -27,6 +28,9 @@
 #include <boost/make_shared.hpp>
 
 namespace {
+
+using orvanetest::setWindowValue;
+using orvanetest::windowValue;
 
 QString cameraId(int number)
 {
@@ -65,20 +69,6 @@ QStringList readArray(const char* key)
     }
     settings.endArray();
     return ids;
-}
-
-QVariant windowValue(const char* key)
-{
-    tq::ApplSettings settings;
-    settings.beginGroup(tq::kGroupOrvane);
-    return settings.value(key);
-}
-
-void setWindowValue(const char* key, const QVariant& value)
-{
-    tq::ApplSettings settings;
-    settings.beginGroup(tq::kGroupOrvane);
-    settings.setValue(key, value);
 }
 
 const char kVolumeKey[] = "SEAudio/Processor/Output/Volume";
