@@ -7,6 +7,7 @@
 #include "devicestore/NodeDB.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDispatcher.h"
+#include "sim/SimDoorStation.h"
 #include "sim/SimJournal.h"
 
 #include <QMetaObject>
@@ -390,7 +391,7 @@ bool ConfigurationManager::startAutoConfiguration(const NodeID& master, const No
                                                          && device->has(sim::SimCamera::eCapDoorStation))
                                                          found.append(candidate);
                                                  }
-                                                 config->addRingDevices(found);
+                                                 sim::SimDoorStation::learnRingDevices(master, found);
                                              }
                                              emit self->autoConfigurationDone(master, serving);
                                          });

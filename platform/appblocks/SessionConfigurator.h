@@ -1,22 +1,143 @@
 #pragma once
 
-#include "interfaces/INodeConfigSession.h"
 #include "devicedriverkit/EPropertySet.h"
+#include "devicedriverkit/SBellAddressee.h"
+#include "devicedriverkit/SBellConfig.h"
+#include "devicedriverkit/SBellProfiles.h"
+#include "devicedriverkit/SBellRule.h"
+#include "devicedriverkit/SBellUser.h"
+#include "devicedriverkit/SBellWiring.h"
+#include "devicedriverkit/SConciergeData.h"
+#include "devicedriverkit/SRemoteStations.h"
+#include "devicedriverkit/SRingDev.h"
+#include "devicedriverkit/SVoipProfileEntry.h"
+#include "interfaces/IConciergeSession.h"
+#include "interfaces/INodeConfigSession.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
 
 #include <boost/shared_ptr.hpp>
 
 namespace tq {
 
+// The owner name under which the program reads and writes its own bell
+// rules, VoIP and e-mail profiles and notification modes on a camera.
+constexpr char kOrvaneProfile[] = "Orvane";
+
 // The camera library's knowledge of how features map onto a camera's
-// properties. So far: which property sets hold a camera's event
-// configuration.
+// properties and sessions: the event configuration sets, and the door
+// station's data (docs/architecture.md, "Door-station data", has the table
+// of what lives where).
+//
+// Readers take what the session holds: a set the session has not read, or a
+// null session, reads as empty (or as the defaults of the record), never as
+// a failure. A malformed record of the camera is left out with a level-2 log
+// line naming the camera, never half used. Writers change only the session
+// (nothing reaches the camera before the caller commits the set or the
+// concierge session), answer false when the session lacks what they write,
+// and refuse two sessions of different cameras. No log line carries a
+// password: account texts are masked (tq::SipAccount::masked).
 class SessionConfigurator
 {
 public:
+    typedef boost::shared_ptr<INodeConfigSession> ConfigSession;
+    typedef boost::shared_ptr<IConciergeSession> Concierge;
+
+    // Connects a call address and the SIP account in a VoIP menu entry
+    // (" \u2192 "), and stands for "no account" where accounts are chosen
+    // ("\u2014"). Symbols, not words: the same in every language.
+    static const QString sProfileAccountConnectorString;
+    static const QString sNoProfileAccountString;
+
     // The event configuration sets (25 to 31) the camera has, ascending;
     // empty without a session.
-    static PropertySetList getEventConfigSets(const boost::shared_ptr<INodeConfigSession>& session);
+    static PropertySetList getEventConfigSets(const ConfigSession& session);
     static PropertySetList getEventConfigSets(const INodeConfigSession* session);
+
+    // --- Bell equipment and rules (configuration session)
+    static SBellConfig getBellConfig(const ConfigSession& session);
+    static bool setBellConfig(const ConfigSession& session, const SBellConfig& config);
+    // The rules of bells 0 to numberOfBells of the owner (a bell without
+    // rules has no entry).
+    static QMap<long, QList<SBellRule>> getBellsRules(const ConfigSession& session, long numberOfBells,
+                                                     const QString& profile);
+    // Replaces the owner's rules by those of bells 0 to numberOfBells (rules
+    // of higher bells are left out); rules without a station are left out.
+    static bool setBellsRules(const ConfigSession& session, long numberOfBells,
+                              const QMap<long, QList<SBellRule>>& rules, const QString& profile);
+    static QList<SBellWiring> getBellWirings(const ConfigSession& session);
+    static QStringList getMessageTexts(const ConfigSession& session);
+    // The hardware bell the addressee's button rings: its module's wiring,
+    // else the number of its module.
+    static int hardwareBellNumber(const SBellAddressee& addressee, const QList<SBellWiring>& wirings);
+
+    // --- Concierge data (concierge session)
+    // The addressees on bell modules 0 to numberOfBells.
+    static QMap<long, SBellAddressee> getBellAddressees(const Concierge& concierge, long numberOfBells);
+    // Replaces the addressees on bell modules 0 to numberOfBells (the
+    // others stay): the module count given, or that of the bell
+    // configuration of the configuration session.
+    static bool setBellAddressees(const Concierge& concierge, const QMap<long, SBellAddressee>& addressees,
+                                  long numberOfBells);
+    static bool setBellAddressees(const Concierge& concierge, const ConfigSession& session,
+                                  const QMap<long, SBellAddressee>& addressees);
+    static QMap<long, SBellUser> getBellUsers(const Concierge& concierge);
+    static QMap<long, SBellProfiles> getBellsProfiles(const ConfigSession& session, const Concierge& concierge);
+    // Replaces the bell profiles (the active one of each addressee
+    // included). True when they changed; the caller commits the concierge
+    // session, whose commit signal (bool, tq::SessionStatusInfo) answers.
+    static bool setBellsProfiles(const ConfigSession& session, const Concierge& concierge,
+                                 const QMap<long, SBellProfiles>& profiles, const QString& profile);
+    static QMap<long, SRingDev> getRingDevs(const Concierge& concierge);
+    static SConciergeData getConciergeData(const Concierge& concierge);
+
+    // --- Remote stations
+    // Fills the station from the ring device: id, name, type, address, flag
+    // and last text (the SIP account stays).
+    static bool updateRemoteStation(const ConfigSession& session, SRemoteStation& station, const SRingDev& device);
+    // Takes the stations the camera calls for the owner (its bell rules and
+    // VoIP profiles) into the list: a station of a new address is appended,
+    // a known one takes the camera's id and, when it has none, its name.
+    // True when the list changed.
+    static bool mergeRemoteStations(const ConfigSession& session, const QString& profile, SRemoteStations& stations);
+    // The stations of `before` whose address `current` no longer has are
+    // taken out of the owner's bell rules and out of the bell profiles' rules.
+    // True when a rule was taken out.
+    static bool deleteRemoteStations(const ConfigSession& session, const Concierge& concierge, const QString& profile,
+                                     const SRemoteStations& current, const SRemoteStations& before);
+
+    // --- SIP accounts and VoIP profiles (set 10), e-mail profiles (set 9)
+    // The accounts as the user sees them: "user@domain".
+    static QStringList getSipAccounts(const ConfigSession& session);
+    // An account ("sip:user@domain") as the user sees it; sNoProfileAccountString
+    // for none.
+    static QString getUserCredentialsFromSipAccount(const ConfigSession& session, const QString& account);
+    // The camera's account shown as the text; empty for
+    // sNoProfileAccountString or a text that names no account of the camera.
+    static QString getSipAccountFromUserCredentials(const ConfigSession& session, const QString& credentials);
+    // The VoIP profiles: all, or with ownOnly those of the program (owner
+    // tq::kOrvaneProfile).
+    static QList<SVoipProfileEntry> getVoipProfiles(const ConfigSession& session, bool ownOnly);
+    static bool writeVoipProfile(const ConfigSession& session, const QString& profile, const SRemoteStation& station,
+                                 int timeout, const QString& account, int flags);
+    static bool removeVoipProfiles(const ConfigSession& session);
+    // The call address, and after sProfileAccountConnectorString the
+    // account as the user sees it when there is one.
+    static QString createVoipMenuEntry(const ConfigSession& session, const QString& target, const QString& account);
+    // Splits a menu entry back; false for an empty entry.
+    static bool obtainVoipMenuComponents(const ConfigSession& session, const QString& entry, QString& target,
+                                         QString& account);
+    // The menu entries of the program's VoIP profiles, in order.
+    static QStringList getVoipMenuEntries(const ConfigSession& session);
+    // The owner's VoIP profiles become one per address, in the given order
+    // (an address that had one keeps it, with its account); true when they
+    // changed.
+    static bool updateVoipProfiles(const ConfigSession& session, const QString& profile, const QStringList& addresses);
+    static bool updateEmailProfiles(const ConfigSession& session, const QString& profile,
+                                    const QStringList& addresses);
 
 private:
     SessionConfigurator() = delete;

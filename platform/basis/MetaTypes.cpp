@@ -11,6 +11,7 @@
 #include "devicedriverkit/Property.h"
 #include "devicedriverkit/PropertyID.h"
 #include "devicedriverkit/RequestID.h"
+#include "devicedriverkit/SActiveProfile.h"
 #include "devicedriverkit/SubViewFlags.h"
 #include "tqcodec/SourcePos.h"
 #include "tqcodec/TqPEGTime.h"
@@ -49,6 +50,7 @@ void registerMetaTypes()
         qRegisterMetaType<Fader*>("tq::Fader*");
         qRegisterMetaType<SubViewFlags>("tq::SubViewFlags");
         qRegisterMetaType<PlaybackChannelParams>("tq::PlaybackChannelParams");
+        qRegisterMetaType<SActiveProfile>("tq::SActiveProfile");
         return true;
     }();
     Q_UNUSED(done);

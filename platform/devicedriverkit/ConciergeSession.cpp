@@ -1,7 +1,9 @@
 #include "devicedriverkit/ConciergeSession.h"
 
+#include "basis/LogQt.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDispatcher.h"
+#include "sim/SimDoorStation.h"
 #include "sim/SimJournal.h"
 
 #include <QPointer>
@@ -22,6 +24,9 @@ ConciergeSession::ConciergeSession(const NodeID& camera, QObject* parent)
     , m_camera(camera)
     , m_status(eSsNotActivated)
     , m_activating(false)
+    , m_loaded(false)
+    , m_addresseesChanged(false)
+    , m_profilesChanged(false)
 {
 }
 
@@ -31,6 +36,12 @@ bool ConciergeSession::cameraServes() const
 {
     const sim::SimCameraConfigPtr camera = sim::SimCameraConfig::of(m_camera);
     return camera && camera->isOnline() && camera->camera()->has(sim::SimCamera::eCapConcierge);
+}
+
+bool ConciergeSession::hasConcierge() const
+{
+    const sim::SimCameraConfigPtr camera = sim::SimCameraConfig::of(m_camera);
+    return camera && camera->camera()->has(sim::SimCamera::eCapConcierge);
 }
 
 NodeID ConciergeSession::nodeID() const
@@ -62,6 +73,8 @@ void ConciergeSession::startActivation()
         self->m_activating = false;
         const bool ready = ok && self->cameraServes();
         self->m_status = ready ? eSsReady : eSsError;
+        if (ready)
+            self->load();
         emit self->statusChanged(ready, SessionStatusInfo(self->m_status, ready ? ErrorData() : sessionError(),
                                                           self->m_camera));
     });
@@ -80,6 +93,8 @@ void ConciergeSession::read()
         }
         // Not yet activated: the caller is to start the activation.
         const ESessionStatus status = self->m_status == eSsReady ? eSsReady : eSsNotActivated;
+        if (status == eSsReady)
+            self->load();
         emit self->readFinished(true, SessionStatusInfo(status, ErrorData(), self->m_camera));
     });
 }
@@ -94,18 +109,85 @@ void ConciergeSession::commit(bool flag)
     sim::SimJournal::instance().record(QStringLiteral("conciergeCommit"), m_camera,
                                        QStringLiteral("flag=%1").arg(flag ? 1 : 0));
     QPointer<ConciergeSession> self(this);
-    sim::SimDispatcher::instance()->post(m_camera, sim::SimDispatcher::eSessionCommit, [self](bool ok) {
-        if (!self)
-            return;
-        const bool done = ok && self->cameraServes() && self->m_status == eSsReady;
-        emit self->committed(done, SessionStatusInfo(done ? eSsReady : eSsError, done ? ErrorData() : sessionError(),
-                                                     self->m_camera));
-    });
+    const ConciergeRecords sent = records();
+    const bool addressees = m_addresseesChanged;
+    const bool profiles = m_profilesChanged;
+    sim::SimDispatcher::instance()->post(m_camera, sim::SimDispatcher::eSessionCommit,
+                                         [self, sent, addressees, profiles](bool ok) {
+                                             if (self)
+                                                 self->answerCommit(ok, sent, addressees, profiles);
+                                         });
+}
+
+void ConciergeSession::answerCommit(bool ok, const ConciergeRecords& sent, bool addressees, bool profiles)
+{
+    const sim::SimCameraConfigPtr camera = sim::SimCameraConfig::of(m_camera);
+    const sim::SimDoorStationPtr station = sim::SimDoorStation::of(m_camera);
+    const bool done = ok && cameraServes() && m_status == eSsReady && station && !camera->refusesCommits;
+    if (done) {
+        const QJsonObject parts = sent.toJson();
+        if (addressees)
+            station->setConciergePart(QStringLiteral("addressees"), parts.value(QStringLiteral("addressees")));
+        if (profiles)
+            station->setConciergePart(QStringLiteral("profiles"), parts.value(QStringLiteral("profiles")));
+        // Changes made after the call are still to be sent.
+        m_addresseesChanged = m_addresseesChanged && m_records.addressees != sent.addressees;
+        m_profilesChanged = m_profilesChanged && m_records.profiles != sent.profiles;
+    }
+    emit committed(done, SessionStatusInfo(done ? eSsReady : eSsError, done ? ErrorData() : sessionError(), m_camera));
 }
 
 QtSignal ConciergeSession::commitSignal() const
 {
     return QtSignal(const_cast<ConciergeSession*>(this), SIGNAL(committed(bool, tq::SessionStatusInfo)));
+}
+
+void ConciergeSession::load() const
+{
+    const sim::SimDoorStationPtr station = sim::SimDoorStation::of(m_camera);
+    QStringList problems;
+    ConciergeRecords loaded = ConciergeRecords::fromJson(station ? station->conciergeData() : QJsonObject(), &problems);
+    for (const QString& problem : problems)
+        TQ_LOG(2) << L"ConciergeSession::read - skipped a malformed record of " << m_camera << L": " << problem;
+    // Parts changed in the session and not yet committed stay as they are.
+    if (m_loaded && m_addresseesChanged)
+        loaded.addressees = m_records.addressees;
+    if (m_loaded && m_profilesChanged)
+        loaded.profiles = m_records.profiles;
+    m_records = loaded;
+    m_loaded = true;
+}
+
+const ConciergeRecords& ConciergeSession::records() const
+{
+    if (!m_loaded)
+        load();
+    return m_records;
+}
+
+QMap<long, SRingDev> ConciergeSession::ringDevices() const
+{
+    return records().ringDevices;
+}
+
+bool ConciergeSession::setAddressees(const QMap<long, SBellAddressee>& addressees)
+{
+    if (!hasConcierge())
+        return false;
+    records();
+    m_records.addressees = addressees;
+    m_addresseesChanged = true;
+    return true;
+}
+
+bool ConciergeSession::setProfiles(const QMap<long, SBellProfiles>& profiles)
+{
+    if (!hasConcierge())
+        return false;
+    records();
+    m_records.profiles = profiles;
+    m_profilesChanged = true;
+    return true;
 }
 
 } // namespace tq

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devicedriverkit/ConciergeRecords.h"
 #include "interfaces/IConciergeSession.h"
 
 #include <QObject>
@@ -11,6 +12,15 @@ namespace tq {
 // caller has started the activation, which reports eSsReady through
 // statusChanged; a read of a ready session answers eSsReady. A camera
 // without concierge answers every request with a failure (eSsError).
+//
+// The session holds a copy of the door station's concierge data
+// (tq::ConciergeRecords): taken when an activation or a read succeeds, or
+// at the first use when neither has happened yet; a malformed record of the
+// camera is left out with a level-2 log line. Changes made through
+// tq::SessionConfigurator stay in the copy until commit(), which sends the
+// parts that were changed (addressees, bell profiles) as they are at the
+// call; a failed commit leaves the camera as it was and the parts marked
+// changed.
 class ConciergeSession : public QObject, public IConciergeSession
 {
     Q_OBJECT
@@ -27,6 +37,13 @@ public:
     QtSignal readSignal() const override;
     void commit(bool flag) override;
     QtSignal commitSignal() const override;
+    QMap<long, SRingDev> ringDevices() const override;
+
+    // The session's copy of the concierge data.
+    const ConciergeRecords& records() const;
+    // False (nothing changed) for a camera without concierge.
+    bool setAddressees(const QMap<long, SBellAddressee>& addressees);
+    bool setProfiles(const QMap<long, SBellProfiles>& profiles);
 
 signals:
     void statusChanged(bool ok, tq::SessionStatusInfo status);
@@ -35,10 +52,17 @@ signals:
 
 private:
     bool cameraServes() const;
+    bool hasConcierge() const;
+    void load() const;
+    void answerCommit(bool ok, const ConciergeRecords& sent, bool addressees, bool profiles);
 
     NodeID m_camera;
     ESessionStatus m_status;
     bool m_activating;
+    mutable ConciergeRecords m_records;
+    mutable bool m_loaded;
+    bool m_addresseesChanged;
+    bool m_profilesChanged;
 };
 
 } // namespace tq

@@ -83,6 +83,7 @@ public:
     QVector<int> mounting;  // EMounting per lens
     bool online;            // answers on the network (a lost camera does not)
     bool networkConfigurationFails; // test knob: configuring its network fails
+    QString doorStation;    // door-station data of a simulation file (JSON, tq::sim::SimDoorStationData), or empty
 
     bool has(ECapability capability) const;
     void setCapability(ECapability capability, bool on);

@@ -5,6 +5,7 @@
 #include "TOptions.h"
 #include "devicedriverkit/Properties.h"
 #include "devicestore/NodeTypes.h"
+#include "sim/SimDoorStation.h"
 #include "sim/SimPropertySets.h"
 
 #include <QCryptographicHash>
@@ -272,7 +273,8 @@ bool SimCameraConfig::applyPatch(const QString& patch, bool* needsReboot, QStrin
         }
         const int equals = line.indexOf(QLatin1Char('='));
         const QString key = equals < 0 ? line : line.left(equals);
-        if (!keyPattern.match(key).hasMatch() || (!deleting && equals < 0)) {
+        if (!keyPattern.match(key).hasMatch() || (!deleting && equals < 0)
+            || (!deleting && !SimDoorStation::checkPatchLine(key, line.mid(equals + 1), nullptr))) {
             if (problem)
                 *problem = QStringLiteral("line %1 is malformed").arg(i + 1);
             return false;
@@ -296,6 +298,7 @@ bool SimCameraConfig::applyPatch(const QString& patch, bool* needsReboot, QStrin
                 else
                     ++it;
             }
+            SimDoorStation::takePatchRemoval(*this, change.key);
             continue;
         }
         const bool changed = m_configuration.value(change.key) != change.value
@@ -353,6 +356,8 @@ void SimCameraConfig::applyToProperties(const QString& key, const QString& value
             m_camera->owner = value;
         return;
     }
+    if (SimDoorStation::takePatchLine(*this, key, value))
+        return;
     for (const KeyProperty& entry : kKeyProperties) {
         if (key != QLatin1String(entry.key))
             continue;
@@ -503,21 +508,6 @@ void SimCameraConfig::receiveAcknowledgement(int status)
 QList<int> SimCameraConfig::acknowledgements() const
 {
     return m_acknowledgements;
-}
-
-// ----------------------------------------------------------------- door station
-
-QStringList SimCameraConfig::ringDevices() const
-{
-    return m_ringDevices;
-}
-
-void SimCameraConfig::addRingDevices(const QStringList& devices)
-{
-    for (const QString& device : devices) {
-        if (!m_ringDevices.contains(device))
-            m_ringDevices.append(device);
-    }
 }
 
 // --------------------------------------------------------------------- backups

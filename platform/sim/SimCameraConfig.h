@@ -115,10 +115,6 @@ public:
     void receiveAcknowledgement(int status);
     QList<int> acknowledgements() const;
 
-    // --- Door station: ring devices found by the automatic configuration
-    QStringList ringDevices() const;
-    void addRingDevices(const QStringList& devices);
-
     // --- Recording storages: (id, display name) and the active one
     QList<QPair<QString, QString>> storages;
     QString activeStorage;
@@ -167,7 +163,6 @@ private:
     quint16 m_notificationPort;
     QByteArray m_notificationToken;
     QList<int> m_acknowledgements;
-    QStringList m_ringDevices;
     QStringList m_requests;
 };
 

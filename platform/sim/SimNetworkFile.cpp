@@ -1,5 +1,7 @@
 #include "sim/SimNetworkFile.h"
 
+#include "sim/SimDoorStationData.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -30,7 +32,8 @@ struct Section
 const char* const kKnownKeys[] = { "name",     "model",        "kind",           "capabilities", "firmware",
                                    "address",  "port",         "ssl",            "secondaddress", "secondport",
                                    "factoryaddress", "state",  "control",        "bandwidth",    "owner",
-                                   "user",     "password",     "framesize",      "lenses",       "mounting" };
+                                   "user",     "password",     "framesize",      "lenses",       "mounting",
+                                   "doorstation" };
 
 bool isKnownKey(const QString& key)
 {
@@ -313,6 +316,16 @@ public:
                      values.append(value);
                  }
                  result.mounting = values;
+                 return true;
+             } },
+            { "doorstation", [&](const Entry& e, QString* p) {
+                 if (!result.has(SimCamera::eCapDoorStation)) {
+                     *p = QStringLiteral("doorstation: the camera is no door station");
+                     return false;
+                 }
+                 if (!SimDoorStationData::check(e.value, p))
+                     return false;
+                 result.doorStation = e.value;
                  return true;
              } },
         };

@@ -3,6 +3,7 @@
 #include "TOptions.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
+#include "sim/SimDoorStationData.h"
 
 #include <QRegularExpression>
 
@@ -320,6 +321,8 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
         b.textOptions(0x7022001, { "mo,18", "mo,17", "in,1", "in,2" }, "mo,17");
     }
 
+    // Door-station data: bell rules, VoIP and e-mail profiles, concierge texts.
+    SimDoorStationData::addProperties(camera, map);
     return map;
 }
 

@@ -3337,6 +3337,79 @@
     </message>
 </context>
 <context>
+    <name>tq::RemoteStationDialog</name>
+    <message>
+        <source>Remote Station</source>
+        <translation>Gegenstelle</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>SIP account:</source>
+        <translation>SIP-Konto:</translation>
+    </message>
+</context>
+<context>
+    <name>tq::RemoteStationsDialog</name>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remote Stations</source>
+        <translation>Gegenstellen</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>A remote station with this address exists already.</source>
+        <translation>Eine Gegenstelle mit dieser Adresse gibt es bereits.</translation>
+    </message>
+</context>
+<context>
+    <name>tq::SRemoteStationType</name>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Orvane</source>
+        <translation>Orvane</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>IP Phone</source>
+        <translation>IP-Telefon</translation>
+    </message>
+    <message>
+        <source>VoIP Phone</source>
+        <translation>VoIP-Telefon</translation>
+    </message>
+    <message>
+        <source>Door Station</source>
+        <translation>Türstation</translation>
+    </message>
+</context>
+<context>
     <name>tq::StringListChooser</name>
     <message>
         <source>Remove</source>

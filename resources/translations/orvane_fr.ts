@@ -3337,6 +3337,79 @@
     </message>
 </context>
 <context>
+    <name>tq::RemoteStationDialog</name>
+    <message>
+        <source>Remote Station</source>
+        <translation>Station distante</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse :</translation>
+    </message>
+    <message>
+        <source>SIP account:</source>
+        <translation>Compte SIP :</translation>
+    </message>
+</context>
+<context>
+    <name>tq::RemoteStationsDialog</name>
+    <message>
+        <source>Edit...</source>
+        <translation>Modifier...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Remote Stations</source>
+        <translation>Stations distantes</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Ajouter...</translation>
+    </message>
+    <message>
+        <source>A remote station with this address exists already.</source>
+        <translation>Une station distante avec cette adresse existe déjà.</translation>
+    </message>
+</context>
+<context>
+    <name>tq::SRemoteStationType</name>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Orvane</source>
+        <translation>Orvane</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>IP Phone</source>
+        <translation>Téléphone IP</translation>
+    </message>
+    <message>
+        <source>VoIP Phone</source>
+        <translation>Téléphone VoIP</translation>
+    </message>
+    <message>
+        <source>Door Station</source>
+        <translation>Portier vidéo</translation>
+    </message>
+</context>
+<context>
     <name>tq::StringListChooser</name>
     <message>
         <source>Remove</source>

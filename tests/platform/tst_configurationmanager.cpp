@@ -5,10 +5,12 @@
 #include "appblocks/NodeHelper.h"
 #include "basis/Connect.h"
 #include "TOptions.h"
+#include "devicedriverkit/ConciergeRecords.h"
 #include "devicedriverkit/Properties.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
 #include "sim/SimCameraConfig.h"
+#include "sim/SimDoorStation.h"
 #include "sim/SimJournal.h"
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
@@ -330,7 +332,10 @@ void TestConfigurationManager::automaticConfiguration()
     QVERIFY(manager.startAutoConfiguration(kEntrance, {}, 4, 0x40));
     QVERIFY(!manager.startAutoConfiguration(kEntrance, {}, 4, 0x40));
     QTRY_COMPARE(recorder.events, QStringList{ "autoConfigurationDone:door-entrance:1" });
-    QCOMPARE(SimCameraConfig::of(kEntrance)->ringDevices(), QStringList{ kSideDoor });
+    const tq::ConciergeRecords learned =
+        tq::ConciergeRecords::fromJson(tq::sim::SimDoorStation::of(kEntrance)->conciergeData(), nullptr);
+    QCOMPARE(learned.ringDevices.size(), 1);
+    QCOMPARE(learned.ringDevices.first().address, tq::sim::SimNetwork::instance()->camera(kSideDoor)->address);
 
     // A cancelled run reports userCancelled and nothing else.
     QSignalSpy cancelled(&manager, SIGNAL(userCancelled()));

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "interfaces/INodeSession.h"
+#include "devicedriverkit/SRingDev.h"
+
+#include <QMap>
 
 namespace tq {
 
@@ -26,6 +29,9 @@ public:
     // (bool ok, tq::SessionStatusInfo).
     virtual void commit(bool flag) = 0;
     virtual QtSignal commitSignal() const = 0;
+    // The ring devices the door station found in the automatic
+    // configuration, as the session last read them (key: device id).
+    virtual QMap<long, SRingDev> ringDevices() const = 0;
 
     static const char* ID() { return "tq::IConciergeSession"; }
 };

@@ -1,0 +1,149 @@
+#include "sim/SimDoorStation.h"
+
+#include "appblocks/SessionConfigurator.h"
+#include "devicedriverkit/BellConfigurationText.h"
+#include "devicedriverkit/ConciergeRecords.h"
+#include "devicedriverkit/DoorStationProperties.h"
+#include "devicedriverkit/SRemoteStationType.h"
+#include "sim/SimCameraConfig.h"
+#include "sim/SimDoorStationData.h"
+
+#include <QHash>
+
+#include <boost/weak_ptr.hpp>
+
+namespace tq {
+namespace sim {
+
+namespace {
+
+typedef QHash<NodeID, SimDoorStationPtr> Registry;
+
+Registry& registry()
+{
+    static Registry stations;
+    return stations;
+}
+
+// The ring device learned from a camera of the network.
+SRingDev deviceFor(const SimCamera& camera, long id)
+{
+    SRingDev device;
+    device.id = id;
+    device.name = camera.name;
+    device.type = QLatin1String(kStationTypeDoorStation);
+    device.address = camera.address;
+    device.flag = true;
+    device.last = camera.model;
+    return device;
+}
+
+} // namespace
+
+SimDoorStationPtr SimDoorStation::of(const NodeID& id)
+{
+    const SimCameraConfigPtr config = SimCameraConfig::of(id);
+    if (!config || !config->camera()->has(SimCamera::eCapDoorStation)) {
+        registry().remove(id);
+        return SimDoorStationPtr();
+    }
+    SimDoorStationPtr& station = registry()[id];
+    if (!station || station->m_config.lock() != config)
+        station.reset(new SimDoorStation(config));
+    return station;
+}
+
+SimDoorStation::SimDoorStation(const boost::shared_ptr<SimCameraConfig>& config)
+    : m_config(config)
+    , m_id(config ? config->id() : NodeID())
+    , m_concierge(config ? SimDoorStationData::initialConcierge(*config->camera()) : QJsonObject())
+{
+}
+
+NodeID SimDoorStation::id() const
+{
+    return m_id;
+}
+
+QJsonObject SimDoorStation::conciergeData() const
+{
+    return m_concierge;
+}
+
+void SimDoorStation::setConciergePart(const QString& part, const QJsonValue& value)
+{
+    m_concierge.insert(part, value);
+}
+
+void SimDoorStation::learnRingDevices(const NodeID& master, const NodeIDList& devices)
+{
+    const SimDoorStationPtr station = of(master);
+    const SimCameraConfigPtr config = SimCameraConfig::of(master);
+    if (!station || !config)
+        return;
+    QStringList problems;
+    ConciergeRecords records = ConciergeRecords::fromJson(station->m_concierge, &problems);
+    long nextId = records.ringDevices.isEmpty() ? 1 : records.ringDevices.lastKey() + 1;
+    for (const NodeID& id : devices) {
+        const SimCameraPtr camera = SimNetwork::instance()->camera(id);
+        if (!camera)
+            continue;
+        long key = nextId;
+        for (auto it = records.ringDevices.begin(); it != records.ringDevices.end(); ++it) {
+            if (it.value().address == camera->address)
+                key = it.key();
+        }
+        if (key == nextId)
+            ++nextId;
+        records.ringDevices.insert(key, deviceFor(*camera, key));
+    }
+    station->m_concierge.insert(QStringLiteral("ringDevices"), records.toJson().value(QStringLiteral("ringDevices")));
+    SBellConfig bellConfig = DoorStationProperties::bellConfig(config->properties());
+    bellConfig.autoConfiguration = true;
+    DoorStationProperties::setBellConfig(config->properties(), bellConfig);
+}
+
+bool SimDoorStation::checkPatchLine(const QString& key, const QString& value, QString* problem)
+{
+    return BellConfigurationText::checkLine(key, value, problem);
+}
+
+bool SimDoorStation::takePatchLine(SimCameraConfig& config, const QString& key, const QString& value)
+{
+    if (!BellConfigurationText::isBellKey(key))
+        return false;
+    PropertyMap& store = config.properties();
+    SBellConfig bellConfig = DoorStationProperties::bellConfig(store);
+    if (BellConfigurationText::readConfigurationLine(key, value, &bellConfig)) {
+        DoorStationProperties::setBellConfig(store, bellConfig);
+        return true;
+    }
+    long bell = 0;
+    int index = 0;
+    SBellRule rule;
+    if (BellConfigurationText::readRuleLine(key, value, &bell, &index, &rule, nullptr)) {
+        const QString owner = QLatin1String(kOrvaneProfile);
+        QMap<long, QList<SBellRule>> rules = DoorStationProperties::rules(store, owner, nullptr);
+        QList<SBellRule>& list = rules[bell];
+        if (index < list.size())
+            list[index] = rule;
+        else
+            list.append(rule);
+        DoorStationProperties::setRules(store, owner, rules);
+    }
+    return true;
+}
+
+void SimDoorStation::takePatchRemoval(SimCameraConfig& config, const QString& entry)
+{
+    long bell = 0;
+    if (!BellConfigurationText::readRuleRemoval(entry, &bell))
+        return;
+    PropertyMap& store = config.properties();
+    QMap<long, QList<SBellRule>> rules = DoorStationProperties::rules(store, QLatin1String(kOrvaneProfile), nullptr);
+    if (rules.remove(bell) > 0)
+        DoorStationProperties::setRules(store, QLatin1String(kOrvaneProfile), rules);
+}
+
+} // namespace sim
+} // namespace tq

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "basis/TqTypes.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+#include <boost/shared_ptr.hpp>
+#include <boost/weak_ptr.hpp>
+
+namespace tq {
+namespace sim {
+
+class SimCameraConfig;
+class SimDoorStation;
+typedef boost::shared_ptr<SimDoorStation> SimDoorStationPtr;
+
+// The door-station data of one simulated door station, in one store: the
+// parts a configuration session carries live among the camera's property
+// sets (bell configuration, rules, SIP accounts, VoIP and e-mail profiles,
+// message texts, wirings: tq::DoorStationProperties has the layout), the
+// parts of the concierge session (addressees, users, bell profiles with the
+// active one, ring devices, module data) here, in the camera's own JSON
+// form (tq::ConciergeRecords). Every road changes this store and every
+// reader reads it: session commits, concierge commits, configuration
+// patches with door-bell lines (tq::BellConfigurationText) and the
+// automatic door-station configuration.
+//
+// One per door station, made with the camera's configuration
+// (tq::sim::SimCameraConfig) from the camera's initial data
+// (tq::sim::SimDoorStationData) and made anew with it. GUI thread only.
+class SimDoorStation
+{
+public:
+    // The store of a door station; empty for another camera or an unknown id.
+    static SimDoorStationPtr of(const NodeID& id);
+
+    explicit SimDoorStation(const boost::shared_ptr<SimCameraConfig>& config);
+
+    NodeID id() const;
+
+    // The concierge data as the door station sends it.
+    QJsonObject conciergeData() const;
+    // Replaces one part of it ("addressees", "users", "profiles",
+    // "ringDevices", "data"); tests set malformed data this way.
+    void setConciergePart(const QString& part, const QJsonValue& value);
+
+    // The automatic configuration: the devices (camera ids of the network)
+    // become ring devices of the master (one per address; known ones are
+    // refreshed) and its bell configuration records that it was set up so.
+    static void learnRingDevices(const NodeID& master, const NodeIDList& devices);
+
+    // Configuration patches: door-bell lines change the station's bell
+    // configuration and the program's own rules (owner tq::kOrvaneProfile).
+    // checkPatchLine tells whether a line can be taken (a camera refuses a
+    // patch with a malformed one); takePatchLine answers false for keys
+    // that are not door-bell keys.
+    static bool checkPatchLine(const QString& key, const QString& value, QString* problem);
+    static bool takePatchLine(SimCameraConfig& config, const QString& key, const QString& value);
+    static void takePatchRemoval(SimCameraConfig& config, const QString& entry);
+
+private:
+    boost::weak_ptr<SimCameraConfig> m_config;
+    NodeID m_id;
+    QJsonObject m_concierge;
+};
+
+} // namespace sim
+} // namespace tq
