@@ -30,7 +30,8 @@ struct Section
 const char* const kKnownKeys[] = { "name",     "model",        "kind",           "capabilities", "firmware",
                                    "address",  "port",         "ssl",            "secondaddress", "secondport",
                                    "factoryaddress", "state",  "control",        "bandwidth",    "owner",
-                                   "user",     "password",     "framesize",      "lenses",       "mounting" };
+                                   "user",     "password",     "framesize",      "lenses",       "mounting",
+                                   "delay" };
 
 bool isKnownKey(const QString& key)
 {
@@ -313,6 +314,13 @@ public:
                      values.append(value);
                  }
                  result.mounting = values;
+                 return true;
+             } },
+            { "delay", [&](const Entry& e, QString* p) {
+                 if (!readInt(e.value, 0, SimCamera::kMaxAnswerDelay, &result.answerDelay)) {
+                     *p = QStringLiteral("delay \"%1\": must be 0 to %2 ms").arg(e.value).arg(SimCamera::kMaxAnswerDelay);
+                     return false;
+                 }
                  return true;
              } },
         };
