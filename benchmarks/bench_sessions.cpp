@@ -1,7 +1,11 @@
 // Measures the session layer against the simulated cameras:
 //  1. a retrieve of every property set of 16 cameras through the session
-//     window (from retrieveNodes until the last camera reported set 36);
-//  2. how many camera notifications per second the notification listener
+//     window (from retrieveNodes until the last camera reported set 36),
+//     with cameras that answer at once: the cost of the layer itself;
+//  2. the same with cameras that answer after 50 ms each, against one such
+//     camera alone: the cameras are asked side by side, so 16 take little
+//     longer than one (at most 1.5 times);
+//  3. how many camera notifications per second the notification listener
 //     takes, over connections that carry many messages and with one
 //     connection per message (as the simulated cameras send them).
 //
@@ -43,7 +47,8 @@ public:
     void nodeAlarm(const tq::NodeID&, const quint64&) override { ++alarms; }
 };
 
-tq::NodeIDList makeCameras(int count)
+// Cameras that answer after delayMs each.
+tq::NodeIDList makeCameras(int count, int delayMs = 0)
 {
     using tq::sim::SimCamera;
     tq::sim::SimNetwork* network = tq::sim::SimNetwork::instance();
@@ -59,6 +64,7 @@ tq::NodeIDList makeCameras(int count)
         camera.address = QStringLiteral("10.99.0.%1").arg(i + 1);
         camera.password = QStringLiteral("bench");
         camera.setCapability(SimCamera::eCapChipType1, i % 2 == 0);
+        camera.answerDelay = delayMs;
         QString error;
         if (!network->addCamera(camera, &error))
             qFatal("cannot add a camera: %s", qPrintable(error));
@@ -86,31 +92,63 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs)
     return true;
 }
 
-void benchRetrieve(QTextStream& out, int rounds)
+// Times of rounds + 1 retrieves of every set of the cameras, in ms; the
+// first opens the sessions.
+QVector<double> retrieveTimes(const tq::NodeIDList& cameras, int rounds, int* sets = nullptr)
 {
-    const tq::NodeIDList cameras = makeCameras(16);
     BenchWindow window;
     window.observeNodes(cameras, true);
-    int sets = 0;
-    for (const tq::NodeID& camera : cameras)
-        sets += window.getConfigSession(camera)->propertySets().size();
-
+    if (sets) {
+        *sets = 0;
+        for (const tq::NodeID& camera : cameras)
+            *sets += window.getConfigSession(camera)->propertySets().size();
+    }
     QVector<double> times;
     for (int round = 0; round < rounds + 1; ++round) {
         window.completed = 0;
+        window.failed = 0;
         QElapsedTimer timer;
         timer.start();
         window.retrieveNodes(cameras, false);
         if (!waitFor([&] { return window.completed + window.failed >= cameras.size(); }, 60000))
             qFatal("the retrieve did not finish");
-        const double ms = timer.nsecsElapsed() / 1.0e6;
-        if (round > 0) // the first round opens the devices
-            times.append(ms);
+        if (window.failed)
+            qFatal("the retrieve failed for %d cameras", window.failed);
+        times.append(timer.nsecsElapsed() / 1.0e6);
     }
-    out << "retrieve of all property sets of 16 cameras (" << sets << " sets, " << rounds << " rounds): median "
-        << QString::number(median(times), 'f', 2) << " ms, min "
-        << QString::number(*std::min_element(times.begin(), times.end()), 'f', 2) << " ms, max "
-        << QString::number(*std::max_element(times.begin(), times.end()), 'f', 2) << " ms\n";
+    return times;
+}
+
+QString figures(const QVector<double>& times)
+{
+    return QStringLiteral("median %1 ms, min %2 ms, max %3 ms")
+        .arg(median(times), 0, 'f', 2)
+        .arg(*std::min_element(times.begin(), times.end()), 0, 'f', 2)
+        .arg(*std::max_element(times.begin(), times.end()), 0, 'f', 2);
+}
+
+void benchRetrieve(QTextStream& out, int rounds)
+{
+    int sets = 0;
+    const QVector<double> times = retrieveTimes(makeCameras(16), rounds, &sets).mid(1);
+    out << "retrieve of all property sets of 16 cameras (" << sets << " sets, " << rounds
+        << " rounds): " << figures(times) << "\n";
+    out.flush();
+}
+
+// One camera's delay chain against 16 cameras asked at once (the devices
+// are open: after the first round, one answer per camera and retrieve).
+void benchDelayedRetrieve(QTextStream& out, int rounds)
+{
+    const int delay = 50;
+    const QVector<double> one = retrieveTimes(makeCameras(1, delay), rounds).mid(1);
+    const QVector<double> sixteen = retrieveTimes(makeCameras(16, delay), rounds).mid(1);
+    const double ratio = median(sixteen) / median(one);
+    out << "retrieve with an answer delay of " << delay << " ms per camera (" << rounds << " rounds):\n"
+        << "  one camera: " << figures(one) << "\n"
+        << "  16 cameras: " << figures(sixteen) << "\n"
+        << "  16 cameras / one camera: " << QString::number(ratio, 'f', 2) << " (goal at most 1.5: "
+        << (ratio <= 1.5 ? "met" : "NOT met") << ")\n";
     out.flush();
 }
 
@@ -197,6 +235,7 @@ int main(int argc, char** argv)
 
     QTextStream out(stdout);
     benchRetrieve(out, rounds);
+    benchDelayedRetrieve(out, qMin(rounds, 10));
     benchNotifications(out, notifications);
     return 0;
 }

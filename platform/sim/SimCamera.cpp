@@ -67,6 +67,7 @@ SimCamera::SimCamera()
     , lensCount(1)
     , mounting(1, eMountingWall)
     , online(true)
+    , answerDelay(kDefaultAnswerDelay)
     , networkConfigurationFails(false)
 {
 }
@@ -170,6 +171,8 @@ bool SimCamera::validate(QString* problem) const
         if (value < eMountingNone || value > eMountingWall)
             return fail(QStringLiteral("mounting: unknown mounting %1").arg(value));
     }
+    if (answerDelay < 0 || answerDelay > kMaxAnswerDelay)
+        return fail(QStringLiteral("delay: must be 0 to %1 ms").arg(kMaxAnswerDelay));
     if (has(eCapConcierge) && !has(eCapDoorStation))
         return fail(QStringLiteral("capabilities: a concierge is part of a door station"));
     return true;

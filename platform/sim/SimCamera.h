@@ -49,6 +49,11 @@ public:
         eCapMultiDisplay = 1u << 15      // several displays per lens
     };
 
+    // The time a camera on a local network takes to answer, in ms, and the
+    // longest a simulation file may set.
+    static const int kDefaultAnswerDelay = 5;
+    static const int kMaxAnswerDelay = 60000;
+
     // Mounting of a lens (the values of tq::ECameraMounting); 0 = not set.
     enum EMounting { eMountingNone = 0, eMountingCeiling = 1, eMountingFloor = 2, eMountingWall = 3 };
 
@@ -82,6 +87,7 @@ public:
     int lensCount;          // 1 or 2
     QVector<int> mounting;  // EMounting per lens
     bool online;            // answers on the network (a lost camera does not)
+    int answerDelay;        // ms until it answers or its notifications arrive (0 = next event-loop turn)
     bool networkConfigurationFails; // test knob: configuring its network fails
     QString doorStation;    // door-station data of a simulation file (JSON, tq::sim::SimDoorStationData), or empty
 

@@ -5,6 +5,8 @@
 #include "TOptions.h"
 #include "devicedriverkit/Properties.h"
 #include "devicestore/NodeTypes.h"
+#include "os/Clock.h"
+#include "sim/SimDispatcher.h"
 #include "sim/SimDoorStation.h"
 #include "sim/SimPropertySets.h"
 
@@ -483,20 +485,24 @@ bool SimCameraConfig::sendNotification(ENotification event, quint64 time)
     const char* const name = event == eRingNotification ? "ring"
         : event == eRingCancelNotification             ? "ringcancel"
                                                        : "alarm";
-    const quint64 when = time ? time : quint64(QDateTime::currentMSecsSinceEpoch());
+    const quint64 when = time ? time : quint64(Clock::instance()->wallMs());
     const QByteArray line = QByteArray("NOTIFY 1 ") + name + ' ' + id().toLatin1() + ' ' + m_notificationToken + ' '
         + QByteArray::number(when) + '\n';
 
-    QTcpSocket* socket = new QTcpSocket;
-    QObject::connect(socket, &QTcpSocket::connected, socket, [socket, line] {
-        socket->write(line);
-        socket->disconnectFromHost();
+    const quint16 port = m_notificationPort;
+    // It arrives after the camera's answer delay, as its answers do.
+    SimDispatcher::instance()->sendLater(id(), [line, port] {
+        QTcpSocket* socket = new QTcpSocket;
+        QObject::connect(socket, &QTcpSocket::connected, socket, [socket, line] {
+            socket->write(line);
+            socket->disconnectFromHost();
+        });
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        QObject::connect(socket, &QAbstractSocket::errorOccurred, socket, [socket](QAbstractSocket::SocketError) {
+            socket->deleteLater();
+        });
+        socket->connectToHost(QHostAddress(QHostAddress::LocalHost), port);
     });
-    QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    QObject::connect(socket, &QAbstractSocket::errorOccurred, socket, [socket](QAbstractSocket::SocketError) {
-        socket->deleteLater();
-    });
-    socket->connectToHost(QHostAddress(QHostAddress::LocalHost), m_notificationPort);
     return true;
 }
 

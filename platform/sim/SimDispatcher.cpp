@@ -1,6 +1,8 @@
 #include "sim/SimDispatcher.h"
 
 #include "basis/LogQt.h"
+#include "os/Clock.h"
+#include "sim/SimNetwork.h"
 #include "LogStream.h"
 
 #include <QCoreApplication>
@@ -62,17 +64,52 @@ void SimDispatcher::deliver(const Pending& pending)
     // released), so that a failNext given while an answer is held applies
     // to it.
     const bool ok = !consume(m_failures, pending.camera, pending.kind);
-    const quint64 generation = m_generation;
     const Answer answer = pending.answer;
-    QMetaObject::invokeMethod(
-        this,
-        [this, answer, ok, generation] {
-            if (generation != m_generation)
-                return; // reset since
-            ++m_delivered;
-            answer(ok);
-        },
-        Qt::QueuedConnection);
+    schedule(pending.camera, [this, answer, ok] {
+        ++m_delivered;
+        answer(ok);
+    });
+}
+
+void SimDispatcher::sendLater(const NodeID& camera, const std::function<void()>& work)
+{
+    if (work)
+        schedule(camera, work);
+}
+
+qint64 SimDispatcher::answerDelay(const NodeID& camera)
+{
+    const SimCameraPtr record = camera.isEmpty() ? SimCameraPtr() : SimNetwork::instance()->camera(camera);
+    return record ? qMax(0, record->answerDelay) : 0;
+}
+
+void SimDispatcher::schedule(const NodeID& camera, const std::function<void()>& work)
+{
+    const quint64 generation = m_generation;
+    const qint64 delay = answerDelay(camera);
+    if (delay == 0 && m_waiting.value(camera) == 0) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, work, generation] {
+                if (generation == m_generation) // else reset since
+                    work();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    Clock* const clock = Clock::instance();
+    const qint64 due = qMax(clock->monotonicMs() + delay, m_lastDue.value(camera));
+    m_lastDue.insert(camera, due);
+    ++m_waiting[camera];
+    clock->callAt(due, this, [this, camera, work, generation] {
+        if (generation != m_generation)
+            return;
+        if (--m_waiting[camera] <= 0) {
+            m_waiting.remove(camera);
+            m_lastDue.remove(camera);
+        }
+        work();
+    });
 }
 
 void SimDispatcher::setHolding(bool hold)
@@ -140,6 +177,8 @@ void SimDispatcher::reset()
     m_failures.clear();
     m_drops.clear();
     m_delivered = 0;
+    m_waiting.clear();
+    m_lastDue.clear();
     ++m_generation;
 }
 

@@ -2,6 +2,7 @@
 
 #include "basis/TqTypes.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 
@@ -12,8 +13,11 @@ namespace sim {
 
 // Delivers the simulated cameras' answers. Every answer of a session,
 // device or manager is handed in here and arrives later through the event
-// loop (queued, in the order handed in), never inside the call that asked
-// for it.
+// loop, never inside the call that asked for it: after the camera's answer
+// delay (SimCamera::answerDelay, waited for on tq::Clock), or on the next
+// turn of the event loop when the delay is 0. Cameras answer side by side
+// (a slow camera holds back no other); the answers of one camera come in
+// the order they were handed in.
 //
 // Tests steer the answers:
 // - setHolding(true) keeps answers back until releaseOne / releaseAll (a
@@ -50,6 +54,10 @@ public:
     static SimDispatcher* instance();
 
     void post(const NodeID& camera, EAnswer kind, const Answer& answer);
+    // Runs `work` after the camera's answer delay, in order with its
+    // answers, untouched by the test knobs: what the camera sends on its
+    // own (notifications). reset() discards it too.
+    void sendLater(const NodeID& camera, const std::function<void()>& work);
 
     void setHolding(bool hold);
     bool isHolding() const;
@@ -87,6 +95,8 @@ private:
     static bool matches(const NodeID& camera, int kind, const NodeID& wantedCamera, int wantedKind);
     static bool consume(QList<Rule>& rules, const NodeID& camera, int kind);
     void deliver(const Pending& pending);
+    void schedule(const NodeID& camera, const std::function<void()>& work);
+    static qint64 answerDelay(const NodeID& camera);
 
     bool m_holding;
     QList<Pending> m_held;
@@ -94,6 +104,10 @@ private:
     QList<Rule> m_drops;
     int m_delivered;
     quint64 m_generation;
+    // Per camera: answers waiting on the clock, and when the last is due
+    // (a later answer never comes before it).
+    QHash<NodeID, int> m_waiting;
+    QHash<NodeID, qint64> m_lastDue;
 };
 
 } // namespace sim

@@ -33,7 +33,7 @@ const char* const kKnownKeys[] = { "name",     "model",        "kind",          
                                    "address",  "port",         "ssl",            "secondaddress", "secondport",
                                    "factoryaddress", "state",  "control",        "bandwidth",    "owner",
                                    "user",     "password",     "framesize",      "lenses",       "mounting",
-                                   "doorstation" };
+                                   "doorstation", "delay" };
 
 bool isKnownKey(const QString& key)
 {
@@ -326,6 +326,13 @@ public:
                  if (!SimDoorStationData::check(e.value, p))
                      return false;
                  result.doorStation = e.value;
+                 return true;
+             } },
+            { "delay", [&](const Entry& e, QString* p) {
+                 if (!readInt(e.value, 0, SimCamera::kMaxAnswerDelay, &result.answerDelay)) {
+                     *p = QStringLiteral("delay \"%1\": must be 0 to %2 ms").arg(e.value).arg(SimCamera::kMaxAnswerDelay);
+                     return false;
+                 }
                  return true;
              } },
         };

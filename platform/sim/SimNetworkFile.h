@@ -19,6 +19,7 @@ namespace sim {
 //   firmware = 4.1.4.20
 //   address = 192.168.0.21
 //   password = "garden pass"  quotes keep blanks; \" and \\ inside them
+//   delay = 20                answer delay in ms (default 5)
 //
 // The whole file is checked before anything is returned: a file with any
 // error gives no cameras at all, and the error names the file, the line and

@@ -114,6 +114,7 @@ void TestSim::fileGivesEveryField()
                                    "user = root\n"
                                    "password = \"  pass # with \\\"quotes\\\" \"\n"
                                    "frameSize = 1280x960\n"
+                                   "delay = 120\n"
                                    "mounting = floor, wall\r\n");
     QString error;
     QVERIFY2(SimNetwork::instance()->loadFile(path, &error), qPrintable(error));
@@ -143,6 +144,7 @@ void TestSim::fileGivesEveryField()
     QCOMPARE(camera->lensCount, 2);
     QCOMPARE(camera->mounting, (QVector<int>{ SimCamera::eMountingFloor, SimCamera::eMountingWall }));
     QVERIFY(camera->online);
+    QCOMPARE(camera->answerDelay, 120);
 }
 
 void TestSim::kindDefaults_data()
@@ -183,6 +185,7 @@ void TestSim::kindDefaults()
     QCOMPARE(camera.port, quint16(80));
     QCOMPARE(camera.nodeState, int(tq::eNodeStateReachable));
     QCOMPARE(camera.bandwidth, -1);
+    QCOMPARE(camera.answerDelay, SimCamera::kDefaultAnswerDelay);
     QVERIFY(!camera.model.isEmpty());
 }
 
@@ -200,6 +203,9 @@ void TestSim::malformedFileIsRefusedWithItsLine_data()
     QTest::newRow("id used twice") << first + validSection("first") << 7 << "used twice";
     QTest::newRow("key given twice") << first + "name = Again\n" << 7 << "given twice (first in line 2)";
     QTest::newRow("port out of range") << first + "port = 70000\n" << 7 << "port \"70000\"";
+    QTest::newRow("delay out of range") << first + "delay = 60001\n" << 7 << "delay \"60001\": must be 0 to 60000 ms";
+    QTest::newRow("negative delay") << first + "delay = -1\n" << 7 << "delay \"-1\"";
+    QTest::newRow("delay with a unit") << first + "delay = 5ms\n" << 7 << "delay \"5ms\"";
     QTest::newRow("unknown kind") << first + validSection("second").replace("single", "robot") << 9
                                   << "kind \"robot\"";
     QTest::newRow("bad firmware") << first + validSection("second").replace("4.0.0.1", "4.x") << 10
@@ -393,6 +399,7 @@ void TestSim::invalidCamerasAreRefused_data()
     QTest::newRow("factory address") << "factoryAddress";
     QTest::newRow("password") << "password";
     QTest::newRow("state") << "state";
+    QTest::newRow("negative delay") << "delay";
     QTest::newRow("concierge without door station") << "capabilities";
 }
 
@@ -414,6 +421,8 @@ void TestSim::invalidCamerasAreRefused()
         camera.password.clear();
     else if (field == "state")
         camera.nodeState = 6;
+    else if (field == "delay")
+        camera.answerDelay = -1;
     else
         camera.setCapability(SimCamera::eCapConcierge, true);
     QString problem;

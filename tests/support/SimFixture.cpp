@@ -15,7 +15,11 @@ namespace orvanetest {
 void resetSimulation()
 {
     tq::sim::SimDispatcher::instance()->reset();
-    tq::sim::SimNetwork::instance()->loadDemo();
+    tq::sim::SimNetwork* const network = tq::sim::SimNetwork::instance();
+    network->loadDemo();
+    // Answers on the next event-loop turn, so that settle() lets them through.
+    for (const tq::NodeID& camera : network->cameraIds())
+        network->camera(camera)->answerDelay = 0;
     tq::sim::SimCameraConfig::resetAll();
     tq::sim::SimJournal::instance().clear();
     tq::NodeDevice::resetAll();
