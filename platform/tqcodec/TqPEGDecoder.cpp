@@ -29,6 +29,15 @@ TqPEGDecoder::~TqPEGDecoder()
         tjDestroy(m_handle);
 }
 
+void TqPEGDecoder::restart()
+{
+    // The library may leave its state half way through a failed frame,
+    // which would spoil the frames after it: start from a new one.
+    if (m_handle)
+        tjDestroy(m_handle);
+    m_handle = tjInitDecompress();
+}
+
 bool TqPEGDecoder::readSize(const QByteArray& data, QSize* size, QString* error)
 {
     if (!m_handle)
@@ -44,9 +53,13 @@ bool TqPEGDecoder::readSize(const QByteArray& data, QSize* size, QString* error)
     if (tjDecompressHeader3(m_handle, reinterpret_cast<const unsigned char*>(data.constData()),
                             static_cast<unsigned long>(data.size()), &width, &height, &subsampling, &colourSpace)
         != 0) {
-        return fail(error, QStringLiteral("unreadable header: %1").arg(QString::fromLatin1(tjGetErrorStr2(m_handle))));
+        const QString reason = QString::fromLatin1(tjGetErrorStr2(m_handle));
+        restart();
+        return fail(error, QStringLiteral("unreadable header: %1").arg(reason));
     }
-    if (width <= 0 || height <= 0 || width > kMaxDimension || height > kMaxDimension)
+    if (width <= 0 || height <= 0)
+        return fail(error, QStringLiteral("unreadable header: no picture size"));
+    if (width > kMaxDimension || height > kMaxDimension)
         return fail(error, QStringLiteral("picture of %1 x %2 is over the limit of %3 x %3")
                                .arg(width)
                                .arg(height)
@@ -75,7 +88,8 @@ QSize TqPEGDecoder::scaledSize(const QSize& full, const QSize& atLeast)
     return best;
 }
 
-QImage TqPEGDecoder::decode(const QByteArray& data, const QSize& atLeast, QString* error, QSize* fullSize)
+QImage TqPEGDecoder::decode(const QByteArray& data, const QSize& atLeast, QString* error, QSize* fullSize,
+                            QImage spare)
 {
     QSize full;
     if (!readSize(data, &full, error))
@@ -83,7 +97,8 @@ QImage TqPEGDecoder::decode(const QByteArray& data, const QSize& atLeast, QStrin
     if (fullSize)
         *fullSize = full;
     const QSize size = scaledSize(full, atLeast);
-    QImage image(size, QImage::Format_RGB32);
+    const bool reuse = spare.size() == size && spare.format() == QImage::Format_RGB32 && spare.isDetached();
+    QImage image = reuse ? std::move(spare) : QImage(size, QImage::Format_RGB32);
     if (image.isNull()) {
         fail(error, QStringLiteral("no memory for a picture of %1 x %2").arg(size.width()).arg(size.height()));
         return QImage();
@@ -93,6 +108,7 @@ QImage TqPEGDecoder::decode(const QByteArray& data, const QSize& atLeast, QStrin
                       size.height(), kPixelFormat, TJFLAG_FASTDCT | TJFLAG_STOPONWARNING)
         != 0) {
         fail(error, QStringLiteral("does not decode: %1").arg(QString::fromLatin1(tjGetErrorStr2(m_handle))));
+        restart();
         return QImage();
     }
     return image;

@@ -38,12 +38,17 @@ public:
     // both directions (full size when atLeast is not valid or larger than
     // the frame). Returns a null image and the reason in *error when the
     // frame is refused. *fullSize receives the frame's size from its header.
-    QImage decode(const QByteArray& data, const QSize& atLeast, QString* error, QSize* fullSize = nullptr);
+    // A picture handed in as spare is decoded into when it is of the size
+    // and nobody else holds it, which spares allocating a new one per frame.
+    QImage decode(const QByteArray& data, const QSize& atLeast, QString* error, QSize* fullSize = nullptr,
+                  QImage spare = QImage());
 
     // The size decode() gives for a frame of that size.
     static QSize scaledSize(const QSize& full, const QSize& atLeast);
 
 private:
+    void restart();
+
     void* m_handle;
 };
 
