@@ -28,6 +28,7 @@
 #include <QRegion>
 #include <QSet>
 #include <QtMath>
+#include <QTime>
 #include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -43,12 +44,32 @@ namespace {
 
 const float kMaxZoom = 8.0f;
 const float kZoomStep = 1.5f;
+const qreal kUnfilteredScale = 0.03;
 
 // Reads frame headers and decodes snapshots on the GUI thread.
 TqPEGDecoder& guiDecoder()
 {
     static TqPEGDecoder decoder;
     return decoder;
+}
+
+// The frame time as the clock shows it, in local time. The offset from UTC
+// is looked up once a minute (a lookup asks the system's time zone file;
+// offsets change on the hour at most), not for every frame.
+QString clockText(const TqPEGTime& time)
+{
+    static qint64 minute = -1;
+    static qint64 offsetMs = 0;
+    if (!time.isSet() || time.isMaximum())
+        return QString();
+    const qint64 ms = time.raw();
+    if (ms / 60000 != minute) {
+        minute = ms / 60000;
+        offsetMs = qint64(QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime).offsetFromUtc()) * 1000;
+    }
+    const qint64 local = ms + offsetMs;
+    const qint64 dayMs = ((local % 86400000) + 86400000) % 86400000;
+    return QTime::fromMSecsSinceStartOfDay(int(dayMs)).toString(QStringLiteral("HH:mm:ss.zzz"));
 }
 
 QElapsedTimer& monotonicClock()
@@ -246,7 +267,7 @@ NodeWidget::EState NodeWidget::state() const
         return eStateIdle;
     if (m_viewMode == eViewPlayer)
         return eStatePlaying;
-    return m_frameNumber > 0 ? eStateLive : eStatePreparing;
+    return pictureShown() ? eStateLive : eStatePreparing;
 }
 
 bool NodeWidget::isViewing() const
@@ -1450,7 +1471,9 @@ void NodeWidget::frameDecoded(const QImage& image, const QSize& frameSize, const
     if (m_decodeGeneration != m_generation || !m_running)
         return;
     const bool wasShown = pictureShown();
+    QImage previous = std::move(m_image);
     m_image = image;
+    m_decoder->recycle(std::move(previous));
     ++m_imageSerial;
     m_defects.erase(eDefectDecoding);
     takeFrameTime(frame);
@@ -1601,8 +1624,13 @@ void NodeWidget::paintPicture(QPainter& painter) const
     const qreal visibleW = w / m_zoom;
     const qreal visibleH = h / m_zoom;
     const QRectF source((w - visibleW) / 2 * (1 + m_pan), (h - visibleH) / 2 * (1 + m_tilt), visibleW, visibleH);
+    // A picture within 3 % of the pane's size is drawn unfiltered: the
+    // difference does not show, and filtering costs about as much as the
+    // decoding.
     const QSizeF target = QSizeF(m_pane.size()) * devicePixelRatioF();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, source.size() != target);
+    const bool filter = qAbs(source.width() / target.width() - 1) > kUnfilteredScale
+        || qAbs(source.height() / target.height() - 1) > kUnfilteredScale;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, filter);
     painter.drawImage(QRectF(m_pane), m_image, source);
 }
 
@@ -1617,8 +1645,7 @@ void NodeWidget::paintClock(QPainter& painter, const QRect& rect) const
     painter.fillRect(rect, QColor(0, 0, 0, 150));
     painter.setFont(m_clockFont);
     painter.setPen(Qt::white);
-    const QDateTime when = m_frameTime.toDateTime().toLocalTime();
-    painter.drawText(rect, Qt::AlignCenter, when.toString(QStringLiteral("HH:mm:ss.zzz")));
+    painter.drawText(rect, Qt::AlignCenter, clockText(m_frameTime));
 }
 
 // ---------------------------------------------------------------------------

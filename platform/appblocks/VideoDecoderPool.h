@@ -4,8 +4,8 @@
 
 namespace tq {
 
-// Worker threads that decode the video widgets' frames, one thread per
-// core. Ended (waiting for the running decodes) when the application
+// Worker threads that decode the video widgets' frames, on half of the
+// cores. Ended (waiting for the running decodes) when the application
 // object goes.
 class VideoDecoderPool : public GlobalThreadPool<VideoDecoderPool>
 {

@@ -14,6 +14,7 @@ struct VideoFrameDecoder::Shared
 {
     std::mutex mutex;
     VideoFrameDecoder* owner = nullptr;
+    QImage spare;
     TqPEGDecoder decoder;
 };
 
@@ -36,6 +37,12 @@ bool VideoFrameDecoder::isBusy() const
     return m_busy;
 }
 
+void VideoFrameDecoder::recycle(QImage&& picture)
+{
+    std::lock_guard<std::mutex> lock(m_shared->mutex);
+    m_shared->spare = std::move(picture);
+}
+
 bool VideoFrameDecoder::decode(const TqPEGFrame& frame, const QSize& atLeast)
 {
     if (m_busy)
@@ -43,9 +50,14 @@ bool VideoFrameDecoder::decode(const TqPEGFrame& frame, const QSize& atLeast)
     m_busy = true;
     const std::shared_ptr<Shared> shared = m_shared;
     VideoDecoderPool::globalInstance()->start([shared, frame, atLeast] {
+        QImage spare;
+        {
+            std::lock_guard<std::mutex> lock(shared->mutex);
+            spare = std::move(shared->spare);
+        }
         QString reason;
         QSize frameSize;
-        const QImage image = shared->decoder.decode(frame.data(), atLeast, &reason, &frameSize);
+        const QImage image = shared->decoder.decode(frame.data(), atLeast, &reason, &frameSize, std::move(spare));
         // Posted while the owner cannot go; a posted call to an owner that
         // goes before it runs is dropped with the owner's events.
         std::lock_guard<std::mutex> lock(shared->mutex);

@@ -29,6 +29,9 @@ public:
     // previous frame is still being decoded.
     bool decode(const TqPEGFrame& frame, const QSize& atLeast);
     bool isBusy() const;
+    // A picture its user is done with: the next frame of its size is
+    // decoded into it.
+    void recycle(QImage&& picture);
 
 signals:
     // The picture at its decoded size and the frame's full size.
