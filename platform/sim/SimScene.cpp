@@ -79,6 +79,7 @@ SimScene::SimScene(const NodeID& id, SimCamera::EKind kind)
     m_groundNear = QColor::fromHsv(ground, hue(60, 140), hue(50, 100));
     m_road = QColor::fromHsv(hue(0, 359), hue(0, 30), hue(70, 120));
     m_car = QColor::fromHsv(hue(0, 359), hue(170, 255), hue(170, 250));
+    m_secondCar = QColor::fromHsv(hue(0, 359), hue(40, 200), hue(60, 230));
     m_lamp = QColor::fromHsv(hue(35, 60), hue(120, 220), 255);
     m_carLeftToRight = hue(0, 1) == 1;
     m_hillSeed = uniform(0, 1);
@@ -284,21 +285,26 @@ void SimScene::paintMotion(QPainter& painter, const View& view, double phase) co
     painter.setBrush(lit ? m_lamp : QColor(80, 80, 80));
     painter.drawEllipse(QPointF(poleX, poleTop), glow * 0.3, glow * 0.3);
 
-    // A car crossing the image once per loop.
-    const double carWidth = 0.22 * qMin(r.width(), r.height() * 4.0 / 3.0);
-    const double carHeight = carWidth * 0.42;
-    const double travel = lensPhase * (r.width() + 2 * carWidth) - carWidth;
-    const double carX = m_carLeftToRight ? r.left() + travel : r.right() - travel - carWidth;
-    const double carBottom = horizon + 0.64 * groundHeight;
-    paintCar(painter, QRectF(carX, carBottom - carHeight, carWidth, carHeight));
+    // Two cars crossing the image once per loop, half a loop apart, one on
+    // each lane: one of them is always in the picture.
+    for (int lane = 0; lane < 2; ++lane) {
+        const double scale = lane == 0 ? 1.0 : 0.8;
+        const double carWidth = 0.22 * scale * qMin(r.width(), r.height() * 4.0 / 3.0);
+        const double carHeight = carWidth * 0.42;
+        const double travel = fraction(lensPhase + 0.5 * lane) * (r.width() + 2 * carWidth) - carWidth;
+        const bool leftToRight = m_carLeftToRight != (lane == 1);
+        const double carX = leftToRight ? r.left() + travel : r.right() - travel - carWidth;
+        const double carBottom = horizon + (lane == 0 ? 0.64 : 0.55) * groundHeight;
+        paintCar(painter, QRectF(carX, carBottom - carHeight, carWidth, carHeight), lane == 0 ? m_car : m_secondCar);
+    }
     painter.restore();
 }
 
-void SimScene::paintCar(QPainter& painter, const QRectF& body) const
+void SimScene::paintCar(QPainter& painter, const QRectF& body, const QColor& colour) const
 {
     const double w = body.width();
     const double h = body.height();
-    painter.setBrush(m_car);
+    painter.setBrush(colour);
     painter.drawRoundedRect(QRectF(body.left(), body.top() + h * 0.4, w, h * 0.45), h * 0.12, h * 0.12);
     painter.drawRoundedRect(QRectF(body.left() + w * 0.22, body.top(), w * 0.5, h * 0.5), h * 0.15, h * 0.15);
     painter.setBrush(QColor(170, 210, 235));

@@ -16,9 +16,9 @@ namespace sim {
 
 // What a simulated camera sees: a street scene of its own look, drawn from
 // its id (colours of sky and ground, hills, buildings with lit windows,
-// trees), with motion that repeats once per loop: a car crossing each lens
-// image, a cloud drifting, a lamp switching on and off and the light of the
-// whole scene dimming and brightening. The picture holds no words.
+// trees), with motion that repeats once per loop: two cars crossing each
+// lens image, a cloud drifting, a lamp switching on and off and the light
+// of the whole scene dimming and brightening. The picture holds no words.
 //
 // The scene is a strip around the camera; a lens image shows a part of it:
 // a one-lens camera a quarter, each lens of a two-lens camera one half
@@ -74,7 +74,7 @@ private:
     void paintBuilding(QPainter& painter, const View& view, const Building& building) const;
     void paintTree(QPainter& painter, const View& view, const Tree& tree) const;
     void paintMotion(QPainter& painter, const View& view, double phase) const;
-    void paintCar(QPainter& painter, const QRectF& body) const;
+    void paintCar(QPainter& painter, const QRectF& body, const QColor& colour) const;
     void paintFisheyeBorder(QPainter& painter, const View& view) const;
 
     SimCamera::EKind m_kind;
@@ -87,6 +87,7 @@ private:
     QColor m_groundFar;
     QColor m_road;
     QColor m_car;
+    QColor m_secondCar;
     QColor m_lamp;
     bool m_carLeftToRight;
     double m_hillSeed;
