@@ -4,6 +4,7 @@
 #include "tqcodec/TqPEGTime.h"
 
 #include <QByteArray>
+#include <QMetaType>
 
 namespace tq {
 
@@ -31,3 +32,5 @@ private:
 };
 
 } // namespace tq
+
+Q_DECLARE_METATYPE(tq::TqPEGFrame)
