@@ -78,8 +78,11 @@ QSize TqPEGDecoder::scaledSize(const QSize& full, const QSize& atLeast)
     QSize best = full;
     for (int i = 0; factors && i < count; ++i) {
         const tjscalingfactor factor = factors[i];
-        if (factor.num > factor.denom)
-            continue; // never larger than the frame
+        // Never larger than the frame; and only the halvings, which the
+        // library decodes fast: its other factors (7/8 ... 3/8) cost more
+        // than the full size.
+        if (factor.num != 1 || (factor.denom & (factor.denom - 1)) != 0)
+            continue;
         const QSize scaled(TJSCALED(full.width(), factor), TJSCALED(full.height(), factor));
         if (scaled.width() >= atLeast.width() && scaled.height() >= atLeast.height()
             && scaled.width() < best.width())

@@ -8,9 +8,10 @@
 namespace tq {
 
 // Decodes coded frames (JPEG standing in for the maker's frame format) with
-// the TurboJPEG library, at the smallest of the library's scale factors that
-// still gives the size asked for, so that a frame shown in a small pane
-// costs a fraction of a full decode.
+// the TurboJPEG library, at the smallest of the library's fast scale
+// factors (1/1, 1/2, 1/4, 1/8) that still gives the size asked for, so that
+// a frame shown in a small pane costs a fraction of a full decode. (The
+// library's other factors, 7/8 to 3/8, decode slower than the full size.)
 //
 // Frames come from outside: data beyond kMaxFrameBytes, a picture wider or
 // higher than kMaxDimension, a header that cannot be read and data that

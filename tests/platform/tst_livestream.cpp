@@ -225,7 +225,7 @@ void TestLiveStream::decoderScalesToWhatIsAsked_data()
     QTest::newRow("an eighth") << QSize(80, 60) << QSize(80, 60);
     QTest::newRow("a quarter") << QSize(150, 100) << QSize(160, 120);
     QTest::newRow("a half") << QSize(300, 240) << QSize(320, 240);
-    QTest::newRow("just over a half") << QSize(321, 200) << QSize(400, 300);
+    QTest::newRow("just over a half") << QSize(321, 200) << QSize(640, 480);
     QTest::newRow("larger than the frame") << QSize(1280, 960) << QSize(640, 480);
 }
 
@@ -424,9 +424,10 @@ void TestLiveStream::paneGetsTheScaleItNeeds_data()
     QTest::addColumn<QSize>("decoded");
     QTest::newRow("a quarter of the frame") << QSize(160, 120) << 0 << false << QSize(160, 120);
     QTest::newRow("half the frame") << QSize(320, 240) << 0 << false << QSize(320, 240);
-    QTest::newRow("a little more than half") << QSize(330, 250) << 0 << false << QSize(400, 300);
+    QTest::newRow("a little more than half") << QSize(330, 250) << 0 << false << QSize(640, 480);
     QTest::newRow("wide widget, pane of 100 x 75") << QSize(300, 75) << 0 << false << QSize(160, 120);
-    QTest::newRow("soft zoom 2.25") << QSize(160, 120) << 2 << false << QSize(400, 300);
+    QTest::newRow("soft zoom 2.25") << QSize(160, 120) << 2 << false << QSize(640, 480);
+    QTest::newRow("soft zoom 1.5") << QSize(160, 120) << 1 << false << QSize(320, 240);
     QTest::newRow("native size") << QSize(1000, 800) << 0 << true << QSize(640, 480);
 }
 
