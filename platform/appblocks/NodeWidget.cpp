@@ -1387,9 +1387,7 @@ void NodeWidget::updateRunning()
         return;
     m_running = run;
     if (run) {
-        channel();
-        updateRequest();
-        m_channel->start();
+        channel()->start();
     } else if (m_channel) {
         m_channel->stop();
     }
