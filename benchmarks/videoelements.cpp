@@ -303,7 +303,7 @@ bool runElements(const tq::NodeIDList& ids, const QSize& size, int seconds, Meas
                 if (element->displayedFrames() == 0)
                     return false;
             }
-            return tq::sim::SimStreamSource::instance().allComplete();
+            return tq::sim::SimStreamSource::instance().allFinished();
         },
         60000);
     std::printf("frame loops coded:     %s in %.1f s (%.1f MB of frames held)\n", ready ? "all" : "NOT ALL",

@@ -12,6 +12,7 @@ SimFrameLoop::SimFrameLoop(const SimScene& scene, const SimStreamFormat& format)
     , m_ready(0)
     , m_bytes(0)
     , m_cancelled(false)
+    , m_finished(false)
 {
 }
 
@@ -25,9 +26,9 @@ int SimFrameLoop::readyCount() const
     return m_ready.load(std::memory_order_acquire);
 }
 
-bool SimFrameLoop::isComplete() const
+bool SimFrameLoop::isFinished() const
 {
-    return readyCount() == kFrames;
+    return m_finished.load();
 }
 
 QByteArray SimFrameLoop::frame(int index) const
@@ -49,16 +50,17 @@ void SimFrameLoop::encodeAll()
     TqPEGEncoder encoder;
     const QSize lensSize = m_format.lensSize();
     const QImage background = m_scene.background(lensSize, m_format.lenses());
-    for (int index = readyCount(); index < kFrames && !isCancelled(); ++index) {
+    for (int index = readyCount(); index < kFrames && !isCancelled() && m_bytes < kMaxBytes; ++index) {
         QImage picture = background.copy();
         m_scene.animate(picture, lensSize, m_format.lenses(), double(index) / kFrames);
         const QByteArray coded = encoder.encode(picture, m_format.codingQuality());
         if (coded.isEmpty())
-            return; // out of memory or a library failure: the loop stays short
+            break; // out of memory or a library failure: the loop stays short
         m_frames[size_t(index)] = coded;
         m_bytes += coded.size();
         m_ready.store(index + 1, std::memory_order_release);
     }
+    m_finished = true;
 }
 
 void SimFrameLoop::cancel()

@@ -17,16 +17,21 @@ namespace sim {
 // camera's scene and coded in order by encodeAll() on a worker thread.
 // Readers on other threads may use the frames already coded while the rest
 // is still being coded (readyCount grows, frames never change once coded).
+// A loop of huge frames stops at kMaxBytes (a simulation file may give a
+// camera frames of up to 16384 x 16384): it is then shorter.
 class SimFrameLoop
 {
 public:
     static const int kFrames = 4 * SimStreamFormat::kFullFrameRate;
+    static const qint64 kMaxBytes = 128 * 1024 * 1024;
 
     SimFrameLoop(const SimScene& scene, const SimStreamFormat& format);
 
     SimStreamFormat format() const;
     int readyCount() const;
-    bool isComplete() const;
+    // Coding has ended: all frames, or fewer (cancelled, too many bytes,
+    // a picture too large for the memory).
+    bool isFinished() const;
     // Frame index of the loop; empty for one not yet coded.
     QByteArray frame(int index) const;
     // Bytes of the frames coded so far.
@@ -44,6 +49,7 @@ private:
     std::atomic<int> m_ready;
     std::atomic<qint64> m_bytes;
     std::atomic<bool> m_cancelled;
+    std::atomic<bool> m_finished;
 };
 
 typedef std::shared_ptr<SimFrameLoop> SimFrameLoopPtr;

@@ -59,7 +59,7 @@ void SimStreamSource::release(const SimFrameLoopPtr& loop)
             continue;
         if (--it->users > 0)
             return;
-        if (!loop->isComplete()) {
+        if (!loop->isFinished()) {
             // Nobody waits for the rest of it.
             loop->cancel();
             m_loops.erase(it);
@@ -96,8 +96,10 @@ QByteArray SimStreamSource::frameAt(const NodeID& camera, const SimFrameLoopPtr&
     const int ready = loop->readyCount();
     if (ready == 0)
         return QByteArray();
-    const qint64 tick = milliseconds / (1000 / SimStreamFormat::kFullFrameRate);
-    int index = int((tick + loopOffset(camera)) % SimFrameLoop::kFrames);
+    const qint64 tick = milliseconds / (1000 / SimStreamFormat::kFullFrameRate) + loopOffset(camera);
+    // A loop still being coded shows its newest frame; one that stopped
+    // short loops over the frames it has.
+    int index = int(tick % (loop->isFinished() ? ready : SimFrameLoop::kFrames));
     if (index >= ready)
         index = ready - 1;
     const QByteArray frame = loop->frame(index);
@@ -130,10 +132,10 @@ qint64 SimStreamSource::heldBytes() const
     return bytes;
 }
 
-bool SimStreamSource::allComplete() const
+bool SimStreamSource::allFinished() const
 {
     for (const Entry& entry : m_loops) {
-        if (!entry.loop->isComplete())
+        if (!entry.loop->isFinished())
             return false;
     }
     return true;

@@ -42,10 +42,10 @@ public:
     void setSendsDamagedFrames(const NodeID& camera, bool damaged);
     bool sendsDamagedFrames(const NodeID& camera) const;
 
-    // Loops held and their bytes; whether every held loop is coded.
+    // Loops held and their bytes; whether every held loop is done coding.
     int loopCount() const;
     qint64 heldBytes() const;
-    bool allComplete() const;
+    bool allFinished() const;
 
     // Cancels every loop and forgets them (and the knobs).
     void clear();
