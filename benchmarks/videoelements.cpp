@@ -1,29 +1,50 @@
-// Measures the cost of the video elements: sixteen elements of simulated
-// cameras at 25 frames per second, arranged 4 x 4 in one window, for a
-// number of seconds. Prints the frames painted per element, the process's
-// CPU time (user + system, getrusage) per painted frame and as a share of
-// one core, and the peak memory (largest resident set).
+// Measures the road of live video into the video elements against a plain
+// widget. Sixteen simulated cameras stream 640 x 480 frames at 25 frames
+// per second through their live channels.
 //
-// Usage: bench_videoelements [seconds] [width height]   (defaults 10, 1280 960)
+// Phase 1: sixteen video elements, 4 x 4 in one window, decode the frames
+// on their worker threads at the scale their panes need and paint them.
+// Phase 2: one plain widget takes the same frames from the same channels,
+// decodes them on the GUI thread with Qt's own JPEG reader
+// (QImage::loadFromData) and draws them scaled into 16 tiles.
+//
+// Each phase starts once every camera's frame loop is coded and every
+// picture is shown, settles for a second and is measured for a number of
+// seconds: frames painted, the process's CPU time (user + system, all
+// threads, getrusage) per painted frame, the longest stall of the GUI
+// thread (the largest lateness of a 5 ms timer; measured first with
+// nothing running, for the machine's own share). At the end: the ratio of
+// the two CPU times per frame (goal: the elements at most 0.8 of the plain
+// widget) and the peak memory (largest resident set).
+//
+// Usage: bench_videoelements [seconds] [width height]   (defaults 3, 1280 960)
 // Headless: QT_QPA_PLATFORM=offscreen bench_videoelements
 
 #include "appblocks/LayoutViewer.h"
 #include "appblocks/VideoElement.h"
 #include "basis/MetaTypes.h"
+#include "devicedriverkit/LiveChannel.h"
 #include "sim/SimNetwork.h"
+#include "sim/SimStreamSource.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPainter>
 #include <QTimer>
 
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
-const int kElements = 16;
+const int kCameras = 16;
 const float kRate = 25.0f;
+const int kProbeMs = 5;
 
 double cpuSeconds()
 {
@@ -33,25 +54,24 @@ double cpuSeconds()
         + usage.ru_stime.tv_usec / 1e6;
 }
 
-long peakKilobytes()
+double peakMegabytes()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    return usage.ru_maxrss / 1024.0;
 }
 
-// Sixteen cameras: the demonstration cameras' kinds over and over, each
-// with an id and a name of its own.
+// Sixteen one-lens cameras, each with an id (and so a scene) of its own;
+// they stream their factory resolution, 640 x 480.
 tq::NodeIDList addCameras()
 {
     tq::sim::SimNetwork* network = tq::sim::SimNetwork::instance();
-    const QList<tq::sim::SimCamera> demo = tq::sim::SimNetwork::demoCameras();
     network->reset();
     tq::NodeIDList ids;
-    for (int i = 0; i < kElements; ++i) {
-        tq::sim::SimCamera camera = demo.at(i % demo.size());
-        camera.id = QStringLiteral("bench-%1").arg(i + 1);
-        camera.name = QStringLiteral("%1 %2").arg(camera.name).arg(i + 1);
+    for (int i = 0; i < kCameras; ++i) {
+        tq::sim::SimCamera camera(QStringLiteral("bench-%1").arg(i + 1), QStringLiteral("Camera %1").arg(i + 1),
+                                  tq::sim::SimCamera::eSingleLens);
+        camera.firmware = tq::VersionNumber(4, 1, 4, 20);
         camera.password = QStringLiteral("bench-%1").arg(i + 1);
         camera.address = QStringLiteral("192.168.7.%1").arg(i + 1);
         QString error;
@@ -62,20 +82,181 @@ tq::NodeIDList addCameras()
     return ids;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// Runs the event loop until the condition holds (looked at every 20 ms) or
+// the time is up.
+bool waitFor(const std::function<bool()>& condition, int milliseconds)
 {
-    QApplication app(argc, argv);
-    tq::registerMetaTypes();
-    const QStringList args = app.arguments();
-    const int seconds = args.size() > 1 ? qBound(1, args.at(1).toInt(), 3600) : 10;
-    QSize size(1280, 960);
-    if (args.size() > 3)
-        size = QSize(qBound(160, args.at(2).toInt(), 7680), qBound(120, args.at(3).toInt(), 4320));
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (condition())
+            loop.quit();
+    });
+    look.start(20);
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    if (!condition())
+        loop.exec();
+    return condition();
+}
 
-    const tq::NodeIDList ids = addCameras();
-    tq::LayoutViewer viewer;
+void runFor(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The lateness of a 5 ms timer: how long the GUI thread was busy at a stretch.
+class StallProbe
+{
+public:
+    StallProbe()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(kProbeMs);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            m_longest = qMax(m_longest, m_clock.restart() - kProbeMs);
+        });
+    }
+    void start()
+    {
+        m_longest = 0;
+        m_clock.start();
+        m_timer.start();
+    }
+    qint64 stop()
+    {
+        m_timer.stop();
+        return m_longest;
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_longest = 0;
+};
+
+struct Measurement
+{
+    double seconds = 0;
+    int frames = 0;
+    double cpu = 0;
+    qint64 stallMs = 0;
+
+    double cpuPerFrameMs() const { return frames > 0 ? 1000.0 * cpu / frames : 0.0; }
+};
+
+// Measures a phase: settles, then counts painted frames and CPU time.
+Measurement measure(int seconds, const std::function<int()>& paintedFrames)
+{
+    runFor(1000);
+    StallProbe probe;
+    Measurement result;
+    const int startFrames = paintedFrames();
+    const double startCpu = cpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    probe.start();
+    runFor(seconds * 1000);
+    result.stallMs = probe.stop();
+    result.cpu = cpuSeconds() - startCpu;
+    result.seconds = wall.elapsed() / 1000.0;
+    result.frames = paintedFrames() - startFrames;
+    return result;
+}
+
+// The plain way: the channels' frames decoded on the GUI thread with Qt's
+// JPEG reader, drawn scaled into 16 tiles.
+class PlainTiles : public QWidget
+{
+public:
+    explicit PlainTiles(const tq::NodeIDList& cameras)
+        : m_pictures(cameras.size())
+        , m_fresh(cameras.size(), false)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        for (int i = 0; i < cameras.size(); ++i) {
+            auto channel = std::make_shared<tq::LiveChannel>(cameras.at(i));
+            tq::sim::SimStreamFormat::Request request;
+            request.frameRate = kRate;
+            channel->setRequest(request);
+            QObject::connect(channel.get(), &tq::LiveChannel::frameArrived, this,
+                             [this, i](const tq::TqPEGFrame& frame) { take(i, frame); });
+            m_channels.push_back(channel);
+        }
+    }
+
+    void start()
+    {
+        for (const auto& channel : m_channels)
+            channel->start();
+    }
+    void stop()
+    {
+        for (const auto& channel : m_channels)
+            channel->stop();
+    }
+    int painted() const { return m_painted; }
+    int shown() const
+    {
+        int count = 0;
+        for (const QImage& picture : m_pictures)
+            count += picture.isNull() ? 0 : 1;
+        return count;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.fillRect(rect(), Qt::black);
+        const int columns = 4;
+        const QSize tile(width() / columns, height() / columns);
+        for (int i = 0; i < m_pictures.size(); ++i) {
+            if (m_pictures.at(i).isNull())
+                continue;
+            const QRect cell(QPoint((i % columns) * tile.width(), (i / columns) * tile.height()), tile);
+            const QSize shown = m_pictures.at(i).size().scaled(cell.size() - QSize(4, 4), Qt::KeepAspectRatio);
+            const QRect target(cell.center() - QPoint(shown.width() / 2, shown.height() / 2), shown);
+            painter.drawImage(target, m_pictures.at(i));
+            if (m_fresh.at(i)) {
+                m_fresh[i] = false;
+                ++m_painted;
+            }
+        }
+    }
+
+private:
+    void take(int index, const tq::TqPEGFrame& frame)
+    {
+        QImage picture;
+        if (!picture.loadFromData(frame.data(), "JPEG"))
+            return;
+        m_pictures[index] = picture;
+        m_fresh[index] = true;
+        update();
+    }
+
+    std::vector<std::shared_ptr<tq::LiveChannel>> m_channels;
+    QVector<QImage> m_pictures;
+    QVector<bool> m_fresh;
+    int m_painted = 0;
+};
+
+void report(const char* name, const Measurement& m)
+{
+    std::printf("%s\n", name);
+    std::printf("  frames painted:        %d (%.1f per second and picture)\n", m.frames,
+                m.frames / double(kCameras) / m.seconds);
+    std::printf("  CPU time:              %.3f s (%.1f %% of one core)\n", m.cpu, 100.0 * m.cpu / m.seconds);
+    std::printf("  CPU time per frame:    %.3f ms\n", m.cpuPerFrameMs());
+    std::printf("  longest GUI stall:     %lld ms\n", static_cast<long long>(m.stallMs));
+}
+
+// Sixteen video elements of the cameras, 4 x 4 in the viewer.
+QList<tq::VideoElement*> addElements(tq::LayoutViewer& viewer, const tq::NodeIDList& ids, const QSize& size)
+{
     viewer.setWindowTitle(QStringLiteral("Video elements"));
     viewer.resize(size);
     viewer.createLayout(QStringLiteral("Sixteen"));
@@ -94,39 +275,93 @@ int main(int argc, char** argv)
                        QSize(4, 3));
     for (int i = 0; i < rects.size(); ++i)
         elements.at(i)->setSizeRect(rects.at(i));
+    return elements;
+}
+
+int sum(const QList<tq::VideoElement*>& elements, int (tq::NodeWidget::*count)() const)
+{
+    int total = 0;
+    for (tq::VideoElement* element : elements)
+        total += (element->*count)();
+    return total;
+}
+
+// Phase 1: the video elements, once every loop is coded and every element
+// shows a picture; false when that did not happen within a minute.
+bool runElements(const tq::NodeIDList& ids, const QSize& size, int seconds, Measurement* result)
+{
+    tq::LayoutViewer viewer;
+    const QList<tq::VideoElement*> elements = addElements(viewer, ids, size);
+    QElapsedTimer coding;
+    coding.start();
     viewer.show();
     for (tq::VideoElement* element : elements)
         element->startViewing(true, false);
+    const bool ready = waitFor(
+        [&elements] {
+            for (tq::VideoElement* element : elements) {
+                if (element->displayedFrames() == 0)
+                    return false;
+            }
+            return tq::sim::SimStreamSource::instance().allFinished();
+        },
+        60000);
+    std::printf("frame loops coded:     %s in %.1f s (%.1f MB of frames held)\n", ready ? "all" : "NOT ALL",
+                coding.elapsed() / 1000.0, tq::sim::SimStreamSource::instance().heldBytes() / 1048576.0);
+    const int dropped = sum(elements, &tq::NodeWidget::droppedFrames);
+    *result = measure(seconds, [&elements] { return sum(elements, &tq::NodeWidget::displayedFrames); });
+    report("video elements (decoded on worker threads, scaled decoding)", *result);
+    const QSize pane = elements.first()->framePane().size();
+    const QSize decoded = elements.first()->decodedSize();
+    std::printf("  pane / decoded size:   %dx%d / %dx%d, %d frames dropped\n", pane.width(), pane.height(),
+                decoded.width(), decoded.height(), sum(elements, &tq::NodeWidget::droppedFrames) - dropped);
+    for (tq::VideoElement* element : elements)
+        element->stopViewing(true);
+    return ready;
+}
 
-    // One second to settle (first frames, pictures drawn), then measure.
-    int startFrames = 0;
-    double startCpu = 0;
-    QElapsedTimer wall;
-    QTimer::singleShot(1000, [&] {
-        for (tq::VideoElement* element : elements)
-            startFrames += element->displayedFrames();
-        startCpu = cpuSeconds();
-        wall.start();
-        QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
-    });
-    app.exec();
+// Phase 2: the plain widget with the same frames.
+Measurement runPlain(const tq::NodeIDList& ids, const QSize& size, int seconds)
+{
+    PlainTiles plain(ids);
+    plain.resize(size);
+    plain.show();
+    plain.start();
+    waitFor([&plain] { return plain.shown() == kCameras; }, 20000);
+    const Measurement result = measure(seconds, [&plain] { return plain.painted(); });
+    plain.stop();
+    report("plain widget (QImage::loadFromData on the GUI thread, drawn scaled)", result);
+    return result;
+}
 
-    const double elapsed = wall.elapsed() / 1000.0;
-    const double cpu = cpuSeconds() - startCpu;
-    int frames = -startFrames;
-    int delivered = 0;
-    for (tq::VideoElement* element : elements) {
-        frames += element->displayedFrames();
-        delivered += element->frameNumber();
-    }
-    const double perElement = frames / double(kElements) / elapsed;
-    std::printf("video elements:        %d at %.0f fps asked, %dx%d window, %s\n", kElements, double(kRate),
-                size.width(), size.height(), qPrintable(QGuiApplication::platformName()));
-    std::printf("measured:              %.2f s\n", elapsed);
-    std::printf("frames painted:        %d (%.1f per second and element)\n", frames, perElement);
-    std::printf("frames delivered:      %d in all\n", delivered);
-    std::printf("CPU time:              %.3f s (%.1f %% of one core)\n", cpu, 100.0 * cpu / elapsed);
-    std::printf("CPU time per frame:    %.3f ms\n", frames > 0 ? 1000.0 * cpu / frames : 0.0);
-    std::printf("peak memory (RSS):     %.1f MB\n", peakKilobytes() / 1024.0);
-    return 0;
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    tq::registerMetaTypes();
+    const QStringList args = app.arguments();
+    const int seconds = args.size() > 1 ? qBound(1, args.at(1).toInt(), 3600) : 3;
+    QSize size(1280, 960);
+    if (args.size() > 3)
+        size = QSize(qBound(160, args.at(2).toInt(), 7680), qBound(120, args.at(3).toInt(), 4320));
+
+    const tq::NodeIDList ids = addCameras();
+    std::printf("cameras:               %d, 640x480 frames at %.0f fps, window %dx%d, platform %s\n", kCameras,
+                double(kRate), size.width(), size.height(), qPrintable(QGuiApplication::platformName()));
+    std::printf("measured:              %d s per phase after 1 s of settling\n", seconds);
+    // What the machine itself makes the timer late by, with nothing to do.
+    const Measurement idle = measure(1, [] { return 0; });
+    std::printf("idle GUI thread:       longest stall %lld ms\n", static_cast<long long>(idle.stallMs));
+    Measurement elements;
+    const bool ready = runElements(ids, size, seconds, &elements);
+    const double elementsPeak = peakMegabytes();
+    const Measurement plain = runPlain(ids, size, seconds);
+
+    const double ratio = plain.cpuPerFrameMs() > 0 ? elements.cpuPerFrameMs() / plain.cpuPerFrameMs() : 0.0;
+    std::printf("CPU per frame, elements / plain widget: %.2f (goal at most 0.80)\n", ratio);
+    std::printf("longest GUI stall of the elements:      %lld ms (goal under 20 ms)\n",
+                static_cast<long long>(elements.stallMs));
+    std::printf("peak memory (RSS):     %.1f MB after the elements, %.1f MB in all\n", elementsPeak, peakMegabytes());
+    return ready ? 0 : 1;
 }

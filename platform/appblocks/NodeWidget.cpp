@@ -1,10 +1,15 @@
 #include "appblocks/NodeWidget.h"
 
 #include "appblocks/Playlist.h"
+#include "appblocks/VideoFrameDecoder.h"
 #include "basis/LogQt.h"
+#include "basis/LogThrottle.h"
+#include "devicedriverkit/LiveChannel.h"
 #include "devicestore/NodeDB.h"
 #include "os/SoundPlayer.h"
 #include "sim/SimNetwork.h"
+#include "sim/SimStreamFormat.h"
+#include "tqcodec/TqPEGDecoder.h"
 #include "viewwidgets/OnScreenControl.h"
 #include "viewwidgets/OnScreenRectControl.h"
 
@@ -17,16 +22,19 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QKeyEvent>
-#include <QLinearGradient>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QSet>
+#include <QtMath>
+#include <QTime>
 #include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
 
 #include <cmath>
+#include <cstring>
 
 namespace tq {
 
@@ -36,12 +44,32 @@ namespace {
 
 const float kMaxZoom = 8.0f;
 const float kZoomStep = 1.5f;
+const qreal kUnfilteredScale = 0.03;
 
-// Every widget that is viewing and shown; the shared frame clock serves them.
-QList<NodeWidget*>& runningWidgets()
+// Reads frame headers and decodes snapshots on the GUI thread.
+TqPEGDecoder& guiDecoder()
 {
-    static QList<NodeWidget*> list;
-    return list;
+    static TqPEGDecoder decoder;
+    return decoder;
+}
+
+// The frame time as the clock shows it, in local time. The offset from UTC
+// is looked up once a minute (a lookup asks the system's time zone file;
+// offsets change on the hour at most), not for every frame.
+QString clockText(const TqPEGTime& time)
+{
+    static qint64 minute = -1;
+    static qint64 offsetMs = 0;
+    if (!time.isSet() || time.isMaximum())
+        return QString();
+    const qint64 ms = time.raw();
+    if (ms / 60000 != minute) {
+        minute = ms / 60000;
+        offsetMs = qint64(QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime).offsetFromUtc()) * 1000;
+    }
+    const qint64 local = ms + offsetMs;
+    const qint64 dayMs = ((local % 86400000) + 86400000) % 86400000;
+    return QTime::fromMSecsSinceStartOfDay(int(dayMs)).toString(QStringLiteral("HH:mm:ss.zzz"));
 }
 
 QElapsedTimer& monotonicClock()
@@ -50,12 +78,6 @@ QElapsedTimer& monotonicClock()
     if (!clock.isValid())
         clock.start();
     return clock;
-}
-
-QPointer<QTimer>& frameClock()
-{
-    static QPointer<QTimer> timer;
-    return timer;
 }
 
 // Cameras whose panorama-view configuration mode is on.
@@ -108,10 +130,16 @@ NodeWidget::NodeWidget(QWidget* parent, Qt::WindowFlags flags, int viewMode, con
     , m_frameRate(0)
     , m_limitUpScale(false)
     , m_frameNumber(0)
-    , m_paintedFrame(0)
     , m_displayedFrames(0)
-    , m_nextFrameDue(0)
-    , m_pictureValid(false)
+    , m_droppedFrames(0)
+    , m_channel(nullptr)
+    , m_decoder(new VideoFrameDecoder(this))
+    , m_generation(0)
+    , m_decodeGeneration(0)
+    , m_imageSerial(0)
+    , m_paintedSerial(0)
+    , m_signalLost(false)
+    , m_decorationsValid(false)
     , m_camera(eCameraBoth)
     , m_activeEye(0)
     , m_activeWindow(0)
@@ -136,11 +164,12 @@ NodeWidget::NodeWidget(QWidget* parent, Qt::WindowFlags flags, int viewMode, con
     setMouseTracking(false);
     m_ownDisplay.setWidget(this);
     connect(NodeDB::getDB(), &NodeDB::nodeUpdated, this, &NodeWidget::nodeUpdated);
+    connect(m_decoder, &VideoFrameDecoder::decoded, this, &NodeWidget::frameDecoded);
+    connect(m_decoder, &VideoFrameDecoder::failed, this, &NodeWidget::frameFailed);
 }
 
 NodeWidget::~NodeWidget()
 {
-    runningWidgets().removeAll(this);
     if (m_display && m_display->widget() == this)
         m_display->setWidget(nullptr);
 }
@@ -175,9 +204,10 @@ bool NodeWidget::journalContains(const QString& call) const
 
 void NodeWidget::resetCamera()
 {
+    dropPicture();
+    m_lastFrame.clear();
     m_frameSize = QSize();
     m_frameNumber = 0;
-    m_paintedFrame = 0;
     m_frameTime = TqPEGTime();
     m_zoom = 1.0f;
     m_pan = 0;
@@ -206,6 +236,9 @@ void NodeWidget::setVideoService(const NodeID& id, int viewMode)
 void NodeWidget::applyService(const NodeID& id, int viewMode)
 {
     if (id != m_id) {
+        // The old camera's channel goes; a running stream starts anew.
+        dropChannel();
+        m_running = false;
         m_id = id;
         resetCamera();
     }
@@ -214,6 +247,7 @@ void NodeWidget::applyService(const NodeID& id, int viewMode)
     if (m_slider)
         m_slider->setAlpha(m_viewMode == eViewPlayer ? 255 : 0);
     invalidatePicture();
+    updateRequest();
     updateRunning();
 }
 
@@ -233,7 +267,7 @@ NodeWidget::EState NodeWidget::state() const
         return eStateIdle;
     if (m_viewMode == eViewPlayer)
         return eStatePlaying;
-    return m_frameNumber > 0 ? eStateLive : eStatePreparing;
+    return pictureShown() ? eStateLive : eStatePreparing;
 }
 
 bool NodeWidget::isViewing() const
@@ -255,6 +289,7 @@ void NodeWidget::startViewing(int viewMode, bool restart, bool flag)
     if (m_slider)
         m_slider->setAlpha(m_viewMode == eViewPlayer ? 255 : 0);
     invalidatePicture();
+    updateRequest();
     updateRunning();
 }
 
@@ -272,7 +307,6 @@ void NodeWidget::restartViewing(bool restart, bool flag)
     record(QStringLiteral("restartViewing(%1,%2)").arg(boolText(restart), boolText(flag)));
     m_viewing = true;
     m_playing = m_viewMode == eViewPlayer;
-    m_nextFrameDue = 0;
     invalidatePicture();
     updateRunning();
 }
@@ -282,13 +316,16 @@ void NodeWidget::stopViewing(bool clear)
     record(QStringLiteral("stopViewing(%1)").arg(boolText(clear)));
     m_viewing = false;
     m_playing = false;
+    updateRunning();
+    // Frames still being decoded are not shown.
+    ++m_generation;
     if (clear) {
+        dropPicture();
+        m_lastFrame.clear();
         m_frameSize = QSize();
         m_frameNumber = 0;
-        m_paintedFrame = 0;
     }
     invalidatePicture();
-    updateRunning();
 }
 
 void NodeWidget::startPlaying(const PlaybackChannelParams& params, bool flag)
@@ -306,6 +343,7 @@ void NodeWidget::startPlaying(const PlaybackChannelParams& params, bool flag)
     if (m_slider)
         m_slider->setAlpha(255);
     invalidatePicture();
+    updateRequest();
     updateRunning();
 }
 
@@ -329,6 +367,7 @@ void NodeWidget::setFrameRate(float rate)
 {
     record(QStringLiteral("setFrameRate(%1)").arg(double(rate)));
     m_frameRate = std::isfinite(rate) ? qMax(0.0f, rate) : 0.0f;
+    updateRequest();
 }
 
 float NodeWidget::frameRate() const
@@ -340,6 +379,7 @@ void NodeWidget::setPreviewSize(const QSize& size)
 {
     record(QStringLiteral("setPreviewSize(%1x%2)").arg(size.width()).arg(size.height()));
     m_previewSize = size;
+    updateRequest();
 }
 
 QSize NodeWidget::previewSize() const
@@ -441,23 +481,46 @@ int NodeWidget::displayedFrames() const
     return m_displayedFrames;
 }
 
+int NodeWidget::droppedFrames() const
+{
+    return m_droppedFrames;
+}
+
+QSize NodeWidget::decodedSize() const
+{
+    return m_image.size();
+}
+
+void* NodeWidget::getInterface(const char* id)
+{
+    if (id && std::strcmp(id, ITqPEGFrameReceiver::ID()) == 0)
+        return static_cast<ITqPEGFrameReceiver*>(this);
+    if (id && std::strcmp(id, IStreamProcessor::ID()) == 0)
+        return static_cast<IStreamProcessor*>(this);
+    if (id && std::strcmp(id, IErrorState::ID()) == 0)
+        return static_cast<IErrorState*>(this);
+    return ITqPEGFrameReceiver::getInterface(id);
+}
+
+std::set<ECauseOfDefect> NodeWidget::errorState() const
+{
+    return m_defects;
+}
+
+void NodeWidget::setErrorState(std::set<ECauseOfDefect> causes)
+{
+    m_defects = causes;
+}
+
 QImage NodeWidget::getCurrentImage() const
 {
-    if (m_frameNumber == 0 || !m_frameSize.isValid())
+    if (m_lastFrame.isEmpty())
         return QImage();
-    QImage image(m_frameSize, QImage::Format_RGB32);
-    QPainter painter(&image);
-    paintFrame(painter, m_frameSize);
-    QFont font = painter.font();
-    font.setPixelSize(qMax(12, m_frameSize.height() / 24));
-    painter.setFont(font);
-    const QFontMetrics metrics(font);
-    const QString text = m_frameTime.toDateTime().toLocalTime().toString(QStringLiteral("HH:mm:ss.zzz"));
-    const QRect box(8, m_frameSize.height() - metrics.height() - 16, metrics.horizontalAdvance(text) + 16,
-                    metrics.height() + 8);
-    painter.fillRect(box, QColor(0, 0, 0, 160));
-    painter.setPen(Qt::white);
-    painter.drawText(box, Qt::AlignCenter, text);
+    // A snapshot at the frame's full size, decoded here and now.
+    QString error;
+    const QImage image = guiDecoder().decode(m_lastFrame, QSize(), &error);
+    if (image.isNull())
+        TQ_LOG(2) << L"NodeWidget::getCurrentImage - " << m_id << L": " << error;
     return image;
 }
 
@@ -522,6 +585,7 @@ void NodeWidget::applyImageMode(int mode)
         if (mode != eCameraBoth)
             m_activeEye = mode == eCameraLens1 ? 1 : 0;
         invalidatePicture();
+        updateRequest();
         emit cameraEyeChanged(m_id, m_activeEye);
         emit frameRectChanged(m_id, computePane());
     }
@@ -1277,84 +1341,165 @@ NodeID NodeWidget::droppedNode(const QMimeData* mime)
 // ---------------------------------------------------------------------------
 // Frames
 
+LiveChannel* NodeWidget::channel()
+{
+    if (!m_channel && !m_id.isEmpty()) {
+        m_channel = new LiveChannel(m_id, this);
+        connect(m_channel, &LiveChannel::frameArrived, this, &NodeWidget::receiveFrame);
+        connect(m_channel, &LiveChannel::statusChanged, this, &NodeWidget::channelStatus);
+        updateRequest();
+    }
+    return m_channel;
+}
+
+void NodeWidget::dropChannel()
+{
+    delete m_channel;
+    m_channel = nullptr;
+    m_signalLost = false;
+    m_defects.clear();
+}
+
+void NodeWidget::dropPicture()
+{
+    // Frames on their way belong to the stream that ends here.
+    ++m_generation;
+    m_image = QImage();
+    invalidatePicture();
+}
+
+void NodeWidget::updateRequest()
+{
+    if (!m_channel)
+        return;
+    sim::SimStreamFormat::Request request;
+    request.lenses = getCamera();
+    request.viewMode = m_viewMode;
+    request.previewSize = m_previewSize;
+    request.frameRate = m_frameRate;
+    m_channel->setRequest(request);
+}
+
 void NodeWidget::updateRunning()
 {
     const bool run = m_viewing && !m_id.isEmpty() && m_still.isNull() && isVisible();
     if (run == m_running)
         return;
     m_running = run;
-    QList<NodeWidget*>& list = runningWidgets();
     if (run) {
-        list.append(this);
-        m_nextFrameDue = 0;
-        if (!frameClock()) {
-            QTimer* timer = new QTimer(QCoreApplication::instance());
-            timer->setTimerType(Qt::PreciseTimer);
-            timer->setInterval(1000 / kFullFrameRate);
-            connect(timer, &QTimer::timeout, [] { NodeWidget::tickAll(); });
-            frameClock() = timer;
-        }
-        if (!frameClock()->isActive())
-            frameClock()->start();
-    } else {
-        list.removeAll(this);
-        if (list.isEmpty() && frameClock())
-            frameClock()->stop();
+        channel()->start();
+    } else if (m_channel) {
+        m_channel->stop();
     }
 }
 
-void NodeWidget::tickAll()
+void NodeWidget::channelStatus(bool ok, const SessionStatusInfo& status)
 {
-    const qint64 now = monotonicClock().elapsed();
-    // A widget may stop (or go) while another one's frame is handled.
-    const QList<NodeWidget*> list = runningWidgets();
-    for (NodeWidget* widget : list) {
-        if (runningWidgets().contains(widget))
-            widget->tick(now);
+    m_defects.erase(eDefectConnectionLost);
+    m_defects.erase(eDefectAuthentication);
+    if (ok) {
+        m_signalLost = false;
+        return;
+    }
+    m_defects.insert(status.errorData.code() == LiveChannel::eErrorLoginRefused ? eDefectAuthentication
+                                                                               : eDefectConnectionLost);
+    if (!m_signalLost) {
+        m_signalLost = true;
+        dropPicture();
     }
 }
 
-void NodeWidget::tick(qint64 now)
+QSize NodeWidget::decodeTarget() const
 {
-    const float rate = (m_frameRate <= 0 || m_frameRate > kFullFrameRate) ? float(kFullFrameRate) : m_frameRate;
-    const qint64 interval = qMax<qint64>(1, qint64(1000.0f / rate + 0.5f));
-    // Half a clock tick early counts as on time.
-    const qint64 tolerance = 500 / kFullFrameRate;
-    if (m_nextFrameDue == 0)
-        m_nextFrameDue = now;
-    if (now + tolerance < m_nextFrameDue)
-        return;
-    // A camera that is not on the network (or does not answer) sends nothing.
-    const sim::SimCameraPtr camera = simCamera(m_id);
-    if (!camera || !camera->online)
-        return;
-    m_nextFrameDue += interval;
-    if (m_nextFrameDue < now)
-        m_nextFrameDue = now + interval;
-    frameArrived(QDateTime::currentMSecsSinceEpoch());
+    // Enough pixels for the pane at the soft zoom; the pane is the whole
+    // widget until the frame size is known.
+    const QRect pane = computePane();
+    const qreal scale = devicePixelRatioF() * qreal(m_zoom);
+    return QSize(qCeil(pane.width() * scale), qCeil(pane.height() * scale));
 }
 
-void NodeWidget::frameArrived(qint64 now)
+void NodeWidget::receiveFrame(const TqPEGFrame& frame)
 {
     ++m_frameNumber;
-    if (m_playing) {
-        const float rate = (m_frameRate <= 0 || m_frameRate > kFullFrameRate) ? float(kFullFrameRate) : m_frameRate;
-        const qint64 start = m_timePos.isSet() && !m_timePos.isMaximum() ? m_timePos.raw() : now;
-        m_timePos = TqPEGTime(start + qint64(1000.0f / rate), 0);
-        m_frameTime = m_timePos;
-    } else {
-        m_frameTime = TqPEGTime(now, 0);
+    m_lastFrame = frame.data();
+    // The header tells the frame's size at once (and refuses frames beyond
+    // the decoder's limits before they take a worker).
+    QSize size;
+    QString error;
+    if (!guiDecoder().readSize(frame.data(), &size, &error)) {
+        refuseFrame(frame, error);
+        return;
     }
-    if (!m_frameSize.isValid()) {
-        m_frameSize = cameraFrameSize();
-        invalidatePicture();
-        emit frameSizeChanged(m_id, m_frameSize);
-        emit frameRectChanged(m_id, computePane());
+    takeFrameSize(size);
+    if (!m_decoder->decode(frame, decodeTarget())) {
+        ++m_droppedFrames; // late: the previous frame is still being decoded
+        return;
+    }
+    m_decodeGeneration = m_generation;
+}
+
+void NodeWidget::takeFrameSize(const QSize& size)
+{
+    if (size == m_frameSize)
+        return;
+    const bool first = !m_frameSize.isValid();
+    m_frameSize = size;
+    invalidatePicture();
+    emit frameSizeChanged(m_id, m_frameSize);
+    emit frameRectChanged(m_id, computePane());
+    if (first)
         emit cameraAndPtzInfosReceived();
-    } else if (m_pictureValid) {
-        update(m_clockRect);
+}
+
+void NodeWidget::takeFrameTime(const TqPEGFrame& frame)
+{
+    if (m_viewMode != eViewPlayer) {
+        m_frameTime = frame.time();
+        return;
     }
+    // The player's clock runs on from its position at the frame rate.
+    const float rate = (m_frameRate <= 0 || m_frameRate > kFullFrameRate) ? float(kFullFrameRate) : m_frameRate;
+    const qint64 start = m_timePos.isSet() && !m_timePos.isMaximum() ? m_timePos.raw() : frame.time().raw();
+    m_timePos = TqPEGTime(start + qint64(1000.0f / rate), 0);
+    m_frameTime = m_timePos;
+}
+
+void NodeWidget::frameDecoded(const QImage& image, const QSize& frameSize, const TqPEGFrame& frame)
+{
+    if (m_decodeGeneration != m_generation || !m_running)
+        return;
+    const bool wasShown = pictureShown();
+    QImage previous = std::move(m_image);
+    m_image = image;
+    m_decoder->recycle(std::move(previous));
+    ++m_imageSerial;
+    m_defects.erase(eDefectDecoding);
+    takeFrameTime(frame);
+    takeFrameSize(frameSize);
+    if (!wasShown || !m_decorationsValid)
+        update();
+    else
+        update(m_pane);
     emit streamTime(m_id, m_frameTime);
+}
+
+void NodeWidget::frameFailed(const QString& reason, const TqPEGFrame& frame)
+{
+    if (m_decodeGeneration == m_generation)
+        refuseFrame(frame, reason);
+}
+
+void NodeWidget::refuseFrame(const TqPEGFrame& frame, const QString& reason)
+{
+    ++m_droppedFrames;
+    m_defects.insert(eDefectDecoding);
+    // Broken frames come at the frame rate: one line per camera and minute.
+    static LogThrottle throttle(60 * 1000);
+    int heldBack = 0;
+    if (!throttle.allow(frame.camera(), monotonicClock().elapsed(), &heldBack))
+        return;
+    TQ_LOG(2) << L"NodeWidget - dropped a frame of " << frame.camera() << L" that does not decode: " << reason
+              << L" (" << heldBack << L" more dropped since the last report)";
 }
 
 QString NodeWidget::cameraName() const
@@ -1366,6 +1511,16 @@ QString NodeWidget::cameraName() const
         return node->name();
     const sim::SimCameraPtr camera = simCamera(m_id);
     return camera ? camera->name : m_id;
+}
+
+QString NodeWidget::captionText() const
+{
+    const QString name = cameraName();
+    if (m_viewMode == eViewPlayer)
+        return tr("%1 (playback)").arg(name);
+    if (m_viewMode == eViewExtraImage)
+        return tr("%1 (image %2)").arg(name, QString::number(qAbs(extraImageIndex)));
+    return name;
 }
 
 QSize NodeWidget::cameraFrameSize() const
@@ -1387,14 +1542,25 @@ QRect NodeWidget::computePane() const
     return QRect(QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown);
 }
 
-QRect NodeWidget::clockRect() const
+bool NodeWidget::pictureShown() const
 {
-    return m_clockRect;
+    return m_viewing && !m_signalLost && !m_image.isNull() && m_still.isNull() && !m_id.isEmpty();
+}
+
+QString NodeWidget::signalText() const
+{
+    if (!m_still.isNull() || pictureShown())
+        return QString();
+    if (m_id.isEmpty())
+        return tr("No camera");
+    if (!m_viewing)
+        return cameraName();
+    return showSignalState ? tr("Connecting to %1...").arg(cameraName()) : QString();
 }
 
 void NodeWidget::invalidatePicture()
 {
-    m_pictureValid = false;
+    m_decorationsValid = false;
     update();
 }
 
@@ -1409,112 +1575,111 @@ void NodeWidget::nodeUpdated(const NodeID& id)
         invalidatePicture();
 }
 
-void NodeWidget::paintFrame(QPainter& painter, const QSize& frame) const
+void NodeWidget::layoutDecorations()
 {
-    const int w = frame.width();
-    const int h = frame.height();
-    const sim::SimCameraPtr camera = simCamera(m_id);
-    const int hue = int(qHash(m_id) % 360);
-    QLinearGradient gradient(0, 0, 0, h);
-    gradient.setColorAt(0, QColor::fromHsv(hue, 110, 110));
-    gradient.setColorAt(1, QColor::fromHsv(hue, 150, 45));
-    painter.fillRect(QRect(0, 0, w, h), gradient);
-
-    // The test pattern: a grid of eighths, the lenses' circles.
-    painter.setPen(QPen(QColor(255, 255, 255, 45), qMax(1, w / 400)));
-    for (int i = 1; i < 8; ++i)
-        painter.drawLine(i * w / 8, 0, i * w / 8, h);
-    for (int i = 1; i < 6; ++i)
-        painter.drawLine(0, i * h / 6, w, i * h / 6);
-    const int lenses = camera ? camera->lensCount : 1;
-    const bool panorama = camera && camera->kind == sim::SimCamera::eDualLensPanorama;
-    painter.setBrush(QColor(0, 0, 0, 50));
-    if (panorama) {
-        painter.drawRect(QRect(0, h * 2 / 5, w, h / 5));
-    } else if (lenses == 2 && getCamera() == eCameraBoth) {
-        const int r = qMin(w / 2, h) * 9 / 20;
-        painter.drawEllipse(QPoint(w / 4, h / 2), r, r);
-        painter.drawEllipse(QPoint(w * 3 / 4, h / 2), r, r);
-    } else {
-        const int r = qMin(w, h) * 2 / 5;
-        painter.drawEllipse(QPoint(w / 2, h / 2), r, r);
-    }
-
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(qMax(8, h / 9));
-    painter.setFont(font);
-    painter.setPen(QColor(255, 255, 255, 230));
-    QString title = cameraName();
-    if (m_viewMode == eViewPlayer)
-        title = tr("%1 (playback)").arg(title);
-    else if (m_viewMode == eViewExtraImage)
-        title = tr("%1 (image %2)").arg(title, QString::number(qAbs(extraImageIndex)));
-    painter.drawText(QRect(0, h / 4, w, h / 4), Qt::AlignCenter | Qt::TextWordWrap, title);
-    font.setBold(false);
-    font.setPixelSize(qMax(6, h / 22));
-    painter.setFont(font);
-    const QString kind = camera ? sim::SimCamera::kindName(camera->kind) : QString();
-    painter.drawText(QRect(0, h / 2, w, h / 8), Qt::AlignCenter,
-                     QStringLiteral("%1 x %2  %3").arg(w).arg(h).arg(kind));
-}
-
-void NodeWidget::rebuildPicture()
-{
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (m_picture.size() != pixels)
-        m_picture = QPixmap(pixels.expandedTo(QSize(1, 1)));
-    m_picture.setDevicePixelRatio(ratio);
-    m_picture.fill(m_color.isValid() ? m_color : QColor(Qt::black));
     m_pane = computePane();
-    QPainter painter(&m_picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-
-    const QString name = cameraName();
-    if (!m_still.isNull()) {
-        painter.drawPixmap(m_pane, m_still);
-    } else if (m_viewing && m_frameSize.isValid() && !m_id.isEmpty()) {
-        // The frame at its size, scaled into the pane, soft zoom applied.
-        const qreal w = m_frameSize.width();
-        const qreal h = m_frameSize.height();
-        const qreal visibleW = w / m_zoom;
-        const qreal visibleH = h / m_zoom;
-        const qreal left = (w - visibleW) / 2 * (1 + m_pan);
-        const qreal top = (h - visibleH) / 2 * (1 + m_tilt);
-        painter.save();
-        painter.setClipRect(m_pane);
-        painter.translate(m_pane.topLeft());
-        painter.scale(m_pane.width() / visibleW, m_pane.height() / visibleH);
-        painter.translate(-left, -top);
-        paintFrame(painter, m_frameSize);
-        painter.restore();
-    } else {
-        QString note;
-        if (m_id.isEmpty())
-            note = tr("No camera");
-        else if (!m_viewing)
-            note = name;
-        else if (showSignalState)
-            note = tr("Connecting to %1...").arg(name);
-        painter.setPen(QColor(200, 200, 200));
-        painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, note);
-    }
-
-    if (showCaption && !name.isEmpty() && m_viewing && m_still.isNull()) {
-        QFont font = painter.font();
+    // The caption: the camera's name at the top left of the pane, drawn
+    // once into a pixmap.
+    m_caption = QPixmap();
+    const QString name = captionText();
+    if (showCaption && !m_id.isEmpty() && m_viewing && m_still.isNull() && !name.isEmpty()) {
+        QFont font = this->font();
         font.setPixelSize(qBound(10, height() / 18, 16));
-        painter.setFont(font);
         const QFontMetrics metrics(font);
         const QString caption = metrics.elidedText(name, Qt::ElideRight, qMax(20, width() - 24));
-        const QRect box(m_pane.left() + 6, m_pane.top() + 6, metrics.horizontalAdvance(caption) + 12,
-                        metrics.height() + 6);
+        m_captionRect = QRect(m_pane.left() + 6, m_pane.top() + 6, metrics.horizontalAdvance(caption) + 12,
+                              metrics.height() + 6);
+        const qreal ratio = devicePixelRatioF();
+        m_caption = QPixmap((QSizeF(m_captionRect.size()) * ratio).toSize());
+        m_caption.setDevicePixelRatio(ratio);
+        m_caption.fill(Qt::transparent);
+        QPainter painter(&m_caption);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setFont(font);
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(0, 0, 0, 140));
+        const QRect box(QPoint(0, 0), m_captionRect.size());
         painter.drawRoundedRect(box, 3, 3);
         painter.setPen(Qt::white);
         painter.drawText(box, Qt::AlignCenter, caption);
+    }
+    // Where the clock goes: the bottom left of the pane.
+    m_clockFont = font();
+    m_clockFont.setPixelSize(qBound(9, m_pane.height() / 16, 20));
+    const QFontMetrics clockMetrics(m_clockFont);
+    const QSize clockSize(clockMetrics.horizontalAdvance(QStringLiteral("00:00:00.000")) + 12,
+                          clockMetrics.height() + 6);
+    m_clockRect = QRect(QPoint(m_pane.left() + 6, m_pane.bottom() - 5 - clockSize.height()), clockSize)
+                      .intersected(m_pane);
+    m_decorationsValid = true;
+}
+
+void NodeWidget::paintPicture(QPainter& painter) const
+{
+    // The newest picture scaled into the pane, soft zoom applied.
+    const qreal w = m_image.width();
+    const qreal h = m_image.height();
+    const qreal visibleW = w / m_zoom;
+    const qreal visibleH = h / m_zoom;
+    const QRectF source((w - visibleW) / 2 * (1 + m_pan), (h - visibleH) / 2 * (1 + m_tilt), visibleW, visibleH);
+    // A picture within 3 % of the pane's size is drawn unfiltered: the
+    // difference does not show, and filtering costs about as much as the
+    // decoding.
+    const QSizeF target = QSizeF(m_pane.size()) * devicePixelRatioF();
+    const bool filter = qAbs(source.width() / target.width() - 1) > kUnfilteredScale
+        || qAbs(source.height() / target.height() - 1) > kUnfilteredScale;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, filter);
+    painter.drawImage(QRectF(m_pane), m_image, source);
+}
+
+void NodeWidget::paintCaption(QPainter& painter) const
+{
+    if (!m_caption.isNull())
+        painter.drawPixmap(m_captionRect.topLeft(), m_caption);
+}
+
+void NodeWidget::paintClock(QPainter& painter, const QRect& rect) const
+{
+    painter.fillRect(rect, QColor(0, 0, 0, 150));
+    painter.setFont(m_clockFont);
+    painter.setPen(Qt::white);
+    painter.drawText(rect, Qt::AlignCenter, clockText(m_frameTime));
+}
+
+// ---------------------------------------------------------------------------
+// Widget events
+
+void NodeWidget::paintEvent(QPaintEvent* event)
+{
+    if (!m_decorationsValid)
+        layoutDecorations();
+    QPainter painter(this);
+    const QRect area = event->rect();
+    const QColor background = m_color.isValid() ? m_color : QColor(Qt::black);
+    const bool picture = pictureShown();
+    if (!m_still.isNull()) {
+        painter.fillRect(area, background);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(m_pane, m_still);
+    } else if (picture) {
+        if (!m_pane.contains(area)) {
+            const QRegion around = QRegion(area).subtracted(QRegion(m_pane));
+            for (const QRect& part : around)
+                painter.fillRect(part, background);
+        }
+        paintPicture(painter);
+    } else {
+        painter.fillRect(area, background);
+        painter.setPen(QColor(200, 200, 200));
+        painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, signalText());
+    }
+    paintCaption(painter);
+    if (picture) {
+        paintClock(painter, m_clockRect);
+        if (m_imageSerial != m_paintedSerial) {
+            m_paintedSerial = m_imageSerial;
+            ++m_displayedFrames;
+        }
     }
     if (highlighted()) {
         painter.setPen(QPen(QColor(255, 200, 0), 3));
@@ -1524,46 +1689,6 @@ void NodeWidget::rebuildPicture()
         painter.setPen(QPen(QColor(128, 128, 128), 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-
-    // Where the clock goes: the bottom left of the pane.
-    m_clockFont = font();
-    m_clockFont.setPixelSize(qBound(9, m_pane.height() / 16, 20));
-    const QFontMetrics clockMetrics(m_clockFont);
-    const QSize clockSize(clockMetrics.horizontalAdvance(QStringLiteral("00:00:00.000")) + 12,
-                          clockMetrics.height() + 6);
-    m_clockRect = QRect(QPoint(m_pane.left() + 6, m_pane.bottom() - 5 - clockSize.height()), clockSize)
-                      .intersected(m_pane);
-    m_pictureValid = true;
-}
-
-void NodeWidget::paintClock(QPainter& painter, const QRect& rect) const
-{
-    painter.fillRect(rect, QColor(0, 0, 0, 150));
-    painter.setFont(m_clockFont);
-    painter.setPen(Qt::white);
-    const QDateTime when = m_frameTime.toDateTime().toLocalTime();
-    painter.drawText(rect, Qt::AlignCenter, when.toString(QStringLiteral("HH:mm:ss.zzz")));
-}
-
-// ---------------------------------------------------------------------------
-// Widget events
-
-void NodeWidget::paintEvent(QPaintEvent* event)
-{
-    if (!m_pictureValid)
-        rebuildPicture();
-    QPainter painter(this);
-    const QRect area = event->rect();
-    const qreal ratio = m_picture.devicePixelRatio();
-    painter.drawPixmap(QRectF(area), m_picture,
-                       QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
-    if (m_viewing && m_frameNumber > 0 && m_still.isNull() && !m_id.isEmpty() && area.intersects(m_clockRect)) {
-        paintClock(painter, m_clockRect);
-        if (m_frameNumber != m_paintedFrame) {
-            m_paintedFrame = m_frameNumber;
-            ++m_displayedFrames;
-        }
     }
     OnScreenDisplay* display = onScreenDisplay();
     if (display->widget() == this)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "TStatusInfo.h"
 #include "basis/TqTypes.h"
 #include "devicedriverkit/PlaybackChannelParams.h"
 #include "devicedriverkit/SubViewFlags.h"
 #include "devicedriverkit/Property.h"
 #include "devicedriverkit/PropertyID.h"
+#include "interfaces/ITqPEGFrameReceiver.h"
+#include "tqcodec/TqPEGFrame.h"
 #include "tqcodec/TqPEGTime.h"
 #include "viewwidgets/OnScreenDisplay.h"
 #include "viewwidgets/OnScreenSlider.h"
@@ -26,6 +29,8 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <set>
+
 class QJoyStickAxisMotionEvent;
 class QKeyEvent;
 class QMimeData;
@@ -34,19 +39,26 @@ class QWheelEvent;
 namespace tq {
 
 class INodeConfigSession;
+class LiveChannel;
 class OnScreenControl;
 class Playlist;
+class VideoFrameDecoder;
 
 // The video widget: shows one camera's picture and answers what the program
 // asks of a camera's image (frame size, lenses, zoom, PTZ switches, audio).
 //
-// This stand-in decodes no stream. While it is viewing and shown it paints
-// a generated picture of its simulated camera: a frame of the camera's frame
-// size (test pattern, the camera's name, its size and kind) scaled into the
-// widget, with a clock that runs at the frame rate asked for (0 = the
-// camera's full rate of kFullFrameRate). The static part of the picture is
-// kept as a pixmap; each new frame repaints only the clock. All widgets
-// share one frame clock, and a widget that is not shown takes no frames.
+// While it is viewing and shown it takes the camera's live stream from a
+// live channel (tq::LiveChannel) at the frame rate asked for (0 = the
+// camera's full rate of kFullFrameRate) and decodes each frame on a worker
+// thread (tq::VideoFrameDecoder), at the smallest scale that still fills
+// the pane; one frame is decoded at a time, a frame arriving meanwhile is
+// dropped. The newest picture is painted into the pane (keeping the aspect
+// ratio, soft zoom applied), with the camera's name as a caption and a
+// clock with the frame time. A widget that is not shown takes no frames.
+// A frame that does not decode is dropped, with one level-2 log line per
+// camera and minute. While the camera does not answer or refuses the
+// login, the widget shows "Connecting to ..." and the stream resumes by
+// itself when the camera is back.
 //
 // Every operation the program calls is written into a journal
 // ("name(arguments)", the last kJournalSize calls) that tests read. Signals
@@ -57,7 +69,7 @@ class Playlist;
 //
 // The on-screen display given with setOnScreenDisplay is drawn over the
 // picture and gets the mouse first; without one the widget uses its own.
-class NodeWidget : public QWidget
+class NodeWidget : public QWidget, public ITqPEGFrameReceiver
 {
     Q_OBJECT
 public:
@@ -151,6 +163,21 @@ public:
     // Frames delivered and frames painted since viewing started.
     int frameNumber() const;
     int displayedFrames() const;
+    // Frames dropped: late (a decode was running) or not decodable.
+    int droppedFrames() const;
+    // The size the last frame was decoded at (invalid before the first).
+    QSize decodedSize() const;
+    // The note shown instead of a picture ("Connecting to ...", the
+    // camera's name while not viewing); empty while a picture is shown.
+    QString signalText() const;
+
+    // ---- Error state of the stream: connection lost, authentication
+    // (the camera refuses the login), decoding (the last frame did not
+    // decode).
+    void* getInterface(const char* id) override;
+    std::set<ECauseOfDefect> errorState() const override;
+    using IErrorState::setErrorState;
+    void setErrorState(std::set<ECauseOfDefect> causes) override;
 
     // ---- Lenses
     // ECamera of the picture (eCameraBoth for two lenses shown side by side).
@@ -337,28 +364,39 @@ protected:
     // Whether the widget has the layout focus (video elements); drawn as a
     // highlighted frame.
     virtual bool highlighted() const;
-    // The static part of the picture must be drawn again.
+    // Caption, clock and frame must be laid out and drawn again.
     void invalidatePicture();
     void record(const QString& call);
 
 private slots:
     void nodeUpdated(const tq::NodeID& id);
+    void receiveFrame(const tq::TqPEGFrame& frame);
+    void frameDecoded(const QImage& image, const QSize& frameSize, const tq::TqPEGFrame& frame);
+    void frameFailed(const QString& reason, const tq::TqPEGFrame& frame);
+    void channelStatus(bool ok, const tq::SessionStatusInfo& status);
 
 private:
     void applyService(const NodeID& id, int viewMode);
     void applyImageMode(int mode);
-    static void tickAll();
-    void tick(qint64 now);
     void updateRunning();
-    void frameArrived(qint64 now);
+    void updateRequest();
+    LiveChannel* channel();
+    void dropChannel();
+    void dropPicture();
+    QSize decodeTarget() const;
+    void takeFrameSize(const QSize& size);
+    void takeFrameTime(const TqPEGFrame& frame);
+    void refuseFrame(const TqPEGFrame& frame, const QString& reason);
     void resetCamera();
     QString cameraName() const;
+    QString captionText() const;
     QSize cameraFrameSize() const;
     int lensCount() const;
     QRect computePane() const;
-    QRect clockRect() const;
-    void rebuildPicture();
-    void paintFrame(QPainter& painter, const QSize& frame) const;
+    bool pictureShown() const;
+    void layoutDecorations();
+    void paintPicture(QPainter& painter) const;
+    void paintCaption(QPainter& painter) const;
     void paintClock(QPainter& painter, const QRect& rect) const;
     void setZoom(float factor, float pan, float tilt, bool notify);
     int zoomValue() const;
@@ -376,15 +414,26 @@ private:
     QSize m_frameSize;
     QRect m_pane;
     int m_frameNumber;
-    int m_paintedFrame;
     int m_displayedFrames;
-    qint64 m_nextFrameDue;
+    int m_droppedFrames;
     TqPEGTime m_frameTime;
     TqPEGTime m_timePos;
     QString m_pixmapPath;
     QPixmap m_still;
-    QPixmap m_picture;
-    bool m_pictureValid;
+    LiveChannel* m_channel;
+    VideoFrameDecoder* m_decoder;
+    // Raised whenever frames on their way belong to an earlier stream.
+    quint64 m_generation;
+    quint64 m_decodeGeneration;
+    QImage m_image;
+    QByteArray m_lastFrame;
+    quint64 m_imageSerial;
+    quint64 m_paintedSerial;
+    bool m_signalLost;
+    std::set<ECauseOfDefect> m_defects;
+    bool m_decorationsValid;
+    QPixmap m_caption;
+    QRect m_captionRect;
     QRect m_clockRect;
     QFont m_clockFont;
     int m_camera;

@@ -14,6 +14,7 @@
 #include "devicedriverkit/SActiveProfile.h"
 #include "devicedriverkit/SubViewFlags.h"
 #include "tqcodec/SourcePos.h"
+#include "tqcodec/TqPEGFrame.h"
 #include "tqcodec/TqPEGTime.h"
 #include "viewwidgets/Fader.h"
 #include "viewwidgets/OnScreenCounter.h"
@@ -42,6 +43,7 @@ void registerMetaTypes()
         qRegisterMetaType<HttpResponse>("tq::HttpResponse");
         qRegisterMetaType<EAlarmType>("tq::EAlarmType");
         qRegisterMetaType<TqPEGTime>("tq::TqPEGTime");
+        qRegisterMetaType<TqPEGFrame>("tq::TqPEGFrame");
         qRegisterMetaType<SourcePos>("tq::SourcePos");
         qRegisterMetaType<Playlist>("tq::Playlist");
         qRegisterMetaType<LayoutElement*>("tq::LayoutElement*");

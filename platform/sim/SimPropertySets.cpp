@@ -4,6 +4,7 @@
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
 #include "sim/SimDoorStationData.h"
+#include "sim/SimStreamFormat.h"
 
 #include <QRegularExpression>
 
@@ -157,8 +158,11 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
     b.longOptions(0x6000004, { 1, 2, 5, 10, 15, 25, 30 }, 30);
     if (dualLens)
         b.textOptions(0x7000000, { "right", "left", "both", "auto" }, "right");
-    b.textOptions(0x7000001, { "320x240", "640x480", "1024x768", "1280x960", "2048x1536", "customize" },
-                  "640x480");
+    QVector<QString> sizes;
+    for (const QSize& size : SimStreamFormat::lensSizes(camera))
+        sizes.append(SimStreamFormat::sizeName(size));
+    sizes.append(QStringLiteral("customize"));
+    b.textOptions(0x7000001, sizes, SimStreamFormat::sizeName(SimStreamFormat::defaultLensSize(camera)));
     b.textOptions(0x7000003, { "full", "reduced", "low" }, "full");
     if (panorama) {
         b.textOptions(0x7000004, { kDisplayMode_Simple, kDisplayMode_Panorama, kDisplayMode_PanoramaFocus,

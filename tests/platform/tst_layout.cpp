@@ -684,10 +684,15 @@ void TestLayout::screenshotOfFourCameras()
     QCOMPARE(shot.size(), QSize(800, 600));
     const QRgb background = QColor(40, 40, 40).rgb();
     QList<QRgb> centres;
-    for (const QRect& r : rects) {
-        // The picture of each camera fills its element (no empty tile), and
-        // each camera looks different.
-        const QRgb centre = shot.pixel(r.center().x(), r.top() + r.height() / 4);
+    for (VideoElement* video : videos) {
+        // The picture of each camera is in its element (no empty tile), and
+        // each camera looks different. Wide pictures (two lenses side by
+        // side, panoramas) lie between bars: look inside the picture, in
+        // the middle of its first lens image.
+        const QRect pane = video->framePane();
+        QVERIFY(pane.width() >= video->width() - 1 || pane.height() >= video->height() - 1);
+        const QRect lens = video->getDisplaySubViewRects().first().translated(video->mapTo(&editor, QPoint(0, 0)));
+        const QRgb centre = shot.pixel(lens.center().x(), lens.top() + lens.height() / 4);
         QVERIFY(centre != background);
         QVERIFY(!centres.contains(centre));
         centres.append(centre);

@@ -1,0 +1,324 @@
+#include "devicedriverkit/LiveChannel.h"
+
+#include "basis/LogQt.h"
+#include "LogStream.h"
+#include "devicestore/IPDeviceNode.h"
+#include "devicestore/NodeDB.h"
+#include "sim/SimCameraConfig.h"
+#include "sim/SimNetwork.h"
+#include "sim/SimStreamSource.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QPointer>
+
+#include <boost/pointer_cast.hpp>
+
+#include <cstring>
+
+namespace tq {
+
+namespace {
+
+const int kClockMs = 1000 / sim::SimStreamFormat::kFullFrameRate;
+
+QList<LiveChannel*>& runningChannels()
+{
+    static QList<LiveChannel*> list;
+    return list;
+}
+
+QElapsedTimer& monotonicClock()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock;
+}
+
+QPointer<QTimer>& frameClock()
+{
+    static QPointer<QTimer> timer;
+    return timer;
+}
+
+bool loginRefused(const sim::SimCamera& camera)
+{
+    const boost::shared_ptr<IPDeviceNode> node =
+        boost::dynamic_pointer_cast<IPDeviceNode>(NodeDB::getDB()->node(camera.id));
+    return node && !node->userName().isEmpty() && !camera.checkLogin(node->userName(), node->password());
+}
+
+bool isId(const char* id, const char* wanted)
+{
+    return id && std::strcmp(id, wanted) == 0;
+}
+
+} // namespace
+
+LiveChannel::LiveChannel(const NodeID& camera, QObject* parent)
+    : QObject(parent)
+    , m_camera(camera)
+    , m_status(eSsNotActivated, ErrorData(), camera)
+    , m_activating(false)
+    , m_started(false)
+    , m_running(false)
+    , m_nextDue(0)
+    , m_lastTime(0)
+    , m_sequence(0)
+{
+    m_retry.setSingleShot(true);
+    m_retry.setInterval(kRetryMs);
+    connect(&m_retry, &QTimer::timeout, this, &LiveChannel::startActivation);
+    connect(sim::SimNetwork::instance(), &sim::SimNetwork::cameraAppeared, this, &LiveChannel::cameraAppeared);
+}
+
+LiveChannel::~LiveChannel()
+{
+    setRunning(false);
+    releaseLoops();
+}
+
+void* LiveChannel::getInterface(const char* id)
+{
+    if (isId(id, INodeLiveChannel::ID()))
+        return static_cast<INodeLiveChannel*>(this);
+    if (isId(id, ILiveStreaming::ID()))
+        return static_cast<ILiveStreaming*>(this);
+    if (isId(id, IChannel::ID()))
+        return static_cast<IChannel*>(this);
+    if (isId(id, INodeSession::ID()))
+        return static_cast<INodeSession*>(this);
+    if (isId(id, IRequiresAsyncActivation::ID()))
+        return static_cast<IRequiresAsyncActivation*>(this);
+    if (isId(id, ISendsUndecodedTqPEGFrames::ID()))
+        return static_cast<ISendsUndecodedTqPEGFrames*>(this);
+    return INodeLiveChannel::getInterface(id);
+}
+
+NodeID LiveChannel::nodeID() const
+{
+    return m_camera;
+}
+
+ESessionStatus LiveChannel::status() const
+{
+    return m_status.status;
+}
+
+SessionStatusInfo LiveChannel::statusInfo() const
+{
+    return m_status;
+}
+
+QtSignal LiveChannel::statusSignal() const
+{
+    return QtSignal(const_cast<LiveChannel*>(this), SIGNAL(statusChanged(bool, tq::SessionStatusInfo)));
+}
+
+QtSignal LiveChannel::frameSignal() const
+{
+    return QtSignal(const_cast<LiveChannel*>(this), SIGNAL(frameArrived(tq::TqPEGFrame)));
+}
+
+void LiveChannel::startActivation()
+{
+    if (m_activating)
+        return;
+    m_activating = true;
+    if (m_status.status != eSsReady)
+        m_status = SessionStatusInfo(eSsActivating, ErrorData(), m_camera);
+    QMetaObject::invokeMethod(this, "answerActivation", Qt::QueuedConnection);
+}
+
+void LiveChannel::answerActivation()
+{
+    m_activating = false;
+    const sim::SimCameraPtr camera = sim::SimNetwork::instance()->camera(m_camera);
+    if (!camera || !camera->online) {
+        fail(eErrorNotAnswering, QStringLiteral("the camera does not answer"));
+        return;
+    }
+    if (loginRefused(*camera)) {
+        fail(eErrorLoginRefused, QStringLiteral("the login was refused"));
+        return;
+    }
+    const bool was = m_status.status == eSsReady;
+    m_status = SessionStatusInfo(eSsReady, ErrorData(), m_camera);
+    if (!was)
+        TQ_LOG(1) << L"LiveChannel::answerActivation - " << m_camera << L": streaming";
+    setRunning(m_started);
+    emit statusChanged(true, m_status);
+}
+
+void LiveChannel::fail(int code, const QString& text)
+{
+    const bool was = m_status.status == eSsError && m_status.errorData.code() == code;
+    m_status = SessionStatusInfo(eSsError, ErrorData(ErrorData::eSession, code, text), m_camera);
+    setRunning(false);
+    releaseLoops();
+    if (m_started)
+        m_retry.start();
+    if (!was)
+        TQ_LOG(2) << L"LiveChannel - " << m_camera << L": " << text;
+    emit statusChanged(false, m_status);
+}
+
+void LiveChannel::cameraAppeared(const sim::SimCamera& camera)
+{
+    if (camera.id == m_camera && m_started && m_status.status == eSsError) {
+        m_retry.stop();
+        startActivation();
+    }
+}
+
+void LiveChannel::setRequest(const sim::SimStreamFormat::Request& request)
+{
+    m_request = request;
+}
+
+void LiveChannel::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    m_nextDue = 0;
+    if (m_status.status == eSsReady)
+        setRunning(true);
+    else
+        startActivation();
+}
+
+void LiveChannel::stop()
+{
+    m_started = false;
+    m_retry.stop();
+    setRunning(false);
+    releaseLoops();
+}
+
+bool LiveChannel::isStarted() const
+{
+    return m_started;
+}
+
+sim::SimStreamFormat LiveChannel::format() const
+{
+    return m_format;
+}
+
+void LiveChannel::releaseLoops()
+{
+    sim::SimStreamSource& source = sim::SimStreamSource::instance();
+    if (m_nextLoop)
+        source.release(m_nextLoop);
+    if (m_loop)
+        source.release(m_loop);
+    m_nextLoop.reset();
+    m_loop.reset();
+}
+
+void LiveChannel::setRunning(bool running)
+{
+    if (running == m_running)
+        return;
+    m_running = running;
+    QList<LiveChannel*>& list = runningChannels();
+    if (!running) {
+        list.removeAll(this);
+        if (list.isEmpty() && frameClock())
+            frameClock()->stop();
+        return;
+    }
+    list.append(this);
+    m_nextDue = 0;
+    if (!frameClock()) {
+        QTimer* timer = new QTimer(QCoreApplication::instance());
+        timer->setTimerType(Qt::PreciseTimer);
+        timer->setInterval(kClockMs);
+        connect(timer, &QTimer::timeout, [] { LiveChannel::tickAll(); });
+        frameClock() = timer;
+    }
+    if (!frameClock()->isActive())
+        frameClock()->start();
+}
+
+void LiveChannel::tickAll()
+{
+    const qint64 now = monotonicClock().elapsed();
+    // A channel may stop (or go) while another one's frame is handled.
+    const QList<LiveChannel*> list = runningChannels();
+    for (LiveChannel* channel : list) {
+        if (runningChannels().contains(channel))
+            channel->tick(now);
+    }
+}
+
+bool LiveChannel::frameDue(qint64 now)
+{
+    // Half a clock tick early counts as on time.
+    if (m_nextDue == 0)
+        m_nextDue = now;
+    if (now + kClockMs / 2 < m_nextDue)
+        return false;
+    const int interval = m_format.isValid() ? m_format.intervalMs() : kClockMs;
+    m_nextDue += interval;
+    if (m_nextDue < now)
+        m_nextDue = now + interval;
+    return true;
+}
+
+void LiveChannel::tick(qint64 now)
+{
+    const sim::SimCameraPtr camera = sim::SimNetwork::instance()->camera(m_camera);
+    if (!camera || !camera->online) {
+        fail(eErrorNotAnswering, QStringLiteral("the camera does not answer"));
+        return;
+    }
+    followFormat(*camera);
+    if (!frameDue(now))
+        return;
+    const QByteArray data = sim::SimStreamSource::instance().frameAt(m_camera, m_loop, now);
+    if (data.isEmpty())
+        return;
+    qint64 time = QDateTime::currentMSecsSinceEpoch();
+    if (time <= m_lastTime)
+        time = m_lastTime + 1;
+    m_lastTime = time;
+    emit frameArrived(TqPEGFrame(m_camera, data, TqPEGTime(time, 0), ++m_sequence));
+}
+
+void LiveChannel::followFormat(const sim::SimCamera& camera)
+{
+    sim::SimStreamFormat::Request request = m_request;
+    request.bandwidth = NodeDB::getDB()->nodeBandwidth(m_camera);
+    static const PropertyMap noSettings;
+    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_camera);
+    const PropertyMap& settings = config ? static_cast<const PropertyMap&>(config->properties()) : noSettings;
+    const sim::SimStreamFormat wanted = sim::SimStreamFormat::resolve(camera, settings, request);
+    sim::SimStreamSource& source = sim::SimStreamSource::instance();
+    if (m_loop && wanted.sameFrames(m_format)) {
+        m_format = wanted; // the interval may have changed
+        if (m_nextLoop)
+            source.release(m_nextLoop);
+        m_nextLoop.reset();
+        return;
+    }
+    if (!m_nextLoop || !wanted.sameFrames(m_nextFormat)) {
+        if (m_nextLoop)
+            source.release(m_nextLoop);
+        m_nextLoop = source.acquire(camera, wanted);
+    }
+    m_nextFormat = wanted;
+    // The new frames take over once the first of them is coded.
+    if (m_nextLoop->readyCount() > 0) {
+        if (m_loop)
+            source.release(m_loop);
+        m_loop = m_nextLoop;
+        m_format = m_nextFormat;
+        m_nextLoop.reset();
+    }
+}
+
+} // namespace tq

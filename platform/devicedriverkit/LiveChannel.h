@@ -1,0 +1,99 @@
+#pragma once
+
+#include "TStatusInfo.h"
+#include "basis/QtSignal.h"
+#include "basis/TqTypes.h"
+#include "interfaces/INodeLiveChannel.h"
+#include "interfaces/ISendsUndecodedTqPEGFrames.h"
+#include "sim/SimFrameLoop.h"
+#include "sim/SimStreamFormat.h"
+#include "tqcodec/TqPEGFrame.h"
+
+#include <QObject>
+#include <QTimer>
+
+namespace tq {
+
+// The live channel of one camera. Once started it hands the camera's coded
+// frames on through frameArrived, at the rate the viewer asked for, each
+// with a rising frame time (milliseconds since 1970 UTC). The camera sends
+// frames of the format that its image settings, the bandwidth class the
+// device store gives the camera and the viewer's request make
+// (tq::sim::SimStreamFormat); a change of any of them takes effect with the
+// next frame, the old frames going on until the new format has its first.
+//
+// Activation answers later, never inside the call: eSsReady when the camera
+// answers and takes the login the device store holds for it; eSsError with
+// code 5 (the camera does not answer) or 8 (the login was refused). A
+// started channel whose camera stops answering reports eSsError and tries
+// again every kRetryMs and as soon as the camera is found again, so that
+// the stream resumes by itself.
+//
+// All channels share one frame clock (every 40 ms); a channel that is not
+// started takes no frames. GUI thread only.
+class LiveChannel : public QObject, public INodeLiveChannel, public ISendsUndecodedTqPEGFrames
+{
+    Q_OBJECT
+public:
+    enum EError { eErrorNotAnswering = 5, eErrorLoginRefused = 8 };
+    static const int kRetryMs = 1000;
+
+    explicit LiveChannel(const NodeID& camera, QObject* parent = nullptr);
+    ~LiveChannel() override;
+
+    void* getInterface(const char* id) override;
+
+    NodeID nodeID() const override;
+    ESessionStatus status() const override;
+    SessionStatusInfo statusInfo() const;
+    // statusChanged(bool, tq::SessionStatusInfo)
+    QtSignal statusSignal() const override;
+    void startActivation() override;
+
+    // What the viewer asks for; its bandwidth field is replaced by the
+    // class the device store gives the camera.
+    void setRequest(const sim::SimStreamFormat::Request& request);
+    // Starts the stream (activating the channel when it is not ready) or
+    // stops it; a stopped channel keeps its status.
+    void start();
+    void stop();
+    bool isStarted() const;
+    // The format of the frames sent last; invalid before the first.
+    sim::SimStreamFormat format() const;
+    // frameArrived(tq::TqPEGFrame)
+    QtSignal frameSignal() const;
+
+signals:
+    void statusChanged(bool ok, tq::SessionStatusInfo status);
+    void frameArrived(const tq::TqPEGFrame& frame);
+
+private slots:
+    void answerActivation();
+    void cameraAppeared(const tq::sim::SimCamera& camera);
+
+private:
+    static void tickAll();
+    void tick(qint64 now);
+    void setRunning(bool running);
+    void fail(int code, const QString& text);
+    bool frameDue(qint64 now);
+    void followFormat(const sim::SimCamera& camera);
+    void releaseLoops();
+
+    NodeID m_camera;
+    SessionStatusInfo m_status;
+    bool m_activating;
+    bool m_started;
+    bool m_running;
+    sim::SimStreamFormat::Request m_request;
+    sim::SimStreamFormat m_format;
+    sim::SimFrameLoopPtr m_loop;
+    sim::SimStreamFormat m_nextFormat;
+    sim::SimFrameLoopPtr m_nextLoop;
+    qint64 m_nextDue;
+    qint64 m_lastTime;
+    quint64 m_sequence;
+    QTimer m_retry;
+};
+
+} // namespace tq

@@ -1,0 +1,77 @@
+#include "sim/SimFrameLoop.h"
+
+#include "tqcodec/TqPEGEncoder.h"
+
+namespace tq {
+namespace sim {
+
+SimFrameLoop::SimFrameLoop(const SimScene& scene, const SimStreamFormat& format)
+    : m_scene(scene)
+    , m_format(format)
+    , m_frames(kFrames)
+    , m_ready(0)
+    , m_bytes(0)
+    , m_cancelled(false)
+    , m_finished(false)
+{
+}
+
+SimStreamFormat SimFrameLoop::format() const
+{
+    return m_format;
+}
+
+int SimFrameLoop::readyCount() const
+{
+    return m_ready.load(std::memory_order_acquire);
+}
+
+bool SimFrameLoop::isFinished() const
+{
+    return m_finished.load();
+}
+
+QByteArray SimFrameLoop::frame(int index) const
+{
+    // A frame below the ready count is written once, before the count was
+    // raised, and never again.
+    if (index < 0 || index >= readyCount())
+        return QByteArray();
+    return m_frames[size_t(index)];
+}
+
+qint64 SimFrameLoop::byteSize() const
+{
+    return m_bytes.load();
+}
+
+void SimFrameLoop::encodeAll()
+{
+    TqPEGEncoder encoder;
+    const QSize lensSize = m_format.lensSize();
+    const QImage background = m_scene.background(lensSize, m_format.lenses());
+    for (int index = readyCount(); index < kFrames && !isCancelled() && m_bytes < kMaxBytes; ++index) {
+        QImage picture = background.copy();
+        m_scene.animate(picture, lensSize, m_format.lenses(), double(index) / kFrames);
+        const QByteArray coded = encoder.encode(picture, m_format.codingQuality());
+        if (coded.isEmpty())
+            break; // out of memory or a library failure: the loop stays short
+        m_frames[size_t(index)] = coded;
+        m_bytes += coded.size();
+        m_ready.store(index + 1, std::memory_order_release);
+    }
+    m_finished = true;
+}
+
+void SimFrameLoop::cancel()
+{
+    m_cancelled = true;
+}
+
+bool SimFrameLoop::isCancelled() const
+{
+    return m_cancelled.load();
+}
+
+} // namespace sim
+} // namespace tq

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "basis/TqTypes.h"
+#include "sim/SimCamera.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QVector>
+
+class QPainter;
+
+namespace tq {
+namespace sim {
+
+// What a simulated camera sees: a street scene of its own look, drawn from
+// its id (colours of sky and ground, hills, buildings with lit windows,
+// trees), with motion that repeats once per loop: two cars crossing each
+// lens image, a cloud drifting, a lamp switching on and off and the light
+// of the whole scene dimming and brightening. The picture holds no words.
+//
+// The scene is a strip around the camera; a lens image shows a part of it:
+// a one-lens camera a quarter, each lens of a two-lens camera one half
+// (behind a round fisheye border), the panorama camera the whole strip.
+// Both lenses in one frame stand side by side, lens 1 on the left.
+//
+// A scene is a plain value; rendering is free of shared state and runs on
+// any thread.
+class SimScene
+{
+public:
+    SimScene();
+    SimScene(const NodeID& id, SimCamera::EKind kind);
+
+    // The still part of a frame of the lenses (tq::sim::SimStreamFormat::
+    // ELenses) with lens images of lensSize.
+    QImage background(const QSize& lensSize, int lenses) const;
+    // Draws the moving part at a point of the loop (phase 0 to 1) over a
+    // copy of the background.
+    void animate(QImage& frame, const QSize& lensSize, int lenses, double phase) const;
+    // Background and motion in one.
+    QImage render(const QSize& lensSize, int lenses, double phase) const;
+
+private:
+    struct Building
+    {
+        double x;      // position around the strip, 0 to 1
+        double width;  // share of the strip
+        double height; // share of the image height above the horizon
+        QColor colour;
+        quint32 windows; // bit pattern of lit windows
+    };
+    struct Tree
+    {
+        double x;
+        double size;
+        QColor colour;
+    };
+    // A part of the strip shown in a rectangle of the frame.
+    struct View
+    {
+        QRect rect;
+        double start; // strip position at the left edge
+        double span;  // share of the strip shown
+        int lens;     // 0 or 1
+    };
+
+    QVector<View> views(const QSize& lensSize, int lenses) const;
+    bool fisheye() const;
+    double stripX(const View& view, double x, double width) const;
+    void paintStill(QPainter& painter, const View& view) const;
+    void paintHills(QPainter& painter, const View& view) const;
+    void paintBuilding(QPainter& painter, const View& view, const Building& building) const;
+    void paintTree(QPainter& painter, const View& view, const Tree& tree) const;
+    void paintMotion(QPainter& painter, const View& view, double phase) const;
+    void paintCar(QPainter& painter, const QRectF& body, const QColor& colour) const;
+    void paintFisheyeBorder(QPainter& painter, const View& view) const;
+
+    SimCamera::EKind m_kind;
+    double m_start;
+    double m_horizon; // share of the image height
+    QColor m_skyTop;
+    QColor m_skyLow;
+    QColor m_hills;
+    QColor m_groundNear;
+    QColor m_groundFar;
+    QColor m_road;
+    QColor m_car;
+    QColor m_secondCar;
+    QColor m_lamp;
+    bool m_carLeftToRight;
+    double m_hillSeed;
+    QVector<Building> m_buildings;
+    QVector<Tree> m_trees;
+};
+
+} // namespace sim
+} // namespace tq

@@ -1,0 +1,120 @@
+#include "tqcodec/TqPEGDecoder.h"
+
+#include <turbojpeg.h>
+
+namespace tq {
+
+namespace {
+
+// QImage::Format_RGB32 is 0xffRRGGBB in the machine's word order.
+const int kPixelFormat = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? TJPF_BGRX : TJPF_XRGB;
+
+bool fail(QString* error, const QString& reason)
+{
+    if (error)
+        *error = reason;
+    return false;
+}
+
+} // namespace
+
+TqPEGDecoder::TqPEGDecoder()
+    : m_handle(tjInitDecompress())
+{
+}
+
+TqPEGDecoder::~TqPEGDecoder()
+{
+    if (m_handle)
+        tjDestroy(m_handle);
+}
+
+void TqPEGDecoder::restart()
+{
+    // The library may leave its state half way through a failed frame,
+    // which would spoil the frames after it: start from a new one.
+    if (m_handle)
+        tjDestroy(m_handle);
+    m_handle = tjInitDecompress();
+}
+
+bool TqPEGDecoder::readSize(const QByteArray& data, QSize* size, QString* error)
+{
+    if (!m_handle)
+        return fail(error, QStringLiteral("the decoder could not be started"));
+    if (data.isEmpty())
+        return fail(error, QStringLiteral("empty frame"));
+    if (data.size() > kMaxFrameBytes)
+        return fail(error, QStringLiteral("frame of %1 bytes is over the limit of %2").arg(data.size()).arg(kMaxFrameBytes));
+    int width = 0;
+    int height = 0;
+    int subsampling = 0;
+    int colourSpace = 0;
+    if (tjDecompressHeader3(m_handle, reinterpret_cast<const unsigned char*>(data.constData()),
+                            static_cast<unsigned long>(data.size()), &width, &height, &subsampling, &colourSpace)
+        != 0) {
+        const QString reason = QString::fromLatin1(tjGetErrorStr2(m_handle));
+        restart();
+        return fail(error, QStringLiteral("unreadable header: %1").arg(reason));
+    }
+    if (width <= 0 || height <= 0)
+        return fail(error, QStringLiteral("unreadable header: no picture size"));
+    if (width > kMaxDimension || height > kMaxDimension)
+        return fail(error, QStringLiteral("picture of %1 x %2 is over the limit of %3 x %3")
+                               .arg(width)
+                               .arg(height)
+                               .arg(kMaxDimension));
+    if (size)
+        *size = QSize(width, height);
+    return true;
+}
+
+QSize TqPEGDecoder::scaledSize(const QSize& full, const QSize& atLeast)
+{
+    if (!atLeast.isValid() || full.isEmpty())
+        return full;
+    int count = 0;
+    const tjscalingfactor* factors = tjGetScalingFactors(&count);
+    QSize best = full;
+    for (int i = 0; factors && i < count; ++i) {
+        const tjscalingfactor factor = factors[i];
+        // Never larger than the frame; and only the halvings, which the
+        // library decodes fast: its other factors (7/8 ... 3/8) cost more
+        // than the full size.
+        if (factor.num != 1 || (factor.denom & (factor.denom - 1)) != 0)
+            continue;
+        const QSize scaled(TJSCALED(full.width(), factor), TJSCALED(full.height(), factor));
+        if (scaled.width() >= atLeast.width() && scaled.height() >= atLeast.height()
+            && scaled.width() < best.width())
+            best = scaled;
+    }
+    return best;
+}
+
+QImage TqPEGDecoder::decode(const QByteArray& data, const QSize& atLeast, QString* error, QSize* fullSize,
+                            QImage spare)
+{
+    QSize full;
+    if (!readSize(data, &full, error))
+        return QImage();
+    if (fullSize)
+        *fullSize = full;
+    const QSize size = scaledSize(full, atLeast);
+    const bool reuse = spare.size() == size && spare.format() == QImage::Format_RGB32 && spare.isDetached();
+    QImage image = reuse ? std::move(spare) : QImage(size, QImage::Format_RGB32);
+    if (image.isNull()) {
+        fail(error, QStringLiteral("no memory for a picture of %1 x %2").arg(size.width()).arg(size.height()));
+        return QImage();
+    }
+    if (tjDecompress2(m_handle, reinterpret_cast<const unsigned char*>(data.constData()),
+                      static_cast<unsigned long>(data.size()), image.bits(), size.width(), image.bytesPerLine(),
+                      size.height(), kPixelFormat, TJFLAG_FASTDCT | TJFLAG_STOPONWARNING)
+        != 0) {
+        fail(error, QStringLiteral("does not decode: %1").arg(QString::fromLatin1(tjGetErrorStr2(m_handle))));
+        restart();
+        return QImage();
+    }
+    return image;
+}
+
+} // namespace tq

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace tq {
+
+// Decodes coded frames (JPEG standing in for the maker's frame format) with
+// the TurboJPEG library, at the smallest of the library's fast scale
+// factors (1/1, 1/2, 1/4, 1/8) that still gives the size asked for, so that
+// a frame shown in a small pane costs a fraction of a full decode. (The
+// library's other factors, 7/8 to 3/8, decode slower than the full size.)
+//
+// Frames come from outside: data beyond kMaxFrameBytes, a picture wider or
+// higher than kMaxDimension, a header that cannot be read and data that
+// does not decode cleanly (the library's warnings count as failures) are
+// refused with a reason, never half-decoded.
+//
+// One decoder is used by one thread at a time; decoders on different
+// threads are independent.
+class TqPEGDecoder
+{
+public:
+    static const int kMaxFrameBytes = 16 * 1024 * 1024;
+    static const int kMaxDimension = 8192;
+
+    TqPEGDecoder();
+    ~TqPEGDecoder();
+    TqPEGDecoder(const TqPEGDecoder&) = delete;
+    TqPEGDecoder& operator=(const TqPEGDecoder&) = delete;
+
+    // The frame's full size from its header; false and the reason in *error
+    // when the data is not a frame within the limits.
+    bool readSize(const QByteArray& data, QSize* size, QString* error);
+
+    // Decodes the frame at the smallest scale that is at least atLeast in
+    // both directions (full size when atLeast is not valid or larger than
+    // the frame). Returns a null image and the reason in *error when the
+    // frame is refused. *fullSize receives the frame's size from its header.
+    // A picture handed in as spare is decoded into when it is of the size
+    // and nobody else holds it, which spares allocating a new one per frame.
+    QImage decode(const QByteArray& data, const QSize& atLeast, QString* error, QSize* fullSize = nullptr,
+                  QImage spare = QImage());
+
+    // The size decode() gives for a frame of that size.
+    static QSize scaledSize(const QSize& full, const QSize& atLeast);
+
+private:
+    void restart();
+
+    void* m_handle;
+};
+
+} // namespace tq

@@ -1,0 +1,630 @@
+#include "support/TestEnvironment.h"
+
+#include "appblocks/LayoutViewer.h"
+#include "appblocks/NodeWidget.h"
+#include "appblocks/VideoDecoderPool.h"
+#include "appblocks/VideoElement.h"
+#include "basis/LogThrottle.h"
+#include "devicedriverkit/LiveChannel.h"
+#include "devicedriverkit/Properties.h"
+#include "devicestore/IPDeviceNode.h"
+#include "devicestore/NodeDB.h"
+#include "sim/SimCameraConfig.h"
+#include "sim/SimNetwork.h"
+#include "sim/SimStreamSource.h"
+#include "support/LogCapture.h"
+#include "tqcodec/TqPEGDecoder.h"
+#include "tqcodec/TqPEGEncoder.h"
+
+#include <QPainter>
+#include <QSemaphore>
+#include <QSignalSpy>
+
+#include <boost/make_shared.hpp>
+
+using tq::NodeWidget;
+
+namespace {
+
+const QString kGarden = QStringLiteral("cam-garden");       // single lens, 2048 x 1536
+const QString kWarehouse = QStringLiteral("cam-warehouse"); // single lens, 2048 x 1536
+const QString kSmall = QStringLiteral("cam-small");         // single lens, 640 x 480
+const QString kLobby = QStringLiteral("cam-lobby");         // two hemispheric lenses, 2048 x 1536 each
+const QString kParking = QStringLiteral("cam-parking");     // dual-lens panorama, 3072 x 1024 in all
+const QString kSide = QStringLiteral("door-side");          // door station, two lenses
+
+const quint32 kResolution = 0x7000001;   // string options
+const quint32 kCustomSize = 0x3000000;   // string
+const quint32 kQuality = 0x7000003;      // string options
+const quint32 kFrameRateLimit = 0x6000003; // long options, hundredths of frames per second
+
+// A shown widget of the camera, viewing.
+struct Viewer
+{
+    explicit Viewer(const QString& id, QSize size = QSize(320, 240))
+    {
+        widget.resize(size);
+        widget.setService(id, NodeWidget::eViewLive);
+        widget.show();
+        exposed = QTest::qWaitForWindowExposed(&widget);
+        widget.startViewing(true, false);
+    }
+    NodeWidget widget;
+    bool exposed = false;
+};
+
+// The camera's property of that id and type (set 0, no lens).
+template <typename P>
+P* cameraProperty(const QString& camera, quint32 id)
+{
+    const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(camera);
+    return config ? dynamic_cast<P*>(config->properties().property(tq::PropertyID(id))) : nullptr;
+}
+
+// Selects an offered option of the camera, as the image controls commit it.
+template <typename P, typename T>
+void selectOption(const QString& camera, quint32 id, const T& value)
+{
+    P* option = cameraProperty<P>(camera, id);
+    QVERIFY(option);
+    QVERIFY(option->value().options().contains(value));
+    option->value().setSelectedValue(value);
+}
+
+void setResolution(const QString& camera, const QString& size)
+{
+    selectOption<tq::StringOptionsProperty>(camera, kResolution, size);
+}
+
+// A coded picture: a colour in the middle, a pattern around it, so that
+// the coded data is mostly picture, not header.
+QByteArray codedPicture(const QSize& size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            picture.setPixel(x, y, qRgb((x * 7) & 0xff, (y * 5) & 0xff, ((x ^ y) * 3) & 0xff));
+    }
+    const QRect middle(size.width() / 4, size.height() / 4, size.width() / 2, size.height() / 2);
+    QPainter(&picture).fillRect(middle, QColor(30, 120, 200));
+    tq::TqPEGEncoder encoder;
+    return encoder.encode(picture, 85);
+}
+
+bool isStartOfFrame(quint8 marker)
+{
+    return (marker & 0xf0) == 0xc0 && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+}
+
+// A frame whose header claims another size (the start-of-frame segment
+// rewritten; it comes before any coded picture data).
+QByteArray withClaimedSize(QByteArray frame, int width, int height)
+{
+    for (int i = 0; i + 8 < frame.size(); ++i) {
+        if (quint8(frame.at(i)) == 0xff && isStartOfFrame(quint8(frame.at(i + 1)))) {
+            frame[i + 5] = char(height >> 8);
+            frame[i + 6] = char(height & 0xff);
+            frame[i + 7] = char(width >> 8);
+            frame[i + 8] = char(width & 0xff);
+            return frame;
+        }
+    }
+    return QByteArray();
+}
+
+// Share of the pixels of a rectangle that differ clearly between two
+// pictures.
+double changedShare(const QImage& a, const QImage& b, const QRect& area)
+{
+    int changed = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q)) > 48)
+                ++changed;
+        }
+    }
+    return double(changed) / qMax(1, area.width() * area.height());
+}
+
+void saveShot(const QImage& shot, const QString& name)
+{
+    const QByteArray folder = qgetenv("ORVANE_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        QVERIFY(shot.save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + name));
+}
+
+} // namespace
+
+class TestLiveStream : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void decoderRefusesWhatIsNotAFrame_data();
+    void decoderRefusesWhatIsNotAFrame();
+    void decoderScalesToWhatIsAsked_data();
+    void decoderScalesToWhatIsAsked();
+    void eachKindOffersItsSizes_data();
+    void eachKindOffersItsSizes();
+    void frameSizeFollowsResolutionAndBandwidth_data();
+    void frameSizeFollowsResolutionAndBandwidth();
+    void newResolutionTakesEffectWhileStreaming();
+    void qualityAndRateFollowSettingsAndBandwidth_data();
+    void qualityAndRateFollowSettingsAndBandwidth();
+    void framesArriveWithRisingTimes();
+    void paneGetsTheScaleItNeeds_data();
+    void paneGetsTheScaleItNeeds();
+    void lateFramesAreDroppedNotQueued();
+    void lostCameraShowsItAndRecovers();
+    void refusedLoginShowsItAndRecovers();
+    void brokenFramesAreDroppedWithOneLineAMinute();
+    void logThrottleLetsOneLineThroughPerInterval();
+    void picturesMoveAndCamerasDiffer();
+};
+
+void TestLiveStream::initTestCase()
+{
+    tq::sim::SimNetwork* network = tq::sim::SimNetwork::instance();
+    network->loadDemo();
+    tq::sim::SimCamera small = network->demoCameras().first();
+    small.id = kSmall;
+    small.name = QStringLiteral("Small Yard");
+    small.frameSize = QSize(640, 480);
+    QString error;
+    QVERIFY2(network->addCamera(small, &error), qPrintable(error));
+}
+
+void TestLiveStream::cleanup()
+{
+    // Cameras at their factory settings again.
+    tq::sim::SimCameraConfig::resetAll();
+    tq::NodeDB::getDB()->setBandwidth(tq::eBandwidthSlowLocal);
+    for (const QString& camera : tq::sim::SimNetwork::instance()->cameraIds()) {
+        tq::sim::SimNetwork::instance()->restoreCamera(camera);
+        tq::sim::SimStreamSource::instance().setSendsDamagedFrames(camera, false);
+    }
+}
+
+void TestLiveStream::decoderRefusesWhatIsNotAFrame_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("reason");
+    const QByteArray good = codedPicture(QSize(64, 48));
+    QTest::newRow("empty") << QByteArray() << "empty frame";
+    QTest::newRow("not a frame") << QByteArray("GIF89a, not what a camera sends") << "unreadable header";
+    QTest::newRow("start only") << good.left(40) << "unreadable header";
+    QTest::newRow("cut short") << good.left(good.size() * 3 / 4) << "does not decode";
+    QTest::newRow("claims 9000 x 48") << withClaimedSize(good, 9000, 48) << "over the limit";
+    QTest::newRow("claims 64 x 60000") << withClaimedSize(good, 64, 60000) << "over the limit";
+    QByteArray huge = good;
+    huge.append(QByteArray(tq::TqPEGDecoder::kMaxFrameBytes, '\0'));
+    QTest::newRow("too many bytes") << huge << "over the limit";
+}
+
+void TestLiveStream::decoderRefusesWhatIsNotAFrame()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QString, reason);
+    tq::TqPEGDecoder decoder;
+    QString error;
+    QVERIFY(decoder.decode(data, QSize(), &error).isNull());
+    QVERIFY2(error.contains(reason), qPrintable(error));
+    // The same decoder goes on decoding good frames.
+    QCOMPARE(decoder.decode(codedPicture(QSize(64, 48)), QSize(), &error).size(), QSize(64, 48));
+}
+
+void TestLiveStream::decoderScalesToWhatIsAsked_data()
+{
+    QTest::addColumn<QSize>("asked");
+    QTest::addColumn<QSize>("decoded");
+    QTest::newRow("full size") << QSize() << QSize(640, 480);
+    QTest::newRow("an eighth") << QSize(80, 60) << QSize(80, 60);
+    QTest::newRow("a quarter") << QSize(150, 100) << QSize(160, 120);
+    QTest::newRow("a half") << QSize(300, 240) << QSize(320, 240);
+    QTest::newRow("just over a half") << QSize(321, 200) << QSize(640, 480);
+    QTest::newRow("larger than the frame") << QSize(1280, 960) << QSize(640, 480);
+}
+
+void TestLiveStream::decoderScalesToWhatIsAsked()
+{
+    QFETCH(QSize, asked);
+    QFETCH(QSize, decoded);
+    tq::TqPEGDecoder decoder;
+    QString error;
+    QSize full;
+    const QImage image = decoder.decode(codedPicture(QSize(640, 480)), asked, &error, &full);
+    QVERIFY2(!image.isNull(), qPrintable(error));
+    QCOMPARE(image.size(), decoded);
+    QCOMPARE(full, QSize(640, 480));
+    QCOMPARE(tq::TqPEGDecoder::scaledSize(full, asked), decoded);
+    // The picture survives the trip.
+    const QColor centre = image.pixelColor(image.width() / 2, image.height() / 2);
+    QVERIFY2(qAbs(centre.red() - 30) < 8 && qAbs(centre.green() - 120) < 8 && qAbs(centre.blue() - 200) < 8,
+             qPrintable(centre.name()));
+}
+
+void TestLiveStream::eachKindOffersItsSizes_data()
+{
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<QStringList>("sizes");
+    QTest::addColumn<QString>("factory");
+    QTest::newRow("single") << kGarden
+                            << QStringList{ "320x240", "640x480", "800x600", "1024x768", "1280x960", "1600x1200",
+                                            "2048x1536", "customize" }
+                            << "640x480";
+    QTest::newRow("single, 640 x 480 sensor") << kSmall << QStringList{ "320x240", "640x480", "customize" }
+                                              << "640x480";
+    QTest::newRow("hemispheric") << kLobby
+                                 << QStringList{ "320x240", "640x480", "1024x768", "1280x960", "2048x1536",
+                                                 "customize" }
+                                 << "640x480";
+    QTest::newRow("door station") << kSide
+                                  << QStringList{ "320x240", "640x480", "1280x960", "2048x1536", "customize" }
+                                  << "640x480";
+    QTest::newRow("panorama") << kParking << QStringList{ "384x256", "768x512", "1152x768", "1536x1024", "customize" }
+                              << "768x512";
+}
+
+void TestLiveStream::eachKindOffersItsSizes()
+{
+    QFETCH(QString, camera);
+    QFETCH(QStringList, sizes);
+    QFETCH(QString, factory);
+    const auto* option = cameraProperty<tq::StringOptionsProperty>(camera, kResolution);
+    QVERIFY(option);
+    QCOMPARE(QStringList(option->value().options().toList()), sizes);
+    QCOMPARE(option->value().getSelectedValue(), factory);
+}
+
+void TestLiveStream::frameSizeFollowsResolutionAndBandwidth_data()
+{
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<QString>("resolution");
+    QTest::addColumn<int>("bandwidth");
+    QTest::addColumn<int>("lenses");
+    QTest::addColumn<int>("viewMode");
+    QTest::addColumn<QSize>("frame");
+    const int both = NodeWidget::eCameraBoth;
+    const int live = NodeWidget::eViewLive;
+    // One lens: the size as set, within what the connection carries.
+    QTest::newRow("single, set size") << kGarden << "640x480" << 2 << both << live << QSize(640, 480);
+    QTest::newRow("single, full size, fast local") << kGarden << "2048x1536" << 3 << both << live << QSize(2048, 1536);
+    QTest::newRow("single, full size, slow local") << kGarden << "2048x1536" << 2 << both << live << QSize(1280, 960);
+    QTest::newRow("single, fast remote") << kGarden << "1280x960" << 1 << both << live << QSize(640, 480);
+    QTest::newRow("single, slow remote") << kGarden << "1280x960" << 0 << both << live << QSize(320, 240);
+    QTest::newRow("single, reduced view") << kGarden << "1024x768" << 3 << both << 1 << QSize(800, 600);
+    QTest::newRow("single, small sensor") << kSmall << "640x480" << 3 << both << live << QSize(640, 480);
+    QTest::newRow("single, custom size") << kGarden << "customize" << 3 << both << live << QSize(1000, 600);
+    // Two lenses: side by side, or the one chosen.
+    QTest::newRow("hemispheric, both") << kLobby << "640x480" << 2 << both << live << QSize(1280, 480);
+    QTest::newRow("hemispheric, left lens") << kLobby << "640x480" << 2 << int(NodeWidget::eCameraLens1) << live
+                                            << QSize(640, 480);
+    QTest::newRow("hemispheric, slow remote") << kLobby << "1280x960" << 0 << both << live << QSize(640, 240);
+    QTest::newRow("door station, both") << kSide << "1280x960" << 2 << both << live << QSize(2560, 960);
+    QTest::newRow("door station, fast remote") << kSide << "1280x960" << 1 << both << live << QSize(1280, 480);
+    // The panorama: its own sizes, two lens images make the panorama.
+    QTest::newRow("panorama") << kParking << "768x512" << 2 << both << live << QSize(1536, 512);
+    QTest::newRow("panorama, full size") << kParking << "1536x1024" << 3 << both << live << QSize(3072, 1024);
+    QTest::newRow("panorama, one lens") << kParking << "768x512" << 2 << int(NodeWidget::eCameraLens0) << live
+                                        << QSize(768, 512);
+    QTest::newRow("panorama, slow remote") << kParking << "1152x768" << 0 << both << live << QSize(768, 256);
+}
+
+void TestLiveStream::frameSizeFollowsResolutionAndBandwidth()
+{
+    QFETCH(QString, camera);
+    QFETCH(QString, resolution);
+    QFETCH(int, bandwidth);
+    QFETCH(int, lenses);
+    QFETCH(int, viewMode);
+    QFETCH(QSize, frame);
+    setResolution(camera, resolution);
+    cameraProperty<tq::StringProperty>(camera, kCustomSize)->value() = QStringLiteral("1000x600");
+    tq::NodeDB::getDB()->setBandwidth(bandwidth);
+    NodeWidget widget;
+    widget.resize(320, 240);
+    widget.setService(camera, viewMode);
+    widget.setImageMode(lenses);
+    QSignalSpy sizes(&widget, SIGNAL(frameSizeChanged(const tq::NodeID, const QSize)));
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    widget.startViewing(viewMode, true, false);
+    QTRY_VERIFY_WITH_TIMEOUT(widget.displayedFrames() >= 1, 10000);
+    QCOMPARE(widget.frameSize(), frame);
+    QCOMPARE(sizes.size(), 1);
+    QCOMPARE(sizes.first().at(1).toSize(), frame);
+    QCOMPARE(widget.getCurrentImage().size(), frame);
+}
+
+void TestLiveStream::newResolutionTakesEffectWhileStreaming()
+{
+    Viewer viewer(kGarden);
+    QSignalSpy sizes(&viewer.widget, SIGNAL(frameSizeChanged(const tq::NodeID, const QSize)));
+    QTRY_COMPARE(sizes.size(), 1);
+    QCOMPARE(sizes.first().at(1).toSize(), QSize(640, 480));
+    setResolution(kGarden, QStringLiteral("1280x960"));
+    QTRY_COMPARE_WITH_TIMEOUT(sizes.size(), 2, 10000);
+    QCOMPARE(sizes.last().at(1).toSize(), QSize(1280, 960));
+    QCOMPARE(viewer.widget.frameSize(), QSize(1280, 960));
+    // Both pictures came in one stream: no gap, no "Connecting".
+    QCOMPARE(viewer.widget.state(), NodeWidget::eStateLive);
+}
+
+void TestLiveStream::qualityAndRateFollowSettingsAndBandwidth_data()
+{
+    QTest::addColumn<QString>("quality");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("bandwidth");
+    QTest::addColumn<float>("rate");
+    QTest::addColumn<int>("coded");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("full, all frames") << "full" << 0 << 2 << 0.0f << 85 << 40;
+    QTest::newRow("reduced") << "reduced" << 0 << 3 << 0.0f << 65 << 40;
+    QTest::newRow("low") << "low" << 0 << 2 << 0.0f << 40 << 40;
+    QTest::newRow("fast remote: reduced at best") << "full" << 0 << 1 << 0.0f << 65 << 40;
+    QTest::newRow("slow remote: low") << "reduced" << 0 << 0 << 0.0f << 40 << 40;
+    QTest::newRow("4 per second asked") << "full" << 0 << 2 << 4.0f << 85 << 250;
+    QTest::newRow("camera limited to 5") << "full" << 500 << 2 << 0.0f << 85 << 200;
+    QTest::newRow("10 asked, limited to 2") << "full" << 200 << 2 << 10.0f << 85 << 500;
+    QTest::newRow("more than the full rate asked") << "full" << 0 << 2 << 60.0f << 85 << 40;
+}
+
+void TestLiveStream::qualityAndRateFollowSettingsAndBandwidth()
+{
+    QFETCH(QString, quality);
+    QFETCH(int, limit);
+    QFETCH(int, bandwidth);
+    QFETCH(float, rate);
+    QFETCH(int, coded);
+    QFETCH(int, interval);
+    selectOption<tq::StringOptionsProperty>(kSmall, kQuality, quality);
+    selectOption<tq::LongOptionsProperty>(kSmall, kFrameRateLimit, limit);
+    tq::NodeDB::getDB()->setBandwidth(bandwidth);
+    tq::LiveChannel channel(kSmall);
+    tq::sim::SimStreamFormat::Request request;
+    request.frameRate = rate;
+    channel.setRequest(request);
+    QSignalSpy frames(&channel, SIGNAL(frameArrived(tq::TqPEGFrame)));
+    channel.start();
+    QTRY_VERIFY(frames.size() >= 2);
+    QCOMPARE(channel.format().codingQuality(), coded);
+    QCOMPARE(channel.format().intervalMs(), interval);
+    QCOMPARE(channel.status(), tq::eSsReady);
+}
+
+void TestLiveStream::framesArriveWithRisingTimes()
+{
+    Viewer viewer(kSmall);
+    QVERIFY(viewer.exposed);
+    QSignalSpy times(&viewer.widget, SIGNAL(streamTime(const tq::NodeID, tq::TqPEGTime)));
+    QTRY_VERIFY(times.size() >= 10);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    qint64 previous = 0;
+    for (const QList<QVariant>& time : times) {
+        QCOMPARE(time.at(0).toString(), kSmall);
+        const qint64 raw = time.at(1).value<tq::TqPEGTime>().raw();
+        QVERIFY2(raw > previous, qPrintable(QStringLiteral("%1 after %2").arg(raw).arg(previous)));
+        QVERIFY(qAbs(raw - now) < 5000);
+        previous = raw;
+    }
+    QCOMPARE(viewer.widget.frameTime(), times.last().at(1).value<tq::TqPEGTime>());
+    QCOMPARE(viewer.widget.state(), NodeWidget::eStateLive);
+    QVERIFY(viewer.widget.errorState().empty());
+}
+
+void TestLiveStream::paneGetsTheScaleItNeeds_data()
+{
+    QTest::addColumn<QSize>("widgetSize");
+    QTest::addColumn<int>("zoomSteps");
+    QTest::addColumn<bool>("oneToOne");
+    QTest::addColumn<QSize>("decoded");
+    QTest::newRow("a quarter of the frame") << QSize(160, 120) << 0 << false << QSize(160, 120);
+    QTest::newRow("half the frame") << QSize(320, 240) << 0 << false << QSize(320, 240);
+    QTest::newRow("a little more than half") << QSize(330, 250) << 0 << false << QSize(640, 480);
+    QTest::newRow("wide widget, pane of 100 x 75") << QSize(300, 75) << 0 << false << QSize(160, 120);
+    QTest::newRow("soft zoom 2.25") << QSize(160, 120) << 2 << false << QSize(640, 480);
+    QTest::newRow("soft zoom 1.5") << QSize(160, 120) << 1 << false << QSize(320, 240);
+    QTest::newRow("native size") << QSize(1000, 800) << 0 << true << QSize(640, 480);
+}
+
+void TestLiveStream::paneGetsTheScaleItNeeds()
+{
+    QFETCH(QSize, widgetSize);
+    QFETCH(int, zoomSteps);
+    QFETCH(bool, oneToOne);
+    QFETCH(QSize, decoded);
+    Viewer viewer(kSmall, widgetSize);
+    viewer.widget.setLimitUpScale(oneToOne);
+    for (int i = 0; i < zoomSteps; ++i)
+        viewer.widget.zoomIn();
+    QTRY_COMPARE(viewer.widget.decodedSize(), decoded);
+    QCOMPARE(viewer.widget.frameSize(), QSize(640, 480));
+}
+
+void TestLiveStream::lateFramesAreDroppedNotQueued()
+{
+    Viewer viewer(kSmall);
+    NodeWidget& widget = viewer.widget;
+    QTRY_VERIFY(widget.displayedFrames() >= 2);
+    // Every decoder thread held up: the next frame waits for one, the
+    // frames after it are dropped.
+    tq::VideoDecoderPool* pool = tq::VideoDecoderPool::globalInstance();
+    QSemaphore go;
+    const int threads = pool->maxThreadCount();
+    // Released however the test ends, so that the pool can end.
+    const std::shared_ptr<void> releaseAtEnd(nullptr, [&go, threads](void*) { go.release(threads); });
+    for (int i = 0; i < threads; ++i)
+        pool->start([&go] { go.acquire(); });
+    QTest::qWait(20);
+    const int displayed = widget.displayedFrames();
+    const int delivered = widget.frameNumber();
+    const int dropped = widget.droppedFrames();
+    QTRY_VERIFY(widget.frameNumber() >= delivered + 10);
+    QCOMPARE(widget.displayedFrames(), displayed);
+    const int arrived = widget.frameNumber() - delivered;
+    QVERIFY2(widget.droppedFrames() - dropped >= arrived - 1,
+             qPrintable(QStringLiteral("%1 dropped of %2").arg(widget.droppedFrames() - dropped).arg(arrived)));
+
+    // Released: the one frame taken is shown, then new frames, not the
+    // ones that came meanwhile.
+    const int before = widget.frameNumber();
+    go.release(threads);
+    QTRY_VERIFY(widget.displayedFrames() >= displayed + 3);
+    QVERIFY(widget.displayedFrames() - displayed <= widget.frameNumber() - before + 1);
+}
+
+void TestLiveStream::lostCameraShowsItAndRecovers()
+{
+    Viewer viewer(kGarden);
+    NodeWidget& widget = viewer.widget;
+    QTRY_VERIFY(widget.displayedFrames() >= 2);
+    QVERIFY(widget.signalText().isEmpty());
+    QSignalSpy times(&widget, SIGNAL(streamTime(const tq::NodeID, tq::TqPEGTime)));
+
+    QVERIFY(tq::sim::SimNetwork::instance()->loseCamera(kGarden));
+    QTRY_COMPARE(widget.signalText(), QStringLiteral("Connecting to Garden..."));
+    QCOMPARE(widget.state(), NodeWidget::eStatePreparing);
+    QCOMPARE(widget.errorState(), std::set<tq::ECauseOfDefect>{ tq::eDefectConnectionLost });
+    QVERIFY(widget.frameSize().isValid());
+    const int frames = widget.frameNumber();
+    QTest::qWait(300);
+    QCOMPARE(widget.frameNumber(), frames);
+    // The picture is gone: the pane shows the note on the background.
+    const QImage shown = widget.grab().toImage();
+    QCOMPARE(shown.pixelColor(5, shown.height() / 2), QColor(Qt::black));
+
+    times.clear();
+    QVERIFY(tq::sim::SimNetwork::instance()->restoreCamera(kGarden));
+    QTRY_VERIFY(times.size() >= 2);
+    QCOMPARE(widget.state(), NodeWidget::eStateLive);
+    QVERIFY(widget.signalText().isEmpty());
+    QVERIFY(widget.errorState().empty());
+}
+
+void TestLiveStream::refusedLoginShowsItAndRecovers()
+{
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    auto node = boost::make_shared<tq::IPDeviceNode>(kWarehouse);
+    node->setName(QStringLiteral("Warehouse"));
+    node->setLogin(QStringLiteral("admin"), QStringLiteral("not the camera's"));
+    QVERIFY(db->insertNode(node));
+    Viewer viewer(kWarehouse);
+    NodeWidget& widget = viewer.widget;
+    QTRY_COMPARE(widget.errorState(), std::set<tq::ECauseOfDefect>{ tq::eDefectAuthentication });
+    QCOMPARE(widget.signalText(), QStringLiteral("Connecting to Warehouse..."));
+    QCOMPARE(widget.frameNumber(), 0);
+
+    // The right login: the stream starts by itself.
+    const tq::sim::SimCameraPtr camera = tq::sim::SimNetwork::instance()->camera(kWarehouse);
+    const auto device = boost::dynamic_pointer_cast<tq::IPDeviceNode>(db->beginUpdateNode(kWarehouse));
+    QVERIFY(device);
+    device->setLogin(camera->user, camera->password);
+    db->endUpdateNode(kWarehouse);
+    QTRY_VERIFY_WITH_TIMEOUT(widget.displayedFrames() >= 1, 5000);
+    QVERIFY(widget.errorState().empty());
+    QVERIFY(db->removeNode(kWarehouse));
+}
+
+void TestLiveStream::brokenFramesAreDroppedWithOneLineAMinute()
+{
+    orvanetest::LogCapture log(2);
+    Viewer garden(kGarden);
+    Viewer lobby(kLobby);
+    QTRY_VERIFY(garden.widget.displayedFrames() >= 1 && lobby.widget.displayedFrames() >= 1);
+    tq::sim::SimStreamSource::instance().setSendsDamagedFrames(kGarden, true);
+    tq::sim::SimStreamSource::instance().setSendsDamagedFrames(kLobby, true);
+    const int gardenDropped = garden.widget.droppedFrames();
+    QTRY_VERIFY(garden.widget.droppedFrames() >= gardenDropped + 10 && lobby.widget.droppedFrames() >= 10);
+    QVERIFY(garden.widget.errorState().count(tq::eDefectDecoding) == 1);
+
+    // One line per camera, naming it, however many frames were dropped.
+    const QStringList lines = log.messages(2);
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.filter(kGarden).size(), 1);
+    QCOMPARE(lines.filter(kLobby).size(), 1);
+    QVERIFY(lines.first().contains(QStringLiteral("does not decode")));
+
+    // Good frames again: pictures again, no further line.
+    tq::sim::SimStreamSource::instance().setSendsDamagedFrames(kGarden, false);
+    const int shown = garden.widget.displayedFrames();
+    QTRY_VERIFY(garden.widget.displayedFrames() >= shown + 3);
+    QVERIFY(garden.widget.errorState().empty());
+    tq::sim::SimStreamSource::instance().setSendsDamagedFrames(kLobby, false);
+    QCOMPARE(log.messages(2).size(), 2);
+}
+
+void TestLiveStream::logThrottleLetsOneLineThroughPerInterval()
+{
+    tq::LogThrottle throttle(60000);
+    int heldBack = -1;
+    QVERIFY(throttle.allow(QStringLiteral("a"), 1000, &heldBack));
+    QCOMPARE(heldBack, 0);
+    QVERIFY(!throttle.allow(QStringLiteral("a"), 2000));
+    QVERIFY(!throttle.allow(QStringLiteral("a"), 60999));
+    QVERIFY(throttle.allow(QStringLiteral("b"), 3000)); // another camera
+    QVERIFY(throttle.allow(QStringLiteral("a"), 61000, &heldBack));
+    QCOMPARE(heldBack, 2);
+    QVERIFY(!throttle.allow(QStringLiteral("a"), 61001));
+}
+
+void TestLiveStream::picturesMoveAndCamerasDiffer()
+{
+    // Four cameras of every shape in a 2 x 2 grid, grabbed one second
+    // apart: every picture has moved, not only its clock.
+    tq::LayoutViewer viewer;
+    viewer.resize(800, 600);
+    viewer.createLayout(QStringLiteral("Four"));
+    QList<tq::LayoutElement*> elements;
+    QList<tq::VideoElement*> videos;
+    for (const QString& id : { kGarden, kLobby, kParking, kSide }) {
+        auto* video = new tq::VideoElement;
+        video->setService(id, NodeWidget::eViewLive);
+        viewer << video;
+        videos.append(video);
+        elements.append(video);
+    }
+    QList<QRect> rects;
+    QVERIFY(viewer.autoArrange(elements, QRect(0, 0, 800, 600), rects, Qt::AlignCenter, 4, 4, 4, 4, 4, 4, QSize(4, 3)));
+    for (int i = 0; i < rects.size(); ++i)
+        elements.at(i)->setSizeRect(rects.at(i));
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    for (tq::VideoElement* video : videos)
+        video->startViewing(true, false);
+    for (tq::VideoElement* video : videos)
+        QTRY_VERIFY(video->displayedFrames() >= 3);
+
+    QList<QImage> before;
+    for (tq::VideoElement* video : videos)
+        before.append(video->getCurrentImage());
+    saveShot(viewer.grab().toImage(), QStringLiteral("four-cameras-1.png"));
+    QTest::qWait(1000);
+    saveShot(viewer.grab().toImage(), QStringLiteral("four-cameras-2.png"));
+    for (int i = 0; i < videos.size(); ++i) {
+        // The camera's pictures (without the clock and the caption that
+        // the element draws over them).
+        tq::VideoElement* video = videos.at(i);
+        const QImage after = video->getCurrentImage();
+        QCOMPARE(after.size(), before.at(i).size());
+        const double changed = changedShare(before.at(i), after, after.rect());
+        QVERIFY2(changed > 0.02, qPrintable(QStringLiteral("%1: %2 of the picture changed")
+                                                .arg(video->getNodeID())
+                                                .arg(changed)));
+    }
+
+    // Two cameras of the same kind look different.
+    Viewer garden(kGarden, QSize(320, 240));
+    Viewer warehouse(kWarehouse, QSize(320, 240));
+    QTRY_VERIFY(garden.widget.displayedFrames() >= 1 && warehouse.widget.displayedFrames() >= 1);
+    const QImage a = garden.widget.grab().toImage();
+    const QImage b = warehouse.widget.grab().toImage();
+    const double differs = changedShare(a, b, QRect(0, 0, 320, 240));
+    QVERIFY2(differs > 0.3, qPrintable(QString::number(differs)));
+}
+
+ORVANE_TEST_MAIN(TestLiveStream)
+#include "tst_livestream.moc"
