@@ -108,12 +108,7 @@ QStringList sipPasswords(const NodeID& camera)
 
 QString writeFile(const QString& name, const QByteArray& content)
 {
-    const QString path = orvanetest::TestEnvironment::current()->root() + QLatin1Char('/') + name;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(path));
-    file.write(content);
-    return path;
+    return orvanetest::TestEnvironment::current()->writeFile(name, content);
 }
 
 } // namespace

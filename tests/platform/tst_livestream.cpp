@@ -13,6 +13,7 @@
 #include "sim/SimNetwork.h"
 #include "sim/SimStreamSource.h"
 #include "support/LogCapture.h"
+#include "support/SimFixture.h"
 #include "tqcodec/TqPEGDecoder.h"
 #include "tqcodec/TqPEGEncoder.h"
 
@@ -168,14 +169,8 @@ private slots:
 
 void TestLiveStream::initTestCase()
 {
-    tq::sim::SimNetwork* network = tq::sim::SimNetwork::instance();
-    network->loadDemo();
-    tq::sim::SimCamera small = network->demoCameras().first();
-    small.id = kSmall;
-    small.name = QStringLiteral("Small Yard");
-    small.frameSize = QSize(640, 480);
-    QString error;
-    QVERIFY2(network->addCamera(small, &error), qPrintable(error));
+    tq::sim::SimNetwork::instance()->loadDemo();
+    orvanetest::addSmallCamera(qPrintable(kSmall));
 }
 
 void TestLiveStream::cleanup()

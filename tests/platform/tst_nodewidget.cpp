@@ -5,6 +5,7 @@
 #include "basis/Connect.h"
 #include "sim/SimNetwork.h"
 #include "support/LogCapture.h"
+#include "support/SimFixture.h"
 #include "viewwidgets/OnScreenDisplay.h"
 #include "viewwidgets/OnScreenHelper.h"
 #include "viewwidgets/OnScreenPushControl.h"
@@ -67,14 +68,8 @@ private slots:
 void TestNodeWidget::initTestCase()
 {
     qRegisterMetaType<QMouseEvent*>("QMouseEvent*");
-    tq::sim::SimNetwork* network = tq::sim::SimNetwork::instance();
-    network->loadDemo();
-    tq::sim::SimCamera small = network->demoCameras().first();
-    small.id = kSmall;
-    small.name = QStringLiteral("Small Yard");
-    small.frameSize = QSize(640, 480);
-    QString error;
-    QVERIFY2(network->addCamera(small, &error), qPrintable(error));
+    tq::sim::SimNetwork::instance()->loadDemo();
+    orvanetest::addSmallCamera(qPrintable(kSmall));
 }
 
 void TestNodeWidget::journalRecordsCalls_data()

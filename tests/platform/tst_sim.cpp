@@ -18,12 +18,7 @@ namespace {
 
 QString writeFile(const QString& name, const QByteArray& content)
 {
-    const QString path = orvanetest::TestEnvironment::current()->root() + QLatin1Char('/') + name;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(path));
-    file.write(content);
-    return path;
+    return orvanetest::TestEnvironment::current()->writeFile(name, content);
 }
 
 const QByteArray kStartNetwork = "# the network the program starts with\n"

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QSet>
+#include <QSize>
 
 namespace orvanetest {
 
@@ -25,6 +26,18 @@ void resetSimulation()
     tq::NodeDevice::resetAll();
     tq::NodeDB::getDB()->stopScanners(QSet<QString>());
     tq::NodeDB::getDB()->clear();
+}
+
+void addSmallCamera(const char* id)
+{
+    tq::sim::SimNetwork* network = tq::sim::SimNetwork::instance();
+    tq::sim::SimCamera small = network->demoCameras().first();
+    small.id = QString::fromLatin1(id);
+    small.name = QStringLiteral("Small Yard");
+    small.frameSize = QSize(640, 480);
+    QString error;
+    if (!network->addCamera(small, &error))
+        qFatal("cannot add the camera %s: %s", id, qPrintable(error));
 }
 
 void settle()

@@ -21,6 +21,11 @@ constexpr char kWarehouse[] = "cam-warehouse"; // remote camera behind a router:
 // empty device store without running scanners.
 void resetSimulation();
 
+// Adds to the network a copy of the demonstration single-lens camera under
+// the given id, named "Small Yard", with 640 x 480 frames: a camera whose
+// pictures are cheap to make and check.
+void addSmallCamera(const char* id);
+
 // Lets through what is queued now and what that queues in turn (answers of
 // the simulated cameras, what the scanners have already sent to the device
 // store, the store's deferred signals), without waiting for time to pass.

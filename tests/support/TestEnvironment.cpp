@@ -50,6 +50,15 @@ QString TestEnvironment::root() const
     return m_dir.path();
 }
 
+QString TestEnvironment::writeFile(const QString& name, const QByteArray& content) const
+{
+    const QString path = root() + QLatin1Char('/') + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
 TestEnvironment* TestEnvironment::current()
 {
     return s_current;

@@ -18,6 +18,9 @@ public:
     ~TestEnvironment();
 
     QString root() const;
+    // Writes a file of that name into the test program's folder and returns
+    // its path; a file that cannot be written ends the test program.
+    QString writeFile(const QString& name, const QByteArray& content) const;
 
     static TestEnvironment* current();
 
