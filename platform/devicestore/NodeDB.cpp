@@ -3,6 +3,7 @@
 #include "basis/LogQt.h"
 #include "basis/MetaTypes.h"
 #include "basis/SecretStore.h"
+#include "commontools/BoundedCount.h"
 #include "LogStream.h"
 #include "interfaces/IPersistDestination.h"
 #include "devicestore/IPDeviceNode.h"
@@ -434,10 +435,20 @@ bool NodeDB::load(IPersistDestination* destination)
     const int version = destination->value(QLatin1String(kKeyVersion), kVersion).toInt();
     if (version > kVersion)
         TQ_LOG(2) << L"NodeDB::load - store written by a newer version (" << version << L"), reading what is known";
+    loadEnvironments(destination);
+    loadNodes(destination);
+    destination->endGroup();
+    TQ_LOG(1) << L"NodeDB::load - " << m_nodes.size() << L" entries, " << m_environments.count()
+              << L" environments";
+    return true;
+}
 
+void NodeDB::loadEnvironments(IPersistDestination* destination)
+{
     Environments environments;
-    const int environmentCount = destination->beginReadArray(QLatin1String(kArrayEnvironments));
-    for (int i = 0; i < environmentCount; ++i) {
+    const int count = boundedCount(destination->beginReadArray(QLatin1String(kArrayEnvironments)), kMaxEnvironments,
+                                   L"NodeDB::load", QLatin1String(kArrayEnvironments));
+    for (int i = 0; i < count; ++i) {
         destination->setArrayIndex(i);
         Environments::Entry entry;
         entry.key = destination->value(QLatin1String(kKeyKey)).toString();
@@ -445,28 +456,7 @@ bool NodeDB::load(IPersistDestination* destination)
         const int bandwidth = destination->value(QLatin1String(kKeyBandwidth), int(eBandwidthSlowLocal)).toInt();
         entry.bandwidth = bandwidth >= eBandwidthSlowRemote && bandwidth <= eBandwidthFastLocal ? bandwidth
                                                                                                 : int(eBandwidthSlowLocal);
-        GlobalNetworkProxy& proxy = entry.proxy;
-        proxy.setUseProxy(destination->value(QLatin1String(kKeyProxyUse), false).toBool());
-        proxy.setAddress(destination->value(QLatin1String(kKeyProxyAddress)).toString());
-        const int port = destination->value(QLatin1String(kKeyProxyPort), 8080).toInt();
-        proxy.setPort(port > 0 && port <= 65535 ? quint16(port) : quint16(8080));
-        proxy.setUser(destination->value(QLatin1String(kKeyProxyUser)).toString());
-        QStringList exceptions;
-        for (const QString& exception : destination->value(QLatin1String(kKeyProxyExceptions)).toStringList()) {
-            if (!exception.trimmed().isEmpty())
-                exceptions.append(exception.trimmed());
-        }
-        proxy.setExceptions(exceptions);
-        QString password;
-        const bool lost = destination->value(QLatin1String(kKeyProxyPasswordLost), false).toBool();
-        if (lost || !SecretStore::unprotect(destination->value(QLatin1String(kKeyProxyPassword)).toString(), &password)) {
-            proxy.setUser(QString());
-            proxy.setPasswordUnreadable(true);
-            TQ_LOG(2) << L"NodeDB::load - the stored proxy login of environment " << entry.key
-                      << L" cannot be read; it must be entered again";
-        } else {
-            proxy.setPassword(password);
-        }
+        loadProxy(destination, entry.key, &entry.proxy);
         if (!isUsableId(entry.key) || entry.name.isEmpty() || !environments.insert(entry))
             TQ_LOG(2) << L"NodeDB::load - environment " << i << L" skipped: no usable key or name";
     }
@@ -476,13 +466,48 @@ bool NodeDB::load(IPersistDestination* destination)
         const QString active = destination->value(QLatin1String(kKeyActiveEnvironment)).toString();
         m_activeEnvironment = m_environments.exists(active) ? active : m_environments.getList().first().first;
     }
+}
 
-    const int nodeCount = destination->beginReadArray(QLatin1String(kArrayNodes));
-    for (int i = 0; i < nodeCount; ++i) {
+void NodeDB::loadProxy(IPersistDestination* destination, const QString& environment, GlobalNetworkProxy* proxy)
+{
+    proxy->setUseProxy(destination->value(QLatin1String(kKeyProxyUse), false).toBool());
+    proxy->setAddress(destination->value(QLatin1String(kKeyProxyAddress)).toString());
+    const int port = destination->value(QLatin1String(kKeyProxyPort), 8080).toInt();
+    proxy->setPort(port > 0 && port <= 65535 ? quint16(port) : quint16(8080));
+    proxy->setUser(destination->value(QLatin1String(kKeyProxyUser)).toString());
+    QStringList exceptions;
+    for (const QString& exception : destination->value(QLatin1String(kKeyProxyExceptions)).toStringList()) {
+        if (!exception.trimmed().isEmpty())
+            exceptions.append(exception.trimmed());
+    }
+    proxy->setExceptions(exceptions);
+    QString password;
+    const bool lost = destination->value(QLatin1String(kKeyProxyPasswordLost), false).toBool();
+    if (lost || !SecretStore::unprotect(destination->value(QLatin1String(kKeyProxyPassword)).toString(), &password)) {
+        proxy->setUser(QString());
+        proxy->setPasswordUnreadable(true);
+        TQ_LOG(2) << L"NodeDB::load - the stored proxy login of environment " << environment
+                  << L" cannot be read; it must be entered again";
+    } else {
+        proxy->setPassword(password);
+    }
+}
+
+void NodeDB::loadNodes(IPersistDestination* destination)
+{
+    const int count = boundedCount(destination->beginReadArray(QLatin1String(kArrayNodes)), kMaxNodes,
+                                   L"NodeDB::load", QLatin1String(kArrayNodes));
+    QSet<NodeID> loaded;
+    int absent = 0;
+    for (int i = 0; i < count; ++i) {
         destination->setArrayIndex(i);
+        if (!destination->contains(QLatin1String(kKeyID))) {
+            ++absent; // a count larger than the entries: one line for all of them
+            continue;
+        }
         const QString id = destination->value(QLatin1String(kKeyID)).toString();
         const int type = destination->value(QLatin1String(kKeyType), int(eNodeTypeIPDevice)).toInt();
-        if (!isUsableId(id) || indexOf(id) >= 0) {
+        if (!isUsableId(id) || loaded.contains(id)) {
             TQ_LOG(2) << L"NodeDB::load - entry " << i << L" skipped: no usable or a repeated id";
             continue;
         }
@@ -497,12 +522,11 @@ bool NodeDB::load(IPersistDestination* destination)
         }
         entry->setPersistent(destination->value(QLatin1String(kKeyPersistent), true).toBool());
         m_nodes.append(entry);
+        loaded.insert(id);
     }
     destination->endArray();
-    destination->endGroup();
-    TQ_LOG(1) << L"NodeDB::load - " << m_nodes.size() << L" entries, " << m_environments.count()
-              << L" environments";
-    return true;
+    if (absent > 0)
+        TQ_LOG(2) << L"NodeDB::load - " << absent << L" entries skipped: no id";
 }
 
 void NodeDB::save(IPersistDestination* destination, bool temporaryToo) const
