@@ -55,6 +55,25 @@ bool isUsableId(const QString& id)
     return true;
 }
 
+// A flag as the store writes it ("true" or "false"; "1" and "0" and any
+// case are taken too). A missing flag is its default; any other value,
+// an empty one included, is unreadable and gives the default as well.
+bool storedFlag(const QVariant& value, bool defaultValue, bool* readable)
+{
+    *readable = true;
+    if (!value.isValid())
+        return defaultValue;
+    if (value.type() == QVariant::Bool)
+        return value.toBool();
+    const QString text = value.toString().trimmed();
+    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || text == QLatin1String("1"))
+        return true;
+    if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 || text == QLatin1String("0"))
+        return false;
+    *readable = false;
+    return defaultValue;
+}
+
 QString clipNodeId(const NodeHint& hint)
 {
     const QString location = hint.properties().value(NodeHint::locationKey(hint.nodeType()));
@@ -520,7 +539,12 @@ void NodeDB::loadNodes(IPersistDestination* destination)
             TQ_LOG(2) << L"NodeDB::load - entry " << id << L" skipped: unknown type " << type;
             continue;
         }
-        entry->setPersistent(destination->value(QLatin1String(kKeyPersistent), true).toBool());
+        // Only the user removes a camera: a flag that cannot be read keeps
+        // the entry persistent, so the next save does not drop it.
+        bool readable = true;
+        entry->setPersistent(storedFlag(destination->value(QLatin1String(kKeyPersistent)), true, &readable));
+        if (!readable)
+            TQ_LOG(2) << L"NodeDB::load - entry " << id << L": unreadable persistence flag, kept as persistent";
         m_nodes.append(entry);
         loaded.insert(id);
     }

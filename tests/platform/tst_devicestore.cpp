@@ -147,6 +147,8 @@ private slots:
     void clipHints();
     void countsInTheFileAreBounded_data();
     void countsInTheFileAreBounded();
+    void onlyTheUserRemovesACamera_data();
+    void onlyTheUserRemovesACamera();
 };
 
 void TestDeviceStore::countsInTheFileAreBounded_data()
@@ -207,6 +209,48 @@ void TestDeviceStore::countsInTheFileAreBounded()
     QCOMPARE(boundLines, declared > read ? 1 : 0);
     QCOMPARE(other.nodeIdList(), tq::NodeIDList{ "cam-1" });
     QVERIFY(db->node(QStringLiteral("cam-1")));
+}
+
+void TestDeviceStore::onlyTheUserRemovesACamera_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<int>("warnings");
+    QTest::newRow("no flag") << QByteArray() << true << 0;
+    QTest::newRow("empty flag") << QByteArray("Nodes\\1\\Persistent=\n") << true << 1;
+    QTest::newRow("unreadable flag") << QByteArray("Nodes\\1\\Persistent=perhaps\n") << true << 1;
+    QTest::newRow("true") << QByteArray("Nodes\\1\\Persistent=true\n") << true << 0;
+    QTest::newRow("false") << QByteArray("Nodes\\1\\Persistent=false\n") << false << 0;
+    QTest::newRow("0") << QByteArray("Nodes\\1\\Persistent=0\n") << false << 0;
+}
+
+void TestDeviceStore::onlyTheUserRemovesACamera()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, kept);
+    QFETCH(int, warnings);
+    const QString path = rootPath("persistent.ndb");
+    QVERIFY(writeText(path, "[NodeDB]\nNodes\\size=1\nNodes\\1\\ID=cam-kept\nNodes\\1\\Type=2\n" + line));
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    orvanetest::LogCapture log(2);
+    {
+        tq::Settings file(path, QSettings::IniFormat);
+        QVERIFY(db->load(&file));
+    }
+    QVERIFY(db->node(QStringLiteral("cam-kept")));
+    QCOMPARE(db->node(QStringLiteral("cam-kept"))->isPersistent(), kept);
+    QCOMPARE(log.messages(2).size(), warnings);
+
+    // Saved and loaded again: only an entry marked temporary is left out.
+    {
+        tq::Settings file(path, QSettings::IniFormat);
+        db->save(&file, false);
+    }
+    {
+        tq::Settings file(path, QSettings::IniFormat);
+        QVERIFY(db->load(&file));
+    }
+    QCOMPARE(bool(db->node(QStringLiteral("cam-kept"))), kept);
 }
 
 void TestDeviceStore::initTestCase()
