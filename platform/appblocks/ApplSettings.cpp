@@ -1,5 +1,7 @@
 #include "appblocks/ApplSettings.h"
 
+#include "commontools/BoundedCount.h"
+
 #include <QCoreApplication>
 
 namespace tq {
@@ -11,5 +13,11 @@ ApplSettings::ApplSettings(QObject* parent)
 }
 
 ApplSettings::~ApplSettings() = default;
+
+int ApplSettings::beginReadArray(const QString& prefix, int bound)
+{
+    const QString array = group().isEmpty() ? prefix : group() + QLatin1Char('/') + prefix;
+    return boundedCount(QSettings::beginReadArray(prefix), bound, L"tq::ApplSettings::beginReadArray", array);
+}
 
 } // namespace tq

@@ -15,6 +15,11 @@ class ApplSettings : public QSettings
 public:
     explicit ApplSettings(QObject* parent = nullptr);
     ~ApplSettings() override;
+
+    using QSettings::beginReadArray;
+    // Opens an array for reading; its count is held to bound
+    // (tq::boundedCount), since a settings file can be edited.
+    int beginReadArray(const QString& prefix, int bound);
 };
 
 } // namespace tq
