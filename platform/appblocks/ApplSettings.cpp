@@ -1,6 +1,7 @@
 #include "appblocks/ApplSettings.h"
 
 #include "commontools/BoundedCount.h"
+#include "commontools/Settings.h"
 
 #include <QCoreApplication>
 
@@ -13,6 +14,15 @@ ApplSettings::ApplSettings(QObject* parent)
 }
 
 ApplSettings::~ApplSettings() = default;
+
+void ApplSettings::removeStaleLocks(const QStringList& otherFiles)
+{
+    // Opening the settings only to learn their file reads it; Qt locks a
+    // settings file for writing only.
+    const QString own = ApplSettings().fileName();
+    for (const QString& file : QStringList(own) + otherFiles)
+        Settings::removeStaleEmptyLock(file);
+}
 
 int ApplSettings::beginReadArray(const QString& prefix, int bound)
 {
