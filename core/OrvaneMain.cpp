@@ -1,6 +1,7 @@
 #include "core/OrvaneMain.h"
 
 #include "BuildConfig.h"
+#include "appblocks/ApplSettings.h"
 #include "basis/LogQt.h"
 #include "basis/PluginLoader.h"
 #include "byteio/FileUtils.h"
@@ -55,6 +56,9 @@ int orvaneMain(int& argc, char** argv)
 
     setUpLogging();
     TQ_LOG(1) << L"Welcome to Orvane by Velmora! - " << L"Version: " << kVersion.toString();
+    // Before the first settings access, so that a crash during a write does not stall this start.
+    tq::ApplSettings::removeStaleLocks(
+        { TqApplication::deviceStoreFilePath(), TqApplication::legacyDeviceStoreFilePath() });
     tq::CoreApplication::sApplicationVersion = kVersion;
 
     int exitCode = 0;

@@ -1,5 +1,8 @@
 #include "appblocks/ApplSettings.h"
 
+#include "commontools/BoundedCount.h"
+#include "commontools/Settings.h"
+
 #include <QCoreApplication>
 
 namespace tq {
@@ -11,5 +14,20 @@ ApplSettings::ApplSettings(QObject* parent)
 }
 
 ApplSettings::~ApplSettings() = default;
+
+void ApplSettings::removeStaleLocks(const QStringList& otherFiles)
+{
+    // Opening the settings only to learn their file reads it; Qt locks a
+    // settings file for writing only.
+    const QString own = ApplSettings().fileName();
+    for (const QString& file : QStringList(own) + otherFiles)
+        Settings::removeStaleEmptyLock(file);
+}
+
+int ApplSettings::beginReadArray(const QString& prefix, int bound)
+{
+    const QString array = group().isEmpty() ? prefix : group() + QLatin1Char('/') + prefix;
+    return boundedCount(QSettings::beginReadArray(prefix), bound, L"tq::ApplSettings::beginReadArray", array);
+}
 
 } // namespace tq

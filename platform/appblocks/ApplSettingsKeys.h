@@ -50,6 +50,12 @@ constexpr char kArrayMainNodes[] = "ArrayMainNodes";
 constexpr char kArrayRecentClips[] = "ArrayRecentClips";
 constexpr char kArrayToolBarEntries[] = "ArrayToolBarEntries";
 constexpr char kArrayToolBars[] = "ArrayToolBars";
+// Bounds of the tool-bar arrays read from the settings (tq::boundedCount):
+// the program has twelve tool-bar places, and a bar holds each of the 124
+// tool-bar actions at most once, with room for a separator or space
+// beside each.
+constexpr int kMaxToolBars = 16;
+constexpr int kMaxToolBarEntries = 256;
 constexpr char kArrayUsedNodes[] = "ArrayUsedNodes";
 constexpr char kAskAcknowledge[] = "AskAcknowledge";
 constexpr char kAutoAcknowledge[] = "AutoAcknowledge";

@@ -55,8 +55,8 @@ QList<QPair<QString, ENodeType>> ClipManager::recentClips()
     QList<QPair<QString, ENodeType>> clips;
     ApplSettings settings;
     settings.beginGroup(kGroupOrvane);
-    const int count = settings.beginReadArray(kArrayRecentClips);
-    for (int i = 0; i < count && clips.size() < kMaxRecentClips; ++i) {
+    const int count = settings.beginReadArray(kArrayRecentClips, kMaxRecentClips);
+    for (int i = 0; i < count; ++i) {
         settings.setArrayIndex(i);
         const QString path = settings.value(kClipPath).toString();
         bool ok = false;

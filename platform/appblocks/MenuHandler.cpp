@@ -1815,7 +1815,7 @@ void MenuHandler::readToolBarsFromSettings()
 {
     ApplSettings settings;
     settings.beginGroup(kGroupApplication);
-    const int count = settings.beginReadArray(kArrayToolBars);
+    const int count = settings.beginReadArray(kArrayToolBars, kMaxToolBars);
     for (int i = 0; i < count; ++i) {
         settings.setArrayIndex(i);
         const QString id = settings.value(kID).toString();
@@ -1825,7 +1825,7 @@ void MenuHandler::readToolBarsFromSettings()
                          settings.value(kIconSize, 0).toInt(), settings.value(kBarStyle, 3).toInt(),
                          settings.value(kArea, 4).toInt(), settings.value(kAllowedArea, 15).toInt(),
                          settings.value(kOrientation, 1).toInt(), QList<EApplAction>());
-        const int entries = settings.beginReadArray(kArrayToolBarEntries);
+        const int entries = settings.beginReadArray(kArrayToolBarEntries, kMaxToolBarEntries);
         for (int j = 0; j < entries; ++j) {
             settings.setArrayIndex(j);
             const QString code = settings.value(kAction).toString();

@@ -23,6 +23,49 @@ bool sodiumReady()
     return ready;
 }
 
+// The cost hashPassword writes its hashes with.
+constexpr unsigned long long kHashPasses = crypto_pwhash_OPSLIMIT_INTERACTIVE;
+constexpr quint64 kHashMemoryKiB = crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024;
+constexpr quint64 kHashLanes = 1;
+
+// A decimal number of one to ten digits, nothing else (no sign, no blank).
+bool readCost(const QByteArray& field, const char* name, quint64* value)
+{
+    const QByteArray prefix = QByteArray(name) + '=';
+    if (!field.startsWith(prefix))
+        return false;
+    const QByteArray digits = field.mid(prefix.size());
+    if (digits.isEmpty() || digits.size() > 10)
+        return false;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    *value = digits.toULongLong();
+    return true;
+}
+
+// True when the encoded Argon2 hash ("$argon2id$v=19$m=65536,t=2,p=1$salt$hash",
+// the version being optional) asks for no more memory, passes and lanes
+// than the program's own hashes. Anything that is not of that form is
+// false as well, so the check never runs on it.
+bool costWithinOwn(const QByteArray& hash)
+{
+    const QList<QByteArray> parts = hash.split('$');
+    int index = 2;
+    if (parts.size() > index && parts.at(index).startsWith("v="))
+        ++index;
+    if (parts.size() != index + 3 || !parts.at(0).isEmpty())
+        return false;
+    const QList<QByteArray> costs = parts.at(index).split(',');
+    quint64 memoryKiB = 0;
+    quint64 passes = 0;
+    quint64 lanes = 0;
+    return costs.size() == 3 && readCost(costs.at(0), "m", &memoryKiB) && readCost(costs.at(1), "t", &passes)
+        && readCost(costs.at(2), "p", &lanes) && memoryKiB <= kHashMemoryKiB && passes <= kHashPasses
+        && lanes <= kHashLanes;
+}
+
 } // namespace
 
 QString SecretStore::keyFilePath()
@@ -142,8 +185,8 @@ QString SecretStore::hashPassword(const QString& clear)
         return QString();
     const QByteArray password = clear.toUtf8();
     char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, password.constData(), size_t(password.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE)
+    if (crypto_pwhash_str(hash, password.constData(), size_t(password.size()), kHashPasses,
+                          size_t(kHashMemoryKiB * 1024))
         != 0)
         return QString();
     return QString::fromLatin1(hash);
@@ -154,6 +197,14 @@ bool SecretStore::verifyPassword(const QString& hash, const QString& clear)
     if (!sodiumReady() || !isPasswordHash(hash))
         return false;
     const QByteArray stored = hash.toLatin1();
+    if (!costWithinOwn(stored)) {
+        // A settings file can be edited: a hash that asks for more than the
+        // program ever writes would let it make a logon spend any amount of
+        // memory or time.
+        TQ_LOG(2) << L"tq::SecretStore::verifyPassword - a stored password hash asks for more than the "
+                     L"program's own cost or is malformed; refused unchecked";
+        return false;
+    }
     const QByteArray password = clear.toUtf8();
     return crypto_pwhash_str_verify(stored.constData(), password.constData(), size_t(password.size())) == 0;
 }

@@ -29,8 +29,11 @@ public:
     // write replaces).
     static bool isProtected(const QString& stored);
 
-    // Salted one-way hash of a password that is only ever checked.
+    // Salted one-way hash of a password that is only ever checked (Argon2id
+    // at libsodium's interactive cost: 64 MiB, 2 passes, 1 lane).
     static QString hashPassword(const QString& clear);
+    // False, without running the check, for a hash that asks for more
+    // memory, passes or lanes than hashPassword writes (one level-2 line).
     static bool verifyPassword(const QString& hash, const QString& clear);
     static bool isPasswordHash(const QString& stored);
 

@@ -1,5 +1,12 @@
 #include "commontools/Settings.h"
 
+#include "basis/LogQt.h"
+#include "LogStream.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
 namespace tq {
 
 Settings::Settings(const QString& path, QSettings::Format format)
@@ -72,6 +79,27 @@ QString Settings::fileName() const
 QSettings::Status Settings::status() const
 {
     return m_settings.status();
+}
+
+bool Settings::removeStaleEmptyLock(const QString& settingsFile)
+{
+    if (settingsFile.isEmpty())
+        return false;
+    const QString lock = settingsFile + QStringLiteral(".lock");
+    const QFileInfo info(lock);
+    if (!info.exists() || info.isSymLink() || !info.isFile() || info.size() != 0)
+        return false;
+    // Either way from now, as Qt judges a lock's age: a time in the future
+    // is no lock being taken just now either.
+    const qint64 age = qAbs(info.lastModified().secsTo(QDateTime::currentDateTime()));
+    if (age < kEmptyLockStaleSeconds)
+        return false;
+    if (!QFile::remove(lock)) {
+        TQ_LOG(2) << L"tq::Settings - an empty lock file left by an earlier run cannot be removed: " << lock;
+        return false;
+    }
+    TQ_LOG(2) << L"tq::Settings - removed an empty lock file left by an earlier run: " << lock;
+    return true;
 }
 
 } // namespace tq

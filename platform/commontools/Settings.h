@@ -32,6 +32,17 @@ public:
     // (the file cannot be parsed).
     QSettings::Status status() const;
 
+    // Qt locks a settings file for a write with "<file>.lock", which names
+    // the process that holds it. A kill or power loss between creating the
+    // lock and writing it leaves it empty, and Qt takes such a lock for
+    // stale only after 30 s, so the next start would wait that long. An
+    // empty lock older than kEmptyLockStaleSeconds is removed (one level-2
+    // line); a younger one may belong to another instance of the program
+    // that is just taking it, and a lock naming a process is Qt's to judge.
+    // Call it before the file is first used. True when a lock was removed.
+    static constexpr int kEmptyLockStaleSeconds = 3;
+    static bool removeStaleEmptyLock(const QString& settingsFile);
+
 private:
     Settings(const Settings&) = delete;
     Settings& operator=(const Settings&) = delete;

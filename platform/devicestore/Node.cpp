@@ -1,5 +1,6 @@
 #include "devicestore/Node.h"
 
+#include "commontools/BoundedCount.h"
 #include "interfaces/IPersistDestination.h"
 #include "devicestore/StringProperty.h"
 
@@ -221,7 +222,8 @@ bool Node::load(IPersistDestination* destination)
     const int secondPort = destination->value(QLatin1String(kKeySecondPort), 0).toInt();
     m_secondPort = secondPort > 0 && secondPort <= 65535 ? quint16(secondPort) : 0;
     m_properties = tqgen::PropertySet();
-    const int count = destination->beginReadArray(QLatin1String(kArrayProperties));
+    const int count = boundedCount(destination->beginReadArray(QLatin1String(kArrayProperties)), kMaxProperties,
+                                   L"Node::load", QLatin1String(kArrayProperties));
     for (int i = 0; i < count; ++i) {
         destination->setArrayIndex(i);
         const QString key = destination->value(QLatin1String(kKeyPropertyKey)).toString();

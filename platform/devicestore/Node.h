@@ -53,7 +53,9 @@ public:
     quint16 secondPort() const;
 
     // Named text properties ("FactoryIP" of a camera, "Path" or "Filename"
-    // of a clip).
+    // of a clip). An entry has a handful; the store file's list of them is
+    // read up to kMaxProperties.
+    static constexpr int kMaxProperties = 64;
     const tqgen::PropertySet& properties() const;
     tqgen::PropertySet& properties();
     void setProperties(const tqgen::PropertySet& properties);

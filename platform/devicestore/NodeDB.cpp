@@ -3,6 +3,7 @@
 #include "basis/LogQt.h"
 #include "basis/MetaTypes.h"
 #include "basis/SecretStore.h"
+#include "commontools/BoundedCount.h"
 #include "LogStream.h"
 #include "interfaces/IPersistDestination.h"
 #include "devicestore/IPDeviceNode.h"
@@ -52,6 +53,25 @@ bool isUsableId(const QString& id)
             return false;
     }
     return true;
+}
+
+// A flag as the store writes it ("true" or "false"; "1" and "0" and any
+// case are taken too). A missing flag is its default; any other value,
+// an empty one included, is unreadable and gives the default as well.
+bool storedFlag(const QVariant& value, bool defaultValue, bool* readable)
+{
+    *readable = true;
+    if (!value.isValid())
+        return defaultValue;
+    if (value.type() == QVariant::Bool)
+        return value.toBool();
+    const QString text = value.toString().trimmed();
+    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || text == QLatin1String("1"))
+        return true;
+    if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 || text == QLatin1String("0"))
+        return false;
+    *readable = false;
+    return defaultValue;
 }
 
 QString clipNodeId(const NodeHint& hint)
@@ -434,10 +454,20 @@ bool NodeDB::load(IPersistDestination* destination)
     const int version = destination->value(QLatin1String(kKeyVersion), kVersion).toInt();
     if (version > kVersion)
         TQ_LOG(2) << L"NodeDB::load - store written by a newer version (" << version << L"), reading what is known";
+    loadEnvironments(destination);
+    loadNodes(destination);
+    destination->endGroup();
+    TQ_LOG(1) << L"NodeDB::load - " << m_nodes.size() << L" entries, " << m_environments.count()
+              << L" environments";
+    return true;
+}
 
+void NodeDB::loadEnvironments(IPersistDestination* destination)
+{
     Environments environments;
-    const int environmentCount = destination->beginReadArray(QLatin1String(kArrayEnvironments));
-    for (int i = 0; i < environmentCount; ++i) {
+    const int count = boundedCount(destination->beginReadArray(QLatin1String(kArrayEnvironments)), kMaxEnvironments,
+                                   L"NodeDB::load", QLatin1String(kArrayEnvironments));
+    for (int i = 0; i < count; ++i) {
         destination->setArrayIndex(i);
         Environments::Entry entry;
         entry.key = destination->value(QLatin1String(kKeyKey)).toString();
@@ -445,28 +475,7 @@ bool NodeDB::load(IPersistDestination* destination)
         const int bandwidth = destination->value(QLatin1String(kKeyBandwidth), int(eBandwidthSlowLocal)).toInt();
         entry.bandwidth = bandwidth >= eBandwidthSlowRemote && bandwidth <= eBandwidthFastLocal ? bandwidth
                                                                                                 : int(eBandwidthSlowLocal);
-        GlobalNetworkProxy& proxy = entry.proxy;
-        proxy.setUseProxy(destination->value(QLatin1String(kKeyProxyUse), false).toBool());
-        proxy.setAddress(destination->value(QLatin1String(kKeyProxyAddress)).toString());
-        const int port = destination->value(QLatin1String(kKeyProxyPort), 8080).toInt();
-        proxy.setPort(port > 0 && port <= 65535 ? quint16(port) : quint16(8080));
-        proxy.setUser(destination->value(QLatin1String(kKeyProxyUser)).toString());
-        QStringList exceptions;
-        for (const QString& exception : destination->value(QLatin1String(kKeyProxyExceptions)).toStringList()) {
-            if (!exception.trimmed().isEmpty())
-                exceptions.append(exception.trimmed());
-        }
-        proxy.setExceptions(exceptions);
-        QString password;
-        const bool lost = destination->value(QLatin1String(kKeyProxyPasswordLost), false).toBool();
-        if (lost || !SecretStore::unprotect(destination->value(QLatin1String(kKeyProxyPassword)).toString(), &password)) {
-            proxy.setUser(QString());
-            proxy.setPasswordUnreadable(true);
-            TQ_LOG(2) << L"NodeDB::load - the stored proxy login of environment " << entry.key
-                      << L" cannot be read; it must be entered again";
-        } else {
-            proxy.setPassword(password);
-        }
+        loadProxy(destination, entry.key, &entry.proxy);
         if (!isUsableId(entry.key) || entry.name.isEmpty() || !environments.insert(entry))
             TQ_LOG(2) << L"NodeDB::load - environment " << i << L" skipped: no usable key or name";
     }
@@ -476,13 +485,48 @@ bool NodeDB::load(IPersistDestination* destination)
         const QString active = destination->value(QLatin1String(kKeyActiveEnvironment)).toString();
         m_activeEnvironment = m_environments.exists(active) ? active : m_environments.getList().first().first;
     }
+}
 
-    const int nodeCount = destination->beginReadArray(QLatin1String(kArrayNodes));
-    for (int i = 0; i < nodeCount; ++i) {
+void NodeDB::loadProxy(IPersistDestination* destination, const QString& environment, GlobalNetworkProxy* proxy)
+{
+    proxy->setUseProxy(destination->value(QLatin1String(kKeyProxyUse), false).toBool());
+    proxy->setAddress(destination->value(QLatin1String(kKeyProxyAddress)).toString());
+    const int port = destination->value(QLatin1String(kKeyProxyPort), 8080).toInt();
+    proxy->setPort(port > 0 && port <= 65535 ? quint16(port) : quint16(8080));
+    proxy->setUser(destination->value(QLatin1String(kKeyProxyUser)).toString());
+    QStringList exceptions;
+    for (const QString& exception : destination->value(QLatin1String(kKeyProxyExceptions)).toStringList()) {
+        if (!exception.trimmed().isEmpty())
+            exceptions.append(exception.trimmed());
+    }
+    proxy->setExceptions(exceptions);
+    QString password;
+    const bool lost = destination->value(QLatin1String(kKeyProxyPasswordLost), false).toBool();
+    if (lost || !SecretStore::unprotect(destination->value(QLatin1String(kKeyProxyPassword)).toString(), &password)) {
+        proxy->setUser(QString());
+        proxy->setPasswordUnreadable(true);
+        TQ_LOG(2) << L"NodeDB::load - the stored proxy login of environment " << environment
+                  << L" cannot be read; it must be entered again";
+    } else {
+        proxy->setPassword(password);
+    }
+}
+
+void NodeDB::loadNodes(IPersistDestination* destination)
+{
+    const int count = boundedCount(destination->beginReadArray(QLatin1String(kArrayNodes)), kMaxNodes,
+                                   L"NodeDB::load", QLatin1String(kArrayNodes));
+    QSet<NodeID> loaded;
+    int absent = 0;
+    for (int i = 0; i < count; ++i) {
         destination->setArrayIndex(i);
+        if (!destination->contains(QLatin1String(kKeyID))) {
+            ++absent; // a count larger than the entries: one line for all of them
+            continue;
+        }
         const QString id = destination->value(QLatin1String(kKeyID)).toString();
         const int type = destination->value(QLatin1String(kKeyType), int(eNodeTypeIPDevice)).toInt();
-        if (!isUsableId(id) || indexOf(id) >= 0) {
+        if (!isUsableId(id) || loaded.contains(id)) {
             TQ_LOG(2) << L"NodeDB::load - entry " << i << L" skipped: no usable or a repeated id";
             continue;
         }
@@ -495,14 +539,18 @@ bool NodeDB::load(IPersistDestination* destination)
             TQ_LOG(2) << L"NodeDB::load - entry " << id << L" skipped: unknown type " << type;
             continue;
         }
-        entry->setPersistent(destination->value(QLatin1String(kKeyPersistent), true).toBool());
+        // Only the user removes a camera: a flag that cannot be read keeps
+        // the entry persistent, so the next save does not drop it.
+        bool readable = true;
+        entry->setPersistent(storedFlag(destination->value(QLatin1String(kKeyPersistent)), true, &readable));
+        if (!readable)
+            TQ_LOG(2) << L"NodeDB::load - entry " << id << L": unreadable persistence flag, kept as persistent";
         m_nodes.append(entry);
+        loaded.insert(id);
     }
     destination->endArray();
-    destination->endGroup();
-    TQ_LOG(1) << L"NodeDB::load - " << m_nodes.size() << L" entries, " << m_environments.count()
-              << L" environments";
-    return true;
+    if (absent > 0)
+        TQ_LOG(2) << L"NodeDB::load - " << absent << L" entries skipped: no id";
 }
 
 void NodeDB::save(IPersistDestination* destination, bool temporaryToo) const

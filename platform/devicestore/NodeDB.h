@@ -103,6 +103,14 @@ public:
     void setGlobalProxy(const GlobalNetworkProxy& proxy);
 
     // --- Persistence
+    // Bounds of the arrays of the store file; a count above one is read as
+    // the bound (tq::boundedCount). Entries are cameras (clips are not
+    // stored), far more than one network segment holds; a view holds
+    // cameras of the store and has the same bound. Environments are made
+    // and named by hand.
+    static constexpr int kMaxNodes = 10000;
+    static constexpr int kMaxEnvironments = 64;
+
     // Replaces entries, environments and proxies with those of the
     // destination (group "NodeDB"). Logins are opened with tq::SecretStore;
     // one that cannot be opened leaves that camera without login and marks
@@ -153,6 +161,9 @@ private:
     NodeDB& operator=(const NodeDB&) = delete;
 
     int indexOf(const NodeID& id) const;
+    void loadEnvironments(IPersistDestination* destination);
+    static void loadProxy(IPersistDestination* destination, const QString& environment, GlobalNetworkProxy* proxy);
+    void loadNodes(IPersistDestination* destination);
     void resetEnvironments();
     void schedule(bool* flag);
     void notifyUpdate(const NodePtr& before, const NodePtr& after);

@@ -1,8 +1,10 @@
 #include "devicestore/NodeView.h"
 
+#include "commontools/BoundedCount.h"
 #include "interfaces/IPersistDestination.h"
 #include "devicestore/NodeDB.h"
 
+#include <QSet>
 #include <QUrl>
 
 namespace tq {
@@ -46,7 +48,8 @@ void NodeView::load(IPersistDestination* destination)
     NodeIDList ids;
     destination->beginGroup(QLatin1String(kGroupNodeViews));
     destination->beginGroup(groupName());
-    const int count = destination->beginReadArray(QLatin1String(kArrayNodes));
+    const int count = boundedCount(destination->beginReadArray(QLatin1String(kArrayNodes)), NodeDB::kMaxNodes,
+                                   L"NodeView::load", QLatin1String(kArrayNodes));
     for (int i = 0; i < count; ++i) {
         destination->setArrayIndex(i);
         ids.append(destination->value(QLatin1String(kKeyNodeID)).toString());
@@ -86,20 +89,24 @@ NodeIDList NodeView::nodeIdList() const
 
 void NodeView::setNodeIdList(const NodeIDList& ids)
 {
+    // Sets, not list look-ups: a view read from a file may hold thousands.
     NodeIDList wanted;
+    QSet<NodeID> wantedSet;
     for (const NodeID& id : ids) {
-        if (!id.isEmpty() && !wanted.contains(id))
+        if (!id.isEmpty() && !wantedSet.contains(id)) {
             wanted.append(id);
+            wantedSet.insert(id);
+        }
     }
     for (int i = m_ids.size() - 1; i >= 0; --i) {
-        if (!wanted.contains(m_ids.at(i))) {
+        if (!wantedSet.contains(m_ids.at(i))) {
             const NodeID id = m_ids.takeAt(i);
             emit nodeRemoved(id, i);
         }
     }
     // What stays keeps its relative order; the list then takes the wanted
     // order, and every new id is announced at its final position.
-    const NodeIDList before = m_ids;
+    const QSet<NodeID> before(m_ids.cbegin(), m_ids.cend());
     m_ids = wanted;
     for (int i = 0; i < m_ids.size(); ++i) {
         if (!before.contains(m_ids.at(i)))

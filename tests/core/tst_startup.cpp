@@ -14,6 +14,7 @@
 #include "wizard/TqWizardWidget.h"
 
 #include <QAbstractButton>
+#include <QDateTime>
 #include <QAction>
 #include <QListWidget>
 #include <QPointer>
@@ -85,6 +86,7 @@ private slots:
     void responderOutcomes_data();
     void responderOutcomes();
     void withoutMarkerNothingOfLevelOne();
+    void startAfterACrashIsNotHeldUp();
 };
 
 void TestStartup::init()
@@ -351,6 +353,37 @@ void TestStartup::withoutMarkerNothingOfLevelOne()
     for (const QString& line : log.lines())
         QVERIFY2(!line.startsWith(QStringLiteral("[D]")) && !line.startsWith(QStringLiteral("[W]")), qPrintable(line));
     QVERIFY(!QFile::exists(orvanetest::debugLogPath()));
+}
+
+void TestStartup::startAfterACrashIsNotHeldUp()
+{
+    notFirstRun();
+    // A kill during a write left empty lock files beside the settings and
+    // the device store, older than a lock another instance is just taking.
+    const QStringList locks{ tq::ApplSettings().fileName() + QStringLiteral(".lock"),
+                             TqApplication::deviceStoreFilePath() + QStringLiteral(".lock") };
+    for (const QString& lock : locks) {
+        QVERIFY(QDir().mkpath(QFileInfo(lock).path()));
+        QFile file(lock);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime));
+    }
+    orvanetest::LogCapture log(2);
+    QStringList left;
+    orvanetest::OrvaneRun run;
+    run.whileRunning = [&locks, &left](TqApplication& app) {
+        for (const QString& lock : locks) {
+            if (QFileInfo::exists(lock))
+                left << lock;
+        }
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QCOMPARE(left, QStringList());
+    int removed = 0;
+    for (const QString& line : log.lines())
+        removed += line.contains(QStringLiteral("removed an empty lock file")) ? 1 : 0;
+    QCOMPARE(removed, 2);
 }
 
 int main(int argc, char** argv)

@@ -8,6 +8,7 @@
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
 
+#include <QDateTime>
 #include <QSignalSpy>
 
 class Ticker : public QObject
@@ -30,6 +31,8 @@ private slots:
     void perUserFoldersAreRedirected();
     void applicationSettingsStayInTestFolder();
     void settingsFileAsPersistDestination();
+    void staleEmptyLockOfASettingsFile_data();
+    void staleEmptyLockOfASettingsFile();
     void eraseRemovesTrees();
     void versionNumbers();
     void connectFailureIsLogged();
@@ -157,6 +160,49 @@ void TestBasis::settingsFileAsPersistDestination()
     QCOMPARE(file.value("missing", 7).toInt(), 7);
     file.endArray();
     file.endGroup();
+}
+
+void TestBasis::staleEmptyLockOfASettingsFile_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("ageSeconds");
+    QTest::addColumn<bool>("removed");
+    const QByteArray process("4242\nOrvane\nhost\n");
+    QTest::newRow("empty, a minute old") << true << QByteArray() << 60 << true;
+    QTest::newRow("empty, a few seconds old") << true << QByteArray() << tq::Settings::kEmptyLockStaleSeconds << true;
+    QTest::newRow("empty, just made (another instance)") << true << QByteArray() << 0 << false;
+    QTest::newRow("empty, dated in the future") << true << QByteArray() << -60 << true;
+    QTest::newRow("naming a process (Qt judges it)") << true << process << 60 << false;
+    QTest::newRow("no lock") << false << QByteArray() << 60 << false;
+}
+
+void TestBasis::staleEmptyLockOfASettingsFile()
+{
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, content);
+    QFETCH(int, ageSeconds);
+    QFETCH(bool, removed);
+    const QString path = orvanetest::TestEnvironment::current()->root() + QStringLiteral("/locked.ini");
+    const QString lock = path + QStringLiteral(".lock");
+    QFile::remove(lock);
+    if (exists) {
+        QFile file(lock);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+    }
+    orvanetest::LogCapture log(2);
+    QCOMPARE(tq::Settings::removeStaleEmptyLock(path), removed);
+    QCOMPARE(QFileInfo::exists(lock), exists && !removed);
+    QCOMPARE(log.messages(2).size(), removed ? 1 : 0);
+    if (!removed)
+        return;
+    // The file can be written at once again.
+    tq::Settings settings(path, QSettings::IniFormat);
+    settings.setValue(QStringLiteral("key"), 1);
+    settings.sync();
+    QCOMPARE(settings.status(), QSettings::NoError);
 }
 
 void TestBasis::eraseRemovesTrees()

@@ -47,6 +47,7 @@ private slots:
     void slotThatDoesNotFitIsRefused_data();
     void slotThatDoesNotFitIsRefused();
     void listIsBoundedNewestFirstWithoutRepeats();
+    void storedCountIsBounded();
     void everyManagerShowsTheStoredList();
     void vanishedClipsAreDisabled();
     void badClipsAreRefused_data();
@@ -151,6 +152,26 @@ void TestClipManager::listIsBoundedNewestFirstWithoutRepeats()
     for (const auto& clip : clips)
         count += clip.first == paths.at(5) ? 1 : 0;
     QCOMPARE(count, 1);
+}
+
+void TestClipManager::storedCountIsBounded()
+{
+    // An edited settings file declaring a hundred million recent clips.
+    {
+        tq::ApplSettings settings;
+        settings.beginGroup(tq::kGroupOrvane);
+        settings.beginWriteArray(tq::kArrayRecentClips, 100000000);
+        for (int i = 0; i < 2; ++i) {
+            settings.setArrayIndex(i);
+            settings.setValue(tq::kClipPath, makeFile(QStringLiteral("stored%1.tvc").arg(i)));
+            settings.setValue(tq::kClipType, int(tq::eNodeTypeClipFile));
+        }
+        settings.endArray();
+    }
+    orvanetest::LogCapture log(2);
+    QCOMPARE(tq::ClipManager::recentClips().size(), 2);
+    QCOMPARE(log.messages(2).size(), 1);
+    QVERIFY(log.messages(2).first().contains(QStringLiteral("only the first")));
 }
 
 void TestClipManager::everyManagerShowsTheStoredList()

@@ -83,6 +83,44 @@ QByteArray fileContent(const QString& path)
     return file.readAll();
 }
 
+bool writeText(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
+}
+
+// A store file as text, exactly as a damaged or edited file may hold it:
+// one array (Nodes, Properties of the first camera, Environments, or the
+// cameras of the view "Bounded") declares a count and holds present
+// entries; the view "Other" stands for the rest of the file.
+QByteArray storeWithArray(const QString& array, int declared, int present)
+{
+    QByteArray nodes = "[NodeDB]\nVersion=1\n";
+    QByteArray views = "[NodeViews]\nView-Other\\Nodes\\size=1\nView-Other\\Nodes\\1\\NodeID=cam-1\n";
+    const int cameras = array == QLatin1String("Nodes") ? present : 1;
+    nodes += "Nodes\\size=" + QByteArray::number(array == QLatin1String("Nodes") ? declared : cameras) + '\n';
+    for (int i = 1; i <= cameras; ++i)
+        nodes += "Nodes\\" + QByteArray::number(i) + "\\ID=cam-" + QByteArray::number(i) + "\nNodes\\"
+            + QByteArray::number(i) + "\\Type=2\n";
+    if (array == QLatin1String("Properties")) {
+        nodes += "Nodes\\1\\Properties\\size=" + QByteArray::number(declared) + '\n';
+        for (int i = 1; i <= present; ++i)
+            nodes += "Nodes\\1\\Properties\\" + QByteArray::number(i) + "\\Key=k" + QByteArray::number(i)
+                + "\nNodes\\1\\Properties\\" + QByteArray::number(i) + "\\Value=v\n";
+    } else if (array == QLatin1String("Environments")) {
+        nodes += "Environments\\size=" + QByteArray::number(declared) + '\n';
+        for (int i = 1; i <= present; ++i)
+            nodes += "Environments\\" + QByteArray::number(i) + "\\Key=env-" + QByteArray::number(i)
+                + "\nEnvironments\\" + QByteArray::number(i) + "\\Name=E" + QByteArray::number(i) + '\n';
+    } else if (array == QLatin1String("View")) {
+        views += "View-Bounded\\Nodes\\size=" + QByteArray::number(declared) + '\n';
+        for (int i = 1; i <= present; ++i)
+            views += "View-Bounded\\Nodes\\" + QByteArray::number(i) + "\\NodeID=cam-" + QByteArray::number(i)
+                + '\n';
+    }
+    return nodes + views;
+}
+
 } // namespace
 
 class TestDeviceStore : public QObject
@@ -107,7 +145,113 @@ private slots:
     void viewNameNeverBecomesAGroup();
     void environmentsAndProxy();
     void clipHints();
+    void countsInTheFileAreBounded_data();
+    void countsInTheFileAreBounded();
+    void onlyTheUserRemovesACamera_data();
+    void onlyTheUserRemovesACamera();
 };
+
+void TestDeviceStore::countsInTheFileAreBounded_data()
+{
+    QTest::addColumn<QString>("array");
+    QTest::addColumn<int>("declared");
+    QTest::addColumn<int>("present");
+    QTest::addColumn<int>("read");
+    const struct
+    {
+        const char* array;
+        int bound;
+    } arrays[] = { { "Nodes", tq::NodeDB::kMaxNodes },
+                   { "View", tq::NodeDB::kMaxNodes },
+                   { "Properties", tq::Node::kMaxProperties },
+                   { "Environments", tq::NodeDB::kMaxEnvironments } };
+    for (const auto& a : arrays) {
+        const QString array = QLatin1String(a.array);
+        QTest::addRow("%s: at the bound", a.array) << array << a.bound << a.bound << a.bound;
+        QTest::addRow("%s: past the bound", a.array) << array << a.bound + 3 << a.bound + 3 << a.bound;
+        QTest::addRow("%s: a hundred million declared", a.array) << array << 100000000 << 2 << 2;
+    }
+}
+
+void TestDeviceStore::countsInTheFileAreBounded()
+{
+    QFETCH(QString, array);
+    QFETCH(int, declared);
+    QFETCH(int, present);
+    QFETCH(int, read);
+    const QString path = rootPath("bounded.ndb");
+    QVERIFY(writeText(path, storeWithArray(array, declared, present)));
+
+    orvanetest::LogCapture log(2);
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    tq::NodeView view(QStringLiteral("Bounded"));
+    tq::NodeView other(QStringLiteral("Other"));
+    {
+        tq::Settings file(path, QSettings::IniFormat);
+        QVERIFY(db->load(&file));
+        view.load(&file);
+        other.load(&file);
+    }
+    int counted = -1;
+    if (array == QLatin1String("Nodes"))
+        counted = db->nodeCount();
+    else if (array == QLatin1String("View"))
+        counted = view.nodeCount();
+    else if (array == QLatin1String("Properties"))
+        counted = db->node(QStringLiteral("cam-1"))->properties().keys().size();
+    else
+        counted = db->environments().count();
+    QCOMPARE(counted, read);
+    // One line for a count above its bound; the rest of the file is read.
+    int boundLines = 0;
+    for (const QString& line : log.messages(2))
+        boundLines += line.contains(QStringLiteral("only the first")) ? 1 : 0;
+    QCOMPARE(boundLines, declared > read ? 1 : 0);
+    QCOMPARE(other.nodeIdList(), tq::NodeIDList{ "cam-1" });
+    QVERIFY(db->node(QStringLiteral("cam-1")));
+}
+
+void TestDeviceStore::onlyTheUserRemovesACamera_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<int>("warnings");
+    QTest::newRow("no flag") << QByteArray() << true << 0;
+    QTest::newRow("empty flag") << QByteArray("Nodes\\1\\Persistent=\n") << true << 1;
+    QTest::newRow("unreadable flag") << QByteArray("Nodes\\1\\Persistent=perhaps\n") << true << 1;
+    QTest::newRow("true") << QByteArray("Nodes\\1\\Persistent=true\n") << true << 0;
+    QTest::newRow("false") << QByteArray("Nodes\\1\\Persistent=false\n") << false << 0;
+    QTest::newRow("0") << QByteArray("Nodes\\1\\Persistent=0\n") << false << 0;
+}
+
+void TestDeviceStore::onlyTheUserRemovesACamera()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, kept);
+    QFETCH(int, warnings);
+    const QString path = rootPath("persistent.ndb");
+    QVERIFY(writeText(path, "[NodeDB]\nNodes\\size=1\nNodes\\1\\ID=cam-kept\nNodes\\1\\Type=2\n" + line));
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    orvanetest::LogCapture log(2);
+    {
+        tq::Settings file(path, QSettings::IniFormat);
+        QVERIFY(db->load(&file));
+    }
+    QVERIFY(db->node(QStringLiteral("cam-kept")));
+    QCOMPARE(db->node(QStringLiteral("cam-kept"))->isPersistent(), kept);
+    QCOMPARE(log.messages(2).size(), warnings);
+
+    // Saved and loaded again: only an entry marked temporary is left out.
+    {
+        tq::Settings file(path, QSettings::IniFormat);
+        db->save(&file, false);
+    }
+    {
+        tq::Settings file(path, QSettings::IniFormat);
+        QVERIFY(db->load(&file));
+    }
+    QCOMPARE(bool(db->node(QStringLiteral("cam-kept"))), kept);
+}
 
 void TestDeviceStore::initTestCase()
 {

@@ -205,6 +205,8 @@ private slots:
 
     void droppedActionIsStoredAndReadBackAtLevelFive();
     void unknownStoredCodesAreDropped();
+    void storedCountsAreBounded_data();
+    void storedCountsAreBounded();
     void levelSetReplacesTheBars();
     void userLevelSwitch();
     void missingSlotsOfShownActionsAreLoggedOnce();
@@ -538,6 +540,63 @@ void TestMenuHandlerMenus::unknownStoredCodesAreDropped()
     QCOMPARE(window.toolBarActions(QStringLiteral("Mine")), (QList<int>{ 85, 1, 88 }));
     QCOMPARE(log.messages(2).size(), 3);
     QCOMPARE(window.toolBarArea(window.toolBar(QStringLiteral("Mine"))), Qt::TopToolBarArea);
+}
+
+void TestMenuHandlerMenus::storedCountsAreBounded_data()
+{
+    QTest::addColumn<int>("barsDeclared");
+    QTest::addColumn<int>("barsPresent");
+    QTest::addColumn<int>("entriesDeclared");
+    QTest::addColumn<int>("entriesPresent");
+    QTest::addColumn<int>("bars");
+    QTest::addColumn<int>("entries");
+    const int maxBars = tq::kMaxToolBars;
+    const int maxEntries = tq::kMaxToolBarEntries;
+    QTest::newRow("at the bounds") << maxBars << maxBars << maxEntries << maxEntries << maxBars << maxEntries;
+    QTest::newRow("bars past the bound") << maxBars + 2 << maxBars + 2 << 1 << 1 << maxBars << 1;
+    QTest::newRow("entries past the bound") << 1 << 1 << maxEntries + 3 << maxEntries + 3 << 1 << maxEntries;
+    QTest::newRow("a hundred million bars declared") << 100000000 << 1 << 1 << 1 << 1 << 1;
+    QTest::newRow("a hundred million entries declared") << 1 << 1 << 100000000 << 2 << 1 << 2;
+}
+
+void TestMenuHandlerMenus::storedCountsAreBounded()
+{
+    QFETCH(int, barsDeclared);
+    QFETCH(int, barsPresent);
+    QFETCH(int, entriesDeclared);
+    QFETCH(int, entriesPresent);
+    QFETCH(int, bars);
+    QFETCH(int, entries);
+    {
+        // Separators, which a bar may hold any number of.
+        tq::ApplSettings settings;
+        settings.beginGroup(tq::kGroupApplication);
+        settings.beginWriteArray(tq::kArrayToolBars, barsDeclared);
+        for (int i = 0; i < barsPresent; ++i) {
+            settings.setArrayIndex(i);
+            settings.setValue(tq::kID, QStringLiteral("Bar%1").arg(i));
+            settings.beginWriteArray(tq::kArrayToolBarEntries, entriesDeclared);
+            for (int j = 0; j < entriesPresent; ++j) {
+                settings.setArrayIndex(j);
+                settings.setValue(tq::kAction, QStringLiteral("Sepr"));
+            }
+            settings.endArray();
+        }
+        settings.endArray();
+    }
+    orvanetest::LogCapture log(2);
+    Window window;
+    window.addToolBars(&window, EUserLevel(5));
+    QCOMPARE(window.toolBars().size(), bars);
+    QCOMPARE(window.toolBarActions(QStringLiteral("Bar0")).size(), entries);
+    // One line per array whose count was above its bound (entries declared
+    // but absent are dropped as unknown codes, each with its own line).
+    int expectedLines = barsDeclared > bars ? 1 : 0;
+    expectedLines += entriesDeclared > entries ? bars : 0;
+    int boundLines = 0;
+    for (const QString& line : log.messages(2))
+        boundLines += line.contains(QStringLiteral("only the first")) ? 1 : 0;
+    QCOMPARE(boundLines, expectedLines);
 }
 
 void TestMenuHandlerMenus::levelSetReplacesTheBars()

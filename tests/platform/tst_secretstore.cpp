@@ -1,8 +1,25 @@
 #include "appblocks/ApplSettings.h"
 #include "basis/SecretStore.h"
+#include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
+
+#include <sodium.h>
+
+namespace {
+
+// A hash of the password made at the given cost (the program's own hashes
+// use libsodium's interactive limits).
+QString hashAt(const QByteArray& password, unsigned long long passes, size_t memoryBytes)
+{
+    char hash[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(hash, password.constData(), size_t(password.size()), passes, memoryBytes) != 0)
+        return QString();
+    return QString::fromLatin1(hash);
+}
+
+} // namespace
 
 class TestSecretStore : public QObject
 {
@@ -19,6 +36,8 @@ private slots:
     void foreignKeyIsUnreadable();
     void damagedKeyIsNeverReplaced();
     void passwordHashes();
+    void costlierHashesAreRefusedUnchecked_data();
+    void costlierHashesAreRefusedUnchecked();
 };
 
 void TestSecretStore::roundTrip_data()
@@ -159,6 +178,49 @@ void TestSecretStore::passwordHashes()
     QVERIFY(!tq::SecretStore::verifyPassword(hash, "12345"));
     QVERIFY(!tq::SecretStore::verifyPassword("1234", "1234"));
     QVERIFY(hash != tq::SecretStore::hashPassword("1234"));
+}
+
+void TestSecretStore::costlierHashesAreRefusedUnchecked_data()
+{
+    QTest::addColumn<QString>("hash");
+    QTest::addColumn<bool>("accepted");
+    const QByteArray password("open sesame");
+    const unsigned long long passes = crypto_pwhash_OPSLIMIT_INTERACTIVE;
+    const size_t memory = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+    const QString own = tq::SecretStore::hashPassword(QString::fromLatin1(password));
+    QVERIFY(own.contains(QStringLiteral("$m=%1,t=%2,p=1$").arg(memory / 1024).arg(passes)));
+
+    QTest::newRow("the program's own cost") << own << true;
+    QTest::newRow("a lower cost") << hashAt(password, 1, 8 * 1024 * 1024) << true;
+    // Correct hashes of the right password, but dearer than the program
+    // ever writes: a tampered settings file must not make a logon spend
+    // unbounded time or memory.
+    QTest::newRow("more passes") << hashAt(password, passes + 1, memory) << false;
+    QTest::newRow("more memory") << hashAt(password, passes, memory * 2) << false;
+    QString lanes = own;
+    lanes.replace(QStringLiteral(",p=1$"), QStringLiteral(",p=4$"));
+    QTest::newRow("more lanes") << lanes << false;
+    QString huge = own;
+    huge.replace(QStringLiteral("$m=%1,").arg(memory / 1024), QStringLiteral("$m=99999999999999999999,"));
+    QTest::newRow("memory beyond any number") << huge << false;
+    QString signedMemory = own;
+    signedMemory.replace(QStringLiteral("$m="), QStringLiteral("$m=+"));
+    QTest::newRow("signed memory") << signedMemory << false;
+    QTest::newRow("no cost at all") << QStringLiteral("$argon2id$v=19$c2FsdA$aGFzaA") << false;
+}
+
+void TestSecretStore::costlierHashesAreRefusedUnchecked()
+{
+    QFETCH(QString, hash);
+    QFETCH(bool, accepted);
+    QVERIFY(!hash.isEmpty());
+    orvanetest::LogCapture log(2);
+    QCOMPARE(tq::SecretStore::verifyPassword(hash, QStringLiteral("open sesame")), accepted);
+    if (accepted)
+        return;
+    QCOMPARE(log.messages(2).size(), 1);
+    QVERIFY(!log.lines().first().contains(QStringLiteral("sesame")));
+    QVERIFY(!log.lines().first().contains(hash.section(QLatin1Char('$'), -1)));
 }
 
 ORVANE_TEST_MAIN(TestSecretStore)
