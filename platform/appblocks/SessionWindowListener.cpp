@@ -9,14 +9,66 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#ifdef Q_OS_UNIX
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#endif
+
 namespace tq {
+
+namespace {
+
+// Closings to make room come in bursts when a program floods the listener:
+// logged at most once in this time.
+constexpr int kEvictionLogIntervalMs = 1000;
+
+// Qt listens with a queue of 50 connections not yet accepted. A program
+// that keeps opening connections keeps so short a queue full, and the
+// system then drops a camera's connection attempt before the listener
+// ever sees it (it is tried again only after a second, then three ...).
+// The system's largest queue holds far more than one program's flood.
+// Calling listen again on a listening socket sets the new queue length.
+void widenListenQueue(QTcpServer* server)
+{
+#ifdef Q_OS_UNIX
+    if (::listen(int(server->socketDescriptor()), SOMAXCONN) != 0)
+        TQ_LOG(1) << L"SessionWindowListener::listen - the listen queue keeps its length";
+#else
+    Q_UNUSED(server);
+#endif
+}
+
+// True when the connection holds data not yet read: in its buffer, or
+// still in the system's.
+bool waitingToBeRead(QTcpSocket* socket)
+{
+    if (socket->bytesAvailable() > 0)
+        return true;
+#ifdef Q_OS_UNIX
+    int waiting = 0;
+    return ::ioctl(int(socket->socketDescriptor()), FIONREAD, &waiting) == 0 && waiting > 0;
+#else
+    return false;
+#endif
+}
+
+} // namespace
 
 SessionWindowListener::SessionWindowListener(QObject* parent)
     : QObject(parent)
     , m_timeoutMs(kDefaultTimeoutMs)
+    , m_identifyMs(kIdentifyTimeoutMs)
     , m_accepted(0)
     , m_dropped(0)
+    , m_evicted(0)
+    , m_nextSerial(0)
+    , m_evictionsNotLogged(0)
+    , m_evictionLog(new QTimer(this))
+    , m_acceptScheduled(false)
 {
+    m_evictionLog->setSingleShot(true);
+    m_evictionLog->setInterval(kEvictionLogIntervalMs);
+    connect(m_evictionLog, &QTimer::timeout, this, &SessionWindowListener::logEvictions);
 }
 
 SessionWindowListener::~SessionWindowListener()
@@ -36,10 +88,11 @@ bool SessionWindowListener::listen(quint16 port)
         delete server;
         return false;
     }
+    widenListenQueue(server);
     if (m_server)
         close();
     m_server = server;
-    connect(server, &QTcpServer::newConnection, this, &SessionWindowListener::acceptConnections);
+    connect(server, &QTcpServer::newConnection, this, &SessionWindowListener::connectionsPending);
     TQ_LOG(1) << L"SessionWindowListener::listen - listening on port " << int(server->serverPort());
     return true;
 }
@@ -47,16 +100,15 @@ bool SessionWindowListener::listen(quint16 port)
 void SessionWindowListener::close()
 {
     const QList<QTcpSocket*> sockets = m_connections.keys();
-    for (QTcpSocket* socket : sockets) {
-        forget(socket);
-        socket->abort();
-        socket->deleteLater();
-    }
+    for (QTcpSocket* socket : sockets)
+        closeConnection(socket);
     if (m_server) {
         m_server->close();
         m_server->deleteLater();
         m_server = nullptr;
     }
+    logEvictions();
+    m_evictionLog->stop();
 }
 
 bool SessionWindowListener::isListening() const
@@ -89,6 +141,11 @@ void SessionWindowListener::setConnectionTimeout(int milliseconds)
     m_timeoutMs = qMax(1, milliseconds);
 }
 
+void SessionWindowListener::setIdentificationTimeout(int milliseconds)
+{
+    m_identifyMs = qMax(1, milliseconds);
+}
+
 int SessionWindowListener::acceptedCount() const
 {
     return m_accepted;
@@ -99,35 +156,109 @@ int SessionWindowListener::droppedCount() const
     return m_dropped;
 }
 
+int SessionWindowListener::evictedCount() const
+{
+    return m_evicted;
+}
+
 int SessionWindowListener::openConnections() const
 {
     return m_connections.size();
 }
 
+void SessionWindowListener::connectionsPending()
+{
+    if (m_acceptScheduled)
+        return;
+    m_acceptScheduled = true;
+    // A timer, not a posted call: posted calls may all run before the
+    // sockets are read, timers wait for the next turn of the event loop.
+    QTimer::singleShot(0, this, &SessionWindowListener::acceptConnections);
+}
+
 void SessionWindowListener::acceptConnections()
 {
+    m_acceptScheduled = false;
+    const int evictedBefore = m_evicted;
     while (m_server && m_server->hasPendingConnections()) {
-        QTcpSocket* socket = m_server->nextPendingConnection();
-        if (!socket)
-            break;
-        if (m_connections.size() >= kMaxConnections || !socket->peerAddress().isLoopback()) {
-            ++m_dropped;
-            TQ_LOG(2) << L"SessionWindowListener::acceptConnections - connection refused (too many or not local)";
-            socket->abort();
-            socket->deleteLater();
-            continue;
+        if (m_evicted - evictedBefore >= kEvictionsPerTurn) {
+            connectionsPending(); // the rest on the next turn
+            return;
         }
-        QTimer* timer = new QTimer(socket);
-        timer->setSingleShot(true);
-        connect(timer, &QTimer::timeout, this, &SessionWindowListener::connectionTimedOut);
-        m_connections.insert(socket, Connection{ QByteArray(), timer, 0 });
-        connect(socket, &QTcpSocket::readyRead, this, &SessionWindowListener::readConnection);
-        connect(socket, &QTcpSocket::disconnected, this, &SessionWindowListener::connectionClosed);
-        timer->start(m_timeoutMs);
-        // Data may have arrived with the connection.
-        if (socket->bytesAvailable() > 0)
-            QMetaObject::invokeMethod(socket, "readyRead", Qt::QueuedConnection);
+        QTcpSocket* socket = m_server->nextPendingConnection();
+        if (socket && admit(socket))
+            watch(socket);
     }
+}
+
+void SessionWindowListener::watch(QTcpSocket* socket)
+{
+    QTimer* timer = new QTimer(socket);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, &SessionWindowListener::connectionTimedOut);
+    m_strangers.insert(m_nextSerial, socket);
+    m_connections.insert(socket, Connection{ QByteArray(), timer, 0, m_nextSerial++ });
+    connect(socket, &QTcpSocket::readyRead, this, &SessionWindowListener::readConnection);
+    connect(socket, &QTcpSocket::disconnected, this, &SessionWindowListener::connectionClosed);
+    timer->start(qMin(m_identifyMs, m_timeoutMs));
+    // Data may have arrived with the connection, and the sender may even
+    // have closed it already: what it sent waits in its buffer.
+    const QPointer<QTcpSocket> guard(socket);
+    if (socket->state() != QAbstractSocket::ConnectedState)
+        QMetaObject::invokeMethod(this, [this, guard] { finish(guard); }, Qt::QueuedConnection);
+    else if (socket->bytesAvailable() > 0)
+        QMetaObject::invokeMethod(socket, "readyRead", Qt::QueuedConnection);
+}
+
+bool SessionWindowListener::admit(QTcpSocket* socket)
+{
+    // A connection its sender closed before it was taken has no peer
+    // address any more; the server listens on the loopback interface only.
+    const bool local =
+        socket->state() != QAbstractSocket::ConnectedState || socket->peerAddress().isLoopback();
+    if (local && m_connections.size() >= kMaxConnections) {
+        if (QTcpSocket* stranger = roomMaker())
+            evict(stranger);
+    }
+    if (local && m_connections.size() < kMaxConnections)
+        return true;
+    ++m_dropped;
+    TQ_LOG(2) << L"SessionWindowListener::acceptConnections - connection refused (too many or not local)";
+    socket->abort();
+    socket->deleteLater();
+    return false;
+}
+
+QTcpSocket* SessionWindowListener::roomMaker() const
+{
+    // The oldest stranger, unless a line of its has arrived and waits to be
+    // read: a camera whose connection was taken just before a flood must
+    // not lose it before its line is read.
+    for (QTcpSocket* stranger : m_strangers) {
+        if (!waitingToBeRead(stranger))
+            return stranger;
+    }
+    return m_strangers.isEmpty() ? nullptr : m_strangers.first();
+}
+
+void SessionWindowListener::evict(QTcpSocket* socket)
+{
+    ++m_dropped;
+    ++m_evicted;
+    ++m_evictionsNotLogged;
+    closeConnection(socket);
+    if (!m_evictionLog->isActive())
+        logEvictions();
+}
+
+void SessionWindowListener::logEvictions()
+{
+    if (m_evictionsNotLogged == 0)
+        return;
+    TQ_LOG(2) << L"SessionWindowListener - at the limit of " << kMaxConnections << L" connections, "
+              << m_evictionsNotLogged << L" without a valid first line closed for newer ones";
+    m_evictionsNotLogged = 0;
+    m_evictionLog->start();
 }
 
 void SessionWindowListener::readConnection()
@@ -160,8 +291,6 @@ bool SessionWindowListener::readFrom(QTcpSocket* socket)
                 drop(socket, L"message too long");
                 return false;
             }
-            ++connection.messages;
-            connection.timer->start(m_timeoutMs);
             const wchar_t* refusal = handleLine(line);
             if (!guard || !m_connections.contains(socket))
                 return false;
@@ -169,6 +298,10 @@ bool SessionWindowListener::readFrom(QTcpSocket* socket)
                 drop(socket, refusal);
                 return false;
             }
+            Connection& taken = m_connections[socket];
+            if (taken.messages++ == 0)
+                m_strangers.remove(taken.serial);
+            taken.timer->start(m_timeoutMs);
         }
         if (m_connections.value(socket).buffer.size() > NotificationMessage::kMaxLineBytes) {
             drop(socket, L"message too long");
@@ -197,19 +330,23 @@ void SessionWindowListener::connectionTimedOut()
     if (!socket || !m_connections.contains(socket))
         return;
     const Connection& connection = m_connections[socket];
-    if (connection.buffer.isEmpty() && connection.messages > 0) {
+    if (connection.messages == 0) {
+        drop(socket, L"no valid first line in time");
+    } else if (connection.buffer.isEmpty()) {
         // Idle after complete messages: close quietly.
-        forget(socket);
-        socket->abort();
-        socket->deleteLater();
-        return;
+        closeConnection(socket);
+    } else {
+        drop(socket, L"message not finished in time");
     }
-    drop(socket, L"message not finished in time");
 }
 
 void SessionWindowListener::connectionClosed()
 {
-    QTcpSocket* socket = qobject_cast<QTcpSocket*>(sender());
+    finish(qobject_cast<QTcpSocket*>(sender()));
+}
+
+void SessionWindowListener::finish(QTcpSocket* socket)
+{
     if (!socket || !m_connections.contains(socket))
         return;
     if (!readFrom(socket))
@@ -227,6 +364,11 @@ void SessionWindowListener::drop(QTcpSocket* socket, const wchar_t* reason)
 {
     ++m_dropped;
     TQ_LOG(2) << L"SessionWindowListener - connection dropped: " << reason;
+    closeConnection(socket);
+}
+
+void SessionWindowListener::closeConnection(QTcpSocket* socket)
+{
     forget(socket);
     socket->abort();
     socket->deleteLater();
@@ -239,6 +381,8 @@ void SessionWindowListener::forget(QTcpSocket* socket)
         return;
     if (found->timer)
         found->timer->stop();
+    if (found->messages == 0)
+        m_strangers.remove(found->serial);
     disconnect(socket, nullptr, this, nullptr);
     m_connections.erase(found);
 }

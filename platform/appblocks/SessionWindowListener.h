@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 
@@ -22,17 +23,33 @@ namespace tq {
 // observing it (all simulated cameras send from the loopback address, so
 // the address alone cannot tell them apart). Everything else is dropped
 // with a level-2 log line and the connection closed: unknown camera or
-// wrong token, a malformed line,
-// a line longer than the limit (the connection is closed), a connection
-// that does not complete a message within the time-out, and connections
-// beyond the limit of open ones. Each connection holds at most one
-// unfinished line, so memory stays bounded.
+// wrong token, a malformed line, a line longer than the limit, a
+// connection that does not complete a message within the time-out, and
+// connections beyond the limit of open ones. Each connection holds at most
+// one unfinished line, so memory stays bounded.
+//
+// Any local program can connect, so the limit must not let idle
+// connections shut the cameras out: a connection identifies itself with
+// its first line, which must be taken within the identification time-out
+// (or the connection time-out, when shorter); at the limit the oldest
+// connection that has not identified itself yet (and has no line waiting
+// to be read) is closed to make room for the new one, and identified
+// connections are never closed for newer ones. Those closings are logged at most once a second, with their
+// number. At most kEvictionsPerTurn of them happen per turn of the event
+// loop, so that a camera's line that arrived meanwhile is read before a
+// flood of newer connections could push its connection out; and the
+// system's queue of connections not yet taken is as long as it allows, so
+// that a flood does not fill it and make the system drop a camera's
+// connection attempt.
 class SessionWindowListener : public QObject
 {
     Q_OBJECT
 public:
     static constexpr int kMaxConnections = 64;
+    static constexpr int kIdentifyTimeoutMs = 1000;
     static constexpr int kDefaultTimeoutMs = 5000;
+    // Connections closed for newer ones per turn of the event loop.
+    static constexpr int kEvictionsPerTurn = 8;
 
     explicit SessionWindowListener(QObject* parent = nullptr);
     ~SessionWindowListener() override;
@@ -50,11 +67,19 @@ public:
     void removeToken(const NodeID& camera);
     void clearTokens();
 
+    // The time a message may take, and an identified connection may stay
+    // idle (default kDefaultTimeoutMs).
     void setConnectionTimeout(int milliseconds);
+    // The time within which the first line must be taken (default
+    // kIdentifyTimeoutMs); the connection time-out when that is shorter.
+    void setIdentificationTimeout(int milliseconds);
 
-    // Counters since construction (tests, benchmark).
+    // Counters since construction (tests, benchmark). Dropped counts every
+    // connection closed for a fault, refused or closed to make room;
+    // evicted only the latter.
     int acceptedCount() const;
     int droppedCount() const;
+    int evictedCount() const;
     int openConnections() const;
 
 signals:
@@ -62,32 +87,55 @@ signals:
     void notificationReceived(const tq::NodeID& camera, int event, quint64 time);
 
 private slots:
+    void connectionsPending();
     void acceptConnections();
     void readConnection();
     void connectionTimedOut();
     void connectionClosed();
+    void logEvictions();
 
 private:
     struct Connection
     {
         QByteArray buffer;
         QTimer* timer;
-        int messages;
+        int messages;   // taken lines; the first one identifies the connection
+        quint64 serial; // order of acceptance
     };
 
+    // Takes one accepted connection, making room at the limit; false when
+    // it was refused.
+    bool admit(QTcpSocket* socket);
+    // Reads the connection as its data comes, within its time-out.
+    void watch(QTcpSocket* socket);
+    // The connection to close for a new one at the limit: the oldest that
+    // has not identified itself and has no line waiting to be read, else
+    // the oldest that has not identified itself; null when all have.
+    QTcpSocket* roomMaker() const;
+    void evict(QTcpSocket* socket);
+    // Reads what a connection its sender closed still holds, and forgets it.
+    void finish(QTcpSocket* socket);
     // Reads what the socket has; false when the connection was dropped.
     bool readFrom(QTcpSocket* socket);
     // Null when the line was taken; otherwise why it was refused.
     const wchar_t* handleLine(const QByteArray& line);
     void drop(QTcpSocket* socket, const wchar_t* reason);
+    void closeConnection(QTcpSocket* socket);
     void forget(QTcpSocket* socket);
 
     QPointer<QTcpServer> m_server;
     QHash<NodeID, QByteArray> m_tokens;
     QHash<QTcpSocket*, Connection> m_connections;
+    QMap<quint64, QTcpSocket*> m_strangers; // not yet identified, by serial
     int m_timeoutMs;
+    int m_identifyMs;
     int m_accepted;
     int m_dropped;
+    int m_evicted;
+    quint64 m_nextSerial;
+    int m_evictionsNotLogged;
+    QTimer* m_evictionLog;
+    bool m_acceptScheduled;
 };
 
 } // namespace tq

@@ -10,6 +10,7 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 using tq::NotificationMessage;
 using tq::sim::SimCameraConfig;
@@ -71,6 +72,9 @@ private slots:
     void harmfulMessagesAreDropped_data();
     void harmfulMessagesAreDropped();
     void connectionThatNeverFinishesIsDropped();
+    void connectionMustIdentifyItselfQuickly();
+    void atTheLimitTheOldestStrangerMakesRoom();
+    void cameraHeardWhileConnectionsAreHeldOpen();
     void camerasNoLongerObservedAreNotHeard();
     void acknowledgementReachesTheCamera();
 };
@@ -255,6 +259,117 @@ void TestNotifications::connectionThatNeverFinishesIsDropped()
     QCOMPARE(listener->droppedCount(), 2);
     QCOMPARE(log.messages(2).size(), 2);
     delete busy;
+}
+
+void TestNotifications::connectionMustIdentifyItselfQuickly()
+{
+    AlarmWindow window;
+    window.observeNode(kGarden, true);
+    QVERIFY(window.openHTTPServer(0));
+    tq::SessionWindowListener* listener = window.notificationListener();
+    const QByteArray token = SimCameraConfig::of(kGarden)->notificationToken();
+    QTcpSocket* camera = sendRaw(window.httpServerPort(),
+                                 NotificationMessage(NotificationMessage::eAlarm, kGarden, token, 1).toLine(), true);
+    QTRY_COMPARE(window.calls.size(), 1);
+    orvanetest::LogCapture log(2);
+
+    // With the connection time-out at its default, a connection that says
+    // nothing goes long before an idle camera's connection.
+    QTcpSocket* silent = sendRaw(window.httpServerPort(), QByteArray(), true);
+    QTRY_COMPARE_WITH_TIMEOUT(silent->state(), QAbstractSocket::UnconnectedState,
+                              tq::SessionWindowListener::kIdentifyTimeoutMs * 3);
+    QCOMPARE(camera->state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(listener->droppedCount(), 1);
+    QCOMPARE(log.messages(2).size(), 1);
+    delete silent;
+    delete camera;
+}
+
+void TestNotifications::atTheLimitTheOldestStrangerMakesRoom()
+{
+    AlarmWindow window;
+    window.observeNode(kGarden, true);
+    QVERIFY(window.openHTTPServer(0));
+    const quint16 port = window.httpServerPort();
+    tq::SessionWindowListener* listener = window.notificationListener();
+    // Time-outs out of the way: only the limit closes connections here.
+    listener->setConnectionTimeout(60000);
+    listener->setIdentificationTimeout(60000);
+    const QByteArray token = SimCameraConfig::of(kGarden)->notificationToken();
+
+    // A camera that identified itself keeps its connection open.
+    QTcpSocket* camera =
+        sendRaw(port, NotificationMessage(NotificationMessage::eAlarm, kGarden, token, 1).toLine(), true);
+    QTRY_COMPARE(window.calls.size(), 1);
+    // Strangers, idle or with an unfinished line, fill the rest in turn.
+    QList<QTcpSocket*> strangers;
+    for (int i = 1; i < tq::SessionWindowListener::kMaxConnections; ++i) {
+        strangers << sendRaw(port, i % 2 ? QByteArray() : QByteArray("NOTIFY 1 alarm"), true);
+        QTRY_COMPARE(listener->openConnections(), i + 1);
+    }
+
+    // Each newcomer closes the oldest stranger; the camera stays.
+    orvanetest::LogCapture log(2);
+    for (int i = 0; i < 3; ++i) {
+        strangers << sendRaw(port, QByteArray(), true);
+        QTRY_COMPARE(strangers.at(i)->state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(listener->openConnections(), tq::SessionWindowListener::kMaxConnections);
+    }
+    QCOMPARE(listener->evictedCount(), 3);
+    for (int i = 3; i < strangers.size(); ++i)
+        QCOMPARE(strangers.at(i)->state(), QAbstractSocket::ConnectedState);
+    camera->write(NotificationMessage(NotificationMessage::eAlarm, kGarden, token, 2).toLine());
+    QTRY_COMPARE(window.calls.size(), 2);
+    QCOMPARE(camera->state(), QAbstractSocket::ConnectedState);
+    // Closings for room are logged in one line a second at most.
+    QVERIFY(!log.messages(2).isEmpty() && log.messages(2).size() <= 2);
+    QVERIFY(log.messages(2).first().contains(QStringLiteral("closed for newer ones")));
+    qDeleteAll(strangers);
+    delete camera;
+}
+
+void TestNotifications::cameraHeardWhileConnectionsAreHeldOpen()
+{
+    AlarmWindow window;
+    window.observeNode(kGarden, true);
+    QVERIFY(window.openHTTPServer(0));
+    const quint16 port = window.httpServerPort();
+    tq::SessionWindowListener* listener = window.notificationListener();
+    orvanetest::LogCapture quiet(3); // the listener's many level-2 lines are not this test's matter
+
+    // A local program holds 300 connections, half idle, half with an
+    // unfinished line, and on every turn of the event loop opens new ones
+    // for those that were closed (a few dozen a turn, which the listen
+    // queue holds), while the camera sends its alarms.
+    QObject program;
+    QList<QTcpSocket*> held;
+    int opened = 0;
+    QTimer flood;
+    connect(&flood, &QTimer::timeout, [&] {
+        for (int i = held.size() - 1; i >= 0; --i) {
+            if (held.at(i)->state() == QAbstractSocket::UnconnectedState)
+                held.takeAt(i)->deleteLater();
+        }
+        for (int i = 0; i < 32 && held.size() < 300; ++i) {
+            auto* socket = new QTcpSocket(&program);
+            socket->connectToHost(QHostAddress(QHostAddress::LocalHost), port);
+            if (opened++ % 2)
+                socket->write("NOTIFY 1 alarm cam-garden ");
+            held.append(socket);
+        }
+    });
+    flood.start(0);
+    const int alarms = 100;
+    for (int i = 1; i <= alarms; ++i) {
+        QVERIFY(SimCameraConfig::of(kGarden)->sendNotification(SimCameraConfig::eAlarmNotification, quint64(i)));
+        QTest::qWait(10);
+    }
+    // Still under pressure until the last alarm is in.
+    QTRY_COMPARE_WITH_TIMEOUT(window.calls.size(), alarms, 30000);
+    QCOMPARE(listener->acceptedCount(), alarms);
+    // The pressure was real: the program's connections filled the listener
+    // many times over.
+    QVERIFY(listener->evictedCount() > 10 * tq::SessionWindowListener::kMaxConnections);
 }
 
 void TestNotifications::camerasNoLongerObservedAreNotHeard()
