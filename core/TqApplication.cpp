@@ -682,7 +682,7 @@ void TqApplication::openMainWindows()
         newMainWindow();
         return;
     }
-    for (const QDomElement& element : layoutEntries(document)) {
+    for (const QDomElement& element : TqLayoutsFile::windowsToOpen(document)) {
         const QString visibility = element.attribute(QLatin1String(tq::kVisibility));
         if (visibility == QLatin1String(tq::kHidden))
             continue;

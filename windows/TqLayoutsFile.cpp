@@ -1,6 +1,9 @@
 #include "windows/TqLayoutsFile.h"
 
+#include "appblocks/ApplSettingsKeys.h"
+#include "basis/LogQt.h"
 #include "byteio/FileUtils.h"
+#include "LogStream.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -57,6 +60,27 @@ TqLayoutsFile::ReadStatus TqLayoutsFile::read(const QString& path, QDomDocument&
         return eParseError;
     }
     return eRead;
+}
+
+QList<QDomElement> TqLayoutsFile::windowsToOpen(const QDomDocument& document)
+{
+    const QString tag = QLatin1String(kLayoutsTag);
+    QList<QDomElement> windows;
+    int skipped = 0;
+    for (QDomElement element = document.documentElement().firstChildElement(tag); !element.isNull();
+         element = element.nextSiblingElement(tag)) {
+        if (element.attribute(QLatin1String(tq::kVisibility)) == QLatin1String(tq::kHidden))
+            continue;
+        if (windows.size() < kMaxOpenedWindows)
+            windows.append(element);
+        else
+            ++skipped;
+    }
+    if (skipped > 0)
+        TQ_LOG(2) << L"TqLayoutsFile::windowsToOpen - the layouts file holds " << windows.size() + skipped
+                  << L" windows to open; the first " << kMaxOpenedWindows << L" are opened, the other "
+                  << skipped << L" stay in the file";
+    return windows;
 }
 
 bool TqLayoutsFile::write(const QString& path, const QDomDocument& document, QString* error)

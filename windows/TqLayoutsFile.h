@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDomDocument>
+#include <QList>
 #include <QString>
 
 // The layouts file of the layout windows: <user data folder>/<organisation>/
@@ -19,6 +20,10 @@ public:
     static const char kLayoutsTag[];
     // A file larger than this is not read (taken as unreadable).
     static const qint64 kMaxFileSize = 64 * 1024 * 1024;
+    // The most windows opened from the file at start: more than a user
+    // arranges by hand on a few screens, few enough to open in about a
+    // second. Entries past it stay in the file.
+    static constexpr int kMaxOpenedWindows = 32;
 
     enum ReadStatus {
         eRead = 0,       // parsed into the document
@@ -40,6 +45,11 @@ public:
     // message, line and column are given back.
     static ReadStatus read(const QString& path, QDomDocument& document, bool parseEmpty, QString* message,
                            int* line, int* column);
+
+    // The entries of the windows to open at start: those not hidden, in
+    // file order, at most kMaxOpenedWindows; the rest are skipped with one
+    // level-2 line (the document, and so the file, keeps them).
+    static QList<QDomElement> windowsToOpen(const QDomDocument& document);
 
     // Writes the document's text (UTF-8, indent 1) as the whole content of
     // the file, creating its folder when needed. False when any part of it

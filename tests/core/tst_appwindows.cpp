@@ -45,6 +45,7 @@ class TestAppWindows : public QObject
 private slots:
     void init();
     void storedLayoutWindowsOpenAtHigherLevels();
+    void storedWindowsOpenedAreBoundedAndAllKept();
     void malformedLayoutsFileGivesOneEmptyWindow();
     void namedLayoutWindowOpensOnce();
     void newWindowPlacedBesideCameraList();
@@ -107,6 +108,54 @@ void TestAppWindows::storedLayoutWindowsOpenAtHigherLevels()
     std::sort(names.begin(), names.end());
     std::sort(expected.begin(), expected.end());
     QCOMPARE(names, expected);
+}
+
+void TestAppWindows::storedWindowsOpenedAreBoundedAndAllKept()
+{
+    normalStart(2);
+    // A layouts file with more windows to open than the program opens, and
+    // a hidden one first, which does not count.
+    QDomDocument document = TqLayoutsFile::newDocument();
+    QDomElement root = document.createElement(QLatin1String(TqLayoutsFile::kRootTag));
+    document.appendChild(root);
+    QStringList stored;
+    QStringList opened;
+    for (int i = 0; i <= TqLayoutsFile::kMaxOpenedWindows + 3; ++i) {
+        QDomElement entry = document.createElement(QLatin1String(TqLayoutsFile::kLayoutsTag));
+        const QString name = QStringLiteral("Stored %1").arg(i, 3, 10, QLatin1Char('0'));
+        entry.setAttribute(QStringLiteral("name"), name);
+        entry.setAttribute(QLatin1String(tq::kVisibility), QLatin1String(i == 0 ? tq::kHidden : tq::kNormal));
+        root.appendChild(entry);
+        stored << name;
+        if (i > 0 && i <= TqLayoutsFile::kMaxOpenedWindows)
+            opened << name;
+    }
+    QVERIFY(TqLayoutsFile::write(TqLayoutsFile::path(), document, nullptr));
+
+    orvanetest::LogCapture log(2);
+    orvanetest::OrvaneRun run;
+    QStringList names;
+    run.whileRunning = [&names](TqApplication& app) {
+        names = openWindowNames();
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    std::sort(names.begin(), names.end());
+    QCOMPARE(names, opened);
+    int skippedLines = 0;
+    for (const QString& line : log.lines())
+        skippedLines += line.contains(QStringLiteral("stay in the file")) ? 1 : 0;
+    QCOMPARE(skippedLines, 1);
+
+    // The windows not opened are still in the file after the program ended.
+    QDomDocument after = TqLayoutsFile::newDocument();
+    QCOMPARE(TqLayoutsFile::read(TqLayoutsFile::path(), after, true, nullptr, nullptr, nullptr), TqLayoutsFile::eRead);
+    QStringList kept;
+    for (QDomElement entry = after.documentElement().firstChildElement(QLatin1String(TqLayoutsFile::kLayoutsTag));
+         !entry.isNull(); entry = entry.nextSiblingElement(QLatin1String(TqLayoutsFile::kLayoutsTag)))
+        kept << entry.attribute(QStringLiteral("name"));
+    std::sort(kept.begin(), kept.end());
+    QCOMPARE(kept, stored);
 }
 
 void TestAppWindows::malformedLayoutsFileGivesOneEmptyWindow()
