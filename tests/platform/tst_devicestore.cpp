@@ -83,12 +83,6 @@ QByteArray fileContent(const QString& path)
     return file.readAll();
 }
 
-bool writeText(const QString& path, const QByteArray& text)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
-}
-
 // A store file as text, exactly as a damaged or edited file may hold it:
 // one array (Nodes, Properties of the first camera, Environments, or the
 // cameras of the view "Bounded") declares a count and holds present
@@ -179,8 +173,8 @@ void TestDeviceStore::countsInTheFileAreBounded()
     QFETCH(int, declared);
     QFETCH(int, present);
     QFETCH(int, read);
-    const QString path = rootPath("bounded.ndb");
-    QVERIFY(writeText(path, storeWithArray(array, declared, present)));
+    const QString path = orvanetest::TestEnvironment::current()->writeFile(
+        QStringLiteral("bounded.ndb"), storeWithArray(array, declared, present));
 
     orvanetest::LogCapture log(2);
     tq::NodeDB* db = tq::NodeDB::getDB();
@@ -229,8 +223,8 @@ void TestDeviceStore::onlyTheUserRemovesACamera()
     QFETCH(QByteArray, line);
     QFETCH(bool, kept);
     QFETCH(int, warnings);
-    const QString path = rootPath("persistent.ndb");
-    QVERIFY(writeText(path, "[NodeDB]\nNodes\\size=1\nNodes\\1\\ID=cam-kept\nNodes\\1\\Type=2\n" + line));
+    const QString path = orvanetest::TestEnvironment::current()->writeFile(
+        QStringLiteral("persistent.ndb"), "[NodeDB]\nNodes\\size=1\nNodes\\1\\ID=cam-kept\nNodes\\1\\Type=2\n" + line);
     tq::NodeDB* db = tq::NodeDB::getDB();
     orvanetest::LogCapture log(2);
     {
