@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QAbstractItemView>
 #include <QSpinBox>
 #include <QStyle>
 
@@ -79,8 +80,10 @@ void TqBellRuleWidget::buildLayout()
 
     m_station->setMinimumWidth(240);
     m_station->setMaximumWidth(240);
-    m_add->setMaximumWidth(m_add->sizeHint().width());
-    m_delete->setMaximumWidth(m_delete->sizeHint().width());
+    // Square buttons: the styles' least width of a text button would make
+    // the row wider than the rules area.
+    for (QPushButton* button : { m_add, m_delete })
+        button->setFixedWidth(std::min(button->sizeHint().width(), button->sizeHint().height()));
     m_station->setToolTip(tr("Please select a remote station to be called."));
     m_add->setToolTip(tr("Click to add a new remote station to be called."));
     m_delete->setToolTip(tr("Click to remove this remote station to be called."));
@@ -311,6 +314,8 @@ void TqBellRuleWidget::setupRemoteStations()
         m_station->addItem(tr("Search Door Station Devices..."), int(eSearchDevices));
         m_station->setCurrentIndex(-1);
     }
+    // The list shows the stations' whole texts, which the selector cuts.
+    m_station->view()->setMinimumWidth(m_station->view()->sizeHintForColumn(0));
     if (m_copy.isEmpty())
         m_index = -1;
     else

@@ -132,10 +132,13 @@ void TqBellWidget::setupRules()
 
 void TqBellWidget::colorRows()
 {
+    // Without concierge rules every rule is read back with the first
+    // row's chaining, so the colours follow that one.
     int color = 0;
     for (TqBellRuleWidget* row : m_rows) {
         row->setRowColor(kRowColors[color]);
-        if (row->chaining() == tq::eChainingAfter)
+        const TqBellRuleWidget* chained = m_conciergeRules ? row : m_rows.first();
+        if (chained->chaining() == tq::eChainingAfter)
             color = 1 - color;
     }
 }

@@ -213,6 +213,7 @@ private slots:
     // Rows
     void tenRowsAtMost();
     void onlyRowIsClearedAndRefilled();
+    void rowColours_data();
     void rowColours();
     void otherChainingShownAsAfter_data();
     void otherChainingShownAsAfter();
@@ -391,23 +392,44 @@ void TestDoorBellWidget::onlyRowIsClearedAndRefilled()
     QCOMPARE(row->rule().station, kProgram);
 }
 
+void TestDoorBellWidget::rowColours_data()
+{
+    const int S = eChainingSimultaneous;
+    const int A = eChainingAfter;
+    const QList<QColor> white = { kWhite, kWhite, kWhite, kWhite };
+    const QList<QColor> alternating = { kWhite, kBlue, kWhite, kBlue };
+    QTest::addColumn<bool>("concierge");
+    QTest::addColumn<QList<int>>("chainings");
+    QTest::addColumn<QList<QColor>>("colours");
+    QTest::addColumn<QList<QColor>>("firstToggled");
+    QTest::newRow("per rule") << true << QList<int>{ S, A, S, A } << QList<QColor>{ kWhite, kWhite, kBlue, kBlue }
+                              << QList<QColor>{ kWhite, kBlue, kWhite, kWhite };
+    // Rules mode reads every rule back with the first row's chaining.
+    QTest::newRow("rules mode, first after") << false << QList<int>{ A, S, S, S } << alternating << white;
+    QTest::newRow("rules mode, first simultaneously") << false << QList<int>{ S, A, S, A } << white << alternating;
+}
+
 void TestDoorBellWidget::rowColours()
 {
-    const BellProfiles data = { { 1L, profiles({ profile("Day", { rule(kDesk, eChainingSimultaneous),
-                                                                 rule(kProgram, eChainingAfter),
-                                                                 rule(kHall, eChainingSimultaneous),
-                                                                 rule(kDesk, eChainingAfter) }) }) } };
-    const auto widget = profileWidget(data);
+    QFETCH(bool, concierge);
+    QFETCH(QList<int>, chainings);
+    QFETCH(QList<QColor>, colours);
+    QFETCH(QList<QColor>, firstToggled);
+    const QList<SRemoteStation> called = { kDesk, kProgram, kHall, kDesk };
+    QList<SBellRule> rules;
+    for (int i = 0; i < chainings.size(); ++i)
+        rules.append(rule(called.at(i), chainings.at(i)));
+    const auto widget = concierge ? profileWidget({ { 1L, profiles({ profile("Day", rules) }) } })
+                                  : rulesWidget({ { 0L, rules } }, 0);
     const QList<TqBellRuleWidget*> shownRows = rows(bells(*widget).first());
     QCOMPARE(shownRows.size(), 4);
-    const QList<QColor> expected = { kWhite, kWhite, kBlue, kBlue };
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(rowColor(shownRows.at(i)), expected.at(i));
+        QCOMPARE(rowColor(shownRows.at(i)), colours.at(i));
 
-    // A change of chaining repaints the rows below.
-    choose(part<QComboBox>(shownRows.first(), "chainingComboBox"), "after");
-    QCOMPARE(rowColor(shownRows.at(1)), kBlue);
-    QCOMPARE(rowColor(shownRows.at(2)), kWhite);
+    QComboBox* first = part<QComboBox>(shownRows.first(), "chainingComboBox");
+    choose(first, first->currentIndex() == 0 ? "after" : "simultaneously");
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(rowColor(shownRows.at(i)), firstToggled.at(i));
 }
 
 void TestDoorBellWidget::otherChainingShownAsAfter_data()
