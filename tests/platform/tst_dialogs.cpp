@@ -5,6 +5,7 @@
 #include "guidialogs/ShowOnceMessage.h"
 #include "guidialogs/StringListChooser.h"
 #include "guitools/WindowFlags.h"
+#include "guiwidgets/DisclosureButton.h"
 #include "guiwidgets/ExtendedComboBox.h"
 #include "guiwidgets/StatusBar.h"
 #include "support/ModalAnswerer.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -39,6 +41,7 @@ private slots:
     void stringListChooser();
     void stringListChooserCancelled();
     void extendedComboBox();
+    void disclosureButton();
     void statusBarReportsResizes();
     void windowFlags();
 
@@ -315,6 +318,30 @@ void TestDialogs::extendedComboBox()
     combo.setFocus();
     QTest::keyClick(&combo, Qt::Key_Down);
     QCOMPARE(combo.currentIndex(), 3);
+}
+
+void TestDialogs::disclosureButton()
+{
+    QWidget row;
+    auto* layout = new QHBoxLayout(&row);
+    layout->setSpacing(6);
+    auto* button = new tq::DisclosureButton(&row);
+    layout->addWidget(button);
+    QSignalSpy toggled(button, SIGNAL(toggled(bool)));
+    QCOMPARE(button->arrowType(), Qt::RightArrow);
+
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(button->isChecked());
+    QCOMPARE(button->arrowType(), Qt::DownArrow);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(button->arrowType(), Qt::RightArrow);
+    QCOMPARE(toggled.count(), 2);
+
+    // Content below lines up with what stands beside the arrow.
+    QVERIFY(button->indent() >= button->width());
+    QCOMPARE(button->indent(layout), button->indent() + 6);
 }
 
 void TestDialogs::statusBarReportsResizes()

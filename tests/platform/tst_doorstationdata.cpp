@@ -1,3 +1,4 @@
+#include "support/DoorStationSessions.h"
 #include "support/LogCapture.h"
 #include "support/SimFixture.h"
 #include "support/TestEnvironment.h"
@@ -36,29 +37,14 @@ const QString kOwn = QLatin1String(kOrvaneProfile);
 typedef boost::shared_ptr<ConfigSession> Config;
 typedef boost::shared_ptr<ConciergeSession> Concierge;
 
-// A configuration session that has read every set of the camera.
 Config readConfig(const NodeID& camera)
 {
-    Config session(new ConfigSession(camera));
-    QSignalSpy reports(session.get(), SIGNAL(retrieved(bool, tq::EPropertySet, tq::ArcStatusInfo)));
-    session->retrieve(true);
-    const auto done = [&reports] {
-        return !reports.isEmpty() && reports.last().at(1).value<EPropertySet>() == ePsRetrieveComplete;
-    };
-    if (!QTest::qWaitFor(done, 5000))
-        qWarning("no retrieve answer for %s", qPrintable(camera));
-    return session;
+    return orvanetest::readConfigSession(camera);
 }
 
-// An activated concierge session (it has read the door station).
 Concierge readConcierge(const NodeID& camera)
 {
-    Concierge session(new ConciergeSession(camera));
-    QSignalSpy states(session.get(), SIGNAL(statusChanged(bool, tq::SessionStatusInfo)));
-    session->startActivation();
-    if (!QTest::qWaitFor([&states] { return !states.isEmpty(); }, 5000))
-        qWarning("no activation answer for %s", qPrintable(camera));
-    return session;
+    return orvanetest::readConciergeSession(camera);
 }
 
 // Commits and waits for the answer; the answer's ok.
