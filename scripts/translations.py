@@ -216,11 +216,15 @@ def unfinished():
     return len(seen)
 
 
+HTML_TAGS = "a|b|big|body|br|center|code|div|em|font|h[1-6]|head|hr|html|i|img|li|nobr|ol|p|pre|qt|s|small|span|strong|sub|sup|table|td|th|tr|tt|u|ul"
+
+
 def markers(text):
     """What a translation must keep of its source: placeholders, markup and
     the presence of an accelerator."""
     places = sorted(re.findall(r"%(?:\d+|n)", text))
-    tags = sorted(re.findall(r"</?[a-zA-Z][^>]*>", text))
+    # Rich-text tags only: "<New Profile>" is a text in angle brackets.
+    tags = sorted(re.findall(r"</?(?:%s)\b[^>]*>" % HTML_TAGS, text, re.IGNORECASE))
     accelerators = len(re.findall(r"&(?!&|[a-z]+;|#)", text.replace("&&", "")))
     return places, tags, accelerators
 

@@ -2232,6 +2232,84 @@
     </message>
 </context>
 <context>
+    <name>TqBellActiveWidget</name>
+    <message>
+        <source>&lt;b&gt;Camera Doorbell:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Kamera-Klingel:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Doorbell %1:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Klingel %1:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Call the following remote stations:</source>
+        <translation>Folgende Gegenstellen anrufen:</translation>
+    </message>
+</context>
+<context>
+    <name>TqBellRuleWidget</name>
+    <message>
+        <source>and</source>
+        <translation>und</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>für</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>simultaneously</source>
+        <translation>gleichzeitig</translation>
+    </message>
+    <message>
+        <source>after</source>
+        <translation>nach</translation>
+    </message>
+    <message>
+        <source>Please select a remote station to be called.</source>
+        <translation>Bitte wählen Sie eine Gegenstelle, die angerufen werden soll.</translation>
+    </message>
+    <message>
+        <source>Click to add a new remote station to be called.</source>
+        <translation>Klicken Sie hier, um eine weitere anzurufende Gegenstelle hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>Click to remove this remote station to be called.</source>
+        <translation>Klicken Sie hier, um diese anzurufende Gegenstelle zu entfernen.</translation>
+    </message>
+    <message>
+        <source>If you set up more than one remote station to be called,&lt;br&gt;please select if they should be called&lt;br&gt;&lt;b&gt;simultaneously&lt;/b&gt; or &lt;b&gt;after&lt;/b&gt; the specified delay.</source>
+        <translation>Wenn Sie mehr als eine anzurufende Gegenstelle einrichten,&lt;br&gt;wählen Sie bitte, ob sie&lt;br&gt;&lt;b&gt;gleichzeitig&lt;/b&gt; oder &lt;b&gt;nach&lt;/b&gt; der angegebenen Verzögerung angerufen werden sollen.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid IP address!</source>
+        <translation>Bitte geben Sie eine gültige IP-Adresse ein!</translation>
+    </message>
+    <message>
+        <source>Add Remote Station...</source>
+        <translation>Gegenstelle hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Delete Remote Station</source>
+        <translation>Gegenstelle löschen</translation>
+    </message>
+    <message>
+        <source>Edit Remote Station...</source>
+        <translation>Gegenstelle bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Edit Remote Stations...</source>
+        <translation>Gegenstellen bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Search Door Station Devices...</source>
+        <translation>Türstationsgeräte suchen...</translation>
+    </message>
+</context>
+<context>
     <name>TqConfigDialog</name>
     <message>
         <source>Camera Configuration</source>
@@ -2366,6 +2444,81 @@
     <message>
         <source>Done</source>
         <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>TqDoorBellWidget</name>
+    <message>
+        <source>When ringing:</source>
+        <translation>Beim Klingeln:</translation>
+    </message>
+    <message>
+        <source>execute the following profile:</source>
+        <translation>folgendes Profil ausführen:</translation>
+    </message>
+    <message>
+        <source>Select one or more of these remote station types when the doorbell buttons get pressed:&lt;br&gt;- &lt;b&gt;Orvane&lt;/b&gt; shows a bell icon and can play a sound.&lt;br&gt;- An &lt;b&gt;IP phone&lt;/b&gt; is called by the &lt;b&gt;camera&lt;/b&gt;.&lt;br&gt;- A &lt;b&gt;VoIP&lt;/b&gt; hardware or software &lt;b&gt;phone&lt;/b&gt; is called by the &lt;b&gt;camera&lt;/b&gt;.</source>
+        <translation>Wählen Sie eine oder mehrere dieser Arten von Gegenstellen für das Drücken der Klingeltasten:&lt;br&gt;- &lt;b&gt;Orvane&lt;/b&gt; zeigt ein Klingelsymbol und kann einen Ton abspielen.&lt;br&gt;- Ein &lt;b&gt;IP-Telefon&lt;/b&gt; wird von der &lt;b&gt;Kamera&lt;/b&gt; angerufen.&lt;br&gt;- Ein &lt;b&gt;VoIP&lt;/b&gt;-Hardware- oder -Software-&lt;b&gt;Telefon&lt;/b&gt; wird von der &lt;b&gt;Kamera&lt;/b&gt; angerufen.</translation>
+    </message>
+    <message>
+        <source>Rename Bell...</source>
+        <translation>Klingel umbenennen...</translation>
+    </message>
+    <message>
+        <source>&lt;No profile available&gt;</source>
+        <translation>&lt;Kein Profil vorhanden&gt;</translation>
+    </message>
+    <message>
+        <source>Rename Bell Profile...</source>
+        <translation>Klingelprofil umbenennen...</translation>
+    </message>
+    <message>
+        <source>Add Bell Profile...</source>
+        <translation>Klingelprofil hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Delete Bell Profile...</source>
+        <translation>Klingelprofil löschen...</translation>
+    </message>
+    <message>
+        <source>Rename Bell</source>
+        <translation>Klingel umbenennen</translation>
+    </message>
+    <message>
+        <source>Please enter a new name for:</source>
+        <translation>Bitte geben Sie einen neuen Namen ein für:</translation>
+    </message>
+    <message>
+        <source>Rename Bell Profile</source>
+        <translation>Klingelprofil umbenennen</translation>
+    </message>
+    <message>
+        <source>Please enter a new name for the profile:</source>
+        <translation>Bitte geben Sie einen neuen Namen für das Profil ein:</translation>
+    </message>
+    <message>
+        <source>Add Bell Profile</source>
+        <translation>Klingelprofil hinzufügen</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the new bell profile:</source>
+        <translation>Bitte geben Sie einen Namen für das neue Klingelprofil ein:</translation>
+    </message>
+    <message>
+        <source>&lt;New Profile&gt;</source>
+        <translation>&lt;Neues Profil&gt;</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected bell profile?</source>
+        <translation>Möchten Sie das gewählte Klingelprofil wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Delete Bell Profile</source>
+        <translation>Klingelprofil löschen</translation>
+    </message>
+    <message>
+        <source>The automatic configuration of the selected devices failed!&lt;br&gt;Please check your network configuration and try again.</source>
+        <translation>Die automatische Konfiguration der gewählten Geräte ist fehlgeschlagen!&lt;br&gt;Bitte prüfen Sie Ihre Netzwerkkonfiguration und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -2515,6 +2668,21 @@
     <message>
         <source>Recording visible image!</source>
         <translation>Der sichtbare Bildausschnitt wird aufgezeichnet!</translation>
+    </message>
+</context>
+<context>
+    <name>TqMailBoxWidget</name>
+    <message>
+        <source>Play mailbox message:</source>
+        <translation>Mailbox-Nachricht abspielen:</translation>
+    </message>
+    <message>
+        <source>Record message</source>
+        <translation>Nachricht aufnehmen</translation>
+    </message>
+    <message>
+        <source>secs.</source>
+        <translation>Sek.</translation>
     </message>
 </context>
 <context>

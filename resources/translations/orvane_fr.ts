@@ -2232,6 +2232,84 @@
     </message>
 </context>
 <context>
+    <name>TqBellActiveWidget</name>
+    <message>
+        <source>&lt;b&gt;Camera Doorbell:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Sonnette de la caméra :&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Doorbell %1:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Sonnette %1 :&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Call the following remote stations:</source>
+        <translation>Appeler les postes distants suivants :</translation>
+    </message>
+</context>
+<context>
+    <name>TqBellRuleWidget</name>
+    <message>
+        <source>and</source>
+        <translation>et</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>pendant</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>simultaneously</source>
+        <translation>simultanément</translation>
+    </message>
+    <message>
+        <source>after</source>
+        <translation>après</translation>
+    </message>
+    <message>
+        <source>Please select a remote station to be called.</source>
+        <translation>Veuillez choisir un poste distant à appeler.</translation>
+    </message>
+    <message>
+        <source>Click to add a new remote station to be called.</source>
+        <translation>Cliquez pour ajouter un autre poste distant à appeler.</translation>
+    </message>
+    <message>
+        <source>Click to remove this remote station to be called.</source>
+        <translation>Cliquez pour retirer ce poste distant à appeler.</translation>
+    </message>
+    <message>
+        <source>If you set up more than one remote station to be called,&lt;br&gt;please select if they should be called&lt;br&gt;&lt;b&gt;simultaneously&lt;/b&gt; or &lt;b&gt;after&lt;/b&gt; the specified delay.</source>
+        <translation>Si vous configurez plusieurs postes distants à appeler,&lt;br&gt;veuillez choisir s&apos;ils doivent être appelés&lt;br&gt;&lt;b&gt;simultanément&lt;/b&gt; ou &lt;b&gt;après&lt;/b&gt; le délai indiqué.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid IP address!</source>
+        <translation>Veuillez saisir une adresse IP valide !</translation>
+    </message>
+    <message>
+        <source>Add Remote Station...</source>
+        <translation>Ajouter un poste distant...</translation>
+    </message>
+    <message>
+        <source>Delete Remote Station</source>
+        <translation>Supprimer le poste distant</translation>
+    </message>
+    <message>
+        <source>Edit Remote Station...</source>
+        <translation>Modifier le poste distant...</translation>
+    </message>
+    <message>
+        <source>Edit Remote Stations...</source>
+        <translation>Modifier les postes distants...</translation>
+    </message>
+    <message>
+        <source>Search Door Station Devices...</source>
+        <translation>Rechercher des portiers...</translation>
+    </message>
+</context>
+<context>
     <name>TqConfigDialog</name>
     <message>
         <source>Camera Configuration</source>
@@ -2366,6 +2444,81 @@
     <message>
         <source>Done</source>
         <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>TqDoorBellWidget</name>
+    <message>
+        <source>When ringing:</source>
+        <translation>Lors d&apos;une sonnerie :</translation>
+    </message>
+    <message>
+        <source>execute the following profile:</source>
+        <translation>exécuter le profil suivant :</translation>
+    </message>
+    <message>
+        <source>Select one or more of these remote station types when the doorbell buttons get pressed:&lt;br&gt;- &lt;b&gt;Orvane&lt;/b&gt; shows a bell icon and can play a sound.&lt;br&gt;- An &lt;b&gt;IP phone&lt;/b&gt; is called by the &lt;b&gt;camera&lt;/b&gt;.&lt;br&gt;- A &lt;b&gt;VoIP&lt;/b&gt; hardware or software &lt;b&gt;phone&lt;/b&gt; is called by the &lt;b&gt;camera&lt;/b&gt;.</source>
+        <translation>Choisissez un ou plusieurs de ces types de postes distants pour l&apos;appui sur les boutons de sonnette :&lt;br&gt;- &lt;b&gt;Orvane&lt;/b&gt; affiche une icône de sonnette et peut jouer un son.&lt;br&gt;- Un &lt;b&gt;téléphone IP&lt;/b&gt; est appelé par la &lt;b&gt;caméra&lt;/b&gt;.&lt;br&gt;- Un &lt;b&gt;téléphone&lt;/b&gt; matériel ou logiciel &lt;b&gt;VoIP&lt;/b&gt; est appelé par la &lt;b&gt;caméra&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Rename Bell...</source>
+        <translation>Renommer la sonnette...</translation>
+    </message>
+    <message>
+        <source>&lt;No profile available&gt;</source>
+        <translation>&lt;Aucun profil disponible&gt;</translation>
+    </message>
+    <message>
+        <source>Rename Bell Profile...</source>
+        <translation>Renommer le profil de sonnerie...</translation>
+    </message>
+    <message>
+        <source>Add Bell Profile...</source>
+        <translation>Ajouter un profil de sonnerie...</translation>
+    </message>
+    <message>
+        <source>Delete Bell Profile...</source>
+        <translation>Supprimer le profil de sonnerie...</translation>
+    </message>
+    <message>
+        <source>Rename Bell</source>
+        <translation>Renommer la sonnette</translation>
+    </message>
+    <message>
+        <source>Please enter a new name for:</source>
+        <translation>Veuillez saisir un nouveau nom pour :</translation>
+    </message>
+    <message>
+        <source>Rename Bell Profile</source>
+        <translation>Renommer le profil de sonnerie</translation>
+    </message>
+    <message>
+        <source>Please enter a new name for the profile:</source>
+        <translation>Veuillez saisir un nouveau nom pour le profil :</translation>
+    </message>
+    <message>
+        <source>Add Bell Profile</source>
+        <translation>Ajouter un profil de sonnerie</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the new bell profile:</source>
+        <translation>Veuillez saisir un nom pour le nouveau profil de sonnerie :</translation>
+    </message>
+    <message>
+        <source>&lt;New Profile&gt;</source>
+        <translation>&lt;Nouveau profil&gt;</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected bell profile?</source>
+        <translation>Voulez-vous vraiment supprimer le profil de sonnerie sélectionné ?</translation>
+    </message>
+    <message>
+        <source>Delete Bell Profile</source>
+        <translation>Supprimer le profil de sonnerie</translation>
+    </message>
+    <message>
+        <source>The automatic configuration of the selected devices failed!&lt;br&gt;Please check your network configuration and try again.</source>
+        <translation>La configuration automatique des appareils sélectionnés a échoué !&lt;br&gt;Veuillez vérifier votre configuration réseau et réessayer.</translation>
     </message>
 </context>
 <context>
@@ -2515,6 +2668,21 @@
     <message>
         <source>Recording visible image!</source>
         <translation>Enregistrement de l&apos;image visible !</translation>
+    </message>
+</context>
+<context>
+    <name>TqMailBoxWidget</name>
+    <message>
+        <source>Play mailbox message:</source>
+        <translation>Lire le message de la boîte vocale :</translation>
+    </message>
+    <message>
+        <source>Record message</source>
+        <translation>Enregistrer un message</translation>
+    </message>
+    <message>
+        <source>secs.</source>
+        <translation>s</translation>
     </message>
 </context>
 <context>

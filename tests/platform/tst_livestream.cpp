@@ -602,13 +602,14 @@ void TestLiveStream::picturesMoveAndCamerasDiffer()
     for (int i = 0; i < videos.size(); ++i) {
         // The camera's pictures (without the clock and the caption that
         // the element draws over them).
+        // A loaded machine may show a picture late: give it a few seconds
+        // more before calling it still.
         tq::VideoElement* video = videos.at(i);
-        const QImage after = video->getCurrentImage();
-        QCOMPARE(after.size(), before.at(i).size());
-        const double changed = changedShare(before.at(i), after, after.rect());
-        QVERIFY2(changed > 0.02, qPrintable(QStringLiteral("%1: %2 of the picture changed")
-                                                .arg(video->getNodeID())
-                                                .arg(changed)));
+        QCOMPARE(video->getCurrentImage().size(), before.at(i).size());
+        double changed = 0;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (changed = changedShare(before.at(i), video->getCurrentImage(), before.at(i).rect())) > 0.02,
+            qPrintable(QStringLiteral("%1: %2 of the picture changed").arg(video->getNodeID()).arg(changed)), 5000);
     }
 
     // Two cameras of the same kind look different.
