@@ -2,6 +2,7 @@
 
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ConfigurationManager.h"
+#include "devicedriverkit/DoorStationProperties.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
 #include "options/OptionTemplate.h"
@@ -142,6 +143,7 @@ private slots:
     void unsafeProfileGroupsAreLeftOut();
     void passwordsStayOutOfTheLog();
     void committedPatchChangesTheCamera();
+    void sipAccountsReachTheDoorStation();
 };
 
 void TestTemplatePatch::init()
@@ -383,6 +385,27 @@ void TestTemplatePatch::committedPatchChangesTheCamera()
     QCOMPARE(camera->configurationValue("audio/SPEAKERLEVEL"), QStringLiteral("30"));
     QCOMPARE(camera->configurationValue("time/TZ"), QStringLiteral("Europe/Paris"));
     QCOMPARE(camera->configurationValue("audionotify/VOIPVOIPIN"), QStringLiteral("off"));
+}
+
+void TestTemplatePatch::sipAccountsReachTheDoorStation()
+{
+    const auto commit = [](const QString& patch) {
+        tq::ConfigurationManager manager;
+        QSignalSpy done(&manager, SIGNAL(configurationsCommitted(bool, bool)));
+        QVERIFY(manager.commitConfigurationStrings({ kSideDoor }, { patch }, 17));
+        QVERIFY(done.wait());
+        QCOMPARE(done.first().first().toBool(), true);
+    };
+    const auto accounts = [] {
+        return tq::DoorStationProperties::sipAccounts(tq::sim::SimCameraConfig::of(kSideDoor)->properties());
+    };
+    QCOMPARE(accounts().size(), 1); // the demonstration account
+    writeTemplate(threeAccounts());
+    commit(TqOptionsDialog::getTemplatePatch(kSideDoor, VOIPDirty));
+    QCOMPARE(accounts(), (QStringList{ "sip:alice@sip.example.net", "sip:carol@192.168.0.24" }));
+    writeTemplate({ { "VOIP/SIPActive", false } });
+    commit(TqOptionsDialog::getTemplatePatch(kSideDoor, VOIPDirty));
+    QCOMPARE(accounts(), QStringList());
 }
 
 ORVANE_TEST_MAIN(TestTemplatePatch)
