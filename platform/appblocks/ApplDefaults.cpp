@@ -26,4 +26,19 @@ QString ApplDefaults::factoryPassword()
     return value(kGroupCameraDefaults, kFactoryPassword).toString();
 }
 
+QString ApplDefaults::mailSenderDomain()
+{
+    return value(kGroupMakerServices, kMailSenderDomain).toString();
+}
+
+QString ApplDefaults::makerDnsServerName()
+{
+    return value(kGroupMakerServices, kDNSServerName).toString();
+}
+
+QString ApplDefaults::makerDnsServerAddress()
+{
+    return value(kGroupMakerServices, kDNSServerAddress).toString();
+}
+
 } // namespace tq

@@ -18,6 +18,12 @@ public:
     static QString factoryUserName();
     static QString factoryPassword();
 
+    // The camera maker's services (kGroupMakerServices): the domain the
+    // cameras send their mails from, and the maker's own DNS server.
+    static QString mailSenderDomain();
+    static QString makerDnsServerName();
+    static QString makerDnsServerAddress();
+
 private:
     ApplDefaults() = delete;
 };

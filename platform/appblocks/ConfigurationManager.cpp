@@ -2,6 +2,7 @@
 
 #include "basis/LogQt.h"
 #include "LogStream.h"
+#include "devicedriverkit/BellConfigurationText.h"
 #include "devicestore/GlobalNetworkProxy.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
@@ -15,6 +16,8 @@
 
 #include <boost/pointer_cast.hpp>
 
+#include <algorithm>
+
 namespace tq {
 
 namespace {
@@ -22,6 +25,13 @@ namespace {
 bool hasLineBreak(const QString& text)
 {
     return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
+bool ruleHasLineBreak(const SBellRule& rule)
+{
+    const SRemoteStation& station = rule.station;
+    return hasLineBreak(station.name) || hasLineBreak(station.type) || hasLineBreak(station.address)
+        || hasLineBreak(station.sipAccount) || hasLineBreak(station.last);
 }
 
 QString line(const char* key, const QString& value)
@@ -452,6 +462,28 @@ QString ConfigurationManager::getPatchConfiguration(const NodeID& camera, const 
     }
     return line("userdata/OWNER", QStringLiteral("Orvane")) + line("userdata/PATCH", patchName)
         + line("userdata/LANGUAGE", language);
+}
+
+QString ConfigurationManager::getBellConfiguration(const NodeID& camera, const SBellConfig& config)
+{
+    if (hasLineBreak(config.doorInput) || hasLineBreak(config.lockInput)) {
+        TQ_LOG(2) << L"ConfigurationManager::getBellConfiguration - bell configuration with a line break refused for "
+                  << camera;
+        return QString();
+    }
+    return BellConfigurationText::configurationLines(config);
+}
+
+QString ConfigurationManager::getBellConfiguration(const NodeID& camera, const QMap<long, QList<SBellRule>>& rules)
+{
+    for (const QList<SBellRule>& bellRules : rules) {
+        if (std::any_of(bellRules.begin(), bellRules.end(), ruleHasLineBreak)) {
+            TQ_LOG(2) << L"ConfigurationManager::getBellConfiguration - bell rule with a line break refused for "
+                      << camera;
+            return QString();
+        }
+    }
+    return BellConfigurationText::rulesLines(rules);
 }
 
 } // namespace tq

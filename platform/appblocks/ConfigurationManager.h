@@ -2,9 +2,12 @@
 
 #include "appblocks/CoreManager.h"
 #include "basis/TqTypes.h"
+#include "devicedriverkit/SBellConfig.h"
+#include "devicedriverkit/SBellRule.h"
 
 #include <QDateTime>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -84,6 +87,11 @@ public:
     static QString getProxyConfiguration(const NodeIDList& cameras, const NodeID& camera);
     // The product's base patch: owner tag, patch name, language.
     static QString getPatchConfiguration(const NodeID& camera, const QString& patchName, const QString& language);
+    // A door station's bell configuration, and the rules of the program's
+    // own bell profile per bell (tq::BellConfigurationText). The lines hold
+    // no secret, so callers may log them.
+    static QString getBellConfiguration(const NodeID& camera, const SBellConfig& config);
+    static QString getBellConfiguration(const NodeID& camera, const QMap<long, QList<SBellRule>>& rules);
 
 public slots:
     // Ends a running automatic configuration: userCancelled(), and its

@@ -140,13 +140,11 @@ bool SecretStore::unprotect(const QString& stored, QString* clear)
         return true;
     }
     if (!isProtected(stored)) {
-        if (isPasswordHash(stored))
-            return false;
         // The older form: the secret's UTF-8 bytes in Base64.
-        const auto decoded = QByteArray::fromBase64Encoding(stored.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-        if (!decoded || stored.size() % 4 != 0)
+        QByteArray bytes;
+        if (!openOlderForm(stored, &bytes))
             return false;
-        *clear = QString::fromUtf8(*decoded);
+        *clear = QString::fromUtf8(bytes);
         return true;
     }
 
@@ -171,6 +169,17 @@ bool SecretStore::unprotect(const QString& stored, QString* clear)
         return false;
     *clear = QString::fromUtf8(message);
     sodium_memzero(message.data(), size_t(message.size()));
+    return true;
+}
+
+bool SecretStore::openOlderForm(const QString& stored, QByteArray* bytes)
+{
+    if (!bytes || isProtected(stored) || isPasswordHash(stored))
+        return false;
+    const auto decoded = QByteArray::fromBase64Encoding(stored.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || stored.size() % 4 != 0)
+        return false;
+    *bytes = *decoded;
     return true;
 }
 

@@ -25,6 +25,11 @@ public:
     // empty.
     static bool unprotect(const QString& stored, QString* clear);
 
+    // The bytes of a value in the older plain Base64 form, for a caller
+    // whose older values held another encoding than UTF-8. False for a
+    // sealed value, a hash or text that is no Base64.
+    static bool openOlderForm(const QString& stored, QByteArray* bytes);
+
     // True for the sealed form, false for the older form (which the next
     // write replaces).
     static bool isProtected(const QString& stored);

@@ -4,13 +4,17 @@
 #include "devicedriverkit/BellConfigurationText.h"
 #include "devicedriverkit/ConciergeRecords.h"
 #include "devicedriverkit/DoorStationProperties.h"
+#include "devicedriverkit/Properties.h"
 #include "devicedriverkit/SRemoteStationType.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDoorStationData.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 #include <boost/weak_ptr.hpp>
+
+#include <memory>
 
 namespace tq {
 namespace sim {
@@ -110,6 +114,8 @@ bool SimDoorStation::checkPatchLine(const QString& key, const QString& value, QS
 
 bool SimDoorStation::takePatchLine(SimCameraConfig& config, const QString& key, const QString& value)
 {
+    if (takeSipAccountLine(config, key, value))
+        return true;
     if (!BellConfigurationText::isBellKey(key))
         return false;
     PropertyMap& store = config.properties();
@@ -136,6 +142,8 @@ bool SimDoorStation::takePatchLine(SimCameraConfig& config, const QString& key, 
 
 void SimDoorStation::takePatchRemoval(SimCameraConfig& config, const QString& entry)
 {
+    if (takeSipAccountRemoval(config, entry))
+        return;
     long bell = 0;
     if (!BellConfigurationText::readRuleRemoval(entry, &bell))
         return;
@@ -143,6 +151,50 @@ void SimDoorStation::takePatchRemoval(SimCameraConfig& config, const QString& en
     QMap<long, QList<SBellRule>> rules = DoorStationProperties::rules(store, QLatin1String(kOrvaneProfile), nullptr);
     if (rules.remove(bell) > 0)
         DoorStationProperties::setRules(store, QLatin1String(kOrvaneProfile), rules);
+}
+
+bool SimDoorStation::takeSipAccountLine(SimCameraConfig& config, const QString& key, const QString& value)
+{
+    static const QRegularExpression pattern(QStringLiteral("^audionotify/([0-9]{1,2})/VOIPSIPACCOUNT$"));
+    const QRegularExpressionMatch match = pattern.match(key);
+    auto* entries = dynamic_cast<ProfilesProperty*>(config.properties().property(DoorStationProperties::kSipAccounts));
+    if (!match.hasMatch() || !entries)
+        return false;
+    // "<n>:userid=...:domain=...:server=...:...:authid=...:authpwd=..."; the
+    // index alone clears the entry.
+    QStringList fields = value.split(QLatin1Char(':'));
+    fields.removeFirst();
+    if (fields.isEmpty()) {
+        entries->value().removeProfile(match.captured(1));
+        return true;
+    }
+    QHash<QString, QString> named;
+    for (const QString& field : fields)
+        named.insert(field.section(QLatin1Char('='), 0, 0), field.section(QLatin1Char('='), 1));
+    Profile* entry = entries->value().createProfile(match.captured(1));
+    if (!entry)
+        return true;
+    const QList<QPair<quint32, const char*>> properties = {
+        { DoorStationProperties::kSipUser, "userid" },       { DoorStationProperties::kSipDomain, "domain" },
+        { DoorStationProperties::kSipRegistrar, "server" },  { DoorStationProperties::kSipId, "authid" },
+        { DoorStationProperties::kSipPassword, "authpwd" },
+    };
+    for (const auto& property : properties) {
+        entry->propertyMap().set(
+            std::make_unique<StringProperty>(property.first, named.value(QLatin1String(property.second))));
+    }
+    return true;
+}
+
+bool SimDoorStation::takeSipAccountRemoval(SimCameraConfig& config, const QString& entry)
+{
+    static const QRegularExpression pattern(QStringLiteral("^audionotify/([0-9]{1,2})$"));
+    const QRegularExpressionMatch match = pattern.match(entry);
+    auto* entries = dynamic_cast<ProfilesProperty*>(config.properties().property(DoorStationProperties::kSipAccounts));
+    if (!match.hasMatch() || !entries)
+        return false;
+    entries->value().removeProfile(match.captured(1));
+    return true;
 }
 
 } // namespace sim

@@ -52,15 +52,20 @@ public:
     static void learnRingDevices(const NodeID& master, const NodeIDList& devices);
 
     // Configuration patches: door-bell lines change the station's bell
-    // configuration and the program's own rules (owner tq::kOrvaneProfile).
-    // checkPatchLine tells whether a line can be taken (a camera refuses a
-    // patch with a malformed one); takePatchLine answers false for keys
-    // that are not door-bell keys.
+    // configuration and the program's own rules (owner tq::kOrvaneProfile),
+    // SIP account lines ("audionotify/<n>/VOIPSIPACCOUNT=<n>:userid=...")
+    // the account entry <n> of the camera's SIP accounts; clearing
+    // "audionotify/<n>" removes that entry. checkPatchLine tells whether a
+    // line can be taken (a camera refuses a patch with a malformed one);
+    // takePatchLine answers false for keys that are neither.
     static bool checkPatchLine(const QString& key, const QString& value, QString* problem);
     static bool takePatchLine(SimCameraConfig& config, const QString& key, const QString& value);
     static void takePatchRemoval(SimCameraConfig& config, const QString& entry);
 
 private:
+    static bool takeSipAccountLine(SimCameraConfig& config, const QString& key, const QString& value);
+    static bool takeSipAccountRemoval(SimCameraConfig& config, const QString& entry);
+
     boost::weak_ptr<SimCameraConfig> m_config;
     NodeID m_id;
     QJsonObject m_concierge;

@@ -369,6 +369,34 @@ void TestConfigurationManager::textBuilders_data()
                            << "proxy/CAMERAS=192.168.0.21:80,192.168.0.23:443\nproxy/HTTP_PROXY=\n";
     QTest::newRow("base patch") << ConfigurationManager::getPatchConfiguration(kGarden, "Orvane_2.1", "fr")
                                 << "userdata/OWNER=Orvane\nuserdata/PATCH=Orvane_2.1\nuserdata/LANGUAGE=fr\n";
+    QTest::newRow("bell configuration")
+        << ConfigurationManager::getBellConfiguration(kSideDoor, tq::SBellConfig(true, 2, true, false))
+        << "doorbell/AUTOCONFIG=1\ndoorbell/BELLS=2\ndoorbell/DOOR_SENSOR=1\ndoorbell/LOCK_SENSOR=0\n"
+           "doorbell/DOOR_INPUT=mo,18\ndoorbell/LOCK_INPUT=mo,17\n";
+    QTest::newRow("line break in a bell input")
+        << ConfigurationManager::getBellConfiguration(kSideDoor,
+                                                      tq::SBellConfig(true, 2, true, false, "mo,18\rdoorbell/BELLS=4"))
+        << QString();
+    tq::SBellRule rule;
+    rule.enabled = true;
+    rule.chaining = tq::eChainingAfter;
+    rule.delay = 20;
+    rule.station = tq::SRemoteStation(-1, "Hall phone", "sipaudio", "192.168.1.60",
+                                      "sip:frontdesk:pw@sip.example.com", QString());
+    const QString clearing = "delete params\nbellrules/0\nbellrules/1\nbellrules/2\nbellrules/3\nbellrules/4\n"
+                             "write params\n";
+    QTest::newRow("bell rules") // no password
+        << ConfigurationManager::getBellConfiguration(kSideDoor, QMap<long, QList<tq::SBellRule>>{ { 1, { rule } } })
+        << clearing + "bellrules/1/0/RULE=enabled=1:chaining=3:delay=20:id=-1:type=sipaudio:address=192.168.1.60:"
+                      "name=Hall%20phone:account=sip%3Afrontdesk%40sip.example.com:flag=0:last=\n";
+    QTest::newRow("no bell rules")
+        << ConfigurationManager::getBellConfiguration(kSideDoor, QMap<long, QList<tq::SBellRule>>()) << clearing;
+    tq::SBellRule broken = rule;
+    broken.station.name = "Hall\nphone";
+    QTest::newRow("line break in a bell rule")
+        << ConfigurationManager::getBellConfiguration(kSideDoor,
+                                                      QMap<long, QList<tq::SBellRule>>{ { 0, { rule } }, { 1, { broken } } })
+        << QString();
 }
 
 void TestConfigurationManager::textBuilders()

@@ -5,7 +5,6 @@
 
 #include "appblocks/ConfigurationManager.h"
 #include "appblocks/SessionConfigurator.h"
-#include "devicedriverkit/BellConfigurationText.h"
 #include "devicedriverkit/ConciergeSession.h"
 #include "devicedriverkit/ConfigSession.h"
 #include "devicedriverkit/DoorStationProperties.h"
@@ -446,8 +445,8 @@ void TestDoorStationData::bellLinesOfAPatchReachTheStore()
 {
     const SRemoteStation phone =
         station("Gate phone", "sipaudio", "gate@sip.example.com", "sip:sidedoor:secret@sip.example.com");
-    const QString patch = BellConfigurationText::configurationLines(SBellConfig(false, 2, false, true))
-        + BellConfigurationText::rulesLines({ { 1, { rule(phone, eChainingAfter, 40) } } });
+    const QString patch = ConfigurationManager::getBellConfiguration(kSide, SBellConfig(false, 2, false, true))
+        + ConfigurationManager::getBellConfiguration(kSide, { { 1, { rule(phone, eChainingAfter, 40) } } });
     ConfigurationManager manager;
     QSignalSpy done(&manager, SIGNAL(configurationsCommitted(bool, bool)));
     QVERIFY(manager.commitConfigurationStrings({ kSide }, { patch }, 17));

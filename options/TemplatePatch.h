@@ -1,0 +1,75 @@
+#pragma once
+
+#include "basis/TqTypes.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <boost/shared_ptr.hpp>
+
+class QSettings;
+
+namespace tq {
+class ApplSettings;
+class IPDeviceNode;
+} // namespace tq
+
+// Builds the option-template part of one camera's configuration patch: the
+// blocks that the OptionsDirtyFlag bits choose, in their fixed order, from
+// the option template with the patch builder's defaults (OptionTemplate).
+// Grammar of the text in docs/architecture.md ("Patch road").
+//
+// A value that would change the patch's lines is refused: a line break in
+// any value, a ":" in a field of a compound value (SIP account, route,
+// report profile), a stored password that cannot be opened. The build then
+// fails as a whole: empty text and the refused field, so that no camera is
+// sent a partial or injected patch. The patch holds passwords: it is never
+// logged, only the camera id is.
+class TemplatePatch
+{
+public:
+    TemplatePatch(const tq::NodeID& camera, unsigned flags);
+    ~TemplatePatch();
+
+    // The text; empty when the flags choose nothing or a value is refused,
+    // the refused field then in *refusedField (its settings path below
+    // kGroupOptions, never its value). Report-profile removal entries that
+    // went into a built patch are taken out of the template.
+    QString build(QString* refusedField);
+
+private:
+    void audio(const QSettings& settings);
+    void leds(const QSettings& settings);
+    void connection(const QSettings& settings);
+    void time(const QSettings& settings);
+    void mail(const QSettings& settings);
+    void voip(tq::ApplSettings& settings);
+    void sipAccounts(tq::ApplSettings& settings);
+    void sipAccountLine(const QSettings& settings, int index);
+    void singleSipAccount(tq::ApplSettings& settings);
+    void analytics(QSettings& settings);
+    void reportProfiles(QSettings& settings);
+    void countingLineProfile(const QSettings& settings, const QString& id, const QString& name);
+    void heatmapProfile(const QSettings& settings, const QString& id, const QString& name);
+    void removeProfiles();
+
+    // One line "key=value"; a value with a line break refuses field.
+    void add(const QString& key, const QString& value, const QString& field);
+    // A command line, or an entry to clear between "delete params" and
+    // "write params".
+    void command(const QString& text);
+    // ":name=value" of a compound value; a ":" or line break refuses field.
+    QString compoundField(const char* name, const QString& value, const QString& field);
+    QString password(const QSettings& settings, const char* key);
+    void refuse(const QString& field);
+    // The settings path of a key of the current group below kGroupOptions.
+    QString fieldPath(const QSettings& settings, const char* key) const;
+    QString networkAddress() const;
+
+    tq::NodeID m_camera;
+    unsigned m_flags;
+    boost::shared_ptr<tq::IPDeviceNode> m_node;
+    QString m_text;
+    QString m_refused;
+    QStringList m_removals;
+};
