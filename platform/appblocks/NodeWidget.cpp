@@ -345,7 +345,6 @@ void NodeWidget::startPlaying(const PlaybackChannelParams& params, bool flag)
                .arg(int(params.storyMode()))
                .arg(boolText(flag)));
     m_viewMode = eViewPlayer;
-    m_timePos = params.time();
     m_frameTime = params.time();
     m_viewing = true;
     m_playing = true;
@@ -1386,7 +1385,6 @@ void NodeWidget::playbackRange(TqPEGTime first, TqPEGTime last)
 void NodeWidget::setTimePos(const TqPEGTime& time)
 {
     record(QStringLiteral("setTimePos(%1)").arg(time.raw()));
-    m_timePos = time;
     if (m_viewMode == eViewPlayer) {
         if (PlaybackChannel* player = playback())
             player->seek(time);
@@ -1635,13 +1633,6 @@ void NodeWidget::takeFrameSize(const QSize& size)
         emit cameraAndPtzInfosReceived();
 }
 
-void NodeWidget::takeFrameTime(const TqPEGFrame& frame)
-{
-    m_frameTime = frame.time();
-    if (m_viewMode == eViewPlayer)
-        m_timePos = frame.time();
-}
-
 void NodeWidget::frameDecoded(const QImage& image, const QSize& frameSize, const TqPEGFrame& frame)
 {
     if (m_decodeGeneration != m_generation || !m_running) {
@@ -1654,7 +1645,7 @@ void NodeWidget::frameDecoded(const QImage& image, const QSize& frameSize, const
     m_decoder->recycle(std::move(previous));
     ++m_imageSerial;
     m_defects.erase(eDefectDecoding);
-    takeFrameTime(frame);
+    m_frameTime = frame.time();
     takeFrameSize(frameSize);
     if (!wasShown || !m_decorationsValid)
         update();

@@ -50,10 +50,12 @@ class VideoFrameDecoder;
 //
 // While it is viewing and shown it takes the camera's live stream from a
 // live channel (tq::LiveChannel) at the frame rate asked for (0 = the
-// camera's full rate of kFullFrameRate) and decodes each frame on a worker
-// thread (tq::VideoFrameDecoder), at the smallest scale that still fills
-// the pane; one frame is decoded at a time, a frame arriving meanwhile is
-// dropped. The newest picture is painted into the pane (keeping the aspect
+// camera's full rate of kFullFrameRate), or in view mode 4 the camera's
+// recording from a playback channel (tq::PlaybackChannel), and decodes each
+// frame on a worker thread (tq::VideoFrameDecoder), at the smallest scale
+// that still fills the pane; one frame is decoded at a time, a live frame
+// arriving meanwhile is dropped (the player's newest one waits for its
+// turn). The newest picture is painted into the pane (keeping the aspect
 // ratio, soft zoom applied), with the camera's name as a caption and a
 // clock with the frame time. A widget that is not shown takes no frames.
 // A frame that does not decode is dropped, with one level-2 log line per
@@ -418,7 +420,6 @@ private:
     void dropPicture();
     QSize decodeTarget() const;
     void takeFrameSize(const QSize& size);
-    void takeFrameTime(const TqPEGFrame& frame);
     void decodeHeldFrame();
     void refuseFrame(const TqPEGFrame& frame, const QString& reason);
     void resetCamera();
@@ -451,7 +452,6 @@ private:
     int m_displayedFrames;
     int m_droppedFrames;
     TqPEGTime m_frameTime;
-    TqPEGTime m_timePos;
     QString m_pixmapPath;
     QPixmap m_still;
     LiveChannel* m_channel;
