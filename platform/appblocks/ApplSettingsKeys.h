@@ -27,6 +27,7 @@ constexpr char kGroupMail[] = "Mail";
 constexpr char kGroupNotifications[] = "Notifications";
 constexpr char kGroupOptions[] = "Options";
 constexpr char kGroupOrvane[] = "Orvane";
+constexpr char kGroupPlayer[] = "Player";
 constexpr char kGroupPreferences[] = "Preferences";
 constexpr char kGroupSettings[] = "Settings";
 constexpr char kGroupTime[] = "Time";
@@ -135,6 +136,12 @@ constexpr char kPhoneNumbers[] = "PhoneNumbers";
 constexpr char kPlaySoundOnAlarm[] = "PlaySoundOnAlarm";
 constexpr char kPlaySoundOnBell[] = "PlaySoundOnBell";
 constexpr char kPlayer[] = "Player";
+// Player (kGroupPlayer): the event filter (0 all events), the event type the
+// filter action picks, the playback rate and the story mode.
+constexpr char kPlayerEventFilter[] = "EventFilter";
+constexpr char kPlayerFilterType[] = "FilterType";
+constexpr char kPlayerRate[] = "PlaybackRate";
+constexpr char kPlayerStoryMode[] = "StoryMode";
 constexpr char kPopupAppOnAlarm[] = "PopupAppOnAlarm";
 constexpr char kPopupAppOnBell[] = "PopupAppOnBell";
 constexpr char kPostVMalert[] = "PostVMalert";

@@ -5,9 +5,12 @@
 #include "basis/LogQt.h"
 #include "basis/LogThrottle.h"
 #include "devicedriverkit/LiveChannel.h"
+#include "devicedriverkit/PlaybackChannel.h"
 #include "devicestore/NodeDB.h"
+#include "eventstore/EventDB.h"
 #include "os/SoundPlayer.h"
 #include "sim/SimNetwork.h"
+#include "sim/SimRecorder.h"
 #include "sim/SimStreamFormat.h"
 #include "tqcodec/TqPEGDecoder.h"
 #include "viewwidgets/OnScreenControl.h"
@@ -133,9 +136,13 @@ NodeWidget::NodeWidget(QWidget* parent, Qt::WindowFlags flags, int viewMode, con
     , m_displayedFrames(0)
     , m_droppedFrames(0)
     , m_channel(nullptr)
+    , m_playback(nullptr)
+    , m_runningPlayer(false)
     , m_decoder(new VideoFrameDecoder(this))
     , m_generation(0)
     , m_decodeGeneration(0)
+    , m_frameHeld(false)
+    , m_heldGeneration(0)
     , m_imageSerial(0)
     , m_paintedSerial(0)
     , m_signalLost(false)
@@ -164,6 +171,7 @@ NodeWidget::NodeWidget(QWidget* parent, Qt::WindowFlags flags, int viewMode, con
     setMouseTracking(false);
     m_ownDisplay.setWidget(this);
     connect(NodeDB::getDB(), &NodeDB::nodeUpdated, this, &NodeWidget::nodeUpdated);
+    connect(sim::SimRecorder::instance(), &sim::SimRecorder::recordingChanged, this, &NodeWidget::cardChanged);
     connect(m_decoder, &VideoFrameDecoder::decoded, this, &NodeWidget::frameDecoded);
     connect(m_decoder, &VideoFrameDecoder::failed, this, &NodeWidget::frameFailed);
 }
@@ -241,6 +249,7 @@ void NodeWidget::applyService(const NodeID& id, int viewMode)
         m_running = false;
         m_id = id;
         resetCamera();
+        announceRecording();
     }
     m_viewMode = viewMode;
     m_playing = m_viewing && viewMode == eViewPlayer;
@@ -336,10 +345,21 @@ void NodeWidget::startPlaying(const PlaybackChannelParams& params, bool flag)
                .arg(int(params.storyMode()))
                .arg(boolText(flag)));
     m_viewMode = eViewPlayer;
-    m_timePos = params.time();
     m_frameTime = params.time();
     m_viewing = true;
     m_playing = true;
+    if (PlaybackChannel* player = playback()) {
+        const TqPEGTime time = params.time();
+        if (params.playerMode() == ePlayerRecent || !time.isSet() || time.isMaximum())
+            player->seekLast();
+        else
+            player->seek(time);
+        const EPlayerMode mode = params.playerMode();
+        if (params.paused() || mode == ePlayerStop || mode == ePlayerPause)
+            player->pause();
+        else
+            player->play(PlaybackChannel::eForward);
+    }
     if (m_slider)
         m_slider->setAlpha(255);
     invalidatePicture();
@@ -1244,13 +1264,130 @@ bool NodeWidget::playerControlShown() const
     return m_playerControl;
 }
 
+void NodeWidget::playForward()
+{
+    record(QStringLiteral("playForward()"));
+    if (PlaybackChannel* player = playback())
+        player->play(PlaybackChannel::eForward);
+}
+
+void NodeWidget::playBackward()
+{
+    record(QStringLiteral("playBackward()"));
+    if (PlaybackChannel* player = playback())
+        player->play(PlaybackChannel::eBackward);
+}
+
+void NodeWidget::pausePlaying()
+{
+    record(QStringLiteral("pausePlaying()"));
+    if (m_playback)
+        m_playback->pause();
+}
+
+bool NodeWidget::isPlayingRecording() const
+{
+    return m_playback && m_playback->isPlaying();
+}
+
+void NodeWidget::stepFrame(bool forward)
+{
+    record(QStringLiteral("stepFrame(%1)").arg(boolText(forward)));
+    if (PlaybackChannel* player = playback())
+        player->step(forward ? PlaybackChannel::eForward : PlaybackChannel::eBackward);
+}
+
+void NodeWidget::setPlaybackRate(double rate)
+{
+    record(QStringLiteral("setPlaybackRate(%1)").arg(rate));
+    if (PlaybackChannel* player = playback())
+        player->setRate(rate);
+}
+
+double NodeWidget::playbackRate() const
+{
+    return m_playback ? m_playback->rate() : 1.0;
+}
+
+bool NodeWidget::gotoEvent(EEventStep step, int type)
+{
+    record(QStringLiteral("gotoEvent(%1,%2)").arg(int(step)).arg(type));
+    const EventDB* store = EventDB::instance(EventDB::eQuery, QString());
+    PlaybackChannel* player = playback();
+    if (!store || !player)
+        return false;
+    const NodeID id = m_id;
+    const QList<EventDB::Alarm> events = store->alarms(
+        [&id, type](const EventDB::Alarm& alarm) { return alarm.nodeID == id && (type == 0 || alarm.type == type); });
+    const qint64 position = player->position().raw();
+    const EventDB::Alarm* found = nullptr;
+    for (const EventDB::Alarm& event : events) {
+        const qint64 time = event.time.toMSecsSinceEpoch();
+        const bool fits = step == eEventFirst || step == eEventLast || (step == eEventNext && time > position)
+            || (step == eEventPrevious && time < position);
+        // Events are oldest first: the first fitting one, or the last.
+        if (fits && (!found || step == eEventLast || step == eEventPrevious))
+            found = &event;
+        if (found && (step == eEventFirst || step == eEventNext))
+            break;
+    }
+    if (!found)
+        return false;
+    player->seek(TqPEGTime(found->time.toMSecsSinceEpoch(), 0));
+    return true;
+}
+
+bool NodeWidget::exportRange(const TqPEGTime& first, const TqPEGTime& last)
+{
+    record(QStringLiteral("exportRange(%1,%2)").arg(first.raw()).arg(last.raw()));
+    if (m_id.isEmpty())
+        return false;
+    const sim::SimRecording card = sim::SimRecorder::instance()->recording(m_id);
+    const int from = card.indexAtOrAfter(first.raw());
+    const int to = card.indexAtOrBefore(last.raw());
+    if (from > to || from >= card.frameCount() || to < 0)
+        return false;
+    Playlist playlist;
+    playlist.append(m_id, TqPEGTime(card.timeOf(from), 0), TqPEGTime(card.timeOf(to), 0));
+    emit exportPlaylist(playlist);
+    return true;
+}
+
+int NodeWidget::recordingState() const
+{
+    return m_id.isEmpty() ? 0 : sim::SimRecorder::instance()->recording(m_id).state();
+}
+
+int NodeWidget::recordingError() const
+{
+    return m_id.isEmpty() ? 0 : sim::SimRecorder::instance()->recording(m_id).error();
+}
+
+void NodeWidget::announceRecording()
+{
+    if (m_id.isEmpty())
+        return;
+    emit recordingStateChanged(m_id, recordingState());
+    emit recordingErrorChanged(m_id, recordingError());
+}
+
+void NodeWidget::cardChanged(const NodeID& id)
+{
+    if (id == m_id)
+        announceRecording();
+}
+
+void NodeWidget::playbackRange(TqPEGTime first, TqPEGTime last)
+{
+    emit eventRange(m_id, first, last);
+}
+
 void NodeWidget::setTimePos(const TqPEGTime& time)
 {
     record(QStringLiteral("setTimePos(%1)").arg(time.raw()));
-    m_timePos = time;
     if (m_viewMode == eViewPlayer) {
-        m_frameTime = time;
-        update(m_clockRect);
+        if (PlaybackChannel* player = playback())
+            player->seek(time);
     }
 }
 
@@ -1318,6 +1455,7 @@ void NodeWidget::emitFeatures(const NodeID& id)
     }
     announceZoom();
     emit autoMoveChanged(m_id, m_autoMove);
+    announceRecording();
 }
 
 QMimeData* NodeWidget::nodeMimeData(const NodeID& id)
@@ -1352,10 +1490,22 @@ LiveChannel* NodeWidget::channel()
     return m_channel;
 }
 
+PlaybackChannel* NodeWidget::playback()
+{
+    if (!m_playback && !m_id.isEmpty()) {
+        m_playback = new PlaybackChannel(m_id, this);
+        connect(m_playback, &PlaybackChannel::frameArrived, this, &NodeWidget::receiveFrame);
+        connect(m_playback, &PlaybackChannel::rangeChanged, this, &NodeWidget::playbackRange);
+    }
+    return m_playback;
+}
+
 void NodeWidget::dropChannel()
 {
     delete m_channel;
     m_channel = nullptr;
+    delete m_playback;
+    m_playback = nullptr;
     m_signalLost = false;
     m_defects.clear();
 }
@@ -1383,14 +1533,28 @@ void NodeWidget::updateRequest()
 void NodeWidget::updateRunning()
 {
     const bool run = m_viewing && !m_id.isEmpty() && m_still.isNull() && isVisible();
-    if (run == m_running)
+    const bool player = m_viewMode == eViewPlayer;
+    if (run == m_running && (!run || player == m_runningPlayer))
         return;
+    if (m_running && player != m_runningPlayer)
+        ++m_generation; // frames on their way belong to the other stream
+    stopStream();
     m_running = run;
-    if (run) {
+    m_runningPlayer = player;
+    if (!run)
+        return;
+    if (player)
+        playback()->start();
+    else
         channel()->start();
-    } else if (m_channel) {
+}
+
+void NodeWidget::stopStream()
+{
+    if (m_playback)
+        m_playback->stop();
+    if (m_channel)
         m_channel->stop();
-    }
 }
 
 void NodeWidget::channelStatus(bool ok, const SessionStatusInfo& status)
@@ -1431,11 +1595,29 @@ void NodeWidget::receiveFrame(const TqPEGFrame& frame)
         return;
     }
     takeFrameSize(size);
-    if (!m_decoder->decode(frame, decodeTarget())) {
-        ++m_droppedFrames; // late: the previous frame is still being decoded
+    if (m_decoder->decode(frame, decodeTarget())) {
+        m_decodeGeneration = m_generation;
         return;
     }
-    m_decodeGeneration = m_generation;
+    // Late: the previous frame is still being decoded.
+    if (m_viewMode == eViewPlayer) {
+        if (m_frameHeld)
+            ++m_droppedFrames;
+        m_heldFrame = frame;
+        m_frameHeld = true;
+        m_heldGeneration = m_generation;
+        return;
+    }
+    ++m_droppedFrames;
+}
+
+void NodeWidget::decodeHeldFrame()
+{
+    if (!m_frameHeld)
+        return;
+    m_frameHeld = false;
+    if (m_heldGeneration == m_generation && m_decoder->decode(m_heldFrame, decodeTarget()))
+        m_decodeGeneration = m_generation;
 }
 
 void NodeWidget::takeFrameSize(const QSize& size)
@@ -1451,42 +1633,35 @@ void NodeWidget::takeFrameSize(const QSize& size)
         emit cameraAndPtzInfosReceived();
 }
 
-void NodeWidget::takeFrameTime(const TqPEGFrame& frame)
-{
-    if (m_viewMode != eViewPlayer) {
-        m_frameTime = frame.time();
-        return;
-    }
-    // The player's clock runs on from its position at the frame rate.
-    const float rate = (m_frameRate <= 0 || m_frameRate > kFullFrameRate) ? float(kFullFrameRate) : m_frameRate;
-    const qint64 start = m_timePos.isSet() && !m_timePos.isMaximum() ? m_timePos.raw() : frame.time().raw();
-    m_timePos = TqPEGTime(start + qint64(1000.0f / rate), 0);
-    m_frameTime = m_timePos;
-}
-
 void NodeWidget::frameDecoded(const QImage& image, const QSize& frameSize, const TqPEGFrame& frame)
 {
-    if (m_decodeGeneration != m_generation || !m_running)
+    if (m_decodeGeneration != m_generation || !m_running) {
+        decodeHeldFrame();
         return;
+    }
     const bool wasShown = pictureShown();
     QImage previous = std::move(m_image);
     m_image = image;
     m_decoder->recycle(std::move(previous));
     ++m_imageSerial;
     m_defects.erase(eDefectDecoding);
-    takeFrameTime(frame);
+    m_frameTime = frame.time();
     takeFrameSize(frameSize);
     if (!wasShown || !m_decorationsValid)
         update();
     else
         update(m_pane);
     emit streamTime(m_id, m_frameTime);
+    if (m_viewMode == eViewPlayer)
+        emit eventTime(m_id, m_frameTime);
+    decodeHeldFrame();
 }
 
 void NodeWidget::frameFailed(const QString& reason, const TqPEGFrame& frame)
 {
     if (m_decodeGeneration == m_generation)
         refuseFrame(frame, reason);
+    decodeHeldFrame();
 }
 
 void NodeWidget::refuseFrame(const TqPEGFrame& frame, const QString& reason)

@@ -41,6 +41,7 @@ namespace tq {
 class INodeConfigSession;
 class LiveChannel;
 class OnScreenControl;
+class PlaybackChannel;
 class Playlist;
 class VideoFrameDecoder;
 
@@ -49,10 +50,12 @@ class VideoFrameDecoder;
 //
 // While it is viewing and shown it takes the camera's live stream from a
 // live channel (tq::LiveChannel) at the frame rate asked for (0 = the
-// camera's full rate of kFullFrameRate) and decodes each frame on a worker
-// thread (tq::VideoFrameDecoder), at the smallest scale that still fills
-// the pane; one frame is decoded at a time, a frame arriving meanwhile is
-// dropped. The newest picture is painted into the pane (keeping the aspect
+// camera's full rate of kFullFrameRate), or in view mode 4 the camera's
+// recording from a playback channel (tq::PlaybackChannel), and decodes each
+// frame on a worker thread (tq::VideoFrameDecoder), at the smallest scale
+// that still fills the pane; one frame is decoded at a time, a live frame
+// arriving meanwhile is dropped (the player's newest one waits for its
+// turn). The newest picture is painted into the pane (keeping the aspect
 // ratio, soft zoom applied), with the camera's name as a caption and a
 // clock with the frame time. A widget that is not shown takes no frames.
 // A frame that does not decode is dropped, with one level-2 log line per
@@ -124,8 +127,12 @@ public:
     void startViewing(bool restart, bool flag);
     void restartViewing(bool restart, bool flag);
     void stopViewing(bool clear);
-    // Recorded images from the time of the parameters (view mode 4); the
-    // clock then runs on from that time.
+    // The camera's recorded images (view mode 4) from the time of the
+    // parameters (the most recent ones for player mode ePlayerRecent or an
+    // unset time), playing forward unless the parameters start paused or
+    // stopped. The images take the live road (decoding, painting); each
+    // painted one emits streamTime and eventTime with its recorded time,
+    // and eventRange tells the first and last recorded image.
     void startPlaying(const PlaybackChannelParams& params, bool flag);
     void recentClipImage(bool show);
     // A still picture instead of the camera (empty path: the camera again).
@@ -252,7 +259,30 @@ public:
     // The volume all widgets play at, 0 .. 200.
     static int volume();
 
-    // ---- Player
+    // ---- Player (view mode 4; without a camera these do nothing)
+    enum EEventStep { eEventFirst = 0, eEventPrevious = 1, eEventNext = 2, eEventLast = 3 };
+    void playForward();
+    void playBackward();
+    void pausePlaying();
+    bool isPlayingRecording() const;
+    // Pauses and shows the next (or previous) recorded image.
+    void stepFrame(bool forward);
+    // Times the recorded speed (1/16 to 16).
+    void setPlaybackRate(double rate);
+    double playbackRate() const;
+    // Goes to the first, previous, next or last event of the camera in the
+    // event store (tq::EventDB), of the type (0: any type), relative to the
+    // shown image; false when there is no such event.
+    bool gotoEvent(EEventStep step, int type);
+    // Offers the camera's recording from first to last (held to what its
+    // memory card holds) for export: exportPlaylist with that stretch. False
+    // when the card holds no image of it.
+    bool exportRange(const TqPEGTime& first, const TqPEGTime& last);
+    // The camera's recording as recordingStateChanged and
+    // recordingErrorChanged report it (0 without a camera).
+    int recordingState() const;
+    int recordingError() const;
+
     void showPlayerControl(bool show, int displayMode, const QList<OnScreenSlider::EDisplayMode>& displayModes,
                            int features, int timeMode);
     bool playerControlShown() const;
@@ -374,6 +404,8 @@ private slots:
     void frameDecoded(const QImage& image, const QSize& frameSize, const tq::TqPEGFrame& frame);
     void frameFailed(const QString& reason, const tq::TqPEGFrame& frame);
     void channelStatus(bool ok, const tq::SessionStatusInfo& status);
+    void cardChanged(const tq::NodeID& id);
+    void playbackRange(tq::TqPEGTime first, tq::TqPEGTime last);
 
 private:
     void applyService(const NodeID& id, int viewMode);
@@ -381,11 +413,14 @@ private:
     void updateRunning();
     void updateRequest();
     LiveChannel* channel();
+    PlaybackChannel* playback();
+    void stopStream();
+    void announceRecording();
     void dropChannel();
     void dropPicture();
     QSize decodeTarget() const;
     void takeFrameSize(const QSize& size);
-    void takeFrameTime(const TqPEGFrame& frame);
+    void decodeHeldFrame();
     void refuseFrame(const TqPEGFrame& frame, const QString& reason);
     void resetCamera();
     QString cameraName() const;
@@ -417,14 +452,22 @@ private:
     int m_displayedFrames;
     int m_droppedFrames;
     TqPEGTime m_frameTime;
-    TqPEGTime m_timePos;
     QString m_pixmapPath;
     QPixmap m_still;
     LiveChannel* m_channel;
+    PlaybackChannel* m_playback;
+    // The stream that runs is the player's (else the live channel's).
+    bool m_runningPlayer;
     VideoFrameDecoder* m_decoder;
     // Raised whenever frames on their way belong to an earlier stream.
     quint64 m_generation;
     quint64 m_decodeGeneration;
+    // The player's newest frame that came while a decode ran: a paused
+    // player sends no later one, so it is decoded next (replaced, never
+    // queued). Live frames that come late are dropped.
+    TqPEGFrame m_heldFrame;
+    bool m_frameHeld;
+    quint64 m_heldGeneration;
     QImage m_image;
     QByteArray m_lastFrame;
     quint64 m_imageSerial;

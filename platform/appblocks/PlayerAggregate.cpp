@@ -1,10 +1,12 @@
 #include "appblocks/PlayerAggregate.h"
 
+#include "appblocks/ApplDefaults.h"
+#include "appblocks/ApplSettings.h"
 #include "appblocks/MenuHandler.h"
 #include "appblocks/NodeWidget.h"
-#include "appblocks/Playlist.h"
 #include "viewwidgets/OnScreenDisplay.h"
 
+#include <QAction>
 #include <QWidget>
 
 namespace tq {
@@ -15,6 +17,21 @@ namespace {
 // back, story mode, previous frame, first event, last event, stop, play
 // forward, next event, next frame.
 const EApplAction kPlayerActions[] = { 137, 138, 139, 140, 141, 144, 145, 146, 148, 151, 153, 157, 159 };
+
+const EApplAction kActionEventFilter = 137;
+const EApplAction kActionPlay = 138;
+const EApplAction kActionPreviousEvent = 140;
+const EApplAction kActionPlayBackward = 141;
+const EApplAction kActionPreviousFrame = 145;
+const EApplAction kActionFirstEvent = 146;
+const EApplAction kActionLastEvent = 148;
+const EApplAction kActionStop = 151;
+const EApplAction kActionPlayForward = 153;
+const EApplAction kActionNextEvent = 157;
+const EApplAction kActionEventsInSequence = 158;
+const EApplAction kActionNextFrame = 159;
+// One of them is checked while the element plays.
+const EApplAction kPlayingActions[] = { kActionPlay, kActionPlayBackward, kActionPlayForward };
 
 } // namespace
 
@@ -30,21 +47,120 @@ void PlayerAggregate::initialize(int nodeType)
     m_nodeType = nodeType;
 }
 
+void PlayerAggregate::onElement(const std::function<void(NodeWidget*)>& operation)
+{
+    if (m_nodeWidget)
+        operation(m_nodeWidget);
+}
+
+void PlayerAggregate::connectTriggered(EApplAction action, const std::function<void()>& slot)
+{
+    if (QAction* found = m_menuHandler->getAction(action))
+        connect(found, &QAction::triggered, this, slot);
+}
+
+void PlayerAggregate::connectToggled(EApplAction action, const std::function<void(bool)>& slot)
+{
+    if (QAction* found = m_menuHandler->getAction(action))
+        connect(found, &QAction::toggled, this, slot);
+}
+
 void PlayerAggregate::connectActions()
 {
+    if (!m_menuHandler || m_connected)
+        return;
+    m_connected = true;
+    for (EApplAction action : kPlayingActions)
+        connectToggled(action, [this, action](bool on) { play(action, on); });
+    connectTriggered(kActionStop, [this] {
+        checkPlaying(0);
+        onElement([](NodeWidget* element) { element->pausePlaying(); });
+    });
+    connectTriggered(kActionPreviousFrame, [this] {
+        checkPlaying(0);
+        onElement([](NodeWidget* element) { element->stepFrame(false); });
+    });
+    connectTriggered(kActionNextFrame, [this] {
+        checkPlaying(0);
+        onElement([](NodeWidget* element) { element->stepFrame(true); });
+    });
+    connectTriggered(kActionFirstEvent, [this] { gotoEvent(NodeWidget::eEventFirst); });
+    connectTriggered(kActionPreviousEvent, [this] { gotoEvent(NodeWidget::eEventPrevious); });
+    connectTriggered(kActionNextEvent, [this] { gotoEvent(NodeWidget::eEventNext); });
+    connectTriggered(kActionLastEvent, [this] { gotoEvent(NodeWidget::eEventLast); });
+    connectToggled(kActionEventFilter, [this](bool on) {
+        m_filter = on ? m_chosenFilter : 0;
+    });
+    connectToggled(kActionEventsInSequence, [this](bool on) { m_storyMode = on ? eStoryEvents : eStoryAll; });
+}
+
+void PlayerAggregate::play(EApplAction action, bool on)
+{
+    if (!on) {
+        // Unchecked by the user, not by another playing action taking over.
+        if (m_nodeWidget && m_menuHandler && !m_menuHandler->actionChecked(kActionPlay)
+            && !m_menuHandler->actionChecked(kActionPlayBackward) && !m_menuHandler->actionChecked(kActionPlayForward))
+            m_nodeWidget->pausePlaying();
+        return;
+    }
+    checkPlaying(action);
+    onElement([this, action](NodeWidget* element) {
+        element->setPlaybackRate(m_rate);
+        if (action == kActionPlayBackward)
+            element->playBackward();
+        else
+            element->playForward();
+    });
+}
+
+void PlayerAggregate::checkPlaying(EApplAction playing)
+{
+    if (!m_menuHandler)
+        return;
+    for (EApplAction action : kPlayingActions)
+        m_menuHandler->setActionChecked(action, action == playing, true);
+}
+
+void PlayerAggregate::gotoEvent(int step)
+{
+    checkPlaying(0);
+    onElement([this, step](NodeWidget* element) {
+        element->pausePlaying();
+        element->gotoEvent(NodeWidget::EEventStep(step), m_filter);
+    });
 }
 
 void PlayerAggregate::loadSettings()
 {
+    const QString group = QString::fromLatin1(kGroupPlayer);
+    m_chosenFilter = ApplDefaults::value(group, kPlayerFilterType, 1).toInt();
+    const double rate = ApplDefaults::value(group, kPlayerRate, 1.0).toDouble();
+    m_rate = rate > 0 ? rate : 1.0;
+    const int story = ApplDefaults::value(group, kPlayerStoryMode, 0).toInt();
+    m_storyMode = story == eStoryEvents || story == eStoryAlarms ? EStoryMode(story) : eStoryAll;
+    setFilterEvents(ApplDefaults::value(group, kPlayerEventFilter, 0).toInt());
+    if (m_menuHandler)
+        m_menuHandler->setActionChecked(kActionEventsInSequence, m_storyMode == eStoryEvents, true);
 }
 
 void PlayerAggregate::writeSettings()
 {
+    ApplSettings settings;
+    settings.beginGroup(kGroupPlayer);
+    settings.setValue(kPlayerEventFilter, m_filter);
+    settings.setValue(kPlayerFilterType, m_chosenFilter);
+    settings.setValue(kPlayerRate, m_rate);
+    settings.setValue(kPlayerStoryMode, int(m_storyMode));
+    settings.endGroup();
 }
 
 void PlayerAggregate::setFilterEvents(int filter)
 {
-    m_filter = filter;
+    m_filter = qMax(0, filter);
+    if (m_filter != 0)
+        m_chosenFilter = m_filter;
+    if (m_menuHandler)
+        m_menuHandler->setActionChecked(kActionEventFilter, m_filter != 0, true);
 }
 
 int PlayerAggregate::filterEvents() const
@@ -91,7 +207,9 @@ TqPEGTime PlayerAggregate::currentTime() const
 
 PlaybackChannelParams PlayerAggregate::playbackParams() const
 {
-    return PlaybackChannelParams();
+    const bool fromTime = m_currentTime.isSet() && !m_currentTime.isMaximum();
+    return PlaybackChannelParams(m_currentTime, SourcePos(), fromTime ? ePlayerPlay : ePlayerRecent, m_storyMode,
+                                 false);
 }
 
 QObject* PlayerAggregate::getPlaylistEditor()
@@ -99,9 +217,15 @@ QObject* PlayerAggregate::getPlaylistEditor()
     return nullptr;
 }
 
+Playlist PlayerAggregate::playlist() const
+{
+    return m_playlist;
+}
+
 void PlayerAggregate::receivePlaylist(const Playlist& playlist)
 {
-    Q_UNUSED(playlist);
+    for (const Playlist::Entry& entry : playlist.entries())
+        m_playlist.append(entry.node, entry.first, entry.last);
 }
 
 } // namespace tq

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "basis/TqTypes.h"
+#include "appblocks/Playlist.h"
 #include "devicedriverkit/PlaybackChannelParams.h"
 #include "tqcodec/TqPEGTime.h"
 
+#include "basis/TqTypes.h"
+
 #include <QObject>
 #include <QPointer>
+
+#include <functional>
 
 class QWidget;
 
@@ -14,7 +19,6 @@ namespace tq {
 class MenuHandler;
 class NodeWidget;
 class OnScreenDisplay;
-class Playlist;
 
 // The player of recorded images that a window shows in one of its video
 // elements: it owns the meaning of the player actions (play, play back,
@@ -25,6 +29,13 @@ class Playlist;
 //
 // The window constructs it with itself as widget and as menu handler and
 // keeps it for its lifetime. All of it runs on the GUI thread.
+//
+// The actions: play forward, play backward and play (138, 141, 153; one
+// of them checked while the element plays) and stop (151); single frames
+// (145, 159); first, previous, next and last event (146, 140, 157, 148) of
+// the filter's event type; the event filter (137: checked while a filter
+// holds) and events in sequence (158: the story mode of the playback
+// parameters).
 class PlayerAggregate : public QObject
 {
     Q_OBJECT
@@ -37,9 +48,12 @@ public:
     void initialize(int nodeType);
     // Connects the player actions of the menu handler to the player.
     void connectActions();
+    // The filter, the filter type of action 137, the playback rate and the
+    // story mode (group kGroupPlayer; defaults shipped in the defaults file).
     void loadSettings();
     void writeSettings();
     // 0 all events; otherwise the event type the event steps stop at.
+    // Checks the event-filter action quietly.
     void setFilterEvents(int filter);
     int filterEvents() const;
     void enableActions();
@@ -51,7 +65,9 @@ public:
     NodeWidget* nodeWidget() const;
 
     // The time the window shows (set from the element's event time) and the
-    // parameters the window starts playing from.
+    // parameters the window starts playing from: from the current time, or
+    // the most recent images while none is set; the story mode of action
+    // 158; playing, not paused.
     void setCurrentTime(const TqPEGTime& time);
     TqPEGTime currentTime() const;
     PlaybackChannelParams playbackParams() const;
@@ -63,7 +79,12 @@ public:
     // same for all players.
     static QObject* getPlaylistEditor();
 
+    // The stretches the element offered for export, kept for the playlist
+    // editor (tq::ExportContainer::exportRecording writes one to a clip).
+    Playlist playlist() const;
+
 public slots:
+    // Keeps the playlist's stretches (in order, after those kept before).
     void receivePlaylist(const tq::Playlist& playlist);
 
 signals:
@@ -71,6 +92,14 @@ signals:
     void hideBusyState(const tq::NodeID& id);
 
 private:
+    // Runs an operation on the element when there is one.
+    void onElement(const std::function<void(NodeWidget*)>& operation);
+    void connectTriggered(EApplAction action, const std::function<void()>& slot);
+    void connectToggled(EApplAction action, const std::function<void(bool)>& slot);
+    void play(EApplAction action, bool on);
+    void checkPlaying(EApplAction playing);
+    void gotoEvent(int step);
+
     QWidget* m_widget;
     MenuHandler* m_menuHandler;
     QPointer<NodeWidget> m_nodeWidget;
@@ -78,7 +107,13 @@ private:
     int m_nodeType = 0;
     int m_filter = 0;
     bool m_actionsEnabled = false;
+    bool m_connected = false;
+    // The filter action 137 turns on: the filter set last, else the default.
+    int m_chosenFilter = 0;
+    double m_rate = 1.0;
+    EStoryMode m_storyMode = eStoryAll;
     TqPEGTime m_currentTime;
+    Playlist m_playlist;
 };
 
 } // namespace tq

@@ -1,6 +1,7 @@
 #include "appscreens/ExportContainer.h"
 
 #include "basis/LogQt.h"
+#include "devicedriverkit/RecordingFrameSource.h"
 #include "tqcodec/ClipExport.h"
 
 #include <QThread>
@@ -102,6 +103,12 @@ int ExportContainer::exportClip(std::shared_ptr<FrameSource> source, const TqPEG
     setCount(m_count + 1);
     job->thread->start();
     return number;
+}
+
+int ExportContainer::exportRecording(const NodeID& camera, const TqPEGTime& from, const TqPEGTime& to,
+                                     const QString& path)
+{
+    return exportClip(RecordingFrameSource::create(camera), from, to, path);
 }
 
 void ExportContainer::finish(int number)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "basis/TqTypes.h"
 #include "tqcodec/TqPEGTime.h"
 
 #include <QObject>
@@ -37,6 +38,10 @@ public:
     // object's thread. An export that fails or is aborted leaves no file.
     int exportClip(std::shared_ptr<FrameSource> source, const TqPEGTime& from, const TqPEGTime& to,
                    const QString& path);
+    // The same for a camera's recording (tq::RecordingFrameSource): the
+    // frames its memory card holds now from `from` to `to`. 0 for a camera
+    // the network does not have.
+    int exportRecording(const NodeID& camera, const TqPEGTime& from, const TqPEGTime& to, const QString& path);
 
 signals:
     void countChanged(int count);

@@ -69,6 +69,9 @@ SimCamera::SimCamera()
     , online(true)
     , answerDelay(kDefaultAnswerDelay)
     , networkConfigurationFails(false)
+    , recordMinutes(kDefaultRecordMinutes)
+    , recording(true)
+    , cardFails(false)
 {
 }
 
@@ -173,6 +176,8 @@ bool SimCamera::validate(QString* problem) const
     }
     if (answerDelay < 0 || answerDelay > kMaxAnswerDelay)
         return fail(QStringLiteral("delay: must be 0 to %1 ms").arg(kMaxAnswerDelay));
+    if (recordMinutes < 1 || recordMinutes > kMaxRecordMinutes)
+        return fail(QStringLiteral("recordMinutes: must be 1 to %1").arg(kMaxRecordMinutes));
     if (has(eCapConcierge) && !has(eCapDoorStation))
         return fail(QStringLiteral("capabilities: a concierge is part of a door station"));
     return true;

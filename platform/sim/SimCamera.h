@@ -53,6 +53,10 @@ public:
     // longest a simulation file may set.
     static const int kDefaultAnswerDelay = 5;
     static const int kMaxAnswerDelay = 60000;
+    // Minutes of pictures the camera's memory card holds, and the most a
+    // simulation file may give it (a day).
+    static const int kDefaultRecordMinutes = 10;
+    static const int kMaxRecordMinutes = 24 * 60;
 
     // Mounting of a lens (the values of tq::ECameraMounting); 0 = not set.
     enum EMounting { eMountingNone = 0, eMountingCeiling = 1, eMountingFloor = 2, eMountingWall = 3 };
@@ -90,6 +94,9 @@ public:
     int answerDelay;        // ms until it answers or its notifications arrive (0 = next event-loop turn)
     bool networkConfigurationFails; // test knob: configuring its network fails
     QString doorStation;    // door-station data of a simulation file (JSON, tq::sim::SimDoorStationData), or empty
+    int recordMinutes;      // minutes its memory card holds before the oldest pictures are overwritten
+    bool recording;         // records its stream onto the card
+    bool cardFails;         // its memory card has failed (nothing is recorded)
 
     bool has(ECapability capability) const;
     void setCapability(ECapability capability, bool on);

@@ -33,7 +33,7 @@ const char* const kKnownKeys[] = { "name",     "model",        "kind",          
                                    "address",  "port",         "ssl",            "secondaddress", "secondport",
                                    "factoryaddress", "state",  "control",        "bandwidth",    "owner",
                                    "user",     "password",     "framesize",      "lenses",       "mounting",
-                                   "doorstation", "delay" };
+                                   "doorstation", "delay",       "recordminutes",  "recording",    "cardfails" };
 
 bool isKnownKey(const QString& key)
 {
@@ -331,6 +331,27 @@ public:
             { "delay", [&](const Entry& e, QString* p) {
                  if (!readInt(e.value, 0, SimCamera::kMaxAnswerDelay, &result.answerDelay)) {
                      *p = QStringLiteral("delay \"%1\": must be 0 to %2 ms").arg(e.value).arg(SimCamera::kMaxAnswerDelay);
+                     return false;
+                 }
+                 return true;
+             } },
+            { "recordminutes", [&](const Entry& e, QString* p) {
+                 if (!readInt(e.value, 1, SimCamera::kMaxRecordMinutes, &result.recordMinutes)) {
+                     *p = QStringLiteral("recordMinutes \"%1\": must be 1 to %2").arg(e.value).arg(SimCamera::kMaxRecordMinutes);
+                     return false;
+                 }
+                 return true;
+             } },
+            { "recording", [&](const Entry& e, QString* p) {
+                 if (!readBool(e.value, &result.recording)) {
+                     *p = QStringLiteral("recording \"%1\": use true or false").arg(e.value);
+                     return false;
+                 }
+                 return true;
+             } },
+            { "cardfails", [&](const Entry& e, QString* p) {
+                 if (!readBool(e.value, &result.cardFails)) {
+                     *p = QStringLiteral("cardFails \"%1\": use true or false").arg(e.value);
                      return false;
                  }
                  return true;

@@ -110,6 +110,9 @@ void TestSim::fileGivesEveryField()
                                    "password = \"  pass # with \\\"quotes\\\" \"\n"
                                    "frameSize = 1280x960\n"
                                    "delay = 120\n"
+                                   "recordMinutes = 45\n"
+                                   "recording = off\n"
+                                   "cardFails = true\n"
                                    "mounting = floor, wall\r\n");
     QString error;
     QVERIFY2(SimNetwork::instance()->loadFile(path, &error), qPrintable(error));
@@ -140,6 +143,9 @@ void TestSim::fileGivesEveryField()
     QCOMPARE(camera->mounting, (QVector<int>{ SimCamera::eMountingFloor, SimCamera::eMountingWall }));
     QVERIFY(camera->online);
     QCOMPARE(camera->answerDelay, 120);
+    QCOMPARE(camera->recordMinutes, 45);
+    QVERIFY(!camera->recording);
+    QVERIFY(camera->cardFails);
 }
 
 void TestSim::kindDefaults_data()
@@ -201,6 +207,10 @@ void TestSim::malformedFileIsRefusedWithItsLine_data()
     QTest::newRow("delay out of range") << first + "delay = 60001\n" << 7 << "delay \"60001\": must be 0 to 60000 ms";
     QTest::newRow("negative delay") << first + "delay = -1\n" << 7 << "delay \"-1\"";
     QTest::newRow("delay with a unit") << first + "delay = 5ms\n" << 7 << "delay \"5ms\"";
+    QTest::newRow("no card") << first + "recordMinutes = 0\n" << 7 << "recordMinutes \"0\": must be 1 to 1440";
+    QTest::newRow("card beyond a day") << first + "recordMinutes = 1441\n" << 7 << "recordMinutes \"1441\"";
+    QTest::newRow("recording neither on nor off") << first + "recording = sometimes\n" << 7
+                                                  << "recording \"sometimes\"";
     QTest::newRow("unknown kind") << first + validSection("second").replace("single", "robot") << 9
                                   << "kind \"robot\"";
     QTest::newRow("bad firmware") << first + validSection("second").replace("4.0.0.1", "4.x") << 10
@@ -395,6 +405,7 @@ void TestSim::invalidCamerasAreRefused_data()
     QTest::newRow("password") << "password";
     QTest::newRow("state") << "state";
     QTest::newRow("negative delay") << "delay";
+    QTest::newRow("no card") << "recordMinutes";
     QTest::newRow("concierge without door station") << "capabilities";
 }
 
@@ -418,6 +429,8 @@ void TestSim::invalidCamerasAreRefused()
         camera.nodeState = 6;
     else if (field == "delay")
         camera.answerDelay = -1;
+    else if (field == "recordMinutes")
+        camera.recordMinutes = 0;
     else
         camera.setCapability(SimCamera::eCapConcierge, true);
     QString problem;

@@ -6,6 +6,7 @@
 #include "sim/SimDispatcher.h"
 #include "sim/SimJournal.h"
 #include "sim/SimNetwork.h"
+#include "sim/SimRecorder.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -22,6 +23,7 @@ void resetSimulation()
     for (const tq::NodeID& camera : network->cameraIds())
         network->camera(camera)->answerDelay = 0;
     tq::sim::SimCameraConfig::resetAll();
+    tq::sim::SimRecorder::instance()->resetAll();
     tq::sim::SimJournal::instance().clear();
     tq::NodeDevice::resetAll();
     tq::NodeDB::getDB()->stopScanners(QSet<QString>());

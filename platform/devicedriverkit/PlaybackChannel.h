@@ -1,0 +1,104 @@
+#pragma once
+
+#include "basis/TqTypes.h"
+#include "sim/SimFrameLoop.h"
+#include "tqcodec/TqPEGFrame.h"
+#include "tqcodec/TqPEGTime.h"
+
+#include <QObject>
+
+namespace tq {
+
+namespace sim {
+class SimRecording;
+}
+
+// The playback channel of one camera: plays the pictures its memory card
+// recorded (tq::sim::SimRecorder) and hands them on through frameArrived,
+// each with its recorded frame time, like the live channel hands on live
+// frames.
+//
+// The channel stands at a position (the time of the frame shown last, or
+// the time asked for until that frame is shown). Playing forward it hands
+// on the following frames at the recorded rate times the rate set here and,
+// at the end of the recording, waits for the frames still being recorded;
+// playing backward it hands on the earlier frames and pauses at the first.
+// seek and step show one frame; a frame whose picture is not coded yet, or
+// of a camera that does not answer, is shown as soon as it can be. Whether
+// any of it runs is start/stop: a stopped channel keeps its position and
+// what it was doing; one started without a position shows the most recent
+// image.
+//
+// rangeChanged tells the first and last recorded frame when they have
+// moved by a second or more (the card grows and overwrites all the time;
+// both unset while it holds nothing).
+//
+// Waiting goes through the clock seam (tq::Clock), so a test with a
+// FakeClock plays by advancing it. GUI thread only.
+class PlaybackChannel : public QObject
+{
+    Q_OBJECT
+public:
+    enum EDirection { eForward = 1, eBackward = -1 };
+    static constexpr double kMinRate = 1.0 / 16;
+    static constexpr double kMaxRate = 16;
+
+    explicit PlaybackChannel(const NodeID& camera, QObject* parent = nullptr);
+    ~PlaybackChannel() override;
+
+    NodeID nodeID() const;
+
+    void start();
+    void stop();
+    bool isStarted() const;
+
+    // Goes to the last frame at or before the time (the first frame for an
+    // earlier time) and shows it; playing goes on from there.
+    void seek(const TqPEGTime& time);
+    // Goes to the most recent frame.
+    void seekLast();
+    void play(EDirection direction);
+    void pause();
+    // Pauses and shows the frame after (or before) the position.
+    void step(EDirection direction);
+    bool isPlaying() const;
+    EDirection direction() const;
+    // Times the recorded speed, kMinRate to kMaxRate (held to them).
+    void setRate(double rate);
+    double rate() const;
+
+    TqPEGTime position() const;
+    // The first and last frame recorded by now (unset when none).
+    TqPEGTime firstTime() const;
+    TqPEGTime lastTime() const;
+
+signals:
+    void frameArrived(const tq::TqPEGFrame& frame);
+    void rangeChanged(tq::TqPEGTime first, tq::TqPEGTime last);
+
+private:
+    void run();
+    void schedule(qint64 delayMs);
+    void cancelSchedule();
+    // The frame a play tick shows next (-1 none); pauses at the start.
+    int nextIndex(const sim::SimRecording& recording);
+    bool show(const sim::SimRecording& recording, int index);
+    void reportRange(const sim::SimRecording& recording);
+
+    NodeID m_camera;
+    sim::SimFrameLoopPtr m_loop;
+    bool m_started;
+    bool m_playing;
+    EDirection m_direction;
+    double m_rate;
+    qint64 m_position;
+    // A frame at the position is still to be shown (after seek or step).
+    bool m_showPending;
+    int m_call;
+    quint64 m_sequence;
+    bool m_rangeReported;
+    qint64 m_reportedFirst;
+    qint64 m_reportedLast;
+};
+
+} // namespace tq

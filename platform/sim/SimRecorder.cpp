@@ -1,0 +1,114 @@
+#include "sim/SimRecorder.h"
+
+#include "basis/LogQt.h"
+#include "LogStream.h"
+#include "os/Clock.h"
+#include "sim/SimCameraConfig.h"
+#include "sim/SimStreamSource.h"
+
+namespace tq {
+namespace sim {
+
+namespace {
+
+qint64 wallNow()
+{
+    return Clock::instance()->wallMs();
+}
+
+} // namespace
+
+SimRecorder* SimRecorder::instance()
+{
+    static SimRecorder* recorder = new SimRecorder;
+    return recorder;
+}
+
+SimRecorder::SimRecorder() = default;
+
+SimRecorder::~SimRecorder() = default;
+
+SimRecorder::Card* SimRecorder::card(const NodeID& id)
+{
+    const SimCameraPtr camera = SimNetwork::instance()->camera(id);
+    if (!camera) {
+        drop(id);
+        return nullptr;
+    }
+    auto found = m_cards.find(id);
+    if (found != m_cards.end() && found->camera != camera) {
+        drop(id);
+        found = m_cards.end();
+    }
+    const qint64 now = wallNow();
+    if (found == m_cards.end()) {
+        const SimCameraConfigPtr config = SimCameraConfig::of(id);
+        const SimStreamFormat format =
+            SimStreamFormat::resolve(*camera, config->properties(), SimStreamFormat::Request());
+        found = m_cards.insert(id, Card{ camera, SimRecording(*camera, format, now), SimFrameLoopPtr() });
+    }
+    found->recording.advanceTo(now);
+    return &*found;
+}
+
+void SimRecorder::drop(const NodeID& id)
+{
+    const auto found = m_cards.find(id);
+    if (found == m_cards.end())
+        return;
+    if (found->loop)
+        SimStreamSource::instance().release(found->loop);
+    m_cards.erase(found);
+}
+
+SimRecording SimRecorder::recording(const NodeID& id)
+{
+    const Card* found = card(id);
+    return found ? found->recording : SimRecording();
+}
+
+bool SimRecorder::setSwitchedOn(const NodeID& id, bool on)
+{
+    return change(id, &SimRecording::setSwitchedOn, on);
+}
+
+bool SimRecorder::setCardFailed(const NodeID& id, bool failed)
+{
+    return change(id, &SimRecording::setCardFailed, failed);
+}
+
+bool SimRecorder::change(const NodeID& id, void (SimRecording::*setter)(bool, qint64), bool value)
+{
+    Card* found = card(id);
+    if (!found)
+        return false;
+    const int state = found->recording.state();
+    const int error = found->recording.error();
+    (found->recording.*setter)(value, wallNow());
+    if (state == found->recording.state() && error == found->recording.error())
+        return true;
+    TQ_LOG(1) << L"SimRecorder - " << id << L": recording state " << found->recording.state() << L", error "
+              << found->recording.error();
+    emit recordingChanged(id);
+    return true;
+}
+
+SimFrameLoopPtr SimRecorder::frameLoop(const NodeID& id)
+{
+    Card* found = card(id);
+    if (!found)
+        return SimFrameLoopPtr();
+    if (!found->loop)
+        found->loop = SimStreamSource::instance().acquire(*found->camera, found->recording.format());
+    return found->loop;
+}
+
+void SimRecorder::resetAll()
+{
+    const NodeIDList ids = m_cards.keys();
+    for (const NodeID& id : ids)
+        drop(id);
+}
+
+} // namespace sim
+} // namespace tq

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "basis/TqTypes.h"
+#include "sim/SimFrameLoop.h"
+#include "sim/SimNetwork.h"
+#include "sim/SimRecording.h"
+
+#include <QHash>
+#include <QObject>
+
+namespace tq {
+namespace sim {
+
+// The memory cards of the simulated cameras (tq::sim::SimRecording), one
+// per camera id. A card comes into use the first time it is asked for,
+// recording (or not) as the camera's record says (recording, cardFails,
+// recordMinutes of a simulation file), at the format the camera streams by
+// default; it is made anew when the network's record of that id is
+// replaced. Cards hold no pictures: a card that is read keeps the camera's
+// picture loop (tq::sim::SimStreamSource) until it is made anew.
+//
+// Times come from the clock seam (tq::Clock's wall time), so a test with a
+// FakeClock fills a card by advancing the clock. GUI thread only.
+class SimRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    static SimRecorder* instance();
+
+    // The camera's card as it is now; an empty one for an unknown camera.
+    SimRecording recording(const NodeID& id);
+    // Switches recording on or off / makes the card fail or work again
+    // (the camera's own doing, or a test's); false for an unknown camera.
+    bool setSwitchedOn(const NodeID& id, bool on);
+    bool setCardFailed(const NodeID& id, bool failed);
+    // The loop the card's pictures come from (being coded on the encoder
+    // pool; see tq::sim::SimRecording::frameData); empty for an unknown
+    // camera.
+    SimFrameLoopPtr frameLoop(const NodeID& id);
+
+    // Forgets every card (tests).
+    void resetAll();
+
+signals:
+    // The card's state or error changed.
+    void recordingChanged(const tq::NodeID& id);
+
+private:
+    struct Card
+    {
+        SimCameraPtr camera;
+        SimRecording recording;
+        SimFrameLoopPtr loop;
+    };
+
+    SimRecorder();
+    ~SimRecorder() override;
+    // The camera's card moved on to now; null for an unknown camera.
+    Card* card(const NodeID& id);
+    void drop(const NodeID& id);
+    bool change(const NodeID& id, void (SimRecording::*setter)(bool, qint64), bool value);
+
+    QHash<NodeID, Card> m_cards;
+};
+
+} // namespace sim
+} // namespace tq

@@ -1,0 +1,199 @@
+#include "sim/SimRecording.h"
+
+#include "sim/SimFrameLoop.h"
+
+namespace tq {
+namespace sim {
+
+SimRecording::SimRecording()
+    : m_capacity(0)
+    , m_switchedOn(false)
+    , m_cardFailed(false)
+    , m_open(false)
+{
+}
+
+SimRecording::SimRecording(const SimCamera& camera, const SimStreamFormat& format, qint64 now)
+    : m_camera(camera.id)
+    , m_format(format)
+    , m_capacity(int(qMax<qint64>(1, qint64(camera.recordMinutes) * 60000 / qMax(1, format.intervalMs()))))
+    , m_switchedOn(camera.recording)
+    , m_cardFailed(camera.cardFails)
+    , m_open(false)
+{
+    if (m_switchedOn && !m_cardFailed)
+        openStretch(now);
+}
+
+NodeID SimRecording::camera() const
+{
+    return m_camera;
+}
+
+SimStreamFormat SimRecording::format() const
+{
+    return m_format;
+}
+
+int SimRecording::intervalMs() const
+{
+    return qMax(1, m_format.intervalMs());
+}
+
+int SimRecording::capacity() const
+{
+    return m_capacity;
+}
+
+bool SimRecording::isSwitchedOn() const
+{
+    return m_switchedOn;
+}
+
+bool SimRecording::cardFailed() const
+{
+    return m_cardFailed;
+}
+
+int SimRecording::state() const
+{
+    return m_switchedOn && !m_cardFailed ? eStateOn : eStateOff;
+}
+
+int SimRecording::error() const
+{
+    return m_cardFailed ? eErrorCard : eErrorNone;
+}
+
+void SimRecording::advanceTo(qint64 now)
+{
+    if (m_open && !m_stretches.isEmpty()) {
+        Stretch& running = m_stretches.last();
+        if (now >= running.first) {
+            const qint64 due = (now - running.first) / intervalMs() + 1;
+            running.frames = int(qMax<qint64>(running.frames, due));
+        }
+    }
+    overwriteOldest();
+}
+
+void SimRecording::setSwitchedOn(bool on, qint64 now)
+{
+    advanceTo(now);
+    if (on == m_switchedOn)
+        return;
+    m_switchedOn = on;
+    m_open = false;
+    if (on && !m_cardFailed)
+        openStretch(now);
+}
+
+void SimRecording::setCardFailed(bool failed, qint64 now)
+{
+    advanceTo(now);
+    if (failed == m_cardFailed)
+        return;
+    m_cardFailed = failed;
+    m_open = false;
+    if (!failed && m_switchedOn)
+        openStretch(now);
+}
+
+void SimRecording::openStretch(qint64 now)
+{
+    // Frame times keep rising across stretches, whatever the clock did.
+    const qint64 first = isEmpty() ? now : qMax(now, lastTime() + intervalMs());
+    m_stretches.append(Stretch{ first, 1 });
+    m_open = true;
+    overwriteOldest();
+}
+
+void SimRecording::overwriteOldest()
+{
+    int excess = frameCount() - m_capacity;
+    while (excess > 0 && !m_stretches.isEmpty()) {
+        Stretch& oldest = m_stretches.first();
+        const int gone = qMin(excess, oldest.frames);
+        if (gone == oldest.frames && !(m_open && m_stretches.size() == 1)) {
+            m_stretches.removeFirst();
+        } else {
+            oldest.first += qint64(gone) * intervalMs();
+            oldest.frames -= gone;
+        }
+        excess -= gone;
+    }
+}
+
+int SimRecording::frameCount() const
+{
+    int count = 0;
+    for (const Stretch& stretch : m_stretches)
+        count += stretch.frames;
+    return count;
+}
+
+bool SimRecording::isEmpty() const
+{
+    return frameCount() == 0;
+}
+
+qint64 SimRecording::timeOf(int index) const
+{
+    for (const Stretch& stretch : m_stretches) {
+        if (index < stretch.frames)
+            return stretch.first + qint64(qMax(0, index)) * intervalMs();
+        index -= stretch.frames;
+    }
+    return 0;
+}
+
+qint64 SimRecording::firstTime() const
+{
+    return isEmpty() ? 0 : timeOf(0);
+}
+
+qint64 SimRecording::lastTime() const
+{
+    return isEmpty() ? 0 : timeOf(frameCount() - 1);
+}
+
+int SimRecording::indexAtOrBefore(qint64 time) const
+{
+    int base = 0;
+    for (const Stretch& stretch : m_stretches) {
+        if (stretch.frames == 0)
+            continue;
+        if (time < stretch.first)
+            return base - 1;
+        const qint64 offset = (time - stretch.first) / intervalMs();
+        if (offset < stretch.frames)
+            return base + int(offset);
+        base += stretch.frames;
+    }
+    return base - 1;
+}
+
+int SimRecording::indexAtOrAfter(qint64 time) const
+{
+    const int before = indexAtOrBefore(time);
+    if (before >= 0 && timeOf(before) == time)
+        return before;
+    return before + 1;
+}
+
+QByteArray SimRecording::frameData(const SimFrameLoop& loop, qint64 time) const
+{
+    const int ready = loop.readyCount();
+    if (ready == 0)
+        return QByteArray();
+    // The picture the camera's stream showed at that time; a loop that
+    // stopped short runs over the pictures it has.
+    const qint64 tick = time / (1000 / SimStreamFormat::kFullFrameRate);
+    int index = int(((tick % SimFrameLoop::kFrames) + SimFrameLoop::kFrames) % SimFrameLoop::kFrames);
+    if (loop.isFinished())
+        index %= ready;
+    return index < ready ? loop.frame(index) : QByteArray();
+}
+
+} // namespace sim
+} // namespace tq

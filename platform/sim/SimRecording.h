@@ -1,0 +1,98 @@
+#pragma once
+
+#include "basis/TqTypes.h"
+#include "sim/SimCamera.h"
+#include "sim/SimStreamFormat.h"
+
+#include <QByteArray>
+#include <QList>
+
+namespace tq {
+namespace sim {
+
+class SimFrameLoop;
+
+// What a simulated camera's memory card holds: its stream recorded from the
+// moment the card came into use, at most recordMinutes of it, the oldest
+// pictures overwritten first.
+//
+// The stream is a loop of coded pictures (tq::sim::SimFrameLoop), so the
+// card keeps no picture data: only stretches of frame times (a first time
+// and a count, one frame every intervalMs). A stretch ends when recording
+// is switched off or the card fails; the next one starts when recording
+// resumes. The picture of a frame is the loop's picture for its time, so
+// the same time always shows the same picture.
+//
+// A plain value: the camera's card lives in tq::sim::SimRecorder, which
+// moves it on to the present; a copy is a still picture of the card (an
+// export reads one on its own thread). Times are wall-clock milliseconds
+// since 1970 UTC, as the camera's frame times are.
+class SimRecording
+{
+public:
+    // The numbers the video element reports: recordingStateChanged and
+    // recordingErrorChanged.
+    enum EState { eStateOff = 0, eStateOn = 5 };
+    enum EError { eErrorNone = 0, eErrorCard = 2 };
+
+    // An empty card of no camera.
+    SimRecording();
+    // The camera's card at `now`: recording from then when the camera
+    // records and its card works.
+    SimRecording(const SimCamera& camera, const SimStreamFormat& format, qint64 now);
+
+    NodeID camera() const;
+    SimStreamFormat format() const;
+    int intervalMs() const;
+    // Frames the card holds at most.
+    int capacity() const;
+
+    bool isSwitchedOn() const;
+    bool cardFailed() const;
+    int state() const;
+    int error() const;
+
+    // The card as it is at `now`: the running stretch has grown to the last
+    // frame due by then, the oldest frames beyond the capacity are gone. A
+    // clock that went back records nothing until it passes the last frame.
+    void advanceTo(qint64 now);
+    void setSwitchedOn(bool on, qint64 now);
+    void setCardFailed(bool failed, qint64 now);
+
+    // The frames held (as of the last advance), numbered from 0 in time
+    // order; times strictly rise.
+    int frameCount() const;
+    bool isEmpty() const;
+    qint64 timeOf(int index) const;
+    qint64 firstTime() const;
+    qint64 lastTime() const;
+    // The last frame at or before `time` (-1 when none); the first frame at
+    // or after it (frameCount() when none).
+    int indexAtOrBefore(qint64 time) const;
+    int indexAtOrAfter(qint64 time) const;
+
+    // The coded picture of the frame recorded at `time`, taken from the
+    // camera's picture loop; empty while the loop has not coded it yet.
+    QByteArray frameData(const SimFrameLoop& loop, qint64 time) const;
+
+private:
+    struct Stretch
+    {
+        qint64 first;
+        int frames;
+    };
+
+    void openStretch(qint64 now);
+    void overwriteOldest();
+
+    NodeID m_camera;
+    SimStreamFormat m_format;
+    int m_capacity;
+    bool m_switchedOn;
+    bool m_cardFailed;
+    bool m_open;
+    QList<Stretch> m_stretches;
+};
+
+} // namespace sim
+} // namespace tq

@@ -1,0 +1,194 @@
+#include "support/TestEnvironment.h"
+
+#include "appblocks/ApplSettings.h"
+#include "appblocks/MenuHandler.h"
+#include "appblocks/NodeWidget.h"
+#include "appblocks/PlayerAggregate.h"
+#include "appblocks/Playlist.h"
+#include "support/SimFixture.h"
+
+#include <QAction>
+#include <QMainWindow>
+
+#include <memory>
+
+using tq::NodeWidget;
+using tq::PlayerAggregate;
+
+namespace {
+
+// A window with the action table, as the windows that hold a player.
+class Window : public QMainWindow, public tq::MenuHandler
+{
+    Q_OBJECT
+public:
+    Window()
+        : QMainWindow()
+        , tq::MenuHandler(this, this, menuBar(), nullptr)
+    {
+    }
+};
+
+} // namespace
+
+// The player aggregate: its actions run the element's player, its choices
+// are kept in the settings.
+class TestPlayerAggregate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void actionsRunTheElement_data();
+    void actionsRunTheElement();
+    void oneOfThePlayingActionsIsChecked();
+    void eventStepsKeepToTheFilter();
+    void settingsRoundTrip();
+    void playbackParamsFollowTheCurrentTime();
+    void receivedPlaylistsAreKept();
+
+private:
+    void trigger(EApplAction action);
+
+    std::unique_ptr<Window> m_window;
+    NodeWidget* m_element = nullptr;
+    PlayerAggregate* m_player = nullptr;
+};
+
+void TestPlayerAggregate::init()
+{
+    orvanetest::resetSimulation();
+    tq::ApplSettings().clear();
+    m_window = std::make_unique<Window>();
+    m_element = new NodeWidget(m_window.get());
+    m_element->setService(orvanetest::demo::kGarden, NodeWidget::eViewPlayer);
+    m_player = new PlayerAggregate(m_window.get(), m_window.get());
+    m_player->initialize(2);
+    m_player->setNodeWidget(m_element, nullptr);
+    m_player->connectActions();
+    m_player->loadSettings();
+    m_player->enableActions();
+    m_element->clearJournal();
+}
+
+void TestPlayerAggregate::cleanup()
+{
+    m_window.reset();
+}
+
+void TestPlayerAggregate::trigger(EApplAction action)
+{
+    QAction* found = m_window->getAction(action);
+    QVERIFY(found);
+    QVERIFY2(found->isEnabled(), qPrintable(QString::number(action)));
+    found->trigger();
+}
+
+void TestPlayerAggregate::actionsRunTheElement_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("call");
+    QTest::newRow("play") << 138 << "playForward()";
+    QTest::newRow("play forward") << 153 << "playForward()";
+    QTest::newRow("play backward") << 141 << "playBackward()";
+    QTest::newRow("stop") << 151 << "pausePlaying()";
+    QTest::newRow("previous frame") << 145 << "stepFrame(false)";
+    QTest::newRow("next frame") << 159 << "stepFrame(true)";
+    QTest::newRow("first event") << 146 << "gotoEvent(0,0)";
+    QTest::newRow("previous event") << 140 << "gotoEvent(1,0)";
+    QTest::newRow("next event") << 157 << "gotoEvent(2,0)";
+    QTest::newRow("last event") << 148 << "gotoEvent(3,0)";
+}
+
+void TestPlayerAggregate::actionsRunTheElement()
+{
+    QFETCH(int, action);
+    QFETCH(QString, call);
+    trigger(action);
+    QVERIFY2(m_element->journalContains(call), qPrintable(m_element->journal().join(QLatin1Char(' '))));
+    // Without an element the actions do nothing.
+    m_player->setNodeWidget(nullptr, nullptr);
+    m_element->clearJournal();
+    trigger(action);
+    QVERIFY(m_element->journal().isEmpty());
+}
+
+void TestPlayerAggregate::oneOfThePlayingActionsIsChecked()
+{
+    trigger(141);
+    trigger(153);
+    QVERIFY(m_window->actionChecked(153));
+    QVERIFY(!m_window->actionChecked(141));
+    QVERIFY(!m_window->actionChecked(138));
+    QVERIFY(!m_element->journalContains("pausePlaying()"));
+    trigger(153); // unchecked by the user: pauses
+    QVERIFY(m_element->journalContains("pausePlaying()"));
+    trigger(138);
+    trigger(151);
+    QVERIFY(!m_window->actionChecked(138));
+}
+
+void TestPlayerAggregate::eventStepsKeepToTheFilter()
+{
+    m_player->setFilterEvents(3);
+    QVERIFY(m_window->actionChecked(137));
+    trigger(157);
+    QVERIFY(m_element->journalContains("gotoEvent(2,3)"));
+    trigger(137); // off: every event
+    QCOMPARE(m_player->filterEvents(), 0);
+    trigger(137); // on again: the type chosen last
+    QCOMPARE(m_player->filterEvents(), 3);
+    m_player->setFilterEvents(0);
+    QVERIFY(!m_window->actionChecked(137));
+}
+
+void TestPlayerAggregate::settingsRoundTrip()
+{
+    // Shipped defaults: every event; the filter action picks door-bell rings.
+    QCOMPARE(m_player->filterEvents(), 0);
+    QCOMPARE(m_player->playbackParams().storyMode(), tq::eStoryAll);
+    trigger(137);
+    QCOMPARE(m_player->filterEvents(), 1);
+    trigger(158);
+    m_player->setFilterEvents(4);
+    m_player->writeSettings();
+
+    Window other;
+    PlayerAggregate restored(&other, &other);
+    restored.connectActions();
+    restored.loadSettings();
+    QCOMPARE(restored.filterEvents(), 4);
+    QVERIFY(other.actionChecked(137));
+    QVERIFY(other.actionChecked(158));
+    QCOMPARE(restored.playbackParams().storyMode(), tq::eStoryEvents);
+}
+
+void TestPlayerAggregate::playbackParamsFollowTheCurrentTime()
+{
+    QCOMPARE(m_player->playbackParams().playerMode(), tq::ePlayerRecent);
+    QVERIFY(!m_player->playbackParams().paused());
+    m_player->setCurrentTime(tq::TqPEGTime(1767225600000, 0));
+    QCOMPARE(m_player->currentTime(), tq::TqPEGTime(1767225600000, 0));
+    QCOMPARE(m_player->playbackParams().playerMode(), tq::ePlayerPlay);
+    QCOMPARE(m_player->playbackParams().time(), tq::TqPEGTime(1767225600000, 0));
+}
+
+void TestPlayerAggregate::receivedPlaylistsAreKept()
+{
+    tq::Playlist first;
+    first.append(orvanetest::demo::kGarden, tq::TqPEGTime(1000), tq::TqPEGTime(2000));
+    tq::Playlist second;
+    second.append(orvanetest::demo::kLobby, tq::TqPEGTime(3000), tq::TqPEGTime(4000));
+    QObject::connect(m_element, &NodeWidget::exportPlaylist, m_player, &PlayerAggregate::receivePlaylist);
+    emit m_element->exportPlaylist(first);
+    m_player->receivePlaylist(second);
+    const QList<tq::Playlist::Entry> kept = m_player->playlist().entries();
+    QCOMPARE(kept.size(), 2);
+    QCOMPARE(kept.at(0).node, QString(orvanetest::demo::kGarden));
+    QCOMPARE(kept.at(1).last, tq::TqPEGTime(4000));
+}
+
+ORVANE_TEST_MAIN(TestPlayerAggregate)
+#include "tst_playeraggregate.moc"
