@@ -3,6 +3,7 @@
 #include "basis/TqTypes.h"
 #include "basis/VersionNumber.h"
 #include "devicestore/NodeTypes.h"
+#include "sim/SimEvent.h"
 
 #include <QMetaType>
 #include <QSize>
@@ -90,6 +91,7 @@ public:
     int answerDelay;        // ms until it answers or its notifications arrive (0 = next event-loop turn)
     bool networkConfigurationFails; // test knob: configuring its network fails
     QString doorStation;    // door-station data of a simulation file (JSON, tq::sim::SimDoorStationData), or empty
+    QVector<SimEvent> events; // events a simulation file scripts (tq::sim::SimEvents raises them)
 
     bool has(ECapability capability) const;
     void setCapability(ECapability capability, bool on);

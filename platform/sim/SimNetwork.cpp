@@ -2,6 +2,7 @@
 
 #include "basis/LogQt.h"
 #include "LogStream.h"
+#include "sim/SimEvents.h"
 #include "sim/SimNetworkFile.h"
 
 #include <QFile>
@@ -175,6 +176,7 @@ void SimNetwork::replace(const QList<SimCamera>& cameras, const QString& source)
     for (const SimCamera& camera : cameras)
         m_cameras.append(SimCameraPtr(new SimCamera(camera)));
     m_source = source;
+    SimEvents::instance()->start(m_cameras);
 }
 
 QString SimNetwork::factoryUser()

@@ -33,7 +33,7 @@ const char* const kKnownKeys[] = { "name",     "model",        "kind",          
                                    "address",  "port",         "ssl",            "secondaddress", "secondport",
                                    "factoryaddress", "state",  "control",        "bandwidth",    "owner",
                                    "user",     "password",     "framesize",      "lenses",       "mounting",
-                                   "doorstation", "delay" };
+                                   "doorstation", "delay",     "events" };
 
 bool isKnownKey(const QString& key)
 {
@@ -332,6 +332,17 @@ public:
                  if (!readInt(e.value, 0, SimCamera::kMaxAnswerDelay, &result.answerDelay)) {
                      *p = QStringLiteral("delay \"%1\": must be 0 to %2 ms").arg(e.value).arg(SimCamera::kMaxAnswerDelay);
                      return false;
+                 }
+                 return true;
+             } },
+            { "events", [&](const Entry& e, QString* p) {
+                 if (!SimEvent::parseScript(e.value, &result.events, p))
+                     return false;
+                 for (const SimEvent& event : result.events) {
+                     if (event.kind == SimEvent::eRing && !result.has(SimCamera::eCapDoorStation)) {
+                         *p = QStringLiteral("events: only a door station rings");
+                         return false;
+                     }
                  }
                  return true;
              } },
