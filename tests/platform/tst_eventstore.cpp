@@ -289,7 +289,13 @@ void TestEventStore::browsers()
     store->addAlarm(alarm("cam-2", kNoon.addSecs(60), 0, "vm"));
     QCOMPARE(browser.eventCount(), 2);
     QCOMPARE(list.alarmCount(), 2);
-    QCOMPARE(browser.findChild<QTreeWidget*>("eventTree")->topLevelItem(0)->text(1), QStringLiteral("cam-2"));
+    QTreeWidget* tree = browser.findChild<QTreeWidget*>("eventTree");
+    QCOMPARE(tree->topLevelItem(0)->text(1), QStringLiteral("cam-2"));
+    // Known triggers in the user's words, others as the camera sent them.
+    QCOMPARE(tree->topLevelItem(1)->text(3), QStringLiteral("Door bell"));
+    QCOMPARE(tree->topLevelItem(0)->text(3), QStringLiteral("vm"));
+    store->addAlarm(alarm("cam-3", kNoon.addSecs(120), 0, "motion"));
+    QCOMPARE(tree->topLevelItem(0)->text(3), QStringLiteral("Video motion"));
 
     // The store going away leaves the windows usable.
     tq::EventDB::instance(4, QString());
