@@ -11,7 +11,7 @@ namespace sim {
 // A simulation file scripts them per camera with the key "events", a list
 // of "<second> <kind>" entries separated by commas, a ring followed by its
 // bell ("12 ring 1"); the second counts from the moment the network was
-// loaded. Kinds in files: motion, pir, input, alarm (the manual alarm),
+// loaded (for a camera added later, from its joining). Kinds in files: motion, pir, input, alarm (the manual alarm),
 // ring.
 struct SimEvent
 {

@@ -69,20 +69,26 @@ void SimEvents::start(const QList<SimCameraPtr>& cameras)
 {
     delete m_context;
     m_context = new QObject(this);
+    for (const SimCameraPtr& camera : cameras)
+        startScript(*camera);
+    Clock::instance()->callAfter(kMotionIntervalMs, m_context, [this] { detectMotion(); });
+}
+
+void SimEvents::startScript(const SimCamera& camera)
+{
+    if (!m_context)
+        m_context = new QObject(this);
     Clock* const clock = Clock::instance();
     const qint64 now = clock->monotonicMs();
-    for (const SimCameraPtr& camera : cameras) {
-        const NodeID id = camera->id;
-        for (const SimEvent& event : camera->events) {
-            clock->callAt(now + qint64(event.second) * 1000, m_context, [this, id, event] {
-                QString why;
-                if (!raise(id, event, &why))
-                    TQ_LOG(1) << L"SimEvents - scripted " << SimEvent::kindName(event.kind) << L" of " << id
-                              << L" not raised: " << why;
-            });
-        }
+    const NodeID id = camera.id;
+    for (const SimEvent& event : camera.events) {
+        clock->callAt(now + qint64(event.second) * 1000, m_context, [this, id, event] {
+            QString why;
+            if (!raise(id, event, &why))
+                TQ_LOG(1) << L"SimEvents - scripted " << SimEvent::kindName(event.kind) << L" of " << id
+                          << L" not raised: " << why;
+        });
     }
-    clock->callAt(now + kMotionIntervalMs, m_context, [this] { detectMotion(); });
 }
 
 void SimEvents::detectMotion()

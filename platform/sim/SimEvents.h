@@ -40,6 +40,8 @@ public:
     // what waited from an earlier start is dropped. The network calls it
     // whenever it is loaded.
     void start(const QList<SimCameraPtr>& cameras);
+    // Runs the script of a camera that joined the network, from now on.
+    void startScript(const SimCamera& camera);
 
     // The camera raises the event now (tests; scripts come here too).
     // False, with the reason in *why, when it does not: no such camera, the

@@ -103,6 +103,7 @@ bool SimNetwork::addCamera(const SimCamera& camera, QString* error)
         return false;
     }
     m_cameras.append(SimCameraPtr(new SimCamera(camera)));
+    SimEvents::instance()->startScript(camera);
     if (camera.online)
         emit cameraAppeared(camera);
     return true;

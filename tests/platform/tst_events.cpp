@@ -94,6 +94,7 @@ private slots:
 
     void scriptedEventReachesTheStore_data();
     void scriptedEventReachesTheStore();
+    void cameraAddedLaterRunsItsScript();
     void malformedScriptIsRefused_data();
     void malformedScriptIsRefused();
     void sensorRaisesOnlyWhileArmed_data();
@@ -171,6 +172,24 @@ void TestEvents::scriptedEventReachesTheStore()
     QCOMPARE(alarm.mailboxID, mailbox);
     QCOMPARE(alarm.messageSeen, false);
     QCOMPARE(alarm.time, QDateTime(QDate(2026, 1, 1), QTime(0, 0, second), Qt::UTC));
+}
+
+void TestEvents::cameraAddedLaterRunsItsScript()
+{
+    m_clock->advance(10000);
+    tq::sim::SimCamera yard = tq::sim::SimNetwork::demoCameras().first();
+    yard.id = QStringLiteral("yard");
+    yard.answerDelay = 0;
+    yard.events = { SimEvent(SimEvent::eManualAlarm, 2) };
+    QVERIFY(tq::sim::SimNetwork::instance()->addCamera(yard));
+    Listener listener({ "yard" });
+
+    // Its seconds count from its joining, not from the network's loading.
+    m_clock->advance(1999);
+    QVERIFY(SimJournal::instance().entries("event").isEmpty());
+    m_clock->advance(1);
+    QCOMPARE(SimJournal::instance().details("event", "yard"), QStringList{ "alarm" });
+    QTRY_COMPARE(store()->countAlarms(), 1);
 }
 
 void TestEvents::malformedScriptIsRefused_data()
