@@ -11,8 +11,8 @@ namespace sim {
 // A simulation file scripts them per camera with the key "events", a list
 // of "<second> <kind>" entries separated by commas, a ring followed by its
 // bell ("12 ring 1"); the second counts from the moment the network was
-// loaded (for a camera added later, from its joining). Kinds in files: motion, pir, input, alarm (the manual alarm),
-// ring.
+// loaded (for a camera added later, from its joining). Kinds in files:
+// motion, pir, input, alarm (the manual alarm), ring.
 struct SimEvent
 {
     enum EKind { eMotion = 0, ePIR = 1, eInput = 2, eManualAlarm = 3, eRing = 4 };
