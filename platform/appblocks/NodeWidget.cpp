@@ -6,9 +6,11 @@
 #include "basis/LogThrottle.h"
 #include "devicedriverkit/LiveChannel.h"
 #include "devicedriverkit/PlaybackChannel.h"
+#include "devicedriverkit/Properties.h"
 #include "devicestore/NodeDB.h"
 #include "eventstore/EventDB.h"
 #include "os/SoundPlayer.h"
+#include "sim/SimCameraConfig.h"
 #include "sim/SimNetwork.h"
 #include "sim/SimRecorder.h"
 #include "sim/SimStreamFormat.h"
@@ -101,6 +103,24 @@ QString boolText(bool value)
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
+const quint32 kDisplayModeId = 0x7000004;
+// The display mode the camera shows, as its state reports it.
+const quint32 kDisplayModeStateId = 0x300F00C;
+
+// The display modes the camera has committed, of both lenses.
+QString committedDisplayModes(const NodeID& id)
+{
+    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(id);
+    if (!config)
+        return QStringLiteral("");
+    QStringList modes;
+    for (int lens = 0; lens < 2; ++lens) {
+        const auto* mode = dynamic_cast<const StringOptionsProperty*>(config->properties().property(kDisplayModeId, lens));
+        modes.append(mode && mode->value().hasValidSelection() ? mode->value().getSelectedValue() : QString());
+    }
+    return modes.join(QLatin1Char('|'));
+}
+
 sim::SimCameraPtr simCamera(const NodeID& id)
 {
     if (id.isEmpty())
@@ -146,6 +166,7 @@ NodeWidget::NodeWidget(QWidget* parent, Qt::WindowFlags flags, int viewMode, con
     , m_imageSerial(0)
     , m_paintedSerial(0)
     , m_signalLost(false)
+    , m_loginRefusalReported(false)
     , m_decorationsValid(false)
     , m_camera(eCameraBoth)
     , m_activeEye(0)
@@ -227,6 +248,7 @@ void NodeWidget::resetCamera()
     m_cropIndex = -1;
     m_autoMove = 0;
     m_micro = false;
+    m_displayModes = QString();
 }
 
 void NodeWidget::setService(const NodeID& id, int viewMode)
@@ -250,6 +272,7 @@ void NodeWidget::applyService(const NodeID& id, int viewMode)
         m_id = id;
         resetCamera();
         announceRecording();
+        watchEventStore();
     }
     m_viewMode = viewMode;
     m_playing = m_viewing && viewMode == eViewPlayer;
@@ -1507,6 +1530,7 @@ void NodeWidget::dropChannel()
     delete m_playback;
     m_playback = nullptr;
     m_signalLost = false;
+    m_loginRefusalReported = false;
     m_defects.clear();
 }
 
@@ -1563,14 +1587,48 @@ void NodeWidget::channelStatus(bool ok, const SessionStatusInfo& status)
     m_defects.erase(eDefectAuthentication);
     if (ok) {
         m_signalLost = false;
+        m_loginRefusalReported = false;
         return;
     }
-    m_defects.insert(status.errorData.code() == LiveChannel::eErrorLoginRefused ? eDefectAuthentication
-                                                                               : eDefectConnectionLost);
+    const bool refused = status.errorData.code() == LiveChannel::eErrorLoginRefused;
+    m_defects.insert(refused ? eDefectAuthentication : eDefectConnectionLost);
     if (!m_signalLost) {
         m_signalLost = true;
         dropPicture();
     }
+    // Only the user can mend a refused login: told once, not at every
+    // retry. A lost camera comes back by itself and is only shown.
+    if (refused && !m_loginRefusalReported) {
+        m_loginRefusalReported = true;
+        emit nodeWidgetError(tr("%1 refuses the user name and password stored for it. Please enter them again "
+                                "in the camera's settings.")
+                                 .arg(cameraName()),
+                             m_viewMode != eViewPlayer);
+    }
+}
+
+void NodeWidget::watchEventStore()
+{
+    if (EventDB* store = EventDB::instance(EventDB::eQuery, QString()))
+        connect(store, &EventDB::alarmsAdded, this, &NodeWidget::eventsStored, Qt::UniqueConnection);
+}
+
+void NodeWidget::eventsStored(const NodeID& id, int count)
+{
+    if (id == m_id && !m_id.isEmpty())
+        emit eventCount(m_id, count);
+}
+
+void NodeWidget::followDisplayMode()
+{
+    // A committed display mode takes effect with the camera's next frame.
+    const QString modes = committedDisplayModes(m_id);
+    if (modes == m_displayModes)
+        return;
+    const bool first = m_displayModes.isNull();
+    m_displayModes = modes;
+    if (!first)
+        emit propertyChanged(m_id, PropertyID(kDisplayModeStateId));
 }
 
 QSize NodeWidget::decodeTarget() const
@@ -1647,6 +1705,7 @@ void NodeWidget::frameDecoded(const QImage& image, const QSize& frameSize, const
     m_defects.erase(eDefectDecoding);
     m_frameTime = frame.time();
     takeFrameSize(frameSize);
+    followDisplayMode();
     if (!wasShown || !m_decorationsValid)
         update();
     else

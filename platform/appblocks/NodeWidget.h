@@ -72,6 +72,15 @@ class VideoFrameDecoder;
 //
 // The on-screen display given with setOnScreenDisplay is drawn over the
 // picture and gets the mouse first; without one the widget uses its own.
+//
+// What the camera reports besides the picture: eventCount(id, n) when n
+// new events of the camera were stored in the event store (tq::EventDB,
+// the store open when the camera was set); propertyChanged(id, 0x300F00C)
+// with the first frame after the camera's committed display mode changed;
+// nodeWidgetError(message, keepChecked) once when the camera starts
+// refusing the login (keepChecked false in player mode, where playing
+// stops). The widget opens no window of its own, so nodeWindowCreated is
+// not emitted.
 class NodeWidget : public QWidget, public ITqPEGFrameReceiver
 {
     Q_OBJECT
@@ -406,6 +415,7 @@ private slots:
     void channelStatus(bool ok, const tq::SessionStatusInfo& status);
     void cardChanged(const tq::NodeID& id);
     void playbackRange(tq::TqPEGTime first, tq::TqPEGTime last);
+    void eventsStored(const tq::NodeID& id, int count);
 
 private:
     void applyService(const NodeID& id, int viewMode);
@@ -422,6 +432,8 @@ private:
     void takeFrameSize(const QSize& size);
     void decodeHeldFrame();
     void refuseFrame(const TqPEGFrame& frame, const QString& reason);
+    void followDisplayMode();
+    void watchEventStore();
     void resetCamera();
     QString cameraName() const;
     QString captionText() const;
@@ -474,6 +486,8 @@ private:
     quint64 m_paintedSerial;
     bool m_signalLost;
     std::set<ECauseOfDefect> m_defects;
+    bool m_loginRefusalReported;
+    QString m_displayModes; // the camera's committed modes at the last frame; null before it
     bool m_decorationsValid;
     QPixmap m_caption;
     QRect m_captionRect;

@@ -10,6 +10,7 @@
 #include "devicedriverkit/Properties.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
+#include "eventstore/EventDispatcher.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDispatcher.h"
 #include "sim/SimJournal.h"
@@ -674,10 +675,14 @@ void SessionWindow::rebootNodes(const QStringList& nodes)
 
 // ------------------------------------------------------------- notifications
 
-void SessionWindow::sessionNotification(const tq::NodeID& node, int event, quint64 time)
+void SessionWindow::sessionNotification(const tq::NodeID& node, int event, quint64 time, int trigger, int mailbox)
 {
     if (!isObserved(node))
         return;
+    // Stored first, so that a callback that counts the store's events
+    // (unseen mailbox messages) sees this one.
+    if (EventDispatcher::hasInstance())
+        EventDispatcher::instance()->dispatchNotification(node, event, time, trigger, mailbox);
     switch (event) {
     case NotificationMessage::eAlarm:
         nodeAlarm(node, time);

@@ -58,7 +58,9 @@ class SessionWindowListener;
 // Notifications of observed cameras: nodeAlarm(id, time) for an alarm,
 // nodeAckRequest(id, time) for a door-bell ring, nodeAckRequestCancelled(id,
 // time) when the ring was withdrawn (see SessionWindowListener for the
-// checks). The callbacks do nothing here.
+// checks). The callbacks do nothing here. Before them every notification
+// taken goes to the event dispatcher (tq::EventDispatcher), which keeps
+// the alarms and rings in the event store.
 class SessionWindow : public QMainWindow, public NodeHelper, public JoyStickAdapter
 {
     Q_OBJECT
@@ -159,7 +161,7 @@ private slots:
     void sessionDeviceReport(bool ok, tq::DeviceStatusInfo status);
     void sessionConciergeReport(bool ok, tq::SessionStatusInfo status);
     void sessionRecordingReport(bool ok, tq::SessionStatusInfo status);
-    void sessionNotification(const tq::NodeID& node, int event, quint64 time);
+    void sessionNotification(const tq::NodeID& node, int event, quint64 time, int trigger, int mailbox);
 
 private:
     struct NodeRecord

@@ -320,7 +320,8 @@ const wchar_t* SessionWindowListener::handleLine(const QByteArray& line)
     if (token == m_tokens.constEnd() || !NotificationMessage::tokensEqual(token.value(), message.token()))
         return L"notification of an unknown sender";
     ++m_accepted;
-    emit notificationReceived(message.camera(), int(message.event()), message.time());
+    emit notificationReceived(message.camera(), int(message.event()), message.time(), int(message.trigger()),
+                              message.mailbox());
     return nullptr;
 }
 

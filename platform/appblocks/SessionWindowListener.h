@@ -83,8 +83,9 @@ public:
     int openConnections() const;
 
 signals:
-    // event: tq::NotificationMessage::EEvent.
-    void notificationReceived(const tq::NodeID& camera, int event, quint64 time);
+    // event: tq::NotificationMessage::EEvent; trigger: its ETrigger;
+    // mailbox: the mailbox of a ring's message, 0 for none.
+    void notificationReceived(const tq::NodeID& camera, int event, quint64 time, int trigger, int mailbox);
 
 private slots:
     void connectionsPending();

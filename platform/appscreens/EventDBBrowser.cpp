@@ -49,6 +49,24 @@ int EventDBBrowser::eventCount() const
     return m_events->topLevelItemCount();
 }
 
+QString EventDBBrowser::triggerText(const QString& trigger)
+{
+    static const struct
+    {
+        const char* name;
+        const char* text;
+    } kTriggers[] = {
+        { "motion", QT_TR_NOOP("Video motion") },  { "pir", QT_TR_NOOP("Passive infrared") },
+        { "input", QT_TR_NOOP("Signal input") },   { "manual", QT_TR_NOOP("Manual alarm") },
+        { "bell", QT_TR_NOOP("Door bell") },
+    };
+    for (const auto& known : kTriggers) {
+        if (trigger == QLatin1String(known.name))
+            return tr(known.text);
+    }
+    return trigger;
+}
+
 void EventDBBrowser::refresh()
 {
     m_events->clear();
@@ -62,7 +80,7 @@ void EventDBBrowser::refresh()
         item->setText(0, QLocale().toString(it->time, QLocale::ShortFormat));
         item->setText(1, it->nodeID);
         item->setText(2, it->type == 1 ? tr("Door bell") : tr("Alarm"));
-        item->setText(3, it->trigger);
+        item->setText(3, triggerText(it->trigger));
     }
     m_status->setText(tr("%n event(s)", nullptr, alarms.size()));
 }

@@ -25,6 +25,11 @@ public:
     tq::EventDB* database() const;
     int eventCount() const;
 
+    // What raised an event, in the user's language (the store keeps the
+    // camera's trigger names: "motion", "pir", "input", "manual", "bell");
+    // a name the program does not know is shown as the camera sent it.
+    static QString triggerText(const QString& trigger);
+
 public slots:
     void refresh();
 

@@ -20,6 +20,37 @@ const char* eventName(NotificationMessage::EEvent event)
     }
 }
 
+const NotificationMessage::ETrigger kTriggers[] = { NotificationMessage::eTriggerMotion, NotificationMessage::eTriggerPIR,
+                                                    NotificationMessage::eTriggerInput, NotificationMessage::eTriggerManual,
+                                                    NotificationMessage::eTriggerBell };
+
+// A ring names its bell (or nothing), an alarm the sensor or the manual
+// alarm (or nothing); only a ring carries a mailbox.
+bool fits(NotificationMessage::EEvent event, NotificationMessage::ETrigger trigger, int mailbox)
+{
+    if (mailbox < 0 || mailbox > NotificationMessage::kMaxMailbox)
+        return false;
+    if (mailbox > 0 && (event != NotificationMessage::eRing || trigger != NotificationMessage::eTriggerBell))
+        return false;
+    if (trigger == NotificationMessage::eTriggerNone)
+        return true;
+    return (trigger == NotificationMessage::eTriggerBell) == (event != NotificationMessage::eAlarm);
+}
+
+// Digits only, at most maxDigits of them; false otherwise.
+bool readNumber(const QByteArray& text, int maxDigits, quint64* value)
+{
+    if (text.isEmpty() || text.size() > maxDigits)
+        return false;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    bool ok = false;
+    *value = text.toULongLong(&ok);
+    return ok;
+}
+
 bool isIdCharacter(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_'
@@ -53,15 +84,32 @@ bool isValidToken(const QByteArray& token)
 NotificationMessage::NotificationMessage()
     : m_event(eInvalid)
     , m_time(0)
+    , m_trigger(eTriggerNone)
+    , m_mailbox(0)
 {
 }
 
-NotificationMessage::NotificationMessage(EEvent event, const NodeID& camera, const QByteArray& token, quint64 time)
+NotificationMessage::NotificationMessage(EEvent event, const NodeID& camera, const QByteArray& token, quint64 time,
+                                         ETrigger trigger, int mailbox)
     : m_event(event)
     , m_camera(camera)
     , m_token(token)
     , m_time(time)
+    , m_trigger(trigger)
+    , m_mailbox(mailbox)
 {
+}
+
+QByteArray NotificationMessage::triggerName(ETrigger trigger)
+{
+    switch (trigger) {
+    case eTriggerMotion: return QByteArrayLiteral("motion");
+    case eTriggerPIR: return QByteArrayLiteral("pir");
+    case eTriggerInput: return QByteArrayLiteral("input");
+    case eTriggerManual: return QByteArrayLiteral("manual");
+    case eTriggerBell: return QByteArrayLiteral("bell");
+    default: return QByteArray();
+    }
 }
 
 NotificationMessage::EEvent NotificationMessage::event() const
@@ -84,9 +132,20 @@ quint64 NotificationMessage::time() const
     return m_time;
 }
 
+NotificationMessage::ETrigger NotificationMessage::trigger() const
+{
+    return m_trigger;
+}
+
+int NotificationMessage::mailbox() const
+{
+    return m_mailbox;
+}
+
 bool NotificationMessage::isValid() const
 {
-    return eventName(m_event) && isValidId(m_camera.toLatin1()) && isValidToken(m_token);
+    return eventName(m_event) && isValidId(m_camera.toLatin1()) && isValidToken(m_token)
+        && fits(m_event, m_trigger, m_mailbox);
 }
 
 QByteArray NotificationMessage::toLine() const
@@ -102,6 +161,14 @@ QByteArray NotificationMessage::toLine() const
     line += m_token;
     line += ' ';
     line += QByteArray::number(m_time);
+    if (m_trigger != eTriggerNone) {
+        line += ' ';
+        line += triggerName(m_trigger);
+    }
+    if (m_mailbox > 0) {
+        line += ' ';
+        line += QByteArray::number(m_mailbox);
+    }
     line += '\n';
     return line;
 }
@@ -116,7 +183,7 @@ bool NotificationMessage::parse(const QByteArray& rawLine, NotificationMessage* 
     if (line.endsWith('\r'))
         line.chop(1);
     const QList<QByteArray> fields = line.split(' ');
-    if (fields.size() != 6 || fields.at(0) != kMagic || fields.at(1) != kVersion)
+    if (fields.size() < 6 || fields.size() > 8 || fields.at(0) != kMagic || fields.at(1) != kVersion)
         return false;
 
     EEvent event = eInvalid;
@@ -127,20 +194,27 @@ bool NotificationMessage::parse(const QByteArray& rawLine, NotificationMessage* 
     if (event == eInvalid || !isValidId(fields.at(3)) || !isValidToken(fields.at(4)))
         return false;
 
-    const QByteArray& timeText = fields.at(5);
-    if (timeText.isEmpty() || timeText.size() > 20)
+    quint64 time = 0;
+    if (!readNumber(fields.at(5), 20, &time))
         return false;
-    for (char c : timeText) {
-        if (c < '0' || c > '9')
+    ETrigger trigger = eTriggerNone;
+    if (fields.size() > 6) {
+        for (ETrigger candidate : kTriggers) {
+            if (fields.at(6) == triggerName(candidate))
+                trigger = candidate;
+        }
+        if (trigger == eTriggerNone)
             return false;
     }
-    bool ok = false;
-    const quint64 time = timeText.toULongLong(&ok);
-    if (!ok)
+    quint64 mailbox = 0;
+    if (fields.size() > 7 && (!readNumber(fields.at(7), 9, &mailbox) || mailbox == 0))
+        return false;
+    if (!fits(event, trigger, int(mailbox)))
         return false;
 
     if (message)
-        *message = NotificationMessage(event, QString::fromLatin1(fields.at(3)), fields.at(4), time);
+        *message = NotificationMessage(event, QString::fromLatin1(fields.at(3)), fields.at(4), time, trigger,
+                                       int(mailbox));
     return true;
 }
 

@@ -14,6 +14,7 @@ EventDB::EventDB(const QString& path, bool dataLocked)
     : QObject(nullptr)
     , m_path(path)
     , m_dataLocked(dataLocked)
+    , m_boundLogged(false)
 {
     setObjectName(QStringLiteral("eventDB"));
 }
@@ -123,6 +124,13 @@ void EventDB::addAlarm(const Alarm& alarm)
     const auto later = std::upper_bound(m_alarms.begin(), m_alarms.end(), alarm,
                                         [](const Alarm& a, const Alarm& b) { return a.time < b.time; });
     m_alarms.insert(later, alarm);
+    if (m_alarms.size() > kMaxAlarms) {
+        m_alarms.removeFirst();
+        if (!m_boundLogged)
+            TQ_LOG(2) << L"tq::EventDB::addAlarm - " << kMaxAlarms << L" events stored, the oldest make room for new ones";
+        m_boundLogged = true;
+    }
+    emit alarmsAdded(alarm.nodeID, 1);
     emit dbChangesOnAlarm();
 }
 

@@ -59,7 +59,12 @@ public:
     QString path() const;
     bool dataLocked() const;
 
-    // Adds an event (kept in time order) and emits dbChangesOnAlarm().
+    // Events kept; beyond it the oldest is dropped for a new one, so that
+    // cameras that report motion all day do not fill the memory.
+    static constexpr int kMaxAlarms = 100000;
+
+    // Adds an event (kept in time order) and emits alarmsAdded() and
+    // dbChangesOnAlarm().
     void addAlarm(const Alarm& alarm);
     // Marks the messages of a camera's mailbox as seen; the number changed.
     int setMessagesSeen(const NodeID& nodeID, int mailboxID);
@@ -77,6 +82,8 @@ public:
 signals:
     // The stored alarms changed.
     void dbChangesOnAlarm();
+    // New events of the camera were stored.
+    void alarmsAdded(const tq::NodeID& node, int count);
 
 private:
     EventDB(const QString& path, bool dataLocked);
@@ -94,6 +101,7 @@ private:
 
     QString m_path;
     bool m_dataLocked;
+    bool m_boundLogged;
     QList<Alarm> m_alarms;
 };
 

@@ -2,6 +2,13 @@
 
 #include "basis/ExceptionQt.h"
 #include "basis/LogQt.h"
+#include "LogStream.h"
+#include "devicedriverkit/NotificationMessage.h"
+#include "eventstore/EventDB.h"
+
+#include <QDateTime>
+
+#include <limits>
 
 namespace tq {
 
@@ -80,6 +87,26 @@ void EventDispatcher::stop()
 bool EventDispatcher::isRunning() const
 {
     return m_running;
+}
+
+bool EventDispatcher::dispatchNotification(const NodeID& camera, int event, quint64 time, int trigger, int mailbox)
+{
+    if (!m_running || (event != NotificationMessage::eAlarm && event != NotificationMessage::eRing))
+        return false;
+    EventDB* const store = EventDB::instance(EventDB::eQuery, QString());
+    if (!store) {
+        TQ_LOG(1) << L"tq::EventDispatcher - no event store, an event of " << camera << L" is not kept";
+        return false;
+    }
+    EventDB::Alarm alarm;
+    alarm.nodeID = camera;
+    alarm.time = QDateTime::fromMSecsSinceEpoch(qint64(qMin<quint64>(time, quint64(std::numeric_limits<qint64>::max()))), Qt::UTC);
+    alarm.type = event == NotificationMessage::eRing ? 1 : 0;
+    alarm.trigger = QString::fromLatin1(NotificationMessage::triggerName(NotificationMessage::ETrigger(trigger)));
+    alarm.mailboxID = mailbox;
+    alarm.messageSeen = false;
+    store->addAlarm(alarm);
+    return true;
 }
 
 } // namespace tq

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "basis/TqTypes.h"
+
 #include <QObject>
 
 namespace tq {
 
 // Hands the cameras' events to the event store. One dispatcher exists per
 // process: instance() creates it on first use, releaseInstance() deletes it
-// (stopping it first). The stand-in forwards nothing by itself; it only
-// keeps its running state.
+// (stopping it first). The session windows hand it every notification
+// their listeners take (tq::SessionWindow); while it runs it stores the
+// alarms and rings among them in the open event store.
 class EventDispatcher : public QObject
 {
     Q_OBJECT
@@ -21,6 +24,14 @@ public:
     bool start(QObject* sink, QObject* owner);
     void stop();
     bool isRunning() const;
+
+    // A camera's notification as the listener took it: event, trigger and
+    // mailbox as tq::NotificationMessage has them, time in milliseconds
+    // since 1970 UTC. An alarm or a ring becomes an event of the store
+    // (a ring with a mailbox a message not yet seen); a withdrawn ring is
+    // none. False when nothing was stored (not running, no store open, a
+    // withdrawn ring).
+    bool dispatchNotification(const NodeID& camera, int event, quint64 time, int trigger, int mailbox);
 
     // Tests: the next stop() throws a tq::ExceptionQt, as a dispatcher whose
     // worker hangs would.

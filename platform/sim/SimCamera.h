@@ -3,6 +3,7 @@
 #include "basis/TqTypes.h"
 #include "basis/VersionNumber.h"
 #include "devicestore/NodeTypes.h"
+#include "sim/SimEvent.h"
 
 #include <QMetaType>
 #include <QSize>
@@ -97,6 +98,7 @@ public:
     int recordMinutes;      // minutes its memory card holds before the oldest pictures are overwritten
     bool recording;         // records its stream onto the card
     bool cardFails;         // its memory card has failed (nothing is recorded)
+    QVector<SimEvent> events; // events a simulation file scripts (tq::sim::SimEvents raises them)
 
     bool has(ECapability capability) const;
     void setCapability(ECapability capability, bool on);

@@ -476,18 +476,24 @@ QByteArray SimCameraConfig::notificationToken() const
     return m_notificationToken;
 }
 
-bool SimCameraConfig::sendNotification(ENotification event, quint64 time)
+bool SimCameraConfig::sendNotification(ENotification event, quint64 time, const QByteArray& trigger, int mailbox)
 {
     if (!hasNotificationTarget() || !isOnline())
         return false;
     // The camera writes its line itself, as a camera on the network would:
-    // NOTIFY 1 <event> <camera id> <token> <time> (docs/architecture.md).
+    // NOTIFY 1 <event> <camera id> <token> <time>[ <trigger>[ <mailbox>]]
+    // (docs/architecture.md).
     const char* const name = event == eRingNotification ? "ring"
         : event == eRingCancelNotification             ? "ringcancel"
                                                        : "alarm";
     const quint64 when = time ? time : quint64(Clock::instance()->wallMs());
-    const QByteArray line = QByteArray("NOTIFY 1 ") + name + ' ' + id().toLatin1() + ' ' + m_notificationToken + ' '
-        + QByteArray::number(when) + '\n';
+    QByteArray line = QByteArray("NOTIFY 1 ") + name + ' ' + id().toLatin1() + ' ' + m_notificationToken + ' '
+        + QByteArray::number(when);
+    if (!trigger.isEmpty())
+        line += ' ' + trigger;
+    if (mailbox > 0)
+        line += ' ' + QByteArray::number(mailbox);
+    line += '\n';
 
     const quint16 port = m_notificationPort;
     // It arrives after the camera's answer delay, as its answers do.

@@ -110,8 +110,10 @@ public:
     quint16 notificationPort() const;
     QByteArray notificationToken() const;
     // Sends the notification to the target over TCP (asynchronous); false
-    // without a target. Time 0 means now.
-    bool sendNotification(ENotification event, quint64 time = 0);
+    // without a target. Time 0 means now. The trigger ("motion", "bell" ...)
+    // and a ring's mailbox (0: none) follow on the line when given.
+    bool sendNotification(ENotification event, quint64 time = 0, const QByteArray& trigger = QByteArray(),
+                          int mailbox = 0);
     void receiveAcknowledgement(int status);
     QList<int> acknowledgements() const;
 

@@ -2,6 +2,7 @@
 
 #include "basis/LogQt.h"
 #include "LogStream.h"
+#include "sim/SimEvents.h"
 #include "sim/SimNetworkFile.h"
 
 #include <QFile>
@@ -102,6 +103,7 @@ bool SimNetwork::addCamera(const SimCamera& camera, QString* error)
         return false;
     }
     m_cameras.append(SimCameraPtr(new SimCamera(camera)));
+    SimEvents::instance()->startScript(camera);
     if (camera.online)
         emit cameraAppeared(camera);
     return true;
@@ -175,6 +177,7 @@ void SimNetwork::replace(const QList<SimCamera>& cameras, const QString& source)
     for (const SimCamera& camera : cameras)
         m_cameras.append(SimCameraPtr(new SimCamera(camera)));
     m_source = source;
+    SimEvents::instance()->start(m_cameras);
 }
 
 QString SimNetwork::factoryUser()

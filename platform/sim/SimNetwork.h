@@ -40,7 +40,8 @@ public:
     int count() const;
 
     // Adds a camera; refused (false, reason in *error) when the record is
-    // not valid or its id is taken. Running scanners announce it.
+    // not valid or its id is taken. Running scanners announce it; its
+    // scripted events count from now.
     bool addCamera(const SimCamera& camera, QString* error = nullptr);
     // Takes a camera off the network; running scanners report it lost.
     bool removeCamera(const NodeID& id);

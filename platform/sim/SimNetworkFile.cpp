@@ -33,7 +33,8 @@ const char* const kKnownKeys[] = { "name",     "model",        "kind",          
                                    "address",  "port",         "ssl",            "secondaddress", "secondport",
                                    "factoryaddress", "state",  "control",        "bandwidth",    "owner",
                                    "user",     "password",     "framesize",      "lenses",       "mounting",
-                                   "doorstation", "delay",       "recordminutes",  "recording",    "cardfails" };
+                                   "doorstation", "delay",       "recordminutes",  "recording",    "cardfails",
+                                   "events" };
 
 bool isKnownKey(const QString& key)
 {
@@ -353,6 +354,17 @@ public:
                  if (!readBool(e.value, &result.cardFails)) {
                      *p = QStringLiteral("cardFails \"%1\": use true or false").arg(e.value);
                      return false;
+                 }
+                 return true;
+             } },
+            { "events", [&](const Entry& e, QString* p) {
+                 if (!SimEvent::parseScript(e.value, &result.events, p))
+                     return false;
+                 for (const SimEvent& event : result.events) {
+                     if (event.kind == SimEvent::eRing && !result.has(SimCamera::eCapDoorStation)) {
+                         *p = QStringLiteral("events: only a door station rings");
+                         return false;
+                     }
                  }
                  return true;
              } },

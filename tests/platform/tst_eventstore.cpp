@@ -5,6 +5,7 @@
 #include "appscreens/EventDBBrowser.h"
 #include "appscreens/ExportContainer.h"
 #include "eventstore/EventDB.h"
+#include "devicedriverkit/NotificationMessage.h"
 #include "eventstore/EventDispatcher.h"
 #include "support/LogCapture.h"
 #include "tqm/tqmQtSignalThreadPool.h"
@@ -60,6 +61,9 @@ private slots:
     void instanceCallRunsOnceTheStoreExists();
     void queries();
     void mailboxMessages();
+    void storeIsBounded();
+    void dispatcherStoresAlarmsAndRings_data();
+    void dispatcherStoresAlarmsAndRings();
     void dispatcherAndController();
     void threadPools();
     void exportContainer();
@@ -208,6 +212,74 @@ void TestEventStore::mailboxMessages()
     QCOMPARE(changed.count(), 1);
 }
 
+void TestEventStore::storeIsBounded()
+{
+    tq::EventDB* store = tq::EventDB::instance(2, cache());
+    orvanetest::LogCapture log(2);
+    const int extra = 10;
+    for (int i = 0; i < tq::EventDB::kMaxAlarms + extra; ++i)
+        store->addAlarm(alarm("cam-1", kNoon.addSecs(i), 0, "motion"));
+    QCOMPARE(store->countAlarms(), tq::EventDB::kMaxAlarms);
+    // The oldest made room; said once, not for every event.
+    QCOMPARE(store->alarms().first().time, kNoon.addSecs(extra));
+    QCOMPARE(log.messages(2).size(), 1);
+}
+
+void TestEventStore::dispatcherStoresAlarmsAndRings_data()
+{
+    using tq::NotificationMessage;
+    QTest::addColumn<int>("event");
+    QTest::addColumn<int>("trigger");
+    QTest::addColumn<int>("mailbox");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<int>("type"); // -1: nothing stored
+    QTest::addColumn<QString>("name");
+    QTest::newRow("motion alarm") << int(NotificationMessage::eAlarm) << int(NotificationMessage::eTriggerMotion) << 0
+                                  << true << true << 0 << "motion";
+    QTest::newRow("alarm of an older camera") << int(NotificationMessage::eAlarm) << int(NotificationMessage::eTriggerNone)
+                                              << 0 << true << true << 0 << "";
+    QTest::newRow("ring with a message") << int(NotificationMessage::eRing) << int(NotificationMessage::eTriggerBell) << 4
+                                         << true << true << 1 << "bell";
+    QTest::newRow("withdrawn ring") << int(NotificationMessage::eRingCancel) << int(NotificationMessage::eTriggerBell)
+                                    << 0 << true << true << -1 << "";
+    QTest::newRow("dispatcher stopped") << int(NotificationMessage::eAlarm) << int(NotificationMessage::eTriggerPIR) << 0
+                                        << false << true << -1 << "";
+    QTest::newRow("no store") << int(NotificationMessage::eAlarm) << int(NotificationMessage::eTriggerPIR) << 0 << true
+                              << false << -1 << "";
+}
+
+void TestEventStore::dispatcherStoresAlarmsAndRings()
+{
+    QFETCH(int, event);
+    QFETCH(int, trigger);
+    QFETCH(int, mailbox);
+    QFETCH(bool, running);
+    QFETCH(bool, open);
+    QFETCH(int, type);
+    QFETCH(QString, name);
+    if (open)
+        tq::EventDB::instance(2, cache())->clear();
+    tq::EventDispatcher* dispatcher = tq::EventDispatcher::instance();
+    if (running)
+        dispatcher->start(nullptr, nullptr);
+    const quint64 time = quint64(kNoon.toMSecsSinceEpoch());
+    QCOMPARE(dispatcher->dispatchNotification("cam-1", event, time, trigger, mailbox), type >= 0);
+    tq::EventDispatcher::releaseInstance();
+    if (type < 0) {
+        QVERIFY(!open || tq::EventDB::instance(0, QString())->countAlarms() == 0);
+        return;
+    }
+    const QList<tq::EventDB::Alarm> stored = tq::EventDB::instance(0, QString())->alarms();
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.first().nodeID, QStringLiteral("cam-1"));
+    QCOMPARE(stored.first().time, kNoon);
+    QCOMPARE(stored.first().type, type);
+    QCOMPARE(stored.first().trigger, name);
+    QCOMPARE(stored.first().mailboxID, mailbox);
+    QCOMPARE(stored.first().messageSeen, false);
+}
+
 void TestEventStore::dispatcherAndController()
 {
     tq::EventDispatcher* dispatcher = tq::EventDispatcher::instance();
@@ -289,7 +361,13 @@ void TestEventStore::browsers()
     store->addAlarm(alarm("cam-2", kNoon.addSecs(60), 0, "vm"));
     QCOMPARE(browser.eventCount(), 2);
     QCOMPARE(list.alarmCount(), 2);
-    QCOMPARE(browser.findChild<QTreeWidget*>("eventTree")->topLevelItem(0)->text(1), QStringLiteral("cam-2"));
+    QTreeWidget* tree = browser.findChild<QTreeWidget*>("eventTree");
+    QCOMPARE(tree->topLevelItem(0)->text(1), QStringLiteral("cam-2"));
+    // Known triggers in the user's words, others as the camera sent them.
+    QCOMPARE(tree->topLevelItem(1)->text(3), QStringLiteral("Door bell"));
+    QCOMPARE(tree->topLevelItem(0)->text(3), QStringLiteral("vm"));
+    store->addAlarm(alarm("cam-3", kNoon.addSecs(120), 0, "motion"));
+    QCOMPARE(tree->topLevelItem(0)->text(3), QStringLiteral("Video motion"));
 
     // The store going away leaves the windows usable.
     tq::EventDB::instance(4, QString());

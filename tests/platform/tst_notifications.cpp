@@ -103,6 +103,15 @@ void TestNotifications::messageFormat_data()
     QTest::newRow("time too large") << "NOTIFY 1 alarm cam-1 " + token + " 99999999999999999999\n" << false << -1;
     QTest::newRow("double blank") << "NOTIFY 1  alarm cam-1 " + token + " 1\n" << false << -1;
     QTest::newRow("extra field") << "NOTIFY 1 alarm cam-1 " + token + " 1 x\n" << false << -1;
+    QTest::newRow("motion alarm") << "NOTIFY 1 alarm cam-1 " + token + " 1 motion\n" << true << 0;
+    QTest::newRow("ring with its mailbox") << "NOTIFY 1 ring d " + token + " 1 bell 999999999\n" << true << 1;
+    QTest::newRow("withdrawn ring of a bell") << "NOTIFY 1 ringcancel d " + token + " 1 bell\n" << true << 2;
+    QTest::newRow("alarm of a bell") << "NOTIFY 1 alarm cam-1 " + token + " 1 bell\n" << false << -1;
+    QTest::newRow("ring of a sensor") << "NOTIFY 1 ring d " + token + " 1 pir\n" << false << -1;
+    QTest::newRow("mailbox of an alarm") << "NOTIFY 1 alarm cam-1 " + token + " 1 manual 3\n" << false << -1;
+    QTest::newRow("mailbox 0") << "NOTIFY 1 ring d " + token + " 1 bell 0\n" << false << -1;
+    QTest::newRow("mailbox too large") << "NOTIFY 1 ring d " + token + " 1 bell 1000000000\n" << false << -1;
+    QTest::newRow("field after the mailbox") << "NOTIFY 1 ring d " + token + " 1 bell 3 x\n" << false << -1;
     QTest::newRow("empty") << QByteArray("\n") << false << -1;
 }
 

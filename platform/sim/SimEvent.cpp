@@ -1,0 +1,106 @@
+#include "sim/SimEvent.h"
+
+#include <QStringList>
+
+namespace tq {
+namespace sim {
+
+namespace {
+
+const char* const kKindNames[] = { "motion", "pir", "input", "alarm", "ring" };
+
+bool readBounded(const QString& text, int maximum, int* value)
+{
+    bool ok = false;
+    const int number = text.toInt(&ok, 10);
+    if (!ok || number < 0 || number > maximum || text.startsWith(QLatin1Char('+')))
+        return false;
+    *value = number;
+    return true;
+}
+
+// One entry: "<second> <kind>" or "<second> ring <bell>".
+bool parseEntry(const QString& entry, SimEvent* event, QString* problem)
+{
+    const QStringList words = entry.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString usage = QStringLiteral("event \"%1\": use \"<second> <kind>\" (kinds: motion, pir, input, alarm, "
+                                         "ring <bell>)")
+                              .arg(entry);
+    if (words.size() < 2 || words.size() > 3) {
+        *problem = usage;
+        return false;
+    }
+    if (!readBounded(words.at(0), SimEvent::kMaxSecond, &event->second)) {
+        *problem = QStringLiteral("event \"%1\": the second must be 0 to %2").arg(entry).arg(SimEvent::kMaxSecond);
+        return false;
+    }
+    if (!SimEvent::kindFromName(words.at(1), &event->kind)) {
+        *problem = usage;
+        return false;
+    }
+    event->bell = 0;
+    if (words.size() == 3) {
+        if (event->kind != SimEvent::eRing) {
+            *problem = usage;
+            return false;
+        }
+        if (!readBounded(words.at(2), SimEvent::kMaxBell, &event->bell)) {
+            *problem = QStringLiteral("event \"%1\": the bell must be 0 to %2").arg(entry).arg(SimEvent::kMaxBell);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+SimEvent::SimEvent(EKind kind, int second, int bell)
+    : kind(kind)
+    , second(second)
+    , bell(bell)
+{
+}
+
+bool SimEvent::operator==(const SimEvent& other) const
+{
+    return kind == other.kind && second == other.second && bell == other.bell;
+}
+
+QString SimEvent::kindName(EKind kind)
+{
+    return QLatin1String(kKindNames[int(kind)]);
+}
+
+bool SimEvent::kindFromName(const QString& name, EKind* kind)
+{
+    for (int i = 0; i < int(sizeof(kKindNames) / sizeof(kKindNames[0])); ++i) {
+        if (name.compare(QLatin1String(kKindNames[i]), Qt::CaseInsensitive) == 0) {
+            *kind = EKind(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SimEvent::parseScript(const QString& text, QVector<SimEvent>* events, QString* problem)
+{
+    QVector<SimEvent> result;
+    for (const QString& item : text.split(QLatin1Char(','))) {
+        const QString entry = item.trimmed();
+        if (entry.isEmpty())
+            continue;
+        if (result.size() >= kMaxPerCamera) {
+            *problem = QStringLiteral("more than %1 events").arg(kMaxPerCamera);
+            return false;
+        }
+        SimEvent event;
+        if (!parseEntry(entry, &event, problem))
+            return false;
+        result.append(event);
+    }
+    *events = result;
+    return true;
+}
+
+} // namespace sim
+} // namespace tq

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+namespace tq {
+namespace sim {
+
+// One event a simulated camera raises: what raised it (a sensor, the manual
+// alarm or a door-bell ring) and, for a ring, the bell that was pressed.
+// A simulation file scripts them per camera with the key "events", a list
+// of "<second> <kind>" entries separated by commas, a ring followed by its
+// bell ("12 ring 1"); the second counts from the moment the network was
+// loaded (for a camera added later, from its joining). Kinds in files:
+// motion, pir, input, alarm (the manual alarm), ring.
+struct SimEvent
+{
+    enum EKind { eMotion = 0, ePIR = 1, eInput = 2, eManualAlarm = 3, eRing = 4 };
+
+    static const int kMaxPerCamera = 100;
+    static const int kMaxSecond = 24 * 60 * 60;
+    static const int kMaxBell = 4; // bells of the door station's own module and four additional modules
+
+    EKind kind = eMotion;
+    int second = 0;
+    int bell = 0;
+
+    SimEvent() = default;
+    SimEvent(EKind kind, int second = 0, int bell = 0);
+
+    bool operator==(const SimEvent& other) const;
+
+    static QString kindName(EKind kind);
+    static bool kindFromName(const QString& name, EKind* kind);
+
+    // Reads the value of the key "events"; false with the problem (naming
+    // the entry) when an entry is malformed or there are too many.
+    static bool parseScript(const QString& text, QVector<SimEvent>* events, QString* problem);
+};
+
+} // namespace sim
+} // namespace tq
