@@ -341,9 +341,9 @@ void LiveViewLayouts::layoutGeometry(int size)
             element->softZoomOff(false);
     }
     // The layout wants the size of its geometry, also while its elements
-    // are not built into it.
+    // are not built into it; a layout fitted to the viewer wants none.
     if (tq::LayoutView* layout = viewer ? viewer->getLayout(viewName(LiveViewContext::eDefaultView)) : nullptr)
-        layout->setSizes(view.size);
+        layout->setSizes(view.mainIsArea ? QSize() : view.size);
 }
 
 void LiveViewLayouts::arrangeCameraOverview(int size)

@@ -120,7 +120,8 @@ void LiveViewWindowStates::maxScreen()
         next = current & ~kLargeStates;
     else
         next = current | Qt::WindowMaximized;
-    setFullScreen(next, current);
+    // Through the window, which keeps track of the states it sets.
+    m_context.setFullScreen(next, current);
 }
 
 void LiveViewWindowStates::fullScreen()
@@ -134,7 +135,7 @@ void LiveViewWindowStates::fullScreen()
         next = current & ~kLargeStates;
     else
         next = current | Qt::WindowFullScreen;
-    setFullScreen(next, current);
+    m_context.setFullScreen(next, current);
 }
 
 // ---- Bars ----------------------------------------------------------------------------

@@ -28,6 +28,9 @@
 
 namespace {
 
+// How long the window system may take to report a window state again.
+constexpr qint64 kStateEchoMs = 1000;
+
 // The look of the user button for the users 0 to 3.
 constexpr EApplAction kUserLooks[] = { tq::kActionUser, tq::kLookUserUser, tq::kLookUserOwner,
                                        tq::kLookUserAdministrator };
@@ -439,16 +442,54 @@ bool OrvaneWindow::event(QEvent* event)
     // setFullScreen after the base has taken it; the change that
     // setFullScreen makes itself is only passed on.
     if (event->type() == QEvent::WindowStateChange && !m_changingState) {
-        if (const QWindowStateChangeEvent* change = dynamic_cast<QWindowStateChangeEvent*>(event))
+        const QWindowStateChangeEvent* change = dynamic_cast<QWindowStateChangeEvent*>(event);
+        if (change && !takeStateEcho(event))
             setFullScreen(windowState(), change->oldState());
         return true;
     }
     return handled;
 }
 
+// The window system reports a state the window set itself once more, later
+// and possibly after the window has moved on to another state, which Qt
+// then takes over. Such a report is not the user's: the window returns to
+// the state it holds, instead of taking the report for a change (which
+// could switch back and forth without end).
+bool OrvaneWindow::takeStateEcho(const QEvent* event)
+{
+    if (!event->spontaneous())
+        return false;
+    const qint64 now = m_stateClock.isValid() ? m_stateClock.elapsed() : 0;
+    while (!m_ownStates.isEmpty() && now - m_ownStates.first().second > kStateEchoMs)
+        m_ownStates.removeFirst();
+    for (int i = 0; i < m_ownStates.size(); ++i) {
+        if (m_ownStates.at(i).first != windowState())
+            continue;
+        m_ownStates.erase(m_ownStates.begin(), m_ownStates.begin() + i + 1);
+        if (windowState() != m_heldState) {
+            m_changingState = true;
+            setWindowState(m_heldState);
+            m_changingState = false;
+            rememberOwnState();
+        }
+        return true;
+    }
+    return false;
+}
+
+void OrvaneWindow::rememberOwnState()
+{
+    if (!m_stateClock.isValid())
+        m_stateClock.start();
+    m_ownStates.append(qMakePair(windowState(), m_stateClock.elapsed()));
+}
+
 void OrvaneWindow::resizeEvent(QResizeEvent*)
 {
-    invokeWhenPresent("autoAdjustLayout()");
+    // While the window changes its state itself, setFullScreen lays the
+    // view out; only other resizes are the user's.
+    if (!m_changingState)
+        autoAdjustLayout();
 }
 
 // ---- Focus -------------------------------------------------------------------------
@@ -536,9 +577,13 @@ bool OrvaneWindow::invokeWhenPresent(const char* signature, QGenericArgument fir
 void OrvaneWindow::setFullScreen(Qt::WindowStates newState, Qt::WindowStates oldState)
 {
     const bool nested = m_changingState;
+    const Qt::WindowStates before = windowState();
     m_changingState = true;
     m_windowStates->setFullScreen(newState, oldState);
     m_changingState = nested;
+    if (windowState() != before)
+        rememberOwnState();
+    m_heldState = windowState();
 }
 
 tq::LayoutViewer* OrvaneWindow::layoutViewer() const

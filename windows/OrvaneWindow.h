@@ -7,7 +7,10 @@
 #include "printkit/PrintDialog.h"
 #include "windows/TqLayoutWindow.h"
 
+#include <QElapsedTimer>
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 
 #include <memory>
@@ -221,12 +224,20 @@ protected:
 private:
     void createShortcuts();
     bool hasSlot(const char* signature) const;
+    // A report of a state the window set itself; the window keeps its state.
+    bool takeStateEcho(const QEvent* event);
+    void rememberOwnState();
 
     tq::UpdateAgent* m_updateAgent;
     State m_state;
     std::unique_ptr<tq::PlayerAggregate> m_player;
     // Set while setFullScreen changes the window state itself.
     bool m_changingState = false;
+    // The states the window set itself lately (with the time), and the
+    // state it holds.
+    QList<QPair<Qt::WindowStates, qint64>> m_ownStates;
+    QElapsedTimer m_stateClock;
+    Qt::WindowStates m_heldState;
     // The slot families.
     std::unique_ptr<LiveViewStyleSheets> m_styleSheets;
     std::unique_ptr<LiveViewSettings> m_settings;
