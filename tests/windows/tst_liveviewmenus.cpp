@@ -13,6 +13,9 @@
 #include "windows/OrvaneWindow.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -66,6 +69,7 @@ private slots:
     void mainToolTips();
     void toolBarContexts();
     void leavingTheFormatContext();
+    void screenshots();
 
 private:
     LiveWindowFixture m_fixture;
@@ -329,6 +333,67 @@ void TestLiveViewMenus::leavingTheFormatContext()
     window->setToolBarContext(0);
     for (const int action : format)
         QVERIFY2(!window->actionChecked(action), qPrintable(QString::number(action)));
+}
+
+namespace {
+
+// The window's picture under a band with its title (a grab has no frame).
+QImage withTitle(QWidget* window)
+{
+    const QPixmap picture = window->grab();
+    QImage image(picture.width(), picture.height() + 24, QImage::Format_RGB32);
+    image.fill(QColor(60, 60, 60));
+    QPainter painter(&image);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(8, 0, picture.width() - 16, 24), Qt::AlignVCenter, window->windowTitle());
+    painter.drawPixmap(0, 24, picture);
+    return image;
+}
+
+} // namespace
+
+// Renders the live view's looks into ORVANE_LIVE_SHOTS (a folder) for a
+// look; skipped unless that variable is set (scripts/live-shots).
+void TestLiveViewMenus::screenshots()
+{
+    const QString folder = qEnvironmentVariable("ORVANE_LIVE_SHOTS");
+    if (folder.isEmpty())
+        QSKIP("ORVANE_LIVE_SHOTS not set");
+    QVERIFY(QDir().mkpath(folder));
+    const QString shipped = QFINDTESTDATA("../../resources/StyleSheets/Orvane.css");
+    QTemporaryDir application;
+    QVERIFY(QDir().mkpath(application.path() + "/StyleSheets"));
+    QVERIFY(QFile::copy(shipped, application.path() + "/StyleSheets/Orvane.css"));
+    qputenv("ORVANE_APPLICATION_DIR", application.path().toLocal8Bit());
+    setWindowValue(tq::kLayoutSize, 1);
+
+    OrvaneWindow* window = m_fixture.createWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();
+    QVERIFY(withTitle(window).save(folder + "/1-default-view-size1.png"));
+
+    window->setToolBarContext(3);
+    QCoreApplication::processEvents();
+    QVERIFY(withTitle(window).save(folder + "/2-image-context.png"));
+
+    window->showActionMenu(188);
+    QMenu* menu = window->toolButtonMenu(188);
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(menu->grab().save(folder + "/3-menu-188.png"));
+    menu->hide();
+    window->setToolBarContext(0);
+
+    window->miniViewer(true);
+    QCoreApplication::processEvents();
+    QVERIFY(withTitle(window).save(folder + "/4-mini-viewer.png"));
+    window->miniViewer(false);
+
+    window->fullScreen();
+    QCoreApplication::processEvents();
+    QVERIFY(withTitle(window).save(folder + "/5-full-screen.png"));
+    qunsetenv("ORVANE_APPLICATION_DIR");
 }
 
 ORVANE_TEST_MAIN(TestLiveViewMenus)
