@@ -28,11 +28,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("OrvaneWindow", text);
-}
-
 // The window's menus in order: menu number, sub-menu action (0 for a menu
 // of the bar), entries (1 a separator).
 const SApplMenu kMenus[] = {
@@ -369,7 +364,8 @@ const QList<BaselineRow>& baselineRows()
         { { 134 }, [](const Terms& t) { return (t.d || t.m || t.o) && t.eventStore; } },
         { { 40 }, [](const Terms& t) { return t.d || t.m; } },
         { { 75 }, [](const Terms& t) { return t.d || t.o; } },
-        { { 53, 54, 55, 56, 58, 59, 64, 87, 88 }, [](const Terms& t) { return t.view != LiveViewContext::eMiniViewer; } },
+        { { 53, 54, 55, 56, 58, 59, 64, 87, 88 },
+          [](const Terms& t) { return t.view != LiveViewContext::eMiniViewer; } },
         { { 62 }, [](const Terms& t) { return t.view == LiveViewContext::eDefaultView; } },
         { { 60, 81, 82, 83, 90 }, [](const Terms& t) { return t.d && !t.s7; } },
         { { 61 }, [](const Terms& t) { return t.m && !t.s7; } },
@@ -409,8 +405,7 @@ void LiveViewMenus::enableActions()
     terms.eventStore = tq::EventDB::instance(0, QString()) != nullptr;
     terms.roomForCameras = state.views[LiveViewContext::eCameraOverview].nodes.size() < LiveViewContext::sMaxNodes;
     terms.player = state.playerShown;
-    terms.tarnPano = !state.mainNode.isEmpty()
-        && tq::NodeWidget::isTarnPano(state.mainNode, m_context.getConfigSession(state.mainNode));
+    terms.tarnPano = mainIsTarnPano();
 
     for (const BaselineRow& row : baselineRows()) {
         const bool enabled = row.enabled(terms);
@@ -429,6 +424,13 @@ void LiveViewMenus::enableActions()
         m_timeDisplay.stop();
 }
 
+// The main camera is a dual-lens panorama model.
+bool LiveViewMenus::mainIsTarnPano()
+{
+    const tq::NodeID& main = m_context.state().mainNode;
+    return !main.isEmpty() && tq::NodeWidget::isTarnPano(main, m_context.getConfigSession(main));
+}
+
 void LiveViewMenus::setBaseline()
 {
     tq::MenuHandler& handler = m_context.menuHandler();
@@ -442,11 +444,9 @@ void LiveViewMenus::setBaseline()
     handler.removeToolBarAction(QString::fromLatin1(tq::kToolbarRecorder), 139);
     for (EApplAction action = tq::kActionMemoryFirst; action <= tq::kActionMemoryLast; ++action)
         handler.setActionOverlay(action, QString(), Qt::AlignCenter, QPoint(0, 0));
-    const bool tarnPano = !state.mainNode.isEmpty()
-        && tq::NodeWidget::isTarnPano(state.mainNode, m_context.getConfigSession(state.mainNode));
+    const EApplAction northTip = mainIsTarnPano() ? kActionPanoramaInstallation : kActionNorthInstallation;
     handler.setActionStatusTip(186, tq::applActionStatusTip(186));
-    handler.setActionStatusTip(kActionNorthInstallation,
-                               tq::applActionStatusTip(tarnPano ? kActionPanoramaInstallation : kActionNorthInstallation));
+    handler.setActionStatusTip(kActionNorthInstallation, tq::applActionStatusTip(northTip));
     handler.setActionStatusTip(197, tq::applActionStatusTip(197));
 }
 
@@ -515,51 +515,96 @@ LiveViewMenus::MainToolTips LiveViewMenus::mainToolTips() const
     return m_mainToolTips;
 }
 
+namespace {
+
+// The tool tips keep the window's translation context.
+const char kContext[] = "OrvaneWindow";
+
+QString text(const char* source)
+{
+    return QCoreApplication::translate(kContext, source);
+}
+
+// A picture and the source text of its label.
+struct IconRow
+{
+    const char* icon;
+    const char* label;
+};
+
+QString iconTable(const char* heading, const QList<IconRow>& rows)
+{
+    QList<QPair<QString, QString>> table;
+    for (const IconRow& row : rows)
+        table.append(qMakePair(QString::fromLatin1(row.icon), text(row.label)));
+    return iconTable(text(heading), table);
+}
+
+const char* const kRecordingStateHeading = QT_TRANSLATE_NOOP("OrvaneWindow", "Recording state of the camera:");
+const QList<IconRow> kRecordingStates{
+    { ":/view/icns/ico_liveBlue.png", QT_TRANSLATE_NOOP("OrvaneWindow", "Recording off") },
+    { ":/view/icns/ico_liveGreen.png", QT_TRANSLATE_NOOP("OrvaneWindow", "Off by camera time table") },
+    { ":/view/icns/ico_liveYellow.png", QT_TRANSLATE_NOOP("OrvaneWindow", "Waiting for events") },
+    { ":/view/icns/ico_liveRed.png", QT_TRANSLATE_NOOP("OrvaneWindow", "Recording on") },
+};
+const char* const kRecordingTargetHeading = QT_TRANSLATE_NOOP("OrvaneWindow", "Recording target of the camera:");
+const QList<IconRow> kRecordingTargets{
+    { ":/view/icns/ico_eventBlue.png", QT_TRANSLATE_NOOP("OrvaneWindow", "Internal memory only") },
+    { ":/view/icns/ico_eventGreen.png", QT_TRANSLATE_NOOP("OrvaneWindow", "File server") },
+    { ":/view/icns/ico_eventYellow.png",
+      QT_TRANSLATE_NOOP("OrvaneWindow", "Flash device (SD/CF card, USB device)") },
+    { ":/view/icns/ico_eventRed.png", QT_TRANSLATE_NOOP("OrvaneWindow", "Error using recording target") },
+};
+const char* const kBandwidthHeading =
+    QT_TRANSLATE_NOOP("OrvaneWindow", "By selecting a <b>Bandwidth</b>, you can adjust image retrieval to the "
+                                      "bandwidth of the connection used for accessing the cameras.");
+const char* const kBandwidths[] = {
+    QT_TRANSLATE_NOOP("OrvaneWindow", "<b>Slow Remote:</b> Modem, ISDN, GPRS, EDGE"),
+    QT_TRANSLATE_NOOP("OrvaneWindow", "<b>Fast Remote:</b> DSL, UMTS/3G"),
+    QT_TRANSLATE_NOOP("OrvaneWindow", "<b>Slow Local:</b> WLAN/WiFi, Ethernet"),
+    QT_TRANSLATE_NOOP("OrvaneWindow", "<b>Fast Local:</b> Fast Ethernet, Gigabit Ethernet"),
+};
+const char* const kControlModeHeading =
+    QT_TRANSLATE_NOOP("OrvaneWindow", "By selecting a <b>Control Mode</b>, you can protect your camera from "
+                                      "unwanted configuration changes.");
+const char* const kControlModes[] = {
+    QT_TRANSLATE_NOOP("OrvaneWindow", "<b>Full Control</b>: Configuration is not restricted."),
+    QT_TRANSLATE_NOOP("OrvaneWindow", "<b>Image Mode</b>: Configuration is restricted to image settings and PTZ."),
+    QT_TRANSLATE_NOOP("OrvaneWindow", "<b>Viewer Mode</b>: Configuration is not allowed."),
+};
+
+QString pictureTable(const char* heading, const char* const* labels, int count, QString (*icon)(int, bool))
+{
+    QList<QPair<QString, QString>> rows;
+    for (int i = 0; i < count; ++i)
+        rows.append(qMakePair(icon(i, false), text(labels[i])));
+    return iconTable(text(heading), rows);
+}
+
+} // namespace
+
 LiveViewMenus::MainToolTips LiveViewMenus::mainToolTips(bool player)
 {
     MainToolTips tips;
     if (player) {
-        tips.cameraTime = tr("Local computer's date and time.");
-        tips.footerLeft = tr("Date and time of the first recorded image.");
-        tips.footerCentre = tr("Date and time of the current frame.");
-        tips.footerRight = tr("Date and time of the last recorded image.");
-        tips.frameTimeEditor =
-            tr("Date and time of the current frame.<br>Edit the time and press Enter to search for an event nearby.");
+        tips.cameraTime = text(QT_TRANSLATE_NOOP("OrvaneWindow", "Local computer's date and time."));
+        tips.footerLeft = text(QT_TRANSLATE_NOOP("OrvaneWindow", "Date and time of the first recorded image."));
+        tips.footerCentre = text(QT_TRANSLATE_NOOP("OrvaneWindow", "Date and time of the current frame."));
+        tips.footerRight = text(QT_TRANSLATE_NOOP("OrvaneWindow", "Date and time of the last recorded image."));
+        tips.frameTimeEditor = text(QT_TRANSLATE_NOOP("OrvaneWindow",
+                                                      "Date and time of the current frame.<br>Edit the time and "
+                                                      "press Enter to search for an event nearby."));
     } else {
-        tips.recordingState = iconTable(tr("Recording state of the camera:"),
-                                        { { QStringLiteral(":/view/icns/ico_liveBlue.png"), tr("Recording off") },
-                                          { QStringLiteral(":/view/icns/ico_liveGreen.png"),
-                                            tr("Off by camera time table") },
-                                          { QStringLiteral(":/view/icns/ico_liveYellow.png"),
-                                            tr("Waiting for events") },
-                                          { QStringLiteral(":/view/icns/ico_liveRed.png"), tr("Recording on") } });
-        tips.cameraTime = tr("System time of your camera.");
-        tips.frameRate = tr("Displays the current frame rate in frames per second.");
-        tips.footerLeft = tr("Time passed since last event.");
-        tips.footerCentre = tr("Date and time of the last event.");
+        tips.recordingState = iconTable(kRecordingStateHeading, kRecordingStates);
+        tips.cameraTime = text(QT_TRANSLATE_NOOP("OrvaneWindow", "System time of your camera."));
+        tips.frameRate =
+            text(QT_TRANSLATE_NOOP("OrvaneWindow", "Displays the current frame rate in frames per second."));
+        tips.footerLeft = text(QT_TRANSLATE_NOOP("OrvaneWindow", "Time passed since last event."));
+        tips.footerCentre = text(QT_TRANSLATE_NOOP("OrvaneWindow", "Date and time of the last event."));
     }
-    tips.recordingTarget =
-        iconTable(tr("Recording target of the camera:"),
-                  { { QStringLiteral(":/view/icns/ico_eventBlue.png"), tr("Internal memory only") },
-                    { QStringLiteral(":/view/icns/ico_eventGreen.png"), tr("File server") },
-                    { QStringLiteral(":/view/icns/ico_eventYellow.png"), tr("Flash device (SD/CF card, USB device)") },
-                    { QStringLiteral(":/view/icns/ico_eventRed.png"), tr("Error using recording target") } });
-    tips.bandwidth = iconTable(
-        tr("By selecting a <b>Bandwidth</b>, you can adjust image retrieval to the bandwidth of the connection used "
-           "for accessing the cameras."),
-        { { tq::ControlDataWidget::bandwidthIcon(0, false), tr("<b>Slow Remote:</b> Modem, ISDN, GPRS, EDGE") },
-          { tq::ControlDataWidget::bandwidthIcon(1, false), tr("<b>Fast Remote:</b> DSL, UMTS/3G") },
-          { tq::ControlDataWidget::bandwidthIcon(2, false), tr("<b>Slow Local:</b> WLAN/WiFi, Ethernet") },
-          { tq::ControlDataWidget::bandwidthIcon(3, false),
-            tr("<b>Fast Local:</b> Fast Ethernet, Gigabit Ethernet") } });
-    tips.controlMode = iconTable(
-        tr("By selecting a <b>Control Mode</b>, you can protect your camera from unwanted configuration changes."),
-        { { tq::ControlDataWidget::controlModeIcon(0, false),
-            tr("<b>Full Control</b>: Configuration is not restricted.") },
-          { tq::ControlDataWidget::controlModeIcon(1, false),
-            tr("<b>Image Mode</b>: Configuration is restricted to image settings and PTZ.") },
-          { tq::ControlDataWidget::controlModeIcon(2, false),
-            tr("<b>Viewer Mode</b>: Configuration is not allowed.") } });
+    tips.recordingTarget = iconTable(kRecordingTargetHeading, kRecordingTargets);
+    tips.bandwidth = pictureTable(kBandwidthHeading, kBandwidths, 4, &tq::ControlDataWidget::bandwidthIcon);
+    tips.controlMode = pictureTable(kControlModeHeading, kControlModes, 3, &tq::ControlDataWidget::controlModeIcon);
     return tips;
 }
 

@@ -84,6 +84,7 @@ private:
     void connectSignal(QObject* sender, const char* signal, const char* slot, bool direct);
     void connectVideoElements();
     void setBaseline();
+    bool mainIsTarnPano();
     void leaveToolBarContext(int context);
     void resetStatusDisplays();
 
