@@ -4,9 +4,11 @@
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/LayoutViewer.h"
 #include "appblocks/ToolBarDefaults.h"
+#include "support/FakeLiveViewContext.h"
 #include "support/LiveWindowFixture.h"
 #include "support/LogCapture.h"
 #include "support/WindowSettings.h"
+#include "windows/LiveViewLayouts.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QAction>
@@ -67,6 +69,9 @@ private slots:
     void hidingToolBars_data();
     void hidingToolBars();
     void toolBarsOfTheViews();
+    void pictureBar();
+    void switchAsksTheLaterWork_data();
+    void switchAsksTheLaterWork();
 
 private:
     OrvaneWindow* shownWindow();
@@ -440,6 +445,63 @@ void TestLiveViewLayouts::toolBarsOfTheViews()
     QVERIFY(!shown(tq::kToolbarMini));
     QVERIFY(shown(tq::kToolbarNorth));
     QVERIFY(shown(tq::sEasyToolBars[0].id));
+}
+
+void TestLiveViewLayouts::pictureBar()
+{
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    window->getAction(53)->trigger();
+    QCOMPARE(window->layoutViewer()->sizeHint(kDefaultView, false), QSize(800, 528));
+    QVERIFY(window->actionChecked(tq::kActionPictureBar));
+
+    window->getAction(tq::kActionPictureBar)->trigger();
+    QVERIFY(!window->pictureBarShown());
+    QVERIFY(!window->actionChecked(tq::kActionPictureBar));
+    QCOMPARE(window->layoutViewer()->sizeHint(kDefaultView, false), QSize(640, 528));
+    QCOMPARE(window->size(), window->getWindowSize(QSize(640, 528)));
+
+    m_fixture.deleteWindow();
+    QCOMPARE(windowValue(tq::kShowPictureBar).toBool(), false);
+    window = m_fixture.createWindow();
+    QVERIFY(!window->pictureBarShown());
+    QVERIFY(!window->actionChecked(tq::kActionPictureBar));
+}
+
+void TestLiveViewLayouts::switchAsksTheLaterWork_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("calls");
+
+    QTest::newRow("Camera Overview") << kOverview
+                                     << QStringList{ "setToolBarContext(0)",
+                                                     "fillCameraOverview()",
+                                                     "enableSessions(false)",
+                                                     "retrieveNodes(cam-01 cam-02 cam-03,false)",
+                                                     "connectAudioActions()",
+                                                     "startViewing(true,true)" };
+    QTest::newRow("Mini Viewer") << kMiniViewer
+                                 << QStringList{ "setToolBarContext(0)", "setMainNode(cam-02,true,false)",
+                                                 "startViewing(true,true)" };
+    QTest::newRow("Default View") << kDefaultView
+                                  << QStringList{ "setMainNode(cam-02,true,false)", "startViewing(true,true)" };
+}
+
+// The layouts family alone: what it asks of the work of later families.
+void TestLiveViewLayouts::switchAsksTheLaterWork()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, calls);
+    orvanetest::FakeLiveViewContext context;
+    LiveViewLayouts layouts(context);
+    context.state().views[0].nodes = QStringList{ "cam-02", "cam-03" };
+    context.state().views[1].nodes = QStringList{ "cam-02" };
+    context.state().views[2].nodes = QStringList{ "cam-01", "cam-02", "cam-03" };
+    context.state().currentView = name == kDefaultView ? 2 : 0;
+
+    QVERIFY(layouts.switchLayout(name, false));
+    QCOMPARE(context.calls(), calls);
+    QCOMPARE(context.state().currentView, name == kDefaultView ? 0 : name == kMiniViewer ? 1 : 2);
 }
 
 ORVANE_TEST_MAIN(TestLiveViewLayouts)
