@@ -20,7 +20,10 @@ class QWidget;
 
 namespace tq {
 class INodeConfigSession;
+class LayoutViewer;
+class MenuHandler;
 class OnScreenDisplay;
+class PlayerAggregate;
 class VideoElement;
 } // namespace tq
 
@@ -97,6 +100,11 @@ public:
         // whether the main cameras' firmware is in the supported range.
         tq::NodeID mainNode;
         bool nodesUpToDate = true;
+        // Status displays: the Default View shows recorded images (player
+        // context), and the player's actions were enabled by an event range
+        // of the main camera (cleared by the baseline of the actions).
+        bool playerShown = false;
+        bool playerActionsEnabled = false;
     };
 
     virtual ~LiveViewContext();
@@ -113,6 +121,36 @@ public:
                                    QGenericArgument second = QGenericArgument()) = 0;
     // Changes the window state (normal, maximised, full screen, minimised).
     virtual void setFullScreen(Qt::WindowStates newState, Qt::WindowStates oldState) = 0;
+    // The widget that shows the views' layouts; null when there is none.
+    virtual tq::LayoutViewer* layoutViewer() const = 0;
+    // The player of recorded images, which the window holds.
+    virtual tq::PlayerAggregate& playerAggregate() = 0;
+
+    // ---- Layouts (what a family asks of the layouts family)
+
+    // Stores the layout size, checks its actions and lays the current view
+    // out for it; then fits the window.
+    virtual void applyLayoutSize(int size) = 0;
+    // Lays out the Default View, and arranges the Camera Overview, for a
+    // layout size.
+    virtual void layoutGeometry(int size) = 0;
+    virtual void arrangeCameraOverview(int size) = 0;
+
+    // ---- Work of later families, called where it belongs (empty until
+    // their families are built)
+
+    // Makes the camera the main camera of the current view.
+    virtual void setMainNode(const tq::NodeID& id, bool retrieve, bool force) = 0;
+    // Starts (or, with restart false, slows down and resumes) viewing on the
+    // elements of the current view.
+    virtual void startViewing(bool restart, bool all) = 0;
+    virtual void enableSessions(bool enable) = 0;
+    // Reads the cameras' properties (tq::SessionWindow::retrieveNodes).
+    virtual void retrieveNodes(const tq::NodeIDList& nodes, bool enable) = 0;
+    virtual void fillCameraOverview() = 0;
+    virtual void connectAudioActions() = 0;
+    virtual void enableImageActions(const tq::NodeID& id) = 0;
+    virtual void updatePTZActions() = 0;
 
     // ---- Views and cameras
 
@@ -136,6 +174,10 @@ public:
     virtual bool commitNode(const tq::NodeID& id, bool flag) = 0;
     // Starts (true) or stops observing the cameras.
     virtual void observeNodes(const QStringList& nodes, bool observe) = 0;
+    // The camera's node state (7: privacy mode), as the window knows it.
+    virtual int nodeState(const tq::NodeID& id) const = 0;
+    // Whether the cameras can be put into privacy mode.
+    virtual bool supportsPrivacyMode(const tq::NodeIDList& nodes) const = 0;
 
     // ---- Property helpers (TqLayoutWindow; their return contract is
     // written there: true when the value changed in the session)
@@ -176,4 +218,10 @@ public:
     // The menu handler reads the style sheet file and hands its text to the
     // window's parts.
     virtual void setStyleSheetFile(const QString& path) = 0;
+    // The window's menu handler, for its tool bars, tool-button menus and
+    // action texts; its enableActions is the window's.
+    virtual tq::MenuHandler& menuHandler() = 0;
+    // Leaves the tool-bar context of the current view and enters another
+    // (0 the main tool bar, 1 to 6 the context bars).
+    virtual void setToolBarContext(int context) = 0;
 };

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the program's own icons (application icon and the four logon
-pictures) and writes them into resources/. Run it again after changing a
+pictures, the live view's state icons) and writes them into resources/. Run it again after changing a
 design; the results are committed."""
 import math
 import os
@@ -216,6 +216,69 @@ def prefs_icons():
             f.write(png_bytes(pixels))
 
 
+# The colours of the live view's state icons: off, off by time table,
+# waiting, on (or error).
+STATE_COLOURS = {"Blue": (52, 101, 164, 255), "Green": (78, 154, 6, 255),
+                 "Yellow": (237, 212, 0, 255), "Red": (204, 0, 0, 255)}
+
+
+def live_icon(size, colour):
+    """Recording state: a camera lens in the state's colour."""
+    dark = (46, 52, 54, 255)
+    return render(size, [
+        (rounded_square(0.06, 0.18), dark),
+        (circle(0.5, 0.5, 0.32), colour),
+        (circle(0.5, 0.5, 0.14), dark),
+    ])
+
+
+def event_icon(size, colour):
+    """Recording target: a storage card in the target's colour."""
+    dark = (46, 52, 54, 255)
+    return render(size, [
+        (polygon([(0.2, 0.1), (0.62, 0.1), (0.8, 0.28), (0.8, 0.9), (0.2, 0.9)]), dark),
+        (rect(0.28, 0.36, 0.72, 0.82), colour),
+    ])
+
+
+def bandwidth_icon(size, level):
+    """Bandwidth class 0 to 3: one to four rising bars."""
+    dark = (46, 52, 54, 255)
+    lit = (52, 101, 164, 255)
+    shapes = []
+    for i in range(4):
+        x0 = 0.1 + i * 0.21
+        top = 0.75 - i * 0.2
+        shapes.append((rect(x0, top, x0 + 0.16, 0.9), lit if i <= level else dark))
+    return render(size, shapes)
+
+
+def control_icon(size, mode):
+    """Control mode 0 full, 1 image only, 2 viewer: a lock, open for full
+    control, in green, yellow or red."""
+    colours = [(78, 154, 6, 255), (237, 212, 0, 255), (204, 0, 0, 255)]
+    dark = (46, 52, 54, 255)
+    shackle = ring(0.66, 0.3, 0.22, 0.12) if mode == 0 else ring(0.5, 0.38, 0.24, 0.14)
+    return render(size, [(shackle, dark), (rect(0.18, 0.45, 0.82, 0.9), colours[mode])])
+
+
+def view_icons():
+    folder = os.path.join(ROOT, "view")
+    os.makedirs(folder, exist_ok=True)
+    icons = {}
+    for name, colour in STATE_COLOURS.items():
+        icons["ico_live%s.png" % name] = live_icon(16, colour)
+        icons["ico_event%s.png" % name] = event_icon(16, colour)
+    for level in range(4):
+        icons["ico_bandwidth%d.png" % level] = bandwidth_icon(16, level)
+    for mode in range(3):
+        icons["ico_control%d.png" % mode] = control_icon(16, mode)
+    for name, pixels in icons.items():
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(png_bytes(pixels))
+    return sorted(icons)
+
+
 def main():
     for size in (16, 32, 48, 64, 128, 256):
         with open(os.path.join(ROOT, "core", "icon%d.ico" % size), "wb") as f:
@@ -228,6 +291,7 @@ def main():
         with open(os.path.join(ROOT, "logon", "logon_%s.png" % name), "wb") as f:
             f.write(png_bytes(logon_icon(64, colour)))
     prefs_icons()
+    view_icons()
 
 
 if __name__ == "__main__":

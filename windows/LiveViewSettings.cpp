@@ -74,7 +74,10 @@ void LiveViewSettings::writeSettings()
         if (!(windowState & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
             const bool mini = state.currentView == LiveViewContext::eMiniViewer;
             settings.setValue(mini ? tq::kMiniGeometry : tq::kGeometry, window->saveGeometry());
-            settings.setValue(mini ? tq::kGeometry : tq::kMiniGeometry, state.otherGeometry);
+            // The other size's geometry only when there is one: an empty one
+            // would wipe the stored geometry of the other size.
+            if (!state.otherGeometry.isEmpty())
+                settings.setValue(mini ? tq::kGeometry : tq::kMiniGeometry, state.otherGeometry);
         }
         settings.setValue(tq::kSequencer, m_context.actionChecked(tq::kActionSequencer));
         settings.setValue(tq::kPlayer, state.currentView == LiveViewContext::eDefaultView &&
@@ -173,13 +176,13 @@ void LiveViewSettings::restoreNodeLists()
 
 void LiveViewSettings::restoreBars()
 {
-    // The state holds the bars as they were left; the bars' slots show or
-    // hide them.
+    // The bars' slots show or hide them and keep the state; without the
+    // slots the state takes the bars as they were left.
     LiveViewContext::State& state = m_context.state();
-    state.toolBarsShown = m_storedToolBars;
-    state.pictureBarShown = m_storedPictureBar;
-    m_context.invokeWhenPresent("showToolBars(bool)", Q_ARG(bool, m_storedToolBars));
-    m_context.invokeWhenPresent("showPictureBar(bool)", Q_ARG(bool, m_storedPictureBar));
+    if (!m_context.invokeWhenPresent("showToolBars(bool)", Q_ARG(bool, m_storedToolBars)))
+        state.toolBarsShown = m_storedToolBars;
+    if (!m_context.invokeWhenPresent("showPictureBar(bool)", Q_ARG(bool, m_storedPictureBar)))
+        state.pictureBarShown = m_storedPictureBar;
 }
 
 void LiveViewSettings::restoreWindowSettings()

@@ -3,6 +3,7 @@
 #include "appblocks/ApplActionIds.h"
 #include "appblocks/ApplActions.h"
 #include "appblocks/LayoutViewer.h"
+#include "appblocks/PlayerAggregate.h"
 #include "appblocks/VideoElement.h"
 #include "appscreens/ConnectionsDialog.h"
 #include "appscreens/ExportContainer.h"
@@ -10,8 +11,11 @@
 #include "core/TqMessageBox.h"
 #include "guiwidgets/StatusBar.h"
 #include "printkit/SimplePrintContext.h"
+#include "windows/LiveViewLayouts.h"
+#include "windows/LiveViewMenus.h"
 #include "windows/LiveViewSettings.h"
 #include "windows/LiveViewStyleSheets.h"
+#include "windows/LiveViewWindowStates.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,8 +24,12 @@
 #include <QMetaObject>
 #include <QPushButton>
 #include <QShortcut>
+#include <QWindowStateChangeEvent>
 
 namespace {
+
+// How long the window system may take to report a window state again.
+constexpr qint64 kStateEchoMs = 1000;
 
 // The look of the user button for the users 0 to 3.
 constexpr EApplAction kUserLooks[] = { tq::kActionUser, tq::kLookUserUser, tq::kLookUserOwner,
@@ -34,8 +42,12 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
                            tq::UpdateAgent* updateAgent, QWidget* parent, Qt::WindowFlags flags)
     : TqLayoutWindow(users, nodes, usedNodes, environmentNodes, environmentViews, parent, flags)
     , m_updateAgent(updateAgent)
+    , m_player(new tq::PlayerAggregate(this, this))
     , m_styleSheets(new LiveViewStyleSheets(*this))
     , m_settings(new LiveViewSettings(*this))
+    , m_layouts(new LiveViewLayouts(*this))
+    , m_windowStates(new LiveViewWindowStates(*this))
+    , m_menus(new LiveViewMenus(*this))
 {
     setFocus(Qt::OtherFocusReason);
     setObjectName(QStringLiteral("Orvane"));
@@ -71,6 +83,8 @@ OrvaneWindow::~OrvaneWindow()
 
     m_settings->writeAudioSettings();
     m_settings->writeSettings();
+    if (m_state.currentView == eDefaultView && m_state.views[eDefaultView].context == 1)
+        m_player->writeSettings();
 }
 
 // ---- Construction, second stage ------------------------------------------------
@@ -81,9 +95,11 @@ bool OrvaneWindow::initWindow(bool firstTime)
 
     m_settings->readAudioSettings();
     m_settings->readSettings();
+    m_layouts->createLayouts();
     m_settings->restoreWindowGeometry();
     m_settings->restoreNodeLists();
 
+    setMainToolTips();
     rebuildMenus();
     m_settings->restoreBars();
 
@@ -91,6 +107,7 @@ bool OrvaneWindow::initWindow(bool firstTime)
     m_styleSheets->fillMenu();
 
     updateEnvironmentMenu();
+    m_layouts->checkLayoutSizeActions(m_state.layoutSize);
 
     const int user = qBound(0, int(authenticatedUser()), 3);
     setToolBarActionButton(tq::kActionUser, kUserLooks[user]);
@@ -99,6 +116,7 @@ bool OrvaneWindow::initWindow(bool firstTime)
     clipManager().setRecentClipMenu(getSubMenu(tq::kSubMenuRecentClips), qApp,
                                     "1openClip (tq::ENodeType, const QString&)");
 
+    updateWindowTitle(m_state.views[m_state.currentView].context);
     createShortcuts();
     m_settings->restoreWindowSettings();
     return true;
@@ -131,6 +149,11 @@ void OrvaneWindow::retranslate()
 {
     TqLayoutWindow::retranslate();
     setMenuTitles();
+    setActionTexts();
+    setControlTexts();
+    setMainToolTips();
+    setActionToolTips(false);
+    updateWindowTitle(m_state.views[m_state.currentView].context);
 }
 
 bool OrvaneWindow::maybeSave()
@@ -158,17 +181,201 @@ void OrvaneWindow::setLayoutName(const QString&)
 
 // ---- Menu handler ----------------------------------------------------------------
 
-void OrvaneWindow::setupMenus(EUserLevel level)
+void OrvaneWindow::setupMenus(EUserLevel)
 {
-    TqLayoutWindow::setupMenus(level);
-    appendMenu(SApplMenu(7, 0, 2, tq::kApplActionSeparator, tq::kSubMenuStyleSheets));
+    m_menus->setupMenus();
+}
+
+void OrvaneWindow::setupToolBars(EUserLevel level)
+{
+    TqLayoutWindow::setupToolBars(level);
+    m_menus->setupToolBars();
+}
+
+void OrvaneWindow::addToolBars(QMainWindow* window, EUserLevel level)
+{
+    TqLayoutWindow::addToolBars(window, level);
+    m_menus->addToolBars();
+    m_menus->showToolBarsOfState();
 }
 
 void OrvaneWindow::connectActions()
 {
     TqLayoutWindow::connectActions();
-    if (QMenu* menu = getSubMenu(tq::kSubMenuStyleSheets))
-        connectOnce(menu, SIGNAL(triggered(QAction*)), this, SLOT(setStyleSheet(QAction*)));
+    m_menus->connectActions();
+}
+
+void OrvaneWindow::enableActions()
+{
+    TqMainWindow::enableActions();
+    m_menus->enableActions();
+}
+
+void OrvaneWindow::setToolBarContext(int context)
+{
+    m_menus->setToolBarContext(context);
+}
+
+void OrvaneWindow::updateWindowTitle(int context)
+{
+    m_menus->updateWindowTitle(context);
+}
+
+// ---- Texts and tool tips -----------------------------------------------------------
+
+void OrvaneWindow::setActionTexts()
+{
+    m_menus->setActionTexts();
+}
+
+void OrvaneWindow::setControlTexts()
+{
+    m_menus->setControlTexts();
+}
+
+void OrvaneWindow::setMainToolTips()
+{
+    m_menus->setMainToolTips();
+}
+
+void OrvaneWindow::setActionToolTips(bool toggle)
+{
+    m_menus->setActionToolTips(toggle, sender() && sender() == getAction(tq::kActionToolTips));
+}
+
+// ---- Layouts and sizes ---------------------------------------------------------------
+
+void OrvaneWindow::switchLayout(bool overview)
+{
+    m_layouts->switchLayout(overview);
+}
+
+bool OrvaneWindow::switchLayout(const QString& name, bool orga)
+{
+    return m_layouts->switchLayout(name, orga);
+}
+
+void OrvaneWindow::orgaLayout(bool on)
+{
+    m_layouts->orgaLayout(on);
+}
+
+void OrvaneWindow::setLayoutSize()
+{
+    m_layouts->setLayoutSize(qobject_cast<QAction*>(sender()));
+    m_settings->writeSettings();
+}
+
+void OrvaneWindow::toMiniViewer()
+{
+    m_layouts->miniViewer(true);
+}
+
+void OrvaneWindow::fromMiniViewer()
+{
+    m_layouts->miniViewer(false);
+}
+
+void OrvaneWindow::miniViewer(bool on)
+{
+    m_layouts->miniViewer(on);
+}
+
+void OrvaneWindow::autoAdjustLayout()
+{
+    m_layouts->autoAdjustLayout();
+}
+
+void OrvaneWindow::setWindowSize()
+{
+    m_layouts->setWindowSize();
+}
+
+QSize OrvaneWindow::getWindowSize(const QSize& layout)
+{
+    return m_layouts->getWindowSize(layout);
+}
+
+void OrvaneWindow::applyLayoutSize(int size)
+{
+    m_layouts->applyLayoutSize(size);
+}
+
+void OrvaneWindow::layoutGeometry(int size)
+{
+    m_layouts->layoutGeometry(size);
+}
+
+void OrvaneWindow::arrangeCameraOverview(int size)
+{
+    m_layouts->arrangeCameraOverview(size);
+}
+
+// ---- Window states and bars --------------------------------------------------------
+
+void OrvaneWindow::showToolBars(bool show)
+{
+    m_windowStates->showToolBars(show);
+}
+
+void OrvaneWindow::showMiniBar(bool show)
+{
+    m_windowStates->showMiniBar(show);
+}
+
+void OrvaneWindow::showPictureBar(bool show)
+{
+    m_windowStates->showPictureBar(show);
+}
+
+void OrvaneWindow::setScaleLimit(bool limit)
+{
+    m_windowStates->setScaleLimit(limit);
+}
+
+void OrvaneWindow::maxScreen()
+{
+    m_windowStates->maxScreen();
+}
+
+void OrvaneWindow::fullScreen()
+{
+    m_windowStates->fullScreen();
+}
+
+// ---- Later work ------------------------------------------------------------------------
+
+void OrvaneWindow::setMainNode(const tq::NodeID&, bool, bool)
+{
+}
+
+void OrvaneWindow::startViewing(bool, bool)
+{
+}
+
+void OrvaneWindow::enableSessions(bool)
+{
+}
+
+void OrvaneWindow::retrieveNodes(const tq::NodeIDList& nodes, bool enable)
+{
+    tq::SessionWindow::retrieveNodes(nodes, enable);
+}
+
+void OrvaneWindow::fillCameraOverview()
+{
+}
+
+void OrvaneWindow::connectAudioActions()
+{
+}
+
+void OrvaneWindow::enableImageActions(const tq::NodeID&)
+{
+}
+
+void OrvaneWindow::updatePTZActions()
+{
 }
 
 void OrvaneWindow::print(tq::PrintDialog kind)
@@ -227,15 +434,62 @@ bool OrvaneWindow::event(QEvent* event)
     // before the base, which takes every event as handled.
     if (event->type() == QEvent::ToolBarChange) {
         TQ_LOG(1) << L"OrvaneWindow::event -> ToolBarChange";
-        invokeWhenPresent("showToolBars(bool)", Q_ARG(bool, !m_state.toolBarsShown));
+        showToolBars(!m_state.toolBarsShown);
         return false;
     }
-    return tq::SessionWindow::event(event);
+    const bool handled = tq::SessionWindow::event(event);
+    // Every change of the window state, also the user's, goes through
+    // setFullScreen after the base has taken it; the change that
+    // setFullScreen makes itself is only passed on.
+    if (event->type() == QEvent::WindowStateChange && !m_changingState) {
+        const QWindowStateChangeEvent* change = dynamic_cast<QWindowStateChangeEvent*>(event);
+        if (change && !takeStateEcho(event))
+            setFullScreen(windowState(), change->oldState());
+        return true;
+    }
+    return handled;
+}
+
+// The window system reports a state the window set itself once more, later
+// and possibly after the window has moved on to another state, which Qt
+// then takes over. Such a report is not the user's: the window returns to
+// the state it holds, instead of taking the report for a change (which
+// could switch back and forth without end).
+bool OrvaneWindow::takeStateEcho(const QEvent* event)
+{
+    if (!event->spontaneous())
+        return false;
+    const qint64 now = m_stateClock.isValid() ? m_stateClock.elapsed() : 0;
+    while (!m_ownStates.isEmpty() && now - m_ownStates.first().second > kStateEchoMs)
+        m_ownStates.removeFirst();
+    for (int i = 0; i < m_ownStates.size(); ++i) {
+        if (m_ownStates.at(i).first != windowState())
+            continue;
+        m_ownStates.erase(m_ownStates.begin(), m_ownStates.begin() + i + 1);
+        if (windowState() != m_heldState) {
+            m_changingState = true;
+            setWindowState(m_heldState);
+            m_changingState = false;
+            rememberOwnState();
+        }
+        return true;
+    }
+    return false;
+}
+
+void OrvaneWindow::rememberOwnState()
+{
+    if (!m_stateClock.isValid())
+        m_stateClock.start();
+    m_ownStates.append(qMakePair(windowState(), m_stateClock.elapsed()));
 }
 
 void OrvaneWindow::resizeEvent(QResizeEvent*)
 {
-    invokeWhenPresent("autoAdjustLayout()");
+    // While the window changes its state itself, setFullScreen lays the
+    // view out; only other resizes are the user's.
+    if (!m_changingState)
+        autoAdjustLayout();
 }
 
 // ---- Focus -------------------------------------------------------------------------
@@ -257,6 +511,26 @@ void OrvaneWindow::focusChanged()
 int OrvaneWindow::currentView() const
 {
     return m_state.currentView;
+}
+
+int OrvaneWindow::layoutSize() const
+{
+    return m_state.layoutSize;
+}
+
+bool OrvaneWindow::toolBarsShown() const
+{
+    return m_state.toolBarsShown;
+}
+
+bool OrvaneWindow::pictureBarShown() const
+{
+    return m_state.pictureBarShown;
+}
+
+bool OrvaneWindow::timeDisplayRunning() const
+{
+    return m_menus->timeDisplayRunning();
 }
 
 const OrvaneWindow::ViewRecord& OrvaneWindow::viewRecord(int view) const
@@ -302,8 +576,39 @@ bool OrvaneWindow::invokeWhenPresent(const char* signature, QGenericArgument fir
 
 void OrvaneWindow::setFullScreen(Qt::WindowStates newState, Qt::WindowStates oldState)
 {
-    if (newState != oldState || newState != windowState())
-        setWindowState(newState);
+    const bool nested = m_changingState;
+    const Qt::WindowStates before = windowState();
+    m_changingState = true;
+    m_windowStates->setFullScreen(newState, oldState);
+    m_changingState = nested;
+    if (windowState() != before)
+        rememberOwnState();
+    m_heldState = windowState();
+}
+
+tq::LayoutViewer* OrvaneWindow::layoutViewer() const
+{
+    return TqLayoutWindow::layoutViewer();
+}
+
+tq::PlayerAggregate& OrvaneWindow::playerAggregate()
+{
+    return *m_player;
+}
+
+tq::MenuHandler& OrvaneWindow::menuHandler()
+{
+    return *this;
+}
+
+int OrvaneWindow::nodeState(const tq::NodeID& id) const
+{
+    return getNodeState(id);
+}
+
+bool OrvaneWindow::supportsPrivacyMode(const tq::NodeIDList& nodes) const
+{
+    return supportsPivacyMode(nodes);
 }
 
 LiveViewContext::State& OrvaneWindow::state()

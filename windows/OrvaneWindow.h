@@ -7,18 +7,25 @@
 #include "printkit/PrintDialog.h"
 #include "windows/TqLayoutWindow.h"
 
+#include <QElapsedTimer>
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 
 #include <memory>
 
+class LiveViewLayouts;
+class LiveViewMenus;
 class LiveViewSettings;
 class LiveViewStyleSheets;
+class LiveViewWindowStates;
 class QAction;
 class QEvent;
 class QResizeEvent;
 
 namespace tq {
+class PlayerAggregate;
 class UpdateAgent;
 class UserManager;
 class VideoElement;
@@ -72,9 +79,13 @@ public:
     // continue.
     bool maybeSave() override;
 
-    // Menu handler
+    // Menu handler. The window builds its menus itself (not the base's).
     void setupMenus(EUserLevel level) override;
+    void setupToolBars(EUserLevel level) override;
+    void addToolBars(QMainWindow* window, EUserLevel level) override;
     void connectActions() override;
+    // The baseline of the actions for the current view and main camera.
+    void enableActions() override;
     // Gives the text to the status bar, the layout viewer and every video
     // element of the three views.
     void setStyleSheetString(const QString& text) override;
@@ -90,6 +101,13 @@ public:
     static QString styleSheetsFolder();
 
     int currentView() const;
+    int layoutSize() const;
+    bool toolBarsShown() const;
+    bool pictureBarShown() const;
+    // The Default View's time display runs.
+    bool timeDisplayRunning() const;
+    // The window title for a tool-bar context.
+    void updateWindowTitle(int context);
     const ViewRecord& viewRecord(int view) const;
     tq::NodeID mainNode() const;
     bool nodesUpToDate() const;
@@ -101,6 +119,21 @@ public:
                            QGenericArgument second = QGenericArgument()) override;
     // Changes the window state (normal, maximised, full screen, minimised).
     void setFullScreen(Qt::WindowStates newState, Qt::WindowStates oldState) override;
+    tq::LayoutViewer* layoutViewer() const override;
+    tq::PlayerAggregate& playerAggregate() override;
+    void applyLayoutSize(int size) override;
+    void layoutGeometry(int size) override;
+    void arrangeCameraOverview(int size) override;
+    // Later work (main camera, streams, sessions, overview, audio, image
+    // and PTZ actions): empty until its families are built.
+    void setMainNode(const tq::NodeID& id, bool retrieve, bool force) override;
+    void startViewing(bool restart, bool all) override;
+    void enableSessions(bool enable) override;
+    void retrieveNodes(const tq::NodeIDList& nodes, bool enable) override;
+    void fillCameraOverview() override;
+    void connectAudioActions() override;
+    void enableImageActions(const tq::NodeID& id) override;
+    void updatePTZActions() override;
     State& state() override;
     tq::VideoElement* mainVideoElement() const override;
     tq::NodeViewPtr usedNodesView() const override;
@@ -109,6 +142,8 @@ public:
     bool commitNode(const tq::NodeID& id, const QVector<tq::EPropertySet>& sets, bool flag) override;
     bool commitNode(const tq::NodeID& id, bool flag) override;
     void observeNodes(const QStringList& nodes, bool observe) override;
+    int nodeState(const tq::NodeID& id) const override;
+    bool supportsPrivacyMode(const tq::NodeIDList& nodes) const override;
     bool setPTZProperty(const tq::NodeID& id, tq::PropertyID property, bool value) override;
     bool setPTZLock(const tq::NodeID& id, bool value) override;
     bool setPanoramaPTZLock(const tq::NodeID& id, bool value) override;
@@ -131,6 +166,8 @@ public:
     bool actionEnabled(EApplAction action) const override;
     void setActionEnabled(EApplAction action, bool enabled, int scope = 0) override;
     QMenu* getSubMenu(EApplAction action) const override;
+    tq::MenuHandler& menuHandler() override;
+    void setToolBarContext(int context) override;
 
 public slots:
     // Prints the images the current view shows.
@@ -138,6 +175,34 @@ public slots:
     // Style sheets: loads the style sheet of a chosen entry of the
     // style-sheet sub-menu.
     void setStyleSheet(QAction* action);
+
+    // Texts and tool tips.
+    void setActionTexts();
+    void setControlTexts();
+    void setMainToolTips();
+    // Action 74 (its check mark is the setting), or with toggle true the
+    // stored setting inverted; then every action's tool tip.
+    void setActionToolTips(bool toggle = false);
+
+    // Layouts and sizes.
+    void switchLayout(bool overview);
+    bool switchLayout(const QString& name, bool orga = false);
+    void orgaLayout(bool on);
+    void setLayoutSize();
+    void toMiniViewer();
+    void fromMiniViewer();
+    void miniViewer(bool on);
+    void autoAdjustLayout();
+    void setWindowSize();
+    QSize getWindowSize(const QSize& layout);
+
+    // Window states and bars.
+    void showToolBars(bool show);
+    void showMiniBar(bool show);
+    void showPictureBar(bool show);
+    void setScaleLimit(bool limit);
+    void maxScreen();
+    void fullScreen() override;
 
     void focusGained(tq::LayoutElement* element) override;
     void focusLost(tq::LayoutElement* element) override;
@@ -159,10 +224,24 @@ protected:
 private:
     void createShortcuts();
     bool hasSlot(const char* signature) const;
+    // A report of a state the window set itself; the window keeps its state.
+    bool takeStateEcho(const QEvent* event);
+    void rememberOwnState();
 
     tq::UpdateAgent* m_updateAgent;
     State m_state;
+    std::unique_ptr<tq::PlayerAggregate> m_player;
+    // Set while setFullScreen changes the window state itself.
+    bool m_changingState = false;
+    // The states the window set itself lately (with the time), and the
+    // state it holds.
+    QList<QPair<Qt::WindowStates, qint64>> m_ownStates;
+    QElapsedTimer m_stateClock;
+    Qt::WindowStates m_heldState;
     // The slot families.
     std::unique_ptr<LiveViewStyleSheets> m_styleSheets;
     std::unique_ptr<LiveViewSettings> m_settings;
+    std::unique_ptr<LiveViewLayouts> m_layouts;
+    std::unique_ptr<LiveViewWindowStates> m_windowStates;
+    std::unique_ptr<LiveViewMenus> m_menus;
 };

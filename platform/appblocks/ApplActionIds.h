@@ -28,9 +28,46 @@ constexpr EApplAction kActionSelectAll = 35;
 constexpr EApplAction kActionViewMode = 36;
 constexpr EApplAction kActionEditMode = 37;
 constexpr EApplAction kActionFitWindow = 38;
+// The layout sizes: the four widths follow each other from 53 on; 57 (free
+// size) is only unchecked with them.
+constexpr EApplAction kSubMenuLayoutSize = 52;
+constexpr EApplAction kActionLayoutWidth640 = 53;
+constexpr int kLayoutWidthCount = 4;
+constexpr EApplAction kActionLayoutFree = 57;
+constexpr EApplAction kActionLayoutPanorama = 58;
 constexpr EApplAction kActionOne2One = 59;
+constexpr EApplAction kActionLayoutNative = 60;
+constexpr EApplAction kActionLayoutMini = 61;
+constexpr EApplAction kActionPictureBar = 62;
+constexpr EApplAction kActionToolBars = 63;
+constexpr EApplAction kActionMaxScreen = 64;
+constexpr EApplAction kActionMiniViewer = 65;
 constexpr EApplAction kSubMenuStyleSheets = 73;
+constexpr EApplAction kActionOrgaMode = 75;
+constexpr EApplAction kActionOverview = 87;
 constexpr EApplAction kActionFullScreen = 88;
+constexpr EApplAction kActionSecondView = 131;
+constexpr EApplAction kActionSecondPlayer = 132;
+
+// The live view's tool-bar contexts 1 to 6 are opened by these.
+constexpr EApplAction kActionPlayer = 90;
+constexpr EApplAction kActionEventSettings = 92;
+constexpr EApplAction kActionAnalytics = 100;
+constexpr EApplAction kActionImage = 115;
+constexpr EApplAction kActionFormat = 116;
+constexpr EApplAction kActionPresets = 118;
+
+// Audio and door: the main window's and the mini viewer's (M) buttons.
+constexpr EApplAction kActionPickUp = 103;
+constexpr EApplAction kActionDoorOpener = 110;
+constexpr EApplAction kActionLight = 111;
+constexpr EApplAction kActionPickUpMini = 125;
+constexpr EApplAction kActionLightMini = 128;
+constexpr EApplAction kActionDoorOpenerMini = 129;
+
+// The memory buttons: views 1 to 10 and the home view.
+constexpr EApplAction kActionMemoryFirst = 199;
+constexpr EApplAction kActionMemoryLast = 209;
 
 // Settings
 constexpr EApplAction kActionCustomizeToolBar = 45;

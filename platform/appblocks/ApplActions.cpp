@@ -329,7 +329,7 @@ const SApplAction sApplActions[] = {
     { 73, "StSh", eKindSubMenu, iView, false, eGuest,
       QT_TRANSLATE_NOOP("MenuHandler", "&Style Sheets"),
       nullptr, nullptr },
-    { 74, "TTip", eKindMenuItem, iGen, false, eGuest,
+    { 74, "TTip", eKindMenuItem, iGen, true, eGuest,
       QT_TRANSLATE_NOOP("MenuHandler", "Tool &Tips"),
       QT_TRANSLATE_NOOP("MenuHandler", "Switches the tool tips on or off."), "setActionToolTips(bool)" },
     { 75, "OrgM", eKindButton, iView, true, eUser,

@@ -425,11 +425,13 @@ void TestMenuHandler::connectActionsTwiceConnectsOnce()
 
 void TestMenuHandler::boolSlotOfAPlainActionGetsTrue()
 {
+    // The table's bool slots all sit on checkable rows; a plain action
+    // connected to one gets true on every trigger.
     Window window;
-    window.connectActions();
-    QVERIFY(!window.getAction(74)->isCheckable());
-    window.getAction(74)->trigger();
-    window.getAction(74)->trigger();
+    QVERIFY(!window.getAction(60)->isCheckable());
+    QVERIFY(window.connectAction(60, &window, "1setActionToolTips(bool)"));
+    window.getAction(60)->trigger();
+    window.getAction(60)->trigger();
     QCOMPARE(window.toolTipToggles, (QList<bool>{ true, true }));
 }
 

@@ -1,6 +1,7 @@
 #include "support/FakeLiveViewContext.h"
 
 #include "appblocks/MenuHandler.h"
+#include "appblocks/PlayerAggregate.h"
 #include "interfaces/INodeConfigSession.h"
 
 #include <QAction>
@@ -49,6 +50,100 @@ FakeLiveViewContext::FakeLiveViewContext()
 }
 
 FakeLiveViewContext::~FakeLiveViewContext() = default;
+
+tq::MenuHandler& FakeLiveViewContext::menuHandler()
+{
+    if (!m_menuHandler)
+        m_menuHandler.reset(new tq::MenuHandler(&m_window, &m_window, nullptr, nullptr));
+    return *m_menuHandler;
+}
+
+tq::PlayerAggregate& FakeLiveViewContext::playerAggregate()
+{
+    if (!m_player)
+        m_player.reset(new tq::PlayerAggregate(&m_window, &menuHandler()));
+    return *m_player;
+}
+
+tq::LayoutViewer* FakeLiveViewContext::layoutViewer() const
+{
+    return nullptr;
+}
+
+void FakeLiveViewContext::setToolBarContext(int context)
+{
+    record("setToolBarContext", { QString::number(context) });
+}
+
+void FakeLiveViewContext::applyLayoutSize(int size)
+{
+    record("applyLayoutSize", { QString::number(size) });
+}
+
+void FakeLiveViewContext::layoutGeometry(int size)
+{
+    record("layoutGeometry", { QString::number(size) });
+}
+
+void FakeLiveViewContext::arrangeCameraOverview(int size)
+{
+    record("arrangeCameraOverview", { QString::number(size) });
+}
+
+void FakeLiveViewContext::setMainNode(const tq::NodeID& id, bool retrieve, bool force)
+{
+    record("setMainNode", { id, flag(retrieve), flag(force) });
+}
+
+void FakeLiveViewContext::startViewing(bool restart, bool all)
+{
+    record("startViewing", { flag(restart), flag(all) });
+}
+
+void FakeLiveViewContext::enableSessions(bool enable)
+{
+    record("enableSessions", { flag(enable) });
+}
+
+void FakeLiveViewContext::retrieveNodes(const tq::NodeIDList& nodes, bool enable)
+{
+    record("retrieveNodes", { nodes.join(QLatin1Char(' ')), flag(enable) });
+}
+
+void FakeLiveViewContext::fillCameraOverview()
+{
+    record("fillCameraOverview", {});
+}
+
+void FakeLiveViewContext::connectAudioActions()
+{
+    record("connectAudioActions", {});
+}
+
+void FakeLiveViewContext::enableImageActions(const tq::NodeID& id)
+{
+    record("enableImageActions", { id });
+}
+
+int FakeLiveViewContext::nodeState(const tq::NodeID& id) const
+{
+    return m_nodeStates.value(id, 3);
+}
+
+bool FakeLiveViewContext::supportsPrivacyMode(const tq::NodeIDList& nodes) const
+{
+    return !nodes.isEmpty();
+}
+
+void FakeLiveViewContext::setNodeState(const tq::NodeID& id, int state)
+{
+    m_nodeStates.insert(id, state);
+}
+
+void FakeLiveViewContext::updatePTZActions()
+{
+    record("updatePTZActions", {});
+}
 
 QAction* FakeLiveViewContext::addAction(EApplAction action, bool checkable)
 {

@@ -3,10 +3,14 @@
 #include "control/LiveViewContext.h"
 #include "viewwidgets/OnScreenDisplay.h"
 
+#include <QMainWindow>
+
 #include <QMap>
 #include <QSet>
 #include <QStringList>
 #include <QWidget>
+
+#include <memory>
 
 namespace orvanetest {
 
@@ -19,7 +23,10 @@ namespace orvanetest {
 // joined with " " ("commitNode(cam-01,0 2,1)", "switchLayout(Camera
 // Overview,false)"). invokeWhenPresent records only slots the fake has
 // (addSlot); the rest, like a slot of the window not built yet, is absent.
-// setStyleSheetFile does what the family relies on of the menu handler: a
+// The window is a plain main window with a menu handler of its own over
+// it (menuHandler) and a player aggregate; it has no layout viewer. The
+// layouts operations, the tool-bar context and the work of later families
+// are only recorded. setStyleSheetFile does what the family relies on of the menu handler: a
 // readable file's base name becomes sStyleSheetName and its text
 // sStyleSheetString; an unreadable one changes nothing.
 class FakeLiveViewContext : public LiveViewContext
@@ -45,6 +52,19 @@ public:
     bool invokeWhenPresent(const char* signature, QGenericArgument first = QGenericArgument(),
                            QGenericArgument second = QGenericArgument()) override;
     void setFullScreen(Qt::WindowStates newState, Qt::WindowStates oldState) override;
+    tq::LayoutViewer* layoutViewer() const override;
+    tq::PlayerAggregate& playerAggregate() override;
+    void applyLayoutSize(int size) override;
+    void layoutGeometry(int size) override;
+    void arrangeCameraOverview(int size) override;
+    void setMainNode(const tq::NodeID& id, bool retrieve, bool force) override;
+    void startViewing(bool restart, bool all) override;
+    void enableSessions(bool enable) override;
+    void retrieveNodes(const tq::NodeIDList& nodes, bool enable) override;
+    void fillCameraOverview() override;
+    void connectAudioActions() override;
+    void enableImageActions(const tq::NodeID& id) override;
+    void updatePTZActions() override;
     State& state() override;
     tq::VideoElement* mainVideoElement() const override;
     tq::NodeViewPtr usedNodesView() const override;
@@ -53,6 +73,10 @@ public:
     bool commitNode(const tq::NodeID& id, const QVector<tq::EPropertySet>& sets, bool flag) override;
     bool commitNode(const tq::NodeID& id, bool flag) override;
     void observeNodes(const QStringList& nodes, bool observe) override;
+    int nodeState(const tq::NodeID& id) const override;
+    bool supportsPrivacyMode(const tq::NodeIDList& nodes) const override;
+    // What nodeState answers for a camera (default 3, reachable).
+    void setNodeState(const tq::NodeID& id, int state);
     bool setPTZProperty(const tq::NodeID& id, tq::PropertyID property, bool value) override;
     bool setPTZLock(const tq::NodeID& id, bool value) override;
     bool setPanoramaPTZLock(const tq::NodeID& id, bool value) override;
@@ -76,12 +100,14 @@ public:
     void setActionEnabled(EApplAction action, bool enabled, int scope = 0) override;
     QMenu* getSubMenu(EApplAction action) const override;
     void setStyleSheetFile(const QString& path) override;
+    tq::MenuHandler& menuHandler() override;
+    void setToolBarContext(int context) override;
 
 private:
     void record(const char* name, const QStringList& arguments);
     bool recordHelper(const char* name, const QStringList& arguments);
 
-    QWidget m_window;
+    QMainWindow m_window;
     State m_state;
     tq::OnScreenDisplay m_display;
     tq::NodeViewPtr m_used;
@@ -89,8 +115,11 @@ private:
     QMap<EApplAction, QAction*> m_actions;
     QMap<EApplAction, QMenu*> m_menus;
     QSet<QByteArray> m_slots;
+    QMap<tq::NodeID, int> m_nodeStates;
     QStringList m_calls;
     bool m_helperResult;
+    std::unique_ptr<tq::MenuHandler> m_menuHandler;
+    std::unique_ptr<tq::PlayerAggregate> m_player;
 };
 
 } // namespace orvanetest

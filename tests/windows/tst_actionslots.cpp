@@ -41,8 +41,10 @@ const NotYetBuilt kNotYetBuilt[] = {
         "setPresetsContext(bool)", "setPrivacyMode(bool)", "setSuspicionMode()", "setTqAnalyticsContext(bool)" } },
     { "live-view window",
       { // Live view
-        "authenticateUser()", "autoAdjustLayout()", "getNewNodes()", "maxScreen()", "openExplorer()", "openMailbox()",
-        "orgaLayout(bool)", "playAlarmSound()", "saveSnapshot()", "sequenceNodes(bool)", "setHomeView()",
+        "authenticateUser()", "getNewNodes()", "openExplorer()", "openMailbox()", "playAlarmSound()",
+        "saveSnapshot()", "sequenceNodes(bool)", "setHomeView()", "switchNodesClockWise()", "removeNode()",
+        "rebootNode()", "showNodeInspector()", "openBrowserLink()", "openBrowserAdmin()", "openRefImageGenDialog()",
+        "openRefImageDelDialog()", "openAccessControl()",
         "setPTZActive(bool)", "showNodeOptions()", "setPresetsContext(bool)", "setFormatContext(bool)",
         "brightnessMinus()", "brightnessPlus()", "contrastMinus()", "contrastPlus()", "saturationMinus()",
         "saturationPlus()", "sharpnessMinus()", "sharpnessPlus()", "frameRateLimit()", "imageQuality()",

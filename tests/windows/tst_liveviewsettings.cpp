@@ -136,10 +136,17 @@ void TestLiveViewSettings::storedBars_data()
     QTest::addColumn<QVariant>("pictureBar");
     QTest::addColumn<bool>("toolBarsShown");
     QTest::addColumn<bool>("pictureBarShown");
+    QTest::addColumn<bool>("withSlots");
 
-    QTest::newRow("absent") << QVariant() << QVariant() << true << true;
-    QTest::newRow("both hidden") << QVariant(false) << QVariant(false) << false << false;
-    QTest::newRow("tool bars hidden") << QVariant(false) << QVariant(true) << false << true;
+    for (const bool withSlots : { true, false }) {
+        const char* suffix = withSlots ? " (slots)" : " (no slots)";
+        QTest::newRow(QByteArray("absent").append(suffix).constData())
+            << QVariant() << QVariant() << true << true << withSlots;
+        QTest::newRow(QByteArray("both hidden").append(suffix).constData())
+            << QVariant(false) << QVariant(false) << false << false << withSlots;
+        QTest::newRow(QByteArray("tool bars hidden").append(suffix).constData())
+            << QVariant(false) << QVariant(true) << false << true << withSlots;
+    }
 }
 
 void TestLiveViewSettings::storedBars()
@@ -148,7 +155,12 @@ void TestLiveViewSettings::storedBars()
     QFETCH(QVariant, pictureBar);
     QFETCH(bool, toolBarsShown);
     QFETCH(bool, pictureBarShown);
+    QFETCH(bool, withSlots);
 
+    if (!withSlots) {
+        m_context.reset(new orvanetest::FakeLiveViewContext);
+        m_settings.reset(new LiveViewSettings(*m_context));
+    }
     if (toolBars.isValid())
         setWindowValue(tq::kShowToolBars, toolBars);
     if (pictureBar.isValid())
@@ -158,11 +170,19 @@ void TestLiveViewSettings::storedBars()
 
     m_settings->readSettings();
     m_settings->restoreBars();
-    QCOMPARE(m_context->state().toolBarsShown, toolBarsShown);
-    QCOMPARE(m_context->state().pictureBarShown, pictureBarShown);
-    const auto text = [](bool value) { return QString(value ? "true" : "false"); };
-    QCOMPARE(m_context->calls(), QStringList({ "showToolBars(" + text(toolBarsShown) + ")",
-                                               "showPictureBar(" + text(pictureBarShown) + ")" }));
+    if (withSlots) {
+        // The bars' slots show or hide the bars and keep the state: they get
+        // the state as it was, so that they see the change.
+        QCOMPARE(m_context->state().toolBarsShown, !toolBarsShown);
+        QCOMPARE(m_context->state().pictureBarShown, !pictureBarShown);
+        const auto text = [](bool value) { return QString(value ? "true" : "false"); };
+        QCOMPARE(m_context->calls(), QStringList({ "showToolBars(" + text(toolBarsShown) + ")",
+                                                   "showPictureBar(" + text(pictureBarShown) + ")" }));
+    } else {
+        QCOMPARE(m_context->state().toolBarsShown, toolBarsShown);
+        QCOMPARE(m_context->state().pictureBarShown, pictureBarShown);
+        QVERIFY(m_context->calls().isEmpty());
+    }
 }
 
 void TestLiveViewSettings::restoreGeometry_data()

@@ -11,6 +11,7 @@
 #include "guiwidgets/StatusBar.h"
 #include "sim/SimJournal.h"
 #include "sim/SimNetwork.h"
+#include "support/FakePrimaryScreen.h"
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
 #include "support/WindowSettings.h"
@@ -133,6 +134,8 @@ private:
     void setUpStyleSheets();
 
     OrvaneUsers m_users;
+    // A screen on which every fixed layout size fits.
+    tq::FakePrimaryScreen m_screen;
     tq::NodeViewPtr m_nodes;
     tq::NodeViewPtr m_used;
     tq::NodeViewPtr m_environment;
@@ -148,6 +151,8 @@ void TestOrvaneWindow::initTestCase()
 
 void TestOrvaneWindow::init()
 {
+    tq::PrimaryScreen::setInstance(&m_screen);
+    m_screen.setSize(QSize(1920, 1200));
     tq::ApplSettings().clear();
     tq::NodeDB::getDB()->clear();
     for (const QString& id : cameraIds(1, 20))
@@ -170,6 +175,7 @@ void TestOrvaneWindow::init()
 
 void TestOrvaneWindow::cleanup()
 {
+    tq::PrimaryScreen::setInstance(nullptr);
     tq::ExportContainer::get()->setCount(0);
     QList<QPointer<OrvaneWindow>> windows;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -312,6 +318,8 @@ void TestOrvaneWindow::nodeLists()
 
 void TestOrvaneWindow::geometryRoundTrip()
 {
+    // The free size: the window keeps the size it is given.
+    setWindowValue(tq::kLayoutSize, 10);
     OrvaneWindow* window = createWindow();
     QVERIFY(window->initWindow(false));
     window->setGeometry(QRect(120, 90, 700, 520));
@@ -666,6 +674,7 @@ void TestOrvaneWindow::screenshot()
     QVERIFY(QFile::copy(shipped, folder + "/Orvane.css"));
     writeArray(tq::kArrayUsedNodes, cameraIds(1, 4));
     writeArray(tq::kArrayMainNodes, cameraIds(1, 4));
+    setWindowValue(tq::kLayoutSize, 10);
 
     OrvaneWindow* window = createWindow();
     QVERIFY(window->initWindow(false));

@@ -1,0 +1,96 @@
+#include "support/LiveWindowFixture.h"
+
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/MenuHandler.h"
+#include "devicestore/IPDeviceNode.h"
+#include "devicestore/NodeDB.h"
+#include "windows/OrvaneWindow.h"
+
+#include <QCoreApplication>
+
+#include <boost/make_shared.hpp>
+
+namespace orvanetest {
+
+LiveWindowFixture::LiveWindowFixture()
+{
+    m_users.setUserID(tq::EUserID(3));
+    tq::PrimaryScreen::setInstance(&m_screen);
+}
+
+LiveWindowFixture::~LiveWindowFixture()
+{
+    deleteWindow();
+    tq::PrimaryScreen::setInstance(nullptr);
+}
+
+void LiveWindowFixture::reset()
+{
+    deleteWindow();
+    m_screen.setSize(QSize(1920, 1200));
+    tq::ApplSettings().clear();
+    tq::NodeDB::getDB()->clear();
+    for (const QString& id : cameraIds(1, 20))
+        tq::NodeDB::getDB()->insertNode(boost::make_shared<tq::IPDeviceNode>(id));
+    m_nodes.reset(new tq::NodeView(QStringLiteral("Nodes")));
+    m_used.reset(new tq::NodeView(QStringLiteral("UsedNodes")));
+    m_environment.reset(new tq::NodeView(QStringLiteral("Environment")));
+    m_environments.clear();
+    m_environments.insert(QStringLiteral("default"), m_environment);
+    tq::MenuHandler::sUserLevel = 0;
+    tq::MenuHandler::sStyleSheetName.clear();
+    tq::MenuHandler::sStyleSheetString.clear();
+    tq::MenuHandler::sStyleSheets.clear();
+}
+
+OrvaneWindow* LiveWindowFixture::createWindow()
+{
+    deleteWindow();
+    m_window = new OrvaneWindow(&m_users, m_nodes, m_used, m_environment, &m_environments, nullptr);
+    m_window->initWindow(false);
+    return m_window;
+}
+
+OrvaneWindow* LiveWindowFixture::window() const
+{
+    return m_window;
+}
+
+void LiveWindowFixture::deleteWindow()
+{
+    delete m_window.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+tq::FakePrimaryScreen& LiveWindowFixture::screen()
+{
+    return m_screen;
+}
+
+QString LiveWindowFixture::cameraId(int number)
+{
+    return QStringLiteral("cam-%1").arg(number, 2, 10, QLatin1Char('0'));
+}
+
+QStringList LiveWindowFixture::cameraIds(int first, int count)
+{
+    QStringList ids;
+    for (int i = 0; i < count; ++i)
+        ids.append(cameraId(first + i));
+    return ids;
+}
+
+void LiveWindowFixture::writeCameras(const char* arrayKey, const QStringList& ids)
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupOrvane);
+    settings.beginWriteArray(arrayKey, ids.size());
+    for (int i = 0; i < ids.size(); ++i) {
+        settings.setArrayIndex(i);
+        settings.setValue(tq::kNodeID, ids.at(i));
+    }
+    settings.endArray();
+}
+
+} // namespace orvanetest

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/OrvaneUsers.h"
+#include "devicestore/NodeView.h"
+#include "support/FakePrimaryScreen.h"
+
+#include <QMap>
+#include <QPointer>
+#include <QStringList>
+
+class OrvaneWindow;
+
+namespace orvanetest {
+
+// A live-view window as the application makes it, over twenty cameras of
+// the device store ("cam-01" to "cam-20"; none is simulated), logged on as
+// the Administrator, on a primary screen on which every fixed layout size
+// fits (screen()). Each test starts from empty settings (reset()); the
+// fixture deletes the window it made.
+class LiveWindowFixture
+{
+public:
+    LiveWindowFixture();
+    ~LiveWindowFixture();
+
+    // Empty settings and device store, the twenty cameras, the screen back
+    // to 1920 x 1200, the menu handler's shared state as at start.
+    void reset();
+    // A new window through its second stage (the window of before is
+    // deleted first, writing its settings).
+    OrvaneWindow* createWindow();
+    OrvaneWindow* window() const;
+    // Deletes the window: it writes its settings.
+    void deleteWindow();
+
+    tq::FakePrimaryScreen& screen();
+
+    static QString cameraId(int number);
+    static QStringList cameraIds(int first, int count);
+    // Stores a camera list of the window (kArrayUsedNodes, kArrayMainNodes).
+    static void writeCameras(const char* arrayKey, const QStringList& ids);
+
+private:
+    OrvaneUsers m_users;
+    tq::FakePrimaryScreen m_screen;
+    tq::NodeViewPtr m_nodes;
+    tq::NodeViewPtr m_used;
+    tq::NodeViewPtr m_environment;
+    QMap<QString, tq::NodeViewPtr> m_environments;
+    QPointer<OrvaneWindow> m_window;
+};
+
+} // namespace orvanetest

@@ -1,0 +1,508 @@
+#include "support/TestEnvironment.h"
+
+#include "appblocks/ApplActionIds.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/LayoutViewer.h"
+#include "appblocks/ToolBarDefaults.h"
+#include "support/FakeLiveViewContext.h"
+#include "support/LiveWindowFixture.h"
+#include "support/LogCapture.h"
+#include "support/WindowSettings.h"
+#include "windows/LiveViewLayouts.h"
+#include "windows/OrvaneWindow.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+using orvanetest::LiveWindowFixture;
+using orvanetest::setWindowValue;
+using orvanetest::windowValue;
+
+namespace {
+
+const QString kDefaultView = QStringLiteral("Default View");
+const QString kMiniViewer = QStringLiteral("Mini Viewer");
+const QString kOverview = QStringLiteral("Camera Overview");
+
+constexpr Qt::WindowStates kStates = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+
+// The layout-size actions 53 to 58 that are checked.
+QList<int> checkedSizeActions(const OrvaneWindow& window)
+{
+    QList<int> checked;
+    for (int action = 53; action <= 58; ++action) {
+        if (window.actionChecked(action))
+            checked.append(action);
+    }
+    return checked;
+}
+
+} // namespace
+
+// The live-view window's views, layout sizes, window states and bars,
+// driven through the real window as a user drives them.
+class TestLiveViewLayouts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void sizeActions_data();
+    void sizeActions();
+    void nativeSizeWithoutFrame();
+    void tooLargeForTheScreenMaximises();
+    void handResizeGivesTheFreeSize();
+    void toggleViews();
+    void unknownView();
+    void overviewActions();
+    void miniViewerGeometryKeptApart();
+    void storedViewSurvives_data();
+    void storedViewSurvives();
+    void fullScreenAndMaxScreen();
+    void minimisingSlowsTheStreams();
+    void miniViewerOnlyShows();
+    void hidingToolBars_data();
+    void hidingToolBars();
+    void toolBarsOfTheViews();
+    void pictureBar();
+    void switchAsksTheLaterWork_data();
+    void switchAsksTheLaterWork();
+
+private:
+    OrvaneWindow* shownWindow();
+
+    LiveWindowFixture m_fixture;
+};
+
+void TestLiveViewLayouts::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestLiveViewLayouts::init()
+{
+    m_fixture.reset();
+    LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, LiveWindowFixture::cameraIds(1, 4));
+    LiveWindowFixture::writeCameras(tq::kArrayMainNodes, LiveWindowFixture::cameraIds(1, 4));
+}
+
+void TestLiveViewLayouts::cleanupTestCase()
+{
+    m_fixture.deleteWindow();
+}
+
+OrvaneWindow* TestLiveViewLayouts::shownWindow()
+{
+    OrvaneWindow* window = m_fixture.createWindow();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    QCoreApplication::processEvents();
+    return window;
+}
+
+void TestLiveViewLayouts::sizeActions_data()
+{
+    QTest::addColumn<int>("startSize");
+    QTest::addColumn<bool>("startPanorama");
+    QTest::addColumn<QList<int>>("actions");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("panorama");
+    QTest::addColumn<QList<int>>("checked");
+
+    QTest::newRow("800") << 0 << false << QList<int>{ 54 } << 1 << false << QList<int>{ 54 };
+    QTest::newRow("800 with the row") << 0 << false << QList<int>{ 58, 54 } << 5 << true << QList<int>{ 54, 58 };
+    QTest::newRow("then the column") << 0 << false << QList<int>{ 58, 54, 58 } << 1 << false << QList<int>{ 54 };
+    QTest::newRow("1280 with the row") << 2 << false << QList<int>{ 58, 56 } << 7 << true << QList<int>{ 56, 58 };
+    QTest::newRow("row at the free size") << 10 << false << QList<int>{ 58 } << 10 << true << QList<int>{ 58 };
+    QTest::newRow("column at the free size") << 10 << true << QList<int>{ 58 } << 10 << false << QList<int>{};
+}
+
+void TestLiveViewLayouts::sizeActions()
+{
+    QFETCH(int, startSize);
+    QFETCH(bool, startPanorama);
+    QFETCH(QList<int>, actions);
+    QFETCH(int, size);
+    QFETCH(bool, panorama);
+    QFETCH(QList<int>, checked);
+
+    setWindowValue(tq::kLayoutSize, startSize);
+    setWindowValue(tq::kPanoramaLayout, startPanorama);
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    for (const int action : actions)
+        window->getAction(action)->trigger();
+    QCOMPARE(window->layoutSize(), size);
+    QCOMPARE(window->state().panoramaLayout, panorama);
+    QCOMPARE(checkedSizeActions(*window), checked);
+    // Every size action stores the settings at once.
+    QCOMPARE(windowValue(tq::kLayoutSize).toInt(), size);
+    QCOMPARE(windowValue(tq::kPanoramaLayout).toBool(), panorama);
+    if (size <= 7)
+        QCOMPARE(window->size(), window->getWindowSize(window->layoutViewer()->sizeHint(kDefaultView, false)));
+}
+
+// Without a frame from the main image there is no native size: the action
+// changes nothing (an empty frame would give negative small images).
+void TestLiveViewLayouts::nativeSizeWithoutFrame()
+{
+    setWindowValue(tq::kLayoutSize, 1);
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    const QSize before = window->size();
+    window->getAction(tq::kActionLayoutNative)->trigger();
+    QCOMPARE(window->layoutSize(), 1);
+    QCOMPARE(checkedSizeActions(*window), QList<int>{ 54 });
+    QCOMPARE(window->size(), before);
+}
+
+void TestLiveViewLayouts::tooLargeForTheScreenMaximises()
+{
+    // 640 fits on this screen with the tool bars, 800 does not.
+    m_fixture.screen().setSize(QSize(1280, 800));
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    window->getAction(53)->trigger();
+    QVERIFY(!window->isMaximized());
+    QCOMPARE(window->size(), window->getWindowSize(window->layoutViewer()->sizeHint(kDefaultView, false)));
+
+    window->getAction(54)->trigger();
+    QTRY_VERIFY(window->isMaximized());
+    QCOMPARE(window->layoutSize(), 1);
+    QVERIFY(window->actionChecked(tq::kActionMaxScreen));
+
+    // A size that fits returns the window to normal first.
+    window->getAction(53)->trigger();
+    QTRY_VERIFY(!window->isMaximized());
+    QCOMPARE(window->layoutSize(), 0);
+    QVERIFY(!window->actionChecked(tq::kActionMaxScreen));
+    QCOMPARE(window->size(), window->getWindowSize(window->layoutViewer()->sizeHint(kDefaultView, false)));
+}
+
+void TestLiveViewLayouts::handResizeGivesTheFreeSize()
+{
+    setWindowValue(tq::kLayoutSize, 1);
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    window->getAction(54)->trigger();
+    QCOMPARE(window->layoutSize(), 1);
+
+    window->resize(window->width() - 150, window->height() - 100);
+    QTRY_COMPARE(window->layoutSize(), 10);
+    QVERIFY(checkedSizeActions(*window).isEmpty());
+    m_fixture.deleteWindow();
+    QCOMPARE(windowValue(tq::kLayoutSize).toInt(), 10);
+}
+
+void TestLiveViewLayouts::toggleViews()
+{
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    QCOMPARE(window->currentView(), 0);
+    QVERIFY(window->switchLayout(QString()));
+    QCOMPARE(window->currentView(), 2);
+    QCOMPARE(window->layoutViewer()->layoutName(), kOverview);
+    QVERIFY(window->switchLayout(QString()));
+    QCOMPARE(window->currentView(), 0);
+    QCOMPARE(window->layoutViewer()->layoutName(), kDefaultView);
+
+    // The mini viewer goes back to the view before it.
+    for (const int before : { 2, 0 }) {
+        QVERIFY(window->switchLayout(QString::fromLatin1(OrvaneWindow::sViewNames[before])));
+        window->miniViewer(true);
+        QCOMPARE(window->currentView(), 1);
+        QVERIFY(window->actionChecked(tq::kActionMiniViewer));
+        QVERIFY(window->switchLayout(QString()));
+        QCOMPARE(window->currentView(), before);
+    }
+}
+
+void TestLiveViewLayouts::unknownView()
+{
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    QVERIFY(!window->switchLayout(QStringLiteral("Hall")));
+    QCOMPARE(window->currentView(), 0);
+    QCOMPARE(window->layoutViewer()->layoutName(), kDefaultView);
+}
+
+void TestLiveViewLayouts::overviewActions()
+{
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    window->setActionChecked(tq::kActionSequencer, true, true);
+    window->setActionChecked(tq::kActionPlayer, true, true);
+
+    // Organisation mode: the overview to choose cameras.
+    window->getAction(tq::kActionOverview)->trigger();
+    QCOMPARE(window->currentView(), 2);
+    QVERIFY(window->state().orgaMode);
+    QVERIFY(!window->actionChecked(tq::kActionSequencer));
+    QVERIFY(!window->actionChecked(tq::kActionPlayer));
+    QVERIFY(window->actionChecked(tq::kActionOverview));
+
+    // The overview without organisation mode, as the user switches it.
+    window->getAction(tq::kActionOrgaMode)->trigger();
+    QCOMPARE(window->currentView(), 2);
+    QVERIFY(!window->state().orgaMode);
+    QVERIFY(window->actionChecked(tq::kActionOrgaMode));
+
+    // Leaving the overview unchecks 75 and 87.
+    QVERIFY(window->switchLayout(kDefaultView));
+    QCOMPARE(window->currentView(), 0);
+    QVERIFY(!window->actionChecked(tq::kActionOrgaMode));
+    QVERIFY(!window->actionChecked(tq::kActionOverview));
+}
+
+void TestLiveViewLayouts::miniViewerGeometryKeptApart()
+{
+    setWindowValue(tq::kLayoutSize, 10);
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    window->setGeometry(QRect(100, 80, 900, 700));
+    QTRY_COMPARE(window->size(), QSize(900, 700));
+
+    // The mini viewer without a geometry of its own takes its default size.
+    window->getAction(tq::kActionMiniViewer)->trigger();
+    QCOMPARE(window->currentView(), 1);
+    QCOMPARE(window->minimumSize(), QSize(320, 180));
+    QCOMPARE(window->size(), window->getWindowSize(QSize(400, 324)));
+    window->setGeometry(QRect(300, 200, 420, 350));
+    QTRY_COMPARE(window->size(), QSize(420, 350));
+
+    // Back: the window's own geometry.
+    window->getAction(tq::kActionMiniViewer)->trigger();
+    QCOMPARE(window->currentView(), 0);
+    QTRY_COMPARE(window->geometry().size(), QSize(900, 700));
+
+    // Each is stored apart and comes back.
+    m_fixture.deleteWindow();
+    window = m_fixture.createWindow();
+    QCOMPARE(window->size(), QSize(900, 700));
+    window->miniViewer(true);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->miniViewer(false);
+    window->miniViewer(true);
+    QTRY_COMPARE(window->size(), QSize(420, 350));
+}
+
+void TestLiveViewLayouts::storedViewSurvives_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::newRow("Default View") << 0;
+    QTest::newRow("Mini Viewer") << 1;
+    QTest::newRow("Camera Overview") << 2;
+}
+
+void TestLiveViewLayouts::storedViewSurvives()
+{
+    QFETCH(int, view);
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    if (view == 1)
+        window->miniViewer(true);
+    else
+        window->switchLayout(QString::fromLatin1(OrvaneWindow::sViewNames[view]));
+    QCOMPARE(window->currentView(), view);
+
+    // Two starts: each one restores the view and writes it back as it is.
+    for (int start = 0; start < 2; ++start) {
+        m_fixture.deleteWindow();
+        QCOMPARE(windowValue(tq::kLayoutView).toInt(), view);
+        window = m_fixture.createWindow();
+        QCOMPARE(window->currentView(), view);
+        QCOMPARE(window->layoutViewer()->layoutName(), QString::fromLatin1(OrvaneWindow::sViewNames[view]));
+        QCOMPARE(window->actionChecked(tq::kActionMiniViewer), view == 1);
+    }
+}
+
+void TestLiveViewLayouts::fullScreenAndMaxScreen()
+{
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    orvanetest::LogCapture log(1);
+
+    window->fullScreen();
+    QCOMPARE(window->windowState() & kStates, Qt::WindowStates(Qt::WindowFullScreen));
+    QVERIFY(window->actionChecked(tq::kActionFullScreen));
+    QVERIFY(!window->actionChecked(tq::kActionMaxScreen));
+    QVERIFY(window->menuBar()->isHidden());
+    QVERIFY(window->statusBar()->isHidden());
+    QVERIFY(log.contains("OrvaneWindow::setFullScreen, set full screen mode!"));
+
+    // From full screen to maximised: menu and status bar again.
+    window->maxScreen();
+    QCOMPARE(window->windowState() & kStates, Qt::WindowStates(Qt::WindowMaximized));
+    QVERIFY(window->actionChecked(tq::kActionMaxScreen));
+    QVERIFY(!window->actionChecked(tq::kActionFullScreen));
+    QVERIFY(!window->menuBar()->isHidden());
+    QVERIFY(!window->statusBar()->isHidden());
+    QVERIFY(log.contains("OrvaneWindow::setFullScreen, set max screen mode!"));
+
+    // Full screen twice returns to the normal window.
+    window->fullScreen();
+    window->fullScreen();
+    QCOMPARE(window->windowState() & kStates, Qt::WindowStates());
+    QVERIFY(!window->actionChecked(tq::kActionMaxScreen));
+    QVERIFY(!window->actionChecked(tq::kActionFullScreen));
+    QVERIFY(!window->menuBar()->isHidden());
+
+    // A change of state the user makes goes the same way.
+    window->showFullScreen();
+    QTRY_VERIFY(window->actionChecked(tq::kActionFullScreen));
+    QVERIFY(window->menuBar()->isHidden());
+    window->showNormal();
+    QTRY_VERIFY(!window->actionChecked(tq::kActionFullScreen));
+    QVERIFY(!window->menuBar()->isHidden());
+}
+
+void TestLiveViewLayouts::minimisingSlowsTheStreams()
+{
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    orvanetest::LogCapture log(1);
+    window->showMinimized();
+    QTRY_VERIFY(window->windowState() & Qt::WindowMinimized);
+    QVERIFY(log.contains("OrvaneWindow::setFullScreen, minimize/maximize, slow down/speed up live streams!"));
+}
+
+// In the mini viewer maximising and full screen only show the window: the
+// bars and actions stay as they are.
+void TestLiveViewLayouts::miniViewerOnlyShows()
+{
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    window->miniViewer(true);
+    window->fullScreen();
+    QVERIFY(!window->actionChecked(tq::kActionFullScreen));
+    QVERIFY(!window->menuBar()->isHidden());
+    QVERIFY(window->isVisible());
+}
+
+void TestLiveViewLayouts::hidingToolBars_data()
+{
+    QTest::addColumn<int>("context");
+    QTest::addColumn<int>("contextAfter");
+    QTest::newRow("player") << 1 << 1;
+    QTest::newRow("image") << 3 << 0;
+    QTest::newRow("main") << 0 << 0;
+}
+
+void TestLiveViewLayouts::hidingToolBars()
+{
+    QFETCH(int, context);
+    QFETCH(int, contextAfter);
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    window->setToolBarContext(context);
+    for (const EApplAction action : { 115, 116, 118, 199, 205, 209 })
+        window->setActionEnabled(action, true);
+    window->setActionChecked(115, true, true);
+
+    window->getAction(tq::kActionToolBars)->trigger();
+    QVERIFY(!window->toolBarsShown());
+    QVERIFY(!window->actionChecked(tq::kActionToolBars));
+    QCOMPARE(window->viewRecord(0).context, contextAfter);
+    for (QToolBar* bar : window->toolBars())
+        QVERIFY2(bar->isHidden(), qPrintable(bar->objectName()));
+    for (const EApplAction action : { 115, 116, 118, 199, 205, 209 })
+        QVERIFY2(!window->actionEnabled(action), qPrintable(QString::number(action)));
+    QVERIFY(!window->actionChecked(115));
+
+    // Stored as hidden, and hidden at the next start.
+    m_fixture.deleteWindow();
+    QCOMPARE(windowValue(tq::kShowToolBars).toBool(), false);
+    window = m_fixture.createWindow();
+    QVERIFY(!window->toolBarsShown());
+    for (QToolBar* bar : window->toolBars())
+        QVERIFY2(bar->isHidden(), qPrintable(bar->objectName()));
+}
+
+void TestLiveViewLayouts::toolBarsOfTheViews()
+{
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    const auto shown = [window](const QString& id) { return !window->toolBar(id)->isHidden(); };
+    QVERIFY(shown(tq::kToolbarNorth));
+    QVERIFY(shown(tq::sEasyToolBars[0].id));
+    QVERIFY(!shown(tq::kToolbarMini));
+    for (int i = 1; i < tq::kToolBarContexts; ++i)
+        QVERIFY(!shown(tq::sEasyToolBars[i].id));
+
+    window->miniViewer(true);
+    QVERIFY(shown(tq::kToolbarMini));
+    QVERIFY(!shown(tq::kToolbarNorth));
+    QVERIFY(!shown(tq::sEasyToolBars[0].id));
+
+    window->miniViewer(false);
+    QVERIFY(!shown(tq::kToolbarMini));
+    QVERIFY(shown(tq::kToolbarNorth));
+    QVERIFY(shown(tq::sEasyToolBars[0].id));
+}
+
+void TestLiveViewLayouts::pictureBar()
+{
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    window->getAction(53)->trigger();
+    QCOMPARE(window->layoutViewer()->sizeHint(kDefaultView, false), QSize(800, 528));
+    QVERIFY(window->actionChecked(tq::kActionPictureBar));
+
+    window->getAction(tq::kActionPictureBar)->trigger();
+    QVERIFY(!window->pictureBarShown());
+    QVERIFY(!window->actionChecked(tq::kActionPictureBar));
+    QCOMPARE(window->layoutViewer()->sizeHint(kDefaultView, false), QSize(640, 528));
+    QCOMPARE(window->size(), window->getWindowSize(QSize(640, 528)));
+
+    m_fixture.deleteWindow();
+    QCOMPARE(windowValue(tq::kShowPictureBar).toBool(), false);
+    window = m_fixture.createWindow();
+    QVERIFY(!window->pictureBarShown());
+    QVERIFY(!window->actionChecked(tq::kActionPictureBar));
+}
+
+void TestLiveViewLayouts::switchAsksTheLaterWork_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("calls");
+
+    QTest::newRow("Camera Overview") << kOverview
+                                     << QStringList{ "setToolBarContext(0)",
+                                                     "fillCameraOverview()",
+                                                     "enableSessions(false)",
+                                                     "retrieveNodes(cam-01 cam-02 cam-03,false)",
+                                                     "connectAudioActions()",
+                                                     "startViewing(true,true)" };
+    QTest::newRow("Mini Viewer") << kMiniViewer
+                                 << QStringList{ "setToolBarContext(0)", "setMainNode(cam-02,true,false)",
+                                                 "startViewing(true,true)" };
+    QTest::newRow("Default View") << kDefaultView
+                                  << QStringList{ "setMainNode(cam-02,true,false)", "startViewing(true,true)" };
+}
+
+// The layouts family alone: what it asks of the work of later families.
+void TestLiveViewLayouts::switchAsksTheLaterWork()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, calls);
+    orvanetest::FakeLiveViewContext context;
+    LiveViewLayouts layouts(context);
+    context.state().views[0].nodes = QStringList{ "cam-02", "cam-03" };
+    context.state().views[1].nodes = QStringList{ "cam-02" };
+    context.state().views[2].nodes = QStringList{ "cam-01", "cam-02", "cam-03" };
+    context.state().currentView = name == kDefaultView ? 2 : 0;
+
+    QVERIFY(layouts.switchLayout(name, false));
+    QCOMPARE(context.calls(), calls);
+    QCOMPARE(context.state().currentView, name == kDefaultView ? 0 : name == kMiniViewer ? 1 : 2);
+}
+
+ORVANE_TEST_MAIN(TestLiveViewLayouts)
+#include "tst_liveviewlayouts.moc"

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <Qt>
+
+class LiveViewContext;
+class QAction;
+class QMainWindow;
+
+namespace tq {
+class VideoElement;
+} // namespace tq
+
+// The three built-in views of the live-view window and their layout sizes:
+// switching between the Default View, the Mini Viewer and the Camera
+// Overview, the layout-size actions (53 to 61), the pixel geometry of the
+// Default View and the arrangement of the Camera Overview per size
+// (LiveViewGeometry), and how the window's size follows the layout size.
+//
+// The views' layouts are empty named layouts of the window's layout viewer
+// until the live layout's elements are built into them; the Default View's
+// layout is given the size of its geometry, so that the window size
+// follows the layout size either way.
+class LiveViewLayouts
+{
+public:
+    explicit LiveViewLayouts(LiveViewContext& context);
+
+    // Creates the three views' layouts in the layout viewer and shows the
+    // Default View.
+    void createLayouts();
+
+    // Shows the view of that name (empty: toggles between the Default View
+    // and the Camera Overview, and from the Mini Viewer back to the view
+    // before it); orga: the overview is opened to choose cameras. False for
+    // an unknown name.
+    bool switchLayout(const QString& name, bool orga);
+    // The Camera Overview (true) or the Default View.
+    void switchLayout(bool overview);
+    void orgaLayout(bool on);
+    void miniViewer(bool on);
+
+    // The slot of the size actions: the action's data is its number.
+    void setLayoutSize(const QAction* action);
+    void selectLayoutSize(int action);
+    void applyLayoutSize(int size);
+    // Checks the size actions (53 to 58) for a layout size.
+    void checkLayoutSizeActions(int size);
+    void layoutGeometry(int size);
+    void arrangeCameraOverview(int size);
+    // How many of the elements the layout viewer shows.
+    int shownElementCount(const QList<tq::VideoElement*>& elements) const;
+
+    // The window size for a layout size: the layout and the visible tool
+    // bars, menu bar and status bar.
+    QSize getWindowSize(const QSize& layout) const;
+    // Fits the window to the layout size (maximised when it does not fit on
+    // the primary screen; the free size and the mini viewer keep theirs).
+    void setWindowSize();
+    // After every resize: lays the current view out again, and takes the
+    // free size (10) when the user resized the window away from its size.
+    void autoAdjustLayout();
+
+private:
+    QMainWindow* window() const;
+    // 8 while the window is maximised or full screen, else the layout size.
+    int shownSize() const;
+    bool chooseView(const QString& name, int* view);
+    void enterDefaultView();
+    void enterCameraOverview();
+    void placeShownElements(const QList<tq::VideoElement*>& elements, const QRect& area, Qt::Alignment alignment,
+                            int left, int top, int right, int bottom, int columnSpacing, int rowSpacing);
+    void placeCheckBoxes(int count, bool show);
+    void swapGeometry(const QSize& minimum, bool unlimited);
+
+    LiveViewContext& m_context;
+};

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "basis/TqTypes.h"
+
+#include <QByteArray>
+#include <QSet>
+#include <QString>
+#include <QTimer>
+
+class LiveViewContext;
+class QMainWindow;
+class QObject;
+
+// The live view's menus, tool bars and actions: the menu records of the
+// window (it builds its menus itself, without the base's), the seven
+// context tool bars, the tool-button menus, the wiring of the window's
+// widgets to its slots, the baseline of which actions are enabled for the
+// current view and main camera, the texts and tool tips of actions and
+// on-screen elements, the window title and the tool-bar context switch.
+//
+// The window's slots that later work builds are wired as they appear: a
+// row whose slot the window does not have yet stays unconnected, with one
+// level-2 line naming the slot.
+class LiveViewMenus
+{
+public:
+    // The tool tips of the Default View's header and footer elements.
+    struct MainToolTips
+    {
+        QString recordingState;
+        QString cameraTime;
+        QString frameRate;
+        QString footerLeft;
+        QString footerCentre;
+        QString footerRight;
+        QString frameTimeEditor;
+        QString recordingTarget;
+        QString bandwidth;
+        QString controlMode;
+    };
+
+    explicit LiveViewMenus(LiveViewContext& context);
+
+    void setupMenus();
+    // After the base's tool bars: the seven context tool bars.
+    void setupToolBars();
+    // After the base's addToolBars: the tool-button menus and the player.
+    void addToolBars();
+    // After the base's connectActions.
+    void connectActions();
+    // After the base's enableActions: the baseline.
+    void enableActions();
+
+    void setActionTexts();
+    // toggle: the user switched the tool tips (fromAction: with action 74,
+    // whose check mark is the new setting), else the stored setting is
+    // inverted; then every action gets its tool tip and status tip.
+    void setActionToolTips(bool toggle, bool fromAction);
+    void setControlTexts();
+    // In the Default View: the tool tips of its header and footer.
+    void setMainToolTips();
+    MainToolTips mainToolTips() const;
+    // The texts for the player (recorded images) or the live image.
+    static MainToolTips mainToolTips(bool player);
+    // "Orvane", and for the contexts 1 to 6 the context's action.
+    void updateWindowTitle(int context);
+    static QString windowTitle(int context);
+
+    // Leaves the current view's tool-bar context and enters another.
+    void setToolBarContext(int context);
+
+    // Shows the window's tool bars as its state has them: the main or mini
+    // viewer's bars and the current context's bar while the tool bars are
+    // shown, none while they are hidden.
+    void showToolBarsOfState();
+    // The Default View's time display runs.
+    bool timeDisplayRunning() const;
+
+private:
+    QMainWindow* window() const;
+    bool windowHasSlot(const char* signature) const;
+    // The slot when the window has it; else null, logged once.
+    const char* presentSlot(const char* signature);
+    void connectSignal(QObject* sender, const char* signal, const char* slot, bool direct);
+    void connectVideoElements();
+    void setBaseline();
+    bool mainIsTarnPano();
+    void leaveToolBarContext(int context);
+    void resetStatusDisplays();
+
+    LiveViewContext& m_context;
+    QSet<QByteArray> m_missingSlots;
+    MainToolTips m_mainToolTips;
+    // The time display of the Default View (500 ms).
+    QTimer m_timeDisplay;
+    bool m_memoryButtonsWired = false;
+};

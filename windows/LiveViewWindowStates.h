@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+class LiveViewContext;
+class QMainWindow;
+
+// The live-view window's states (normal, maximised, full screen,
+// minimised) and its bars: the main and context tool bars, the mini
+// viewer's tool bar, the picture bar (the Default View's small images) and
+// the one-to-one limit of the images' scale.
+//
+// Every change of the window state, the user's and the window's own, ends
+// in setFullScreen, which lays the current view out for it, switches the
+// menu and status bars and the actions 64 (maximised) and 88 (full
+// screen), and slows the live streams down while minimised.
+class LiveViewWindowStates
+{
+public:
+    explicit LiveViewWindowStates(LiveViewContext& context);
+
+    // newState: the state to take; oldState: the one before.
+    void setFullScreen(Qt::WindowStates newState, Qt::WindowStates oldState);
+    // Maximised from normal or full screen; back to normal from maximised.
+    void maxScreen();
+    // Full screen from normal or maximised; back to normal from full screen.
+    void fullScreen();
+
+    void showToolBars(bool show);
+    void showMiniBar(bool show);
+    void showPictureBar(bool show);
+    void setScaleLimit(bool limit);
+
+private:
+    QMainWindow* window() const;
+    bool layoutView() const;
+    // Shows the main tool bars, or the mini viewer's, and the context bar of
+    // the current view.
+    void showMainToolBars(bool mini);
+    void hideAllToolBars();
+    void setWindowState(Qt::WindowStates state);
+    void setBarsShown(bool shown);
+    void checkStateActions(bool maximized, bool fullScreen);
+
+    LiveViewContext& m_context;
+};
