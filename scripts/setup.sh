@@ -1,5 +1,6 @@
 # Shared by scripts/run and scripts/test: installs the Debian packages that
 # are missing and builds the project into $BUILD_DIR. Sourced, not run.
+# ORVANE_BUILD_JOBS sets the number of build jobs (default: all processors).
 
 ROOT_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 PACKAGE_LIST="$ROOT_DIR/scripts/debian-packages.txt"
@@ -25,10 +26,35 @@ install_missing_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+build_jobs() {
+    echo "${ORVANE_BUILD_JOBS:-$(nproc 2>/dev/null || echo 2)}"
+}
+
+# build_project <build type> [cmake options...]: everything, with its output.
 build_project() {
     local build_type=$1
-    local jobs
-    jobs=$(nproc 2>/dev/null || echo 2)
-    cmake -S "$ROOT_DIR" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
-    cmake --build "$BUILD_DIR" -j "$jobs"
+    shift
+    cmake -S "$ROOT_DIR" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="$build_type" "$@" >/dev/null
+    cmake --build "$BUILD_DIR" -j "$(build_jobs)"
+}
+
+# build_program <build type>: the program alone (no tests, no benchmarks),
+# quietly; the build's output is shown only when the build fails. The tree
+# is configured once; later builds re-run CMake only when it changed.
+build_program() {
+    local build_type=$1
+    local output="$BUILD_DIR/build-output.log"
+    mkdir -p "$BUILD_DIR"
+    if ! {
+        if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
+            echo "Building Orvane in $BUILD_DIR (the first build takes a few minutes)..." >&2
+            cmake -S "$ROOT_DIR" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="$build_type" \
+                -DBUILD_TESTING=OFF -DORVANE_BUILD_BENCHMARKS=OFF
+        fi &&
+        cmake --build "$BUILD_DIR" --target orvane -j "$(build_jobs)"
+    } >"$output" 2>&1; then
+        cat "$output" >&2
+        echo "scripts: the build failed (its output is above and in $output)" >&2
+        return 1
+    fi
 }
