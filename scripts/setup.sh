@@ -6,14 +6,22 @@ ROOT_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 PACKAGE_LIST="$ROOT_DIR/scripts/debian-packages.txt"
 
 install_missing_packages() {
-    local missing=()
+    local wanted=()
     local package
     while read -r package; do
         case "$package" in ''|'#'*) continue ;; esac
-        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        wanted+=("$package")
+    done < "$PACKAGE_LIST"
+    # One query for all of them: a query per package costs seconds.
+    local installed
+    installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${wanted[@]}" 2>/dev/null \
+        | awk '/ install ok installed$/ { print $1 }')
+    local missing=()
+    for package in "${wanted[@]}"; do
+        if ! grep -qx -- "$package" <<< "$installed"; then
             missing+=("$package")
         fi
-    done < "$PACKAGE_LIST"
+    done
     if [ ${#missing[@]} -eq 0 ]; then
         return 0
     fi
@@ -38,16 +46,33 @@ build_project() {
     cmake --build "$BUILD_DIR" -j "$(build_jobs)"
 }
 
+# True when the program was built after the last change of any file it is
+# built from: even a build with nothing to do spends seconds on its checks.
+program_up_to_date() {
+    local stamp="$BUILD_DIR/program-built.stamp"
+    [ -x "$BUILD_DIR/orvane" ] && [ -f "$stamp" ] || return 1
+    [ -z "$(find "$ROOT_DIR" \( -path "$ROOT_DIR/build" -o -path "$ROOT_DIR/.git" -o -path "$ROOT_DIR/tests" \
+        -o -path "$ROOT_DIR/benchmarks" -o -path "$ROOT_DIR/docs" -o -path "$BUILD_DIR" \) -prune \
+        -o -type f -newer "$stamp" -print -quit)" ]
+}
+
 # build_program <build type>: the program alone (no tests, no benchmarks),
 # quietly; the build's output is shown only when the build fails. The tree
 # is configured once; later builds re-run CMake only when it changed.
 build_program() {
     local build_type=$1
     local output="$BUILD_DIR/build-output.log"
+    if program_up_to_date; then
+        return 0
+    fi
     mkdir -p "$BUILD_DIR"
+    local configured=true
+    if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
+        configured=false
+        echo "Building Orvane in $BUILD_DIR (the first build takes a few minutes)..."
+    fi
     if ! {
-        if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
-            echo "Building Orvane in $BUILD_DIR (the first build takes a few minutes)..." >&2
+        if ! $configured; then
             cmake -S "$ROOT_DIR" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="$build_type" \
                 -DBUILD_TESTING=OFF -DORVANE_BUILD_BENCHMARKS=OFF
         fi &&
@@ -57,4 +82,5 @@ build_program() {
         echo "scripts: the build failed (its output is above and in $output)" >&2
         return 1
     fi
+    touch "$BUILD_DIR/program-built.stamp"
 }
