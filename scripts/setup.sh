@@ -51,9 +51,13 @@ build_project() {
 program_up_to_date() {
     local stamp="$BUILD_DIR/program-built.stamp"
     [ -x "$BUILD_DIR/orvane" ] && [ -f "$stamp" ] || return 1
-    [ -z "$(find "$ROOT_DIR" \( -path "$ROOT_DIR/build" -o -path "$ROOT_DIR/.git" -o -path "$ROOT_DIR/tests" \
-        -o -path "$ROOT_DIR/benchmarks" -o -path "$ROOT_DIR/docs" -o -path "$BUILD_DIR" \) -prune \
-        -o -type f -newer "$stamp" -print -quit)" ]
+    local sources=()
+    local name
+    for name in CMakeLists.txt core windows control doorstation planner options wizard forms platform \
+        vocabulary resources tools; do
+        [ -e "$ROOT_DIR/$name" ] && sources+=("$ROOT_DIR/$name")
+    done
+    [ -z "$(find "${sources[@]}" -newer "$stamp" -print -quit)" ]
 }
 
 # build_program <build type>: the program alone (no tests, no benchmarks),
