@@ -53,6 +53,8 @@ int orvaneMain(int& argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
     QCoreApplication::setOrganizationDomain(QStringLiteral(ORVANE_ORGANISATION_DOMAIN));
     QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
+    // Qt's own version as well: the about box and the library objects read it.
+    QCoreApplication::setApplicationVersion(kVersion.toString());
 
     setUpLogging();
     TQ_LOG(1) << L"Welcome to Orvane by Velmora! - " << L"Version: " << kVersion.toString();

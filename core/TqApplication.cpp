@@ -20,6 +20,7 @@
 #include "core/TqGeneralPage.h"
 #include "core/TqHelpProvider.h"
 #include "core/TqMessageBox.h"
+#include "core/TqWindowPlacement.h"
 #include "core/TqPreferencesDialog.h"
 #include "devicestore/NodeDB.h"
 #include "devicestoreui/EnvironmentDialog.h"
@@ -142,6 +143,8 @@ TqApplication::TqApplication(int& argc, char** argv)
     tq::FontUtils::initApplicationFonts(QLocale::system());
     for (const char* catalog : kCatalogs)
         *language() << QString::fromLatin1(catalog);
+    // The users were made before the catalogs were loaded.
+    userManager()->readUsers();
 
     QIcon icon;
     for (const char* file : kWindowIcons)
@@ -266,6 +269,7 @@ bool TqApplication::initialize()
     }
     if (zeroconfScan)
         tq::NodeDB::getDB()->startScanners("mDNS", 0x80000001, 0);
+    showNetworkProblem();
 
     addMenuBar(EUserLevel(tq::MenuHandler::sUserLevel));
     connectActions();
@@ -294,7 +298,38 @@ bool TqApplication::initialize()
 
     clipManager.setRecentClipMenu(getSubMenu(tq::kSubMenuRecentClips), this, "1openClip (tq::ENodeType, const QString&)");
     m_initialized = true;
+    postClipArguments();
     return true;
+}
+
+void TqApplication::postClipArguments()
+{
+    // A Linux desktop hands the files to open on the command line, where
+    // other desktops send file-open events: they become those events.
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    for (const QString& argument : arguments) {
+        const QFileInfo info(argument);
+        if (info.isDir() || (info.isFile() && info.suffix().compare(QLatin1String("tvc"), Qt::CaseInsensitive) == 0)) {
+            QCoreApplication::postEvent(this, new QFileOpenEvent(info.absoluteFilePath()));
+        } else {
+            TQ_LOG(2) << L"TqApplication::postClipArguments - not a clip file or folder, ignored: " << argument;
+        }
+    }
+}
+
+void TqApplication::showNetworkProblem()
+{
+    const QString problem = tq::NodeDB::getDB()->networkProblem();
+    if (problem.isEmpty())
+        return;
+    // Said before the set-up or the windows, which would otherwise wait
+    // for cameras that cannot come.
+    TqMessageBox box(QMessageBox::Critical,
+                     tr("The simulation file of the camera network was refused, so no cameras will be found:\n%1")
+                         .arg(problem),
+                     QMessageBox::Ok, nullptr);
+    box.setTextFormat(Qt::PlainText);
+    box.ask();
 }
 
 void TqApplication::startUpdateCheck()
@@ -588,6 +623,9 @@ void TqApplication::editEnvironments()
 void TqApplication::setLanguage(const QString& localeCode)
 {
     tq::CoreApplication::setLanguage(localeCode);
+    // The user names are texts of the catalogs: built again in the new
+    // language (the stored passwords are read with them).
+    userManager()->readUsers();
     tq::TqHelpProvider::instance()->setLanguage();
 }
 
@@ -613,7 +651,7 @@ void TqApplication::showNodesWidget()
         if (QScreen* screen = QGuiApplication::primaryScreen())
             m_camerasWindow->move(screen->availableGeometry().topLeft() + QPoint(10, 10));
     }
-    m_camerasWindow->show();
+    TqWindowPlacement::show(m_camerasWindow);
     connect(m_camerasWindow.data(), SIGNAL(rejected()), this, SLOT(nodesWidgetDone()));
     connect(m_camerasWindow.data(), SIGNAL(removeNodes(tq::NodeIDList)), this, SLOT(removeNodes(tq::NodeIDList)));
     connect(m_camerasWindow.data(), SIGNAL(showConfigDialog(tq::NodeIDList)), this,
@@ -645,6 +683,10 @@ QWidget* TqApplication::newEasyWindow()
 void TqApplication::showMainWindow(TqLayoutWindow* window)
 {
     window->rebuildMenus();
+    // With its bars and menus in place, a window without a stored size
+    // takes the size of its layout.
+    if (!window->hasStoredSize())
+        TqWindowPlacement::sizeToContent(window, window->layoutWindowSize());
     connect(window, SIGNAL(destroyed()), this, SLOT(mainWindowClosed()));
 }
 
@@ -659,7 +701,7 @@ QWidget* TqApplication::newMainWindow()
         }
     }
     showMainWindow(window);
-    window->show();
+    TqWindowPlacement::show(window);
     return window;
 }
 
@@ -671,7 +713,7 @@ QWidget* TqApplication::openMainWindow()
         return nullptr;
     auto* window = new TqLayoutWindow(path, m_nodesView, m_usedNodesView, nullptr, Qt::WindowFlags());
     showMainWindow(window);
-    window->show();
+    TqWindowPlacement::show(window);
     return window;
 }
 
@@ -695,7 +737,7 @@ void TqApplication::openMainWindows()
         else if (visibility == QLatin1String(tq::kMinimized))
             window->showMinimized();
         else
-            window->show();
+            TqWindowPlacement::show(window);
     }
 }
 
@@ -715,7 +757,7 @@ void TqApplication::openMainWindow(const QString& name)
         }
         auto* window = new TqLayoutWindow(element, m_nodesView, m_usedNodesView, nullptr, Qt::WindowFlags());
         showMainWindow(window);
-        window->show();
+        TqWindowPlacement::show(window);
         return;
     }
 }
@@ -751,14 +793,14 @@ void TqApplication::showAlarmListBrowser()
     auto* browser = new tqgui::AlarmListBrowser(tq::EventDB::instance(0, QString()), nullptr, Qt::WindowFlags());
     browser->setAttribute(Qt::WA_DeleteOnClose);
     browser->execute();
-    browser->show();
+    TqWindowPlacement::show(browser);
 }
 
 void TqApplication::showEventDBBrowser()
 {
     auto* browser = new tqgui::EventDBBrowser(nullptr, Qt::WindowFlags());
     browser->setAttribute(Qt::WA_DeleteOnClose);
-    browser->show();
+    TqWindowPlacement::show(browser);
     browser->openDatabase(tq::EventDB::instance(0, QString()));
 }
 

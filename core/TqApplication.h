@@ -126,6 +126,10 @@ private:
     void openMainWindows();
     void showMainWindow(TqLayoutWindow* window);
     void startUpdateCheck();
+    // A message box at start when the camera network could not be read.
+    void showNetworkProblem();
+    // Clip files and folders named on the command line, as file-open events.
+    void postClipArguments();
 
     tq::ClipManager clipManager;
     bool m_autoLogin;

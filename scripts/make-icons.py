@@ -206,6 +206,7 @@ def prefs_icons():
         "tqhub_logo.png": app_icon(32),
         "browser_16.png": browser_icon(16),
         "watchdog_16.png": watchdog_icon(16),
+        "watchdog_32.png": watchdog_icon(32),
         "signal_output_2s_off_16.png": doorstation_icon(16),
         "warning_16.png": warning_icon(16),
         "ico_eventFlash.png": flash_icon(16),

@@ -1,18 +1,27 @@
 # Shared by scripts/run and scripts/test: installs the Debian packages that
 # are missing and builds the project into $BUILD_DIR. Sourced, not run.
+# ORVANE_BUILD_JOBS sets the number of build jobs (default: all processors).
 
 ROOT_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 PACKAGE_LIST="$ROOT_DIR/scripts/debian-packages.txt"
 
 install_missing_packages() {
-    local missing=()
+    local wanted=()
     local package
     while read -r package; do
         case "$package" in ''|'#'*) continue ;; esac
-        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        wanted+=("$package")
+    done < "$PACKAGE_LIST"
+    # One query for all of them: a query per package costs seconds.
+    local installed
+    installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${wanted[@]}" 2>/dev/null \
+        | awk '/ install ok installed$/ { print $1 }')
+    local missing=()
+    for package in "${wanted[@]}"; do
+        if ! grep -qx -- "$package" <<< "$installed"; then
             missing+=("$package")
         fi
-    done < "$PACKAGE_LIST"
+    done
     if [ ${#missing[@]} -eq 0 ]; then
         return 0
     fi
@@ -25,10 +34,57 @@ install_missing_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+build_jobs() {
+    echo "${ORVANE_BUILD_JOBS:-$(nproc 2>/dev/null || echo 2)}"
+}
+
+# build_project <build type> [cmake options...]: everything, with its output.
 build_project() {
     local build_type=$1
-    local jobs
-    jobs=$(nproc 2>/dev/null || echo 2)
-    cmake -S "$ROOT_DIR" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
-    cmake --build "$BUILD_DIR" -j "$jobs"
+    shift
+    cmake -S "$ROOT_DIR" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="$build_type" "$@" >/dev/null
+    cmake --build "$BUILD_DIR" -j "$(build_jobs)"
+}
+
+# True when the program was built after the last change of any file it is
+# built from: even a build with nothing to do spends seconds on its checks.
+program_up_to_date() {
+    local stamp="$BUILD_DIR/program-built.stamp"
+    [ -x "$BUILD_DIR/orvane" ] && [ -f "$stamp" ] || return 1
+    local sources=()
+    local name
+    for name in CMakeLists.txt core windows control doorstation planner options wizard forms platform \
+        vocabulary resources tools; do
+        [ -e "$ROOT_DIR/$name" ] && sources+=("$ROOT_DIR/$name")
+    done
+    [ -z "$(find "${sources[@]}" -newer "$stamp" -print -quit)" ]
+}
+
+# build_program <build type>: the program alone (no tests, no benchmarks),
+# quietly; the build's output is shown only when the build fails. The tree
+# is configured once; later builds re-run CMake only when it changed.
+build_program() {
+    local build_type=$1
+    local output="$BUILD_DIR/build-output.log"
+    if program_up_to_date; then
+        return 0
+    fi
+    mkdir -p "$BUILD_DIR"
+    local configured=true
+    if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
+        configured=false
+        echo "Building Orvane in $BUILD_DIR (the first build takes a few minutes)..."
+    fi
+    if ! {
+        if ! $configured; then
+            cmake -S "$ROOT_DIR" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="$build_type" \
+                -DBUILD_TESTING=OFF -DORVANE_BUILD_BENCHMARKS=OFF
+        fi &&
+        cmake --build "$BUILD_DIR" --target orvane -j "$(build_jobs)"
+    } >"$output" 2>&1; then
+        cat "$output" >&2
+        echo "scripts: the build failed (its output is above and in $output)" >&2
+        return 1
+    fi
+    touch "$BUILD_DIR/program-built.stamp"
 }

@@ -26,6 +26,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
@@ -446,8 +447,28 @@ void TqMainWindow::readGeometry(const QDomElement& layouts)
     const QDomElement size = window.firstChildElement(QStringLiteral("size"));
     const int w = qMax(0, geometryValue(size, "w"));
     const int h = qMax(0, geometryValue(size, "h"));
-    if (w != 0 || h != 0)
+    if (w != 0 || h != 0) {
         resize(w, h);
+        m_storedSize = true;
+    }
+}
+
+bool TqMainWindow::hasStoredSize() const
+{
+    return m_storedSize;
+}
+
+QSize TqMainWindow::layoutWindowSize()
+{
+    if (!m_scrollArea || !m_viewer)
+        return QSize();
+    const QSize wanted = m_viewer->sizeHint(QString(), false);
+    if (wanted.isEmpty())
+        return QSize();
+    if (layout())
+        layout()->activate();
+    const int frame = 2 * m_scrollArea->frameWidth();
+    return wanted + QSize(frame, frame) + (size() - m_scrollArea->size());
 }
 
 void TqMainWindow::reloadLayouts(const QDomElement& layouts, bool clearFirst)

@@ -109,6 +109,12 @@ public:
     void writeGeometry(QDomDocument& document, QDomElement& layouts) const;
     // Moves and resizes the window as the entry's "window" element says.
     void readGeometry(const QDomElement& layouts);
+    // True once a stored size was read into the window.
+    bool hasStoredSize() const;
+    // The window size at which the current layout shows whole, without
+    // scroll bars (the window's bars and menus included); empty at user
+    // level 0 and for an empty layout.
+    QSize layoutWindowSize();
     // Applies the grid settings of the settings to the editor (edit mode).
     void readGridSettings();
 
@@ -190,6 +196,7 @@ private:
     QString m_fileName;
     QString m_windowName;
     bool m_dirty = false;
+    bool m_storedSize = false;
     tq::NodeViewPtr m_nodes;
     tq::NodeViewPtr m_usedNodes;
     tq::NodeViewPtr m_environmentNodes;

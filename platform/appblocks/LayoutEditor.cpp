@@ -6,6 +6,7 @@
 #include "devicestore/NodeDB.h"
 #include "sim/SimNetwork.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QActionGroup>
 #include <QInputDialog>
@@ -253,6 +254,18 @@ void LayoutEditor::removeFocusedElements()
     emit layoutChanged();
 }
 
+QRect LayoutEditor::visibleArea() const
+{
+    // Inside a scroll area the editor may be larger than what shows of it
+    // (a layout that was larger before): the elements are to fit what the
+    // user sees, with no scroll bar once they do.
+    QWidget* viewport = parentWidget();
+    auto* scrollArea = viewport ? qobject_cast<QAbstractScrollArea*>(viewport->parentWidget()) : nullptr;
+    if (!scrollArea || scrollArea->viewport() != viewport)
+        return rect();
+    return QRect(QPoint(0, 0), scrollArea->contentsRect().size());
+}
+
 bool LayoutEditor::arrangeElements()
 {
     const LayoutView* view = currentLayout();
@@ -264,7 +277,7 @@ bool LayoutEditor::arrangeElements()
             shown.append(element);
     }
     QList<QRect> rects;
-    if (!autoArrange(shown, rect(), rects, Qt::AlignCenter, 4, 4, 4, 4, 4, 4, QSize(4, 3)))
+    if (!autoArrange(shown, visibleArea(), rects, Qt::AlignCenter, 4, 4, 4, 4, 4, 4, QSize(4, 3)))
         return false;
     for (int i = 0; i < shown.size(); ++i)
         shown.at(i)->setSizeRect(rects.at(i));

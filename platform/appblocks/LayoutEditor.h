@@ -59,7 +59,9 @@ public:
     VideoElement* addNodeElement(const NodeID& id);
     // Deletes the focused elements.
     void removeFocusedElements();
-    // Arranges the elements of the layout shown in the editor's rectangle.
+    // Arranges the elements of the layout shown in the area the user sees:
+    // the whole inside of the scroll area that holds the editor, else the
+    // editor's rectangle.
     bool arrangeElements();
 
     // The menu: New, Rename and Delete Layout, Add Camera (one entry per
@@ -77,6 +79,7 @@ private slots:
 
 private:
     QString uniqueLayoutName() const;
+    QRect visibleArea() const;
     QRect freePlace(const QSize& size) const;
     QPoint snapped(const QPoint& point) const;
     QString nodeName(const NodeID& id) const;

@@ -5,6 +5,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace tq {
 
@@ -380,10 +382,13 @@ void LayoutEngine::mousePressEvent(QMouseEvent* event)
 
 void LayoutEngine::paintEvent(QPaintEvent*)
 {
-    if (m_background.style() == Qt::NoBrush)
-        return;
     QPainter painter(this);
-    painter.fillRect(rect(), m_background);
+    // What a style sheet gives the engine (background, border) first.
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    if (m_background.style() != Qt::NoBrush)
+        painter.fillRect(rect(), m_background);
 }
 
 } // namespace tq

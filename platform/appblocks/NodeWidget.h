@@ -84,6 +84,9 @@ class VideoFrameDecoder;
 class NodeWidget : public QWidget, public ITqPEGFrameReceiver
 {
     Q_OBJECT
+    // The colour around and behind the picture; a style sheet sets it with
+    // qproperty-color, since the widget paints its whole area itself.
+    Q_PROPERTY(QColor color READ color WRITE setColor)
 public:
     // How the widget shows its camera.
     enum ENodeViewMode {

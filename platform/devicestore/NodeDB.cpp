@@ -10,6 +10,7 @@
 #include "devicestore/NodeProbe.h"
 #include "devicestore/NodeScanner.h"
 #include "devicestore/StringProperty.h"
+#include "sim/SimNetwork.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -656,6 +657,11 @@ void NodeDB::stopScanners(const QSet<QString>& names)
 QStringList NodeDB::runningScanners() const
 {
     return m_scanners.keys();
+}
+
+QString NodeDB::networkProblem() const
+{
+    return sim::SimNetwork::instance()->startProblem();
 }
 
 void NodeDB::setScanSpread(int milliseconds)

@@ -134,6 +134,9 @@ public:
     // their threads. Nothing they found afterwards is delivered.
     void stopScanners(const QSet<QString>& names);
     QStringList runningScanners() const;
+    // Why no scanner can find any camera at all (the description of the
+    // camera network was refused at start: file, line and problem), or empty.
+    QString networkProblem() const;
     // How long a scanner takes to announce the cameras it finds at start
     // (default 150 ms).
     static void setScanSpread(int milliseconds);

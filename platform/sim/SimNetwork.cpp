@@ -56,7 +56,13 @@ void SimNetwork::loadStartNetwork()
         return;
     }
     replace(QList<SimCamera>(), QString());
+    m_startProblem = error;
     TQ_LOG(3) << L"SimNetwork::loadStartNetwork - simulation file refused, no simulated cameras: " << error;
+}
+
+QString SimNetwork::startProblem() const
+{
+    return m_startProblem;
 }
 
 SimCameraPtr SimNetwork::camera(const NodeID& id) const

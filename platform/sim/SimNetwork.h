@@ -62,6 +62,9 @@ public:
     // What the network was last loaded from: "demo", a file path, or empty
     // (reset, or a file that could not be read).
     QString source() const;
+    // Why the simulation file named at start was refused (file, line and
+    // problem), or empty when the start network was loaded.
+    QString startProblem() const;
 
     // The login every simulated camera carries from the factory: the one
     // the program ships as the default of its camera settings
@@ -90,6 +93,7 @@ private:
 
     QList<SimCameraPtr> m_cameras;
     QString m_source;
+    QString m_startProblem;
 };
 
 } // namespace sim

@@ -16,8 +16,19 @@
 #include "windows/TqLayoutWindow.h"
 #include "windows/TqLayoutsFile.h"
 
+#include "BuildConfig.h"
+#include "appblocks/ClipManager.h"
+#include "appblocks/LayoutEditor.h"
+#include "appblocks/LayoutViewer.h"
+#include "appblocks/VideoElement.h"
+#include "windows/TqScrollArea.h"
+
+#include <QAction>
+#include <QComboBox>
 #include <QListWidget>
 #include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
 
 namespace {
 
@@ -49,6 +60,12 @@ private slots:
     void malformedLayoutsFileGivesOneEmptyWindow();
     void namedLayoutWindowOpensOnce();
     void newWindowPlacedBesideCameraList();
+    void windowsOpenWithinTheScreen_data();
+    void windowsOpenWithinTheScreen();
+    void firstWindowTakesTheSizeOfItsLayout();
+    void aboutBoxShowsTheVersion();
+    void clipArgumentsOpenAsClips();
+    void userNamesFollowTheLanguage();
     void preferencesAdmissionAndSingleDialog();
     void pairingTool();
     void easyLevelOpensLiveViewAndEndsWithIt();
@@ -250,11 +267,223 @@ void TestAppWindows::newWindowPlacedBesideCameraList()
         QWidget* list = app.camerasWindow();
         list->move(40, 50);
         expected = QPoint(list->pos().x() + list->width() + 10, list->pos().y());
-        beside = app.newMainWindow()->pos();
+        QWidget* window = app.newMainWindow();
+        beside = window->pos();
+        // Beside it as far as the screen lets it: never past the right edge.
+        const QRect available = window->screen()->availableGeometry();
+        expected.setX(qMin(expected.x(), available.right() + 1 - window->frameGeometry().width()));
         app.exit();
     };
     QCOMPARE(orvanetest::runOrvane(run), 0);
     QCOMPARE(beside, expected);
+}
+
+void TestAppWindows::windowsOpenWithinTheScreen_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QRect>("stored"); // the stored geometry of a layout window
+
+    // The offscreen screen is 800 x 600.
+    QTest::newRow("stored partly below and right of the screen") << "layout" << QRect(600, 450, 400, 300);
+    QTest::newRow("stored larger than the screen") << "layout" << QRect(100, 100, 1600, 1000);
+    QTest::newRow("stored left of and above the screen") << "layout" << QRect(-300, -200, 400, 300);
+    QTest::newRow("new window beside a camera list at the right edge") << "new" << QRect();
+    QTest::newRow("alarm list") << "alarms" << QRect();
+}
+
+void TestAppWindows::windowsOpenWithinTheScreen()
+{
+    QFETCH(QString, window);
+    QFETCH(QRect, stored);
+
+    normalStart(1);
+    if (stored.isValid()) {
+        QDomDocument document = TqLayoutsFile::newDocument();
+        QDomElement root = document.createElement(QLatin1String(TqLayoutsFile::kRootTag));
+        document.appendChild(root);
+        QDomElement entry = document.createElement(QLatin1String(TqLayoutsFile::kLayoutsTag));
+        entry.setAttribute(QStringLiteral("name"), QStringLiteral("Stored"));
+        root.appendChild(entry);
+        QDomElement geometry = document.createElement(QStringLiteral("window"));
+        QDomElement position = document.createElement(QStringLiteral("pos"));
+        position.setAttribute(QStringLiteral("x"), stored.x());
+        position.setAttribute(QStringLiteral("y"), stored.y());
+        QDomElement size = document.createElement(QStringLiteral("size"));
+        size.setAttribute(QStringLiteral("w"), stored.width());
+        size.setAttribute(QStringLiteral("h"), stored.height());
+        geometry.appendChild(position);
+        geometry.appendChild(size);
+        entry.appendChild(geometry);
+        QVERIFY(TqLayoutsFile::write(TqLayoutsFile::path(), document, nullptr));
+    }
+
+    orvanetest::OrvaneRun run;
+    QRect placed;
+    QSize size;
+    QRect available;
+    run.whileRunning = [&](TqApplication& app) {
+        QWidget* shown = TqMainWindow::sMainWindows.value(0);
+        if (window == "new") {
+            app.showNodesWidget();
+            app.camerasWindow()->move(500, 300);
+            shown = app.newMainWindow();
+        } else if (window == "alarms") {
+            app.showAlarmListBrowser();
+            shown = QApplication::topLevelWidgets().last();
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (widget->inherits("tqgui::AlarmListBrowser"))
+                    shown = widget;
+            }
+        }
+        placed = shown->frameGeometry();
+        size = shown->size();
+        available = shown->screen()->availableGeometry();
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QVERIFY2(available.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                        .arg(placed.x()).arg(placed.y())
+                                                        .arg(placed.width()).arg(placed.height())));
+    if (stored.isValid() && stored.width() <= available.width() && stored.height() <= available.height())
+        QCOMPARE(size, stored.size()); // moved, not cut
+}
+
+void TestAppWindows::firstWindowTakesTheSizeOfItsLayout()
+{
+    // A saved layout of two cameras side by side, 640 x 240 together; then
+    // the window's stored geometry is taken out of the file.
+    normalStart(1);
+    orvanetest::OrvaneRun first;
+    first.whileRunning = [&](TqApplication& app) {
+        TqMainWindow* window = TqMainWindow::sMainWindows.value(0);
+        tq::LayoutEditor* editor = window->layoutEditor();
+        editor->newLayout(QStringLiteral("Yard"));
+        editor->addNodeElement(QStringLiteral("cam-garden"))->setSizeRect(QRect(0, 0, 320, 240));
+        editor->addNodeElement(QStringLiteral("cam-lobby"))->setSizeRect(QRect(320, 0, 320, 240));
+        QVERIFY(window->save());
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(first), 0);
+    QDomDocument document = TqLayoutsFile::newDocument();
+    QCOMPARE(TqLayoutsFile::read(TqLayoutsFile::path(), document, true, nullptr, nullptr, nullptr), TqLayoutsFile::eRead);
+    QDomElement entry = document.documentElement().firstChildElement(QLatin1String(TqLayoutsFile::kLayoutsTag));
+    QVERIFY(!entry.firstChildElement(QStringLiteral("window")).isNull());
+    entry.removeChild(entry.firstChildElement(QStringLiteral("window")));
+    QVERIFY(TqLayoutsFile::write(TqLayoutsFile::path(), document, nullptr));
+
+    orvanetest::OrvaneRun second;
+    QSize viewport;
+    QSize layout;
+    QSize window;
+    bool scrollBars = true;
+    second.whileRunning = [&](TqApplication& app) {
+        TqMainWindow* shown = TqMainWindow::sMainWindows.value(0);
+        window = shown->size();
+        viewport = shown->scrollArea()->viewport()->size();
+        layout = shown->layoutViewer()->sizeHint(QString(), false);
+        scrollBars = shown->scrollArea()->horizontalScrollBar()->isVisible()
+            || shown->scrollArea()->verticalScrollBar()->isVisible();
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(second), 0);
+    QCOMPARE(layout, QSize(640, 240));
+    QVERIFY2(window != QSize(800, 480), "the window keeps the size of its form");
+    QCOMPARE(viewport.height(), layout.height());
+    QVERIFY(viewport.width() >= layout.width());
+    QVERIFY(!scrollBars);
+}
+
+void TestAppWindows::aboutBoxShowsTheVersion()
+{
+    normalStart(1);
+    QPointer<orvanetest::ModalAnswerer> answerer;
+    orvanetest::OrvaneRun run;
+    run.prepare = [&answerer] { answerer = new orvanetest::ModalAnswerer(qApp); };
+    QStringList answered;
+    run.whileRunning = [&](TqApplication& app) {
+        answerer->answer(
+            [&answered](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                if (!box)
+                    return false;
+                answered.append(box->text());
+                const QString shots = qEnvironmentVariable("ORVANE_SHOTS");
+                if (!shots.isEmpty())
+                    box->grab().save(shots + QStringLiteral("/about-box.png"));
+                box->accept();
+                return true;
+            },
+            QStringLiteral("About Orvane"));
+        TqMainWindow::sMainWindows.value(0)->getAction(8)->trigger();
+        answerer->waitDone();
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    const QString version = QStringLiteral("%1.%2.%3.%4")
+                                .arg(ORVANE_VERSION_MAJOR)
+                                .arg(ORVANE_VERSION_MINOR)
+                                .arg(ORVANE_VERSION_PATCH)
+                                .arg(ORVANE_VERSION_BUILD);
+    QCOMPARE(answered.size(), 1);
+    QVERIFY2(answered.first().contains(QStringLiteral("Version ") + version), qPrintable(answered.first()));
+    QVERIFY(orvanetest::debugLogLines().filter(QStringLiteral("Version: ") + version).size() >= 1);
+}
+
+// The users are named in the catalogs' language: at start in the stored
+// language, and again after each change of language.
+void TestAppWindows::userNamesFollowTheLanguage()
+{
+    normalStart(1);
+    tq::ApplSettings settings;
+    settings.setValue(QStringList({ tq::kGroupPreferences, tq::kGroupGeneral, tq::kLanguage }).join('/'), "fr_FR");
+    orvanetest::OrvaneRun run;
+    QStringList automaticLogin;
+    QStringList german;
+    run.whileRunning = [&](TqApplication& app) {
+        app.showPreferences(EPreferencesPage(0));
+        auto* list = app.preferencesDialog()->findChild<QComboBox*>(QStringLiteral("loginComboBox"));
+        for (int row = 0; list && row < list->count(); ++row)
+            automaticLogin.append(list->itemText(row));
+        app.preferencesDialog()->reject();
+        app.localeDirty(QStringLiteral("de_DE"));
+        for (const tq::UserInfo& user : app.users()->getUserInfos())
+            german.append(user.applUsername);
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QVERIFY2(automaticLogin.contains(QStringLiteral("Administrateur")), qPrintable(automaticLogin.join(", ")));
+    QVERIFY2(automaticLogin.contains(QStringLiteral("Invit\u00e9")), qPrintable(automaticLogin.join(", ")));
+    QVERIFY2(german.contains(QStringLiteral("Gast")), qPrintable(german.join(", ")));
+}
+
+void TestAppWindows::clipArgumentsOpenAsClips()
+{
+    normalStart(1);
+    const orvanetest::TestEnvironment* environment = orvanetest::TestEnvironment::current();
+    const QString clip = environment->writeFile(QStringLiteral("door.tvc"), QByteArrayLiteral("TVC"));
+    const QString folder = environment->root() + QStringLiteral("/clips");
+    QVERIFY(QDir().mkpath(folder));
+    const QString other = environment->writeFile(QStringLiteral("notes.txt"), QByteArrayLiteral("notes"));
+    const QString missing = environment->root() + QStringLiteral("/gone.tvc");
+
+    orvanetest::LogCapture log(2);
+    orvanetest::OrvaneRun run;
+    run.arguments = QStringList{ clip, other, folder, missing };
+    QList<QPair<QString, tq::ENodeType>> opened;
+    run.whileRunning = [&](TqApplication& app) {
+        QCoreApplication::processEvents();
+        opened = tq::ClipManager::recentClips();
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QStringList paths;
+    for (const auto& entry : opened)
+        paths.append(entry.first);
+    QCOMPARE(paths, (QStringList{ folder, clip }));
+    const QStringList refused = log.messages(2).filter(QStringLiteral("TqApplication::postClipArguments"));
+    QCOMPARE(refused.size(), 2);
+    QVERIFY(refused.at(0).endsWith(other));
+    QVERIFY(refused.at(1).endsWith(missing));
 }
 
 void TestAppWindows::preferencesAdmissionAndSingleDialog()

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTranslator>
 #include <QUrl>
 #include <QWidget>
@@ -78,6 +79,8 @@ private slots:
     void manualNotFound_data();
     void manualNotFound();
     void messageBelongsToTheActionsWindow();
+    void builtManualOpensPerLanguage_data();
+    void builtManualOpensPerLanguage();
 
 private:
     void setLanguage(const QString& manualName);
@@ -239,6 +242,47 @@ void TestHelpProvider::messageBelongsToTheActionsWindow()
     QVERIFY(!provider->openManual(&action));
     QVERIFY(answerer.waitDone());
     QCOMPARE(parent, &window);
+}
+
+void TestHelpProvider::builtManualOpensPerLanguage_data()
+{
+    QTest::addColumn<QString>("catalog");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("English") << QString() << "Manual.pdf";
+    QTest::newRow("German") << ":/Translations/orvane_de.qm" << "Handbuch.pdf";
+    QTest::newRow("French") << ":/Translations/orvane_fr.qm" << "Manuel.pdf";
+}
+
+// The manuals the build writes beside the program, found through the
+// program's own catalogs and opened through the desktop.
+void TestHelpProvider::builtManualOpensPerLanguage()
+{
+    QFETCH(QString, catalog);
+    QFETCH(QString, expected);
+
+    const QString program = qEnvironmentVariable("ORVANE_BINARY");
+    QVERIFY2(!program.isEmpty(), "ORVANE_BINARY names the built program");
+    const QString programDir = QFileInfo(program).absolutePath();
+    QTranslator translator;
+    if (!catalog.isEmpty()) {
+        QVERIFY(translator.load(catalog));
+        QCoreApplication::installTranslator(&translator);
+    }
+    qputenv("ORVANE_APPLICATION_DIR", QFile::encodeName(programDir));
+    tq::TqHelpProvider* provider = tq::TqHelpProvider::instance();
+    provider->initialize();
+    const bool opened = provider->openManual();
+    qputenv("ORVANE_APPLICATION_DIR", QFile::encodeName(appDir()));
+    QCoreApplication::removeTranslator(&translator);
+
+    QVERIFY(opened);
+    const QString manual = programDir + "/Manuals/" + expected;
+    QCOMPARE(m_desktop->urls(), QList<QUrl>{ QUrl::fromLocalFile(manual) });
+    QFile pdf(manual);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
+    QVERIFY2(pdf.size() > 10000, "a manual of several sections");
 }
 
 ORVANE_TEST_MAIN(TestHelpProvider)

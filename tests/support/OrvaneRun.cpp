@@ -12,6 +12,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <vector>
+
 namespace orvanetest {
 
 namespace {
@@ -67,10 +69,15 @@ int runOrvane(const OrvaneRun& run)
         registered = true;
     }
     s_run = run;
-    static char name[] = "orvane";
-    static char* argv[] = { name, nullptr };
-    int argc = 1;
-    const int code = orvaneMain(argc, argv);
+    QList<QByteArray> words{ QByteArrayLiteral("orvane") };
+    for (const QString& argument : run.arguments)
+        words.append(QFile::encodeName(argument));
+    std::vector<char*> argv;
+    for (QByteArray& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    int argc = int(words.size());
+    const int code = orvaneMain(argc, argv.data());
     s_run = OrvaneRun();
     return code;
 }

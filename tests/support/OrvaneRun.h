@@ -25,6 +25,8 @@ struct OrvaneRun
     std::function<void()> prepare;
     std::function<void(TqApplication&)> whileRunning;
     int timeoutMs = 15000;
+    // The command line after the program's name.
+    QStringList arguments;
 };
 
 int runOrvane(const OrvaneRun& run);

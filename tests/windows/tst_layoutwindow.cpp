@@ -17,9 +17,13 @@
 #include "viewwidgets/OnScreenHelper.h"
 #include "viewwidgets/OnScreenTextControl.h"
 #include "windows/TqLayoutWindow.h"
+#include "windows/TqScrollArea.h"
 
 #include <QDir>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
 #include <QStatusBar>
 
 using tq::sim::SimCameraConfig;
@@ -83,6 +87,7 @@ private slots:
     void alarmSoundLoopsUntilStopped();
 
     void screenshotOfFourCameras();
+    void sixteenCamerasArrangedFillTheVisibleArea();
 
 private:
     bool retrieve(TqLayoutWindow& window, const tq::NodeID& camera);
@@ -594,6 +599,56 @@ void TestLayoutWindow::screenshotOfFourCameras()
     const QString path = qEnvironmentVariable("ORVANE_SCREENSHOT");
     if (!path.isEmpty())
         QVERIFY(image.save(path));
+}
+
+// Arrange Elements fits the tiles into what the window shows, not into the
+// editor's whole content area (larger here, as after a longer layout).
+void TestLayoutWindow::sixteenCamerasArrangedFillTheVisibleArea()
+{
+    QList<QByteArray> ids{ kGarden, kLobby, kParking, kSideDoor, kEntrance, kWarehouse };
+    for (int i = 1; ids.size() < 16; ++i) {
+        ids.append(QByteArray("cam-yard-") + QByteArray::number(i));
+        orvanetest::addSmallCamera(ids.last().constData());
+    }
+    TqLayoutWindow window(m_nodes, m_used);
+    window.rebuildMenus();
+    window.layoutEditor()->newLayout("All");
+    for (const QByteArray& camera : ids)
+        QVERIFY(window.layoutEditor()->addNodeElement(QString::fromLatin1(camera)));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QScrollArea* area = window.scrollArea();
+    window.resize(window.size() + QSize(1600, 900) - area->contentsRect().size());
+    QTRY_COMPARE(area->contentsRect().size(), QSize(1600, 900));
+    window.layoutEditor()->resize(1600, 2400);
+
+    QVERIFY(window.layoutEditor()->arrangeElements());
+    QSet<int> columns;
+    QSet<int> rows;
+    QList<QRect> first;
+    for (tq::LayoutElement* element : window.layoutViewer()->elements()) {
+        columns.insert(element->sizeRect().left());
+        rows.insert(element->sizeRect().top());
+        first.append(element->sizeRect());
+        QVERIFY(QRect(0, 0, 1600, 900).contains(element->sizeRect()));
+    }
+    QCOMPARE(columns.size(), 4);
+    QCOMPARE(rows.size(), 4);
+    QTRY_VERIFY(!area->verticalScrollBar()->isVisible() && !area->horizontalScrollBar()->isVisible());
+
+    // Once more: nothing moves.
+    QVERIFY(window.layoutEditor()->arrangeElements());
+    QList<QRect> again;
+    for (tq::LayoutElement* element : window.layoutViewer()->elements())
+        again.append(element->sizeRect());
+    QCOMPARE(again, first);
+
+    const QString shots = qEnvironmentVariable("ORVANE_SHOTS");
+    if (!shots.isEmpty()) {
+        window.setWindowTitle(QStringLiteral("Sixteen cameras arranged"));
+        QTest::qWait(1500);
+        QVERIFY(window.grab().save(shots + QStringLiteral("/sixteen-cameras.png")));
+    }
 }
 
 ORVANE_TEST_MAIN(TestLayoutWindow)

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+// The program places some windows itself (a new layout window beside the
+// camera list, a window at its stored place, the alarm list). Such a window
+// must lie within the available area of the screen it opens on: a window
+// reaching past the screen's edge is cut off, and one stored on a larger
+// screen could not be reached at all.
+class TqWindowPlacement
+{
+public:
+    // The rectangle moved into the area; shrunk first where it is larger.
+    static QRect fitInto(const QRect& frame, const QRect& area);
+    // The available area of the screen under the window's centre, else of
+    // the primary screen.
+    static QRect availableArea(const QWidget* window);
+    // Moves a top-level window, frame included, into that area (and
+    // shrinks it where it is larger).
+    static void keepOnScreen(QWidget* window);
+    // Gives the window the size it wants, as far as the area allows, and
+    // keeps it on the screen. An empty size leaves the size as it is.
+    static void sizeToContent(QWidget* window, const QSize& wanted);
+    // Shows the window, then keeps it on the screen: only a shown window
+    // knows the frame the desktop gives it.
+    static void show(QWidget* window);
+};
