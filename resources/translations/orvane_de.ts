@@ -2105,6 +2105,118 @@
         <source>Continue programm</source>
         <translation>Fortfahren</translation>
     </message>
+    <message>
+        <source>Recording state of the camera:</source>
+        <translation>Aufzeichnungszustand der Kamera:</translation>
+    </message>
+    <message>
+        <source>Recording off</source>
+        <translation>Aufzeichnung aus</translation>
+    </message>
+    <message>
+        <source>Off by camera time table</source>
+        <translation>Aus durch Zeitplan der Kamera</translation>
+    </message>
+    <message>
+        <source>Waiting for events</source>
+        <translation>Warten auf Ereignisse</translation>
+    </message>
+    <message>
+        <source>Recording on</source>
+        <translation>Aufzeichnung an</translation>
+    </message>
+    <message>
+        <source>Recording target of the camera:</source>
+        <translation>Aufzeichnungsziel der Kamera:</translation>
+    </message>
+    <message>
+        <source>Internal memory only</source>
+        <translation>Nur interner Speicher</translation>
+    </message>
+    <message>
+        <source>File server</source>
+        <translation>Dateiserver</translation>
+    </message>
+    <message>
+        <source>Flash device (SD/CF card, USB device)</source>
+        <translation>Flash-Speicher (SD/CF-Karte, USB-Gerät)</translation>
+    </message>
+    <message>
+        <source>Error using recording target</source>
+        <translation>Fehler beim Aufzeichnungsziel</translation>
+    </message>
+    <message>
+        <source>By selecting a &lt;b&gt;Bandwidth&lt;/b&gt;, you can adjust image retrieval to the bandwidth of the connection used for accessing the cameras.</source>
+        <translation>Mit der Wahl einer &lt;b&gt;Bandbreite&lt;/b&gt; passen Sie den Bildabruf an die Bandbreite der Verbindung an, über die Sie auf die Kameras zugreifen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Slow Remote:&lt;/b&gt; Modem, ISDN, GPRS, EDGE</source>
+        <translation>&lt;b&gt;Langsam entfernt:&lt;/b&gt; Modem, ISDN, GPRS, EDGE</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Fast Remote:&lt;/b&gt; DSL, UMTS/3G</source>
+        <translation>&lt;b&gt;Schnell entfernt:&lt;/b&gt; DSL, UMTS/3G</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Slow Local:&lt;/b&gt; WLAN/WiFi, Ethernet</source>
+        <translation>&lt;b&gt;Langsam lokal:&lt;/b&gt; WLAN/WiFi, Ethernet</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Fast Local:&lt;/b&gt; Fast Ethernet, Gigabit Ethernet</source>
+        <translation>&lt;b&gt;Schnell lokal:&lt;/b&gt; Fast Ethernet, Gigabit Ethernet</translation>
+    </message>
+    <message>
+        <source>By selecting a &lt;b&gt;Control Mode&lt;/b&gt;, you can protect your camera from unwanted configuration changes.</source>
+        <translation>Mit der Wahl eines &lt;b&gt;Steuerungsmodus&lt;/b&gt; schützen Sie Ihre Kamera vor unerwünschten Konfigurationsänderungen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Full Control&lt;/b&gt;: Configuration is not restricted.</source>
+        <translation>&lt;b&gt;Volle Kontrolle&lt;/b&gt;: Die Konfiguration ist nicht eingeschränkt.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Image Mode&lt;/b&gt;: Configuration is restricted to image settings and PTZ.</source>
+        <translation>&lt;b&gt;Bildmodus&lt;/b&gt;: Die Konfiguration ist auf Bildeinstellungen und PTZ beschränkt.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Viewer Mode&lt;/b&gt;: Configuration is not allowed.</source>
+        <translation>&lt;b&gt;Betrachtermodus&lt;/b&gt;: Konfiguration ist nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>Local computer&apos;s date and time.</source>
+        <translation>Datum und Uhrzeit des lokalen Computers.</translation>
+    </message>
+    <message>
+        <source>Date and time of the first recorded image.</source>
+        <translation>Datum und Uhrzeit des ersten aufgezeichneten Bildes.</translation>
+    </message>
+    <message>
+        <source>Date and time of the current frame.</source>
+        <translation>Datum und Uhrzeit des aktuellen Bildes.</translation>
+    </message>
+    <message>
+        <source>Date and time of the last recorded image.</source>
+        <translation>Datum und Uhrzeit des letzten aufgezeichneten Bildes.</translation>
+    </message>
+    <message>
+        <source>Date and time of the current frame.&lt;br&gt;Edit the time and press Enter to search for an event nearby.</source>
+        <translation>Datum und Uhrzeit des aktuellen Bildes.&lt;br&gt;Ändern Sie die Zeit und drücken Sie die Eingabetaste, um ein Ereignis in der Nähe zu suchen.</translation>
+    </message>
+    <message>
+        <source>System time of your camera.</source>
+        <translation>Systemzeit Ihrer Kamera.</translation>
+    </message>
+    <message>
+        <source>Displays the current frame rate in frames per second.</source>
+        <translation>Zeigt die aktuelle Bildrate in Bildern pro Sekunde.</translation>
+    </message>
+    <message>
+        <source>Time passed since last event.</source>
+        <translation>Seit dem letzten Ereignis vergangene Zeit.</translation>
+    </message>
+    <message>
+        <source>Date and time of the last event.</source>
+        <translation>Datum und Uhrzeit des letzten Ereignisses.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2170,6 +2282,12 @@
     <message>
         <source>Please make sure that at least one of the following files is present: %1</source>
         <translation>Bitte stellen Sie sicher, dass mindestens eine der folgenden Dateien vorhanden ist: %1</translation>
+    </message>
+    <message>
+        <source>The simulation file of the camera network was refused, so no cameras will be found:
+%1</source>
+        <translation>Die Simulationsdatei des Kameranetzes wurde abgelehnt, daher werden keine Kameras gefunden:
+%1</translation>
     </message>
 </context>
 <context>
@@ -3472,6 +3590,10 @@
         <source>Connecting to %1...</source>
         <translation>Verbindung zu %1 wird hergestellt...</translation>
     </message>
+    <message>
+        <source>%1 refuses the user name and password stored for it. Please enter them again in the camera&apos;s settings.</source>
+        <translation>%1 lehnt den gespeicherten Benutzernamen und das Kennwort ab. Bitte geben Sie sie in den Einstellungen der Kamera erneut ein.</translation>
+    </message>
 </context>
 <context>
     <name>tq::PageSetupDialog</name>
@@ -3665,6 +3787,22 @@
             <numerusform>%n Ereignis</numerusform>
             <numerusform>%n Ereignisse</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Video motion</source>
+        <translation>Videobewegung</translation>
+    </message>
+    <message>
+        <source>Passive infrared</source>
+        <translation>Passiv-Infrarot</translation>
+    </message>
+    <message>
+        <source>Signal input</source>
+        <translation>Signaleingang</translation>
+    </message>
+    <message>
+        <source>Manual alarm</source>
+        <translation>Manueller Alarm</translation>
     </message>
 </context>
 </TS>

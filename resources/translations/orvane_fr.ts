@@ -2105,6 +2105,118 @@
         <source>Continue programm</source>
         <translation>Continuer</translation>
     </message>
+    <message>
+        <source>Recording state of the camera:</source>
+        <translation>État d&apos;enregistrement de la caméra :</translation>
+    </message>
+    <message>
+        <source>Recording off</source>
+        <translation>Enregistrement désactivé</translation>
+    </message>
+    <message>
+        <source>Off by camera time table</source>
+        <translation>Désactivé par le calendrier de la caméra</translation>
+    </message>
+    <message>
+        <source>Waiting for events</source>
+        <translation>En attente d&apos;événements</translation>
+    </message>
+    <message>
+        <source>Recording on</source>
+        <translation>Enregistrement activé</translation>
+    </message>
+    <message>
+        <source>Recording target of the camera:</source>
+        <translation>Cible d&apos;enregistrement de la caméra :</translation>
+    </message>
+    <message>
+        <source>Internal memory only</source>
+        <translation>Mémoire interne uniquement</translation>
+    </message>
+    <message>
+        <source>File server</source>
+        <translation>Serveur de fichiers</translation>
+    </message>
+    <message>
+        <source>Flash device (SD/CF card, USB device)</source>
+        <translation>Mémoire flash (carte SD/CF, périphérique USB)</translation>
+    </message>
+    <message>
+        <source>Error using recording target</source>
+        <translation>Erreur de la cible d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>By selecting a &lt;b&gt;Bandwidth&lt;/b&gt;, you can adjust image retrieval to the bandwidth of the connection used for accessing the cameras.</source>
+        <translation>En choisissant une &lt;b&gt;bande passante&lt;/b&gt;, vous adaptez la récupération des images à la bande passante de la connexion utilisée pour accéder aux caméras.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Slow Remote:&lt;/b&gt; Modem, ISDN, GPRS, EDGE</source>
+        <translation>&lt;b&gt;Distant lent :&lt;/b&gt; modem, RNIS, GPRS, EDGE</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Fast Remote:&lt;/b&gt; DSL, UMTS/3G</source>
+        <translation>&lt;b&gt;Distant rapide :&lt;/b&gt; DSL, UMTS/3G</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Slow Local:&lt;/b&gt; WLAN/WiFi, Ethernet</source>
+        <translation>&lt;b&gt;Local lent :&lt;/b&gt; WLAN/Wi-Fi, Ethernet</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Fast Local:&lt;/b&gt; Fast Ethernet, Gigabit Ethernet</source>
+        <translation>&lt;b&gt;Local rapide :&lt;/b&gt; Fast Ethernet, Gigabit Ethernet</translation>
+    </message>
+    <message>
+        <source>By selecting a &lt;b&gt;Control Mode&lt;/b&gt;, you can protect your camera from unwanted configuration changes.</source>
+        <translation>En choisissant un &lt;b&gt;mode de contrôle&lt;/b&gt;, vous protégez votre caméra contre les modifications de configuration indésirables.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Full Control&lt;/b&gt;: Configuration is not restricted.</source>
+        <translation>&lt;b&gt;Contrôle total&lt;/b&gt; : la configuration n&apos;est pas restreinte.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Image Mode&lt;/b&gt;: Configuration is restricted to image settings and PTZ.</source>
+        <translation>&lt;b&gt;Mode image&lt;/b&gt; : la configuration est limitée aux réglages d&apos;image et au PTZ.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Viewer Mode&lt;/b&gt;: Configuration is not allowed.</source>
+        <translation>&lt;b&gt;Mode visionneuse&lt;/b&gt; : la configuration n&apos;est pas autorisée.</translation>
+    </message>
+    <message>
+        <source>Local computer&apos;s date and time.</source>
+        <translation>Date et heure de l&apos;ordinateur local.</translation>
+    </message>
+    <message>
+        <source>Date and time of the first recorded image.</source>
+        <translation>Date et heure de la première image enregistrée.</translation>
+    </message>
+    <message>
+        <source>Date and time of the current frame.</source>
+        <translation>Date et heure de l&apos;image actuelle.</translation>
+    </message>
+    <message>
+        <source>Date and time of the last recorded image.</source>
+        <translation>Date et heure de la dernière image enregistrée.</translation>
+    </message>
+    <message>
+        <source>Date and time of the current frame.&lt;br&gt;Edit the time and press Enter to search for an event nearby.</source>
+        <translation>Date et heure de l&apos;image actuelle.&lt;br&gt;Modifiez l&apos;heure et appuyez sur Entrée pour rechercher un événement proche.</translation>
+    </message>
+    <message>
+        <source>System time of your camera.</source>
+        <translation>Heure système de votre caméra.</translation>
+    </message>
+    <message>
+        <source>Displays the current frame rate in frames per second.</source>
+        <translation>Affiche la fréquence d&apos;images actuelle en images par seconde.</translation>
+    </message>
+    <message>
+        <source>Time passed since last event.</source>
+        <translation>Temps écoulé depuis le dernier événement.</translation>
+    </message>
+    <message>
+        <source>Date and time of the last event.</source>
+        <translation>Date et heure du dernier événement.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2170,6 +2282,12 @@
     <message>
         <source>Please make sure that at least one of the following files is present: %1</source>
         <translation>Veuillez vous assurer qu&apos;au moins l&apos;un des fichiers suivants est présent : %1</translation>
+    </message>
+    <message>
+        <source>The simulation file of the camera network was refused, so no cameras will be found:
+%1</source>
+        <translation>Le fichier de simulation du réseau de caméras a été refusé ; aucune caméra ne sera trouvée :
+%1</translation>
     </message>
 </context>
 <context>
@@ -3472,6 +3590,10 @@
         <source>Connecting to %1...</source>
         <translation>Connexion à %1...</translation>
     </message>
+    <message>
+        <source>%1 refuses the user name and password stored for it. Please enter them again in the camera&apos;s settings.</source>
+        <translation>%1 refuse le nom d&apos;utilisateur et le mot de passe enregistrés pour elle. Veuillez les saisir à nouveau dans les réglages de la caméra.</translation>
+    </message>
 </context>
 <context>
     <name>tq::PageSetupDialog</name>
@@ -3665,6 +3787,22 @@
             <numerusform>%n événement</numerusform>
             <numerusform>%n événements</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Video motion</source>
+        <translation>Mouvement vidéo</translation>
+    </message>
+    <message>
+        <source>Passive infrared</source>
+        <translation>Infrarouge passif</translation>
+    </message>
+    <message>
+        <source>Signal input</source>
+        <translation>Entrée de signal</translation>
+    </message>
+    <message>
+        <source>Manual alarm</source>
+        <translation>Alarme manuelle</translation>
     </message>
 </context>
 </TS>
