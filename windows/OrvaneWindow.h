@@ -192,7 +192,7 @@ public slots:
     void toMiniViewer();
     void fromMiniViewer();
     void miniViewer(bool on);
-    void autoAdjustLayout();
+    void autoAdjustLayout() override;
     void setWindowSize();
     QSize getWindowSize(const QSize& layout);
 

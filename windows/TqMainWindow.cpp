@@ -12,6 +12,7 @@
 #include "basis/LogQt.h"
 #include "basis/PlainDecimal.h"
 #include "core/TqMessageBox.h"
+#include "core/TqWindowPlacement.h"
 #include "guitools/WindowFlags.h"
 #include "windows/TqCustomizeToolBar.h"
 #include "windows/TqLayoutsFile.h"
@@ -608,6 +609,13 @@ void TqMainWindow::updateEditMenu()
 }
 
 // ---- Slots ------------------------------------------------------------------
+
+void TqMainWindow::autoAdjustLayout()
+{
+    if (isFullScreen() || isMaximized())
+        showNormal();
+    TqWindowPlacement::sizeToContent(this, layoutWindowSize());
+}
 
 void TqMainWindow::maximize()
 {

@@ -133,6 +133,8 @@ public slots:
     // name), then save().
     bool saveAs();
     virtual void fullScreen();
+    // Fits the window to its layout, as far as the screen allows.
+    virtual void autoAdjustLayout();
     void maximize();
     void minimize();
     void easyLevel();

@@ -32,7 +32,7 @@ const NotYetBuilt kNotYetBuilt[] = {
     { "application", { "save()", "customizeToolBar()" } },
     { "layout window",
       { // The bars and menus of the levels 1 to 3.
-        "autoAdjustLayout()", "getNewNodes()", "maxScreen()", "openExplorer()", "orgaLayout(bool)", "saveSnapshot()",
+        "getNewNodes()", "maxScreen()", "openExplorer()", "orgaLayout(bool)", "saveSnapshot()",
         "sequenceNodes(bool)", "showNodeOptions()",
         // Switched to Easy, the window shows the live view's bars, whose
         // slots only the live-view window is to have.

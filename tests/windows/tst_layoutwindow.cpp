@@ -19,6 +19,7 @@
 #include "windows/TqLayoutWindow.h"
 #include "windows/TqScrollArea.h"
 
+#include <QAction>
 #include <QDir>
 #include <QPointer>
 #include <QScrollArea>
@@ -88,6 +89,7 @@ private slots:
 
     void screenshotOfFourCameras();
     void sixteenCamerasArrangedFillTheVisibleArea();
+    void adjustWindowShowsTheWholeLayout();
 
 private:
     bool retrieve(TqLayoutWindow& window, const tq::NodeID& camera);
@@ -649,6 +651,30 @@ void TestLayoutWindow::sixteenCamerasArrangedFillTheVisibleArea()
         QTest::qWait(1500);
         QVERIFY(window.grab().save(shots + QStringLiteral("/sixteen-cameras.png")));
     }
+}
+
+// View > Adjust Window gives a window made too small the size its layout
+// needs: the whole layout shows without scroll bars.
+void TestLayoutWindow::adjustWindowShowsTheWholeLayout()
+{
+    TqLayoutWindow window(m_nodes, m_used);
+    window.rebuildMenus();
+    window.layoutEditor()->newLayout("Entrance");
+    for (const char* camera : { kGarden, kLobby })
+        QVERIFY(window.layoutEditor()->addNodeElement(camera));
+    window.resize(640, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.layoutEditor()->arrangeElements());
+    window.resize(260, 180);
+    QScrollArea* area = window.scrollArea();
+    QTRY_VERIFY(area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible());
+
+    QAction* adjust = window.getAction(38);
+    QVERIFY(adjust && adjust->isEnabled());
+    adjust->trigger();
+    QTRY_VERIFY(!area->verticalScrollBar()->isVisible() && !area->horizontalScrollBar()->isVisible());
+    QVERIFY(window.width() > 260 && window.height() > 180);
 }
 
 ORVANE_TEST_MAIN(TestLayoutWindow)
