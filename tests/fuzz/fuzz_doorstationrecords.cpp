@@ -16,6 +16,7 @@
 #include "devicedriverkit/DoorStationProperties.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyTypes.h"
+#include "devicedriverkit/RecordJson.h"
 #include "sim/SimCameraConfig.h"
 
 #include <QJsonDocument>
@@ -50,7 +51,11 @@ void roundTrip(const char* what, quint32 property, const QString& text, Read rea
 
 void concierge(const QByteArray& json)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(json);
+    // Read as the camera's JSON text is read (RecordJson::readDocument).
+    QJsonDocument document;
+    QString unreadable;
+    if (!tq::RecordJson::readDocument(json, &document, &unreadable))
+        return;
     QStringList problems;
     const tq::ConciergeRecords first = tq::ConciergeRecords::fromJson(document.object(), &problems);
     QStringList again;
