@@ -1,20 +1,22 @@
 // Fuzz target: a window's stored geometry, in both forms the program keeps
 // it: the settings value the live-view window and the dialogs restore
-// (QWidget::restoreGeometry, as LiveViewSettings::restoreWindowGeometry
-// calls it), and the "window" element of a layouts file entry
+// (tq::WindowGeometry::restore), and the "window" element of a layouts file entry
 // (TqMainWindow::readGeometry). The first byte of the input chooses the
 // form, the rest is the stored value.
 // What must hold for any input: no crash, no sanitizer finding; a window
-// keeps a size it can have (at most the widget limit; from the layouts
-// file within the file's bounds); and the geometry it took, stored again
+// keeps a place and size it can have (from the settings on the screens,
+// from the layouts file within the file's bounds); and the geometry it took, stored again
 // and restored, gives the same window (place, size and state).
 
 #include "FuzzSupport.h"
 
 #include "devicestore/NodeView.h"
+#include "guitools/WindowGeometry.h"
 #include "windows/TqLayoutWindow.h"
 
 #include <QDomDocument>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMainWindow>
 
 namespace {
@@ -24,12 +26,18 @@ TqLayoutWindow* s_layoutWindow = nullptr;
 
 void settingsForm(const QByteArray& stored)
 {
-    if (!s_window->restoreGeometry(stored))
+    if (!tq::WindowGeometry::restore(s_window, stored))
         return;
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    if (!screen.intersects(s_window->geometry()) || s_window->width() > 2 * screen.width()
+        || s_window->height() > 2 * screen.height())
+        orvanefuzz::fail("windowgeometry", QStringLiteral("a window of %1x%2 at %3,%4 from the settings")
+                                               .arg(s_window->width()).arg(s_window->height())
+                                               .arg(s_window->x()).arg(s_window->y()));
     const QByteArray saved = s_window->saveGeometry();
     const QRect taken = s_window->geometry();
     QMainWindow again;
-    const bool restored = again.restoreGeometry(saved);
+    const bool restored = tq::WindowGeometry::restore(&again, saved);
     // Compared by what the window shows: the frame margins in the stored
     // value are the platform's guess for a window not shown yet.
     if (!restored || again.geometry() != taken || again.windowState() != s_window->windowState())

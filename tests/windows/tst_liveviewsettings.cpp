@@ -4,6 +4,7 @@
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "support/FakeLiveViewContext.h"
+#include "support/LogCapture.h"
 #include "support/WindowSettings.h"
 #include "windows/LiveViewSettings.h"
 
@@ -48,6 +49,7 @@ private slots:
     void storedBars();
     void restoreGeometry_data();
     void restoreGeometry();
+    void damagedGeometryIsNotTaken();
     void writeByView_data();
     void writeByView();
 
@@ -206,6 +208,24 @@ void TestLiveViewSettings::restoreGeometry()
     m_settings->restoreWindowGeometry();
     QCOMPARE(m_context->windowWidget()->geometry(), rects.value(restored));
     QCOMPARE(m_context->state().otherGeometry, geometries.value(other));
+}
+
+void TestLiveViewSettings::damagedGeometryIsNotTaken()
+{
+    // A damaged value that Qt reads as a window at the widget size limit,
+    // far off every screen.
+    const QByteArray damaged = QByteArray::fromHex(
+        "01d9d0cb0000013c6c61796f7574733e3c77696e646f773e0100222f3e3c2f77696e646f773e3c2f0000000000006c00000000"
+        "0000610000796f75747300003e000000");
+    const QRect startRect(10, 10, 100, 100);
+    m_context->windowWidget()->setGeometry(startRect);
+    setWindowValue(tq::kLayoutView, 0);
+    setWindowValue(tq::kGeometry, damaged);
+    m_settings->readSettings();
+    orvanetest::LogCapture log(2);
+    m_settings->restoreWindowGeometry();
+    QCOMPARE(m_context->windowWidget()->geometry(), startRect);
+    QCOMPARE(log.messages(2).filter("fits no screen").size(), 1);
 }
 
 void TestLiveViewSettings::writeByView_data()
