@@ -175,7 +175,8 @@ void RecordJson::number(const char* key, long* value, bool required)
     if (found.isUndefined())
         return;
     const double number = found.toDouble();
-    if (!found.isDouble() || number != double(qint64(number)) || number < -2147483648.0 || number > 2147483647.0)
+    // The range first: a cast of a number beyond it is undefined.
+    if (!found.isDouble() || number < -2147483648.0 || number > 2147483647.0 || number != double(qint64(number)))
         fail(QStringLiteral("field \"%1\" is not a whole number").arg(QLatin1String(key)));
     else
         *value = long(number);

@@ -31,7 +31,8 @@ bool WindowGeometry::restore(QWidget* window, const QByteArray& stored)
     const QRect screens = screensTogether();
     const QRect taken = window->geometry();
     if (screens.isEmpty()
-        || (taken.width() <= 2 * screens.width() && taken.height() <= 2 * screens.height() && screens.intersects(taken)))
+        || (!taken.isEmpty() && taken.width() <= 2 * screens.width() && taken.height() <= 2 * screens.height()
+            && screens.intersects(taken)))
         return true;
     TQ_LOG(2) << L"tq::WindowGeometry::restore - a stored geometry of " << taken.width() << L"x" << taken.height()
               << L" at " << taken.x() << L"," << taken.y() << L" fits no screen; not taken";

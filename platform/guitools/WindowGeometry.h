@@ -11,7 +11,7 @@ namespace tq {
 // takes a value whose numbers overflow as it stands, placing the window
 // far off every screen or at the widget size limit; Qt itself brings a
 // sound value back onto the screens. So a value that leaves the window
-// outside the screens, or more than twice as large as the screens together
+// without width or height, outside the screens, or more than twice as large as the screens together
 // (a window may be kept somewhat larger than a screen it moved to), is
 // refused: the window keeps the geometry and state it had (one level-2
 // line).

@@ -169,6 +169,8 @@ void TestDoorStationRecords::malformedCameraRecordIsRefused_data()
         << QByteArray(R"({"chaining":9,"station":{"type":"ipnotify","address":"10.0.0.1"}})") << "chaining";
     QTest::newRow("delay not a number")
         << QByteArray(R"({"delay":"20","station":{"type":"ipnotify","address":"10.0.0.1"}})") << "delay";
+    QTest::newRow("delay far beyond a whole number")
+        << QByteArray(R"({"delay":3e84,"station":{"type":"ipnotify","address":"10.0.0.1"}})") << "delay";
     QTest::newRow("rule without station") << QByteArray(R"({"enabled":true})") << "station";
 }
 
