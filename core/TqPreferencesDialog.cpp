@@ -11,6 +11,7 @@
 #include "core/TqGeneralPage.h"
 #include "core/TqIntercomPage.h"
 #include "core/TqMessageBox.h"
+#include "guitools/WindowGeometry.h"
 
 #include <QIcon>
 #include <QLayout>
@@ -202,7 +203,7 @@ void TqPreferencesDialog::readGeometry()
     tq::ApplSettings settings;
     settings.beginGroup(table.group());
     if (settings.contains(tq::kGeometry))
-        restoreGeometry(settings.value(tq::kGeometry).toByteArray());
+        tq::WindowGeometry::restore(this, settings.value(tq::kGeometry).toByteArray());
     const int row = table.value(settings, tq::kPrefsPage).toInt();
     settings.endGroup();
     setCurrentRow(row);

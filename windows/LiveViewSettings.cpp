@@ -8,6 +8,7 @@
 #include "basis/StBlockSignals.h"
 #include "control/LiveViewContext.h"
 #include "devicestore/NodeDB.h"
+#include "guitools/WindowGeometry.h"
 
 #include <QAction>
 #include <QWidget>
@@ -103,10 +104,10 @@ void LiveViewSettings::restoreWindowGeometry()
     tq::ApplSettings settings;
     settings.beginGroup(tq::kGroupOrvane);
     if (m_storedView == LiveViewContext::eMiniViewer && settings.contains(tq::kMiniGeometry)) {
-        window->restoreGeometry(settings.value(tq::kMiniGeometry).toByteArray());
+        tq::WindowGeometry::restore(window, settings.value(tq::kMiniGeometry).toByteArray());
         otherGeometry = settings.value(tq::kGeometry).toByteArray();
     } else if (settings.contains(tq::kGeometry)) {
-        window->restoreGeometry(settings.value(tq::kGeometry).toByteArray());
+        tq::WindowGeometry::restore(window, settings.value(tq::kGeometry).toByteArray());
         if (settings.contains(tq::kMiniGeometry))
             otherGeometry = settings.value(tq::kMiniGeometry).toByteArray();
     }

@@ -22,9 +22,9 @@ QJsonValue jsonOf(const PropertyMap& store, quint32 id, QStringList* problems)
     const StringProperty* text = find<StringProperty>(store, id);
     if (!text || text->value().trimmed().isEmpty())
         return QJsonValue(QJsonValue::Undefined);
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text->value().toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || document.isNull()) {
+    QJsonDocument document;
+    QString problem;
+    if (!RecordJson::readDocument(text->value().toUtf8(), &document, &problem)) {
         if (problems)
             problems->append(QStringLiteral("property 0x%1 is not readable").arg(id, 0, 16));
         return QJsonValue(QJsonValue::Undefined);

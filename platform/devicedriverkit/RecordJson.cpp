@@ -1,6 +1,93 @@
 #include "devicedriverkit/RecordJson.h"
 
+#include <QSet>
+#include <QVector>
+
+#include <cstring>
+
 namespace tq {
+
+namespace {
+
+// The text of the JSON string that starts at the quote at *position, with
+// its escapes resolved; *position is left on its closing quote (or at the
+// end of an unfinished string, which the JSON reader refuses anyway).
+QString jsonString(const QByteArray& text, int* position)
+{
+    QString decoded;
+    int plain = *position + 1;
+    int i = plain;
+    for (; i < text.size() && text.at(i) != '"'; ++i) {
+        if (text.at(i) != '\\')
+            continue;
+        decoded += QString::fromUtf8(text.constData() + plain, i - plain);
+        const char escaped = i + 1 < text.size() ? text.at(i + 1) : '\0';
+        if (escaped == 'u' && i + 5 < text.size()) {
+            decoded += QChar(ushort(text.mid(i + 2, 4).toUShort(nullptr, 16)));
+            i += 5;
+        } else {
+            const char* const from = "bfnrt";
+            const char* const to = "\b\f\n\r\t";
+            const char* const at = escaped ? std::strchr(from, escaped) : nullptr;
+            decoded += QLatin1Char(at ? to[at - from] : escaped);
+            ++i;
+        }
+        plain = i + 1;
+    }
+    const int end = qMin(i, int(text.size()));
+    if (end > plain)
+        decoded += QString::fromUtf8(text.constData() + plain, end - plain);
+    *position = i;
+    return decoded;
+}
+
+// True when an object of the JSON text names a key twice.
+bool repeatsAKey(const QByteArray& text)
+{
+    struct Level
+    {
+        bool object;
+        bool expectsKey;
+        QSet<QString> keys;
+    };
+    QVector<Level> levels;
+    for (int i = 0; i < text.size(); ++i) {
+        const char c = text.at(i);
+        if (c == '"') {
+            const QString string = jsonString(text, &i);
+            if (!levels.isEmpty() && levels.last().object && levels.last().expectsKey) {
+                if (levels.last().keys.contains(string))
+                    return true;
+                levels.last().keys.insert(string);
+                levels.last().expectsKey = false;
+            }
+        } else if (c == '{' || c == '[') {
+            levels.append(Level{ c == '{', c == '{', QSet<QString>() });
+        } else if ((c == '}' || c == ']') && !levels.isEmpty()) {
+            levels.removeLast();
+        } else if (c == ',' && !levels.isEmpty() && levels.last().object) {
+            levels.last().expectsKey = true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool RecordJson::readDocument(const QByteArray& text, QJsonDocument* document, QString* problem)
+{
+    if (repeatsAKey(text)) {
+        *problem = QStringLiteral("an object names a key twice");
+        return false;
+    }
+    QJsonParseError error;
+    *document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError || document->isNull()) {
+        *problem = error.errorString();
+        return false;
+    }
+    return true;
+}
 
 RecordJson::RecordJson(const QJsonObject& object)
     : m_object(object)
@@ -88,7 +175,8 @@ void RecordJson::number(const char* key, long* value, bool required)
     if (found.isUndefined())
         return;
     const double number = found.toDouble();
-    if (!found.isDouble() || number != double(qint64(number)) || number < -2147483648.0 || number > 2147483647.0)
+    // The range first: a cast of a number beyond it is undefined.
+    if (!found.isDouble() || number < -2147483648.0 || number > 2147483647.0 || number != double(qint64(number)))
         fail(QStringLiteral("field \"%1\" is not a whole number").arg(QLatin1String(key)));
     else
         *value = long(number);

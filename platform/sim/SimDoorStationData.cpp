@@ -162,10 +162,10 @@ bool checkAccounts(const QJsonValue& value, QString* problem)
 
 bool SimDoorStationData::check(const QString& entry, QString* problem)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(entry.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        *problem = QStringLiteral("doorstation: not a JSON object (%1)").arg(error.errorString());
+    QJsonDocument document;
+    QString reason;
+    if (!RecordJson::readDocument(entry.toUtf8(), &document, &reason) || !document.isObject()) {
+        *problem = QStringLiteral("doorstation: not a JSON object (%1)").arg(reason);
         return false;
     }
     const QJsonObject data = document.object();

@@ -3,6 +3,8 @@
 #include "basis/IPAddress.h"
 #include "devicedriverkit/BellConfigurationText.h"
 #include "devicedriverkit/ConciergeRecords.h"
+#include "devicedriverkit/DoorStationProperties.h"
+#include "devicedriverkit/Properties.h"
 #include "devicedriverkit/RecordJson.h"
 #include "devicedriverkit/SActiveProfile.h"
 #include "devicedriverkit/SBellWiring.h"
@@ -91,6 +93,8 @@ private slots:
     void malformedCameraRecordIsRefused_data();
     void malformedCameraRecordIsRefused();
     void malformedEntryOfAListIsLeftOut();
+    void textNamingAKeyTwiceIsNotRead_data();
+    void textNamingAKeyTwiceIsNotRead();
     void logTextNeverShowsAPassword_data();
     void logTextNeverShowsAPassword();
     void textFormsForTheUser();
@@ -165,6 +169,8 @@ void TestDoorStationRecords::malformedCameraRecordIsRefused_data()
         << QByteArray(R"({"chaining":9,"station":{"type":"ipnotify","address":"10.0.0.1"}})") << "chaining";
     QTest::newRow("delay not a number")
         << QByteArray(R"({"delay":"20","station":{"type":"ipnotify","address":"10.0.0.1"}})") << "delay";
+    QTest::newRow("delay far beyond a whole number")
+        << QByteArray(R"({"delay":3e84,"station":{"type":"ipnotify","address":"10.0.0.1"}})") << "delay";
     QTest::newRow("rule without station") << QByteArray(R"({"enabled":true})") << "station";
 }
 
@@ -197,6 +203,38 @@ void TestDoorStationRecords::malformedEntryOfAListIsLeftOut()
     QCOMPARE(read.keys(), QList<long>{ 2 });
     QCOMPARE(read.value(2), twoProfiles());
     QCOMPARE(problems.size(), 2);
+}
+
+void TestDoorStationRecords::textNamingAKeyTwiceIsNotRead_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("owner twice") << QByteArray(R"({"a":{"0":[]},"a":{"1":[]}})") << false;
+    QTest::newRow("twice through an escape") << QByteArray(R"({"Orvane":{},"\u004frvane":{}})") << false;
+    QTest::newRow("twice in a nested record")
+        << QByteArray(R"([{"station":{"type":"ipnotify","type":"sipaudio"}}])") << false;
+    QTest::newRow("twice after a value holding quotes and braces")
+        << QByteArray(R"({"a":"x\"}{,\"a","a":{}})") << false;
+    QTest::newRow("not JSON") << QByteArray(R"({"a":)") << false;
+    QTest::newRow("same key on other levels") << QByteArray(R"({"a":{"a":1},"b":[{"a":1},{"a":2}]})") << true;
+    QTest::newRow("keys differing in case") << QByteArray(R"({"a":1,"A":2})") << true;
+}
+
+void TestDoorStationRecords::textNamingAKeyTwiceIsNotRead()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(bool, readable);
+    QJsonDocument document;
+    QString problem;
+    QCOMPARE(RecordJson::readDocument(json, &document, &problem), readable);
+    QCOMPARE(problem.isEmpty(), readable);
+
+    // A camera's property holding it is reported unreadable, not read in part.
+    PropertyMap store;
+    store.set(std::make_unique<StringProperty>(DoorStationProperties::kBellWirings, QString::fromUtf8(json)));
+    QStringList problems;
+    DoorStationProperties::wirings(store, &problems);
+    QCOMPARE(problems.filter("is not readable").isEmpty(), readable);
 }
 
 void TestDoorStationRecords::logTextNeverShowsAPassword_data()

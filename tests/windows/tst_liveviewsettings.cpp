@@ -4,6 +4,7 @@
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "support/FakeLiveViewContext.h"
+#include "support/LogCapture.h"
 #include "support/WindowSettings.h"
 #include "windows/LiveViewSettings.h"
 
@@ -48,6 +49,8 @@ private slots:
     void storedBars();
     void restoreGeometry_data();
     void restoreGeometry();
+    void damagedGeometryIsNotTaken_data();
+    void damagedGeometryIsNotTaken();
     void writeByView_data();
     void writeByView();
 
@@ -226,6 +229,32 @@ void TestLiveViewSettings::restoreGeometry()
     m_settings->restoreWindowGeometry();
     QCOMPARE(m_context->windowWidget()->geometry(), rects.value(restored));
     QCOMPARE(m_context->state().otherGeometry, geometries.value(other));
+}
+
+void TestLiveViewSettings::damagedGeometryIsNotTaken_data()
+{
+    // Damaged values that Qt takes as they stand.
+    QTest::addColumn<QByteArray>("damaged");
+    QTest::newRow("size limit far off every screen") << QByteArray::fromHex(
+        "01d9d0cb0000013c6c61796f7574733e3c77696e646f773e0100222f3e3c2f77696e646f773e3c2f0000000000006c00000000"
+        "0000610000796f75747300003e000000");
+    QTest::newRow("no height") << QByteArray::fromHex(
+        "01d9d0cb0000000000000000000000000000000000000000000000008000000000000000000000f9ffffffffff03000000000000"
+        "0141d95d0000d0000000");
+}
+
+void TestLiveViewSettings::damagedGeometryIsNotTaken()
+{
+    QFETCH(QByteArray, damaged);
+    const QRect startRect(10, 10, 100, 100);
+    m_context->windowWidget()->setGeometry(startRect);
+    setWindowValue(tq::kLayoutView, 0);
+    setWindowValue(tq::kGeometry, damaged);
+    m_settings->readSettings();
+    orvanetest::LogCapture log(2);
+    m_settings->restoreWindowGeometry();
+    QCOMPARE(m_context->windowWidget()->geometry(), startRect);
+    QCOMPARE(log.messages(2).filter("fits no screen").size(), 1);
 }
 
 void TestLiveViewSettings::writeByView_data()

@@ -1,0 +1,177 @@
+// Writes the seeds of the fuzz targets that the program's own writers
+// make, into <folder>/<target>/: sealed secrets and a password hash,
+// notification lines and a connection's stream of them, a device store
+// saved by the store, the door stations' records as the simulated cameras
+// hold them, configuration patches from the patch builders, and window
+// geometries as a window stores them. Committed seeds (tests/fuzz/seeds)
+// hold what no writer makes: damaged and hand-written files.
+
+#include "FuzzSupport.h"
+#include "support/SimFixture.h"
+
+#include "appblocks/ConfigurationManager.h"
+#include "basis/SecretStore.h"
+#include "commontools/Settings.h"
+#include "devicedriverkit/BellConfigurationText.h"
+#include "devicedriverkit/DoorStationProperties.h"
+#include "devicedriverkit/NotificationMessage.h"
+#include "devicedriverkit/Properties.h"
+#include "devicedriverkit/PropertyTypes.h"
+#include "devicestore/NodeDB.h"
+#include "sim/SimCameraConfig.h"
+#include "sim/SimDoorStation.h"
+#include "sim/SimNetwork.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QMainWindow>
+
+#include <cstdio>
+
+namespace {
+
+QDir s_root;
+
+void write(const char* target, const QString& name, const QByteArray& content)
+{
+    const QString folder = s_root.filePath(QString::fromLatin1(target));
+    QDir().mkpath(folder);
+    QFile file(QDir(folder).filePath(name));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
+        orvanefuzz::fail("seeds", QStringLiteral("cannot write ") + file.fileName());
+}
+
+QString sealed(const QString& clear)
+{
+    QString stored;
+    if (!tq::SecretStore::protect(clear, &stored))
+        orvanefuzz::fail("seeds", QStringLiteral("cannot seal a secret"));
+    return stored;
+}
+
+void secrets()
+{
+    write("sealedsecret", QStringLiteral("sealed"), sealed(QStringLiteral("camera pass 1")).toUtf8());
+    write("sealedsecret", QStringLiteral("sealed-empty"), sealed(QString()).toUtf8());
+    write("sealedsecret", QStringLiteral("sealed-umlaut"), sealed(QString::fromUtf8("T\xC3\xBCr-\xE2\x82\xAC")).toUtf8());
+    write("sealedsecret", QStringLiteral("plain-base64"), QByteArray("older pass").toBase64());
+    write("sealedsecret", QStringLiteral("hash"), tq::SecretStore::hashPassword(QStringLiteral("logon")).toUtf8());
+}
+
+void notifications()
+{
+    using tq::NotificationMessage;
+    const QByteArray token("0123456789abcdef0123456789abcdef");
+    const NotificationMessage alarm(NotificationMessage::eAlarm, QStringLiteral("cam-fuzz"), token, 1767225600000ULL);
+    const NotificationMessage ring(NotificationMessage::eRing, QStringLiteral("cam-fuzz"), token, 1);
+    const NotificationMessage cancel(NotificationMessage::eRingCancel, QStringLiteral("door_2.b-3"), NotificationMessage::newToken(), 0);
+    write("notificationline", QStringLiteral("alarm"), alarm.toLine());
+    write("notificationline", QStringLiteral("ring"), ring.toLine());
+    write("notificationline", QStringLiteral("ringcancel"), cancel.toLine());
+    QByteArray crlf = alarm.toLine();
+    crlf.insert(crlf.size() - 1, '\r');
+    write("notificationline", QStringLiteral("alarm-crlf"), crlf);
+
+    write("listenerstream", QStringLiteral("three"), alarm.toLine() + ring.toLine() + alarm.toLine());
+    write("listenerstream", QStringLiteral("then-stranger"), alarm.toLine() + cancel.toLine());
+    write("listenerstream", QStringLiteral("unfinished"), alarm.toLine() + ring.toLine().left(20));
+    write("listenerstream", QStringLiteral("long-line"), alarm.toLine() + QByteArray(NotificationMessage::kMaxLineBytes + 8, 'x') + '\n');
+}
+
+void deviceStore()
+{
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    tq::sim::SimNetwork* network = tq::sim::SimNetwork::instance();
+    for (const char* id : { orvanetest::demo::kGarden, orvanetest::demo::kEntrance }) {
+        const tq::sim::SimCameraPtr camera = network->camera(QString::fromLatin1(id));
+        db->addDevice(camera->address, camera->port, false, camera->name, camera->user, camera->password);
+    }
+    db->addDevice(QStringLiteral("192.0.2.77"), 8080, true, QStringLiteral("Gone"), QStringLiteral("admin"), QString());
+    db->addEnvironment(QStringLiteral("Office"));
+    const QString path = s_root.filePath(QStringLiteral("store.ndb"));
+    {
+        tq::Settings file(path, QSettings::IniFormat);
+        db->save(&file, true);
+    }
+    QFile saved(path);
+    if (!saved.open(QIODevice::ReadOnly))
+        orvanefuzz::fail("seeds", QStringLiteral("the store was not saved"));
+    write("devicestore", QStringLiteral("store.ndb"), saved.readAll());
+    saved.remove();
+}
+
+void doorStations()
+{
+    using tq::DoorStationProperties;
+    const QString entrance = QString::fromLatin1(orvanetest::demo::kEntrance);
+    const QJsonObject concierge = tq::sim::SimDoorStation::of(entrance)->conciergeData();
+    write("doorstationrecords", QStringLiteral("concierge"), QByteArray(1, '\0') + QJsonDocument(concierge).toJson());
+    const quint32 properties[] = { 0, DoorStationProperties::kBellRules, DoorStationProperties::kVoipProfiles,
+                                   DoorStationProperties::kEmailProfiles, DoorStationProperties::kMessageTexts,
+                                   DoorStationProperties::kBellWirings };
+    for (const char* id : { orvanetest::demo::kEntrance, orvanetest::demo::kSideDoor }) {
+        const tq::PropertyMap& store = tq::sim::SimCameraConfig::of(QString::fromLatin1(id))->properties();
+        for (int kind = 1; kind < 6; ++kind) {
+            const auto* text = dynamic_cast<const tq::StringProperty*>(store.property(properties[kind]));
+            if (text && !text->value().isEmpty())
+                write("doorstationrecords", QStringLiteral("%1-%2").arg(QLatin1String(id)).arg(kind),
+                      QByteArray(1, char(kind)) + text->value().toUtf8());
+        }
+    }
+}
+
+void patches()
+{
+    using tq::ConfigurationManager;
+    const QString entrance = QString::fromLatin1(orvanetest::demo::kEntrance);
+    write("camerapatch", QStringLiteral("access"),
+          ConfigurationManager::getAccessConfiguration(QStringLiteral("operator"), QStringLiteral("pass 1"),
+                                                       QStringLiteral("admins"), QStringLiteral("admin"), true).toUtf8());
+    write("camerapatch", QStringLiteral("factory"),
+          ConfigurationManager::getAccessConfiguration(QString(), QString(), QString(), QString(), false).toUtf8());
+    write("camerapatch", QStringLiteral("base"),
+          ConfigurationManager::getPatchConfiguration(entrance, QStringLiteral("Orvane"), QStringLiteral("de")).toUtf8());
+    const tq::PropertyMap& store = tq::sim::SimCameraConfig::of(entrance)->properties();
+    write("camerapatch", QStringLiteral("bells"),
+          tq::BellConfigurationText::configurationLines(tq::DoorStationProperties::bellConfig(store)).toUtf8());
+    const auto owners = tq::DoorStationProperties::allRules(store, nullptr);
+    if (!owners.isEmpty())
+        write("camerapatch", QStringLiteral("rules"), tq::BellConfigurationText::rulesLines(owners.first()).toUtf8());
+}
+
+void geometries()
+{
+    QMainWindow window;
+    window.setGeometry(40, 30, 640, 480);
+    write("windowgeometry", QStringLiteral("normal"), QByteArray(1, '\0') + window.saveGeometry());
+    window.showMaximized();
+    write("windowgeometry", QStringLiteral("maximized"), QByteArray(1, '\0') + window.saveGeometry());
+    window.showFullScreen();
+    write("windowgeometry", QStringLiteral("full-screen"), QByteArray(1, '\0') + window.saveGeometry());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <seed folder>\n", argv[0]);
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    orvanefuzz::startApplication(true);
+    orvanefuzz::installFixedSecretKey();
+    orvanetest::resetSimulation();
+    s_root = QDir(folder);
+    if (!QDir().mkpath(folder))
+        return 1;
+    secrets();
+    notifications();
+    deviceStore();
+    doorStations();
+    patches();
+    geometries();
+    return 0;
+}
