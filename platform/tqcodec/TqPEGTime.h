@@ -19,9 +19,21 @@ public:
     static TqPEGTime maximum();
     static TqPEGTime now();
 
+    // The flag that a time counted in the given time base carries once set.
+    static quint32 getSetFlag(int timeBase);
+    // The same as maximum(): the mark for "no time".
+    static TqPEGTime getMaxTime();
+    // Milliseconds added to a time typed at the precision of a date-time field
+    // (whole seconds at most, the rest cut off): half a second puts the search
+    // for the nearest image into the middle of the second the user typed
+    // rather than at its first millisecond.
+    static qint64 getRoundingErrorCorrection();
+
     qint64 raw() const;
     int timeBase() const;
     bool isSet() const;
+    // getSetFlag(timeBase()) once set, 0 otherwise.
+    quint32 flags() const;
     bool isMaximum() const;
     // Invalid for an unset or maximum time.
     QDateTime toDateTime() const;
