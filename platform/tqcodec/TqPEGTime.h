@@ -23,10 +23,9 @@ public:
     static quint32 getSetFlag(int timeBase);
     // The same as maximum(): the mark for "no time".
     static TqPEGTime getMaxTime();
-    // Milliseconds added to a time typed at the precision of a date-time field
-    // (whole seconds at most, the rest cut off): half a second puts the search
-    // for the nearest image into the middle of the second the user typed
-    // rather than at its first millisecond.
+    // Milliseconds added to a time read from a date-time field, which holds
+    // no milliseconds: half a second, so that the search for the nearest
+    // image starts in the middle of the chosen second, not at its start.
     static qint64 getRoundingErrorCorrection();
 
     qint64 raw() const;
