@@ -23,6 +23,11 @@ quint32 LayoutElement::typeCode() const
     return m_typeCode;
 }
 
+QString LayoutElement::title() const
+{
+    return QString();
+}
+
 QRect LayoutElement::sizeRect() const
 {
     return m_sizeRect;

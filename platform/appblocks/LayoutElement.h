@@ -3,6 +3,7 @@
 #include <QMetaType>
 #include <QPointer>
 #include <QRect>
+#include <QString>
 #include <QtGlobal>
 
 class QDomElement;
@@ -25,12 +26,15 @@ public:
     static const quint32 kTextElement = 0x54657874; // "Text"
     static const quint32 kPictureElement = 0x50696374; // "Pict"
     static const quint32 kCheckBoxElement = 0x4368636b; // "Chck"
+    static const quint32 kCustomElement = 0x43757374; // "Cust"
 
     explicit LayoutElement(quint32 typeCode);
     virtual ~LayoutElement();
 
     quint32 typeCode() const;
     virtual QWidget* widget() = 0;
+    // The text a layout editor shows for the element; empty by default.
+    virtual QString title() const;
 
     QRect sizeRect() const;
     void setSizeRect(const QRect& rect);

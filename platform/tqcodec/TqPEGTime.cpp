@@ -32,6 +32,21 @@ TqPEGTime TqPEGTime::now()
     return TqPEGTime(QDateTime::currentMSecsSinceEpoch(), 0);
 }
 
+quint32 TqPEGTime::getSetFlag(int timeBase)
+{
+    return 1u << (timeBase & 31);
+}
+
+TqPEGTime TqPEGTime::getMaxTime()
+{
+    return maximum();
+}
+
+qint64 TqPEGTime::getRoundingErrorCorrection()
+{
+    return 500;
+}
+
 qint64 TqPEGTime::raw() const
 {
     return m_milliseconds;
@@ -50,6 +65,11 @@ bool TqPEGTime::isSet() const
 bool TqPEGTime::isMaximum() const
 {
     return m_milliseconds == std::numeric_limits<qint64>::max();
+}
+
+quint32 TqPEGTime::flags() const
+{
+    return isSet() ? getSetFlag(m_timeBase) : 0;
 }
 
 QDateTime TqPEGTime::toDateTime() const

@@ -19,9 +19,20 @@ public:
     static TqPEGTime maximum();
     static TqPEGTime now();
 
+    // The flag that a time counted in the given time base carries once set.
+    static quint32 getSetFlag(int timeBase);
+    // The same as maximum(): the mark for "no time".
+    static TqPEGTime getMaxTime();
+    // Milliseconds added to a time read from a date-time field, which holds
+    // no milliseconds: half a second, so that the search for the nearest
+    // image starts in the middle of the chosen second, not at its start.
+    static qint64 getRoundingErrorCorrection();
+
     qint64 raw() const;
     int timeBase() const;
     bool isSet() const;
+    // getSetFlag(timeBase()) once set, 0 otherwise.
+    quint32 flags() const;
     bool isMaximum() const;
     // Invalid for an unset or maximum time.
     QDateTime toDateTime() const;
