@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "appblocks/NodeHelper.h"
 #include "devicedriverkit/HttpResponse.h"
 #include "devicedriverkit/MediaListAnswer.h"
 #include "devicedriverkit/SoundListSession.h"
@@ -67,6 +68,7 @@ private slots:
     void downloadAnswers();
     void uploadAnswers_data();
     void uploadAnswers();
+    void nodeHelperKeepsOneSessionPerCamera();
 };
 
 void TestSoundListSession::init()
@@ -336,6 +338,18 @@ void TestSoundListSession::uploadAnswers()
         QCOMPARE(stored.size(), bytes);
     }
     QCOMPARE(SimJournal::instance().details(QStringLiteral("soundUpload"), kSideDoor), QStringList{ file });
+}
+
+void TestSoundListSession::nodeHelperKeepsOneSessionPerCamera()
+{
+    tq::NodeHelper helper;
+    const boost::shared_ptr<tq::ISoundListSession> session = helper.getSoundListSession(kLobby);
+    QVERIFY(session);
+    QCOMPARE(helper.getSoundListSession(kLobby), session);
+    QCOMPARE(helper.soundListSessions().value(kLobby), session);
+    QVERIFY(!helper.getSoundListSession(tq::NodeID("no-such-camera")));
+    helper.closeNode(kLobby);
+    QVERIFY(helper.soundListSessions().isEmpty());
 }
 
 ORVANE_TEST_MAIN(TestSoundListSession)
