@@ -7,6 +7,7 @@
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
 #include "devicedriverkit/RecordingDiskSession.h"
+#include "devicedriverkit/SoundListSession.h"
 #include "devicestore/Node.h"
 #include "devicestore/NodeDB.h"
 #include "sim/SimCameraConfig.h"
@@ -72,6 +73,8 @@ bool NodeHelper::openNode(const NodeID& camera)
                             boost::shared_ptr<INodeConfigSession>(new ConfigSession(camera), deleteLaterDeleter));
     m_recordingSessions.insert(
         camera, boost::shared_ptr<IRecordingDiskSession>(new RecordingDiskSession(camera), deleteLaterDeleter));
+    m_soundListSessions.insert(
+        camera, boost::shared_ptr<ISoundListSession>(new SoundListSession(camera), deleteLaterDeleter));
     if (config->camera()->has(sim::SimCamera::eCapConcierge))
         m_conciergeSessions.insert(
             camera, boost::shared_ptr<IConciergeSession>(new ConciergeSession(camera), deleteLaterDeleter));
@@ -119,6 +122,12 @@ boost::shared_ptr<IConciergeSession> NodeHelper::getConciergeSession(const NodeI
 {
     openNode(camera);
     return m_conciergeSessions.value(camera);
+}
+
+boost::shared_ptr<ISoundListSession> NodeHelper::getSoundListSession(const NodeID& camera)
+{
+    openNode(camera);
+    return m_soundListSessions.value(camera);
 }
 
 boost::shared_ptr<IRecordingDiskSession> NodeHelper::getRecordingDiskSession(const NodeID& camera)

@@ -68,6 +68,7 @@ public:
     boost::shared_ptr<INodeConfigSession> getConfigSession(const NodeID& camera);
     boost::shared_ptr<IConciergeSession> getConciergeSession(const NodeID& camera);
     boost::shared_ptr<IRecordingDiskSession> getRecordingDiskSession(const NodeID& camera);
+    boost::shared_ptr<ISoundListSession> getSoundListSession(const NodeID& camera);
     // No step-PTZ sessions yet: always empty.
     boost::shared_ptr<IStepPTZControlSession> getStepPTZSession(const NodeID& camera) const;
 

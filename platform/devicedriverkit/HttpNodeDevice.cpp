@@ -8,18 +8,6 @@
 
 namespace tq {
 
-namespace {
-
-RequestID nextRequestId()
-{
-    static RequestID last = 0;
-    if (++last == 0)
-        ++last;
-    return last;
-}
-
-} // namespace
-
 HttpNodeDevice::HttpNodeDevice(const NodeID& camera)
     : NodeDevice(camera)
 {

@@ -8,4 +8,7 @@ namespace tq {
 // unique in the process, 0 means "no request".
 typedef quint32 RequestID;
 
+// The next id of the process (GUI thread only); it skips 0 when it wraps.
+RequestID nextRequestId();
+
 } // namespace tq

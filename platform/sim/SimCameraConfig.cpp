@@ -14,6 +14,9 @@
 #include <QDateTime>
 #include <QHash>
 #include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTcpSocket>
@@ -70,6 +73,11 @@ bool isTrue(const QString& value)
         || v == QLatin1String("enable") || v == QLatin1String("yes");
 }
 
+// Every simulated camera has room for its audio messages; door stations
+// bring their own ring sound (A-law silence, never downloaded by the program).
+const quint32 kSoundCapacity = 1024 * 1024;
+const int kRingSoundBytes = 4096;
+
 QString sectionOf(const QString& key)
 {
     return key.section(QLatin1Char('/'), 0, 0);
@@ -115,6 +123,9 @@ SimCameraConfig::SimCameraConfig(const SimCameraPtr& camera)
             m_configuration.insert(QStringLiteral("ethernet/HOSTNAME"), host->value());
         if (!m_camera->owner.isEmpty())
             m_configuration.insert(QStringLiteral("userdata/OWNER"), m_camera->owner);
+        soundCapacity = kSoundCapacity;
+        if (m_camera->has(SimCamera::eCapDoorStation))
+            mediaFiles.append({ QStringLiteral("ring.al.gz"), QByteArray(kRingSoundBytes, char(0xD5)), true });
     }
 }
 
@@ -546,6 +557,62 @@ bool SimCameraConfig::restoreOldestBackup()
 }
 
 // -------------------------------------------------------------------- requests
+
+// ------------------------------------------------------------ media files
+
+QByteArray SimCameraConfig::mediaListAnswer() const
+{
+    QJsonArray files;
+    for (const MediaFile& file : mediaFiles) {
+        files.append(QJsonObject{ { QStringLiteral("name"), file.name },
+                                  { QStringLiteral("size"), double(file.bytes.size()) },
+                                  { QStringLiteral("system"), file.system } });
+    }
+    const QJsonObject answer{ { QStringLiteral("capacity"), double(soundCapacity) },
+                              { QStringLiteral("files"), files } };
+    return QJsonDocument(answer).toJson(QJsonDocument::Compact);
+}
+
+bool SimCameraConfig::mediaFile(const QString& name, QByteArray* bytes) const
+{
+    for (const MediaFile& file : mediaFiles) {
+        if (file.name == name) {
+            *bytes = file.bytes;
+            return true;
+        }
+    }
+    return false;
+}
+
+int SimCameraConfig::storeMediaFile(const QString& name, const QByteArray& bytes)
+{
+    qint64 used = bytes.size();
+    int replaced = -1;
+    for (int i = 0; i < mediaFiles.size(); ++i) {
+        const MediaFile& file = mediaFiles.at(i);
+        if (file.name == name && file.system)
+            return 409;
+        if (file.name == name)
+            replaced = i;
+        else
+            used += file.bytes.size();
+    }
+    if (used > qint64(soundCapacity))
+        return 507;
+    if (replaced >= 0)
+        mediaFiles[replaced].bytes = bytes;
+    else
+        mediaFiles.append({ name, bytes, false });
+    return 200;
+}
+
+void SimCameraConfig::removeMediaFiles(const QStringList& names)
+{
+    for (int i = mediaFiles.size() - 1; i >= 0; --i) {
+        if (!mediaFiles.at(i).system && names.contains(mediaFiles.at(i).name))
+            mediaFiles.removeAt(i);
+    }
+}
 
 void SimCameraConfig::noteRequest(const QString& path)
 {

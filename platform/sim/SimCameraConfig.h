@@ -128,6 +128,28 @@ public:
     // the camera); false without one.
     bool restoreOldestBackup();
 
+    // --- Media files (the camera's audio messages) and the room for them,
+    // system files included. Tests set any list here, names as given.
+    struct MediaFile
+    {
+        QString name;
+        QByteArray bytes;
+        bool system = false;
+    };
+    QList<MediaFile> mediaFiles;
+    quint32 soundCapacity = 0;
+    // The media-list answer as the camera sends it (JSON object with
+    // "capacity" and "files": name, size, system).
+    QByteArray mediaListAnswer() const;
+    // The bytes of the file of that name; false when there is none.
+    bool mediaFile(const QString& name, QByteArray* bytes) const;
+    // Stores an uploaded user file, replacing the user file of that name.
+    // Returns the HTTP status: 200, 409 for the name of a system file, 507
+    // when the files would not fit into the capacity.
+    int storeMediaFile(const QString& name, const QByteArray& bytes);
+    // Removes the user files of these names (a committed deletion).
+    void removeMediaFiles(const QStringList& names);
+
     // --- Custom requests received (paths)
     void noteRequest(const QString& path);
     QStringList requests() const;
