@@ -2862,6 +2862,13 @@
     </message>
 </context>
 <context>
+    <name>TqSoundlist</name>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 ko</translation>
+    </message>
+</context>
+<context>
     <name>TqWizardWidget</name>
     <message>
         <source>Camera Setup</source>
