@@ -74,7 +74,10 @@ QString clockText(const TqPEGTime& time)
     }
     const qint64 local = ms + offsetMs;
     const qint64 dayMs = ((local % 86400000) + 86400000) % 86400000;
-    return QTime::fromMSecsSinceStartOfDay(int(dayMs)).toString(QStringLiteral("HH:mm:ss.zzz"));
+    // Formatted by hand: a time format string is parsed anew at every call,
+    // and the clock is drawn with every frame of every pane.
+    const int day = int(dayMs);
+    return QString::asprintf("%02d:%02d:%02d.%03d", day / 3600000, day / 60000 % 60, day / 1000 % 60, day % 1000);
 }
 
 QElapsedTimer& monotonicClock()
@@ -1877,7 +1880,12 @@ void NodeWidget::paintClock(QPainter& painter, const QRect& rect) const
     painter.fillRect(rect, QColor(0, 0, 0, 150));
     painter.setFont(m_clockFont);
     painter.setPen(Qt::white);
-    painter.drawText(rect, Qt::AlignCenter, clockText(m_frameTime));
+    // Drawn from its baseline, which spares the text layout of an aligned
+    // drawText at every frame; the rectangle is as wide as the widest time
+    // plus 6 pixels on either side, and the digits are of one width.
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QPoint origin(rect.left() + 6, rect.top() + (rect.height() - metrics.height()) / 2 + metrics.ascent());
+    painter.drawText(origin, clockText(m_frameTime));
 }
 
 // ---------------------------------------------------------------------------

@@ -4,13 +4,12 @@
 #include "LogStream.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
+#include "os/Clock.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimNetwork.h"
 #include "sim/SimStreamSource.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QElapsedTimer>
 #include <QPointer>
 
 #include <boost/pointer_cast.hpp>
@@ -27,14 +26,6 @@ QList<LiveChannel*>& runningChannels()
 {
     static QList<LiveChannel*> list;
     return list;
-}
-
-QElapsedTimer& monotonicClock()
-{
-    static QElapsedTimer clock;
-    if (!clock.isValid())
-        clock.start();
-    return clock;
 }
 
 QPointer<QTimer>& frameClock()
@@ -246,7 +237,7 @@ void LiveChannel::setRunning(bool running)
 
 void LiveChannel::tickAll()
 {
-    const qint64 now = monotonicClock().elapsed();
+    const qint64 now = Clock::instance()->monotonicMs();
     // A channel may stop (or go) while another one's frame is handled.
     const QList<LiveChannel*> list = runningChannels();
     for (LiveChannel* channel : list) {
@@ -282,7 +273,7 @@ void LiveChannel::tick(qint64 now)
     const QByteArray data = sim::SimStreamSource::instance().frameAt(m_camera, m_loop, now);
     if (data.isEmpty())
         return;
-    qint64 time = QDateTime::currentMSecsSinceEpoch();
+    qint64 time = Clock::instance()->wallMs();
     if (time <= m_lastTime)
         time = m_lastTime + 1;
     m_lastTime = time;

@@ -30,7 +30,9 @@ namespace tq {
 // the stream resumes by itself.
 //
 // All channels share one frame clock (every 40 ms); a channel that is not
-// started takes no frames. GUI thread only.
+// started takes no frames. Which frame is due and its time come from the
+// program's clock (tq::Clock), so that a test with a fake clock decides
+// them. GUI thread only.
 class LiveChannel : public QObject, public INodeLiveChannel, public ISendsUndecodedTqPEGFrames
 {
     Q_OBJECT

@@ -9,6 +9,18 @@ namespace {
 // QImage::Format_RGB32 is 0xffRRGGBB in the machine's word order.
 const int kPixelFormat = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? TJPF_BGRX : TJPF_XRGB;
 
+// A picture decoded at least this much larger than it is shown is filtered
+// down on painting, which hides the coarser colour of the library's fast
+// upsampling; that saves about a fifth of a full decode.
+const qreal kFastUpsampleScale = 1.25;
+
+int decodeFlags(const QSize& decoded, const QSize& atLeast)
+{
+    const bool shrunk = atLeast.isValid() && decoded.width() >= atLeast.width() * kFastUpsampleScale
+        && decoded.height() >= atLeast.height() * kFastUpsampleScale;
+    return TJFLAG_FASTDCT | TJFLAG_STOPONWARNING | (shrunk ? TJFLAG_FASTUPSAMPLE : 0);
+}
+
 bool fail(QString* error, const QString& reason)
 {
     if (error)
@@ -108,7 +120,7 @@ QImage TqPEGDecoder::decode(const QByteArray& data, const QSize& atLeast, QStrin
     }
     if (tjDecompress2(m_handle, reinterpret_cast<const unsigned char*>(data.constData()),
                       static_cast<unsigned long>(data.size()), image.bits(), size.width(), image.bytesPerLine(),
-                      size.height(), kPixelFormat, TJFLAG_FASTDCT | TJFLAG_STOPONWARNING)
+                      size.height(), kPixelFormat, decodeFlags(size, atLeast))
         != 0) {
         fail(error, QStringLiteral("does not decode: %1").arg(QString::fromLatin1(tjGetErrorStr2(m_handle))));
         restart();

@@ -107,9 +107,23 @@ private slots:
 
 private:
     EventDB* store() const { return EventDB::instance(EventDB::eQuery, QString()); }
+    // Moves the clock on a frame at a time until the widget has painted
+    // `count` more frames (live frames come with the clock); false when
+    // they did not come within 20 seconds.
+    bool showFrames(const NodeWidget& widget, int count);
 
     std::unique_ptr<tq::FakeClock> m_clock;
 };
+
+bool TestEvents::showFrames(const NodeWidget& widget, int count)
+{
+    const int wanted = widget.displayedFrames() + count;
+    for (int i = 0; i < 500 && widget.displayedFrames() < wanted; ++i) {
+        m_clock->advance(40);
+        QTest::qWait(40);
+    }
+    return widget.displayedFrames() >= wanted;
+}
 
 void TestEvents::init()
 {
@@ -346,16 +360,16 @@ void TestEvents::committedDisplayModeIsReported()
     QVERIFY(QTest::qWaitForWindowExposed(&lobby));
     lobby.startViewing(true, false);
     QSignalSpy changes(&lobby, SIGNAL(propertyChanged(tq::NodeID,tq::PropertyID)));
-    QTRY_VERIFY(lobby.displayedFrames() >= 3);
+    QVERIFY(showFrames(lobby, 3));
     QCOMPARE(changes.size(), 0);
 
     QVERIFY(select(kLobby, kDisplayMode, "pip", 1));
-    QTRY_COMPARE(changes.size(), 1);
+    QVERIFY(showFrames(lobby, 1));
+    QCOMPARE(changes.size(), 1);
     QCOMPARE(changes.first().at(0).toString(), QString(kLobby));
     QCOMPARE(changes.first().at(1).value<tq::PropertyID>(), tq::PropertyID(kDisplayModeState));
     // Reported once, not with every later frame.
-    const int shown = lobby.displayedFrames();
-    QTRY_VERIFY(lobby.displayedFrames() >= shown + 3);
+    QVERIFY(showFrames(lobby, 3));
     QCOMPARE(changes.size(), 1);
 }
 

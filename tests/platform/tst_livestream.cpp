@@ -12,6 +12,7 @@
 #include "sim/SimCameraConfig.h"
 #include "sim/SimNetwork.h"
 #include "sim/SimStreamSource.h"
+#include "support/FakeClock.h"
 #include "support/LogCapture.h"
 #include "support/SimFixture.h"
 #include "tqcodec/TqPEGDecoder.h"
@@ -20,6 +21,8 @@
 #include <QPainter>
 #include <QSemaphore>
 #include <QSignalSpy>
+
+#include <memory>
 
 #include <boost/make_shared.hpp>
 
@@ -157,6 +160,7 @@ private slots:
     void qualityAndRateFollowSettingsAndBandwidth_data();
     void qualityAndRateFollowSettingsAndBandwidth();
     void framesArriveWithRisingTimes();
+    void frameTimesComeFromTheClock();
     void paneGetsTheScaleItNeeds_data();
     void paneGetsTheScaleItNeeds();
     void lateFramesAreDroppedNotQueued();
@@ -409,6 +413,32 @@ void TestLiveStream::framesArriveWithRisingTimes()
     QCOMPARE(viewer.widget.frameTime(), times.last().at(1).value<tq::TqPEGTime>());
     QCOMPARE(viewer.widget.state(), NodeWidget::eStateLive);
     QVERIFY(viewer.widget.errorState().empty());
+}
+
+void TestLiveStream::frameTimesComeFromTheClock()
+{
+    tq::FakeClock clock;
+    tq::Clock::setInstance(&clock);
+    const std::shared_ptr<void> restore(nullptr, [](void*) { tq::Clock::setInstance(nullptr); });
+    Viewer viewer(kSmall);
+    QVERIFY(viewer.exposed);
+    QSignalSpy times(&viewer.widget, SIGNAL(streamTime(const tq::NodeID, tq::TqPEGTime)));
+    // The first frame once the camera's picture loop is coded.
+    for (int i = 0; i < 500 && times.isEmpty(); ++i) {
+        clock.advance(40);
+        QTest::qWait(40);
+    }
+    QVERIFY(!times.isEmpty());
+    // Each frame comes when the clock has moved one frame on, with its time.
+    for (int i = 0; i < 4; ++i) {
+        times.clear();
+        clock.advance(40);
+        QTRY_COMPARE(times.size(), 1);
+        QCOMPARE(times.first().at(1).value<tq::TqPEGTime>().raw(), clock.wallMs());
+    }
+    // A clock that stands still brings no frame.
+    QTest::qWait(200);
+    QCOMPARE(times.size(), 1);
 }
 
 void TestLiveStream::paneGetsTheScaleItNeeds_data()
