@@ -403,8 +403,6 @@ bool TqApplication::notify(QObject* receiver, QEvent* event)
         std::wostringstream text;
         e.writeTo(text);
         TQ_LOG(3) << kPrefix << text.str();
-    } catch (char* text) {
-        TQ_LOG(3) << kPrefix << (text ? text : "");
     } catch (const char* text) {
         TQ_LOG(3) << kPrefix << (text ? text : "");
     } catch (tqmException& e) {
@@ -839,7 +837,7 @@ void TqApplication::configDialogDone()
 
 void TqApplication::showPreferences()
 {
-    showPreferences(EPreferencesPage(-1));
+    showPreferences(ePreferencesUnchanged);
 }
 
 void TqApplication::showPreferences(EPreferencesPage page)
@@ -873,7 +871,7 @@ void TqApplication::showPreferences(EPreferencesPage page)
             }
         }
     }
-    if (page != -1)
+    if (page != ePreferencesUnchanged)
         m_preferencesDialog->setCurrentRow(page);
 }
 

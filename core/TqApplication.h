@@ -39,6 +39,8 @@ public:
     bool initialize() override;
     bool notify(QObject* receiver, QEvent* event) override;
     void setupMenus(EUserLevel level) override;
+    // The print slot below takes no kind; the handler's form stays callable.
+    using tq::MenuHandler::print;
 
     // The device-store file: <user data folder>/Velmora/Orvane/Orvane.ndb.
     static QString deviceStoreFilePath();

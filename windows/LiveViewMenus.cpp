@@ -40,7 +40,7 @@ const SApplMenu kMenus[] = {
     SApplMenu(7, 0, { 1, 47, 73, 1, 121, 79 }),
     SApplMenu(2, 0, QList<EApplAction>()),
     SApplMenu(8, 0, { 7, 8, 1, 74, 9 }),
-    SApplMenu(10, 21, { 23 }),
+    SApplMenu(10, 21, QList<EApplAction>{ 23 }),
     SApplMenu(10, 52, { 53, 54, 55, 56, 1, 58, 1, 60, 61, 59, 1, 62 }),
     SApplMenu(10, 17, { 18, 19, 20 }),
     // Filled with the style sheets at start.

@@ -117,6 +117,9 @@ void TestLiveViewMenus::ownMenus()
         QVERIFY2(shown.contains(action), qPrintable(QString::number(action)));
     QCOMPARE(tq::MenuHandler::menuTexts(window->getSubMenu(tq::kSubMenuLayoutSize)).size(), 12);
     QVERIFY(window->getSubMenu(tq::kSubMenuStyleSheets));
+    QMenu* environments = window->getSubMenu(21);
+    QVERIFY(environments);
+    QVERIFY(environments->actions().contains(window->getAction(23)));
     // The seven context bars are built, the main one shown.
     for (int i = 0; i < tq::kToolBarContexts; ++i) {
         QToolBar* bar = window->toolBar(tq::sEasyToolBars[i].id);
