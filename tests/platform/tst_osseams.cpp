@@ -1,11 +1,13 @@
 #include "support/TestEnvironment.h"
 
+#include "os/CameraAudio.h"
 #include "os/DesktopLauncher.h"
 #include "os/DisplayKeepAwake.h"
 #include "os/InstallerMutex.h"
 #include "os/KeyboardState.h"
 #include "os/ProcessStarter.h"
 #include "os/SoundPlayer.h"
+#include "support/FakeCameraAudio.h"
 #include "support/FakeDesktopLauncher.h"
 #include "support/FakeDisplayKeepAwake.h"
 #include "support/FakeInstallerMutex.h"
@@ -14,6 +16,7 @@
 #include "support/FakeSoundPlayer.h"
 #include "support/LogCapture.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -78,6 +81,8 @@ private slots:
     void processRefusals();
     void soundPlayback();
     void soundFake();
+    void cameraAudioOpensAndCloses();
+    void cameraAudioFake();
     void keyboardModifiers();
 };
 
@@ -89,6 +94,7 @@ void TestOsSeams::fakesAreSwappedIn()
     tq::FakeDesktopLauncher desktop;
     tq::FakeProcessStarter process;
     tq::FakeKeyboardState keyboard;
+    tq::FakeCameraAudio audio;
     tq::InstallerMutex* systemMutex = tq::InstallerMutex::instance();
     QVERIFY(!tq::InstallerMutex::setInstance(&mutex));
     QVERIFY(!tq::DisplayKeepAwake::setInstance(&display));
@@ -96,6 +102,7 @@ void TestOsSeams::fakesAreSwappedIn()
     QVERIFY(!tq::DesktopLauncher::setInstance(&desktop));
     QVERIFY(!tq::ProcessStarter::setInstance(&process));
     QVERIFY(!tq::KeyboardState::setInstance(&keyboard));
+    QVERIFY(!tq::CameraAudio::setInstance(&audio));
 
     QVERIFY(tq::InstallerMutex::instance()->create("ExitOrvaneBeforeInstallation"));
     tq::DisplayKeepAwake::instance()->keepDisplayAwake();
@@ -105,6 +112,7 @@ void TestOsSeams::fakesAreSwappedIn()
     QVERIFY(tq::ProcessStarter::instance()->startDetached("/bin/true", { "local=de" }));
     keyboard.setModifiers(Qt::AltModifier);
     QVERIFY(tq::KeyboardState::instance()->altHeld());
+    tq::CameraAudio::instance()->openInput("door-side");
 
     QCOMPARE(mutex.created(), QStringList({ "ExitOrvaneBeforeInstallation" }));
     QCOMPARE(display.calls(), 2);
@@ -113,6 +121,7 @@ void TestOsSeams::fakesAreSwappedIn()
     QCOMPARE(process.starts().size(), 1);
     QCOMPARE(process.starts().at(0).arguments, QStringList({ "local=de" }));
     QCOMPARE(keyboard.queries(), 1);
+    QCOMPARE(audio.calls(), QStringList({ "input door-side open" }));
 
     // Restoring gives back the system's seams.
     QCOMPARE(tq::InstallerMutex::setInstance(nullptr), &mutex);
@@ -121,9 +130,11 @@ void TestOsSeams::fakesAreSwappedIn()
     QCOMPARE(tq::DesktopLauncher::setInstance(nullptr), &desktop);
     QCOMPARE(tq::ProcessStarter::setInstance(nullptr), &process);
     QCOMPARE(tq::KeyboardState::setInstance(nullptr), &keyboard);
+    QCOMPARE(tq::CameraAudio::setInstance(nullptr), &audio);
     QCOMPARE(tq::InstallerMutex::instance(), systemMutex);
     QVERIFY(tq::SoundPlayer::instance() != &sound);
     QVERIFY(tq::KeyboardState::instance() != &keyboard);
+    QVERIFY(tq::CameraAudio::instance() != &audio);
 }
 
 void TestOsSeams::installerMutex()
@@ -271,6 +282,60 @@ void TestOsSeams::soundFake()
     sound.stop();
     QVERIFY(!sound.isPlaying());
     QCOMPARE(sound.calls(), QStringList({ "play a.wav", "loop b.wav", "stop" }));
+}
+
+void TestOsSeams::cameraAudioOpensAndCloses()
+{
+    // Real devices where there are some, silence elsewhere: either way the
+    // calls are taken, every output and input closes, and closing twice or
+    // what was never opened is harmless.
+    tq::CameraAudio* audio = tq::CameraAudio::instance();
+    auto source = std::make_unique<QBuffer>();
+    source->setData(QByteArray(16000, '\0'));
+    audio->openOutput("cam-a", std::move(source), 100);
+    audio->openOutput("cam-b", nullptr, 100);
+    audio->openInput("cam-a");
+    audio->openInput("cam-a");
+    audio->setVolume(150);
+    QVERIFY(audio->isOpen("cam-a", tq::CameraAudio::eOutput));
+    QVERIFY(audio->isOpen("cam-b", tq::CameraAudio::eOutput));
+    QVERIFY(audio->isOpen("cam-a", tq::CameraAudio::eInput));
+    QVERIFY(!audio->isOpen("cam-b", tq::CameraAudio::eInput));
+    QTest::qWait(20);
+    audio->closeOutput("cam-a");
+    audio->closeOutput("cam-b");
+    audio->closeInput("cam-a");
+    audio->closeInput("cam-a");
+    audio->closeOutput("never");
+    QVERIFY(!audio->isOpen("cam-a", tq::CameraAudio::eOutput));
+    QVERIFY(!audio->isOpen("cam-b", tq::CameraAudio::eOutput));
+    QVERIFY(!audio->isOpen("cam-a", tq::CameraAudio::eInput));
+
+    QCOMPARE(tq::CameraAudio::outputLevel(0), 0.0);
+    QCOMPARE(tq::CameraAudio::outputLevel(100), 0.5);
+    QCOMPARE(tq::CameraAudio::outputLevel(500), 1.0);
+    QCOMPARE(tq::CameraAudio::format().sampleRate(), 8000);
+    QCOMPARE(tq::CameraAudio::format().channelCount(), 1);
+}
+
+void TestOsSeams::cameraAudioFake()
+{
+    tq::FakeCameraAudio audio;
+    auto source = std::make_unique<QBuffer>();
+    source->setData("abcd");
+    audio.openOutput("cam-a", std::move(source), 100);
+    audio.setVolume(120);
+    audio.openInput("cam-a");
+    audio.openInput("cam-a");
+    QCOMPARE(audio.volume("cam-a"), 120);
+    QCOMPARE(audio.readSource("cam-a", 2), QByteArray("ab"));
+    QCOMPARE(audio.openCameras(tq::CameraAudio::eInput), QStringList({ "cam-a" }));
+    audio.closeInput("cam-a");
+    audio.closeOutput("cam-a");
+    audio.closeOutput("cam-a");
+    QCOMPARE(audio.volume("cam-a"), -1);
+    QCOMPARE(audio.calls(), QStringList({ "output cam-a open 100", "volume 120", "input cam-a open",
+                                          "input cam-a closed", "output cam-a closed" }));
 }
 
 void TestOsSeams::keyboardModifiers()
