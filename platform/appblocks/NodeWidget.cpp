@@ -9,8 +9,11 @@
 #include "devicedriverkit/Properties.h"
 #include "devicestore/NodeDB.h"
 #include "eventstore/EventDB.h"
+#include "os/CameraAudio.h"
 #include "os/SoundPlayer.h"
 #include "sim/SimCameraConfig.h"
+#include "sim/SimCameraSound.h"
+#include "sim/SimIntercom.h"
 #include "sim/SimNetwork.h"
 #include "sim/SimRecorder.h"
 #include "sim/SimStreamFormat.h"
@@ -179,6 +182,8 @@ NodeWidget::NodeWidget(QWidget* parent, Qt::WindowFlags flags, int viewMode, con
     , m_continuousPTZ(false)
     , m_nodeIO(false)
     , m_micro(false)
+    , m_audioOpen(false)
+    , m_audioReported(-1)
     , m_playerControl(false)
     , m_zoom(1.0f)
     , m_pan(0)
@@ -202,6 +207,7 @@ NodeWidget::NodeWidget(QWidget* parent, Qt::WindowFlags flags, int viewMode, con
 
 NodeWidget::~NodeWidget()
 {
+    closeAudio();
     if (m_display && m_display->widget() == this)
         m_display->setWidget(nullptr);
 }
@@ -250,7 +256,7 @@ void NodeWidget::resetCamera()
     m_activeWindow = 0;
     m_cropIndex = -1;
     m_autoMove = 0;
-    m_micro = false;
+    m_audioReported = -1;
     m_displayModes = QString();
 }
 
@@ -270,6 +276,7 @@ void NodeWidget::applyService(const NodeID& id, int viewMode)
 {
     if (id != m_id) {
         // The old camera's channel goes; a running stream starts anew.
+        closeAudio();
         dropChannel();
         m_running = false;
         m_id = id;
@@ -1173,6 +1180,11 @@ void NodeWidget::audioOn(bool flag)
     record(QStringLiteral("audioOn(%1)").arg(boolText(flag)));
     if (!audioAvailable())
         return;
+    if (!m_audioOpen) {
+        m_audioOpen = true;
+        CameraAudio::instance()->openOutput(m_id, std::make_unique<sim::SimCameraSound>(m_id), sharedVolume());
+        sim::SimIntercom::switchAudio(m_id, true);
+    }
     audioFlag = true;
     emit audioMuted(m_id, false);
 }
@@ -1182,6 +1194,7 @@ void NodeWidget::audioOff(bool flag)
     record(QStringLiteral("audioOff(%1)").arg(boolText(flag)));
     const bool was = audioFlag;
     audioFlag = false;
+    closeOutput();
     if (was)
         emit audioMuted(m_id, true);
 }
@@ -1196,7 +1209,10 @@ void NodeWidget::audioOnOff(bool on)
 
 bool NodeWidget::audioAvailable() const
 {
-    return simCamera(m_id) != nullptr;
+    // The camera sends sound only with its audio settings (property set 12)
+    // and never while it is locked in privacy mode.
+    const sim::SimCameraConfigPtr config = m_id.isEmpty() ? sim::SimCameraConfigPtr() : sim::SimCameraConfig::of(m_id);
+    return config && config->hasPropertySet(EPropertySet(12)) && !config->isPrivacyLocked();
 }
 
 bool NodeWidget::microEnabled() const
@@ -1210,23 +1226,67 @@ void NodeWidget::microOn()
     if (!audioAvailable() || m_micro)
         return;
     m_micro = true;
+    CameraAudio::instance()->openInput(m_id);
+    sim::SimIntercom::switchMicro(m_id, true);
     emit microEnabled(m_id, true);
 }
 
 void NodeWidget::microOff(bool flag)
 {
     record(QStringLiteral("microOff(%1)").arg(boolText(flag)));
+    closeInput();
+}
+
+void NodeWidget::closeOutput()
+{
+    if (!m_audioOpen)
+        return;
+    m_audioOpen = false;
+    CameraAudio::instance()->closeOutput(m_id);
+    sim::SimIntercom::switchAudio(m_id, false);
+}
+
+void NodeWidget::closeInput()
+{
     if (!m_micro)
         return;
     m_micro = false;
+    CameraAudio::instance()->closeInput(m_id);
+    sim::SimIntercom::switchMicro(m_id, false);
     emit microEnabled(m_id, false);
+}
+
+void NodeWidget::closeAudio()
+{
+    closeInput();
+    closeOutput();
+    audioFlag = false;
+}
+
+void NodeWidget::announceAudio()
+{
+    const int available = audioAvailable() ? 1 : 0;
+    if (available == m_audioReported)
+        return;
+    m_audioReported = available;
+    if (!available && (m_audioOpen || m_micro)) {
+        closeAudio();
+        emit audioMuted(m_id, true);
+    }
+    emit audioEnabled(m_id, available != 0);
 }
 
 void NodeWidget::lightOnOff(bool on)
 {
     record(QStringLiteral("lightOnOff(%1)").arg(boolText(on)));
-    if (!m_id.isEmpty())
-        emit lightOn(m_id, on);
+    if (m_id.isEmpty())
+        return;
+    const QPointer<NodeWidget> self(this);
+    const NodeID id = m_id;
+    sim::SimIntercom::switchLight(id, on, [self, id](bool lit) {
+        if (self)
+            emit self->lightOn(id, lit);
+    });
 }
 
 void NodeWidget::openDoor(int seconds)
@@ -1234,9 +1294,12 @@ void NodeWidget::openDoor(int seconds)
     record(QStringLiteral("openDoor(%1)").arg(seconds));
     if (m_id.isEmpty())
         return;
+    const QPointer<NodeWidget> self(this);
     const NodeID id = m_id;
-    emit buzzerReleased(id, true);
-    QTimer::singleShot(qBound(1, seconds, 60) * 1000, this, [this, id] { emit buzzerReleased(id, false); });
+    sim::SimIntercom::openDoor(id, seconds, [self, id](bool released) {
+        if (self)
+            emit self->buzzerReleased(id, released);
+    });
 }
 
 int NodeWidget::volume()
@@ -1258,6 +1321,7 @@ void NodeWidget::setVolume(int volume)
 {
     record(QStringLiteral("setVolume(%1)").arg(volume));
     sharedVolume() = qBound(0, volume, 200);
+    CameraAudio::instance()->setVolume(sharedVolume());
 }
 
 // ---------------------------------------------------------------------------
@@ -1709,6 +1773,7 @@ void NodeWidget::frameDecoded(const QImage& image, const QSize& frameSize, const
     m_frameTime = frame.time();
     takeFrameSize(frameSize);
     followDisplayMode();
+    announceAudio();
     if (!wasShown || !m_decorationsValid)
         update();
     else
@@ -1808,8 +1873,13 @@ bool NodeWidget::highlighted() const
 
 void NodeWidget::nodeUpdated(const NodeID& id)
 {
-    if (id == m_id)
-        invalidatePicture();
+    if (id != m_id)
+        return;
+    invalidatePicture();
+    // A privacy lock shows in the store's node state; audio follows it once
+    // the first frame has reported it.
+    if (m_audioReported >= 0)
+        announceAudio();
 }
 
 void NodeWidget::layoutDecorations()

@@ -263,6 +263,15 @@ public:
     QCursor getCrossCursorPressed() const;
 
     // ---- Audio
+    // The camera's sound plays through tq::CameraAudio at the common volume
+    // while audio is on, the microphone captures while it is on; both reach
+    // the simulated camera (tq::sim::SimIntercom). Audio is available for a
+    // camera with audio settings (property set 12) that is not locked in
+    // privacy mode; audioEnabled tells it with the first frame and whenever
+    // it changes (audio and microphone close when it goes). Light and door
+    // are reported by the camera: lightOn, buzzerReleased true and, after
+    // the seconds, false. Changing the camera or destroying the widget
+    // closes its sound and microphone.
     void audioOn(bool flag);
     void audioOff(bool flag);
     bool audioAvailable() const;
@@ -451,6 +460,10 @@ private:
     void setZoom(float factor, float pan, float tilt, bool notify);
     int zoomValue() const;
     void announceZoom();
+    void announceAudio();
+    void closeOutput();
+    void closeInput();
+    void closeAudio();
 
     NodeID m_id;
     int m_viewMode;
@@ -505,6 +518,8 @@ private:
     bool m_continuousPTZ;
     bool m_nodeIO;
     bool m_micro;
+    bool m_audioOpen;
+    int m_audioReported; // audioEnabled last told: -1 none yet, 0 or 1
     bool m_playerControl;
     QPointer<OnScreenSlider> m_slider;
     float m_zoom;

@@ -287,7 +287,8 @@ void LiveChannel::followFormat(const sim::SimCamera& camera)
     static const PropertyMap noSettings;
     const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_camera);
     const PropertyMap& settings = config ? static_cast<const PropertyMap&>(config->properties()) : noSettings;
-    const sim::SimStreamFormat wanted = sim::SimStreamFormat::resolve(camera, settings, request);
+    sim::SimStreamFormat wanted = sim::SimStreamFormat::resolve(camera, settings, request);
+    wanted.setLit(config && config->lightOn);
     sim::SimStreamSource& source = sim::SimStreamSource::instance();
     if (m_loop && wanted.sameFrames(m_format)) {
         m_format = wanted; // the interval may have changed

@@ -117,6 +117,13 @@ public:
     void receiveAcknowledgement(int status);
     QList<int> acknowledgements() const;
 
+    // --- Loudspeaker, microphone and light as the program last switched
+    // them (tq::sim::SimIntercom; a door station's light brightens its
+    // picture)
+    bool audioOn = false;
+    bool microOn = false;
+    bool lightOn = false;
+
     // --- Recording storages: (id, display name) and the active one
     QList<QPair<QString, QString>> storages;
     QString activeStorage;

@@ -145,7 +145,7 @@ QImage SimScene::background(const QSize& lensSize, int lenses) const
     return image;
 }
 
-void SimScene::animate(QImage& frame, const QSize& lensSize, int lenses, double phase) const
+void SimScene::animate(QImage& frame, const QSize& lensSize, int lenses, double phase, bool lit) const
 {
     if (frame.isNull())
         return;
@@ -157,16 +157,18 @@ void SimScene::animate(QImage& frame, const QSize& lensSize, int lenses, double 
     // The light of the scene dims and brightens once per loop.
     const int dim = int(std::lround(90 * (0.5 - 0.5 * std::cos(kTwoPi * phase))));
     painter.fillRect(frame.rect(), QColor(0, 0, 0, dim));
+    if (lit)
+        painter.fillRect(frame.rect(), QColor(255, 246, 220, 110));
     if (fisheye()) {
         for (const View& view : all)
             paintFisheyeBorder(painter, view);
     }
 }
 
-QImage SimScene::render(const QSize& lensSize, int lenses, double phase) const
+QImage SimScene::render(const QSize& lensSize, int lenses, double phase, bool lit) const
 {
     QImage frame = background(lensSize, lenses);
-    animate(frame, lensSize, lenses, phase);
+    animate(frame, lensSize, lenses, phase, lit);
     return frame;
 }
 

@@ -37,10 +37,11 @@ public:
     // ELenses) with lens images of lensSize.
     QImage background(const QSize& lensSize, int lenses) const;
     // Draws the moving part at a point of the loop (phase 0 to 1) over a
-    // copy of the background.
-    void animate(QImage& frame, const QSize& lensSize, int lenses, double phase) const;
+    // copy of the background; lit: a door station's light shines on the
+    // scene, which is then brighter.
+    void animate(QImage& frame, const QSize& lensSize, int lenses, double phase, bool lit = false) const;
     // Background and motion in one.
-    QImage render(const QSize& lensSize, int lenses, double phase) const;
+    QImage render(const QSize& lensSize, int lenses, double phase, bool lit = false) const;
 
 private:
     struct Building

@@ -74,6 +74,7 @@ SimStreamFormat::SimStreamFormat()
     : m_lenses(eBothLenses)
     , m_quality(eQualityFull)
     , m_intervalMs(1000 / kFullFrameRate)
+    , m_lit(false)
 {
 }
 
@@ -118,14 +119,26 @@ bool SimStreamFormat::isValid() const
     return !m_lensSize.isEmpty();
 }
 
+bool SimStreamFormat::lit() const
+{
+    return m_lit;
+}
+
+void SimStreamFormat::setLit(bool lit)
+{
+    m_lit = lit;
+}
+
 bool SimStreamFormat::sameFrames(const SimStreamFormat& other) const
 {
-    return m_lensSize == other.m_lensSize && m_lenses == other.m_lenses && m_quality == other.m_quality;
+    return m_lensSize == other.m_lensSize && m_lenses == other.m_lenses && m_quality == other.m_quality
+           && m_lit == other.m_lit;
 }
 
 QString SimStreamFormat::framesKey() const
 {
-    return QStringLiteral("%1/%2/%3").arg(sizeName(m_lensSize)).arg(m_lenses).arg(int(m_quality));
+    const QString key = QStringLiteral("%1/%2/%3").arg(sizeName(m_lensSize)).arg(m_lenses).arg(int(m_quality));
+    return m_lit ? key + QStringLiteral("/lit") : key;
 }
 
 QString SimStreamFormat::sizeName(const QSize& size)

@@ -66,10 +66,13 @@ public:
     int codingQuality() const;
     int intervalMs() const;
     bool isValid() const;
+    // A door station's light is on: the frames show the scene brighter.
+    bool lit() const;
+    void setLit(bool lit);
 
-    // Same frames (size, lenses, quality); the interval may differ.
+    // Same frames (size, lenses, quality, light); the interval may differ.
     bool sameFrames(const SimStreamFormat& other) const;
-    // "640x480/3/2": lens size, lenses, quality.
+    // "640x480/3/2": lens size, lenses, quality; "/lit" while the light is on.
     QString framesKey() const;
 
     // The lens-image sizes the camera offers, smallest first, and the one
@@ -91,6 +94,7 @@ private:
     int m_lenses;
     EQuality m_quality;
     int m_intervalMs;
+    bool m_lit;
 };
 
 } // namespace sim

@@ -410,8 +410,10 @@ void TestNodeWidget::audioMicroDoorAndLight()
     QCOMPARE(micro.last().at(1).toBool(), true);
     widget.microOff();
     QCOMPARE(micro.size(), 2);
+    // Light and door are reported by the camera, later.
     widget.lightOnOff(true);
-    QCOMPARE(light.size(), 1);
+    QTRY_COMPARE(light.size(), 1);
+    QCOMPARE(light.first().at(1).toBool(), true);
 
     widget.setVolume(500);
     QCOMPARE(NodeWidget::volume(), 200);
@@ -420,7 +422,7 @@ void TestNodeWidget::audioMicroDoorAndLight()
     widget.setVolume(100);
 
     widget.openDoor(1);
-    QCOMPARE(buzzer.size(), 1);
+    QTRY_COMPARE(buzzer.size(), 1);
     QCOMPARE(buzzer.first().at(1).toBool(), true);
     QTRY_COMPARE(buzzer.size(), 2);
     QCOMPARE(buzzer.last().at(1).toBool(), false);
