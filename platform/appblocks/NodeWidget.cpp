@@ -35,6 +35,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QtMath>
 #include <QTime>
 #include <QTimer>
@@ -207,7 +208,11 @@ NodeWidget::NodeWidget(QWidget* parent, Qt::WindowFlags flags, int viewMode, con
 
 NodeWidget::~NodeWidget()
 {
-    closeAudio();
+    {
+        // The camera is told; receivers hear nothing from a widget going away.
+        const QSignalBlocker blocker(this);
+        closeAudio();
+    }
     if (m_display && m_display->widget() == this)
         m_display->setWidget(nullptr);
 }
