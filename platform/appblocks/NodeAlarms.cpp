@@ -101,9 +101,17 @@ void NodeAlarms::showNodeAlarm(const NodeID& node, int type)
 void NodeAlarms::hideNodeAlarm(const NodeID& node, bool acknowledged)
 {
     NodeAlarms* const self = getNodeAlarms();
-    for (int i = self->m_entries.size() - 1; i >= 0; --i) {
-        if (self->m_entries.at(i).pending.node == node)
-            self->remove(i, acknowledged);
+    // The camera's entries as they are now, oldest first: a receiver of a
+    // report may show a new one meanwhile, which stays.
+    QList<EAlarmType> types;
+    for (const Entry& entry : self->m_entries) {
+        if (entry.pending.node == node)
+            types.append(entry.pending.type);
+    }
+    for (EAlarmType type : types) {
+        const int index = self->indexOf(node, type);
+        if (index >= 0)
+            self->remove(index, acknowledged);
     }
 }
 

@@ -127,7 +127,7 @@ void TestNodeAlarms::hideRemovesEveryTypeOfTheCamera_data()
     QTest::addColumn<bool>("acknowledged");
     QTest::addColumn<QStringList>("reported");
     QTest::newRow("silently") << false << QStringList();
-    QTest::newRow("as acknowledged") << true << QStringList({ "door-b:1", "door-b:0" });
+    QTest::newRow("as acknowledged") << true << QStringList({ "door-b:0", "door-b:1" });
 }
 
 void TestNodeAlarms::hideRemovesEveryTypeOfTheCamera()
