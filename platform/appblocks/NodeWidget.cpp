@@ -1,4 +1,5 @@
 #include "appblocks/NodeWidget.h"
+#include "appblocks/NodeAlarmFlash.h"
 
 #include "appblocks/Playlist.h"
 #include "appblocks/VideoFrameDecoder.h"
@@ -204,6 +205,7 @@ NodeWidget::NodeWidget(QWidget* parent, Qt::WindowFlags flags, int viewMode, con
     connect(sim::SimRecorder::instance(), &sim::SimRecorder::recordingChanged, this, &NodeWidget::cardChanged);
     connect(m_decoder, &VideoFrameDecoder::decoded, this, &NodeWidget::frameDecoded);
     connect(m_decoder, &VideoFrameDecoder::failed, this, &NodeWidget::frameFailed);
+    m_alarmFlash = new NodeAlarmFlash(this, [this] { return m_id; });
 }
 
 NodeWidget::~NodeWidget()
@@ -288,6 +290,7 @@ void NodeWidget::applyService(const NodeID& id, int viewMode)
         resetCamera();
         announceRecording();
         watchEventStore();
+        m_alarmFlash->refresh();
     }
     m_viewMode = viewMode;
     m_playing = m_viewing && viewMode == eViewPlayer;
@@ -1082,6 +1085,7 @@ void NodeWidget::userClick(bool flag)
 void NodeWidget::showNodeAlarm(bool show, int type)
 {
     record(QStringLiteral("showNodeAlarm(%1,%2)").arg(boolText(show)).arg(type));
+    m_alarmFlash->setIndication(show, type);
 }
 
 void NodeWidget::playAlert(const QString& sound)
@@ -2007,6 +2011,7 @@ void NodeWidget::paintEvent(QPaintEvent* event)
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+    m_alarmFlash->paint(painter, rect());
     OnScreenDisplay* display = onScreenDisplay();
     if (display->widget() == this)
         display->paint(painter, rect());

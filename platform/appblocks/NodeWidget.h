@@ -40,6 +40,7 @@ namespace tq {
 
 class INodeConfigSession;
 class LiveChannel;
+class NodeAlarmFlash;
 class OnScreenControl;
 class PlaybackChannel;
 class Playlist;
@@ -251,7 +252,10 @@ public:
     void setNorth();
     void setWaitArmed(bool armed);
     void userClick(bool flag);
+    // Switches the alarm (type 0) or ring (1) indication on or off: the
+    // element flashes while its camera has such an entry in tq::NodeAlarms.
     void showNodeAlarm(bool show, int type);
+    const NodeAlarmFlash* alarmFlash() const { return m_alarmFlash; }
     void playAlert(const QString& sound);
     void reloadImage(int what);
     // Input the window passes on; true when the widget used it.
@@ -536,6 +540,7 @@ private:
     QPointer<OnScreenDisplay> m_display;
     OnScreenDisplay m_ownDisplay;
     QStringList m_journal;
+    NodeAlarmFlash* m_alarmFlash = nullptr;
 };
 
 } // namespace tq

@@ -1,5 +1,6 @@
 #include "appscreens/AlarmListBrowser.h"
 
+#include "appscreens/NodeAlarmsList.h"
 #include "eventstore/EventDB.h"
 
 #include <QLabel>
@@ -20,9 +21,11 @@ AlarmListBrowser::AlarmListBrowser(tq::EventDB* database, QWidget* parent, Qt::W
     m_status->setObjectName(QStringLiteral("statusLabel"));
     m_alarms->setObjectName(QStringLiteral("alarmList"));
     auto* layout = new QVBoxLayout(this);
+    // The alarms waiting for the user's acknowledgement come first.
+    layout->addWidget(new tq::NodeAlarmsList(this));
     layout->addWidget(m_status);
     layout->addWidget(m_alarms);
-    resize(420, 360);
+    resize(720, 480);
     if (m_database)
         connect(m_database, &tq::EventDB::dbChangesOnAlarm, this, &AlarmListBrowser::execute);
 }

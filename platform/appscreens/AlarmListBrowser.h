@@ -13,8 +13,10 @@ class EventDB;
 namespace tqgui {
 
 // A window listing the camera alarms and door-bell rings of the event
-// store, newest first. execute() reads the store and fills the list; it
-// answers false (and says so in the window) when there is no store.
+// store, newest first, below those still waiting for the user's
+// acknowledgement (tq::NodeAlarmsList). execute() reads the store and fills
+// the list; it answers false (and says so in the window) when there is no
+// store.
 class AlarmListBrowser : public QWidget
 {
     Q_OBJECT

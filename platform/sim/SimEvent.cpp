@@ -19,13 +19,23 @@ bool readBounded(const QString& text, int maximum, int* value)
     return true;
 }
 
-// One entry: "<second> <kind>" or "<second> ring <bell>".
+// One entry: "<second> <kind>" or "<second> ring <bell>", either followed
+// by "every <seconds>".
 bool parseEntry(const QString& entry, SimEvent* event, QString* problem)
 {
-    const QStringList words = entry.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList words = entry.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QString usage = QStringLiteral("event \"%1\": use \"<second> <kind>\" (kinds: motion, pir, input, alarm, "
-                                         "ring <bell>)")
+                                         "ring <bell>), optionally followed by \"every <seconds>\"")
                               .arg(entry);
+    event->every = 0;
+    if (words.size() >= 2 && words.at(words.size() - 2).compare(QLatin1String("every"), Qt::CaseInsensitive) == 0) {
+        if (!readBounded(words.last(), SimEvent::kMaxSecond, &event->every) || event->every < 1) {
+            *problem =
+                QStringLiteral("event \"%1\": repeat every 1 to %2 seconds").arg(entry).arg(SimEvent::kMaxSecond);
+            return false;
+        }
+        words = words.mid(0, words.size() - 2);
+    }
     if (words.size() < 2 || words.size() > 3) {
         *problem = usage;
         return false;
@@ -54,16 +64,17 @@ bool parseEntry(const QString& entry, SimEvent* event, QString* problem)
 
 } // namespace
 
-SimEvent::SimEvent(EKind kind, int second, int bell)
+SimEvent::SimEvent(EKind kind, int second, int bell, int every)
     : kind(kind)
     , second(second)
     , bell(bell)
+    , every(every)
 {
 }
 
 bool SimEvent::operator==(const SimEvent& other) const
 {
-    return kind == other.kind && second == other.second && bell == other.bell;
+    return kind == other.kind && second == other.second && bell == other.bell && every == other.every;
 }
 
 QString SimEvent::kindName(EKind kind)

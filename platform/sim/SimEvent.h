@@ -12,7 +12,9 @@ namespace sim {
 // of "<second> <kind>" entries separated by commas, a ring followed by its
 // bell ("12 ring 1"); the second counts from the moment the network was
 // loaded (for a camera added later, from its joining). Kinds in files:
-// motion, pir, input, alarm (the manual alarm), ring.
+// motion, pir, input, alarm (the manual alarm), ring. An entry ending in
+// "every <N>" repeats every N seconds from its second on ("30 ring every
+// 120"), so that a user sees alarms and rings keep coming.
 struct SimEvent
 {
     enum EKind { eMotion = 0, ePIR = 1, eInput = 2, eManualAlarm = 3, eRing = 4 };
@@ -24,9 +26,10 @@ struct SimEvent
     EKind kind = eMotion;
     int second = 0;
     int bell = 0;
+    int every = 0; // repeats every that many seconds; 0: once
 
     SimEvent() = default;
-    SimEvent(EKind kind, int second = 0, int bell = 0);
+    SimEvent(EKind kind, int second = 0, int bell = 0, int every = 0);
 
     bool operator==(const SimEvent& other) const;
 

@@ -78,17 +78,24 @@ void SimEvents::startScript(const SimCamera& camera)
 {
     if (!m_context)
         m_context = new QObject(this);
-    Clock* const clock = Clock::instance();
-    const qint64 now = clock->monotonicMs();
-    const NodeID id = camera.id;
-    for (const SimEvent& event : camera.events) {
-        clock->callAt(now + qint64(event.second) * 1000, m_context, [this, id, event] {
-            QString why;
-            if (!raise(id, event, &why))
-                TQ_LOG(1) << L"SimEvents - scripted " << SimEvent::kindName(event.kind) << L" of " << id
-                          << L" not raised: " << why;
-        });
-    }
+    const qint64 now = Clock::instance()->monotonicMs();
+    for (const SimEvent& event : camera.events)
+        raiseAt(now + qint64(event.second) * 1000, camera.id, event);
+}
+
+void SimEvents::raiseAt(qint64 due, const NodeID& camera, const SimEvent& event)
+{
+    Clock::instance()->callAt(due, m_context, [this, due, camera, event] {
+        QString why;
+        if (!raise(camera, event, &why))
+            TQ_LOG(1) << L"SimEvents - scripted " << SimEvent::kindName(event.kind) << L" of " << camera
+                      << L" not raised: " << why;
+        // A repeating entry goes on whether or not this one was raised (a
+        // camera that did not answer may answer next time), while the
+        // camera is in the network.
+        if (event.every > 0 && SimCameraConfig::of(camera))
+            raiseAt(due + qint64(event.every) * 1000, camera, event);
+    });
 }
 
 void SimEvents::detectMotion()

@@ -62,6 +62,9 @@ public:
 private:
     SimEvents();
     void detectMotion();
+    // Raises the scripted event at the monotonic time due, and again every
+    // event.every seconds when it repeats.
+    void raiseAt(qint64 due, const NodeID& camera, const SimEvent& event);
 
     // The context of the calls waiting for the current start; deleting it
     // drops them on whichever clock they wait (a test's clock may be gone).

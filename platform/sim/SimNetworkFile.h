@@ -20,7 +20,7 @@ namespace sim {
 //   address = 192.168.0.21
 //   password = "garden pass"  quotes keep blanks; \" and \\ inside them
 //   delay = 20                answer delay in ms (default 5)
-//   events = 5 motion, 30 ring 1   scripted events (tq::sim::SimEvent)
+//   events = 5 motion, 30 ring 1 every 120   scripted events (tq::sim::SimEvent)
 //
 // The whole file is checked before anything is returned: a file with any
 // error gives no cameras at all, and the error names the file, the line and

@@ -95,6 +95,7 @@ private slots:
     void scriptedEventReachesTheStore_data();
     void scriptedEventReachesTheStore();
     void cameraAddedLaterRunsItsScript();
+    void repeatingEntryKeepsComing();
     void malformedScriptIsRefused_data();
     void malformedScriptIsRefused();
     void sensorRaisesOnlyWhileArmed_data();
@@ -206,13 +207,41 @@ void TestEvents::cameraAddedLaterRunsItsScript()
     QTRY_COMPARE(store()->countAlarms(), 1);
 }
 
+void TestEvents::repeatingEntryKeepsComing()
+{
+    const QString path = orvanetest::TestEnvironment::current()->writeFile(
+        "repeat.ini", simulationFile("3 alarm every 10", "5 RING 1 EVERY 20, 7 pir"));
+    QString error;
+    QVERIFY2(tq::sim::SimNetwork::instance()->loadFile(path, &error), qPrintable(error));
+    QCOMPARE(tq::sim::SimNetwork::instance()->camera("porch")->events,
+             (QVector<SimEvent>{ SimEvent(SimEvent::eRing, 5, 1, 20), SimEvent(SimEvent::ePIR, 7) }));
+    Listener listener({ "yard", "porch" });
+
+    m_clock->advance(2999);
+    QVERIFY(SimJournal::instance().entries("event").isEmpty());
+    // Yard at 3, 13, 23 and 33 seconds, the porch's bell at 5 and 25; the
+    // porch's PIR is not armed and not repeated.
+    m_clock->advance(30001);
+    QCOMPARE(SimJournal::instance().details("event", "yard"), QStringList({ "alarm", "alarm", "alarm", "alarm" }));
+    QCOMPARE(SimJournal::instance().details("event", "porch"), QStringList({ "ring 1", "ring 1" }));
+    QTRY_COMPARE(store()->countAlarms(), 6);
+
+    // A network loaded anew ends the repeats.
+    tq::sim::SimNetwork::instance()->loadDemo();
+    SimJournal::instance().clear();
+    m_clock->advance(60000);
+    QVERIFY(SimJournal::instance().entries("event", "yard").isEmpty());
+    QVERIFY(SimJournal::instance().entries("event", "porch").isEmpty());
+}
+
 void TestEvents::malformedScriptIsRefused_data()
 {
     QTest::addColumn<QString>("yardEvents");
     QTest::addColumn<QString>("porchEvents");
     QTest::addColumn<QString>("error");
     const QString usage = "net.ini:%1: event \"%2\": use \"<second> <kind>\" (kinds: motion, pir, input, alarm, "
-                          "ring <bell>)";
+                          "ring <bell>), optionally followed by \"every <seconds>\"";
+    const QString repeat = "net.ini:8: event \"%1\": repeat every 1 to 86400 seconds";
     QTest::newRow("unknown kind") << "5 alarm, 9 explode" << "" << usage.arg(8).arg("9 explode");
     QTest::newRow("no kind") << "5" << "" << usage.arg(8).arg("5");
     QTest::newRow("bell of an alarm") << "5 alarm 2" << "" << usage.arg(8).arg("5 alarm 2");
@@ -222,6 +251,11 @@ void TestEvents::malformedScriptIsRefused_data()
                                        << "net.ini:8: event \"86401 alarm\": the second must be 0 to 86400";
     QTest::newRow("no such bell") << "" << "5 ring 5" << "net.ini:16: event \"5 ring 5\": the bell must be 0 to 4";
     QTest::newRow("camera that cannot ring") << "5 ring" << "" << "net.ini:8: events: only a door station rings";
+    QTest::newRow("repeat without seconds") << "5 alarm every" << "" << usage.arg(8).arg("5 alarm every");
+    QTest::newRow("repeat every 0 seconds") << "5 alarm every 0" << "" << repeat.arg("5 alarm every 0");
+    QTest::newRow("repeat past a day") << "5 alarm every 86401" << "" << repeat.arg("5 alarm every 86401");
+    QTest::newRow("repeat not a number") << "5 alarm every often" << "" << repeat.arg("5 alarm every often");
+    QTest::newRow("repeat before the kind") << "5 every 9 alarm" << "" << usage.arg(8).arg("5 every 9 alarm");
     QStringList many;
     for (int i = 0; i <= SimEvent::kMaxPerCamera; ++i)
         many.append(QStringLiteral("%1 motion").arg(i));
