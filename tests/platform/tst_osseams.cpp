@@ -6,12 +6,14 @@
 #include "os/KeyboardState.h"
 #include "os/ProcessStarter.h"
 #include "os/SoundPlayer.h"
+#include "os/SystemBeep.h"
 #include "support/FakeDesktopLauncher.h"
 #include "support/FakeDisplayKeepAwake.h"
 #include "support/FakeInstallerMutex.h"
 #include "support/FakeKeyboardState.h"
 #include "support/FakeProcessStarter.h"
 #include "support/FakeSoundPlayer.h"
+#include "support/FakeSystemBeep.h"
 #include "support/LogCapture.h"
 
 #include <QDataStream>
@@ -89,6 +91,7 @@ void TestOsSeams::fakesAreSwappedIn()
     tq::FakeDesktopLauncher desktop;
     tq::FakeProcessStarter process;
     tq::FakeKeyboardState keyboard;
+    tq::FakeSystemBeep beep;
     tq::InstallerMutex* systemMutex = tq::InstallerMutex::instance();
     QVERIFY(!tq::InstallerMutex::setInstance(&mutex));
     QVERIFY(!tq::DisplayKeepAwake::setInstance(&display));
@@ -96,6 +99,7 @@ void TestOsSeams::fakesAreSwappedIn()
     QVERIFY(!tq::DesktopLauncher::setInstance(&desktop));
     QVERIFY(!tq::ProcessStarter::setInstance(&process));
     QVERIFY(!tq::KeyboardState::setInstance(&keyboard));
+    QVERIFY(!tq::SystemBeep::setInstance(&beep));
 
     QVERIFY(tq::InstallerMutex::instance()->create("ExitOrvaneBeforeInstallation"));
     tq::DisplayKeepAwake::instance()->keepDisplayAwake();
@@ -105,6 +109,8 @@ void TestOsSeams::fakesAreSwappedIn()
     QVERIFY(tq::ProcessStarter::instance()->startDetached("/bin/true", { "local=de" }));
     keyboard.setModifiers(Qt::AltModifier);
     QVERIFY(tq::KeyboardState::instance()->altHeld());
+    tq::SystemBeep::instance()->beep();
+    tq::SystemBeep::instance()->beep();
 
     QCOMPARE(mutex.created(), QStringList({ "ExitOrvaneBeforeInstallation" }));
     QCOMPARE(display.calls(), 2);
@@ -113,6 +119,7 @@ void TestOsSeams::fakesAreSwappedIn()
     QCOMPARE(process.starts().size(), 1);
     QCOMPARE(process.starts().at(0).arguments, QStringList({ "local=de" }));
     QCOMPARE(keyboard.queries(), 1);
+    QCOMPARE(beep.beeps(), 2);
 
     // Restoring gives back the system's seams.
     QCOMPARE(tq::InstallerMutex::setInstance(nullptr), &mutex);
@@ -121,9 +128,13 @@ void TestOsSeams::fakesAreSwappedIn()
     QCOMPARE(tq::DesktopLauncher::setInstance(nullptr), &desktop);
     QCOMPARE(tq::ProcessStarter::setInstance(nullptr), &process);
     QCOMPARE(tq::KeyboardState::setInstance(nullptr), &keyboard);
+    QCOMPARE(tq::SystemBeep::setInstance(nullptr), &beep);
     QCOMPARE(tq::InstallerMutex::instance(), systemMutex);
     QVERIFY(tq::SoundPlayer::instance() != &sound);
     QVERIFY(tq::KeyboardState::instance() != &keyboard);
+    // The system's beep, headless: no sound, no crash.
+    tq::SystemBeep::instance()->beep();
+    QCOMPARE(beep.beeps(), 2);
 }
 
 void TestOsSeams::installerMutex()
