@@ -16,6 +16,8 @@
 
 class QAction;
 class QMenu;
+class QPoint;
+class QTimer;
 class QWidget;
 
 namespace tq {
@@ -105,6 +107,14 @@ public:
         // of the main camera (cleared by the baseline of the actions).
         bool playerShown = false;
         bool playerActionsEnabled = false;
+        // Memory buttons: the memory-button action last pressed (199 to 208
+        // the views 1 to 10, 209 the home view; 0 none), by a tool button,
+        // a digit key or a joystick button (the input family presses too).
+        EApplAction memoryButtonAction = 0;
+        // Memory buttons and PTZ modes: what waits for the main camera to
+        // report its new display mode (20 load the memory view, 24 to 36
+        // run that PTZ mode; 0 nothing).
+        int pendingAction = 0;
     };
 
     virtual ~LiveViewContext();
@@ -125,6 +135,10 @@ public:
     virtual tq::LayoutViewer* layoutViewer() const = 0;
     // The player of recorded images, which the window holds.
     virtual tq::PlayerAggregate& playerAggregate() = 0;
+    // The window's timer of this object name ("memoryButtonTimer",
+    // "sequencerTimer"), which the family that runs it made with the
+    // window as parent; null while there is none.
+    virtual QTimer* windowTimer(const char* name) const = 0;
 
     // ---- Layouts (what a family asks of the layouts family)
 
@@ -151,6 +165,11 @@ public:
     virtual void connectAudioActions() = 0;
     virtual void enableImageActions(const tq::NodeID& id) = 0;
     virtual void updatePTZActions() = 0;
+    // Switches the main camera to a display mode (commit: send it to the
+    // camera); the camera reports the new mode later.
+    virtual void changeDisplayMode(const QString& mode, bool commit) = 0;
+    // The frame around the main image's active lens.
+    virtual void showActiveEyeFrame() = 0;
 
     // ---- Views and cameras
 
@@ -161,6 +180,9 @@ public:
     // (the window's node view; it holds the main cameras).
     virtual tq::NodeViewPtr usedNodesView() const = 0;
     virtual tq::NodeViewPtr environmentNodesView() const = 0;
+    // The Camera Overview's focused video element when exactly one element
+    // has the focus; null otherwise.
+    virtual tq::VideoElement* focusedVideoElement() const = 0;
 
     // ---- Camera sessions (tq::SessionWindow)
 
@@ -178,6 +200,11 @@ public:
     virtual int nodeState(const tq::NodeID& id) const = 0;
     // Whether the cameras can be put into privacy mode.
     virtual bool supportsPrivacyMode(const tq::NodeIDList& nodes) const = 0;
+    // The display mode the camera shows for the lens (-1: the session's
+    // current lens); empty when unknown.
+    virtual QString displayMode(const tq::NodeID& id, int lens) const = 0;
+    // The camera shows a multi view (quad, picture in picture ...) there.
+    virtual bool multiViewShown(const tq::NodeID& id, int lens) const = 0;
 
     // ---- Property helpers (TqLayoutWindow; their return contract is
     // written there: true when the value changed in the session)
@@ -213,6 +240,17 @@ public:
     virtual void setActionChecked(EApplAction action, bool checked, bool silent) = 0;
     virtual bool actionEnabled(EApplAction action) const = 0;
     virtual void setActionEnabled(EApplAction action, bool enabled, int scope = 0) = 0;
+    // The logged-on user may use the action (rights such as 234 included).
+    virtual bool actionAllowed(EApplAction action) const = 0;
+    // The action's buttons: blinking until stopped, one blink, the pressed
+    // look for ms milliseconds (0 ends it), a picture over the icon (empty:
+    // none).
+    virtual void startAnimatingAction(EApplAction action) = 0;
+    virtual void stopAnimatingAction(EApplAction action) = 0;
+    virtual void animateActionOnce(EApplAction action) = 0;
+    virtual void animateActionClicked(EApplAction action, int ms) = 0;
+    virtual void setActionOverlay(EApplAction action, const QString& picture, Qt::Alignment alignment,
+                                  const QPoint& offset) = 0;
     // A sub-menu by its action number; null when there is none.
     virtual QMenu* getSubMenu(EApplAction action) const = 0;
     // The menu handler reads the style sheet file and hands its text to the

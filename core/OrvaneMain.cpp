@@ -7,6 +7,7 @@
 #include "byteio/FileUtils.h"
 #include "core/TqApplication.h"
 #include "devicestore/NodeDB.h"
+#include "guidevices/LinuxJoyStick.h"
 #include "os/InstallerMutex.h"
 #include "tqm/tqmApplication.h"
 #include "tqm/tqmQtSynchronizationFactory.h"
@@ -71,6 +72,10 @@ int orvaneMain(int& argc, char** argv)
             tqmApplication lowLevel(argc, argv, &factory);
             tq::plugin::Loader::instance();
             tq::NodeDB::getDB();
+            // The joystick's buttons and axes go to the active window (the
+            // live view takes them); without a joystick nothing happens.
+            tq::LinuxJoyStick joyStick;
+            joyStick.open();
             if (application.initialize())
                 exitCode = application.exec();
         }

@@ -280,6 +280,19 @@ def view_icons():
     return sorted(icons)
 
 
+def preset_icon(size):
+    """The mark of a memory button that holds a stored view: a small dot."""
+    return render(size, [(circle(0.5, 0.5, 0.46), (255, 255, 255, 255)),
+                         (circle(0.5, 0.5, 0.32), (52, 101, 164, 255))])
+
+
+def orvane_icons():
+    folder = os.path.join(ROOT, "orvane")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "ico_preset.png"), "wb") as f:
+        f.write(png_bytes(preset_icon(8)))
+
+
 def main():
     for size in (16, 32, 48, 64, 128, 256):
         with open(os.path.join(ROOT, "core", "icon%d.ico" % size), "wb") as f:
@@ -293,6 +306,7 @@ def main():
             f.write(png_bytes(logon_icon(64, colour)))
     prefs_icons()
     view_icons()
+    orvane_icons()
 
 
 if __name__ == "__main__":

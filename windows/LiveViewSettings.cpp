@@ -8,6 +8,7 @@
 #include "basis/StBlockSignals.h"
 #include "control/LiveViewContext.h"
 #include "devicestore/NodeDB.h"
+#include "flowengine/StreamingEngineAudioSettings.h"
 #include "guitools/WindowGeometry.h"
 
 #include <QAction>
@@ -25,6 +26,9 @@ const char kAudioProcessor[] = "Processor";
 const char kAudioOutput[] = "Output";
 const char kAudioVolume[] = "Volume";
 constexpr int kDefaultVolume = 100;
+// Outside every group; set by hand only: the engine's audio settings are
+// written at the end even when nothing changed them.
+const char kAlwaysStoreAudio[] = "alwaysStoreAudioSettings";
 
 const char* visibilityOf(Qt::WindowStates state)
 {
@@ -229,9 +233,12 @@ void LiveViewSettings::readAudioSettings()
     settings.endGroup();
     settings.endGroup();
     settings.endGroup();
+    tq::loadStreamingEngineAudioSettings(settings);
 }
 
 void LiveViewSettings::writeAudioSettings()
 {
-    readAudioSettings();
+    tq::ApplSettings settings;
+    const bool always = settings.value(kAlwaysStoreAudio, false).toBool();
+    tq::storeStreamingEngineAudioSettings(settings, always);
 }

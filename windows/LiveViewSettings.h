@@ -42,9 +42,13 @@ public:
     // Tool tips, one-to-one scale and sequencer, the stored view and the
     // window state (normal, maximised, full screen, minimised).
     void restoreWindowSettings();
-    // The stream engine keeps "SEAudio" itself; the window only makes sure
-    // that the output volume is there (100 when absent).
+    // The stream engine keeps "SEAudio" itself
+    // (tq::loadStreamingEngineAudioSettings); the window only makes sure
+    // that the output volume is there (100 when absent) before the engine
+    // reads it.
     void readAudioSettings();
+    // The engine writes back what changed, or everything when the key
+    // "alwaysStoreAudioSettings" says so.
     void writeAudioSettings();
 
 private:

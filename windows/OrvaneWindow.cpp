@@ -24,6 +24,7 @@
 #include <QMetaObject>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QWindowStateChangeEvent>
 
 namespace {
@@ -759,4 +760,63 @@ void OrvaneWindow::setActionEnabled(EApplAction action, bool enabled, int scope)
 QMenu* OrvaneWindow::getSubMenu(EApplAction action) const
 {
     return tq::MenuHandler::getSubMenu(action);
+}
+
+QTimer* OrvaneWindow::windowTimer(const char* name) const
+{
+    return findChild<QTimer*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+}
+
+void OrvaneWindow::changeDisplayMode(const QString&, bool)
+{
+}
+
+void OrvaneWindow::showActiveEyeFrame()
+{
+}
+
+tq::VideoElement* OrvaneWindow::focusedVideoElement() const
+{
+    return TqLayoutWindow::focusedVideoElement();
+}
+
+QString OrvaneWindow::displayMode(const tq::NodeID& id, int lens) const
+{
+    return getDisplayMode(id, lens);
+}
+
+bool OrvaneWindow::multiViewShown(const tq::NodeID& id, int lens) const
+{
+    return TqLayoutWindow::multiViewShown(id, lens);
+}
+
+bool OrvaneWindow::actionAllowed(EApplAction action) const
+{
+    return tq::MenuHandler::actionAllowed(action);
+}
+
+void OrvaneWindow::startAnimatingAction(EApplAction action)
+{
+    tq::MenuHandler::startAnimatingAction(action);
+}
+
+void OrvaneWindow::stopAnimatingAction(EApplAction action)
+{
+    tq::MenuHandler::stopAnimatingAction(action);
+}
+
+void OrvaneWindow::animateActionOnce(EApplAction action)
+{
+    tq::MenuHandler::animateActionOnce(action);
+}
+
+void OrvaneWindow::animateActionClicked(EApplAction action, int ms)
+{
+    tq::MenuHandler::animateActionClicked(action, ms);
+}
+
+void OrvaneWindow::setActionOverlay(EApplAction action, const QString& picture, Qt::Alignment alignment,
+                                    const QPoint& offset)
+{
+    tq::MenuHandler::setActionOverlay(action, picture, alignment, offset);
 }

@@ -168,6 +168,22 @@ public:
     QMenu* getSubMenu(EApplAction action) const override;
     tq::MenuHandler& menuHandler() override;
     void setToolBarContext(int context) override;
+    // Memory buttons and input: the named timers, the focused element, the
+    // cameras' display modes, rights and the actions' looks; the display
+    // mode and the active lens's frame are later work (empty).
+    QTimer* windowTimer(const char* name) const override;
+    void changeDisplayMode(const QString& mode, bool commit) override;
+    void showActiveEyeFrame() override;
+    tq::VideoElement* focusedVideoElement() const override;
+    QString displayMode(const tq::NodeID& id, int lens) const override;
+    bool multiViewShown(const tq::NodeID& id, int lens) const override;
+    bool actionAllowed(EApplAction action) const override;
+    void startAnimatingAction(EApplAction action) override;
+    void stopAnimatingAction(EApplAction action) override;
+    void animateActionOnce(EApplAction action) override;
+    void animateActionClicked(EApplAction action, int ms) override;
+    void setActionOverlay(EApplAction action, const QString& picture, Qt::Alignment alignment,
+                          const QPoint& offset) override;
 
 public slots:
     // Prints the images the current view shows.

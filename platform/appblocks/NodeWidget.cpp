@@ -11,6 +11,7 @@
 #include "devicestore/NodeDB.h"
 #include "eventstore/EventDB.h"
 #include "os/CameraAudio.h"
+#include "guidevices/QJoyStickAxisMotionEvent.h"
 #include "os/SoundPlayer.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimCameraSound.h"
@@ -1165,10 +1166,24 @@ bool NodeWidget::mouseWheeled(QWheelEvent* event)
     return true;
 }
 
-bool NodeWidget::joyStickAxisMoved(QJoyStickAxisMotionEvent*)
+bool NodeWidget::joyStickAxisMoved(QJoyStickAxisMotionEvent* event)
 {
     record(QStringLiteral("joyStickAxisMoved()"));
-    return false;
+    if (!event || !softPTZAllowed || editing || m_id.isEmpty())
+        return false;
+    // The stick pans (axis 0) and tilts (axis 1) as far as it is pushed:
+    // all the way is one arrow key's step.
+    const float step = 0.1f * float(event->value()) / float(QJoyStickAxisMotionEvent::kMaxValue);
+    switch (event->axis()) {
+    case 0:
+        setZoom(m_zoom, m_pan + step, m_tilt, true);
+        return true;
+    case 1:
+        setZoom(m_zoom, m_pan, m_tilt + step, true);
+        return true;
+    default:
+        return false;
+    }
 }
 
 QCursor NodeWidget::getCrossCursor() const

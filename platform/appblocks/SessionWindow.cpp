@@ -793,6 +793,8 @@ void SessionWindow::retrieveError(const NodeID&)
 
 bool SessionWindow::event(QEvent* event)
 {
+    if (dispatchJoyStickEvent(event))
+        return true;
     return QMainWindow::event(event);
 }
 

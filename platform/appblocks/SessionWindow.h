@@ -153,6 +153,7 @@ public:
     virtual void nodeError(const NodeID& node);
     virtual void retrieveError(const NodeID& node);
 
+    // Joystick events go to the tq::JoyStickAdapter handlers.
     bool event(QEvent* event) override;
 
 private slots:

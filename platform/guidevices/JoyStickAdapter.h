@@ -1,5 +1,6 @@
 #pragma once
 
+class QEvent;
 class QJoyStickButtonPressEvent;
 class QJoyStickButtonReleaseEvent;
 class QJoyStickAxisMotionEvent;
@@ -12,6 +13,10 @@ namespace tq {
 // joystick event. The handlers here leave every event as it arrived;
 // windows override the ones they use (a handler accepts or ignores the
 // event as Qt's own handlers do).
+//
+// The joystick sources (tq::LinuxJoyStick, tq::ScriptedJoyStick) post their
+// events to the active window; the window's event() hands them on with
+// dispatchJoyStickEvent.
 class JoyStickAdapter
 {
 public:
@@ -23,6 +28,10 @@ public:
     virtual void joyStickAxisMotionEvent(QJoyStickAxisMotionEvent* event);
     virtual void joyStickHatMotionEvent(QJoyStickHatMotionEvent* event);
     virtual void joyStickBallMotionEvent(QJoyStickBallMotionEvent* event);
+
+    // Calls the handler of a joystick event; false (nothing called) for
+    // any other event.
+    bool dispatchJoyStickEvent(QEvent* event);
 
 private:
     JoyStickAdapter(const JoyStickAdapter&) = delete;

@@ -8,12 +8,14 @@
 #include "os/ProcessStarter.h"
 #include "os/SoundPlayer.h"
 #include "support/FakeCameraAudio.h"
+#include "os/SystemBeep.h"
 #include "support/FakeDesktopLauncher.h"
 #include "support/FakeDisplayKeepAwake.h"
 #include "support/FakeInstallerMutex.h"
 #include "support/FakeKeyboardState.h"
 #include "support/FakeProcessStarter.h"
 #include "support/FakeSoundPlayer.h"
+#include "support/FakeSystemBeep.h"
 #include "support/LogCapture.h"
 
 #include <QBuffer>
@@ -95,6 +97,7 @@ void TestOsSeams::fakesAreSwappedIn()
     tq::FakeProcessStarter process;
     tq::FakeKeyboardState keyboard;
     tq::FakeCameraAudio audio;
+    tq::FakeSystemBeep beep;
     tq::InstallerMutex* systemMutex = tq::InstallerMutex::instance();
     QVERIFY(!tq::InstallerMutex::setInstance(&mutex));
     QVERIFY(!tq::DisplayKeepAwake::setInstance(&display));
@@ -103,6 +106,7 @@ void TestOsSeams::fakesAreSwappedIn()
     QVERIFY(!tq::ProcessStarter::setInstance(&process));
     QVERIFY(!tq::KeyboardState::setInstance(&keyboard));
     QVERIFY(!tq::CameraAudio::setInstance(&audio));
+    QVERIFY(!tq::SystemBeep::setInstance(&beep));
 
     QVERIFY(tq::InstallerMutex::instance()->create("ExitOrvaneBeforeInstallation"));
     tq::DisplayKeepAwake::instance()->keepDisplayAwake();
@@ -113,6 +117,8 @@ void TestOsSeams::fakesAreSwappedIn()
     keyboard.setModifiers(Qt::AltModifier);
     QVERIFY(tq::KeyboardState::instance()->altHeld());
     tq::CameraAudio::instance()->openInput("door-side");
+    tq::SystemBeep::instance()->beep();
+    tq::SystemBeep::instance()->beep();
 
     QCOMPARE(mutex.created(), QStringList({ "ExitOrvaneBeforeInstallation" }));
     QCOMPARE(display.calls(), 2);
@@ -122,6 +128,7 @@ void TestOsSeams::fakesAreSwappedIn()
     QCOMPARE(process.starts().at(0).arguments, QStringList({ "local=de" }));
     QCOMPARE(keyboard.queries(), 1);
     QCOMPARE(audio.calls(), QStringList({ "input door-side open" }));
+    QCOMPARE(beep.beeps(), 2);
 
     // Restoring gives back the system's seams.
     QCOMPARE(tq::InstallerMutex::setInstance(nullptr), &mutex);
@@ -135,6 +142,10 @@ void TestOsSeams::fakesAreSwappedIn()
     QVERIFY(tq::SoundPlayer::instance() != &sound);
     QVERIFY(tq::KeyboardState::instance() != &keyboard);
     QVERIFY(tq::CameraAudio::instance() != &audio);
+    QCOMPARE(tq::SystemBeep::setInstance(nullptr), &beep);
+    // The system's beep, headless: no sound, no crash.
+    tq::SystemBeep::instance()->beep();
+    QCOMPARE(beep.beeps(), 2);
 }
 
 void TestOsSeams::installerMutex()

@@ -2,6 +2,7 @@
 
 #include "appblocks/MenuHandler.h"
 #include "appblocks/PlayerAggregate.h"
+#include "appblocks/VideoElement.h"
 #include "interfaces/INodeConfigSession.h"
 
 #include <QAction>
@@ -9,6 +10,8 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMetaObject>
+#include <QPoint>
+#include <QTimer>
 
 namespace orvanetest {
 
@@ -165,6 +168,38 @@ void FakeLiveViewContext::addSlot(const char* signature)
     m_slots.insert(QMetaObject::normalizedSignature(signature));
 }
 
+void FakeLiveViewContext::addSlot(const char* signature, const std::function<void()>& run)
+{
+    addSlot(signature);
+    m_slotBodies.insert(QMetaObject::normalizedSignature(signature), run);
+}
+
+void FakeLiveViewContext::setFocusedVideoElement(tq::VideoElement* element)
+{
+    m_focused = element;
+}
+
+void FakeLiveViewContext::setDisplayMode(const tq::NodeID& id, const QString& mode)
+{
+    m_displayModes.insert(id, mode);
+}
+
+void FakeLiveViewContext::setMultiView(const tq::NodeID& id, bool shown)
+{
+    if (shown)
+        m_multiViews.insert(id);
+    else
+        m_multiViews.remove(id);
+}
+
+void FakeLiveViewContext::setActionAllowed(EApplAction action, bool allowed)
+{
+    if (allowed)
+        m_denied.remove(action);
+    else
+        m_denied.insert(action);
+}
+
 void FakeLiveViewContext::setNodeViews(const tq::NodeViewPtr& used, const tq::NodeViewPtr& environment)
 {
     m_used = used;
@@ -217,6 +252,9 @@ bool FakeLiveViewContext::invokeWhenPresent(const char* signature, QGenericArgum
             arguments.append(argumentText(argument));
     }
     record(name.constData(), arguments);
+    const std::function<void()> body = m_slotBodies.value(QMetaObject::normalizedSignature(signature));
+    if (body)
+        body();
     return true;
 }
 
@@ -401,6 +439,69 @@ void FakeLiveViewContext::setStyleSheetFile(const QString& path)
         return;
     tq::MenuHandler::sStyleSheetName = QFileInfo(path).completeBaseName();
     tq::MenuHandler::sStyleSheetString = QString::fromUtf8(file.readAll());
+}
+
+// ---- Memory buttons and input
+
+QTimer* FakeLiveViewContext::windowTimer(const char* name) const
+{
+    return m_window.findChild<QTimer*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+}
+
+void FakeLiveViewContext::changeDisplayMode(const QString& mode, bool commit)
+{
+    record("changeDisplayMode", { mode, flag(commit) });
+}
+
+void FakeLiveViewContext::showActiveEyeFrame()
+{
+    record("showActiveEyeFrame", {});
+}
+
+tq::VideoElement* FakeLiveViewContext::focusedVideoElement() const
+{
+    return m_focused;
+}
+
+QString FakeLiveViewContext::displayMode(const tq::NodeID& id, int) const
+{
+    return m_displayModes.value(id);
+}
+
+bool FakeLiveViewContext::multiViewShown(const tq::NodeID& id, int) const
+{
+    return m_multiViews.contains(id);
+}
+
+bool FakeLiveViewContext::actionAllowed(EApplAction action) const
+{
+    return !m_denied.contains(action);
+}
+
+void FakeLiveViewContext::startAnimatingAction(EApplAction action)
+{
+    record("startAnimatingAction", { QString::number(action) });
+}
+
+void FakeLiveViewContext::stopAnimatingAction(EApplAction action)
+{
+    record("stopAnimatingAction", { QString::number(action) });
+}
+
+void FakeLiveViewContext::animateActionOnce(EApplAction action)
+{
+    record("animateActionOnce", { QString::number(action) });
+}
+
+void FakeLiveViewContext::animateActionClicked(EApplAction action, int ms)
+{
+    record("animateActionClicked", { QString::number(action), QString::number(ms) });
+}
+
+void FakeLiveViewContext::setActionOverlay(EApplAction action, const QString& picture, Qt::Alignment alignment,
+                                           const QPoint&)
+{
+    record("setActionOverlay", { QString::number(action), picture, QString::number(int(alignment), 16) });
 }
 
 } // namespace orvanetest

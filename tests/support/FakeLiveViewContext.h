@@ -6,10 +6,12 @@
 #include <QMainWindow>
 
 #include <QMap>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace orvanetest {
@@ -26,7 +28,11 @@ namespace orvanetest {
 // The window is a plain main window with a menu handler of its own over
 // it (menuHandler) and a player aggregate; it has no layout viewer. The
 // layouts operations, the tool-bar context and the work of later families
-// are only recorded. setStyleSheetFile does what the family relies on of the menu handler: a
+// are only recorded; so are the animations and overlays of the actions.
+// A slot given with a body (addSlot(signature, run)) also runs it, so that a
+// test can join two families through the window's slot as the window does.
+// windowTimer finds the timers that families made with the fake window as
+// parent. setStyleSheetFile does what the family relies on of the menu handler: a
 // readable file's base name becomes sStyleSheetName and its text
 // sStyleSheetString; an unreadable one changes nothing.
 class FakeLiveViewContext : public LiveViewContext
@@ -39,6 +45,13 @@ public:
     QAction* addAction(EApplAction action, bool checkable);
     QMenu* addSubMenu(EApplAction action);
     void addSlot(const char* signature);
+    void addSlot(const char* signature, const std::function<void()>& run);
+    void setFocusedVideoElement(tq::VideoElement* element);
+    // What displayMode and multiViewShown answer for a camera (any lens).
+    void setDisplayMode(const tq::NodeID& id, const QString& mode);
+    void setMultiView(const tq::NodeID& id, bool shown);
+    // Every action is allowed until denied here.
+    void setActionAllowed(EApplAction action, bool allowed);
     void setNodeViews(const tq::NodeViewPtr& used, const tq::NodeViewPtr& environment);
     // What the property helpers and commitNode answer (default true).
     void setHelperResult(bool result);
@@ -102,6 +115,19 @@ public:
     void setStyleSheetFile(const QString& path) override;
     tq::MenuHandler& menuHandler() override;
     void setToolBarContext(int context) override;
+    QTimer* windowTimer(const char* name) const override;
+    void changeDisplayMode(const QString& mode, bool commit) override;
+    void showActiveEyeFrame() override;
+    tq::VideoElement* focusedVideoElement() const override;
+    QString displayMode(const tq::NodeID& id, int lens) const override;
+    bool multiViewShown(const tq::NodeID& id, int lens) const override;
+    bool actionAllowed(EApplAction action) const override;
+    void startAnimatingAction(EApplAction action) override;
+    void stopAnimatingAction(EApplAction action) override;
+    void animateActionOnce(EApplAction action) override;
+    void animateActionClicked(EApplAction action, int ms) override;
+    void setActionOverlay(EApplAction action, const QString& picture, Qt::Alignment alignment,
+                          const QPoint& offset) override;
 
 private:
     void record(const char* name, const QStringList& arguments);
@@ -115,6 +141,11 @@ private:
     QMap<EApplAction, QAction*> m_actions;
     QMap<EApplAction, QMenu*> m_menus;
     QSet<QByteArray> m_slots;
+    QMap<QByteArray, std::function<void()>> m_slotBodies;
+    QPointer<tq::VideoElement> m_focused;
+    QMap<tq::NodeID, QString> m_displayModes;
+    QSet<tq::NodeID> m_multiViews;
+    QSet<EApplAction> m_denied;
     QMap<tq::NodeID, int> m_nodeStates;
     QStringList m_calls;
     bool m_helperResult;

@@ -3,6 +3,7 @@
 #include "appblocks/ApplActionIds.h"
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
+#include "flow/StreamingEngineAudioSingleton.h"
 #include "support/FakeLiveViewContext.h"
 #include "support/LogCapture.h"
 #include "support/WindowSettings.h"
@@ -53,6 +54,8 @@ private slots:
     void damagedGeometryIsNotTaken();
     void writeByView_data();
     void writeByView();
+    void audioSettingsOfTheEngine_data();
+    void audioSettingsOfTheEngine();
 
 private:
     QByteArray geometryOf(const QRect& rect);
@@ -295,6 +298,42 @@ void TestLiveViewSettings::writeByView()
     QCOMPARE(windowValue(tq::kLayoutView).toInt(), view);
     // In the mini viewer the view hid the bars, not the user.
     QCOMPARE(windowValue(tq::kShowToolBars).toBool(), !toolBarsWritten);
+}
+
+void TestLiveViewSettings::audioSettingsOfTheEngine_data()
+{
+    QTest::addColumn<bool>("toggle");
+    QTest::addColumn<QVariant>("always");
+    QTest::addColumn<bool>("processingStored");
+
+    // The volume the user set by hand stays; the engine's switch is written
+    // when it changed, or when the settings ask for it.
+    QTest::newRow("unchanged") << false << QVariant() << true;
+    QTest::newRow("switched off") << true << QVariant() << false;
+    QTest::newRow("unchanged, always stored") << false << QVariant(true) << true;
+}
+
+void TestLiveViewSettings::audioSettingsOfTheEngine()
+{
+    QFETCH(bool, toggle);
+    QFETCH(QVariant, always);
+    QFETCH(bool, processingStored);
+
+    tq::ApplSettings().setValue("SEAudio/Processor/Output/Volume", 30);
+    if (always.isValid())
+        tq::ApplSettings().setValue("alwaysStoreAudioSettings", always);
+    m_settings->readAudioSettings();
+    tq::StreamingEngineAudioSingleton& engine = tq::StreamingEngineAudioSingleton::instance();
+    QCOMPARE(engine.outputVolume(), 30);
+    QVERIFY(engine.audioProcessing());
+    if (toggle)
+        engine.setAudioProcessing(false);
+
+    m_settings->writeAudioSettings();
+    tq::ApplSettings settings;
+    QCOMPARE(settings.value("SEAudio/Processor/Output/Volume").toInt(), 30);
+    QCOMPARE(settings.contains("SEAudio/Processor/Enabled"), toggle || always.isValid());
+    QCOMPARE(settings.value("SEAudio/Processor/Enabled", true).toBool(), processingStored);
 }
 
 ORVANE_TEST_MAIN(TestLiveViewSettings)

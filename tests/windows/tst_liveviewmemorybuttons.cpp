@@ -1,0 +1,451 @@
+#include "support/TestEnvironment.h"
+
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/VideoElement.h"
+#include "os/SystemBeep.h"
+#include "support/FakeLiveViewContext.h"
+#include "support/FakeSystemBeep.h"
+#include "support/ModalAnswerer.h"
+#include "support/SimFixture.h"
+#include "windows/LiveViewMemoryButtons.h"
+
+#include <QAction>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace orvanetest::demo;
+
+namespace {
+
+// The fake's journal entries that show what the user sees and what the
+// camera is asked.
+const QStringList kShown = { "showCommitText", "setActionOverlay", "animateActionOnce", "animateActionClicked",
+                             "changeDisplayMode" };
+// The element's journal entries of its views.
+const QStringList kViews = { "storePreset", "loadPreset", "centerFullImage", "setApplicationPTZ", "softZoomOff" };
+
+QStringList only(const QStringList& calls, const QStringList& names)
+{
+    QStringList found;
+    for (const QString& call : calls) {
+        if (names.contains(call.section(QLatin1Char('('), 0, 0)))
+            found.append(call);
+    }
+    return found;
+}
+
+// The memory-button action of a view (1 to 10; 11 the home view).
+EApplAction actionOf(int view)
+{
+    return 198 + view;
+}
+
+// A tool button of the tool bar: its object name is the action's code.
+QString codeOf(int view)
+{
+    return view == 11 ? QStringLiteral("HmVw") : QStringLiteral("Vw%1").arg(view, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+// The memory-button family driven alone over a fake of the window: press,
+// hold (the programming timer's time-out, run instead of waited for) and
+// release, store and recall on the Default View's main image or the Camera
+// Overview's focused element.
+class TestLiveViewMemoryButtons : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void sequences_data();
+    void sequences();
+    void storedEntry_data();
+    void storedEntry();
+    void refusedForDisplayMode_data();
+    void refusedForDisplayMode();
+    void rights_data();
+    void rights();
+    void emptyButton_data();
+    void emptyButton();
+    void recallSwitchesDisplayMode_data();
+    void recallSwitchesDisplayMode();
+    void homeView();
+    void presetsContext_data();
+    void presetsContext();
+
+private:
+    // Runs the steps ("press", "hold": the timer's time-out, "release") of
+    // one button.
+    void run(const QString& steps, int view);
+    QTimer* timer() const;
+
+    std::unique_ptr<orvanetest::FakeLiveViewContext> m_context;
+    std::unique_ptr<LiveViewMemoryButtons> m_buttons;
+    tq::VideoElement* m_main = nullptr;
+    tq::VideoElement* m_overview = nullptr;
+    tq::FakeSystemBeep m_beep;
+    QObject m_toolButton;
+};
+
+void TestLiveViewMemoryButtons::initTestCase()
+{
+    tq::SystemBeep::setInstance(&m_beep);
+}
+
+void TestLiveViewMemoryButtons::cleanupTestCase()
+{
+    tq::SystemBeep::setInstance(nullptr);
+}
+
+void TestLiveViewMemoryButtons::init()
+{
+    orvanetest::resetSimulation();
+    tq::ApplSettings().clear();
+    m_context.reset(new orvanetest::FakeLiveViewContext);
+    m_buttons.reset(new LiveViewMemoryButtons(*m_context));
+    for (EApplAction action = 199; action <= 209; ++action)
+        m_context->addAction(action, false);
+    m_context->addAction(117, true);
+
+    m_main = new tq::VideoElement(m_context->windowWidget());
+    m_main->setService(kGarden, 0);
+    m_overview = new tq::VideoElement(m_context->windowWidget());
+    m_overview->setService(kLobby, 0);
+    LiveViewContext::State& state = m_context->state();
+    state.views[LiveViewContext::eDefaultView].elements = { m_main };
+    state.views[LiveViewContext::eCameraOverview].elements = { m_overview };
+    state.mainNode = kGarden;
+    m_context->setFocusedVideoElement(m_overview);
+    m_context->setDisplayMode(kGarden, "normal");
+    m_context->setDisplayMode(kLobby, "normal");
+}
+
+void TestLiveViewMemoryButtons::cleanup()
+{
+    m_buttons.reset();
+    m_context.reset();
+}
+
+QTimer* TestLiveViewMemoryButtons::timer() const
+{
+    return m_context->windowWidget()->findChild<QTimer*>("memoryButtonTimer");
+}
+
+void TestLiveViewMemoryButtons::run(const QString& steps, int view)
+{
+    for (const QString& step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (step == "press") {
+            m_toolButton.setObjectName(codeOf(view));
+            m_buttons->pressed(&m_toolButton);
+        } else if (step == "hold") {
+            // Two seconds pass: the timer runs out, when it runs.
+            if (timer()->isActive())
+                m_buttons->programmed();
+        } else if (step == "release") {
+            m_buttons->released();
+        } else {
+            QFAIL(qPrintable("unknown step " + step));
+        }
+    }
+}
+
+void TestLiveViewMemoryButtons::sequences_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("views");
+    QTest::addColumn<int>("beeps");
+
+    const QString overlay = ":/orvane/ico_preset.png";
+    QTest::newRow("held: stored, release ignored")
+        << 3 << "press hold release"
+        << QStringList{ "animateActionOnce(201)", "showCommitText(View 3 stored!)",
+                        "setActionOverlay(201," + overlay + ",44)" }
+        << QStringList{ "storePreset(3)" } << 1;
+    QTest::newRow("stored, then a short press recalls")
+        << 3 << "press hold release press release"
+        << QStringList{ "animateActionOnce(201)", "showCommitText(View 3 stored!)",
+                        "setActionOverlay(201," + overlay + ",44)", "showCommitText(Load view 3!)" }
+        << QStringList{ "storePreset(3)", "loadPreset(3)", "setApplicationPTZ(0,0,1)" } << 1;
+    QTest::newRow("view 10")
+        << 10 << "press hold release"
+        << QStringList{ "animateActionOnce(208)", "showCommitText(View 10 stored!)",
+                        "setActionOverlay(208," + overlay + ",44)" }
+        << QStringList{ "storePreset(10)" } << 1;
+    QTest::newRow("home view: no overlay")
+        << 11 << "press hold release press release"
+        << QStringList{ "animateActionOnce(209)", "showCommitText(Home View stored!)",
+                        "showCommitText(Load Home View!)" }
+        << QStringList{ "storePreset(11)", "loadPreset(11)", "setApplicationPTZ(0,0,1)" } << 1;
+    QTest::newRow("still held") << 3 << "press" << QStringList() << QStringList() << 0;
+    QTest::newRow("release without press") << 3 << "release" << QStringList() << QStringList() << 0;
+}
+
+void TestLiveViewMemoryButtons::sequences()
+{
+    QFETCH(int, view);
+    QFETCH(QString, steps);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, views);
+    QFETCH(int, beeps);
+
+    QVERIFY(timer());
+    const int beepsBefore = m_beep.beeps();
+    run(steps, view);
+    QCOMPARE(only(m_context->calls(), kShown), shown);
+    QCOMPARE(only(m_main->journal(), kViews), views);
+    QCOMPARE(m_beep.beeps() - beepsBefore, beeps);
+    QCOMPARE(timer()->isActive(), steps.endsWith("press"));
+    if (steps.endsWith("press"))
+        QCOMPARE(timer()->interval(), 2000);
+}
+
+void TestLiveViewMemoryButtons::storedEntry_data()
+{
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QString>("key");
+
+    QTest::newRow("view 3") << QString(kGarden) << 3 << "VideoSources/cam-garden/PresetViews/3/DisplayMode";
+    QTest::newRow("home view last") << QString(kGarden) << 11 << "VideoSources/cam-garden/PresetViews/11/DisplayMode";
+    // A camera id cannot reach another group.
+    QTest::newRow("id with separators")
+        << "../a/b\\c%" << 1 << "VideoSources/..%2Fa%2Fb%5Cc%25/PresetViews/1/DisplayMode";
+}
+
+void TestLiveViewMemoryButtons::storedEntry()
+{
+    QFETCH(QString, camera);
+    QFETCH(int, view);
+    QFETCH(QString, key);
+
+    m_main->setApplicationPTZ(0.25f, -0.5f, 2.0f);
+    m_context->state().mainNode = camera;
+    m_context->setDisplayMode(camera, "quad");
+    run("press hold", view);
+
+    tq::ApplSettings settings;
+    QCOMPARE(settings.value(key).toString(), QStringLiteral("quad"));
+    QCOMPARE(settings.allKeys().filter("DisplayMode").size(), 1);
+    const LiveViewMemoryButtons::StoredView stored = LiveViewMemoryButtons::storedView(camera, view - 1);
+    QCOMPARE(stored.displayMode, QStringLiteral("quad"));
+    QCOMPARE(stored.pan, 0.25f);
+    QCOMPARE(stored.tilt, -0.5f);
+    QCOMPARE(stored.zoom, 2.0f);
+    // Another entry was never stored: empty values.
+    const LiveViewMemoryButtons::StoredView other = LiveViewMemoryButtons::storedView(camera, view % 10);
+    QVERIFY(other.displayMode.isEmpty());
+    QCOMPARE(other.zoom, 0.0f);
+}
+
+void TestLiveViewMemoryButtons::refusedForDisplayMode_data()
+{
+    QTest::addColumn<bool>("bothLenses");
+    QTest::addColumn<bool>("multiView");
+
+    QTest::newRow("both lenses") << true << false;
+    QTest::newRow("multi view") << false << true;
+}
+
+void TestLiveViewMemoryButtons::refusedForDisplayMode()
+{
+    QFETCH(bool, bothLenses);
+    QFETCH(bool, multiView);
+
+    m_main->setService(kLobby, 0);
+    m_context->state().mainNode = kLobby;
+    if (bothLenses)
+        m_main->setImageMode(tq::NodeWidget::eCameraBoth);
+    m_context->setMultiView(kLobby, multiView);
+
+    orvanetest::ModalAnswerer answerer;
+    answerer.pressButton(QMessageBox::Ok, "PTZ Views");
+    const int beeps = m_beep.beeps();
+    run("press hold release", 3);
+    QVERIFY(answerer.waitDone());
+    QCOMPARE(answerer.answered(),
+             QStringList{ "PTZ Views | Sorry, PTZ views cannot be stored for current display mode!" });
+    QCOMPARE(only(m_context->calls(), kShown), QStringList{ "animateActionClicked(201,0)" });
+    QCOMPARE(only(m_main->journal(), kViews), QStringList());
+    QCOMPARE(m_beep.beeps(), beeps);
+    QVERIFY(tq::ApplSettings().allKeys().filter("PresetViews").isEmpty());
+}
+
+void TestLiveViewMemoryButtons::rights_data()
+{
+    QTest::addColumn<int>("denied");
+    QTest::addColumn<int>("currentView");
+    QTest::addColumn<int>("toolBarContext");
+    QTest::addColumn<QStringList>("views");
+
+    // Without 118 the button stays idle: neither recall nor store.
+    QTest::newRow("118 denied") << 118 << 0 << 0 << QStringList();
+    // Without 234 the hold stores nothing; the release after it neither.
+    QTest::newRow("234 denied") << 234 << 0 << 0 << QStringList();
+    QTest::newRow("allowed") << 0 << 0 << 0 << QStringList{ "storePreset(3)" };
+    QTest::newRow("mini viewer ignored") << 0 << 1 << 0 << QStringList();
+    QTest::newRow("player context ignored") << 0 << 0 << 1 << QStringList();
+}
+
+void TestLiveViewMemoryButtons::rights()
+{
+    QFETCH(int, denied);
+    QFETCH(int, currentView);
+    QFETCH(int, toolBarContext);
+    QFETCH(QStringList, views);
+
+    if (denied)
+        m_context->setActionAllowed(denied, false);
+    m_context->state().currentView = currentView;
+    m_context->state().views[LiveViewContext::eDefaultView].context = toolBarContext;
+    m_context->state().views[LiveViewContext::eMiniViewer].elements = { m_main };
+    run("press hold release", 3);
+    QCOMPARE(only(m_main->journal(), kViews), views);
+    QCOMPARE(only(m_context->calls(), kShown).isEmpty(), views.isEmpty());
+}
+
+void TestLiveViewMemoryButtons::emptyButton_data()
+{
+    QTest::addColumn<int>("currentView");
+    QTest::addColumn<int>("view");
+    QTest::addColumn<bool>("hint");
+    QTest::addColumn<QStringList>("views");
+
+    QTest::newRow("view: the hint") << 0 << 4 << true << QStringList();
+    QTest::newRow("home view: the full image") << 0 << 11 << false << QStringList{ "centerFullImage()" };
+    QTest::newRow("overview element") << 2 << 4 << true << QStringList();
+}
+
+void TestLiveViewMemoryButtons::emptyButton()
+{
+    QFETCH(int, currentView);
+    QFETCH(int, view);
+    QFETCH(bool, hint);
+    QFETCH(QStringList, views);
+
+    m_context->state().currentView = currentView;
+    orvanetest::ModalAnswerer answerer;
+    if (hint)
+        answerer.pressButton(QMessageBox::Ok, "PTZ Views");
+    run("press release", view);
+    QVERIFY(answerer.waitDone());
+    QCOMPARE(answerer.answered().size(), hint ? 1 : 0);
+    if (hint)
+        QCOMPARE(answerer.answered().first(),
+                 QStringLiteral("PTZ Views | There is yet no PTZ view stored for this button."));
+    tq::VideoElement* element = currentView == 2 ? m_overview : m_main;
+    QCOMPARE(only(element->journal(), kViews), views);
+    QCOMPARE(only(m_context->calls(), kShown), QStringList());
+}
+
+void TestLiveViewMemoryButtons::recallSwitchesDisplayMode_data()
+{
+    QTest::addColumn<int>("currentView");
+    QTest::addColumn<QString>("modeNow");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("views");
+    QTest::addColumn<int>("pending");
+
+    QTest::newRow("same mode: loaded")
+        << 0 << "quad" << QStringList{ "showCommitText(Load view 2!)" }
+        << QStringList{ "loadPreset(2)", "setApplicationPTZ(0.5,0,1.5)" } << 0;
+    // Loaded when the camera reports the new mode.
+    QTest::newRow("other mode: switched first")
+        << 0 << "normal" << QStringList{ "showCommitText(Load view 2!)", "changeDisplayMode(quad,true)" }
+        << QStringList{ "softZoomOff(true)" } << 20;
+    QTest::newRow("overview never switches")
+        << 2 << "normal" << QStringList() << QStringList{ "loadPreset(2)", "setApplicationPTZ(0.5,0,1.5)" } << 0;
+}
+
+void TestLiveViewMemoryButtons::recallSwitchesDisplayMode()
+{
+    QFETCH(int, currentView);
+    QFETCH(QString, modeNow);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, views);
+    QFETCH(int, pending);
+
+    // View 2 was stored in quad mode.
+    tq::VideoElement* element = currentView == 2 ? m_overview : m_main;
+    const tq::NodeID camera = element->getNodeID();
+    m_context->state().currentView = currentView;
+    m_context->setDisplayMode(camera, "quad");
+    element->setApplicationPTZ(0.5f, 0.0f, 1.5f);
+    run("press hold release", 2);
+    m_context->clearCalls();
+    element->setApplicationPTZ(0.0f, 0.0f, 1.0f);
+    const int journal = element->journal().size();
+
+    m_context->setDisplayMode(camera, modeNow);
+    run("press release", 2);
+    QCOMPARE(only(m_context->calls(), kShown), shown);
+    QCOMPARE(only(element->journal().mid(journal), kViews), views);
+    QCOMPARE(m_context->state().pendingAction, pending);
+    QCOMPARE(m_context->state().memoryButtonAction, actionOf(2));
+}
+
+void TestLiveViewMemoryButtons::homeView()
+{
+    QAction* home = m_context->getAction(209);
+    // Another sender is not the home-view action.
+    m_buttons->setHomeView(&m_toolButton);
+    QVERIFY(m_context->calls().isEmpty());
+
+    // From the start, before any button was pressed: the full image.
+    m_buttons->setHomeView(home);
+    QCOMPARE(only(m_context->calls(), kShown), QStringList{ "animateActionClicked(209,100)" });
+    QCOMPARE(only(m_main->journal(), kViews), QStringList{ "centerFullImage()" });
+
+    // After view 3 was recalled, the home view is what a display-mode
+    // switch on the way loads.
+    run("press hold release", 11);
+    run("press hold release press release", 3);
+    QCOMPARE(m_context->state().memoryButtonAction, actionOf(3));
+    tq::ApplSettings().setValue("VideoSources/cam-garden/PresetViews/11/DisplayMode", "quad");
+    m_context->clearCalls();
+    m_buttons->setHomeView(home);
+    QCOMPARE(m_context->state().memoryButtonAction, LiveViewMemoryButtons::kHomeView);
+    QCOMPARE(m_context->state().pendingAction, 20);
+    QCOMPARE(only(m_context->calls(), kShown),
+             QStringList({ "animateActionClicked(209,100)", "showCommitText(Load Home View!)",
+                           "changeDisplayMode(quad,true)" }));
+}
+
+void TestLiveViewMemoryButtons::presetsContext_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<bool>("player");
+    QTest::addColumn<QStringList>("calls");
+
+    QTest::newRow("entered") << true << false << QStringList{ "setToolBarContext(5)", "showActiveEyeFrame()" };
+    QTest::newRow("entered in player mode") << true << true << QStringList{ "setToolBarContext(5)" };
+    QTest::newRow("left") << false << false << QStringList{ "setToolBarContext(0)" };
+}
+
+void TestLiveViewMemoryButtons::presetsContext()
+{
+    QFETCH(bool, on);
+    QFETCH(bool, player);
+    QFETCH(QStringList, calls);
+
+    m_context->setActionEnabled(209, false);
+    m_context->setActionEnabled(117, false);
+    m_context->state().playerShown = player;
+    m_buttons->setPresetsContext(on);
+    QCOMPARE(m_context->calls(), calls);
+    // Leaving gives the home view and the camera PTZ back.
+    QCOMPARE(m_context->actionEnabled(209), !on);
+    QCOMPARE(m_context->actionEnabled(117), !on);
+}
+
+ORVANE_TEST_MAIN(TestLiveViewMemoryButtons)
+#include "tst_liveviewmemorybuttons.moc"

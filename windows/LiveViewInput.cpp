@@ -1,0 +1,266 @@
+#include "windows/LiveViewInput.h"
+
+#include "appblocks/ApplActionIds.h"
+#include "appblocks/ApplSettings.h"
+#include "appblocks/VideoElement.h"
+#include "basis/LogQt.h"
+#include "control/LiveViewContext.h"
+#include "flow/StreamingEngineAudioSingleton.h"
+#include "flowengine/StreamingEngineAudioSettings.h"
+#include "guidevices/QJoyStickAxisMotionEvent.h"
+#include "guidevices/QJoyStickButtonPressEvent.h"
+#include "guidevices/QJoyStickButtonReleaseEvent.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QWidget>
+
+namespace {
+
+constexpr EApplAction kStoreRight = 234;
+constexpr int kHoldMs = 2000;
+const char kMemoryButtonTimer[] = "memoryButtonTimer";
+const char kSequencerTimer[] = "sequencerTimer";
+
+// The modifier keys held; the keypad's own flag is none of them.
+Qt::KeyboardModifiers heldModifiers(const QKeyEvent* event)
+{
+    return event->modifiers() & ~Qt::KeypadModifier;
+}
+
+bool isDigit(const QKeyEvent* event)
+{
+    return event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9;
+}
+
+// " -> 0x31 / 0x0": the key and the modifiers in hexadecimal.
+QString keyText(const QKeyEvent* event)
+{
+    return QStringLiteral(" -> 0x%1 / 0x%2")
+        .arg(QString::number(event->key(), 16), QString::number(int(event->modifiers()), 16));
+}
+
+} // namespace
+
+LiveViewInput::LiveViewInput(LiveViewContext& context)
+    : m_context(context)
+{
+}
+
+// ---- Keys -----------------------------------------------------------------------------
+
+bool LiveViewInput::keyPress(QKeyEvent* event)
+{
+    TQ_LOG(1) << L"OrvaneWindow::keyPressEvent " << keyText(event);
+    if (event->isAutoRepeat()) {
+        event->ignore();
+        return false;
+    }
+    if (leaveFullScreen(event) || pressMemoryKey(event) || pauseSequencer(event) || keyToViewer(event))
+        return true;
+    event->ignore();
+    return false;
+}
+
+bool LiveViewInput::leaveFullScreen(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape)
+        return false;
+    const Qt::WindowStates state = m_context.windowWidget()->windowState();
+    const Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (!(state & large))
+        return false;
+    m_context.setFullScreen(state & ~large, state);
+    event->accept();
+    return true;
+}
+
+bool LiveViewInput::pressMemoryKey(QKeyEvent* event)
+{
+    if (!isDigit(event) || heldModifiers(event) != Qt::NoModifier ||
+        m_context.state().currentView != LiveViewContext::eDefaultView ||
+        !m_context.actionEnabled(tq::kActionPresets))
+        return false;
+    const QTimer* timer = m_context.windowTimer(kMemoryButtonTimer);
+    // A second digit while one is held changes nothing.
+    if (!timer || !timer->isActive()) {
+        const int digit = event->key() - Qt::Key_0;
+        m_context.state().memoryButtonAction = tq::kActionMemoryFirst + (digit == 0 ? 9 : digit - 1);
+        if (m_context.actionAllowed(kStoreRight))
+            startHoldTimer();
+    }
+    event->accept();
+    return true;
+}
+
+bool LiveViewInput::pauseSequencer(QKeyEvent* event)
+{
+    const int view = m_context.state().currentView;
+    if (event->key() != Qt::Key_Space || heldModifiers(event) != Qt::ControlModifier ||
+        view == LiveViewContext::eCameraOverview || !m_context.actionChecked(tq::kActionSequencer))
+        return false;
+    QTimer* timer = m_context.windowTimer(kSequencerTimer);
+    if (timer && timer->isActive()) {
+        m_context.startAnimatingAction(tq::kActionSequencer);
+        timer->stop();
+    } else {
+        m_context.stopAnimatingAction(tq::kActionSequencer);
+        if (timer)
+            timer->start();
+    }
+    event->accept();
+    return true;
+}
+
+bool LiveViewInput::keyToViewer(QKeyEvent* event)
+{
+    tq::VideoElement* element = viewElement(m_context.state().currentView);
+    if (!element || m_context.state().currentView == LiveViewContext::eCameraOverview)
+        return false;
+    if (!element->keyPressed(event))
+        return false;
+    event->accept();
+    return true;
+}
+
+bool LiveViewInput::keyRelease(QKeyEvent* event)
+{
+    TQ_LOG(1) << L"OrvaneWindow::keyReleaseEvent " << keyText(event);
+    if (event->isAutoRepeat()) {
+        event->ignore();
+        return false;
+    }
+    const bool defaultView = m_context.state().currentView == LiveViewContext::eDefaultView;
+    if (defaultView && isDigit(event)) {
+        m_context.invokeWhenPresent("memoryButtonReleased()");
+        event->accept();
+        return true;
+    }
+    tq::VideoElement* main = viewElement(LiveViewContext::eDefaultView);
+    if (defaultView && main && main->keyReleased(event)) {
+        event->accept();
+        return true;
+    }
+    if (audioDiagnostics(event))
+        return true;
+    event->ignore();
+    return false;
+}
+
+// The event's flag stays as it arrived.
+bool LiveViewInput::audioDiagnostics(QKeyEvent* event)
+{
+    if (heldModifiers(event) != (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    switch (event->key()) {
+    case Qt::Key_U:
+        reloadAudioConfig();
+        return true;
+    case Qt::Key_Z:
+        toggleAudioProcessing();
+        return true;
+    case Qt::Key_I:
+        logAudioInfos();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---- Wheel and joystick ------------------------------------------------------------
+
+void LiveViewInput::wheel(QWheelEvent* event)
+{
+    tq::VideoElement* main = viewElement(LiveViewContext::eDefaultView);
+    const bool defaultView = m_context.state().currentView == LiveViewContext::eDefaultView;
+    event->setAccepted(defaultView && main && main->mouseWheeled(event));
+}
+
+void LiveViewInput::joyStickButtonPress(QJoyStickButtonPressEvent* event)
+{
+    TQ_LOG(1) << L"OrvaneWindow::joyStickButtonPressEvent " << event->button();
+    const int button = event->button();
+    // A button reported held at the device's start is no press.
+    if (!inButtonView() || (event->flags() & QJoyStickButtonEvent::InitialState) || button < 0 || button > 9) {
+        event->ignore();
+        return;
+    }
+    m_context.state().memoryButtonAction = tq::kActionMemoryFirst + button;
+    startHoldTimer();
+    event->accept();
+}
+
+void LiveViewInput::joyStickButtonRelease(QJoyStickButtonReleaseEvent* event)
+{
+    TQ_LOG(1) << L"OrvaneWindow::joyStickButtonReleaseEvent " << event->button();
+    if (!inButtonView() || m_context.state().memoryButtonAction == 0) {
+        event->ignore();
+        return;
+    }
+    m_context.invokeWhenPresent("memoryButtonReleased()");
+    event->accept();
+}
+
+void LiveViewInput::joyStickAxisMotion(QJoyStickAxisMotionEvent* event)
+{
+    const int view = m_context.state().currentView;
+    if (view == LiveViewContext::eMiniViewer) {
+        event->ignore();
+        return;
+    }
+    tq::VideoElement* element =
+        view == LiveViewContext::eDefaultView ? viewElement(view) : m_context.focusedVideoElement();
+    if (element && element->joyStickAxisMoved(event))
+        event->accept();
+}
+
+// ---- Audio diagnostics -------------------------------------------------------------
+
+void LiveViewInput::toggleAudioProcessing()
+{
+    tq::StreamingEngineAudioSingleton& engine = tq::StreamingEngineAudioSingleton::instance();
+    const bool on = !engine.audioProcessing();
+    engine.setAudioProcessing(on);
+    m_context.showCommitText(QCoreApplication::translate("OrvaneWindow", "Audio processing: ") +
+                             (on ? QCoreApplication::translate("OrvaneWindow", "enabled")
+                                 : QCoreApplication::translate("OrvaneWindow", "disabled")));
+}
+
+void LiveViewInput::reloadAudioConfig()
+{
+    tq::ApplSettings settings;
+    settings.sync();
+    tq::loadStreamingEngineAudioSettings(settings);
+    m_context.showCommitText(QCoreApplication::translate("OrvaneWindow", "Audio config reloaded..."));
+}
+
+void LiveViewInput::logAudioInfos()
+{
+    // One write under the log's mutex, only when the log takes debug lines.
+    if (tq::LogQt::instance().accepts(1)) {
+        tq::LogLine line(1);
+        tq::StreamingEngineAudioSingleton::instance().printInfos(line.stream());
+    }
+    m_context.showCommitText(QCoreApplication::translate("OrvaneWindow", "Audio infos logged."));
+}
+
+// ---- Helpers -----------------------------------------------------------------------
+
+void LiveViewInput::startHoldTimer()
+{
+    if (QTimer* timer = m_context.windowTimer(kMemoryButtonTimer))
+        timer->start(kHoldMs);
+}
+
+bool LiveViewInput::inButtonView() const
+{
+    const int view = m_context.state().currentView;
+    return view == LiveViewContext::eDefaultView || view == LiveViewContext::eCameraOverview;
+}
+
+tq::VideoElement* LiveViewInput::viewElement(int view) const
+{
+    return m_context.state().views[view].elements.value(0);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+class LiveViewContext;
+class QJoyStickAxisMotionEvent;
+class QJoyStickButtonPressEvent;
+class QJoyStickButtonReleaseEvent;
+class QKeyEvent;
+class QWheelEvent;
+
+namespace tq {
+class VideoElement;
+}
+
+// Keys, mouse wheel and joystick of the live-view window. Digit keys and
+// joystick buttons 0 to 9 are memory buttons (digit 0 and button 9 are
+// view 10): a press sets the memory-button action and starts the
+// programming timer ("memoryButtonTimer"), the release calls the window's
+// memoryButtonReleased(), the memory-button family does the rest.
+// Ctrl+Space pauses and resumes a running sequencer ("sequencerTimer"),
+// Escape leaves full screen or the maximised state, Ctrl+Shift+U, Z and I
+// are the stream engine's audio diagnostics; every other key, the wheel and
+// the joystick's axes go to the video element of the main camera (the
+// Default View's main image, the Mini Viewer's image; axes also the Camera
+// Overview's focused element).
+//
+// A handler accepts what it used and declines (ignore()) what it did not;
+// the key handlers answer false when the window's base handler is to get
+// the event.
+class LiveViewInput
+{
+public:
+    explicit LiveViewInput(LiveViewContext& context);
+
+    // keyPressEvent: false to pass the event to the main window's handler.
+    bool keyPress(QKeyEvent* event);
+    // keyReleaseEvent: false to pass the event to the widget's handler.
+    bool keyRelease(QKeyEvent* event);
+    // wheelEvent (the base handler is never called).
+    void wheel(QWheelEvent* event);
+    void joyStickButtonPress(QJoyStickButtonPressEvent* event);
+    void joyStickButtonRelease(QJoyStickButtonReleaseEvent* event);
+    void joyStickAxisMotion(QJoyStickAxisMotionEvent* event);
+
+    // The audio diagnostics; each ends with a short text on the main view.
+    void toggleAudioProcessing();
+    void reloadAudioConfig();
+    void logAudioInfos();
+
+private:
+    bool leaveFullScreen(QKeyEvent* event);
+    bool pressMemoryKey(QKeyEvent* event);
+    bool pauseSequencer(QKeyEvent* event);
+    bool keyToViewer(QKeyEvent* event);
+    bool audioDiagnostics(QKeyEvent* event);
+    void startHoldTimer();
+    bool inButtonView() const;
+    tq::VideoElement* viewElement(int view) const;
+
+    LiveViewContext& m_context;
+};

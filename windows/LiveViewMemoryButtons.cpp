@@ -1,0 +1,317 @@
+#include "windows/LiveViewMemoryButtons.h"
+
+#include "appblocks/ApplActionIds.h"
+#include "appblocks/ApplActions.h"
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/VideoElement.h"
+#include "basis/FourCharEnum.h"
+#include "basis/LogQt.h"
+#include "control/LiveViewContext.h"
+#include "core/TqMessageBox.h"
+#include "guidialogs/AskOnceDialog.h"
+#include "guitools/WindowFlags.h"
+#include "os/SystemBeep.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QPoint>
+#include <QWidget>
+
+namespace {
+
+// Rights and actions the memory buttons look at.
+constexpr EApplAction kRecallRight = tq::kActionPresets;
+constexpr EApplAction kStoreRight = 234;
+constexpr EApplAction kCameraPTZ = 117;
+// The settings array holds the ten views and the home view behind them.
+constexpr int kStoredViews = 10;
+// The Default View's tool-bar context of the player, and the presets one.
+constexpr int kPlayerContext = 1;
+constexpr int kPresetsContext = 5;
+// The pending action: load the memory view once the display mode changed.
+constexpr int kPendingMemoryView = 20;
+
+const char kOverlay[] = ":/orvane/ico_preset.png";
+
+// The preset number of a memory-button action: 1 to 10 the views, 11 the
+// home view.
+int presetOf(EApplAction action)
+{
+    return action - (tq::kActionMemoryFirst - 1);
+}
+
+// A camera id as a settings group: "/", "\" and "%" are percent-encoded, so
+// that camera data cannot reach another group; the usual ids stay as they
+// are, and so do the entries stored under them.
+QString cameraGroup(const tq::NodeID& camera)
+{
+    return QString(camera).replace('%', "%25").replace('/', "%2F").replace('\\', "%5C");
+}
+
+} // namespace
+
+LiveViewMemoryButtons::LiveViewMemoryButtons(LiveViewContext& context)
+    : m_context(context)
+{
+    QWidget* window = m_context.windowWidget();
+    m_timer.setParent(window);
+    m_timer.setObjectName(QStringLiteral("memoryButtonTimer"));
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(kHoldMs);
+    if (window->metaObject()->indexOfSlot("memoryButtonProgrammed()") >= 0)
+        QObject::connect(&m_timer, SIGNAL(timeout()), window, SLOT(memoryButtonProgrammed()));
+}
+
+LiveViewMemoryButtons::~LiveViewMemoryButtons() = default;
+
+// ---- Press, release, hold ---------------------------------------------------------
+
+void LiveViewMemoryButtons::pressed(const QObject* sender)
+{
+    LiveViewContext::State& state = m_context.state();
+    const bool defaultView = state.currentView == LiveViewContext::eDefaultView &&
+                             state.views[LiveViewContext::eDefaultView].context != kPlayerContext;
+    if (!defaultView && state.currentView != LiveViewContext::eCameraOverview)
+        return;
+    if (!sender) {
+        state.memoryButtonAction = 0;
+        return;
+    }
+    const QString name = sender->objectName();
+    EApplAction action = tq::applActionForKey(tq::FourCharEnum(name));
+    // Only the memory buttons' codes name a view.
+    if (action < tq::kActionMemoryFirst || action > tq::kActionMemoryLast)
+        action = 0;
+    TQ_LOG(1) << L"OrvaneWindow::memoryButtonPressed '" << name << L"'";
+    state.memoryButtonAction = action;
+    if (action != 0 && m_context.actionAllowed(kRecallRight))
+        m_timer.start(kHoldMs);
+}
+
+void LiveViewMemoryButtons::released()
+{
+    const EApplAction action = m_context.state().memoryButtonAction;
+    if (!inButtonView() || action == 0)
+        return;
+    const Target button = target();
+    if (!button.element || button.camera.isEmpty())
+        return;
+    TQ_LOG(1) << L"OrvaneWindow::memoryButtonReleased";
+    // Held for less than the time: a recall. After it the view was stored.
+    if (m_timer.isActive()) {
+        m_timer.stop();
+        recall(button.element, action);
+    }
+}
+
+void LiveViewMemoryButtons::programmed()
+{
+    m_timer.stop();
+    const EApplAction action = m_context.state().memoryButtonAction;
+    if (!inButtonView() || action == 0 || !m_context.actionAllowed(kStoreRight))
+        return;
+    const Target button = target();
+    if (!button.element || button.camera.isEmpty())
+        return;
+    if (refusedForDisplayMode(button, action))
+        return;
+    store(button, action);
+}
+
+// ---- Store --------------------------------------------------------------------------
+
+// A view of both lenses or of a multi view cannot be stored: its preset
+// would not bring back what the user saw.
+bool LiveViewMemoryButtons::refusedForDisplayMode(const Target& button, EApplAction action)
+{
+    const tq::VideoElement* main = mainElement();
+    const bool bothLenses = main && main->getCamera() == tq::NodeWidget::eCameraBoth;
+    if (!bothLenses && !m_context.multiViewShown(button.camera, mainLens()))
+        return false;
+    // The texts keep the window's translation context.
+    TqMessageBox box(QMessageBox::Information,
+                     QCoreApplication::translate("OrvaneWindow",
+                                                 "Sorry, PTZ views cannot be stored for current display mode!"),
+                     QMessageBox::Ok, m_context.windowWidget(),
+                     QCoreApplication::translate("OrvaneWindow", "PTZ Views"));
+    box.setWindowModal();
+    box.ask();
+    m_context.animateActionClicked(action, 0);
+    return true;
+}
+
+void LiveViewMemoryButtons::store(const Target& button, EApplAction action)
+{
+    const int preset = presetOf(action);
+    button.element->storePreset(preset);
+    TQ_LOG(1) << L"OrvaneWindow::memoryButtonProgrammed " << preset;
+    m_context.animateActionOnce(action);
+    tq::SystemBeep::instance()->beep();
+    m_context.showCommitText(action == kHomeView
+                                 ? QCoreApplication::translate("OrvaneWindow", "Home View stored!")
+                                 : QCoreApplication::translate("OrvaneWindow", "View %1 stored!").arg(preset));
+    if (action != kHomeView)
+        m_context.setActionOverlay(action, QString::fromLatin1(kOverlay), Qt::AlignBottom | Qt::AlignHCenter,
+                                   QPoint());
+
+    StoredView view;
+    view.displayMode = m_context.displayMode(button.camera, mainLens());
+    button.element->applicationPTZValues(view.pan, view.tilt, view.zoom);
+    writeView(button.camera, action, view);
+}
+
+void LiveViewMemoryButtons::writeView(const tq::NodeID& camera, EApplAction action, const StoredView& view) const
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupVideoSources);
+    settings.beginGroup(cameraGroup(camera));
+    settings.beginWriteArray(tq::kPresetViews, kStoredViews);
+    settings.setArrayIndex(action - tq::kActionMemoryFirst);
+    settings.setValue(tq::kDisplayMode, view.displayMode);
+    settings.setValue(tq::kSoftPTZ_Pan, double(view.pan));
+    settings.setValue(tq::kSoftPTZ_Tilt, double(view.tilt));
+    settings.setValue(tq::kSoftPTZ_Zoom, double(view.zoom));
+    settings.endArray();
+    settings.endGroup();
+    settings.endGroup();
+}
+
+LiveViewMemoryButtons::StoredView LiveViewMemoryButtons::storedView(const tq::NodeID& camera, int entry)
+{
+    StoredView view;
+    if (camera.isEmpty() || entry < 0 || entry > kStoredViews)
+        return view;
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupVideoSources);
+    settings.beginGroup(cameraGroup(camera));
+    // One entry by its index: the array's count plays no part.
+    settings.beginReadArray(tq::kPresetViews);
+    settings.setArrayIndex(entry);
+    view.displayMode = settings.value(tq::kDisplayMode).toString();
+    view.pan = settings.value(tq::kSoftPTZ_Pan, 0.0).toFloat();
+    view.tilt = settings.value(tq::kSoftPTZ_Tilt, 0.0).toFloat();
+    view.zoom = settings.value(tq::kSoftPTZ_Zoom, 0.0).toFloat();
+    settings.endArray();
+    settings.endGroup();
+    settings.endGroup();
+    return view;
+}
+
+// ---- Recall -------------------------------------------------------------------------
+
+void LiveViewMemoryButtons::recall(tq::VideoElement* element, EApplAction action)
+{
+    const LiveViewContext::State& state = m_context.state();
+    if (!element || state.memoryButtonAction == 0 || !m_context.actionAllowed(kRecallRight))
+        return;
+    const int preset = presetOf(action);
+    if (!element->presets().contains(preset)) {
+        if (action == kHomeView)
+            element->centerFullImage();
+        else
+            showHint();
+        return;
+    }
+    TQ_LOG(1) << L"OrvaneWindow::memoryButton: " << preset;
+    if (state.currentView == LiveViewContext::eDefaultView)
+        m_context.showCommitText(action == kHomeView
+                                     ? QCoreApplication::translate("OrvaneWindow", "Load Home View!")
+                                     : QCoreApplication::translate("OrvaneWindow", "Load view %1!").arg(preset));
+
+    const tq::NodeID camera = element->getNodeID();
+    const StoredView view = storedView(camera, action - tq::kActionMemoryFirst);
+    if (switchesDisplayMode(camera, view)) {
+        // The view is loaded when the camera reports the new display mode.
+        TQ_LOG(1) << L"OrvaneWindow::memoryButtonReleased - switch display view: "
+                  << m_context.displayMode(camera, -1) << L" -> " << view.displayMode;
+        element->softZoomOff(true);
+        m_context.state().pendingAction = kPendingMemoryView;
+        m_context.changeDisplayMode(view.displayMode, true);
+        return;
+    }
+    element->loadPreset(preset);
+    element->setApplicationPTZ(view.pan, view.tilt, view.zoom);
+}
+
+// Only the Default View switches the camera's display mode for a view.
+bool LiveViewMemoryButtons::switchesDisplayMode(const tq::NodeID& camera, const StoredView& view) const
+{
+    return !view.displayMode.isEmpty() && view.displayMode != m_context.displayMode(camera, mainLens()) &&
+           m_context.state().currentView == LiveViewContext::eDefaultView;
+}
+
+void LiveViewMemoryButtons::showHint()
+{
+    QWidget* window = m_context.windowWidget();
+    tq::ApplSettings settings;
+    tq::AskOnceDialog::askAgain(
+        window, QCoreApplication::translate("OrvaneWindow", "PTZ Views"),
+        QCoreApplication::translate("OrvaneWindow", "There is yet no PTZ view stored for this button."),
+        QCoreApplication::translate("OrvaneWindow",
+                                    "In order to store a PTZ view hold the button pressed for longer than 2 seconds."),
+        settings, QString::fromLatin1(tq::kViewNotStored), QMessageBox::Ok, QMessageBox::Information,
+        tq::sheetDialogFlags(window));
+}
+
+// ---- Home view and presets context -------------------------------------------------
+
+void LiveViewMemoryButtons::setHomeView(const QObject* sender)
+{
+    const QObject* home = m_context.getAction(kHomeView);
+    if (!sender || sender != home)
+        return;
+    m_context.animateActionClicked(kHomeView, 100);
+    const Target button = target();
+    if (!button.element || button.camera.isEmpty())
+        return;
+    // The home view works from the start, and a display-mode switch on the
+    // way loads the home view, not the button pressed before.
+    m_context.state().memoryButtonAction = kHomeView;
+    recall(button.element, kHomeView);
+}
+
+void LiveViewMemoryButtons::setPresetsContext(bool on)
+{
+    if (!on) {
+        m_context.setActionEnabled(kHomeView, true);
+        m_context.setActionEnabled(kCameraPTZ, true);
+    }
+    m_context.setToolBarContext(on ? kPresetsContext : 0);
+    if (on && !m_context.state().playerShown)
+        m_context.showActiveEyeFrame();
+}
+
+// ---- The element worked on ---------------------------------------------------------
+
+bool LiveViewMemoryButtons::inButtonView() const
+{
+    const int view = m_context.state().currentView;
+    return view == LiveViewContext::eDefaultView || view == LiveViewContext::eCameraOverview;
+}
+
+LiveViewMemoryButtons::Target LiveViewMemoryButtons::target() const
+{
+    Target button;
+    const LiveViewContext::State& state = m_context.state();
+    if (state.currentView == LiveViewContext::eDefaultView) {
+        button.element = mainElement();
+        button.camera = state.mainNode;
+    } else if (state.currentView == LiveViewContext::eCameraOverview) {
+        button.element = m_context.focusedVideoElement();
+        if (button.element)
+            button.camera = button.element->getNodeID();
+    }
+    return button;
+}
+
+tq::VideoElement* LiveViewMemoryButtons::mainElement() const
+{
+    return m_context.state().views[LiveViewContext::eDefaultView].elements.value(0);
+}
+
+int LiveViewMemoryButtons::mainLens() const
+{
+    const tq::VideoElement* main = mainElement();
+    return main ? main->getActiveEye() : -1;
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "basis/TqTypes.h"
+
+#include <QString>
+#include <QTimer>
+
+class LiveViewContext;
+class QObject;
+
+namespace tq {
+class VideoElement;
+}
+
+// The memory buttons of the live-view window: ten stored views (actions
+// 199 to 208) and the home view (209) per camera. A short press recalls a
+// view; holding a button for two seconds stores the current view under it.
+// A view is a preset of the video element (its pan, tilt and zoom) with the
+// camera's display mode and the element's soft-PTZ values, which are kept
+// in the settings (kGroupVideoSources/<camera>/kPresetViews, entry action -
+// 199).
+//
+// The buttons are the tool buttons (pressed), the digit keys and the
+// joystick buttons (the input family sets the action and starts the timer,
+// then calls the window's memoryButtonReleased()). The states: idle; held
+// (an action and a running programming timer, "memoryButtonTimer", 2000
+// ms); stored (the timer ran out and stored the view, so that the release
+// does nothing). A release while held recalls the view.
+//
+// The element worked on: the main image with the main camera in the
+// Default View, the single focused element in the Camera Overview; the
+// Mini Viewer has no memory buttons. Action 118 lets the user recall views
+// (and start the timer from a tool button), 234 store them.
+class LiveViewMemoryButtons
+{
+public:
+    // One stored view as the settings keep it.
+    struct StoredView
+    {
+        QString displayMode;
+        float pan = 0.0f;
+        float tilt = 0.0f;
+        float zoom = 0.0f;
+    };
+
+    static constexpr int kHoldMs = 2000;
+    static constexpr EApplAction kHomeView = 209;
+
+    explicit LiveViewMemoryButtons(LiveViewContext& context);
+    ~LiveViewMemoryButtons();
+
+    // memoryButtonPressed(): sender is the pressed tool button (its object
+    // name is the action's code); without one the current action is reset.
+    void pressed(const QObject* sender);
+    // memoryButtonReleased()
+    void released();
+    // memoryButtonProgrammed(): the programming timer ran out.
+    void programmed();
+    // memoryButtonAction(element, action): recalls the view on the element.
+    void recall(tq::VideoElement* element, EApplAction action);
+    // setHomeView(): only when sender is the window's action 209.
+    void setHomeView(const QObject* sender);
+    // setPresetsContext(bool)
+    void setPresetsContext(bool on);
+
+    // The view stored for the camera at the entry (action - 199); empty
+    // values when there is none.
+    static StoredView storedView(const tq::NodeID& camera, int entry);
+
+private:
+    struct Target
+    {
+        tq::VideoElement* element = nullptr;
+        tq::NodeID camera;
+    };
+
+    bool inButtonView() const;
+    Target target() const;
+    // The Default View's main image and its active lens.
+    tq::VideoElement* mainElement() const;
+    int mainLens() const;
+    bool refusedForDisplayMode(const Target& target, EApplAction action);
+    void store(const Target& target, EApplAction action);
+    void writeView(const tq::NodeID& camera, EApplAction action, const StoredView& view) const;
+    void showHint();
+    bool switchesDisplayMode(const tq::NodeID& camera, const StoredView& view) const;
+
+    LiveViewContext& m_context;
+    QTimer m_timer;
+};
