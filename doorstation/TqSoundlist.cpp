@@ -23,7 +23,6 @@
 #include <QHeaderView>
 #include <QMovie>
 #include <QScrollBar>
-#include <QSignalTransition>
 #include <QState>
 #include <QStateMachine>
 
@@ -689,6 +688,8 @@ void TqSoundlist::stateChanged()
     case essStopped:
         TQ_LOG(1) << L"TqSoundlist::stateChanged() -> entered stopped state!";
         itemSelected();
+        // The state enables Record; without room left it stays disabled.
+        updateSpaceLeft();
         if (m_synchronizeQueued) {
             m_synchronizeQueued = false;
             emit synchronizing();

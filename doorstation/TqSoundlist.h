@@ -7,16 +7,15 @@
 #include "TStatusInfo.h"
 
 #include <QFileInfoList>
-#include <functional>
 #include <QHash>
 #include <QMap>
 #include <QPair>
-#include <QPointer>
 #include <QWidget>
 
 #include <boost/shared_ptr.hpp>
 
-class QFile;
+#include <functional>
+
 class QState;
 class QStateMachine;
 class QTableWidgetItem;

@@ -132,6 +132,8 @@ private slots:
     void failuresReachTheHost_data();
     void failuresReachTheHost();
     void synchronizeWhileReadingIsQueued();
+    void cancelAsksFirst_data();
+    void cancelAsksFirst();
     void setSessionsTwiceConnectsOnce();
 
     void statesShowTheirPageAndButtons_data();
@@ -336,6 +338,45 @@ void TestSoundlist::synchronizeWhileReadingIsQueued()
     QStringList shown = rows(*m_page); // in the folder's order
     shown.sort();
     QCOMPARE(shown, QStringList({ "camera [x]", "mine" }));
+}
+
+void TestSoundlist::cancelAsksFirst_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("stateAfterAnswer");
+    QTest::newRow("go on") << "No, please go on!" << int(TqSoundlist::essCanceling);
+    QTest::newRow("cancel") << "Yes, cancel!" << int(TqSoundlist::essStopped);
+}
+
+void TestSoundlist::cancelAsksFirst()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, stateAfterAnswer);
+    SimCameraConfig::of(kGarden)->mediaFiles = { mediaFile("old.al.gz", 5) };
+    TqSoundlist* page = startPage({ kGarden });
+    page->setRequestTimeout(1500); // beyond the answer to the question
+    child<QTableWidget>(page, "soundlistView")->item(0, 0)->setCheckState(Qt::Unchecked);
+    SimDispatcher::instance()->dropNext(kGarden, SimDispatcher::eSessionCommit);
+    page->synchronize();
+    QCOMPARE(page->soundlistState(), TqSoundlist::essSynchronizing);
+    auto* button = child<QPushButton>(page, "synchronizePushButton");
+    QCOMPARE(button->text(), QStringLiteral("Cancel"));
+    QSignalSpy finished(page, &TqSoundlist::synchronizingfinished);
+    ModalAnswerer answerer;
+    answerer.pressButton(answer, "Cancel File Synchronization");
+    emit button->clicked(); // hidden and disabled while writing: no user reaches it
+    QVERIFY(answerer.waitDone());
+    orvanetest::settle();
+    QCOMPARE(int(page->soundlistState()), stateAfterAnswer);
+    // Either way the wait ends: a cancel reads again at once; going on
+    // waits for the silent commit's time limit, which is reported.
+    if (stateAfterAnswer == TqSoundlist::essCanceling)
+        answerer.pressButton(QMessageBox::Ok);
+    QTRY_COMPARE(page->soundlistState(), TqSoundlist::essStopped);
+    QTRY_VERIFY(finished.count() >= 1);
+    QTRY_COMPARE(SimJournal::instance().entries("soundListRead").size(), 2);
+    QVERIFY(answerer.waitDone());
+    QVERIFY(answerer.unexpected().isEmpty());
 }
 
 void TestSoundlist::setSessionsTwiceConnectsOnce()
@@ -653,16 +694,25 @@ void TestSoundlist::deleteAsksFirst()
 
 void TestSoundlist::checkingBeyondTheCapacityIsRefused()
 {
+    // The system file fills the camera: no room to record, yet checking is
+    // refused only once the checked files alone reach the capacity.
     SimCameraConfig::of(kGarden)->soundCapacity = 100;
-    writeSound(folderOf(kGardenFolder), "big.al.gz", 150);
+    SimCameraConfig::of(kGarden)->mediaFiles = { mediaFile("ring.al.gz", 100, true) };
+    writeSound(folderOf(kGardenFolder), "small.al.gz", 30);
+    writeSound(folderOf(kGardenFolder), "large.al.gz", 80);
     TqSoundlist* page = startPage({ kGarden });
     QCOMPARE(child<QLabel>(page, "spaceLeftLabel")->text(), QStringLiteral("0 kB"));
+    QVERIFY(!child<QPushButton>(page, "recordPushButton")->isEnabled());
     auto* table = child<QTableWidget>(page, "soundlistView");
+    QTableWidgetItem* small = table->item(table->findItems("small", Qt::MatchExactly).first()->row(), 0);
+    QTableWidgetItem* large = table->item(table->findItems("large", Qt::MatchExactly).first()->row(), 0);
+    small->setCheckState(Qt::Checked);
+    QCOMPARE(small->checkState(), Qt::Checked);
     ModalAnswerer answerer;
     answerer.pressButton(QMessageBox::Ok, "Not Enough Space");
-    table->item(0, 0)->setCheckState(Qt::Checked);
+    large->setCheckState(Qt::Checked);
     QVERIFY(answerer.waitDone());
-    QCOMPARE(table->item(0, 0)->checkState(), Qt::Unchecked);
+    QCOMPARE(large->checkState(), Qt::Unchecked);
 }
 
 void TestSoundlist::revealOpensEveryFolder()
