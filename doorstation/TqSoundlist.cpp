@@ -555,7 +555,7 @@ void TqSoundlist::revealSoundFolder()
 
 namespace {
 
-// What a state sets on entry; an invalid value leaves the widget as it is.
+// What a state sets on entry; -1 or null leaves the widget as it is.
 struct StateLook
 {
     TqSoundlist::ESoundlistState state;
@@ -570,13 +570,19 @@ struct StateLook
 };
 
 const StateLook kStateLooks[] = {
-    { TqSoundlist::essUninitialized, 0, QT_TRANSLATE_NOOP("tq::TqSoundlist", "Play"), 0, 0, 0, 0, nullptr, "progressPage" },
+    { TqSoundlist::essUninitialized, 0, QT_TRANSLATE_NOOP("tq::TqSoundlist", "Play"), 0, 0, 0, 0, nullptr,
+      "progressPage" },
     { TqSoundlist::essInitializing, 0, nullptr, 0, 0, 0, 0, nullptr, "progressPage" },
-    { TqSoundlist::essStopped, -1, QT_TRANSLATE_NOOP("tq::TqSoundlist", "Play"), 1, 1, -1, -1, QT_TRANSLATE_NOOP("tq::TqSoundlist", "Synchronize"), "soundlistPage" },
-    { TqSoundlist::essStopping, 0, QT_TRANSLATE_NOOP("tq::TqSoundlist", "Stop"), 0, 0, 0, -1, nullptr, "soundlistPage" },
-    { TqSoundlist::essPlaying, 1, QT_TRANSLATE_NOOP("tq::TqSoundlist", "Stop"), 0, 0, 0, -1, nullptr, "soundlistPage" },
-    { TqSoundlist::essRecording, 0, QT_TRANSLATE_NOOP("tq::TqSoundlist", "Play"), 0, 0, 0, -1, nullptr, "soundlistPage" },
-    { TqSoundlist::essSynchronizing, 0, QT_TRANSLATE_NOOP("tq::TqSoundlist", "Play"), 0, 0, 0, 1, QT_TRANSLATE_NOOP("tq::TqSoundlist", "Cancel"), "progressPage" },
+    { TqSoundlist::essStopped, -1, QT_TRANSLATE_NOOP("tq::TqSoundlist", "Play"), 1, 1, -1, -1,
+      QT_TRANSLATE_NOOP("tq::TqSoundlist", "Synchronize"), "soundlistPage" },
+    { TqSoundlist::essStopping, 0, QT_TRANSLATE_NOOP("tq::TqSoundlist", "Stop"), 0, 0, 0, -1, nullptr,
+      "soundlistPage" },
+    { TqSoundlist::essPlaying, 1, QT_TRANSLATE_NOOP("tq::TqSoundlist", "Stop"), 0, 0, 0, -1, nullptr,
+      "soundlistPage" },
+    { TqSoundlist::essRecording, 0, QT_TRANSLATE_NOOP("tq::TqSoundlist", "Play"), 0, 0, 0, -1, nullptr,
+      "soundlistPage" },
+    { TqSoundlist::essSynchronizing, 0, QT_TRANSLATE_NOOP("tq::TqSoundlist", "Play"), 0, 0, 0, 1,
+      QT_TRANSLATE_NOOP("tq::TqSoundlist", "Cancel"), "progressPage" },
     { TqSoundlist::essError, 0, nullptr, 0, 0, 0, 0, nullptr, "errorPage" },
     { TqSoundlist::essCanceling, -1, nullptr, -1, -1, -1, -1, nullptr, nullptr },
 };
