@@ -22,6 +22,9 @@ bool DesktopLauncher::isAllowed(const QUrl& url)
         return !url.path().isEmpty();
     if (url.isLocalFile()) {
         const QFileInfo file(url.toLocalFile());
+        // A folder opens in the file manager (the sound folders).
+        if (file.isDir())
+            return true;
         // Programs and desktop entries would be run, not shown.
         return file.isFile() && !file.isExecutable() && file.suffix().toLower() != QLatin1String("desktop");
     }

@@ -6,9 +6,10 @@
 
 namespace tq {
 
-// Opens a web page, a mail address or a document with the user's desktop
-// (the manual, the maker's web site). Only http, https and mailto addresses
-// and existing local files that are not programs are opened.
+// Opens a web page, a mail address, a document or a folder with the user's
+// desktop (the manual, the maker's web site, the sound folders). Only http,
+// https and mailto addresses, existing local folders and existing local
+// files that are not programs are opened.
 //
 // Tests install a FakeDesktopLauncher (tests/support) with setInstance().
 class DesktopLauncher : public SeamInstance<DesktopLauncher>

@@ -199,7 +199,8 @@ void TestOsSeams::desktopAddresses_data()
     QTest::newRow("missing document") << QUrl::fromLocalFile(root() + "/none.pdf") << false;
     QTest::newRow("program") << QUrl::fromLocalFile(program) << false;
     QTest::newRow("desktop entry") << QUrl::fromLocalFile(entry) << false;
-    QTest::newRow("folder") << QUrl::fromLocalFile(root()) << false;
+    QTest::newRow("folder") << QUrl::fromLocalFile(root()) << true;
+    QTest::newRow("missing folder") << QUrl::fromLocalFile(root() + "/none/") << false;
     QTest::newRow("ftp") << QUrl("ftp://host/file") << false;
     QTest::newRow("script") << QUrl("javascript:alert(1)") << false;
     QTest::newRow("no host") << QUrl("http:///path") << false;
