@@ -97,6 +97,9 @@ void LiveViewSecondView::openSecondView(int kind)
     viewer->addElement(caption, miniViewerName());
     viewer->showElement(second);
     viewer->showElement(caption);
+    // The window may have taken its new size before the second view was in
+    // the layout.
+    arrangeSecondView();
 }
 
 void LiveViewSecondView::closeSecondView()
@@ -128,6 +131,7 @@ void LiveViewSecondView::closeSecondView()
     viewer->removeElement(second, false);
     viewer->removeElement(caption, false);
     growWindow(-shrink);
+    arrangeSecondView();
 }
 
 void LiveViewSecondView::arrangeSecondView()

@@ -11,6 +11,7 @@
 #include "devicestore/NodeDB.h"
 #include "support/FakeKeyboardState.h"
 #include "support/LiveWindowFixture.h"
+#include "support/SimFixture.h"
 #include "windows/LiveViewSecondView.h"
 #include "windows/OrvaneWindow.h"
 #include "windows/TqFrameTimeEdit.h"
@@ -19,6 +20,8 @@
 #include <QScopedPointer>
 #include <QMovie>
 #include <QTest>
+
+#include <boost/make_shared.hpp>
 
 using orvanetest::LiveWindowFixture;
 
@@ -116,8 +119,14 @@ private slots:
     void secondViewOpensAndCloses();
     void secondViewArrangement();
 
+    void demonstrationCamerasShowLive();
+
 private:
     OrvaneWindow* windowWith(int mainCameras, int usedCameras);
+    // Waits until every video element of the view that the viewer shows has
+    // painted a picture; with ORVANE_LIVE_SHOTS set, the window is written
+    // there as name.png.
+    void showsLive(OrvaneWindow* window, int view, const QString& name);
 
     LiveWindowFixture m_fixture;
     tq::FakeKeyboardState m_keyboard;
@@ -488,6 +497,67 @@ void TestLiveLayout::secondViewArrangement()
     window->arrangeSecondView();
     QCOMPARE(d.captions[1]->sizeRect(), QRect(QPoint(0, 0), QPoint(viewer->width() - 1, 23)));
     QCOMPARE(elements.at(0)->sizeRect(), QRect(QPoint(0, 24), QPoint(viewer->width() - 1, viewer->height() - 1)));
+}
+
+// ---- Live images -------------------------------------------------------------------------
+
+void TestLiveLayout::showsLive(OrvaneWindow* window, int view, const QString& name)
+{
+    QCoreApplication::processEvents();
+    int shownElements = 0;
+    for (tq::VideoElement* element : window->viewRecord(view).elements) {
+        if (!window->layoutViewer()->elementShown(element))
+            continue;
+        ++shownElements;
+        QTRY_VERIFY_WITH_TIMEOUT(element->displayedFrames() >= 1, 30000);
+        QVERIFY2(element->signalText().isEmpty(), qPrintable(name + QLatin1Char(' ') + element->getNodeID()));
+    }
+    QVERIFY(shownElements > 0);
+    const QString folder = qEnvironmentVariable("ORVANE_LIVE_SHOTS");
+    if (!folder.isEmpty())
+        QVERIFY(window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
+}
+
+// The demonstration network and ten small cameras: every image of the
+// three views shows its camera live, at the Default View's sizes 0, 5 and
+// 8, in the Camera Overview's sixteen images and with "Live Search".
+void TestLiveLayout::demonstrationCamerasShowLive()
+{
+    orvanetest::resetSimulation();
+    QStringList used{ orvanetest::demo::kGarden,   orvanetest::demo::kLobby,    orvanetest::demo::kParking,
+                      orvanetest::demo::kSideDoor, orvanetest::demo::kEntrance, orvanetest::demo::kWarehouse };
+    for (int i = 1; used.size() < 16; ++i) {
+        const QByteArray id = QStringLiteral("yard-%1").arg(i, 2, 10, QLatin1Char('0')).toLatin1();
+        orvanetest::addSmallCamera(id.constData());
+        used.append(QString::fromLatin1(id));
+    }
+    for (const QString& id : used)
+        tq::NodeDB::getDB()->insertNode(boost::make_shared<tq::IPDeviceNode>(id));
+    LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, used);
+    LiveWindowFixture::writeCameras(tq::kArrayMainNodes, used.mid(0, 5));
+    OrvaneWindow* window = m_fixture.createWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    showsLive(window, 0, QStringLiteral("default-view-size-0"));
+    window->applyLayoutSize(5);
+    showsLive(window, 0, QStringLiteral("default-view-size-5"));
+    window->maxScreen();
+    QVERIFY(window->windowState() & Qt::WindowMaximized);
+    showsLive(window, 0, QStringLiteral("default-view-size-8"));
+    window->maxScreen();
+
+    // Back to the normal aspect ratio for the overview's images.
+    window->applyLayoutSize(0);
+    window->orgaLayout(true);
+    QCOMPARE(window->layoutViewer()->layoutName(), kOverview);
+    showsLive(window, 2, QStringLiteral("camera-overview-organisation"));
+
+    window->miniViewer(true);
+    window->openSecondView(LiveViewSecondView::eLiveSearch);
+    window->startViewing(true, true);
+    QCOMPARE(window->viewRecord(1).elements.at(1)->viewMode(), int(tq::NodeWidget::eViewPlayer));
+    showsLive(window, 1, QStringLiteral("mini-viewer-live-search"));
 }
 
 ORVANE_TEST_MAIN(TestLiveLayout)
