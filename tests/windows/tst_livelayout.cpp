@@ -9,6 +9,8 @@
 #include "appblocks/VideoElement.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
+#include "interfaces/INodeConfigSession.h"
+#include "sim/SimJournal.h"
 #include "support/FakeKeyboardState.h"
 #include "support/LiveWindowFixture.h"
 #include "support/SimFixture.h"
@@ -118,6 +120,8 @@ private slots:
     void secondViewOpensAndCloses_data();
     void secondViewOpensAndCloses();
     void secondViewArrangement();
+    void livePtzSwitchesTheDisplayMode_data();
+    void livePtzSwitchesTheDisplayMode();
 
     void demonstrationCamerasShowLive();
 
@@ -497,6 +501,64 @@ void TestLiveLayout::secondViewArrangement()
     window->arrangeSecondView();
     QCOMPARE(d.captions[1]->sizeRect(), QRect(QPoint(0, 0), QPoint(viewer->width() - 1, 23)));
     QCOMPARE(elements.at(0)->sizeRect(), QRect(QPoint(0, 24), QPoint(viewer->width() - 1, viewer->height() - 1)));
+}
+
+void TestLiveLayout::livePtzSwitchesTheDisplayMode_data()
+{
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QString>("closed");
+    // The panorama camera shows its panorama: the double panorama. The
+    // dual-lens camera offers no "normal_double", which leaves its mode;
+    // closing returns it to the lens-corrected mode.
+    QTest::newRow("panorama") << orvanetest::demo::kParking << QStringLiteral("panorama_double")
+                              << QString();
+    QTest::newRow("dual lens") << orvanetest::demo::kLobby << QStringLiteral("simple")
+                               << QStringLiteral("lenscorr_b27");
+}
+
+void TestLiveLayout::livePtzSwitchesTheDisplayMode()
+{
+    QFETCH(QString, camera);
+    QFETCH(QString, opened);
+    QFETCH(QString, closed);
+    orvanetest::resetSimulation();
+    tq::NodeDB::getDB()->insertNode(boost::make_shared<tq::IPDeviceNode>(camera));
+    LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, { camera });
+    LiveWindowFixture::writeCameras(tq::kArrayMainNodes, { camera });
+    OrvaneWindow* window = m_fixture.createWindow();
+    window->show();
+    window->miniViewer(true);
+    window->retrieveNode(camera, false);
+    QVERIFY(QTest::qWaitFor([&] {
+        const boost::shared_ptr<tq::INodeConfigSession> session = window->configSessions().value(camera);
+        return session && session->propertySetStatus(tq::EPropertySet(36)) == tq::eArcReady;
+    }));
+    auto* mode = window->getConfigSession(camera)->property(tq::EStringOptionsProperty(0x7000004), 0);
+    QVERIFY(mode);
+    tq::sim::SimJournal::instance().clear();
+    const int before = window->geometry().height();
+    const int image = window->viewRecord(1).elements.first()->height();
+
+    window->openSecondView(LiveViewSecondView::eLivePTZ);
+    QCOMPARE(window->state().displays.secondCaption->text(), QStringLiteral("Live PTZ"));
+    QCOMPARE(window->geometry().height(), before + image);
+    QVERIFY(!window->layoutViewer()->elementShown(window->viewRecord(1).elements.at(1)));
+    QCOMPARE(mode->value().getSelectedValue(), opened);
+    const bool committed = opened != QLatin1String("simple");
+    QCOMPARE(tq::sim::SimJournal::instance().details("commitNode", camera).size(), committed ? 1 : 0);
+    QCOMPARE(window->state().displayMode, committed ? opened : QString());
+    if (closed.isEmpty())
+        return;
+
+    const int grown = window->geometry().height();
+    const int shrink = window->viewRecord(1).elements.first()->height() / 2;
+    window->closeSecondView();
+    QCOMPARE(window->viewRecord(1).context, 0);
+    QCOMPARE(mode->value().getSelectedValue(), closed);
+    QCOMPARE(window->state().displayMode, closed);
+    QCOMPARE(tq::sim::SimJournal::instance().details("commitNode", camera).size(), 1);
+    QCOMPARE(window->geometry().height(), grown - shrink);
 }
 
 // ---- Live images -------------------------------------------------------------------------
