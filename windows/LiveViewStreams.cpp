@@ -101,13 +101,14 @@ void LiveViewStreams::startDefaultView(bool extraImages, bool start)
     for (int i = qMax(cameras, 1); i < kLastSmallImage; ++i)
         view.elements.at(i)->setService(mainNode, tq::NodeWidget::eViewExtraImage);
 
-    if (start) {
+    // The frame rates also when the streams start: a start (a minimised
+    // window's included) would otherwise keep the rate of before, or the
+    // full rate, whatever the preferences say.
+    main->setPreviewSize(m_context.nodePreviewSize(mainNode, minimised()));
+    main->setFrameRate(mainLarge.frameRate);
+    last->setFrameRate(mainLarge.frameRate);
+    if (start)
         setPlayerContext(state.playerShown);
-    } else {
-        main->setPreviewSize(m_context.nodePreviewSize(mainNode, minimised()));
-        main->setFrameRate(mainLarge.frameRate);
-        last->setFrameRate(mainLarge.frameRate);
-    }
     if (state.pictureBarShown)
         startSmallImages(extraImages, start);
 }

@@ -18,6 +18,7 @@
 #include "windows/OrvaneWindow.h"
 #include "windows/TqFrameTimeEdit.h"
 
+#include <QAction>
 #include <QMimeData>
 #include <QScopedPointer>
 #include <QMovie>
@@ -113,6 +114,7 @@ private slots:
 
     void defaultViewStreams_data();
     void defaultViewStreams();
+    void playerActionSwitchesTheMainImage();
     void overviewQuality_data();
     void overviewQuality();
     void miniViewerSecondViews();
@@ -378,11 +380,38 @@ void TestLiveLayout::defaultViewStreams()
     if (minimised)
         window->setWindowState(Qt::WindowMinimized);
     QCOMPARE(bool(window->windowState() & Qt::WindowMinimized), minimised);
-    window->startViewing(true, false);
     window->startViewing(true, true);
     QCOMPARE(shown(window->viewRecord(0).elements, 5), elements);
     QCOMPARE(window->state().playerShown, player);
     QCOMPARE(window->actionChecked(90), player);
+}
+
+// Action 90 as the user clicks it: the main image plays recorded images in
+// the player's tool-bar context with the footers cleared, and returns to
+// the live image of its large-view mode.
+void TestLiveLayout::playerActionSwitchesTheMainImage()
+{
+    OrvaneWindow* window = windowWith(2, 2);
+    const LiveViewContext::Displays& d = window->state().displays;
+    const QList<tq::VideoElement*> elements = window->viewRecord(0).elements;
+    QAction* player = window->getAction(90);
+    QVERIFY(player && player->isCheckable());
+    d.footerLeft->setText(QStringLiteral("12:00"));
+
+    player->trigger();
+    QVERIFY(window->state().playerShown);
+    QCOMPARE(window->viewRecord(0).context, 1);
+    QVERIFY(d.footerLeft->text().isEmpty());
+    QCOMPARE(elements.first()->viewMode(), int(tq::NodeWidget::eViewPlayer));
+    QVERIFY(elements.first()->journal().last().startsWith(QStringLiteral("startPlaying(")));
+    // cam-01's small-view mode in the last small image.
+    QCOMPARE(elements.at(4)->viewMode(), 1);
+
+    player->trigger();
+    QVERIFY(!window->state().playerShown);
+    QCOMPARE(window->viewRecord(0).context, 0);
+    QCOMPARE(shown(elements.first()), QStringLiteral("cam-01 0 4 0"));
+    QCOMPARE(elements.at(4)->viewMode(), int(tq::NodeWidget::eViewExtraImage));
 }
 
 void TestLiveLayout::overviewQuality_data()
