@@ -5,7 +5,6 @@
 #include "appblocks/CheckBoxElement.h"
 #include "appblocks/LayoutView.h"
 #include "appblocks/LayoutViewer.h"
-#include "appblocks/MenuHandler.h"
 #include "appblocks/PictureElement.h"
 #include "appblocks/PlayerAggregate.h"
 #include "appblocks/TextElement.h"
