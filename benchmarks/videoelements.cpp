@@ -4,34 +4,53 @@
 //
 // Phase 1: sixteen video elements, 4 x 4 in one window, decode the frames
 // on their worker threads at the scale their panes need and paint them.
-// Phase 2: one plain widget takes the same frames from the same channels,
-// decodes them on the GUI thread with Qt's own JPEG reader
+// Phase 2: the live view's Camera Overview (the program's live-view window,
+// all sixteen cameras activated, streaming at 25 frames per second) in a
+// window of the same size; it also gives the time from building the window,
+// and from a switch into the overview, until all 16 tiles have painted.
+// Phase 3 (the baseline): one plain widget takes the same frames from the
+// same channels, decodes them on the GUI thread with Qt's own JPEG reader
 // (QImage::loadFromData) and draws them scaled into 16 tiles.
 //
 // Each phase starts once every camera's frame loop is coded and every
 // picture is shown, settles for a second and is measured for a number of
-// seconds: frames painted, the process's CPU time (user + system, all
-// threads, getrusage) per painted frame, the longest stall of the GUI
-// thread (the largest lateness of a 5 ms timer; measured first with
-// nothing running, for the machine's own share). At the end: the ratio of
-// the two CPU times per frame (goal: the elements at most 0.8 of the plain
-// widget) and the peak memory (largest resident set).
+// seconds: frames painted (per tile and second), the process's CPU time
+// (user + system, all threads, getrusage) per painted tile-frame, the
+// longest stall of the GUI thread (the largest lateness of a 5 ms timer;
+// measured first with nothing running, for the machine's own share). At the
+// end: the ratio of each phase's CPU time per frame to the plain widget's
+// (goal: at most 0.8) and the peak memory (largest resident set).
+//
+// The program's settings go into a temporary folder of their own.
 //
 // Usage: bench_videoelements [seconds] [width height]   (defaults 3, 1280 960)
 // Headless: QT_QPA_PLATFORM=offscreen bench_videoelements
 
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/LayoutViewer.h"
+#include "appblocks/MenuHandler.h"
 #include "appblocks/VideoElement.h"
 #include "basis/MetaTypes.h"
+#include "core/OrvaneUsers.h"
+#include "core/TqConnectionsPage.h"
+#include "core/TqPrefsTable.h"
 #include "devicedriverkit/LiveChannel.h"
+#include "devicestore/IPDeviceNode.h"
+#include "devicestore/NodeDB.h"
+#include "devicestore/NodeView.h"
 #include "sim/SimNetwork.h"
 #include "sim/SimStreamSource.h"
+#include "windows/OrvaneWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTimer>
+
+#include <boost/make_shared.hpp>
 
 #include <sys/resource.h>
 
@@ -247,10 +266,10 @@ private:
 void report(const char* name, const Measurement& m)
 {
     std::printf("%s\n", name);
-    std::printf("  frames painted:        %d (%.1f per second and picture)\n", m.frames,
+    std::printf("  frames painted:        %d (%.1f per tile and second)\n", m.frames,
                 m.frames / double(kCameras) / m.seconds);
     std::printf("  CPU time:              %.3f s (%.1f %% of one core)\n", m.cpu, 100.0 * m.cpu / m.seconds);
-    std::printf("  CPU time per frame:    %.3f ms\n", m.cpuPerFrameMs());
+    std::printf("  CPU time per frame:    %.3f ms per tile-frame\n", m.cpuPerFrameMs());
     std::printf("  longest GUI stall:     %lld ms\n", static_cast<long long>(m.stallMs));
 }
 
@@ -334,11 +353,117 @@ Measurement runPlain(const tq::NodeIDList& ids, const QSize& size, int seconds)
     return result;
 }
 
+// Phase 2: the live view. The cameras are in the device store as fast
+// local cameras, whose large and small images the preferences set to the
+// full rate; all sixteen are used and activated, and the window opens in
+// the Camera Overview (the stored view).
+void prepareLiveView(const tq::NodeIDList& ids)
+{
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    for (const tq::NodeID& id : ids) {
+        auto device = boost::make_shared<tq::IPDeviceNode>(id);
+        device->setBandwidth(tq::eBandwidthFastLocal);
+        db->insertNode(device);
+    }
+    tq::ApplSettings settings;
+    settings.beginGroup(TqConnectionsPage::profileDefaults(tq::eBandwidthFastLocal).group());
+    for (const char* key : { tq::kLargeFrameRate, tq::kSmallFrameRate })
+        settings.setValue(key, QString::number(double(kRate)));
+    settings.endGroup();
+    settings.beginGroup(tq::kGroupOrvane);
+    settings.setValue(tq::kLayoutView, 2);
+    settings.setValue(tq::kLayoutSize, 10);
+    settings.setValue(tq::kShowToolBars, false);
+    for (const char* key : { tq::kArrayUsedNodes, tq::kArrayMainNodes }) {
+        settings.beginWriteArray(key, ids.size());
+        for (int i = 0; i < ids.size(); ++i) {
+            settings.setArrayIndex(i);
+            settings.setValue(tq::kNodeID, ids.at(i));
+        }
+        settings.endArray();
+    }
+    settings.endGroup();
+}
+
+QList<int> painted(const QList<tq::VideoElement*>& elements)
+{
+    QList<int> counts;
+    for (tq::VideoElement* element : elements)
+        counts.append(element->displayedFrames());
+    return counts;
+}
+
+// Waits until every element has painted more than it had; the time taken
+// in seconds, or -1 when that did not happen within 20 seconds.
+double timeToPaint(const QList<tq::VideoElement*>& elements, const QList<int>& before, const QElapsedTimer& since)
+{
+    const bool all = waitFor(
+        [&] {
+            for (int i = 0; i < elements.size(); ++i) {
+                if (elements.at(i)->displayedFrames() <= before.value(i))
+                    return false;
+            }
+            return true;
+        },
+        20000);
+    return all ? since.elapsed() / 1000.0 : -1.0;
+}
+
+bool runLiveView(const tq::NodeIDList& ids, const QSize& size, int seconds, Measurement* result)
+{
+    prepareLiveView(ids);
+    OrvaneUsers users;
+    users.setUserID(tq::EUserID(3));
+    tq::MenuHandler::sUserLevel = 0;
+    tq::NodeViewPtr nodes(new tq::NodeView(QStringLiteral("Nodes")));
+    tq::NodeViewPtr used(new tq::NodeView(QStringLiteral("UsedNodes")));
+    tq::NodeViewPtr environment(new tq::NodeView(QStringLiteral("Environment")));
+    QMap<QString, tq::NodeViewPtr> environments{ { QStringLiteral("default"), environment } };
+
+    QElapsedTimer building;
+    building.start();
+    auto* window = new OrvaneWindow(&users, nodes, used, environment, &environments, nullptr);
+    window->initWindow(false);
+    window->resize(size);
+    window->show();
+    const QList<tq::VideoElement*> elements = window->viewRecord(2).elements;
+    const double built = timeToPaint(elements, QList<int>(), building);
+    std::printf("live view:             window %dx%d, layout viewer %dx%d, view %d\n", window->width(),
+                window->height(), window->layoutViewer()->width(), window->layoutViewer()->height(),
+                window->currentView());
+    std::printf("  built to 16 tiles painted:   %.2f s\n", built);
+
+    window->switchLayout(false);
+    runFor(500);
+    const QList<int> before = painted(elements);
+    QElapsedTimer switching;
+    switching.start();
+    window->switchLayout(true);
+    const double switched = timeToPaint(elements, before, switching);
+    std::printf("  switch into the overview to 16 tiles painted: %.2f s\n", switched);
+
+    *result = measure(seconds, [&elements] { return sum(elements, &tq::NodeWidget::displayedFrames); });
+    report("live view's Camera Overview (16 activated cameras)", *result);
+    const QSize pane = elements.first()->framePane().size();
+    const QSize decoded = elements.first()->decodedSize();
+    std::printf("  pane / decoded size:   %dx%d / %dx%d\n", pane.width(), pane.height(), decoded.width(),
+                decoded.height());
+    delete window;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return built >= 0 && switched >= 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // The program's settings and device store of this run only.
+    QTemporaryDir home;
+    for (const char* variable : { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" })
+        qputenv(variable, home.path().toLocal8Bit());
     QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
     tq::registerMetaTypes();
     const QStringList args = app.arguments();
     const int seconds = args.size() > 1 ? qBound(1, args.at(1).toInt(), 3600) : 3;
@@ -356,12 +481,17 @@ int main(int argc, char** argv)
     Measurement elements;
     const bool ready = runElements(ids, size, seconds, &elements);
     const double elementsPeak = peakMegabytes();
+    Measurement liveView;
+    const bool liveReady = runLiveView(ids, size, seconds, &liveView);
     const Measurement plain = runPlain(ids, size, seconds);
 
-    const double ratio = plain.cpuPerFrameMs() > 0 ? elements.cpuPerFrameMs() / plain.cpuPerFrameMs() : 0.0;
-    std::printf("CPU per frame, elements / plain widget: %.2f (goal at most 0.80)\n", ratio);
-    std::printf("longest GUI stall of the elements:      %lld ms (goal under 20 ms)\n",
-                static_cast<long long>(elements.stallMs));
+    for (const auto& phase : { std::make_pair("video elements", &elements), std::make_pair("live view", &liveView) }) {
+        const double ratio =
+            plain.cpuPerFrameMs() > 0 ? phase.second->cpuPerFrameMs() / plain.cpuPerFrameMs() : 0.0;
+        std::printf("CPU per frame, %s / plain widget: %.2f (goal at most 0.80); longest GUI stall %lld ms "
+                    "(goal under 20 ms)\n",
+                    phase.first, ratio, static_cast<long long>(phase.second->stallMs));
+    }
     std::printf("peak memory (RSS):     %.1f MB after the elements, %.1f MB in all\n", elementsPeak, peakMegabytes());
-    return ready ? 0 : 1;
+    return ready && liveReady ? 0 : 1;
 }

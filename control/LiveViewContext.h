@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSize>
 #include <QObject> // QGenericArgument
 #include <QString>
 #include <QVector>
@@ -24,8 +25,12 @@ namespace tq {
 class INodeConfigSession;
 class LayoutViewer;
 class MenuHandler;
+class NodeWidget;
 class OnScreenDisplay;
+class PictureElement;
 class PlayerAggregate;
+class TextElement;
+class TqFrameTimeEdit;
 class VideoElement;
 } // namespace tq
 
@@ -73,6 +78,35 @@ public:
         int context = 0;
     };
 
+    // The elements of the views besides the video elements and check boxes
+    // (null until the layout is built). The layout building makes them;
+    // the layouts family places them and the menus family gives them their
+    // texts and pictures.
+    struct Displays
+    {
+        // Default View header.
+        tq::PictureElement* recordingState = nullptr;
+        tq::TextElement* cameraTime = nullptr;
+        tq::TextElement* frameRate = nullptr;
+        tq::PictureElement* bandwidth = nullptr;
+        tq::PictureElement* controlMode = nullptr;
+        tq::PictureElement* recordingTarget = nullptr;
+        // Default View footer.
+        tq::TextElement* footerLeft = nullptr;
+        tq::TextElement* footerCentre = nullptr;
+        tq::TextElement* footerRight = nullptr;
+        tq::TqFrameTimeEdit* frameTimeEditor = nullptr;
+        tq::PictureElement* busy = nullptr;
+        tq::PictureElement* busyBackground = nullptr;
+        // The Camera Overview's title and the Mini Viewer's second-view
+        // caption.
+        tq::TextElement* overviewTitle = nullptr;
+        tq::TextElement* secondCaption = nullptr;
+        // Caption and logo of each view, by view number.
+        tq::TextElement* captions[sViewCount] = {};
+        tq::PictureElement* logos[sViewCount] = {};
+    };
+
     // The state of the window that more than one family reads. Each field
     // has one family that changes it in the running window (named); the
     // settings family restores the fields at start and stores them at the
@@ -115,6 +149,11 @@ public:
         // report its new display mode (20 load the memory view, 24 to 36
         // run that PTZ mode; 0 nothing).
         int pendingAction = 0;
+        // Layout building: the elements of the views.
+        Displays displays;
+        // Second view (and later the display-mode controls): the display
+        // mode the window committed last.
+        QString displayMode;
     };
 
     virtual ~LiveViewContext();
@@ -155,9 +194,24 @@ public:
 
     // Makes the camera the main camera of the current view.
     virtual void setMainNode(const tq::NodeID& id, bool retrieve, bool force) = 0;
-    // Starts (or, with restart false, slows down and resumes) viewing on the
-    // elements of the current view.
-    virtual void startViewing(bool restart, bool all) = 0;
+    // Gives the elements of the current view their cameras, modes and frame
+    // rates; start: their streams start (else only that); extraImages: the
+    // Default View's further images of the main camera restart as well.
+    virtual void startViewing(bool extraImages, bool start) = 0;
+    // The Mini Viewer's second view: laid out for the viewer's rectangle,
+    // and closed.
+    virtual void arrangeSecondView() = 0;
+    virtual void closeSecondView() = 0;
+    // Hands the alarm switches to the elements of the current view.
+    virtual void setAlarmBehaviour() = 0;
+    // Applies the display mode that the display-mode menu holds.
+    virtual void setDisplayMode() = 0;
+    // Makes a camera of the current view the main camera.
+    virtual void switchMainNode(const tq::NodeID& id, bool force) = 0;
+    // Offers cameras as new cameras to take into use: added at once, or
+    // through the choice of cameras.
+    virtual void addNewNodes(const tq::NodeIDList& nodes) = 0;
+    virtual void getNewNodes(const tq::NodeIDList& nodes) = 0;
     virtual void enableSessions(bool enable) = 0;
     // Reads the cameras' properties (tq::SessionWindow::retrieveNodes).
     virtual void retrieveNodes(const tq::NodeIDList& nodes, bool enable) = 0;
@@ -186,6 +240,11 @@ public:
 
     // ---- Camera sessions (tq::SessionWindow)
 
+    // The camera's display mode for a lens as its session holds it.
+    virtual QString displayModeOf(const tq::NodeID& id, int lens) const = 0;
+    // The size of the camera's preview picture, for a minimised window.
+    virtual QSize nodePreviewSize(const tq::NodeID& id, bool minimised) const = 0;
+
     // The camera's configuration session, opened on first use; empty for a
     // camera the window cannot open.
     virtual boost::shared_ptr<tq::INodeConfigSession> getConfigSession(const tq::NodeID& id) = 0;
@@ -205,6 +264,9 @@ public:
     virtual QString displayMode(const tq::NodeID& id, int lens) const = 0;
     // The camera shows a multi view (quad, picture in picture ...) there.
     virtual bool multiViewShown(const tq::NodeID& id, int lens) const = 0;
+
+    // Lets the element's PTZ be used as far as the user may (TqLayoutWindow).
+    virtual void enablePTZ(tq::NodeWidget* widget, bool enable, bool flag) = 0;
 
     // ---- Property helpers (TqLayoutWindow; their return contract is
     // written there: true when the value changed in the session)

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the program's own icons (application icon and the four logon
-pictures, the live view's state icons) and writes them into resources/. Run it again after changing a
+pictures, the live view's state icons, its logo and busy animations) and
+writes them into resources/. Run it again after changing a
 design; the results are committed."""
 import math
 import os
@@ -293,6 +294,106 @@ def orvane_icons():
         f.write(png_bytes(preset_icon(8)))
 
 
+# --- Animations (GIF, played by QMovie) -----------------------------------
+
+def gif_bytes(frames, delay_cs):
+    """An endlessly looping GIF of same-sized frames of RGBA rows. A pixel
+    is transparent below half coverage; colours share one palette of at
+    most 127 entries (index 0 transparent)."""
+    size = len(frames[0])
+    step = 8
+    while True:
+        palette = [(0, 0, 0)]
+        index = {}
+        for frame in frames:
+            for row in frame:
+                for p in row:
+                    if p[3] >= 128:
+                        c = tuple(min(255, (v // step) * step + step // 2) for v in p[:3])
+                        if c not in index:
+                            index[c] = len(palette)
+                            palette.append(c)
+        if len(palette) <= 128:
+            break
+        step *= 2
+    palette += [(0, 0, 0)] * (128 - len(palette))
+
+    def pixel_index(p):
+        if p[3] < 128:
+            return 0
+        return index[tuple(min(255, (v // step) * step + step // 2) for v in p[:3])]
+
+    def lzw(indices):
+        # Code size 8 throughout: a clear code before the table would grow.
+        clear, end = 128, 129
+        codes = []
+        for i, v in enumerate(indices):
+            if i % 100 == 0:
+                codes.append(clear)
+            codes.append(v)
+        codes.append(end)
+        out, acc, bits = bytearray(), 0, 0
+        for code in codes:
+            acc |= code << bits
+            bits += 8
+            while bits >= 8:
+                out.append(acc & 0xFF)
+                acc >>= 8
+                bits -= 8
+        blocks = bytearray()
+        for i in range(0, len(out), 255):
+            chunk = out[i:i + 255]
+            blocks += bytes([len(chunk)]) + chunk
+        return bytes([7]) + bytes(blocks) + b"\x00"
+
+    data = bytearray(b"GIF89a" + struct.pack("<HHBBB", size, size, 0xF6, 0, 0))
+    for c in palette:
+        data += bytes(c)
+    data += b"\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00"
+    for frame in frames:
+        data += b"\x21\xF9\x04" + struct.pack("<BHBB", 0x09, delay_cs, 0, 0)
+        data += b"\x2C" + struct.pack("<HHHHB", 0, 0, size, size, 0)
+        data += lzw([pixel_index(p) for row in frame for p in row])
+    data += b"\x3B"
+    return bytes(data)
+
+
+def busy_frame(size, turn):
+    """Eight dots on a circle, the brightest one at position turn."""
+    shapes = []
+    for i in range(8):
+        angle = 2 * math.pi * i / 8
+        age = (turn - i) % 8
+        level = max(0.25, 1.0 - age * 0.12)
+        colour = (int(52 * level + 200 * (1 - level) * 0.3), int(101 * level + 120 * (1 - level) * 0.3),
+                  int(164 + (255 - 164) * (1 - level) * 0.2), 255)
+        shapes.append((circle(0.5 + 0.34 * math.cos(angle), 0.5 + 0.34 * math.sin(angle), 0.1), colour))
+    return render(size, shapes)
+
+
+def busy_background_frame(size, phase):
+    """A ring that slowly brightens and dims: the camera works in the
+    background."""
+    level = 0.5 + 0.5 * math.sin(2 * math.pi * phase / 8)
+    colour = (int(90 + 60 * level), int(100 + 60 * level), int(110 + 60 * level), 255)
+    return render(size, [(ring(0.5, 0.5, 0.4, 0.28), colour)])
+
+
+def logo_icon(size):
+    """The logo in the corner of the live view: the application icon."""
+    return app_icon(size)
+
+
+def live_view_pictures():
+    folder = os.path.join(ROOT, "view")
+    with open(os.path.join(folder, "logo.png"), "wb") as f:
+        f.write(png_bytes(logo_icon(24)))
+    with open(os.path.join(folder, "busy.gif"), "wb") as f:
+        f.write(gif_bytes([busy_frame(24, turn) for turn in range(8)], 10))
+    with open(os.path.join(folder, "busy_background.gif"), "wb") as f:
+        f.write(gif_bytes([busy_background_frame(24, phase) for phase in range(8)], 15))
+
+
 def main():
     for size in (16, 32, 48, 64, 128, 256):
         with open(os.path.join(ROOT, "core", "icon%d.ico" % size), "wb") as f:
@@ -307,6 +408,7 @@ def main():
     prefs_icons()
     view_icons()
     orvane_icons()
+    live_view_pictures()
 
 
 if __name__ == "__main__":

@@ -5,18 +5,22 @@
 #include "appblocks/LayoutView.h"
 #include "appblocks/LayoutViewer.h"
 #include "appblocks/MenuHandler.h"
+#include "appblocks/PictureElement.h"
 #include "appblocks/StAlarmRecycler.h"
 #include "appblocks/StBlockActions.h"
 #include "appblocks/StChannelRecycler.h"
+#include "appblocks/TextElement.h"
 #include "appblocks/VideoElement.h"
 #include "basis/StBlockSignals.h"
 #include "control/LiveViewContext.h"
 #include "os/PrimaryScreen.h"
 #include "windows/LiveViewGeometry.h"
+#include "windows/TqFrameTimeEdit.h"
 
 #include <QAction>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPair>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -222,6 +226,8 @@ void LiveViewLayouts::miniViewer(bool on)
         handler.setMenuActionData(tq::kActionDoorOpener, tq::kActionDoorOpenerMini);
         handler.setMenuActionData(tq::kActionLight, tq::kActionLightMini);
     } else if (!on && state.currentView == LiveViewContext::eMiniViewer) {
+        if (state.views[LiveViewContext::eMiniViewer].context != 0)
+            m_context.closeSecondView();
         m_context.setActionChecked(tq::kActionSecondView, false, true);
         m_context.setActionChecked(tq::kActionSecondPlayer, false, true);
         m_context.invokeWhenPresent("showMiniBar(bool)", Q_ARG(bool, false));
@@ -301,6 +307,8 @@ void LiveViewLayouts::applyLayoutSize(int size)
         layoutGeometry(size);
     else if (state.currentView == LiveViewContext::eCameraOverview)
         arrangeCameraOverview(size);
+    else
+        m_context.arrangeSecondView();
     m_context.invokeWhenPresent("setWindowSize()");
 }
 
@@ -336,6 +344,7 @@ void LiveViewLayouts::layoutGeometry(int size)
         if (elements.at(i + 1))
             elements.at(i + 1)->setSizeRect(view.small.at(i));
     }
+    placeHeaderFooter(view.mainIsArea ? area.width() : view.size.width(), view.footerTop);
     for (tq::VideoElement* element : elements) {
         if (element)
             element->softZoomOff(false);
@@ -346,6 +355,32 @@ void LiveViewLayouts::layoutGeometry(int size)
         layout->setSizes(view.mainIsArea ? QSize() : view.size);
 }
 
+void LiveViewLayouts::placeHeaderFooter(int width, int footerTop)
+{
+    const LiveViewContext::Displays& d = m_context.state().displays;
+    const LiveViewGeometry::HeaderFooter rects = LiveViewGeometry::headerFooter(width, footerTop);
+    const QList<QPair<tq::LayoutElement*, QRect>> places{
+        { d.recordingState, rects.recordingState },
+        { d.captions[LiveViewContext::eDefaultView], rects.caption },
+        { d.cameraTime, rects.cameraTime },
+        { d.frameRate, rects.frameRate },
+        { d.bandwidth, rects.bandwidth },
+        { d.controlMode, rects.controlMode },
+        { d.recordingTarget, rects.recordingTarget },
+        { d.footerLeft, rects.footerLeft },
+        { d.footerCentre, rects.footerCentre },
+        { d.footerRight, rects.footerRight },
+        { d.frameTimeEditor, rects.frameTimeEditor },
+        { d.busyBackground, rects.busyBackground },
+        { d.busy, rects.busy },
+        { d.logos[LiveViewContext::eDefaultView], rects.logo },
+    };
+    for (const auto& place : places) {
+        if (place.first)
+            place.first->setSizeRect(place.second);
+    }
+}
+
 void LiveViewLayouts::arrangeCameraOverview(int size)
 {
     const LiveViewContext::State& state = m_context.state();
@@ -354,6 +389,10 @@ void LiveViewLayouts::arrangeCameraOverview(int size)
     const QSize area = LiveViewGeometry::overviewArea(size, state.pictureBarShown,
                                                       viewer ? viewer->size() : QSize());
     const int count = qMin(overview.elements.size(), overview.nodes.size());
+    if (tq::TextElement* title = state.displays.overviewTitle) {
+        title->setSizeRect(QRect(0, 0, area.width(), LiveViewGeometry::sHeaderHeight));
+        title->setIndent(8);
+    }
     placeCheckBoxes(count, false);
     if (state.orgaMode)
         placeShownElements(overview.elements, QRect(QPoint(0, 0), area), Qt::AlignCenter, 30, 24, 0, 0, 30, 2);
@@ -478,6 +517,8 @@ void LiveViewLayouts::autoAdjustLayout()
     if (view == LiveViewContext::eMiniViewer) {
         if (widget->isVisible())
             applyLayoutSize(state.layoutSize);
+        else
+            m_context.arrangeSecondView();
         return;
     }
     const bool overview = view == LiveViewContext::eCameraOverview;

@@ -20,10 +20,9 @@ class VideoElement;
 // Default View and the arrangement of the Camera Overview per size
 // (LiveViewGeometry), and how the window's size follows the layout size.
 //
-// The views' layouts are empty named layouts of the window's layout viewer
-// until the live layout's elements are built into them; the Default View's
-// layout is given the size of its geometry, so that the window size
-// follows the layout size either way.
+// The views' elements are built into their layouts by the live layout
+// (LiveViewCentralLayout); the Default View's layout is given the size of
+// its geometry, so that the window size follows the layout size.
 class LiveViewLayouts
 {
 public:
@@ -74,6 +73,8 @@ private:
     void placeShownElements(const QList<tq::VideoElement*>& elements, const QRect& area, Qt::Alignment alignment,
                             int left, int top, int right, int bottom, int columnSpacing, int rowSpacing);
     void placeCheckBoxes(int count, bool show);
+    // The Default View's header and footer rows for a layout width.
+    void placeHeaderFooter(int width, int footerTop);
     void swapGeometry(const QSize& minimum, bool unlimited);
 
     LiveViewContext& m_context;

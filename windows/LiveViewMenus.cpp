@@ -6,10 +6,13 @@
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/ControlDataWidget.h"
 #include "appblocks/ControlModes.h"
+#include "appblocks/LayoutViewer.h"
 #include "appblocks/MenuHandler.h"
 #include "appblocks/NodeWidget.h"
+#include "appblocks/PictureElement.h"
 #include "appblocks/PlayerAggregate.h"
 #include "appblocks/SessionConfigurator.h"
+#include "appblocks/TextElement.h"
 #include "appblocks/ToolBarDefaults.h"
 #include "appblocks/VideoElement.h"
 #include "basis/LogQt.h"
@@ -18,6 +21,7 @@
 #include "eventstore/EventDB.h"
 #include "guidialogs/StringListChooser.h"
 #include "interfaces/INodeConfigSession.h"
+#include "windows/TqFrameTimeEdit.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
@@ -310,6 +314,15 @@ void LiveViewMenus::connectVideoElements()
     connectSignal(main, "subViewCropChangedSignal(tq::SubViewFlags)", "subViewCropChanged(tq::SubViewFlags)", false);
     connectSignal(defaultView.value(4), "eventTime(tq::NodeID,tq::TqPEGTime)", "eventTime(tq::NodeID,tq::TqPEGTime)",
                   false);
+    // The player's busy state, and the frame time the user typed, which
+    // the main image seeks to.
+    QObject* player = &m_context.playerAggregate();
+    connectSignal(player, "showBusyState(tq::NodeID)", "showBusyState(tq::NodeID)", false);
+    connectSignal(player, "hideBusyState(tq::NodeID)", "hideBusyState(tq::NodeID)", false);
+    if (main && state.displays.frameTimeEditor) {
+        QObject::connect(state.displays.frameTimeEditor, SIGNAL(dateTimeEdited(tq::TqPEGTime)), main,
+                         SLOT(setTimePos(tq::TqPEGTime)), Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
+    }
     for (int i = 1; i < defaultView.size() && i <= 4; ++i) {
         connectSignal(defaultView.at(i), "eventCount(tq::NodeID,int)", "eventCount(tq::NodeID,int)", false);
         connectSignal(defaultView.at(i), "nodeDoubleClicked(tq::NodeID)", "switchMainNode(tq::NodeID)", false);
@@ -454,6 +467,17 @@ void LiveViewMenus::setBaseline()
 // main camera.
 void LiveViewMenus::resetStatusDisplays()
 {
+    const LiveViewContext::Displays& d = m_context.state().displays;
+    if (d.recordingState) {
+        d.recordingState->setPixmap(QStringLiteral(":/view/icns/ico_liveBlue.png"));
+        d.recordingTarget->setPixmap(QString());
+        for (tq::TextElement* element : { d.footerLeft, d.footerCentre, d.footerRight, d.cameraTime, d.frameRate })
+            element->clear();
+        if (tq::LayoutViewer* viewer = m_context.layoutViewer()) {
+            viewer->showElement(d.footerCentre);
+            viewer->hideElement(d.frameTimeEditor);
+        }
+    }
     m_timeDisplay.start();
     if (tq::VideoElement* main = m_context.state().views[LiveViewContext::eDefaultView].elements.value(0))
         main->emitFeatures();
@@ -506,8 +530,21 @@ void LiveViewMenus::setControlTexts()
 void LiveViewMenus::setMainToolTips()
 {
     const LiveViewContext::State& state = m_context.state();
-    if (state.currentView == LiveViewContext::eDefaultView)
-        m_mainToolTips = mainToolTips(state.playerShown);
+    if (state.currentView != LiveViewContext::eDefaultView)
+        return;
+    m_mainToolTips = mainToolTips(state.playerShown);
+    const LiveViewContext::Displays& d = state.displays;
+    const QList<QPair<QWidget*, QString>> tips{
+        { d.recordingState, m_mainToolTips.recordingState }, { d.cameraTime, m_mainToolTips.cameraTime },
+        { d.frameRate, m_mainToolTips.frameRate },           { d.footerLeft, m_mainToolTips.footerLeft },
+        { d.footerCentre, m_mainToolTips.footerCentre },     { d.footerRight, m_mainToolTips.footerRight },
+        { d.frameTimeEditor, m_mainToolTips.frameTimeEditor }, { d.recordingTarget, m_mainToolTips.recordingTarget },
+        { d.bandwidth, m_mainToolTips.bandwidth },           { d.controlMode, m_mainToolTips.controlMode },
+    };
+    for (const auto& tip : tips) {
+        if (tip.first)
+            tip.first->setToolTip(tip.second);
+    }
 }
 
 LiveViewMenus::MainToolTips LiveViewMenus::mainToolTips() const

@@ -11,9 +11,13 @@
 #include "core/TqMessageBox.h"
 #include "guiwidgets/StatusBar.h"
 #include "printkit/SimplePrintContext.h"
+#include "os/KeyboardState.h"
+#include "windows/LiveViewCentralLayout.h"
 #include "windows/LiveViewLayouts.h"
 #include "windows/LiveViewMenus.h"
+#include "windows/LiveViewSecondView.h"
 #include "windows/LiveViewSettings.h"
+#include "windows/LiveViewStreams.h"
 #include "windows/LiveViewStyleSheets.h"
 #include "windows/LiveViewWindowStates.h"
 
@@ -49,6 +53,9 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_layouts(new LiveViewLayouts(*this))
     , m_windowStates(new LiveViewWindowStates(*this))
     , m_menus(new LiveViewMenus(*this))
+    , m_central(new LiveViewCentralLayout(*this))
+    , m_streams(new LiveViewStreams(*this))
+    , m_secondView(new LiveViewSecondView(*this))
 {
     setFocus(Qt::OtherFocusReason);
     setObjectName(QStringLiteral("Orvane"));
@@ -96,7 +103,10 @@ bool OrvaneWindow::initWindow(bool firstTime)
 
     m_settings->readAudioSettings();
     m_settings->readSettings();
+    // The viewer keeps the colour of the style sheets (a background brush
+    // would be drawn over it).
     m_layouts->createLayouts();
+    createCentralLayout();
     m_settings->restoreWindowGeometry();
     m_settings->restoreNodeLists();
 
@@ -106,6 +116,9 @@ bool OrvaneWindow::initWindow(bool firstTime)
 
     m_styleSheets->apply(tq::MenuHandler::sStyleSheetName);
     m_styleSheets->fillMenu();
+
+    setMainNode(m_state.mainNode, false, false);
+    startViewing(true, true);
 
     updateEnvironmentMenu();
     m_layouts->checkLayoutSizeActions(m_state.layoutSize);
@@ -344,13 +357,111 @@ void OrvaneWindow::fullScreen()
     m_windowStates->fullScreen();
 }
 
+// ---- Live layout and streams ----------------------------------------------------------
+
+void OrvaneWindow::createCentralLayout()
+{
+    m_central->createCentralLayout();
+}
+
+void OrvaneWindow::fillCameraOverview()
+{
+    m_central->fillCameraOverview();
+}
+
+void OrvaneWindow::nodeToggled(bool checked)
+{
+    const bool alt = tq::KeyboardState::instance()->modifiers() & Qt::AltModifier;
+    m_central->nodeToggled(checked, alt);
+}
+
+void OrvaneWindow::nodeDropped(tq::NodeID id)
+{
+    const bool alt = tq::KeyboardState::instance()->modifiers() & Qt::AltModifier;
+    m_central->nodeDropped(id, sender(), alt);
+}
+
+void OrvaneWindow::startViewing(bool extraImages, bool start)
+{
+    m_streams->startViewing(extraImages, start);
+}
+
+void OrvaneWindow::setStreamSettings()
+{
+    m_streams->setStreamSettings();
+}
+
+void OrvaneWindow::setChannelDisplays()
+{
+    m_streams->setChannelDisplays();
+}
+
+void OrvaneWindow::setPlayerContext(bool on)
+{
+    m_streams->setPlayerContext(on);
+}
+
+void OrvaneWindow::openSecondView(int kind)
+{
+    m_secondView->openSecondView(kind);
+}
+
+void OrvaneWindow::closeSecondView()
+{
+    m_secondView->closeSecondView();
+}
+
+void OrvaneWindow::arrangeSecondView()
+{
+    m_secondView->arrangeSecondView();
+}
+
+QString OrvaneWindow::displayModeOf(const tq::NodeID& id, int lens) const
+{
+    return getDisplayMode(id, lens);
+}
+
+QSize OrvaneWindow::nodePreviewSize(const tq::NodeID& id, bool minimised) const
+{
+    return tq::NodeHelper::nodePreviewSize(id, minimised);
+}
+
+void OrvaneWindow::enablePTZ(tq::NodeWidget* widget, bool enable, bool flag)
+{
+    TqLayoutWindow::enablePTZ(widget, enable, flag);
+}
+
 // ---- Later work ------------------------------------------------------------------------
 
 void OrvaneWindow::setMainNode(const tq::NodeID&, bool, bool)
 {
 }
 
-void OrvaneWindow::startViewing(bool, bool)
+void OrvaneWindow::switchMainNode(const tq::NodeID&, bool)
+{
+}
+
+void OrvaneWindow::addNewNodes(const tq::NodeIDList&)
+{
+}
+
+void OrvaneWindow::getNewNodes(const tq::NodeIDList&)
+{
+}
+
+void OrvaneWindow::setAlarmBehaviour()
+{
+}
+
+void OrvaneWindow::setDisplayMode()
+{
+}
+
+void OrvaneWindow::showBusyState(const tq::NodeID&)
+{
+}
+
+void OrvaneWindow::hideBusyState(const tq::NodeID&)
 {
 }
 
@@ -361,10 +472,6 @@ void OrvaneWindow::enableSessions(bool)
 void OrvaneWindow::retrieveNodes(const tq::NodeIDList& nodes, bool enable)
 {
     tq::SessionWindow::retrieveNodes(nodes, enable);
-}
-
-void OrvaneWindow::fillCameraOverview()
-{
 }
 
 void OrvaneWindow::connectAudioActions()

@@ -15,9 +15,12 @@
 
 #include <memory>
 
+class LiveViewCentralLayout;
 class LiveViewLayouts;
 class LiveViewMenus;
+class LiveViewSecondView;
 class LiveViewSettings;
+class LiveViewStreams;
 class LiveViewStyleSheets;
 class LiveViewWindowStates;
 class QAction;
@@ -124,13 +127,30 @@ public:
     void applyLayoutSize(int size) override;
     void layoutGeometry(int size) override;
     void arrangeCameraOverview(int size) override;
-    // Later work (main camera, streams, sessions, overview, audio, image
-    // and PTZ actions): empty until its families are built.
+    // Live layout and streams.
+    void createCentralLayout();
+    void startViewing(bool extraImages, bool start) override;
+    void fillCameraOverview() override;
+    // The Mini Viewer's second view (LiveViewSecondView::EKind).
+    void openSecondView(int kind);
+    void closeSecondView() override;
+    void arrangeSecondView() override;
+    QString displayModeOf(const tq::NodeID& id, int lens) const override;
+    QSize nodePreviewSize(const tq::NodeID& id, bool minimised) const override;
+    void enablePTZ(tq::NodeWidget* widget, bool enable, bool flag) override;
+    // Later work (main camera, camera arrival, sessions, alarms, status
+    // displays, display mode, audio, image and PTZ actions): empty until
+    // its families are built.
     void setMainNode(const tq::NodeID& id, bool retrieve, bool force) override;
-    void startViewing(bool restart, bool all) override;
+    void switchMainNode(const tq::NodeID& id, bool force) override;
+    void addNewNodes(const tq::NodeIDList& nodes) override;
+    void getNewNodes(const tq::NodeIDList& nodes) override;
+    void setAlarmBehaviour() override;
+    void setDisplayMode() override;
+    void showBusyState(const tq::NodeID& id);
+    void hideBusyState(const tq::NodeID& id);
     void enableSessions(bool enable) override;
     void retrieveNodes(const tq::NodeIDList& nodes, bool enable) override;
-    void fillCameraOverview() override;
     void connectAudioActions() override;
     void enableImageActions(const tq::NodeID& id) override;
     void updatePTZActions() override;
@@ -220,6 +240,17 @@ public slots:
     void maxScreen();
     void fullScreen() override;
 
+    // Cameras of the Camera Overview: a check box toggled, a camera dropped
+    // onto a video element.
+    void nodeToggled(bool checked);
+    void nodeDropped(tq::NodeID id);
+
+    // Streams: the stream preferences changed (every stream restarts).
+    void setStreamSettings();
+    void setChannelDisplays();
+    // Action 90: the Default View's main image plays recorded images.
+    void setPlayerContext(bool on);
+
     void focusGained(tq::LayoutElement* element) override;
     void focusLost(tq::LayoutElement* element) override;
     void focusChanged() override;
@@ -260,4 +291,7 @@ private:
     std::unique_ptr<LiveViewLayouts> m_layouts;
     std::unique_ptr<LiveViewWindowStates> m_windowStates;
     std::unique_ptr<LiveViewMenus> m_menus;
+    std::unique_ptr<LiveViewCentralLayout> m_central;
+    std::unique_ptr<LiveViewStreams> m_streams;
+    std::unique_ptr<LiveViewSecondView> m_secondView;
 };

@@ -2148,6 +2148,12 @@ void NodeWidget::dropEvent(QDropEvent* event)
     }
     record(QStringLiteral("drop(%1)").arg(id));
     event->acceptProposedAction();
+    // A widget whose cameras are rearranged by dragging takes the camera.
+    if (dragRearrange && id != m_id) {
+        applyService(id, m_viewMode);
+        if (isVisible())
+            startViewing(m_viewMode, true, false);
+    }
     emit nodeDropped(id);
 }
 

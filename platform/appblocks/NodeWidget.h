@@ -116,7 +116,7 @@ public:
     bool softPTZAllowed;   // soft PTZ (mouse wheel, keys) may be used
     bool ptzLocked;        // the camera's PTZ is locked
     bool editing;          // an editor draws on the picture: no soft PTZ by mouse
-    bool dragRearrange;    // a drag takes the camera to another widget
+    bool dragRearrange;    // a drag takes the camera to another widget, a drop brings one
     bool zoomOnClick;      // a click zooms in at the point
     bool showCaption;      // the camera's name in the top left corner
     bool showFrame;        // a frame around the picture

@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "appblocks/ApplResources.h"
 #include "appblocks/CheckBoxElement.h"
 #include "appblocks/LayoutEditor.h"
 #include "appblocks/LayoutElement.h"
@@ -12,7 +13,9 @@
 
 #include <QAction>
 #include <QDomDocument>
+#include <QImageReader>
 #include <QMenu>
+#include <QMovie>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -77,6 +80,7 @@ private slots:
     void editorMovesElementsOnGrid();
     void editorMenuAndLayoutsMenu();
     void screenshotOfFourCameras();
+    void liveViewPicturesAnimate();
 };
 
 void TestLayout::initTestCase()
@@ -700,6 +704,40 @@ void TestLayout::screenshotOfFourCameras()
     const QByteArray folder = qgetenv("ORVANE_SCREENSHOT_DIR");
     if (!folder.isEmpty())
         QVERIFY(shot.save(QString::fromLocal8Bit(folder) + QStringLiteral("/layout-four-cameras.png")));
+}
+
+// The live view's logo is a picture and its busy icons are animations that
+// run: several frames that differ, each drawn with some opaque pixels.
+void TestLayout::liveViewPicturesAnimate()
+{
+    tq::PictureElement logo;
+    logo.setPixmap(QString::fromLatin1(tq::kIconLogo));
+    QVERIFY(!logo.pixmap(Qt::ReturnByValue).isNull());
+
+    for (const char* path : { tq::kBusyIcon, tq::kBusyBackgroundIcon }) {
+        tq::PictureElement busy;
+        busy.setAnimation(QString::fromLatin1(path));
+        QMovie* movie = busy.animation();
+        QVERIFY2(movie && movie->isValid(), path);
+        QCOMPARE(movie->state(), QMovie::Running);
+
+        QImageReader reader(QString::fromLatin1(path));
+        QList<QImage> frames;
+        for (QImage frame = reader.read(); !frame.isNull(); frame = reader.read()) {
+            frame = frame.convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(frame.size(), QSize(24, 24));
+            int opaque = 0;
+            for (int y = 0; y < frame.height(); ++y) {
+                for (int x = 0; x < frame.width(); ++x)
+                    opaque += qAlpha(frame.pixel(x, y)) == 255;
+            }
+            QVERIFY(opaque > 20);
+            QVERIFY(opaque < 24 * 24);
+            frames.append(frame);
+        }
+        QVERIFY(frames.size() >= 4);
+        QVERIFY(frames.first() != frames.at(frames.size() / 2));
+    }
 }
 
 ORVANE_TEST_MAIN(TestLayout)

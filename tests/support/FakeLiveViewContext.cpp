@@ -98,9 +98,59 @@ void FakeLiveViewContext::setMainNode(const tq::NodeID& id, bool retrieve, bool 
     record("setMainNode", { id, flag(retrieve), flag(force) });
 }
 
-void FakeLiveViewContext::startViewing(bool restart, bool all)
+void FakeLiveViewContext::startViewing(bool extraImages, bool start)
 {
-    record("startViewing", { flag(restart), flag(all) });
+    record("startViewing", { flag(extraImages), flag(start) });
+}
+
+void FakeLiveViewContext::arrangeSecondView()
+{
+    record("arrangeSecondView", {});
+}
+
+void FakeLiveViewContext::closeSecondView()
+{
+    record("closeSecondView", {});
+}
+
+void FakeLiveViewContext::setAlarmBehaviour()
+{
+    record("setAlarmBehaviour", {});
+}
+
+void FakeLiveViewContext::setDisplayMode()
+{
+    record("setDisplayMode", {});
+}
+
+void FakeLiveViewContext::switchMainNode(const tq::NodeID& id, bool force)
+{
+    record("switchMainNode", { id, flag(force) });
+}
+
+void FakeLiveViewContext::addNewNodes(const tq::NodeIDList& nodes)
+{
+    record("addNewNodes", { nodes.join(QLatin1Char(' ')) });
+}
+
+void FakeLiveViewContext::getNewNodes(const tq::NodeIDList& nodes)
+{
+    record("getNewNodes", { nodes.join(QLatin1Char(' ')) });
+}
+
+QString FakeLiveViewContext::displayModeOf(const tq::NodeID&, int) const
+{
+    return QString();
+}
+
+QSize FakeLiveViewContext::nodePreviewSize(const tq::NodeID&, bool) const
+{
+    return QSize();
+}
+
+void FakeLiveViewContext::enablePTZ(tq::NodeWidget*, bool enable, bool second)
+{
+    record("enablePTZ", { flag(enable), flag(second) });
 }
 
 void FakeLiveViewContext::enableSessions(bool enable)

@@ -71,7 +71,18 @@ public:
     void layoutGeometry(int size) override;
     void arrangeCameraOverview(int size) override;
     void setMainNode(const tq::NodeID& id, bool retrieve, bool force) override;
-    void startViewing(bool restart, bool all) override;
+    void startViewing(bool extraImages, bool start) override;
+    void arrangeSecondView() override;
+    void closeSecondView() override;
+    void setAlarmBehaviour() override;
+    void setDisplayMode() override;
+    void switchMainNode(const tq::NodeID& id, bool force) override;
+    void addNewNodes(const tq::NodeIDList& nodes) override;
+    void getNewNodes(const tq::NodeIDList& nodes) override;
+    // No camera has a session here: no display mode, no preview size.
+    QString displayModeOf(const tq::NodeID& id, int lens) const override;
+    QSize nodePreviewSize(const tq::NodeID& id, bool minimised) const override;
+    void enablePTZ(tq::NodeWidget* widget, bool enable, bool flag) override;
     void enableSessions(bool enable) override;
     void retrieveNodes(const tq::NodeIDList& nodes, bool enable) override;
     void fillCameraOverview() override;

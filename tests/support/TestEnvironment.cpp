@@ -3,6 +3,7 @@
 #include "basis/MetaTypes.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <cstdlib>
 
@@ -38,6 +39,15 @@ TestEnvironment::TestEnvironment()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     s_current = this;
+}
+
+QString TestEnvironment::shippedFile(const QString& relativePath)
+{
+    const QString program = qEnvironmentVariable("ORVANE_BINARY");
+    if (program.isEmpty())
+        return QString();
+    const QString path = QFileInfo(program).absolutePath() + QLatin1Char('/') + relativePath;
+    return QFileInfo::exists(path) ? path : QString();
 }
 
 TestEnvironment::~TestEnvironment()

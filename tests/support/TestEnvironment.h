@@ -23,6 +23,11 @@ public:
     QString writeFile(const QString& name, const QByteArray& content) const;
 
     static TestEnvironment* current();
+    // A file of the folders the build puts beside the program (StyleSheets,
+    // Sounds, Manuals), as the built program (ORVANE_BINARY) has it; empty
+    // when there is none. Found without the test's source path, which the
+    // compiler cache may have made relative.
+    static QString shippedFile(const QString& relativePath);
 
 private:
     QTemporaryDir m_dir;

@@ -56,7 +56,7 @@ const NotYetBuilt kNotYetBuilt[] = {
         "setEmailActionMode(bool)", "northInstallation(bool)", "horizontAdjustment(bool)",
         "trapezoidAdjustment(bool)", "customSize(bool)", "resetImage()", "obscureArea(bool)",
         "setShowExposureWindow(bool)", "setVmaAreaMode(bool)", "setVmaLineMode(bool)", "setVmaSizeMode(bool)",
-        "setPlayerContext(bool)", "setEventContext(bool)", "setImageContext(bool)", "setTqAnalyticsContext(bool)" } },
+        "setEventContext(bool)", "setImageContext(bool)", "setTqAnalyticsContext(bool)" } },
 };
 
 QStringList notYetBuilt(const QString& handler)

@@ -363,7 +363,7 @@ void TestLiveViewMenus::screenshots()
     if (folder.isEmpty())
         QSKIP("ORVANE_LIVE_SHOTS not set");
     QVERIFY(QDir().mkpath(folder));
-    const QString shipped = QFINDTESTDATA("../../resources/StyleSheets/Orvane.css");
+    const QString shipped = orvanetest::TestEnvironment::shippedFile(QStringLiteral("StyleSheets/Orvane.css"));
     QTemporaryDir application;
     QVERIFY(QDir().mkpath(application.path() + "/StyleSheets"));
     QVERIFY(QFile::copy(shipped, application.path() + "/StyleSheets/Orvane.css"));

@@ -579,7 +579,7 @@ void TestOrvaneWindow::shippedStyleSheets_data()
 void TestOrvaneWindow::shippedStyleSheets()
 {
     QFETCH(QString, name);
-    const QString shipped = QFINDTESTDATA("../../resources/StyleSheets/" + name + ".css");
+    const QString shipped = orvanetest::TestEnvironment::shippedFile("StyleSheets/" + name + ".css");
     QVERIFY2(!shipped.isEmpty(), qPrintable(name));
     const QString folder = m_applicationDir->path() + QStringLiteral("/StyleSheets");
     QVERIFY(QDir().mkpath(folder));
@@ -668,7 +668,7 @@ void TestOrvaneWindow::toolBarChangeIsLogged()
 // ORVANE_SCREENSHOT_DIR set it is stored there for a look.
 void TestOrvaneWindow::screenshot()
 {
-    const QString shipped = QFINDTESTDATA("../../resources/StyleSheets/Orvane.css");
+    const QString shipped = orvanetest::TestEnvironment::shippedFile(QStringLiteral("StyleSheets/Orvane.css"));
     const QString folder = m_applicationDir->path() + QStringLiteral("/StyleSheets");
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(QFile::copy(shipped, folder + "/Orvane.css"));

@@ -78,7 +78,13 @@ void TestShippedStyleSheets::sheetStylesTheWindowsParts()
         shownStatusBar = centreColour(window->statusBar());
         shownElement = element->grab().toImage().pixelColor(3, 3);
         delete element;
-        shownViewer = centreColour(window->layoutViewer());
+        // The viewer's own background, where no element of the live view
+        // lies over it.
+        tq::LayoutViewer* viewer = window->layoutViewer();
+        viewer->createLayout(QStringLiteral("Empty"));
+        viewer->switchLayout(QStringLiteral("Empty"));
+        QCoreApplication::processEvents();
+        shownViewer = centreColour(viewer);
         const QString shots = qEnvironmentVariable("ORVANE_SHOTS");
         if (!shots.isEmpty()) {
             window->statusBar()->showMessage(QStringLiteral("Style sheet: ") + sheet);

@@ -1,0 +1,358 @@
+#include "windows/LiveViewCentralLayout.h"
+
+#include "appblocks/ApplActions.h"
+#include "appblocks/ApplResources.h"
+#include "appblocks/CheckBoxElement.h"
+#include "appblocks/LayoutView.h"
+#include "appblocks/LayoutViewer.h"
+#include "appblocks/PictureElement.h"
+#include "appblocks/PlayerAggregate.h"
+#include "appblocks/TextElement.h"
+#include "appblocks/VideoElement.h"
+#include "basis/DateTimeFormat.h"
+#include "basis/StBlockSignals.h"
+#include "control/LiveViewContext.h"
+#include "viewwidgets/OnScreenSlider.h"
+#include "windows/TqFrameTimeEdit.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+namespace {
+
+using View = LiveViewContext::EView;
+
+QString viewName(int view)
+{
+    return QString::fromLatin1(LiveViewContext::sViewNames[view]);
+}
+
+// The texts keep the window's translation context.
+QString text(const char* source)
+{
+    return QCoreApplication::translate("OrvaneWindow", source);
+}
+
+const char kNoSource[] = QT_TRANSLATE_NOOP("OrvaneWindow", "No source");
+
+// The Default View's caption shows the tool tip of the camera list action.
+constexpr EApplAction kActionCameraList = 77;
+// showPlayerControl: the slider's display mode, features and time mode.
+constexpr int kSliderDisplayMode = 1;
+constexpr int kSliderFeatures = 29;
+constexpr int kSliderTimeMode = 0;
+
+// The Mini Viewer's image below its caption, with and without the
+// panorama layout.
+const QSize kMiniPanoramaImage(480, 204);
+const QSize kMiniImage(400, 324);
+const QSize kMiniMinimumSize(320, 180);
+
+template <typename Element> Element* made(QList<tq::LayoutElement*>& elements, Element* element)
+{
+    elements.append(element);
+    return element;
+}
+
+tq::TextElement* textElement(QList<tq::LayoutElement*>& elements, Qt::Alignment alignment, int indent,
+                             bool wordWrap = true)
+{
+    tq::TextElement* element = made(elements, new tq::TextElement);
+    element->setAlignment(alignment);
+    element->setIndent(indent);
+    element->setWordWrap(wordWrap);
+    // Captions show camera names, which the cameras supply: never markup.
+    element->setTextFormat(Qt::PlainText);
+    return element;
+}
+
+} // namespace
+
+LiveViewCentralLayout::LiveViewCentralLayout(LiveViewContext& context)
+    : m_context(context)
+{
+}
+
+LiveViewCentralLayout::~LiveViewCentralLayout()
+{
+    tq::LayoutViewer* viewer = m_context.layoutViewer();
+    for (tq::LayoutElement* element : m_elements) {
+        if (!viewer || !viewer->hasElement(element))
+            delete element->widget();
+    }
+}
+
+// ---- Building --------------------------------------------------------------------------
+
+void LiveViewCentralLayout::createCentralLayout()
+{
+    if (!m_elements.isEmpty() || !m_context.layoutViewer())
+        return;
+    createDisplays();
+    buildDefaultView();
+    buildCameraOverview();
+    buildMiniViewer();
+}
+
+void LiveViewCentralLayout::createDisplays()
+{
+    LiveViewContext::Displays& d = m_context.state().displays;
+    d.recordingState = made(m_elements, new tq::PictureElement);
+    d.cameraTime = textElement(m_elements, Qt::AlignCenter, -1);
+    d.frameRate = textElement(m_elements, Qt::AlignRight | Qt::AlignVCenter, 8);
+    d.bandwidth = made(m_elements, new tq::PictureElement);
+    d.controlMode = made(m_elements, new tq::PictureElement);
+    d.recordingTarget = made(m_elements, new tq::PictureElement);
+    d.footerLeft = textElement(m_elements, Qt::AlignLeft | Qt::AlignVCenter, 36);
+    d.footerCentre = textElement(m_elements, Qt::AlignCenter, -1);
+    d.footerRight = textElement(m_elements, Qt::AlignRight | Qt::AlignVCenter, 12);
+    d.frameTimeEditor = made(m_elements, new tq::TqFrameTimeEdit);
+    d.busy = made(m_elements, new tq::PictureElement);
+    d.busyBackground = made(m_elements, new tq::PictureElement);
+    d.secondCaption = textElement(m_elements, Qt::AlignCenter, 6, false);
+    d.overviewTitle = textElement(m_elements, Qt::AlignLeft | Qt::AlignVCenter, -1);
+    for (int view = 0; view < LiveViewContext::sViewCount; ++view) {
+        d.captions[view] = textElement(m_elements, Qt::AlignLeft | Qt::AlignVCenter, -1);
+        d.logos[view] = made(m_elements, new tq::PictureElement);
+        d.logos[view]->setPixmap(QString::fromLatin1(tq::kIconLogo));
+    }
+
+    // The style sheets address the rows by these names.
+    for (tq::TextElement* header : { d.cameraTime, d.frameRate, d.overviewTitle, d.secondCaption, d.captions[0],
+                                     d.captions[1], d.captions[2] })
+        header->setObjectName(QStringLiteral("header"));
+    for (QWidget* footer : std::initializer_list<QWidget*>{ d.footerLeft, d.footerCentre, d.footerRight,
+                                                            d.frameTimeEditor })
+        footer->setObjectName(QStringLiteral("footer"));
+    m_context.layoutViewer()->setObjectName(QStringLiteral("layout"));
+}
+
+tq::VideoElement* LiveViewCentralLayout::createVideoElement(int viewMode) const
+{
+    return new tq::VideoElement(nullptr, false, false, false, viewMode, tq::sApplColors[2]);
+}
+
+// A camera dropped onto the element reaches the window's slot after the
+// drop has ended.
+void LiveViewCentralLayout::connectDrops(tq::VideoElement* element) const
+{
+    element->setAcceptDrops(true);
+    element->setLimitUpScale(m_context.state().one2One);
+    m_context.enablePTZ(element, true, false);
+    QObject::connect(element, SIGNAL(nodeDropped(tq::NodeID)), m_context.windowWidget(),
+                     SLOT(nodeDropped(tq::NodeID)), Qt::QueuedConnection);
+}
+
+void LiveViewCentralLayout::buildDefaultView()
+{
+    LiveViewContext::State& state = m_context.state();
+    LiveViewContext::Displays& d = state.displays;
+    LiveViewContext::ViewRecord& view = state.views[LiveViewContext::eDefaultView];
+    tq::LayoutViewer* viewer = m_context.layoutViewer();
+    view.elementCount = 4;
+    viewer->createLayout(viewName(LiveViewContext::eDefaultView));
+
+    d.captions[0]->setIndent(36);
+    d.captions[0]->setWordWrap(false);
+    d.recordingState->setAlignment(Qt::AlignCenter);
+    d.recordingState->setPixmap(QStringLiteral(":/view/icns/ico_liveBlue.png"));
+    d.recordingTarget->setAlignment(Qt::AlignCenter);
+    d.recordingTarget->setPixmap(QStringLiteral(":/view/icns/ico_eventBlue.png"));
+    d.recordingTarget->setStatusTip(QString());
+    d.frameTimeEditor->setFixedHeight(24);
+    d.busy->setAnimation(QString::fromLatin1(tq::kBusyIcon));
+    d.busyBackground->setAnimation(QString::fromLatin1(tq::kBusyBackgroundIcon));
+
+    for (int i = 0; i < 5; ++i)
+        view.elements.append(createVideoElement(tq::NodeWidget::eViewLive));
+    tq::VideoElement* main = view.elements.first();
+    main->setOnScreenDisplay(m_context.onScreenDisplay());
+    main->showPlayerControl(true, kSliderDisplayMode, tq::OnScreenSlider::sDefaultDisplayModes, kSliderFeatures,
+                            kSliderTimeMode);
+    tq::PlayerAggregate& player = m_context.playerAggregate();
+    player.setNodeWidget(main, m_context.onScreenDisplay());
+    QObject::connect(main, SIGNAL(exportPlaylist(tq::Playlist)), &player, SLOT(receivePlaylist(tq::Playlist)));
+
+    m_context.layoutGeometry(state.layoutSize);
+    const QList<tq::LayoutElement*> rows{ d.cameraTime,   d.captions[0],     d.recordingState, d.frameRate,
+                                          d.bandwidth,    d.controlMode,     d.footerLeft,     d.footerCentre,
+                                          d.footerRight,  d.frameTimeEditor, d.recordingTarget, d.busyBackground,
+                                          d.logos[0],     d.busy };
+    for (tq::LayoutElement* element : rows)
+        *viewer << element;
+    for (tq::VideoElement* element : view.elements)
+        *viewer << element;
+    for (tq::LayoutElement* hidden : std::initializer_list<tq::LayoutElement*>{ d.frameTimeEditor, d.busy,
+                                                                              d.busyBackground })
+        viewer->hideElement(hidden);
+
+    // The elements open no windows of their own (nodeWindowCreated), so
+    // there is nothing for the window menu to list.
+    connectDrops(main);
+    for (int i = 1; i < view.elements.size(); ++i)
+        view.elements.at(i)->setLimitUpScale(false);
+
+    d.captions[0]->setText(text(kNoSource));
+    d.cameraTime->setText(tq::formatDateTime(QDateTime::currentDateTime(), QLocale::ShortFormat,
+                                             QLocale::ShortFormat));
+    d.frameRate->clear();
+    d.captions[0]->setToolTip(tq::applActionToolTip(kActionCameraList));
+    d.busy->setToolTip(
+        text(QT_TRANSLATE_NOOP("OrvaneWindow", "When animated, Orvane is busy communicating with your camera.")));
+}
+
+void LiveViewCentralLayout::buildCameraOverview()
+{
+    LiveViewContext::State& state = m_context.state();
+    LiveViewContext::ViewRecord& view = state.views[LiveViewContext::eCameraOverview];
+    view.elementCount = LiveViewContext::sMaxNodes;
+    m_context.layoutViewer()->createLayout(viewName(LiveViewContext::eCameraOverview));
+    state.displays.overviewTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    state.displays.overviewTitle->setText(
+        text(QT_TRANSLATE_NOOP("OrvaneWindow", "Activate the cameras to monitor in the main window:")));
+
+    for (int i = 0; i < LiveViewContext::sMaxNodes; ++i) {
+        tq::VideoElement* element = createVideoElement(tq::NodeWidget::eViewLive);
+        // A camera dragged from one overview image to another moves there.
+        element->dragRearrange = true;
+        tq::CheckBoxElement* box = made(m_elements, new tq::CheckBoxElement(nullptr, false, false));
+        view.elements.append(element);
+        view.secondList.append(box);
+        connectDrops(element);
+        QObject::connect(box, SIGNAL(toggled(bool)), m_context.windowWidget(), SLOT(nodeToggled(bool)));
+    }
+}
+
+void LiveViewCentralLayout::buildMiniViewer()
+{
+    LiveViewContext::State& state = m_context.state();
+    LiveViewContext::Displays& d = state.displays;
+    LiveViewContext::ViewRecord& view = state.views[LiveViewContext::eMiniViewer];
+    tq::LayoutViewer* viewer = m_context.layoutViewer();
+    view.elementCount = 1;
+    view.context = 0;
+    tq::LayoutView* layout = viewer->createLayout(viewName(LiveViewContext::eMiniViewer));
+    for (tq::TextElement* caption : { d.captions[LiveViewContext::eMiniViewer], d.secondCaption }) {
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setWordWrap(false);
+        caption->setIndent(6);
+    }
+    view.elements = { createVideoElement(tq::NodeWidget::eViewLiveReduced),
+                      createVideoElement(tq::NodeWidget::eViewLiveReduced) };
+    const QSize image = state.panoramaLayout ? kMiniPanoramaImage : kMiniImage;
+    d.captions[LiveViewContext::eMiniViewer]->setSizeRect(QRect(0, 0, image.width(), 24));
+    d.secondCaption->setSizeRect(QRect(0, 0, image.width(), 24));
+    view.elements.first()->setSizeRect(QRect(QPoint(0, 24), image));
+    for (tq::VideoElement* element : view.elements) {
+        element->setAcceptDrops(false);
+        element->setEnableStepPTZ(true, false);
+        element->setEnableContinuousPTZ(true, false);
+        element->setLimitUpScale(state.one2One);
+    }
+    *viewer << d.captions[LiveViewContext::eMiniViewer] << view.elements.first();
+    if (layout)
+        layout->setMinimumSize(kMiniMinimumSize);
+    d.captions[LiveViewContext::eMiniViewer]->setText(text(kNoSource));
+    d.secondCaption->clear();
+}
+
+// ---- The Camera Overview's cameras ---------------------------------------------------
+
+void LiveViewCentralLayout::fillCameraOverview()
+{
+    const LiveViewContext::State& state = m_context.state();
+    tq::LayoutViewer* viewer = m_context.layoutViewer();
+    const QString name = viewName(LiveViewContext::eCameraOverview);
+    tq::LayoutView* layout = viewer ? viewer->getLayout(name) : nullptr;
+    if (!layout)
+        return;
+    viewer->removeElements(layout, false);
+    const LiveViewContext::ViewRecord& overview = state.views[LiveViewContext::eCameraOverview];
+    const tq::NodeIDList& mainNodes = state.views[LiveViewContext::eDefaultView].nodes;
+    const int count = qMin(qMin(int(LiveViewContext::sMaxNodes), overview.nodes.size()), overview.elements.size());
+    if (state.orgaMode && state.displays.overviewTitle)
+        viewer->addElement(state.displays.overviewTitle, name);
+    for (int i = 0; i < count; ++i) {
+        if (!state.orgaMode && !mainNodes.contains(overview.nodes.at(i)))
+            continue;
+        if (state.orgaMode) {
+            if (auto* box = dynamic_cast<tq::LayoutElement*>(overview.secondList.value(i)))
+                viewer->addElement(box, name);
+        }
+        overview.elements.at(i)->setLimitUpScale(state.one2One);
+        viewer->addElement(overview.elements.at(i), name);
+    }
+}
+
+bool LiveViewCentralLayout::boxChecked(int index) const
+{
+    const QObject* box = m_context.state().views[LiveViewContext::eCameraOverview].secondList.value(index);
+    return box && box->property("checked").toBool();
+}
+
+void LiveViewCentralLayout::nodeToggled(bool checked, bool alt)
+{
+    LiveViewContext::State& state = m_context.state();
+    if (state.currentView != LiveViewContext::eCameraOverview)
+        return;
+    LiveViewContext::ViewRecord& overview = state.views[LiveViewContext::eCameraOverview];
+    if (alt) {
+        for (int i = 0; i < overview.nodes.size() && i < overview.secondList.size(); ++i) {
+            tq::StBlockSignals blocker(overview.secondList.at(i));
+            overview.secondList.at(i)->setProperty("checked", checked);
+        }
+    }
+    tq::NodeIDList& mainNodes = state.views[LiveViewContext::eDefaultView].nodes;
+    tq::NodeIDList& miniNodes = state.views[LiveViewContext::eMiniViewer].nodes;
+    mainNodes.clear();
+    miniNodes.clear();
+    const tq::NodeViewPtr environment = m_context.environmentNodesView();
+    for (int i = 0; i < overview.elements.size(); ++i) {
+        const tq::NodeID id = overview.elements.at(i)->getNodeID();
+        const bool on = boxChecked(i);
+        if (on) {
+            mainNodes.append(id);
+            miniNodes.append(id);
+        }
+        if (!environment || id.isEmpty())
+            continue;
+        const bool known = environment->nodeIdList().contains(id);
+        if (!on && known)
+            environment->removeNode(id, false);
+        else if (on && !known)
+            environment->addNode(id);
+    }
+}
+
+void LiveViewCentralLayout::nodeDropped(const tq::NodeID& id, const QObject* sender, bool alt)
+{
+    LiveViewContext::State& state = m_context.state();
+    if (state.currentView == LiveViewContext::eDefaultView) {
+        if (!sender || sender != state.views[LiveViewContext::eDefaultView].elements.value(0))
+            return;
+        if (state.views[LiveViewContext::eDefaultView].nodes.contains(id))
+            m_context.switchMainNode(id, false);
+        else if (alt)
+            m_context.addNewNodes({ id });
+        else
+            m_context.getNewNodes({ id });
+    } else if (state.currentView == LiveViewContext::eCameraOverview) {
+        // The element has taken the camera: the lists follow the elements.
+        tq::NodeIDList& mainNodes = state.views[LiveViewContext::eDefaultView].nodes;
+        tq::NodeIDList& miniNodes = state.views[LiveViewContext::eMiniViewer].nodes;
+        LiveViewContext::ViewRecord& overview = state.views[LiveViewContext::eCameraOverview];
+        mainNodes.clear();
+        miniNodes.clear();
+        overview.nodes.clear();
+        for (int i = 0; i < overview.elements.size(); ++i) {
+            const tq::NodeID camera = overview.elements.at(i)->getNodeID();
+            if (camera.isEmpty())
+                continue;
+            overview.nodes.append(camera);
+            if (boxChecked(i)) {
+                mainNodes.append(camera);
+                miniNodes.append(camera);
+            }
+        }
+    }
+}

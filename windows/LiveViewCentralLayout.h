@@ -1,0 +1,60 @@
+#pragma once
+
+#include "basis/TqTypes.h"
+
+#include <QList>
+
+class LiveViewContext;
+class QObject;
+
+namespace tq {
+class LayoutElement;
+class VideoElement;
+} // namespace tq
+
+// The elements of the live view and the three built-in views made of them:
+// the Default View (header and footer rows, the main image and the four
+// small images of the picture bar), the Camera Overview (sixteen images,
+// each with its activation check box) and the Mini Viewer (one image and
+// the second view under it). Also the choosing of cameras in the Camera
+// Overview, with its check boxes and by dropping cameras onto its images.
+//
+// The elements are made without a parent: the layout viewer takes them
+// into its layouts. Those that no layout holds when the window goes (the
+// Camera Overview's check boxes and title outside organisation mode, the
+// logos of the Camera Overview and the Mini Viewer) are deleted here; the
+// window deletes the loose video elements itself.
+class LiveViewCentralLayout
+{
+public:
+    explicit LiveViewCentralLayout(LiveViewContext& context);
+    ~LiveViewCentralLayout();
+
+    // Makes every element and builds the Default View, the Camera Overview
+    // and the Mini Viewer, in this order. Once.
+    void createCentralLayout();
+    // Fills the Camera Overview's layout: in organisation mode the title
+    // and every used camera's check box and image, else only the images of
+    // the used cameras that are main cameras.
+    void fillCameraOverview();
+    // A check box of the Camera Overview was toggled (alt: with the Alt key
+    // held, which sets every box): the main cameras become the checked
+    // ones in overview order, and the node view follows.
+    void nodeToggled(bool checked, bool alt);
+    // A camera was dropped onto a video element (sender) of the current
+    // view (alt: with the Alt key held).
+    void nodeDropped(const tq::NodeID& id, const QObject* sender, bool alt);
+
+private:
+    void createDisplays();
+    void buildDefaultView();
+    void buildCameraOverview();
+    void buildMiniViewer();
+    tq::VideoElement* createVideoElement(int viewMode) const;
+    void connectDrops(tq::VideoElement* element) const;
+    bool boxChecked(int index) const;
+
+    LiveViewContext& m_context;
+    // Every element made here besides the video elements.
+    QList<tq::LayoutElement*> m_elements;
+};

@@ -1,0 +1,162 @@
+#include "windows/LiveViewSecondView.h"
+
+#include "appblocks/CoreManager.h"
+#include "appblocks/LayoutViewer.h"
+#include "appblocks/MenuHandler.h"
+#include "appblocks/TextElement.h"
+#include "appblocks/VideoElement.h"
+#include "control/LiveViewContext.h"
+#include "devicedriverkit/PropertyValues.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QWidget>
+
+namespace {
+
+// The caption row over each image.
+constexpr int kCaptionHeight = 24;
+// The camera's display mode for "Live PTZ" on a normal picture, and the one
+// its closing returns to.
+const char kNormalDouble[] = "normal_double";
+const char kLensCorrected[] = "lenscorr_b27";
+// The soft-PTZ entry of the camera-setting menus.
+constexpr EControlMode kModeSoftPTZ = 19;
+
+QString miniViewerName()
+{
+    return QString::fromLatin1(LiveViewContext::sViewNames[LiveViewContext::eMiniViewer]);
+}
+
+QString text(const char* source)
+{
+    return QCoreApplication::translate("OrvaneWindow", source);
+}
+
+} // namespace
+
+LiveViewSecondView::LiveViewSecondView(LiveViewContext& context)
+    : m_context(context)
+{
+}
+
+int LiveViewSecondView::activeLens() const
+{
+    const LiveViewContext::State& state = m_context.state();
+    const tq::VideoElement* main = state.views[LiveViewContext::eDefaultView].elements.value(0);
+    return main ? main->getActiveEye(m_context.getConfigSession(state.mainNode)) : 0;
+}
+
+void LiveViewSecondView::commitMainDisplayMode(const QString& mode)
+{
+    LiveViewContext::State& state = m_context.state();
+    if (state.currentView != LiveViewContext::eDefaultView && state.currentView != LiveViewContext::eMiniViewer)
+        return;
+    if (m_context.commitDisplayMode(state.mainNode, mode, true, activeLens()))
+        state.displayMode = mode;
+}
+
+// Moves the window's bottom edge (up for a negative number).
+void LiveViewSecondView::growWindow(int pixels)
+{
+    QWidget* window = m_context.windowWidget();
+    QRect geometry = window->geometry();
+    geometry.setBottom(geometry.bottom() + pixels);
+    window->setGeometry(geometry);
+}
+
+void LiveViewSecondView::openSecondView(int kind)
+{
+    LiveViewContext::State& state = m_context.state();
+    LiveViewContext::ViewRecord& mini = state.views[LiveViewContext::eMiniViewer];
+    tq::VideoElement* image = mini.elements.value(0);
+    tq::VideoElement* second = mini.elements.value(1);
+    tq::TextElement* caption = state.displays.secondCaption;
+    tq::LayoutViewer* viewer = m_context.layoutViewer();
+    if (!image || !second || !caption || !viewer)
+        return;
+    mini.context = kind;
+    growWindow(kind == eLivePTZ ? image->height() : image->height() + kCaptionHeight);
+
+    if (kind == eLiveSearch) {
+        caption->setText(text(QT_TRANSLATE_NOOP("OrvaneWindow", "Live Search")));
+    } else if (kind == eSecondCamera) {
+        if (mini.nodes.size() > 1)
+            caption->setText(tq::CoreManager::nodeName(mini.nodes.at(1)));
+    } else if (kind == eLivePTZ) {
+        caption->setText(text(QT_TRANSLATE_NOOP("OrvaneWindow", "Live PTZ")));
+        const bool panorama =
+            m_context.displayModeOf(image->getNodeID(), activeLens()) == QLatin1String(tq::kDisplayMode_Panorama);
+        commitMainDisplayMode(panorama ? QString::fromLatin1(tq::kDisplayMode_PanoramaDouble)
+                                       : QString::fromLatin1(kNormalDouble));
+        return;
+    } else {
+        caption->clear();
+    }
+    viewer->addElement(second, miniViewerName());
+    viewer->addElement(caption, miniViewerName());
+    viewer->showElement(second);
+    viewer->showElement(caption);
+    // The window may have taken its new size before the second view was in
+    // the layout.
+    arrangeSecondView();
+}
+
+void LiveViewSecondView::closeSecondView()
+{
+    LiveViewContext::State& state = m_context.state();
+    LiveViewContext::ViewRecord& mini = state.views[LiveViewContext::eMiniViewer];
+    tq::VideoElement* image = mini.elements.value(0);
+    tq::VideoElement* second = mini.elements.value(1);
+    tq::TextElement* caption = state.displays.secondCaption;
+    tq::LayoutViewer* viewer = m_context.layoutViewer();
+    if (!image || !second || !caption || !viewer)
+        return;
+    const int kind = mini.context;
+    const int shrink = kind == eLivePTZ ? image->height() / 2 : second->height() + kCaptionHeight;
+    if (kind == eLivePTZ) {
+        const QAction* softPTZ = m_context.menuHandler().menuAction(kModeSoftPTZ);
+        if (softPTZ && softPTZ->isChecked())
+            image->softPTZAllowed = true;
+        if (m_context.displayModeOf(image->getNodeID(), activeLens())
+            == QLatin1String(tq::kDisplayMode_PanoramaDouble))
+            m_context.setDisplayMode();
+        else
+            commitMainDisplayMode(QString::fromLatin1(kLensCorrected));
+    }
+    mini.context = eNone;
+    second->stopViewing(true);
+    viewer->hideElement(second);
+    viewer->hideElement(caption);
+    viewer->removeElement(second, false);
+    viewer->removeElement(caption, false);
+    growWindow(-shrink);
+    arrangeSecondView();
+}
+
+void LiveViewSecondView::arrangeSecondView()
+{
+    LiveViewContext::State& state = m_context.state();
+    const LiveViewContext::ViewRecord& mini = state.views[LiveViewContext::eMiniViewer];
+    tq::VideoElement* image = mini.elements.value(0);
+    tq::VideoElement* second = mini.elements.value(1);
+    tq::TextElement* caption = state.displays.captions[LiveViewContext::eMiniViewer];
+    tq::TextElement* secondCaption = state.displays.secondCaption;
+    tq::LayoutViewer* viewer = m_context.layoutViewer();
+    if (!image || !second || !caption || !secondCaption || !viewer)
+        return;
+    const int width = viewer->width();
+    const int height = viewer->height();
+    if (viewer->elementShown(secondCaption)) {
+        const int middle = height / 2;
+        secondCaption->setSizeRect(QRect(QPoint(0, 0), QPoint(width - 1, kCaptionHeight - 1)));
+        second->setSizeRect(QRect(QPoint(0, kCaptionHeight + 1), QPoint(width - 1, middle)));
+        caption->setSizeRect(QRect(QPoint(0, middle), QPoint(width - 1, middle + kCaptionHeight - 1)));
+        image->setSizeRect(QRect(QPoint(0, middle + kCaptionHeight), QPoint(width - 1, height - 1)));
+    } else {
+        caption->setSizeRect(QRect(QPoint(0, 0), QPoint(width - 1, kCaptionHeight - 1)));
+        image->setSizeRect(QRect(QPoint(0, kCaptionHeight), QPoint(width - 1, height - 1)));
+    }
+    image->softZoomOff(false);
+    second->softZoomOff(false);
+}

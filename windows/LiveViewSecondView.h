@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class LiveViewContext;
+
+// The Mini Viewer's second view: a second image under the mini viewer's
+// image ("Live Search": recorded images of the same camera; the mini
+// viewer's second camera), or the double display mode of the same image
+// ("Live PTZ"), with the window growing and shrinking by it; and the Mini
+// Viewer's geometry with and without it.
+class LiveViewSecondView
+{
+public:
+    // The kinds of second view, the Mini Viewer record's last field.
+    enum EKind { eNone = 0, eLiveSearch = 1, eSecondCamera = 8, eLivePTZ = 9 };
+
+    explicit LiveViewSecondView(LiveViewContext& context);
+
+    void openSecondView(int kind);
+    void closeSecondView();
+    // Lays the Mini Viewer out in the layout viewer's rectangle: caption and
+    // image, with the second view's caption and image above them while it
+    // is open.
+    void arrangeSecondView();
+
+private:
+    // Commits a display mode of the main camera's active lens in the
+    // Default View or the Mini Viewer, and remembers it when that works.
+    void commitMainDisplayMode(const QString& mode);
+    int activeLens() const;
+    void growWindow(int pixels);
+
+    LiveViewContext& m_context;
+};

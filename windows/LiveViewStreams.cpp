@@ -1,0 +1,242 @@
+#include "windows/LiveViewStreams.h"
+
+#include "appblocks/ApplActionIds.h"
+#include "appblocks/LayoutViewer.h"
+#include "appblocks/PlayerAggregate.h"
+#include "appblocks/StAlarmRecycler.h"
+#include "appblocks/StChannelRecycler.h"
+#include "appblocks/TextElement.h"
+#include "appblocks/VideoElement.h"
+#include "control/LiveViewContext.h"
+#include "core/TqConnectionsPage.h"
+#include "core/TqGeneralPage.h"
+#include "devicedriverkit/PlaybackChannelParams.h"
+
+#include <QWidget>
+
+namespace {
+
+// The Default View's elements: the main image, the small images 1 to 4;
+// the last small image shows the main camera.
+constexpr int kLastSmallImage = 4;
+// The player's tool-bar context.
+constexpr int kPlayerContext = 1;
+
+} // namespace
+
+LiveViewStreams::LiveViewStreams(LiveViewContext& context)
+    : m_context(context)
+{
+}
+
+LiveViewStreams::Quality LiveViewStreams::large(const tq::NodeID& id, bool minimised)
+{
+    Quality quality;
+    TqConnectionsPage::largeViewSettingsForNode(id, minimised, quality.viewMode, quality.frameRate);
+    return quality;
+}
+
+LiveViewStreams::Quality LiveViewStreams::small(const tq::NodeID& id, bool minimised)
+{
+    Quality quality;
+    TqConnectionsPage::smallViewSettingsForNode(id, minimised, quality.viewMode, quality.frameRate);
+    return quality;
+}
+
+bool LiveViewStreams::minimised() const
+{
+    return m_context.windowWidget()->windowState() & Qt::WindowMinimized;
+}
+
+void LiveViewStreams::startViewing(bool extraImages, bool start)
+{
+    LiveViewContext::State& state = m_context.state();
+    const bool hardware = TqGeneralPage::hwAcceleration() && TqGeneralPage::openGLAvailable();
+    for (tq::VideoElement* element : state.views[state.currentView].elements) {
+        if (element)
+            element->hwDisplay = hardware;
+    }
+    switch (state.currentView) {
+    case LiveViewContext::eDefaultView:
+        startDefaultView(extraImages, start);
+        break;
+    case LiveViewContext::eCameraOverview:
+        startCameraOverview(start);
+        break;
+    case LiveViewContext::eMiniViewer:
+        startMiniViewer(start);
+        break;
+    default:
+        break;
+    }
+    m_context.setAlarmBehaviour();
+}
+
+// Cameras and modes: the main camera in the main image (recorded images
+// while the player is shown) and in the last small image (its small-view
+// mode while the player is shown, else a further image); the further
+// cameras in the small images before it, and further images of the main
+// camera in the small images left over.
+void LiveViewStreams::startDefaultView(bool extraImages, bool start)
+{
+    LiveViewContext::State& state = m_context.state();
+    const LiveViewContext::ViewRecord& view = state.views[LiveViewContext::eDefaultView];
+    if (view.elements.size() <= kLastSmallImage)
+        return;
+    const tq::NodeID& mainNode = state.mainNode;
+    const Quality mainLarge = large(mainNode, minimised());
+    const Quality mainSmall = small(mainNode, minimised());
+    tq::VideoElement* main = view.elements.first();
+    tq::VideoElement* last = view.elements.at(kLastSmallImage);
+    main->setService(mainNode, state.playerShown ? tq::NodeWidget::eViewPlayer : mainLarge.viewMode);
+    last->setService(mainNode, state.playerShown ? mainSmall.viewMode : tq::NodeWidget::eViewExtraImage);
+
+    const int cameras = view.nodes.size();
+    const int bound = qMin(view.elementCount, cameras);
+    for (int i = 1; i < bound; ++i)
+        view.elements.at(i)->setService(view.nodes.at(i), tq::NodeWidget::eViewLive);
+    // The images left over are those from the number of cameras on, but
+    // never the main image and not the last small image, which keeps the
+    // mode chosen above.
+    for (int i = qMax(cameras, 1); i < kLastSmallImage; ++i)
+        view.elements.at(i)->setService(mainNode, tq::NodeWidget::eViewExtraImage);
+
+    // The frame rates also when the streams start: a start (a minimised
+    // window's included) would otherwise keep the rate of before, or the
+    // full rate, whatever the preferences say.
+    main->setPreviewSize(m_context.nodePreviewSize(mainNode, minimised()));
+    main->setFrameRate(mainLarge.frameRate);
+    last->setFrameRate(mainLarge.frameRate);
+    if (start)
+        setPlayerContext(state.playerShown);
+    if (state.pictureBarShown)
+        startSmallImages(extraImages, start);
+}
+
+void LiveViewStreams::startSmallImages(bool extraImages, bool start)
+{
+    const LiveViewContext::State& state = m_context.state();
+    const LiveViewContext::ViewRecord& view = state.views[LiveViewContext::eDefaultView];
+    const int cameras = view.nodes.size();
+    const int bound = qMin(view.elementCount, cameras);
+    for (int i = 1; i < bound; ++i) {
+        const Quality quality = small(view.nodes.at(i), minimised());
+        view.elements.at(i)->setFrameRate(quality.frameRate);
+        if (start)
+            view.elements.at(i)->startViewing(quality.viewMode, true, false);
+    }
+    if (!extraImages)
+        return;
+    int index = -1;
+    for (int k = kLastSmallImage - 1; k >= qMax(cameras, 1); --k) {
+        view.elements.at(k)->extraImageIndex = index--;
+        if (start)
+            view.elements.at(k)->startViewing(tq::NodeWidget::eViewExtraImage, true, false);
+    }
+}
+
+// The overview's quality: large images while few cameras are counted (the
+// used ones in organisation mode, else the main ones), small from five on.
+void LiveViewStreams::startCameraOverview(bool start)
+{
+    const LiveViewContext::State& state = m_context.state();
+    const LiveViewContext::ViewRecord& view = state.views[LiveViewContext::eCameraOverview];
+    const int bound = qMin(view.elementCount, view.nodes.size());
+    for (int i = 0; i < view.elements.size(); ++i)
+        view.elements.at(i)->setService(i < bound ? view.nodes.at(i) : tq::NodeID(), tq::NodeWidget::eViewLive);
+    const tq::NodeIDList& counted = state.orgaMode ? view.nodes : state.views[LiveViewContext::eDefaultView].nodes;
+    const bool largeImages = counted.size() < 5;
+    for (int i = 0; i < bound && i < view.elements.size(); ++i) {
+        const tq::NodeID& id = view.nodes.at(i);
+        const Quality quality = largeImages ? large(id, minimised()) : small(id, minimised());
+        view.elements.at(i)->setFrameRate(quality.frameRate);
+        if (start)
+            view.elements.at(i)->startViewing(quality.viewMode, true, false);
+    }
+}
+
+void LiveViewStreams::startMiniViewer(bool start)
+{
+    const LiveViewContext::ViewRecord& view = m_context.state().views[LiveViewContext::eMiniViewer];
+    tq::LayoutViewer* viewer = m_context.layoutViewer();
+    const int bound = qMin(qMin(view.elementCount, view.nodes.size()), view.elements.size());
+    for (int i = 0; i < bound; ++i)
+        view.elements.at(i)->setService(view.nodes.at(i), tq::NodeWidget::eViewLive);
+    for (int i = 0; i < bound; ++i) {
+        tq::VideoElement* element = view.elements.at(i);
+        if (!viewer || !viewer->elementShown(element))
+            continue;
+        const Quality quality = large(view.nodes.at(i), minimised());
+        element->setFrameRate(quality.frameRate);
+        if (start)
+            element->startViewing(quality.viewMode, true, false);
+    }
+    startSecondView(start);
+}
+
+// "Live Search" (1): the recorded images of the mini viewer's camera;
+// kind 8: its second camera live.
+void LiveViewStreams::startSecondView(bool start)
+{
+    const LiveViewContext::ViewRecord& view = m_context.state().views[LiveViewContext::eMiniViewer];
+    tq::VideoElement* second = view.elements.value(1);
+    tq::LayoutViewer* viewer = m_context.layoutViewer();
+    if (!second)
+        return;
+    if (view.context == 1) {
+        second->setService(view.nodes.value(0), tq::NodeWidget::eViewPlayer);
+        if (start) {
+            second->startPlaying(
+                tq::PlaybackChannelParams(tq::TqPEGTime(), tq::SourcePos(), tq::ePlayerRecent, tq::eStoryAll, false),
+                true);
+        }
+        second->recentClipImage(true);
+    } else if (view.context == 8 && viewer && viewer->elementShown(second) && view.nodes.size() >= 2) {
+        const Quality quality = large(view.nodes.at(1), minimised());
+        second->setService(view.nodes.at(1), quality.viewMode);
+        second->setFrameRate(quality.frameRate);
+        if (start)
+            second->startViewing(true, false);
+    }
+}
+
+void LiveViewStreams::setStreamSettings()
+{
+    tq::StChannelRecycler channels;
+    tq::StAlarmRecycler alarms;
+    startViewing(true, true);
+}
+
+void LiveViewStreams::setChannelDisplays()
+{
+    tq::StAlarmRecycler alarms;
+    startViewing(true, true);
+}
+
+void LiveViewStreams::setPlayerContext(bool on)
+{
+    LiveViewContext::State& state = m_context.state();
+    state.playerShown = on;
+    m_context.setToolBarContext(on ? kPlayerContext : 0);
+    m_context.setActionChecked(tq::kActionPlayer, on, true);
+    const LiveViewContext::Displays& displays = state.displays;
+    for (tq::TextElement* footer : { displays.footerLeft, displays.footerCentre, displays.footerRight }) {
+        if (footer)
+            footer->clear();
+    }
+    const LiveViewContext::ViewRecord& view = state.views[LiveViewContext::eDefaultView];
+    if (view.elements.size() <= kLastSmallImage)
+        return;
+    tq::VideoElement* main = view.elements.first();
+    if (on) {
+        main->startPlaying(m_context.playerAggregate().playbackParams(), true);
+    } else {
+        main->setPreviewSize(m_context.nodePreviewSize(state.mainNode, minimised()));
+        main->startViewing(large(state.mainNode, minimised()).viewMode, true, false);
+    }
+    if (state.pictureBarShown) {
+        const int mode = on ? small(state.mainNode, minimised()).viewMode : int(tq::NodeWidget::eViewExtraImage);
+        view.elements.at(kLastSmallImage)->startViewing(mode, true, false);
+    }
+    m_context.setAlarmBehaviour();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "basis/TqTypes.h"
+
+class LiveViewContext;
+
+namespace tq {
+class VideoElement;
+} // namespace tq
+
+// Starting live viewing: every video element of the current view gets its
+// camera, view mode and frame rate, and its stream (re)starts with the
+// quality the connection preferences give for large and small images and
+// for a minimised window. Also the least of the player context that
+// starting needs: the Default View's main image shows recorded images
+// (view mode 4) or live ones.
+class LiveViewStreams
+{
+public:
+    explicit LiveViewStreams(LiveViewContext& context);
+
+    // start false: the elements only get their cameras, modes and frame
+    // rates; start true: their streams start. extraImages: the Default
+    // View's further images of the main camera restart as well.
+    void startViewing(bool extraImages, bool start);
+    // The slots of changed stream preferences: every stream restarts.
+    void setStreamSettings();
+    void setChannelDisplays();
+    // The Default View's main image plays recorded images (on) or shows the
+    // live image; the tool-bar context and action 90 follow.
+    void setPlayerContext(bool on);
+
+private:
+    struct Quality
+    {
+        int viewMode = 0;
+        float frameRate = 0;
+    };
+    static Quality large(const tq::NodeID& id, bool minimised);
+    static Quality small(const tq::NodeID& id, bool minimised);
+    bool minimised() const;
+    void startDefaultView(bool extraImages, bool start);
+    void startSmallImages(bool extraImages, bool start);
+    void startCameraOverview(bool start);
+    void startMiniViewer(bool start);
+    void startSecondView(bool start);
+
+    LiveViewContext& m_context;
+};
