@@ -141,7 +141,9 @@ tq::NodeIDList TqWizardWidget::selectedNodes() const
 
 int TqWizardWidget::nextId() const
 {
-    if (m_detourId != -1)
+    // Until the detour's page is entered; the buttons of that page follow
+    // its own routing.
+    if (m_detourId != -1 && currentId() != m_detourId)
         return m_detourId;
     return nextIdFor(currentId(), m_data);
 }
