@@ -110,6 +110,8 @@ TqWizardWidget::TqWizardWidget(bool initialSetup, const tq::NodeViewPtr& nodes, 
     setField(QStringLiteral("access.verify"), QString());
     setField(QStringLiteral("bandwidth.control"), 0);
     setField(QStringLiteral("bandwidth.bandwidth"), 3);
+    // Wide enough that the pages' two-line subtitles are not cut off.
+    resize(720, 520);
 }
 
 TqWizardWidget::~TqWizardWidget()

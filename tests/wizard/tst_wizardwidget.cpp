@@ -10,6 +10,7 @@
 #include "wizard/TqWizardWidget.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QTranslator>
@@ -86,6 +87,7 @@ private slots:
     void helpPerPage();
     void cancelTextOnlyWhenAdding();
     void instanceCountFollowsTheWizards();
+    void screenshots();
 
 private:
     std::unique_ptr<TqWizardWidget> makeWizard(bool initialSetup, int maxNodes = 16);
@@ -376,6 +378,28 @@ void TestWizardWidget::instanceCountFollowsTheWizards()
     QCOMPARE(TqWizardWidget::instanceCount, before + 1);
     first.reset();
     QCOMPARE(TqWizardWidget::instanceCount, before);
+}
+
+// Renders the pages of the first-run road into ORVANE_WIZARD_SHOTS (a
+// folder) for a look at logo, titles and buttons; skipped unless that
+// variable is set.
+void TestWizardWidget::screenshots()
+{
+    const QString folder = qEnvironmentVariable("ORVANE_WIZARD_SHOTS");
+    if (folder.isEmpty())
+        QSKIP("ORVANE_WIZARD_SHOTS not set");
+    QVERIFY(QDir().mkpath(folder));
+    std::unique_ptr<TqWizardWidget> wizard = makeWizard(true);
+    QVERIFY(QTest::qWaitForWindowExposed(wizard.get()));
+    tick(*wizard, { kGarden, kEntrance });
+    for (int page : { 1, 2, 3, 11 }) {
+        while (wizard->currentId() != page)
+            press(*wizard, QWizard::NextButton);
+        QCoreApplication::processEvents();
+        const QString file = QStringLiteral("%1/page-%2.png").arg(folder).arg(page);
+        QVERIFY(wizard->grab().save(file));
+        qInfo("%s", qPrintable(file));
+    }
 }
 
 ORVANE_TEST_MAIN(TestWizardWidget)
