@@ -17,6 +17,8 @@
 #include "wizard/TqWizardWidget.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
@@ -102,6 +104,7 @@ private slots:
     void addingSetsBandwidthPerCameraOnlyWhenItDiffers_data();
     void addingSetsBandwidthPerCameraOnlyWhenItDiffers();
     void cameraPasswordIsStoredSealed();
+    void unsealablePasswordIsNotStored();
     void rejectionOffersTheRestore_data();
     void rejectionOffersTheRestore();
     void acceptanceOffersOnlyCamerasNotTaken();
@@ -234,6 +237,29 @@ void TestWizardResult::cameraPasswordIsStoredSealed()
     QVERIFY(log.contains(QStringLiteral("TqWizardWidget::accept!")));
     for (const QString& line : log.lines())
         QVERIFY2(!line.contains(password), qPrintable(line));
+}
+
+void TestWizardResult::unsealablePasswordIsNotStored()
+{
+    // No key can be made: a folder stands where the key file belongs.
+    const QString keyFile = tq::SecretStore::keyFilePath();
+    QFile::remove(keyFile);
+    QVERIFY(QDir().mkpath(keyFile));
+    std::unique_ptr<TqWizardWidget> wizard = makeWizard(true);
+    tick(*wizard, { kGarden });
+    press(*wizard, QWizard::NextButton);
+    wizard->data()->integrationMode = CompleteIntegration;
+    nextUntil(*wizard, TqWizardWidget::eAccessPage);
+    QTest::keyClicks(orvanetest::child<QLineEdit>(wizard.get(), "passwordEdit"), QStringLiteral("Wh1te-Heron!"));
+    nextUntil(*wizard, TqWizardWidget::eConclusionPage);
+    m_answerer->pressButton(QMessageBox::Ok);
+    press(*wizard, QWizard::FinishButton);
+    QVERIFY(m_answerer->waitDone());
+    QDir(keyFile).removeRecursively();
+
+    QVERIFY(m_answerer->answered().value(0).contains(QStringLiteral("could not be stored safely")));
+    QVERIFY(!tq::ApplSettings().contains(QStringLiteral("%1/%2").arg(tq::kGroupOrvane, tq::kCameraAccesPassword)));
+    QCOMPARE(wizard->result(), int(QDialog::Accepted));
 }
 
 void TestWizardResult::rejectionOffersTheRestore_data()
