@@ -561,7 +561,7 @@ void TqApplication::updateProxy()
 
 void TqApplication::nodeLost(const QString& id)
 {
-    if (TqWizardWidget::sWizardInstances == 0 && !(m_usedNodesView && m_usedNodesView->containsNode(id, true)))
+    if (TqWizardWidget::instanceCount == 0 && !(m_usedNodesView && m_usedNodesView->containsNode(id, true)))
         tq::CoreApplication::nodeLost(id);
 }
 

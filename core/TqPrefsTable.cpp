@@ -41,3 +41,16 @@ QVariant TqPrefsTable::read(const char* key) const
     settings.beginGroup(m_group);
     return value(settings, key);
 }
+
+QString TqPrefsTable::escapedGroup(const QString& name)
+{
+    QString escaped;
+    escaped.reserve(name.size());
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('%'))
+            escaped += QLatin1Char('%') + QString::number(c.unicode(), 16).toUpper();
+        else
+            escaped += c;
+    }
+    return escaped;
+}

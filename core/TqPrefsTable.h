@@ -45,6 +45,12 @@ public:
     // static readers that read one key.
     QVariant read(const char* key) const;
 
+    // A name made safe as one settings group (a camera id below
+    // kGroupVideoSources): "/", "\" and "%" are percent-encoded, so that a
+    // name cannot reach into other groups; every other character stays, so
+    // the groups of ordinary ids ("cam-01", "door.side_2") keep their place.
+    static QString escapedGroup(const QString& name);
+
 private:
     QString m_group;
     QList<Entry> m_entries;

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the program's own icons (application icon and the four logon
-pictures, the live view's state icons, its logo and busy animations) and
-writes them into resources/. Run it again after changing a
+"""Draws the program's own icons (application icon, the setup wizard's logo
+and the four logon pictures, the live view's state icons, its logo and busy
+animations) and writes them into resources/. Run it again after changing a
 design; the results are committed."""
 import math
 import os
@@ -101,6 +101,28 @@ def app_icon(size):
         (ring(0.5, 0.5, 0.2, 0.14), teal),
         (circle(0.42, 0.42, 0.05), white),
         (circle(0.78, 0.2, 0.05), teal),
+    ])
+
+
+def wizard_logo(size):
+    """The setup wizard's logo: the program's lens on a light tile, with a
+    tick badge for a camera that is set up."""
+    tile = (236, 240, 245, 255)
+    navy = (22, 54, 92, 255)
+    white = (245, 248, 252, 255)
+    teal = (38, 166, 154, 255)
+    dark = (10, 24, 40, 255)
+    tick = polygon([(0.66, 0.80), (0.74, 0.72), (0.79, 0.77), (0.90, 0.64), (0.96, 0.70), (0.79, 0.89)])
+    return render(size, [
+        (rounded_square(0.02, 0.18), tile),
+        (circle(0.44, 0.44, 0.34), navy),
+        (circle(0.44, 0.44, 0.26), white),
+        (circle(0.44, 0.44, 0.2), dark),
+        (ring(0.44, 0.44, 0.16, 0.11), teal),
+        (circle(0.37, 0.37, 0.04), white),
+        (circle(0.79, 0.77, 0.2), white),
+        (circle(0.79, 0.77, 0.17), teal),
+        (tick, white),
     ])
 
 
@@ -405,6 +427,8 @@ def main():
     for name, colour in users.items():
         with open(os.path.join(ROOT, "logon", "logon_%s.png" % name), "wb") as f:
             f.write(png_bytes(logon_icon(64, colour)))
+    with open(os.path.join(ROOT, "core", "wizard_logo.png"), "wb") as f:
+        f.write(png_bytes(wizard_logo(64)))
     prefs_icons()
     view_icons()
     orvane_icons()

@@ -1,152 +1,523 @@
 #include "wizard/TqWizardWidget.h"
 
-#include "appblocks/ApplDefaults.h"
+#include "LogStream.h"
 #include "appblocks/ApplSettings.h"
+#include "appblocks/BackupManager.h"
+#include "appblocks/CoreManager.h"
+#include "appblocks/LayoutEditor.h"
+#include "appblocks/RemoteStations.h"
 #include "basis/LogQt.h"
+#include "basis/SecretStore.h"
+#include "core/TqMessageBox.h"
+#include "core/TqPrefsTable.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
+#include "guitools/WindowFlags.h"
+#include "wizard/TqAccessPage.h"
+#include "wizard/TqAutoConfPage.h"
+#include "wizard/TqBandwidthPage.h"
+#include "wizard/TqConclusionPage.h"
+#include "wizard/TqDoorBellPage.h"
+#include "wizard/TqHardwarePage.h"
+#include "wizard/TqInstallationPage.h"
+#include "wizard/TqLayoutPage.h"
+#include "wizard/TqResetPage.h"
+#include "wizard/TqSelectPage.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
-#include <QLabel>
-#include <QListWidget>
-#include <QVBoxLayout>
-#include <QWizardPage>
+#include <QPixmap>
 
-int TqWizardWidget::sWizardInstances = 0;
+int TqWizardWidget::instanceCount = 0;
+
+namespace {
+
+bool completeIntegration(TqIntegrationMode mode)
+{
+    return mode == CompleteIntegration || mode == CompleteIntegrationNewOnly;
+}
+
+bool inLoop(const TqWizardData& data, int index)
+{
+    return index >= 0 && index < data.setupNodes.size();
+}
+
+// The loop page that sets up a camera of this kind.
+int loopPageFor(const tq::NodeID& camera)
+{
+    if (tq::CoreManager::doorstationNode(camera))
+        return TqWizardWidget::eHardwarePage;
+    if (tq::CoreManager::hemisphericNode(camera))
+        return TqWizardWidget::eInstallationPage;
+    return TqWizardWidget::eConclusionPage;
+}
+
+bool upToDate(const TqWizardData& data)
+{
+    return tq::CoreManager::nodesUpToDate(data.selectedNodes, tq::CoreManager::sMinVersion,
+                                          tq::CoreManager::sMaxVersion);
+}
+
+bool hasModules(const tq::NodeID& camera)
+{
+    return tq::CoreManager::hasVantry(camera) || tq::CoreManager::hasKeypad(camera)
+           || tq::CoreManager::hasChimlet(camera);
+}
+
+QString replaceFirst(QString text, const QString& marker, const QString& with)
+{
+    const int at = text.indexOf(marker);
+    return at < 0 ? text : text.replace(at, marker.size(), with);
+}
+
+} // namespace
 
 TqWizardWidget::TqWizardWidget(bool initialSetup, const tq::NodeViewPtr& nodes, const tq::NodeViewPtr& usedNodes,
-                               int maxNodes, const QStringList& currentNodes, const QStringList& preselected,
+                               int maxNodes, const QStringList& currentNodes, const QStringList& newNodes,
                                const QString& layoutName, QWidget* parent)
-    : QWizard(parent)
-    , m_initialSetup(initialSetup)
+    : QWizard(parent, tq::dialogFlags(true) & ~Qt::WindowContextHelpButtonHint)
+    , m_data(initialSetup)
+    , m_lastId(-1)
+    , m_layoutName(layoutName)
     , m_nodes(nodes)
     , m_usedNodes(usedNodes)
-    , m_maxNodes(qMax(0, maxNodes))
-    , m_currentNodes(currentNodes)
-    , m_preselected(preselected)
-    , m_layoutName(layoutName)
-    , m_list(new QListWidget)
-    , m_hint(new QLabel)
+    , m_layoutEditor(new tq::LayoutEditor(usedNodes))
+    , m_detourId(-1)
 {
-    ++sWizardInstances;
+    ++instanceCount;
     setObjectName(QStringLiteral("TqWizardWidget"));
-    setWindowTitle(tr("Camera Setup"));
-    setOption(QWizard::NoBackButtonOnStartPage, true);
+    setWindowTitle(tr("Orvane Wizard"));
+    setWizardStyle(QWizard::ModernStyle);
     setOption(QWizard::NoCancelButton, false);
+    setOption(QWizard::CancelButtonOnLeft, true);
+    setOption(QWizard::HaveHelpButton, true);
+    setOption(QWizard::NoDefaultButton, false);
+    setPixmap(QWizard::LogoPixmap, QPixmap(QStringLiteral(":/core/wizard_logo.png")));
+    connect(this, &QWizard::helpRequested, this, &TqWizardWidget::showHelp);
 
-    auto* page = new QWizardPage;
-    page->setTitle(initialSetup ? tr("Welcome to %1").arg(QCoreApplication::applicationName())
-                                : tr("Add Cameras"));
-    page->setSubTitle(tr("Choose the cameras to use. Cameras found on the network appear here as they answer."));
-    m_list->setObjectName(QStringLiteral("nodeList"));
-    m_hint->setObjectName(QStringLiteral("hintLabel"));
-    m_hint->setWordWrap(true);
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(m_list);
-    layout->addWidget(m_hint);
-    addPage(page);
+    createPages(maxNodes, currentNodes, newNodes);
 
-    if (m_nodes) {
-        for (const tq::NodeID& id : m_nodes->nodeIdList())
-            addRow(id, m_preselected.contains(id));
-        connect(m_nodes.get(), SIGNAL(nodeAdded(tq::NodeID, int)), this, SLOT(addNode(tq::NodeID)));
-        connect(m_nodes.get(), SIGNAL(nodeRemoved(tq::NodeID, int)), this, SLOT(removeNode(tq::NodeID)));
-    }
-    connect(m_list, &QListWidget::itemChanged, this, &TqWizardWidget::updateState);
-    updateState();
-    resize(520, 420);
+    // Next runs the per-camera loop, which the framework's own step cannot.
+    QAbstractButton* next = button(QWizard::NextButton);
+    disconnect(next, &QAbstractButton::clicked, nullptr, nullptr);
+    connect(next, &QAbstractButton::clicked, this, &TqWizardWidget::nextPage);
+    connect(this, &QWizard::currentIdChanged, this, &TqWizardWidget::setObjectNames);
+    connect(this, &QWizard::currentIdChanged, this, &TqWizardWidget::initializePages);
+    if (!initialSetup)
+        setButtonText(QWizard::CancelButton, tr("Cancel"));
+
+    setField(QStringLiteral("access.username"), QString());
+    setField(QStringLiteral("access.password"), QString());
+    setField(QStringLiteral("access.verify"), QString());
+    setField(QStringLiteral("bandwidth.control"), 0);
+    setField(QStringLiteral("bandwidth.bandwidth"), 3);
+    // Wide enough that the pages' two-line subtitles are not cut off.
+    resize(720, 520);
 }
 
 TqWizardWidget::~TqWizardWidget()
 {
-    --sWizardInstances;
+    --instanceCount;
+}
+
+void TqWizardWidget::createPages(int maxNodes, const QStringList& currentNodes, const QStringList& newNodes)
+{
+    setPage(eSelectPage, new TqSelectPage(&m_data, m_nodes, maxNodes, currentNodes, newNodes, this));
+    setPage(eResetPage, new TqResetPage(&m_data, this));
+    setPage(eBandwidthPage, new TqBandwidthPage(&m_data, this));
+    setPage(eAccessPage, new TqAccessPage(&m_data, this));
+    setPage(eLayoutPage, new TqLayoutPage(&m_data, m_layoutEditor, this));
+    setPage(eAutoConfPage, new TqAutoConfPage(&m_data, m_usedNodes, this));
+    setPage(eInstallationPage, new TqInstallationPage(&m_data, this));
+    setPage(eHardwarePage, new TqHardwarePage(&m_data, this));
+    setPage(eDoorBellPage, new TqDoorBellPage(&m_data, m_usedNodes, this));
+    setPage(eConclusionPage, new TqConclusionPage(&m_data, this));
+    setStartId(eSelectPage);
 }
 
 tq::NodeIDList TqWizardWidget::selectedNodes() const
 {
-    tq::NodeIDList ids;
-    for (int row = 0; row < m_list->count(); ++row) {
-        const QListWidgetItem* item = m_list->item(row);
-        if (item->checkState() == Qt::Checked)
-            ids.append(item->data(Qt::UserRole).toString());
+    return m_data.selectedNodes;
+}
+
+// ---- Routing ---------------------------------------------------------------
+
+int TqWizardWidget::nextId() const
+{
+    // Until the detour's page is entered; the buttons of that page follow
+    // its own routing.
+    if (m_detourId != -1 && currentId() != m_detourId)
+        return m_detourId;
+    return nextIdFor(currentId(), m_data);
+}
+
+int TqWizardWidget::nextIdFor(int id, const TqWizardData& data)
+{
+    const QStringList& nodes = data.setupNodes;
+    const int index = data.setupIndex;
+    const TqIntegrationMode mode = data.integrationMode;
+    switch (id) {
+    case eSelectPage:
+        return upToDate(data) ? eResetPage : eLayoutPage;
+    case eResetPage:
+        return mode == QuickStart ? -1 : eBandwidthPage;
+    case eBandwidthPage:
+        if (mode != LimitedIntegration && upToDate(data))
+            return eAccessPage;
+        return mode == LimitedIntegration ? eConclusionPage : eLayoutPage;
+    case eAccessPage:
+        return eLayoutPage;
+    case eLayoutPage:
+        if (completeIntegration(mode) && !tq::CoreManager::conciergeNodes(nodes).isEmpty())
+            return eAutoConfPage;
+        return inLoop(data, index) ? loopPageFor(nodes.at(index)) : eConclusionPage;
+    case eAutoConfPage:
+        return inLoop(data, index) && hasModules(nodes.at(index)) ? eHardwarePage : eConclusionPage;
+    case eInstallationPage: {
+        if (!inLoop(data, index) || data.setupDone)
+            return eConclusionPage;
+        const bool nextCamera = !tq::CoreManager::doorstationNode(nodes.at(index)) && inLoop(data, index + 1);
+        return loopPageFor(nodes.at(nextCamera ? index + 1 : index));
     }
-    return ids;
-}
-
-void TqWizardWidget::addRow(const tq::NodeID& id, bool checked)
-{
-    if (m_currentNodes.contains(id))
-        return;
-    for (int row = 0; row < m_list->count(); ++row) {
-        if (m_list->item(row)->data(Qt::UserRole).toString() == id)
-            return;
+    case eHardwarePage:
+        if (!data.moduleTrainingSkipped)
+            return eDoorBellPage;
+        return nextIdFor(eDoorBellPage, data);
+    case eDoorBellPage:
+        if (data.setupDone || !inLoop(data, index + 1))
+            return eConclusionPage;
+        return loopPageFor(nodes.at(index + 1));
+    default:
+        return -1;
     }
-    const tq::NodePtr node = tq::NodeDB::getDB()->node(id);
-    QString text = node ? node->name() : id;
-    if (node && !node->model().isEmpty())
-        text += QStringLiteral(" (%1)").arg(node->model());
-    auto* item = new QListWidgetItem(text);
-    item->setData(Qt::UserRole, id);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-    item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-    m_list->addItem(item);
 }
 
-void TqWizardWidget::addNode(const tq::NodeID& id)
+bool TqWizardWidget::validateCurrentPage()
 {
-    addRow(id, m_preselected.contains(id));
-    updateState();
-}
-
-void TqWizardWidget::removeNode(const tq::NodeID& id)
-{
-    for (int row = 0; row < m_list->count(); ++row) {
-        if (m_list->item(row)->data(Qt::UserRole).toString() == id) {
-            delete m_list->takeItem(row);
-            break;
+    if (m_detourId != -1)
+        return true;
+    auto* page = qobject_cast<TqWizardPage*>(currentPage());
+    if (!page || !QWizard::validateCurrentPage())
+        return false;
+    const int id = currentId();
+    if (id == eLayoutPage) {
+        if (completeIntegration(m_data.integrationMode)) {
+            // Concierge door stations first: the automatic configuration
+            // starts with them.
+            const QStringList concierge = tq::CoreManager::conciergeNodes(m_data.configuredNodes);
+            QStringList others = m_data.configuredNodes;
+            for (const QString& camera : concierge)
+                others.removeAll(camera);
+            m_data.configuredNodes = concierge + others;
         }
+        m_data.setupNodes = tq::CoreManager::hemisphericNodes(m_data.configuredNodes);
+        m_data.doorStationNodes = tq::CoreManager::doorstationNodes(m_data.configuredNodes);
+        m_data.setupIndex = 0;
+        m_data.setupDone = false;
+    } else if (id == eInstallationPage && inLoop(m_data, m_data.setupIndex)) {
+        if (tq::CoreManager::doorstationNode(m_data.setupNodes.at(m_data.setupIndex)))
+            return true;
+        if (inLoop(m_data, m_data.setupIndex + 1)) {
+            ++m_data.setupIndex;
+            if (!tq::CoreManager::doorstationNode(m_data.setupNodes.at(m_data.setupIndex))) {
+                // The next hemispheric camera on this very page.
+                page->initializePage();
+                return false;
+            }
+        } else {
+            m_data.setupDone = true;
+        }
+    } else if ((id == eHardwarePage && m_data.moduleTrainingSkipped) || id == eDoorBellPage) {
+        stepLoop();
     }
-    updateState();
+    return page->leavePage();
 }
 
-void TqWizardWidget::updateState()
+void TqWizardWidget::stepLoop()
 {
-    const int chosen = selectedNodes().size();
-    if (m_list->count() == 0)
-        m_hint->setText(tr("Searching for cameras..."));
-    else if (chosen > m_maxNodes)
-        m_hint->setText(tr("No more than %1 cameras can be added.").arg(m_maxNodes));
+    if (inLoop(m_data, m_data.setupIndex + 1))
+        ++m_data.setupIndex;
     else
-        m_hint->setText(tr("Cameras chosen: %1").arg(chosen));
-    if (QAbstractButton* finish = button(QWizard::FinishButton))
-        finish->setEnabled(chosen <= m_maxNodes);
+        m_data.setupDone = true;
 }
+
+void TqWizardWidget::nextPage()
+{
+    const int id = currentId();
+    if (!currentPage() || (id != eInstallationPage && id != eHardwarePage && id != eDoorBellPage)) {
+        next();
+        return;
+    }
+    // The door-bell and hardware pages name the next camera's page before
+    // the loop moves on; the installation page after.
+    const int target = nextId();
+    if (!validateCurrentPage())
+        return;
+    goToLoopPage(id == eInstallationPage ? nextId() : target);
+}
+
+// The framework enters a page only once going forward; so the loop shows
+// the next camera on the page it is on, or goes back through the history to
+// its page, or enters its page forward when it was not shown yet.
+void TqWizardWidget::goToLoopPage(int target)
+{
+    if (target == currentId()) {
+        currentPage()->initializePage();
+        return;
+    }
+    if (visitedIds().contains(target)) {
+        while (currentId() != target && visitedIds().size() > 1)
+            back();
+        return;
+    }
+    m_detourId = target;
+    next();
+    m_detourId = -1;
+}
+
+void TqWizardWidget::initializePages(int id)
+{
+    if (id == eInstallationPage && inLoop(m_data, m_data.setupIndex)
+        && tq::CoreManager::doorstationNode(m_data.setupNodes.at(m_data.setupIndex))) {
+        next();
+        return;
+    }
+    const bool reentered = id == eSelectPage || (id >= eLayoutPage && id <= eDoorBellPage);
+    if (id < m_lastId && reentered) {
+        if (QWizardPage* entered = page(id))
+            entered->initializePage();
+    }
+    m_lastId = id;
+}
+
+void TqWizardWidget::showPagesOrder() {}
+
+// ---- Buttons and help ------------------------------------------------------
+
+void TqWizardWidget::setObjectNames(int id)
+{
+    const QString number = QString::number(id);
+    button(QWizard::CancelButton)->setObjectName(QStringLiteral("Wizard_Cancel_") + number);
+    button(QWizard::BackButton)->setObjectName(QStringLiteral("Wizard_Back_") + number);
+    button(QWizard::NextButton)->setObjectName(QStringLiteral("Wizard_Next_") + number);
+    button(QWizard::FinishButton)->setObjectName(QStringLiteral("Wizard_Finish_") + number);
+}
+
+QString TqWizardWidget::helpText(int id) const
+{
+    switch (id) {
+    case eSelectPage:
+        return tr("Please select cameras by Shift-clicking on entries in the camera list.<br><br>If the list is empty, "
+                  "please check your network settings and make sure that the cameras are running properly.<br>If you "
+                  "do not see a live stream of the first selected camera, you should enter a user name and password "
+                  "(right-click on the camera and select 'Authenticate' from the context menu).");
+    case eResetPage: {
+        QString text = tr("For productive use, you should reset the camera configuration to default settings.<br><br>"
+                          "If you just want to try out %1, you can keep the current configuration, but bear in mind "
+                          "that the functionality may be limited.");
+        const auto* reset = qobject_cast<const TqResetPage*>(page(eResetPage));
+        if (reset && !reset->noteText().isEmpty())
+            text += QStringLiteral("<br><br>") + reset->noteText();
+        return text;
+    }
+    case eAccessPage:
+        return tr("Camera access will be limited to this user name and password.<br>Please make sure that you do not "
+                  "forget this access information if you want to access the camera from any other place!");
+    case eLayoutPage:
+        return tr("The <b>%1 Wizard</b> will automatically create this layout using the selected camera(s).<br><br>If "
+                  "you have selected more than one camera, you can click into a live picture, hold the mouse and drag "
+                  "it to another position to rearrange the cameras in the layout.");
+    case eAutoConfPage:
+        return tr("You should now start the <b>Automatic Configuration</b> to correctly initialize your "
+                  "<b>Velmora</b> door station.<br>Your system will automatically configure the selected IP phones as "
+                  "remote stations for your door station.");
+    case eInstallationPage:
+        return tr("The <b>%1 Wizard</b> will try to determine the mounting position of your <b>Velmora</b> "
+                  "Hemispheric IP camera.");
+    case eDoorBellPage:
+        return tr("You can define the actions to take place when someone presses the bell button(s) of your "
+                  "<b>Velmora</b> IP camera.<br>For example, Orvane can show a bell icon and(!) a VoIP phone can ring "
+                  "at the same time.");
+    case eConclusionPage:
+        return replaceFirst(tr("You are done! Click <i>%2</i> to proceed!<br><br>Now would be a good time to take a "
+                               "look at the %1 <b>User Manual</b> for further information."),
+                            QStringLiteral("%2"), buttonText(QWizard::FinishButton).remove(QLatin1Char('&')));
+    default:
+        return tr("Sorry!<br>No help available!");
+    }
+}
+
+void TqWizardWidget::showHelp()
+{
+    const QString text = replaceFirst(helpText(currentId()), QStringLiteral("%1"), TqWizardPage::coloredName());
+    TqMessageBox::information(this, text, tr("Orvane Wizard Help"));
+}
+
+// ---- Result ----------------------------------------------------------------
 
 void TqWizardWidget::accept()
 {
-    const tq::NodeIDList chosen = selectedNodes();
-    if (chosen.size() > m_maxNodes)
-        return;
-    tq::NodeDB* db = tq::NodeDB::getDB();
-    for (const tq::NodeID& id : chosen) {
-        // A camera fresh from the factory answers to the factory login.
-        const tq::NodePtr node = db->beginUpdateNode(id, -1);
-        const auto device = boost::dynamic_pointer_cast<tq::IPDeviceNode>(node);
-        if (device && device->userName().isEmpty() && device->password().isEmpty())
-            device->setLogin(tq::ApplDefaults::factoryUserName(), tq::ApplDefaults::factoryPassword());
-        if (node)
-            db->endUpdateNode(node);
-        if (m_usedNodes)
-            m_usedNodes->addNode(id);
+    TQ_LOG(1) << L"TqWizardWidget::accept!";
+    moveMasterCameraToFront();
+    if (m_data.initialSetup) {
+        {
+            tq::ApplSettings settings;
+            settings.beginGroup(tq::kGroupApplication);
+            settings.setValue(tq::kUserLevel, int(eEasy));
+            settings.endGroup();
+            settings.beginGroup(tq::kGroupOptions);
+            tq::RemoteStations::saveRemoteStations(settings, QLatin1String(tq::kBellNotifies), m_data.remoteStations);
+            settings.endGroup();
+        }
+        createDefaultLayout(0);
     }
-    if (m_initialSetup) {
-        // The live view of the Easy level suits a first set-up.
+    storeNodeSettings();
+    setResult(QDialog::Accepted);
+    for (const QString& camera : m_data.selectedNodes)
+        m_data.configuredNodes.removeAll(camera);
+    if (!offerConfigurationRestore())
+        QWizard::accept();
+}
+
+void TqWizardWidget::reject()
+{
+    setResult(QDialog::Rejected);
+    if (!offerConfigurationRestore())
+        QWizard::reject();
+}
+
+void TqWizardWidget::moveMasterCameraToFront()
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupOrvane);
+    if (!settings.contains(tq::kMasterCamera))
+        return;
+    const QString master = settings.value(tq::kMasterCamera).toString();
+    if (!m_data.selectedNodes.contains(master))
+        return;
+    m_data.selectedNodes.removeAll(master);
+    m_data.selectedNodes.prepend(master);
+}
+
+void TqWizardWidget::createDefaultLayout(int level)
+{
+    TQ_LOG(1) << L"TqWizardWidget::createDefaultLayout for level " << level;
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupOrvane);
+    settings.setValue(tq::kShowPictureBar, m_data.showPictureBar);
+    settings.setValue(tq::kLayoutSize, m_data.layoutSize);
+    const QStringList& cameras = m_data.selectedNodes;
+    for (const char* array : { tq::kArrayUsedNodes, tq::kArrayMainNodes }) {
+        settings.beginWriteArray(QLatin1String(array), cameras.size());
+        for (int i = 0; i < cameras.size(); ++i) {
+            settings.setArrayIndex(i);
+            settings.setValue(tq::kNodeID, cameras.at(i));
+        }
+        settings.endArray();
+    }
+    if (m_usedNodes) {
+        for (const QString& camera : cameras)
+            m_usedNodes->addNode(camera);
+    }
+    storeCameraAccess(settings);
+    settings.endGroup();
+}
+
+// The password is kept sealed; when it cannot be sealed it is not stored
+// at all, and the user hears of it.
+void TqWizardWidget::storeCameraAccess(QSettings& settings)
+{
+    settings.setValue(tq::kCameraAccessUserName, field(QStringLiteral("access.username")).toString());
+    const QString password = field(QStringLiteral("access.password")).toString();
+    QString stored;
+    if (!password.isEmpty() && !tq::SecretStore::protect(password, &stored)) {
+        TQ_LOG(3) << L"TqWizardWidget::createDefaultLayout - the camera password cannot be sealed; not stored";
+        TqMessageBox::critical(this, tr("The camera password could not be stored safely and was not saved."));
+        return;
+    }
+    settings.setValue(tq::kCameraAccesPassword, stored);
+}
+
+void TqWizardWidget::storeNodeSettings()
+{
+    const QStringList& cameras = m_data.selectedNodes;
+    {
         tq::ApplSettings settings;
-        settings.beginGroup(tq::kGroupApplication);
-        settings.setValue(tq::kUserLevel, int(eEasy));
+        settings.beginGroup(tq::kGroupVideoSources);
+        for (const QString& camera : cameras) {
+            settings.beginGroup(TqPrefsTable::escapedGroup(camera));
+            settings.setValue(tq::kAlarmSound, QStringLiteral("Alarm"));
+            settings.endGroup();
+        }
         settings.endGroup();
     }
-    TQ_LOG(1) << L"TqWizardWidget::accept - cameras chosen: " << chosen.join(QStringLiteral(", "));
-    QWizard::accept();
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    const int control = field(QStringLiteral("bandwidth.control")).toInt();
+    const int bandwidth = field(QStringLiteral("bandwidth.bandwidth")).toInt();
+    const bool perCamera = !m_data.initialSetup && bandwidth != db->bandwidth();
+    for (const QString& camera : cameras) {
+        const tq::NodePtr node = db->beginUpdateNode(camera, -1);
+        if (!node)
+            continue;
+        if (const auto device = boost::dynamic_pointer_cast<tq::IPDeviceNode>(node)) {
+            device->setControlMode(control);
+            if (perCamera)
+                device->setBandwidth(bandwidth);
+        }
+        db->endUpdateNode(node);
+    }
+    if (m_data.initialSetup && !cameras.isEmpty())
+        db->setBandwidth(bandwidth);
+}
+
+// True while the wizard is to stay open: the user went back to it, or a
+// restore runs and its report closes the wizard.
+bool TqWizardWidget::offerConfigurationRestore()
+{
+    if (m_data.configuredNodes.isEmpty())
+        return false;
+    TqMessageBox box(QMessageBox::Question,
+                     tr("You have already reconfigured the following Velmora IP camera(s) in Orvane:<br>")
+                         + tq::CoreManager::nodeNames(m_data.configuredNodes) + QStringLiteral("<br><br>")
+                         + tr("Would you like to restore the camera configuration?"),
+                     QMessageBox::Reset | QMessageBox::Cancel | QMessageBox::No, this);
+    box.setInformativeText(tr("As you are not going to use the camera any more, you can restore a backup copy of "
+                              "the initial configuration."));
+    box.setButtonText(QMessageBox::Reset, tr("Restore"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    switch (box.ask()) {
+    case QMessageBox::Reset:
+        restoreCapturedConfiguration();
+        return true;
+    case QMessageBox::No:
+        return false;
+    default:
+        return true;
+    }
+}
+
+void TqWizardWidget::restoreCapturedConfiguration()
+{
+    if (!m_backupManager)
+        m_backupManager = new tq::BackupManager(this);
+    disconnect(m_backupManager, nullptr, this, nullptr);
+    connect(m_backupManager, &tq::BackupManager::restoreDone, this, &TqWizardWidget::nodesRestored);
+    m_backupManager->restoreCaptured(m_data.configuredNodes);
+}
+
+void TqWizardWidget::nodesRestored(bool ok)
+{
+    if (!ok) {
+        TqMessageBox box(QMessageBox::Question, QString(), QMessageBox::Ok, this);
+        box.setCameraText(tr("The following Velmora IP camera(s) could not be reset!<br>"),
+                          m_backupManager ? m_backupManager->badNodes() : tq::NodeIDList());
+        box.ask();
+    }
+    if (m_backupManager) {
+        m_backupManager->deleteLater();
+        m_backupManager = nullptr;
+    }
+    if (result() == QDialog::Accepted)
+        QWizard::accept();
+    else
+        QWizard::reject();
 }

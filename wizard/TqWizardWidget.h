@@ -2,57 +2,99 @@
 
 #include "basis/TqTypes.h"
 #include "devicestore/NodeView.h"
+#include "wizard/TqWizardData.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QWizard>
 
-class QLabel;
-class QListWidget;
+class QSettings;
 
-// The setup wizard that takes cameras into use. This first version has one
-// page: it lists the cameras found so far (and those that arrive while it
-// is open) and the user ticks the ones to use. On acceptance the chosen
-// cameras without a login get the cameras' factory login and join the view
-// "UsedNodes", and, on an initial set-up, the user level to use from now
-// on is stored under kGroupApplication / kUserLevel.
+namespace tq {
+class BackupManager;
+class LayoutEditor;
+} // namespace tq
+
+// The setup wizard that takes cameras into use, on the first run and when
+// cameras are added later. Its pages share one record (TqWizardData). The
+// pages follow one another as nextIdFor says; the installation, hardware
+// and door-bell pages form a loop that shows each camera of the loop on its
+// page in turn. Accepting writes the settings and the device store; cameras
+// reconfigured in this run but not taken into use may be restored from
+// their backup before the wizard closes.
 class TqWizardWidget : public QWizard
 {
     Q_OBJECT
 public:
-    // initialSetup: first run of the program; nodes: all cameras; usedNodes:
-    // the cameras in use; maxNodes: how many may be added; currentNodes:
-    // those already in use; preselected: cameras ticked at the start;
-    // layoutName: the layout the cameras are meant for.
+    enum EPageId {
+        eSelectPage = 1,
+        eResetPage = 2,
+        eBandwidthPage = 3,
+        eAccessPage = 4,
+        eLayoutPage = 5,
+        eAutoConfPage = 6,
+        eInstallationPage = 7,
+        eHardwarePage = 8,
+        eDoorBellPage = 9,
+        eConclusionPage = 11
+    };
+
+    // initialSetup: first run of the program; nodes: all cameras;
+    // usedNodes: the cameras in use; maxNodes: how many may be added;
+    // currentNodes: those already in use (not offered); newNodes: cameras
+    // ticked at the start; layoutName: the layout the cameras are meant for.
     TqWizardWidget(bool initialSetup, const tq::NodeViewPtr& nodes, const tq::NodeViewPtr& usedNodes, int maxNodes,
-                   const QStringList& currentNodes, const QStringList& preselected, const QString& layoutName,
+                   const QStringList& currentNodes, const QStringList& newNodes, const QString& layoutName,
                    QWidget* parent = nullptr);
     ~TqWizardWidget() override;
 
     QString layoutName() const { return m_layoutName; }
-    // The cameras the user chose.
+    // The cameras the user chose, the master camera first once accepted.
     tq::NodeIDList selectedNodes() const;
+    // The record the pages share.
+    TqWizardData* data() { return &m_data; }
 
-    // Wizards alive at this moment.
-    static int sWizardInstances;
+    int nextId() const override;
+    // The page that follows page `id` for the state in `data`; -1 when page
+    // `id` finishes the wizard. Asks nothing of the pages and changes
+    // nothing.
+    static int nextIdFor(int id, const TqWizardData& data);
+    bool validateCurrentPage() override;
+
+    // Wizards alive at this moment; while there is one, lost cameras stay
+    // in the device store.
+    static int instanceCount;
 
 public slots:
     void accept() override;
-
-private slots:
-    void addNode(const tq::NodeID& id);
-    void removeNode(const tq::NodeID& id);
-    void updateState();
+    void reject() override;
+    void nextPage();
+    void showHelp();
+    void setObjectNames(int id);
+    void initializePages(int id);
+    void showPagesOrder();
+    void nodesRestored(bool ok);
 
 private:
-    void addRow(const tq::NodeID& id, bool checked);
+    void createPages(int maxNodes, const QStringList& currentNodes, const QStringList& newNodes);
+    void stepLoop();
+    void goToLoopPage(int target);
+    void moveMasterCameraToFront();
+    void createDefaultLayout(int level);
+    void storeCameraAccess(QSettings& settings);
+    void storeNodeSettings();
+    bool offerConfigurationRestore();
+    void restoreCapturedConfiguration();
+    QString helpText(int id) const;
 
-    bool m_initialSetup;
+    TqWizardData m_data;
+    int m_lastId;
+    QString m_layoutName;
     tq::NodeViewPtr m_nodes;
     tq::NodeViewPtr m_usedNodes;
-    int m_maxNodes;
-    QStringList m_currentNodes;
-    QStringList m_preselected;
-    QString m_layoutName;
-    QListWidget* m_list;
-    QLabel* m_hint;
+    QPointer<tq::BackupManager> m_backupManager;
+    tq::LayoutEditor* m_layoutEditor;
+    // A loop page entered going forward although the routing points
+    // elsewhere: the page just left was validated already.
+    int m_detourId;
 };

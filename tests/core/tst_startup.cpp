@@ -45,10 +45,12 @@ void notFirstRun()
     setValue(tq::kGroupApplication, tq::kUserLevel, 0);
 }
 
-// Ticks the given cameras in the wizard once they were found, then finishes.
-orvanetest::ModalAnswerer::Action chooseCameras(const QStringList& ids)
+// Ticks the given cameras on the wizard's first page once they were found,
+// goes on with Next as a user would and finishes on the last page. The ids
+// of the pages shown are appended to *walked.
+orvanetest::ModalAnswerer::Action chooseCameras(const QStringList& ids, QList<int>* walked = nullptr)
 {
-    return [ids](QWidget* modal) {
+    return [ids, walked](QWidget* modal) {
         auto* wizard = qobject_cast<QWizard*>(modal);
         auto* list = modal->findChild<QListWidget*>(QStringLiteral("nodeList"));
         if (!wizard || !list)
@@ -63,6 +65,16 @@ orvanetest::ModalAnswerer::Action chooseCameras(const QStringList& ids)
         }
         if (ticked < ids.size())
             return false;
+        QList<int> shown{ wizard->currentId() };
+        // Ten pages at most; a Next that goes nowhere ends the walk.
+        while (!wizard->button(QWizard::FinishButton)->isVisible() && shown.size() <= 10) {
+            wizard->button(QWizard::NextButton)->click();
+            if (wizard->currentId() == shown.last())
+                break;
+            shown.append(wizard->currentId());
+        }
+        if (walked)
+            *walked = shown;
         wizard->button(QWizard::FinishButton)->click();
         return true;
     };
@@ -105,7 +117,7 @@ void TestStartup::firstRunWizardRejected()
     orvanetest::OrvaneRun run;
     run.prepare = [] {
         s_answerer = new orvanetest::ModalAnswerer(qApp);
-        s_answerer->reject(QStringLiteral("Camera Setup"));
+        s_answerer->reject(QStringLiteral("Orvane Wizard"));
     };
     run.whileRunning = [](TqApplication&) { QFAIL("no event loop may run after a rejected wizard"); };
     QCOMPARE(orvanetest::runOrvane(run), 0);
@@ -123,9 +135,11 @@ void TestStartup::firstRunWizardAcceptedThenSecondStart()
     {
         orvanetest::LogCapture log(1);
         orvanetest::OrvaneRun run;
-        run.prepare = [] {
+        QList<int> walked;
+        run.prepare = [&walked] {
             s_answerer = new orvanetest::ModalAnswerer(qApp);
-            s_answerer->answer(chooseCameras({ "cam-garden", "door-entrance" }), QStringLiteral("Camera Setup"));
+            s_answerer->answer(chooseCameras({ "cam-garden", "door-entrance" }, &walked),
+                               QStringLiteral("Orvane Wizard"));
         };
         bool ran = false;
         bool reachable = false;
@@ -148,6 +162,8 @@ void TestStartup::firstRunWizardAcceptedThenSecondStart()
         QCOMPARE(orvanetest::runOrvane(run), 0);
         QVERIFY(ran);
         QVERIFY(reachable);
+        // Selection, integration, access mode, summary.
+        QCOMPARE(walked, (QList<int>{ 1, 2, 3, 11 }));
         QVERIFY(log.contains(QStringLiteral("[D] TqApplication::wizardWidgetDone!")));
         const QStringList lines = log.lines();
         QVERIFY(lines.indexOf(QStringLiteral("[D] TqApplication::cleanup done!")) >= 0);
@@ -181,7 +197,7 @@ void TestStartup::beginnerBuildsALayoutOfTheCamerasInUse()
     orvanetest::OrvaneRun first;
     first.prepare = [chosen] {
         s_answerer = new orvanetest::ModalAnswerer(qApp);
-        s_answerer->answer(chooseCameras(chosen), QStringLiteral("Camera Setup"));
+        s_answerer->answer(chooseCameras(chosen), QStringLiteral("Orvane Wizard"));
     };
     first.whileRunning = [](TqApplication&) {
         QCOMPARE(TqMainWindow::sMainWindows.size(), 1);

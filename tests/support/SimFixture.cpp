@@ -42,6 +42,22 @@ void addSmallCamera(const char* id)
         qFatal("cannot add the camera %s: %s", id, qPrintable(error));
 }
 
+void addCameraLike(const char* id, const char* demoId)
+{
+    tq::sim::SimNetwork* network = tq::sim::SimNetwork::instance();
+    const tq::sim::SimCameraPtr demo = network->camera(QString::fromLatin1(demoId));
+    if (!demo)
+        qFatal("no demonstration camera %s", demoId);
+    tq::sim::SimCamera copy = *demo;
+    copy.id = QString::fromLatin1(id);
+    copy.name = QString::fromLatin1(id);
+    copy.address = QStringLiteral("192.168.0.%1").arg(100 + network->count());
+    copy.secondAddress.clear();
+    QString error;
+    if (!network->addCamera(copy, &error))
+        qFatal("cannot add the camera %s: %s", id, qPrintable(error));
+}
+
 void settle()
 {
     for (int i = 0; i < 10; ++i)

@@ -26,6 +26,11 @@ void resetSimulation();
 // pictures are cheap to make and check.
 void addSmallCamera(const char* id);
 
+// Adds to the network a copy of a demonstration camera (same kind, modules
+// and firmware) under a new id and name, on an address of its own: a second
+// camera of a kind for tests that need two or three of them.
+void addCameraLike(const char* id, const char* demoId);
+
 // Lets through what is queued now and what that queues in turn (answers of
 // the simulated cameras, what the scanners have already sent to the device
 // store, the store's deferred signals), without waiting for time to pass.

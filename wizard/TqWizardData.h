@@ -1,0 +1,34 @@
+#pragma once
+
+#include "devicedriverkit/SRemoteStations.h"
+#include "wizard/TqIntegrationMode.h"
+#include "wizard/TqWizardNodeOptions.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// The record the wizard's pages share (the wizard owns it, every page gets
+// its address). setupNodes, setupIndex and setupDone are the per-camera
+// loop over the installation, hardware and door-bell pages; the page that
+// configures the cameras starts it afresh each time it is left forward.
+struct TqWizardData
+{
+    explicit TqWizardData(bool initial) : initialSetup(initial) {}
+
+    bool initialSetup;
+    QStringList selectedNodes;   // chosen on the selection page; the wizard's result
+    QStringList configuredNodes; // configuration committed in this run
+    QStringList backedUpNodes;   // configuration backed up in this run
+    QStringList setupNodes;      // the cameras of the per-camera loop
+    QStringList doorStationNodes; // door stations among configuredNodes
+    int setupIndex = 0;          // the loop's current camera in setupNodes
+    bool setupDone = false;      // the loop has passed its last camera
+    TqIntegrationMode integrationMode = LimitedIntegration;
+    bool moduleTrainingSkipped = false; // "Train Later" after the automatic configuration
+    int layoutSize = 0;          // stored at initial set-up
+    bool showPictureBar = true;  // stored at initial set-up
+    tq::SRemoteStations remoteStations; // the program's stations, stored at initial set-up
+    // Per door station; reading a camera not yet there adds its defaults.
+    QMap<QString, TqWizardNodeOptions> nodeOptions;
+};
