@@ -6,6 +6,7 @@
 #include "basis/LogThrottle.h"
 #include "devicedriverkit/LiveChannel.h"
 #include "devicedriverkit/PlaybackChannel.h"
+#include "devicedriverkit/PlaybackSource.h"
 #include "devicedriverkit/Properties.h"
 #include "devicestore/NodeDB.h"
 #include "eventstore/EventDB.h"
@@ -161,6 +162,7 @@ NodeWidget::NodeWidget(QWidget* parent, Qt::WindowFlags flags, int viewMode, con
     , m_channel(nullptr)
     , m_playback(nullptr)
     , m_runningPlayer(false)
+    , m_playbackRefused(false)
     , m_decoder(new VideoFrameDecoder(this))
     , m_generation(0)
     , m_decodeGeneration(0)
@@ -377,7 +379,7 @@ void NodeWidget::startPlaying(const PlaybackChannelParams& params, bool flag)
     if (PlaybackChannel* player = playback()) {
         const TqPEGTime time = params.time();
         if (params.playerMode() == ePlayerRecent || !time.isSet() || time.isMaximum())
-            player->seekLast();
+            player->seekDefault();
         else
             player->seek(time);
         const EPlayerMode mode = params.playerMode();
@@ -1518,8 +1520,18 @@ LiveChannel* NodeWidget::channel()
 
 PlaybackChannel* NodeWidget::playback()
 {
-    if (!m_playback && !m_id.isEmpty()) {
-        m_playback = new PlaybackChannel(m_id, this);
+    if (!m_playback && !m_id.isEmpty() && !m_playbackRefused) {
+        ClipError refusal;
+        std::unique_ptr<PlaybackSource> source = PlaybackSource::forNode(m_id, &refusal);
+        if (!source) {
+            // A clip that cannot be played stays refused until the service
+            // changes; the reason (without the path, which the owner knows) is
+            // told once.
+            m_playbackRefused = true;
+            emit nodeWidgetError(refusal.reasonMessage(), true);
+            return nullptr;
+        }
+        m_playback = new PlaybackChannel(m_id, std::move(source), this);
         connect(m_playback, &PlaybackChannel::frameArrived, this, &NodeWidget::receiveFrame);
         connect(m_playback, &PlaybackChannel::rangeChanged, this, &NodeWidget::playbackRange);
     }
@@ -1532,6 +1544,7 @@ void NodeWidget::dropChannel()
     m_channel = nullptr;
     delete m_playback;
     m_playback = nullptr;
+    m_playbackRefused = false;
     m_signalLost = false;
     m_loginRefusalReported = false;
     m_defects.clear();
@@ -1570,10 +1583,10 @@ void NodeWidget::updateRunning()
     m_runningPlayer = player;
     if (!run)
         return;
-    if (player)
-        playback()->start();
-    else
+    if (!player)
         channel()->start();
+    else if (PlaybackChannel* recorded = playback())
+        recorded->start();
 }
 
 void NodeWidget::stopStream()
