@@ -225,8 +225,12 @@ NodeID TqClipWindow::openClip()
 void TqClipWindow::clipRefused(QString reason, bool critical)
 {
     Q_UNUSED(critical);
+    // The sentence ends with the text's own full stop.
+    QString why = reason.trimmed();
+    while (why.endsWith(QLatin1Char('.')))
+        why.chop(1);
     TqMessageBox::critical(this, tr("The clip %1 cannot be played: %2.")
-                                     .arg(QDir::toNativeSeparators(m_clipPath).toHtmlEscaped(), reason.toHtmlEscaped()));
+                                     .arg(QDir::toNativeSeparators(m_clipPath).toHtmlEscaped(), why.toHtmlEscaped()));
 }
 
 void TqClipWindow::setClipEventSession(bool attach)

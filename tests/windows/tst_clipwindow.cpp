@@ -436,8 +436,10 @@ void TestClipWindow::refusedClipIsTold()
     QVERIFY2(told.startsWith(QCoreApplication::applicationName() + QStringLiteral(" | The clip ")), qPrintable(told));
     QVERIFY2(told.contains(QDir::toNativeSeparators(path) + QStringLiteral(" cannot be played: ")), qPrintable(told));
     if (reason >= 0) {
+        // The reason's own full stop ends the sentence: one, not two.
         const QString text = tq::ClipError(tq::ClipError::Read, tq::ClipError::Reason(reason), path).reasonMessage();
-        QVERIFY2(told.endsWith(text.toHtmlEscaped() + QLatin1Char('.')), qPrintable(told));
+        QVERIFY(text.endsWith(QLatin1Char('.')));
+        QVERIFY2(told.endsWith(QStringLiteral(": ") + text.toHtmlEscaped()), qPrintable(told));
     }
     // The window stays, with an empty picture and nothing to print.
     m_clock->advance(1000);

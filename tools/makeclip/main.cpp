@@ -54,12 +54,14 @@ QByteArray drawFrame(const ClipPlan& plan, qint64 timeMs, int index, int count)
     const int barWidth = qMax(8, plan.size.width() / 12);
     const int x = count > 1 ? (plan.size.width() - barWidth) * index / (count - 1) : 0;
     painter.fillRect(QRect(x, plan.size.height() / 3, barWidth, plan.size.height() / 3), QColor(230, 170, 40));
+    // Top right: the player draws its caption top left and its controls
+    // at the bottom.
     QFont font = painter.font();
-    font.setPixelSize(qMax(10, plan.size.height() / 12));
+    font.setPixelSize(qMax(9, plan.size.height() / 24));
     painter.setFont(font);
     painter.setPen(Qt::white);
     const QString stamp = QDateTime::fromMSecsSinceEpoch(timeMs, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
-    painter.drawText(image.rect().adjusted(8, 8, -8, -8), Qt::AlignLeft | Qt::AlignBottom,
+    painter.drawText(image.rect().adjusted(8, 8, -8, -8), Qt::AlignRight | Qt::AlignTop,
                      plan.cameraName + QLatin1Char('\n') + stamp + QStringLiteral(" UTC"));
     painter.end();
     QByteArray data;
