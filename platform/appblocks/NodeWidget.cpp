@@ -1407,7 +1407,20 @@ void NodeWidget::cardChanged(const NodeID& id)
 
 void NodeWidget::playbackRange(TqPEGTime first, TqPEGTime last)
 {
+    m_rangeFirst = first;
+    m_rangeLast = last;
     emit eventRange(m_id, first, last);
+}
+
+void NodeWidget::updateSliderPosition()
+{
+    if (!m_slider || !m_rangeFirst.isSet() || !m_rangeLast.isSet())
+        return;
+    // Where the shown frame lies in the recording, 0 to 1000.
+    const qint64 span = m_rangeLast.raw() - m_rangeFirst.raw();
+    const qint64 offset = qBound<qint64>(0, m_frameTime.raw() - m_rangeFirst.raw(), qMax<qint64>(0, span));
+    const int position = span > 0 ? int(offset * 1000 / span) : 1000;
+    m_slider->setPosition(position, m_slider->label());
 }
 
 void NodeWidget::setTimePos(const TqPEGTime& time)
@@ -1727,8 +1740,10 @@ void NodeWidget::frameDecoded(const QImage& image, const QSize& frameSize, const
     else
         update(m_pane);
     emit streamTime(m_id, m_frameTime);
-    if (m_viewMode == eViewPlayer)
+    if (m_viewMode == eViewPlayer) {
+        updateSliderPosition();
         emit eventTime(m_id, m_frameTime);
+    }
     decodeHeldFrame();
 }
 

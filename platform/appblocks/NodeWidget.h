@@ -436,6 +436,7 @@ private:
     void dropPicture();
     QSize decodeTarget() const;
     void takeFrameSize(const QSize& size);
+    void updateSliderPosition();
     void decodeHeldFrame();
     void refuseFrame(const TqPEGFrame& frame, const QString& reason);
     void followDisplayMode();
@@ -478,6 +479,9 @@ private:
     bool m_runningPlayer;
     // The node is a clip that cannot be played (nodeWidgetError told why).
     bool m_playbackRefused;
+    // The recording's first and last frame as the player last told them.
+    TqPEGTime m_rangeFirst;
+    TqPEGTime m_rangeLast;
     VideoFrameDecoder* m_decoder;
     // Raised whenever frames on their way belong to an earlier stream.
     quint64 m_generation;

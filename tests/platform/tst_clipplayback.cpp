@@ -8,6 +8,7 @@
 #include "support/SimFixture.h"
 #include "support/TestClips.h"
 #include "tqcodec/ClipError.h"
+#include "viewwidgets/OnScreenSlider.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,6 +109,8 @@ void TestClipPlayback::play(const tq::NodeID& clip)
     m_element->resize(320, 240);
     m_times = std::make_unique<QSignalSpy>(m_element.get(), SIGNAL(eventTime(tq::NodeID, tq::TqPEGTime)));
     m_element->setVideoService(clip, NodeWidget::eViewPlayer);
+    m_element->showPlayerControl(true, tq::OnScreenSlider::eDisplayTime, tq::OnScreenSlider::sDefaultDisplayModes,
+                                 31, 1);
     m_element->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_element.get()));
     // As the clip player starts it: no time, the most recent images.
@@ -147,7 +150,12 @@ void TestClipPlayback::framesComeAtTheirTimes()
     QCOMPARE(m_times->count(), 1);
     expectFrameAfter(1, 100);
     expectFrameAfter(200, 300);
+    // The player control's bar shows where the frame lies in the clip.
+    const auto* slider = m_element->findChild<tq::OnScreenSlider*>();
+    QVERIFY(slider);
+    QCOMPARE(slider->position(), 300);
     expectFrameAfter(700, 1000);
+    QCOMPARE(slider->position(), 1000);
     // At the end the clip stays at its last frame.
     m_clock->advance(5000);
     QTest::qWait(50);
