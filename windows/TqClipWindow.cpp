@@ -235,13 +235,14 @@ void TqClipWindow::clipRefused(QString reason, bool critical)
 
 void TqClipWindow::setClipEventSession(bool attach)
 {
-    EventDispatcher* dispatcher = EventDispatcher::instance();
     if (!attach) {
-        if (m_eventSession)
-            dispatcher->unregisterEventSession(m_eventSession);
+        // At the end of the program the dispatcher may be gone already.
+        if (m_eventSession && EventDispatcher::hasInstance())
+            EventDispatcher::instance()->unregisterEventSession(m_eventSession);
         m_eventSession.reset();
         return;
     }
+    EventDispatcher* dispatcher = EventDispatcher::instance();
     const boost::shared_ptr<INodeDevice> device = NodeDevice::nodeDevice(m_clipNode);
     if (!device)
         return;

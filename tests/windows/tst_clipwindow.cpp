@@ -177,6 +177,10 @@ void TestClipWindow::toolBarAndSliderFollowTheClipType()
     // The clip plays: the player's actions are enabled by its range.
     QTRY_VERIFY(window->actionEnabled(138));
     QVERIFY(window->actionEnabled(24));
+    // The clip's event session is with the dispatcher while the window is open.
+    QCOMPARE(tq::EventDispatcher::instance()->eventSessions().size(), 1);
+    delete window;
+    QVERIFY(tq::EventDispatcher::instance()->eventSessions().isEmpty());
 }
 
 void TestClipWindow::firstFrameGivesTheNativeSizeOnce()
