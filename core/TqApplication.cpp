@@ -41,6 +41,7 @@
 #include "tqm/tqmQtSignalThreadPool.h"
 #include "tqm/tqmQtThreadPool.h"
 #include "windows/OrvaneWindow.h"
+#include "windows/TqClipWindow.h"
 #include "windows/TqLayoutWindow.h"
 #include "windows/TqLayoutsFile.h"
 #include "wizard/TqWizardWidget.h"
@@ -1035,7 +1036,12 @@ bool TqApplication::wizardWidgetDone()
 
 void TqApplication::openClip(tq::ENodeType type, const QString& path)
 {
-    // The clip player comes with the player window; the clip is remembered.
+    auto* window = new tq::TqClipWindow(userManager(), nullptr, tq::windowFlags(true));
+    window->playClip(type, path);
+    window->addWindowToMenu(window);
+    window->show();
+    window->activateWindow();
+    // Kept even when the clip cannot be played: the user may mend it.
     clipManager.addRecentClip(path, type);
 }
 

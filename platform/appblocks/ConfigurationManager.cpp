@@ -3,6 +3,7 @@
 #include "basis/LogQt.h"
 #include "LogStream.h"
 #include "devicedriverkit/BellConfigurationText.h"
+#include "devicedriverkit/CameraRequestLog.h"
 #include "devicestore/GlobalNetworkProxy.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
@@ -128,7 +129,7 @@ bool ConfigurationManager::commitConfigurationStrings(const NodeIDList& cameras,
         const NodeID camera = cameras.at(i);
         const QString patch = withoutExceptions(patches.at(i));
         sim::SimJournal::instance().record(QStringLiteral("patch"), camera, QStringLiteral("flags=%1").arg(flags));
-        sim::SimDispatcher::instance()->post(camera, sim::SimDispatcher::ePatch, [self, camera, patch](bool ok) {
+        sim::SimDispatcher::instance()->post(camera, sim::SimDispatcher::ePatch, [self, camera, patch, flags](bool ok) {
             if (!self)
                 return;
             const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(camera);
@@ -140,6 +141,9 @@ bool ConfigurationManager::commitConfigurationStrings(const NodeIDList& cameras,
                 if (!taken)
                     TQ_LOG(2) << L"ConfigurationManager - camera " << camera << L" refused its patch: " << problem;
             }
+            // The patch's text holds passwords: the log tells its size only.
+            CameraRequestLog::instance()->addPatch(camera, flags, patch.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(),
+                                                   taken);
             self->patchAnswered(camera, taken, taken && reboot);
         });
     }

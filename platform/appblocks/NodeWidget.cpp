@@ -7,6 +7,7 @@
 #include "basis/LogThrottle.h"
 #include "devicedriverkit/LiveChannel.h"
 #include "devicedriverkit/PlaybackChannel.h"
+#include "devicedriverkit/PlaybackSource.h"
 #include "devicedriverkit/Properties.h"
 #include "devicestore/NodeDB.h"
 #include "eventstore/EventDB.h"
@@ -167,6 +168,7 @@ NodeWidget::NodeWidget(QWidget* parent, Qt::WindowFlags flags, int viewMode, con
     , m_channel(nullptr)
     , m_playback(nullptr)
     , m_runningPlayer(false)
+    , m_playbackRefused(false)
     , m_decoder(new VideoFrameDecoder(this))
     , m_generation(0)
     , m_decodeGeneration(0)
@@ -393,7 +395,7 @@ void NodeWidget::startPlaying(const PlaybackChannelParams& params, bool flag)
     if (PlaybackChannel* player = playback()) {
         const TqPEGTime time = params.time();
         if (params.playerMode() == ePlayerRecent || !time.isSet() || time.isMaximum())
-            player->seekLast();
+            player->seekDefault();
         else
             player->seek(time);
         const EPlayerMode mode = params.playerMode();
@@ -1493,7 +1495,20 @@ void NodeWidget::cardChanged(const NodeID& id)
 
 void NodeWidget::playbackRange(TqPEGTime first, TqPEGTime last)
 {
+    m_rangeFirst = first;
+    m_rangeLast = last;
     emit eventRange(m_id, first, last);
+}
+
+void NodeWidget::updateSliderPosition()
+{
+    if (!m_slider || !m_rangeFirst.isSet() || !m_rangeLast.isSet())
+        return;
+    // Where the shown frame lies in the recording, 0 to 1000.
+    const qint64 span = m_rangeLast.raw() - m_rangeFirst.raw();
+    const qint64 offset = qBound<qint64>(0, m_frameTime.raw() - m_rangeFirst.raw(), qMax<qint64>(0, span));
+    const int position = span > 0 ? int(offset * 1000 / span) : 1000;
+    m_slider->setPosition(position, m_slider->label());
 }
 
 void NodeWidget::setTimePos(const TqPEGTime& time)
@@ -1606,8 +1621,18 @@ LiveChannel* NodeWidget::channel()
 
 PlaybackChannel* NodeWidget::playback()
 {
-    if (!m_playback && !m_id.isEmpty()) {
-        m_playback = new PlaybackChannel(m_id, this);
+    if (!m_playback && !m_id.isEmpty() && !m_playbackRefused) {
+        ClipError refusal;
+        std::unique_ptr<PlaybackSource> source = PlaybackSource::forNode(m_id, &refusal);
+        if (!source) {
+            // A clip that cannot be played stays refused until the service
+            // changes; the reason (without the path, which the owner knows) is
+            // told once.
+            m_playbackRefused = true;
+            emit nodeWidgetError(refusal.reasonMessage(), true);
+            return nullptr;
+        }
+        m_playback = new PlaybackChannel(m_id, std::move(source), this);
         connect(m_playback, &PlaybackChannel::frameArrived, this, &NodeWidget::receiveFrame);
         connect(m_playback, &PlaybackChannel::rangeChanged, this, &NodeWidget::playbackRange);
     }
@@ -1620,6 +1645,7 @@ void NodeWidget::dropChannel()
     m_channel = nullptr;
     delete m_playback;
     m_playback = nullptr;
+    m_playbackRefused = false;
     m_signalLost = false;
     m_loginRefusalReported = false;
     m_defects.clear();
@@ -1658,10 +1684,10 @@ void NodeWidget::updateRunning()
     m_runningPlayer = player;
     if (!run)
         return;
-    if (player)
-        playback()->start();
-    else
+    if (!player)
         channel()->start();
+    else if (PlaybackChannel* recorded = playback())
+        recorded->start();
 }
 
 void NodeWidget::stopStream()
@@ -1803,8 +1829,10 @@ void NodeWidget::frameDecoded(const QImage& image, const QSize& frameSize, const
     else
         update(m_pane);
     emit streamTime(m_id, m_frameTime);
-    if (m_viewMode == eViewPlayer)
+    if (m_viewMode == eViewPlayer) {
+        updateSliderPosition();
         emit eventTime(m_id, m_frameTime);
+    }
     decodeHeldFrame();
 }
 

@@ -143,7 +143,10 @@ public:
     // The camera's recorded images (view mode 4) from the time of the
     // parameters (the most recent ones for player mode ePlayerRecent or an
     // unset time), playing forward unless the parameters start paused or
-    // stopped. The images take the live road (decoding, painting); each
+    // stopped. A clip entry of the device store plays its clip file or
+    // folder (from its first frame for ePlayerRecent or an unset time); a
+    // clip that cannot be played is reported once with
+    // nodeWidgetError(reason, true) and nothing plays. The images take the live road (decoding, painting); each
     // painted one emits streamTime and eventTime with its recorded time,
     // and eventRange tells the first and last recorded image.
     void startPlaying(const PlaybackChannelParams& params, bool flag);
@@ -446,6 +449,7 @@ private:
     void dropPicture();
     QSize decodeTarget() const;
     void takeFrameSize(const QSize& size);
+    void updateSliderPosition();
     void decodeHeldFrame();
     void refuseFrame(const TqPEGFrame& frame, const QString& reason);
     void followDisplayMode();
@@ -490,6 +494,11 @@ private:
     PlaybackChannel* m_playback;
     // The stream that runs is the player's (else the live channel's).
     bool m_runningPlayer;
+    // The node is a clip that cannot be played (nodeWidgetError told why).
+    bool m_playbackRefused;
+    // The recording's first and last frame as the player last told them.
+    TqPEGTime m_rangeFirst;
+    TqPEGTime m_rangeLast;
     VideoFrameDecoder* m_decoder;
     // Raised whenever frames on their way belong to an earlier stream.
     quint64 m_generation;

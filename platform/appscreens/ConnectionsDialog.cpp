@@ -1,5 +1,7 @@
 #include "appscreens/ConnectionsDialog.h"
 
+#include "devicedriverkit/CameraRequestLog.h"
+
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QListWidget>
@@ -43,8 +45,11 @@ QPointer<ConnectionsDialog>& ConnectionsDialog::defaultDialog()
 ConnectionsDialog* ConnectionsDialog::getDefault(QWidget* parent)
 {
     QPointer<ConnectionsDialog>& dialog = defaultDialog();
-    if (!dialog)
+    if (!dialog) {
         dialog = new ConnectionsDialog(parent, Qt::Window);
+        connect(CameraRequestLog::instance(), &CameraRequestLog::requestLogged, dialog.data(),
+                &ConnectionsDialog::addEntry);
+    }
     return dialog;
 }
 

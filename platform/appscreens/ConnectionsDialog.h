@@ -8,7 +8,8 @@ class QListWidget;
 namespace tq {
 
 // A window listing the HTTP requests that the program made to its
-// cameras, for finding connection problems. One default window exists:
+// cameras, for finding connection problems: the default window gets a line
+// per answered request from tq::CameraRequestLog (never a secret). One default window exists:
 // getDefault() creates it on first use (hidden) and answers it from then
 // on; the caller shows it. releaseDefault() deletes it.
 class ConnectionsDialog : public QDialog

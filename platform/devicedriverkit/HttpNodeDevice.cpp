@@ -1,5 +1,6 @@
 #include "devicedriverkit/HttpNodeDevice.h"
 
+#include "devicedriverkit/CameraRequestLog.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDispatcher.h"
 #include "sim/SimJournal.h"
@@ -34,6 +35,7 @@ RequestID HttpNodeDevice::sendCustomRequest(const NodeUrl& url)
             response = ok ? HttpResponse(path, config->requestStatus)
                           : HttpResponse::failure(path, 503, QStringLiteral("the camera could not serve the request"));
         }
+        CameraRequestLog::instance()->addRequest(camera, path, response.statusCode());
         emit self->requestFinished(camera, request, response);
     });
     return request;

@@ -2,6 +2,7 @@
 
 #include "basis/LogQt.h"
 #include "LogStream.h"
+#include "devicedriverkit/ClipNodeDevice.h"
 #include "devicedriverkit/HttpNodeDevice.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
@@ -20,6 +21,7 @@ namespace tq {
 namespace {
 
 typedef QHash<NodeID, boost::shared_ptr<HttpNodeDevice>> Devices;
+typedef QHash<NodeID, boost::shared_ptr<ClipNodeDevice>> ClipDevices;
 
 Devices& devices()
 {
@@ -27,9 +29,22 @@ Devices& devices()
     return all;
 }
 
+ClipDevices& clipDevices()
+{
+    static ClipDevices all;
+    return all;
+}
+
 void forgetDevices()
 {
     devices().clear();
+    clipDevices().clear();
+}
+
+bool isClipEntry(const NodeID& id)
+{
+    const NodePtr node = NodeDB::getDB()->node(id);
+    return node && (node->type() == eNodeTypeClipFile || node->type() == eNodeTypeClipFolder);
 }
 
 // QObjects handed out by shared pointer are deleted later, so that a holder
@@ -42,17 +57,27 @@ void deleteLaterDeleter(QObject* object)
         delete object;
 }
 
+boost::shared_ptr<INodeDevice> clipDevice(const NodeID& clip)
+{
+    boost::shared_ptr<ClipNodeDevice>& device = clipDevices()[clip];
+    if (!device)
+        device.reset(new ClipNodeDevice(clip), deleteLaterDeleter);
+    return device;
+}
+
 } // namespace
 
 boost::shared_ptr<INodeDevice> NodeDevice::nodeDevice(const NodeID& camera)
 {
-    if (!sim::SimCameraConfig::of(camera))
-        return boost::shared_ptr<INodeDevice>();
     static const bool cleanup = [] {
         qAddPostRoutine(forgetDevices);
         return true;
     }();
     Q_UNUSED(cleanup);
+    if (isClipEntry(camera))
+        return clipDevice(camera);
+    if (!sim::SimCameraConfig::of(camera))
+        return boost::shared_ptr<INodeDevice>();
     boost::shared_ptr<HttpNodeDevice>& device = devices()[camera];
     if (!device)
         device.reset(new HttpNodeDevice(camera), deleteLaterDeleter);

@@ -28,7 +28,8 @@ public:
     // Error codes in the device's error data.
     enum EError { eErrorNotAnswering = 5, eErrorLoginRefused = 8 };
 
-    // The device of the camera; empty for a camera the network does not have.
+    // The device of the camera (of a clip entry of the device store: a
+    // tq::ClipNodeDevice); empty for a camera the network does not have.
     static boost::shared_ptr<INodeDevice> nodeDevice(const NodeID& camera);
     // Forgets every device (tests); holders keep theirs.
     static void resetAll();

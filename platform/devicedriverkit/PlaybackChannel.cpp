@@ -1,9 +1,8 @@
 #include "devicedriverkit/PlaybackChannel.h"
 
+#include "devicedriverkit/CardPlaybackSource.h"
+#include "devicedriverkit/PlaybackSource.h"
 #include "os/Clock.h"
-#include "sim/SimNetwork.h"
-#include "sim/SimRecorder.h"
-#include "sim/SimRecording.h"
 
 #include <cmath>
 
@@ -17,12 +16,6 @@ const qint64 kRetryMs = 1000 / 25;
 // again.
 const qint64 kRangeStepMs = 1000;
 
-bool cameraAnswers(const NodeID& camera)
-{
-    const sim::SimCameraPtr found = sim::SimNetwork::instance()->camera(camera);
-    return found && found->online;
-}
-
 TqPEGTime frameTime(qint64 milliseconds)
 {
     return milliseconds > 0 ? TqPEGTime(milliseconds, 0) : TqPEGTime();
@@ -31,13 +24,20 @@ TqPEGTime frameTime(qint64 milliseconds)
 } // namespace
 
 PlaybackChannel::PlaybackChannel(const NodeID& camera, QObject* parent)
+    : PlaybackChannel(camera, std::unique_ptr<PlaybackSource>(new CardPlaybackSource(camera)), parent)
+{
+}
+
+PlaybackChannel::PlaybackChannel(const NodeID& id, std::unique_ptr<PlaybackSource> source, QObject* parent)
     : QObject(parent)
-    , m_camera(camera)
+    , m_camera(id)
+    , m_source(std::move(source))
     , m_started(false)
     , m_playing(false)
     , m_direction(eForward)
     , m_rate(1.0)
     , m_position(0)
+    , m_index(-1)
     , m_showPending(false)
     , m_call(0)
     , m_sequence(0)
@@ -62,11 +62,10 @@ void PlaybackChannel::start()
     if (m_started)
         return;
     m_started = true;
-    // The recorder keeps the loop; asking for it starts its coding.
-    m_loop = sim::SimRecorder::instance()->frameLoop(m_camera);
+    m_source->start();
     if (m_position == 0 && !m_showPending) {
-        // Never placed: the most recent image.
-        seekLast();
+        // Never placed.
+        seekDefault();
         return;
     }
     run();
@@ -76,6 +75,7 @@ void PlaybackChannel::stop()
 {
     m_started = false;
     cancelSchedule();
+    m_source->stop();
 }
 
 bool PlaybackChannel::isStarted() const
@@ -85,16 +85,24 @@ bool PlaybackChannel::isStarted() const
 
 void PlaybackChannel::seek(const TqPEGTime& time)
 {
-    const sim::SimRecording recording = sim::SimRecorder::instance()->recording(m_camera);
-    const int index = qMax(0, recording.indexAtOrBefore(time.raw()));
-    m_position = recording.isEmpty() ? time.raw() : recording.timeOf(index);
+    m_source->refresh();
+    const int count = m_source->frameCount();
+    m_index = count == 0 ? -1 : qMax(0, m_source->indexAtOrBefore(time.raw()));
+    m_position = m_index < 0 ? time.raw() : m_source->timeOf(m_index);
     m_showPending = true;
     run();
 }
 
 void PlaybackChannel::seekLast()
 {
-    seek(TqPEGTime(sim::SimRecorder::instance()->recording(m_camera).lastTime(), 0));
+    m_source->refresh();
+    seek(TqPEGTime(m_source->lastTime(), 0));
+}
+
+void PlaybackChannel::seekDefault()
+{
+    m_source->refresh();
+    seek(TqPEGTime(m_source->grows() ? m_source->lastTime() : m_source->firstTime(), 0));
 }
 
 void PlaybackChannel::play(EDirection direction)
@@ -115,11 +123,12 @@ void PlaybackChannel::step(EDirection direction)
 {
     m_playing = false;
     m_direction = direction;
-    const sim::SimRecording recording = sim::SimRecorder::instance()->recording(m_camera);
-    const int index = direction == eForward ? recording.indexAtOrAfter(m_position + 1)
-                                            : recording.indexAtOrBefore(m_position - 1);
-    if (index >= 0 && index < recording.frameCount())
-        m_position = recording.timeOf(index);
+    m_source->refresh();
+    const int index = neighbour(direction);
+    if (index >= 0 && index < m_source->frameCount()) {
+        m_index = index;
+        m_position = m_source->timeOf(index);
+    }
     m_showPending = true;
     run();
 }
@@ -151,12 +160,14 @@ TqPEGTime PlaybackChannel::position() const
 
 TqPEGTime PlaybackChannel::firstTime() const
 {
-    return frameTime(sim::SimRecorder::instance()->recording(m_camera).firstTime());
+    m_source->refresh();
+    return frameTime(m_source->firstTime());
 }
 
 TqPEGTime PlaybackChannel::lastTime() const
 {
-    return frameTime(sim::SimRecorder::instance()->recording(m_camera).lastTime());
+    m_source->refresh();
+    return frameTime(m_source->lastTime());
 }
 
 void PlaybackChannel::run()
@@ -164,56 +175,70 @@ void PlaybackChannel::run()
     cancelSchedule();
     if (!m_started)
         return;
-    const sim::SimRecording recording = sim::SimRecorder::instance()->recording(m_camera);
-    reportRange(recording);
+    m_source->refresh();
+    reportRange();
     if (m_showPending) {
-        const int index = recording.indexAtOrBefore(m_position);
-        m_showPending = !show(recording, qMax(0, index));
+        // A card's frame numbers shift as it overwrites: its frame is found by time.
+        const int index = m_source->grows() || m_index < 0 ? m_source->indexAtOrBefore(m_position) : m_index;
+        m_showPending = !show(qMax(0, index));
         if (m_showPending) {
             schedule(kRetryMs);
             return;
         }
     } else if (m_playing) {
-        const int index = nextIndex(recording);
-        if (index >= 0 && !show(recording, index)) {
+        const int index = nextIndex();
+        if (index >= 0 && !show(index)) {
             schedule(kRetryMs);
             return;
         }
     }
-    if (m_playing)
-        schedule(qMax<qint64>(1, qRound64(recording.intervalMs() / m_rate)));
+    if (!m_playing)
+        return;
+    // The wait for the frame after this one: the distance of their times.
+    const int next = neighbour(m_direction);
+    const bool known = m_index >= 0 && next >= 0 && next < m_source->frameCount();
+    const qint64 delay = known ? m_source->delayBetween(m_index, next) : m_source->intervalMs();
+    schedule(qMax<qint64>(1, qRound64(delay / m_rate)));
 }
 
-int PlaybackChannel::nextIndex(const sim::SimRecording& recording)
+int PlaybackChannel::neighbour(EDirection direction) const
 {
-    if (m_direction == eForward) {
-        const int index = recording.indexAtOrAfter(m_position + 1);
-        // At the end the recording grows: the next frame comes later.
-        return index < recording.frameCount() ? index : -1;
-    }
-    const int index = recording.indexAtOrBefore(m_position - 1);
+    if (!m_source->grows() && m_index >= 0)
+        return m_index + int(direction);
+    return direction == eForward ? m_source->indexAtOrAfter(m_position + 1)
+                                 : m_source->indexAtOrBefore(m_position - 1);
+}
+
+int PlaybackChannel::nextIndex()
+{
+    const int index = neighbour(m_direction);
+    if (m_direction == eForward)
+        // At the end a card grows: the next frame comes later.
+        return index < m_source->frameCount() ? index : -1;
     if (index < 0)
         m_playing = false;
     return index;
 }
 
-bool PlaybackChannel::show(const sim::SimRecording& recording, int index)
+bool PlaybackChannel::show(int index)
 {
-    if (index >= recording.frameCount() || !m_loop || !cameraAnswers(m_camera))
+    if (index >= m_source->frameCount())
         return false;
-    const qint64 time = recording.timeOf(index);
-    const QByteArray data = recording.frameData(*m_loop, time);
-    if (data.isEmpty())
+    QByteArray data;
+    const PlaybackSource::EFrame found = m_source->frameData(index, &data);
+    if (found == PlaybackSource::eFrameLater)
         return false;
-    m_position = time;
-    emit frameArrived(TqPEGFrame(m_camera, data, TqPEGTime(time, 0), ++m_sequence));
+    m_index = index;
+    m_position = m_source->timeOf(index);
+    if (found == PlaybackSource::eFrameReady)
+        emit frameArrived(TqPEGFrame(m_camera, data, TqPEGTime(m_position, 0), ++m_sequence));
     return true;
 }
 
-void PlaybackChannel::reportRange(const sim::SimRecording& recording)
+void PlaybackChannel::reportRange()
 {
-    const qint64 first = recording.firstTime();
-    const qint64 last = recording.lastTime();
+    const qint64 first = m_source->firstTime();
+    const qint64 last = m_source->lastTime();
     // A full card overwrites its oldest frame with every new one.
     const bool same = m_rangeReported && (first == 0) == (m_reportedFirst == 0)
         && qAbs(first - m_reportedFirst) < kRangeStepMs && qAbs(last - m_reportedLast) < kRangeStepMs;

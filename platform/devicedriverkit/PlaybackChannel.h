@@ -1,33 +1,34 @@
 #pragma once
 
 #include "basis/TqTypes.h"
-#include "sim/SimFrameLoop.h"
 #include "tqcodec/TqPEGFrame.h"
 #include "tqcodec/TqPEGTime.h"
 
 #include <QObject>
 
+#include <memory>
+
 namespace tq {
 
-namespace sim {
-class SimRecording;
-}
+class PlaybackSource;
 
-// The playback channel of one camera: plays the pictures its memory card
-// recorded (tq::sim::SimRecorder) and hands them on through frameArrived,
+// The playback channel of one camera or clip: plays the pictures its memory
+// card recorded (tq::sim::SimRecorder), or the frames of a clip file or
+// folder, at their recorded times, and hands them on through frameArrived,
 // each with its recorded frame time, like the live channel hands on live
-// frames.
+// frames. What it plays is a tq::PlaybackSource.
 //
 // The channel stands at a position (the time of the frame shown last, or
 // the time asked for until that frame is shown). Playing forward it hands
 // on the following frames at the recorded rate times the rate set here and,
-// at the end of the recording, waits for the frames still being recorded;
+// at the end of the recording, waits for the frames still being recorded (a
+// clip does not grow: it stays at its last frame);
 // playing backward it hands on the earlier frames and pauses at the first.
 // seek and step show one frame; a frame whose picture is not coded yet, or
 // of a camera that does not answer, is shown as soon as it can be. Whether
 // any of it runs is start/stop: a stopped channel keeps its position and
 // what it was doing; one started without a position shows the most recent
-// image.
+// image (of a clip: the first).
 //
 // rangeChanged tells the first and last recorded frame when they have
 // moved by a second or more (the card grows and overwrites all the time;
@@ -43,7 +44,10 @@ public:
     static constexpr double kMinRate = 1.0 / 16;
     static constexpr double kMaxRate = 16;
 
+    // The camera's memory card.
     explicit PlaybackChannel(const NodeID& camera, QObject* parent = nullptr);
+    // Any source, played under the id.
+    PlaybackChannel(const NodeID& id, std::unique_ptr<PlaybackSource> source, QObject* parent = nullptr);
     ~PlaybackChannel() override;
 
     NodeID nodeID() const;
@@ -57,6 +61,9 @@ public:
     void seek(const TqPEGTime& time);
     // Goes to the most recent frame.
     void seekLast();
+    // Where a player starts without a time: the most recent frame of a card,
+    // the first frame of a clip (which does not grow).
+    void seekDefault();
     void play(EDirection direction);
     void pause();
     // Pauses and shows the frame after (or before) the position.
@@ -80,18 +87,23 @@ private:
     void run();
     void schedule(qint64 delayMs);
     void cancelSchedule();
+    // The frame next to the one shown (-1 or frameCount() at the ends).
+    int neighbour(EDirection direction) const;
     // The frame a play tick shows next (-1 none); pauses at the start.
-    int nextIndex(const sim::SimRecording& recording);
-    bool show(const sim::SimRecording& recording, int index);
-    void reportRange(const sim::SimRecording& recording);
+    int nextIndex();
+    // False while the frame is not there yet; a lost frame counts as shown.
+    bool show(int index);
+    void reportRange();
 
     NodeID m_camera;
-    sim::SimFrameLoopPtr m_loop;
+    std::unique_ptr<PlaybackSource> m_source;
     bool m_started;
     bool m_playing;
     EDirection m_direction;
     double m_rate;
     qint64 m_position;
+    // The frame at the position (-1 unknown); a clip's numbers never shift.
+    int m_index;
     // A frame at the position is still to be shown (after seek or step).
     bool m_showPending;
     int m_call;

@@ -109,4 +109,22 @@ bool EventDispatcher::dispatchNotification(const NodeID& camera, int event, quin
     return true;
 }
 
+bool EventDispatcher::registerEventSession(const boost::shared_ptr<IEventProducer>& session)
+{
+    if (!session || m_eventSessions.contains(session))
+        return false;
+    m_eventSessions.append(session);
+    return true;
+}
+
+bool EventDispatcher::unregisterEventSession(const boost::shared_ptr<IEventProducer>& session)
+{
+    return m_eventSessions.removeOne(session);
+}
+
+QList<boost::shared_ptr<IEventProducer>> EventDispatcher::eventSessions() const
+{
+    return m_eventSessions;
+}
+
 } // namespace tq

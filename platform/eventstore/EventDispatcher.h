@@ -1,8 +1,13 @@
 #pragma once
 
 #include "basis/TqTypes.h"
+#include "interfaces/IEventProducer.h"
+
+#include <QList>
 
 #include <QObject>
+
+#include <boost/shared_ptr.hpp>
 
 namespace tq {
 
@@ -33,6 +38,14 @@ public:
     // withdrawn ring).
     bool dispatchNotification(const NodeID& camera, int event, quint64 time, int trigger, int mailbox);
 
+    // The event sessions of the recordings open in players (a clip's:
+    // tq::ClipNodeDevice::eventSession). Registering one twice or
+    // unregistering one not registered changes nothing (false); an empty
+    // session is refused.
+    bool registerEventSession(const boost::shared_ptr<IEventProducer>& session);
+    bool unregisterEventSession(const boost::shared_ptr<IEventProducer>& session);
+    QList<boost::shared_ptr<IEventProducer>> eventSessions() const;
+
     // Tests: the next stop() throws a tq::ExceptionQt, as a dispatcher whose
     // worker hangs would.
     static void failNextStop(bool fail);
@@ -47,6 +60,7 @@ private:
     static EventDispatcher*& current();
 
     bool m_running;
+    QList<boost::shared_ptr<IEventProducer>> m_eventSessions;
 };
 
 } // namespace tq

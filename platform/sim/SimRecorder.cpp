@@ -4,6 +4,7 @@
 #include "LogStream.h"
 #include "os/Clock.h"
 #include "sim/SimCameraConfig.h"
+#include "sim/SimNetwork.h"
 #include "sim/SimStreamSource.h"
 
 namespace tq {
@@ -49,6 +50,15 @@ SimRecorder::Card* SimRecorder::card(const NodeID& id)
     }
     found->recording.advanceTo(now);
     return &*found;
+}
+
+bool SimRecorder::eraseCard(const NodeID& id)
+{
+    if (!SimNetwork::instance()->camera(id))
+        return false;
+    drop(id);
+    emit recordingChanged(id);
+    return true;
 }
 
 void SimRecorder::drop(const NodeID& id)

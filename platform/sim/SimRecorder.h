@@ -38,6 +38,10 @@ public:
     // camera.
     SimFrameLoopPtr frameLoop(const NodeID& id);
 
+    // Formats the camera's card: what it held is gone, recording starts
+    // afresh from now; false for an unknown camera.
+    bool eraseCard(const NodeID& id);
+
     // Forgets every card (tests).
     void resetAll();
 

@@ -125,18 +125,28 @@ QString ClipError::logText() const
     return compose(false);
 }
 
+QString ClipError::reasonMessage() const
+{
+    return isError() ? composeReason(true) : QString();
+}
+
+QString ClipError::composeReason(bool translated) const
+{
+    const char* source = reasonText(m_reason);
+    QString reason = translated ? QCoreApplication::translate(kContext, source) : QString::fromLatin1(source);
+    if (reason.contains(QLatin1String("%1")))
+        reason = reason.arg(m_detail);
+    return reason;
+}
+
 QString ClipError::compose(bool translated) const
 {
     if (!isError())
         return QString();
-    auto text = [translated](const char* source) {
-        return translated ? QCoreApplication::translate(kContext, source) : QString::fromLatin1(source);
-    };
-    QString reason = text(reasonText(m_reason));
-    if (reason.contains(QLatin1String("%1")))
-        reason = reason.arg(m_detail);
+    const char* operation = operationText(m_operation);
+    const QString text = translated ? QCoreApplication::translate(kContext, operation) : QString::fromLatin1(operation);
     // Both at once, so that a "%" in the path is never taken for a marker.
-    return text(operationText(m_operation)).arg(QDir::toNativeSeparators(m_path), reason);
+    return text.arg(QDir::toNativeSeparators(m_path), composeReason(translated));
 }
 
 } // namespace tq

@@ -50,9 +50,12 @@ public:
 
     QString message() const;
     QString logText() const;
+    // The translated reason alone, for a text that names the clip itself.
+    QString reasonMessage() const;
 
 private:
     QString compose(bool translated) const;
+    QString composeReason(bool translated) const;
 
     Operation m_operation;
     Reason m_reason;

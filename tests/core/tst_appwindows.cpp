@@ -13,6 +13,7 @@
 #include "support/TestEnvironment.h"
 #include "setuphub/TqConfigDialog.h"
 #include "windows/OrvaneWindow.h"
+#include "windows/TqClipWindow.h"
 #include "windows/TqLayoutWindow.h"
 #include "windows/TqLayoutsFile.h"
 
@@ -469,13 +470,34 @@ void TestAppWindows::clipArgumentsOpenAsClips()
     orvanetest::LogCapture log(2);
     orvanetest::OrvaneRun run;
     run.arguments = QStringList{ clip, other, folder, missing };
+    // Neither the damaged clip nor the empty folder plays: each window says
+    // so in a box.
+    QPointer<orvanetest::ModalAnswerer> answerer;
+    run.prepare = [&answerer] {
+        answerer = new orvanetest::ModalAnswerer(qApp);
+        answerer->pressButton(QMessageBox::Ok);
+        answerer->pressButton(QMessageBox::Ok);
+    };
     QList<QPair<QString, tq::ENodeType>> opened;
+    QStringList windows;
+    QStringList told;
     run.whileRunning = [&](TqApplication& app) {
         QCoreApplication::processEvents();
+        QVERIFY(answerer && answerer->waitDone());
+        told = answerer->answered();
         opened = tq::ClipManager::recentClips();
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* window = qobject_cast<tq::TqClipWindow*>(widget))
+                windows.append(window->getClipPath());
+        }
         app.exit();
     };
     QCOMPARE(orvanetest::runOrvane(run), 0);
+    windows.sort();
+    QCOMPARE(windows, (QStringList{ folder, clip }));
+    QCOMPARE(told.size(), 2);
+    for (const QString& box : told)
+        QVERIFY2(box.contains(QStringLiteral(" cannot be played: ")), qPrintable(box));
     QStringList paths;
     for (const auto& entry : opened)
         paths.append(entry.first);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "interfaces/IEventProducer.h"
 #include "interfaces/INodeDeviceError.h"
 #include "basis/QtSignal.h"
 #include "basis/TqTypes.h"
 #include "basis/VersionNumber.h"
 #include "TStatusInfo.h"
+
+#include <boost/shared_ptr.hpp>
 
 namespace tq {
 
@@ -37,6 +40,9 @@ public:
     virtual void loginDataChanged() = 0;
     // The camera's software version (invalid while unknown).
     virtual VersionNumber softwareVersion() const = 0;
+    // The session that hands the device's recorded events to the event
+    // dispatcher (tq::EventDispatcher); empty for a device without one.
+    virtual boost::shared_ptr<IEventProducer> eventSession() const { return boost::shared_ptr<IEventProducer>(); }
 
     static const char* ID() { return "INodeDevice"; }
 };

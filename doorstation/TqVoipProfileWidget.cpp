@@ -1,0 +1,97 @@
+#include "doorstation/TqVoipProfileWidget.h"
+
+#include "appblocks/SessionConfigurator.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tq {
+
+TqVoipProfileWidget::TqVoipProfileWidget(const QStringList& addresses, const QStringList& accounts,
+                                         QButtonGroup* group, QWidget* parent)
+    : QWidget(parent)
+    , m_default(new QRadioButton(this))
+    , m_address(new QComboBox(this))
+    , m_account(new QComboBox(this))
+{
+    m_address->setObjectName(QStringLiteral("addressComboBox"));
+    m_account->setObjectName(QStringLiteral("accountComboBox"));
+    m_default->setObjectName(QStringLiteral("defaultRadioButton"));
+    auto* remove = new QPushButton(QStringLiteral("-"), this);
+    remove->setObjectName(QStringLiteral("deleteButton"));
+    connect(remove, &QPushButton::clicked, this, &TqVoipProfileWidget::deleteMe);
+    auto* layout = new QHBoxLayout(this);
+    layout->addStretch();
+    layout->addWidget(m_default);
+    layout->addWidget(m_address);
+    layout->addWidget(new QLabel(SessionConfigurator::sProfileAccountConnectorString, this));
+    layout->addWidget(m_account);
+    layout->addWidget(remove);
+    layout->addStretch();
+    layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    remove->setMaximumWidth(m_account->sizeHint().height());
+    refillCombo(m_address, addresses);
+    refillCombo(m_account, accounts);
+    if (group) {
+        group->addButton(m_default);
+        m_default->setChecked(true);
+    }
+}
+
+QString TqVoipProfileWidget::address() const
+{
+    return m_address->currentText();
+}
+
+QString TqVoipProfileWidget::account() const
+{
+    return m_account->currentText();
+}
+
+void TqVoipProfileWidget::selectAddress(const QString& text)
+{
+    selectText(m_address, text);
+}
+
+void TqVoipProfileWidget::selectAccount(const QString& text)
+{
+    selectText(m_account, text);
+}
+
+void TqVoipProfileWidget::refill(const QStringList& addresses, const QStringList& accounts)
+{
+    const QString address = m_address->currentText();
+    const QString account = m_account->currentText();
+    refillCombo(m_address, addresses);
+    refillCombo(m_account, accounts);
+    selectText(m_address, address);
+    selectText(m_account, account);
+}
+
+bool TqVoipProfileWidget::isDefault() const
+{
+    return m_default->isChecked();
+}
+
+void TqVoipProfileWidget::deleteMe()
+{
+    emit deleteClicked(this);
+}
+
+void TqVoipProfileWidget::refillCombo(QComboBox* combo, const QStringList& entries)
+{
+    combo->clear();
+    combo->addItems(entries);
+    combo->setCurrentIndex(-1);
+}
+
+void TqVoipProfileWidget::selectText(QComboBox* combo, const QString& text)
+{
+    combo->setCurrentIndex(text.isEmpty() ? -1 : combo->findText(text, Qt::MatchFixedString));
+}
+
+} // namespace tq

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QWidget>
+
+class QButtonGroup;
+class QComboBox;
+class QRadioButton;
+
+namespace tq {
+
+// One VoIP profile of a camera as a row: the default mark, the call address
+// (chosen from the addresses kept in the settings) and the camera's SIP
+// account it calls with.
+class TqVoipProfileWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    // The row's default mark joins the group and is checked when a group is
+    // given.
+    TqVoipProfileWidget(const QStringList& addresses, const QStringList& accounts, QButtonGroup* group,
+                        QWidget* parent = nullptr);
+
+    QString address() const;
+    QString account() const;
+    // Selects the entry of that text (case-insensitive, exact); no match
+    // leaves no selection.
+    void selectAddress(const QString& text);
+    void selectAccount(const QString& text);
+    // New lists for both combo boxes; the texts selected stay selected when
+    // the new lists hold them.
+    void refill(const QStringList& addresses, const QStringList& accounts);
+    bool isDefault() const;
+
+signals:
+    void deleteClicked(tq::TqVoipProfileWidget* row);
+
+private slots:
+    void deleteMe();
+
+private:
+    static void refillCombo(QComboBox* combo, const QStringList& entries);
+    static void selectText(QComboBox* combo, const QString& text);
+
+    QRadioButton* m_default;
+    QComboBox* m_address;
+    QComboBox* m_account;
+};
+
+} // namespace tq

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "devicedriverkit/PlaybackSource.h"
+#include "sim/SimFrameLoop.h"
+#include "sim/SimRecording.h"
+
+namespace tq {
+
+// A camera's memory card (tq::sim::SimRecorder) as a playback source. The
+// card keeps growing while the camera records; refresh() takes it as it is
+// now. A picture is there once the camera's picture loop has coded it and
+// while the camera answers.
+class CardPlaybackSource : public PlaybackSource
+{
+public:
+    explicit CardPlaybackSource(const NodeID& camera);
+
+    void start() override;
+    void stop() override;
+    void refresh() override;
+    bool grows() const override;
+    int frameCount() const override;
+    qint64 timeOf(int index) const override;
+    int indexAtOrBefore(qint64 time) const override;
+    int indexAtOrAfter(qint64 time) const override;
+    qint64 firstTime() const override;
+    qint64 lastTime() const override;
+    EFrame frameData(int index, QByteArray* data) override;
+    qint64 delayBetween(int from, int to) const override;
+    qint64 intervalMs() const override;
+
+private:
+    NodeID m_camera;
+    sim::SimFrameLoopPtr m_loop;
+    sim::SimRecording m_recording;
+};
+
+} // namespace tq

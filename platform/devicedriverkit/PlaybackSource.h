@@ -1,0 +1,60 @@
+#pragma once
+
+#include "basis/TqTypes.h"
+#include "tqcodec/ClipError.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <memory>
+
+namespace tq {
+
+// What a playback channel (tq::PlaybackChannel) plays: the frames of a
+// camera's memory card (tq::CardPlaybackSource) or of a clip file or clip
+// folder of the device store (tq::ClipPlaybackSource). Frames are numbered
+// from 0 in time order; times are milliseconds since 1970 UTC.
+class PlaybackSource
+{
+public:
+    // What frameData found.
+    enum EFrame {
+        eFrameReady,   // the picture is in data
+        eFrameLater,   // not there yet (still being coded, camera away): ask again
+        eFrameLost     // cannot be read at all: play on past it
+    };
+
+    // The source of a device-store entry: a clip entry's clip, any other
+    // id's memory card. Null for a clip that cannot be played, with the
+    // reason in *error.
+    static std::unique_ptr<PlaybackSource> forNode(const NodeID& id, ClipError* error);
+
+    virtual ~PlaybackSource();
+
+    // Playing begins or ends (a card's coding runs only meanwhile).
+    virtual void start() = 0;
+    virtual void stop() = 0;
+    // Takes the frames recorded by now (a card grows while it records).
+    virtual void refresh() = 0;
+    // Whether frames are still being added at the end.
+    virtual bool grows() const = 0;
+
+    virtual int frameCount() const = 0;
+    virtual qint64 timeOf(int index) const = 0;
+    // The last frame at or before the time (-1 when none); the first frame
+    // at or after it (frameCount() when none).
+    virtual int indexAtOrBefore(qint64 time) const = 0;
+    virtual int indexAtOrAfter(qint64 time) const = 0;
+    // The first and last recorded time (0 when there is no frame).
+    virtual qint64 firstTime() const;
+    virtual qint64 lastTime() const;
+
+    virtual EFrame frameData(int index, QByteArray* data) = 0;
+    // How long playing at the recorded speed waits from one frame to the
+    // other (neighbours), and how soon the end of a growing source is
+    // looked at again.
+    virtual qint64 delayBetween(int from, int to) const = 0;
+    virtual qint64 intervalMs() const = 0;
+};
+
+} // namespace tq
