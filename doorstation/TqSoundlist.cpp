@@ -2,6 +2,7 @@
 
 #include "ui_Soundlist.h"
 
+#include "appblocks/ApplResources.h"
 #include "appblocks/AudioFileRecorder.h"
 #include "appblocks/AudioFileRecorderDialog.h"
 #include "appblocks/AudioFileRecorderWidget.h"
@@ -86,7 +87,7 @@ TqSoundlist::TqSoundlist(QWidget* parent)
     connect(m_ui->soundlistView, &QTableWidget::itemSelectionChanged, this, &TqSoundlist::itemSelected);
     connect(m_ui->revealPushButton, &QPushButton::clicked, this, &TqSoundlist::revealSoundFolder);
     m_recorder->setMaxFileSize(m_capacity);
-    auto* busy = new QMovie(QStringLiteral(":/orvane/busyIcon.gif"), QByteArray(), this);
+    auto* busy = new QMovie(QLatin1String(tq::kBusyIcon), QByteArray(), this);
     m_ui->progressLabel->setMovie(busy);
     busy->start();
     buildStateMachine();

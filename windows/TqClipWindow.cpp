@@ -1,5 +1,6 @@
 #include "windows/TqClipWindow.h"
 
+#include "appblocks/ApplResources.h"
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/LayoutSizes.h"
@@ -41,10 +42,6 @@
 namespace tq {
 
 namespace {
-
-// The library's busy animation and logo of the footer.
-const char kBusyIcon[] = ":/core/busy.gif";
-const char kIconLogo[] = ":/core/orvane.png";
 
 const int kMinimumWidth = 480;
 const int kMaximumExtent = 0xFFFFFF;

@@ -2082,6 +2082,10 @@
         <source>Opens the layouts of a layouts file in a new window.</source>
         <translation>Öffnet die Layouts einer Layout-Datei in einem neuen Fenster.</translation>
     </message>
+    <message>
+        <source>Clip Player</source>
+        <translation>Clip-Player</translation>
+    </message>
 </context>
 <context>
     <name>OrvaneWindow</name>
@@ -2217,6 +2221,78 @@
         <source>Date and time of the last event.</source>
         <translation>Datum und Uhrzeit des letzten Ereignisses.</translation>
     </message>
+    <message>
+        <source>No source</source>
+        <translation>Keine Quelle</translation>
+    </message>
+    <message>
+        <source>When animated, Orvane is busy communicating with your camera.</source>
+        <translation>Wenn animiert, kommuniziert Orvane gerade mit Ihrer Kamera.</translation>
+    </message>
+    <message>
+        <source>Activate the cameras to monitor in the main window:</source>
+        <translation>Aktivieren Sie die Kameras, die im Hauptfenster angezeigt werden sollen:</translation>
+    </message>
+    <message>
+        <source>Audio processing: </source>
+        <translation>Audioverarbeitung: </translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>aktiviert</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>deaktiviert</translation>
+    </message>
+    <message>
+        <source>Audio config reloaded...</source>
+        <translation>Audiokonfiguration neu geladen...</translation>
+    </message>
+    <message>
+        <source>Audio infos logged.</source>
+        <translation>Audioinformationen protokolliert.</translation>
+    </message>
+    <message>
+        <source>Sorry, PTZ views cannot be stored for current display mode!</source>
+        <translation>Leider können für den aktuellen Darstellungsmodus keine PTZ-Ansichten gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>PTZ Views</source>
+        <translation>PTZ-Ansichten</translation>
+    </message>
+    <message>
+        <source>Home View stored!</source>
+        <translation>Grundansicht gespeichert!</translation>
+    </message>
+    <message>
+        <source>View %1 stored!</source>
+        <translation>Ansicht %1 gespeichert!</translation>
+    </message>
+    <message>
+        <source>Load Home View!</source>
+        <translation>Grundansicht laden!</translation>
+    </message>
+    <message>
+        <source>Load view %1!</source>
+        <translation>Ansicht %1 laden!</translation>
+    </message>
+    <message>
+        <source>There is yet no PTZ view stored for this button.</source>
+        <translation>Für diese Taste ist noch keine PTZ-Ansicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>In order to store a PTZ view hold the button pressed for longer than 2 seconds.</source>
+        <translation>Um eine PTZ-Ansicht zu speichern, halten Sie die Taste länger als 2 Sekunden gedrückt.</translation>
+    </message>
+    <message>
+        <source>Live Search</source>
+        <translation>Live-Suche</translation>
+    </message>
+    <message>
+        <source>Live PTZ</source>
+        <translation>Live-PTZ</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2235,6 +2311,75 @@
     <message>
         <source>Administrator</source>
         <translation>Administrator</translation>
+    </message>
+</context>
+<context>
+    <name>Soundlist</name>
+    <message>
+        <source>Space left on device: </source>
+        <translation>Freier Platz auf dem Gerät: </translation>
+    </message>
+    <message>
+        <source>Synchronizing data with camera...</source>
+        <translation>Daten werden mit der Kamera synchronisiert...</translation>
+    </message>
+    <message>
+        <source>An error occured!</source>
+        <translation>Ein Fehler ist aufgetreten!</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Record...</source>
+        <translation>Aufnehmen...</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronisieren</translation>
+    </message>
+</context>
+<context>
+    <name>TqAccessPage</name>
+    <message>
+        <source>Change Camera Access</source>
+        <translation>Kamerazugang ändern</translation>
+    </message>
+    <message>
+        <source>Cameras with factory defaults can be accessed using the default user &apos;admin&apos; and the default password. This page of the wizard allows changing both the user and the password for the new cameras.&lt;br&gt;Leave the fields empty in order to keep the user name and password unchanged.</source>
+        <translation>Auf Kameras mit Werkseinstellungen kann mit dem Standardbenutzer &apos;admin&apos; und dem Standardkennwort zugegriffen werden. Auf dieser Seite des Assistenten können Sie Benutzer und Kennwort der neuen Kameras ändern.&lt;br&gt;Lassen Sie die Felder leer, um Benutzername und Kennwort unverändert zu lassen.</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Kennwort:</translation>
+    </message>
+    <message>
+        <source>Verify password:</source>
+        <translation>Kennwort bestätigen:</translation>
+    </message>
+</context>
+<context>
+    <name>TqAlarmPlanner</name>
+    <message>
+        <source>Alarm Planner</source>
+        <translation>Alarmplaner</translation>
+    </message>
+    <message>
+        <source>Alarm plan of %1</source>
+        <translation>Alarmplan von %1</translation>
     </message>
 </context>
 <context>
@@ -2288,6 +2433,83 @@
 %1</source>
         <translation>Die Simulationsdatei des Kameranetzes wurde abgelehnt, daher werden keine Kameras gefunden:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TqAuthenticationDialog</name>
+    <message>
+        <source>Authentication</source>
+        <translation>Authentifizierung</translation>
+    </message>
+    <message>
+        <source>Please enter a user name and password to authenticate.</source>
+        <translation>Bitte geben Sie zur Authentifizierung einen Benutzernamen und ein Kennwort ein.</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Kennwort:</translation>
+    </message>
+    <message>
+        <source>Retype password:</source>
+        <translation>Kennwort wiederholen:</translation>
+    </message>
+    <message>
+        <source>The user name must not be empty!&lt;br&gt;Please try again.</source>
+        <translation>Der Benutzername darf nicht leer sein!&lt;br&gt;Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The password must not be empty!&lt;br&gt;Please try again.</source>
+        <translation>Das Kennwort darf nicht leer sein!&lt;br&gt;Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The password and the retyped password do not match!&lt;br&gt;Please try again.</source>
+        <translation>Das Kennwort und das wiederholte Kennwort stimmen nicht überein!&lt;br&gt;Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Leave the user name and password fields empty to reset the access information to factory defaults.</source>
+        <translation>Lassen Sie Benutzername und Kennwort leer, um die Zugangsdaten auf die Werkseinstellungen zurückzusetzen.</translation>
+    </message>
+    <message>
+        <source>A valid user name must not be shorter than 3 or longer than 16 characters and you can only use the characters &apos;a..z&apos;, &apos;A..Z&apos;, &apos;0..9&apos;, &apos;.&apos;, &apos;-&apos; and &apos;_&apos;.</source>
+        <translation>Ein gültiger Benutzername ist mindestens 3 und höchstens 16 Zeichen lang und darf nur die Zeichen &apos;a..z&apos;, &apos;A..Z&apos;, &apos;0..9&apos;, &apos;.&apos;, &apos;-&apos; und &apos;_&apos; enthalten.</translation>
+    </message>
+    <message>
+        <source>A valid password must not be shorter than 5 or longer than 8 characters and you can only use the characters &apos;a..z&apos;, &apos;A..Z&apos;, &apos;0..9&apos;, &apos;.&apos;, &apos;-&apos; and &apos;_&apos;.</source>
+        <translation>Ein gültiges Kennwort ist mindestens 5 und höchstens 8 Zeichen lang und darf nur die Zeichen &apos;a..z&apos;, &apos;A..Z&apos;, &apos;0..9&apos;, &apos;.&apos;, &apos;-&apos; und &apos;_&apos; enthalten.</translation>
+    </message>
+</context>
+<context>
+    <name>TqAutoConfPage</name>
+    <message>
+        <source>Automatic Configuration</source>
+        <translation>Automatische Konfiguration</translation>
+    </message>
+    <message>
+        <source>You should now start the &lt;b&gt;Automatic Configuration&lt;/b&gt; to correctly initialize your door station(s).</source>
+        <translation>Starten Sie jetzt die &lt;b&gt;Automatische Konfiguration&lt;/b&gt;, um Ihre Türstation(en) richtig einzurichten.</translation>
+    </message>
+</context>
+<context>
+    <name>TqBandwidthPage</name>
+    <message>
+        <source>Configure Access Mode</source>
+        <translation>Zugriffsart einstellen</translation>
+    </message>
+    <message>
+        <source>Control Mode and Bandwidth affect how your cameras will be accessed.</source>
+        <translation>Steuerungsmodus und Bandbreite bestimmen, wie auf Ihre Kameras zugegriffen wird.</translation>
+    </message>
+    <message>
+        <source>Control mode:</source>
+        <translation>Steuerungsmodus:</translation>
+    </message>
+    <message>
+        <source>Bandwidth:</source>
+        <translation>Bandbreite:</translation>
     </message>
 </context>
 <context>
@@ -2428,6 +2650,17 @@
     </message>
 </context>
 <context>
+    <name>TqConclusionPage</name>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>You are now ready to use %1 for monitoring and configuring the following Velmora IP cameras:</source>
+        <translation>Sie können %1 jetzt zum Überwachen und Konfigurieren der folgenden Velmora-IP-Kameras verwenden:</translation>
+    </message>
+</context>
+<context>
     <name>TqConfigDialog</name>
     <message>
         <source>Camera Configuration</source>
@@ -2562,6 +2795,17 @@
     <message>
         <source>Done</source>
         <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>TqDoorBellPage</name>
+    <message>
+        <source>Define Bells</source>
+        <translation>Klingeln festlegen</translation>
+    </message>
+    <message>
+        <source>Define Bells: %1</source>
+        <translation>Klingeln festlegen: %1</translation>
     </message>
 </context>
 <context>
@@ -2723,6 +2967,17 @@
     </message>
 </context>
 <context>
+    <name>TqHardwarePage</name>
+    <message>
+        <source>Specify Door Station Equipment</source>
+        <translation>Ausstattung der Türstation angeben</translation>
+    </message>
+    <message>
+        <source>Specify Door Station Equipment: %1</source>
+        <translation>Ausstattung der Türstation angeben: %1</translation>
+    </message>
+</context>
+<context>
     <name>TqHelpProvider</name>
     <message>
         <source>Manual</source>
@@ -2736,6 +2991,17 @@
     <message>
         <source>Manual not found</source>
         <translation>Handbuch nicht gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>TqInstallationPage</name>
+    <message>
+        <source>Setup Camera Installation</source>
+        <translation>Kameramontage einrichten</translation>
+    </message>
+    <message>
+        <source>Setup Camera Installation: %1</source>
+        <translation>Kameramontage einrichten: %1</translation>
     </message>
 </context>
 <context>
@@ -2767,6 +3033,17 @@
     <message>
         <source>Microphone sensitivity and speaker volume can be modified, but the audio channel will be muted during announcement via the camera speaker.</source>
         <translation>Mikrofonempfindlichkeit und Lautsprecherlautstärke können eingestellt werden, der Audiokanal wird aber während einer Durchsage über den Kameralautsprecher stummgeschaltet.</translation>
+    </message>
+</context>
+<context>
+    <name>TqLayoutPage</name>
+    <message>
+        <source>Camera Configuration</source>
+        <translation>Kamerakonfiguration</translation>
+    </message>
+    <message>
+        <source>The %1 &lt;b&gt;Wizard&lt;/b&gt; is ready to capture the selected cameras!</source>
+        <translation>Der %1-&lt;b&gt;Assistent&lt;/b&gt; ist bereit, die gewählten Kameras zu übernehmen!</translation>
     </message>
 </context>
 <context>
@@ -2835,6 +3112,41 @@
     </message>
 </context>
 <context>
+    <name>TqOperationMode</name>
+    <message>
+        <source>Operation Mode</source>
+        <translation>Betriebsart</translation>
+    </message>
+    <message>
+        <source>Switched Off Mode</source>
+        <translation>Ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>Completely deactivate recording and messaging for all cameras.</source>
+        <translation>Aufzeichnung und Benachrichtigung für alle Kameras vollständig ausschalten.</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>Normalbetrieb</translation>
+    </message>
+    <message>
+        <source>Activate recording and messaging based on the current settings.</source>
+        <translation>Aufzeichnung und Benachrichtigung nach den aktuellen Einstellungen einschalten.</translation>
+    </message>
+    <message>
+        <source>Alarm Planner Mode</source>
+        <translation>Alarmplaner-Betrieb</translation>
+    </message>
+    <message>
+        <source>Activate recording and messaging according to your Alarm Planner settings.</source>
+        <translation>Aufzeichnung und Benachrichtigung nach den Einstellungen Ihres Alarmplaners einschalten.</translation>
+    </message>
+    <message>
+        <source>Apply To All Cameras</source>
+        <translation>Auf alle Kameras anwenden</translation>
+    </message>
+</context>
+<context>
     <name>TqPreferencesDialog</name>
     <message>
         <source>Preferences</source>
@@ -2862,6 +3174,44 @@
     </message>
 </context>
 <context>
+    <name>TqResetPage</name>
+    <message>
+        <source>Select Integration with Orvane</source>
+        <translation>Einbindung in Orvane wählen</translation>
+    </message>
+    <message>
+        <source>In order to work properly with %1, it is highly recommended to completely integrate the camera(s) with %1.</source>
+        <translation>Damit die Kamera(s) richtig mit %1 arbeiten, wird dringend empfohlen, sie vollständig in %1 einzubinden.</translation>
+    </message>
+</context>
+<context>
+    <name>TqSelectPage</name>
+    <message>
+        <source>Camera Selection</source>
+        <translation>Kameraauswahl</translation>
+    </message>
+    <message>
+        <source>Please select up to %1 cameras to monitor and configure with %2.</source>
+        <translation>Bitte wählen Sie bis zu %1 Kameras, die Sie mit %2 überwachen und konfigurieren möchten.</translation>
+    </message>
+    <message>
+        <source>Please select up to %1 additional cameras to monitor and configure with %2.</source>
+        <translation>Bitte wählen Sie bis zu %1 weitere Kameras, die Sie mit %2 überwachen und konfigurieren möchten.</translation>
+    </message>
+    <message>
+        <source>Searching for cameras...</source>
+        <translation>Kameras werden gesucht...</translation>
+    </message>
+    <message>
+        <source>No more than %1 cameras can be added.</source>
+        <translation>Es können höchstens %1 Kameras hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>Cameras chosen: %1</source>
+        <translation>Gewählte Kameras: %1</translation>
+    </message>
+</context>
+<context>
     <name>TqSoundlist</name>
     <message>
         <source>%1 kB</source>
@@ -2871,32 +3221,76 @@
 <context>
     <name>TqWizardWidget</name>
     <message>
-        <source>Camera Setup</source>
-        <translation>Kameraeinrichtung</translation>
+        <source>Orvane Wizard</source>
+        <translation>Orvane-Assistent</translation>
     </message>
     <message>
-        <source>Welcome to %1</source>
-        <translation>Willkommen bei %1</translation>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Add Cameras</source>
-        <translation>Kameras hinzufügen</translation>
+        <source>Please select cameras by Shift-clicking on entries in the camera list.&lt;br&gt;&lt;br&gt;If the list is empty, please check your network settings and make sure that the cameras are running properly.&lt;br&gt;If you do not see a live stream of the first selected camera, you should enter a user name and password (right-click on the camera and select &apos;Authenticate&apos; from the context menu).</source>
+        <translation>Bitte wählen Sie Kameras durch Umschalt-Klick auf Einträge der Kameraliste.&lt;br&gt;&lt;br&gt;Ist die Liste leer, prüfen Sie bitte Ihre Netzwerkeinstellungen und ob die Kameras richtig laufen.&lt;br&gt;Sehen Sie kein Livebild der ersten gewählten Kamera, geben Sie einen Benutzernamen und ein Kennwort ein (Rechtsklick auf die Kamera und &apos;Authentifizieren&apos; im Kontextmenü wählen).</translation>
     </message>
     <message>
-        <source>Choose the cameras to use. Cameras found on the network appear here as they answer.</source>
-        <translation>Wählen Sie die Kameras, die Sie verwenden möchten. Im Netzwerk gefundene Kameras erscheinen hier, sobald sie antworten.</translation>
+        <source>For productive use, you should reset the camera configuration to default settings.&lt;br&gt;&lt;br&gt;If you just want to try out %1, you can keep the current configuration, but bear in mind that the functionality may be limited.</source>
+        <translation>Für den produktiven Einsatz sollten Sie die Kamerakonfiguration auf die Standardeinstellungen zurücksetzen.&lt;br&gt;&lt;br&gt;Wenn Sie %1 nur ausprobieren möchten, können Sie die aktuelle Konfiguration behalten; die Funktionen können dann aber eingeschränkt sein.</translation>
     </message>
     <message>
-        <source>Searching for cameras...</source>
-        <translation>Suche nach Kameras...</translation>
+        <source>Camera access will be limited to this user name and password.&lt;br&gt;Please make sure that you do not forget this access information if you want to access the camera from any other place!</source>
+        <translation>Der Kamerazugang wird auf diesen Benutzernamen und dieses Kennwort beschränkt.&lt;br&gt;Vergessen Sie diese Zugangsdaten nicht, wenn Sie von einem anderen Ort auf die Kamera zugreifen möchten!</translation>
     </message>
     <message>
-        <source>No more than %1 cameras can be added.</source>
-        <translation>Es können höchstens %1 Kameras hinzugefügt werden.</translation>
+        <source>The &lt;b&gt;%1 Wizard&lt;/b&gt; will automatically create this layout using the selected camera(s).&lt;br&gt;&lt;br&gt;If you have selected more than one camera, you can click into a live picture, hold the mouse and drag it to another position to rearrange the cameras in the layout.</source>
+        <translation>Der &lt;b&gt;%1-Assistent&lt;/b&gt; erstellt dieses Layout automatisch mit den gewählten Kameras.&lt;br&gt;&lt;br&gt;Haben Sie mehr als eine Kamera gewählt, können Sie in ein Livebild klicken, die Maustaste halten und es an eine andere Stelle ziehen, um die Kameras im Layout neu anzuordnen.</translation>
     </message>
     <message>
-        <source>Cameras chosen: %1</source>
-        <translation>Ausgewählte Kameras: %1</translation>
+        <source>You should now start the &lt;b&gt;Automatic Configuration&lt;/b&gt; to correctly initialize your &lt;b&gt;Velmora&lt;/b&gt; door station.&lt;br&gt;Your system will automatically configure the selected IP phones as remote stations for your door station.</source>
+        <translation>Starten Sie jetzt die &lt;b&gt;Automatische Konfiguration&lt;/b&gt;, um Ihre &lt;b&gt;Velmora&lt;/b&gt;-Türstation richtig einzurichten.&lt;br&gt;Ihr System richtet die gewählten IP-Telefone automatisch als Gegenstellen Ihrer Türstation ein.</translation>
+    </message>
+    <message>
+        <source>The &lt;b&gt;%1 Wizard&lt;/b&gt; will try to determine the mounting position of your &lt;b&gt;Velmora&lt;/b&gt; Hemispheric IP camera.</source>
+        <translation>Der &lt;b&gt;%1-Assistent&lt;/b&gt; versucht, die Montageposition Ihrer hemisphärischen &lt;b&gt;Velmora&lt;/b&gt;-IP-Kamera zu bestimmen.</translation>
+    </message>
+    <message>
+        <source>You can define the actions to take place when someone presses the bell button(s) of your &lt;b&gt;Velmora&lt;/b&gt; IP camera.&lt;br&gt;For example, Orvane can show a bell icon and(!) a VoIP phone can ring at the same time.</source>
+        <translation>Sie können festlegen, was geschehen soll, wenn jemand die Klingeltaste(n) Ihrer &lt;b&gt;Velmora&lt;/b&gt;-IP-Kamera drückt.&lt;br&gt;Zum Beispiel kann Orvane ein Glockensymbol zeigen und(!) gleichzeitig ein VoIP-Telefon klingeln.</translation>
+    </message>
+    <message>
+        <source>You are done! Click &lt;i&gt;%2&lt;/i&gt; to proceed!&lt;br&gt;&lt;br&gt;Now would be a good time to take a look at the %1 &lt;b&gt;User Manual&lt;/b&gt; for further information.</source>
+        <translation>Fertig! Klicken Sie auf &lt;i&gt;%2&lt;/i&gt;, um fortzufahren!&lt;br&gt;&lt;br&gt;Jetzt wäre ein guter Zeitpunkt, im &lt;b&gt;Benutzerhandbuch&lt;/b&gt; von %1 weitere Informationen nachzulesen.</translation>
+    </message>
+    <message>
+        <source>Sorry!&lt;br&gt;No help available!</source>
+        <translation>Leider!&lt;br&gt;Keine Hilfe verfügbar!</translation>
+    </message>
+    <message>
+        <source>Orvane Wizard Help</source>
+        <translation>Hilfe zum Orvane-Assistenten</translation>
+    </message>
+    <message>
+        <source>The camera password could not be stored safely and was not saved.</source>
+        <translation>Das Kamerakennwort konnte nicht sicher abgelegt werden und wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>You have already reconfigured the following Velmora IP camera(s) in Orvane:&lt;br&gt;</source>
+        <translation>Sie haben die folgenden Velmora-IP-Kameras bereits in Orvane umkonfiguriert:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Would you like to restore the camera configuration?</source>
+        <translation>Möchten Sie die Kamerakonfiguration wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>As you are not going to use the camera any more, you can restore a backup copy of the initial configuration.</source>
+        <translation>Da Sie die Kamera nicht mehr verwenden, können Sie eine Sicherungskopie der ursprünglichen Konfiguration wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The following Velmora IP camera(s) could not be reset!&lt;br&gt;</source>
+        <translation>Die folgenden Velmora-IP-Kameras konnten nicht zurückgesetzt werden!&lt;br&gt;</translation>
     </message>
 </context>
 <context>
@@ -2961,6 +3355,36 @@
     </message>
 </context>
 <context>
+    <name>tq::AudioFileRecorderDialog</name>
+    <message>
+        <source>Record Sound</source>
+        <translation>Ton aufnehmen</translation>
+    </message>
+</context>
+<context>
+    <name>tq::AudioFileRecorderWidget</name>
+    <message>
+        <source>Record</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Pegel:</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
     <name>tq::BackupManager</name>
     <message>
         <source>Do you want to restore the following cameras to the configuration they had before they were configured by this program?&lt;br&gt;</source>
@@ -2980,6 +3404,25 @@
     <message>
         <source>(unchanged)</source>
         <translation>(unverändert)</translation>
+    </message>
+</context>
+<context>
+    <name>tq::CameraRequestLog</name>
+    <message>
+        <source>no answer</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message>
+        <source>configuration patch, flags 0x%1, %2 lines</source>
+        <translation>Konfigurationsänderung, Flags 0x%1, %2 Zeilen</translation>
+    </message>
+    <message>
+        <source>taken</source>
+        <translation>angenommen</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>abgelehnt</translation>
     </message>
 </context>
 <context>
@@ -3253,6 +3696,70 @@
     </message>
 </context>
 <context>
+    <name>tq::EventExplorer</name>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Auslöser</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>No event store is open.</source>
+        <translation>Kein Ereignisspeicher ist geöffnet.</translation>
+    </message>
+    <message>
+        <source>New message</source>
+        <translation>Neue Nachricht</translation>
+    </message>
+    <message>
+        <source>Door bell</source>
+        <translation>Türklingel</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n message(s), %1 new</source>
+        <translation>
+            <numerusform>%n Nachricht, %1 neu</numerusform>
+            <numerusform>%n Nachrichten, %1 neu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n event(s)</source>
+        <translation>
+            <numerusform>%n Ereignis</numerusform>
+            <numerusform>%n Ereignisse</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tq::FormattingSession</name>
+    <message>
+        <source>The formatting was cancelled.</source>
+        <translation>Die Formatierung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The camera does not answer.</source>
+        <translation>Die Kamera antwortet nicht.</translation>
+    </message>
+</context>
+<context>
     <name>tq::LayoutEditor</name>
     <message>
         <source>Layout %1</source>
@@ -3502,10 +4009,83 @@
     </message>
 </context>
 <context>
+    <name>tq::NodeAlarmsList</name>
+    <message>
+        <source>&amp;Acknowledge</source>
+        <translation>&amp;Quittieren</translation>
+    </message>
+    <message>
+        <source>Acknowledge A&amp;ll</source>
+        <translation>A&amp;lle quittieren</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>Erster</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Letzter</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Acknowledged by itself</source>
+        <translation>Selbsttätig quittiert</translation>
+    </message>
+    <message>
+        <source>Door bell</source>
+        <translation>Türklingel</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>No alarm is waiting to be acknowledged.</source>
+        <translation>Kein Alarm wartet auf Quittierung.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alarm(s) waiting to be acknowledged</source>
+        <translation>
+            <numerusform>%n Alarm wartet auf Quittierung</numerusform>
+            <numerusform>%n Alarme warten auf Quittierung</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tq::NodeDB</name>
     <message>
         <source>Default</source>
         <translation>Standard</translation>
+    </message>
+</context>
+<context>
+    <name>tq::NodeInquiryWindow</name>
+    <message>
+        <source>Event Explorer</source>
+        <translation>Ereignis-Explorer</translation>
+    </message>
+    <message>
+        <source>Contact No. %1</source>
+        <translation>Kontakt Nr. %1</translation>
+    </message>
+    <message>
+        <source>Mailbox of %1 - %2</source>
+        <translation>Mailbox von %1 - %2</translation>
     </message>
 </context>
 <context>
@@ -3707,6 +4287,21 @@
     </message>
 </context>
 <context>
+    <name>tq::SelectAddresseeDialog</name>
+    <message>
+        <source>Select Addressee</source>
+        <translation>Empfänger wählen</translation>
+    </message>
+    <message>
+        <source>Contact No. %1</source>
+        <translation>Kontakt Nr. %1</translation>
+    </message>
+    <message>
+        <source>Whose messages do you want to see?</source>
+        <translation>Wessen Nachrichten möchten Sie sehen?</translation>
+    </message>
+</context>
+<context>
     <name>tq::StringListChooser</name>
     <message>
         <source>Remove</source>
@@ -3715,6 +4310,195 @@
     <message>
         <source>Remove the selected entry from the list</source>
         <translation>Den gewählten Eintrag aus der Liste entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>tq::TqClipWindow</name>
+    <message>
+        <source>Date and time of the current frame.&lt;br&gt;Set a date and time and press Enter to search for an event nearby.</source>
+        <translation>Datum und Uhrzeit des aktuellen Bildes.&lt;br&gt;Stellen Sie Datum und Uhrzeit ein und drücken Sie die Eingabetaste, um ein Ereignis in der Nähe zu suchen.</translation>
+    </message>
+    <message>
+        <source>Date and time of the first recorded image.</source>
+        <translation>Datum und Uhrzeit des ersten aufgezeichneten Bildes.</translation>
+    </message>
+    <message>
+        <source>Date and time of the last recorded image.</source>
+        <translation>Datum und Uhrzeit des letzten aufgezeichneten Bildes.</translation>
+    </message>
+    <message>
+        <source>The clip %1 cannot be played: %2.</source>
+        <translation>Der Clip %1 kann nicht abgespielt werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tq::TqSoundlist</name>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation>Dateigröße</translation>
+    </message>
+    <message>
+        <source>Checked sounds will be uploaded to the camera</source>
+        <translation>Markierte Töne werden auf die Kamera geladen</translation>
+    </message>
+    <message>
+        <source>Open Sound File</source>
+        <translation>Tondatei öffnen</translation>
+    </message>
+    <message>
+        <source>RAW GZIP A-Law files (*.al.gz)</source>
+        <translation>RAW-GZIP-A-Law-Dateien (*.al.gz)</translation>
+    </message>
+    <message>
+        <source>Could not add file &apos;%1&apos;.
+A file with this name already exists!</source>
+        <translation>Die Datei &apos;%1&apos; konnte nicht hinzugefügt werden.
+Eine Datei mit diesem Namen existiert bereits!</translation>
+    </message>
+    <message>
+        <source>Could not add file &apos;%1&apos;!</source>
+        <translation>Die Datei &apos;%1&apos; konnte nicht hinzugefügt werden!</translation>
+    </message>
+    <message>
+        <source>Duplicate Name</source>
+        <translation>Doppelter Name</translation>
+    </message>
+    <message>
+        <source>Copy Error</source>
+        <translation>Kopierfehler</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected sound files?</source>
+        <translation>Möchten Sie die gewählten Tondateien wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected sound file?</source>
+        <translation>Möchten Sie die gewählte Tondatei wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Delete Sound Files</source>
+        <translation>Tondateien löschen</translation>
+    </message>
+    <message>
+        <source>Delete Sound File</source>
+        <translation>Tondatei löschen</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>Dateien löschen</translation>
+    </message>
+    <message>
+        <source>Delete File</source>
+        <translation>Datei löschen</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; could not be removed!</source>
+        <translation>Die Datei &apos;%1&apos; konnte nicht entfernt werden!</translation>
+    </message>
+    <message>
+        <source>Remove Error</source>
+        <translation>Fehler beim Entfernen</translation>
+    </message>
+    <message>
+        <source>Not enough space left on device!</source>
+        <translation>Nicht genug Platz auf dem Gerät!</translation>
+    </message>
+    <message>
+        <source>Not Enough Space</source>
+        <translation>Nicht genug Platz</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; could not be renamed to &apos;%2&apos;</source>
+        <translation>Die Datei &apos;%1&apos; konnte nicht in &apos;%2&apos; umbenannt werden</translation>
+    </message>
+    <message>
+        <source>Rename Error</source>
+        <translation>Fehler beim Umbenennen</translation>
+    </message>
+    <message>
+        <source>Could not play back file &apos;%1&apos;</source>
+        <translation>Die Datei &apos;%1&apos; konnte nicht abgespielt werden</translation>
+    </message>
+    <message>
+        <source>Playback Error</source>
+        <translation>Wiedergabefehler</translation>
+    </message>
+    <message>
+        <source>NewSound</source>
+        <translation>NeuerTon</translation>
+    </message>
+    <message>
+        <source>Could not create file &apos;%1&apos;</source>
+        <translation>Die Datei &apos;%1&apos; konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Could not open sounds folder &apos;%1&apos;</source>
+        <translation>Der Tonordner &apos;%1&apos; konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Opening Error</source>
+        <translation>Fehler beim Öffnen</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronisieren</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Sound files could not be synchronized with:&lt;br&gt;</source>
+        <translation>Tondateien konnten nicht synchronisiert werden mit:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Do you really want to cancel synchronization?
+This can lead to file inconsistency.</source>
+        <translation>Möchten Sie die Synchronisierung wirklich abbrechen?
+Dies kann zu uneinheitlichen Dateien führen.</translation>
+    </message>
+    <message>
+        <source>Cancel File Synchronization</source>
+        <translation>Dateisynchronisierung abbrechen</translation>
+    </message>
+    <message>
+        <source>Yes, cancel!</source>
+        <translation>Ja, abbrechen!</translation>
+    </message>
+    <message>
+        <source>No, please go on!</source>
+        <translation>Nein, bitte fortfahren!</translation>
+    </message>
+</context>
+<context>
+    <name>tq::TqVoipProfileDialog</name>
+    <message>
+        <source>Edit VoIP Profiles</source>
+        <translation>VoIP-Profile bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add Profile</source>
+        <translation>Profil hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Accounts...</source>
+        <translation>Konten bearbeiten...</translation>
     </message>
 </context>
 <context>
@@ -3810,6 +4594,17 @@
     <message>
         <source>Manual alarm</source>
         <translation>Manueller Alarm</translation>
+    </message>
+</context>
+<context>
+    <name>tqgui::FormattingProgress</name>
+    <message>
+        <source>Formatting Memory Cards</source>
+        <translation>Speicherkarten werden formatiert</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
     </message>
 </context>
 </TS>

@@ -2082,6 +2082,10 @@
         <source>Opens the layouts of a layouts file in a new window.</source>
         <translation>Ouvre les dispositions d&apos;un fichier de dispositions dans une nouvelle fenêtre.</translation>
     </message>
+    <message>
+        <source>Clip Player</source>
+        <translation>Lecteur de clips</translation>
+    </message>
 </context>
 <context>
     <name>OrvaneWindow</name>
@@ -2217,6 +2221,78 @@
         <source>Date and time of the last event.</source>
         <translation>Date et heure du dernier événement.</translation>
     </message>
+    <message>
+        <source>No source</source>
+        <translation>Aucune source</translation>
+    </message>
+    <message>
+        <source>When animated, Orvane is busy communicating with your camera.</source>
+        <translation>Lorsqu&apos;il est animé, Orvane communique avec votre caméra.</translation>
+    </message>
+    <message>
+        <source>Activate the cameras to monitor in the main window:</source>
+        <translation>Activez les caméras à surveiller dans la fenêtre principale :</translation>
+    </message>
+    <message>
+        <source>Audio processing: </source>
+        <translation>Traitement audio : </translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>activé</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>Audio config reloaded...</source>
+        <translation>Configuration audio rechargée...</translation>
+    </message>
+    <message>
+        <source>Audio infos logged.</source>
+        <translation>Informations audio journalisées.</translation>
+    </message>
+    <message>
+        <source>Sorry, PTZ views cannot be stored for current display mode!</source>
+        <translation>Désolé, aucune vue PTZ ne peut être enregistrée pour le mode d&apos;affichage actuel !</translation>
+    </message>
+    <message>
+        <source>PTZ Views</source>
+        <translation>Vues PTZ</translation>
+    </message>
+    <message>
+        <source>Home View stored!</source>
+        <translation>Vue de base enregistrée !</translation>
+    </message>
+    <message>
+        <source>View %1 stored!</source>
+        <translation>Vue %1 enregistrée !</translation>
+    </message>
+    <message>
+        <source>Load Home View!</source>
+        <translation>Charger la vue de base !</translation>
+    </message>
+    <message>
+        <source>Load view %1!</source>
+        <translation>Charger la vue %1 !</translation>
+    </message>
+    <message>
+        <source>There is yet no PTZ view stored for this button.</source>
+        <translation>Aucune vue PTZ n&apos;est encore enregistrée pour ce bouton.</translation>
+    </message>
+    <message>
+        <source>In order to store a PTZ view hold the button pressed for longer than 2 seconds.</source>
+        <translation>Pour enregistrer une vue PTZ, maintenez le bouton enfoncé plus de 2 secondes.</translation>
+    </message>
+    <message>
+        <source>Live Search</source>
+        <translation>Recherche en direct</translation>
+    </message>
+    <message>
+        <source>Live PTZ</source>
+        <translation>PTZ en direct</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2235,6 +2311,75 @@
     <message>
         <source>Administrator</source>
         <translation>Administrateur</translation>
+    </message>
+</context>
+<context>
+    <name>Soundlist</name>
+    <message>
+        <source>Space left on device: </source>
+        <translation>Espace libre sur l&apos;appareil : </translation>
+    </message>
+    <message>
+        <source>Synchronizing data with camera...</source>
+        <translation>Synchronisation des données avec la caméra...</translation>
+    </message>
+    <message>
+        <source>An error occured!</source>
+        <translation>Une erreur s&apos;est produite !</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Ajouter...</translation>
+    </message>
+    <message>
+        <source>Record...</source>
+        <translation>Enregistrer...</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchroniser</translation>
+    </message>
+</context>
+<context>
+    <name>TqAccessPage</name>
+    <message>
+        <source>Change Camera Access</source>
+        <translation>Modifier l&apos;accès aux caméras</translation>
+    </message>
+    <message>
+        <source>Cameras with factory defaults can be accessed using the default user &apos;admin&apos; and the default password. This page of the wizard allows changing both the user and the password for the new cameras.&lt;br&gt;Leave the fields empty in order to keep the user name and password unchanged.</source>
+        <translation>Les caméras aux réglages d&apos;usine sont accessibles avec l&apos;utilisateur par défaut &apos;admin&apos; et le mot de passe par défaut. Cette page de l&apos;assistant permet de modifier l&apos;utilisateur et le mot de passe des nouvelles caméras.&lt;br&gt;Laissez les champs vides pour conserver le nom d&apos;utilisateur et le mot de passe.</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Verify password:</source>
+        <translation>Confirmer le mot de passe :</translation>
+    </message>
+</context>
+<context>
+    <name>TqAlarmPlanner</name>
+    <message>
+        <source>Alarm Planner</source>
+        <translation>Planificateur d&apos;alarmes</translation>
+    </message>
+    <message>
+        <source>Alarm plan of %1</source>
+        <translation>Plan d&apos;alarme de %1</translation>
     </message>
 </context>
 <context>
@@ -2288,6 +2433,83 @@
 %1</source>
         <translation>Le fichier de simulation du réseau de caméras a été refusé ; aucune caméra ne sera trouvée :
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TqAuthenticationDialog</name>
+    <message>
+        <source>Authentication</source>
+        <translation>Authentification</translation>
+    </message>
+    <message>
+        <source>Please enter a user name and password to authenticate.</source>
+        <translation>Veuillez saisir un nom d&apos;utilisateur et un mot de passe pour vous authentifier.</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Retype password:</source>
+        <translation>Retapez le mot de passe :</translation>
+    </message>
+    <message>
+        <source>The user name must not be empty!&lt;br&gt;Please try again.</source>
+        <translation>Le nom d&apos;utilisateur ne doit pas être vide !&lt;br&gt;Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>The password must not be empty!&lt;br&gt;Please try again.</source>
+        <translation>Le mot de passe ne doit pas être vide !&lt;br&gt;Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>The password and the retyped password do not match!&lt;br&gt;Please try again.</source>
+        <translation>Le mot de passe et le mot de passe retapé ne correspondent pas !&lt;br&gt;Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Leave the user name and password fields empty to reset the access information to factory defaults.</source>
+        <translation>Laissez les champs nom d&apos;utilisateur et mot de passe vides pour rétablir les informations d&apos;accès d&apos;usine.</translation>
+    </message>
+    <message>
+        <source>A valid user name must not be shorter than 3 or longer than 16 characters and you can only use the characters &apos;a..z&apos;, &apos;A..Z&apos;, &apos;0..9&apos;, &apos;.&apos;, &apos;-&apos; and &apos;_&apos;.</source>
+        <translation>Un nom d&apos;utilisateur valide compte au moins 3 et au plus 16 caractères et ne peut contenir que les caractères &apos;a..z&apos;, &apos;A..Z&apos;, &apos;0..9&apos;, &apos;.&apos;, &apos;-&apos; et &apos;_&apos;.</translation>
+    </message>
+    <message>
+        <source>A valid password must not be shorter than 5 or longer than 8 characters and you can only use the characters &apos;a..z&apos;, &apos;A..Z&apos;, &apos;0..9&apos;, &apos;.&apos;, &apos;-&apos; and &apos;_&apos;.</source>
+        <translation>Un mot de passe valide compte au moins 5 et au plus 8 caractères et ne peut contenir que les caractères &apos;a..z&apos;, &apos;A..Z&apos;, &apos;0..9&apos;, &apos;.&apos;, &apos;-&apos; et &apos;_&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>TqAutoConfPage</name>
+    <message>
+        <source>Automatic Configuration</source>
+        <translation>Configuration automatique</translation>
+    </message>
+    <message>
+        <source>You should now start the &lt;b&gt;Automatic Configuration&lt;/b&gt; to correctly initialize your door station(s).</source>
+        <translation>Lancez maintenant la &lt;b&gt;configuration automatique&lt;/b&gt; pour initialiser correctement votre ou vos portiers.</translation>
+    </message>
+</context>
+<context>
+    <name>TqBandwidthPage</name>
+    <message>
+        <source>Configure Access Mode</source>
+        <translation>Configurer le mode d&apos;accès</translation>
+    </message>
+    <message>
+        <source>Control Mode and Bandwidth affect how your cameras will be accessed.</source>
+        <translation>Le mode de contrôle et la bande passante déterminent l&apos;accès à vos caméras.</translation>
+    </message>
+    <message>
+        <source>Control mode:</source>
+        <translation>Mode de contrôle :</translation>
+    </message>
+    <message>
+        <source>Bandwidth:</source>
+        <translation>Bande passante :</translation>
     </message>
 </context>
 <context>
@@ -2428,6 +2650,17 @@
     </message>
 </context>
 <context>
+    <name>TqConclusionPage</name>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>You are now ready to use %1 for monitoring and configuring the following Velmora IP cameras:</source>
+        <translation>Vous pouvez maintenant utiliser %1 pour surveiller et configurer les caméras IP Velmora suivantes :</translation>
+    </message>
+</context>
+<context>
     <name>TqConfigDialog</name>
     <message>
         <source>Camera Configuration</source>
@@ -2562,6 +2795,17 @@
     <message>
         <source>Done</source>
         <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>TqDoorBellPage</name>
+    <message>
+        <source>Define Bells</source>
+        <translation>Définir les sonnettes</translation>
+    </message>
+    <message>
+        <source>Define Bells: %1</source>
+        <translation>Définir les sonnettes : %1</translation>
     </message>
 </context>
 <context>
@@ -2723,6 +2967,17 @@
     </message>
 </context>
 <context>
+    <name>TqHardwarePage</name>
+    <message>
+        <source>Specify Door Station Equipment</source>
+        <translation>Indiquer l&apos;équipement du portier</translation>
+    </message>
+    <message>
+        <source>Specify Door Station Equipment: %1</source>
+        <translation>Indiquer l&apos;équipement du portier : %1</translation>
+    </message>
+</context>
+<context>
     <name>TqHelpProvider</name>
     <message>
         <source>Manual</source>
@@ -2736,6 +2991,17 @@
     <message>
         <source>Manual not found</source>
         <translation>Manuel introuvable</translation>
+    </message>
+</context>
+<context>
+    <name>TqInstallationPage</name>
+    <message>
+        <source>Setup Camera Installation</source>
+        <translation>Configurer l&apos;installation de la caméra</translation>
+    </message>
+    <message>
+        <source>Setup Camera Installation: %1</source>
+        <translation>Configurer l&apos;installation de la caméra : %1</translation>
     </message>
 </context>
 <context>
@@ -2767,6 +3033,17 @@
     <message>
         <source>Microphone sensitivity and speaker volume can be modified, but the audio channel will be muted during announcement via the camera speaker.</source>
         <translation>La sensibilité du microphone et le volume du haut-parleur peuvent être réglés, mais le canal audio est coupé pendant une annonce par le haut-parleur de la caméra.</translation>
+    </message>
+</context>
+<context>
+    <name>TqLayoutPage</name>
+    <message>
+        <source>Camera Configuration</source>
+        <translation>Configuration des caméras</translation>
+    </message>
+    <message>
+        <source>The %1 &lt;b&gt;Wizard&lt;/b&gt; is ready to capture the selected cameras!</source>
+        <translation>L&apos;&lt;b&gt;assistant&lt;/b&gt; %1 est prêt à prendre en charge les caméras sélectionnées !</translation>
     </message>
 </context>
 <context>
@@ -2835,6 +3112,41 @@
     </message>
 </context>
 <context>
+    <name>TqOperationMode</name>
+    <message>
+        <source>Operation Mode</source>
+        <translation>Mode de fonctionnement</translation>
+    </message>
+    <message>
+        <source>Switched Off Mode</source>
+        <translation>Mode désactivé</translation>
+    </message>
+    <message>
+        <source>Completely deactivate recording and messaging for all cameras.</source>
+        <translation>Désactiver complètement l&apos;enregistrement et la messagerie pour toutes les caméras.</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>Mode normal</translation>
+    </message>
+    <message>
+        <source>Activate recording and messaging based on the current settings.</source>
+        <translation>Activer l&apos;enregistrement et la messagerie selon les réglages actuels.</translation>
+    </message>
+    <message>
+        <source>Alarm Planner Mode</source>
+        <translation>Mode planificateur d&apos;alarmes</translation>
+    </message>
+    <message>
+        <source>Activate recording and messaging according to your Alarm Planner settings.</source>
+        <translation>Activer l&apos;enregistrement et la messagerie selon les réglages de votre planificateur d&apos;alarmes.</translation>
+    </message>
+    <message>
+        <source>Apply To All Cameras</source>
+        <translation>Appliquer à toutes les caméras</translation>
+    </message>
+</context>
+<context>
     <name>TqPreferencesDialog</name>
     <message>
         <source>Preferences</source>
@@ -2862,6 +3174,44 @@
     </message>
 </context>
 <context>
+    <name>TqResetPage</name>
+    <message>
+        <source>Select Integration with Orvane</source>
+        <translation>Choisir l&apos;intégration à Orvane</translation>
+    </message>
+    <message>
+        <source>In order to work properly with %1, it is highly recommended to completely integrate the camera(s) with %1.</source>
+        <translation>Pour fonctionner correctement avec %1, il est fortement recommandé d&apos;intégrer complètement la ou les caméras à %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TqSelectPage</name>
+    <message>
+        <source>Camera Selection</source>
+        <translation>Sélection des caméras</translation>
+    </message>
+    <message>
+        <source>Please select up to %1 cameras to monitor and configure with %2.</source>
+        <translation>Veuillez sélectionner jusqu&apos;à %1 caméras à surveiller et configurer avec %2.</translation>
+    </message>
+    <message>
+        <source>Please select up to %1 additional cameras to monitor and configure with %2.</source>
+        <translation>Veuillez sélectionner jusqu&apos;à %1 caméras supplémentaires à surveiller et configurer avec %2.</translation>
+    </message>
+    <message>
+        <source>Searching for cameras...</source>
+        <translation>Recherche de caméras...</translation>
+    </message>
+    <message>
+        <source>No more than %1 cameras can be added.</source>
+        <translation>Vous ne pouvez pas ajouter plus de %1 caméras.</translation>
+    </message>
+    <message>
+        <source>Cameras chosen: %1</source>
+        <translation>Caméras choisies : %1</translation>
+    </message>
+</context>
+<context>
     <name>TqSoundlist</name>
     <message>
         <source>%1 kB</source>
@@ -2871,32 +3221,76 @@
 <context>
     <name>TqWizardWidget</name>
     <message>
-        <source>Camera Setup</source>
-        <translation>Configuration des caméras</translation>
+        <source>Orvane Wizard</source>
+        <translation>Assistant Orvane</translation>
     </message>
     <message>
-        <source>Welcome to %1</source>
-        <translation>Bienvenue dans %1</translation>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
     <message>
-        <source>Add Cameras</source>
-        <translation>Ajouter des caméras</translation>
+        <source>Please select cameras by Shift-clicking on entries in the camera list.&lt;br&gt;&lt;br&gt;If the list is empty, please check your network settings and make sure that the cameras are running properly.&lt;br&gt;If you do not see a live stream of the first selected camera, you should enter a user name and password (right-click on the camera and select &apos;Authenticate&apos; from the context menu).</source>
+        <translation>Veuillez sélectionner des caméras par Maj-clic sur les entrées de la liste des caméras.&lt;br&gt;&lt;br&gt;Si la liste est vide, vérifiez vos réglages réseau et que les caméras fonctionnent correctement.&lt;br&gt;Si vous ne voyez pas d&apos;image en direct de la première caméra sélectionnée, saisissez un nom d&apos;utilisateur et un mot de passe (clic droit sur la caméra et choisissez &apos;Authentifier&apos; dans le menu contextuel).</translation>
     </message>
     <message>
-        <source>Choose the cameras to use. Cameras found on the network appear here as they answer.</source>
-        <translation>Choisissez les caméras à utiliser. Les caméras trouvées sur le réseau apparaissent ici dès qu&apos;elles répondent.</translation>
+        <source>For productive use, you should reset the camera configuration to default settings.&lt;br&gt;&lt;br&gt;If you just want to try out %1, you can keep the current configuration, but bear in mind that the functionality may be limited.</source>
+        <translation>Pour une utilisation productive, réinitialisez la configuration de la caméra aux réglages par défaut.&lt;br&gt;&lt;br&gt;Si vous voulez seulement essayer %1, vous pouvez conserver la configuration actuelle, mais les fonctions peuvent être limitées.</translation>
     </message>
     <message>
-        <source>Searching for cameras...</source>
-        <translation>Recherche de caméras...</translation>
+        <source>Camera access will be limited to this user name and password.&lt;br&gt;Please make sure that you do not forget this access information if you want to access the camera from any other place!</source>
+        <translation>L&apos;accès à la caméra sera limité à ce nom d&apos;utilisateur et à ce mot de passe.&lt;br&gt;N&apos;oubliez pas ces informations d&apos;accès si vous voulez accéder à la caméra depuis un autre endroit !</translation>
     </message>
     <message>
-        <source>No more than %1 cameras can be added.</source>
-        <translation>Vous pouvez ajouter au plus %1 caméras.</translation>
+        <source>The &lt;b&gt;%1 Wizard&lt;/b&gt; will automatically create this layout using the selected camera(s).&lt;br&gt;&lt;br&gt;If you have selected more than one camera, you can click into a live picture, hold the mouse and drag it to another position to rearrange the cameras in the layout.</source>
+        <translation>L&apos;&lt;b&gt;assistant %1&lt;/b&gt; crée automatiquement cette disposition avec la ou les caméras sélectionnées.&lt;br&gt;&lt;br&gt;Si vous avez sélectionné plusieurs caméras, cliquez dans une image en direct, maintenez le bouton de la souris et faites-la glisser ailleurs pour réorganiser les caméras dans la disposition.</translation>
     </message>
     <message>
-        <source>Cameras chosen: %1</source>
-        <translation>Caméras choisies : %1</translation>
+        <source>You should now start the &lt;b&gt;Automatic Configuration&lt;/b&gt; to correctly initialize your &lt;b&gt;Velmora&lt;/b&gt; door station.&lt;br&gt;Your system will automatically configure the selected IP phones as remote stations for your door station.</source>
+        <translation>Lancez maintenant la &lt;b&gt;configuration automatique&lt;/b&gt; pour initialiser correctement votre portier &lt;b&gt;Velmora&lt;/b&gt;.&lt;br&gt;Votre système configure automatiquement les téléphones IP sélectionnés comme postes distants de votre portier.</translation>
+    </message>
+    <message>
+        <source>The &lt;b&gt;%1 Wizard&lt;/b&gt; will try to determine the mounting position of your &lt;b&gt;Velmora&lt;/b&gt; Hemispheric IP camera.</source>
+        <translation>L&apos;&lt;b&gt;assistant %1&lt;/b&gt; va tenter de déterminer la position de montage de votre caméra IP hémisphérique &lt;b&gt;Velmora&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>You can define the actions to take place when someone presses the bell button(s) of your &lt;b&gt;Velmora&lt;/b&gt; IP camera.&lt;br&gt;For example, Orvane can show a bell icon and(!) a VoIP phone can ring at the same time.</source>
+        <translation>Vous pouvez définir les actions à effectuer lorsque quelqu&apos;un appuie sur le ou les boutons de sonnette de votre caméra IP &lt;b&gt;Velmora&lt;/b&gt;.&lt;br&gt;Par exemple, Orvane peut afficher une icône de cloche et(!) un téléphone VoIP peut sonner en même temps.</translation>
+    </message>
+    <message>
+        <source>You are done! Click &lt;i&gt;%2&lt;/i&gt; to proceed!&lt;br&gt;&lt;br&gt;Now would be a good time to take a look at the %1 &lt;b&gt;User Manual&lt;/b&gt; for further information.</source>
+        <translation>Terminé ! Cliquez sur &lt;i&gt;%2&lt;/i&gt; pour continuer !&lt;br&gt;&lt;br&gt;C&apos;est le bon moment pour consulter le &lt;b&gt;manuel d&apos;utilisation&lt;/b&gt; de %1 pour plus d&apos;informations.</translation>
+    </message>
+    <message>
+        <source>Sorry!&lt;br&gt;No help available!</source>
+        <translation>Désolé !&lt;br&gt;Aucune aide disponible !</translation>
+    </message>
+    <message>
+        <source>Orvane Wizard Help</source>
+        <translation>Aide de l&apos;assistant Orvane</translation>
+    </message>
+    <message>
+        <source>The camera password could not be stored safely and was not saved.</source>
+        <translation>Le mot de passe de la caméra n&apos;a pas pu être stocké de façon sûre et n&apos;a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>You have already reconfigured the following Velmora IP camera(s) in Orvane:&lt;br&gt;</source>
+        <translation>Vous avez déjà reconfiguré les caméras IP Velmora suivantes dans Orvane :&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Would you like to restore the camera configuration?</source>
+        <translation>Voulez-vous restaurer la configuration des caméras ?</translation>
+    </message>
+    <message>
+        <source>As you are not going to use the camera any more, you can restore a backup copy of the initial configuration.</source>
+        <translation>Comme vous n&apos;allez plus utiliser la caméra, vous pouvez restaurer une copie de sauvegarde de la configuration initiale.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>The following Velmora IP camera(s) could not be reset!&lt;br&gt;</source>
+        <translation>Les caméras IP Velmora suivantes n&apos;ont pas pu être réinitialisées !&lt;br&gt;</translation>
     </message>
 </context>
 <context>
@@ -2961,6 +3355,36 @@
     </message>
 </context>
 <context>
+    <name>tq::AudioFileRecorderDialog</name>
+    <message>
+        <source>Record Sound</source>
+        <translation>Enregistrer un son</translation>
+    </message>
+</context>
+<context>
+    <name>tq::AudioFileRecorderWidget</name>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Niveau :</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
     <name>tq::BackupManager</name>
     <message>
         <source>Do you want to restore the following cameras to the configuration they had before they were configured by this program?&lt;br&gt;</source>
@@ -2980,6 +3404,25 @@
     <message>
         <source>(unchanged)</source>
         <translation>(inchangé)</translation>
+    </message>
+</context>
+<context>
+    <name>tq::CameraRequestLog</name>
+    <message>
+        <source>no answer</source>
+        <translation>pas de réponse</translation>
+    </message>
+    <message>
+        <source>configuration patch, flags 0x%1, %2 lines</source>
+        <translation>modification de configuration, indicateurs 0x%1, %2 lignes</translation>
+    </message>
+    <message>
+        <source>taken</source>
+        <translation>acceptée</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>refusée</translation>
     </message>
 </context>
 <context>
@@ -3253,6 +3696,70 @@
     </message>
 </context>
 <context>
+    <name>tq::EventExplorer</name>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Déclencheur</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>No event store is open.</source>
+        <translation>Aucune base d&apos;événements n&apos;est ouverte.</translation>
+    </message>
+    <message>
+        <source>New message</source>
+        <translation>Nouveau message</translation>
+    </message>
+    <message>
+        <source>Door bell</source>
+        <translation>Sonnette</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n message(s), %1 new</source>
+        <translation>
+            <numerusform>%n message, %1 nouveau(x)</numerusform>
+            <numerusform>%n messages, %1 nouveau(x)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n event(s)</source>
+        <translation>
+            <numerusform>%n événement</numerusform>
+            <numerusform>%n événements</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tq::FormattingSession</name>
+    <message>
+        <source>The formatting was cancelled.</source>
+        <translation>Le formatage a été annulé.</translation>
+    </message>
+    <message>
+        <source>The camera does not answer.</source>
+        <translation>La caméra ne répond pas.</translation>
+    </message>
+</context>
+<context>
     <name>tq::LayoutEditor</name>
     <message>
         <source>Layout %1</source>
@@ -3502,10 +4009,83 @@
     </message>
 </context>
 <context>
+    <name>tq::NodeAlarmsList</name>
+    <message>
+        <source>&amp;Acknowledge</source>
+        <translation>&amp;Acquitter</translation>
+    </message>
+    <message>
+        <source>Acknowledge A&amp;ll</source>
+        <translation>Tout a&amp;cquitter</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>Premier</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Dernier</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Acknowledged by itself</source>
+        <translation>Acquitté automatiquement</translation>
+    </message>
+    <message>
+        <source>Door bell</source>
+        <translation>Sonnette</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>No alarm is waiting to be acknowledged.</source>
+        <translation>Aucune alarme n&apos;attend d&apos;acquittement.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alarm(s) waiting to be acknowledged</source>
+        <translation>
+            <numerusform>%n alarme en attente d&apos;acquittement</numerusform>
+            <numerusform>%n alarmes en attente d&apos;acquittement</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tq::NodeDB</name>
     <message>
         <source>Default</source>
         <translation>Par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>tq::NodeInquiryWindow</name>
+    <message>
+        <source>Event Explorer</source>
+        <translation>Explorateur d&apos;événements</translation>
+    </message>
+    <message>
+        <source>Contact No. %1</source>
+        <translation>Contact n° %1</translation>
+    </message>
+    <message>
+        <source>Mailbox of %1 - %2</source>
+        <translation>Boîte aux lettres de %1 - %2</translation>
     </message>
 </context>
 <context>
@@ -3707,6 +4287,21 @@
     </message>
 </context>
 <context>
+    <name>tq::SelectAddresseeDialog</name>
+    <message>
+        <source>Select Addressee</source>
+        <translation>Choisir le destinataire</translation>
+    </message>
+    <message>
+        <source>Contact No. %1</source>
+        <translation>Contact n° %1</translation>
+    </message>
+    <message>
+        <source>Whose messages do you want to see?</source>
+        <translation>De qui voulez-vous voir les messages ?</translation>
+    </message>
+</context>
+<context>
     <name>tq::StringListChooser</name>
     <message>
         <source>Remove</source>
@@ -3715,6 +4310,195 @@
     <message>
         <source>Remove the selected entry from the list</source>
         <translation>Supprimer l&apos;entrée sélectionnée de la liste</translation>
+    </message>
+</context>
+<context>
+    <name>tq::TqClipWindow</name>
+    <message>
+        <source>Date and time of the current frame.&lt;br&gt;Set a date and time and press Enter to search for an event nearby.</source>
+        <translation>Date et heure de l&apos;image actuelle.&lt;br&gt;Réglez une date et une heure et appuyez sur Entrée pour rechercher un événement proche.</translation>
+    </message>
+    <message>
+        <source>Date and time of the first recorded image.</source>
+        <translation>Date et heure de la première image enregistrée.</translation>
+    </message>
+    <message>
+        <source>Date and time of the last recorded image.</source>
+        <translation>Date et heure de la dernière image enregistrée.</translation>
+    </message>
+    <message>
+        <source>The clip %1 cannot be played: %2.</source>
+        <translation>Le clip %1 ne peut pas être lu : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tq::TqSoundlist</name>
+    <message>
+        <source>Active</source>
+        <translation>Actif</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation>Taille du fichier</translation>
+    </message>
+    <message>
+        <source>Checked sounds will be uploaded to the camera</source>
+        <translation>Les sons cochés seront chargés sur la caméra</translation>
+    </message>
+    <message>
+        <source>Open Sound File</source>
+        <translation>Ouvrir un fichier son</translation>
+    </message>
+    <message>
+        <source>RAW GZIP A-Law files (*.al.gz)</source>
+        <translation>Fichiers RAW GZIP A-Law (*.al.gz)</translation>
+    </message>
+    <message>
+        <source>Could not add file &apos;%1&apos;.
+A file with this name already exists!</source>
+        <translation>Impossible d&apos;ajouter le fichier &apos;%1&apos;.
+Un fichier portant ce nom existe déjà !</translation>
+    </message>
+    <message>
+        <source>Could not add file &apos;%1&apos;!</source>
+        <translation>Impossible d&apos;ajouter le fichier &apos;%1&apos; !</translation>
+    </message>
+    <message>
+        <source>Duplicate Name</source>
+        <translation>Nom en double</translation>
+    </message>
+    <message>
+        <source>Copy Error</source>
+        <translation>Erreur de copie</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected sound files?</source>
+        <translation>Voulez-vous vraiment supprimer les fichiers son sélectionnés ?</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected sound file?</source>
+        <translation>Voulez-vous vraiment supprimer le fichier son sélectionné ?</translation>
+    </message>
+    <message>
+        <source>Delete Sound Files</source>
+        <translation>Supprimer les fichiers son</translation>
+    </message>
+    <message>
+        <source>Delete Sound File</source>
+        <translation>Supprimer le fichier son</translation>
+    </message>
+    <message>
+        <source>Delete Files</source>
+        <translation>Supprimer les fichiers</translation>
+    </message>
+    <message>
+        <source>Delete File</source>
+        <translation>Supprimer le fichier</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; could not be removed!</source>
+        <translation>Le fichier &apos;%1&apos; n&apos;a pas pu être supprimé !</translation>
+    </message>
+    <message>
+        <source>Remove Error</source>
+        <translation>Erreur de suppression</translation>
+    </message>
+    <message>
+        <source>Not enough space left on device!</source>
+        <translation>Espace insuffisant sur l&apos;appareil !</translation>
+    </message>
+    <message>
+        <source>Not Enough Space</source>
+        <translation>Espace insuffisant</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; could not be renamed to &apos;%2&apos;</source>
+        <translation>Le fichier &apos;%1&apos; n&apos;a pas pu être renommé en &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Rename Error</source>
+        <translation>Erreur de renommage</translation>
+    </message>
+    <message>
+        <source>Could not play back file &apos;%1&apos;</source>
+        <translation>Impossible de lire le fichier &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Playback Error</source>
+        <translation>Erreur de lecture</translation>
+    </message>
+    <message>
+        <source>NewSound</source>
+        <translation>NouveauSon</translation>
+    </message>
+    <message>
+        <source>Could not create file &apos;%1&apos;</source>
+        <translation>Impossible de créer le fichier &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Could not open sounds folder &apos;%1&apos;</source>
+        <translation>Impossible d&apos;ouvrir le dossier de sons &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Opening Error</source>
+        <translation>Erreur d&apos;ouverture</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchroniser</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Sound files could not be synchronized with:&lt;br&gt;</source>
+        <translation>Les fichiers son n&apos;ont pas pu être synchronisés avec :&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Do you really want to cancel synchronization?
+This can lead to file inconsistency.</source>
+        <translation>Voulez-vous vraiment annuler la synchronisation ?
+Cela peut rendre les fichiers incohérents.</translation>
+    </message>
+    <message>
+        <source>Cancel File Synchronization</source>
+        <translation>Annuler la synchronisation des fichiers</translation>
+    </message>
+    <message>
+        <source>Yes, cancel!</source>
+        <translation>Oui, annuler !</translation>
+    </message>
+    <message>
+        <source>No, please go on!</source>
+        <translation>Non, continuer !</translation>
+    </message>
+</context>
+<context>
+    <name>tq::TqVoipProfileDialog</name>
+    <message>
+        <source>Edit VoIP Profiles</source>
+        <translation>Modifier les profils VoIP</translation>
+    </message>
+    <message>
+        <source>Add Profile</source>
+        <translation>Ajouter un profil</translation>
+    </message>
+    <message>
+        <source>Edit Accounts...</source>
+        <translation>Modifier les comptes...</translation>
     </message>
 </context>
 <context>
@@ -3810,6 +4594,17 @@
     <message>
         <source>Manual alarm</source>
         <translation>Alarme manuelle</translation>
+    </message>
+</context>
+<context>
+    <name>tqgui::FormattingProgress</name>
+    <message>
+        <source>Formatting Memory Cards</source>
+        <translation>Formatage des cartes mémoire</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
     </message>
 </context>
 </TS>
