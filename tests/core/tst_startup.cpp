@@ -9,6 +9,7 @@
 #include "support/ModalAnswerer.h"
 #include "support/OrvaneRun.h"
 #include "support/TestEnvironment.h"
+#include "support/WizardSteps.h"
 #include "appblocks/VideoElement.h"
 #include "windows/OrvaneWindow.h"
 #include "wizard/TqWizardWidget.h"
@@ -16,7 +17,6 @@
 #include <QAbstractButton>
 #include <QDateTime>
 #include <QAction>
-#include <QListWidget>
 #include <QPointer>
 #include <QWizard>
 
@@ -52,18 +52,7 @@ orvanetest::ModalAnswerer::Action chooseCameras(const QStringList& ids, QList<in
 {
     return [ids, walked](QWidget* modal) {
         auto* wizard = qobject_cast<QWizard*>(modal);
-        auto* list = modal->findChild<QListWidget*>(QStringLiteral("nodeList"));
-        if (!wizard || !list)
-            return false;
-        int ticked = 0;
-        for (int row = 0; row < list->count(); ++row) {
-            QListWidgetItem* item = list->item(row);
-            if (ids.contains(item->data(Qt::UserRole).toString())) {
-                item->setCheckState(Qt::Checked);
-                ++ticked;
-            }
-        }
-        if (ticked < ids.size())
+        if (!wizard || orvanetest::tickCameras(wizard, ids) < ids.size())
             return false;
         QList<int> shown{ wizard->currentId() };
         // Ten pages at most; a Next that goes nowhere ends the walk.

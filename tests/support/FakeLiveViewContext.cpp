@@ -554,4 +554,14 @@ void FakeLiveViewContext::setActionOverlay(EApplAction action, const QString& pi
     record("setActionOverlay", { QString::number(action), picture, QString::number(int(alignment), 16) });
 }
 
+QStringList callsNamed(const QStringList& calls, const QStringList& names)
+{
+    QStringList found;
+    for (const QString& call : calls) {
+        if (names.contains(call.section(QLatin1Char('('), 0, 0)))
+            found.append(call);
+    }
+    return found;
+}
+
 } // namespace orvanetest

@@ -164,4 +164,8 @@ private:
     std::unique_ptr<tq::PlayerAggregate> m_player;
 };
 
+// The entries of a journal ("name(arguments)") whose name is one of names,
+// in their order: what a test compares of a family's or an element's calls.
+QStringList callsNamed(const QStringList& calls, const QStringList& names);
+
 } // namespace orvanetest

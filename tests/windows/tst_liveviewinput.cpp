@@ -34,15 +34,6 @@ const QStringList kCalls = { "setFullScreen", "startAnimatingAction", "stopAnima
 // The video element's journal entries of moving its image.
 const QStringList kImage = { "zoomIn", "zoomOut", "storePreset", "loadPreset", "joyStickAxisMoved" };
 
-QStringList only(const QStringList& calls, const QStringList& names)
-{
-    QStringList found;
-    for (const QString& call : calls) {
-        if (names.contains(call.section(QLatin1Char('('), 0, 0)))
-            found.append(call);
-    }
-    return found;
-}
 
 // The key of "Ctrl+Shift+U", "Keypad+1", "Esc" ...
 int keyOf(const QString& text)
@@ -265,8 +256,8 @@ void TestLiveViewInput::keyPress()
     QCOMPARE(event.isAccepted(), handled);
     QCOMPARE(m_context->state().memoryButtonAction, memoryAction);
     QCOMPARE(holdTimer()->isActive(), memoryAction != 0);
-    QCOMPARE(only(m_context->calls(), kCalls), calls);
-    QCOMPARE(only(m_main->journal(), kImage), image);
+    QCOMPARE(orvanetest::callsNamed(m_context->calls(), kCalls), calls);
+    QCOMPARE(orvanetest::callsNamed(m_main->journal(), kImage), image);
     QCOMPARE(m_mini->journal().contains("zoomIn()"), key == "+" && view == 1);
     if (key.contains("Space") && handled)
         QCOMPARE(m_sequencer->isActive(), !setUp.contains("run"));
@@ -317,7 +308,7 @@ void TestLiveViewInput::keyRelease()
     event.setAccepted(false);
     QCOMPARE(m_input->keyRelease(&event), handled);
     QCOMPARE(event.isAccepted(), accepted);
-    QCOMPARE(only(m_context->calls(), kCalls), calls);
+    QCOMPARE(orvanetest::callsNamed(m_context->calls(), kCalls), calls);
     QCOMPARE(log.messages(1).first(), QStringLiteral("OrvaneWindow::keyReleaseEvent  -> 0x%1 / 0x%2")
                                           .arg(QString::number(code, 16))
                                           .arg(QString::number(int(modifiersOf(key)), 16)));
@@ -362,8 +353,8 @@ void TestLiveViewInput::memoryButtons()
 
     m_context->setActionEnabled(tq::kActionPresets, true);
     run(steps);
-    QCOMPARE(only(m_context->calls(), { "showCommitText" }), texts);
-    QCOMPARE(only(m_main->journal(), kImage), image);
+    QCOMPARE(orvanetest::callsNamed(m_context->calls(), { "showCommitText" }), texts);
+    QCOMPARE(orvanetest::callsNamed(m_main->journal(), kImage), image);
     QVERIFY(!holdTimer()->isActive());
 }
 
@@ -472,7 +463,7 @@ void TestLiveViewInput::wheel()
     event.setAccepted(!accepted);
     m_input->wheel(&event);
     QCOMPARE(event.isAccepted(), accepted);
-    QCOMPARE(only(m_main->journal(), kImage), accepted ? QStringList{ "zoomIn()" } : QStringList());
+    QCOMPARE(orvanetest::callsNamed(m_main->journal(), kImage), accepted ? QStringList{ "zoomIn()" } : QStringList());
 }
 
 // ---- Audio diagnostics -------------------------------------------------------------
@@ -500,7 +491,7 @@ void TestLiveViewInput::audioDiagnostics()
         run({ "release Ctrl+Shift+I" });
         QVERIFY(log.lines().isEmpty());
     }
-    QCOMPARE(only(m_context->calls(), { "showCommitText" }),
+    QCOMPARE(orvanetest::callsNamed(m_context->calls(), { "showCommitText" }),
              QStringList({ "showCommitText(Audio processing: disabled)", "showCommitText(Audio processing: enabled)",
                            "showCommitText(Audio processing: disabled)", "showCommitText(Audio config reloaded...)",
                            "showCommitText(Audio infos logged.)", "showCommitText(Audio infos logged.)" }));

@@ -27,15 +27,6 @@ const QStringList kShown = { "showCommitText", "setActionOverlay", "animateActio
 // The element's journal entries of its views.
 const QStringList kViews = { "storePreset", "loadPreset", "centerFullImage", "setApplicationPTZ", "softZoomOff" };
 
-QStringList only(const QStringList& calls, const QStringList& names)
-{
-    QStringList found;
-    for (const QString& call : calls) {
-        if (names.contains(call.section(QLatin1Char('('), 0, 0)))
-            found.append(call);
-    }
-    return found;
-}
 
 // The memory-button action of a view (1 to 10; 11 the home view).
 EApplAction actionOf(int view)
@@ -201,8 +192,8 @@ void TestLiveViewMemoryButtons::sequences()
     QVERIFY(timer());
     const int beepsBefore = m_beep.beeps();
     run(steps, view);
-    QCOMPARE(only(m_context->calls(), kShown), shown);
-    QCOMPARE(only(m_main->journal(), kViews), views);
+    QCOMPARE(orvanetest::callsNamed(m_context->calls(), kShown), shown);
+    QCOMPARE(orvanetest::callsNamed(m_main->journal(), kViews), views);
     QCOMPARE(m_beep.beeps() - beepsBefore, beeps);
     QCOMPARE(timer()->isActive(), steps.endsWith("press"));
     if (steps.endsWith("press"))
@@ -274,8 +265,8 @@ void TestLiveViewMemoryButtons::refusedForDisplayMode()
     QVERIFY(answerer.waitDone());
     QCOMPARE(answerer.answered(),
              QStringList{ "PTZ Views | Sorry, PTZ views cannot be stored for current display mode!" });
-    QCOMPARE(only(m_context->calls(), kShown), QStringList{ "animateActionClicked(201,0)" });
-    QCOMPARE(only(m_main->journal(), kViews), QStringList());
+    QCOMPARE(orvanetest::callsNamed(m_context->calls(), kShown), QStringList{ "animateActionClicked(201,0)" });
+    QCOMPARE(orvanetest::callsNamed(m_main->journal(), kViews), QStringList());
     QCOMPARE(m_beep.beeps(), beeps);
     QVERIFY(tq::ApplSettings().allKeys().filter("PresetViews").isEmpty());
 }
@@ -309,8 +300,8 @@ void TestLiveViewMemoryButtons::rights()
     m_context->state().views[LiveViewContext::eDefaultView].context = toolBarContext;
     m_context->state().views[LiveViewContext::eMiniViewer].elements = { m_main };
     run("press hold release", 3);
-    QCOMPARE(only(m_main->journal(), kViews), views);
-    QCOMPARE(only(m_context->calls(), kShown).isEmpty(), views.isEmpty());
+    QCOMPARE(orvanetest::callsNamed(m_main->journal(), kViews), views);
+    QCOMPARE(orvanetest::callsNamed(m_context->calls(), kShown).isEmpty(), views.isEmpty());
 }
 
 void TestLiveViewMemoryButtons::emptyButton_data()
@@ -343,8 +334,8 @@ void TestLiveViewMemoryButtons::emptyButton()
         QCOMPARE(answerer.answered().first(),
                  QStringLiteral("PTZ Views | There is yet no PTZ view stored for this button."));
     tq::VideoElement* element = currentView == 2 ? m_overview : m_main;
-    QCOMPARE(only(element->journal(), kViews), views);
-    QCOMPARE(only(m_context->calls(), kShown), QStringList());
+    QCOMPARE(orvanetest::callsNamed(element->journal(), kViews), views);
+    QCOMPARE(orvanetest::callsNamed(m_context->calls(), kShown), QStringList());
 }
 
 void TestLiveViewMemoryButtons::recallSwitchesDisplayMode_data()
@@ -387,8 +378,8 @@ void TestLiveViewMemoryButtons::recallSwitchesDisplayMode()
 
     m_context->setDisplayMode(camera, modeNow);
     run("press release", 2);
-    QCOMPARE(only(m_context->calls(), kShown), shown);
-    QCOMPARE(only(element->journal().mid(journal), kViews), views);
+    QCOMPARE(orvanetest::callsNamed(m_context->calls(), kShown), shown);
+    QCOMPARE(orvanetest::callsNamed(element->journal().mid(journal), kViews), views);
     QCOMPARE(m_context->state().pendingAction, pending);
     QCOMPARE(m_context->state().memoryButtonAction, actionOf(2));
 }
@@ -402,8 +393,8 @@ void TestLiveViewMemoryButtons::homeView()
 
     // From the start, before any button was pressed: the full image.
     m_buttons->setHomeView(home);
-    QCOMPARE(only(m_context->calls(), kShown), QStringList{ "animateActionClicked(209,100)" });
-    QCOMPARE(only(m_main->journal(), kViews), QStringList{ "centerFullImage()" });
+    QCOMPARE(orvanetest::callsNamed(m_context->calls(), kShown), QStringList{ "animateActionClicked(209,100)" });
+    QCOMPARE(orvanetest::callsNamed(m_main->journal(), kViews), QStringList{ "centerFullImage()" });
 
     // After view 3 was recalled, the home view is what a display-mode
     // switch on the way loads.
@@ -415,7 +406,7 @@ void TestLiveViewMemoryButtons::homeView()
     m_buttons->setHomeView(home);
     QCOMPARE(m_context->state().memoryButtonAction, LiveViewMemoryButtons::kHomeView);
     QCOMPARE(m_context->state().pendingAction, 20);
-    QCOMPARE(only(m_context->calls(), kShown),
+    QCOMPARE(orvanetest::callsNamed(m_context->calls(), kShown),
              QStringList({ "animateActionClicked(209,100)", "showCommitText(Load Home View!)",
                            "changeDisplayMode(quad,true)" }));
 }

@@ -19,17 +19,6 @@ namespace {
 using orvanetest::setWindowValue;
 using orvanetest::windowValue;
 
-// Calls of the journal that start with one of the names.
-QStringList callsOf(const QStringList& calls, const QStringList& names)
-{
-    QStringList found;
-    for (const QString& call : calls) {
-        if (names.contains(call.section(QLatin1Char('('), 0, 0)))
-            found.append(call);
-    }
-    return found;
-}
-
 } // namespace
 
 // The settings family driven alone, over a fake of the window: what it asks
@@ -106,9 +95,9 @@ void TestLiveViewSettings::storedView()
         setWindowValue(tq::kLayoutView, stored);
     m_settings->readSettings();
     m_settings->restoreWindowSettings();
-    QCOMPARE(callsOf(m_context->calls(), { "miniViewer", "switchLayout" }), calls);
+    QCOMPARE(orvanetest::callsNamed(m_context->calls(), { "miniViewer", "switchLayout" }), calls);
     // A normal window state changes nothing.
-    QVERIFY(callsOf(m_context->calls(), { "setFullScreen" }).isEmpty());
+    QVERIFY(orvanetest::callsNamed(m_context->calls(), { "setFullScreen" }).isEmpty());
 }
 
 void TestLiveViewSettings::storedActions()

@@ -3,6 +3,7 @@
 #include "support/ModalAnswerer.h"
 #include "support/SimFixture.h"
 #include "support/TestEnvironment.h"
+#include "support/WizardSteps.h"
 
 #include "appblocks/ApplSettings.h"
 #include "appblocks/BackupManager.h"
@@ -20,7 +21,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QSpinBox>
 
 #include <memory>
@@ -32,19 +32,12 @@ namespace {
 
 void tick(TqWizardWidget& wizard, const QStringList& cameras)
 {
-    auto* list = orvanetest::child<QListWidget>(&wizard, "nodeList");
-    for (int row = 0; row < list->count(); ++row) {
-        QListWidgetItem* item = list->item(row);
-        if (cameras.contains(item->data(Qt::UserRole).toString()))
-            item->setCheckState(Qt::Checked);
-    }
+    orvanetest::tickCameras(&wizard, cameras);
 }
 
 void press(TqWizardWidget& wizard, QWizard::WizardButton which)
 {
-    QAbstractButton* button = wizard.button(which);
-    QVERIFY(button->isVisible() && button->isEnabled());
-    QTest::mouseClick(button, Qt::LeftButton);
+    orvanetest::pressWizardButton(wizard, which);
 }
 
 void nextUntil(TqWizardWidget& wizard, int page)

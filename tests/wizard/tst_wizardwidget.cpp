@@ -2,6 +2,7 @@
 #include "support/ModalAnswerer.h"
 #include "support/SimFixture.h"
 #include "support/TestEnvironment.h"
+#include "support/WizardSteps.h"
 
 #include "appblocks/ApplSettings.h"
 #include "devicestore/NodeView.h"
@@ -37,20 +38,12 @@ QString shown(const TqWizardWidget& wizard)
 
 void tick(TqWizardWidget& wizard, const QStringList& cameras)
 {
-    auto* list = orvanetest::child<QListWidget>(&wizard, "nodeList");
-    for (int row = 0; row < list->count(); ++row) {
-        QListWidgetItem* item = list->item(row);
-        if (cameras.contains(item->data(Qt::UserRole).toString()))
-            item->setCheckState(Qt::Checked);
-    }
+    orvanetest::tickCameras(&wizard, cameras);
 }
 
 void press(TqWizardWidget& wizard, QWizard::WizardButton which)
 {
-    QAbstractButton* button = wizard.button(which);
-    QVERIFY(button->isVisible());
-    QVERIFY(button->isEnabled());
-    QTest::mouseClick(button, Qt::LeftButton);
+    orvanetest::pressWizardButton(wizard, which);
 }
 
 // Translates the wizard's own "Cancel" so that it can be told from the
