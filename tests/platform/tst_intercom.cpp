@@ -1,3 +1,8 @@
+#include "support/FakeCameraAudio.h"
+#include "support/FakeClock.h"
+#include "support/LogCapture.h"
+#include "support/ShownNodeWidget.h"
+#include "support/SimFixture.h"
 #include "support/TestEnvironment.h"
 
 #include "appblocks/NodeWidget.h"
@@ -8,10 +13,6 @@
 #include "sim/SimDispatcher.h"
 #include "sim/SimJournal.h"
 #include "sim/SimNetwork.h"
-#include "support/FakeCameraAudio.h"
-#include "support/FakeClock.h"
-#include "support/LogCapture.h"
-#include "support/SimFixture.h"
 
 #include <QSignalSpy>
 #include <QtEndian>
@@ -43,21 +44,6 @@ double meanBrightness(const QImage& image)
     }
     return count ? sum / count : 0;
 }
-
-// A shown widget of the camera, viewing.
-struct Viewer
-{
-    explicit Viewer(const QString& id)
-    {
-        widget.resize(320, 240);
-        widget.setService(id, NodeWidget::eViewLive);
-        widget.show();
-        exposed = QTest::qWaitForWindowExposed(&widget);
-        widget.startViewing(true, false);
-    }
-    NodeWidget widget;
-    bool exposed = false;
-};
 
 QList<bool> reportedStates(const QSignalSpy& spy)
 {
@@ -153,7 +139,7 @@ void TestIntercom::audioAvailability()
     if (privacyLocked)
         QVERIFY(config->lockPrivacy("owner", "secret1"));
 
-    Viewer viewer(kSmall);
+    orvanetest::ShownNodeWidget viewer(kSmall);
     QSignalSpy enabled(&viewer.widget, SIGNAL(audioEnabled(const tq::NodeID, bool)));
     QVERIFY(viewer.exposed);
     // Told once, with the first frame, and not again while it holds.
@@ -173,7 +159,7 @@ void TestIntercom::audioAvailability()
 
 void TestIntercom::privacyLockTakesAudioAway()
 {
-    Viewer viewer(kSmall);
+    orvanetest::ShownNodeWidget viewer(kSmall);
     QSignalSpy enabled(&viewer.widget, SIGNAL(audioEnabled(const tq::NodeID, bool)));
     QTRY_COMPARE(enabled.size(), 1);
     viewer.widget.audioOn(true);
@@ -313,7 +299,7 @@ void TestIntercom::camerasWithoutLightOrOpenerRefuse()
 
 void TestIntercom::doorStationLightBrightensThePicture()
 {
-    Viewer viewer(kSideDoor);
+    orvanetest::ShownNodeWidget viewer(kSideDoor);
     QSignalSpy light(&viewer.widget, SIGNAL(lightOn(const tq::NodeID, bool)));
     QVERIFY(viewer.exposed);
     QTRY_VERIFY_WITH_TIMEOUT(viewer.widget.displayedFrames() >= 1, 10000);

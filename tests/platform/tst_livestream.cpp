@@ -1,3 +1,7 @@
+#include "support/FakeClock.h"
+#include "support/LogCapture.h"
+#include "support/ShownNodeWidget.h"
+#include "support/SimFixture.h"
 #include "support/TestEnvironment.h"
 
 #include "appblocks/LayoutViewer.h"
@@ -12,9 +16,6 @@
 #include "sim/SimCameraConfig.h"
 #include "sim/SimNetwork.h"
 #include "sim/SimStreamSource.h"
-#include "support/FakeClock.h"
-#include "support/LogCapture.h"
-#include "support/SimFixture.h"
 #include "tqcodec/TqPEGDecoder.h"
 #include "tqcodec/TqPEGEncoder.h"
 
@@ -41,21 +42,6 @@ const quint32 kResolution = 0x7000001;   // string options
 const quint32 kCustomSize = 0x3000000;   // string
 const quint32 kQuality = 0x7000003;      // string options
 const quint32 kFrameRateLimit = 0x6000003; // long options, hundredths of frames per second
-
-// A shown widget of the camera, viewing.
-struct Viewer
-{
-    explicit Viewer(const QString& id, QSize size = QSize(320, 240))
-    {
-        widget.resize(size);
-        widget.setService(id, NodeWidget::eViewLive);
-        widget.show();
-        exposed = QTest::qWaitForWindowExposed(&widget);
-        widget.startViewing(true, false);
-    }
-    NodeWidget widget;
-    bool exposed = false;
-};
 
 // The camera's property of that id and type (set 0, no lens).
 template <typename P>
@@ -341,7 +327,7 @@ void TestLiveStream::frameSizeFollowsResolutionAndBandwidth()
 
 void TestLiveStream::newResolutionTakesEffectWhileStreaming()
 {
-    Viewer viewer(kGarden);
+    orvanetest::ShownNodeWidget viewer(kGarden);
     QSignalSpy sizes(&viewer.widget, SIGNAL(frameSizeChanged(const tq::NodeID, const QSize)));
     QTRY_COMPARE(sizes.size(), 1);
     QCOMPARE(sizes.first().at(1).toSize(), QSize(640, 480));
@@ -397,7 +383,7 @@ void TestLiveStream::qualityAndRateFollowSettingsAndBandwidth()
 
 void TestLiveStream::framesArriveWithRisingTimes()
 {
-    Viewer viewer(kSmall);
+    orvanetest::ShownNodeWidget viewer(kSmall);
     QVERIFY(viewer.exposed);
     QSignalSpy times(&viewer.widget, SIGNAL(streamTime(const tq::NodeID, tq::TqPEGTime)));
     QTRY_VERIFY(times.size() >= 10);
@@ -420,7 +406,7 @@ void TestLiveStream::frameTimesComeFromTheClock()
     tq::FakeClock clock;
     tq::Clock::setInstance(&clock);
     const std::shared_ptr<void> restore(nullptr, [](void*) { tq::Clock::setInstance(nullptr); });
-    Viewer viewer(kSmall);
+    orvanetest::ShownNodeWidget viewer(kSmall);
     QVERIFY(viewer.exposed);
     QSignalSpy times(&viewer.widget, SIGNAL(streamTime(const tq::NodeID, tq::TqPEGTime)));
     // The first frame once the camera's picture loop is coded.
@@ -462,7 +448,7 @@ void TestLiveStream::paneGetsTheScaleItNeeds()
     QFETCH(int, zoomSteps);
     QFETCH(bool, oneToOne);
     QFETCH(QSize, decoded);
-    Viewer viewer(kSmall, widgetSize);
+    orvanetest::ShownNodeWidget viewer(kSmall, widgetSize);
     viewer.widget.setLimitUpScale(oneToOne);
     for (int i = 0; i < zoomSteps; ++i)
         viewer.widget.zoomIn();
@@ -472,7 +458,7 @@ void TestLiveStream::paneGetsTheScaleItNeeds()
 
 void TestLiveStream::lateFramesAreDroppedNotQueued()
 {
-    Viewer viewer(kSmall);
+    orvanetest::ShownNodeWidget viewer(kSmall);
     NodeWidget& widget = viewer.widget;
     QTRY_VERIFY(widget.displayedFrames() >= 2);
     // Every decoder thread held up: the next frame waits for one, the
@@ -504,7 +490,7 @@ void TestLiveStream::lateFramesAreDroppedNotQueued()
 
 void TestLiveStream::lostCameraShowsItAndRecovers()
 {
-    Viewer viewer(kGarden);
+    orvanetest::ShownNodeWidget viewer(kGarden);
     NodeWidget& widget = viewer.widget;
     QTRY_VERIFY(widget.displayedFrames() >= 2);
     QVERIFY(widget.signalText().isEmpty());
@@ -537,7 +523,7 @@ void TestLiveStream::refusedLoginShowsItAndRecovers()
     node->setName(QStringLiteral("Warehouse"));
     node->setLogin(QStringLiteral("admin"), QStringLiteral("not the camera's"));
     QVERIFY(db->insertNode(node));
-    Viewer viewer(kWarehouse);
+    orvanetest::ShownNodeWidget viewer(kWarehouse);
     NodeWidget& widget = viewer.widget;
     QTRY_COMPARE(widget.errorState(), std::set<tq::ECauseOfDefect>{ tq::eDefectAuthentication });
     QCOMPARE(widget.signalText(), QStringLiteral("Connecting to Warehouse..."));
@@ -557,8 +543,8 @@ void TestLiveStream::refusedLoginShowsItAndRecovers()
 void TestLiveStream::brokenFramesAreDroppedWithOneLineAMinute()
 {
     orvanetest::LogCapture log(2);
-    Viewer garden(kGarden);
-    Viewer lobby(kLobby);
+    orvanetest::ShownNodeWidget garden(kGarden);
+    orvanetest::ShownNodeWidget lobby(kLobby);
     QTRY_VERIFY(garden.widget.displayedFrames() >= 1 && lobby.widget.displayedFrames() >= 1);
     tq::sim::SimStreamSource::instance().setSendsDamagedFrames(kGarden, true);
     tq::sim::SimStreamSource::instance().setSendsDamagedFrames(kLobby, true);
@@ -643,8 +629,8 @@ void TestLiveStream::picturesMoveAndCamerasDiffer()
     }
 
     // Two cameras of the same kind look different.
-    Viewer garden(kGarden, QSize(320, 240));
-    Viewer warehouse(kWarehouse, QSize(320, 240));
+    orvanetest::ShownNodeWidget garden(kGarden, QSize(320, 240));
+    orvanetest::ShownNodeWidget warehouse(kWarehouse, QSize(320, 240));
     QTRY_VERIFY(garden.widget.displayedFrames() >= 1 && warehouse.widget.displayedFrames() >= 1);
     const QImage a = garden.widget.grab().toImage();
     const QImage b = warehouse.widget.grab().toImage();

@@ -1,11 +1,12 @@
+#include "support/LogCapture.h"
+#include "support/ShownNodeWidget.h"
+#include "support/SimFixture.h"
 #include "support/TestEnvironment.h"
 
 #include "appblocks/NodeWidget.h"
 #include "appblocks/VideoElement.h"
 #include "basis/Connect.h"
 #include "sim/SimNetwork.h"
-#include "support/LogCapture.h"
-#include "support/SimFixture.h"
 #include "viewwidgets/OnScreenDisplay.h"
 #include "viewwidgets/OnScreenHelper.h"
 #include "viewwidgets/OnScreenPushControl.h"
@@ -23,22 +24,6 @@ const QString kGarden = QStringLiteral("cam-garden");       // single lens, 2048
 const QString kLobby = QStringLiteral("cam-lobby");         // two lenses
 const QString kParking = QStringLiteral("cam-parking");     // dual-lens panorama
 const QString kSmall = QStringLiteral("cam-small");         // single lens, 640 x 480
-
-// A shown widget of the camera, viewing.
-struct Viewer
-{
-    explicit Viewer(const QString& id, float rate = 0, QSize size = QSize(320, 240))
-    {
-        widget.resize(size);
-        widget.setService(id, NodeWidget::eViewLive);
-        widget.setFrameRate(rate);
-        widget.show();
-        exposed = QTest::qWaitForWindowExposed(&widget);
-        widget.startViewing(true, false);
-    }
-    NodeWidget widget;
-    bool exposed = false;
-};
 
 } // namespace
 
@@ -185,7 +170,7 @@ void TestNodeWidget::frameRateIsNotExceeded()
 {
     QElapsedTimer clock;
     clock.start();
-    Viewer slow(kSmall, 5.0f);
+    orvanetest::ShownNodeWidget slow(kSmall, QSize(320, 240), 5.0f);
     QTRY_VERIFY_WITH_TIMEOUT(slow.widget.frameNumber() >= 4, 10000);
     // A frame every 200 ms at most (the first comes at once).
     const qint64 elapsed = clock.elapsed();
@@ -195,7 +180,7 @@ void TestNodeWidget::frameRateIsNotExceeded()
 
 void TestNodeWidget::hiddenWidgetTakesNoFrames()
 {
-    Viewer viewer(kSmall);
+    orvanetest::ShownNodeWidget viewer(kSmall);
     QTRY_VERIFY(viewer.widget.frameNumber() >= 2);
     viewer.widget.hide();
     const int frames = viewer.widget.frameNumber();
@@ -289,7 +274,7 @@ void TestNodeWidget::lensSwitches()
 
 void TestNodeWidget::softZoomAndPresets()
 {
-    Viewer viewer(kSmall);
+    orvanetest::ShownNodeWidget viewer(kSmall);
     NodeWidget& widget = viewer.widget;
     QSignalSpy zoom(&widget, SIGNAL(zoomChanged(const tq::NodeID, int, int, int)));
     QVERIFY(!widget.pannedTiltedOrZoomed());
@@ -472,7 +457,7 @@ void TestNodeWidget::dropsAndDoubleClicks()
 
 void TestNodeWidget::onScreenDisplayOverThePicture()
 {
-    Viewer viewer(kSmall);
+    orvanetest::ShownNodeWidget viewer(kSmall);
     NodeWidget& widget = viewer.widget;
     tq::OnScreenDisplay display;
     QObject owner;
@@ -515,7 +500,7 @@ void TestNodeWidget::onScreenDisplayOverThePicture()
 
 void TestNodeWidget::currentImageAndFeatures()
 {
-    Viewer viewer(kSmall);
+    orvanetest::ShownNodeWidget viewer(kSmall);
     NodeWidget& widget = viewer.widget;
     QTRY_VERIFY(widget.frameNumber() > 0);
     const QImage image = widget.getCurrentImage();
@@ -556,7 +541,7 @@ public:
 void TestNodeWidget::signalsConnectBySignature()
 {
     orvanetest::LogCapture log(2);
-    Viewer viewer(kSmall);
+    orvanetest::ShownNodeWidget viewer(kSmall);
     Receiver receiver;
     QVERIFY(tq::connect(&viewer.widget, SIGNAL(streamTime(const tq::NodeID, tq::TqPEGTime)), &receiver,
                         SLOT(streamTime(tq::NodeID, tq::TqPEGTime)), Qt::QueuedConnection));
