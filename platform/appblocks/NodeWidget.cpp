@@ -1635,6 +1635,7 @@ PlaybackChannel* NodeWidget::playback()
         m_playback = new PlaybackChannel(m_id, std::move(source), this);
         connect(m_playback, &PlaybackChannel::frameArrived, this, &NodeWidget::receiveFrame);
         connect(m_playback, &PlaybackChannel::rangeChanged, this, &NodeWidget::playbackRange);
+        connect(m_playback, &PlaybackChannel::statusChanged, this, &NodeWidget::channelStatus);
     }
     return m_playback;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TStatusInfo.h"
 #include "basis/TqTypes.h"
 #include "tqcodec/TqPEGFrame.h"
 #include "tqcodec/TqPEGTime.h"
@@ -29,6 +30,13 @@ class PlaybackSource;
 // any of it runs is start/stop: a stopped channel keeps its position and
 // what it was doing; one started without a position shows the most recent
 // image (of a clip: the first).
+//
+// A camera that does not answer or refuses the login is told with
+// statusChanged(false, ...) (the live channel's error codes); the channel
+// tries again every second and at once when the camera is back, then tells
+// statusChanged(true, ...), shows the frame at its position again (the
+// viewer dropped its picture) and plays on. A started channel tells its
+// status with its first look at the source.
 //
 // rangeChanged tells the first and last recorded frame when they have
 // moved by a second or more (the card grows and overwrites all the time;
@@ -82,9 +90,14 @@ public:
 signals:
     void frameArrived(const tq::TqPEGFrame& frame);
     void rangeChanged(tq::TqPEGTime first, tq::TqPEGTime last);
+    void statusChanged(bool ok, tq::SessionStatusInfo status);
 
 private:
     void run();
+    // The source changed by itself: a channel waiting for it looks again.
+    void sourceChanged();
+    // Tells the source's status when it changed; false while it has a problem.
+    bool updateStatus();
     void schedule(qint64 delayMs);
     void cancelSchedule();
     // The frame next to the one shown (-1 or frameCount() at the ends).
@@ -108,6 +121,10 @@ private:
     bool m_showPending;
     int m_call;
     quint64 m_sequence;
+    // The status told last; unknown until the first look after start.
+    bool m_statusKnown;
+    ErrorData m_problem;
+    bool m_changeQueued;
     bool m_rangeReported;
     qint64 m_reportedFirst;
     qint64 m_reportedLast;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "basis/TqTypes.h"
+#include "devicedriverkit/ErrorData.h"
 #include "tqcodec/ClipError.h"
 
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 
 namespace tq {
@@ -55,6 +57,20 @@ public:
     // looked at again.
     virtual qint64 delayBetween(int from, int to) const = 0;
     virtual qint64 intervalMs() const = 0;
+
+    // Why no frame can be had now: a camera that does not answer or refuses
+    // the login (the live channel's codes, tq::LiveChannel::EError); no
+    // error for a source that is always there.
+    virtual ErrorData problem() const;
+    // Called when the source changes by itself (its camera went away or came
+    // back), so that a channel waiting for that need not keep looking.
+    void setChangeHandler(const std::function<void()>& handler);
+
+protected:
+    void changed() const;
+
+private:
+    std::function<void()> m_changed;
 };
 
 } // namespace tq
