@@ -19,6 +19,11 @@ CardPlaybackSource::CardPlaybackSource(const NodeID& camera)
         if (id == m_camera)
             changed();
     });
+    QObject::connect(sim::SimRecorder::instance(), &sim::SimRecorder::recordingChanged, &m_context,
+                     [this](const NodeID& id) {
+                         if (id == m_camera)
+                             changed();
+                     });
 }
 
 void CardPlaybackSource::start()
@@ -89,6 +94,11 @@ qint64 CardPlaybackSource::delayBetween(int, int) const
 qint64 CardPlaybackSource::intervalMs() const
 {
     return m_recording.intervalMs();
+}
+
+qint64 CardPlaybackSource::nextFrameDue() const
+{
+    return m_recording.nextFrameTime();
 }
 
 ErrorData CardPlaybackSource::problem() const

@@ -12,7 +12,8 @@ namespace tq {
 // card keeps growing while the camera records; refresh() takes it as it is
 // now. A picture is there once the camera's picture loop has coded it and
 // while the camera answers (and takes the login the device store holds for
-// it); the camera going away or coming back is told as a change.
+// it); the camera going away or coming back and a change of the card's
+// state are told as changes.
 class CardPlaybackSource : public PlaybackSource
 {
 public:
@@ -31,6 +32,7 @@ public:
     EFrame frameData(int index, QByteArray* data) override;
     qint64 delayBetween(int from, int to) const override;
     qint64 intervalMs() const override;
+    qint64 nextFrameDue() const override;
     ErrorData problem() const override;
 
 private:

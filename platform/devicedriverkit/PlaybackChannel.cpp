@@ -46,6 +46,7 @@ PlaybackChannel::PlaybackChannel(const NodeID& id, std::unique_ptr<PlaybackSourc
     , m_sequence(0)
     , m_statusKnown(false)
     , m_changeQueued(false)
+    , m_waitingAtEnd(false)
     , m_rangeReported(false)
     , m_reportedFirst(0)
     , m_reportedLast(0)
@@ -187,6 +188,7 @@ TqPEGTime PlaybackChannel::lastTime() const
 void PlaybackChannel::run()
 {
     cancelSchedule();
+    m_waitingAtEnd = false;
     if (!m_started)
         return;
     if (!updateStatus()) {
@@ -214,9 +216,24 @@ void PlaybackChannel::run()
         return;
     // The wait for the frame after this one: the distance of their times.
     const int next = neighbour(m_direction);
+    if (m_direction == eForward && next >= m_source->frameCount()) {
+        waitAtEnd();
+        return;
+    }
     const bool known = m_index >= 0 && next >= 0 && next < m_source->frameCount();
     const qint64 delay = known ? m_source->delayBetween(m_index, next) : m_source->intervalMs();
     schedule(qMax<qint64>(1, qRound64(delay / m_rate)));
+}
+
+void PlaybackChannel::waitAtEnd()
+{
+    m_waitingAtEnd = true;
+    const qint64 due = m_source->nextFrameDue();
+    if (due <= 0)
+        return; // nothing comes until the source changes (sourceChanged)
+    const qint64 recorded = due - Clock::instance()->wallMs();
+    const qint64 paced = qRound64(m_source->intervalMs() / m_rate);
+    schedule(qMax<qint64>(1, qMax(recorded, paced)));
 }
 
 void PlaybackChannel::sourceChanged()
@@ -224,7 +241,7 @@ void PlaybackChannel::sourceChanged()
     m_changeQueued = false;
     // A channel that plays on without a problem is not disturbed: it would
     // show its next frame early.
-    if (m_started && (m_problem.isError() || m_source->problem().isError()))
+    if (m_started && (m_waitingAtEnd || m_problem.isError() || m_source->problem().isError()))
         run();
 }
 

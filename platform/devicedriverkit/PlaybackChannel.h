@@ -22,8 +22,10 @@ class PlaybackSource;
 // The channel stands at a position (the time of the frame shown last, or
 // the time asked for until that frame is shown). Playing forward it hands
 // on the following frames at the recorded rate times the rate set here and,
-// at the end of the recording, waits for the frames still being recorded (a
-// clip does not grow: it stays at its last frame);
+// at the end of the recording, waits for the frames still being recorded
+// (each until the card records it, at the rate no faster than asked) or,
+// while the card does not record and for a clip, for the source to change,
+// without looking in between;
 // playing backward it hands on the earlier frames and pauses at the first.
 // seek and step show one frame; a frame whose picture is not coded yet, or
 // of a camera that does not answer, is shown as soon as it can be. Whether
@@ -98,6 +100,8 @@ private:
     void sourceChanged();
     // Tells the source's status when it changed; false while it has a problem.
     bool updateStatus();
+    // Playing forward at the end: waits for the next frame to be recorded.
+    void waitAtEnd();
     void schedule(qint64 delayMs);
     void cancelSchedule();
     // The frame next to the one shown (-1 or frameCount() at the ends).
@@ -125,6 +129,7 @@ private:
     bool m_statusKnown;
     ErrorData m_problem;
     bool m_changeQueued;
+    bool m_waitingAtEnd;
     bool m_rangeReported;
     qint64 m_reportedFirst;
     qint64 m_reportedLast;

@@ -29,6 +29,11 @@ qint64 PlaybackSource::lastTime() const
     return frameCount() > 0 ? timeOf(frameCount() - 1) : 0;
 }
 
+qint64 PlaybackSource::nextFrameDue() const
+{
+    return 0;
+}
+
 ErrorData PlaybackSource::problem() const
 {
     return ErrorData();

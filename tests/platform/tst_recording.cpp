@@ -59,6 +59,7 @@ private slots:
     void singleSteps();
     void cameraAwayShowsInThePlayerAndComesBack_data();
     void cameraAwayShowsInThePlayerAndComesBack();
+    void playerAtTheEndWaitsForTheCard();
     void eventSteps_data();
     void eventSteps();
     void exportedRecordingReadsBackTheSame();
@@ -381,6 +382,38 @@ void TestRecording::cameraAwayShowsInThePlayerAndComesBack()
     // Paused: the same picture again; playing: on from where it stopped.
     QCOMPARE(timeOf(streamTimes.at(before).at(1)), shown + (playing ? kFrameMs : 0));
     QCOMPARE(errors.count(), loginRefused ? 1 : 0);
+}
+
+void TestRecording::playerAtTheEndWaitsForTheCard()
+{
+    card();
+    m_clock->advance(2000);
+    waitForPictures();
+    QVERIFY(SimRecorder::instance()->setSwitchedOn(kSmall, false));
+    const int othersWaiting = m_clock->pendingCount(); // the simulation's own waits
+    showPlayer();
+    QSignalSpy streamTimes(m_element.get(), &NodeWidget::streamTime);
+    startPlayingAt(1800, false);
+    m_clock->advance(1000); // played to the end at 2 s
+    QTRY_COMPARE(m_element->frameTime().raw(), m_start + 2000);
+    QVERIFY(m_element->isPlayingRecording());
+    // The card does not record: nothing to look for until it changes.
+    QCOMPARE(m_clock->pendingCount(), othersWaiting);
+    const int delivered = m_element->frameNumber();
+    m_clock->advance(5000);
+    QCOMPARE(m_element->frameNumber(), delivered);
+
+    // Recording again: each new frame is fetched once it is recorded, also
+    // when playing sixteen times faster than recorded.
+    m_element->setPlaybackRate(16);
+    QVERIFY(SimRecorder::instance()->setSwitchedOn(kSmall, true));
+    QTRY_COMPARE(m_element->frameNumber(), delivered + 1);
+    QTRY_COMPARE(m_element->frameTime().raw(), m_start + 8000);
+    const int looks = m_clock->advance(1000);
+    QCOMPARE(m_element->frameNumber(), delivered + 1 + 25);
+    // One look a frame, and the simulation's motion check at most once.
+    QVERIFY2(looks <= 25 + 1, qPrintable(QString::number(looks)));
+    QTRY_COMPARE(m_element->frameTime().raw(), m_start + 9000);
 }
 
 void TestRecording::eventSteps_data()
