@@ -47,6 +47,7 @@ PlaybackChannel::PlaybackChannel(const NodeID& id, std::unique_ptr<PlaybackSourc
     , m_statusKnown(false)
     , m_changeQueued(false)
     , m_waitingAtEnd(false)
+    , m_busy(false)
     , m_rangeReported(false)
     , m_reportedFirst(0)
     , m_reportedLast(0)
@@ -91,6 +92,10 @@ void PlaybackChannel::stop()
     m_started = false;
     cancelSchedule();
     m_source->stop();
+    if (m_busy) {
+        m_busy = false;
+        emit busyChanged(false);
+    }
 }
 
 bool PlaybackChannel::isStarted() const
@@ -185,7 +190,23 @@ TqPEGTime PlaybackChannel::lastTime() const
     return frameTime(m_source->lastTime());
 }
 
+bool PlaybackChannel::isBusy() const
+{
+    return m_busy;
+}
+
 void PlaybackChannel::run()
+{
+    runOnce();
+    // A camera that is away is shown as such, not as busy.
+    const bool busy = m_started && m_showPending && !m_problem.isError();
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    emit busyChanged(busy);
+}
+
+void PlaybackChannel::runOnce()
 {
     cancelSchedule();
     m_waitingAtEnd = false;

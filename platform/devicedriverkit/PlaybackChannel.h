@@ -40,6 +40,11 @@ class PlaybackSource;
 // viewer dropped its picture) and plays on. A started channel tells its
 // status with its first look at the source.
 //
+// busyChanged(true) tells that a frame to be shown (after seek, step or
+// start) is not there at once and the channel waits for it; busyChanged(false)
+// that it was shown, the channel stopped or its camera went away (which
+// statusChanged tells instead).
+//
 // rangeChanged tells the first and last recorded frame when they have
 // moved by a second or more (the card grows and overwrites all the time;
 // both unset while it holds nothing).
@@ -84,6 +89,9 @@ public:
     void setRate(double rate);
     double rate() const;
 
+    // Waiting for a frame to be shown (see busyChanged).
+    bool isBusy() const;
+
     TqPEGTime position() const;
     // The first and last frame recorded by now (unset when none).
     TqPEGTime firstTime() const;
@@ -93,9 +101,12 @@ signals:
     void frameArrived(const tq::TqPEGFrame& frame);
     void rangeChanged(tq::TqPEGTime first, tq::TqPEGTime last);
     void statusChanged(bool ok, tq::SessionStatusInfo status);
+    void busyChanged(bool busy);
 
 private:
+    // Shows or plays what is due now and arranges the next look.
     void run();
+    void runOnce();
     // The source changed by itself: a channel waiting for it looks again.
     void sourceChanged();
     // Tells the source's status when it changed; false while it has a problem.
@@ -130,6 +141,7 @@ private:
     ErrorData m_problem;
     bool m_changeQueued;
     bool m_waitingAtEnd;
+    bool m_busy;
     bool m_rangeReported;
     qint64 m_reportedFirst;
     qint64 m_reportedLast;
