@@ -27,8 +27,8 @@ class PlaybackSource;
 // while the card does not record and for a clip, for the source to change,
 // without looking in between;
 // playing backward it hands on the earlier frames and pauses at the first.
-// seek and step show one frame; a frame whose picture is not coded yet, or
-// of a camera that does not answer, is shown as soon as it can be. Whether
+// seek and step show one frame; a frame whose picture is not coded yet is
+// shown as soon as it can be. Whether
 // any of it runs is start/stop: a stopped channel keeps its position and
 // what it was doing; one started without a position shows the most recent
 // image (of a clip: the first).
@@ -104,7 +104,8 @@ signals:
     void busyChanged(bool busy);
 
 private:
-    // Shows or plays what is due now and arranges the next look.
+    // Looks at the source now (runOnce: shows or plays what is due and
+    // arranges the next look) and tells a change of busy.
     void run();
     void runOnce();
     // The source changed by itself: a channel waiting for it looks again.
