@@ -1635,6 +1635,8 @@ PlaybackChannel* NodeWidget::playback()
         m_playback = new PlaybackChannel(m_id, std::move(source), this);
         connect(m_playback, &PlaybackChannel::frameArrived, this, &NodeWidget::receiveFrame);
         connect(m_playback, &PlaybackChannel::rangeChanged, this, &NodeWidget::playbackRange);
+        connect(m_playback, &PlaybackChannel::statusChanged, this, &NodeWidget::channelStatus);
+        connect(m_playback, &PlaybackChannel::busyChanged, this, [this](bool busy) { emit playbackBusy(m_id, busy); });
     }
     return m_playback;
 }
@@ -1643,6 +1645,8 @@ void NodeWidget::dropChannel()
 {
     delete m_channel;
     m_channel = nullptr;
+    if (m_playback && m_playback->isBusy())
+        emit playbackBusy(m_id, false);
     delete m_playback;
     m_playback = nullptr;
     m_playbackRefused = false;

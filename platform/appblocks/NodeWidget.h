@@ -404,6 +404,9 @@ signals:
     void nodeDropped(const tq::NodeID id);
     void nodeWindowCreated(QWidget* window);
     void exportPlaylist(const tq::Playlist& playlist);
+    // In player mode: a frame to be shown is being fetched (true) or has
+    // come, or the fetch was given up (false).
+    void playbackBusy(const tq::NodeID id, bool busy);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -186,8 +186,27 @@ void PlayerAggregate::disableActions()
 
 void PlayerAggregate::setNodeWidget(NodeWidget* widget, OnScreenDisplay* display)
 {
+    if (m_nodeWidget)
+        disconnect(m_nodeWidget, nullptr, this, nullptr);
+    elementBusy(m_busyId, false);
     m_nodeWidget = widget;
     m_display = display;
+    if (!widget)
+        return;
+    connect(widget, &NodeWidget::playbackBusy, this, &PlayerAggregate::elementBusy);
+    connect(widget, &QObject::destroyed, this, [this] { elementBusy(m_busyId, false); });
+}
+
+void PlayerAggregate::elementBusy(NodeID id, bool busy)
+{
+    // id is a copy: it may be m_busyId itself.
+    if (busy && m_busyId.isEmpty() && !id.isEmpty()) {
+        m_busyId = id;
+        emit showBusyState(id);
+    } else if (!busy && !m_busyId.isEmpty() && id == m_busyId) {
+        m_busyId.clear();
+        emit hideBusyState(id);
+    }
 }
 
 NodeWidget* PlayerAggregate::nodeWidget() const

@@ -88,6 +88,9 @@ public slots:
     void receivePlaylist(const tq::Playlist& playlist);
 
 signals:
+    // Around the wait of the element for a frame it was sent to (a seek, an
+    // event step, the start of playing): once each; hideBusyState also when
+    // the element is replaced or goes away meanwhile.
     void showBusyState(const tq::NodeID& id);
     void hideBusyState(const tq::NodeID& id);
 
@@ -99,6 +102,7 @@ private:
     void play(EApplAction action, bool on);
     void checkPlaying(EApplAction playing);
     void gotoEvent(int step);
+    void elementBusy(NodeID id, bool busy);
 
     QWidget* m_widget;
     MenuHandler* m_menuHandler;
@@ -114,6 +118,8 @@ private:
     EStoryMode m_storyMode = eStoryAll;
     TqPEGTime m_currentTime;
     Playlist m_playlist;
+    // The camera shown busy (empty when none).
+    NodeID m_busyId;
 };
 
 } // namespace tq

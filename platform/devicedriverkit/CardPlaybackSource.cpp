@@ -1,5 +1,6 @@
 #include "devicedriverkit/CardPlaybackSource.h"
 
+#include "devicedriverkit/LiveChannel.h"
 #include "sim/SimNetwork.h"
 #include "sim/SimRecorder.h"
 
@@ -9,6 +10,20 @@ CardPlaybackSource::CardPlaybackSource(const NodeID& camera)
     : m_camera(camera)
     , m_recording(sim::SimRecorder::instance()->recording(camera))
 {
+    sim::SimNetwork* network = sim::SimNetwork::instance();
+    QObject::connect(network, &sim::SimNetwork::cameraAppeared, &m_context, [this](const sim::SimCamera& found) {
+        if (found.id == m_camera)
+            changed();
+    });
+    QObject::connect(network, &sim::SimNetwork::cameraDisappeared, &m_context, [this](const NodeID& id) {
+        if (id == m_camera)
+            changed();
+    });
+    QObject::connect(sim::SimRecorder::instance(), &sim::SimRecorder::recordingChanged, &m_context,
+                     [this](const NodeID& id) {
+                         if (id == m_camera)
+                             changed();
+                     });
 }
 
 void CardPlaybackSource::start()
@@ -79,6 +94,16 @@ qint64 CardPlaybackSource::delayBetween(int, int) const
 qint64 CardPlaybackSource::intervalMs() const
 {
     return m_recording.intervalMs();
+}
+
+qint64 CardPlaybackSource::nextFrameDue() const
+{
+    return m_recording.nextFrameTime();
+}
+
+ErrorData CardPlaybackSource::problem() const
+{
+    return LiveChannel::cameraProblem(m_camera);
 }
 
 } // namespace tq

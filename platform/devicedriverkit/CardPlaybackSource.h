@@ -4,12 +4,16 @@
 #include "sim/SimFrameLoop.h"
 #include "sim/SimRecording.h"
 
+#include <QObject>
+
 namespace tq {
 
 // A camera's memory card (tq::sim::SimRecorder) as a playback source. The
 // card keeps growing while the camera records; refresh() takes it as it is
 // now. A picture is there once the camera's picture loop has coded it and
-// while the camera answers.
+// while the camera answers (and takes the login the device store holds for
+// it); the camera going away or coming back and a change of the card's
+// state are told as changes.
 class CardPlaybackSource : public PlaybackSource
 {
 public:
@@ -28,11 +32,15 @@ public:
     EFrame frameData(int index, QByteArray* data) override;
     qint64 delayBetween(int from, int to) const override;
     qint64 intervalMs() const override;
+    qint64 nextFrameDue() const override;
+    ErrorData problem() const override;
 
 private:
     NodeID m_camera;
     sim::SimFrameLoopPtr m_loop;
     sim::SimRecording m_recording;
+    // Owns the connections to the simulation's signals (gone first).
+    QObject m_context;
 };
 
 } // namespace tq

@@ -123,16 +123,22 @@ void LiveChannel::startActivation()
     QMetaObject::invokeMethod(this, "answerActivation", Qt::QueuedConnection);
 }
 
+ErrorData LiveChannel::cameraProblem(const NodeID& id)
+{
+    const sim::SimCameraPtr camera = sim::SimNetwork::instance()->camera(id);
+    if (!camera || !camera->online)
+        return ErrorData(ErrorData::eSession, eErrorNotAnswering, QStringLiteral("the camera does not answer"));
+    if (loginRefused(*camera))
+        return ErrorData(ErrorData::eSession, eErrorLoginRefused, QStringLiteral("the login was refused"));
+    return ErrorData();
+}
+
 void LiveChannel::answerActivation()
 {
     m_activating = false;
-    const sim::SimCameraPtr camera = sim::SimNetwork::instance()->camera(m_camera);
-    if (!camera || !camera->online) {
-        fail(eErrorNotAnswering, QStringLiteral("the camera does not answer"));
-        return;
-    }
-    if (loginRefused(*camera)) {
-        fail(eErrorLoginRefused, QStringLiteral("the login was refused"));
+    const ErrorData problem = cameraProblem(m_camera);
+    if (problem.isError()) {
+        fail(problem.code(), problem.message());
         return;
     }
     const bool was = m_status.status == eSsReady;

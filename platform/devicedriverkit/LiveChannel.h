@@ -43,6 +43,11 @@ public:
     explicit LiveChannel(const NodeID& camera, QObject* parent = nullptr);
     ~LiveChannel() override;
 
+    // Why no channel of the camera gets frames now: no error when it answers
+    // and takes the login the device store holds for it, else eErrorNotAnswering
+    // or eErrorLoginRefused (the player of its recording asks the same).
+    static ErrorData cameraProblem(const NodeID& camera);
+
     void* getInterface(const char* id) override;
 
     NodeID nodeID() const override;

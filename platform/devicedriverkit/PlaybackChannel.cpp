@@ -1,6 +1,9 @@
 #include "devicedriverkit/PlaybackChannel.h"
 
+#include "basis/LogQt.h"
+#include "LogStream.h"
 #include "devicedriverkit/CardPlaybackSource.h"
+#include "devicedriverkit/LiveChannel.h"
 #include "devicedriverkit/PlaybackSource.h"
 #include "os/Clock.h"
 
@@ -41,10 +44,22 @@ PlaybackChannel::PlaybackChannel(const NodeID& id, std::unique_ptr<PlaybackSourc
     , m_showPending(false)
     , m_call(0)
     , m_sequence(0)
+    , m_statusKnown(false)
+    , m_changeQueued(false)
+    , m_waitingAtEnd(false)
+    , m_busy(false)
     , m_rangeReported(false)
     , m_reportedFirst(0)
     , m_reportedLast(0)
 {
+    // Told on a later turn of the event loop: never inside the network's or
+    // the recorder's own calls.
+    m_source->setChangeHandler([this] {
+        if (m_changeQueued)
+            return;
+        m_changeQueued = true;
+        QMetaObject::invokeMethod(this, [this] { sourceChanged(); }, Qt::QueuedConnection);
+    });
 }
 
 PlaybackChannel::~PlaybackChannel()
@@ -62,6 +77,7 @@ void PlaybackChannel::start()
     if (m_started)
         return;
     m_started = true;
+    m_statusKnown = false;
     m_source->start();
     if (m_position == 0 && !m_showPending) {
         // Never placed.
@@ -76,6 +92,10 @@ void PlaybackChannel::stop()
     m_started = false;
     cancelSchedule();
     m_source->stop();
+    if (m_busy) {
+        m_busy = false;
+        emit busyChanged(false);
+    }
 }
 
 bool PlaybackChannel::isStarted() const
@@ -170,11 +190,32 @@ TqPEGTime PlaybackChannel::lastTime() const
     return frameTime(m_source->lastTime());
 }
 
+bool PlaybackChannel::isBusy() const
+{
+    return m_busy;
+}
+
 void PlaybackChannel::run()
 {
+    runOnce();
+    // A camera that is away is shown as such, not as busy.
+    const bool busy = m_started && m_showPending && !m_problem.isError();
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    emit busyChanged(busy);
+}
+
+void PlaybackChannel::runOnce()
+{
     cancelSchedule();
+    m_waitingAtEnd = false;
     if (!m_started)
         return;
+    if (!updateStatus()) {
+        schedule(LiveChannel::kRetryMs);
+        return;
+    }
     m_source->refresh();
     reportRange();
     if (m_showPending) {
@@ -196,9 +237,54 @@ void PlaybackChannel::run()
         return;
     // The wait for the frame after this one: the distance of their times.
     const int next = neighbour(m_direction);
+    if (m_direction == eForward && next >= m_source->frameCount()) {
+        waitAtEnd();
+        return;
+    }
     const bool known = m_index >= 0 && next >= 0 && next < m_source->frameCount();
     const qint64 delay = known ? m_source->delayBetween(m_index, next) : m_source->intervalMs();
     schedule(qMax<qint64>(1, qRound64(delay / m_rate)));
+}
+
+void PlaybackChannel::waitAtEnd()
+{
+    m_waitingAtEnd = true;
+    const qint64 due = m_source->nextFrameDue();
+    if (due <= 0)
+        return; // nothing comes until the source changes (sourceChanged)
+    const qint64 recorded = due - Clock::instance()->wallMs();
+    const qint64 paced = qRound64(m_source->intervalMs() / m_rate);
+    schedule(qMax<qint64>(1, qMax(recorded, paced)));
+}
+
+void PlaybackChannel::sourceChanged()
+{
+    m_changeQueued = false;
+    // A channel that plays on without a problem is not disturbed: it would
+    // show its next frame early.
+    if (m_started && (m_waitingAtEnd || m_problem.isError() || m_source->problem().isError()))
+        run();
+}
+
+bool PlaybackChannel::updateStatus()
+{
+    const ErrorData problem = m_source->problem();
+    const bool same = m_statusKnown && problem.isError() == m_problem.isError() && problem.code() == m_problem.code();
+    if (same)
+        return !problem.isError();
+    const bool wasAway = m_problem.isError();
+    m_statusKnown = true;
+    m_problem = problem;
+    if (problem.isError()) {
+        TQ_LOG(2) << L"PlaybackChannel - " << m_camera << L": " << problem.message();
+        emit statusChanged(false, SessionStatusInfo(eSsError, problem, m_camera));
+        return false;
+    }
+    // The viewer dropped its picture while the camera was away.
+    if (wasAway && !m_playing && m_position != 0)
+        m_showPending = true;
+    emit statusChanged(true, SessionStatusInfo(eSsReady, ErrorData(), m_camera));
+    return true;
 }
 
 int PlaybackChannel::neighbour(EDirection direction) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TStatusInfo.h"
 #include "basis/TqTypes.h"
 #include "tqcodec/TqPEGFrame.h"
 #include "tqcodec/TqPEGTime.h"
@@ -21,14 +22,28 @@ class PlaybackSource;
 // The channel stands at a position (the time of the frame shown last, or
 // the time asked for until that frame is shown). Playing forward it hands
 // on the following frames at the recorded rate times the rate set here and,
-// at the end of the recording, waits for the frames still being recorded (a
-// clip does not grow: it stays at its last frame);
+// at the end of the recording, waits for the frames still being recorded
+// (each until the card records it, at the rate no faster than asked) or,
+// while the card does not record and for a clip, for the source to change,
+// without looking in between;
 // playing backward it hands on the earlier frames and pauses at the first.
-// seek and step show one frame; a frame whose picture is not coded yet, or
-// of a camera that does not answer, is shown as soon as it can be. Whether
+// seek and step show one frame; a frame whose picture is not coded yet is
+// shown as soon as it can be. Whether
 // any of it runs is start/stop: a stopped channel keeps its position and
 // what it was doing; one started without a position shows the most recent
 // image (of a clip: the first).
+//
+// A camera that does not answer or refuses the login is told with
+// statusChanged(false, ...) (the live channel's error codes); the channel
+// tries again every second and at once when the camera is back, then tells
+// statusChanged(true, ...), shows the frame at its position again (the
+// viewer dropped its picture) and plays on. A started channel tells its
+// status with its first look at the source.
+//
+// busyChanged(true) tells that a frame to be shown (after seek, step or
+// start) is not there at once and the channel waits for it; busyChanged(false)
+// that it was shown, the channel stopped or its camera went away (which
+// statusChanged tells instead).
 //
 // rangeChanged tells the first and last recorded frame when they have
 // moved by a second or more (the card grows and overwrites all the time;
@@ -74,6 +89,9 @@ public:
     void setRate(double rate);
     double rate() const;
 
+    // Waiting for a frame to be shown (see busyChanged).
+    bool isBusy() const;
+
     TqPEGTime position() const;
     // The first and last frame recorded by now (unset when none).
     TqPEGTime firstTime() const;
@@ -82,9 +100,20 @@ public:
 signals:
     void frameArrived(const tq::TqPEGFrame& frame);
     void rangeChanged(tq::TqPEGTime first, tq::TqPEGTime last);
+    void statusChanged(bool ok, tq::SessionStatusInfo status);
+    void busyChanged(bool busy);
 
 private:
+    // Looks at the source now (runOnce: shows or plays what is due and
+    // arranges the next look) and tells a change of busy.
     void run();
+    void runOnce();
+    // The source changed by itself: a channel waiting for it looks again.
+    void sourceChanged();
+    // Tells the source's status when it changed; false while it has a problem.
+    bool updateStatus();
+    // Playing forward at the end: waits for the next frame to be recorded.
+    void waitAtEnd();
     void schedule(qint64 delayMs);
     void cancelSchedule();
     // The frame next to the one shown (-1 or frameCount() at the ends).
@@ -108,6 +137,12 @@ private:
     bool m_showPending;
     int m_call;
     quint64 m_sequence;
+    // The status told last; unknown until the first look after start.
+    bool m_statusKnown;
+    ErrorData m_problem;
+    bool m_changeQueued;
+    bool m_waitingAtEnd;
+    bool m_busy;
     bool m_rangeReported;
     qint64 m_reportedFirst;
     qint64 m_reportedLast;

@@ -29,4 +29,25 @@ qint64 PlaybackSource::lastTime() const
     return frameCount() > 0 ? timeOf(frameCount() - 1) : 0;
 }
 
+qint64 PlaybackSource::nextFrameDue() const
+{
+    return 0;
+}
+
+ErrorData PlaybackSource::problem() const
+{
+    return ErrorData();
+}
+
+void PlaybackSource::setChangeHandler(const std::function<void()>& handler)
+{
+    m_changed = handler;
+}
+
+void PlaybackSource::changed() const
+{
+    if (m_changed)
+        m_changed();
+}
+
 } // namespace tq

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "basis/TqTypes.h"
+#include "devicedriverkit/ErrorData.h"
 #include "tqcodec/ClipError.h"
 
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 
 namespace tq {
@@ -51,10 +53,28 @@ public:
 
     virtual EFrame frameData(int index, QByteArray* data) = 0;
     // How long playing at the recorded speed waits from one frame to the
-    // other (neighbours), and how soon the end of a growing source is
-    // looked at again.
+    // other (neighbours), and from a frame whose neighbour is not known.
     virtual qint64 delayBetween(int from, int to) const = 0;
     virtual qint64 intervalMs() const = 0;
+    // When (wall time, ms since 1970 UTC) the next frame is added at the end;
+    // 0 when none is coming (a clip, a card that does not record) until the
+    // source changes.
+    virtual qint64 nextFrameDue() const;
+
+    // Why no frame can be had now: a camera that does not answer or refuses
+    // the login (the live channel's codes, tq::LiveChannel::EError); no
+    // error for a source that is always there.
+    virtual ErrorData problem() const;
+    // Called when the source changes by itself (recording switched on or
+    // off, the card failed or was formatted, its camera went away or came
+    // back), so that a channel waiting for that need not keep looking.
+    void setChangeHandler(const std::function<void()>& handler);
+
+protected:
+    void changed() const;
+
+private:
+    std::function<void()> m_changed;
 };
 
 } // namespace tq

@@ -157,6 +157,14 @@ qint64 SimRecording::lastTime() const
     return isEmpty() ? 0 : timeOf(frameCount() - 1);
 }
 
+qint64 SimRecording::nextFrameTime() const
+{
+    if (!m_open || m_stretches.isEmpty())
+        return 0;
+    const Stretch& running = m_stretches.last();
+    return running.first + qint64(running.frames) * intervalMs();
+}
+
 int SimRecording::indexAtOrBefore(qint64 time) const
 {
     int base = 0;

@@ -66,6 +66,9 @@ public:
     qint64 timeOf(int index) const;
     qint64 firstTime() const;
     qint64 lastTime() const;
+    // The time of the frame the card records next (as of the last advance);
+    // 0 while it does not record.
+    qint64 nextFrameTime() const;
     // The last frame at or before `time` (-1 when none); the first frame at
     // or after it (frameCount() when none).
     int indexAtOrBefore(qint64 time) const;

@@ -5,10 +5,12 @@
 #include "appblocks/NodeWidget.h"
 #include "appblocks/PlayerAggregate.h"
 #include "appblocks/Playlist.h"
+#include "sim/SimStreamSource.h"
 #include "support/SimFixture.h"
 
 #include <QAction>
 #include <QMainWindow>
+#include <QSignalSpy>
 
 #include <memory>
 
@@ -48,6 +50,7 @@ private slots:
     void settingsRoundTrip();
     void playbackParamsFollowTheCurrentTime();
     void receivedPlaylistsAreKept();
+    void busyWhileTheElementWaitsForItsFrame();
 
 private:
     void trigger(EApplAction action);
@@ -188,6 +191,42 @@ void TestPlayerAggregate::receivedPlaylistsAreKept()
     QCOMPARE(kept.size(), 2);
     QCOMPARE(kept.at(0).node, QString(orvanetest::demo::kGarden));
     QCOMPARE(kept.at(1).last, tq::TqPEGTime(4000));
+}
+
+void TestPlayerAggregate::busyWhileTheElementWaitsForItsFrame()
+{
+    using orvanetest::demo::kGarden;
+    using orvanetest::demo::kLobby;
+    // The cameras' pictures are coded anew: the first frame keeps the player waiting.
+    tq::sim::SimStreamSource::instance().clear();
+    QSignalSpy shown(m_player, &PlayerAggregate::showBusyState);
+    QSignalSpy hidden(m_player, &PlayerAggregate::hideBusyState);
+    m_window->setCentralWidget(m_element);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_element->startPlaying(m_player->playbackParams(), true);
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(shown.first().at(0).toString(), QString(kGarden));
+    QCOMPARE(hidden.count(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(hidden.count(), 1, 20000);
+    QCOMPARE(hidden.first().at(0).toString(), QString(kGarden));
+    QCOMPARE(shown.count(), 1);
+
+    // A frame that is there at once: nothing to wait for.
+    trigger(145);
+    QTRY_VERIFY(m_element->displayedFrames() >= 2);
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(hidden.count(), 1);
+
+    // Waiting for another camera's frame when the element is taken away:
+    // the busy state ends with it.
+    m_element->setService(kLobby, NodeWidget::eViewPlayer);
+    m_element->startPlaying(m_player->playbackParams(), true);
+    QCOMPARE(shown.count(), 2);
+    QCOMPARE(shown.last().at(0).toString(), QString(kLobby));
+    m_player->setNodeWidget(nullptr, nullptr);
+    QCOMPARE(hidden.count(), 2);
+    QCOMPARE(hidden.last().at(0).toString(), QString(kLobby));
 }
 
 ORVANE_TEST_MAIN(TestPlayerAggregate)

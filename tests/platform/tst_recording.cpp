@@ -3,6 +3,9 @@
 #include "appblocks/NodeWidget.h"
 #include "appblocks/Playlist.h"
 #include "appscreens/ExportContainer.h"
+#include "devicedriverkit/LiveChannel.h"
+#include "devicestore/IPDeviceNode.h"
+#include "devicestore/NodeDB.h"
 #include "eventstore/EventDB.h"
 #include "sim/SimCamera.h"
 #include "sim/SimNetwork.h"
@@ -14,6 +17,8 @@
 #include <QSignalSpy>
 
 #include <memory>
+
+#include <boost/make_shared.hpp>
 
 using tq::NodeWidget;
 using tq::sim::SimRecorder;
@@ -52,6 +57,9 @@ private slots:
     void playbackFromATimeDeliversRisingTimes();
     void singleSteps_data();
     void singleSteps();
+    void cameraAwayShowsInThePlayerAndComesBack_data();
+    void cameraAwayShowsInThePlayerAndComesBack();
+    void playerAtTheEndWaitsForTheCard();
     void eventSteps_data();
     void eventSteps();
     void exportedRecordingReadsBackTheSame();
@@ -65,6 +73,10 @@ private:
     // Moves the clock one frame on and waits for the element to paint the
     // frame that brings.
     void nextPaintedFrame(QSignalSpy& streamTimes);
+    // Plays (or stands paused) from a time after the start.
+    void startPlayingAt(qint64 from, bool paused);
+    // Gives the device store the camera's own login for it, or a wrong one.
+    void storeLogin(bool right);
 
     std::unique_ptr<tq::FakeClock> m_clock;
     std::unique_ptr<NodeWidget> m_element;
@@ -110,6 +122,31 @@ void TestRecording::nextPaintedFrame(QSignalSpy& streamTimes)
     const int before = streamTimes.count();
     m_clock->advance(kFrameMs);
     QTRY_COMPARE(streamTimes.count(), before + 1);
+}
+
+void TestRecording::startPlayingAt(qint64 from, bool paused)
+{
+    m_element->startPlaying(tq::PlaybackChannelParams(tq::TqPEGTime(m_start + from, 0), tq::SourcePos(),
+                                                      tq::ePlayerPlay, tq::eStoryAll, paused),
+                            true);
+}
+
+void TestRecording::storeLogin(bool right)
+{
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    const tq::sim::SimCameraPtr camera = tq::sim::SimNetwork::instance()->camera(kSmall);
+    const QString password = right ? camera->password : QStringLiteral("not the camera's");
+    if (!db->node(kSmall)) {
+        auto node = boost::make_shared<tq::IPDeviceNode>(kSmall);
+        node->setName(camera->name);
+        node->setLogin(camera->user, password);
+        QVERIFY(db->insertNode(node));
+        return;
+    }
+    const auto device = boost::dynamic_pointer_cast<tq::IPDeviceNode>(db->beginUpdateNode(kSmall));
+    QVERIFY(device);
+    device->setLogin(camera->user, password);
+    db->endUpdateNode(kSmall);
 }
 
 void TestRecording::cardHoldsItsMinutes_data()
@@ -284,6 +321,99 @@ void TestRecording::singleSteps()
     }
     QCOMPARE(timeOf(streamTimes.first().at(1)), m_start + shown.first());
     QVERIFY(!m_element->isPlayingRecording());
+}
+
+void TestRecording::cameraAwayShowsInThePlayerAndComesBack_data()
+{
+    QTest::addColumn<bool>("loginRefused"); // else the camera stops answering
+    QTest::addColumn<bool>("playing");
+    QTest::newRow("lost while paused") << false << false;
+    QTest::newRow("lost while playing") << false << true;
+    QTest::newRow("login refused while playing") << true << true;
+}
+
+void TestRecording::cameraAwayShowsInThePlayerAndComesBack()
+{
+    QFETCH(bool, loginRefused);
+    QFETCH(bool, playing);
+    tq::sim::SimNetwork* network = tq::sim::SimNetwork::instance();
+    if (loginRefused)
+        storeLogin(true);
+    card();
+    m_clock->advance(4000);
+    waitForPictures();
+    showPlayer();
+    QSignalSpy streamTimes(m_element.get(), &NodeWidget::streamTime);
+    QSignalSpy errors(m_element.get(), &NodeWidget::nodeWidgetError);
+    startPlayingAt(1000, !playing);
+    QTRY_COMPARE(streamTimes.count(), 1);
+    if (playing)
+        nextPaintedFrame(streamTimes);
+    const qint64 shown = timeOf(streamTimes.last().at(1));
+    QVERIFY(m_element->signalText().isEmpty());
+
+    if (loginRefused)
+        storeLogin(false);
+    else
+        QVERIFY(network->loseCamera(kSmall));
+    m_clock->advance(kFrameMs); // a refused login is found when the next frame is fetched
+    QTRY_COMPARE(m_element->signalText(), QStringLiteral("Connecting to Small Yard..."));
+    QCOMPARE(m_element->errorState(), std::set<tq::ECauseOfDefect>{ loginRefused ? tq::eDefectAuthentication
+                                                                                 : tq::eDefectConnectionLost });
+    QCOMPARE(errors.count(), loginRefused ? 1 : 0);
+    const int delivered = m_element->frameNumber();
+    m_clock->advance(3000);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_element->frameNumber(), delivered);
+    QCOMPARE(m_element->signalText(), QStringLiteral("Connecting to Small Yard..."));
+
+    // A camera that answers again is announced; a login is tried again
+    // every second.
+    const int before = streamTimes.count();
+    if (loginRefused) {
+        storeLogin(true);
+        m_clock->advance(tq::LiveChannel::kRetryMs);
+    } else {
+        QVERIFY(network->restoreCamera(kSmall));
+    }
+    QTRY_VERIFY(m_element->signalText().isEmpty());
+    QVERIFY(m_element->errorState().empty());
+    QTRY_VERIFY(streamTimes.count() > before);
+    // Paused: the same picture again; playing: on from where it stopped.
+    QCOMPARE(timeOf(streamTimes.at(before).at(1)), shown + (playing ? kFrameMs : 0));
+    QCOMPARE(errors.count(), loginRefused ? 1 : 0);
+}
+
+void TestRecording::playerAtTheEndWaitsForTheCard()
+{
+    card();
+    m_clock->advance(2000);
+    waitForPictures();
+    QVERIFY(SimRecorder::instance()->setSwitchedOn(kSmall, false));
+    const int othersWaiting = m_clock->pendingCount(); // the simulation's own waits
+    showPlayer();
+    QSignalSpy streamTimes(m_element.get(), &NodeWidget::streamTime);
+    startPlayingAt(1800, false);
+    m_clock->advance(1000); // played to the end at 2 s
+    QTRY_COMPARE(m_element->frameTime().raw(), m_start + 2000);
+    QVERIFY(m_element->isPlayingRecording());
+    // The card does not record: nothing to look for until it changes.
+    QCOMPARE(m_clock->pendingCount(), othersWaiting);
+    const int delivered = m_element->frameNumber();
+    m_clock->advance(5000);
+    QCOMPARE(m_element->frameNumber(), delivered);
+
+    // Recording again: each new frame is fetched once it is recorded, also
+    // when playing sixteen times faster than recorded.
+    m_element->setPlaybackRate(16);
+    QVERIFY(SimRecorder::instance()->setSwitchedOn(kSmall, true));
+    QTRY_COMPARE(m_element->frameNumber(), delivered + 1);
+    QTRY_COMPARE(m_element->frameTime().raw(), m_start + 8000);
+    const int looks = m_clock->advance(1000);
+    QCOMPARE(m_element->frameNumber(), delivered + 1 + 25);
+    // One look a frame, and the simulation's motion check at most once.
+    QVERIFY2(looks <= 25 + 1, qPrintable(QString::number(looks)));
+    QTRY_COMPARE(m_element->frameTime().raw(), m_start + 9000);
 }
 
 void TestRecording::eventSteps_data()
