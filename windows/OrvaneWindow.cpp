@@ -13,7 +13,9 @@
 #include "printkit/SimplePrintContext.h"
 #include "os/KeyboardState.h"
 #include "windows/LiveViewCentralLayout.h"
+#include "windows/LiveViewInput.h"
 #include "windows/LiveViewLayouts.h"
+#include "windows/LiveViewMemoryButtons.h"
 #include "windows/LiveViewMenus.h"
 #include "windows/LiveViewSecondView.h"
 #include "windows/LiveViewSettings.h"
@@ -56,6 +58,8 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_central(new LiveViewCentralLayout(*this))
     , m_streams(new LiveViewStreams(*this))
     , m_secondView(new LiveViewSecondView(*this))
+    , m_memoryButtons(new LiveViewMemoryButtons(*this))
+    , m_input(new LiveViewInput(*this))
 {
     setFocus(Qt::OtherFocusReason);
     setObjectName(QStringLiteral("Orvane"));
@@ -534,7 +538,86 @@ void OrvaneWindow::setStyleSheet(QAction* action)
     m_styleSheets->choose(action);
 }
 
+// ---- Memory buttons and audio diagnostics -------------------------------------------
+
+void OrvaneWindow::memoryButtonPressed()
+{
+    m_memoryButtons->pressed(sender());
+}
+
+void OrvaneWindow::memoryButtonReleased()
+{
+    m_memoryButtons->released();
+}
+
+void OrvaneWindow::memoryButtonProgrammed()
+{
+    m_memoryButtons->programmed();
+}
+
+void OrvaneWindow::memoryButtonAction(tq::VideoElement* element, EApplAction action)
+{
+    m_memoryButtons->recall(element, action);
+}
+
+void OrvaneWindow::setHomeView()
+{
+    m_memoryButtons->setHomeView(sender());
+}
+
+void OrvaneWindow::setPresetsContext(bool on)
+{
+    m_memoryButtons->setPresetsContext(on);
+}
+
+void OrvaneWindow::toggleAudioProcessing()
+{
+    m_input->toggleAudioProcessing();
+}
+
+void OrvaneWindow::reloadAudioConfig()
+{
+    m_input->reloadAudioConfig();
+}
+
+void OrvaneWindow::logAudioInfos()
+{
+    m_input->logAudioInfos();
+}
+
 // ---- Events ------------------------------------------------------------------------
+
+void OrvaneWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_input->keyPress(event))
+        TqLayoutWindow::keyPressEvent(event);
+}
+
+void OrvaneWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!m_input->keyRelease(event))
+        TqLayoutWindow::keyReleaseEvent(event);
+}
+
+void OrvaneWindow::wheelEvent(QWheelEvent* event)
+{
+    m_input->wheel(event);
+}
+
+void OrvaneWindow::joyStickButtonPressEvent(QJoyStickButtonPressEvent* event)
+{
+    m_input->joyStickButtonPress(event);
+}
+
+void OrvaneWindow::joyStickButtonReleaseEvent(QJoyStickButtonReleaseEvent* event)
+{
+    m_input->joyStickButtonRelease(event);
+}
+
+void OrvaneWindow::joyStickAxisMotionEvent(QJoyStickAxisMotionEvent* event)
+{
+    m_input->joyStickAxisMotion(event);
+}
 
 bool OrvaneWindow::event(QEvent* event)
 {

@@ -16,7 +16,9 @@
 #include <memory>
 
 class LiveViewCentralLayout;
+class LiveViewInput;
 class LiveViewLayouts;
+class LiveViewMemoryButtons;
 class LiveViewMenus;
 class LiveViewSecondView;
 class LiveViewSettings;
@@ -25,7 +27,12 @@ class LiveViewStyleSheets;
 class LiveViewWindowStates;
 class QAction;
 class QEvent;
+class QJoyStickAxisMotionEvent;
+class QJoyStickButtonPressEvent;
+class QJoyStickButtonReleaseEvent;
+class QKeyEvent;
 class QResizeEvent;
+class QWheelEvent;
 
 namespace tq {
 class PlayerAggregate;
@@ -255,6 +262,21 @@ public slots:
     void focusLost(tq::LayoutElement* element) override;
     void focusChanged() override;
 
+    // Memory buttons: a tool button pressed and released, the programming
+    // timer ran out, a view recalled on an element; the home view (action
+    // 209) and the presets context (118).
+    void memoryButtonPressed();
+    void memoryButtonReleased();
+    void memoryButtonProgrammed();
+    void memoryButtonAction(tq::VideoElement* element, EApplAction action);
+    void setHomeView();
+    void setPresetsContext(bool on);
+
+    // The stream engine's audio diagnostics (Ctrl+Shift+U, Z, I).
+    void toggleAudioProcessing();
+    void reloadAudioConfig();
+    void logAudioInfos();
+
 signals:
     void showPreferences(EPreferencesPage page);
     void nodeSwitched(tq::NodeID id);
@@ -267,6 +289,14 @@ protected slots:
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Keys, wheel and joystick go to the input family; a key it declines
+    // goes on to the base.
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void joyStickButtonPressEvent(QJoyStickButtonPressEvent* event) override;
+    void joyStickButtonReleaseEvent(QJoyStickButtonReleaseEvent* event) override;
+    void joyStickAxisMotionEvent(QJoyStickAxisMotionEvent* event) override;
 
 private:
     void createShortcuts();
@@ -294,4 +324,6 @@ private:
     std::unique_ptr<LiveViewCentralLayout> m_central;
     std::unique_ptr<LiveViewStreams> m_streams;
     std::unique_ptr<LiveViewSecondView> m_secondView;
+    std::unique_ptr<LiveViewMemoryButtons> m_memoryButtons;
+    std::unique_ptr<LiveViewInput> m_input;
 };
