@@ -17,6 +17,7 @@
 #include "windows/LiveViewLayouts.h"
 #include "windows/LiveViewMemoryButtons.h"
 #include "windows/LiveViewMenus.h"
+#include "windows/LiveViewNodes.h"
 #include "windows/LiveViewSecondView.h"
 #include "windows/LiveViewSettings.h"
 #include "windows/LiveViewStreams.h"
@@ -60,6 +61,7 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_secondView(new LiveViewSecondView(*this))
     , m_memoryButtons(new LiveViewMemoryButtons(*this))
     , m_input(new LiveViewInput(*this))
+    , m_nodes(new LiveViewNodes(*this))
 {
     setFocus(Qt::OtherFocusReason);
     setObjectName(QStringLiteral("Orvane"));
@@ -441,10 +443,6 @@ void OrvaneWindow::setMainNode(const tq::NodeID&, bool, bool)
 {
 }
 
-void OrvaneWindow::switchMainNode(const tq::NodeID&, bool)
-{
-}
-
 void OrvaneWindow::addNewNodes(const tq::NodeIDList&)
 {
 }
@@ -536,6 +534,58 @@ void OrvaneWindow::setStyleSheetString(const QString& text)
 void OrvaneWindow::setStyleSheet(QAction* action)
 {
     m_styleSheets->choose(action);
+}
+
+// ---- Cameras of the views and the sequencer --------------------------------------------
+
+void OrvaneWindow::switchMainNode(const tq::NodeID& id, bool rotate)
+{
+    m_nodes->switchMainNode(id, rotate);
+}
+
+void OrvaneWindow::switchNodes(bool back)
+{
+    m_nodes->switchNodes(back);
+}
+
+void OrvaneWindow::switchNodesClockWise()
+{
+    m_nodes->switchNodesClockWise();
+}
+
+void OrvaneWindow::switchMiniNodes(bool back)
+{
+    m_nodes->switchMiniNodes(back);
+}
+
+void OrvaneWindow::sequenceNodes(bool on)
+{
+    m_nodes->sequenceNodes(on);
+}
+
+void OrvaneWindow::sequenceNodes()
+{
+    m_nodes->sequencerStep();
+}
+
+void OrvaneWindow::setSequencerTime()
+{
+    m_nodes->setSequencerTime();
+}
+
+bool OrvaneWindow::nodeShown(const tq::NodeID& id) const
+{
+    return m_nodes->nodeShown(id);
+}
+
+bool OrvaneWindow::allNodesShown(const tq::NodeIDList& ids) const
+{
+    return m_nodes->allNodesShown(ids);
+}
+
+void OrvaneWindow::clickAllWidgets()
+{
+    m_nodes->clickAllWidgets();
 }
 
 // ---- Memory buttons and audio diagnostics -------------------------------------------

@@ -20,6 +20,7 @@ class LiveViewInput;
 class LiveViewLayouts;
 class LiveViewMemoryButtons;
 class LiveViewMenus;
+class LiveViewNodes;
 class LiveViewSecondView;
 class LiveViewSettings;
 class LiveViewStreams;
@@ -120,6 +121,12 @@ public:
     void updateWindowTitle(int context);
     const ViewRecord& viewRecord(int view) const;
     tq::NodeID mainNode() const;
+    // A camera is shown by the current view's elements; every one of the
+    // list is (true for none).
+    bool nodeShown(const tq::NodeID& id) const;
+    bool allNodesShown(const tq::NodeIDList& ids) const;
+    // Tells every video element of the current view that the user acted.
+    void clickAllWidgets();
     bool nodesUpToDate() const;
     tq::UpdateAgent* updateAgent() const;
 
@@ -149,7 +156,6 @@ public:
     // displays, display mode, audio, image and PTZ actions): empty until
     // its families are built.
     void setMainNode(const tq::NodeID& id, bool retrieve, bool force) override;
-    void switchMainNode(const tq::NodeID& id, bool force) override;
     void addNewNodes(const tq::NodeIDList& nodes) override;
     void getNewNodes(const tq::NodeIDList& nodes) override;
     void setAlarmBehaviour() override;
@@ -247,6 +253,17 @@ public slots:
     void maxScreen();
     void fullScreen() override;
 
+    // Cameras of the views: a camera made the main camera (rotate: the
+    // list turns instead of swapping), stepped by hand, and the sequencer
+    // (action 85; its timer's timeout, and the preferences' new interval).
+    void switchMainNode(const tq::NodeID& id, bool rotate = false) override;
+    void switchNodes(bool back = false);
+    void switchNodesClockWise();
+    void switchMiniNodes(bool back = false);
+    void sequenceNodes(bool on);
+    void sequenceNodes();
+    void setSequencerTime();
+
     // Cameras of the Camera Overview: a check box toggled, a camera dropped
     // onto a video element.
     void nodeToggled(bool checked);
@@ -326,4 +343,5 @@ private:
     std::unique_ptr<LiveViewSecondView> m_secondView;
     std::unique_ptr<LiveViewMemoryButtons> m_memoryButtons;
     std::unique_ptr<LiveViewInput> m_input;
+    std::unique_ptr<LiveViewNodes> m_nodes;
 };

@@ -42,7 +42,7 @@ const NotYetBuilt kNotYetBuilt[] = {
     { "live-view window",
       { // Live view
         "authenticateUser()", "getNewNodes()", "openExplorer()", "openMailbox()", "playAlarmSound()",
-        "saveSnapshot()", "sequenceNodes(bool)", "switchNodesClockWise()", "removeNode()",
+        "saveSnapshot()", "removeNode()",
         "rebootNode()", "showNodeInspector()", "openBrowserLink()", "openBrowserAdmin()", "openRefImageGenDialog()",
         "openRefImageDelDialog()", "openAccessControl()",
         "setPTZActive(bool)", "showNodeOptions()", "setFormatContext(bool)",
