@@ -1,6 +1,10 @@
 #include "windows/LiveViewNodes.h"
 
 #include "appblocks/ApplActionIds.h"
+#include "appblocks/ControlDataWidget.h"
+#include "appblocks/MenuHandler.h"
+#include "appblocks/PictureElement.h"
+#include "appblocks/TextElement.h"
 #include "appblocks/LayoutViewer.h"
 #include "appblocks/StAlarmRecycler.h"
 #include "appblocks/StChannelRecycler.h"
@@ -9,9 +13,13 @@
 #include "control/LiveViewContext.h"
 #include "core/TqBehaviourPage.h"
 #include "core/TqConnectionsPage.h"
+#include "devicestore/Node.h"
+#include "devicestore/NodeDB.h"
 #include "os/KeyboardState.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QPixmap>
 #include <QWidget>
 
 namespace {
@@ -19,6 +27,9 @@ namespace {
 // The actions of the door opener and the calls, ended by a step.
 constexpr EApplAction kDoorAndCallActions[] = { tq::kActionDoorOpener, tq::kActionDoorOpenerMini,
                                                 tq::kActionPickUp, tq::kActionPickUpMini };
+
+constexpr EApplAction kActionPrivacy = 99;
+constexpr int kNodeStatePrivacy = 7;
 
 // The Mini Viewer's second view in the double display mode.
 constexpr int kSecondViewPTZ = 9;
@@ -42,6 +53,57 @@ LiveViewNodes::LiveViewNodes(LiveViewContext& context)
 }
 
 LiveViewNodes::~LiveViewNodes() = default;
+
+// ---- Main camera -------------------------------------------------------------------
+
+void LiveViewNodes::setMainNode(const tq::NodeID& id, bool retrieve, bool reload)
+{
+    m_context.state().mainNode = id;
+    m_context.onScreenDisplay()->clear();
+    updateNodeLabels(id);
+    updatePrivacyAction(id);
+    if (const tq::NodePtr node = tq::NodeDB::getDB()->node(id))
+        m_context.menuHandler().setNodeControl(node->controlMode());
+    if (retrieve) {
+        m_context.menuHandler().enableActions();
+        retrieveActions(id, reload);
+    }
+    m_warningDue.insert(id, true);
+    m_context.connectAudioActions();
+}
+
+void LiveViewNodes::updateNodeLabels(const tq::NodeID& id)
+{
+    LiveViewContext::Displays& displays = m_context.state().displays;
+    const tq::NodePtr node = tq::NodeDB::getDB()->node(id);
+    const QString name = node ? node->name() : QCoreApplication::translate("OrvaneWindow", "No source");
+    for (tq::TextElement* caption : displays.captions) {
+        if (caption)
+            caption->setText(name);
+    }
+    if (!node)
+        return;
+    if (displays.bandwidth)
+        displays.bandwidth->setPixmap(
+            tq::ControlDataWidget::bandwidthIcon(tq::NodeDB::getDB()->nodeBandwidth(id), true));
+    if (displays.controlMode)
+        displays.controlMode->setPixmap(tq::ControlDataWidget::controlModeIcon(node->controlMode(), true));
+}
+
+void LiveViewNodes::updatePrivacyAction(const tq::NodeID& id)
+{
+    const bool privacy = m_context.nodeState(id) == kNodeStatePrivacy;
+    if (privacy != m_context.actionChecked(kActionPrivacy))
+        m_context.setActionChecked(kActionPrivacy, privacy, true);
+}
+
+void LiveViewNodes::retrieveActions(const tq::NodeID& id, bool enable)
+{
+    if (!inMainViews())
+        return;
+    m_context.enableSessions(enable);
+    m_context.retrieveNodes(tq::NodeIDList{ id }, enable);
+}
 
 // ---- Camera lists -------------------------------------------------------------------
 
@@ -215,7 +277,7 @@ int LiveViewNodes::viewingMs(int seconds)
     return (qBound(kMinSequenceSeconds, seconds, kMaxSequenceSeconds) - 2) * 1000;
 }
 
-bool LiveViewNodes::inSequencerView() const
+bool LiveViewNodes::inMainViews() const
 {
     const int view = m_context.state().currentView;
     return view == LiveViewContext::eDefaultView || view == LiveViewContext::eMiniViewer;
@@ -223,7 +285,7 @@ bool LiveViewNodes::inSequencerView() const
 
 void LiveViewNodes::sequenceNodes(bool on)
 {
-    if (!inSequencerView())
+    if (!inMainViews())
         return;
     if (!on || currentCount() < 2) {
         m_sequencer.stop();
@@ -272,7 +334,7 @@ void LiveViewNodes::prepareNext()
 
 void LiveViewNodes::setSequencerTime()
 {
-    if (inSequencerView() && m_context.actionChecked(tq::kActionSequencer))
+    if (inMainViews() && m_context.actionChecked(tq::kActionSequencer))
         m_sequencer.start(viewingMs(TqBehaviourPage::sequenceAfter()));
 }
 

@@ -2,6 +2,7 @@
 
 #include "basis/TqTypes.h"
 
+#include <QMap>
 #include <QTimer>
 
 class LiveViewContext;
@@ -43,6 +44,19 @@ public:
     // last to the front.
     static tq::NodeIDList stepped(const tq::NodeIDList& nodes, bool back);
 
+    // setMainNode(id, retrieve, reload): the camera becomes the main camera;
+    // retrieve: the actions' baseline and the camera's session follow.
+    void setMainNode(const tq::NodeID& id, bool retrieve, bool reload);
+    // The three views' captions show the camera's name ("No source" for a
+    // camera unknown to the device store), the header its bandwidth and
+    // control mode.
+    void updateNodeLabels(const tq::NodeID& id);
+    // Action 99 follows the camera's privacy mode (node state 7).
+    void updatePrivacyAction(const tq::NodeID& id);
+    // retrieveActions(id, enable): the sessions of the shown elements and
+    // the camera's properties (Default View and Mini Viewer).
+    void retrieveActions(const tq::NodeID& id, bool enable);
+
     // switchMainNode(id, rotate): the camera becomes the main camera.
     void switchMainNode(const tq::NodeID& id, bool rotate);
     // switchNodes(back); Alt held steps backwards too.
@@ -73,7 +87,7 @@ public:
     void clickAllWidgets();
 
 private:
-    bool inSequencerView() const;
+    bool inMainViews() const;
     int currentCount() const;
     // The view's video elements that the layout engine shows.
     int shownCount(int view) const;
@@ -92,4 +106,7 @@ private:
     QTimer m_sequencer;
     // True: the next timeout prepares the next camera; false: it steps.
     bool m_preparePhase = false;
+    // Per camera: the panorama-configuration warning is still due (set
+    // again whenever the camera becomes the main camera).
+    QMap<tq::NodeID, bool> m_warningDue;
 };

@@ -439,8 +439,10 @@ void OrvaneWindow::enablePTZ(tq::NodeWidget* widget, bool enable, bool flag)
 
 // ---- Later work ------------------------------------------------------------------------
 
-void OrvaneWindow::setMainNode(const tq::NodeID&, bool, bool)
+void OrvaneWindow::setMainNode(const tq::NodeID& id, bool retrieve, bool reload)
 {
+    m_nodes->setMainNode(id, retrieve, reload);
+    emit nodeSwitched(id);
 }
 
 void OrvaneWindow::addNewNodes(const tq::NodeIDList&)

@@ -5,7 +5,10 @@
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/StAlarmRecycler.h"
 #include "appblocks/StChannelRecycler.h"
+#include "appblocks/TextElement.h"
 #include "appblocks/VideoElement.h"
+#include "devicestore/IPDeviceNode.h"
+#include "devicestore/NodeDB.h"
 #include "os/KeyboardState.h"
 #include "support/FakeKeyboardState.h"
 #include "support/FakeLiveViewContext.h"
@@ -15,6 +18,8 @@
 #include <QCheckBox>
 #include <QTimer>
 #include <QtTest>
+
+#include <boost/make_shared.hpp>
 
 #include <memory>
 
@@ -47,6 +52,8 @@ private slots:
     void init();
     void cleanup();
 
+    void setMainNode_data();
+    void setMainNode();
     void lists_data();
     void lists();
     void switchMainNode_data();
@@ -88,6 +95,7 @@ void TestLiveViewNodes::init()
     for (const EApplAction action : { tq::kActionSequencer, tq::kActionPlayer, tq::kActionDoorOpener,
                                       tq::kActionDoorOpenerMini, tq::kActionPickUp, tq::kActionPickUpMini })
         m_context->addAction(action, true);
+    m_context->addAction(99, true);
     m_context->addSlot("switchLayout(QString,bool)");
 
     m_main = new tq::VideoElement(m_context->windowWidget());
@@ -113,6 +121,60 @@ QTimer* TestLiveViewNodes::sequencer() const
 const tq::NodeIDList& TestLiveViewNodes::cameras(int view) const
 {
     return m_context->state().views[view].nodes;
+}
+
+// ---- Main camera -------------------------------------------------------------------
+
+void TestLiveViewNodes::setMainNode_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<int>("nodeState");
+    QTest::addColumn<bool>("retrieve");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("calls");
+
+    const QStringList retrieved = { "enableSessions(false)", "retrieveNodes(B,false)", "connectAudioActions()" };
+    const QStringList plain = { "connectAudioActions()" };
+    QTest::newRow("known camera") << 0 << true << 3 << false << "Garden gate" << plain;
+    QTest::newRow("unknown camera") << 0 << false << 3 << false << "No source" << plain;
+    QTest::newRow("privacy mode") << 0 << true << 7 << false << "Garden gate" << plain;
+    QTest::newRow("retrieved") << 0 << true << 3 << true << "Garden gate" << retrieved;
+    QTest::newRow("mini viewer retrieved") << 1 << true << 3 << true << "Garden gate" << retrieved;
+    // The overview has no main image whose session would be retrieved.
+    QTest::newRow("overview not retrieved") << 2 << true << 3 << true << "Garden gate" << plain;
+}
+
+void TestLiveViewNodes::setMainNode()
+{
+    QFETCH(int, view);
+    QFETCH(bool, known);
+    QFETCH(int, nodeState);
+    QFETCH(bool, retrieve);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, calls);
+
+    tq::NodeDB::getDB()->clear();
+    if (known) {
+        const boost::shared_ptr<tq::IPDeviceNode> node = boost::make_shared<tq::IPDeviceNode>("B");
+        node->setName("Garden gate");
+        QVERIFY(tq::NodeDB::getDB()->insertNode(node));
+    }
+    LiveViewContext::State& state = m_context->state();
+    state.currentView = view;
+    for (tq::TextElement*& element : state.displays.captions)
+        element = new tq::TextElement(m_context->windowWidget());
+    m_context->setNodeState("B", nodeState);
+    // Privacy is shown checked from the camera before.
+    m_context->setActionChecked(99, nodeState != 7, true);
+
+    m_nodes->setMainNode("B", retrieve, false);
+    QCOMPARE(state.mainNode, tq::NodeID("B"));
+    for (tq::TextElement* element : state.displays.captions)
+        QCOMPARE(element->text(), caption);
+    QCOMPARE(m_context->actionChecked(99), nodeState == 7);
+    QCOMPARE(m_context->calls(), calls);
+    tq::NodeDB::getDB()->clear();
 }
 
 // ---- Lists ------------------------------------------------------------------------
