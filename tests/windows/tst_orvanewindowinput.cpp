@@ -3,6 +3,7 @@
 #include "appblocks/ApplActionIds.h"
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/VideoElement.h"
 #include "support/FakeSystemBeep.h"
 #include "support/LiveWindowFixture.h"
 #include "support/SimFixture.h"
@@ -35,9 +36,9 @@ bool viewStored(const QString& camera, int entry)
 
 } // namespace
 
-// The keys of the live-view window as the user presses them: digits as
-// memory buttons (short press recalls, holding stores), Escape leaving the
-// large window states.
+// The live-view window as the user drives it: digits as memory buttons
+// (short press recalls, holding stores), Escape leaving the large window
+// states, a double click on a small image, and the sequencer.
 class TestOrvaneWindowInput : public QObject
 {
     Q_OBJECT
@@ -51,6 +52,8 @@ private slots:
     void digitKeys();
     void escape_data();
     void escape();
+    void doubleClickSwapsIntoMainImage();
+    void sequencerSteps();
 
 private:
     OrvaneWindow* shownWindow();
@@ -180,6 +183,50 @@ void TestOrvaneWindowInput::escape()
     QVERIFY(!window->actionChecked(tq::kActionFullScreen));
     QVERIFY(!window->actionChecked(tq::kActionMaxScreen));
     QVERIFY(!window->menuBar()->isHidden());
+}
+
+// A double click on a small image of the Default View makes its camera the
+// main camera: the two change places.
+void TestOrvaneWindowInput::doubleClickSwapsIntoMainImage()
+{
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    QCOMPARE(window->viewRecord(0).nodes, LiveWindowFixture::cameraIds(1, 4));
+    tq::VideoElement* small = window->viewRecord(0).elements.value(2);
+    QVERIFY(small);
+    QCOMPARE(small->getNodeID(), LiveWindowFixture::cameraId(3));
+
+    QTest::mouseDClick(small, Qt::LeftButton);
+    const tq::NodeIDList swapped = { "cam-03", "cam-02", "cam-01", "cam-04" };
+    QTRY_COMPARE(window->viewRecord(0).nodes, swapped);
+    QCOMPARE(window->viewRecord(1).nodes, swapped);
+    QCOMPARE(window->mainNode(), QStringLiteral("cam-03"));
+    QCOMPARE(window->viewRecord(0).elements.first()->getNodeID(), QStringLiteral("cam-03"));
+}
+
+// Action 85 runs the sequencer; its timer's slot steps the cameras.
+void TestOrvaneWindowInput::sequencerSteps()
+{
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    window->getAction(tq::kActionSequencer)->trigger();
+    QVERIFY(window->actionChecked(tq::kActionSequencer));
+    QTimer* timer = window->windowTimer("sequencerTimer");
+    QVERIFY(timer);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 3000);
+
+    // Preparing the next camera, then the step.
+    QVERIFY(QMetaObject::invokeMethod(window, "sequenceNodes"));
+    QCOMPARE(timer->interval(), 2000);
+    QCOMPARE(window->mainNode(), QStringLiteral("cam-01"));
+    QVERIFY(QMetaObject::invokeMethod(window, "sequenceNodes"));
+    QCOMPARE(window->mainNode(), QStringLiteral("cam-02"));
+    QCOMPARE(window->viewRecord(0).nodes, (tq::NodeIDList{ "cam-02", "cam-03", "cam-04", "cam-01" }));
+    QVERIFY(timer->isActive());
+
+    window->getAction(tq::kActionSequencer)->trigger();
+    QVERIFY(!timer->isActive());
 }
 
 ORVANE_TEST_MAIN(TestOrvaneWindowInput)
