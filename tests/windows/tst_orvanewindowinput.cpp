@@ -54,6 +54,7 @@ private slots:
     void escape();
     void doubleClickSwapsIntoMainImage();
     void sequencerSteps();
+    void shownCameras();
 
 private:
     OrvaneWindow* shownWindow();
@@ -227,6 +228,21 @@ void TestOrvaneWindowInput::sequencerSteps()
 
     window->getAction(tq::kActionSequencer)->trigger();
     QVERIFY(!timer->isActive());
+}
+
+// The cameras the current view shows: the Default View's four, not a camera
+// in use elsewhere; an empty list counts as shown.
+void TestOrvaneWindowInput::shownCameras()
+{
+    LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, LiveWindowFixture::cameraIds(1, 6));
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    QVERIFY(window->nodeShown("cam-01"));
+    QVERIFY(window->nodeShown("cam-04"));
+    QVERIFY(!window->nodeShown("cam-05"));
+    QVERIFY(window->allNodesShown(LiveWindowFixture::cameraIds(1, 4)));
+    QVERIFY(!window->allNodesShown(LiveWindowFixture::cameraIds(3, 3)));
+    QVERIFY(window->allNodesShown(tq::NodeIDList()));
 }
 
 ORVANE_TEST_MAIN(TestOrvaneWindowInput)
