@@ -65,6 +65,8 @@ private slots:
     void sequencerWithOneCamera();
     void sequencerInterval_data();
     void sequencerInterval();
+    void clickAllWidgets_data();
+    void clickAllWidgets();
 
 private:
     QTimer* sequencer() const;
@@ -422,6 +424,35 @@ void TestLiveViewNodes::sequencerInterval()
     m_nodes->setSequencerTime();
     QVERIFY(sequencer()->isActive());
     QCOMPARE(sequencer()->interval(), viewingMs);
+}
+
+// ---- Shown cameras ------------------------------------------------------------------
+
+void TestLiveViewNodes::clickAllWidgets_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QList<bool>>("clicked");
+
+    QTest::newRow("default view") << 0 << QList<bool>{ true, true, true };
+    QTest::newRow("mini viewer: the second image") << 1 << QList<bool>{ false, true, false };
+    QTest::newRow("camera overview") << 2 << QList<bool>{ true, true, true };
+}
+
+void TestLiveViewNodes::clickAllWidgets()
+{
+    QFETCH(int, view);
+    QFETCH(QList<bool>, clicked);
+
+    QList<tq::VideoElement*> elements;
+    for (int i = 0; i < 3; ++i)
+        elements.append(new tq::VideoElement(m_context->windowWidget()));
+    m_context->state().currentView = view;
+    m_context->state().views[view].elements = elements;
+    m_nodes->clickAllWidgets();
+    QList<bool> told;
+    for (const tq::VideoElement* element : elements)
+        told.append(element->journalContains(QStringLiteral("userClick(true)")));
+    QCOMPARE(told, clicked);
 }
 
 ORVANE_TEST_MAIN(TestLiveViewNodes)
