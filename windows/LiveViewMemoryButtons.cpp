@@ -9,6 +9,7 @@
 #include "basis/LogQt.h"
 #include "control/LiveViewContext.h"
 #include "core/TqMessageBox.h"
+#include "core/TqPrefsTable.h"
 #include "guidialogs/AskOnceDialog.h"
 #include "guitools/WindowFlags.h"
 #include "os/SystemBeep.h"
@@ -39,14 +40,6 @@ const char kOverlay[] = ":/orvane/ico_preset.png";
 int presetOf(EApplAction action)
 {
     return action - (tq::kActionMemoryFirst - 1);
-}
-
-// A camera id as a settings group: "/", "\" and "%" are percent-encoded, so
-// that camera data cannot reach another group; the usual ids stay as they
-// are, and so do the entries stored under them.
-QString cameraGroup(const tq::NodeID& camera)
-{
-    return QString(camera).replace('%', "%25").replace('/', "%2F").replace('\\', "%5C");
 }
 
 } // namespace
@@ -165,7 +158,7 @@ void LiveViewMemoryButtons::writeView(const tq::NodeID& camera, EApplAction acti
 {
     tq::ApplSettings settings;
     settings.beginGroup(tq::kGroupVideoSources);
-    settings.beginGroup(cameraGroup(camera));
+    settings.beginGroup(TqPrefsTable::escapedGroup(camera));
     settings.beginWriteArray(tq::kPresetViews, kStoredViews);
     settings.setArrayIndex(action - tq::kActionMemoryFirst);
     settings.setValue(tq::kDisplayMode, view.displayMode);
@@ -184,7 +177,7 @@ LiveViewMemoryButtons::StoredView LiveViewMemoryButtons::storedView(const tq::No
         return view;
     tq::ApplSettings settings;
     settings.beginGroup(tq::kGroupVideoSources);
-    settings.beginGroup(cameraGroup(camera));
+    settings.beginGroup(TqPrefsTable::escapedGroup(camera));
     // One entry by its index: the array's count plays no part.
     settings.beginReadArray(tq::kPresetViews);
     settings.setArrayIndex(entry);

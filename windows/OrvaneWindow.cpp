@@ -13,8 +13,11 @@
 #include "printkit/SimplePrintContext.h"
 #include "os/KeyboardState.h"
 #include "windows/LiveViewCentralLayout.h"
+#include "windows/LiveViewInput.h"
 #include "windows/LiveViewLayouts.h"
+#include "windows/LiveViewMemoryButtons.h"
 #include "windows/LiveViewMenus.h"
+#include "windows/LiveViewNodes.h"
 #include "windows/LiveViewSecondView.h"
 #include "windows/LiveViewSettings.h"
 #include "windows/LiveViewStreams.h"
@@ -56,6 +59,9 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_central(new LiveViewCentralLayout(*this))
     , m_streams(new LiveViewStreams(*this))
     , m_secondView(new LiveViewSecondView(*this))
+    , m_memoryButtons(new LiveViewMemoryButtons(*this))
+    , m_input(new LiveViewInput(*this))
+    , m_nodes(new LiveViewNodes(*this))
 {
     setFocus(Qt::OtherFocusReason);
     setObjectName(QStringLiteral("Orvane"));
@@ -433,12 +439,10 @@ void OrvaneWindow::enablePTZ(tq::NodeWidget* widget, bool enable, bool flag)
 
 // ---- Later work ------------------------------------------------------------------------
 
-void OrvaneWindow::setMainNode(const tq::NodeID&, bool, bool)
+void OrvaneWindow::setMainNode(const tq::NodeID& id, bool retrieve, bool reload)
 {
-}
-
-void OrvaneWindow::switchMainNode(const tq::NodeID&, bool)
-{
+    m_nodes->setMainNode(id, retrieve, reload);
+    emit nodeSwitched(id);
 }
 
 void OrvaneWindow::addNewNodes(const tq::NodeIDList&)
@@ -534,7 +538,138 @@ void OrvaneWindow::setStyleSheet(QAction* action)
     m_styleSheets->choose(action);
 }
 
+// ---- Cameras of the views and the sequencer --------------------------------------------
+
+void OrvaneWindow::switchMainNode(const tq::NodeID& id, bool rotate)
+{
+    m_nodes->switchMainNode(id, rotate);
+}
+
+void OrvaneWindow::switchNodes(bool back)
+{
+    m_nodes->switchNodes(back);
+}
+
+void OrvaneWindow::switchNodesClockWise()
+{
+    m_nodes->switchNodesClockWise();
+}
+
+void OrvaneWindow::switchMiniNodes(bool back)
+{
+    m_nodes->switchMiniNodes(back);
+}
+
+void OrvaneWindow::sequenceNodes(bool on)
+{
+    m_nodes->sequenceNodes(on);
+}
+
+void OrvaneWindow::sequenceNodes()
+{
+    m_nodes->sequencerStep();
+}
+
+void OrvaneWindow::setSequencerTime()
+{
+    m_nodes->setSequencerTime();
+}
+
+bool OrvaneWindow::nodeShown(const tq::NodeID& id) const
+{
+    return m_nodes->nodeShown(id);
+}
+
+bool OrvaneWindow::allNodesShown(const tq::NodeIDList& ids) const
+{
+    return m_nodes->allNodesShown(ids);
+}
+
+void OrvaneWindow::clickAllWidgets()
+{
+    m_nodes->clickAllWidgets();
+}
+
+// ---- Memory buttons and audio diagnostics -------------------------------------------
+
+void OrvaneWindow::memoryButtonPressed()
+{
+    m_memoryButtons->pressed(sender());
+}
+
+void OrvaneWindow::memoryButtonReleased()
+{
+    m_memoryButtons->released();
+}
+
+void OrvaneWindow::memoryButtonProgrammed()
+{
+    m_memoryButtons->programmed();
+}
+
+void OrvaneWindow::memoryButtonAction(tq::VideoElement* element, EApplAction action)
+{
+    m_memoryButtons->recall(element, action);
+}
+
+void OrvaneWindow::setHomeView()
+{
+    m_memoryButtons->setHomeView(sender());
+}
+
+void OrvaneWindow::setPresetsContext(bool on)
+{
+    m_memoryButtons->setPresetsContext(on);
+}
+
+void OrvaneWindow::toggleAudioProcessing()
+{
+    m_input->toggleAudioProcessing();
+}
+
+void OrvaneWindow::reloadAudioConfig()
+{
+    m_input->reloadAudioConfig();
+}
+
+void OrvaneWindow::logAudioInfos()
+{
+    m_input->logAudioInfos();
+}
+
 // ---- Events ------------------------------------------------------------------------
+
+void OrvaneWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_input->keyPress(event))
+        TqLayoutWindow::keyPressEvent(event);
+}
+
+void OrvaneWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!m_input->keyRelease(event))
+        TqLayoutWindow::keyReleaseEvent(event);
+}
+
+void OrvaneWindow::wheelEvent(QWheelEvent* event)
+{
+    m_input->wheel(event);
+}
+
+void OrvaneWindow::joyStickButtonPressEvent(QJoyStickButtonPressEvent* event)
+{
+    m_input->joyStickButtonPress(event);
+}
+
+void OrvaneWindow::joyStickButtonReleaseEvent(QJoyStickButtonReleaseEvent* event)
+{
+    m_input->joyStickButtonRelease(event);
+}
+
+void OrvaneWindow::joyStickAxisMotionEvent(QJoyStickAxisMotionEvent* event)
+{
+    m_input->joyStickAxisMotion(event);
+}
 
 bool OrvaneWindow::event(QEvent* event)
 {

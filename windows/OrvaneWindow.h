@@ -16,8 +16,11 @@
 #include <memory>
 
 class LiveViewCentralLayout;
+class LiveViewInput;
 class LiveViewLayouts;
+class LiveViewMemoryButtons;
 class LiveViewMenus;
+class LiveViewNodes;
 class LiveViewSecondView;
 class LiveViewSettings;
 class LiveViewStreams;
@@ -25,7 +28,12 @@ class LiveViewStyleSheets;
 class LiveViewWindowStates;
 class QAction;
 class QEvent;
+class QJoyStickAxisMotionEvent;
+class QJoyStickButtonPressEvent;
+class QJoyStickButtonReleaseEvent;
+class QKeyEvent;
 class QResizeEvent;
+class QWheelEvent;
 
 namespace tq {
 class PlayerAggregate;
@@ -113,6 +121,12 @@ public:
     void updateWindowTitle(int context);
     const ViewRecord& viewRecord(int view) const;
     tq::NodeID mainNode() const;
+    // A camera is shown by the current view's elements; every one of the
+    // list is (true for none).
+    bool nodeShown(const tq::NodeID& id) const;
+    bool allNodesShown(const tq::NodeIDList& ids) const;
+    // Tells every video element of the current view that the user acted.
+    void clickAllWidgets();
     bool nodesUpToDate() const;
     tq::UpdateAgent* updateAgent() const;
 
@@ -142,7 +156,6 @@ public:
     // displays, display mode, audio, image and PTZ actions): empty until
     // its families are built.
     void setMainNode(const tq::NodeID& id, bool retrieve, bool force) override;
-    void switchMainNode(const tq::NodeID& id, bool force) override;
     void addNewNodes(const tq::NodeIDList& nodes) override;
     void getNewNodes(const tq::NodeIDList& nodes) override;
     void setAlarmBehaviour() override;
@@ -240,6 +253,17 @@ public slots:
     void maxScreen();
     void fullScreen() override;
 
+    // Cameras of the views: a camera made the main camera (rotate: the
+    // list turns instead of swapping), stepped by hand, and the sequencer
+    // (action 85; its timer's timeout, and the preferences' new interval).
+    void switchMainNode(const tq::NodeID& id, bool rotate = false) override;
+    void switchNodes(bool back = false);
+    void switchNodesClockWise();
+    void switchMiniNodes(bool back = false);
+    void sequenceNodes(bool on);
+    void sequenceNodes();
+    void setSequencerTime();
+
     // Cameras of the Camera Overview: a check box toggled, a camera dropped
     // onto a video element.
     void nodeToggled(bool checked);
@@ -255,6 +279,21 @@ public slots:
     void focusLost(tq::LayoutElement* element) override;
     void focusChanged() override;
 
+    // Memory buttons: a tool button pressed and released, the programming
+    // timer ran out, a view recalled on an element; the home view (action
+    // 209) and the presets context (118).
+    void memoryButtonPressed();
+    void memoryButtonReleased();
+    void memoryButtonProgrammed();
+    void memoryButtonAction(tq::VideoElement* element, EApplAction action);
+    void setHomeView();
+    void setPresetsContext(bool on);
+
+    // The stream engine's audio diagnostics (Ctrl+Shift+U, Z, I).
+    void toggleAudioProcessing();
+    void reloadAudioConfig();
+    void logAudioInfos();
+
 signals:
     void showPreferences(EPreferencesPage page);
     void nodeSwitched(tq::NodeID id);
@@ -267,6 +306,14 @@ protected slots:
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Keys, wheel and joystick go to the input family; a key it declines
+    // goes on to the base.
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void joyStickButtonPressEvent(QJoyStickButtonPressEvent* event) override;
+    void joyStickButtonReleaseEvent(QJoyStickButtonReleaseEvent* event) override;
+    void joyStickAxisMotionEvent(QJoyStickAxisMotionEvent* event) override;
 
 private:
     void createShortcuts();
@@ -294,4 +341,7 @@ private:
     std::unique_ptr<LiveViewCentralLayout> m_central;
     std::unique_ptr<LiveViewStreams> m_streams;
     std::unique_ptr<LiveViewSecondView> m_secondView;
+    std::unique_ptr<LiveViewMemoryButtons> m_memoryButtons;
+    std::unique_ptr<LiveViewInput> m_input;
+    std::unique_ptr<LiveViewNodes> m_nodes;
 };

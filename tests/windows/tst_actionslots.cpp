@@ -42,10 +42,10 @@ const NotYetBuilt kNotYetBuilt[] = {
     { "live-view window",
       { // Live view
         "authenticateUser()", "getNewNodes()", "openExplorer()", "openMailbox()", "playAlarmSound()",
-        "saveSnapshot()", "sequenceNodes(bool)", "setHomeView()", "switchNodesClockWise()", "removeNode()",
+        "saveSnapshot()", "removeNode()",
         "rebootNode()", "showNodeInspector()", "openBrowserLink()", "openBrowserAdmin()", "openRefImageGenDialog()",
         "openRefImageDelDialog()", "openAccessControl()",
-        "setPTZActive(bool)", "showNodeOptions()", "setPresetsContext(bool)", "setFormatContext(bool)",
+        "setPTZActive(bool)", "showNodeOptions()", "setFormatContext(bool)",
         "brightnessMinus()", "brightnessPlus()", "contrastMinus()", "contrastPlus()", "saturationMinus()",
         "saturationPlus()", "sharpnessMinus()", "sharpnessPlus()", "frameRateLimit()", "imageQuality()",
         "imageResolution(bool)", "recordAudio(bool)", "recordedImage(bool)",

@@ -166,6 +166,7 @@ OrvaneWindow* TestLiveLayout::windowWith(int mainCameras, int usedCameras)
 
 void TestLiveLayout::viewsHoldTheirElements()
 {
+    tq::NodeDB::getDB()->node(LiveWindowFixture::cameraId(1))->setName(QStringLiteral("Garden gate"));
     OrvaneWindow* window = windowWith(2, 4);
     tq::LayoutViewer* viewer = window->layoutViewer();
     QCOMPARE(viewer->objectName(), QStringLiteral("layout"));
@@ -188,7 +189,10 @@ void TestLiveLayout::viewsHoldTheirElements()
     QVERIFY(d.busy->animation() && d.busy->animation()->isValid());
     QVERIFY(d.busyBackground->animation() && d.busyBackground->animation()->isValid());
     QVERIFY(d.busy->toolTip().contains(QStringLiteral("busy communicating")));
-    QCOMPARE(d.captions[0]->text(), QStringLiteral("No source"));
+    // The captions name the main camera ("No source" for one the device
+    // store does not know: tst_liveviewnodes).
+    for (const tq::TextElement* caption : d.captions)
+        QCOMPARE(caption->text(), QStringLiteral("Garden gate"));
     QCOMPARE(d.captions[0]->indent(), 36);
     for (QWidget* header : std::initializer_list<QWidget*>{ d.cameraTime, d.frameRate, d.captions[0] })
         QCOMPARE(header->objectName(), QStringLiteral("header"));
@@ -208,7 +212,7 @@ void TestLiveLayout::viewsHoldTheirElements()
     QCOMPARE(layout(window, kMiniViewer)->elements(),
              (QList<tq::LayoutElement*>{ d.captions[1], window->viewRecord(1).elements.first() }));
     QCOMPARE(layout(window, kMiniViewer)->minimumSize(), QSize(320, 180));
-    QCOMPARE(d.captions[1]->text(), QStringLiteral("No source"));
+    QCOMPARE(d.captions[1]->text(), QStringLiteral("Garden gate"));
 
     // Camera Overview to choose cameras: the title, each used camera's box
     // and image.

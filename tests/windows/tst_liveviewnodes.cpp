@@ -1,0 +1,459 @@
+#include "support/TestEnvironment.h"
+
+#include "appblocks/ApplActionIds.h"
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/StAlarmRecycler.h"
+#include "appblocks/StChannelRecycler.h"
+#include "appblocks/TextElement.h"
+#include "appblocks/VideoElement.h"
+#include "devicestore/IPDeviceNode.h"
+#include "devicestore/NodeDB.h"
+#include "os/KeyboardState.h"
+#include "support/FakeKeyboardState.h"
+#include "support/FakeLiveViewContext.h"
+#include "windows/LiveViewNodes.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QTimer>
+#include <QtTest>
+
+#include <boost/make_shared.hpp>
+
+#include <memory>
+
+namespace {
+
+const tq::NodeIDList kCameras = { "A", "B", "C", "D" };
+
+tq::NodeIDList split(const QString& text)
+{
+    return text.isEmpty() ? tq::NodeIDList() : text.split(' ');
+}
+
+void setSequenceAfter(int seconds)
+{
+    tq::ApplSettings().setValue(
+        QStringLiteral("%1/%2/%3").arg(tq::kGroupPreferences, tq::kGroupBehaviour, tq::kSequenceAfter), seconds);
+}
+
+} // namespace
+
+// The cameras of the views over a fake of the window: swapping, rotating
+// and stepping the lists, the main camera that follows, and the sequencer.
+class TestLiveViewNodes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void setMainNode_data();
+    void setMainNode();
+    void lists_data();
+    void lists();
+    void switchMainNode_data();
+    void switchMainNode();
+    void switchNodes_data();
+    void switchNodes();
+    void overviewBoxesFollowStep();
+    void sequencerCycle();
+    void sequencerWithOneCamera();
+    void sequencerInterval_data();
+    void sequencerInterval();
+    void clickAllWidgets_data();
+    void clickAllWidgets();
+
+private:
+    QTimer* sequencer() const;
+    const tq::NodeIDList& cameras(int view) const;
+
+    tq::FakeKeyboardState m_keyboard;
+    std::unique_ptr<orvanetest::FakeLiveViewContext> m_context;
+    std::unique_ptr<LiveViewNodes> m_nodes;
+    tq::VideoElement* m_main = nullptr;
+};
+
+void TestLiveViewNodes::initTestCase()
+{
+    tq::KeyboardState::setInstance(&m_keyboard);
+}
+
+void TestLiveViewNodes::cleanupTestCase()
+{
+    tq::KeyboardState::setInstance(nullptr);
+}
+
+void TestLiveViewNodes::init()
+{
+    tq::ApplSettings().clear();
+    m_keyboard.setModifiers(Qt::NoModifier);
+    m_context.reset(new orvanetest::FakeLiveViewContext);
+    m_nodes.reset(new LiveViewNodes(*m_context));
+    for (const EApplAction action : { tq::kActionSequencer, tq::kActionPlayer, tq::kActionDoorOpener,
+                                      tq::kActionDoorOpenerMini, tq::kActionPickUp, tq::kActionPickUpMini })
+        m_context->addAction(action, true);
+    m_context->addAction(99, true);
+    m_context->addSlot("switchLayout(QString,bool)");
+
+    m_main = new tq::VideoElement(m_context->windowWidget());
+    m_main->setService("A", 0);
+    LiveViewContext::State& state = m_context->state();
+    for (LiveViewContext::ViewRecord& view : state.views)
+        view.nodes = kCameras;
+    state.views[LiveViewContext::eDefaultView].elements = { m_main };
+    state.mainNode = "A";
+}
+
+void TestLiveViewNodes::cleanup()
+{
+    m_nodes.reset();
+    m_context.reset();
+}
+
+QTimer* TestLiveViewNodes::sequencer() const
+{
+    return m_context->windowTimer("sequencerTimer");
+}
+
+const tq::NodeIDList& TestLiveViewNodes::cameras(int view) const
+{
+    return m_context->state().views[view].nodes;
+}
+
+// ---- Main camera -------------------------------------------------------------------
+
+void TestLiveViewNodes::setMainNode_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<int>("nodeState");
+    QTest::addColumn<bool>("retrieve");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("calls");
+
+    const QStringList retrieved = { "enableSessions(false)", "retrieveNodes(B,false)", "connectAudioActions()" };
+    const QStringList plain = { "connectAudioActions()" };
+    QTest::newRow("known camera") << 0 << true << 3 << false << "Garden gate" << plain;
+    QTest::newRow("unknown camera") << 0 << false << 3 << false << "No source" << plain;
+    QTest::newRow("privacy mode") << 0 << true << 7 << false << "Garden gate" << plain;
+    QTest::newRow("retrieved") << 0 << true << 3 << true << "Garden gate" << retrieved;
+    QTest::newRow("mini viewer retrieved") << 1 << true << 3 << true << "Garden gate" << retrieved;
+    // The overview has no main image whose session would be retrieved.
+    QTest::newRow("overview not retrieved") << 2 << true << 3 << true << "Garden gate" << plain;
+}
+
+void TestLiveViewNodes::setMainNode()
+{
+    QFETCH(int, view);
+    QFETCH(bool, known);
+    QFETCH(int, nodeState);
+    QFETCH(bool, retrieve);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, calls);
+
+    tq::NodeDB::getDB()->clear();
+    if (known) {
+        const boost::shared_ptr<tq::IPDeviceNode> node = boost::make_shared<tq::IPDeviceNode>("B");
+        node->setName("Garden gate");
+        QVERIFY(tq::NodeDB::getDB()->insertNode(node));
+    }
+    LiveViewContext::State& state = m_context->state();
+    state.currentView = view;
+    for (tq::TextElement*& element : state.displays.captions)
+        element = new tq::TextElement(m_context->windowWidget());
+    m_context->setNodeState("B", nodeState);
+    // Privacy is shown checked from the camera before.
+    m_context->setActionChecked(99, nodeState != 7, true);
+
+    m_nodes->setMainNode("B", retrieve, false);
+    QCOMPARE(state.mainNode, tq::NodeID("B"));
+    for (tq::TextElement* element : state.displays.captions)
+        QCOMPARE(element->text(), caption);
+    QCOMPARE(m_context->actionChecked(99), nodeState == 7);
+    QCOMPARE(m_context->calls(), calls);
+    tq::NodeDB::getDB()->clear();
+}
+
+// ---- Lists ------------------------------------------------------------------------
+
+void TestLiveViewNodes::lists_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("swap C") << "swap" << "C" << "C B A D";
+    QTest::newRow("swap first") << "swap" << "A" << "A B C D";
+    QTest::newRow("swap missing") << "swap" << "E" << "A B C D";
+    QTest::newRow("rotate C") << "rotate" << "C" << "C D A B";
+    QTest::newRow("rotate D") << "rotate" << "D" << "D A B C";
+    QTest::newRow("rotate missing") << "rotate" << "E" << "A B C D";
+    QTest::newRow("move C") << "move" << "C" << "C A B D";
+    QTest::newRow("move missing") << "move" << "E" << "A B C D";
+    QTest::newRow("step forwards") << "step" << "" << "B C D A";
+    QTest::newRow("step backwards") << "back" << "" << "D A B C";
+}
+
+void TestLiveViewNodes::lists()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, id);
+    QFETCH(QString, expected);
+
+    tq::NodeIDList result;
+    if (change == "swap")
+        result = LiveViewNodes::swappedToFront(kCameras, id);
+    else if (change == "rotate")
+        result = LiveViewNodes::rotatedToFront(kCameras, id);
+    else if (change == "move")
+        result = LiveViewNodes::movedToFront(kCameras, id);
+    else
+        result = LiveViewNodes::stepped(kCameras, change == "back");
+    QCOMPARE(result, split(expected));
+    // A single camera or none has nothing to step.
+    QCOMPARE(LiveViewNodes::stepped({ "A" }, true), tq::NodeIDList{ "A" });
+    QCOMPARE(LiveViewNodes::stepped({}, false), tq::NodeIDList());
+}
+
+// ---- Switching the main camera ------------------------------------------------------
+
+void TestLiveViewNodes::switchMainNode_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<bool>("rotate");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QStringList>("calls");
+
+    const QStringList shown = { "setMainNode(C,true,false)", "startViewing(true,true)" };
+    QTest::newRow("double click swaps") << 0 << false << "C B A D" << shown;
+    QTest::newRow("alarm rotates") << 0 << true << "C D A B" << shown;
+    QTest::newRow("mini viewer swaps") << 1 << false << "C B A D" << shown;
+    QTest::newRow("overview to the front") << 2 << false << "C A B D" << QStringList{ "switchLayout(,false)" };
+}
+
+void TestLiveViewNodes::switchMainNode()
+{
+    QFETCH(int, view);
+    QFETCH(bool, rotate);
+    QFETCH(QString, expected);
+    QFETCH(QStringList, calls);
+
+    m_context->state().currentView = view;
+    m_nodes->switchMainNode("C", rotate);
+    QCOMPARE(cameras(LiveViewContext::eDefaultView), split(expected));
+    QCOMPARE(cameras(LiveViewContext::eMiniViewer), split(expected));
+    // The overview's own list is not touched.
+    QCOMPARE(cameras(LiveViewContext::eCameraOverview), kCameras);
+    QCOMPARE(m_context->calls(), calls);
+    // The recycling scopes are left again.
+    QCOMPARE(tq::StChannelRecycler::depth(), 0);
+    QCOMPARE(tq::StAlarmRecycler::depth(), 0);
+
+    // The main camera itself changes nothing in the lists.
+    m_context->clearCalls();
+    m_context->state().currentView = LiveViewContext::eDefaultView;
+    m_nodes->switchMainNode("A", rotate);
+    QCOMPARE(cameras(LiveViewContext::eDefaultView), split(expected));
+    QVERIFY(m_context->calls().isEmpty());
+}
+
+// ---- Stepping ------------------------------------------------------------------------
+
+void TestLiveViewNodes::switchNodes_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<bool>("back");
+    QTest::addColumn<bool>("alt");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("forwards") << 0 << false << false << "B C D A";
+    QTest::newRow("backwards") << 0 << true << false << "D A B C";
+    QTest::newRow("Alt steps backwards") << 0 << false << true << "D A B C";
+    QTest::newRow("mini viewer forwards") << 1 << false << false << "B C D A";
+    QTest::newRow("overview backwards") << 2 << true << false << "D A B C";
+}
+
+void TestLiveViewNodes::switchNodes()
+{
+    QFETCH(int, view);
+    QFETCH(bool, back);
+    QFETCH(bool, alt);
+    QFETCH(QString, expected);
+
+    m_context->state().currentView = view;
+    m_keyboard.setModifiers(alt ? Qt::AltModifier : Qt::NoModifier);
+    m_context->setActionChecked(tq::kActionDoorOpener, true, true);
+    m_context->setActionChecked(tq::kActionPickUpMini, true, true);
+    m_nodes->switchNodes(back);
+
+    QCOMPARE(cameras(view), split(expected));
+    // The Default View and the Mini Viewer step together; the overview alone.
+    const bool overview = view == LiveViewContext::eCameraOverview;
+    QCOMPARE(cameras(overview ? LiveViewContext::eDefaultView : LiveViewContext::eCameraOverview), kCameras);
+    QCOMPARE(cameras(overview ? LiveViewContext::eCameraOverview : LiveViewContext::eMiniViewer),
+             split(expected));
+    const QString first = split(expected).first();
+    QCOMPARE(m_context->calls(), (QStringList{ "setMainNode(" + first + ",true,false)", "startViewing(true,true)" }));
+    QVERIFY(!m_context->actionChecked(tq::kActionDoorOpener));
+    QVERIFY(!m_context->actionChecked(tq::kActionPickUpMini));
+
+    // One camera: nothing to step.
+    m_context->clearCalls();
+    m_context->state().views[view].nodes = tq::NodeIDList{ "A" };
+    m_nodes->switchNodes(back);
+    QCOMPARE(cameras(view), tq::NodeIDList{ "A" });
+    QVERIFY(m_context->calls().isEmpty());
+}
+
+// A step in the overview checks exactly the boxes of the Default View's
+// cameras, without a signal of the boxes.
+void TestLiveViewNodes::overviewBoxesFollowStep()
+{
+    LiveViewContext::State& state = m_context->state();
+    state.currentView = LiveViewContext::eCameraOverview;
+    state.views[LiveViewContext::eDefaultView].nodes = tq::NodeIDList{ "B", "D" };
+    QList<QCheckBox*> boxes;
+    int toggles = 0;
+    for (int i = 0; i < kCameras.size(); ++i) {
+        QCheckBox* box = new QCheckBox(m_context->windowWidget());
+        box->setChecked(i == 0);
+        connect(box, &QCheckBox::toggled, this, [&toggles] { ++toggles; });
+        boxes.append(box);
+        state.views[LiveViewContext::eCameraOverview].secondList.append(box);
+    }
+    m_nodes->switchNodes(false);
+    QCOMPARE(cameras(LiveViewContext::eCameraOverview), split("B C D A"));
+    // B C D A: the boxes of B and D.
+    QList<bool> checked;
+    for (QCheckBox* box : boxes)
+        checked.append(box->isChecked());
+    QCOMPARE(checked, (QList<bool>{ true, false, true, false }));
+    QCOMPARE(toggles, 0);
+}
+
+// ---- Sequencer --------------------------------------------------------------------
+
+// N = 5: 3000 ms of viewing, the next camera prepared for 2000 ms, then the
+// step, and the cycle again.
+void TestLiveViewNodes::sequencerCycle()
+{
+    setSequenceAfter(5);
+    m_context->setActionChecked(tq::kActionSequencer, true, true);
+    m_context->setActionChecked(tq::kActionPlayer, true, true);
+    m_nodes->sequenceNodes(true);
+    QTimer* timer = sequencer();
+    QVERIFY(timer);
+    QVERIFY(timer->isActive());
+    QVERIFY(timer->isSingleShot());
+    QCOMPARE(timer->interval(), 3000);
+    QVERIFY(!m_context->actionChecked(tq::kActionPlayer));
+
+    // Preparation: the next camera starts on the main image.
+    m_nodes->sequencerStep();
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), LiveViewNodes::kPrepareMs);
+    const QStringList journal = m_main->journal();
+    QVERIFY2(journal.last().startsWith("startPrepareViewing(B,") && journal.last().endsWith(",2500)"),
+             qPrintable(journal.join('|')));
+    QVERIFY(journal.at(journal.size() - 2).startsWith("setFrameRate("));
+    QVERIFY(m_context->calls().isEmpty());
+
+    // The step.
+    m_nodes->sequencerStep();
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 3000);
+    QCOMPARE(cameras(LiveViewContext::eDefaultView), split("B C D A"));
+    QCOMPARE(m_context->calls(), (QStringList{ "setMainNode(B,true,false)", "startViewing(true,true)" }));
+
+    // Off stops it; so does the Camera Overview do nothing.
+    m_nodes->sequenceNodes(false);
+    QVERIFY(!timer->isActive());
+    m_context->state().currentView = LiveViewContext::eCameraOverview;
+    m_nodes->sequenceNodes(true);
+    QVERIFY(!timer->isActive());
+}
+
+void TestLiveViewNodes::sequencerWithOneCamera()
+{
+    m_context->setActionChecked(tq::kActionSequencer, true, true);
+    m_nodes->sequenceNodes(true);
+    QVERIFY(sequencer()->isActive());
+
+    m_context->state().views[LiveViewContext::eDefaultView].nodes = tq::NodeIDList{ "A" };
+    m_nodes->sequenceNodes(true);
+    QVERIFY(!sequencer()->isActive());
+    QVERIFY(m_context->actionChecked(tq::kActionSequencer));
+    // A tick with one camera left does not restart the timer.
+    m_nodes->sequencerStep();
+    QVERIFY(!sequencer()->isActive());
+}
+
+void TestLiveViewNodes::sequencerInterval_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<int>("viewingMs");
+
+    QTest::newRow("0") << 0 << 3000;
+    QTest::newRow("-3") << -3 << 3000;
+    QTest::newRow("5") << 5 << 3000;
+    QTest::newRow("12") << 12 << 10000;
+    QTest::newRow("60") << 60 << 58000;
+    QTest::newRow("99") << 99 << 58000;
+}
+
+// The interval read from the settings is clamped, both when the sequencer
+// starts and when the preferences change it.
+void TestLiveViewNodes::sequencerInterval()
+{
+    QFETCH(int, seconds);
+    QFETCH(int, viewingMs);
+
+    setSequenceAfter(seconds);
+    m_nodes->sequenceNodes(true);
+    QCOMPARE(sequencer()->interval(), viewingMs);
+
+    m_nodes->sequenceNodes(false);
+    m_nodes->setSequencerTime();
+    QVERIFY(!sequencer()->isActive());
+    m_context->setActionChecked(tq::kActionSequencer, true, true);
+    m_nodes->setSequencerTime();
+    QVERIFY(sequencer()->isActive());
+    QCOMPARE(sequencer()->interval(), viewingMs);
+}
+
+// ---- Shown cameras ------------------------------------------------------------------
+
+void TestLiveViewNodes::clickAllWidgets_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QList<bool>>("clicked");
+
+    QTest::newRow("default view") << 0 << QList<bool>{ true, true, true };
+    QTest::newRow("mini viewer: the second image") << 1 << QList<bool>{ false, true, false };
+    QTest::newRow("camera overview") << 2 << QList<bool>{ true, true, true };
+}
+
+void TestLiveViewNodes::clickAllWidgets()
+{
+    QFETCH(int, view);
+    QFETCH(QList<bool>, clicked);
+
+    QList<tq::VideoElement*> elements;
+    for (int i = 0; i < 3; ++i)
+        elements.append(new tq::VideoElement(m_context->windowWidget()));
+    m_context->state().currentView = view;
+    m_context->state().views[view].elements = elements;
+    m_nodes->clickAllWidgets();
+    QList<bool> told;
+    for (const tq::VideoElement* element : elements)
+        told.append(element->journalContains(QStringLiteral("userClick(true)")));
+    QCOMPARE(told, clicked);
+}
+
+ORVANE_TEST_MAIN(TestLiveViewNodes)
+#include "tst_liveviewnodes.moc"

@@ -1,0 +1,249 @@
+#include "support/TestEnvironment.h"
+
+#include "appblocks/ApplActionIds.h"
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/VideoElement.h"
+#include "support/FakeSystemBeep.h"
+#include "support/LiveWindowFixture.h"
+#include "support/SimFixture.h"
+#include "viewwidgets/OnScreenDisplay.h"
+#include "windows/OrvaneWindow.h"
+
+#include <QMenuBar>
+#include <QTimer>
+
+using orvanetest::LiveWindowFixture;
+
+namespace {
+
+constexpr Qt::WindowStates kLargeStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// Whether a view is stored for the camera at the settings entry.
+bool viewStored(const QString& camera, int entry)
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupVideoSources);
+    settings.beginGroup(camera);
+    settings.beginReadArray(tq::kPresetViews);
+    settings.setArrayIndex(entry);
+    const bool stored = settings.contains(tq::kSoftPTZ_Pan);
+    settings.endArray();
+    settings.endGroup();
+    settings.endGroup();
+    return stored;
+}
+
+} // namespace
+
+// The live-view window as the user drives it: digits as memory buttons
+// (short press recalls, holding stores), Escape leaving the large window
+// states, a double click on a small image, and the sequencer.
+class TestOrvaneWindowInput : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void digitKeys_data();
+    void digitKeys();
+    void escape_data();
+    void escape();
+    void doubleClickSwapsIntoMainImage();
+    void sequencerSteps();
+    void shownCameras();
+
+private:
+    OrvaneWindow* shownWindow();
+    // Presses and releases the digit key; held: the programming timer runs
+    // out in between (its slot is run instead of waiting).
+    void pressDigit(OrvaneWindow* window, Qt::Key key, bool held);
+
+    LiveWindowFixture m_fixture;
+    tq::FakeSystemBeep m_beep;
+};
+
+void TestOrvaneWindowInput::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    tq::SystemBeep::setInstance(&m_beep);
+}
+
+void TestOrvaneWindowInput::init()
+{
+    orvanetest::resetSimulation();
+    m_fixture.reset();
+    orvanetest::addSmallCamera("cam-01");
+    LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, LiveWindowFixture::cameraIds(1, 4));
+    LiveWindowFixture::writeCameras(tq::kArrayMainNodes, LiveWindowFixture::cameraIds(1, 4));
+}
+
+void TestOrvaneWindowInput::cleanupTestCase()
+{
+    m_fixture.deleteWindow();
+    tq::SystemBeep::setInstance(nullptr);
+}
+
+OrvaneWindow* TestOrvaneWindowInput::shownWindow()
+{
+    OrvaneWindow* window = m_fixture.createWindow();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    QCoreApplication::processEvents();
+    return window;
+}
+
+void TestOrvaneWindowInput::pressDigit(OrvaneWindow* window, Qt::Key key, bool held)
+{
+    QTest::keyPress(window, key);
+    QTimer* timer = window->windowTimer("memoryButtonTimer");
+    QVERIFY(timer);
+    QVERIFY(timer->isActive());
+    if (held)
+        QVERIFY(QMetaObject::invokeMethod(window, "memoryButtonProgrammed"));
+    QTest::keyRelease(window, key);
+    QVERIFY(!timer->isActive());
+}
+
+void TestOrvaneWindowInput::digitKeys_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("storedBefore");
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("beeps");
+    QTest::addColumn<int>("entry");
+
+    QTest::newRow("hold 3 stores view 3") << Qt::Key_3 << false << true << "View 3 stored!" << 1 << 2;
+    QTest::newRow("hold 0 stores view 10") << Qt::Key_0 << false << true << "View 10 stored!" << 1 << 9;
+    QTest::newRow("short 3 recalls view 3") << Qt::Key_3 << true << false << "Load view 3!" << 0 << 2;
+}
+
+void TestOrvaneWindowInput::digitKeys()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, storedBefore);
+    QFETCH(bool, held);
+    QFETCH(QString, text);
+    QFETCH(int, beeps);
+    QFETCH(int, entry);
+
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    QCOMPARE(window->currentView(), int(LiveViewContext::eDefaultView));
+    const QString camera = window->mainNode();
+    QCOMPARE(camera, QStringLiteral("cam-01"));
+    // The presets action is enabled once the camera's properties arrived,
+    // which the window's baseline of the actions does not wait for.
+    window->setActionEnabled(tq::kActionPresets, true);
+    if (storedBefore)
+        pressDigit(window, key, true);
+    QCOMPARE(viewStored(camera, entry), storedBefore);
+    const int beepsBefore = m_beep.beeps();
+    window->onScreenDisplay()->clear();
+    pressDigit(window, key, held);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(window->onScreenDisplay()->texts().contains(text),
+             qPrintable(window->onScreenDisplay()->texts().join('|')));
+    QCOMPARE(m_beep.beeps() - beepsBefore, beeps);
+    // The release after storing recalls nothing.
+    QCOMPARE(window->onScreenDisplay()->texts().filter("Load view").isEmpty(), held);
+    QVERIFY(viewStored(camera, entry));
+    // Only the button's own entry.
+    QVERIFY(!viewStored(camera, entry == 2 ? 3 : 2));
+}
+
+void TestOrvaneWindowInput::escape_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<Qt::WindowStates>("before");
+
+    QTest::newRow("normal stays") << QString() << Qt::WindowStates();
+    QTest::newRow("full screen left") << "fullScreen" << Qt::WindowStates(Qt::WindowFullScreen);
+    QTest::newRow("maximised left") << "maxScreen" << Qt::WindowStates(Qt::WindowMaximized);
+}
+
+void TestOrvaneWindowInput::escape()
+{
+    QFETCH(QString, slot);
+    QFETCH(Qt::WindowStates, before);
+
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    if (!slot.isEmpty())
+        QVERIFY(QMetaObject::invokeMethod(window, slot.toLatin1().constData()));
+    QCOMPARE(window->windowState() & kLargeStates, before);
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    QCOMPARE(window->windowState() & kLargeStates, Qt::WindowStates());
+    QVERIFY(!window->actionChecked(tq::kActionFullScreen));
+    QVERIFY(!window->actionChecked(tq::kActionMaxScreen));
+    QVERIFY(!window->menuBar()->isHidden());
+}
+
+// A double click on a small image of the Default View makes its camera the
+// main camera: the two change places.
+void TestOrvaneWindowInput::doubleClickSwapsIntoMainImage()
+{
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    QCOMPARE(window->viewRecord(0).nodes, LiveWindowFixture::cameraIds(1, 4));
+    tq::VideoElement* small = window->viewRecord(0).elements.value(2);
+    QVERIFY(small);
+    QCOMPARE(small->getNodeID(), LiveWindowFixture::cameraId(3));
+
+    QTest::mouseDClick(small, Qt::LeftButton);
+    const tq::NodeIDList swapped = { "cam-03", "cam-02", "cam-01", "cam-04" };
+    QTRY_COMPARE(window->viewRecord(0).nodes, swapped);
+    QCOMPARE(window->viewRecord(1).nodes, swapped);
+    QCOMPARE(window->mainNode(), QStringLiteral("cam-03"));
+    QCOMPARE(window->viewRecord(0).elements.first()->getNodeID(), QStringLiteral("cam-03"));
+}
+
+// Action 85 runs the sequencer; its timer's slot steps the cameras.
+void TestOrvaneWindowInput::sequencerSteps()
+{
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    window->getAction(tq::kActionSequencer)->trigger();
+    QVERIFY(window->actionChecked(tq::kActionSequencer));
+    QTimer* timer = window->windowTimer("sequencerTimer");
+    QVERIFY(timer);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 3000);
+
+    // Preparing the next camera, then the step.
+    QVERIFY(QMetaObject::invokeMethod(window, "sequenceNodes"));
+    QCOMPARE(timer->interval(), 2000);
+    QCOMPARE(window->mainNode(), QStringLiteral("cam-01"));
+    QVERIFY(QMetaObject::invokeMethod(window, "sequenceNodes"));
+    QCOMPARE(window->mainNode(), QStringLiteral("cam-02"));
+    QCOMPARE(window->viewRecord(0).nodes, (tq::NodeIDList{ "cam-02", "cam-03", "cam-04", "cam-01" }));
+    QVERIFY(timer->isActive());
+
+    window->getAction(tq::kActionSequencer)->trigger();
+    QVERIFY(!timer->isActive());
+}
+
+// The cameras the current view shows: the Default View's four, not a camera
+// in use elsewhere; an empty list counts as shown.
+void TestOrvaneWindowInput::shownCameras()
+{
+    LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, LiveWindowFixture::cameraIds(1, 6));
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    QVERIFY(window->nodeShown("cam-01"));
+    QVERIFY(window->nodeShown("cam-04"));
+    QVERIFY(!window->nodeShown("cam-05"));
+    QVERIFY(window->allNodesShown(LiveWindowFixture::cameraIds(1, 4)));
+    QVERIFY(!window->allNodesShown(LiveWindowFixture::cameraIds(3, 3)));
+    QVERIFY(window->allNodesShown(tq::NodeIDList()));
+}
+
+ORVANE_TEST_MAIN(TestOrvaneWindowInput)
+#include "tst_orvanewindowinput.moc"
