@@ -545,6 +545,11 @@ void OrvaneWindow::switchMainNode(const tq::NodeID& id, bool rotate)
     m_nodes->switchMainNode(id, rotate);
 }
 
+void OrvaneWindow::switchNodes()
+{
+    switchNodes(false);
+}
+
 void OrvaneWindow::switchNodes(bool back)
 {
     m_nodes->switchNodes(back);

@@ -160,8 +160,8 @@ public:
     void getNewNodes(const tq::NodeIDList& nodes) override;
     void setAlarmBehaviour() override;
     void setDisplayMode() override;
-    void showBusyState(const tq::NodeID& id);
-    void hideBusyState(const tq::NodeID& id);
+    void showBusyState(const tq::NodeID& id) override;
+    void hideBusyState(const tq::NodeID& id) override;
     void enableSessions(bool enable) override;
     void retrieveNodes(const tq::NodeIDList& nodes, bool enable) override;
     void connectAudioActions() override;
@@ -257,7 +257,8 @@ public slots:
     // list turns instead of swapping), stepped by hand, and the sequencer
     // (action 85; its timer's timeout, and the preferences' new interval).
     void switchMainNode(const tq::NodeID& id, bool rotate = false) override;
-    void switchNodes(bool back = false);
+    void switchNodes() override;
+    void switchNodes(bool back);
     void switchNodesClockWise();
     void switchMiniNodes(bool back = false);
     void sequenceNodes(bool on);

@@ -23,8 +23,8 @@ public:
     // door's buzzer released or holding again.
     typedef std::function<void(bool on)> Report;
 
-    static const int kMinDoorSeconds = 1;
-    static const int kMaxDoorSeconds = 60;
+    static constexpr int kMinDoorSeconds = 1;
+    static constexpr int kMaxDoorSeconds = 60;
 
     static void switchAudio(const NodeID& camera, bool on);
     static void switchMicro(const NodeID& camera, bool on);
