@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QSize>
 #include <QObject> // QGenericArgument
 #include <QString>
@@ -22,6 +23,7 @@ class QTimer;
 class QWidget;
 
 namespace tq {
+class IFormattingControlSession;
 class INodeConfigSession;
 class LayoutViewer;
 class MenuHandler;
@@ -324,4 +326,22 @@ public:
     // Leaves the tool-bar context of the current view and enters another
     // (0 the main tool bar, 1 to 6 the context bars).
     virtual void setToolBarContext(int context) = 0;
+
+    // ---- Launchers and background results (LiveViewLaunchers)
+
+    // The cameras' formatting sessions (tq::NodeHelper).
+    virtual QMap<tq::NodeID, boost::shared_ptr<tq::IFormattingControlSession>> formattingSessions() = 0;
+    // Sets the camera's node state as the window knows it (7: privacy mode).
+    virtual void setNodeState(const tq::NodeID& id, int state) = 0;
+    // The privacy look of the main camera on or off.
+    virtual void showPrivacyState(bool on) = 0;
+    // Ends the busy look of the camera's elements.
+    virtual void hideBusyState(const tq::NodeID& id) = 0;
+    // The main camera's panorama-view configuration runs.
+    virtual bool mainNodePanoConfigActive() const = 0;
+    // Clears the window's on-screen display (TqLayoutWindow).
+    virtual void clearOnScreenDisplay(bool clearTexts, bool clearProgress) = 0;
+    // Ends an on-screen editing control on the element and gives its PTZ
+    // and soft PTZ back (TqLayoutWindow).
+    virtual void deactivateOnScreenControl(tq::NodeWidget* widget, bool ptz, bool softPTZ) = 0;
 };

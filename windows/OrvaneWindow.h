@@ -5,6 +5,10 @@
 #include "core/EPreferencesPage.h"
 #include "devicestore/NodeView.h"
 #include "printkit/PrintDialog.h"
+#include "devicedriverkit/RequestID.h"
+#include "devicedriverkit/SBellAddressee.h"
+#include "devicedriverkit/SBellProfiles.h"
+#include "vocabulary/TStatusInfo.h"
 #include "windows/TqLayoutWindow.h"
 
 #include <QElapsedTimer>
@@ -17,6 +21,7 @@
 
 class LiveViewCentralLayout;
 class LiveViewInput;
+class LiveViewLaunchers;
 class LiveViewLayouts;
 class LiveViewMemoryButtons;
 class LiveViewMenus;
@@ -36,6 +41,7 @@ class QResizeEvent;
 class QWheelEvent;
 
 namespace tq {
+class HttpResponse;
 class PlayerAggregate;
 class UpdateAgent;
 class UserManager;
@@ -217,6 +223,22 @@ public:
     void animateActionClicked(EApplAction action, int ms) override;
     void setActionOverlay(EApplAction action, const QString& picture, Qt::Alignment alignment,
                           const QPoint& offset) override;
+    // Launchers and background results: the formatting sessions, the node
+    // state, the privacy look, the busy look, the panorama configuration,
+    // the on-screen display.
+    QMap<tq::NodeID, boost::shared_ptr<tq::IFormattingControlSession>> formattingSessions() override;
+    void setNodeState(const tq::NodeID& id, int state) override;
+    void showPrivacyState(bool on) override;
+    bool mainNodePanoConfigActive() const override;
+    void clearOnScreenDisplay(bool clearTexts, bool clearProgress) override;
+    void deactivateOnScreenControl(tq::NodeWidget* widget, bool ptz, bool softPTZ) override;
+
+    // The bell-profile menu of an action: a sub-menu per addressee with its
+    // profiles, the active one checked.
+    void fillBellProfileMenu(EApplAction action, const QMap<long, tq::SBellAddressee>& addressees,
+                             const QMap<long, tq::SBellProfiles>& profiles);
+    // The mounting mode of the main image (Default View only).
+    void applyMountingMode(EControlMode mode);
 
 public slots:
     // Prints the images the current view shows.
@@ -295,6 +317,36 @@ public slots:
     void reloadAudioConfig();
     void logAudioInfos();
 
+    // Launchers: the formatting progress, the camera inspector, the
+    // camera's web pages, the connections dialog and the heat-map reference
+    // image; results of the privacy switch, the door station and a bell
+    // profile; the alarm planner's address lists; image overlays, the
+    // panorama pad and the format context.
+    void showFormattingTool(tq::NodeID id);
+    void showNodeInspector();
+    void openBrowserLink(QString path);
+    void openBrowserLink();
+    void openBrowserAdmin();
+    void openBrowserControl();
+    void openBrowserConfig();
+    void openBrowserReport();
+    void openHTTPDebug();
+    void openRefImageGenDialog();
+    void openRefImageDelDialog();
+    void refImageResult(tq::NodeID id, tq::RequestID request, tq::HttpResponse response);
+    void privacyModeSet(tq::NodeID id, bool ok);
+    void privacyModeUnset(tq::NodeID id, bool ok);
+    void privacyModesSet(bool ok);
+    void privacyModesUnset(bool ok);
+    void conciergeCommitted(tq::NodeID id, bool ok);
+    void activeProfileSet(bool ok, tq::SessionStatusInfo status);
+    void updatePhoneActions();
+    void updateEmailActions();
+    void setShowExposureWindow(bool on);
+    void setShowVideoMotionWindow(bool on);
+    void showPanoViewConfigControls(int window);
+    void setFormatContext(bool on);
+
 signals:
     void showPreferences(EPreferencesPage page);
     void nodeSwitched(tq::NodeID id);
@@ -345,4 +397,5 @@ private:
     std::unique_ptr<LiveViewMemoryButtons> m_memoryButtons;
     std::unique_ptr<LiveViewInput> m_input;
     std::unique_ptr<LiveViewNodes> m_nodes;
+    std::unique_ptr<LiveViewLaunchers> m_launchers;
 };

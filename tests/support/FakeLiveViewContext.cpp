@@ -564,4 +564,40 @@ QStringList callsNamed(const QStringList& calls, const QStringList& names)
     return found;
 }
 
+
+QMap<tq::NodeID, boost::shared_ptr<tq::IFormattingControlSession>> FakeLiveViewContext::formattingSessions()
+{
+    return {};
+}
+
+void FakeLiveViewContext::showPrivacyState(bool on)
+{
+    record("showPrivacyState", { flag(on) });
+}
+
+void FakeLiveViewContext::hideBusyState(const tq::NodeID& id)
+{
+    record("hideBusyState", { id });
+}
+
+bool FakeLiveViewContext::mainNodePanoConfigActive() const
+{
+    return m_panoConfigActive;
+}
+
+void FakeLiveViewContext::setPanoConfigActive(bool active)
+{
+    m_panoConfigActive = active;
+}
+
+void FakeLiveViewContext::clearOnScreenDisplay(bool clearTexts, bool clearProgress)
+{
+    record("clearOnScreenDisplay", { flag(clearTexts), flag(clearProgress) });
+}
+
+void FakeLiveViewContext::deactivateOnScreenControl(tq::NodeWidget*, bool ptz, bool softPTZ)
+{
+    record("deactivateOnScreenControl", { flag(ptz), flag(softPTZ) });
+}
+
 } // namespace orvanetest

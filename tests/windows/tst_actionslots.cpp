@@ -43,9 +43,8 @@ const NotYetBuilt kNotYetBuilt[] = {
       { // Live view
         "authenticateUser()", "getNewNodes()", "openExplorer()", "openMailbox()", "playAlarmSound()",
         "saveSnapshot()", "removeNode()",
-        "rebootNode()", "showNodeInspector()", "openBrowserLink()", "openBrowserAdmin()", "openRefImageGenDialog()",
-        "openRefImageDelDialog()", "openAccessControl()",
-        "setPTZActive(bool)", "showNodeOptions()", "setFormatContext(bool)",
+        "rebootNode()", "openAccessControl()",
+        "setPTZActive(bool)", "showNodeOptions()",
         "brightnessMinus()", "brightnessPlus()", "contrastMinus()", "contrastPlus()", "saturationMinus()",
         "saturationPlus()", "sharpnessMinus()", "sharpnessPlus()", "frameRateLimit()", "imageQuality()",
         "imageResolution(bool)", "recordAudio(bool)", "recordedImage(bool)",
@@ -55,7 +54,7 @@ const NotYetBuilt kNotYetBuilt[] = {
         "setTemperatureMode(bool)", "setIlluminationMode(bool)", "setPlaySoundMode(bool)", "setCallActionMode(bool)",
         "setEmailActionMode(bool)", "northInstallation(bool)", "horizontAdjustment(bool)",
         "trapezoidAdjustment(bool)", "customSize(bool)", "resetImage()", "obscureArea(bool)",
-        "setShowExposureWindow(bool)", "setVmaAreaMode(bool)", "setVmaLineMode(bool)", "setVmaSizeMode(bool)",
+        "setVmaAreaMode(bool)", "setVmaLineMode(bool)", "setVmaSizeMode(bool)",
         "setEventContext(bool)", "setImageContext(bool)", "setTqAnalyticsContext(bool)" } },
 };
 
