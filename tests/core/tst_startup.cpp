@@ -46,8 +46,9 @@ void notFirstRun()
 }
 
 // Ticks the given cameras on the wizard's first page once they were found,
-// goes on with Next as a user would and finishes on the last page. The ids
-// of the pages shown are appended to *walked.
+// goes on with Next as a user would (keeping the cameras' configuration:
+// Limited Integration) and finishes on the last page. The ids of the pages
+// shown are appended to *walked.
 orvanetest::ModalAnswerer::Action chooseCameras(const QStringList& ids, QList<int>* walked = nullptr)
 {
     return [ids, walked](QWidget* modal) {
@@ -61,6 +62,8 @@ orvanetest::ModalAnswerer::Action chooseCameras(const QStringList& ids, QList<in
             if (wizard->currentId() == shown.last())
                 break;
             shown.append(wizard->currentId());
+            if (wizard->currentId() == 2)
+                orvanetest::chooseIntegration(*wizard, "limitedButton");
         }
         if (walked)
             *walked = shown;

@@ -21,7 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QSpinBox>
+#include <QComboBox>
 
 #include <memory>
 
@@ -146,9 +146,11 @@ void TestWizardResult::firstRunStoresSettingsAndDeviceStore()
     tq::ApplSettings().setValue(QStringLiteral("%1/%2").arg(tq::kGroupOrvane, tq::kMasterCamera), kEntrance);
     std::unique_ptr<TqWizardWidget> wizard = makeWizard(true);
     tick(*wizard, { kGarden, kEntrance });
+    nextUntil(*wizard, TqWizardWidget::eResetPage);
+    orvanetest::chooseIntegration(*wizard, "limitedButton");
     nextUntil(*wizard, TqWizardWidget::eBandwidthPage);
-    QTest::keyClick(orvanetest::child<QSpinBox>(wizard.get(), "controlSpinBox"), Qt::Key_Up);
-    QTest::keyClick(orvanetest::child<QSpinBox>(wizard.get(), "bandwidthSpinBox"), Qt::Key_Down);
+    QTest::keyClick(orvanetest::child<QComboBox>(wizard.get(), "controlComboBox"), Qt::Key_Down);
+    QTest::keyClick(orvanetest::child<QComboBox>(wizard.get(), "bandwidthComboBox"), Qt::Key_Up);
     nextUntil(*wizard, TqWizardWidget::eConclusionPage);
     press(*wizard, QWizard::FinishButton);
 
@@ -188,6 +190,8 @@ void TestWizardResult::addingSetsBandwidthPerCameraOnlyWhenItDiffers()
     db->setBandwidth(storeClass);
     std::unique_ptr<TqWizardWidget> wizard = makeWizard(false);
     tick(*wizard, { kLobby });
+    nextUntil(*wizard, TqWizardWidget::eResetPage);
+    orvanetest::chooseIntegration(*wizard, "limitedButton");
     nextUntil(*wizard, TqWizardWidget::eConclusionPage);
     press(*wizard, QWizard::FinishButton);
 
@@ -204,7 +208,7 @@ void TestWizardResult::addingSetsBandwidthPerCameraOnlyWhenItDiffers()
 
 void TestWizardResult::cameraPasswordIsStoredSealed()
 {
-    const QString password = QStringLiteral("Wh1te-Heron!");
+    const QString password = QStringLiteral("Wh1te-Hr");
     orvanetest::LogCapture log(1);
     std::unique_ptr<TqWizardWidget> wizard = makeWizard(true);
     tick(*wizard, { kGarden });
@@ -243,7 +247,9 @@ void TestWizardResult::unsealablePasswordIsNotStored()
     press(*wizard, QWizard::NextButton);
     wizard->data()->integrationMode = CompleteIntegration;
     nextUntil(*wizard, TqWizardWidget::eAccessPage);
-    QTest::keyClicks(orvanetest::child<QLineEdit>(wizard.get(), "passwordEdit"), QStringLiteral("Wh1te-Heron!"));
+    QTest::keyClicks(orvanetest::child<QLineEdit>(wizard.get(), "userNameEdit"), QStringLiteral("keeper"));
+    QTest::keyClicks(orvanetest::child<QLineEdit>(wizard.get(), "passwordEdit"), QStringLiteral("Wh1te-Hr"));
+    QTest::keyClicks(orvanetest::child<QLineEdit>(wizard.get(), "verifyEdit"), QStringLiteral("Wh1te-Hr"));
     nextUntil(*wizard, TqWizardWidget::eConclusionPage);
     m_answerer->pressButton(QMessageBox::Ok);
     press(*wizard, QWizard::FinishButton);
