@@ -1,0 +1,486 @@
+#include "support/TestEnvironment.h"
+
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/NodeAlarms.h"
+#include "appblocks/VideoElement.h"
+#include "os/CameraAudio.h"
+#include "sim/SimCameraConfig.h"
+#include "sim/SimJournal.h"
+#include "support/FakeCameraAudio.h"
+#include "support/LiveWindowFixture.h"
+#include "support/ModalAnswerer.h"
+#include "support/SimFixture.h"
+#include "viewwidgets/OnScreenHelper.h"
+#include "windows/OrvaneWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
+
+using orvanetest::LiveWindowFixture;
+using tq::CameraAudio;
+using tq::sim::SimCameraConfig;
+using tq::sim::SimJournal;
+
+namespace {
+
+// cam-01 and cam-02: door stations with a door opener; cam-03: a camera
+// without one; cam-04: not simulated.
+const QString kDoor = QStringLiteral("cam-01");
+const QString kSecondDoor = QStringLiteral("cam-02");
+const QString kCamera = QStringLiteral("cam-03");
+
+constexpr EApplAction kPickUp = 103;
+constexpr EApplAction kHangUp = 104;
+constexpr EApplAction kTalk = 105;
+constexpr EApplAction kMicrophone = 106;
+constexpr EApplAction kListen = 107;
+constexpr EApplAction kDoorOpener = 110;
+constexpr EApplAction kLight = 111;
+constexpr EApplAction kTalkMini = 123;
+constexpr EApplAction kListenMini = 124;
+
+// A single-shot timer runs out.
+void fire(QTimer* timer)
+{
+    QVERIFY(timer && timer->isActive());
+    timer->stop();
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+}
+
+QVariant storedTimeOut(const char* key)
+{
+    tq::ApplSettings settings;
+    return settings.value(QStringLiteral("%1/%2").arg(tq::kGroupOrvane, key));
+}
+
+QList<int> acknowledgements(const QString& camera)
+{
+    orvanetest::settle();
+    return SimCameraConfig::of(camera)->acknowledgements();
+}
+
+} // namespace
+
+// The live-view window's audio, microphone, intercom and door actions, as
+// the user drives them, against simulated door stations.
+class TestLiveViewAudio : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void timedMicrophone();
+    void timedMicrophoneRefused();
+    void intercomFromAButtonEndsByToggling();
+    void intercomFromTheMenuHasNoTimeOut();
+    void secondCallOwnsTheTimeOut();
+    void answeringARing_data();
+    void answeringARing();
+    void hangUp_data();
+    void hangUp();
+    void openDoor_data();
+    void openDoor();
+    void overviewOpensCheckedDoorStations_data();
+    void overviewOpensCheckedDoorStations();
+    void privacyLockedCameraNeverEnablesAudio();
+    void nothingCapturesAfterTheCall_data();
+    void nothingCapturesAfterTheCall();
+    void lightAndDoorbellRecording();
+
+private:
+    OrvaneWindow* shownWindow(const QStringList& mainNodes = LiveWindowFixture::cameraIds(1, 4));
+    tq::MenuHandler& handler() { return *m_fixture.window(); }
+    QAction* action(EApplAction number) { return handler().getAction(number); }
+    bool inputOpen(const QString& camera) const { return m_audio->isOpen(camera, CameraAudio::eInput); }
+    bool outputOpen(const QString& camera) const { return m_audio->isOpen(camera, CameraAudio::eOutput); }
+
+    LiveWindowFixture m_fixture;
+    std::unique_ptr<tq::FakeCameraAudio> m_audio;
+};
+
+void TestLiveViewAudio::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestLiveViewAudio::init()
+{
+    orvanetest::resetSimulation();
+    m_fixture.reset();
+    orvanetest::addCameraLike("cam-01", orvanetest::demo::kSideDoor);
+    orvanetest::addCameraLike("cam-02", orvanetest::demo::kSideDoor);
+    orvanetest::addCameraLike("cam-03", orvanetest::demo::kGarden);
+    tq::NodeAlarms::reset();
+    m_audio = std::make_unique<tq::FakeCameraAudio>();
+    CameraAudio::setInstance(m_audio.get());
+}
+
+void TestLiveViewAudio::cleanup()
+{
+    m_fixture.deleteWindow();
+    CameraAudio::setInstance(nullptr);
+    m_audio.reset();
+    tq::NodeAlarms::reset();
+}
+
+void TestLiveViewAudio::cleanupTestCase()
+{
+    m_fixture.deleteWindow();
+}
+
+OrvaneWindow* TestLiveViewAudio::shownWindow(const QStringList& mainNodes)
+{
+    LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, LiveWindowFixture::cameraIds(1, 4));
+    LiveWindowFixture::writeCameras(tq::kArrayMainNodes, mainNodes);
+    OrvaneWindow* window = m_fixture.createWindow();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    orvanetest::settle();
+    return window;
+}
+
+void TestLiveViewAudio::timedMicrophone()
+{
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    QCOMPARE(window->mainNode(), kDoor);
+    QVERIFY(!storedTimeOut(tq::kMicroOnTimeOut).isValid());
+
+    action(kMicrophone)->trigger();
+    QVERIFY(action(kMicrophone)->isChecked());
+    QVERIFY(handler().actionClicked(kTalk) && handler().actionClicked(kTalkMini));
+    QTimer* timer = window->windowTimer("microOnTimer");
+    QVERIFY(timer && timer->isActive());
+    QVERIFY(timer->isSingleShot());
+    QCOMPARE(timer->interval(), 60000);
+    QCOMPARE(storedTimeOut(tq::kMicroOnTimeOut).toInt(), 60);
+    QVERIFY(inputOpen(kDoor));
+
+    // The time is read at every use.
+    fire(timer);
+    QVERIFY(!action(kMicrophone)->isChecked());
+    QVERIFY(!handler().actionClicked(kTalk) && !handler().actionClicked(kTalkMini));
+    QVERIFY(!inputOpen(kDoor));
+    tq::ApplSettings().setValue(QStringLiteral("%1/%2").arg(tq::kGroupOrvane, tq::kMicroOnTimeOut), 5);
+    action(kMicrophone)->trigger();
+    QCOMPARE(timer->interval(), 5000);
+
+    // Switched off by hand before the time.
+    action(kMicrophone)->trigger();
+    QVERIFY(!timer->isActive());
+    QVERIFY(!inputOpen(kDoor));
+}
+
+void TestLiveViewAudio::timedMicrophoneRefused()
+{
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    QTimer* timer = window->windowTimer("microOnTimer");
+    QVERIFY(timer);
+
+    // During a call.
+    action(kPickUp)->trigger();
+    QVERIFY(inputOpen(kDoor));
+    QVERIFY(QMetaObject::invokeMethod(window, "microOnOff", Q_ARG(bool, true)));
+    QVERIFY(!timer->isActive());
+
+    // In the Camera Overview, which has no element for it.
+    action(kHangUp)->trigger();
+    window->switchLayout(true);
+    QCOMPARE(window->currentView(), int(LiveViewContext::eCameraOverview));
+    QVERIFY(QMetaObject::invokeMethod(window, "microOnOff", Q_ARG(bool, true)));
+    QVERIFY(!timer->isActive());
+    QVERIFY(m_audio->openCameras(CameraAudio::eInput).isEmpty());
+}
+
+void TestLiveViewAudio::intercomFromAButtonEndsByToggling()
+{
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    QPushButton button;
+    button.setCheckable(true);
+    QObject::connect(&button, SIGNAL(toggled(bool)), window, SLOT(pickupPhone(bool)));
+
+    button.click();
+    QTimer* timer = window->windowTimer("intercomTimer");
+    QVERIFY(timer && timer->isActive());
+    QCOMPARE(timer->interval(), 120000);
+    QCOMPARE(storedTimeOut(tq::kIntercomTimeOut).toInt(), 120);
+    QVERIFY(inputOpen(kDoor) && outputOpen(kDoor));
+    for (EApplAction checked : { kListen, kListenMini, kMicrophone })
+        QVERIFY2(action(checked)->isChecked(), qPrintable(QString::number(checked)));
+
+    fire(timer);
+    QVERIFY(!button.isChecked());
+    QVERIFY(!inputOpen(kDoor) && !outputOpen(kDoor));
+    for (EApplAction unchecked : { kListen, kListenMini, kMicrophone })
+        QVERIFY2(!action(unchecked)->isChecked(), qPrintable(QString::number(unchecked)));
+}
+
+void TestLiveViewAudio::intercomFromTheMenuHasNoTimeOut()
+{
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    action(kPickUp)->trigger();
+    QVERIFY(inputOpen(kDoor) && outputOpen(kDoor));
+    QTimer* timer = window->windowTimer("intercomTimer");
+    QVERIFY(timer && !timer->isActive());
+    QVERIFY(!storedTimeOut(tq::kIntercomTimeOut).isValid());
+}
+
+void TestLiveViewAudio::secondCallOwnsTheTimeOut()
+{
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    QPushButton first;
+    QPushButton second;
+    for (QPushButton* button : { &first, &second }) {
+        button->setCheckable(true);
+        QObject::connect(button, SIGNAL(toggled(bool)), window, SLOT(pickupPhone(bool)));
+    }
+    first.click();
+    second.click();
+    fire(window->windowTimer("intercomTimer"));
+    QVERIFY(first.isChecked());
+    QVERIFY(!second.isChecked());
+    QVERIFY(!inputOpen(kDoor));
+}
+
+void TestLiveViewAudio::answeringARing_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::addColumn<bool>("ringOnMain");
+    QTest::addColumn<QList<int>>("sent");
+    QTest::newRow("audio on") << 0 << true << QList<int>{ 10 };
+    QTest::newRow("push-to-talk") << 1 << true << QList<int>{ 10 };
+    QTest::newRow("pick up") << 2 << true << QList<int>{ 10 };
+    QTest::newRow("audio on, no ring") << 0 << false << QList<int>{};
+}
+
+void TestLiveViewAudio::answeringARing()
+{
+    QFETCH(int, how);
+    QFETCH(bool, ringOnMain);
+    QFETCH(QList<int>, sent);
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    if (ringOnMain)
+        tq::NodeAlarms::showNodeAlarm(kDoor, 1);
+    switch (how) {
+    case 0:
+        action(kListen)->trigger();
+        QVERIFY(outputOpen(kDoor));
+        break;
+    case 1:
+        QVERIFY(QMetaObject::invokeMethod(window, "microOn"));
+        QVERIFY(action(kMicrophone)->isChecked());
+        break;
+    default:
+        action(kPickUp)->trigger();
+        break;
+    }
+    QCOMPARE(acknowledgements(kDoor), sent);
+    QVERIFY(!tq::NodeAlarms::isAlarming(kDoor, 1));
+}
+
+void TestLiveViewAudio::hangUp_data()
+{
+    QTest::addColumn<bool>("ringing");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QList<int>>("sent");
+    QTest::newRow("ring pending: declined") << true << false << QList<int>{ 20 };
+    QTest::newRow("no ring: nothing sent") << false << false << QList<int>{};
+    QTest::newRow("accepted call ends") << true << true << QList<int>{ 10 };
+}
+
+void TestLiveViewAudio::hangUp()
+{
+    QFETCH(bool, ringing);
+    QFETCH(bool, accepted);
+    QFETCH(QList<int>, sent);
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    if (ringing)
+        tq::NodeAlarms::showNodeAlarm(kDoor, 1);
+    if (accepted)
+        action(kPickUp)->trigger();
+    action(kHangUp)->trigger();
+    QCOMPARE(acknowledgements(kDoor), sent);
+    QVERIFY(!tq::NodeAlarms::isAlarming(kDoor, 1));
+    for (EApplAction unchecked : { kPickUp, kListen, kMicrophone })
+        QVERIFY2(!action(unchecked)->isChecked(), qPrintable(QString::number(unchecked)));
+    QVERIFY(!inputOpen(kDoor) && !outputOpen(kDoor));
+}
+
+void TestLiveViewAudio::openDoor_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("doors");
+    QTest::newRow("yes") << int(QMessageBox::Yes) << QStringList{ "2" };
+    QTest::newRow("no") << int(QMessageBox::No) << QStringList{};
+}
+
+void TestLiveViewAudio::openDoor()
+{
+    QFETCH(int, answer);
+    QFETCH(QStringList, doors);
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    SimJournal::instance().clear();
+    orvanetest::ModalAnswerer answerer;
+    answerer.pressButton(QMessageBox::StandardButton(answer), QStringLiteral("Open Door"));
+    action(kDoorOpener)->trigger();
+    QVERIFY(answerer.waitDone());
+    QVERIFY(answerer.answered().first().contains(QStringLiteral("Do you really want to open the door?")));
+    orvanetest::settle();
+    QCOMPARE(SimJournal::instance().details(QStringLiteral("door"), kDoor), doors);
+    QTimer* timer = window->windowTimer("doorOpenTimer");
+    QVERIFY(timer);
+    if (doors.isEmpty()) {
+        QVERIFY(!action(kDoorOpener)->isChecked());
+        QVERIFY(!timer->isActive());
+        return;
+    }
+    QCOMPARE(timer->interval(), 2000);
+    QCOMPARE(storedTimeOut(tq::kDoorOpenTime).toInt(), 2);
+    // The buzzer reports itself released; the time-out unchecks the action.
+    QVERIFY(action(kDoorOpener)->isChecked());
+    fire(timer);
+    QVERIFY(!action(kDoorOpener)->isChecked());
+}
+
+void TestLiveViewAudio::overviewOpensCheckedDoorStations_data()
+{
+    QTest::addColumn<QStringList>("mainNodes");
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<QString>("informative");
+    QTest::newRow("one checked door station") << QStringList{ kDoor, kCamera } << QStringList{ kDoor }
+                                              << "1 door(s) will be opened.";
+    QTest::newRow("two") << QStringList{ kDoor, kSecondDoor, kCamera } << QStringList{ kDoor, kSecondDoor }
+                         << "2 door(s) will be opened.";
+    QTest::newRow("none: no question") << QStringList{ kCamera } << QStringList{} << "";
+}
+
+void TestLiveViewAudio::overviewOpensCheckedDoorStations()
+{
+    QFETCH(QStringList, mainNodes);
+    QFETCH(QStringList, opened);
+    QFETCH(QString, informative);
+    OrvaneWindow* window = shownWindow(mainNodes);
+    QVERIFY(window);
+    window->switchLayout(true);
+    QCOMPARE(window->currentView(), int(LiveViewContext::eCameraOverview));
+    SimJournal::instance().clear();
+
+    orvanetest::ModalAnswerer answerer;
+    QString shownInformative;
+    if (!informative.isEmpty()) {
+        answerer.answer(
+            [&shownInformative](QWidget* modal) {
+                QMessageBox* box = qobject_cast<QMessageBox*>(modal);
+                if (!box)
+                    return false;
+                shownInformative = box->informativeText();
+                box->button(QMessageBox::Yes)->click();
+                return true;
+            },
+            QStringLiteral("Open Door"));
+    }
+    action(kDoorOpener)->trigger();
+    QVERIFY(answerer.waitDone());
+    QVERIFY(answerer.unexpected().isEmpty());
+    QCOMPARE(shownInformative, informative);
+    orvanetest::settle();
+    QStringList doors;
+    for (const SimJournal::Entry& entry : SimJournal::instance().entries(QStringLiteral("door")))
+        doors.append(entry.camera);
+    doors.sort();
+    QCOMPARE(doors, opened);
+    if (opened.isEmpty())
+        QVERIFY(!action(kDoorOpener)->isChecked());
+}
+
+void TestLiveViewAudio::privacyLockedCameraNeverEnablesAudio()
+{
+    QVERIFY(SimCameraConfig::of(kDoor)->lockPrivacy(QStringLiteral("owner"), QStringLiteral("secret1")));
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    QCOMPARE(window->mainNode(), kDoor);
+    // Even when an element reports audio, the window keeps it off.
+    QVERIFY(QMetaObject::invokeMethod(window, "enableAudio", Q_ARG(tq::NodeID, kDoor), Q_ARG(bool, true)));
+    QVERIFY(!action(kPickUp)->isEnabled());
+    QVERIFY(!action(kListen)->isEnabled() && !action(kListenMini)->isEnabled());
+    action(kListen)->setEnabled(true);
+    action(kListen)->trigger();
+    QVERIFY(!outputOpen(kDoor));
+}
+
+void TestLiveViewAudio::nothingCapturesAfterTheCall_data()
+{
+    QTest::addColumn<bool>("closeWindow");
+    QTest::newRow("hang up") << false;
+    QTest::newRow("window closed") << true;
+}
+
+void TestLiveViewAudio::nothingCapturesAfterTheCall()
+{
+    QFETCH(bool, closeWindow);
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    QPushButton button;
+    button.setCheckable(true);
+    QObject::connect(&button, SIGNAL(toggled(bool)), window, SLOT(pickupPhone(bool)));
+    button.click();
+    QVERIFY(inputOpen(kDoor));
+    if (closeWindow)
+        m_fixture.deleteWindow();
+    else
+        action(kHangUp)->trigger();
+    QVERIFY(m_audio->openCameras(CameraAudio::eInput).isEmpty());
+    QVERIFY(m_audio->openCameras(CameraAudio::eOutput).isEmpty());
+}
+
+void TestLiveViewAudio::lightAndDoorbellRecording()
+{
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    action(kPickUp)->trigger();
+    action(kLight)->trigger();
+    orvanetest::settle();
+    QVERIFY(SimCameraConfig::of(kDoor)->lightOn);
+    QVERIFY(action(kLight)->isChecked());
+
+    const QString folder = QStringLiteral("/tmp/shots-wt-u24");
+    QDir().mkpath(folder);
+    QTRY_VERIFY(window->viewRecord(LiveViewContext::eDefaultView).elements.value(0)->displayedFrames() >= 2);
+    window->grab().save(folder + QStringLiteral("/doorstation-call-light.png"));
+
+    tq::OnScreenHelper::clearJournal();
+    QVERIFY(QMetaObject::invokeMethod(window, "setIntercomMode", Q_ARG(bool, true)));
+    const QList<tq::OnScreenHelper::Call> shown = tq::OnScreenHelper::journal();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().text, QStringLiteral("Doorbell recording activated!"));
+    QCOMPARE(shown.first().duration, 2000);
+
+    // The light reported off by the camera unchecks the action.
+    action(kLight)->trigger();
+    orvanetest::settle();
+    QVERIFY(!SimCameraConfig::of(kDoor)->lightOn);
+    QVERIFY(!action(kLight)->isChecked());
+}
+
+ORVANE_TEST_MAIN(TestLiveViewAudio)
+
+#include "tst_liveviewaudio.moc"
