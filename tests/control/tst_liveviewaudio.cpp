@@ -3,7 +3,6 @@
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/NodeAlarms.h"
-#include "appblocks/VideoElement.h"
 #include "os/CameraAudio.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimJournal.h"
@@ -15,8 +14,6 @@
 #include "windows/OrvaneWindow.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -93,10 +90,13 @@ private slots:
     void openDoor();
     void overviewOpensCheckedDoorStations_data();
     void overviewOpensCheckedDoorStations();
-    void privacyLockedCameraNeverEnablesAudio();
+    void audioAvailability_data();
+    void audioAvailability();
     void nothingCapturesAfterTheCall_data();
     void nothingCapturesAfterTheCall();
-    void lightAndDoorbellRecording();
+    void light();
+    void doorbellRecording_data();
+    void doorbellRecording();
 
 private:
     OrvaneWindow* shownWindow(const QStringList& mainNodes = LiveWindowFixture::cameraIds(1, 4));
@@ -412,16 +412,40 @@ void TestLiveViewAudio::overviewOpensCheckedDoorStations()
         QVERIFY(!action(kDoorOpener)->isChecked());
 }
 
-void TestLiveViewAudio::privacyLockedCameraNeverEnablesAudio()
+void TestLiveViewAudio::audioAvailability_data()
 {
-    QVERIFY(SimCameraConfig::of(kDoor)->lockPrivacy(QStringLiteral("owner"), QStringLiteral("secret1")));
+    QTest::addColumn<bool>("privacyLocked");
+    QTest::addColumn<bool>("player");
+    QTest::addColumn<bool>("listenUsable");
+    QTest::addColumn<bool>("callUsable");
+    QTest::newRow("live audio") << false << false << true << true;
+    QTest::newRow("privacy locked") << true << false << false << false;
+    // Recorded sound and its volume can still be heard; nobody to call.
+    QTest::newRow("privacy locked, player") << true << true << true << false;
+}
+
+void TestLiveViewAudio::audioAvailability()
+{
+    QFETCH(bool, privacyLocked);
+    QFETCH(bool, player);
+    QFETCH(bool, listenUsable);
+    QFETCH(bool, callUsable);
+    if (privacyLocked)
+        QVERIFY(SimCameraConfig::of(kDoor)->lockPrivacy(QStringLiteral("owner"), QStringLiteral("secret1")));
     OrvaneWindow* window = shownWindow();
     QVERIFY(window);
     QCOMPARE(window->mainNode(), kDoor);
-    // Even when an element reports audio, the window keeps it off.
+    if (player)
+        action(90)->trigger();
+    // Even when an element reports audio, a locked camera keeps it off.
     QVERIFY(QMetaObject::invokeMethod(window, "enableAudio", Q_ARG(tq::NodeID, kDoor), Q_ARG(bool, true)));
-    QVERIFY(!action(kPickUp)->isEnabled());
-    QVERIFY(!action(kListen)->isEnabled() && !action(kListenMini)->isEnabled());
+    QCOMPARE(action(kListen)->isEnabled(), listenUsable);
+    QCOMPARE(action(kListenMini)->isEnabled(), listenUsable);
+    QCOMPARE(action(108)->isEnabled(), listenUsable);
+    QCOMPARE(action(kPickUp)->isEnabled(), callUsable);
+    QCOMPARE(action(kHangUp)->isEnabled(), callUsable);
+    if (!privacyLocked)
+        return;
     action(kListen)->setEnabled(true);
     action(kListen)->trigger();
     QVERIFY(!outputOpen(kDoor));
@@ -452,33 +476,54 @@ void TestLiveViewAudio::nothingCapturesAfterTheCall()
     QVERIFY(m_audio->openCameras(CameraAudio::eOutput).isEmpty());
 }
 
-void TestLiveViewAudio::lightAndDoorbellRecording()
+void TestLiveViewAudio::light()
 {
     OrvaneWindow* window = shownWindow();
     QVERIFY(window);
-    action(kPickUp)->trigger();
     action(kLight)->trigger();
     orvanetest::settle();
     QVERIFY(SimCameraConfig::of(kDoor)->lightOn);
+    // The camera reports it: the action follows.
     QVERIFY(action(kLight)->isChecked());
-
-    const QString folder = QStringLiteral("/tmp/shots-wt-u24");
-    QDir().mkpath(folder);
-    QTRY_VERIFY(window->viewRecord(LiveViewContext::eDefaultView).elements.value(0)->displayedFrames() >= 2);
-    window->grab().save(folder + QStringLiteral("/doorstation-call-light.png"));
-
-    tq::OnScreenHelper::clearJournal();
-    QVERIFY(QMetaObject::invokeMethod(window, "setIntercomMode", Q_ARG(bool, true)));
-    const QList<tq::OnScreenHelper::Call> shown = tq::OnScreenHelper::journal();
-    QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown.first().text, QStringLiteral("Doorbell recording activated!"));
-    QCOMPARE(shown.first().duration, 2000);
-
-    // The light reported off by the camera unchecks the action.
     action(kLight)->trigger();
     orvanetest::settle();
     QVERIFY(!SimCameraConfig::of(kDoor)->lightOn);
     QVERIFY(!action(kLight)->isChecked());
+}
+
+void TestLiveViewAudio::doorbellRecording_data()
+{
+    QTest::addColumn<QStringList>("mainNodes");
+    QTest::addColumn<bool>("miniViewer");
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("on") << QStringList{ kDoor } << false << true << "Doorbell recording activated!";
+    QTest::newRow("off") << QStringList{ kDoor } << false << false << "Doorbell recording deactivated!";
+    QTest::newRow("mini viewer") << QStringList{ kDoor } << true << true << "";
+    QTest::newRow("camera without a session") << QStringList{ "cam-04" } << false << true << "";
+}
+
+void TestLiveViewAudio::doorbellRecording()
+{
+    QFETCH(QStringList, mainNodes);
+    QFETCH(bool, miniViewer);
+    QFETCH(bool, on);
+    QFETCH(QString, text);
+    OrvaneWindow* window = shownWindow(mainNodes);
+    QVERIFY(window);
+    if (miniViewer) {
+        window->miniViewer(true);
+        QCOMPARE(window->currentView(), int(LiveViewContext::eMiniViewer));
+    }
+    tq::OnScreenHelper::clearJournal();
+    QVERIFY(QMetaObject::invokeMethod(window, "setIntercomMode", Q_ARG(bool, on)));
+    QStringList shown;
+    for (const tq::OnScreenHelper::Call& call : tq::OnScreenHelper::journal()) {
+        QCOMPARE(call.duration, 2000);
+        QCOMPARE(call.alignment, Qt::Alignment(Qt::AlignCenter));
+        shown.append(call.text);
+    }
+    QCOMPARE(shown, text.isEmpty() ? QStringList() : QStringList{ text });
 }
 
 ORVANE_TEST_MAIN(TestLiveViewAudio)
