@@ -13,6 +13,7 @@
 #include "viewwidgets/OnScreenHelper.h"
 #include "windows/OrvaneWindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QMessageBox>
 #include <QPushButton>
@@ -77,6 +78,8 @@ private slots:
     void cleanup();
     void cleanupTestCase();
 
+    void pushToTalk_data();
+    void pushToTalk();
     void timedMicrophone();
     void timedMicrophoneRefused();
     void intercomFromAButtonEndsByToggling();
@@ -149,6 +152,44 @@ OrvaneWindow* TestLiveViewAudio::shownWindow(const QStringList& mainNodes)
         return nullptr;
     orvanetest::settle();
     return window;
+}
+
+void TestLiveViewAudio::pushToTalk_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QStringList>("talking");
+    QTest::newRow("default view") << int(LiveViewContext::eDefaultView) << QStringList{ kDoor };
+    QTest::newRow("mini viewer") << int(LiveViewContext::eMiniViewer) << QStringList{ kDoor };
+    // Every activated camera of the overview that takes sound.
+    QTest::newRow("camera overview") << int(LiveViewContext::eCameraOverview) << QStringList{ kDoor, kCamera };
+}
+
+void TestLiveViewAudio::pushToTalk()
+{
+    QFETCH(int, view);
+    QFETCH(QStringList, talking);
+    OrvaneWindow* window = shownWindow({ kDoor, kCamera });
+    QVERIFY(window);
+    if (view == LiveViewContext::eMiniViewer)
+        window->miniViewer(true);
+    else if (view == LiveViewContext::eCameraOverview)
+        window->switchLayout(true);
+    QCOMPARE(window->currentView(), view);
+    QAbstractButton* talk = handler().abstractButtonForAction(view == LiveViewContext::eMiniViewer ? kTalkMini : kTalk);
+    QVERIFY(talk && talk->isVisible());
+    // The buttons are enabled by the microphone report of the camera (enableMicro).
+    action(kTalk)->setEnabled(true);
+    action(kTalkMini)->setEnabled(true);
+
+    QTest::mousePress(talk, Qt::LeftButton);
+    orvanetest::settle();
+    QStringList open = m_audio->openCameras(CameraAudio::eInput);
+    open.sort();
+    QCOMPARE(open, talking);
+    QVERIFY(action(kMicrophone)->isChecked());
+    QTest::mouseRelease(talk, Qt::LeftButton);
+    QVERIFY(m_audio->openCameras(CameraAudio::eInput).isEmpty());
+    QVERIFY(!action(kMicrophone)->isChecked());
 }
 
 void TestLiveViewAudio::timedMicrophone()
