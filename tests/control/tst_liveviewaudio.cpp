@@ -43,6 +43,7 @@ constexpr EApplAction kDoorOpener = 110;
 constexpr EApplAction kLight = 111;
 constexpr EApplAction kTalkMini = 123;
 constexpr EApplAction kListenMini = 124;
+constexpr EApplAction kDoorOpenerMini = 129;
 
 // A single-shot timer runs out.
 void fire(QTimer* timer)
@@ -367,22 +368,28 @@ void TestLiveViewAudio::hangUp()
 
 void TestLiveViewAudio::openDoor_data()
 {
+    QTest::addColumn<bool>("miniViewer");
     QTest::addColumn<int>("answer");
     QTest::addColumn<QStringList>("doors");
-    QTest::newRow("yes") << int(QMessageBox::Yes) << QStringList{ "2" };
-    QTest::newRow("no") << int(QMessageBox::No) << QStringList{};
+    QTest::newRow("yes") << false << int(QMessageBox::Yes) << QStringList{ "2" };
+    QTest::newRow("no") << false << int(QMessageBox::No) << QStringList{};
+    QTest::newRow("mini viewer, yes") << true << int(QMessageBox::Yes) << QStringList{ "2" };
 }
 
 void TestLiveViewAudio::openDoor()
 {
+    QFETCH(bool, miniViewer);
     QFETCH(int, answer);
     QFETCH(QStringList, doors);
     OrvaneWindow* window = shownWindow();
     QVERIFY(window);
+    if (miniViewer)
+        window->miniViewer(true);
+    const EApplAction door = miniViewer ? kDoorOpenerMini : kDoorOpener;
     SimJournal::instance().clear();
     orvanetest::ModalAnswerer answerer;
     answerer.pressButton(QMessageBox::StandardButton(answer), QStringLiteral("Open Door"));
-    action(kDoorOpener)->trigger();
+    action(door)->trigger();
     QVERIFY(answerer.waitDone());
     QVERIFY(answerer.answered().first().contains(QStringLiteral("Do you really want to open the door?")));
     orvanetest::settle();
@@ -390,16 +397,16 @@ void TestLiveViewAudio::openDoor()
     QTimer* timer = window->windowTimer("doorOpenTimer");
     QVERIFY(timer);
     if (doors.isEmpty()) {
-        QVERIFY(!action(kDoorOpener)->isChecked());
+        QVERIFY(!action(door)->isChecked());
         QVERIFY(!timer->isActive());
         return;
     }
     QCOMPARE(timer->interval(), 2000);
     QCOMPARE(storedTimeOut(tq::kDoorOpenTime).toInt(), 2);
     // The buzzer reports itself released; the time-out unchecks the action.
-    QVERIFY(action(kDoorOpener)->isChecked());
+    QVERIFY(action(door)->isChecked());
     fire(timer);
-    QVERIFY(!action(kDoorOpener)->isChecked());
+    QVERIFY(!action(kDoorOpener)->isChecked() && !action(kDoorOpenerMini)->isChecked());
 }
 
 void TestLiveViewAudio::overviewOpensCheckedDoorStations_data()
