@@ -3,6 +3,7 @@
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/NodeAlarms.h"
+#include "control/LiveViewAudio.h"
 #include "os/CameraAudio.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimJournal.h"
@@ -81,6 +82,8 @@ private slots:
 
     void pushToTalk_data();
     void pushToTalk();
+    void timeOutsReadAtEveryUse_data();
+    void timeOutsReadAtEveryUse();
     void timedMicrophone();
     void timedMicrophoneRefused();
     void intercomFromAButtonEndsByToggling();
@@ -191,6 +194,33 @@ void TestLiveViewAudio::pushToTalk()
     QTest::mouseRelease(talk, Qt::LeftButton);
     QVERIFY(m_audio->openCameras(CameraAudio::eInput).isEmpty());
     QVERIFY(!action(kMicrophone)->isChecked());
+}
+
+void TestLiveViewAudio::timeOutsReadAtEveryUse_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QVariant>("storedAfter");
+    QTest::newRow("missing: default written") << QVariant() << 120 << QVariant(120);
+    QTest::newRow("set") << QVariant(30) << 30 << QVariant(30);
+    // An edited file: what is no positive number counts as the default, a
+    // time beyond a day as a day (the timers count milliseconds in an int).
+    QTest::newRow("text") << QVariant("soon") << 120 << QVariant("soon");
+    QTest::newRow("zero") << QVariant(0) << 120 << QVariant(0);
+    QTest::newRow("negative") << QVariant(-5) << 120 << QVariant(-5);
+    QTest::newRow("beyond a day") << QVariant(3000000) << 86400 << QVariant(3000000);
+}
+
+void TestLiveViewAudio::timeOutsReadAtEveryUse()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(int, seconds);
+    QFETCH(QVariant, storedAfter);
+    const QString key = QStringLiteral("%1/%2").arg(tq::kGroupOrvane, tq::kIntercomTimeOut);
+    if (stored.isValid())
+        tq::ApplSettings().setValue(key, stored);
+    QCOMPARE(LiveViewAudio::timeOutSeconds(tq::kIntercomTimeOut), seconds);
+    QCOMPARE(tq::ApplSettings().value(key).toString(), storedAfter.toString());
 }
 
 void TestLiveViewAudio::timedMicrophone()
