@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basis/TqTypes.h"
+#include "devicedriverkit/AlarmEvent.h"
 #include "devicedriverkit/EPropertySet.h"
 #include "devicedriverkit/PropertyID.h"
 #include "devicestore/NodeView.h"
@@ -269,6 +270,14 @@ public:
 
     // Lets the element's PTZ be used as far as the user may (TqLayoutWindow).
     virtual void enablePTZ(tq::NodeWidget* widget, bool enable, bool flag) = 0;
+
+    // ---- Audio, microphone, intercom and door
+
+    // Tells the camera the answer to its door-bell call (the window's
+    // acknowledgeNode: 10 accepted, 20 declined).
+    virtual void acknowledgeNode(const tq::NodeID& id, tq::AlarmEvent::AckStatus status) = 0;
+    // The camera's session has the property set.
+    virtual bool supportsPropertySet(const tq::NodeID& id, tq::EPropertySet set) const = 0;
 
     // ---- Property helpers (TqLayoutWindow; their return contract is
     // written there: true when the value changed in the session)

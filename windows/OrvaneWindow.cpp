@@ -6,6 +6,7 @@
 #include "appblocks/PlayerAggregate.h"
 #include "appblocks/VideoElement.h"
 #include "appscreens/ConnectionsDialog.h"
+#include "control/LiveViewAudio.h"
 #include "appscreens/ExportContainer.h"
 #include "basis/LogQt.h"
 #include "core/TqMessageBox.h"
@@ -65,6 +66,7 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_input(new LiveViewInput(*this))
     , m_nodes(new LiveViewNodes(*this))
     , m_launchers(new LiveViewLaunchers(*this))
+    , m_audio(new LiveViewAudio(*this))
 {
     setFocus(Qt::OtherFocusReason);
     setObjectName(QStringLiteral("Orvane"));
@@ -440,6 +442,16 @@ void OrvaneWindow::enablePTZ(tq::NodeWidget* widget, bool enable, bool flag)
     TqLayoutWindow::enablePTZ(widget, enable, flag);
 }
 
+void OrvaneWindow::acknowledgeNode(const tq::NodeID& id, tq::AlarmEvent::AckStatus status)
+{
+    TqLayoutWindow::acknowledgeNode(id, status);
+}
+
+bool OrvaneWindow::supportsPropertySet(const tq::NodeID& id, tq::EPropertySet set) const
+{
+    return TqLayoutWindow::supportsPropertySet(id, set);
+}
+
 // ---- Later work ------------------------------------------------------------------------
 
 void OrvaneWindow::setMainNode(const tq::NodeID& id, bool retrieve, bool reload)
@@ -492,6 +504,7 @@ void OrvaneWindow::retrieveNodes(const tq::NodeIDList& nodes, bool enable)
 
 void OrvaneWindow::connectAudioActions()
 {
+    m_audio->connectAudioActions();
 }
 
 void OrvaneWindow::enableImageActions(const tq::NodeID&)
@@ -713,6 +726,76 @@ void OrvaneWindow::clearOnScreenDisplay(bool clearTexts, bool clearProgress)
 void OrvaneWindow::deactivateOnScreenControl(tq::NodeWidget* widget, bool ptz, bool softPTZ)
 {
     TqLayoutWindow::deactivateOnScreenControl(widget, ptz, softPTZ);
+// ---- Audio, microphone, intercom and door ------------------------------------------
+
+void OrvaneWindow::audioOnOff(bool on)
+{
+    m_audio->audioOnOff(on);
+}
+
+void OrvaneWindow::microOn()
+{
+    m_audio->microOn();
+}
+
+void OrvaneWindow::microOff()
+{
+    m_audio->microOff();
+}
+
+void OrvaneWindow::microOnOff(bool on)
+{
+    m_audio->microOnOff(on);
+}
+
+void OrvaneWindow::pickupPhone(bool on)
+{
+    m_audio->pickupPhone(on, sender());
+}
+
+void OrvaneWindow::hangupPhone()
+{
+    m_audio->hangupPhone();
+}
+
+void OrvaneWindow::openDoor(bool on)
+{
+    m_audio->openDoor(on);
+}
+
+void OrvaneWindow::closeDoor()
+{
+    m_audio->closeDoor();
+}
+
+void OrvaneWindow::lightOn(tq::NodeID id, bool on)
+{
+    m_audio->lightOn(id, on);
+}
+
+void OrvaneWindow::buzzerReleased(tq::NodeID id, bool on)
+{
+    m_audio->buzzerReleased(id, on);
+}
+
+void OrvaneWindow::enableAudio(tq::NodeID id, bool enabled)
+{
+    m_audio->enableAudio(id, enabled);
+}
+
+void OrvaneWindow::setIntercomMode(bool on)
+{
+    m_audio->setIntercomMode(on);
+}
+
+void OrvaneWindow::recordedImage(bool on)
+{
+    m_audio->recordedImage(on);
+}
+
+void OrvaneWindow::recordAudio(bool on)
+{
+    m_audio->recordAudio(on);
 }
 
 // ---- Events ------------------------------------------------------------------------

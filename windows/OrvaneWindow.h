@@ -19,6 +19,7 @@
 
 #include <memory>
 
+class LiveViewAudio;
 class LiveViewCentralLayout;
 class LiveViewInput;
 class LiveViewLaunchers;
@@ -158,6 +159,10 @@ public:
     QString displayModeOf(const tq::NodeID& id, int lens) const override;
     QSize nodePreviewSize(const tq::NodeID& id, bool minimised) const override;
     void enablePTZ(tq::NodeWidget* widget, bool enable, bool flag) override;
+    // Audio, microphone, intercom and door: the answer to a door-bell call
+    // goes to the camera through the session window.
+    void acknowledgeNode(const tq::NodeID& id, tq::AlarmEvent::AckStatus status) override;
+    bool supportsPropertySet(const tq::NodeID& id, tq::EPropertySet set) const override;
     // Later work (main camera, camera arrival, sessions, alarms, status
     // displays, display mode, audio, image and PTZ actions): empty until
     // its families are built.
@@ -346,6 +351,26 @@ public slots:
     void setShowVideoMotionWindow(bool on);
     void showPanoViewConfigControls(int window);
     void setFormatContext(bool on);
+    // Audio, microphone, intercom and door: listening (107/124), the
+    // push-to-talk buttons pressed and released (105/123), the timed
+    // microphone (106), the conversation with a door station (103/125 and
+    // 104/126), the door opener (110/129) and its time-out, what the video
+    // elements report of light, buzzer and audio, the door-bell recording
+    // and the two recording switches.
+    void audioOnOff(bool on);
+    void microOn();
+    void microOff();
+    void microOnOff(bool on);
+    void pickupPhone(bool on);
+    void hangupPhone();
+    void openDoor(bool on);
+    void closeDoor();
+    void lightOn(tq::NodeID id, bool on);
+    void buzzerReleased(tq::NodeID id, bool on);
+    void enableAudio(tq::NodeID id, bool enabled);
+    void setIntercomMode(bool on);
+    void recordedImage(bool on);
+    void recordAudio(bool on);
 
 signals:
     void showPreferences(EPreferencesPage page);
@@ -398,4 +423,5 @@ private:
     std::unique_ptr<LiveViewInput> m_input;
     std::unique_ptr<LiveViewNodes> m_nodes;
     std::unique_ptr<LiveViewLaunchers> m_launchers;
+    std::unique_ptr<LiveViewAudio> m_audio;
 };

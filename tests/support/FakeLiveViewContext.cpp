@@ -153,6 +153,18 @@ void FakeLiveViewContext::enablePTZ(tq::NodeWidget*, bool enable, bool second)
     record("enablePTZ", { flag(enable), flag(second) });
 }
 
+// ---- Audio, microphone, intercom and door
+
+void FakeLiveViewContext::acknowledgeNode(const tq::NodeID& id, tq::AlarmEvent::AckStatus status)
+{
+    record("acknowledgeNode", { id, QString::number(int(status)) });
+}
+
+bool FakeLiveViewContext::supportsPropertySet(const tq::NodeID&, tq::EPropertySet) const
+{
+    return true;
+}
+
 void FakeLiveViewContext::enableSessions(bool enable)
 {
     record("enableSessions", { flag(enable) });

@@ -83,6 +83,10 @@ public:
     QString displayModeOf(const tq::NodeID& id, int lens) const override;
     QSize nodePreviewSize(const tq::NodeID& id, bool minimised) const override;
     void enablePTZ(tq::NodeWidget* widget, bool enable, bool flag) override;
+    // Audio, microphone, intercom and door: the acknowledgement is only
+    // recorded; every camera supports every property set.
+    void acknowledgeNode(const tq::NodeID& id, tq::AlarmEvent::AckStatus status) override;
+    bool supportsPropertySet(const tq::NodeID& id, tq::EPropertySet set) const override;
     void enableSessions(bool enable) override;
     void retrieveNodes(const tq::NodeIDList& nodes, bool enable) override;
     void fillCameraOverview() override;

@@ -36,9 +36,10 @@ const NotYetBuilt kNotYetBuilt[] = {
         "sequenceNodes(bool)", "showNodeOptions()",
         // Switched to Easy, the window shows the live view's bars, whose
         // slots only the live-view window is to have.
-        "authenticateUser()", "openMailbox()", "playAlarmSound()", "setEventContext(bool)", "setFormatContext(bool)",
-        "setImageContext(bool)", "setOperationMode()", "setPTZActive(bool)", "setPlayerContext(bool)",
-        "setPresetsContext(bool)", "setPrivacyMode(bool)", "setSuspicionMode()", "setTqAnalyticsContext(bool)" } },
+        "authenticateUser()", "microOnOff(bool)", "openDoor(bool)", "openMailbox()", "playAlarmSound()",
+        "setEventContext(bool)", "setFormatContext(bool)", "setImageContext(bool)", "setOperationMode()",
+        "setPTZActive(bool)", "setPlayerContext(bool)", "setPresetsContext(bool)", "setPrivacyMode(bool)",
+        "setSuspicionMode()", "setTqAnalyticsContext(bool)" } },
     { "live-view window",
       { // Live view
         "authenticateUser()", "getNewNodes()", "openExplorer()", "openMailbox()", "playAlarmSound()",
@@ -47,7 +48,7 @@ const NotYetBuilt kNotYetBuilt[] = {
         "setPTZActive(bool)", "showNodeOptions()",
         "brightnessMinus()", "brightnessPlus()", "contrastMinus()", "contrastPlus()", "saturationMinus()",
         "saturationPlus()", "sharpnessMinus()", "sharpnessPlus()", "frameRateLimit()", "imageQuality()",
-        "imageResolution(bool)", "recordAudio(bool)", "recordedImage(bool)",
+        "imageResolution(bool)",
         // Camera control
         "setOperationMode()", "setSuspicionMode()", "setPrivacyMode(bool)", "setRecordingMode(bool)",
         "setVideoMotionMode(bool)", "setPIRMode(bool)", "setMicrophoneMode(bool)", "setSignalInputMode(bool)",
