@@ -726,6 +726,8 @@ void OrvaneWindow::clearOnScreenDisplay(bool clearTexts, bool clearProgress)
 void OrvaneWindow::deactivateOnScreenControl(tq::NodeWidget* widget, bool ptz, bool softPTZ)
 {
     TqLayoutWindow::deactivateOnScreenControl(widget, ptz, softPTZ);
+}
+
 // ---- Audio, microphone, intercom and door ------------------------------------------
 
 void OrvaneWindow::audioOnOff(bool on)
