@@ -59,15 +59,7 @@ const TqPrefsTable& timeOuts()
     return table;
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("OrvaneWindow", text);
-}
 
-QString trPlural(const char* text, int n)
-{
-    return QCoreApplication::translate("OrvaneWindow", text, nullptr, n);
-}
 
 bool boxChecked(const QObject* box)
 {
@@ -410,14 +402,16 @@ void LiveViewAudio::openDoor(bool on)
             setChecked({ kDoor, kDoorMini }, false);
             return;
         }
-        informative = trPlural("%n door(s) will be opened.", elements.size());
+        informative =
+            QCoreApplication::translate("OrvaneWindow", "%n door(s) will be opened.", nullptr, elements.size());
     } else if (tq::VideoElement* element = currentElement()) {
         elements.append(element);
     }
 
     tq::ApplSettings settings;
     const int answer = tq::AskOnceDialog::askAgain(
-        m_context.windowWidget(), tr("Open Door"), tr("Do you really want to open the door?"), informative, settings,
+        m_context.windowWidget(), QCoreApplication::translate("OrvaneWindow", "Open Door"),
+        QCoreApplication::translate("OrvaneWindow", "Do you really want to open the door?"), informative, settings,
         QLatin1String(tq::kOpenDoor), QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
     if (answer != 1) {
         setChecked({ kDoor, kDoorMini }, false);
@@ -501,7 +495,8 @@ void LiveViewAudio::setIntercomMode(bool on)
     if (state.currentView != LiveViewContext::eDefaultView || state.mainNode.isEmpty()
         || !m_context.supportsPropertySet(state.mainNode, tq::EPropertySet(kSetDoorbellRecording)))
         return;
-    const QString text = on ? tr("Doorbell recording activated!") : tr("Doorbell recording deactivated!");
+    const QString text = on ? QCoreApplication::translate("OrvaneWindow", "Doorbell recording activated!")
+                            : QCoreApplication::translate("OrvaneWindow", "Doorbell recording deactivated!");
     tq::OnScreenHelper::showOnScreenText(m_context.windowWidget(), m_context.onScreenDisplay(), text, QRect(), true,
                                          2000, Qt::AlignCenter, QPoint(0, 0), true);
     for (EControlMode mode = kDoorbellRecordingFirst; mode <= kDoorbellRecordingLast; ++mode)

@@ -35,10 +35,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("OrvaneWindow", text);
-}
 
 // Actions and control modes named by number in the action table.
 constexpr EApplAction kActionPrivacy = 99;
@@ -156,10 +152,12 @@ void LiveViewLaunchers::openHTTPDebug()
 
 void LiveViewLaunchers::requestReferenceImage(bool generate)
 {
-    const QString question =
-        generate ? tr("Click OK to save the current image as reference image for heatmap reports. An existing "
-                      "reference image will be replaced.")
-                 : tr("Click OK to delete the current reference image.");
+    const QString question = generate
+        ? QCoreApplication::translate(
+              "OrvaneWindow",
+              "Click OK to save the current image as reference image for heatmap reports. An existing "
+              "reference image will be replaced.")
+        : QCoreApplication::translate("OrvaneWindow", "Click OK to delete the current reference image.");
     if (TqMessageBox::question(nullptr, question, QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return;
     boost::shared_ptr<tq::HttpNodeDevice> device =
@@ -181,9 +179,11 @@ void LiveViewLaunchers::refImageResult(const tq::HttpResponse& response)
     if (!response.isError())
         return;
     if (response.request().contains(QLatin1String("generate")))
-        TqMessageBox::critical(nullptr, tr("Error occurred while saving the reference image!"));
+        TqMessageBox::critical(
+            nullptr, QCoreApplication::translate("OrvaneWindow", "Error occurred while saving the reference image!"));
     else if (response.request().contains(QLatin1String("delete")))
-        TqMessageBox::critical(nullptr, tr("Error occurred while deleting the reference image!"));
+        TqMessageBox::critical(
+            nullptr, QCoreApplication::translate("OrvaneWindow", "Error occurred while deleting the reference image!"));
 }
 
 void LiveViewLaunchers::privacyModeResult(const tq::NodeID& camera, bool ok, bool locked)
@@ -216,13 +216,16 @@ void LiveViewLaunchers::privacyModesResult(QObject* manager, bool ok, bool locke
         m_context.setActionChecked(kActionPrivacy, !locked, true);
         auto* coreManager = qobject_cast<tq::CoreManager*>(manager);
         TqMessageBox box(QMessageBox::Critical, QString(), QMessageBox::Ok, m_context.windowWidget(),
-                         tr("Privacy Mode"));
+                         QCoreApplication::translate("OrvaneWindow", "Privacy Mode"));
         box.setWindowModal();
-        box.setCameraText(locked ? tr("The following Velmora IP cameras could not be set to Privacy Mode.<br>")
-                                 : tr("The Privacy Mode could not be unlocked for the following Velmora IP "
-                                      "cameras.<br>"),
-                          coreManager ? coreManager->badNodes() : tq::NodeIDList());
-        box.setText(box.text() + tr("Please try again."));
+        box.setCameraText(
+            locked ? QCoreApplication::translate(
+                         "OrvaneWindow", "The following Velmora IP cameras could not be set to Privacy Mode.<br>")
+                   : QCoreApplication::translate("OrvaneWindow",
+                                                 "The Privacy Mode could not be unlocked for the following Velmora IP "
+                                                 "cameras.<br>"),
+            coreManager ? coreManager->badNodes() : tq::NodeIDList());
+        box.setText(box.text() + QCoreApplication::translate("OrvaneWindow", "Please try again."));
         box.ask();
     }
     if (manager)
@@ -241,7 +244,9 @@ void LiveViewLaunchers::activeProfileSet(bool ok, const tq::SessionStatusInfo& s
         m_context.hideBusyState(status.nodeID);
     if (ok)
         return;
-    TqMessageBox box(QMessageBox::Question, tr("The doorbell settings could not be configured!<br>Please try again."),
+    TqMessageBox box(QMessageBox::Question,
+                     QCoreApplication::translate("OrvaneWindow",
+                                                 "The doorbell settings could not be configured!<br>Please try again."),
                      QMessageBox::Ok, m_context.windowWidget());
     box.setWindowModal();
     box.ask();

@@ -280,24 +280,27 @@ void createCorrectionControls(QObject* owner, tq::NodeWidget* widget, int kind, 
 
 void showNorthOrientationControls(QObject* owner, tq::NodeWidget* widget)
 {
-    createCorrectionControls(owner, widget, 0, translated(QT_TRANSLATE_NOOP("TqInstallationPage", "North Orientation")),
-                             translated(QT_TRANSLATE_NOOP("TqInstallationPage", "Click icons to rotate image left or right!")), ":/orvane/ico_compass.png",
-                             ":/orvane/ico_compass_left.png", ":/orvane/ico_compass_left_pr.png",
-                             ":/orvane/ico_compass_right.png", ":/orvane/ico_compass_right_pr.png");
+    createCorrectionControls(
+        owner, widget, 0, translated(QT_TRANSLATE_NOOP("TqInstallationPage", "North Orientation")),
+        translated(QT_TRANSLATE_NOOP("TqInstallationPage", "Click icons to rotate image left or right!")),
+        ":/orvane/ico_compass.png", ":/orvane/ico_compass_left.png", ":/orvane/ico_compass_left_pr.png",
+        ":/orvane/ico_compass_right.png", ":/orvane/ico_compass_right_pr.png");
 }
 
 void showPanoramaCorrectionControls(QObject* owner, tq::NodeWidget* widget)
 {
-    createCorrectionControls(owner, widget, 1, translated(QT_TRANSLATE_NOOP("TqInstallationPage", "Panorama Correction")),
-                             translated(QT_TRANSLATE_NOOP("TqInstallationPage", "Click icons to adjust the Panorama view!")), nullptr, ":/orvane/ico_trapez_top.png",
-                             ":/orvane/ico_trapez_top_pr.png", ":/orvane/ico_trapez_bottom.png",
-                             ":/orvane/ico_trapez_bottom_pr.png");
+    createCorrectionControls(
+        owner, widget, 1, translated(QT_TRANSLATE_NOOP("TqInstallationPage", "Panorama Correction")),
+        translated(QT_TRANSLATE_NOOP("TqInstallationPage", "Click icons to adjust the Panorama view!")), nullptr,
+        ":/orvane/ico_trapez_top.png", ":/orvane/ico_trapez_top_pr.png", ":/orvane/ico_trapez_bottom.png",
+        ":/orvane/ico_trapez_bottom_pr.png");
 }
 
 void showMountingCorrectionControls(QObject* owner, tq::NodeWidget* widget)
 {
-    createCorrectionControls(owner, widget, 2, translated(QT_TRANSLATE_NOOP("TqInstallationPage", "Mounting Correction")),
-                             translated(QT_TRANSLATE_NOOP("TqInstallationPage", "Click icons to correct the mounting error!")), nullptr,
-                             ":/orvane/ico_horizont_left.png", ":/orvane/ico_horizont_left_pr.png",
-                             ":/orvane/ico_horizont_right.png", ":/orvane/ico_horizont_right_pr.png");
+    createCorrectionControls(
+        owner, widget, 2, translated(QT_TRANSLATE_NOOP("TqInstallationPage", "Mounting Correction")),
+        translated(QT_TRANSLATE_NOOP("TqInstallationPage", "Click icons to correct the mounting error!")), nullptr,
+        ":/orvane/ico_horizont_left.png", ":/orvane/ico_horizont_left_pr.png", ":/orvane/ico_horizont_right.png",
+        ":/orvane/ico_horizont_right_pr.png");
 }

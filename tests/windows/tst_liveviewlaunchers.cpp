@@ -155,7 +155,8 @@ void TestLiveViewLaunchers::referenceImage()
         answerer.pressButton(QMessageBox::Ok);
     launchers.requestReferenceImage(generate);
     settle();
-    QCOMPARE(SimCameraConfig::of(demo::kGarden)->requests(), request.isEmpty() ? QStringList() : QStringList{ request });
+    QCOMPARE(SimCameraConfig::of(demo::kGarden)->requests(),
+             request.isEmpty() ? QStringList() : QStringList { request });
     if (request.isEmpty())
         return;
     // The camera's answer, as the window's slot forwards it.
