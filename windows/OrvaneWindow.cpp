@@ -126,6 +126,8 @@ bool OrvaneWindow::initWindow(bool firstTime)
 
     setMainNode(m_state.mainNode, false, false);
     startViewing(true, true);
+    enableSessions(true);
+    retrieveNodes(m_state.views[eDefaultView].nodes, true);
 
     updateEnvironmentMenu();
     m_layouts->checkLayoutSizeActions(m_state.layoutSize);
