@@ -1,14 +1,21 @@
 #include "support/TestEnvironment.h"
 
 #include "appblocks/ApplSettings.h"
+#include "appblocks/ApplActionIds.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/LayoutViewer.h"
 #include "appblocks/VideoElement.h"
+#include "devicestore/NodeDB.h"
 #include "devicestore/NodeView.h"
 #include "support/LiveWindowFixture.h"
+#include "support/ModalAnswerer.h"
+#include "support/SimFixture.h"
 #include "windows/LiveViewSecondView.h"
 #include "windows/OrvaneWindow.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -47,6 +54,7 @@ private slots:
     void anotherNodeView_data();
     void anotherNodeView();
     void miniViewerWhileTalking();
+    void screenshots();
 
 private:
     OrvaneWindow* windowWith(int used, int main);
@@ -171,6 +179,80 @@ void TestOrvaneWindowNodes::miniViewerWhileTalking()
     window->state().views[OrvaneWindow::eMiniViewer].nodes = LiveWindowFixture::cameraIds(1, 2);
     window->switchMiniNodes(false);
     QCOMPARE(shownMiniImages(window), 1);
+}
+
+// Pictures for a look, with ORVANE_SHOTS naming a folder (skipped
+// otherwise): the Default View right after storing view 3, the hint of an
+// empty memory button, the panorama-configuration warning and the Mini
+// Viewer with a second camera.
+void TestOrvaneWindowNodes::screenshots()
+{
+    const QString folder = qEnvironmentVariable("ORVANE_SHOTS");
+    if (folder.isEmpty())
+        QSKIP("ORVANE_SHOTS names no folder for the screenshots");
+    QApplication::setQuitOnLastWindowClosed(false);
+    orvanetest::resetSimulation();
+    m_fixture.reset();
+    orvanetest::addSmallCamera("cam-01");
+    orvanetest::addSmallCamera("cam-02");
+    OrvaneWindow* window = windowWith(4, 4);
+    for (const char* id : { "cam-01", "cam-02" })
+        tq::NodeDB::getDB()->node(id)->setName(QStringLiteral("Small Yard %1").arg(QLatin1String(id).right(1)));
+    window->setMainNode(window->mainNode(), false, false);
+    window->resize(900, 680);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    tq::VideoElement* main = window->viewRecord(OrvaneWindow::eDefaultView).elements.first();
+    QTRY_VERIFY_WITH_TIMEOUT(main->displayedFrames() >= 1, 10000);
+    window->setActionEnabled(tq::kActionPresets, true);
+
+    // Held for two seconds: view 3 stored.
+    QTest::keyPress(window, Qt::Key_3);
+    QVERIFY(QMetaObject::invokeMethod(window, "memoryButtonProgrammed"));
+    QTest::keyRelease(window, Qt::Key_3);
+    QVERIFY(window->grab().save(folder + "/stored-view-3.png"));
+    // The presets' bar: button 3 carries the stored view's mark.
+    window->resize(1800, 680);
+    window->setActionChecked(tq::kActionPresets, true, false);
+    QVERIFY(window->grab().save(folder + "/stored-view-3-presets.png"));
+    // The mark is small: the button's icon enlarged.
+    QCOMPARE(window->actionOverlay(201), QString(":/orvane/ico_preset.png"));
+    QVERIFY(window->getAction(201)->icon().pixmap(32, 32).scaled(256, 256).save(folder + "/view-3-icon.png"));
+    window->setActionChecked(tq::kActionPresets, false, false);
+    window->resize(900, 680);
+
+    // A short press of an empty button: the hint.
+    const auto grabbed = [&folder](const QString& name) {
+        return [folder, name](QWidget* modal) {
+            modal->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                box->button(QMessageBox::Ok)->click();
+            else
+                modal->close();
+            return true;
+        };
+    };
+    {
+        orvanetest::ModalAnswerer answerer;
+        answerer.answer(grabbed("ptz-views-hint"));
+        QTest::keyPress(window, Qt::Key_5);
+        QTest::keyRelease(window, Qt::Key_5);
+        QVERIFY(answerer.waitDone());
+    }
+    {
+        orvanetest::ModalAnswerer answerer;
+        answerer.answer(grabbed("panorama-warning"));
+        window->warnPanoConfigMode();
+        QVERIFY(answerer.waitDone());
+    }
+
+    window->miniViewer(true);
+    window->openSecondView(LiveViewSecondView::eSecondCamera);
+    window->startViewing(true, true);
+    tq::VideoElement* second = window->viewRecord(OrvaneWindow::eMiniViewer).elements.at(1);
+    QTRY_VERIFY_WITH_TIMEOUT(second->displayedFrames() >= 1, 10000);
+    QTest::qWait(200);
+    QVERIFY(window->grab().save(folder + "/mini-viewer-second-camera.png"));
 }
 
 ORVANE_TEST_MAIN(TestOrvaneWindowNodes)
