@@ -12,6 +12,7 @@
 #include "guiwidgets/StatusBar.h"
 #include "printkit/SimplePrintContext.h"
 #include "os/KeyboardState.h"
+#include "windows/LiveViewCameraList.h"
 #include "windows/LiveViewCentralLayout.h"
 #include "windows/LiveViewInput.h"
 #include "windows/LiveViewLayouts.h"
@@ -62,6 +63,7 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_memoryButtons(new LiveViewMemoryButtons(*this))
     , m_input(new LiveViewInput(*this))
     , m_nodes(new LiveViewNodes(*this))
+    , m_cameraList(new LiveViewCameraList(*this))
 {
     setFocus(Qt::OtherFocusReason);
     setObjectName(QStringLiteral("Orvane"));
@@ -387,6 +389,114 @@ void OrvaneWindow::nodeDropped(tq::NodeID id)
     m_central->nodeDropped(id, sender(), alt);
 }
 
+// ---- Camera arrival, addition and removal ----------------------------------------------
+
+void OrvaneWindow::scannerStarted()
+{
+    m_cameraList->scannerStarted();
+}
+
+void OrvaneWindow::nodeInserted(const tq::NodeID& id)
+{
+    m_cameraList->nodeInserted(id);
+}
+
+void OrvaneWindow::nodeRemoved(const tq::NodeID& id)
+{
+    m_cameraList->nodeRemoved(id);
+}
+
+void OrvaneWindow::nodeUpdated(const tq::NodeID& id)
+{
+    m_cameraList->nodeUpdated(id);
+}
+
+void OrvaneWindow::connectionDataChanged(const tq::NodeID& id)
+{
+    m_cameraList->connectionDataChanged(id);
+}
+
+void OrvaneWindow::getNewNodes(const tq::NodeIDList& nodes)
+{
+    m_cameraList->getNewNodes(nodes, windowName());
+}
+
+void OrvaneWindow::getNewNodes()
+{
+    getNewNodes(tq::NodeIDList());
+}
+
+void OrvaneWindow::removeNode()
+{
+    m_cameraList->removeNode();
+}
+
+void OrvaneWindow::nodesRemoved(const tq::NodeIDList& ids)
+{
+    m_cameraList->nodesRemoved(ids);
+}
+
+void OrvaneWindow::askRemoveNodes(const tq::NodeIDList& ids)
+{
+    m_cameraList->askRemoveNodes(ids);
+}
+
+void OrvaneWindow::nodesGone(const tq::NodeIDList& ids)
+{
+    m_cameraList->nodesGone(ids);
+}
+
+void OrvaneWindow::addNewNodes(const tq::NodeIDList& nodes)
+{
+    m_cameraList->addNewNodes(nodes);
+}
+
+tq::NodeViewPtr OrvaneWindow::allNodesView() const
+{
+    return nodesView();
+}
+
+QList<tq::NodeViewPtr> OrvaneWindow::environmentNodeViews() const
+{
+    QMap<QString, tq::NodeViewPtr>* views = environmentViews();
+    return views ? views->values() : QList<tq::NodeViewPtr>();
+}
+
+QString OrvaneWindow::nodeHostAndPort(const tq::NodeID& id) const
+{
+    return tq::SessionWindow::nodeHostAndPort(id);
+}
+
+void OrvaneWindow::updateNodeLabels(const tq::NodeID& id)
+{
+    m_nodes->updateNodeLabels(id);
+}
+
+void OrvaneWindow::clearOnScreenDisplay(bool clearTexts, bool clearProgress)
+{
+    TqLayoutWindow::clearOnScreenDisplay(clearTexts, clearProgress);
+}
+
+void OrvaneWindow::writeSettings()
+{
+    m_settings->writeSettings();
+}
+
+void OrvaneWindow::emitSaveNodes()
+{
+    emit saveNodes();
+}
+
+tq::NodeIDList OrvaneWindow::readNodeArray(const char* arrayKey, int maximum) const
+{
+    return m_settings->readNodeArray(arrayKey, maximum);
+}
+
+void OrvaneWindow::writeNodeArray(const char* arrayKey, const tq::NodeIDList& nodes)
+{
+    m_settings->writeNodeArray(arrayKey, nodes);
+}
+
 void OrvaneWindow::startViewing(bool extraImages, bool start)
 {
     m_streams->startViewing(extraImages, start);
@@ -443,14 +553,6 @@ void OrvaneWindow::setMainNode(const tq::NodeID& id, bool retrieve, bool reload)
 {
     m_nodes->setMainNode(id, retrieve, reload);
     emit nodeSwitched(id);
-}
-
-void OrvaneWindow::addNewNodes(const tq::NodeIDList&)
-{
-}
-
-void OrvaneWindow::getNewNodes(const tq::NodeIDList&)
-{
 }
 
 void OrvaneWindow::setAlarmBehaviour()

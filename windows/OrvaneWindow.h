@@ -15,6 +15,7 @@
 
 #include <memory>
 
+class LiveViewCameraList;
 class LiveViewCentralLayout;
 class LiveViewInput;
 class LiveViewLayouts;
@@ -123,7 +124,7 @@ public:
     tq::NodeID mainNode() const;
     // A camera is shown by the current view's elements; every one of the
     // list is (true for none).
-    bool nodeShown(const tq::NodeID& id) const;
+    bool nodeShown(const tq::NodeID& id) const override;
     bool allNodesShown(const tq::NodeIDList& ids) const;
     // Tells every video element of the current view that the user acted.
     void clickAllWidgets();
@@ -156,8 +157,6 @@ public:
     // displays, display mode, audio, image and PTZ actions): empty until
     // its families are built.
     void setMainNode(const tq::NodeID& id, bool retrieve, bool force) override;
-    void addNewNodes(const tq::NodeIDList& nodes) override;
-    void getNewNodes(const tq::NodeIDList& nodes) override;
     void setAlarmBehaviour() override;
     void setDisplayMode() override;
     void showBusyState(const tq::NodeID& id) override;
@@ -217,6 +216,18 @@ public:
     void animateActionClicked(EApplAction action, int ms) override;
     void setActionOverlay(EApplAction action, const QString& picture, Qt::Alignment alignment,
                           const QPoint& offset) override;
+    // Camera arrival, addition and removal: cameras taken into use (also
+    // by a drop), the views and settings the camera list reads and writes.
+    void addNewNodes(const tq::NodeIDList& nodes) override;
+    tq::NodeViewPtr allNodesView() const override;
+    QList<tq::NodeViewPtr> environmentNodeViews() const override;
+    QString nodeHostAndPort(const tq::NodeID& id) const override;
+    void updateNodeLabels(const tq::NodeID& id) override;
+    void clearOnScreenDisplay(bool clearTexts, bool clearProgress) override;
+    void writeSettings() override;
+    void emitSaveNodes() override;
+    tq::NodeIDList readNodeArray(const char* arrayKey, int maximum) const override;
+    void writeNodeArray(const char* arrayKey, const tq::NodeIDList& nodes) override;
 
 public slots:
     // Prints the images the current view shows.
@@ -269,6 +280,23 @@ public slots:
     // onto a video element.
     void nodeToggled(bool checked);
     void nodeDropped(tq::NodeID id);
+
+    // Camera arrival, addition and removal: the device store's and the
+    // used-cameras view's signals, the add-camera and remove-camera
+    // actions (86 and its partner), a removal asked from the application's
+    // camera list (TqApplication::removeNodes calls it by name), and the
+    // restore's report of the cameras gone from use.
+    void scannerStarted();
+    void nodeInserted(const tq::NodeID& id);
+    void nodeRemoved(const tq::NodeID& id);
+    void nodeUpdated(const tq::NodeID& id);
+    void connectionDataChanged(const tq::NodeID& id);
+    void getNewNodes(const tq::NodeIDList& nodes) override;
+    void getNewNodes();
+    void removeNode();
+    void nodesRemoved(const tq::NodeIDList& ids);
+    void askRemoveNodes(const tq::NodeIDList& ids);
+    void nodesGone(const tq::NodeIDList& ids);
 
     // Streams: the stream preferences changed (every stream restarts).
     void setStreamSettings();
@@ -345,4 +373,5 @@ private:
     std::unique_ptr<LiveViewMemoryButtons> m_memoryButtons;
     std::unique_ptr<LiveViewInput> m_input;
     std::unique_ptr<LiveViewNodes> m_nodes;
+    std::unique_ptr<LiveViewCameraList> m_cameraList;
 };

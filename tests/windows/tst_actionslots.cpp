@@ -41,8 +41,8 @@ const NotYetBuilt kNotYetBuilt[] = {
         "setPresetsContext(bool)", "setPrivacyMode(bool)", "setSuspicionMode()", "setTqAnalyticsContext(bool)" } },
     { "live-view window",
       { // Live view
-        "authenticateUser()", "getNewNodes()", "openExplorer()", "openMailbox()", "playAlarmSound()",
-        "saveSnapshot()", "removeNode()",
+        "authenticateUser()", "openExplorer()", "openMailbox()", "playAlarmSound()",
+        "saveSnapshot()",
         "rebootNode()", "showNodeInspector()", "openBrowserLink()", "openBrowserAdmin()", "openRefImageGenDialog()",
         "openRefImageDelDialog()", "openAccessControl()",
         "setPTZActive(bool)", "showNodeOptions()", "setFormatContext(bool)",
