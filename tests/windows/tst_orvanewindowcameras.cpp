@@ -3,6 +3,7 @@
 #include "appblocks/ApplActionIds.h"
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/TextElement.h"
 #include "devicestore/NodeDB.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDispatcher.h"
@@ -149,6 +150,8 @@ private slots:
     void moreOfferedThanFree();
     void proxyConfiguration_data();
     void proxyConfiguration();
+    void renamedMainCameraInCaptions();
+    void storeForgetsCameraInUse();
     void removeMainCamera_data();
     void removeMainCamera();
     void removeInCameraOverview_data();
@@ -333,7 +336,41 @@ void TestOrvaneWindowCameras::proxyConfiguration()
     }
 }
 
+// The device store changes the main camera's entry: the used-cameras
+// view's report reaches the window, whose captions show the new name.
+void TestOrvaneWindowCameras::renamedMainCameraInCaptions()
+{
+    storeCameras(ids(1, 4), ids(1, 4));
+    m_fixture.usedView()->setNodeIdList(ids(1, 4));
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    QTRY_VERIFY(!window->nodeHostAndPort(QStringLiteral("cam-01")).isEmpty());
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    const tq::NodePtr node = db->beginUpdateNode(QStringLiteral("cam-01"));
+    node->setName(QStringLiteral("Front Door"));
+    db->endUpdateNode(node);
+    for (tq::TextElement* caption : window->state().displays.captions)
+        QTRY_COMPARE(caption->text(), QStringLiteral("Front Door"));
+}
+
 // ---- Removing -----------------------------------------------------------------------
+
+// The device store forgets a camera in use: it leaves use without a
+// question.
+void TestOrvaneWindowCameras::storeForgetsCameraInUse()
+{
+    storeCameras(ids(1, 6), ids(1, 4));
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    orvanetest::LogCapture log(1);
+    QVERIFY(tq::NodeDB::getDB()->removeNode(QStringLiteral("cam-03")));
+    QTRY_COMPARE(window->viewRecord(LiveViewContext::eCameraOverview).nodes,
+                 (QStringList{ "cam-01", "cam-02", "cam-04", "cam-05", "cam-06" }));
+    QCOMPARE(window->viewRecord(LiveViewContext::eDefaultView).nodes, (QStringList{ "cam-01", "cam-02", "cam-04" }));
+    QCOMPARE(window->mainNode(), QStringLiteral("cam-01"));
+    QCOMPARE(messagesStartingWith(log, QStringLiteral("OrvaneWindow::nodeRemoved")).size(), 3);
+    QCOMPARE(storedArray(tq::kArrayMainNodes), (QStringList{ "cam-01", "cam-02", "cam-04" }));
+}
 
 void TestOrvaneWindowCameras::removeMainCamera_data()
 {
