@@ -126,15 +126,17 @@ void LiveViewCameraList::getNewNodes(const tq::NodeIDList& preselected, const QS
         box.ask();
         return;
     }
+    bool accepted = false;
     tq::NodeIDList chosen;
     {
         TqWizardWidget wizard(false, m_context.allNodesView(), m_context.usedNodesView(), kMaxUsedNodes - used.size(),
                               used, preselected, layoutName, window);
         wizard.exec();
-        if (wizard.result() == QDialog::Accepted)
+        accepted = wizard.result() == QDialog::Accepted;
+        if (accepted)
             chosen = wizard.selectedNodes();
     }
-    if (!chosen.isEmpty())
+    if (accepted)
         addNewNodes(chosen);
 }
 

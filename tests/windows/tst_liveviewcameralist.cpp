@@ -7,6 +7,7 @@
 #include "devicestore/NodeDB.h"
 #include "options/TqNodeInfoDialog.h"
 #include "support/FakeLiveViewContext.h"
+#include "support/ModalAnswerer.h"
 #include "windows/LiveViewCameraList.h"
 
 #include <QCheckBox>
@@ -60,6 +61,8 @@ private slots:
     void addInCameraOverview_data();
     void addInCameraOverview();
     void nodesGoneChangesOnlyStoredLists();
+    void restoreChosen_data();
+    void restoreChosen();
 
 private:
     // Default View A B C D, Mini Viewer A, used cameras A B C D E F; main
@@ -303,6 +306,78 @@ void TestLiveViewCameraList::nodesGoneChangesOnlyStoredLists()
         QCOMPARE(m_context->state().views[view].nodes, before.views[view].nodes);
     QCOMPARE(m_context->state().mainNode, before.mainNode);
     QCOMPARE(callsNamed(m_context->calls(), { "writeSettings", "saveNodes", "switchLayout" }), QStringList());
+}
+
+// "Restore and Remove" and "Restore" hand the cameras asked about to the
+// window's restore, which finds them in the removal lists; Cancel keeps
+// the lists until the next question.
+void TestLiveViewCameraList::restoreChosen_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("restored");
+    QTest::addColumn<QString>("removal");
+    QTest::addColumn<QString>("storeRemoval");
+
+    const int defaultView = LiveViewContext::eDefaultView;
+    const int overview = LiveViewContext::eCameraOverview;
+    QTest::newRow("Default View") << defaultView << "" << "Restore and Remove"
+                                  << "A"
+                                  << "A"
+                                  << "";
+    QTest::newRow("Camera Overview") << overview << "" << "Restore"
+                                     << "E F"
+                                     << "E F"
+                                     << "";
+    QTest::newRow("camera list") << defaultView << "B G" << "Restore and Remove"
+                                 << "B"
+                                 << "B"
+                                 << "B";
+    QTest::newRow("camera list, cancelled") << defaultView << "B C" << "Cancel"
+                                            << ""
+                                            << "B C"
+                                            << "B C";
+}
+
+void TestLiveViewCameraList::restoreChosen()
+{
+    QFETCH(int, view);
+    QFETCH(QString, asked);
+    QFETCH(QString, button);
+    QFETCH(QString, restored);
+    QFETCH(QString, removal);
+    QFETCH(QString, storeRemoval);
+
+    for (const QString& id : split("A B C D E F G"))
+        insertCamera(id, QStringLiteral("192.168.0.1"), 80);
+    tq::NodeViewPtr all(new tq::NodeView(QStringLiteral("Nodes")));
+    all->setNodeIdList(split("A B C D E F G"));
+    m_context->setAllNodesView(all);
+    LiveViewContext::State& state = m_context->state();
+    state.currentView = view;
+    for (int i = 0; i < 16; ++i) {
+        auto* box = new QCheckBox(m_context->windowWidget());
+        box->setChecked(i < 4);
+        state.views[LiveViewContext::eCameraOverview].secondList << box;
+    }
+    QStringList handed;
+    m_context->addSlot("startRestore()", [&handed, &state] { handed = state.removalNodes; });
+
+    orvanetest::ModalAnswerer answerer;
+    answerer.pressButton(button, QStringLiteral("Remove Camera"));
+    if (asked.isEmpty())
+        m_list->removeNode();
+    else
+        m_list->askRemoveNodes(split(asked));
+    QVERIFY(answerer.waitDone());
+    QCOMPARE(handed, split(restored));
+    QCOMPARE(state.removalNodes, split(removal));
+    QCOMPARE(state.storeRemovalNodes, split(storeRemoval));
+    // Nothing is taken out of use before the restore has finished.
+    QCOMPARE(state.views[LiveViewContext::eCameraOverview].nodes, split("A B C D E F"));
+    // A camera not in use left the store at once.
+    QCOMPARE(bool(tq::NodeDB::getDB()->node(QStringLiteral("G"))), !asked.contains(QLatin1Char('G')));
 }
 
 ORVANE_TEST_MAIN(TestLiveViewCameraList)

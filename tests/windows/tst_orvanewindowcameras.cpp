@@ -21,6 +21,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -147,6 +148,8 @@ private slots:
 
     void limitMessageWithSixteenInUse();
     void addThroughWizard();
+    void wizardWithPreselection_data();
+    void wizardWithPreselection();
     void moreOfferedThanFree();
     void proxyConfiguration_data();
     void proxyConfiguration();
@@ -275,6 +278,58 @@ void TestOrvaneWindowCameras::addThroughWizard()
     QCOMPARE(window->viewRecord(LiveViewContext::eDefaultView).nodes,
              (QStringList{ "cam-04", "cam-01", "cam-02", "cam-03" }));
     QCOMPARE(window->mainNode(), QStringLiteral("cam-04"));
+}
+
+// A camera offered by a drop comes ticked in the wizard; cancelling the
+// wizard adds nothing.
+void TestOrvaneWindowCameras::wizardWithPreselection_data()
+{
+    QTest::addColumn<bool>("finish");
+    QTest::addColumn<QStringList>("mainCameras");
+
+    QTest::newRow("finished") << true << QStringList{ "cam-02", "cam-04" };
+    QTest::newRow("cancelled") << false << QStringList{ "cam-04" };
+}
+
+void TestOrvaneWindowCameras::wizardWithPreselection()
+{
+    QFETCH(bool, finish);
+    QFETCH(QStringList, mainCameras);
+
+    m_fixture.nodesView()->setNodeIdList(ids(1, 4));
+    storeCameras(ids(4, 1), ids(4, 1));
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    ModalAnswerer answerer;
+    QStringList ticked;
+    QStringList listed;
+    answerer.answer([&ticked, &listed, finish](QWidget* modal) {
+        auto* wizard = qobject_cast<TqWizardWidget*>(modal);
+        auto* list = wizard ? wizard->findChild<QListWidget*>(QStringLiteral("nodeList")) : nullptr;
+        if (!list)
+            return false;
+        for (int row = 0; row < list->count(); ++row) {
+            const QString id = list->item(row)->data(Qt::UserRole).toString();
+            listed << id;
+            if (list->item(row)->checkState() == Qt::Checked)
+                ticked << id;
+        }
+        if (!finish) {
+            wizard->reject();
+            return true;
+        }
+        wizard->data()->integrationMode = QuickStart;
+        wizard->button(QWizard::NextButton)->click();
+        wizard->button(QWizard::FinishButton)->click();
+        return true;
+    });
+    QVERIFY(QMetaObject::invokeMethod(window, "getNewNodes", Q_ARG(tq::NodeIDList, QStringList{ "cam-02" })));
+    QVERIFY(answerer.waitDone());
+    QCOMPARE(listed, ids(1, 3));
+    QCOMPARE(ticked, QStringList{ "cam-02" });
+    QCOMPARE(window->viewRecord(LiveViewContext::eDefaultView).nodes, mainCameras);
+    QCOMPARE(storedArray(tq::kArrayMainNodes), mainCameras);
+    QCOMPARE(TqWizardWidget::instanceCount, 0);
 }
 
 // The wizard refuses more cameras than are free; cameras offered otherwise
