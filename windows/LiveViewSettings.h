@@ -57,7 +57,6 @@ public:
     void writeNodeArray(const char* arrayKey, const tq::NodeIDList& nodes) const;
 
 private:
-
     LiveViewContext& m_context;
     int m_storedView;
     bool m_storedToolBars;

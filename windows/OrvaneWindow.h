@@ -153,7 +153,7 @@ public:
     QString displayModeOf(const tq::NodeID& id, int lens) const override;
     QSize nodePreviewSize(const tq::NodeID& id, bool minimised) const override;
     void enablePTZ(tq::NodeWidget* widget, bool enable, bool flag) override;
-    // Later work (main camera, camera arrival, sessions, alarms, status
+    // Later work (main camera, sessions, alarms, status
     // displays, display mode, audio, image and PTZ actions): empty until
     // its families are built.
     void setMainNode(const tq::NodeID& id, bool retrieve, bool force) override;
@@ -283,7 +283,7 @@ public slots:
 
     // Camera arrival, addition and removal: the device store's and the
     // used-cameras view's signals, the add-camera and remove-camera
-    // actions (86 and its partner), a removal asked from the application's
+    // actions (86, 122), a removal asked from the application's
     // camera list (TqApplication::removeNodes calls it by name), and the
     // restore's report of the cameras gone from use.
     void scannerStarted();
