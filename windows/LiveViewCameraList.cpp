@@ -13,6 +13,7 @@
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
 #include "options/TqNodeInfoDialog.h"
+#include "windows/LiveViewGeometry.h"
 #include "wizard/TqWizardWidget.h"
 
 #include <QAbstractButton>
@@ -195,11 +196,11 @@ void LiveViewCameraList::showAddedNodes()
                 box->setProperty("checked", mainNodes.contains(overview.nodes.at(i)));
             }
         }
-        const bool wide = m_context.windowWidget()->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+        const bool large = m_context.windowWidget()->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
         tq::StChannelRecycler channels;
         tq::StAlarmRecycler alarms;
         m_context.fillCameraOverview();
-        m_context.arrangeCameraOverview(wide ? 8 : state.layoutSize);
+        m_context.arrangeCameraOverview(large ? LiveViewGeometry::sMaximizedSize : state.layoutSize);
         m_context.startViewing(true, true);
     }
 }
