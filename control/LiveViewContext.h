@@ -164,6 +164,12 @@ public:
         // ends.
         tq::TqPEGTime secondTime;
         int areaEditMode = 0;
+        // Camera list: the cameras a removal question asks about, and those
+        // of them asked from the application's camera list (they leave the
+        // device store as well). Kept from the question until the next one,
+        // or until the removal or the restore that it chose has finished.
+        tq::NodeIDList removalNodes;
+        tq::NodeIDList storeRemovalNodes;
     };
 
     virtual ~LiveViewContext();
@@ -388,4 +394,24 @@ public:
     // Ends an on-screen editing control on the element and gives its PTZ
     // and soft PTZ back (TqLayoutWindow).
     virtual void deactivateOnScreenControl(tq::NodeWidget* widget, bool ptz, bool softPTZ) = 0;
+    // ---- Camera arrival, addition and removal
+
+    // All cameras ("Nodes"), and the application's views of the network
+    // environments (the window's node view among them).
+    virtual tq::NodeViewPtr allNodesView() const = 0;
+    virtual QList<tq::NodeViewPtr> environmentNodeViews() const = 0;
+    // "address:port" of the camera when the window last observed or
+    // retrieved it; empty when it never did.
+    virtual QString nodeHostAndPort(const tq::NodeID& id) const = 0;
+    // The views' captions show the camera's name again.
+    virtual void updateNodeLabels(const tq::NodeID& id) = 0;
+    // The camera is shown by the current view's elements.
+    virtual bool nodeShown(const tq::NodeID& id) const = 0;
+    // After writeSettings (both camera lists among them) the window's
+    // saveNodes() tells the application to save the node views.
+    virtual void emitSaveNodes() = 0;
+    // One stored camera list (kArrayUsedNodes, kArrayMainNodes): at most
+    // maximum ids that the device store knows; written whole.
+    virtual tq::NodeIDList readNodeArray(const char* arrayKey, int maximum) const = 0;
+    virtual void writeNodeArray(const char* arrayKey, const tq::NodeIDList& nodes) = 0;
 };

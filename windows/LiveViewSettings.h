@@ -51,12 +51,12 @@ public:
     // "alwaysStoreAudioSettings" says so.
     void writeAudioSettings();
 
-private:
     // One camera list of a settings array: at most maximum entries, ids
     // that are empty or unknown to the device store left out.
     tq::NodeIDList readNodeArray(const char* arrayKey, int maximum) const;
     void writeNodeArray(const char* arrayKey, const tq::NodeIDList& nodes) const;
 
+private:
     LiveViewContext& m_context;
     int m_storedView;
     bool m_storedToolBars;

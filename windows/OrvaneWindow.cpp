@@ -14,6 +14,7 @@
 #include "printkit/SimplePrintContext.h"
 #include "os/KeyboardState.h"
 #include "devicedriverkit/HttpResponse.h"
+#include "windows/LiveViewCameraList.h"
 #include "windows/LiveViewCentralLayout.h"
 #include "windows/LiveViewInput.h"
 #include "windows/LiveViewLaunchers.h"
@@ -67,6 +68,7 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_nodes(new LiveViewNodes(*this))
     , m_launchers(new LiveViewLaunchers(*this))
     , m_audio(new LiveViewAudio(*this))
+    , m_cameraList(new LiveViewCameraList(*this))
 {
     setFocus(Qt::OtherFocusReason);
     setObjectName(QStringLiteral("Orvane"));
@@ -395,6 +397,104 @@ void OrvaneWindow::nodeDropped(tq::NodeID id)
     m_central->nodeDropped(id, sender(), alt);
 }
 
+// ---- Camera arrival, addition and removal ----------------------------------------------
+
+void OrvaneWindow::scannerStarted()
+{
+    m_cameraList->scannerStarted();
+}
+
+void OrvaneWindow::nodeInserted(const tq::NodeID& id)
+{
+    m_cameraList->nodeInserted(id);
+}
+
+void OrvaneWindow::nodeRemoved(const tq::NodeID& id)
+{
+    m_cameraList->nodeRemoved(id);
+}
+
+void OrvaneWindow::nodeUpdated(const tq::NodeID& id)
+{
+    m_cameraList->nodeUpdated(id);
+}
+
+void OrvaneWindow::connectionDataChanged(const tq::NodeID& id)
+{
+    m_cameraList->connectionDataChanged(id);
+}
+
+void OrvaneWindow::getNewNodes(const tq::NodeIDList& nodes)
+{
+    m_cameraList->getNewNodes(nodes, windowName());
+}
+
+void OrvaneWindow::getNewNodes()
+{
+    getNewNodes(tq::NodeIDList());
+}
+
+void OrvaneWindow::removeNode()
+{
+    m_cameraList->removeNode();
+}
+
+void OrvaneWindow::nodesRemoved(const tq::NodeIDList& ids)
+{
+    m_cameraList->nodesRemoved(ids);
+}
+
+void OrvaneWindow::askRemoveNodes(const tq::NodeIDList& ids)
+{
+    m_cameraList->askRemoveNodes(ids);
+}
+
+void OrvaneWindow::nodesGone(const tq::NodeIDList& ids)
+{
+    m_cameraList->nodesGone(ids);
+}
+
+void OrvaneWindow::addNewNodes(const tq::NodeIDList& nodes)
+{
+    m_cameraList->addNewNodes(nodes);
+}
+
+tq::NodeViewPtr OrvaneWindow::allNodesView() const
+{
+    return nodesView();
+}
+
+QList<tq::NodeViewPtr> OrvaneWindow::environmentNodeViews() const
+{
+    QMap<QString, tq::NodeViewPtr>* views = environmentViews();
+    return views ? views->values() : QList<tq::NodeViewPtr>();
+}
+
+QString OrvaneWindow::nodeHostAndPort(const tq::NodeID& id) const
+{
+    return tq::SessionWindow::nodeHostAndPort(id);
+}
+
+void OrvaneWindow::updateNodeLabels(const tq::NodeID& id)
+{
+    m_nodes->updateNodeLabels(id);
+}
+
+void OrvaneWindow::emitSaveNodes()
+{
+    emit saveNodes();
+}
+
+tq::NodeIDList OrvaneWindow::readNodeArray(const char* arrayKey, int maximum) const
+{
+    return m_settings->readNodeArray(arrayKey, maximum);
+}
+
+void OrvaneWindow::writeNodeArray(const char* arrayKey, const tq::NodeIDList& nodes)
+{
+    m_settings->writeNodeArray(arrayKey, nodes);
+}
+
 void OrvaneWindow::startViewing(bool extraImages, bool start)
 {
     m_streams->startViewing(extraImages, start);
@@ -461,14 +561,6 @@ void OrvaneWindow::setMainNode(const tq::NodeID& id, bool retrieve, bool reload)
 {
     m_nodes->setMainNode(id, retrieve, reload);
     emit nodeSwitched(id);
-}
-
-void OrvaneWindow::addNewNodes(const tq::NodeIDList&)
-{
-}
-
-void OrvaneWindow::getNewNodes(const tq::NodeIDList&)
-{
 }
 
 void OrvaneWindow::setAlarmBehaviour()

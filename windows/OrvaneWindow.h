@@ -20,6 +20,7 @@
 #include <memory>
 
 class LiveViewAudio;
+class LiveViewCameraList;
 class LiveViewCentralLayout;
 class LiveViewInput;
 class LiveViewLaunchers;
@@ -130,7 +131,7 @@ public:
     tq::NodeID mainNode() const;
     // A camera is shown by the current view's elements; every one of the
     // list is (true for none).
-    bool nodeShown(const tq::NodeID& id) const;
+    bool nodeShown(const tq::NodeID& id) const override;
     bool allNodesShown(const tq::NodeIDList& ids) const;
     // Tells every video element of the current view that the user acted.
     void clickAllWidgets();
@@ -170,12 +171,10 @@ public:
     // goes to the camera through the session window.
     void acknowledgeNode(const tq::NodeID& id, tq::AlarmEvent::AckStatus status) override;
     bool supportsPropertySet(const tq::NodeID& id, tq::EPropertySet set) const override;
-    // Later work (main camera, camera arrival, sessions, alarms, status
+    // Later work (main camera, sessions, alarms, status
     // displays, display mode, audio, image and PTZ actions): empty until
     // its families are built.
     void setMainNode(const tq::NodeID& id, bool retrieve, bool force) override;
-    void addNewNodes(const tq::NodeIDList& nodes) override;
-    void getNewNodes(const tq::NodeIDList& nodes) override;
     void setAlarmBehaviour() override;
     void setDisplayMode() override;
     void showBusyState(const tq::NodeID& id) override;
@@ -261,6 +260,16 @@ public:
                              const QMap<long, tq::SBellProfiles>& profiles);
     // The mounting mode of the main image (Default View only).
     void applyMountingMode(EControlMode mode);
+    // Camera arrival, addition and removal: cameras taken into use (also
+    // by a drop), the views and settings the camera list reads and writes.
+    void addNewNodes(const tq::NodeIDList& nodes) override;
+    tq::NodeViewPtr allNodesView() const override;
+    QList<tq::NodeViewPtr> environmentNodeViews() const override;
+    QString nodeHostAndPort(const tq::NodeID& id) const override;
+    void updateNodeLabels(const tq::NodeID& id) override;
+    void emitSaveNodes() override;
+    tq::NodeIDList readNodeArray(const char* arrayKey, int maximum) const override;
+    void writeNodeArray(const char* arrayKey, const tq::NodeIDList& nodes) override;
 
 public slots:
     // Prints the images the current view shows.
@@ -322,6 +331,23 @@ public slots:
     // onto a video element.
     void nodeToggled(bool checked);
     void nodeDropped(tq::NodeID id);
+
+    // Camera arrival, addition and removal: the device store's and the
+    // used-cameras view's signals, the add-camera and remove-camera
+    // actions (86, 122), a removal asked from the application's
+    // camera list (TqApplication::removeNodes calls it by name), and the
+    // restore's report of the cameras gone from use.
+    void scannerStarted();
+    void nodeInserted(const tq::NodeID& id);
+    void nodeRemoved(const tq::NodeID& id);
+    void nodeUpdated(const tq::NodeID& id);
+    void connectionDataChanged(const tq::NodeID& id);
+    void getNewNodes(const tq::NodeIDList& nodes) override;
+    void getNewNodes();
+    void removeNode();
+    void nodesRemoved(const tq::NodeIDList& ids);
+    void askRemoveNodes(const tq::NodeIDList& ids);
+    void nodesGone(const tq::NodeIDList& ids);
 
     // Streams: the stream preferences changed (every stream restarts).
     void setStreamSettings();
@@ -450,4 +476,5 @@ private:
     std::unique_ptr<LiveViewNodes> m_nodes;
     std::unique_ptr<LiveViewLaunchers> m_launchers;
     std::unique_ptr<LiveViewAudio> m_audio;
+    std::unique_ptr<LiveViewCameraList> m_cameraList;
 };

@@ -31,7 +31,7 @@ QString argumentText(const QGenericArgument& argument)
         return flag(*static_cast<const bool*>(argument.data()));
     if (type == "int")
         return QString::number(*static_cast<const int*>(argument.data()));
-    if (type == "QString")
+    if (type == "QString" || type == "tq::NodeID")
         return *static_cast<const QString*>(argument.data());
     return QString::fromLatin1(type);
 }
@@ -636,6 +636,74 @@ void FakeLiveViewContext::setActionOverlay(EApplAction action, const QString& pi
                                            const QPoint&)
 {
     record("setActionOverlay", { QString::number(action), picture, QString::number(int(alignment), 16) });
+}
+
+// ---- Camera arrival, addition and removal
+
+void FakeLiveViewContext::setAllNodesView(const tq::NodeViewPtr& all)
+{
+    m_all = all;
+}
+
+void FakeLiveViewContext::setNodeHostAndPort(const tq::NodeID& id, const QString& hostAndPort)
+{
+    m_hostAndPorts.insert(id, hostAndPort);
+}
+
+void FakeLiveViewContext::setShownNodes(const tq::NodeIDList& nodes)
+{
+    m_shownNodes = nodes;
+}
+
+void FakeLiveViewContext::setStoredNodeArray(const char* arrayKey, const tq::NodeIDList& nodes)
+{
+    m_nodeArrays.insert(QByteArray(arrayKey), nodes);
+}
+
+tq::NodeIDList FakeLiveViewContext::storedNodeArray(const char* arrayKey) const
+{
+    return m_nodeArrays.value(QByteArray(arrayKey));
+}
+
+tq::NodeViewPtr FakeLiveViewContext::allNodesView() const
+{
+    return m_all;
+}
+
+QList<tq::NodeViewPtr> FakeLiveViewContext::environmentNodeViews() const
+{
+    return m_environment ? QList<tq::NodeViewPtr>{ m_environment } : QList<tq::NodeViewPtr>();
+}
+
+QString FakeLiveViewContext::nodeHostAndPort(const tq::NodeID& id) const
+{
+    return m_hostAndPorts.value(id);
+}
+
+void FakeLiveViewContext::updateNodeLabels(const tq::NodeID& id)
+{
+    record("updateNodeLabels", { id });
+}
+
+bool FakeLiveViewContext::nodeShown(const tq::NodeID& id) const
+{
+    return m_shownNodes.contains(id);
+}
+
+void FakeLiveViewContext::emitSaveNodes()
+{
+    record("saveNodes", {});
+}
+
+tq::NodeIDList FakeLiveViewContext::readNodeArray(const char* arrayKey, int maximum) const
+{
+    return m_nodeArrays.value(QByteArray(arrayKey)).mid(0, maximum);
+}
+
+void FakeLiveViewContext::writeNodeArray(const char* arrayKey, const tq::NodeIDList& nodes)
+{
+    record("writeNodeArray", { QString::fromLatin1(arrayKey), nodes.join(QLatin1Char(' ')) });
+    m_nodeArrays.insert(QByteArray(arrayKey), nodes);
 }
 
 QStringList callsNamed(const QStringList& calls, const QStringList& names)

@@ -55,6 +55,15 @@ public:
     void setNodeViews(const tq::NodeViewPtr& used, const tq::NodeViewPtr& environment);
     // What the property helpers and commitNode answer (default true).
     void setHelperResult(bool result);
+    // Camera arrival and removal: the all-cameras view (the environment
+    // view is the one environment of environmentNodeViews), the address
+    // the window last saw a camera at, the cameras the current view shows,
+    // and the stored camera lists (writeNodeArray records and keeps them).
+    void setAllNodesView(const tq::NodeViewPtr& all);
+    void setNodeHostAndPort(const tq::NodeID& id, const QString& hostAndPort);
+    void setShownNodes(const tq::NodeIDList& nodes);
+    void setStoredNodeArray(const char* arrayKey, const tq::NodeIDList& nodes);
+    tq::NodeIDList storedNodeArray(const char* arrayKey) const;
 
     // ---- What the family asked, oldest first
     QStringList calls() const;
@@ -163,6 +172,15 @@ public:
     void animateActionClicked(EApplAction action, int ms) override;
     void setActionOverlay(EApplAction action, const QString& picture, Qt::Alignment alignment,
                           const QPoint& offset) override;
+    // Camera arrival, addition and removal ("saveNodes()" for emitSaveNodes).
+    tq::NodeViewPtr allNodesView() const override;
+    QList<tq::NodeViewPtr> environmentNodeViews() const override;
+    QString nodeHostAndPort(const tq::NodeID& id) const override;
+    void updateNodeLabels(const tq::NodeID& id) override;
+    bool nodeShown(const tq::NodeID& id) const override;
+    void emitSaveNodes() override;
+    tq::NodeIDList readNodeArray(const char* arrayKey, int maximum) const override;
+    void writeNodeArray(const char* arrayKey, const tq::NodeIDList& nodes) override;
 
 private:
     void record(const char* name, const QStringList& arguments);
@@ -187,6 +205,10 @@ private:
     bool m_helperResult;
     std::unique_ptr<tq::MenuHandler> m_menuHandler;
     std::unique_ptr<tq::PlayerAggregate> m_player;
+    tq::NodeViewPtr m_all;
+    QMap<tq::NodeID, QString> m_hostAndPorts;
+    tq::NodeIDList m_shownNodes;
+    QMap<QByteArray, tq::NodeIDList> m_nodeArrays;
 };
 
 // The entries of a journal ("name(arguments)") whose name is one of names,

@@ -68,6 +68,21 @@ tq::FakePrimaryScreen& LiveWindowFixture::screen()
     return m_screen;
 }
 
+tq::NodeViewPtr LiveWindowFixture::nodesView() const
+{
+    return m_nodes;
+}
+
+tq::NodeViewPtr LiveWindowFixture::usedView() const
+{
+    return m_used;
+}
+
+tq::NodeViewPtr LiveWindowFixture::environmentView() const
+{
+    return m_environment;
+}
+
 QString LiveWindowFixture::cameraId(int number)
 {
     return QStringLiteral("cam-%1").arg(number, 2, 10, QLatin1Char('0'));

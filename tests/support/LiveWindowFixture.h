@@ -34,6 +34,11 @@ public:
     void deleteWindow();
 
     tq::FakePrimaryScreen& screen();
+    // The views the window is given: all cameras ("Nodes", empty after
+    // reset()), the cameras in use and the active environment's.
+    tq::NodeViewPtr nodesView() const;
+    tq::NodeViewPtr usedView() const;
+    tq::NodeViewPtr environmentView() const;
 
     static QString cameraId(int number);
     static QStringList cameraIds(int first, int count);

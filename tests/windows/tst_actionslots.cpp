@@ -42,8 +42,8 @@ const NotYetBuilt kNotYetBuilt[] = {
         "setSuspicionMode()", "setTqAnalyticsContext(bool)" } },
     { "live-view window",
       { // Live view
-        "authenticateUser()", "getNewNodes()", "openExplorer()", "openMailbox()", "playAlarmSound()",
-        "saveSnapshot()", "removeNode()",
+        "authenticateUser()", "openExplorer()", "openMailbox()", "playAlarmSound()",
+        "saveSnapshot()",
         "rebootNode()", "openAccessControl()",
         "setPTZActive(bool)", "showNodeOptions()",
         "brightnessMinus()", "brightnessPlus()", "contrastMinus()", "contrastPlus()", "saturationMinus()",

@@ -226,12 +226,12 @@ void TestLiveViewLaunchers::singleCameraPrivacyResult()
 
     launchers.privacyModeResult(demo::kLobby, true, true);
     QCOMPARE(m_context.nodeState(demo::kLobby), 7);
-    QCOMPARE(m_context.calls(), QStringList{ "reloadNode(tq::NodeID,false)" });
+    QCOMPARE(m_context.calls(), QStringList{ "reloadNode(cam-lobby,false)" });
 
     m_context.clearCalls();
     launchers.privacyModeResult(demo::kGarden, true, false);
     QCOMPARE(m_context.nodeState(demo::kGarden), 1);
-    QCOMPARE(m_context.calls(), (QStringList{ "reloadNode(tq::NodeID,false)", "showPrivacyState(false)",
+    QCOMPARE(m_context.calls(), (QStringList{ "reloadNode(cam-garden,false)", "showPrivacyState(false)",
                                               QString("hideBusyState(%1)").arg(demo::kGarden) }));
 }
 

@@ -1,0 +1,384 @@
+#include "support/TestEnvironment.h"
+
+#include "appblocks/ApplActionIds.h"
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "devicestore/IPDeviceNode.h"
+#include "devicestore/NodeDB.h"
+#include "options/TqNodeInfoDialog.h"
+#include "support/FakeLiveViewContext.h"
+#include "support/ModalAnswerer.h"
+#include "windows/LiveViewCameraList.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QtTest>
+
+#include <boost/make_shared.hpp>
+
+#include <memory>
+
+using orvanetest::callsNamed;
+
+namespace {
+
+tq::NodeIDList split(const QString& text)
+{
+    return text.isEmpty() ? tq::NodeIDList() : text.split(' ');
+}
+
+// A camera of the device store at an address.
+void insertCamera(const tq::NodeID& id, const QString& address, quint16 port)
+{
+    auto node = boost::make_shared<tq::IPDeviceNode>(id);
+    node->setName(QStringLiteral("Camera %1").arg(id));
+    node->setHostAddress(address);
+    node->setPort(port);
+    QVERIFY(tq::NodeDB::getDB()->insertNode(node));
+}
+
+} // namespace
+
+// The camera list over a fake of the window: how the window follows the
+// device store and the used-cameras view, what adding does in the Camera
+// Overview, and that the restore's report of cameras gone only changes the
+// stored lists.
+class TestLiveViewCameraList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void nodeInserted_data();
+    void nodeInserted();
+    void nodeUpdated_data();
+    void nodeUpdated();
+    void connectionDataChanged_data();
+    void connectionDataChanged();
+    void connectionDataChangedRefillsInformation();
+    void addInCameraOverview_data();
+    void addInCameraOverview();
+    void nodesGoneChangesOnlyStoredLists();
+    void restoreChosen_data();
+    void restoreChosen();
+
+private:
+    // Default View A B C D, Mini Viewer A, used cameras A B C D E F; main
+    // camera A.
+    void setLists();
+
+    std::unique_ptr<orvanetest::FakeLiveViewContext> m_context;
+    std::unique_ptr<LiveViewCameraList> m_list;
+};
+
+void TestLiveViewCameraList::init()
+{
+    tq::ApplSettings().clear();
+    tq::NodeDB::getDB()->clear();
+    m_context.reset(new orvanetest::FakeLiveViewContext);
+    m_list.reset(new LiveViewCameraList(*m_context));
+    for (const char* slot : { "setStreamSettings()", "reloadNode(bool)", "reloadNode(tq::NodeID,bool)",
+                              "switchLayout(QString,bool)", "nodesForUpdate()" })
+        m_context->addSlot(slot);
+    setLists();
+}
+
+void TestLiveViewCameraList::cleanup()
+{
+    m_list.reset();
+    m_context.reset();
+}
+
+void TestLiveViewCameraList::setLists()
+{
+    LiveViewContext::State& state = m_context->state();
+    state.views[LiveViewContext::eDefaultView].nodes = split("A B C D");
+    state.views[LiveViewContext::eMiniViewer].nodes = split("A");
+    state.views[LiveViewContext::eCameraOverview].nodes = split("A B C D E F");
+    state.mainNode = QStringLiteral("A");
+}
+
+// Action 86 blinks while the device store knows more cameras than are in
+// use, and only in the Default View.
+void TestLiveViewCameraList::nodeInserted_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<int>("known");
+    QTest::addColumn<bool>("blinks");
+
+    QTest::newRow("Default View, one more known") << int(LiveViewContext::eDefaultView) << 7 << true;
+    QTest::newRow("Default View, all known in use") << int(LiveViewContext::eDefaultView) << 6 << false;
+    QTest::newRow("Mini Viewer") << int(LiveViewContext::eMiniViewer) << 7 << false;
+    QTest::newRow("Camera Overview") << int(LiveViewContext::eCameraOverview) << 7 << false;
+}
+
+void TestLiveViewCameraList::nodeInserted()
+{
+    QFETCH(int, view);
+    QFETCH(int, known);
+    QFETCH(bool, blinks);
+
+    tq::NodeViewPtr all(new tq::NodeView(QStringLiteral("Nodes")));
+    all->setNodeIdList(split("A B C D E F G").mid(0, known));
+    m_context->setAllNodesView(all);
+    m_context->state().currentView = view;
+    m_list->nodeInserted(all->nodeId(known - 1));
+    const QStringList expected = blinks ? QStringList{ QStringLiteral("startAnimatingAction(%1)")
+                                                           .arg(tq::kActionAddNodes) }
+                                        : QStringList();
+    QCOMPARE(callsNamed(m_context->calls(), { "startAnimatingAction" }), expected);
+}
+
+// An update of the main camera's entry: the same address refreshes the
+// captions, another one builds the current view anew.
+void TestLiveViewCameraList::nodeUpdated_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("seenAt");
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString rebuilt = QStringLiteral("switchLayout(%1,false)");
+    QTest::newRow("address unchanged") << "A"
+                                       << "192.168.0.10:80" << int(LiveViewContext::eDefaultView)
+                                       << QStringList{ "updateNodeLabels(A)" };
+    QTest::newRow("other address") << "A"
+                                   << "192.168.0.99:80" << int(LiveViewContext::eDefaultView)
+                                   << QStringList{ rebuilt.arg(LiveViewContext::sViewNames[0]) };
+    QTest::newRow("other port, Mini Viewer") << "A"
+                                             << "192.168.0.10:8080" << int(LiveViewContext::eMiniViewer)
+                                             << QStringList{ rebuilt.arg(LiveViewContext::sViewNames[1]) };
+    QTest::newRow("not the main camera") << "B"
+                                         << "192.168.0.99:80" << int(LiveViewContext::eDefaultView) << QStringList();
+    QTest::newRow("unknown to the device store") << "A"
+                                                 << "" << int(LiveViewContext::eDefaultView) << QStringList();
+}
+
+void TestLiveViewCameraList::nodeUpdated()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, seenAt);
+    QFETCH(int, view);
+    QFETCH(QStringList, expected);
+
+    if (!seenAt.isEmpty()) {
+        insertCamera(QStringLiteral("A"), QStringLiteral("192.168.0.10"), 80);
+        insertCamera(QStringLiteral("B"), QStringLiteral("192.168.0.11"), 80);
+    }
+    m_context->setNodeHostAndPort(id, seenAt);
+    m_context->state().currentView = view;
+    m_list->nodeUpdated(id);
+    QCOMPARE(callsNamed(m_context->calls(), { "updateNodeLabels", "switchLayout" }), expected);
+}
+
+// A camera's address or login changed: its streams and session start
+// again where the current view shows it.
+void TestLiveViewCameraList::connectionDataChanged_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<bool>("orga");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList none;
+    auto calls = [](const QString& id, const QString& reload) {
+        QStringList calls{ "setStreamSettings()" };
+        if (!reload.isEmpty())
+            calls << reload;
+        return calls << QStringLiteral("observeNodes(%1,true)").arg(id);
+    };
+    QTest::newRow("Default View, main camera") << int(LiveViewContext::eDefaultView) << false << "A"
+                                               << calls("A", "reloadNode(true)");
+    QTest::newRow("Default View, small image") << int(LiveViewContext::eDefaultView) << false << "C"
+                                               << calls("C", "reloadNode(C,true)");
+    QTest::newRow("Default View, not shown") << int(LiveViewContext::eDefaultView) << false << "E" << none;
+    QTest::newRow("Mini Viewer") << int(LiveViewContext::eMiniViewer) << false << "A" << calls("A", QString());
+    QTest::newRow("organisation, used camera") << int(LiveViewContext::eCameraOverview) << true << "E"
+                                               << calls("E", "reloadNode(E,true)");
+    QTest::newRow("overview, main camera") << int(LiveViewContext::eCameraOverview) << false << "B"
+                                           << calls("B", "reloadNode(B,true)");
+    QTest::newRow("overview, used camera only") << int(LiveViewContext::eCameraOverview) << false << "E"
+                                                << calls("E", QString());
+}
+
+void TestLiveViewCameraList::connectionDataChanged()
+{
+    QFETCH(int, view);
+    QFETCH(bool, orga);
+    QFETCH(QString, id);
+    QFETCH(QStringList, expected);
+
+    LiveViewContext::State& state = m_context->state();
+    state.currentView = view;
+    state.orgaMode = orga;
+    if (view == LiveViewContext::eDefaultView)
+        m_context->setShownNodes(split("A B C D"));
+    else if (view == LiveViewContext::eMiniViewer)
+        m_context->setShownNodes(split("A"));
+    else
+        m_context->setShownNodes(split("A B C D E F"));
+    m_list->connectionDataChanged(id);
+    QCOMPARE(callsNamed(m_context->calls(), { "setStreamSettings", "reloadNode", "observeNodes" }), expected);
+}
+
+void TestLiveViewCameraList::connectionDataChangedRefillsInformation()
+{
+    insertCamera(QStringLiteral("C"), QStringLiteral("192.168.0.12"), 80);
+    insertCamera(QStringLiteral("D"), QStringLiteral("192.168.0.13"), 80);
+    QPointer<TqNodeInfoDialog> shown = TqNodeInfoDialog::showDialog(QStringLiteral("C"), {}, {}, nullptr);
+    QPointer<TqNodeInfoDialog> other = TqNodeInfoDialog::showDialog(QStringLiteral("D"), {}, {}, nullptr);
+    for (const char* id : { "C", "D" }) {
+        tq::NodeDB* db = tq::NodeDB::getDB();
+        const auto node = boost::dynamic_pointer_cast<tq::IPDeviceNode>(db->beginUpdateNode(QLatin1String(id)));
+        node->setHostAddress(QStringLiteral("10.0.0.1"));
+        db->endUpdateNode(node);
+    }
+    m_context->setShownNodes(split("A B C D"));
+    m_list->connectionDataChanged(QStringLiteral("C"));
+    QCOMPARE(shown->findChild<QLabel*>(QStringLiteral("addressLabel"))->text(), QStringLiteral("10.0.0.1:80"));
+    QCOMPARE(other->findChild<QLabel*>(QStringLiteral("addressLabel"))->text(), QStringLiteral("192.168.0.13:80"));
+    delete shown.data();
+    delete other.data();
+}
+
+// Added in the Camera Overview: each used camera's box is checked exactly
+// when it is a Default View camera, and the overview is laid out for the
+// window's size (8 when maximised or full screen).
+void TestLiveViewCameraList::addInCameraOverview_data()
+{
+    QTest::addColumn<int>("windowState");
+    QTest::addColumn<int>("arrangedFor");
+
+    QTest::newRow("normal window") << int(Qt::WindowNoState) << 3;
+    QTest::newRow("maximised") << int(Qt::WindowMaximized) << 8;
+    QTest::newRow("full screen") << int(Qt::WindowFullScreen) << 8;
+}
+
+void TestLiveViewCameraList::addInCameraOverview()
+{
+    QFETCH(int, windowState);
+    QFETCH(int, arrangedFor);
+
+    LiveViewContext::State& state = m_context->state();
+    state.currentView = LiveViewContext::eCameraOverview;
+    state.layoutSize = 3;
+    state.views[LiveViewContext::eDefaultView].nodes = split("A C");
+    state.views[LiveViewContext::eCameraOverview].nodes = split("A B C");
+    QList<QCheckBox*> boxes;
+    for (int i = 0; i < 16; ++i) {
+        boxes << new QCheckBox(m_context->windowWidget());
+        state.views[LiveViewContext::eCameraOverview].secondList << boxes.last();
+    }
+    QSignalSpy toggled(boxes.at(2), &QCheckBox::toggled);
+    boxes.at(2)->setChecked(true); // C, before the change
+    toggled.clear();
+    m_context->windowWidget()->setWindowState(Qt::WindowStates(windowState));
+
+    m_list->addNewNodes(split("N"));
+
+    QCOMPARE(state.views[LiveViewContext::eCameraOverview].nodes, split("N A B C"));
+    QList<bool> checked;
+    for (int i = 0; i < 5; ++i)
+        checked << boxes.at(i)->isChecked();
+    QCOMPARE(checked, (QList<bool>{ true, true, false, true, false }));
+    QCOMPARE(toggled.count(), 0);
+    QCOMPARE(callsNamed(m_context->calls(),
+                        { "fillCameraOverview", "arrangeCameraOverview", "startViewing", "setMainNode" }),
+             (QStringList{ "fillCameraOverview()", QStringLiteral("arrangeCameraOverview(%1)").arg(arrangedFor),
+                           "startViewing(true,true)" }));
+}
+
+// The restore reports cameras gone: the stored lists lose them for the
+// next start; the lists the window shows stay.
+void TestLiveViewCameraList::nodesGoneChangesOnlyStoredLists()
+{
+    m_context->setStoredNodeArray(tq::kArrayUsedNodes, split("A B C B D"));
+    m_context->setStoredNodeArray(tq::kArrayMainNodes, split("B A"));
+    const LiveViewContext::State before = m_context->state();
+
+    m_list->nodesGone(split("B X"));
+
+    QCOMPARE(m_context->storedNodeArray(tq::kArrayUsedNodes), split("A C D"));
+    QCOMPARE(m_context->storedNodeArray(tq::kArrayMainNodes), split("A"));
+    for (int view = 0; view < LiveViewContext::sViewCount; ++view)
+        QCOMPARE(m_context->state().views[view].nodes, before.views[view].nodes);
+    QCOMPARE(m_context->state().mainNode, before.mainNode);
+    QCOMPARE(callsNamed(m_context->calls(), { "writeSettings", "saveNodes", "switchLayout" }), QStringList());
+}
+
+// "Restore and Remove" and "Restore" hand the cameras asked about to the
+// window's restore, which finds them in the removal lists; Cancel keeps
+// the lists until the next question.
+void TestLiveViewCameraList::restoreChosen_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("restored");
+    QTest::addColumn<QString>("removal");
+    QTest::addColumn<QString>("storeRemoval");
+
+    const int defaultView = LiveViewContext::eDefaultView;
+    const int overview = LiveViewContext::eCameraOverview;
+    QTest::newRow("Default View") << defaultView << "" << "Restore and Remove"
+                                  << "A"
+                                  << "A"
+                                  << "";
+    QTest::newRow("Camera Overview") << overview << "" << "Restore"
+                                     << "E F"
+                                     << "E F"
+                                     << "";
+    QTest::newRow("camera list") << defaultView << "B G" << "Restore and Remove"
+                                 << "B"
+                                 << "B"
+                                 << "B";
+    QTest::newRow("camera list, cancelled") << defaultView << "B C" << "Cancel"
+                                            << ""
+                                            << "B C"
+                                            << "B C";
+}
+
+void TestLiveViewCameraList::restoreChosen()
+{
+    QFETCH(int, view);
+    QFETCH(QString, asked);
+    QFETCH(QString, button);
+    QFETCH(QString, restored);
+    QFETCH(QString, removal);
+    QFETCH(QString, storeRemoval);
+
+    for (const QString& id : split("A B C D E F G"))
+        insertCamera(id, QStringLiteral("192.168.0.1"), 80);
+    tq::NodeViewPtr all(new tq::NodeView(QStringLiteral("Nodes")));
+    all->setNodeIdList(split("A B C D E F G"));
+    m_context->setAllNodesView(all);
+    LiveViewContext::State& state = m_context->state();
+    state.currentView = view;
+    for (int i = 0; i < 16; ++i) {
+        auto* box = new QCheckBox(m_context->windowWidget());
+        box->setChecked(i < 4);
+        state.views[LiveViewContext::eCameraOverview].secondList << box;
+    }
+    QStringList handed;
+    m_context->addSlot("startRestore()", [&handed, &state] { handed = state.removalNodes; });
+
+    orvanetest::ModalAnswerer answerer;
+    answerer.pressButton(button, QStringLiteral("Remove Camera"));
+    if (asked.isEmpty())
+        m_list->removeNode();
+    else
+        m_list->askRemoveNodes(split(asked));
+    QVERIFY(answerer.waitDone());
+    QCOMPARE(handed, split(restored));
+    QCOMPARE(state.removalNodes, split(removal));
+    QCOMPARE(state.storeRemovalNodes, split(storeRemoval));
+    // Nothing is taken out of use before the restore has finished.
+    QCOMPARE(state.views[LiveViewContext::eCameraOverview].nodes, split("A B C D E F"));
+    // A camera not in use left the store at once.
+    QCOMPARE(bool(tq::NodeDB::getDB()->node(QStringLiteral("G"))), !asked.contains(QLatin1Char('G')));
+}
+
+ORVANE_TEST_MAIN(TestLiveViewCameraList)
+#include "tst_liveviewcameralist.moc"

@@ -1,0 +1,380 @@
+#include "windows/LiveViewCameraList.h"
+
+#include "appblocks/ApplActionIds.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/ConfigurationManager.h"
+#include "appblocks/CoreManager.h"
+#include "appblocks/StAlarmRecycler.h"
+#include "appblocks/StChannelRecycler.h"
+#include "basis/LogQt.h"
+#include "basis/StBlockSignals.h"
+#include "control/LiveViewContext.h"
+#include "core/TqMessageBox.h"
+#include "devicestore/IPDeviceNode.h"
+#include "devicestore/NodeDB.h"
+#include "options/TqNodeInfoDialog.h"
+#include "windows/LiveViewGeometry.h"
+#include "wizard/TqWizardWidget.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QWidget>
+
+namespace {
+
+QString translate(const char* text)
+{
+    return QCoreApplication::translate("OrvaneWindow", text);
+}
+
+QString replaceFirst(QString text, const QString& marker, const QString& with)
+{
+    const int at = text.indexOf(marker);
+    return at < 0 ? text : text.replace(at, marker.size(), with);
+}
+
+} // namespace
+
+LiveViewCameraList::LiveViewCameraList(LiveViewContext& context)
+    : m_context(context)
+{
+}
+
+tq::NodeIDList LiveViewCameraList::usedNodes() const
+{
+    return m_context.state().views[LiveViewContext::eCameraOverview].nodes;
+}
+
+bool LiveViewCameraList::inUse(const tq::NodeID& id) const
+{
+    return usedNodes().contains(id);
+}
+
+// ---- The device store and the used-cameras view ---------------------------------------
+
+void LiveViewCameraList::scannerStarted()
+{
+    m_context.observeNodes(m_context.state().views[LiveViewContext::eDefaultView].nodes, true);
+}
+
+void LiveViewCameraList::nodeInserted(const tq::NodeID&)
+{
+    if (m_context.state().currentView != LiveViewContext::eDefaultView)
+        return;
+    const tq::NodeViewPtr all = m_context.allNodesView();
+    if (all && all->nodeCount() > usedNodes().size())
+        m_context.startAnimatingAction(tq::kActionAddNodes);
+}
+
+void LiveViewCameraList::nodeUpdated(const tq::NodeID& id)
+{
+    if (id.isEmpty() || id != m_context.state().mainNode)
+        return;
+    const auto device = boost::dynamic_pointer_cast<tq::IPDeviceNode>(tq::NodeDB::getDB()->node(id));
+    if (!device)
+        return;
+    // The address decides: a camera that answers elsewhere needs its view
+    // (streams and session) built anew; otherwise only its name may have
+    // changed.
+    if (device->hostAndPort() == m_context.nodeHostAndPort(id))
+        m_context.updateNodeLabels(id);
+    else
+        rebuildView();
+}
+
+void LiveViewCameraList::connectionDataChanged(const tq::NodeID& id)
+{
+    if (!m_context.nodeShown(id))
+        return;
+    const LiveViewContext::State& state = m_context.state();
+    const tq::NodeIDList& mainNodes = state.views[LiveViewContext::eDefaultView].nodes;
+    tq::StChannelRecycler channels;
+    tq::StAlarmRecycler alarms;
+    m_context.invokeWhenPresent("setStreamSettings()");
+    bool reload = false;
+    switch (state.currentView) {
+    case LiveViewContext::eDefaultView:
+        if (id == state.mainNode)
+            m_context.invokeWhenPresent("reloadNode(bool)", Q_ARG(bool, true));
+        else
+            reload = mainNodes.contains(id);
+        break;
+    case LiveViewContext::eCameraOverview:
+        reload = (state.orgaMode ? usedNodes() : mainNodes).contains(id);
+        break;
+    default:
+        break;
+    }
+    if (reload)
+        m_context.invokeWhenPresent("reloadNode(tq::NodeID,bool)", Q_ARG(tq::NodeID, id), Q_ARG(bool, true));
+    m_context.observeNodes(tq::NodeIDList{ id }, true);
+    TqNodeInfoDialog::updateAll(id);
+}
+
+// ---- Adding ---------------------------------------------------------------------------
+
+void LiveViewCameraList::getNewNodes(const tq::NodeIDList& preselected, const QString& layoutName)
+{
+    m_context.clearOnScreenDisplay(true, true);
+    QWidget* window = m_context.windowWidget();
+    const tq::NodeIDList used = usedNodes();
+    if (used.size() >= kMaxUsedNodes) {
+        TqMessageBox box(QMessageBox::Information,
+                         translate("Sorry!<br>You can only use up to %1 cameras in Orvane.")
+                             .arg(kMaxUsedNodes, 0, 10, QLatin1Char(' ')),
+                         QMessageBox::Ok, window);
+        box.setWindowModal();
+        box.ask();
+        return;
+    }
+    bool accepted = false;
+    tq::NodeIDList chosen;
+    {
+        TqWizardWidget wizard(false, m_context.allNodesView(), m_context.usedNodesView(), kMaxUsedNodes - used.size(),
+                              used, preselected, layoutName, window);
+        wizard.exec();
+        accepted = wizard.result() == QDialog::Accepted;
+        if (accepted)
+            chosen = wizard.selectedNodes();
+    }
+    if (accepted)
+        addNewNodes(chosen);
+}
+
+void LiveViewCameraList::addNewNodes(const tq::NodeIDList& nodes)
+{
+    LiveViewContext::State& state = m_context.state();
+    const tq::NodeViewPtr used = m_context.usedNodesView();
+    const tq::NodeViewPtr environment = m_context.environmentNodesView();
+    // Backwards, each to the front: the given order stays at the front.
+    for (int i = nodes.size() - 1; i >= 0; --i) {
+        const tq::NodeID& id = nodes.at(i);
+        if (id.isEmpty() || inUse(id) || usedNodes().size() >= kMaxUsedNodes)
+            continue;
+        TQ_LOG(1) << L"OrvaneWindow::addNewNodes - node: " << id;
+        for (LiveViewContext::ViewRecord& view : state.views)
+            view.nodes.prepend(id);
+        if (used)
+            used->addNode(id);
+        if (environment) {
+            // The camera is shown by the rebuild below, not activated one
+            // by one.
+            tq::StBlockSignals blocker(environment.get());
+            environment->addNode(id);
+        }
+    }
+    updateFirmwareFlag();
+    m_context.writeSettings();
+    m_context.emitSaveNodes();
+    showAddedNodes();
+    m_context.observeNodes(nodes, true);
+    commitProxyConfiguration();
+}
+
+void LiveViewCameraList::updateFirmwareFlag()
+{
+    LiveViewContext::State& state = m_context.state();
+    state.nodesUpToDate = tq::CoreManager::nodesUpToDate(state.views[LiveViewContext::eDefaultView].nodes,
+                                                         tq::CoreManager::sMinVersion, tq::CoreManager::sMaxVersion);
+    m_context.invokeWhenPresent("nodesForUpdate()");
+}
+
+void LiveViewCameraList::showAddedNodes()
+{
+    LiveViewContext::State& state = m_context.state();
+    const tq::NodeIDList& mainNodes = state.views[LiveViewContext::eDefaultView].nodes;
+    if (state.currentView == LiveViewContext::eDefaultView) {
+        tq::StChannelRecycler channels;
+        tq::StAlarmRecycler alarms;
+        m_context.setMainNode(mainNodes.value(0), true, true);
+        m_context.startViewing(true, true);
+    } else if (state.currentView == LiveViewContext::eCameraOverview) {
+        const LiveViewContext::ViewRecord& overview = state.views[LiveViewContext::eCameraOverview];
+        for (int i = 0; i < overview.nodes.size() && i < overview.secondList.size(); ++i) {
+            if (QObject* box = overview.secondList.at(i)) {
+                tq::StBlockSignals blocker(box);
+                box->setProperty("checked", mainNodes.contains(overview.nodes.at(i)));
+            }
+        }
+        const bool large = m_context.windowWidget()->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+        tq::StChannelRecycler channels;
+        tq::StAlarmRecycler alarms;
+        m_context.fillCameraOverview();
+        m_context.arrangeCameraOverview(large ? LiveViewGeometry::sMaximizedSize : state.layoutSize);
+        m_context.startViewing(true, true);
+    }
+}
+
+void LiveViewCameraList::commitProxyConfiguration()
+{
+    const tq::NodeIDList cameras = m_context.state().views[LiveViewContext::eDefaultView].nodes;
+    // Its own manager, not the window's: the commit reports nothing to the
+    // user and must not meet another operation's results.
+    auto* manager = new tq::ConfigurationManager(nullptr);
+    if (!manager->configurableNodes(cameras, tq::CoreManager::sMinVersion, tq::CoreManager::sMaxVersion, false)) {
+        delete manager;
+        return;
+    }
+    QStringList patches;
+    for (const tq::NodeID& camera : cameras)
+        patches.append(tq::ConfigurationManager::getProxyConfiguration(cameras, camera));
+    QObject::connect(manager, SIGNAL(configurationsCommitted(bool,bool)), manager, SLOT(deleteLater()));
+    if (!manager->commitConfigurationStrings(cameras, patches, kProxyCommitFlags))
+        delete manager;
+}
+
+// ---- Removing -------------------------------------------------------------------------
+
+void LiveViewCameraList::nodeRemoved(const tq::NodeID& id)
+{
+    if (id.isEmpty() || !inUse(id))
+        return;
+    LiveViewContext::State& state = m_context.state();
+    m_context.observeNodes(tq::NodeIDList{ id }, false);
+    for (LiveViewContext::ViewRecord& view : state.views) {
+        const int removed = view.nodes.removeAll(id);
+        TQ_LOG(1) << L"OrvaneWindow::nodeRemoved " << removed;
+    }
+    if (const tq::NodeViewPtr used = m_context.usedNodesView())
+        used->removeNode(id, false);
+    for (const tq::NodeViewPtr& view : m_context.environmentNodeViews()) {
+        if (view)
+            view->removeNode(id, false);
+    }
+    if (state.storeRemovalNodes.contains(id)) {
+        if (const tq::NodeViewPtr all = m_context.allNodesView())
+            all->removeNode(id, true);
+    }
+    state.mainNode = state.views[LiveViewContext::eDefaultView].nodes.value(0);
+    updateFirmwareFlag();
+    rebuildView();
+    m_context.writeSettings();
+    m_context.emitSaveNodes();
+}
+
+void LiveViewCameraList::nodesRemoved(const tq::NodeIDList& ids)
+{
+    for (const tq::NodeID& id : ids)
+        nodeRemoved(id);
+}
+
+void LiveViewCameraList::rebuildView()
+{
+    const LiveViewContext::State& state = m_context.state();
+    const QString name = QString::fromLatin1(LiveViewContext::sViewNames[state.currentView]);
+    m_context.invokeWhenPresent("switchLayout(QString,bool)", Q_ARG(QString, name), Q_ARG(bool, state.orgaMode));
+}
+
+void LiveViewCameraList::removeNode()
+{
+    LiveViewContext::State& state = m_context.state();
+    if (state.currentView == LiveViewContext::eDefaultView) {
+        const tq::NodeID main = state.mainNode;
+        if (main.isEmpty() || !tq::NodeDB::getDB()->node(main))
+            return;
+        clearRemovalLists();
+        state.removalNodes.append(main);
+        askRemoval(eFromDefaultView);
+    } else if (state.currentView == LiveViewContext::eCameraOverview) {
+        clearRemovalLists();
+        const LiveViewContext::ViewRecord& overview = state.views[LiveViewContext::eCameraOverview];
+        for (int i = 0; i < overview.nodes.size(); ++i) {
+            const tq::NodeID& id = overview.nodes.at(i);
+            const QObject* box = overview.secondList.value(i);
+            if (!id.isEmpty() && tq::NodeDB::getDB()->node(id) && box && !box->property("checked").toBool())
+                state.removalNodes.append(id);
+        }
+        if (state.removalNodes.isEmpty()) {
+            TqMessageBox box(QMessageBox::Question,
+                             translate("Please deactivate the cameras you want to remove from Orvane!"),
+                             QMessageBox::Ok, m_context.windowWidget());
+            box.setWindowModal();
+            box.ask();
+            return;
+        }
+        askRemoval(eFromOverview);
+    }
+}
+
+void LiveViewCameraList::askRemoveNodes(const tq::NodeIDList& ids)
+{
+    LiveViewContext::State& state = m_context.state();
+    clearRemovalLists();
+    for (const tq::NodeID& id : ids) {
+        if (inUse(id)) {
+            state.removalNodes.append(id);
+            state.storeRemovalNodes.append(id);
+        } else if (const tq::NodeViewPtr all = m_context.allNodesView()) {
+            all->removeNode(id, true);
+        }
+    }
+    if (!state.removalNodes.isEmpty())
+        askRemoval(eFromApplication);
+}
+
+void LiveViewCameraList::askRemoval(EQuestion question)
+{
+    LiveViewContext::State& state = m_context.state();
+    TqMessageBox box(QMessageBox::Question, QString(), QMessageBox::Ok | QMessageBox::Reset | QMessageBox::Cancel,
+                     m_context.windowWidget(), translate("Remove Camera"));
+    box.setWindowModal();
+    if (question == eFromDefaultView) {
+        // The name is shown as it was typed: the question is plain text.
+        box.setTextFormat(Qt::PlainText);
+        box.setText(replaceFirst(translate("Do you really want to remove the camera \"%1\" from Orvane?"),
+                                 QStringLiteral("%1"), tq::CoreManager::nodeName(state.removalNodes.value(0))));
+        box.setInformativeText(
+            translate("You can also restore the configuration to the state the camera had before Orvane "
+                      "reconfigured it."));
+    } else {
+        box.setCameraText(translate("Do you really want to remove the following camera(s) from Orvane?<br>"),
+                          state.removalNodes);
+        box.setInformativeText(
+            translate("You can also restore the configuration to the state the cameras had before Orvane "
+                      "reconfigured them."));
+    }
+    box.button(QMessageBox::Ok)->setText(translate("Remove"));
+    box.button(QMessageBox::Reset)->setText(question == eFromOverview ? translate("Restore")
+                                                                      : translate("Restore and Remove"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.ask()) {
+    case QMessageBox::Ok:
+        if (question == eFromDefaultView) {
+            nodeRemoved(state.removalNodes.value(0));
+        } else {
+            nodesRemoved(state.removalNodes);
+            clearRemovalLists();
+        }
+        break;
+    case QMessageBox::Reset:
+        startRestore();
+        break;
+    default:
+        break;
+    }
+}
+
+// The restore belongs to the camera maintenance: it restores the removal
+// list and then removes those cameras.
+void LiveViewCameraList::startRestore()
+{
+    if (!m_context.invokeWhenPresent("startRestore()"))
+        TQ_LOG(2) << L"OrvaneWindow::removeNode - the configuration cannot be restored here";
+}
+
+void LiveViewCameraList::clearRemovalLists()
+{
+    m_context.state().removalNodes.clear();
+    m_context.state().storeRemovalNodes.clear();
+}
+
+void LiveViewCameraList::nodesGone(const tq::NodeIDList& ids)
+{
+    for (const char* key : { tq::kArrayUsedNodes, tq::kArrayMainNodes }) {
+        tq::NodeIDList stored = m_context.readNodeArray(key, kMaxUsedNodes);
+        for (const tq::NodeID& id : ids)
+            stored.removeAll(id);
+        m_context.writeNodeArray(key, stored);
+    }
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "basis/TqTypes.h"
+
+#include <QString>
+
+class LiveViewContext;
+
+// The cameras in use of the live-view window (at most 16): how they come
+// into use, how the window follows what the device store finds, changes
+// or loses, and how the user takes cameras out of use.
+//
+// Cameras enter use only through addNewNodes (chosen in the setup wizard
+// by getNewNodes, or dropped on the window): they go to the front of the
+// three camera lists, into the used-cameras view and the environment's
+// view, and the cameras of the Default View get their proxy configuration
+// (flag 161, through a configuration manager of their own that is deleted
+// once the commit is reported). They leave use through nodeRemoved or
+// nodesRemoved: after a question, after a restore, or when the device
+// store forgets them.
+//
+// The removal questions keep the cameras asked about in the state's
+// removal lists until the question is answered; "Restore and Remove" and
+// "Restore" hand them to the window's startRestore(), which removes them
+// once the restore is reported and clears the lists.
+class LiveViewCameraList
+{
+public:
+    // The Camera Overview's element count: the most cameras in use.
+    static constexpr int kMaxUsedNodes = 16;
+    // The flag of the proxy configuration committed to new cameras.
+    static constexpr int kProxyCommitFlags = 161;
+
+    explicit LiveViewCameraList(LiveViewContext& context);
+
+    // ---- The device store and the used-cameras view
+
+    // scannerStarted(): the Default View's cameras are observed again.
+    void scannerStarted();
+    // nodeInserted(id): in the Default View, action 86 blinks while the
+    // device store knows more cameras than are in use.
+    void nodeInserted(const tq::NodeID& id);
+    // nodeUpdated(id): for the main camera, an unchanged address refreshes
+    // the captions; a changed one rebuilds the current view.
+    void nodeUpdated(const tq::NodeID& id);
+    // connectionDataChanged(id): a shown camera's streams and session are
+    // started again and its information dialogs refilled.
+    void connectionDataChanged(const tq::NodeID& id);
+
+    // ---- Adding
+
+    // getNewNodes(preselected): the limit message with 16 cameras in use,
+    // otherwise the setup wizard (layoutName: the window's) and, when the
+    // user finishes it, addNewNodes with its cameras.
+    void getNewNodes(const tq::NodeIDList& preselected, const QString& layoutName);
+    // Takes the cameras into use in the given order, before the cameras in
+    // use; cameras in use already and those beyond 16 are skipped.
+    void addNewNodes(const tq::NodeIDList& nodes);
+
+    // ---- Removing
+
+    // nodeRemoved(id): a camera in use leaves it (its lists, views and
+    // settings); the main camera becomes the first Default View camera.
+    void nodeRemoved(const tq::NodeID& id);
+    void nodesRemoved(const tq::NodeIDList& ids);
+    // removeNode(): the question of the Default View (its main camera) or
+    // of the Camera Overview (its unchecked cameras).
+    void removeNode();
+    // askRemoveNodes(ids): removal asked from the application's camera
+    // list; cameras not in use leave the device store without a question.
+    void askRemoveNodes(const tq::NodeIDList& ids);
+    // nodesGone(ids): the restore reports cameras gone from use; only the
+    // stored camera lists lose them (the window's lists stay until the
+    // next start).
+    void nodesGone(const tq::NodeIDList& ids);
+
+private:
+    enum EQuestion { eFromDefaultView, eFromOverview, eFromApplication };
+
+    tq::NodeIDList usedNodes() const;
+    bool inUse(const tq::NodeID& id) const;
+    // The current view's layout again, in the current organisation mode.
+    void rebuildView();
+    // The firmware flag of the Default View's cameras, and their versions
+    // to the update client.
+    void updateFirmwareFlag();
+    void showAddedNodes();
+    void commitProxyConfiguration();
+    // Asks about the removal list; Ok removes, Reset restores first.
+    void askRemoval(EQuestion question);
+    void startRestore();
+    void clearRemovalLists();
+
+    LiveViewContext& m_context;
+};
