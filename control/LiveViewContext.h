@@ -4,6 +4,7 @@
 #include "devicedriverkit/EPropertySet.h"
 #include "devicedriverkit/PropertyID.h"
 #include "devicestore/NodeView.h"
+#include "tqcodec/TqPEGTime.h"
 
 #include <QByteArray>
 #include <QList>
@@ -26,6 +27,7 @@ class INodeConfigSession;
 class LayoutViewer;
 class MenuHandler;
 class NodeWidget;
+class OnScreenControl;
 class OnScreenDisplay;
 class PictureElement;
 class PlayerAggregate;
@@ -154,6 +156,11 @@ public:
         // Second view (and later the display-mode controls): the display
         // mode the window committed last.
         QString displayMode;
+        // Camera control (the slots that put them on the main image):
+        // the one on-screen text and the one frame shown there; the
+        // status displays forget them (null: none shown).
+        tq::OnScreenControl* onScreenText = nullptr;
+        tq::OnScreenControl* onScreenFrame = nullptr;
     };
 
     virtual ~LiveViewContext();
@@ -324,4 +331,43 @@ public:
     // Leaves the tool-bar context of the current view and enters another
     // (0 the main tool bar, 1 to 6 the context bars).
     virtual void setToolBarContext(int context) = 0;
+
+    // ---- Status displays, image gauges and the session callbacks
+
+    // The main camera's last live frame time (unset before the first), its
+    // frames per second and the time of its last event image (unset
+    // while none was seen).
+    virtual tq::TqPEGTime frameTime() const = 0;
+    virtual double frameRate() const = 0;
+    virtual tq::TqPEGTime eventTime() const = 0;
+    // Whether the camera's session has the property set (false without a
+    // session).
+    virtual bool supportsPropertySet(const tq::NodeID& id, tq::EPropertySet set) const = 0;
+    // The camera shows a surround view / its on-screen control there.
+    virtual bool surroundViewShown(const tq::NodeID& id, int lens) const = 0;
+    virtual bool cameraOSCShown(const tq::NodeID& id, int lens) const = 0;
+    // A camera is shown by the current view's elements.
+    virtual bool nodeShown(const tq::NodeID& id) const = 0;
+    // Action 99 follows the camera's privacy mode.
+    virtual void updatePrivacyAction(const tq::NodeID& id) = 0;
+    // Reads the camera's properties again (tq::SessionWindow::retrieveNode).
+    virtual void retrieveNode(const tq::NodeID& id, bool enable) = 0;
+    // The sets the session window reads of a camera by default.
+    virtual QVector<tq::EPropertySet> defaultRetrieveProperties(const tq::NodeID& id) = 0;
+    // The element's soft PTZ (TqLayoutWindow::enableSoftPTZ).
+    virtual void enableSoftPTZ(tq::NodeWidget* widget, bool enable) = 0;
+    // The door-station actions of the camera (the session window's
+    // enableConcierge callback).
+    virtual void enableConciergeActions(const tq::NodeID& id) = 0;
+    // Shows or steps a long property of a set on a lens; the value comes
+    // back through the window's showPropertyValue.
+    virtual void showProperty(const tq::NodeID& id, tq::EPropertySet set, tq::ELongProperty property, int lens) = 0;
+    virtual void incrementProperty(const tq::NodeID& id, tq::EPropertySet set, tq::ELongProperty property, bool up,
+                                   int lens) = 0;
+    // Takes the window's controls off the on-screen display.
+    virtual void clearOnScreenDisplay(bool clearTexts, bool clearProgress) = 0;
+    // Runs the camera (or door-station) options of a camera modally, at a
+    // page (-1: the last one) with change flags preset (OptionsDirtyFlag).
+    virtual void showOptionsDialog(bool doorStation, const tq::NodeID& id, const QStringList& nodes, int page,
+                                   int flags) = 0;
 };

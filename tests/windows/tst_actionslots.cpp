@@ -42,12 +42,11 @@ const NotYetBuilt kNotYetBuilt[] = {
     { "live-view window",
       { // Live view
         "authenticateUser()", "getNewNodes()", "openExplorer()", "openMailbox()", "playAlarmSound()",
-        "saveSnapshot()", "removeNode()",
+        "removeNode()",
         "rebootNode()", "showNodeInspector()", "openBrowserLink()", "openBrowserAdmin()", "openRefImageGenDialog()",
         "openRefImageDelDialog()", "openAccessControl()",
         "setPTZActive(bool)", "showNodeOptions()", "setFormatContext(bool)",
-        "brightnessMinus()", "brightnessPlus()", "contrastMinus()", "contrastPlus()", "saturationMinus()",
-        "saturationPlus()", "sharpnessMinus()", "sharpnessPlus()", "frameRateLimit()", "imageQuality()",
+        "frameRateLimit()", "imageQuality()",
         "imageResolution(bool)", "recordAudio(bool)", "recordedImage(bool)",
         // Camera control
         "setOperationMode()", "setSuspicionMode()", "setPrivacyMode(bool)", "setRecordingMode(bool)",
