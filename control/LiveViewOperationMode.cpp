@@ -9,6 +9,7 @@
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
 #include "devicedriverkit/TimeTable.h"
+#include "devicedriverkit/TimeTableNames.h"
 #include "interfaces/INodeConfigSession.h"
 
 namespace {

@@ -103,6 +103,7 @@ TqOptionsDialog::TqOptionsDialog(bool doorStation, const tq::NodeID& node, QStri
     QVBoxLayout* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
     layout->addWidget(buttons);
+    resize(560, 420);
     readGeometry();
 }
 
@@ -139,6 +140,7 @@ void TqOptionsDialog::fillPage(int page)
             table->setItem(row, 1, new QTableWidgetItem(valueText(properties.property(id))));
         }
     }
+    table->resizeColumnToContents(0);
     m_tabs->addTab(table, pageName(page));
 }
 

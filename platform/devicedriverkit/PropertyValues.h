@@ -13,14 +13,6 @@ constexpr char kPropertyOff[] = "off";
 constexpr char kContinuousRecording[] = "continuous";
 constexpr char kEventRecording[] = "event";
 
-// Names of configuration sets and time tables (sets 4 and 5): the alarm
-// planner's start with kOrvaneTimeTable (followed by a row number); a
-// running manual alarm's set, and the set and table of the values to
-// return to after it.
-constexpr char kOrvaneTimeTable[] = "OrvaneTimeTable";
-constexpr char kTqAlarmTimeTable[] = "TqAlarm";
-constexpr char kTqFallbackTimeTable[] = "TqFallback";
-
 // Display modes (0x7000004, per lens).
 constexpr char kDisplayMode_Simple[] = "simple";
 constexpr char kDisplayMode_Panorama[] = "panorama";
