@@ -16,7 +16,9 @@
 #include "eventstore/EventDB.h"
 #include "interfaces/INodeConfigSession.h"
 #include "options/TqOptionsDialog.h"
+#include "appblocks/ApplActions.h"
 #include "sim/SimNetwork.h"
+#include "sim/SimRecorder.h"
 #include "support/LiveWindowFixture.h"
 #include "support/ModalAnswerer.h"
 #include "support/SimFixture.h"
@@ -24,6 +26,7 @@
 #include "viewwidgets/OnScreenHelper.h"
 #include "windows/OrvaneWindow.h"
 
+#include <QAction>
 #include <QDir>
 #include <QMovie>
 #include <QSignalSpy>
@@ -67,6 +70,12 @@ private slots:
     void gauges_data();
     void gauges();
     void gaugeOverTheActiveLens();
+    void hoveringShowsSaturation_data();
+    void hoveringShowsSaturation();
+    void failedCardIsReported();
+    void operationModeButtons_data();
+    void operationModeButtons();
+    void privacyButtonLook();
     void recordingTarget_data();
     void recordingTarget();
     void recordingStateFollowsTheCamera_data();
@@ -245,6 +254,84 @@ void TestStatusDisplays::gaugeOverTheActiveLens()
     QTest::qWait(100);
     QDir().mkpath(QStringLiteral("/tmp/shots-wt-s22"));
     window->grab().save(QStringLiteral("/tmp/shots-wt-s22/gauge-dual-lens.png"));
+}
+
+void TestStatusDisplays::hoveringShowsSaturation_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::newRow("176") << 176;
+    QTest::newRow("177") << 177;
+}
+
+void TestStatusDisplays::hoveringShowsSaturation()
+{
+    QFETCH(int, action);
+    OrvaneWindow* window = openWindow();
+    tq::OnScreenHelper::clearJournal();
+    QAction* hovered = window->getAction(action);
+    QVERIFY(hovered);
+    hovered->hover();
+    QVERIFY(QTest::qWaitFor([] {
+        const QList<tq::OnScreenHelper::Call> calls = tq::OnScreenHelper::journal();
+        return !calls.isEmpty() && calls.last().text == QLatin1String("SATURATION");
+    }));
+}
+
+// The simulated camera's card failing reaches the header: the red target
+// icon and the question; working again brings the target back.
+void TestStatusDisplays::failedCardIsReported()
+{
+    tq::NodePtr node = tq::NodeDB::getDB()->beginUpdateNode(QString::fromLatin1(kMain));
+    node->setName(QStringLiteral("Front Yard"));
+    tq::NodeDB::getDB()->endUpdateNode(node);
+    OrvaneWindow* window = openWindow();
+    tq::PictureElement* target = window->state().displays.recordingTarget;
+    ModalAnswerer answerer;
+    answerer.pressButton(QMessageBox::Ok, QStringLiteral("Recording Error"));
+    QVERIFY(tq::sim::SimRecorder::instance()->setCardFailed(QString::fromLatin1(kMain), true));
+    QVERIFY(answerer.waitDone());
+    QCOMPARE(target->pixmapPath(), QStringLiteral(":/view/icns/ico_eventRed.png"));
+    QCOMPARE(window->state().displays.recordingState->pixmapPath(), QStringLiteral(":/view/icns/ico_liveBlue.png"));
+    QCOMPARE(answerer.answered().first(),
+             QStringLiteral("Recording Error | The camera Front Yard signals a problem when recording images!"));
+    QVERIFY(tq::sim::SimRecorder::instance()->setCardFailed(QString::fromLatin1(kMain), false));
+    QTRY_COMPARE(target->pixmapPath(), QStringLiteral(":/view/icns/ico_eventBlue.png"));
+    QCOMPARE(window->state().displays.recordingState->pixmapPath(), QStringLiteral(":/view/icns/ico_liveRed.png"));
+}
+
+void TestStatusDisplays::operationModeButtons_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("look97");
+    QTest::addColumn<int>("look92");
+    QTest::newRow("normal") << 3 << 97 << 92;
+    QTest::newRow("alarm planner") << 4 << 230 << 93;
+    QTest::newRow("switched off") << 2 << 231 << 92;
+}
+
+void TestStatusDisplays::operationModeButtons()
+{
+    QFETCH(int, mode);
+    QFETCH(int, look97);
+    QFETCH(int, look92);
+    OrvaneWindow* window = m_fixture.createWindow();
+    window->setControlModeButtons(mode);
+    QCOMPARE(window->toolBarActionButton(97), look97);
+    QCOMPARE(window->toolBarActionButton(92), look92);
+    QCOMPARE(window->menuActionTitle(92), tq::applActionText(look92));
+}
+
+// The privacy button takes the code of action 232 while privacy is on, so
+// that the style sheet's selector on it applies.
+void TestStatusDisplays::privacyButtonLook()
+{
+    OrvaneWindow* window = m_fixture.createWindow();
+    QWidget* button = window->widgetForAction(99);
+    QVERIFY(button);
+    window->showPrivacyState(true);
+    QCOMPARE(button->objectName(), tq::applActionKey(232).toString());
+    window->showPrivacyState(false);
+    QCOMPARE(button->objectName(), tq::applActionKey(99).toString());
 }
 
 void TestStatusDisplays::recordingTarget_data()
