@@ -85,6 +85,8 @@ private slots:
     void busyIcons();
     void snapshotStaysInItsFolder();
     void retrieveOnlyTheDefaultViewsCameras();
+    void propertySetsEnableTheActions();
+    void errorOfAHiddenCamera();
     void syncTimeOpensTheTimePage();
     void optionsPresetFlags_data();
     void optionsPresetFlags();
@@ -520,6 +522,51 @@ void TestStatusDisplays::retrieveOnlyTheDefaultViewsCameras()
     OrvaneWindow* window = openWindow();
     QVERIFY(!window->retrieveProperties(QString::fromLatin1(kMain)).isEmpty());
     QVERIFY(window->retrieveProperties(QStringLiteral("cam-09")).isEmpty());
+}
+
+// What the retrieved sets enable: the recording-resolution action with its
+// menu (set 24), the PTZ actions by the camera's PTZ lock (set 16; a
+// dual-lens camera has both PTZ flags).
+void TestStatusDisplays::propertySetsEnableTheActions()
+{
+    tq::sim::SimNetwork::instance()->removeCamera(QString::fromLatin1(kMain));
+    orvanetest::addCameraLike(kMain, orvanetest::demo::kLobby);
+    OrvaneWindow* window = openWindow();
+    QVERIFY(window->actionEnabled(197));
+    QVERIFY(window->actionChecked(197));
+    QCOMPARE(window->menuEntries(197),
+             (QStringList{ QStringLiteral("2048 x 1536"), QStringLiteral("1280 x 960"), QStringLiteral("640 x 480") }));
+    QVERIFY2(window->getAction(197)->statusTip().endsWith(QLatin1String(": 2048 x 1536")),
+             qPrintable(window->getAction(197)->statusTip()));
+
+    const tq::NodeID main = QString::fromLatin1(kMain);
+    window->setActionEnabled(117, true, 0);
+    for (const bool locked : { false, true }) {
+        session()->property(tq::EBoolProperty(0x10003))->setValue(locked);
+        window->enableProperties(main, tq::ePsPTZ);
+        QCOMPARE(window->actionChecked(117), !locked);
+        QVERIFY(window->actionEnabled(118));
+        for (EApplAction memory = 199; memory <= 209; ++memory)
+            QVERIFY(window->actionEnabled(memory));
+    }
+    // Another camera's sets change nothing of the main camera's actions.
+    window->setActionEnabled(197, false, 0);
+    window->enableProperties(QStringLiteral("cam-02"), tq::ePsRecordingResolution);
+    QVERIFY(!window->actionEnabled(197));
+}
+
+// A camera error of a Default View camera that is not shown animates the
+// alarm button with the error look.
+void TestStatusDisplays::errorOfAHiddenCamera()
+{
+    OrvaneWindow* window = openWindow();
+    const EApplAction before = window->toolBarActionButton(87);
+    window->nodeError(QStringLiteral("cam-09"));
+    window->nodeError(QString::fromLatin1(kMain));
+    QCOMPARE(window->toolBarActionButton(87), before);
+    window->miniViewer(true);
+    window->nodeError(QStringLiteral("cam-03"));
+    QCOMPARE(window->toolBarActionButton(87), 226);
 }
 
 // Double-clicking the camera time opens the time page of the camera
