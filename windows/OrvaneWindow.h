@@ -158,9 +158,9 @@ public:
     QString displayModeOf(const tq::NodeID& id, int lens) const override;
     QSize nodePreviewSize(const tq::NodeID& id, bool minimised) const override;
     void enablePTZ(tq::NodeWidget* widget, bool enable, bool flag) override;
-    // Later work (main camera, camera arrival, sessions, alarms, status
-    // displays, display mode, audio, image and PTZ actions): empty until
-    // its families are built.
+    // Work of the families (main camera, busy states, PTZ actions) and of
+    // later ones (camera arrival, sessions, alarms, display mode, audio,
+    // image actions): empty until their families are built.
     void setMainNode(const tq::NodeID& id, bool retrieve, bool force) override;
     void addNewNodes(const tq::NodeIDList& nodes) override;
     void getNewNodes(const tq::NodeIDList& nodes) override;
