@@ -30,6 +30,7 @@ class INodeConfigSession;
 class LayoutViewer;
 class MenuHandler;
 class NodeWidget;
+class OnScreenControl;
 class OnScreenDisplay;
 class PictureElement;
 class PlayerAggregate;
@@ -170,6 +171,11 @@ public:
         // or until the removal or the restore that it chose has finished.
         tq::NodeIDList removalNodes;
         tq::NodeIDList storeRemovalNodes;
+        // Camera control (the slots that put them on the main image):
+        // the one on-screen text and the one frame shown there; the
+        // status displays forget them (null: none shown).
+        tq::OnScreenControl* onScreenText = nullptr;
+        tq::OnScreenControl* onScreenFrame = nullptr;
     };
 
     virtual ~LiveViewContext();
@@ -414,4 +420,35 @@ public:
     // maximum ids that the device store knows; written whole.
     virtual tq::NodeIDList readNodeArray(const char* arrayKey, int maximum) const = 0;
     virtual void writeNodeArray(const char* arrayKey, const tq::NodeIDList& nodes) = 0;
+    // ---- Status displays, image gauges and the session callbacks
+
+    // The main camera's last live frame time (unset before the first), its
+    // frames per second and the time of its last event image (unset
+    // while none was seen).
+    virtual tq::TqPEGTime frameTime() const = 0;
+    virtual double frameRate() const = 0;
+    virtual tq::TqPEGTime eventTime() const = 0;
+    // The camera shows a surround view / its on-screen control there.
+    virtual bool surroundViewShown(const tq::NodeID& id, int lens) const = 0;
+    virtual bool cameraOSCShown(const tq::NodeID& id, int lens) const = 0;
+    // Action 99 follows the camera's privacy mode.
+    virtual void updatePrivacyAction(const tq::NodeID& id) = 0;
+    // Reads the camera's properties again (tq::SessionWindow::retrieveNode).
+    virtual void retrieveNode(const tq::NodeID& id, bool enable) = 0;
+    // The sets the session window reads of a camera by default.
+    virtual QVector<tq::EPropertySet> defaultRetrieveProperties(const tq::NodeID& id) = 0;
+    // The element's soft PTZ (TqLayoutWindow::enableSoftPTZ).
+    virtual void enableSoftPTZ(tq::NodeWidget* widget, bool enable) = 0;
+    // The door-station actions of the camera (the session window's
+    // enableConcierge callback).
+    virtual void enableConciergeActions(const tq::NodeID& id) = 0;
+    // Shows or steps a long property of a set on a lens; the value comes
+    // back through the window's showPropertyValue.
+    virtual void showProperty(const tq::NodeID& id, tq::EPropertySet set, tq::ELongProperty property, int lens) = 0;
+    virtual void incrementProperty(const tq::NodeID& id, tq::EPropertySet set, tq::ELongProperty property, bool up,
+                                   int lens) = 0;
+    // Runs the camera (or door-station) options of a camera modally, at a
+    // page (-1: the last one) with change flags preset (OptionsDirtyFlag).
+    virtual void showOptionsDialog(bool doorStation, const tq::NodeID& id, const QStringList& nodes, int page,
+                                   int flags) = 0;
 };

@@ -309,11 +309,31 @@ def preset_icon(size):
                          (circle(0.5, 0.5, 0.32), (52, 101, 164, 255))])
 
 
+def gauge_icons(size):
+    """The marks of the image-setting gauges: sharpness, brightness,
+    contrast (also for the backlight) and saturation."""
+    white = (255, 255, 255, 255)
+    grey = (120, 120, 120, 255)
+    return {
+        "ico_gSharpness.png": render(size, [(polygon([(0.5, 0.08), (0.92, 0.5), (0.5, 0.92), (0.08, 0.5)]), white),
+                                            (polygon([(0.5, 0.3), (0.7, 0.5), (0.5, 0.7), (0.3, 0.5)]), grey)]),
+        "ico_gBrightness.png": render(size, [(ring(0.5, 0.5, 0.46, 0.36), white), (circle(0.5, 0.5, 0.24), white)]),
+        "ico_gContrast.png": render(size, [(circle(0.5, 0.5, 0.44), white),
+                                           (lambda x, y: circle(0.5, 0.5, 0.36)(x, y) and x > 0.5, grey)]),
+        "ico_gSaturation.png": render(size, [(circle(0.32, 0.38, 0.22), (204, 0, 0, 255)),
+                                             (circle(0.68, 0.38, 0.22), (78, 154, 6, 255)),
+                                             (circle(0.5, 0.68, 0.22), (52, 101, 164, 255))]),
+    }
+
+
 def orvane_icons():
     folder = os.path.join(ROOT, "orvane")
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, "ico_preset.png"), "wb") as f:
         f.write(png_bytes(preset_icon(8)))
+    for name, pixels in gauge_icons(24).items():
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(png_bytes(pixels))
 
 
 # --- On-screen correction controls (":/orvane/", resources/correction.qrc) ---

@@ -9,8 +9,13 @@
 #include "control/LiveViewAudio.h"
 #include "appscreens/ExportContainer.h"
 #include "basis/LogQt.h"
+#include "control/LiveViewGauges.h"
+#include "control/LiveViewOperationMode.h"
+#include "control/LiveViewSessionActions.h"
 #include "core/TqMessageBox.h"
+#include "guitools/WindowFlags.h"
 #include "guiwidgets/StatusBar.h"
+#include "options/TqOptionsDialog.h"
 #include "printkit/SimplePrintContext.h"
 #include "os/KeyboardState.h"
 #include "devicedriverkit/HttpResponse.h"
@@ -24,6 +29,7 @@
 #include "windows/LiveViewNodes.h"
 #include "windows/LiveViewSecondView.h"
 #include "windows/LiveViewSettings.h"
+#include "windows/LiveViewStatus.h"
 #include "windows/LiveViewStreams.h"
 #include "windows/LiveViewStyleSheets.h"
 #include "windows/LiveViewWindowStates.h"
@@ -69,6 +75,10 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_launchers(new LiveViewLaunchers(*this))
     , m_audio(new LiveViewAudio(*this))
     , m_cameraList(new LiveViewCameraList(*this))
+    , m_status(new LiveViewStatus(*this))
+    , m_gauges(new LiveViewGauges(*this))
+    , m_sessionActions(new LiveViewSessionActions(*this))
+    , m_operationMode(new LiveViewOperationMode(*this))
 {
     setFocus(Qt::OtherFocusReason);
     setObjectName(QStringLiteral("Orvane"));
@@ -239,6 +249,7 @@ void OrvaneWindow::enableActions()
 {
     TqMainWindow::enableActions();
     m_menus->enableActions();
+    m_status->resetTimeDisplay();
 }
 
 void OrvaneWindow::setToolBarContext(int context)
@@ -378,6 +389,7 @@ void OrvaneWindow::fullScreen()
 void OrvaneWindow::createCentralLayout()
 {
     m_central->createCentralLayout();
+    m_status->connectDisplays();
 }
 
 void OrvaneWindow::fillCameraOverview()
@@ -550,11 +562,6 @@ void OrvaneWindow::acknowledgeNode(const tq::NodeID& id, tq::AlarmEvent::AckStat
     TqLayoutWindow::acknowledgeNode(id, status);
 }
 
-bool OrvaneWindow::supportsPropertySet(const tq::NodeID& id, tq::EPropertySet set) const
-{
-    return TqLayoutWindow::supportsPropertySet(id, set);
-}
-
 // ---- Later work ------------------------------------------------------------------------
 
 void OrvaneWindow::setMainNode(const tq::NodeID& id, bool retrieve, bool reload)
@@ -571,12 +578,14 @@ void OrvaneWindow::setDisplayMode()
 {
 }
 
-void OrvaneWindow::showBusyState(const tq::NodeID&)
+void OrvaneWindow::showBusyState(const tq::NodeID& id)
 {
+    m_status->showBusyState(id);
 }
 
-void OrvaneWindow::hideBusyState(const tq::NodeID&)
+void OrvaneWindow::hideBusyState(const tq::NodeID& id)
 {
+    m_status->hideBusyState(id);
 }
 
 void OrvaneWindow::retrieveNodes(const tq::NodeIDList& nodes, bool enable)
@@ -595,6 +604,7 @@ void OrvaneWindow::enableImageActions(const tq::NodeID&)
 
 void OrvaneWindow::updatePTZActions()
 {
+    m_sessionActions->updatePTZActions(m_state.mainNode);
 }
 
 void OrvaneWindow::print(tq::PrintDialog kind)
@@ -767,25 +777,251 @@ void OrvaneWindow::enableNodeIO(tq::NodeWidget* widget, bool enable, bool flag)
     TqLayoutWindow::enableNodeIO(widget, enable, flag);
 }
 
-void OrvaneWindow::clearOnScreenDisplay(bool clearTexts, bool clearProgress)
+// ---- Status displays (LiveViewStatus) ---------------------------------------------------
+
+void OrvaneWindow::updateTime()
 {
-    TqLayoutWindow::clearOnScreenDisplay(clearTexts, clearProgress);
+    m_status->updateTime();
 }
 
-void OrvaneWindow::hideBusyBackgroundState(const tq::NodeID& id)
+void OrvaneWindow::syncTime()
 {
-    TqLayoutWindow::hideBusyBackgroundState(id);
+    m_status->syncTime();
+}
+
+void OrvaneWindow::recordingStateChanged(const tq::NodeID& id, int state)
+{
+    m_status->recordingStateChanged(id, state);
+}
+
+void OrvaneWindow::recordingErrorChanged(const tq::NodeID& id, int error)
+{
+    m_status->recordingErrorChanged(id, error);
+}
+
+void OrvaneWindow::showRecordingTarget()
+{
+    m_status->showRecordingTarget();
+}
+
+void OrvaneWindow::showRecordingError()
+{
+    m_status->showRecordingError();
+}
+
+void OrvaneWindow::nodeWidgetError(QString message, bool keepChecked)
+{
+    m_status->nodeWidgetError(message, keepChecked);
+}
+
+void OrvaneWindow::propertyChanged(const tq::NodeID&, tq::Property*)
+{
+}
+
+void OrvaneWindow::clearOnScreenText()
+{
+    m_status->clearOnScreenText();
+}
+
+void OrvaneWindow::clearOnScreenFrame()
+{
+    m_status->clearOnScreenFrame();
+}
+
+void OrvaneWindow::eraseControl(tq::Fader* fader)
+{
+    m_status->eraseControl(fader);
 }
 
 void OrvaneWindow::updateAudioActions(const tq::NodeID&) {}
 
-void OrvaneWindow::showPrivacyState(bool) {}
-
 void OrvaneWindow::nodesForUpdate() {}
 
-void OrvaneWindow::showSecondViewName(const tq::NodeID&) {}
-
 bool OrvaneWindow::mainNodePanoConfigActive() const { return false; }
+
+void OrvaneWindow::clearOnScreenDisplay(bool clearTexts, bool clearProgress)
+{
+    m_status->forgetOnScreenControls();
+    TqLayoutWindow::clearOnScreenDisplay(clearTexts, clearProgress);
+}
+
+void OrvaneWindow::saveSnapshot()
+{
+    m_status->saveSnapshot();
+}
+
+void OrvaneWindow::showSecondViewName(const tq::NodeID& id)
+{
+    m_status->showSecondViewName(id);
+}
+
+void OrvaneWindow::showBusyBackgroundState(const tq::NodeID& id)
+{
+    m_status->showBusyBackgroundState(id);
+}
+
+void OrvaneWindow::hideBusyBackgroundState(const tq::NodeID& id)
+{
+    m_status->hideBusyBackgroundState(id);
+}
+
+void OrvaneWindow::showOptionsDialog(bool doorStation, const tq::NodeID& id, const QStringList& nodes, int page,
+                                     int flags)
+{
+    flashConfigs();
+    QStringList cameras = nodes;
+    TqOptionsDialog dialog(doorStation, id, &cameras, configSessions(), recordingDiskSessions(), conciergeSessions(),
+                           soundListSessions(), NodeHelper::formattingSessions(), this,
+                           tq::dialogFlags(false) & ~Qt::WindowMinimizeButtonHint);
+    if (page != -1 && dialog.tabIndex(page) >= 0)
+        dialog.tabs()->setCurrentIndex(dialog.tabIndex(page));
+    dialog.setDirty(flags);
+    const struct
+    {
+        const char* signal;
+        const char* slot;
+    } wiring[] = { { SIGNAL(reloadNode(tq::NodeID)), "retrieveActions(tq::NodeID)" },
+                   { SIGNAL(nodeRebooted(tq::NodeID,bool)), "nodeRebooted(tq::NodeID,bool)" },
+                   { SIGNAL(conciergeCommitted(tq::NodeID,bool)), "conciergeCommitted(tq::NodeID,bool)" },
+                   { SIGNAL(nodeFormatting(tq::NodeID)), "showFormattingTool(tq::NodeID)" } };
+    for (const auto& wire : wiring) {
+        if (hasSlot(wire.slot))
+            connect(&dialog, wire.signal, this, (QByteArray("1") + wire.slot).constData());
+    }
+    dialog.exec();
+}
+
+// ---- Session callbacks (LiveViewSessionActions) -------------------------------------------
+
+QVector<tq::EPropertySet> OrvaneWindow::retrieveProperties(const tq::NodeID& id)
+{
+    return m_sessionActions->retrieveProperties(id);
+}
+
+void OrvaneWindow::enableProperties(const tq::NodeID& id, tq::EPropertySet set)
+{
+    m_sessionActions->enableProperties(id, set);
+}
+
+void OrvaneWindow::retrieveError(const tq::NodeID& id)
+{
+    m_sessionActions->retrieveError(id);
+}
+
+void OrvaneWindow::nodeError(const tq::NodeID& id)
+{
+    m_sessionActions->nodeError(id);
+}
+
+void OrvaneWindow::nodeCommitted(const tq::NodeID& id)
+{
+    m_sessionActions->nodeCommitted(id);
+}
+
+void OrvaneWindow::showPrivacyState(bool on)
+{
+    m_sessionActions->showPrivacyState(on);
+}
+
+void OrvaneWindow::updateRecordingResolutionAction(const tq::NodeID& id)
+{
+    m_sessionActions->updateRecordingResolutionAction(id);
+}
+
+void OrvaneWindow::updateBellNotifications(const tq::NodeID& id)
+{
+    m_sessionActions->updateBellNotifications(id);
+}
+
+// ---- Operation mode (LiveViewOperationMode) --------------------------------------------------
+
+int OrvaneWindow::operationMode(const tq::NodeID& id)
+{
+    return m_operationMode->operationMode(id);
+}
+
+void OrvaneWindow::setControlModeButtons(int mode)
+{
+    m_operationMode->setControlModeButtons(mode);
+}
+
+// ---- Image-setting gauges (LiveViewGauges) -------------------------------------------------
+
+void OrvaneWindow::showPropertyValue(const tq::NodeID& id, tq::EPropertySet set, int property, int, int value,
+                                     int lens)
+{
+    m_gauges->showPropertyValue(id, set, property, value, lens);
+}
+
+void OrvaneWindow::coverInactiveEye()
+{
+    m_gauges->coverInactiveEye();
+}
+
+void OrvaneWindow::showSaturation()
+{
+    m_gauges->showSetting(tq::ELongProperty(LiveViewGauges::kSaturation));
+}
+
+void OrvaneWindow::showBrightness()
+{
+    m_gauges->showSetting(tq::ELongProperty(LiveViewGauges::kBrightness));
+}
+
+void OrvaneWindow::showContrast()
+{
+    m_gauges->showSetting(tq::ELongProperty(LiveViewGauges::kContrast));
+}
+
+void OrvaneWindow::showSharpness()
+{
+    m_gauges->showSetting(tq::ELongProperty(LiveViewGauges::kSharpness));
+}
+
+void OrvaneWindow::saturationPlus()
+{
+    m_gauges->stepSetting(tq::ELongProperty(LiveViewGauges::kSaturation), true);
+}
+
+void OrvaneWindow::saturationMinus()
+{
+    m_gauges->stepSetting(tq::ELongProperty(LiveViewGauges::kSaturation), false);
+}
+
+void OrvaneWindow::brightnessPlus()
+{
+    m_gauges->stepSetting(tq::ELongProperty(LiveViewGauges::kBrightness), true);
+}
+
+void OrvaneWindow::brightnessMinus()
+{
+    m_gauges->stepSetting(tq::ELongProperty(LiveViewGauges::kBrightness), false);
+}
+
+void OrvaneWindow::contrastPlus()
+{
+    m_gauges->stepSetting(tq::ELongProperty(LiveViewGauges::kBacklight), true);
+}
+
+void OrvaneWindow::contrastMinus()
+{
+    m_gauges->stepSetting(tq::ELongProperty(LiveViewGauges::kBacklight), false);
+}
+
+void OrvaneWindow::sharpnessPlus()
+{
+    m_gauges->stepSetting(tq::ELongProperty(LiveViewGauges::kSharpness), true);
+}
+
+void OrvaneWindow::sharpnessMinus()
+{
+    m_gauges->stepSetting(tq::ELongProperty(LiveViewGauges::kSharpness), false);
+}
+
+void OrvaneWindow::editImageSettings(tq::ELongProperty property, bool up)
+{
+    m_gauges->stepSetting(property, up);
+}
 
 // ---- Memory buttons and audio diagnostics -------------------------------------------
 
@@ -1386,4 +1622,78 @@ void OrvaneWindow::setActionOverlay(EApplAction action, const QString& picture, 
                                     const QPoint& offset)
 {
     tq::MenuHandler::setActionOverlay(action, picture, alignment, offset);
+}
+
+// ---- LiveViewContext: status displays, gauges and session callbacks --------------------
+
+tq::TqPEGTime OrvaneWindow::frameTime() const
+{
+    const tq::VideoElement* main = m_state.views[eDefaultView].elements.value(0);
+    return main ? main->frameTime() : tq::TqPEGTime();
+}
+
+double OrvaneWindow::frameRate() const
+{
+    const tq::VideoElement* main = m_state.views[eDefaultView].elements.value(0);
+    if (!main)
+        return 0.0;
+    // The rate asked of the stream; 0 stands for the full rate.
+    const float rate = main->frameRate();
+    return rate > 0 ? double(rate) : double(tq::NodeWidget::kFullFrameRate);
+}
+
+tq::TqPEGTime OrvaneWindow::eventTime() const
+{
+    return tq::TqPEGTime();
+}
+
+bool OrvaneWindow::supportsPropertySet(const tq::NodeID& id, tq::EPropertySet set) const
+{
+    return tq::NodeHelper::supportsPropertySet(id, set);
+}
+
+bool OrvaneWindow::surroundViewShown(const tq::NodeID& id, int lens) const
+{
+    return tq::NodeHelper::surroundViewShown(id, lens);
+}
+
+bool OrvaneWindow::cameraOSCShown(const tq::NodeID& id, int lens) const
+{
+    return tq::NodeHelper::cameraOSCShown(id, lens);
+}
+
+void OrvaneWindow::updatePrivacyAction(const tq::NodeID& id)
+{
+    m_nodes->updatePrivacyAction(id);
+}
+
+void OrvaneWindow::retrieveNode(const tq::NodeID& id, bool enable)
+{
+    tq::SessionWindow::retrieveNode(id, enable);
+}
+
+QVector<tq::EPropertySet> OrvaneWindow::defaultRetrieveProperties(const tq::NodeID& id)
+{
+    return tq::SessionWindow::retrieveProperties(id);
+}
+
+void OrvaneWindow::enableSoftPTZ(tq::NodeWidget* widget, bool enable)
+{
+    TqLayoutWindow::enableSoftPTZ(widget, enable);
+}
+
+void OrvaneWindow::enableConciergeActions(const tq::NodeID& id)
+{
+    enableConcierge(id);
+}
+
+void OrvaneWindow::showProperty(const tq::NodeID& id, tq::EPropertySet set, tq::ELongProperty property, int lens)
+{
+    tq::SessionWindow::showProperty(id, set, property, lens);
+}
+
+void OrvaneWindow::incrementProperty(const tq::NodeID& id, tq::EPropertySet set, tq::ELongProperty property, bool up,
+                                     int lens)
+{
+    tq::SessionWindow::incrementProperty(id, set, property, up, lens);
 }

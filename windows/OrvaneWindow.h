@@ -28,8 +28,12 @@ class LiveViewLayouts;
 class LiveViewMemoryButtons;
 class LiveViewMenus;
 class LiveViewNodes;
+class LiveViewOperationMode;
 class LiveViewSecondView;
+class LiveViewSessionActions;
 class LiveViewSettings;
+class LiveViewStatus;
+class LiveViewGauges;
 class LiveViewStreams;
 class LiveViewStyleSheets;
 class LiveViewWindowStates;
@@ -44,7 +48,9 @@ class QWheelEvent;
 
 namespace tq {
 class HttpResponse;
+class Fader;
 class PlayerAggregate;
+class Property;
 class UpdateAgent;
 class UserManager;
 class VideoElement;
@@ -174,6 +180,9 @@ public:
     // Later work (main camera, sessions, alarms, status
     // displays, display mode, audio, image and PTZ actions): empty until
     // its families are built.
+    // Work of the families (main camera, busy states, PTZ actions) and of
+    // later ones (camera arrival, sessions, alarms, display mode, audio,
+    // image actions): empty until their families are built.
     void setMainNode(const tq::NodeID& id, bool retrieve, bool force) override;
     void setAlarmBehaviour() override;
     void setDisplayMode() override;
@@ -270,6 +279,43 @@ public:
     void emitSaveNodes() override;
     tq::NodeIDList readNodeArray(const char* arrayKey, int maximum) const override;
     void writeNodeArray(const char* arrayKey, const tq::NodeIDList& nodes) override;
+    // Status displays, gauges and the session callbacks: the main image's
+    // frame time and rate (asked of the element; no event time yet), the
+    // session window's helpers and the options dialog.
+    tq::TqPEGTime frameTime() const override;
+    double frameRate() const override;
+    tq::TqPEGTime eventTime() const override;
+    bool surroundViewShown(const tq::NodeID& id, int lens) const override;
+    bool cameraOSCShown(const tq::NodeID& id, int lens) const override;
+    void updatePrivacyAction(const tq::NodeID& id) override;
+    void retrieveNode(const tq::NodeID& id, bool enable) override;
+    QVector<tq::EPropertySet> defaultRetrieveProperties(const tq::NodeID& id) override;
+    void enableSoftPTZ(tq::NodeWidget* widget, bool enable) override;
+    void enableConciergeActions(const tq::NodeID& id) override;
+    void showProperty(const tq::NodeID& id, tq::EPropertySet set, tq::ELongProperty property, int lens) override;
+    void incrementProperty(const tq::NodeID& id, tq::EPropertySet set, tq::ELongProperty property, bool up,
+                           int lens) override;
+    void showOptionsDialog(bool doorStation, const tq::NodeID& id, const QStringList& nodes, int page,
+                           int flags) override;
+
+    // Status displays: session-window callbacks.
+    QVector<tq::EPropertySet> retrieveProperties(const tq::NodeID& id) override;
+    void showBusyBackgroundState(const tq::NodeID& id) override;
+    void showPropertyValue(const tq::NodeID& id, tq::EPropertySet set, int property, int percent, int value,
+                           int lens) override;
+    void nodeCommitted(const tq::NodeID& id) override;
+    void enableProperties(const tq::NodeID& id, tq::EPropertySet set) override;
+    void nodeError(const tq::NodeID& id) override;
+    void retrieveError(const tq::NodeID& id) override;
+    // Status displays: the camera's operation mode (2 switched off, 3
+    // normal, 4 alarm planner), the operation-mode and privacy buttons,
+    // the cover over the inactive lens, the second view's caption, the
+    // recording-resolution action and the bell notifications.
+    int operationMode(const tq::NodeID& id);
+    void setControlModeButtons(int mode);
+    void coverInactiveEye();
+    void updateRecordingResolutionAction(const tq::NodeID& id);
+    void updateBellNotifications(const tq::NodeID& id);
 
 public slots:
     // Prints the images the current view shows.
@@ -423,6 +469,36 @@ public slots:
     void setIntercomMode(bool on);
     void recordedImage(bool on);
     void recordAudio(bool on);
+    // Status displays: the time display's tick and the camera's clock,
+    // the recording icons and errors, the video elements' errors, the
+    // on-screen text and frame of camera control, the snapshot.
+    void updateTime();
+    void syncTime();
+    void recordingStateChanged(const tq::NodeID& id, int state);
+    void recordingErrorChanged(const tq::NodeID& id, int error);
+    void showRecordingTarget();
+    void showRecordingError();
+    void nodeWidgetError(QString message, bool keepChecked);
+    void propertyChanged(const tq::NodeID& id, tq::Property* property);
+    void clearOnScreenText();
+    void clearOnScreenFrame();
+    void eraseControl(tq::Fader* fader);
+    void saveSnapshot();
+
+    // Image-setting gauges of the main camera.
+    void showSaturation();
+    void showBrightness();
+    void showContrast();
+    void showSharpness();
+    void saturationPlus();
+    void saturationMinus();
+    void brightnessPlus();
+    void brightnessMinus();
+    void contrastPlus();
+    void contrastMinus();
+    void sharpnessPlus();
+    void sharpnessMinus();
+    void editImageSettings(tq::ELongProperty property, bool up);
 
 signals:
     void showPreferences(EPreferencesPage page);
@@ -477,4 +553,8 @@ private:
     std::unique_ptr<LiveViewLaunchers> m_launchers;
     std::unique_ptr<LiveViewAudio> m_audio;
     std::unique_ptr<LiveViewCameraList> m_cameraList;
+    std::unique_ptr<LiveViewStatus> m_status;
+    std::unique_ptr<LiveViewGauges> m_gauges;
+    std::unique_ptr<LiveViewSessionActions> m_sessionActions;
+    std::unique_ptr<LiveViewOperationMode> m_operationMode;
 };

@@ -4,6 +4,7 @@
 #include "LogStream.h"
 #include "devicedriverkit/NodeDevice.h"
 #include "sim/SimCameraConfig.h"
+#include "sim/SimRecorder.h"
 #include "sim/SimDispatcher.h"
 #include "sim/SimJournal.h"
 
@@ -256,9 +257,14 @@ void ConfigSession::answerCommit(const PropertySetList& sets, const QSet<int>& r
             return;
     }
     TQ_LOG(1) << L"ConfigSession::answerCommit - " << m_camera << L": " << (all ? L"written" : L"failed");
+    const NodeID cameraId = m_camera;
     emit committed(all, ePsRetrieveComplete,
                    ArcStatusInfo(all ? eArcReady : eArcError,
                                  all ? ErrorData() : setError(QStringLiteral("commit incomplete")), m_camera));
+    // What the camera records follows its arming, recording mode and time
+    // tables (the session may be gone by now).
+    if (answering)
+        sim::SimRecorder::instance()->configurationChanged(cameraId);
 }
 
 QtSignal ConfigSession::commitSignal() const

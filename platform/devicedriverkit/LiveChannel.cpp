@@ -279,7 +279,8 @@ void LiveChannel::tick(qint64 now)
     const QByteArray data = sim::SimStreamSource::instance().frameAt(m_camera, m_loop, now);
     if (data.isEmpty())
         return;
-    qint64 time = Clock::instance()->wallMs();
+    // The frame carries the camera's own clock, which may run off the true time.
+    qint64 time = Clock::instance()->wallMs() + qint64(camera->clockOffset) * 1000;
     if (time <= m_lastTime)
         time = m_lastTime + 1;
     m_lastTime = time;

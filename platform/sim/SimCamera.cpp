@@ -72,6 +72,7 @@ SimCamera::SimCamera()
     , recordMinutes(kDefaultRecordMinutes)
     , recording(true)
     , cardFails(false)
+    , clockOffset(0)
 {
 }
 
@@ -178,6 +179,8 @@ bool SimCamera::validate(QString* problem) const
         return fail(QStringLiteral("delay: must be 0 to %1 ms").arg(kMaxAnswerDelay));
     if (recordMinutes < 1 || recordMinutes > kMaxRecordMinutes)
         return fail(QStringLiteral("recordMinutes: must be 1 to %1").arg(kMaxRecordMinutes));
+    if (clockOffset < -kMaxClockOffsetSeconds || clockOffset > kMaxClockOffsetSeconds)
+        return fail(QStringLiteral("clockOffset: must be -%1 to %1 seconds").arg(kMaxClockOffsetSeconds));
     if (has(eCapConcierge) && !has(eCapDoorStation))
         return fail(QStringLiteral("capabilities: a concierge is part of a door station"));
     return true;

@@ -58,6 +58,8 @@ public:
     // simulation file may give it (a day).
     static const int kDefaultRecordMinutes = 10;
     static const int kMaxRecordMinutes = 24 * 60;
+    // How far the camera's clock may run ahead of or behind the true time.
+    static const int kMaxClockOffsetSeconds = 24 * 60 * 60;
 
     // Mounting of a lens (the values of tq::ECameraMounting); 0 = not set.
     enum EMounting { eMountingNone = 0, eMountingCeiling = 1, eMountingFloor = 2, eMountingWall = 3 };
@@ -98,6 +100,7 @@ public:
     int recordMinutes;      // minutes its memory card holds before the oldest pictures are overwritten
     bool recording;         // records its stream onto the card
     bool cardFails;         // its memory card has failed (nothing is recorded)
+    int clockOffset;        // seconds its clock runs ahead (negative: behind); its frame times carry it
     QVector<SimEvent> events; // events a simulation file scripts (tq::sim::SimEvents raises them)
 
     bool has(ECapability capability) const;

@@ -34,7 +34,7 @@ const char* const kKnownKeys[] = { "name",     "model",        "kind",          
                                    "factoryaddress", "state",  "control",        "bandwidth",    "owner",
                                    "user",     "password",     "framesize",      "lenses",       "mounting",
                                    "doorstation", "delay",       "recordminutes",  "recording",    "cardfails",
-                                   "events" };
+                                   "events",   "clockoffset" };
 
 bool isKnownKey(const QString& key)
 {
@@ -353,6 +353,16 @@ public:
             { "cardfails", [&](const Entry& e, QString* p) {
                  if (!readBool(e.value, &result.cardFails)) {
                      *p = QStringLiteral("cardFails \"%1\": use true or false").arg(e.value);
+                     return false;
+                 }
+                 return true;
+             } },
+            { "clockoffset", [&](const Entry& e, QString* p) {
+                 if (!readInt(e.value, -SimCamera::kMaxClockOffsetSeconds, SimCamera::kMaxClockOffsetSeconds,
+                              &result.clockOffset)) {
+                     *p = QStringLiteral("clockOffset \"%1\": must be -%2 to %2 seconds")
+                              .arg(e.value)
+                              .arg(SimCamera::kMaxClockOffsetSeconds);
                      return false;
                  }
                  return true;

@@ -188,7 +188,7 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
     b.textOptions(0x7002001, { "", kPropertyEnable, kPropertyDisable }, "");
     b.textOptions(0x7002002, { kPropertyEnable, kPropertyDisable }, kPropertyEnable);
     b.textOptions(0x7002003, { "", kPropertyEnable, kPropertyDisable }, "");
-    b.textOptions(0x7002005, { kContinuousRecording, kEventRecording, "snapshot" }, kEventRecording);
+    b.textOptions(0x7002005, { kContinuousRecording, kEventRecording, "snapshot" }, kContinuousRecording);
     b.textOptions(0x7002006, { "audio", "none" }, "none");
     if (doorStation) {
         b.textOptions(0x700201c, { kPropertyEnable, kPropertyDisable }, kPropertyEnable);
@@ -215,7 +215,7 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
     b.textOptions(0x7006000, { kPropertyOff, kPropertyOn }, kPropertyOff);
 
     // 7: recording target and quotas.
-    b.textOptions(0x7007000, { "OFF", "NFS", "CIFS" }, "OFF");
+    b.textOptions(0x7007000, { "OFF", "PLEX", "WIN", "NFS", "CIFS" }, "OFF");
     b.text(0x3007000, QString()); // file server
     b.text(0x3007001, QString()); // share
     b.text(0x3007002, QString()); // user

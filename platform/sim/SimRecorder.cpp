@@ -2,6 +2,9 @@
 
 #include "basis/LogQt.h"
 #include "LogStream.h"
+#include "devicedriverkit/Properties.h"
+#include "devicedriverkit/PropertyValues.h"
+#include "devicedriverkit/TimeTable.h"
 #include "os/Clock.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimNetwork.h"
@@ -15,6 +18,24 @@ namespace {
 qint64 wallNow()
 {
     return Clock::instance()->wallMs();
+}
+
+QString selectedText(const PropertyMap& properties, quint32 id)
+{
+    const auto* options = dynamic_cast<const StringOptionsProperty*>(properties.property(PropertyID(id)));
+    return options && options->value().hasValidSelection() ? options->value().getSelectedValue() : QString();
+}
+
+bool anyTimeTableActive(const PropertyMap& properties)
+{
+    const auto* tables = dynamic_cast<const TimeTableProperty*>(properties.property(PropertyID(0x11004000)));
+    if (!tables)
+        return false;
+    for (const TimeTable& table : tables->value()) {
+        if (table.active())
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -49,7 +70,37 @@ SimRecorder::Card* SimRecorder::card(const NodeID& id)
         found = m_cards.insert(id, Card{ camera, SimRecording(*camera, format, now), SimFrameLoopPtr() });
     }
     found->recording.advanceTo(now);
+    found->recording.setPlannedState(plannedState(SimCameraConfig::of(id)->properties()));
     return &*found;
+}
+
+int SimRecorder::plannedState(const PropertyMap& properties)
+{
+    if (selectedText(properties, 0x7002000) == QLatin1String(kPropertyDisable)
+        || selectedText(properties, 0x7002002) == QLatin1String(kPropertyDisable))
+        return SimRecording::eStateOff;
+    if (selectedText(properties, 0x7005000) == QLatin1String(kPropertyEnable) && !anyTimeTableActive(properties))
+        return SimRecording::eStateOffByTimeTable;
+    const QString mode = selectedText(properties, 0x7002005);
+    if (mode == QLatin1String(kEventRecording))
+        return SimRecording::eStateWaiting;
+    if (mode == QLatin1String("snapshot"))
+        return SimRecording::eStateSnapshots;
+    return SimRecording::eStateOn;
+}
+
+void SimRecorder::configurationChanged(const NodeID& id)
+{
+    const auto known = m_cards.constFind(id);
+    if (known == m_cards.constEnd())
+        return; // a card made later plans from the configuration then
+    const int before = known->recording.state();
+    const Card* found = card(id);
+    if (!found || found->recording.state() == before)
+        return;
+    TQ_LOG(1) << L"SimRecorder - " << id << L": recording state " << found->recording.state()
+              << L" (configuration)";
+    emit recordingChanged(id);
 }
 
 bool SimRecorder::eraseCard(const NodeID& id)

@@ -33,6 +33,17 @@ public:
     // (the camera's own doing, or a test's); false for an unknown camera.
     bool setSwitchedOn(const NodeID& id, bool on);
     bool setCardFailed(const NodeID& id, bool failed);
+    // The camera's configuration changed (a committed set): the planned
+    // state follows it, reported with recordingChanged when it changed.
+    void configurationChanged(const NodeID& id);
+    // What a working card that is switched on reports under this
+    // configuration: eStateOff when the camera is not armed or its
+    // recording is disabled; eStateOffByTimeTable when it follows its time
+    // tables (configuration-set service enabled) and none of them is
+    // active; else by the recording mode: eStateOn continuous,
+    // eStateWaiting event, eStateSnapshots snapshot.
+    static int plannedState(const PropertyMap& properties);
+
     // The loop the card's pictures come from (being coded on the encoder
     // pool; see tq::sim::SimRecording::frameData); empty for an unknown
     // camera.

@@ -9,6 +9,7 @@ SimRecording::SimRecording()
     : m_capacity(0)
     , m_switchedOn(false)
     , m_cardFailed(false)
+    , m_planned(eStateOn)
     , m_open(false)
 {
 }
@@ -19,6 +20,7 @@ SimRecording::SimRecording(const SimCamera& camera, const SimStreamFormat& forma
     , m_capacity(int(qMax<qint64>(1, qint64(camera.recordMinutes) * 60000 / qMax(1, format.intervalMs()))))
     , m_switchedOn(camera.recording)
     , m_cardFailed(camera.cardFails)
+    , m_planned(eStateOn)
     , m_open(false)
 {
     if (m_switchedOn && !m_cardFailed)
@@ -57,7 +59,7 @@ bool SimRecording::cardFailed() const
 
 int SimRecording::state() const
 {
-    return m_switchedOn && !m_cardFailed ? eStateOn : eStateOff;
+    return m_switchedOn && !m_cardFailed ? m_planned : eStateOff;
 }
 
 int SimRecording::error() const
@@ -86,6 +88,11 @@ void SimRecording::setSwitchedOn(bool on, qint64 now)
     m_open = false;
     if (on && !m_cardFailed)
         openStretch(now);
+}
+
+void SimRecording::setPlannedState(int state)
+{
+    m_planned = state;
 }
 
 void SimRecording::setCardFailed(bool failed, qint64 now)

@@ -32,7 +32,10 @@ class SimRecording
 public:
     // The numbers the video element reports: recordingStateChanged and
     // recordingErrorChanged.
-    enum EState { eStateOff = 0, eStateOn = 5 };
+    // While switched on with a working card the state is the one planned
+    // from the camera's configuration (tq::sim::SimRecorder): off by its
+    // time tables, waiting for events, recording, recording snapshots.
+    enum EState { eStateOff = 0, eStateOffByTimeTable = 3, eStateWaiting = 4, eStateOn = 5, eStateSnapshots = 6 };
     enum EError { eErrorNone = 0, eErrorCard = 2 };
 
     // An empty card of no camera.
@@ -58,6 +61,9 @@ public:
     void advanceTo(qint64 now);
     void setSwitchedOn(bool on, qint64 now);
     void setCardFailed(bool failed, qint64 now);
+    // The state reported while switched on with a working card (eStateOn
+    // until planned otherwise).
+    void setPlannedState(int state);
 
     // The frames held (as of the last advance), numbered from 0 in time
     // order; times strictly rise.
@@ -93,6 +99,7 @@ private:
     int m_capacity;
     bool m_switchedOn;
     bool m_cardFailed;
+    int m_planned;
     bool m_open;
     QList<Stretch> m_stretches;
 };

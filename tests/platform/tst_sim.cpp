@@ -113,6 +113,7 @@ void TestSim::fileGivesEveryField()
                                    "recordMinutes = 45\n"
                                    "recording = off\n"
                                    "cardFails = true\n"
+                                   "clockOffset = -86400\n"
                                    "mounting = floor, wall\r\n");
     QString error;
     QVERIFY2(SimNetwork::instance()->loadFile(path, &error), qPrintable(error));
@@ -146,6 +147,7 @@ void TestSim::fileGivesEveryField()
     QCOMPARE(camera->recordMinutes, 45);
     QVERIFY(!camera->recording);
     QVERIFY(camera->cardFails);
+    QCOMPARE(camera->clockOffset, -86400);
 }
 
 void TestSim::kindDefaults_data()
@@ -209,6 +211,8 @@ void TestSim::malformedFileIsRefusedWithItsLine_data()
     QTest::newRow("delay with a unit") << first + "delay = 5ms\n" << 7 << "delay \"5ms\"";
     QTest::newRow("no card") << first + "recordMinutes = 0\n" << 7 << "recordMinutes \"0\": must be 1 to 1440";
     QTest::newRow("card beyond a day") << first + "recordMinutes = 1441\n" << 7 << "recordMinutes \"1441\"";
+    QTest::newRow("clock more than a day ahead") << first + "clockOffset = 86401\n" << 7
+                                                 << "clockOffset \"86401\": must be -86400 to 86400 seconds";
     QTest::newRow("recording neither on nor off") << first + "recording = sometimes\n" << 7
                                                   << "recording \"sometimes\"";
     QTest::newRow("unknown kind") << first + validSection("second").replace("single", "robot") << 9
@@ -406,6 +410,7 @@ void TestSim::invalidCamerasAreRefused_data()
     QTest::newRow("state") << "state";
     QTest::newRow("negative delay") << "delay";
     QTest::newRow("no card") << "recordMinutes";
+    QTest::newRow("clock a day and a second behind") << "clockOffset";
     QTest::newRow("concierge without door station") << "capabilities";
 }
 
@@ -431,6 +436,8 @@ void TestSim::invalidCamerasAreRefused()
         camera.answerDelay = -1;
     else if (field == "recordMinutes")
         camera.recordMinutes = 0;
+    else if (field == "clockOffset")
+        camera.clockOffset = -86401;
     else
         camera.setCapability(SimCamera::eCapConcierge, true);
     QString problem;

@@ -160,9 +160,11 @@ void FakeLiveViewContext::acknowledgeNode(const tq::NodeID& id, tq::AlarmEvent::
     record("acknowledgeNode", { id, QString::number(int(status)) });
 }
 
-bool FakeLiveViewContext::supportsPropertySet(const tq::NodeID&, tq::EPropertySet) const
+bool FakeLiveViewContext::supportsPropertySet(const tq::NodeID& id, tq::EPropertySet set) const
 {
-    return true;
+    // A camera without a session given here has every set.
+    const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.value(id);
+    return !m_sessions.contains(id) || (session && session->hasPropertySet(set));
 }
 
 void FakeLiveViewContext::enableSessions(bool enable)
@@ -349,9 +351,9 @@ tq::NodeViewPtr FakeLiveViewContext::environmentNodesView() const
 
 // ---- Camera sessions
 
-boost::shared_ptr<tq::INodeConfigSession> FakeLiveViewContext::getConfigSession(const tq::NodeID&)
+boost::shared_ptr<tq::INodeConfigSession> FakeLiveViewContext::getConfigSession(const tq::NodeID& id)
 {
-    return boost::shared_ptr<tq::INodeConfigSession>();
+    return m_sessions.value(id);
 }
 
 bool FakeLiveViewContext::commitNode(const tq::NodeID& id, const QVector<tq::EPropertySet>& sets, bool flag)
@@ -687,7 +689,8 @@ void FakeLiveViewContext::updateNodeLabels(const tq::NodeID& id)
 
 bool FakeLiveViewContext::nodeShown(const tq::NodeID& id) const
 {
-    return m_shownNodes.contains(id);
+    return m_shownNodes.contains(id)
+           || m_state.views[qBound(0, m_state.currentView, sViewCount - 1)].nodes.contains(id);
 }
 
 void FakeLiveViewContext::emitSaveNodes()
@@ -725,6 +728,92 @@ QMap<tq::NodeID, boost::shared_ptr<tq::IFormattingControlSession>> FakeLiveViewC
 void FakeLiveViewContext::deactivateOnScreenControl(tq::NodeWidget*, bool ptz, bool softPTZ)
 {
     record("deactivateOnScreenControl", { flag(ptz), flag(softPTZ) });
+}
+
+// ---- Status displays, gauges and session callbacks
+
+void FakeLiveViewContext::setMainTimes(const tq::TqPEGTime& frame, double rate, const tq::TqPEGTime& event)
+{
+    m_frameTime = frame;
+    m_frameRate = rate;
+    m_eventTime = event;
+}
+
+void FakeLiveViewContext::setConfigSession(const tq::NodeID& id,
+                                           const boost::shared_ptr<tq::INodeConfigSession>& session)
+{
+    m_sessions.insert(id, session);
+}
+
+tq::TqPEGTime FakeLiveViewContext::frameTime() const
+{
+    return m_frameTime;
+}
+
+double FakeLiveViewContext::frameRate() const
+{
+    return m_frameRate;
+}
+
+tq::TqPEGTime FakeLiveViewContext::eventTime() const
+{
+    return m_eventTime;
+}
+
+bool FakeLiveViewContext::surroundViewShown(const tq::NodeID&, int) const
+{
+    return false;
+}
+
+bool FakeLiveViewContext::cameraOSCShown(const tq::NodeID&, int) const
+{
+    return false;
+}
+
+void FakeLiveViewContext::updatePrivacyAction(const tq::NodeID& id)
+{
+    record("updatePrivacyAction", { id });
+}
+
+void FakeLiveViewContext::retrieveNode(const tq::NodeID& id, bool enable)
+{
+    record("retrieveNode", { id, flag(enable) });
+}
+
+QVector<tq::EPropertySet> FakeLiveViewContext::defaultRetrieveProperties(const tq::NodeID&)
+{
+    return { tq::ePsImage, tq::ePsEvents };
+}
+
+void FakeLiveViewContext::enableSoftPTZ(tq::NodeWidget*, bool enable)
+{
+    record("enableSoftPTZ", { flag(enable) });
+}
+
+void FakeLiveViewContext::enableConciergeActions(const tq::NodeID& id)
+{
+    record("enableConciergeActions", { id });
+}
+
+void FakeLiveViewContext::showProperty(const tq::NodeID& id, tq::EPropertySet set, tq::ELongProperty property,
+                                       int lens)
+{
+    record("showProperty",
+           { id, QString::number(int(set)), QString::number(quint32(property)), QString::number(lens) });
+}
+
+void FakeLiveViewContext::incrementProperty(const tq::NodeID& id, tq::EPropertySet set, tq::ELongProperty property,
+                                            bool up, int lens)
+{
+    record("incrementProperty", { id, QString::number(int(set)), QString::number(quint32(property)), flag(up),
+                                  QString::number(lens) });
+}
+
+void FakeLiveViewContext::showOptionsDialog(bool doorStation, const tq::NodeID& id, const QStringList& nodes,
+                                            int page, int flags)
+{
+    record("showOptionsDialog",
+           { flag(doorStation), id, nodes.join(QLatin1Char(' ')), QString::number(page), QString::number(flags) });
 }
 
 } // namespace orvanetest

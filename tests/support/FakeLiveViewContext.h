@@ -182,6 +182,28 @@ public:
     tq::NodeIDList readNodeArray(const char* arrayKey, int maximum) const override;
     void writeNodeArray(const char* arrayKey, const tq::NodeIDList& nodes) override;
 
+    // ---- Status displays, gauges and session callbacks: the main image's
+    // times and rate as set here (unset and 0 at first); a camera's session
+    // as given (getConfigSession and supportsPropertySet answer from it);
+    // the rest is recorded ("showProperty(cam-01,0,33554435,1)").
+    void setMainTimes(const tq::TqPEGTime& frame, double rate, const tq::TqPEGTime& event);
+    void setConfigSession(const tq::NodeID& id, const boost::shared_ptr<tq::INodeConfigSession>& session);
+    tq::TqPEGTime frameTime() const override;
+    double frameRate() const override;
+    tq::TqPEGTime eventTime() const override;
+    bool surroundViewShown(const tq::NodeID& id, int lens) const override;
+    bool cameraOSCShown(const tq::NodeID& id, int lens) const override;
+    void updatePrivacyAction(const tq::NodeID& id) override;
+    void retrieveNode(const tq::NodeID& id, bool enable) override;
+    QVector<tq::EPropertySet> defaultRetrieveProperties(const tq::NodeID& id) override;
+    void enableSoftPTZ(tq::NodeWidget* widget, bool enable) override;
+    void enableConciergeActions(const tq::NodeID& id) override;
+    void showProperty(const tq::NodeID& id, tq::EPropertySet set, tq::ELongProperty property, int lens) override;
+    void incrementProperty(const tq::NodeID& id, tq::EPropertySet set, tq::ELongProperty property, bool up,
+                           int lens) override;
+    void showOptionsDialog(bool doorStation, const tq::NodeID& id, const QStringList& nodes, int page,
+                           int flags) override;
+
 private:
     void record(const char* name, const QStringList& arguments);
     bool recordHelper(const char* name, const QStringList& arguments);
@@ -203,6 +225,10 @@ private:
     bool m_panoConfigActive = false;
     QStringList m_calls;
     bool m_helperResult;
+    tq::TqPEGTime m_frameTime;
+    double m_frameRate = 0.0;
+    tq::TqPEGTime m_eventTime;
+    QMap<tq::NodeID, boost::shared_ptr<tq::INodeConfigSession>> m_sessions;
     std::unique_ptr<tq::MenuHandler> m_menuHandler;
     std::unique_ptr<tq::PlayerAggregate> m_player;
     tq::NodeViewPtr m_all;

@@ -43,11 +43,9 @@ const NotYetBuilt kNotYetBuilt[] = {
     { "live-view window",
       { // Live view
         "authenticateUser()", "openExplorer()", "openMailbox()", "playAlarmSound()",
-        "saveSnapshot()",
         "rebootNode()", "openAccessControl()",
         "setPTZActive(bool)", "showNodeOptions()",
-        "brightnessMinus()", "brightnessPlus()", "contrastMinus()", "contrastPlus()", "saturationMinus()",
-        "saturationPlus()", "sharpnessMinus()", "sharpnessPlus()", "frameRateLimit()", "imageQuality()",
+        "frameRateLimit()", "imageQuality()",
         "imageResolution(bool)",
         // Camera control
         "setOperationMode()", "setSuspicionMode()", "setPrivacyMode(bool)", "setRecordingMode(bool)",

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "basis/TqTypes.h"
+#include "devicedriverkit/EPropertySet.h"
+#include "devicedriverkit/PropertyID.h"
+
+#include <QString>
+
+class LiveViewContext;
+
+// The image settings of the main camera stepped up and down and shown as
+// an on-screen gauge over the active lens: sharpness, brightness, contrast
+// (stepped as the backlight) and saturation. The session window steps or
+// reads the value and reports it back through the window's
+// showPropertyValue, which draws the gauge; the window commits nothing of
+// its own. On a dual-lens camera the inactive lens is covered meanwhile.
+class LiveViewGauges
+{
+public:
+    // The long properties of set 0 the slots use.
+    static constexpr quint32 kSharpness = 0x2000000;
+    static constexpr quint32 kBrightness = 0x2000001;
+    static constexpr quint32 kBacklight = 0x2000002;
+    static constexpr quint32 kSaturation = 0x2000003;
+    static constexpr quint32 kContrast = 0x200000F;
+
+    explicit LiveViewGauges(LiveViewContext& context);
+    ~LiveViewGauges();
+
+    // showSaturation() and the other show slots.
+    void showSetting(tq::ELongProperty property);
+    // saturationPlus() ... and editImageSettings(property, up).
+    void stepSetting(tq::ELongProperty property, bool up);
+
+    // The label and icon of a gauge; empty for a property without one.
+    static QString gaugeText(tq::EPropertySet set, int property);
+    static QString gaugeIcon(tq::EPropertySet set, int property);
+    // showPropertyValue(id, set, property, -, value, lens)
+    void showPropertyValue(const tq::NodeID& id, tq::EPropertySet set, int property, int value, int lens);
+    // Covers the image area of the main camera's inactive lens.
+    void coverInactiveEye();
+
+private:
+    int activeEye();
+
+    LiveViewContext& m_context;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "basis/TqTypes.h"
+#include "devicedriverkit/EPropertySet.h"
+
+#include <QVector>
+
+class LiveViewContext;
+
+// What the live-view window does when the session window reports on a
+// camera: the main camera's actions enabled by the property set just read,
+// the sets read at all (only the Default View's cameras), a failed read,
+// a camera error, a finished commit; and what follows from the properties:
+// the PTZ actions, the recording-resolution action, the door station's bell
+// notifications and the look of the privacy button.
+//
+// Work of camera-control families that are not built yet is reached through
+// the window's slots of their names (invokeWhenPresent) and skipped while
+// the window lacks them.
+class LiveViewSessionActions
+{
+public:
+    explicit LiveViewSessionActions(LiveViewContext& context);
+    ~LiveViewSessionActions();
+
+    // ---- Session-window callbacks
+    QVector<tq::EPropertySet> retrieveProperties(const tq::NodeID& id);
+    void enableProperties(const tq::NodeID& id, tq::EPropertySet set);
+    void retrieveError(const tq::NodeID& id);
+    void nodeError(const tq::NodeID& id);
+    void nodeCommitted(const tq::NodeID& id);
+
+    // ---- What follows from the properties
+    void updatePTZActions(const tq::NodeID& id);
+    void updateRecordingResolutionAction(const tq::NodeID& id);
+    void updateBellNotifications(const tq::NodeID& id);
+    void showPrivacyState(bool on);
+
+private:
+    void enableMainActions(const tq::NodeID& id);
+    void invoke(const char* signature, const tq::NodeID& id);
+
+    LiveViewContext& m_context;
+};

@@ -1,0 +1,689 @@
+#include "support/TestEnvironment.h"
+
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/LayoutViewer.h"
+#include "appblocks/PictureElement.h"
+#include "appblocks/TextElement.h"
+#include "appblocks/VideoElement.h"
+#include "basis/QtSignal.h"
+#include "devicedriverkit/ConfigSet.h"
+#include "devicedriverkit/Properties.h"
+#include "devicedriverkit/TimeTable.h"
+#include "devicedriverkit/TimeTableNames.h"
+#include "devicestore/Node.h"
+#include "devicestore/NodeDB.h"
+#include "eventstore/EventDB.h"
+#include "interfaces/INodeConfigSession.h"
+#include "options/TqOptionsDialog.h"
+#include "appblocks/ApplActions.h"
+#include "sim/SimNetwork.h"
+#include "sim/SimRecorder.h"
+#include "support/LiveWindowFixture.h"
+#include "support/ModalAnswerer.h"
+#include "support/SimFixture.h"
+#include "viewwidgets/OnScreenGauge.h"
+#include "viewwidgets/OnScreenHelper.h"
+#include "windows/OrvaneWindow.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMovie>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+using orvanetest::LiveWindowFixture;
+using orvanetest::ModalAnswerer;
+
+namespace {
+
+const char kMain[] = "cam-01";
+constexpr quint32 kFileSystem = 0x7007000;
+constexpr quint32 kArming = 0x7002000;
+constexpr quint32 kRecordingMode = 0x7002005;
+constexpr quint32 kConfigService = 0x7005000;
+constexpr quint32 kConfigSets = 0x13005000;
+constexpr quint32 kTimeTables = 0x11004000;
+// The option values of the switches, as the camera has them.
+const QString kEnable = QStringLiteral("enable");
+const QString kDisable = QStringLiteral("disable");
+
+QString plannerName(int row)
+{
+    return QString::fromLatin1(tq::kOrvaneTimeTable) + QString::number(row);
+}
+
+} // namespace
+
+// The live view's status displays, image gauges, session callbacks and the
+// camera options through the real window, over simulated cameras.
+class TestStatusDisplays : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void gauges_data();
+    void gauges();
+    void gaugeOverTheActiveLens();
+    void hoveringShowsSaturation_data();
+    void hoveringShowsSaturation();
+    void failedCardIsReported();
+    void operationModeButtons_data();
+    void operationModeButtons();
+    void privacyButtonLook();
+    void recordingTarget_data();
+    void recordingTarget();
+    void recordingStateFollowsTheCamera_data();
+    void recordingStateFollowsTheCamera();
+    void operationMode_data();
+    void operationMode();
+    void busyIcons();
+    void snapshotStaysInItsFolder();
+    void retrieveOnlyTheDefaultViewsCameras();
+    void propertySetsEnableTheActions();
+    void errorOfAHiddenCamera();
+    void syncTimeOpensTheTimePage();
+    void optionsPresetFlags_data();
+    void optionsPresetFlags();
+    void cameraClockAhead();
+
+private:
+    OrvaneWindow* openWindow();
+    boost::shared_ptr<tq::INodeConfigSession> session();
+    void selectOption(quint32 id, const QString& value);
+
+    LiveWindowFixture m_fixture;
+};
+
+void TestStatusDisplays::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestStatusDisplays::init()
+{
+    tq::EventDB::instance(tq::EventDB::eRelease, QString());
+    orvanetest::resetSimulation();
+    m_fixture.reset();
+    orvanetest::addSmallCamera(kMain);
+    orvanetest::addSmallCamera("cam-02");
+    LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, LiveWindowFixture::cameraIds(1, 4));
+    LiveWindowFixture::writeCameras(tq::kArrayMainNodes, LiveWindowFixture::cameraIds(1, 4));
+    tq::OnScreenHelper::clearJournal();
+}
+
+void TestStatusDisplays::cleanupTestCase()
+{
+    m_fixture.deleteWindow();
+}
+
+// The window with its main camera's properties read.
+OrvaneWindow* TestStatusDisplays::openWindow()
+{
+    OrvaneWindow* window = m_fixture.createWindow();
+    window->show();
+    window->retrieveNode(QString::fromLatin1(kMain), true);
+    const bool read = QTest::qWaitFor([&] {
+        const boost::shared_ptr<tq::INodeConfigSession> session = window->configSessions().value(kMain);
+        return session && session->propertySetStatus(tq::ePsRetrieveComplete) == tq::eArcReady;
+    });
+    if (!read)
+        qWarning("the main camera's properties were not read");
+    orvanetest::settle();
+    return window;
+}
+
+boost::shared_ptr<tq::INodeConfigSession> TestStatusDisplays::session()
+{
+    return m_fixture.window()->getConfigSession(QString::fromLatin1(kMain));
+}
+
+void TestStatusDisplays::selectOption(quint32 id, const QString& value)
+{
+    session()->property(tq::EStringOptionsProperty(id))->value().setSelectedValue(value);
+}
+
+// The thirteen slots: which property goes which way, and the gauge's label.
+void TestStatusDisplays::gauges_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<quint32>("property");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("icon");
+    const QString sharp(":/orvane/ico_gSharpness.png"), bright(":/orvane/ico_gBrightness.png"),
+        contrast(":/orvane/ico_gContrast.png"), saturation(":/orvane/ico_gSaturation.png");
+    QTest::newRow("showSaturation") << "showSaturation" << 0x2000003u << 0 << "SATURATION" << saturation;
+    QTest::newRow("showBrightness") << "showBrightness" << 0x2000001u << 0 << "BRIGHTNESS" << bright;
+    QTest::newRow("showContrast") << "showContrast" << 0x200000Fu << 0 << "" << "";
+    QTest::newRow("showSharpness") << "showSharpness" << 0x2000000u << 0 << "SHARPNESS" << sharp;
+    QTest::newRow("saturationPlus") << "saturationPlus" << 0x2000003u << 1 << "SATURATION" << saturation;
+    QTest::newRow("saturationMinus") << "saturationMinus" << 0x2000003u << -1 << "SATURATION" << saturation;
+    QTest::newRow("brightnessPlus") << "brightnessPlus" << 0x2000001u << 1 << "BRIGHTNESS" << bright;
+    QTest::newRow("brightnessMinus") << "brightnessMinus" << 0x2000001u << -1 << "BRIGHTNESS" << bright;
+    QTest::newRow("contrastPlus") << "contrastPlus" << 0x2000002u << 1 << "BACKLIGHT" << contrast;
+    QTest::newRow("contrastMinus") << "contrastMinus" << 0x2000002u << -1 << "BACKLIGHT" << contrast;
+    QTest::newRow("sharpnessPlus") << "sharpnessPlus" << 0x2000000u << 1 << "SHARPNESS" << sharp;
+    QTest::newRow("sharpnessMinus") << "sharpnessMinus" << 0x2000000u << -1 << "SHARPNESS" << sharp;
+    QTest::newRow("editImageSettings") << "editImageSettings" << 0x2000001u << 1 << "BRIGHTNESS" << bright;
+}
+
+void TestStatusDisplays::gauges()
+{
+    QFETCH(QString, slot);
+    QFETCH(quint32, property);
+    QFETCH(int, direction);
+    QFETCH(QString, label);
+    QFETCH(QString, icon);
+    OrvaneWindow* window = openWindow();
+    tq::LongProperty* value = session()->property(tq::ELongProperty(property));
+    QVERIFY(value);
+    // From the middle of the range, so that both directions can move.
+    value->setValue((value->minimum() + value->maximum()) / 2);
+    const long before = value->value();
+    tq::OnScreenHelper::clearJournal();
+    if (slot == QLatin1String("editImageSettings"))
+        window->editImageSettings(tq::ELongProperty(property), direction > 0);
+    else
+        QVERIFY(QMetaObject::invokeMethod(window, slot.toLatin1().constData()));
+    const auto gaugeShown = [] {
+        for (const tq::OnScreenHelper::Call& call : tq::OnScreenHelper::journal()) {
+            if (call.function == QLatin1String("showOnScreenGauge"))
+                return true;
+        }
+        return false;
+    };
+    QVERIFY(QTest::qWaitFor(gaugeShown));
+    orvanetest::settle();
+    const long after = session()->property(tq::ELongProperty(property))->value();
+    QCOMPARE(after > before ? 1 : after < before ? -1 : 0, direction);
+
+    QList<tq::OnScreenHelper::Call> gauges;
+    for (const tq::OnScreenHelper::Call& call : tq::OnScreenHelper::journal()) {
+        if (call.function == QLatin1String("showOnScreenGauge"))
+            gauges.append(call);
+    }
+    QCOMPARE(gauges.size(), 1);
+    QCOMPARE(gauges.first().text, label);
+    tq::OnScreenGauge* gauge = nullptr;
+    for (tq::OnScreenControl* control : window->onScreenDisplay()->controls()) {
+        if (auto* found = dynamic_cast<tq::OnScreenGauge*>(control))
+            gauge = found;
+    }
+    QVERIFY(gauge);
+    QCOMPARE(gauge->iconPath(), icon);
+    QCOMPARE(gauge->value(), qBound(0, int(after), 100));
+}
+
+// On a dual-lens camera the gauge covers the active lens's half and the
+// other half is covered.
+void TestStatusDisplays::gaugeOverTheActiveLens()
+{
+    tq::sim::SimNetwork::instance()->removeCamera(QString::fromLatin1(kMain));
+    orvanetest::addCameraLike(kMain, orvanetest::demo::kLobby);
+    OrvaneWindow* window = openWindow();
+    tq::VideoElement* main = window->mainVideoElement();
+    QVERIFY(main);
+    QCOMPARE(main->getCamera(), int(tq::NodeWidget::eCameraBoth));
+    for (const int active : { 0, 1 }) {
+        if (active == 1) {
+            main->switchToLeftWindow();
+            main->switchToBothWindows();
+        }
+        QCOMPARE(main->getActiveEye(), active);
+        tq::OnScreenHelper::clearJournal();
+        window->brightnessPlus();
+        QVERIFY(QTest::qWaitFor([] { return !tq::OnScreenHelper::journal().isEmpty(); }));
+        orvanetest::settle();
+        QRect gauge, cover;
+        for (const tq::OnScreenHelper::Call& call : tq::OnScreenHelper::journal()) {
+            if (call.function == QLatin1String("showOnScreenGauge"))
+                gauge = call.rect;
+            if (call.function == QLatin1String("showOnScreenCoverRect"))
+                cover = call.rect;
+        }
+        QCOMPARE(gauge, main->getEyeLimitRect(active));
+        QCOMPARE(cover, main->getEyeLimitRect(1 - active));
+        QVERIFY(!gauge.intersects(cover));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!main->getCurrentImage().isNull(), 10000);
+    window->brightnessPlus();
+    QTest::qWait(100);
+    QDir().mkpath(QStringLiteral("/tmp/shots-wt-s22"));
+    window->grab().save(QStringLiteral("/tmp/shots-wt-s22/gauge-dual-lens.png"));
+}
+
+void TestStatusDisplays::hoveringShowsSaturation_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::newRow("176") << 176;
+    QTest::newRow("177") << 177;
+}
+
+void TestStatusDisplays::hoveringShowsSaturation()
+{
+    QFETCH(int, action);
+    OrvaneWindow* window = openWindow();
+    tq::OnScreenHelper::clearJournal();
+    QAction* hovered = window->getAction(action);
+    QVERIFY(hovered);
+    hovered->hover();
+    QVERIFY(QTest::qWaitFor([] {
+        const QList<tq::OnScreenHelper::Call> calls = tq::OnScreenHelper::journal();
+        return !calls.isEmpty() && calls.last().text == QLatin1String("SATURATION");
+    }));
+}
+
+// The simulated camera's card failing reaches the header: the red target
+// icon and the question; working again brings the target back.
+void TestStatusDisplays::failedCardIsReported()
+{
+    tq::NodePtr node = tq::NodeDB::getDB()->beginUpdateNode(QString::fromLatin1(kMain));
+    node->setName(QStringLiteral("Front Yard"));
+    tq::NodeDB::getDB()->endUpdateNode(node);
+    OrvaneWindow* window = openWindow();
+    tq::PictureElement* target = window->state().displays.recordingTarget;
+    ModalAnswerer answerer;
+    answerer.pressButton(QMessageBox::Ok, QStringLiteral("Recording Error"));
+    QVERIFY(tq::sim::SimRecorder::instance()->setCardFailed(QString::fromLatin1(kMain), true));
+    QVERIFY(answerer.waitDone());
+    QCOMPARE(target->pixmapPath(), QStringLiteral(":/view/icns/ico_eventRed.png"));
+    QCOMPARE(window->state().displays.recordingState->pixmapPath(), QStringLiteral(":/view/icns/ico_liveBlue.png"));
+    QCOMPARE(answerer.answered().first(),
+             QStringLiteral("Recording Error | The camera Front Yard signals a problem when recording images!"));
+    QVERIFY(tq::sim::SimRecorder::instance()->setCardFailed(QString::fromLatin1(kMain), false));
+    QTRY_COMPARE(target->pixmapPath(), QStringLiteral(":/view/icns/ico_eventBlue.png"));
+    QCOMPARE(window->state().displays.recordingState->pixmapPath(), QStringLiteral(":/view/icns/ico_liveRed.png"));
+}
+
+void TestStatusDisplays::operationModeButtons_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("look97");
+    QTest::addColumn<int>("look92");
+    QTest::newRow("normal") << 3 << 97 << 92;
+    QTest::newRow("alarm planner") << 4 << 230 << 93;
+    QTest::newRow("switched off") << 2 << 231 << 92;
+}
+
+void TestStatusDisplays::operationModeButtons()
+{
+    QFETCH(int, mode);
+    QFETCH(int, look97);
+    QFETCH(int, look92);
+    OrvaneWindow* window = m_fixture.createWindow();
+    window->setControlModeButtons(mode);
+    QCOMPARE(window->toolBarActionButton(97), look97);
+    QCOMPARE(window->toolBarActionButton(92), look92);
+    QCOMPARE(window->menuActionTitle(92), tq::applActionText(look92));
+}
+
+// The privacy button takes the code of action 232 while privacy is on, so
+// that the style sheet's selector on it applies.
+void TestStatusDisplays::privacyButtonLook()
+{
+    OrvaneWindow* window = m_fixture.createWindow();
+    QWidget* button = window->widgetForAction(99);
+    QVERIFY(button);
+    window->showPrivacyState(true);
+    QCOMPARE(button->objectName(), tq::applActionKey(232).toString());
+    window->showPrivacyState(false);
+    QCOMPARE(button->objectName(), tq::applActionKey(99).toString());
+}
+
+void TestStatusDisplays::recordingTarget_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("OFF") << "OFF" << ":/view/icns/ico_eventBlue.png" << "Internal memory only";
+    QTest::newRow("PLEX") << "PLEX" << ":/view/icns/ico_eventYellow.png" << "Flash device (SD/CF card, USB device)";
+    QTest::newRow("WIN") << "WIN" << ":/view/icns/ico_eventGreen.png" << "File server";
+    QTest::newRow("NFS") << "NFS" << ":/view/icns/ico_eventGreen.png" << "File server";
+    QTest::newRow("CIFS") << "CIFS" << ":/view/icns/ico_eventGreen.png" << "File server";
+    QTest::newRow("unknown") << "FTP" << "kept" << "kept";
+}
+
+void TestStatusDisplays::recordingTarget()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, icon);
+    QFETCH(QString, tip);
+    OrvaneWindow* window = openWindow();
+    tq::PictureElement* target = window->state().displays.recordingTarget;
+    QVERIFY(window->layoutViewer()->elementShown(target));
+    target->setPixmap(QStringLiteral("kept"));
+    target->setStatusTip(QStringLiteral("kept"));
+    selectOption(kFileSystem, value);
+    window->showRecordingTarget();
+    QCOMPARE(target->pixmapPath(), icon);
+    QCOMPARE(target->statusTip(), tip);
+
+    // While a recording-target error is shown the icon stays red.
+    ModalAnswerer answerer;
+    answerer.pressButton(QMessageBox::Ok, QStringLiteral("Recording Error"));
+    window->recordingErrorChanged(QString::fromLatin1(kMain), 2);
+    QVERIFY(answerer.waitDone());
+    selectOption(kFileSystem, QStringLiteral("OFF"));
+    window->showRecordingTarget();
+    QCOMPARE(target->pixmapPath(), QStringLiteral(":/view/icns/ico_eventRed.png"));
+    window->recordingErrorChanged(QString::fromLatin1(kMain), 0);
+    QCOMPARE(target->pixmapPath(), QStringLiteral(":/view/icns/ico_eventBlue.png"));
+}
+
+// What the simulated camera records follows its arming, recording mode and
+// time tables, and the header shows it.
+void TestStatusDisplays::recordingStateFollowsTheCamera_data()
+{
+    QTest::addColumn<QString>("arming");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<bool>("activeTable");
+    QTest::addColumn<QString>("icon");
+    const QString enable(kEnable), disable(kDisable);
+    QTest::newRow("not armed") << disable << "continuous" << disable << false << ":/view/icns/ico_liveBlue.png";
+    QTest::newRow("continuous") << enable << "continuous" << disable << false << ":/view/icns/ico_liveRed.png";
+    QTest::newRow("snapshots") << enable << "snapshot" << disable << false << ":/view/icns/ico_liveRed.png";
+    QTest::newRow("on events") << enable << "event" << disable << false << ":/view/icns/ico_liveYellow.png";
+    QTest::newRow("off by time table") << enable << "continuous" << enable << false
+                                       << ":/view/icns/ico_liveGreen.png";
+    QTest::newRow("time table active") << enable << "event" << enable << true << ":/view/icns/ico_liveYellow.png";
+}
+
+void TestStatusDisplays::recordingStateFollowsTheCamera()
+{
+    QFETCH(QString, arming);
+    QFETCH(QString, mode);
+    QFETCH(QString, service);
+    QFETCH(bool, activeTable);
+    QFETCH(QString, icon);
+    OrvaneWindow* window = openWindow();
+    selectOption(kArming, arming);
+    selectOption(kRecordingMode, mode);
+    selectOption(kConfigService, service);
+    tq::TimeTable table(plannerName(1));
+    if (!activeTable)
+        table.deactivate();
+    session()->property(tq::ETimeTableProperty(kTimeTables))->setValue(tq::TimeTables{ table });
+    QVERIFY(window->commitNode(QString::fromLatin1(kMain), { tq::ePsEvents, tq::ePsTimeTables, tq::ePsConfigSets },
+                               true));
+    QTRY_COMPARE(window->state().displays.recordingState->pixmapPath(), icon);
+}
+
+void TestStatusDisplays::operationMode_data()
+{
+    QTest::addColumn<QString>("arming");
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("setName");
+    QTest::addColumn<QString>("tableName");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<int>("mode");
+    const QString enable(kEnable), disable(kDisable);
+    QTest::newRow("not armed, planner active") << disable << enable << plannerName(1) << plannerName(1) << true << 2;
+    QTest::newRow("service disabled") << enable << disable << plannerName(1) << plannerName(1) << true << 3;
+    QTest::newRow("planner active") << enable << enable << plannerName(1) << plannerName(1) << true << 4;
+    QTest::newRow("planner inactive") << enable << enable << plannerName(1) << plannerName(1) << false << 3;
+    QTest::newRow("set bound to another table") << enable << enable << plannerName(1) << plannerName(2) << true << 3;
+    QTest::newRow("not the planner's") << enable << enable << "Weekend" << "Weekend" << true << 3;
+    QTest::newRow("manual alarm") << enable << enable << tq::kTqAlarmTimeTable << tq::kTqAlarmTimeTable << true << 3;
+}
+
+void TestStatusDisplays::operationMode()
+{
+    QFETCH(QString, arming);
+    QFETCH(QString, service);
+    QFETCH(QString, setName);
+    QFETCH(QString, tableName);
+    QFETCH(bool, active);
+    QFETCH(int, mode);
+    OrvaneWindow* window = openWindow();
+    selectOption(kArming, arming);
+    selectOption(kConfigService, service);
+    tq::ConfigSet set(setName);
+    set.setTimeTable(tableName);
+    session()->property(tq::EConfigSetsProperty(kConfigSets))->setValue(tq::ConfigSets{ set });
+    tq::TimeTable table(tableName);
+    if (!active)
+        table.deactivate();
+    session()->property(tq::ETimeTableProperty(kTimeTables))->setValue(tq::TimeTables{ table });
+    QCOMPARE(window->operationMode(QString::fromLatin1(kMain)), mode);
+    // A camera the window has not read is switched off.
+    QCOMPARE(window->operationMode(QStringLiteral("cam-05")), 2);
+}
+
+// The busy icon stands in for the logo while the main camera is busy; the
+// busy-background icon animates beside it, not in the player.
+void TestStatusDisplays::busyIcons()
+{
+    OrvaneWindow* window = openWindow();
+    const LiveViewContext::Displays& d = window->state().displays;
+    tq::LayoutViewer* viewer = window->layoutViewer();
+    tq::PictureElement* logo = d.logos[LiveViewContext::eDefaultView];
+    window->showBusyState(QStringLiteral("cam-02"));
+    QVERIFY(!viewer->elementShown(d.busy));
+    window->showBusyState(QString::fromLatin1(kMain));
+    QVERIFY(viewer->elementShown(d.busy));
+    QVERIFY(!viewer->elementShown(logo));
+    QCOMPARE(d.busy->animation()->state(), QMovie::Running);
+    window->hideBusyState(QString::fromLatin1(kMain));
+    QVERIFY(!viewer->elementShown(d.busy));
+    QVERIFY(viewer->elementShown(logo));
+    QCOMPARE(d.busy->animation()->state(), QMovie::NotRunning);
+
+    window->showBusyBackgroundState(QString::fromLatin1(kMain));
+    QVERIFY(viewer->elementShown(d.busyBackground));
+    QCOMPARE(d.busyBackground->animation()->state(), QMovie::Running);
+    QCOMPARE(d.busyBackground->toolTip(),
+             QStringLiteral("When animated, Orvane is caching event information of your camera."));
+    window->hideBusyBackgroundState(QString::fromLatin1(kMain));
+    QVERIFY(!viewer->elementShown(d.busyBackground));
+    QCOMPARE(d.busyBackground->animation()->state(), QMovie::NotRunning);
+    window->state().playerShown = true;
+    window->showBusyBackgroundState(QString::fromLatin1(kMain));
+    QVERIFY(!viewer->elementShown(d.busyBackground));
+}
+
+// A camera named like a path still stores its snapshot in the snapshot
+// folder.
+void TestStatusDisplays::snapshotStaysInItsFolder()
+{
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("shots"));
+    QVERIFY(QDir().mkpath(folder));
+    {
+        tq::ApplSettings settings;
+        settings.setValue(QStringLiteral("%1/%2/%3").arg(tq::kGroupPreferences, tq::kGroupGeneral, tq::kSnapShots),
+                          folder);
+    }
+    tq::NodePtr node = tq::NodeDB::getDB()->beginUpdateNode(QString::fromLatin1(kMain));
+    QVERIFY(node);
+    node->setName(QStringLiteral("../x/y"));
+    tq::NodeDB::getDB()->endUpdateNode(node);
+    OrvaneWindow* window = openWindow();
+    tq::VideoElement* main = window->mainVideoElement();
+    QTRY_VERIFY_WITH_TIMEOUT(!main->getCurrentImage().isNull(), 10000);
+    ModalAnswerer answerer;
+    window->saveSnapshot();
+    const QStringList files = QDir(folder).entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QVERIFY2(files.first().endsWith(QLatin1String(".jpg")), qPrintable(files.first()));
+    QCOMPARE(QDir(root.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+             QStringList{ QStringLiteral("shots") });
+    QVERIFY(answerer.unexpected().isEmpty());
+}
+
+void TestStatusDisplays::retrieveOnlyTheDefaultViewsCameras()
+{
+    OrvaneWindow* window = openWindow();
+    QVERIFY(!window->retrieveProperties(QString::fromLatin1(kMain)).isEmpty());
+    QVERIFY(window->retrieveProperties(QStringLiteral("cam-09")).isEmpty());
+}
+
+// What the retrieved sets enable: the recording-resolution action with its
+// menu (set 24), the PTZ actions by the camera's PTZ lock (set 16; a
+// dual-lens camera has both PTZ flags).
+void TestStatusDisplays::propertySetsEnableTheActions()
+{
+    tq::sim::SimNetwork::instance()->removeCamera(QString::fromLatin1(kMain));
+    orvanetest::addCameraLike(kMain, orvanetest::demo::kLobby);
+    OrvaneWindow* window = openWindow();
+    QVERIFY(window->actionEnabled(197));
+    QVERIFY(window->actionChecked(197));
+    QCOMPARE(window->menuEntries(197),
+             (QStringList{ QStringLiteral("2048 x 1536"), QStringLiteral("1280 x 960"), QStringLiteral("640 x 480") }));
+    QVERIFY2(window->getAction(197)->statusTip().endsWith(QLatin1String(": 2048 x 1536")),
+             qPrintable(window->getAction(197)->statusTip()));
+
+    const tq::NodeID main = QString::fromLatin1(kMain);
+    window->setActionEnabled(117, true, 0);
+    for (const bool locked : { false, true }) {
+        session()->property(tq::EBoolProperty(0x10003))->setValue(locked);
+        window->enableProperties(main, tq::ePsPTZ);
+        QCOMPARE(window->actionChecked(117), !locked);
+        QVERIFY(window->actionEnabled(118));
+        for (EApplAction memory = 199; memory <= 209; ++memory)
+            QVERIFY(window->actionEnabled(memory));
+    }
+    // Another camera's sets change nothing of the main camera's actions.
+    window->setActionEnabled(197, false, 0);
+    window->enableProperties(QStringLiteral("cam-02"), tq::ePsRecordingResolution);
+    QVERIFY(!window->actionEnabled(197));
+}
+
+// A camera error of a Default View camera that is not shown animates the
+// alarm button with the error look.
+void TestStatusDisplays::errorOfAHiddenCamera()
+{
+    OrvaneWindow* window = openWindow();
+    const EApplAction before = window->toolBarActionButton(87);
+    window->nodeError(QStringLiteral("cam-09"));
+    window->nodeError(QString::fromLatin1(kMain));
+    QCOMPARE(window->toolBarActionButton(87), before);
+    window->miniViewer(true);
+    window->nodeError(QStringLiteral("cam-03"));
+    QCOMPARE(window->toolBarActionButton(87), 226);
+}
+
+// Double-clicking the camera time opens the time page of the camera
+// options, not in the player.
+void TestStatusDisplays::syncTimeOpensTheTimePage()
+{
+    OrvaneWindow* window = openWindow();
+    ModalAnswerer answerer;
+    int page = -1;
+    QString title;
+    answerer.answer([&](QWidget* modal) {
+        auto* dialog = qobject_cast<TqOptionsDialog*>(modal);
+        if (!dialog)
+            return false;
+        title = dialog->windowTitle();
+        page = dialog->tabs()->currentIndex();
+        dialog->reject();
+        return true;
+    });
+    QTest::mouseDClick(window->state().displays.cameraTime, Qt::LeftButton);
+    QVERIFY(answerer.waitDone());
+    QCOMPARE(page, int(TqOptionsDialog::TimePage));
+    QCOMPARE(title, QStringLiteral("Camera Options"));
+
+    window->state().views[LiveViewContext::eDefaultView].context = 1;
+    window->syncTime();
+    QTest::qWait(50);
+    QCOMPARE(answerer.answered().size(), 1);
+    QVERIFY(answerer.unexpected().isEmpty());
+}
+
+// Preset change flags are written on OK even when nothing changed; Cancel
+// writes nothing. The dialog opens at the page asked for, whose tab is
+// named after it.
+void TestStatusDisplays::optionsPresetFlags_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QList<int>>("committed");
+    QTest::newRow("VoIP, OK") << 4 << 0x20 << true << QList<int>{ 10 };
+    QTest::newRow("e-mail, OK") << 5 << 0x40 << true << QList<int>{ 9 };
+    QTest::newRow("both, OK") << 3 << 0x60 << true << QList<int>{ 10, 9 };
+    QTest::newRow("VoIP, Cancel") << 4 << 0x20 << false << QList<int>{};
+    QTest::newRow("nothing preset, OK") << 3 << 0 << true << QList<int>{};
+}
+
+void TestStatusDisplays::optionsPresetFlags()
+{
+    QFETCH(int, page);
+    QFETCH(int, flags);
+    QFETCH(bool, ok);
+    QFETCH(QList<int>, committed);
+    OrvaneWindow* window = openWindow();
+    const tq::QtSignal commits = session()->commitSignal();
+    QSignalSpy spy(commits.sender(), commits.signal());
+    ModalAnswerer answerer;
+    QString tab;
+    int shownPage = -1;
+    int tabCount = 0;
+    answerer.answer([&](QWidget* modal) {
+        auto* dialog = qobject_cast<TqOptionsDialog*>(modal);
+        if (!dialog)
+            return false;
+        shownPage = dialog->tabs()->currentIndex();
+        tab = dialog->tabs()->tabText(shownPage);
+        tabCount = dialog->tabs()->count();
+        if (page == 3 && flags == 0) {
+            QDir().mkpath(QStringLiteral("/tmp/shots-wt-s22"));
+            dialog->grab().save(QStringLiteral("/tmp/shots-wt-s22/options-page3.png"));
+        }
+        if (ok)
+            dialog->accept();
+        else
+            dialog->reject();
+        return true;
+    });
+    window->showOptionsDialog(false, QString::fromLatin1(kMain), LiveWindowFixture::cameraIds(1, 4), page, flags);
+    QVERIFY(answerer.waitDone());
+    QCOMPARE(tabCount, int(TqOptionsDialog::kPageCount));
+    QCOMPARE(shownPage, page);
+    QCOMPARE(tab, TqOptionsDialog::pageName(page));
+    if (!committed.isEmpty())
+        QVERIFY(QTest::qWaitFor([&] { return spy.size() > committed.size(); }));
+    QTest::qWait(20);
+    QList<int> sets;
+    for (const QList<QVariant>& report : spy) {
+        const int set = report.at(1).value<tq::EPropertySet>();
+        if (set != tq::ePsRetrieveComplete)
+            sets.append(set);
+    }
+    QCOMPARE(sets, committed);
+}
+
+// A camera whose clock runs 40 s ahead: its time blinks with the warning
+// (the header and footer are looked at in a screenshot).
+void TestStatusDisplays::cameraClockAhead()
+{
+    tq::sim::SimNetwork::instance()->camera(QString::fromLatin1(kMain))->clockOffset = 40;
+    OrvaneWindow* window = openWindow();
+    window->resize(1024, 768);
+    tq::VideoElement* main = window->mainVideoElement();
+    QTRY_VERIFY_WITH_TIMEOUT(main->frameTime().isSet(), 10000);
+    const qint64 ahead = main->frameTime().raw() - QDateTime::currentMSecsSinceEpoch();
+    QVERIFY2(ahead > 35000 && ahead < 45000, qPrintable(QString::number(ahead)));
+    tq::TextElement* time = window->state().displays.cameraTime;
+    QStringList shown;
+    for (int i = 0; i < 4; ++i) {
+        window->updateTime();
+        shown.append(time->text());
+    }
+    QVERIFY(time->toolTip().startsWith(QLatin1String("The system time of your camera differs")));
+    QVERIFY(shown.at(0).isEmpty() && !shown.at(1).isEmpty() && shown.at(2).isEmpty() && !shown.at(3).isEmpty());
+    QVERIFY(window->state().displays.frameRate->text().endsWith(QLatin1String(" F/s")));
+    QDir().mkpath(QStringLiteral("/tmp/shots-wt-s22"));
+    window->grab().save(QStringLiteral("/tmp/shots-wt-s22/default-view-clock-ahead.png"));
+}
+
+ORVANE_TEST_MAIN(TestStatusDisplays)
+#include "tst_statusdisplays.moc"

@@ -1,0 +1,422 @@
+#include "windows/LiveViewStatus.h"
+
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ApplResources.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/LayoutViewer.h"
+#include "appblocks/MenuHandler.h"
+#include "appblocks/PictureElement.h"
+#include "appblocks/TextElement.h"
+#include "appblocks/VideoElement.h"
+#include "basis/DateTimeFormat.h"
+#include "basis/ExceptionQt.h"
+#include "basis/LogQt.h"
+#include "LogStream.h"
+#include "control/LiveViewContext.h"
+#include "core/TqMessageBox.h"
+#include "devicedriverkit/Properties.h"
+#include "interfaces/INodeConfigSession.h"
+#include "devicestore/Node.h"
+#include "devicestore/NodeDB.h"
+#include "guidialogs/AskOnceDialog.h"
+#include "os/Clock.h"
+#include "tqcodec/TqPEGTimeConversion.h"
+#include "viewwidgets/Fader.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMovie>
+#include <QTime>
+#include <QTimer>
+
+namespace {
+
+constexpr EApplAction kActionPostVideoMotion = 138;
+constexpr quint32 kRecordingFileSystem = 0x7007000;
+// The options dialog's time page.
+constexpr int kTimePage = 3;
+
+QString text(const char* source)
+{
+    return QCoreApplication::translate("OrvaneWindow", source);
+}
+
+struct Look
+{
+    const char* icon;
+    const char* tip;
+};
+
+// The recording-state icon by the state the video element reports.
+Look recordingStateLook(int state)
+{
+    switch (state) {
+    case 2:
+    case 3:
+        return { ":/view/icns/ico_liveGreen.png", QT_TRANSLATE_NOOP("OrvaneWindow", "Off by camera time table") };
+    case 4:
+        return { ":/view/icns/ico_liveYellow.png", QT_TRANSLATE_NOOP("OrvaneWindow", "Waiting for events") };
+    case 5:
+    case 6:
+        return { ":/view/icns/ico_liveRed.png", QT_TRANSLATE_NOOP("OrvaneWindow", "Recording on") };
+    default:
+        return { ":/view/icns/ico_liveBlue.png", QT_TRANSLATE_NOOP("OrvaneWindow", "Recording off") };
+    }
+}
+
+// The recording-target icon by the camera's recording file system; no icon
+// for a value of no known kind.
+Look recordingTargetLook(const QString& fileSystem)
+{
+    if (fileSystem == QLatin1String("OFF"))
+        return { ":/view/icns/ico_eventBlue.png", QT_TRANSLATE_NOOP("OrvaneWindow", "Internal memory only") };
+    if (fileSystem == QLatin1String("PLEX"))
+        return { ":/view/icns/ico_eventYellow.png",
+                 QT_TRANSLATE_NOOP("OrvaneWindow", "Flash device (SD/CF card, USB device)") };
+    if (fileSystem == QLatin1String("WIN") || fileSystem == QLatin1String("NFS") || fileSystem == QLatin1String("CIFS"))
+        return { ":/view/icns/ico_eventGreen.png", QT_TRANSLATE_NOOP("OrvaneWindow", "File server") };
+    return { nullptr, nullptr };
+}
+
+bool timeKnown(const tq::TqPEGTime& time)
+{
+    return (time.flags() & tq::TqPEGTime::getSetFlag(0)) && time != tq::TqPEGTime::getMaxTime();
+}
+
+QString nodeName(const tq::NodeID& id)
+{
+    const tq::NodePtr node = tq::NodeDB::getDB()->node(id);
+    return node ? node->name() : QString();
+}
+
+} // namespace
+
+LiveViewStatus::LiveViewStatus(LiveViewContext& context)
+    : m_context(context)
+{
+}
+
+LiveViewStatus::~LiveViewStatus() = default;
+
+void LiveViewStatus::connectDisplays()
+{
+    QWidget* window = m_context.windowWidget();
+    const LiveViewContext::Displays& d = m_context.state().displays;
+    const auto wire = [window](QObject* element, const char* slot) {
+        if (element && window->metaObject()->indexOfSlot(slot) >= 0)
+            QObject::connect(element, SIGNAL(doubleClicked()), window, (QByteArray("1") + slot).constData(),
+                             Qt::UniqueConnection);
+    };
+    wire(d.cameraTime, "syncTime()");
+    wire(d.recordingTarget, "showRecordingError()");
+}
+
+bool LiveViewStatus::mainInDefaultView(const tq::NodeID& id) const
+{
+    const LiveViewContext::State& state = m_context.state();
+    return state.currentView == LiveViewContext::eDefaultView && !id.isEmpty() && id == state.mainNode;
+}
+
+// ---- Time display ----------------------------------------------------------------------
+
+bool LiveViewStatus::clockDiffers(const QDateTime& frame, const QDateTime& local)
+{
+    const qint64 offset = local.msecsTo(frame);
+    return offset < -kClockToleranceMs || offset > kClockToleranceMs;
+}
+
+QString LiveViewStatus::timeSinceEvent(const QDateTime& frame, const QDateTime& event)
+{
+    if (!frame.isValid() || !event.isValid() || event.daysTo(frame) != 0)
+        return QString();
+    const qint64 seconds = event.secsTo(frame);
+    if (seconds < 0)
+        return QString();
+    return QTime(0, 0).addSecs(int(seconds)).toString(QStringLiteral("hh:mm:ss"));
+}
+
+void LiveViewStatus::showLocalTime()
+{
+    const QDateTime local = tq::Clock::instance()->wallTime().toLocalTime();
+    m_context.state().displays.cameraTime->setText(
+        tq::formatDateTime(local, QLocale::ShortFormat, QLocale::ShortFormat));
+}
+
+void LiveViewStatus::updateTime()
+{
+    const LiveViewContext::State& state = m_context.state();
+    const LiveViewContext::Displays& d = state.displays;
+    if (state.currentView != LiveViewContext::eDefaultView || !d.cameraTime || !d.frameRate)
+        return;
+    if (state.views[LiveViewContext::eDefaultView].context == 1) {
+        showLocalTime();
+        d.frameRate->clear();
+        return;
+    }
+    const tq::TqPEGTime frameTime = m_context.frameTime();
+    const bool frameKnown = timeKnown(frameTime);
+    if (!frameKnown) {
+        showLocalTime();
+    } else {
+        const QDateTime frame = tq::dateTime(frameTime);
+        const QString shown = tq::formatDateTime(frame, QLocale::ShortFormat, QLocale::ShortFormat);
+        if (clockDiffers(frame, tq::Clock::instance()->wallTime())) {
+            if (!m_differs) {
+                m_differs = true;
+                d.cameraTime->setToolTip(
+                    text("The system time of your camera differs from your local computer's time.<br>You should "
+                         "check the time synchronization settings in the 'Camera Options' dialog."));
+            }
+            if (m_blink)
+                d.cameraTime->clear();
+            else
+                d.cameraTime->setText(shown);
+            m_blink = !m_blink;
+        } else {
+            if (m_differs) {
+                m_differs = false;
+                d.cameraTime->setToolTip(text("System time of your camera."));
+            }
+            d.cameraTime->setText(shown);
+        }
+    }
+    d.frameRate->setText(text("%1 F/s").arg(m_context.frameRate(), 0, 'f', 1));
+
+    const tq::TqPEGTime eventTime = m_context.eventTime();
+    if (frameKnown && timeKnown(eventTime) && d.footerLeft) {
+        const QString since = timeSinceEvent(tq::dateTime(frameTime), tq::dateTime(eventTime));
+        if (!since.isEmpty())
+            d.footerLeft->setText(since);
+    }
+}
+
+void LiveViewStatus::resetTimeDisplay()
+{
+    m_blink = true;
+    m_differs = false;
+}
+
+void LiveViewStatus::syncTime()
+{
+    const LiveViewContext::State& state = m_context.state();
+    if (state.currentView != LiveViewContext::eDefaultView || state.mainNode.isEmpty()
+        || !tq::NodeDB::getDB()->node(state.mainNode) || state.views[LiveViewContext::eDefaultView].context == 1)
+        return;
+    m_context.showOptionsDialog(false, state.mainNode, state.views[LiveViewContext::eDefaultView].nodes, kTimePage, 0);
+}
+
+// ---- Recording displays --------------------------------------------------------------
+
+void LiveViewStatus::recordingStateChanged(const tq::NodeID& id, int state)
+{
+    const LiveViewContext::State& s = m_context.state();
+    tq::PictureElement* element = s.displays.recordingState;
+    if (id.isEmpty() || id != s.mainNode || !element)
+        return;
+    if (s.currentView == LiveViewContext::eDefaultView) {
+        if (tq::LayoutViewer* viewer = m_context.layoutViewer())
+            viewer->showElement(element);
+    }
+    const Look look = recordingStateLook(state);
+    element->setPixmap(QString::fromLatin1(look.icon));
+    element->setStatusTip(text(look.tip));
+}
+
+void LiveViewStatus::recordingErrorChanged(const tq::NodeID& id, int error)
+{
+    const LiveViewContext::State& state = m_context.state();
+    tq::PictureElement* element = state.displays.recordingTarget;
+    if (id.isEmpty() || id != state.mainNode || !element)
+        return;
+    if (error != 0) {
+        m_recordingError = true;
+        if (tq::LayoutViewer* viewer = m_context.layoutViewer())
+            viewer->showElement(element);
+        element->setPixmap(QStringLiteral(":/view/icns/ico_eventRed.png"));
+        element->setStatusTip(text("Error using recording target"));
+        showRecordingError();
+    } else if (m_recordingError) {
+        m_recordingError = false;
+        showRecordingTarget();
+    }
+}
+
+bool LiveViewStatus::recordingErrorShown() const
+{
+    return m_recordingError;
+}
+
+void LiveViewStatus::showRecordingTarget()
+{
+    const LiveViewContext::State& state = m_context.state();
+    tq::PictureElement* element = state.displays.recordingTarget;
+    if (state.currentView != LiveViewContext::eDefaultView || m_recordingError || !element)
+        return;
+    tq::LayoutViewer* viewer = m_context.layoutViewer();
+    if (!m_context.supportsPropertySet(state.mainNode, tq::ePsRecordingTarget)) {
+        if (viewer)
+            viewer->hideElement(element);
+        return;
+    }
+    if (viewer)
+        viewer->showElement(element);
+    const boost::shared_ptr<tq::INodeConfigSession> session = m_context.getConfigSession(state.mainNode);
+    const tq::StringOptionsProperty* fileSystem =
+        session ? session->property(tq::EStringOptionsProperty(kRecordingFileSystem)) : nullptr;
+    if (!fileSystem || !fileSystem->value().hasValidSelection())
+        return;
+    const QString value = fileSystem->value().getSelectedValue();
+    TQ_LOG(1) << L"OrvaneWindow::showRecordingTarget - epRecFsType: " << value;
+    const Look look = recordingTargetLook(value);
+    if (!look.icon)
+        return;
+    element->setPixmap(QString::fromLatin1(look.icon));
+    element->setStatusTip(text(look.tip));
+}
+
+void LiveViewStatus::showRecordingError()
+{
+    const LiveViewContext::State& state = m_context.state();
+    const QTimer* sequencer = m_context.windowTimer("sequencerTimer");
+    if (state.currentView != LiveViewContext::eDefaultView || !m_recordingError || (sequencer && sequencer->isActive()))
+        return;
+    tq::ApplSettings settings;
+    tq::AskOnceDialog::askAgain(m_context.windowWidget(), text("Recording Error"),
+                                text("The camera %1 signals a problem when recording images!")
+                                    .arg(nodeName(state.mainNode).toHtmlEscaped()),
+                                text("Please check your configuration!"), settings,
+                                QString::fromLatin1(tq::kRecordingAlert), QMessageBox::Ok, QMessageBox::Question);
+}
+
+void LiveViewStatus::nodeWidgetError(const QString& message, bool keepChecked)
+{
+    tq::ApplSettings settings;
+    tq::AskOnceDialog::askAgain(m_context.windowWidget(), text("Error"), message, QString(), settings,
+                                QString::fromLatin1(tq::kPostVMalert), QMessageBox::Ok, QMessageBox::Question);
+    if (!keepChecked)
+        m_context.setActionChecked(kActionPostVideoMotion, false, false);
+}
+
+// ---- Busy animations -----------------------------------------------------------------
+
+void LiveViewStatus::showBusyState(const tq::NodeID& id)
+{
+    const LiveViewContext::Displays& d = m_context.state().displays;
+    tq::LayoutViewer* viewer = m_context.layoutViewer();
+    if (!mainInDefaultView(id) || !d.busy || !viewer)
+        return;
+    if (d.logos[LiveViewContext::eDefaultView])
+        viewer->hideElement(d.logos[LiveViewContext::eDefaultView]);
+    viewer->showElement(d.busy);
+    if (QMovie* movie = d.busy->animation())
+        movie->start();
+}
+
+void LiveViewStatus::hideBusyState(const tq::NodeID& id)
+{
+    const LiveViewContext::Displays& d = m_context.state().displays;
+    tq::LayoutViewer* viewer = m_context.layoutViewer();
+    if (!mainInDefaultView(id) || !d.busy || !viewer)
+        return;
+    if (QMovie* movie = d.busy->animation())
+        movie->stop();
+    viewer->hideElement(d.busy);
+    if (d.logos[LiveViewContext::eDefaultView])
+        viewer->showElement(d.logos[LiveViewContext::eDefaultView]);
+}
+
+void LiveViewStatus::showBusyBackgroundState(const tq::NodeID& id)
+{
+    const LiveViewContext::State& state = m_context.state();
+    tq::PictureElement* element = state.displays.busyBackground;
+    tq::LayoutViewer* viewer = m_context.layoutViewer();
+    if (!mainInDefaultView(id) || state.playerShown || !element || !viewer)
+        return;
+    element->setToolTip(text("When animated, Orvane is caching event information of your camera."));
+    if (!element->animation())
+        element->setAnimation(QString::fromLatin1(tq::kBusyBackgroundIcon));
+    viewer->showElement(element);
+    if (QMovie* movie = element->animation())
+        movie->start();
+}
+
+void LiveViewStatus::hideBusyBackgroundState(const tq::NodeID& id)
+{
+    tq::PictureElement* element = m_context.state().displays.busyBackground;
+    tq::LayoutViewer* viewer = m_context.layoutViewer();
+    if (!mainInDefaultView(id) || !element || !viewer)
+        return;
+    if (QMovie* movie = element->animation())
+        movie->stop();
+    viewer->hideElement(element);
+    m_context.invokeWhenPresent("showUnseenMessages()");
+}
+
+// ---- On-screen text and frame ---------------------------------------------------------
+
+void LiveViewStatus::clearOnScreenText()
+{
+    LiveViewContext::State& state = m_context.state();
+    tq::VideoElement* main = m_context.mainVideoElement();
+    if (!state.onScreenText || !main)
+        return;
+    main->clearOnScreenControl(state.onScreenText);
+    state.onScreenText = nullptr;
+}
+
+void LiveViewStatus::clearOnScreenFrame()
+{
+    LiveViewContext::State& state = m_context.state();
+    tq::VideoElement* main = m_context.mainVideoElement();
+    if (!state.onScreenFrame || !main)
+        return;
+    main->clearOnScreenControl(state.onScreenFrame);
+    state.onScreenFrame = nullptr;
+}
+
+void LiveViewStatus::eraseControl(tq::Fader* fader)
+{
+    const LiveViewContext::State& state = m_context.state();
+    if (!fader)
+        return;
+    if (fader == state.onScreenText)
+        clearOnScreenText();
+    else if (fader == state.onScreenFrame)
+        clearOnScreenFrame();
+}
+
+void LiveViewStatus::forgetOnScreenControls()
+{
+    LiveViewContext::State& state = m_context.state();
+    state.onScreenText = nullptr;
+    state.onScreenFrame = nullptr;
+}
+
+// ---- Snapshot and second view -----------------------------------------------------------
+
+void LiveViewStatus::saveSnapshot()
+{
+    const LiveViewContext::State& state = m_context.state();
+    const int view = state.currentView;
+    if (view != LiveViewContext::eDefaultView && view != LiveViewContext::eMiniViewer)
+        return;
+    const tq::NodePtr node = tq::NodeDB::getDB()->node(state.mainNode);
+    if (!node)
+        return;
+    tq::VideoElement* element = state.views[view].elements.value(0);
+    if (!element)
+        return;
+    try {
+        m_context.menuHandler().saveSnapshot(element->getCurrentImage(), node->name());
+    } catch (const tq::ExceptionQt& exception) {
+        TqMessageBox::critical(m_context.windowWidget(), exception.text());
+    }
+}
+
+void LiveViewStatus::showSecondViewName(const tq::NodeID& id)
+{
+    tq::TextElement* caption = m_context.state().displays.secondCaption;
+    const tq::NodePtr node = tq::NodeDB::getDB()->node(id);
+    if (node && caption)
+        caption->setText(node->name());
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "basis/TqTypes.h"
+#include "tqcodec/TqPEGTime.h"
+
+#include <QDateTime>
+#include <QString>
+
+class LiveViewContext;
+
+namespace tq {
+class Fader;
+}
+
+// What the live-view window shows of the main camera's state: the Default
+// View's camera time (blinking while the camera's clock is more than 15 s
+// off this computer's), frame rate and time since the last event, the
+// recording-state and recording-target icons, the questions about a
+// recording error and a video element's error, the busy animations, the
+// camera's name in the second-view caption, the snapshot of the main image
+// and the on-screen text and frame that camera control put on it.
+//
+// The time display runs on the menus family's 500 ms timer, whose timeout
+// calls the window's updateTime(); its blink and difference flags persist
+// between ticks, so the warning tool tip is set once when a difference
+// appears and replaced once when it goes (resetTimeDisplay starts afresh
+// with the window's actions).
+class LiveViewStatus
+{
+public:
+    // A camera clock further than this from the local time is off.
+    static constexpr qint64 kClockToleranceMs = 15000;
+
+    explicit LiveViewStatus(LiveViewContext& context);
+    ~LiveViewStatus();
+
+    // Wires the header elements' double clicks to the window's slots.
+    void connectDisplays();
+
+    // ---- Time display
+    // The camera clock differs from the local time (exactly 15 s does not).
+    static bool clockDiffers(const QDateTime& frame, const QDateTime& local);
+    // The time since the event as "hh:mm:ss"; empty when the two are not
+    // on the same calendar day or the event lies after the frame.
+    static QString timeSinceEvent(const QDateTime& frame, const QDateTime& event);
+    // updateTime()
+    void updateTime();
+    void resetTimeDisplay();
+    // syncTime()
+    void syncTime();
+
+    // ---- Recording displays
+    // recordingStateChanged(id, state)
+    void recordingStateChanged(const tq::NodeID& id, int state);
+    // recordingErrorChanged(id, error)
+    void recordingErrorChanged(const tq::NodeID& id, int error);
+    // The recording-target icon from the camera's recording file system.
+    void showRecordingTarget();
+    // showRecordingError()
+    void showRecordingError();
+    bool recordingErrorShown() const;
+    // nodeWidgetError(message, keepChecked)
+    void nodeWidgetError(const QString& message, bool keepChecked);
+
+    // ---- Busy animations (main camera, Default View)
+    void showBusyState(const tq::NodeID& id);
+    void hideBusyState(const tq::NodeID& id);
+    void showBusyBackgroundState(const tq::NodeID& id);
+    void hideBusyBackgroundState(const tq::NodeID& id);
+
+    // ---- On-screen text and frame of camera control
+    void clearOnScreenText();
+    void clearOnScreenFrame();
+    void eraseControl(tq::Fader* fader);
+    // Forgets both without removing them (the display is cleared anyway).
+    void forgetOnScreenControls();
+
+    // saveSnapshot()
+    void saveSnapshot();
+    // The camera's name in the second-view caption.
+    void showSecondViewName(const tq::NodeID& id);
+
+private:
+    bool mainInDefaultView(const tq::NodeID& id) const;
+    void showLocalTime();
+
+    LiveViewContext& m_context;
+    bool m_blink = true;
+    bool m_differs = false;
+    // A recording-target error is shown (recordingErrorChanged).
+    bool m_recordingError = false;
+};
