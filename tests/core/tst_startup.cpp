@@ -45,19 +45,22 @@ void notFirstRun()
     setValue(tq::kGroupApplication, tq::kUserLevel, 0);
 }
 
-// Ticks the given cameras on the wizard's first page once they were found,
-// goes on with Next as a user would and finishes on the last page. The ids
+// Selects the given cameras on the wizard's first page once they were found,
+// goes on with Next as a user would (confirming the choice) and finishes on the last page. The ids
 // of the pages shown are appended to *walked.
 orvanetest::ModalAnswerer::Action chooseCameras(const QStringList& ids, QList<int>* walked = nullptr)
 {
     return [ids, walked](QWidget* modal) {
         auto* wizard = qobject_cast<QWizard*>(modal);
-        if (!wizard || orvanetest::tickCameras(wizard, ids) < ids.size())
+        if (!wizard || orvanetest::selectCameras(wizard, ids) < ids.size())
             return false;
         QList<int> shown{ wizard->currentId() };
         // Ten pages at most; a Next that goes nowhere ends the walk.
         while (!wizard->button(QWizard::FinishButton)->isVisible() && shown.size() <= 10) {
-            wizard->button(QWizard::NextButton)->click();
+            if (wizard->currentId() == TqWizardWidget::eSelectPage)
+                orvanetest::passSelectionPage(*wizard);
+            else
+                wizard->button(QWizard::NextButton)->click();
             if (wizard->currentId() == shown.last())
                 break;
             shown.append(wizard->currentId());
