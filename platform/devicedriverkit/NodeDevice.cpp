@@ -178,11 +178,14 @@ bool NodeDevice::loginTaken()
         password = ApplDefaults::factoryPassword();
     }
     const bool taken = !user.isEmpty() && camera->camera()->checkLogin(user, password);
-    const int state = taken ? (known->state() == eNodeStateAuthenticationRequired || known->state() == eNodeStateFound
-                                   ? int(eNodeStateReachable)
-                                   : known->state())
+    // Taken, a camera is reachable; a network still to configure, an error
+    // or the privacy mode are the camera's own and stay.
+    const int before = known->state();
+    const bool accessOnly = before == eNodeStateUnknown || before == eNodeStateFound
+        || before == eNodeStateAuthenticationRequired;
+    const int state = taken ? (accessOnly ? int(eNodeStateReachable) : before)
                             : int(eNodeStateAuthenticationRequired);
-    if ((taken && factory) || state != known->state()) {
+    if ((taken && factory) || state != before) {
         const boost::shared_ptr<IPDeviceNode> entry =
             boost::dynamic_pointer_cast<IPDeviceNode>(db->beginUpdateNode(m_camera, -1));
         if (taken && factory) {
