@@ -84,6 +84,7 @@ private slots:
     void failedCapture_data();
     void failedCapture();
     void networkFirstThenQuestionThenOn();
+    void networkFromTheContextMenu();
     void nothingCapturedListGoesOn();
     void screenshots();
 
@@ -506,6 +507,26 @@ void TestSelectPage::networkFirstThenQuestionThenOn()
     // The network first; the question comes by itself.
     QCOMPARE(wizard->currentId(), int(TqWizardWidget::eSelectPage));
     QVERIFY(backups().isEmpty());
+    QVERIFY(answerer.waitDone());
+    QTRY_COMPARE(wizard->currentId(), int(TqWizardWidget::eResetPage));
+    QCOMPARE(nodeState(kLobby), int(tq::eNodeStateReachable));
+    QCOMPARE(backups(), (QStringList{ kGarden, kLobby }));
+}
+
+void TestSelectPage::networkFromTheContextMenu()
+{
+    tq::sim::SimNetwork::instance()->camera(kLobby)->nodeState = tq::eNodeStateInvalidNetwork;
+    QVERIFY(tq::NodeDB::getDB()->refreshNode(kLobby));
+    std::unique_ptr<TqWizardWidget> wizard = makeWizard();
+    auto* configure = orvanetest::child<QAction>(wizard.get(), "configureNetworkAction");
+    QCOMPARE(orvanetest::selectCameras(wizard.get(), { kGarden }), 1);
+    QVERIFY(!configure->isVisible());
+    QCOMPARE(orvanetest::selectCameras(wizard.get(), { kGarden, kLobby }), 2);
+    QVERIFY(configure->isVisible());
+    // Configured from the menu, the page ends as after Next.
+    orvanetest::ModalAnswerer answerer;
+    answerer.pressButton(QMessageBox::Ok);
+    configure->trigger();
     QVERIFY(answerer.waitDone());
     QTRY_COMPARE(wizard->currentId(), int(TqWizardWidget::eResetPage));
     QCOMPARE(nodeState(kLobby), int(tq::eNodeStateReachable));
