@@ -117,6 +117,9 @@ bool TqSelectPage::validatePage()
     const QStringList& selected = wizardData()->selectedNodes;
     if (selected.size() < 1 || selected.size() > m_maxNodes)
         return false;
+    // The capture under way decides; its answer moves the wizard on.
+    if (!m_capturing.isEmpty())
+        return false;
     bool result = true;
     if (!tq::KeyboardState::instance()->altHeld() && !m_backupDone) {
         tq::NodeIDList network;
@@ -171,8 +174,13 @@ void TqSelectPage::networksConfigured(bool ok)
     if (m_networkManager)
         m_networkManager->deleteLater();
     m_networkManager = nullptr;
-    if (ok)
+    if (ok && isCurrent())
         confirmSelection();
+}
+
+bool TqSelectPage::isCurrent() const
+{
+    return wizard() && wizard()->currentPage() == this;
 }
 
 bool TqSelectPage::confirmSelection()
@@ -250,7 +258,7 @@ void TqSelectPage::nodesBackuped(bool ok)
         return;
     }
     m_backupDone = true;
-    if (wizard())
+    if (isCurrent())
         wizard()->next();
 }
 

@@ -56,6 +56,7 @@ private:
     bool continueWithoutBackup(const QStringList& failed);
     void connectList(bool on);
     void setListFrozen(bool frozen);
+    bool isCurrent() const;
 
     tq::NodeViewPtr m_nodes;
     int m_maxNodes;

@@ -449,6 +449,15 @@ void TestSelectPage::selectionFrozenWhileCapturing()
     const QRect lobby = tree(*wizard)->visualRect(tree(*wizard)->indexOf(kLobby));
     QTest::mouseClick(tree(*wizard)->viewport(), Qt::LeftButton, Qt::ControlModifier, lobby.center());
     QCOMPARE(wizard->selectedNodes(), QStringList{ kGarden });
+    // Next, also with Alt, waits for the capture: no second question.
+    for (Qt::KeyboardModifiers held : { Qt::NoModifier, Qt::AltModifier }) {
+        m_keyboard->setModifiers(held);
+        orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
+        QCOMPARE(wizard->currentId(), int(TqWizardWidget::eSelectPage));
+    }
+    m_keyboard->setModifiers(Qt::NoModifier);
+    QCOMPARE(answerer.answered().size(), 1);
+    QVERIFY(answerer.unexpected().isEmpty());
 
     SimDispatcher::instance()->setHolding(false);
     SimDispatcher::instance()->releaseAll();
@@ -562,6 +571,7 @@ void TestSelectPage::screenshots()
     std::unique_ptr<TqWizardWidget> adding = makeWizard(1, { kGarden, kLobby });
     QVERIFY(answerer.waitDone());
     SimDispatcher::instance()->failNext(kGarden, SimDispatcher::eBackup);
+    answerer.answer([](QWidget* modal) { return modal->grab().save(kShots + QStringLiteral("/confirm.png")); });
     answerer.pressButton(QMessageBox::Ok);
     answerer.answer([](QWidget* modal) { return modal->grab().save(kShots + QStringLiteral("/question.png")); });
     answerer.pressButton(QMessageBox::Cancel);
