@@ -1,12 +1,14 @@
 #pragma once
 
 #include "basis/TqTypes.h"
+#include "devicedriverkit/AlarmEvent.h"
 #include "devicedriverkit/EPropertySet.h"
 #include "devicedriverkit/PropertyID.h"
 #include "devicestore/NodeView.h"
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QSize>
 #include <QObject> // QGenericArgument
 #include <QString>
@@ -22,6 +24,7 @@ class QTimer;
 class QWidget;
 
 namespace tq {
+class IFormattingControlSession;
 class INodeConfigSession;
 class LayoutViewer;
 class MenuHandler;
@@ -268,6 +271,14 @@ public:
     // Lets the element's PTZ be used as far as the user may (TqLayoutWindow).
     virtual void enablePTZ(tq::NodeWidget* widget, bool enable, bool flag) = 0;
 
+    // ---- Audio, microphone, intercom and door
+
+    // Tells the camera the answer to its door-bell call (the window's
+    // acknowledgeNode: 10 accepted, 20 declined).
+    virtual void acknowledgeNode(const tq::NodeID& id, tq::AlarmEvent::AckStatus status) = 0;
+    // The camera's session has the property set.
+    virtual bool supportsPropertySet(const tq::NodeID& id, tq::EPropertySet set) const = 0;
+
     // ---- Property helpers (TqLayoutWindow; their return contract is
     // written there: true when the value changed in the session)
 
@@ -324,4 +335,22 @@ public:
     // Leaves the tool-bar context of the current view and enters another
     // (0 the main tool bar, 1 to 6 the context bars).
     virtual void setToolBarContext(int context) = 0;
+
+    // ---- Launchers and background results (LiveViewLaunchers)
+
+    // The cameras' formatting sessions (tq::NodeHelper).
+    virtual QMap<tq::NodeID, boost::shared_ptr<tq::IFormattingControlSession>> formattingSessions() = 0;
+    // Sets the camera's node state as the window knows it (7: privacy mode).
+    virtual void setNodeState(const tq::NodeID& id, int state) = 0;
+    // The privacy look of the main camera on or off.
+    virtual void showPrivacyState(bool on) = 0;
+    // Ends the busy look of the camera's elements.
+    virtual void hideBusyState(const tq::NodeID& id) = 0;
+    // The main camera's panorama-view configuration runs.
+    virtual bool mainNodePanoConfigActive() const = 0;
+    // Clears the window's on-screen display (TqLayoutWindow).
+    virtual void clearOnScreenDisplay(bool clearTexts, bool clearProgress) = 0;
+    // Ends an on-screen editing control on the element and gives its PTZ
+    // and soft PTZ back (TqLayoutWindow).
+    virtual void deactivateOnScreenControl(tq::NodeWidget* widget, bool ptz, bool softPTZ) = 0;
 };

@@ -852,7 +852,11 @@ void TqApplication::showPreferences(EPreferencesPage page)
         m_preferencesDialog->activateWindow();
     } else {
         const tq::NodeIDList ids = m_usedNodesView ? m_usedNodesView->nodeIdList() : tq::NodeIDList();
-        m_preferencesDialog = new TqPreferencesDialog(userManager(), language(), tq::CoreManager::hasDoorstationNodes(ids),
+        // The live-view window knows the cameras' intercoms; without it the
+        // door stations stand for them.
+        const OrvaneWindow* live = qobject_cast<const OrvaneWindow*>(easyWindow.data());
+        const bool intercom = live ? live->hasIntercomNodes(ids) : tq::CoreManager::hasDoorstationNodes(ids);
+        m_preferencesDialog = new TqPreferencesDialog(userManager(), language(), intercom,
                                                       this, QApplication::activeWindow(), tq::dialogFlags(false));
         m_preferencesDialog->show();
         connect(m_preferencesDialog.data(), SIGNAL(finished(int)), this, SLOT(preferencesDone()), Qt::QueuedConnection);

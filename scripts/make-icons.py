@@ -316,6 +316,87 @@ def orvane_icons():
         f.write(png_bytes(preset_icon(8)))
 
 
+# --- On-screen correction controls (":/orvane/", resources/correction.qrc) ---
+
+def _button(pressed, glyph):
+    """A round on-screen button with a white glyph; pressed ones are lit."""
+    face = (230, 150, 40, 235) if pressed else (60, 60, 60, 200)
+    return [(circle(0.5, 0.5, 0.47), (255, 255, 255, 200)), (circle(0.5, 0.5, 0.42), face)] + \
+        [(shape, (255, 255, 255, 255)) for shape in glyph]
+
+
+def _arrow(direction, spread=0.0):
+    """A triangle pointing up, down, left or right (spread: shifted apart)."""
+    tri = {"up": [(0.5, 0.22), (0.75, 0.62), (0.25, 0.62)],
+           "down": [(0.5, 0.78), (0.75, 0.38), (0.25, 0.38)],
+           "left": [(0.22 - spread, 0.5), (0.62 - spread, 0.25), (0.62 - spread, 0.75)],
+           "right": [(0.78 + spread, 0.5), (0.38 + spread, 0.25), (0.38 + spread, 0.75)]}[direction]
+    return polygon(tri)
+
+
+def _turn(clockwise):
+    """An open ring with an arrow head: rotate left or right."""
+    arc = ring(0.5, 0.5, 0.3, 0.2)
+    def glyph(x, y):
+        return arc(x, y) and not (y < 0.5 and abs(x - 0.5) < 0.12)
+    head = polygon([(0.62, 0.14), (0.62, 0.42), (0.78, 0.28)]) if clockwise else \
+        polygon([(0.38, 0.14), (0.38, 0.42), (0.22, 0.28)])
+    return [glyph, head]
+
+
+def _screens(which, lit):
+    """Two image windows side by side; the chosen ones filled."""
+    colour = (250, 220, 60, 255) if lit else (255, 255, 255, 255)
+    shapes = [(rect(0.12, 0.3, 0.46, 0.7), (255, 255, 255, 255)), (rect(0.54, 0.3, 0.88, 0.7), (255, 255, 255, 255)),
+              (rect(0.16, 0.34, 0.42, 0.66), (40, 40, 40, 255)), (rect(0.58, 0.34, 0.84, 0.66), (40, 40, 40, 255))]
+    if which in ("left", "dual"):
+        shapes.append((rect(0.16, 0.34, 0.42, 0.66), colour))
+    if which in ("right", "dual"):
+        shapes.append((rect(0.58, 0.34, 0.84, 0.66), colour))
+    return [(rounded_square(0.02, 0.12), (0, 0, 0, 160))] + shapes
+
+
+def correction_icons():
+    folder = os.path.join(ROOT, "orvane")
+    os.makedirs(folder, exist_ok=True)
+    pictures = {}
+    for number, pressed in (("01", False), ("02", True)):
+        for direction in ("up", "down", "left", "right"):
+            pictures["OSC_direction_%s_%s" % (direction, number)] = render(24, _button(pressed, [_arrow(direction)]))
+        for direction in ("left", "right"):
+            pictures["OSC_direction_%s_%s_dual" % (direction, number)] = render(
+                24, _button(pressed, [_arrow(direction, 0.06), rect(0.47, 0.3, 0.53, 0.7)]))
+        pictures["OSC_center_" + number] = render(24, _button(pressed, [circle(0.5, 0.5, 0.12)]))
+        pictures["OSC_zoom_in_" + number] = render(24, _button(pressed, [rect(0.28, 0.45, 0.72, 0.55),
+                                                                         rect(0.45, 0.28, 0.55, 0.72)]))
+        pictures["OSC_zoom_out_" + number] = render(24, _button(pressed, [rect(0.28, 0.45, 0.72, 0.55)]))
+        pictures["OSC_turn_left_" + number] = render(24, _button(pressed, _turn(False)))
+        pictures["OSC_turn_right_" + number] = render(24, _button(pressed, _turn(True)))
+    for which in ("left", "dual", "right"):
+        pictures["OSC_screen_%s_01" % which] = render(28, _screens(which, False))
+        pictures["OSC_screen_%s_03" % which] = render(28, _screens(which, True))
+    needle = [(polygon([(0.5, 0.12), (0.6, 0.5), (0.4, 0.5)]), (200, 50, 50, 255)),
+              (polygon([(0.5, 0.88), (0.6, 0.5), (0.4, 0.5)]), (255, 255, 255, 255))]
+    pictures["ico_compass"] = render(40, [(ring(0.5, 0.5, 0.48, 0.4), (255, 255, 255, 230))] + needle)
+    for side, pressed, suffix in (("left", False, ""), ("left", True, "_pr"), ("right", False, ""),
+                                  ("right", True, "_pr")):
+        turn = _turn(side == "right")
+        pictures["ico_compass_%s%s" % (side, suffix)] = render(32, _button(pressed, turn))
+        edge = [_arrow(side), rect(0.2, 0.2, 0.8, 0.26) if side == "left" else rect(0.2, 0.74, 0.8, 0.8)]
+        pictures["ico_horizont_%s%s" % (side, suffix)] = render(32, _button(pressed, edge))
+    for edge, pressed, suffix in (("top", False, ""), ("top", True, "_pr"), ("bottom", False, ""),
+                                  ("bottom", True, "_pr")):
+        trapezoid = polygon([(0.3, 0.3), (0.7, 0.3), (0.8, 0.7), (0.2, 0.7)]) if edge == "top" else \
+            polygon([(0.2, 0.3), (0.8, 0.3), (0.7, 0.7), (0.3, 0.7)])
+        pictures["ico_trapez_%s%s" % (edge, suffix)] = render(32, _button(pressed, [trapezoid]))
+    for name, pixels in pictures.items():
+        with open(os.path.join(folder, name + ".png"), "wb") as f:
+            f.write(png_bytes(pixels))
+    entries = "".join('    <file alias="%s.png">orvane/%s.png</file>\n' % (name, name) for name in sorted(pictures))
+    with open(os.path.join(ROOT, "correction.qrc"), "w") as f:
+        f.write('<RCC>\n  <qresource prefix="/orvane">\n%s  </qresource>\n</RCC>\n' % entries)
+
+
 # --- Animations (GIF, played by QMovie) -----------------------------------
 
 def gif_bytes(frames, delay_cs):
@@ -507,6 +588,7 @@ def main():
     prefs_icons()
     view_icons()
     orvane_icons()
+    correction_icons()
     live_view_pictures()
     camera_list_pictures()
 

@@ -6,14 +6,17 @@
 #include "appblocks/PlayerAggregate.h"
 #include "appblocks/VideoElement.h"
 #include "appscreens/ConnectionsDialog.h"
+#include "control/LiveViewAudio.h"
 #include "appscreens/ExportContainer.h"
 #include "basis/LogQt.h"
 #include "core/TqMessageBox.h"
 #include "guiwidgets/StatusBar.h"
 #include "printkit/SimplePrintContext.h"
 #include "os/KeyboardState.h"
+#include "devicedriverkit/HttpResponse.h"
 #include "windows/LiveViewCentralLayout.h"
 #include "windows/LiveViewInput.h"
+#include "windows/LiveViewLaunchers.h"
 #include "windows/LiveViewLayouts.h"
 #include "windows/LiveViewMemoryButtons.h"
 #include "windows/LiveViewMenus.h"
@@ -62,6 +65,8 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_memoryButtons(new LiveViewMemoryButtons(*this))
     , m_input(new LiveViewInput(*this))
     , m_nodes(new LiveViewNodes(*this))
+    , m_launchers(new LiveViewLaunchers(*this))
+    , m_audio(new LiveViewAudio(*this))
 {
     setFocus(Qt::OtherFocusReason);
     setObjectName(QStringLiteral("Orvane"));
@@ -437,6 +442,16 @@ void OrvaneWindow::enablePTZ(tq::NodeWidget* widget, bool enable, bool flag)
     TqLayoutWindow::enablePTZ(widget, enable, flag);
 }
 
+void OrvaneWindow::acknowledgeNode(const tq::NodeID& id, tq::AlarmEvent::AckStatus status)
+{
+    TqLayoutWindow::acknowledgeNode(id, status);
+}
+
+bool OrvaneWindow::supportsPropertySet(const tq::NodeID& id, tq::EPropertySet set) const
+{
+    return TqLayoutWindow::supportsPropertySet(id, set);
+}
+
 // ---- Later work ------------------------------------------------------------------------
 
 void OrvaneWindow::setMainNode(const tq::NodeID& id, bool retrieve, bool reload)
@@ -473,6 +488,15 @@ void OrvaneWindow::enableSessions(bool)
 {
 }
 
+void OrvaneWindow::showPrivacyState(bool)
+{
+}
+
+bool OrvaneWindow::mainNodePanoConfigActive() const
+{
+    return false;
+}
+
 void OrvaneWindow::retrieveNodes(const tq::NodeIDList& nodes, bool enable)
 {
     tq::SessionWindow::retrieveNodes(nodes, enable);
@@ -480,6 +504,7 @@ void OrvaneWindow::retrieveNodes(const tq::NodeIDList& nodes, bool enable)
 
 void OrvaneWindow::connectAudioActions()
 {
+    m_audio->connectAudioActions();
 }
 
 void OrvaneWindow::enableImageActions(const tq::NodeID&)
@@ -640,6 +665,139 @@ void OrvaneWindow::reloadAudioConfig()
 void OrvaneWindow::logAudioInfos()
 {
     m_input->logAudioInfos();
+}
+
+// ---- Launchers ---------------------------------------------------------------------
+
+void OrvaneWindow::showFormattingTool(tq::NodeID) { m_launchers->showFormattingTool(); }
+void OrvaneWindow::showNodeInspector() { m_launchers->showNodeInspector(); }
+void OrvaneWindow::openBrowserLink(QString path) { m_launchers->openBrowserLink(path); }
+void OrvaneWindow::openBrowserLink() { m_launchers->openBrowserLink(QString()); }
+void OrvaneWindow::openBrowserAdmin() { m_launchers->openBrowserLink(QStringLiteral("/admin/")); }
+void OrvaneWindow::openBrowserControl() { m_launchers->openBrowserLink(QStringLiteral("/control/")); }
+void OrvaneWindow::openBrowserConfig() { m_launchers->openBrowserLink(QStringLiteral("/admin/v7cam.conf")); }
+void OrvaneWindow::openBrowserReport() { m_launchers->openBrowserLink(QStringLiteral("/srvc/report.html?--index")); }
+void OrvaneWindow::openHTTPDebug() { m_launchers->openHTTPDebug(); }
+void OrvaneWindow::openRefImageGenDialog() { m_launchers->requestReferenceImage(true); }
+void OrvaneWindow::openRefImageDelDialog() { m_launchers->requestReferenceImage(false); }
+void OrvaneWindow::refImageResult(tq::NodeID, tq::RequestID, tq::HttpResponse response)
+{
+    m_launchers->refImageResult(response);
+}
+void OrvaneWindow::privacyModeSet(tq::NodeID id, bool ok) { m_launchers->privacyModeResult(id, ok, true); }
+void OrvaneWindow::privacyModeUnset(tq::NodeID id, bool ok) { m_launchers->privacyModeResult(id, ok, false); }
+void OrvaneWindow::privacyModesSet(bool ok) { m_launchers->privacyModesResult(sender(), ok, true); }
+void OrvaneWindow::privacyModesUnset(bool ok) { m_launchers->privacyModesResult(sender(), ok, false); }
+void OrvaneWindow::conciergeCommitted(tq::NodeID id, bool ok) { m_launchers->conciergeCommitted(id, ok); }
+void OrvaneWindow::activeProfileSet(bool ok, tq::SessionStatusInfo status)
+{
+    m_launchers->activeProfileSet(ok, status);
+}
+void OrvaneWindow::updatePhoneActions() { m_launchers->updateProfiles(true); }
+void OrvaneWindow::updateEmailActions() { m_launchers->updateProfiles(false); }
+void OrvaneWindow::setShowExposureWindow(bool on) { m_launchers->setShowExposureWindow(on); }
+void OrvaneWindow::setShowVideoMotionWindow(bool on)
+{
+    m_launchers->setShowVideoMotionWindow(qobject_cast<QAction*>(sender()), on);
+}
+void OrvaneWindow::showPanoViewConfigControls(int window) { m_launchers->showPanoViewConfigControls(window); }
+void OrvaneWindow::setFormatContext(bool on) { m_launchers->setFormatContext(on); }
+
+void OrvaneWindow::fillBellProfileMenu(EApplAction action, const QMap<long, tq::SBellAddressee>& addressees,
+                                       const QMap<long, tq::SBellProfiles>& profiles)
+{
+    m_launchers->fillBellProfileMenu(action, addressees, profiles);
+}
+
+void OrvaneWindow::applyMountingMode(EControlMode mode) { m_launchers->applyMountingMode(mode); }
+
+QMap<tq::NodeID, boost::shared_ptr<tq::IFormattingControlSession>> OrvaneWindow::formattingSessions()
+{
+    return NodeHelper::formattingSessions();
+}
+
+void OrvaneWindow::setNodeState(const tq::NodeID& id, int state) { NodeHelper::setNodeState(id, state); }
+
+void OrvaneWindow::clearOnScreenDisplay(bool clearTexts, bool clearProgress)
+{
+    TqLayoutWindow::clearOnScreenDisplay(clearTexts, clearProgress);
+}
+
+void OrvaneWindow::deactivateOnScreenControl(tq::NodeWidget* widget, bool ptz, bool softPTZ)
+{
+    TqLayoutWindow::deactivateOnScreenControl(widget, ptz, softPTZ);
+}
+
+// ---- Audio, microphone, intercom and door ------------------------------------------
+
+void OrvaneWindow::audioOnOff(bool on)
+{
+    m_audio->audioOnOff(on);
+}
+
+void OrvaneWindow::microOn()
+{
+    m_audio->microOn();
+}
+
+void OrvaneWindow::microOff()
+{
+    m_audio->microOff();
+}
+
+void OrvaneWindow::microOnOff(bool on)
+{
+    m_audio->microOnOff(on);
+}
+
+void OrvaneWindow::pickupPhone(bool on)
+{
+    m_audio->pickupPhone(on, sender());
+}
+
+void OrvaneWindow::hangupPhone()
+{
+    m_audio->hangupPhone();
+}
+
+void OrvaneWindow::openDoor(bool on)
+{
+    m_audio->openDoor(on);
+}
+
+void OrvaneWindow::closeDoor()
+{
+    m_audio->closeDoor();
+}
+
+void OrvaneWindow::lightOn(tq::NodeID id, bool on)
+{
+    m_audio->lightOn(id, on);
+}
+
+void OrvaneWindow::buzzerReleased(tq::NodeID id, bool on)
+{
+    m_audio->buzzerReleased(id, on);
+}
+
+void OrvaneWindow::enableAudio(tq::NodeID id, bool enabled)
+{
+    m_audio->enableAudio(id, enabled);
+}
+
+void OrvaneWindow::setIntercomMode(bool on)
+{
+    m_audio->setIntercomMode(on);
+}
+
+void OrvaneWindow::recordedImage(bool on)
+{
+    m_audio->recordedImage(on);
+}
+
+void OrvaneWindow::recordAudio(bool on)
+{
+    m_audio->recordAudio(on);
 }
 
 // ---- Events ------------------------------------------------------------------------

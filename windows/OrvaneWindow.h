@@ -5,6 +5,10 @@
 #include "core/EPreferencesPage.h"
 #include "devicestore/NodeView.h"
 #include "printkit/PrintDialog.h"
+#include "devicedriverkit/RequestID.h"
+#include "devicedriverkit/SBellAddressee.h"
+#include "devicedriverkit/SBellProfiles.h"
+#include "vocabulary/TStatusInfo.h"
 #include "windows/TqLayoutWindow.h"
 
 #include <QElapsedTimer>
@@ -15,8 +19,10 @@
 
 #include <memory>
 
+class LiveViewAudio;
 class LiveViewCentralLayout;
 class LiveViewInput;
+class LiveViewLaunchers;
 class LiveViewLayouts;
 class LiveViewMemoryButtons;
 class LiveViewMenus;
@@ -36,6 +42,7 @@ class QResizeEvent;
 class QWheelEvent;
 
 namespace tq {
+class HttpResponse;
 class PlayerAggregate;
 class UpdateAgent;
 class UserManager;
@@ -152,6 +159,10 @@ public:
     QString displayModeOf(const tq::NodeID& id, int lens) const override;
     QSize nodePreviewSize(const tq::NodeID& id, bool minimised) const override;
     void enablePTZ(tq::NodeWidget* widget, bool enable, bool flag) override;
+    // Audio, microphone, intercom and door: the answer to a door-bell call
+    // goes to the camera through the session window.
+    void acknowledgeNode(const tq::NodeID& id, tq::AlarmEvent::AckStatus status) override;
+    bool supportsPropertySet(const tq::NodeID& id, tq::EPropertySet set) const override;
     // Later work (main camera, camera arrival, sessions, alarms, status
     // displays, display mode, audio, image and PTZ actions): empty until
     // its families are built.
@@ -217,6 +228,22 @@ public:
     void animateActionClicked(EApplAction action, int ms) override;
     void setActionOverlay(EApplAction action, const QString& picture, Qt::Alignment alignment,
                           const QPoint& offset) override;
+    // Launchers and background results: the formatting sessions, the node
+    // state, the privacy look, the busy look, the panorama configuration,
+    // the on-screen display.
+    QMap<tq::NodeID, boost::shared_ptr<tq::IFormattingControlSession>> formattingSessions() override;
+    void setNodeState(const tq::NodeID& id, int state) override;
+    void showPrivacyState(bool on) override;
+    bool mainNodePanoConfigActive() const override;
+    void clearOnScreenDisplay(bool clearTexts, bool clearProgress) override;
+    void deactivateOnScreenControl(tq::NodeWidget* widget, bool ptz, bool softPTZ) override;
+
+    // The bell-profile menu of an action: a sub-menu per addressee with its
+    // profiles, the active one checked.
+    void fillBellProfileMenu(EApplAction action, const QMap<long, tq::SBellAddressee>& addressees,
+                             const QMap<long, tq::SBellProfiles>& profiles);
+    // The mounting mode of the main image (Default View only).
+    void applyMountingMode(EControlMode mode);
 
 public slots:
     // Prints the images the current view shows.
@@ -295,6 +322,56 @@ public slots:
     void reloadAudioConfig();
     void logAudioInfos();
 
+    // Launchers: the formatting progress, the camera inspector, the
+    // camera's web pages, the connections dialog and the heat-map reference
+    // image; results of the privacy switch, the door station and a bell
+    // profile; the alarm planner's address lists; image overlays, the
+    // panorama pad and the format context.
+    void showFormattingTool(tq::NodeID id);
+    void showNodeInspector();
+    void openBrowserLink(QString path);
+    void openBrowserLink();
+    void openBrowserAdmin();
+    void openBrowserControl();
+    void openBrowserConfig();
+    void openBrowserReport();
+    void openHTTPDebug();
+    void openRefImageGenDialog();
+    void openRefImageDelDialog();
+    void refImageResult(tq::NodeID id, tq::RequestID request, tq::HttpResponse response);
+    void privacyModeSet(tq::NodeID id, bool ok);
+    void privacyModeUnset(tq::NodeID id, bool ok);
+    void privacyModesSet(bool ok);
+    void privacyModesUnset(bool ok);
+    void conciergeCommitted(tq::NodeID id, bool ok);
+    void activeProfileSet(bool ok, tq::SessionStatusInfo status);
+    void updatePhoneActions();
+    void updateEmailActions();
+    void setShowExposureWindow(bool on);
+    void setShowVideoMotionWindow(bool on);
+    void showPanoViewConfigControls(int window);
+    void setFormatContext(bool on);
+    // Audio, microphone, intercom and door: listening (107/124), the
+    // push-to-talk buttons pressed and released (105/123), the timed
+    // microphone (106), the conversation with a door station (103/125 and
+    // 104/126), the door opener (110/129) and its time-out, what the video
+    // elements report of light, buzzer and audio, the door-bell recording
+    // and the two recording switches.
+    void audioOnOff(bool on);
+    void microOn();
+    void microOff();
+    void microOnOff(bool on);
+    void pickupPhone(bool on);
+    void hangupPhone();
+    void openDoor(bool on);
+    void closeDoor();
+    void lightOn(tq::NodeID id, bool on);
+    void buzzerReleased(tq::NodeID id, bool on);
+    void enableAudio(tq::NodeID id, bool enabled);
+    void setIntercomMode(bool on);
+    void recordedImage(bool on);
+    void recordAudio(bool on);
+
 signals:
     void showPreferences(EPreferencesPage page);
     void nodeSwitched(tq::NodeID id);
@@ -345,4 +422,6 @@ private:
     std::unique_ptr<LiveViewMemoryButtons> m_memoryButtons;
     std::unique_ptr<LiveViewInput> m_input;
     std::unique_ptr<LiveViewNodes> m_nodes;
+    std::unique_ptr<LiveViewLaunchers> m_launchers;
+    std::unique_ptr<LiveViewAudio> m_audio;
 };

@@ -2,11 +2,12 @@
 
 #include "wizard/TqWizardPage.h"
 
-class QSpinBox;
+class QComboBox;
 
 // Page 3: control mode (tq::ENodeControl) and bandwidth class
 // (tq::ENodeBandwidth) of the cameras, as the wizard's fields
-// "bandwidth.control" and "bandwidth.bandwidth".
+// "bandwidth.control" and "bandwidth.bandwidth" (the combo boxes' current
+// index is the value).
 class TqBandwidthPage : public TqWizardPage
 {
     Q_OBJECT
@@ -15,6 +16,6 @@ public:
     ~TqBandwidthPage() override;
 
 private:
-    QSpinBox* m_control;
-    QSpinBox* m_bandwidth;
+    QComboBox* m_control;
+    QComboBox* m_bandwidth;
 };

@@ -2,9 +2,14 @@
 
 #include "wizard/TqWizardPage.h"
 
-class QListWidget;
+#include <QPointer>
 
-// Page 11: the summary of the cameras taken into use.
+class QScrollArea;
+
+// Page 11: the summary of the cameras taken into use, each with its model
+// and firmware and, for a concierge door station, the extension modules
+// found and whether the Keypad is trained; a disclosure button folds each
+// camera's details away. The page changes nothing.
 class TqConclusionPage : public TqWizardPage
 {
     Q_OBJECT
@@ -13,7 +18,13 @@ public:
     ~TqConclusionPage() override;
 
     void initializePage() override;
+    void cleanupPage() override;
+
+    // The camera's details as rich text (camera texts escaped); empty for a
+    // camera that is not an IP device of the store.
+    QString nodeSummary(const tq::NodeID& camera);
 
 private:
-    QListWidget* m_list;
+    QScrollArea* m_scrollArea;
+    QPointer<QWidget> m_content;
 };

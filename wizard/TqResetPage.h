@@ -2,9 +2,10 @@
 
 #include "wizard/TqWizardPage.h"
 
-// Page 2: how far the wizard takes the cameras over. Until the choice of
-// the integration mode is offered here, the page keeps the limited
-// integration (the cameras' configuration stays).
+class TqResetWidget;
+
+// Page 2: how far the wizard takes the selected cameras over (the shared
+// record's integration mode). Quick Start makes this the last page.
 class TqResetPage : public TqWizardPage
 {
     Q_OBJECT
@@ -12,7 +13,15 @@ public:
     TqResetPage(TqWizardData* data, QWidget* parent = nullptr);
     ~TqResetPage() override;
 
-    // The note on the chosen integration mode, for the help text; empty
-    // while no mode is offered.
+    void initializePage() override;
+    bool validatePage() override;
+
+    // The note on the preselected integration mode, for the help text.
     QString noteText() const;
+
+public slots:
+    void resetModeChanged();
+
+private:
+    TqResetWidget* m_widget;
 };

@@ -19,6 +19,10 @@ struct TqWizardData
     bool initialSetup;
     QStringList selectedNodes;   // chosen on the selection page; the wizard's result
     QStringList configuredNodes; // configuration committed in this run
+    // Configured in this run, then to be configured again (new access data
+    // emptied configuredNodes): their configuration is changed all the
+    // same, so the restore offer names them too.
+    QStringList earlierConfiguredNodes;
     QStringList backedUpNodes;   // configuration backed up in this run
     QStringList setupNodes;      // the cameras of the per-camera loop
     QStringList doorStationNodes; // door stations among configuredNodes

@@ -373,8 +373,10 @@ void TqWizardWidget::accept()
     }
     storeNodeSettings();
     setResult(QDialog::Accepted);
-    for (const QString& camera : m_data.selectedNodes)
+    for (const QString& camera : m_data.selectedNodes) {
         m_data.configuredNodes.removeAll(camera);
+        m_data.earlierConfiguredNodes.removeAll(camera);
+    }
     if (!offerConfigurationRestore())
         QWizard::accept();
 }
@@ -470,15 +472,25 @@ void TqWizardWidget::storeNodeSettings()
         db->setBandwidth(bandwidth);
 }
 
+QStringList TqWizardWidget::restorableNodes() const
+{
+    QStringList cameras = m_data.configuredNodes;
+    for (const QString& camera : m_data.earlierConfiguredNodes)
+        if (!cameras.contains(camera))
+            cameras.append(camera);
+    return cameras;
+}
+
 // True while the wizard is to stay open: the user went back to it, or a
 // restore runs and its report closes the wizard.
 bool TqWizardWidget::offerConfigurationRestore()
 {
-    if (m_data.configuredNodes.isEmpty())
+    const QStringList cameras = restorableNodes();
+    if (cameras.isEmpty())
         return false;
     TqMessageBox box(QMessageBox::Question,
                      tr("You have already reconfigured the following Velmora IP camera(s) in Orvane:<br>")
-                         + tq::CoreManager::nodeNames(m_data.configuredNodes) + QStringLiteral("<br><br>")
+                         + tq::CoreManager::nodeNames(cameras) + QStringLiteral("<br><br>")
                          + tr("Would you like to restore the camera configuration?"),
                      QMessageBox::Reset | QMessageBox::Cancel | QMessageBox::No, this);
     box.setInformativeText(tr("As you are not going to use the camera any more, you can restore a backup copy of "
@@ -502,7 +514,7 @@ void TqWizardWidget::restoreCapturedConfiguration()
         m_backupManager = new tq::BackupManager(this);
     disconnect(m_backupManager, nullptr, this, nullptr);
     connect(m_backupManager, &tq::BackupManager::restoreDone, this, &TqWizardWidget::nodesRestored);
-    m_backupManager->restoreCaptured(m_data.configuredNodes);
+    m_backupManager->restoreCaptured(restorableNodes());
 }
 
 void TqWizardWidget::nodesRestored(bool ok)

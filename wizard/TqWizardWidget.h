@@ -83,6 +83,9 @@ private:
     void createDefaultLayout(int level);
     void storeCameraAccess(QSettings& settings);
     void storeNodeSettings();
+    // The cameras whose configuration this run changed: configured now or
+    // before new access data asked for configuring them again.
+    QStringList restorableNodes() const;
     bool offerConfigurationRestore();
     void restoreCapturedConfiguration();
     QString helpText(int id) const;

@@ -242,7 +242,17 @@ ENodeBandwidth NodeHelper::nodeBandwidth(const NodeID& camera) const
 bool NodeHelper::supportsIntercom(const NodeID& camera) const
 {
     const sim::SimCameraPtr record = simCamera(camera);
-    return record && record->has(sim::SimCamera::eCapDoorStation);
+    return record
+           && (record->has(sim::SimCamera::eCapDoorStation) || record->has(sim::SimCamera::eCapCanBeDoorStation));
+}
+
+bool NodeHelper::hasIntercomNodes(const NodeIDList& cameras) const
+{
+    for (const NodeID& camera : cameras) {
+        if (supportsIntercom(camera))
+            return true;
+    }
+    return false;
 }
 
 bool NodeHelper::supportsPivacyMode(const NodeIDList& cameras) const

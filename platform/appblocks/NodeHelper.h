@@ -98,7 +98,11 @@ public:
     void setNodeState(const NodeID& camera, int state);
     ENodeControl nodeControlMode(const NodeID& camera) const;
     ENodeBandwidth nodeBandwidth(const NodeID& camera) const;
+    // The camera has an intercom: a door station, or a camera with the
+    // intercom module that can be set up as one.
     bool supportsIntercom(const NodeID& camera) const;
+    // Some camera of the list has an intercom.
+    bool hasIntercomNodes(const NodeIDList& cameras) const;
     // True when every camera of the list is known and can lock its access.
     bool supportsPivacyMode(const NodeIDList& cameras) const;
     // The first camera of the list that serves the automatic door-station

@@ -68,6 +68,8 @@ private slots:
     void clipArgumentsOpenAsClips();
     void userNamesFollowTheLanguage();
     void preferencesAdmissionAndSingleDialog();
+    void preferencesIntercomPage_data();
+    void preferencesIntercomPage();
     void pairingTool();
     void easyLevelOpensLiveViewAndEndsWithIt();
     void configurationCentreOpensOnce();
@@ -541,6 +543,41 @@ void TestAppWindows::preferencesAdmissionAndSingleDialog()
     QCOMPARE(row, 2);
     QCOMPARE(refused.size(), 1);
     QVERIFY(refused.first().contains(QStringLiteral("You are not <b>authenticated</b> for this operation!")));
+}
+
+// The Intercom page is there when a camera in use has an intercom, as the
+// live-view window knows it; without that window a door station stands for
+// it.
+void TestAppWindows::preferencesIntercomPage_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QStringList>("used");
+    QTest::addColumn<bool>("intercomPage");
+    QTest::newRow("live view, intercom that is no door station")
+        << 0 << QStringList{ "cam-garden", "cam-lobby" } << true;
+    QTest::newRow("live view, door station") << 0 << QStringList{ "door-side" } << true;
+    QTest::newRow("live view, no intercom") << 0 << QStringList{ "cam-garden", "cam-parking" } << false;
+    QTest::newRow("layout window, no door station") << 1 << QStringList{ "cam-garden", "cam-lobby" } << false;
+    QTest::newRow("layout window, door station") << 1 << QStringList{ "cam-garden", "door-side" } << true;
+}
+
+void TestAppWindows::preferencesIntercomPage()
+{
+    QFETCH(int, level);
+    QFETCH(QStringList, used);
+    QFETCH(bool, intercomPage);
+    normalStart(level);
+    orvanetest::OrvaneRun run;
+    int pages = -1;
+    run.whileRunning = [&](TqApplication& app) {
+        app.usedNodesView()->setNodeIdList(used);
+        app.showPreferences(ePreferencesUnchanged);
+        if (TqPreferencesDialog* dialog = app.preferencesDialog())
+            pages = dialog->findChild<QListWidget*>(QStringLiteral("prefsListView"))->count();
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QCOMPARE(pages, intercomPage ? 4 : 3);
 }
 
 void TestAppWindows::pairingTool()

@@ -58,8 +58,9 @@ void notFirstRun()
 }
 
 // Selects the given cameras on the wizard's first page once they were found,
-// goes on with Next as a user would (confirming the choice) and finishes on the last page. The ids
-// of the pages shown are appended to *walked.
+// goes on with Next as a user would (confirming the choice, then keeping the
+// cameras' configuration: Limited Integration) and finishes on the last
+// page. The ids of the pages shown are appended to *walked.
 orvanetest::ModalAnswerer::Action chooseCameras(const QStringList& ids, QList<int>* walked = nullptr)
 {
     return [ids, walked](QWidget* modal) {
@@ -76,6 +77,8 @@ orvanetest::ModalAnswerer::Action chooseCameras(const QStringList& ids, QList<in
             if (wizard->currentId() == shown.last())
                 break;
             shown.append(wizard->currentId());
+            if (wizard->currentId() == 2)
+                orvanetest::chooseIntegration(*wizard, "limitedButton");
         }
         if (walked)
             *walked = shown;

@@ -153,6 +153,18 @@ void FakeLiveViewContext::enablePTZ(tq::NodeWidget*, bool enable, bool second)
     record("enablePTZ", { flag(enable), flag(second) });
 }
 
+// ---- Audio, microphone, intercom and door
+
+void FakeLiveViewContext::acknowledgeNode(const tq::NodeID& id, tq::AlarmEvent::AckStatus status)
+{
+    record("acknowledgeNode", { id, QString::number(int(status)) });
+}
+
+bool FakeLiveViewContext::supportsPropertySet(const tq::NodeID&, tq::EPropertySet) const
+{
+    return true;
+}
+
 void FakeLiveViewContext::enableSessions(bool enable)
 {
     record("enableSessions", { flag(enable) });
@@ -562,6 +574,42 @@ QStringList callsNamed(const QStringList& calls, const QStringList& names)
             found.append(call);
     }
     return found;
+}
+
+
+QMap<tq::NodeID, boost::shared_ptr<tq::IFormattingControlSession>> FakeLiveViewContext::formattingSessions()
+{
+    return {};
+}
+
+void FakeLiveViewContext::showPrivacyState(bool on)
+{
+    record("showPrivacyState", { flag(on) });
+}
+
+void FakeLiveViewContext::hideBusyState(const tq::NodeID& id)
+{
+    record("hideBusyState", { id });
+}
+
+bool FakeLiveViewContext::mainNodePanoConfigActive() const
+{
+    return m_panoConfigActive;
+}
+
+void FakeLiveViewContext::setPanoConfigActive(bool active)
+{
+    m_panoConfigActive = active;
+}
+
+void FakeLiveViewContext::clearOnScreenDisplay(bool clearTexts, bool clearProgress)
+{
+    record("clearOnScreenDisplay", { flag(clearTexts), flag(clearProgress) });
+}
+
+void FakeLiveViewContext::deactivateOnScreenControl(tq::NodeWidget*, bool ptz, bool softPTZ)
+{
+    record("deactivateOnScreenControl", { flag(ptz), flag(softPTZ) });
 }
 
 } // namespace orvanetest

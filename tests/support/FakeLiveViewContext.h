@@ -83,6 +83,10 @@ public:
     QString displayModeOf(const tq::NodeID& id, int lens) const override;
     QSize nodePreviewSize(const tq::NodeID& id, bool minimised) const override;
     void enablePTZ(tq::NodeWidget* widget, bool enable, bool flag) override;
+    // Audio, microphone, intercom and door: the acknowledgement is only
+    // recorded; every camera supports every property set.
+    void acknowledgeNode(const tq::NodeID& id, tq::AlarmEvent::AckStatus status) override;
+    bool supportsPropertySet(const tq::NodeID& id, tq::EPropertySet set) const override;
     void enableSessions(bool enable) override;
     void retrieveNodes(const tq::NodeIDList& nodes, bool enable) override;
     void fillCameraOverview() override;
@@ -99,8 +103,9 @@ public:
     void observeNodes(const QStringList& nodes, bool observe) override;
     int nodeState(const tq::NodeID& id) const override;
     bool supportsPrivacyMode(const tq::NodeIDList& nodes) const override;
-    // What nodeState answers for a camera (default 3, reachable).
-    void setNodeState(const tq::NodeID& id, int state);
+    // What nodeState answers for a camera (default 3, reachable); the
+    // launchers set it too.
+    void setNodeState(const tq::NodeID& id, int state) override;
     bool setPTZProperty(const tq::NodeID& id, tq::PropertyID property, bool value) override;
     bool setPTZLock(const tq::NodeID& id, bool value) override;
     bool setPanoramaPTZLock(const tq::NodeID& id, bool value) override;
@@ -133,6 +138,15 @@ public:
     QString displayMode(const tq::NodeID& id, int lens) const override;
     bool multiViewShown(const tq::NodeID& id, int lens) const override;
     bool actionAllowed(EApplAction action) const override;
+    // Launchers: recorded; no formatting sessions; what
+    // mainNodePanoConfigActive answers is set with setPanoConfigActive.
+    QMap<tq::NodeID, boost::shared_ptr<tq::IFormattingControlSession>> formattingSessions() override;
+    void showPrivacyState(bool on) override;
+    void hideBusyState(const tq::NodeID& id) override;
+    bool mainNodePanoConfigActive() const override;
+    void setPanoConfigActive(bool active);
+    void clearOnScreenDisplay(bool clearTexts, bool clearProgress) override;
+    void deactivateOnScreenControl(tq::NodeWidget* widget, bool ptz, bool softPTZ) override;
     void startAnimatingAction(EApplAction action) override;
     void stopAnimatingAction(EApplAction action) override;
     void animateActionOnce(EApplAction action) override;
@@ -158,6 +172,7 @@ private:
     QSet<tq::NodeID> m_multiViews;
     QSet<EApplAction> m_denied;
     QMap<tq::NodeID, int> m_nodeStates;
+    bool m_panoConfigActive = false;
     QStringList m_calls;
     bool m_helperResult;
     std::unique_ptr<tq::MenuHandler> m_menuHandler;

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QRadioButton>
 #include <QtTest>
 
 namespace orvanetest {
@@ -64,6 +65,14 @@ void pressWizardButton(QWizard& wizard, QWizard::WizardButton which)
     QVERIFY(button->isVisible());
     QVERIFY(button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void chooseIntegration(QWizard& wizard, const char* buttonName)
+{
+    auto* button = wizard.currentPage()->findChild<QRadioButton*>(QLatin1String(buttonName));
+    QVERIFY2(button && button->isVisible(), buttonName);
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(4, button->height() / 2));
+    QVERIFY(button->isChecked());
 }
 
 } // namespace orvanetest

@@ -21,4 +21,9 @@ bool passSelectionPage(QWizard& wizard, int timeoutMs = 5000);
 // (a failed check ends the calling test's step).
 void pressWizardButton(QWizard& wizard, QWizard::WizardButton which);
 
+// On the integration page (which must be the current page), clicks the
+// radio button of that object name: "completeButton", "newOnlyButton",
+// "limitedButton", "keepAutoButton" or "quickStartButton".
+void chooseIntegration(QWizard& wizard, const char* buttonName);
+
 } // namespace orvanetest

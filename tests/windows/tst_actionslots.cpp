@@ -36,26 +36,26 @@ const NotYetBuilt kNotYetBuilt[] = {
         "sequenceNodes(bool)", "showNodeOptions()",
         // Switched to Easy, the window shows the live view's bars, whose
         // slots only the live-view window is to have.
-        "authenticateUser()", "openMailbox()", "playAlarmSound()", "setEventContext(bool)", "setFormatContext(bool)",
-        "setImageContext(bool)", "setOperationMode()", "setPTZActive(bool)", "setPlayerContext(bool)",
-        "setPresetsContext(bool)", "setPrivacyMode(bool)", "setSuspicionMode()", "setTqAnalyticsContext(bool)" } },
+        "authenticateUser()", "microOnOff(bool)", "openDoor(bool)", "openMailbox()", "playAlarmSound()",
+        "setEventContext(bool)", "setFormatContext(bool)", "setImageContext(bool)", "setOperationMode()",
+        "setPTZActive(bool)", "setPlayerContext(bool)", "setPresetsContext(bool)", "setPrivacyMode(bool)",
+        "setSuspicionMode()", "setTqAnalyticsContext(bool)" } },
     { "live-view window",
       { // Live view
         "authenticateUser()", "getNewNodes()", "openExplorer()", "openMailbox()", "playAlarmSound()",
         "saveSnapshot()", "removeNode()",
-        "rebootNode()", "showNodeInspector()", "openBrowserLink()", "openBrowserAdmin()", "openRefImageGenDialog()",
-        "openRefImageDelDialog()", "openAccessControl()",
-        "setPTZActive(bool)", "showNodeOptions()", "setFormatContext(bool)",
+        "rebootNode()", "openAccessControl()",
+        "setPTZActive(bool)", "showNodeOptions()",
         "brightnessMinus()", "brightnessPlus()", "contrastMinus()", "contrastPlus()", "saturationMinus()",
         "saturationPlus()", "sharpnessMinus()", "sharpnessPlus()", "frameRateLimit()", "imageQuality()",
-        "imageResolution(bool)", "recordAudio(bool)", "recordedImage(bool)",
+        "imageResolution(bool)",
         // Camera control
         "setOperationMode()", "setSuspicionMode()", "setPrivacyMode(bool)", "setRecordingMode(bool)",
         "setVideoMotionMode(bool)", "setPIRMode(bool)", "setMicrophoneMode(bool)", "setSignalInputMode(bool)",
         "setTemperatureMode(bool)", "setIlluminationMode(bool)", "setPlaySoundMode(bool)", "setCallActionMode(bool)",
         "setEmailActionMode(bool)", "northInstallation(bool)", "horizontAdjustment(bool)",
         "trapezoidAdjustment(bool)", "customSize(bool)", "resetImage()", "obscureArea(bool)",
-        "setShowExposureWindow(bool)", "setVmaAreaMode(bool)", "setVmaLineMode(bool)", "setVmaSizeMode(bool)",
+        "setVmaAreaMode(bool)", "setVmaLineMode(bool)", "setVmaSizeMode(bool)",
         "setEventContext(bool)", "setImageContext(bool)", "setTqAnalyticsContext(bool)" } },
 };
 

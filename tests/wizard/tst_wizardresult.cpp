@@ -21,7 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QSpinBox>
+#include <QComboBox>
 
 #include <memory>
 
@@ -151,9 +151,11 @@ void TestWizardResult::firstRunStoresSettingsAndDeviceStore()
     tq::ApplSettings().setValue(QStringLiteral("%1/%2").arg(tq::kGroupOrvane, tq::kMasterCamera), kEntrance);
     std::unique_ptr<TqWizardWidget> wizard = makeWizard(true);
     tick(*wizard, { kGarden, kEntrance });
+    nextUntil(*wizard, TqWizardWidget::eResetPage);
+    orvanetest::chooseIntegration(*wizard, "limitedButton");
     nextUntil(*wizard, TqWizardWidget::eBandwidthPage);
-    QTest::keyClick(orvanetest::child<QSpinBox>(wizard.get(), "controlSpinBox"), Qt::Key_Up);
-    QTest::keyClick(orvanetest::child<QSpinBox>(wizard.get(), "bandwidthSpinBox"), Qt::Key_Down);
+    QTest::keyClick(orvanetest::child<QComboBox>(wizard.get(), "controlComboBox"), Qt::Key_Down);
+    QTest::keyClick(orvanetest::child<QComboBox>(wizard.get(), "bandwidthComboBox"), Qt::Key_Up);
     nextUntil(*wizard, TqWizardWidget::eConclusionPage);
     press(*wizard, QWizard::FinishButton);
 
@@ -193,6 +195,8 @@ void TestWizardResult::addingSetsBandwidthPerCameraOnlyWhenItDiffers()
     db->setBandwidth(storeClass);
     std::unique_ptr<TqWizardWidget> wizard = makeWizard(false);
     tick(*wizard, { kLobby });
+    nextUntil(*wizard, TqWizardWidget::eResetPage);
+    orvanetest::chooseIntegration(*wizard, "limitedButton");
     nextUntil(*wizard, TqWizardWidget::eConclusionPage);
     press(*wizard, QWizard::FinishButton);
 
@@ -209,7 +213,7 @@ void TestWizardResult::addingSetsBandwidthPerCameraOnlyWhenItDiffers()
 
 void TestWizardResult::cameraPasswordIsStoredSealed()
 {
-    const QString password = QStringLiteral("Wh1te-Heron!");
+    const QString password = QStringLiteral("Wh1te-Hr");
     orvanetest::LogCapture log(1);
     std::unique_ptr<TqWizardWidget> wizard = makeWizard(true);
     tick(*wizard, { kGarden });
@@ -248,7 +252,9 @@ void TestWizardResult::unsealablePasswordIsNotStored()
     press(*wizard, QWizard::NextButton);
     wizard->data()->integrationMode = CompleteIntegration;
     nextUntil(*wizard, TqWizardWidget::eAccessPage);
-    QTest::keyClicks(orvanetest::child<QLineEdit>(wizard.get(), "passwordEdit"), QStringLiteral("Wh1te-Heron!"));
+    QTest::keyClicks(orvanetest::child<QLineEdit>(wizard.get(), "userNameEdit"), QStringLiteral("keeper"));
+    QTest::keyClicks(orvanetest::child<QLineEdit>(wizard.get(), "passwordEdit"), QStringLiteral("Wh1te-Hr"));
+    QTest::keyClicks(orvanetest::child<QLineEdit>(wizard.get(), "verifyEdit"), QStringLiteral("Wh1te-Hr"));
     nextUntil(*wizard, TqWizardWidget::eConclusionPage);
     m_answerer->pressButton(QMessageBox::Ok);
     press(*wizard, QWizard::FinishButton);

@@ -5,6 +5,7 @@
 #include "support/WizardSteps.h"
 
 #include "appblocks/ApplSettings.h"
+#include "devicestore/NodeDB.h"
 #include "devicestore/NodeView.h"
 #include "sim/SimNetwork.h"
 #include "wizard/TqWizardNodePage.h"
@@ -127,10 +128,11 @@ std::unique_ptr<TqWizardWidget> TestWizardWidget::makeWizard(bool initialSetup, 
 void TestWizardWidget::walkToLayoutPage(TqWizardWidget& wizard, const QStringList& cameras)
 {
     tick(wizard, cameras);
-    wizard.data()->integrationMode = CompleteIntegration;
     for (int page : { 2, 3, 4, 5 }) {
         press(wizard, QWizard::NextButton);
         QCOMPARE(wizard.currentId(), page);
+        if (page == 2)
+            orvanetest::chooseIntegration(wizard, "completeButton");
     }
 }
 
@@ -276,9 +278,15 @@ void TestWizardWidget::quickStartFinishesOnTheResetPage()
 {
     std::unique_ptr<TqWizardWidget> wizard = makeWizard(true);
     tick(*wizard, { kGarden });
-    wizard->data()->integrationMode = QuickStart;
     press(*wizard, QWizard::NextButton);
     QCOMPARE(wizard->currentId(), int(TqWizardWidget::eResetPage));
+    QVERIFY(wizard->button(QWizard::NextButton)->isVisible());
+    orvanetest::chooseIntegration(*wizard, "quickStartButton");
+    QVERIFY(!wizard->button(QWizard::NextButton)->isVisible());
+    // Another mode brings Next back; Quick Start again takes it away.
+    orvanetest::chooseIntegration(*wizard, "limitedButton");
+    QVERIFY(wizard->button(QWizard::NextButton)->isVisible());
+    orvanetest::chooseIntegration(*wizard, "quickStartButton");
     QVERIFY(!wizard->button(QWizard::NextButton)->isVisible());
     press(*wizard, QWizard::FinishButton);
     QCOMPARE(wizard->result(), int(QDialog::Accepted));
@@ -314,6 +322,8 @@ void TestWizardWidget::buttonNamesFollowThePage()
                                                                   : "Wizard_Finish_";
             QCOMPARE(wizard->button(which)->objectName(), prefix + QString::number(page));
         }
+        if (page == 2)
+            orvanetest::chooseIntegration(*wizard, "limitedButton");
         if (page != 11)
             press(*wizard, QWizard::NextButton);
     }
@@ -385,6 +395,9 @@ void TestWizardWidget::screenshots()
     if (folder.isEmpty())
         QSKIP("ORVANE_WIZARD_SHOTS not set");
     QVERIFY(QDir().mkpath(folder));
+    // The summary lists the cameras the device store knows.
+    for (const tq::sim::SimCamera& camera : tq::sim::SimNetwork::instance()->cameras())
+        tq::NodeDB::getDB()->addDevice(camera.address, camera.port, camera.ssl, camera.name, QString(), QString());
     std::unique_ptr<TqWizardWidget> wizard = makeWizard(true);
     QVERIFY(QTest::qWaitForWindowExposed(wizard.get()));
     tick(*wizard, { kGarden, kEntrance });

@@ -1,0 +1,514 @@
+#include "control/LiveViewAudio.h"
+
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/CoreManager.h"
+#include "appblocks/MenuHandler.h"
+#include "appblocks/NodeAlarms.h"
+#include "appblocks/StBlockActions.h"
+#include "appblocks/VideoElement.h"
+#include "control/LiveViewContext.h"
+#include "core/TqPrefsTable.h"
+#include "guidialogs/AskOnceDialog.h"
+#include "viewwidgets/OnScreenHelper.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QRect>
+
+namespace {
+
+// The actions of this family (numbers of the action table).
+constexpr EApplAction kPickUp = 103;
+constexpr EApplAction kHangUp = 104;
+constexpr EApplAction kTalk = 105;
+constexpr EApplAction kMicrophone = 106;
+constexpr EApplAction kListen = 107;
+constexpr EApplAction kVolumeUp = 108;
+constexpr EApplAction kVolumeDown = 109;
+constexpr EApplAction kDoor = 110;
+constexpr EApplAction kLight = 111;
+constexpr EApplAction kTalkMini = 123;
+constexpr EApplAction kListenMini = 124;
+constexpr EApplAction kPickUpMini = 125;
+constexpr EApplAction kHangUpMini = 126;
+constexpr EApplAction kVolume = 127;
+constexpr EApplAction kLightMini = 128;
+constexpr EApplAction kDoorMini = 129;
+
+// The door-bell recording's control modes.
+constexpr EControlMode kDoorbellRecordingFirst = 140;
+constexpr EControlMode kDoorbellRecordingLast = 151;
+
+// The property set a camera needs for the door-bell recording.
+constexpr int kSetDoorbellRecording = 6;
+// The door bell among the alarm types.
+constexpr int kRing = 1;
+
+// A time-out longer than a day is taken for a day (the timers count
+// milliseconds in an int).
+constexpr int kLongestTimeOut = 24 * 60 * 60;
+
+const TqPrefsTable& timeOuts()
+{
+    static const TqPrefsTable table({ tq::kGroupOrvane },
+                                    { { tq::kMicroOnTimeOut, LiveViewAudio::kMicroOnTimeOutDefault },
+                                      { tq::kIntercomTimeOut, LiveViewAudio::kIntercomTimeOutDefault },
+                                      { tq::kDoorOpenTime, LiveViewAudio::kDoorOpenTimeDefault } });
+    return table;
+}
+
+
+
+bool boxChecked(const QObject* box)
+{
+    const QAbstractButton* button = qobject_cast<const QAbstractButton*>(box);
+    return button ? button->isChecked() : (box && box->property("checked").toBool());
+}
+
+} // namespace
+
+LiveViewAudio::LiveViewAudio(LiveViewContext& context)
+    : m_context(context)
+{
+    makeTimer(m_microTimer, "microOnTimer");
+    makeTimer(m_intercomTimer, "intercomTimer");
+    makeTimer(m_doorTimer, "doorOpenTimer");
+}
+
+LiveViewAudio::~LiveViewAudio() = default;
+
+void LiveViewAudio::makeTimer(QTimer& timer, const char* name)
+{
+    timer.setParent(m_context.windowWidget());
+    timer.setObjectName(QLatin1String(name));
+    timer.setSingleShot(true);
+}
+
+int LiveViewAudio::timeOutSeconds(const char* key)
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(timeOuts().group());
+    const int fallback = timeOuts().fallback(key).toInt();
+    if (!settings.contains(QLatin1String(key)))
+        settings.setValue(QLatin1String(key), fallback);
+    bool ok = false;
+    const int seconds = settings.value(QLatin1String(key)).toInt(&ok);
+    settings.endGroup();
+    // An edited value that is no positive number counts as the default.
+    if (!ok || seconds <= 0)
+        return fallback;
+    return qMin(seconds, kLongestTimeOut);
+}
+
+// ---- Elements ----------------------------------------------------------------
+
+bool LiveViewAudio::liveView() const
+{
+    const int view = m_context.state().currentView;
+    return view == LiveViewContext::eDefaultView || view == LiveViewContext::eMiniViewer;
+}
+
+tq::VideoElement* LiveViewAudio::mainElement() const
+{
+    return m_context.state().views[LiveViewContext::eDefaultView].elements.value(0);
+}
+
+tq::VideoElement* LiveViewAudio::miniElement() const
+{
+    return m_context.state().views[LiveViewContext::eMiniViewer].elements.value(0);
+}
+
+tq::VideoElement* LiveViewAudio::currentElement() const
+{
+    switch (m_context.state().currentView) {
+    case LiveViewContext::eDefaultView:
+        return mainElement();
+    case LiveViewContext::eMiniViewer:
+        return miniElement();
+    default:
+        return nullptr;
+    }
+}
+
+QList<tq::VideoElement*> LiveViewAudio::activatedOverviewElements() const
+{
+    const LiveViewContext::ViewRecord& view = m_context.state().views[LiveViewContext::eCameraOverview];
+    QList<tq::VideoElement*> elements;
+    for (int i = 0; i < view.elements.size(); ++i) {
+        tq::VideoElement* element = view.elements.at(i);
+        if (element && boxChecked(view.secondList.value(i)))
+            elements.append(element);
+    }
+    return elements;
+}
+
+// ---- Wiring --------------------------------------------------------------------
+
+void LiveViewAudio::connectAudioActions()
+{
+    tq::MenuHandler& handler = m_context.menuHandler();
+    QObject* window = m_context.windowWidget();
+    tq::VideoElement* main = mainElement();
+    tq::VideoElement* mini = miniElement();
+
+    if (main) {
+        handler.disconnectAction(kListen, main, SLOT(audioOnOff(bool)));
+        handler.disconnectAction(kVolumeUp, main, SLOT(volumeUp()));
+        handler.disconnectAction(kVolumeDown, main, SLOT(volumeDown()));
+        handler.disconnectAction(kTalk, main, SLOT(microOn()));
+        handler.disconnectAction(kTalk, main, SLOT(microOff()));
+        handler.disconnectAction(kLight, main, SLOT(lightOnOff(bool)));
+    }
+    for (EApplAction listen : { kListen, kListenMini })
+        handler.disconnectAction(listen, window, SLOT(audioOnOff(bool)));
+    handler.disconnectAction(kTalk, window, SLOT(microOn()));
+    handler.disconnectAction(kTalk, window, SLOT(microOff()));
+    if (mini) {
+        for (EApplAction listen : { kListen, kListenMini })
+            handler.disconnectAction(listen, mini, SLOT(audioOnOff(bool)));
+        handler.disconnectAction(kVolume, mini, SLOT(setVolume(int)));
+        handler.disconnectAction(kTalkMini, mini, SLOT(microOn()));
+        handler.disconnectAction(kTalkMini, mini, SLOT(microOff()));
+        handler.disconnectAction(kLightMini, mini, SLOT(lightOnOff(bool)));
+    }
+    const LiveViewContext::ViewRecord& overview = m_context.state().views[LiveViewContext::eCameraOverview];
+    for (tq::VideoElement* element : overview.elements) {
+        if (!element)
+            continue;
+        handler.disconnectAction(kTalk, element, SLOT(microOn()));
+        handler.disconnectAction(kTalk, element, SLOT(microOff()));
+        handler.disconnectAction(kLight, element, SLOT(lightOnOff(bool)));
+    }
+
+    for (EApplAction listen : { kListen, kListenMini })
+        handler.connectAction(listen, window, SLOT(audioOnOff(bool)));
+    for (EApplAction talk : { kTalk, kTalkMini }) {
+        handler.connectPressedAction(talk, window, SLOT(microOn()));
+        handler.connectReleasedAction(talk, window, SLOT(microOff()));
+    }
+
+    switch (m_context.state().currentView) {
+    case LiveViewContext::eDefaultView:
+        if (!main)
+            break;
+        handler.connectAction(kListen, main, SLOT(audioOnOff(bool)));
+        handler.connectAction(kVolumeUp, main, SLOT(volumeUp()));
+        handler.connectAction(kVolumeDown, main, SLOT(volumeDown()));
+        handler.connectPressedAction(kTalk, main, SLOT(microOn()));
+        handler.connectReleasedAction(kTalk, main, SLOT(microOff()));
+        handler.connectAction(kLight, main, SLOT(lightOnOff(bool)));
+        break;
+    case LiveViewContext::eMiniViewer:
+        if (!mini)
+            break;
+        for (EApplAction listen : { kListen, kListenMini })
+            handler.connectAction(listen, mini, SLOT(audioOnOff(bool)));
+        handler.connectAction(kVolume, mini, SLOT(setVolume(int)));
+        handler.connectPressedAction(kTalkMini, mini, SLOT(microOn()));
+        handler.connectReleasedAction(kTalkMini, mini, SLOT(microOff()));
+        for (EApplAction light : { kLight, kLightMini })
+            handler.connectAction(light, mini, SLOT(lightOnOff(bool)));
+        break;
+    case LiveViewContext::eCameraOverview:
+        // Only the activated elements; the others were disconnected above.
+        for (tq::VideoElement* element : activatedOverviewElements()) {
+            handler.connectPressedAction(kTalk, element, SLOT(microOn()));
+            handler.connectReleasedAction(kTalk, element, SLOT(microOff()));
+            handler.connectAction(kLight, element, SLOT(lightOnOff(bool)));
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- Rings ---------------------------------------------------------------------
+
+bool LiveViewAudio::mainRings() const
+{
+    const tq::NodeID& main = m_context.state().mainNode;
+    return !main.isEmpty() && tq::NodeAlarms::isAlarming(main, kRing);
+}
+
+void LiveViewAudio::answerRing(int status)
+{
+    const tq::NodeID main = m_context.state().mainNode;
+    m_context.acknowledgeNode(main, tq::AlarmEvent::AckStatus(status));
+    tq::NodeAlarms::hideNodeAlarm(main, false);
+    m_context.invokeWhenPresent("nodeAcknowledged(tq::NodeID,tq::EAlarmType)", Q_ARG(tq::NodeID, main),
+                                Q_ARG(tq::EAlarmType, tq::EAlarmType(kRing)));
+}
+
+void LiveViewAudio::acceptRingingDoorStation()
+{
+    if (mainRings() && tq::CoreManager::doorstationNode(m_context.state().mainNode))
+        answerRing(tq::AlarmEvent::eAckCallAccepted);
+}
+
+// ---- Helpers -------------------------------------------------------------------
+
+void LiveViewAudio::setChecked(std::initializer_list<EApplAction> actions, bool checked)
+{
+    for (EApplAction action : actions)
+        m_context.setActionChecked(action, checked, true);
+}
+
+void LiveViewAudio::stopClickAnimation()
+{
+    m_context.animateActionClicked(kTalk, 0);
+    m_context.animateActionClicked(kTalkMini, 0);
+}
+
+void LiveViewAudio::startTimer(QTimer& timer, int seconds)
+{
+    timer.start(seconds * 1000);
+}
+
+// ---- Audio and microphone --------------------------------------------------------
+
+void LiveViewAudio::audioOnOff(bool on)
+{
+    setChecked({ kListen, kListenMini }, on);
+    if (liveView() && on)
+        acceptRingingDoorStation();
+}
+
+void LiveViewAudio::microOn()
+{
+    setChecked({ kMicrophone }, true);
+    if (liveView())
+        acceptRingingDoorStation();
+}
+
+void LiveViewAudio::microOff()
+{
+    stopClickAnimation();
+    setChecked({ kMicrophone }, false);
+}
+
+void LiveViewAudio::microOnOff(bool on)
+{
+    tq::VideoElement* element = currentElement();
+    if (on) {
+        const tq::MenuHandler& handler = m_context.menuHandler();
+        const bool talking = handler.actionClicked(kTalk) || handler.actionClicked(kTalkMini);
+        const bool calling = m_context.actionChecked(kPickUp) || m_context.actionChecked(kPickUpMini);
+        // The Camera Overview has no element to keep the microphone on.
+        if (talking || calling || !element)
+            return;
+        QObject* window = m_context.windowWidget();
+        QObject::disconnect(&m_microTimer, SIGNAL(timeout()), window, nullptr);
+        for (tq::VideoElement* other : { mainElement(), miniElement() }) {
+            if (other)
+                QObject::disconnect(&m_microTimer, SIGNAL(timeout()), other, nullptr);
+        }
+        if (window->metaObject()->indexOfSlot("microOff()") >= 0)
+            QObject::connect(&m_microTimer, SIGNAL(timeout()), window, SLOT(microOff()));
+        QObject::connect(&m_microTimer, SIGNAL(timeout()), element, SLOT(microOff()));
+        const int seconds = timeOutSeconds(tq::kMicroOnTimeOut);
+        setChecked({ kMicrophone }, true);
+        m_context.animateActionClicked(kTalk, seconds * 1000);
+        m_context.animateActionClicked(kTalkMini, seconds * 1000);
+        element->microOn();
+        startTimer(m_microTimer, seconds);
+        return;
+    }
+    setChecked({ kMicrophone }, false);
+    stopClickAnimation();
+    if (element)
+        element->microOff(true);
+    m_microTimer.stop();
+    m_intercomTimer.stop();
+}
+
+// ---- Intercom --------------------------------------------------------------------
+
+void LiveViewAudio::pickupPhone(bool on, QObject* sender)
+{
+    if (!liveView())
+        return;
+    tq::VideoElement* element = currentElement();
+    if (on) {
+        acceptRingingDoorStation();
+        if (QAbstractButton* button = qobject_cast<QAbstractButton*>(sender)) {
+            // Only this button ends the conversation: a button of an earlier
+            // call must not switch it (or the microphone) at the time-out.
+            QObject::disconnect(&m_intercomTimer, SIGNAL(timeout()), nullptr, nullptr);
+            QObject::connect(&m_intercomTimer, SIGNAL(timeout()), button, SLOT(toggle()));
+            startTimer(m_intercomTimer, timeOutSeconds(tq::kIntercomTimeOut));
+        }
+        if (element) {
+            element->microOn();
+            element->audioOn(true);
+        }
+    } else {
+        m_microTimer.stop();
+        m_intercomTimer.stop();
+        if (element) {
+            element->microOff(true);
+            element->audioOff(true);
+        }
+    }
+    setChecked({ kListen, kListenMini, kTalk, kTalkMini, kMicrophone }, on);
+}
+
+void LiveViewAudio::hangupPhone()
+{
+    m_microTimer.stop();
+    m_intercomTimer.stop();
+    if (!liveView())
+        return;
+    setChecked({ kTalk, kTalkMini, kMicrophone }, false);
+    if (tq::VideoElement* element = currentElement()) {
+        element->microOff(true);
+        element->audioOff(true);
+    }
+    setChecked({ kListen, kListenMini }, false);
+    if (!m_context.actionChecked(kPickUp) && !m_context.actionChecked(kPickUpMini)) {
+        // Never accepted: declined, but only while the ring is pending;
+        // otherwise there is nothing to answer.
+        if (mainRings())
+            answerRing(tq::AlarmEvent::eAckCallDeclined);
+        m_context.stopAnimatingAction(kPickUp);
+        m_context.stopAnimatingAction(kPickUpMini);
+    } else {
+        setChecked({ kPickUp, kPickUpMini }, false);
+    }
+}
+
+// ---- Door and light ----------------------------------------------------------------
+
+void LiveViewAudio::openDoor(bool on)
+{
+    const int view = m_context.state().currentView;
+    const EApplAction door = view == LiveViewContext::eMiniViewer ? kDoorMini : kDoor;
+    if (!m_context.menuHandler().abstractButtonForAction(door))
+        return;
+    if (!on) {
+        m_doorTimer.stop();
+        return;
+    }
+
+    QList<tq::VideoElement*> elements;
+    QString informative;
+    if (view == LiveViewContext::eCameraOverview) {
+        for (tq::VideoElement* element : activatedOverviewElements()) {
+            if (tq::CoreManager::hasDoorOpener(element->getNodeID()))
+                elements.append(element);
+        }
+        if (elements.isEmpty()) {
+            setChecked({ kDoor, kDoorMini }, false);
+            return;
+        }
+        informative =
+            QCoreApplication::translate("OrvaneWindow", "%n door(s) will be opened.", nullptr, elements.size());
+    } else if (tq::VideoElement* element = currentElement()) {
+        elements.append(element);
+    }
+
+    tq::ApplSettings settings;
+    const int answer = tq::AskOnceDialog::askAgain(
+        m_context.windowWidget(), QCoreApplication::translate("OrvaneWindow", "Open Door"),
+        QCoreApplication::translate("OrvaneWindow", "Do you really want to open the door?"), informative, settings,
+        QLatin1String(tq::kOpenDoor), QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
+    if (answer != 1) {
+        setChecked({ kDoor, kDoorMini }, false);
+        return;
+    }
+    const int seconds = timeOutSeconds(tq::kDoorOpenTime);
+    for (tq::VideoElement* element : elements)
+        element->openDoor(seconds);
+    QObject* window = m_context.windowWidget();
+    QObject::disconnect(&m_doorTimer, SIGNAL(timeout()), nullptr, nullptr);
+    if (window->metaObject()->indexOfSlot("closeDoor()") >= 0)
+        QObject::connect(&m_doorTimer, SIGNAL(timeout()), window, SLOT(closeDoor()));
+    startTimer(m_doorTimer, seconds);
+    if (mainRings()) {
+        answerRing(tq::AlarmEvent::eAckCallAccepted);
+        m_context.stopAnimatingAction(kPickUp);
+        m_context.stopAnimatingAction(kPickUpMini);
+    }
+}
+
+void LiveViewAudio::closeDoor()
+{
+    setChecked({ kDoor, kDoorMini }, false);
+}
+
+void LiveViewAudio::lightOn(const tq::NodeID& id, bool on)
+{
+    if (liveView() && id == m_context.state().mainNode)
+        setChecked({ kLight, kLightMini }, on);
+}
+
+void LiveViewAudio::buzzerReleased(const tq::NodeID& id, bool on)
+{
+    if (liveView() && id == m_context.state().mainNode)
+        setChecked({ kDoor, kDoorMini }, on);
+}
+
+// ---- Availability ----------------------------------------------------------------
+
+void LiveViewAudio::enableAudio(const tq::NodeID& id, bool enabled)
+{
+    const LiveViewContext::State& state = m_context.state();
+    if (!liveView() || id.isEmpty() || id != state.mainNode)
+        return;
+    const bool available = enabled && m_context.nodeState(id) != 7;
+    if (mainRings()) {
+        m_context.startAnimatingAction(kPickUp);
+        m_context.startAnimatingAction(kPickUpMini);
+    }
+    const bool usable = available || state.playerShown;
+    m_context.setActionEnabled(kListen, usable);
+    m_context.setActionEnabled(kListenMini, usable);
+    for (EApplAction action : { kPickUp, kPickUpMini, kHangUp, kHangUpMini })
+        m_context.setActionEnabled(action, available);
+
+    if (available && (m_context.actionChecked(kListen) || m_context.actionChecked(kListenMini))) {
+        {
+            const tq::StBlockActions blocked(&m_context.menuHandler(),
+                                             { kListen, kListenMini, kMicrophone, kPickUp, kPickUpMini });
+            setChecked({ kListen, kListenMini }, true);
+            if (m_context.actionChecked(kMicrophone))
+                setChecked({ kPickUp, kPickUpMini }, true);
+        }
+        if (tq::VideoElement* element = state.views[state.currentView].elements.value(0)) {
+            element->audioFlag = false;
+            element->audioOn(true);
+            element->audioFlag = true;
+        }
+    }
+
+    for (EApplAction action : { kVolumeUp, kVolumeDown, kVolume })
+        m_context.setActionEnabled(action, usable);
+    m_context.menuHandler().setToolBarActionValue(kVolume, tq::NodeWidget::volume(), true);
+}
+
+// ---- Recording switches ------------------------------------------------------------
+
+void LiveViewAudio::setIntercomMode(bool on)
+{
+    const LiveViewContext::State& state = m_context.state();
+    if (state.currentView != LiveViewContext::eDefaultView || state.mainNode.isEmpty()
+        || !m_context.supportsPropertySet(state.mainNode, tq::EPropertySet(kSetDoorbellRecording)))
+        return;
+    const QString text = on ? QCoreApplication::translate("OrvaneWindow", "Doorbell recording activated!")
+                            : QCoreApplication::translate("OrvaneWindow", "Doorbell recording deactivated!");
+    tq::OnScreenHelper::showOnScreenText(m_context.windowWidget(), m_context.onScreenDisplay(), text, QRect(), true,
+                                         2000, Qt::AlignCenter, QPoint(0, 0), true);
+    for (EControlMode mode = kDoorbellRecordingFirst; mode <= kDoorbellRecordingLast; ++mode)
+        m_context.menuHandler().setMenuActionChecked(mode, on, false);
+}
+
+void LiveViewAudio::recordedImage(bool on)
+{
+    m_context.setRecordedImage(m_context.state().mainNode, on);
+}
+
+void LiveViewAudio::recordAudio(bool on)
+{
+    m_context.setAudioRecording(m_context.state().mainNode, on);
+}

@@ -1,0 +1,609 @@
+#include "support/TestEnvironment.h"
+
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/NodeAlarms.h"
+#include "control/LiveViewAudio.h"
+#include "os/CameraAudio.h"
+#include "sim/SimCameraConfig.h"
+#include "sim/SimJournal.h"
+#include "support/FakeCameraAudio.h"
+#include "support/LiveWindowFixture.h"
+#include "support/ModalAnswerer.h"
+#include "support/SimFixture.h"
+#include "viewwidgets/OnScreenHelper.h"
+#include "windows/OrvaneWindow.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
+
+using orvanetest::LiveWindowFixture;
+using tq::CameraAudio;
+using tq::sim::SimCameraConfig;
+using tq::sim::SimJournal;
+
+namespace {
+
+// cam-01 and cam-02: door stations with a door opener; cam-03: a camera
+// without one; cam-04: not simulated.
+const QString kDoor = QStringLiteral("cam-01");
+const QString kSecondDoor = QStringLiteral("cam-02");
+const QString kCamera = QStringLiteral("cam-03");
+
+constexpr EApplAction kPickUp = 103;
+constexpr EApplAction kHangUp = 104;
+constexpr EApplAction kTalk = 105;
+constexpr EApplAction kMicrophone = 106;
+constexpr EApplAction kListen = 107;
+constexpr EApplAction kDoorOpener = 110;
+constexpr EApplAction kLight = 111;
+constexpr EApplAction kTalkMini = 123;
+constexpr EApplAction kListenMini = 124;
+constexpr EApplAction kDoorOpenerMini = 129;
+
+// A single-shot timer runs out.
+void fire(QTimer* timer)
+{
+    QVERIFY(timer && timer->isActive());
+    timer->stop();
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+}
+
+QVariant storedTimeOut(const char* key)
+{
+    tq::ApplSettings settings;
+    return settings.value(QStringLiteral("%1/%2").arg(tq::kGroupOrvane, key));
+}
+
+QList<int> acknowledgements(const QString& camera)
+{
+    orvanetest::settle();
+    return SimCameraConfig::of(camera)->acknowledgements();
+}
+
+} // namespace
+
+// The live-view window's audio, microphone, intercom and door actions, as
+// the user drives them, against simulated door stations.
+class TestLiveViewAudio : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void pushToTalk_data();
+    void pushToTalk();
+    void timeOutsReadAtEveryUse_data();
+    void timeOutsReadAtEveryUse();
+    void timedMicrophone();
+    void timedMicrophoneRefused();
+    void intercomFromAButtonEndsByToggling();
+    void intercomFromTheMenuHasNoTimeOut();
+    void secondCallOwnsTheTimeOut();
+    void answeringARing_data();
+    void answeringARing();
+    void hangUp_data();
+    void hangUp();
+    void openDoor_data();
+    void openDoor();
+    void overviewOpensCheckedDoorStations_data();
+    void overviewOpensCheckedDoorStations();
+    void audioAvailability_data();
+    void audioAvailability();
+    void nothingCapturesAfterTheCall_data();
+    void nothingCapturesAfterTheCall();
+    void light();
+    void doorbellRecording_data();
+    void doorbellRecording();
+
+private:
+    OrvaneWindow* shownWindow(const QStringList& mainNodes = LiveWindowFixture::cameraIds(1, 4));
+    tq::MenuHandler& handler() { return *m_fixture.window(); }
+    QAction* action(EApplAction number) { return handler().getAction(number); }
+    bool inputOpen(const QString& camera) const { return m_audio->isOpen(camera, CameraAudio::eInput); }
+    bool outputOpen(const QString& camera) const { return m_audio->isOpen(camera, CameraAudio::eOutput); }
+
+    LiveWindowFixture m_fixture;
+    std::unique_ptr<tq::FakeCameraAudio> m_audio;
+};
+
+void TestLiveViewAudio::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestLiveViewAudio::init()
+{
+    orvanetest::resetSimulation();
+    m_fixture.reset();
+    orvanetest::addCameraLike("cam-01", orvanetest::demo::kSideDoor);
+    orvanetest::addCameraLike("cam-02", orvanetest::demo::kSideDoor);
+    orvanetest::addCameraLike("cam-03", orvanetest::demo::kGarden);
+    tq::NodeAlarms::reset();
+    m_audio = std::make_unique<tq::FakeCameraAudio>();
+    CameraAudio::setInstance(m_audio.get());
+}
+
+void TestLiveViewAudio::cleanup()
+{
+    m_fixture.deleteWindow();
+    CameraAudio::setInstance(nullptr);
+    m_audio.reset();
+    tq::NodeAlarms::reset();
+}
+
+void TestLiveViewAudio::cleanupTestCase()
+{
+    m_fixture.deleteWindow();
+}
+
+OrvaneWindow* TestLiveViewAudio::shownWindow(const QStringList& mainNodes)
+{
+    LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, LiveWindowFixture::cameraIds(1, 4));
+    LiveWindowFixture::writeCameras(tq::kArrayMainNodes, mainNodes);
+    OrvaneWindow* window = m_fixture.createWindow();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    orvanetest::settle();
+    return window;
+}
+
+void TestLiveViewAudio::pushToTalk_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QStringList>("talking");
+    QTest::newRow("default view") << int(LiveViewContext::eDefaultView) << QStringList{ kDoor };
+    QTest::newRow("mini viewer") << int(LiveViewContext::eMiniViewer) << QStringList{ kDoor };
+    // Every activated camera of the overview that takes sound.
+    QTest::newRow("camera overview") << int(LiveViewContext::eCameraOverview) << QStringList{ kDoor, kCamera };
+}
+
+void TestLiveViewAudio::pushToTalk()
+{
+    QFETCH(int, view);
+    QFETCH(QStringList, talking);
+    OrvaneWindow* window = shownWindow({ kDoor, kCamera });
+    QVERIFY(window);
+    if (view == LiveViewContext::eMiniViewer)
+        window->miniViewer(true);
+    else if (view == LiveViewContext::eCameraOverview)
+        window->switchLayout(true);
+    QCOMPARE(window->currentView(), view);
+    QAbstractButton* talk = handler().abstractButtonForAction(view == LiveViewContext::eMiniViewer ? kTalkMini : kTalk);
+    QVERIFY(talk && talk->isVisible());
+    // The buttons are enabled by the microphone report of the camera (enableMicro).
+    action(kTalk)->setEnabled(true);
+    action(kTalkMini)->setEnabled(true);
+
+    QTest::mousePress(talk, Qt::LeftButton);
+    orvanetest::settle();
+    QStringList open = m_audio->openCameras(CameraAudio::eInput);
+    open.sort();
+    QCOMPARE(open, talking);
+    QVERIFY(action(kMicrophone)->isChecked());
+    QTest::mouseRelease(talk, Qt::LeftButton);
+    QVERIFY(m_audio->openCameras(CameraAudio::eInput).isEmpty());
+    QVERIFY(!action(kMicrophone)->isChecked());
+}
+
+void TestLiveViewAudio::timeOutsReadAtEveryUse_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QVariant>("storedAfter");
+    QTest::newRow("missing: default written") << QVariant() << 120 << QVariant(120);
+    QTest::newRow("set") << QVariant(30) << 30 << QVariant(30);
+    // An edited file: what is no positive number counts as the default, a
+    // time beyond a day as a day (the timers count milliseconds in an int).
+    QTest::newRow("text") << QVariant("soon") << 120 << QVariant("soon");
+    QTest::newRow("zero") << QVariant(0) << 120 << QVariant(0);
+    QTest::newRow("negative") << QVariant(-5) << 120 << QVariant(-5);
+    QTest::newRow("beyond a day") << QVariant(3000000) << 86400 << QVariant(3000000);
+}
+
+void TestLiveViewAudio::timeOutsReadAtEveryUse()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(int, seconds);
+    QFETCH(QVariant, storedAfter);
+    const QString key = QStringLiteral("%1/%2").arg(tq::kGroupOrvane, tq::kIntercomTimeOut);
+    if (stored.isValid())
+        tq::ApplSettings().setValue(key, stored);
+    QCOMPARE(LiveViewAudio::timeOutSeconds(tq::kIntercomTimeOut), seconds);
+    QCOMPARE(tq::ApplSettings().value(key).toString(), storedAfter.toString());
+}
+
+void TestLiveViewAudio::timedMicrophone()
+{
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    QCOMPARE(window->mainNode(), kDoor);
+    QVERIFY(!storedTimeOut(tq::kMicroOnTimeOut).isValid());
+
+    action(kMicrophone)->trigger();
+    QVERIFY(action(kMicrophone)->isChecked());
+    QVERIFY(handler().actionClicked(kTalk) && handler().actionClicked(kTalkMini));
+    QTimer* timer = window->windowTimer("microOnTimer");
+    QVERIFY(timer && timer->isActive());
+    QVERIFY(timer->isSingleShot());
+    QCOMPARE(timer->interval(), 60000);
+    QCOMPARE(storedTimeOut(tq::kMicroOnTimeOut).toInt(), 60);
+    QVERIFY(inputOpen(kDoor));
+
+    // The time is read at every use.
+    fire(timer);
+    QVERIFY(!action(kMicrophone)->isChecked());
+    QVERIFY(!handler().actionClicked(kTalk) && !handler().actionClicked(kTalkMini));
+    QVERIFY(!inputOpen(kDoor));
+    tq::ApplSettings().setValue(QStringLiteral("%1/%2").arg(tq::kGroupOrvane, tq::kMicroOnTimeOut), 5);
+    action(kMicrophone)->trigger();
+    QCOMPARE(timer->interval(), 5000);
+
+    // Switched off by hand before the time.
+    action(kMicrophone)->trigger();
+    QVERIFY(!timer->isActive());
+    QVERIFY(!inputOpen(kDoor));
+}
+
+void TestLiveViewAudio::timedMicrophoneRefused()
+{
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    QTimer* timer = window->windowTimer("microOnTimer");
+    QVERIFY(timer);
+
+    // During a call.
+    action(kPickUp)->trigger();
+    QVERIFY(inputOpen(kDoor));
+    QVERIFY(QMetaObject::invokeMethod(window, "microOnOff", Q_ARG(bool, true)));
+    QVERIFY(!timer->isActive());
+
+    // In the Camera Overview, which has no element for it.
+    action(kHangUp)->trigger();
+    window->switchLayout(true);
+    QCOMPARE(window->currentView(), int(LiveViewContext::eCameraOverview));
+    QVERIFY(QMetaObject::invokeMethod(window, "microOnOff", Q_ARG(bool, true)));
+    QVERIFY(!timer->isActive());
+    QVERIFY(m_audio->openCameras(CameraAudio::eInput).isEmpty());
+}
+
+void TestLiveViewAudio::intercomFromAButtonEndsByToggling()
+{
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    QPushButton button;
+    button.setCheckable(true);
+    QObject::connect(&button, SIGNAL(toggled(bool)), window, SLOT(pickupPhone(bool)));
+
+    button.click();
+    QTimer* timer = window->windowTimer("intercomTimer");
+    QVERIFY(timer && timer->isActive());
+    QCOMPARE(timer->interval(), 120000);
+    QCOMPARE(storedTimeOut(tq::kIntercomTimeOut).toInt(), 120);
+    QVERIFY(inputOpen(kDoor) && outputOpen(kDoor));
+    for (EApplAction checked : { kListen, kListenMini, kMicrophone })
+        QVERIFY2(action(checked)->isChecked(), qPrintable(QString::number(checked)));
+
+    fire(timer);
+    QVERIFY(!button.isChecked());
+    QVERIFY(!inputOpen(kDoor) && !outputOpen(kDoor));
+    for (EApplAction unchecked : { kListen, kListenMini, kMicrophone })
+        QVERIFY2(!action(unchecked)->isChecked(), qPrintable(QString::number(unchecked)));
+}
+
+void TestLiveViewAudio::intercomFromTheMenuHasNoTimeOut()
+{
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    action(kPickUp)->trigger();
+    QVERIFY(inputOpen(kDoor) && outputOpen(kDoor));
+    QTimer* timer = window->windowTimer("intercomTimer");
+    QVERIFY(timer && !timer->isActive());
+    QVERIFY(!storedTimeOut(tq::kIntercomTimeOut).isValid());
+}
+
+void TestLiveViewAudio::secondCallOwnsTheTimeOut()
+{
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    QPushButton first;
+    QPushButton second;
+    for (QPushButton* button : { &first, &second }) {
+        button->setCheckable(true);
+        QObject::connect(button, SIGNAL(toggled(bool)), window, SLOT(pickupPhone(bool)));
+    }
+    first.click();
+    second.click();
+    fire(window->windowTimer("intercomTimer"));
+    QVERIFY(first.isChecked());
+    QVERIFY(!second.isChecked());
+    QVERIFY(!inputOpen(kDoor));
+}
+
+void TestLiveViewAudio::answeringARing_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::addColumn<bool>("ringOnMain");
+    QTest::addColumn<QList<int>>("sent");
+    QTest::newRow("audio on") << 0 << true << QList<int>{ 10 };
+    QTest::newRow("push-to-talk") << 1 << true << QList<int>{ 10 };
+    QTest::newRow("pick up") << 2 << true << QList<int>{ 10 };
+    QTest::newRow("audio on, no ring") << 0 << false << QList<int>{};
+}
+
+void TestLiveViewAudio::answeringARing()
+{
+    QFETCH(int, how);
+    QFETCH(bool, ringOnMain);
+    QFETCH(QList<int>, sent);
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    if (ringOnMain)
+        tq::NodeAlarms::showNodeAlarm(kDoor, 1);
+    switch (how) {
+    case 0:
+        action(kListen)->trigger();
+        QVERIFY(outputOpen(kDoor));
+        break;
+    case 1:
+        QVERIFY(QMetaObject::invokeMethod(window, "microOn"));
+        QVERIFY(action(kMicrophone)->isChecked());
+        break;
+    default:
+        action(kPickUp)->trigger();
+        break;
+    }
+    QCOMPARE(acknowledgements(kDoor), sent);
+    QVERIFY(!tq::NodeAlarms::isAlarming(kDoor, 1));
+}
+
+void TestLiveViewAudio::hangUp_data()
+{
+    QTest::addColumn<bool>("ringing");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QList<int>>("sent");
+    QTest::newRow("ring pending: declined") << true << false << QList<int>{ 20 };
+    QTest::newRow("no ring: nothing sent") << false << false << QList<int>{};
+    QTest::newRow("accepted call ends") << true << true << QList<int>{ 10 };
+}
+
+void TestLiveViewAudio::hangUp()
+{
+    QFETCH(bool, ringing);
+    QFETCH(bool, accepted);
+    QFETCH(QList<int>, sent);
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    if (ringing)
+        tq::NodeAlarms::showNodeAlarm(kDoor, 1);
+    if (accepted)
+        action(kPickUp)->trigger();
+    action(kHangUp)->trigger();
+    QCOMPARE(acknowledgements(kDoor), sent);
+    QVERIFY(!tq::NodeAlarms::isAlarming(kDoor, 1));
+    for (EApplAction unchecked : { kPickUp, kListen, kMicrophone })
+        QVERIFY2(!action(unchecked)->isChecked(), qPrintable(QString::number(unchecked)));
+    QVERIFY(!inputOpen(kDoor) && !outputOpen(kDoor));
+}
+
+void TestLiveViewAudio::openDoor_data()
+{
+    QTest::addColumn<bool>("miniViewer");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("doors");
+    QTest::newRow("yes") << false << int(QMessageBox::Yes) << QStringList{ "2" };
+    QTest::newRow("no") << false << int(QMessageBox::No) << QStringList{};
+    QTest::newRow("mini viewer, yes") << true << int(QMessageBox::Yes) << QStringList{ "2" };
+}
+
+void TestLiveViewAudio::openDoor()
+{
+    QFETCH(bool, miniViewer);
+    QFETCH(int, answer);
+    QFETCH(QStringList, doors);
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    if (miniViewer)
+        window->miniViewer(true);
+    const EApplAction door = miniViewer ? kDoorOpenerMini : kDoorOpener;
+    SimJournal::instance().clear();
+    orvanetest::ModalAnswerer answerer;
+    answerer.pressButton(QMessageBox::StandardButton(answer), QStringLiteral("Open Door"));
+    action(door)->trigger();
+    QVERIFY(answerer.waitDone());
+    QVERIFY(answerer.answered().first().contains(QStringLiteral("Do you really want to open the door?")));
+    orvanetest::settle();
+    QCOMPARE(SimJournal::instance().details(QStringLiteral("door"), kDoor), doors);
+    QTimer* timer = window->windowTimer("doorOpenTimer");
+    QVERIFY(timer);
+    if (doors.isEmpty()) {
+        QVERIFY(!action(door)->isChecked());
+        QVERIFY(!timer->isActive());
+        return;
+    }
+    QCOMPARE(timer->interval(), 2000);
+    QCOMPARE(storedTimeOut(tq::kDoorOpenTime).toInt(), 2);
+    // The buzzer reports itself released; the time-out unchecks the action.
+    QVERIFY(action(door)->isChecked());
+    fire(timer);
+    QVERIFY(!action(kDoorOpener)->isChecked() && !action(kDoorOpenerMini)->isChecked());
+}
+
+void TestLiveViewAudio::overviewOpensCheckedDoorStations_data()
+{
+    QTest::addColumn<QStringList>("mainNodes");
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<QString>("informative");
+    QTest::newRow("one checked door station") << QStringList{ kDoor, kCamera } << QStringList{ kDoor }
+                                              << "1 door(s) will be opened.";
+    QTest::newRow("two") << QStringList{ kDoor, kSecondDoor, kCamera } << QStringList{ kDoor, kSecondDoor }
+                         << "2 door(s) will be opened.";
+    QTest::newRow("none: no question") << QStringList{ kCamera } << QStringList{} << "";
+}
+
+void TestLiveViewAudio::overviewOpensCheckedDoorStations()
+{
+    QFETCH(QStringList, mainNodes);
+    QFETCH(QStringList, opened);
+    QFETCH(QString, informative);
+    OrvaneWindow* window = shownWindow(mainNodes);
+    QVERIFY(window);
+    window->switchLayout(true);
+    QCOMPARE(window->currentView(), int(LiveViewContext::eCameraOverview));
+    SimJournal::instance().clear();
+
+    orvanetest::ModalAnswerer answerer;
+    QString shownInformative;
+    if (!informative.isEmpty()) {
+        answerer.answer(
+            [&shownInformative](QWidget* modal) {
+                QMessageBox* box = qobject_cast<QMessageBox*>(modal);
+                if (!box)
+                    return false;
+                shownInformative = box->informativeText();
+                box->button(QMessageBox::Yes)->click();
+                return true;
+            },
+            QStringLiteral("Open Door"));
+    }
+    action(kDoorOpener)->trigger();
+    QVERIFY(answerer.waitDone());
+    QVERIFY(answerer.unexpected().isEmpty());
+    QCOMPARE(shownInformative, informative);
+    orvanetest::settle();
+    QStringList doors;
+    for (const SimJournal::Entry& entry : SimJournal::instance().entries(QStringLiteral("door")))
+        doors.append(entry.camera);
+    doors.sort();
+    QCOMPARE(doors, opened);
+    if (opened.isEmpty())
+        QVERIFY(!action(kDoorOpener)->isChecked());
+}
+
+void TestLiveViewAudio::audioAvailability_data()
+{
+    QTest::addColumn<bool>("privacyLocked");
+    QTest::addColumn<bool>("player");
+    QTest::addColumn<bool>("listenUsable");
+    QTest::addColumn<bool>("callUsable");
+    QTest::newRow("live audio") << false << false << true << true;
+    QTest::newRow("privacy locked") << true << false << false << false;
+    // Recorded sound and its volume can still be heard; nobody to call.
+    QTest::newRow("privacy locked, player") << true << true << true << false;
+}
+
+void TestLiveViewAudio::audioAvailability()
+{
+    QFETCH(bool, privacyLocked);
+    QFETCH(bool, player);
+    QFETCH(bool, listenUsable);
+    QFETCH(bool, callUsable);
+    if (privacyLocked)
+        QVERIFY(SimCameraConfig::of(kDoor)->lockPrivacy(QStringLiteral("owner"), QStringLiteral("secret1")));
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    QCOMPARE(window->mainNode(), kDoor);
+    if (player)
+        action(90)->trigger();
+    // Even when an element reports audio, a locked camera keeps it off.
+    QVERIFY(QMetaObject::invokeMethod(window, "enableAudio", Q_ARG(tq::NodeID, kDoor), Q_ARG(bool, true)));
+    QCOMPARE(action(kListen)->isEnabled(), listenUsable);
+    QCOMPARE(action(kListenMini)->isEnabled(), listenUsable);
+    QCOMPARE(action(108)->isEnabled(), listenUsable);
+    QCOMPARE(action(kPickUp)->isEnabled(), callUsable);
+    QCOMPARE(action(kHangUp)->isEnabled(), callUsable);
+    if (!privacyLocked)
+        return;
+    action(kListen)->setEnabled(true);
+    action(kListen)->trigger();
+    QVERIFY(!outputOpen(kDoor));
+}
+
+void TestLiveViewAudio::nothingCapturesAfterTheCall_data()
+{
+    QTest::addColumn<bool>("closeWindow");
+    QTest::newRow("hang up") << false;
+    QTest::newRow("window closed") << true;
+}
+
+void TestLiveViewAudio::nothingCapturesAfterTheCall()
+{
+    QFETCH(bool, closeWindow);
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    QPushButton button;
+    button.setCheckable(true);
+    QObject::connect(&button, SIGNAL(toggled(bool)), window, SLOT(pickupPhone(bool)));
+    button.click();
+    QVERIFY(inputOpen(kDoor));
+    if (closeWindow)
+        m_fixture.deleteWindow();
+    else
+        action(kHangUp)->trigger();
+    QVERIFY(m_audio->openCameras(CameraAudio::eInput).isEmpty());
+    QVERIFY(m_audio->openCameras(CameraAudio::eOutput).isEmpty());
+}
+
+void TestLiveViewAudio::light()
+{
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    action(kLight)->trigger();
+    orvanetest::settle();
+    QVERIFY(SimCameraConfig::of(kDoor)->lightOn);
+    // The camera reports it: the action follows.
+    QVERIFY(action(kLight)->isChecked());
+    action(kLight)->trigger();
+    orvanetest::settle();
+    QVERIFY(!SimCameraConfig::of(kDoor)->lightOn);
+    QVERIFY(!action(kLight)->isChecked());
+}
+
+void TestLiveViewAudio::doorbellRecording_data()
+{
+    QTest::addColumn<QStringList>("mainNodes");
+    QTest::addColumn<bool>("miniViewer");
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("on") << QStringList{ kDoor } << false << true << "Doorbell recording activated!";
+    QTest::newRow("off") << QStringList{ kDoor } << false << false << "Doorbell recording deactivated!";
+    QTest::newRow("mini viewer") << QStringList{ kDoor } << true << true << "";
+    QTest::newRow("camera without a session") << QStringList{ "cam-04" } << false << true << "";
+}
+
+void TestLiveViewAudio::doorbellRecording()
+{
+    QFETCH(QStringList, mainNodes);
+    QFETCH(bool, miniViewer);
+    QFETCH(bool, on);
+    QFETCH(QString, text);
+    OrvaneWindow* window = shownWindow(mainNodes);
+    QVERIFY(window);
+    if (miniViewer) {
+        window->miniViewer(true);
+        QCOMPARE(window->currentView(), int(LiveViewContext::eMiniViewer));
+    }
+    tq::OnScreenHelper::clearJournal();
+    QVERIFY(QMetaObject::invokeMethod(window, "setIntercomMode", Q_ARG(bool, on)));
+    QStringList shown;
+    for (const tq::OnScreenHelper::Call& call : tq::OnScreenHelper::journal()) {
+        QCOMPARE(call.duration, 2000);
+        QCOMPARE(call.alignment, Qt::Alignment(Qt::AlignCenter));
+        shown.append(call.text);
+    }
+    QCOMPARE(shown, text.isEmpty() ? QStringList() : QStringList{ text });
+}
+
+ORVANE_TEST_MAIN(TestLiveViewAudio)
+
+#include "tst_liveviewaudio.moc"

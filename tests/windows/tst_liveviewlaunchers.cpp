@@ -1,0 +1,425 @@
+#include "support/TestEnvironment.h"
+
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/ConfigurationManager.h"
+#include "appblocks/MenuHandler.h"
+#include "appblocks/VideoElement.h"
+#include "devicedriverkit/HttpResponse.h"
+#include "devicedriverkit/SActiveProfile.h"
+#include "devicestore/NodeDB.h"
+#include "sim/SimCameraConfig.h"
+#include "support/FakeDesktopLauncher.h"
+#include "support/FakeLiveViewContext.h"
+#include "support/ModalAnswerer.h"
+#include "support/SimFixture.h"
+#include "viewwidgets/OnScreenDisplay.h"
+#include "viewwidgets/OnScreenPushControl.h"
+#include "windows/LiveViewLaunchers.h"
+#include "wizard/CorrectionControls.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QScopeGuard>
+#include <QtTest>
+
+using namespace orvanetest;
+using tq::sim::SimCameraConfig;
+
+// The live view's launchers over the fake window: web pages, the heat-map
+// reference image, the privacy and bell-profile results, the overlays, the
+// mounting modes, the format context, and the panorama and correction pads
+// they build on a video element.
+class TestLiveViewLaunchers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void webPageAddress_data();
+    void webPageAddress();
+    void browserOpensTheMainOrFocusedCamera();
+    void referenceImage_data();
+    void referenceImage();
+    void privacyResults_data();
+    void privacyResults();
+    void singleCameraPrivacyResult();
+    void bellProfileMenu();
+    void videoMotionWindowAndExposure();
+    void mountingModes_data();
+    void mountingModes();
+    void formatContext();
+    void panoramaPad_data();
+    void panoramaPad();
+    void correctionPanels();
+
+private:
+    FakeLiveViewContext m_context;
+};
+
+void TestLiveViewLaunchers::init()
+{
+    resetSimulation();
+    m_context.clearCalls();
+    m_context.state() = LiveViewContext::State();
+    m_context.state().mainNode = demo::kGarden;
+    m_context.state().views[LiveViewContext::eDefaultView].nodes = tq::NodeIDList{ demo::kGarden, demo::kLobby };
+    tq::ApplSettings().clear();
+}
+
+void TestLiveViewLaunchers::webPageAddress_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<bool>("ssl");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("address, port 80") << "127.0.0.1" << 80 << false << "/admin/" << "http://127.0.0.1/admin/";
+    QTest::newRow("SSL on 8080") << "127.0.0.1" << 8080 << true << "/admin/" << "https://127.0.0.1:8080/admin/";
+    QTest::newRow("SSL on 80 keeps the port") << "10.0.0.5" << 80 << true << "/" << "https://10.0.0.5:80/";
+    QTest::newRow("SSL on 443") << "10.0.0.5" << 443 << true << "" << "https://10.0.0.5";
+    QTest::newRow("IPv6") << "::1" << 80 << false << "/control/" << "http://[::1]/control/";
+    QTest::newRow("host name") << "cam-1.local" << 8080 << false << "/admin/v7cam.conf"
+                               << "http://cam-1.local:8080/admin/v7cam.conf";
+    QTest::newRow("path with query") << "cam-1" << 80 << false << "/srvc/report.html?--index"
+                                     << "http://cam-1/srvc/report.html?--index";
+    QTest::newRow("user part") << "x@evil" << 80 << false << "/" << "";
+    QTest::newRow("slash") << "a/b" << 80 << false << "/" << "";
+    QTest::newRow("empty") << "" << 80 << false << "/" << "";
+}
+
+void TestLiveViewLaunchers::webPageAddress()
+{
+    QFETCH(QString, host);
+    QFETCH(int, port);
+    QFETCH(bool, ssl);
+    QFETCH(QString, path);
+    QFETCH(QString, address);
+    const QUrl url = LiveViewLaunchers::webPageAddress(host, quint16(port), ssl, path);
+    QCOMPARE(url.isValid() && !url.isEmpty() ? url.toString() : QString(), address);
+}
+
+void TestLiveViewLaunchers::browserOpensTheMainOrFocusedCamera()
+{
+    tq::FakeDesktopLauncher desktop;
+    tq::DesktopLauncher::setInstance(&desktop);
+    const auto restore = qScopeGuard([] { tq::DesktopLauncher::setInstance(nullptr); });
+    const tq::NodeID camera = tq::NodeDB::getDB()->addDevice("10.0.0.7", 8080, true, "Yard", "admin", "meinsm");
+    QVERIFY(!camera.isEmpty());
+    m_context.state().mainNode = camera;
+    LiveViewLaunchers launchers(m_context);
+
+    launchers.openBrowserLink("/admin/");
+    QCOMPARE(desktop.urls(), QList<QUrl>{ QUrl("https://10.0.0.7:8080/admin/") });
+
+    // The Camera Overview without one focused element opens nothing; an
+    // unknown camera neither.
+    m_context.state().currentView = LiveViewContext::eCameraOverview;
+    launchers.openBrowserLink("/admin/");
+    m_context.state().currentView = LiveViewContext::eDefaultView;
+    m_context.state().mainNode = "no-such-camera";
+    launchers.openBrowserLink("/admin/");
+    QCOMPARE(desktop.urls().size(), 1);
+}
+
+void TestLiveViewLaunchers::referenceImage_data()
+{
+    QTest::addColumn<bool>("generate");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("cancel") << true << false << 200 << "" << "";
+    QTest::newRow("generated") << true << true << 200
+                               << "/admin/rcontrol?action=generate_reference_image" << "";
+    QTest::newRow("generate fails") << true << true << 500
+                                    << "/admin/rcontrol?action=generate_reference_image"
+                                    << "Error occurred while saving the reference image!";
+    QTest::newRow("delete fails") << false << true << 500
+                                  << "/admin/rcontrol?action=delete_reference_image"
+                                  << "Error occurred while deleting the reference image!";
+}
+
+void TestLiveViewLaunchers::referenceImage()
+{
+    QFETCH(bool, generate);
+    QFETCH(bool, confirm);
+    QFETCH(int, status);
+    QFETCH(QString, request);
+    QFETCH(QString, error);
+    SimCameraConfig::of(demo::kGarden)->requestStatus = status;
+    LiveViewLaunchers launchers(m_context);
+    ModalAnswerer answerer;
+    answerer.pressButton(confirm ? QMessageBox::Ok : QMessageBox::Cancel);
+    if (!error.isEmpty())
+        answerer.pressButton(QMessageBox::Ok);
+    launchers.requestReferenceImage(generate);
+    settle();
+    QCOMPARE(SimCameraConfig::of(demo::kGarden)->requests(),
+             request.isEmpty() ? QStringList() : QStringList { request });
+    if (request.isEmpty())
+        return;
+    // The camera's answer, as the window's slot forwards it.
+    tq::HttpResponse response =
+        status == 200 ? tq::HttpResponse(request, status) : tq::HttpResponse::failure(request, status, "failed");
+    launchers.refImageResult(response);
+    QVERIFY(answerer.waitDone());
+    QCOMPARE(answerer.unexpected(), QStringList());
+    if (!error.isEmpty())
+        QVERIFY2(answerer.answered().last().endsWith(error), qPrintable(answerer.answered().join('\n')));
+}
+
+void TestLiveViewLaunchers::privacyResults_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<bool>("checkedAfter");
+    QTest::addColumn<bool>("accessKept");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("locked") << true << true << true << true << "";
+    QTest::newRow("lock failed") << true << false << false << true
+                                 << "The following Velmora IP cameras could not be set to Privacy Mode.";
+    QTest::newRow("unlocked") << false << true << false << false << "";
+    QTest::newRow("unlock failed") << false << false << true << true
+                                   << "The Privacy Mode could not be unlocked for the following Velmora IP cameras.";
+}
+
+void TestLiveViewLaunchers::privacyResults()
+{
+    QFETCH(bool, locked);
+    QFETCH(bool, ok);
+    QFETCH(bool, checkedAfter);
+    QFETCH(bool, accessKept);
+    QFETCH(QString, box);
+    QAction* privacy = m_context.addAction(99, true);
+    privacy->setChecked(locked);
+    privacy->setEnabled(false);
+    tq::ApplSettings settings;
+    settings.setValue(QString("%1/%2").arg(tq::kGroupOrvane, tq::kPrivacyUserName), "guard");
+    settings.setValue(QString("%1/%2").arg(tq::kGroupOrvane, tq::kPrivacyPassWord), "sealed");
+    QPointer<tq::ConfigurationManager> manager = new tq::ConfigurationManager;
+    LiveViewLaunchers launchers(m_context);
+
+    ModalAnswerer answerer;
+    if (!box.isEmpty())
+        answerer.pressButton(QMessageBox::Ok, "Privacy Mode");
+    launchers.privacyModesResult(manager, ok, locked);
+    QVERIFY(answerer.waitDone());
+    QCOMPARE(answerer.unexpected(), QStringList());
+    if (!box.isEmpty())
+        QVERIFY2(answerer.answered().value(0).contains(box), qPrintable(answerer.answered().join('\n')));
+    QVERIFY(privacy->isEnabled());
+    QCOMPARE(privacy->isChecked(), checkedAfter);
+    QCOMPARE(settings.contains(QString("%1/%2").arg(tq::kGroupOrvane, tq::kPrivacyUserName)), accessKept);
+    QCOMPARE(callsNamed(m_context.calls(), { "showPrivacyState" }),
+             ok ? QStringList{ QString("showPrivacyState(%1)").arg(locked ? "true" : "false") } : QStringList());
+    QTRY_VERIFY(!manager);
+}
+
+void TestLiveViewLaunchers::singleCameraPrivacyResult()
+{
+    m_context.addSlot("reloadNode(tq::NodeID,bool)");
+    LiveViewLaunchers launchers(m_context);
+    launchers.privacyModeResult(demo::kLobby, false, true);
+    QCOMPARE(m_context.nodeState(demo::kLobby), 3);
+    QCOMPARE(m_context.calls(), QStringList());
+
+    launchers.privacyModeResult(demo::kLobby, true, true);
+    QCOMPARE(m_context.nodeState(demo::kLobby), 7);
+    QCOMPARE(m_context.calls(), QStringList{ "reloadNode(tq::NodeID,false)" });
+
+    m_context.clearCalls();
+    launchers.privacyModeResult(demo::kGarden, true, false);
+    QCOMPARE(m_context.nodeState(demo::kGarden), 1);
+    QCOMPARE(m_context.calls(), (QStringList{ "reloadNode(tq::NodeID,false)", "showPrivacyState(false)",
+                                              QString("hideBusyState(%1)").arg(demo::kGarden) }));
+}
+
+void TestLiveViewLaunchers::bellProfileMenu()
+{
+    const EApplAction action = 134;
+    m_context.addAction(action, false);
+    QMap<long, tq::SBellAddressee> addressees;
+    addressees.insert(2, tq::SBellAddressee());
+    addressees.insert(1, tq::SBellAddressee());
+    tq::SBellProfiles profiles;
+    profiles.activeProfile = 1;
+    profiles.profiles.append(tq::SBellProfile());
+    profiles.profiles.append(tq::SBellProfile());
+    profiles.profiles[0].name = "Day";
+    profiles.profiles[1].name = "Night";
+    LiveViewLaunchers launchers(m_context);
+    launchers.fillBellProfileMenu(action, addressees, { { 2, profiles } });
+
+    QMenu* menu = m_context.menuHandler().toolButtonMenu(action);
+    QVERIFY(menu);
+    QList<QMenu*> subMenus;
+    for (QAction* entry : menu->actions())
+        if (entry->menu())
+            subMenus.append(entry->menu());
+    QCOMPARE(subMenus.size(), 2);
+    // Key order: the addressee without profiles first, with an empty menu.
+    QVERIFY(subMenus.at(0)->actions().isEmpty());
+    const QList<QAction*> entries = subMenus.at(1)->actions();
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.at(0)->text(), QString("Day"));
+    QVERIFY(!entries.at(0)->isChecked());
+    QVERIFY(entries.at(1)->isChecked());
+    QVERIFY(entries.at(1)->actionGroup() && entries.at(1)->actionGroup()->isExclusive());
+    const tq::SActiveProfile data = entries.at(1)->data().value<tq::SActiveProfile>();
+    QCOMPARE(data.addressee, 2L);
+    QCOMPARE(data.profile, 1);
+
+    // Filled again, the menu holds the new state only.
+    launchers.fillBellProfileMenu(action, addressees, {});
+    int withMenus = 0;
+    for (QAction* entry : menu->actions())
+        withMenus += entry->menu() ? 1 : 0;
+    QCOMPARE(withMenus, 2);
+}
+
+void TestLiveViewLaunchers::videoMotionWindowAndExposure()
+{
+    LiveViewLaunchers launchers(m_context);
+    QAction highlight;
+    highlight.setData(96);
+    QAction passive;
+    passive.setData(97);
+    QAction other;
+    other.setData(5);
+    launchers.setShowVideoMotionWindow(&highlight, true);
+    launchers.setShowVideoMotionWindow(&passive, true);
+    launchers.setShowVideoMotionWindow(&passive, false);
+    launchers.setShowVideoMotionWindow(&other, true);
+    launchers.setShowVideoMotionWindow(nullptr, true);
+    launchers.setShowExposureWindow(true);
+    launchers.setShowExposureWindow(false);
+    const QString garden = demo::kGarden;
+    QCOMPARE(m_context.calls(), (QStringList{ "commitShowVideoMotionWindow(" + garden + ",highlight)",
+                                              "commitShowVideoMotionWindow(" + garden + ",passive)",
+                                              "commitShowVideoMotionWindow(" + garden + ",off)",
+                                              "commitShowVideoMotionWindow(" + garden + ",)",
+                                              "commitShowExposureWindow(" + garden + ",on)",
+                                              "commitShowExposureWindow(" + garden + ",auto)" }));
+}
+
+void TestLiveViewLaunchers::mountingModes_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QList<int>>("unchecked");
+    QTest::newRow("ceiling 39") << 0 << 39 << QList<int>{ 195, 196 };
+    QTest::newRow("ceiling 47") << 0 << 47 << QList<int>{ 195, 196 };
+    QTest::newRow("wall 41") << 0 << 41 << QList<int>{ 191 };
+    QTest::newRow("floor 44") << 0 << 44 << QList<int>{ 191 };
+    QTest::newRow("other mode") << 0 << 42 << QList<int>{};
+    QTest::newRow("Camera Overview") << 2 << 39 << QList<int>{};
+}
+
+void TestLiveViewLaunchers::mountingModes()
+{
+    QFETCH(int, view);
+    QFETCH(int, mode);
+    QFETCH(QList<int>, unchecked);
+    for (EApplAction action : { 191, 195, 196 })
+        m_context.addAction(action, true)->setChecked(true);
+    m_context.state().currentView = view;
+    LiveViewLaunchers launchers(m_context);
+    launchers.applyMountingMode(mode);
+    for (EApplAction action : { 191, 195, 196 })
+        QCOMPARE(m_context.actionChecked(action), !unchecked.contains(action));
+    QCOMPARE(m_context.calls().contains("clearOnScreenDisplay(true,true)"), !unchecked.isEmpty());
+}
+
+void TestLiveViewLaunchers::formatContext()
+{
+    m_context.addAction(135, true)->setChecked(true);
+    m_context.addAction(117, true);
+    m_context.addAction(209, false)->setEnabled(false);
+    LiveViewLaunchers launchers(m_context);
+
+    // While the player is shown the image-mode menu opens instead.
+    m_context.state().playerShown = true;
+    launchers.setFormatContext(true);
+    QVERIFY(!m_context.actionChecked(135));
+    QCOMPARE(callsNamed(m_context.calls(), { "setToolBarContext" }), QStringList());
+
+    m_context.state().playerShown = false;
+    launchers.setFormatContext(true);
+    launchers.setFormatContext(false);
+    QVERIFY(m_context.actionEnabled(209));
+    QCOMPARE(callsNamed(m_context.calls(), { "setToolBarContext", "showActiveEyeFrame", "deactivateOnScreenControl" }),
+             (QStringList{ "setToolBarContext(4)", "showActiveEyeFrame()", "deactivateOnScreenControl(false,false)",
+                           "setToolBarContext(0)" }));
+}
+
+void TestLiveViewLaunchers::panoramaPad_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("marked");
+    QTest::addColumn<QString>("upTip");
+    QTest::newRow("both") << -1 << "OSC_screen_dual_03" << "Move both windows up.";
+    QTest::newRow("left") << 0 << "OSC_screen_left_03" << "Move left window up.";
+    QTest::newRow("right") << 1 << "OSC_screen_right_03" << "Move right window up.";
+    QTest::newRow("other") << 5 << "" << "";
+}
+
+void TestLiveViewLaunchers::panoramaPad()
+{
+    QFETCH(int, window);
+    QFETCH(QString, marked);
+    QFETCH(QString, upTip);
+    tq::VideoElement element;
+    element.resize(640, 480);
+    QObject owner;
+    createPanoramaControls(&owner, &element, window);
+
+    const QList<tq::OnScreenControl*> controls = element.onScreenDisplay()->controls(&owner);
+    // Panel, three lines, three selection and eleven movement buttons.
+    QCOMPARE(controls.size(), 18);
+    QList<tq::OnScreenPushControl*> buttons;
+    for (tq::OnScreenControl* control : controls)
+        if (auto* button = qobject_cast<tq::OnScreenPushControl*>(control))
+            buttons.append(button);
+    QCOMPARE(buttons.size(), 14);
+    QStringList markedImages;
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(buttons.at(i)->toolTip.isEmpty(), false);
+        if (buttons.at(i)->imagePath().endsWith("_03.png"))
+            markedImages.append(buttons.at(i)->imagePath());
+    }
+    QCOMPARE(markedImages, marked.isEmpty() ? QStringList() : QStringList{ ":/orvane/" + marked + ".png" });
+    QCOMPARE(buttons.at(3)->toolTip, upTip);
+    // Every picture the pad names is one of the program's resources.
+    for (tq::OnScreenPushControl* button : buttons) {
+        QVERIFY2(QFile::exists(button->imagePath()), qPrintable(button->imagePath()));
+        QVERIFY2(QFile::exists(button->pressedImagePath()), qPrintable(button->pressedImagePath()));
+    }
+    // A push on the centre button reaches the widget's slot.
+    QSignalSpy spy(buttons.at(5), SIGNAL(clicked()));
+    buttons.at(5)->click();
+    QCOMPARE(spy.count(), 1);
+}
+
+void TestLiveViewLaunchers::correctionPanels()
+{
+    tq::VideoElement element;
+    element.resize(640, 480);
+    QObject owner;
+    showNorthOrientationControls(&owner, &element);
+    // Panel, picture, two buttons, title and hint.
+    QCOMPARE(element.onScreenDisplay()->controls(&owner).size(), 6);
+    element.onScreenDisplay()->clear(&owner);
+    showPanoramaCorrectionControls(&owner, &element);
+    showMountingCorrectionControls(&owner, &element);
+    QCOMPARE(element.onScreenDisplay()->controls(&owner).size(), 10);
+    for (tq::OnScreenControl* control : element.onScreenDisplay()->controls(&owner))
+        if (auto* button = qobject_cast<tq::OnScreenPushControl*>(control))
+            QVERIFY2(QFile::exists(button->imagePath()), qPrintable(button->imagePath()));
+    for (const char* picture : { ":/orvane/ico_compass.png", ":/orvane/ico_compass_left_pr.png",
+                                 ":/orvane/ico_trapez_bottom_pr.png", ":/orvane/ico_horizont_right_pr.png" })
+        QVERIFY2(QFile::exists(picture), picture);
+}
+
+ORVANE_TEST_MAIN(TestLiveViewLaunchers)
+#include "tst_liveviewlaunchers.moc"

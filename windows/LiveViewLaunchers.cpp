@@ -1,0 +1,394 @@
+#include "windows/LiveViewLaunchers.h"
+
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/CoreManager.h"
+#include "appblocks/MenuHandler.h"
+#include "appblocks/SessionConfigurator.h"
+#include "appblocks/VideoElement.h"
+#include "appscreens/ConnectionsDialog.h"
+#include "basis/Connect.h"
+#include "basis/LogQt.h"
+#include "control/LiveViewContext.h"
+#include "core/TqMessageBox.h"
+#include "devicedriverkit/HttpNodeDevice.h"
+#include "devicedriverkit/HttpResponse.h"
+#include "devicedriverkit/NodeUrl.h"
+#include "devicedriverkit/SActiveProfile.h"
+#include "devicestore/IPDeviceNode.h"
+#include "devicestore/NodeDB.h"
+#include "devicestoreui/EditNodeDialog.h"
+#include "guidialogs/StringListChooser.h"
+#include "guitools/WindowFlags.h"
+#include "os/DesktopLauncher.h"
+#include "setupdialogs/FormattingProgress.h"
+#include "viewwidgets/OnScreenHelper.h"
+#include "wizard/CorrectionControls.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QToolButton>
+
+namespace {
+
+
+// Actions and control modes named by number in the action table.
+constexpr EApplAction kActionPrivacy = 99;
+constexpr EApplAction kActionCameraPTZ = 117;
+constexpr EApplAction kActionImageMode = 135;
+constexpr EApplAction kActionHomeView = 209;
+constexpr EApplAction kActionNorthInstallation = 191;
+constexpr EApplAction kActionHorizont = 195;
+constexpr EApplAction kActionTrapezoid = 196;
+constexpr EControlMode kModeSoftPTZ = 19;
+constexpr EControlMode kModeHighLightWindow = 96;
+constexpr EControlMode kModePassiveWindow = 97;
+// Values of the overlay properties (the property values' header cannot be
+// included beside the settings keys: two names clash there).
+constexpr char kValueOn[] = "on";
+constexpr char kValueOff[] = "off";
+// The camera inspector's options: read the camera, show its login and its
+// state, no layout.
+constexpr int kInspectorOptions = 147;
+
+bool validHostName(const QString& host)
+{
+    static const QRegularExpression label(QStringLiteral("^[A-Za-z0-9-]+$"));
+    if (host.isEmpty() || host.size() > 253)
+        return false;
+    const QStringList labels = host.split(QLatin1Char('.'));
+    for (const QString& part : labels)
+        if (part.size() > 63 || !label.match(part).hasMatch())
+            return false;
+    return true;
+}
+
+} // namespace
+
+LiveViewLaunchers::LiveViewLaunchers(LiveViewContext& context)
+    : m_context(context)
+{
+}
+
+bool LiveViewLaunchers::inOverview() const
+{
+    return m_context.state().currentView == LiveViewContext::eCameraOverview;
+}
+
+tq::NodeID LiveViewLaunchers::targetNode() const
+{
+    if (!inOverview())
+        return m_context.state().mainNode;
+    tq::VideoElement* focused = m_context.focusedVideoElement();
+    return focused ? focused->getNodeID() : tq::NodeID();
+}
+
+void LiveViewLaunchers::showFormattingTool()
+{
+    tqgui::FormattingProgress* progress = tqgui::FormattingProgress::getInstance(
+        m_context.formattingSessions(), tq::windowFlags(false) | Qt::WindowStaysOnTopHint);
+    if (!progress)
+        return;
+    progress->show();
+    progress->raise();
+    m_context.menuHandler().addWindowToMenu(progress);
+}
+
+void LiveViewLaunchers::showNodeInspector()
+{
+    if (inOverview() || m_context.state().mainNode.isEmpty())
+        return;
+    tq::EditNodeDialog dialog(m_context.state().mainNode, m_context.windowWidget(), false, kInspectorOptions,
+                              nullptr);
+    dialog.exec();
+}
+
+QUrl LiveViewLaunchers::webPageAddress(const QString& host, quint16 port, bool ssl, const QString& path)
+{
+    QHostAddress address;
+    const bool isAddress = address.setAddress(host);
+    if (!isAddress && !validHostName(host))
+        return QUrl();
+    QUrl url;
+    url.setScheme(ssl ? QStringLiteral("https") : QStringLiteral("http"));
+    url.setHost(isAddress ? address.toString() : host);
+    if (port != (ssl ? 443 : 80))
+        url.setPort(port);
+    const int query = path.indexOf(QLatin1Char('?'));
+    url.setPath(query < 0 ? path : path.left(query));
+    if (query >= 0)
+        url.setQuery(path.mid(query + 1));
+    return url;
+}
+
+void LiveViewLaunchers::openBrowserLink(const QString& path)
+{
+    const tq::NodeID camera = targetNode();
+    if (camera.isEmpty())
+        return;
+    tq::NodeDB* store = tq::NodeDB::getDB();
+    boost::shared_ptr<tq::IPDeviceNode> node =
+        boost::dynamic_pointer_cast<tq::IPDeviceNode>(store ? store->node(camera) : tq::NodePtr());
+    if (!node)
+        return;
+    const QUrl url = webPageAddress(node->hostAddress(), node->port(), node->useSSL(), path);
+    if (!url.isValid() || url.isEmpty()) {
+        TQ_LOG(2) << "OrvaneWindow::openBrowserLink - camera" << camera << "has no usable host address";
+        return;
+    }
+    tq::DesktopLauncher::instance()->openUrl(url);
+}
+
+void LiveViewLaunchers::openHTTPDebug()
+{
+    tq::ConnectionsDialog* dialog = tq::ConnectionsDialog::getDefault(m_context.windowWidget());
+    dialog->show();
+    dialog->raise();
+}
+
+void LiveViewLaunchers::requestReferenceImage(bool generate)
+{
+    const QString question = generate
+        ? QCoreApplication::translate(
+              "OrvaneWindow",
+              "Click OK to save the current image as reference image for heatmap reports. An existing "
+              "reference image will be replaced.")
+        : QCoreApplication::translate("OrvaneWindow", "Click OK to delete the current reference image.");
+    if (TqMessageBox::question(nullptr, question, QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+        return;
+    boost::shared_ptr<tq::HttpNodeDevice> device =
+        boost::dynamic_pointer_cast<tq::HttpNodeDevice>(tq::NodeDevice::nodeDevice(m_context.state().mainNode));
+    if (!device)
+        return;
+    QObject* window = m_context.windowWidget();
+    QObject::disconnect(device.get(), SIGNAL(requestFinished(tq::NodeID, tq::RequestID, tq::HttpResponse)), window,
+                        nullptr);
+    tq::connect(device->requestSignal(), window, SLOT(refImageResult(tq::NodeID, tq::RequestID, tq::HttpResponse)),
+                Qt::QueuedConnection);
+    device->sendCustomRequest(tq::NodeUrl(generate ? QStringLiteral("/admin/rcontrol?action=generate_reference_image")
+                                                   : QStringLiteral("/admin/rcontrol?action=delete_reference_image"),
+                                          0, QByteArray()));
+}
+
+void LiveViewLaunchers::refImageResult(const tq::HttpResponse& response)
+{
+    if (!response.isError())
+        return;
+    if (response.request().contains(QLatin1String("generate")))
+        TqMessageBox::critical(
+            nullptr, QCoreApplication::translate("OrvaneWindow", "Error occurred while saving the reference image!"));
+    else if (response.request().contains(QLatin1String("delete")))
+        TqMessageBox::critical(
+            nullptr, QCoreApplication::translate("OrvaneWindow", "Error occurred while deleting the reference image!"));
+}
+
+void LiveViewLaunchers::privacyModeResult(const tq::NodeID& camera, bool ok, bool locked)
+{
+    if (!ok)
+        return;
+    m_context.setNodeState(camera, locked ? 7 : 1);
+    m_context.invokeWhenPresent("reloadNode(tq::NodeID,bool)", Q_ARG(tq::NodeID, camera), Q_ARG(bool, false));
+    if (camera == m_context.state().mainNode) {
+        m_context.showPrivacyState(locked);
+        m_context.hideBusyState(camera);
+    }
+}
+
+void LiveViewLaunchers::privacyModesResult(QObject* manager, bool ok, bool locked)
+{
+    m_context.setActionEnabled(kActionPrivacy, true);
+    tq::OnScreenHelper::hideOnScreenProgress(m_context.onScreenDisplay());
+    if (ok) {
+        m_context.showPrivacyState(locked);
+        if (!locked) {
+            tq::ApplSettings settings;
+            settings.beginGroup(QLatin1String(tq::kGroupOrvane));
+            settings.remove(QLatin1String(tq::kPrivacyUserName));
+            settings.remove(QLatin1String(tq::kPrivacyPassWord));
+            settings.endGroup();
+        }
+    } else {
+        // The check mark goes back to what the cameras still are.
+        m_context.setActionChecked(kActionPrivacy, !locked, true);
+        auto* coreManager = qobject_cast<tq::CoreManager*>(manager);
+        TqMessageBox box(QMessageBox::Critical, QString(), QMessageBox::Ok, m_context.windowWidget(),
+                         QCoreApplication::translate("OrvaneWindow", "Privacy Mode"));
+        box.setWindowModal();
+        box.setCameraText(
+            locked ? QCoreApplication::translate(
+                         "OrvaneWindow", "The following Velmora IP cameras could not be set to Privacy Mode.<br>")
+                   : QCoreApplication::translate("OrvaneWindow",
+                                                 "The Privacy Mode could not be unlocked for the following Velmora IP "
+                                                 "cameras.<br>"),
+            coreManager ? coreManager->badNodes() : tq::NodeIDList());
+        box.setText(box.text() + QCoreApplication::translate("OrvaneWindow", "Please try again."));
+        box.ask();
+    }
+    if (manager)
+        manager->deleteLater();
+}
+
+void LiveViewLaunchers::conciergeCommitted(const tq::NodeID& camera, bool ok)
+{
+    if (ok && camera == m_context.state().mainNode)
+        m_context.invokeWhenPresent("enableConcierge(tq::NodeID)", Q_ARG(tq::NodeID, camera));
+}
+
+void LiveViewLaunchers::activeProfileSet(bool ok, const tq::SessionStatusInfo& status)
+{
+    if (status.nodeID == m_context.state().mainNode)
+        m_context.hideBusyState(status.nodeID);
+    if (ok)
+        return;
+    TqMessageBox box(QMessageBox::Question,
+                     QCoreApplication::translate("OrvaneWindow",
+                                                 "The doorbell settings could not be configured!<br>Please try again."),
+                     QMessageBox::Ok, m_context.windowWidget());
+    box.setWindowModal();
+    box.ask();
+}
+
+void LiveViewLaunchers::fillBellProfileMenu(EApplAction action, const QMap<long, tq::SBellAddressee>& addressees,
+                                            const QMap<long, tq::SBellProfiles>& profiles)
+{
+    tq::MenuHandler& menus = m_context.menuHandler();
+    QMenu* menu = menus.createToolButtonMenu(m_context.windowWidget(), action);
+    if (!menu)
+        return;
+    menu->clear();
+    QObject* window = m_context.windowWidget();
+    const bool canActivate = window->metaObject()->indexOfSlot("setActiveProfile()") >= 0;
+    for (auto it = addressees.constBegin(); it != addressees.constEnd(); ++it) {
+        auto* subMenu = new QMenu(QString(it.value()), menu);
+        if (profiles.contains(it.key())) {
+            const tq::SBellProfiles& entries = profiles.value(it.key());
+            auto* group = new QActionGroup(subMenu);
+            group->setExclusive(true);
+            for (int index = 0; index < entries.profiles.size(); ++index) {
+                QAction* entry = subMenu->addAction(entries.profileName(index));
+                entry->setCheckable(true);
+                entry->setChecked(index == entries.activeProfile);
+                entry->setData(QVariant::fromValue(tq::SActiveProfile(it.key(), index)));
+                group->addAction(entry);
+                if (canActivate)
+                    QObject::connect(entry, SIGNAL(triggered()), window, SLOT(setActiveProfile()));
+            }
+        }
+        menu->addMenu(subMenu);
+    }
+    menus.setToolButtonMenu(menus.toolButtonForAction(action), menu);
+    menus.setToolButtonMenu(action, QList<EControlMode>{ 1, 9 }, window, SLOT(selectMailbox()), false, false, true);
+}
+
+void LiveViewLaunchers::updateProfiles(bool phone)
+{
+    tq::ApplSettings settings;
+    const QStringList list =
+        tq::StringListChooser::getStringList(settings, QLatin1String(phone ? tq::kPhoneNumbers : tq::kEmailAddresses),
+                                             true);
+    const tq::EPropertySet set = phone ? tq::EPropertySet(10) : tq::EPropertySet(9);
+    const tq::NodeIDList cameras = m_context.state().views[LiveViewContext::eDefaultView].nodes;
+    for (const tq::NodeID& camera : cameras) {
+        boost::shared_ptr<tq::INodeConfigSession> session = m_context.getConfigSession(camera);
+        if (!session)
+            continue;
+        if (phone)
+            tq::SessionConfigurator::updateVoipProfiles(session, QLatin1String(tq::kOrvaneProfile), list);
+        else
+            tq::SessionConfigurator::updateEmailProfiles(session, QLatin1String(tq::kOrvaneProfile), list);
+        m_context.commitNode(camera, QVector<tq::EPropertySet>{ set }, true);
+    }
+}
+
+void LiveViewLaunchers::setShowExposureWindow(bool on)
+{
+    m_context.commitShowExposureWindow(m_context.state().mainNode,
+                                       on ? QLatin1String(kValueOn) : QStringLiteral("auto"));
+}
+
+void LiveViewLaunchers::setShowVideoMotionWindow(QAction* action, bool on)
+{
+    if (!action)
+        return;
+    const int mode = action->data().toInt();
+    QString value;
+    tq::MenuHandler& menus = m_context.menuHandler();
+    if (mode == kModeHighLightWindow) {
+        value = on ? QLatin1String(tq::kVMWindowHighLight) : QLatin1String(kValueOff);
+        if (on)
+            menus.setMenuActionChecked(kModePassiveWindow, false, true);
+    } else if (mode == kModePassiveWindow) {
+        value = on ? QLatin1String(tq::kVMWindowPassive) : QLatin1String(kValueOff);
+        if (on)
+            menus.setMenuActionChecked(kModeHighLightWindow, false, true);
+    }
+    m_context.commitShowVideoMotionWindow(m_context.state().mainNode, value);
+}
+
+void LiveViewLaunchers::showPanoViewConfigControls(int window)
+{
+    m_context.clearOnScreenDisplay(true, true);
+    tq::VideoElement* element = m_context.mainVideoElement();
+    if (element)
+        createPanoramaControls(m_context.windowWidget(), element, window);
+}
+
+void LiveViewLaunchers::applyMountingMode(EControlMode mode)
+{
+    if (m_context.state().currentView != LiveViewContext::eDefaultView)
+        return;
+    int mounting = 0;
+    switch (mode) {
+    case 39: case 43: case 47:
+        m_context.setActionChecked(kActionTrapezoid, false, true);
+        m_context.setActionChecked(kActionHorizont, false, true);
+        mounting = 1;
+        break;
+    case 41: case 45: case 49:
+        m_context.setActionChecked(kActionNorthInstallation, false, true);
+        mounting = 2;
+        break;
+    case 40: case 44: case 48:
+        m_context.setActionChecked(kActionNorthInstallation, false, true);
+        mounting = 3;
+        break;
+    default:
+        return;
+    }
+    m_context.clearOnScreenDisplay(true, true);
+    const tq::SControlMode* record = tq::controlMode(mode);
+    tq::VideoElement* element = m_context.mainVideoElement();
+    if (element && record)
+        element->setMountingMode(mounting, QString::fromLatin1(record->value).toInt());
+}
+
+void LiveViewLaunchers::setFormatContext(bool on)
+{
+    LiveViewContext::State& state = m_context.state();
+    tq::MenuHandler& menus = m_context.menuHandler();
+    if (on && state.playerShown) {
+        m_context.setActionChecked(kActionImageMode, false, true);
+        menus.showActionMenu(kActionImageMode);
+        return;
+    }
+    tq::VideoElement* element = m_context.mainVideoElement();
+    if (!on) {
+        const bool softPTZ = menus.menuActionChecked(kModeSoftPTZ);
+        if (element && softPTZ)
+            element->softPTZAllowed = true;
+        m_context.deactivateOnScreenControl(element, m_context.actionChecked(kActionCameraPTZ), softPTZ);
+        if (element && m_context.mainNodePanoConfigActive())
+            element->setPanoViewConfigMode(state.mainNode, false);
+        m_context.setActionEnabled(kActionHomeView, true);
+        m_context.setActionEnabled(kActionCameraPTZ, true);
+        if (!m_context.mainNodePanoConfigActive())
+            menus.showActionMenu(tq::kActionFormat);
+    }
+    m_context.setToolBarContext(on ? 4 : 0);
+    if (on && !state.playerShown)
+        m_context.showActiveEyeFrame();
+}

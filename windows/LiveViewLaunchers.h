@@ -1,0 +1,80 @@
+#pragma once
+
+#include "appblocks/ApplActionIds.h"
+#include "appblocks/ControlModes.h"
+#include "basis/TqTypes.h"
+#include "devicedriverkit/SBellAddressee.h"
+#include "devicedriverkit/SBellProfiles.h"
+#include "vocabulary/TStatusInfo.h"
+
+#include <QMap>
+#include <QString>
+#include <QUrl>
+
+class LiveViewContext;
+class QAction;
+class QObject;
+
+namespace tq {
+class HttpResponse;
+}
+
+// What the live view opens for its main camera and what it shows of camera
+// operations that run in the background: the camera's web pages in the
+// desktop's browser, the connections dialog, the formatting progress, the
+// camera inspector, the heat-map reference image, the results of the
+// privacy-mode switch and of a bell profile, the bell-profile menu, the
+// call and e-mail profiles after the address lists changed, and the small
+// image-overlay, panorama, mounting and format-context switches.
+class LiveViewLaunchers
+{
+public:
+    explicit LiveViewLaunchers(LiveViewContext& context);
+
+    // The formatting progress of every camera being formatted; raised and
+    // listed in the window menu when there is one.
+    void showFormattingTool();
+    // The device store's dialog of the main camera (Default View and Mini
+    // Viewer only), modal.
+    void showNodeInspector();
+    // The camera's web page at path in the browser: the main camera, or in
+    // the Camera Overview the focused element's camera.
+    void openBrowserLink(const QString& path);
+    void openHTTPDebug();
+    // Asks, then asks the main camera to make (generate) or delete its
+    // heat-map reference image; the answer comes to refImageResult.
+    void requestReferenceImage(bool generate);
+    void refImageResult(const tq::HttpResponse& response);
+
+    // A camera's privacy lock switched on (locked) or off.
+    void privacyModeResult(const tq::NodeID& camera, bool ok, bool locked);
+    // The bulk result of the switch; manager: the switch's manager, released.
+    void privacyModesResult(QObject* manager, bool ok, bool locked);
+    void conciergeCommitted(const tq::NodeID& camera, bool ok);
+    void activeProfileSet(bool ok, const tq::SessionStatusInfo& status);
+    void fillBellProfileMenu(EApplAction action, const QMap<long, tq::SBellAddressee>& addressees,
+                             const QMap<long, tq::SBellProfiles>& profiles);
+    // The alarm planner's address lists changed: the Default View's cameras
+    // get their call (phone) or e-mail profiles anew.
+    void updateProfiles(bool phone);
+
+    void setShowExposureWindow(bool on);
+    // action: the sending action; its data picks the look (96 or 97).
+    void setShowVideoMotionWindow(QAction* action, bool on);
+    void showPanoViewConfigControls(int window);
+    void applyMountingMode(EControlMode mode);
+    void setFormatContext(bool on);
+
+    // The address of a camera's web page; invalid when the host is neither
+    // an IP address nor a host name of letters, digits, '-' and '.'. The
+    // port is left out only when it is the scheme's default.
+    static QUrl webPageAddress(const QString& host, quint16 port, bool ssl, const QString& path);
+
+private:
+    // The camera that the launchers act on; empty in the Camera Overview
+    // without one focused element.
+    tq::NodeID targetNode() const;
+    bool inOverview() const;
+
+    LiveViewContext& m_context;
+};
