@@ -5,6 +5,7 @@
 #include "devicedriverkit/EPropertySet.h"
 #include "devicedriverkit/PropertyID.h"
 #include "devicestore/NodeView.h"
+#include "tqcodec/TqPEGTime.h"
 
 #include <QByteArray>
 #include <QList>
@@ -157,6 +158,12 @@ public:
         // Second view (and later the display-mode controls): the display
         // mode the window committed last.
         QString displayMode;
+        // Cameras: the time of the recorded image that the player takes
+        // over from a small image (the window's second time), and the
+        // area-editing mode (0: none), which a change of tool-bar context
+        // ends.
+        tq::TqPEGTime secondTime;
+        int areaEditMode = 0;
     };
 
     virtual ~LiveViewContext();
@@ -227,6 +234,42 @@ public:
     virtual void changeDisplayMode(const QString& mode, bool commit) = 0;
     // The frame around the main image's active lens.
     virtual void showActiveEyeFrame() = 0;
+
+    // ---- The cameras family's calls into later work (status displays,
+    // audio actions, camera maintenance, the second view's caption, PTZ
+    // modes; empty until their families are built)
+
+    // Clears the window's on-screen display (texts, progress bars).
+    virtual void clearOnScreenDisplay(bool clearTexts, bool clearProgress) = 0;
+    // The camera's busy pictures (over and behind the main image) end.
+    virtual void hideBusyState(const tq::NodeID& id) = 0;
+    virtual void hideBusyBackgroundState(const tq::NodeID& id) = 0;
+    // The audio, microphone, intercom, door and light actions follow the
+    // camera.
+    virtual void updateAudioActions(const tq::NodeID& id) = 0;
+    // The privacy button's look for privacy on or off.
+    virtual void showPrivacyState(bool on) = 0;
+    // The versions of the Default View's cameras go to the update client.
+    virtual void nodesForUpdate() = 0;
+    // The Mini Viewer's second-view caption shows the camera's name.
+    virtual void showSecondViewName(const tq::NodeID& id) = 0;
+    // The main camera's panorama configuration is active.
+    virtual bool mainNodePanoConfigActive() const = 0;
+
+    // ---- What the cameras family asks of the window
+
+    // Writes the window's settings (camera lists, view, bars).
+    virtual void writeSettings() = 0;
+    // Asks the application to store its node views (the window's signal
+    // saveNodes()).
+    virtual void storeNodeViews() = 0;
+    // Forgets the cameras' running retrieves (tq::SessionWindow).
+    virtual void cancelNodes(const QStringList& nodes) = 0;
+    // The element's inputs and outputs may be used as far as the user may
+    // (TqLayoutWindow).
+    virtual void enableNodeIO(tq::NodeWidget* widget, bool enable, bool flag) = 0;
+    // Opens the Mini Viewer's second view of a kind (8: a second camera).
+    virtual void openSecondView(int kind) = 0;
 
     // ---- Views and cameras
 
@@ -342,14 +385,6 @@ public:
     virtual QMap<tq::NodeID, boost::shared_ptr<tq::IFormattingControlSession>> formattingSessions() = 0;
     // Sets the camera's node state as the window knows it (7: privacy mode).
     virtual void setNodeState(const tq::NodeID& id, int state) = 0;
-    // The privacy look of the main camera on or off.
-    virtual void showPrivacyState(bool on) = 0;
-    // Ends the busy look of the camera's elements.
-    virtual void hideBusyState(const tq::NodeID& id) = 0;
-    // The main camera's panorama-view configuration runs.
-    virtual bool mainNodePanoConfigActive() const = 0;
-    // Clears the window's on-screen display (TqLayoutWindow).
-    virtual void clearOnScreenDisplay(bool clearTexts, bool clearProgress) = 0;
     // Ends an on-screen editing control on the element and gives its PTZ
     // and soft PTZ back (TqLayoutWindow).
     virtual void deactivateOnScreenControl(tq::NodeWidget* widget, bool ptz, bool softPTZ) = 0;

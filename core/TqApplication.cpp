@@ -573,7 +573,13 @@ tq::NodeViewPtr TqApplication::environmentView(const QString& key, bool fillWhen
         return view;
     view.reset(new tq::NodeView(key));
     m_environmentViews.insert(key, view);
-    if (fillWhenNew && m_usedNodesView)
+    if (!fillWhenNew)
+        return view;
+    // The cameras in use: those the live view shows now, else the used
+    // cameras.
+    if (m_liveView)
+        view->setNodeIdList(m_liveView->layoutNodeIds());
+    else if (m_usedNodesView)
         view->setNodeIdList(m_usedNodesView->nodeIdList().mid(0, 16));
     return view;
 }
@@ -584,6 +590,8 @@ void TqApplication::activeEnvironmentChanged()
     const tq::NodeViewPtr view = environmentView(tq::NodeDB::getDB()->activeEnvironment(), true);
     if (m_camerasWindow)
         m_camerasWindow->setActiveNodesView(view);
+    if (m_liveView)
+        m_liveView->setNodeView(view);
     saveNodes();
 }
 
@@ -670,6 +678,7 @@ QWidget* TqApplication::newEasyWindow()
     const tq::NodeViewPtr active = environmentView(tq::NodeDB::getDB()->activeEnvironment(), false);
     auto* window = new OrvaneWindow(userManager(), m_nodesView, m_usedNodesView, active, &m_environmentViews,
                                     &m_updateAgent, nullptr, tq::windowFlags(true) | Qt::MacWindowToolBarButtonHint);
+    m_liveView = window;
     if (window->initWindow(firstTime))
         window->show();
     connect(window, SIGNAL(destroyed()), this, SLOT(quit()));

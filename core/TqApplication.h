@@ -15,6 +15,7 @@
 
 class QDomElement;
 class QMenuBar;
+class OrvaneWindow;
 class TqLayoutWindow;
 class TqConfigDialog;
 class TqPreferencesDialog;
@@ -144,6 +145,8 @@ private:
     tq::NodeViewPtr m_usedNodesView;
     QMap<QString, tq::NodeViewPtr> m_environmentViews;
     QPointer<tq::NodeListWidget> m_camerasWindow;
+    // The live-view window while it exists.
+    QPointer<OrvaneWindow> m_liveView;
     QPointer<TqWizardWidget> m_wizard;
     QPointer<TqPreferencesDialog> m_preferencesDialog;
     QPointer<TqConfigDialog> m_configDialog;

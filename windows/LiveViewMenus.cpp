@@ -662,17 +662,25 @@ void LiveViewMenus::updateWindowTitle(int context)
 
 void LiveViewMenus::leaveToolBarContext(int context)
 {
+    m_context.clearOnScreenDisplay(true, true);
+    m_context.state().areaEditMode = 0;
     if (context < 1 || context >= tq::kToolBarContexts)
         return;
     tq::MenuHandler& handler = m_context.menuHandler();
-    m_context.setActionChecked(kContextActions[context], false, true);
+    if (QToolBar* bar = handler.toolBar(tq::sEasyToolBars[context].id))
+        bar->hide();
+    // Quietly: the context's own slot would switch the context again.
     if (context == 4) {
+        handler.showToolButtonMenu(tq::kActionFormat, !m_context.mainNodePanoConfigActive());
         for (const EApplAction action : kFormatContextActions)
             m_context.setActionChecked(action, false, true);
         handler.setMenuActionsUnchecked(tq::kActionFormat, true);
+        return;
     }
-    if (QToolBar* bar = handler.toolBar(tq::sEasyToolBars[context].id))
-        bar->hide();
+    m_context.setActionChecked(kContextActions[context], false, true);
+    // Leaving the event context ends the presets (118) as well.
+    if (context == 2)
+        m_context.setActionChecked(kContextActions[5], false, true);
 }
 
 void LiveViewMenus::setToolBarContext(int context)

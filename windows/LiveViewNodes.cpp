@@ -2,6 +2,7 @@
 
 #include "appblocks/ApplActionIds.h"
 #include "appblocks/ControlDataWidget.h"
+#include "appblocks/CoreManager.h"
 #include "appblocks/MenuHandler.h"
 #include "appblocks/PictureElement.h"
 #include "appblocks/TextElement.h"
@@ -9,13 +10,16 @@
 #include "appblocks/StAlarmRecycler.h"
 #include "appblocks/StChannelRecycler.h"
 #include "appblocks/VideoElement.h"
+#include "basis/LogQt.h"
 #include "basis/StBlockSignals.h"
 #include "control/LiveViewContext.h"
 #include "core/TqBehaviourPage.h"
 #include "core/TqConnectionsPage.h"
+#include "core/TqMessageBox.h"
 #include "devicestore/Node.h"
 #include "devicestore/NodeDB.h"
 #include "os/KeyboardState.h"
+#include "tqcodec/TqPEGTimeConversion.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -29,9 +33,13 @@ constexpr EApplAction kDoorAndCallActions[] = { tq::kActionDoorOpener, tq::kActi
                                                 tq::kActionPickUp, tq::kActionPickUpMini };
 
 constexpr EApplAction kActionPrivacy = 99;
+constexpr EApplAction kActionMicrophone = 106;
+constexpr EApplAction kActionAudio = 107;
+constexpr EApplAction kActionPanoInstallation = 194;
 constexpr int kNodeStatePrivacy = 7;
 
-// The Mini Viewer's second view in the double display mode.
+// The Mini Viewer's second view: a second camera; the double display mode.
+constexpr int kSecondViewCamera = 8;
 constexpr int kSecondViewPTZ = 9;
 
 bool altHeld()
@@ -58,15 +66,21 @@ LiveViewNodes::~LiveViewNodes() = default;
 
 void LiveViewNodes::setMainNode(const tq::NodeID& id, bool retrieve, bool reload)
 {
-    m_context.state().mainNode = id;
-    m_context.onScreenDisplay()->clear();
+    LiveViewContext::State& state = m_context.state();
+    if (!state.mainNode.isEmpty()) {
+        m_context.hideBusyState(state.mainNode);
+        m_context.hideBusyBackgroundState(state.mainNode);
+    }
+    state.mainNode = id;
+    m_context.clearOnScreenDisplay(true, true);
     updateNodeLabels(id);
+    m_context.updateAudioActions(id);
     updatePrivacyAction(id);
     if (const tq::NodePtr node = tq::NodeDB::getDB()->node(id))
         m_context.menuHandler().setNodeControl(node->controlMode());
     if (retrieve) {
         m_context.menuHandler().enableActions();
-        retrieveActions(id, reload);
+        retrieveActions(id, reload, tq::NodeID());
     }
     m_warningDue.insert(id, true);
     m_context.connectAudioActions();
@@ -93,16 +107,190 @@ void LiveViewNodes::updateNodeLabels(const tq::NodeID& id)
 void LiveViewNodes::updatePrivacyAction(const tq::NodeID& id)
 {
     const bool privacy = m_context.nodeState(id) == kNodeStatePrivacy;
-    if (privacy != m_context.actionChecked(kActionPrivacy))
-        m_context.setActionChecked(kActionPrivacy, privacy, true);
+    if (privacy == m_context.actionChecked(kActionPrivacy))
+        return;
+    m_context.showPrivacyState(privacy);
+    m_context.setActionChecked(kActionPrivacy, privacy, true);
 }
 
-void LiveViewNodes::retrieveActions(const tq::NodeID& id, bool enable)
+void LiveViewNodes::retrieveActions(const tq::NodeID& id, bool enable, const tq::NodeID& previous)
 {
     if (!inMainViews())
         return;
+    if (!previous.isEmpty() && tq::NodeDB::getDB()->node(previous))
+        m_context.cancelNodes(QStringList{ previous });
     m_context.enableSessions(enable);
     m_context.retrieveNodes(tq::NodeIDList{ id }, enable);
+}
+
+void LiveViewNodes::retrieveActions(const tq::NodeIDList& ids, bool enable, bool cancel)
+{
+    if (cancel)
+        m_context.cancelNodes(ids);
+    m_context.enableSessions(enable);
+    m_context.retrieveNodes(ids, enable);
+}
+
+void LiveViewNodes::enableSessions(bool enable)
+{
+    const LiveViewContext::State& state = m_context.state();
+    const QList<tq::VideoElement*>& elements = state.views[state.currentView].elements;
+    switch (state.currentView) {
+    case LiveViewContext::eDefaultView:
+        for (int i = 0; i < elements.size(); ++i) {
+            tq::VideoElement* element = elements.at(i);
+            if (!element)
+                continue;
+            // The main image as asked; the small images without PTZ.
+            m_context.enablePTZ(element, i == 0, i == 0 && enable);
+            m_context.enableNodeIO(element, true, i == 0 && enable);
+        }
+        break;
+    case LiveViewContext::eMiniViewer:
+        if (tq::VideoElement* element = elements.value(1)) {
+            m_context.enablePTZ(element, true, enable);
+            m_context.enableNodeIO(element, true, enable);
+        }
+        break;
+    default:
+        for (tq::VideoElement* element : elements) {
+            if (!element)
+                continue;
+            m_context.enablePTZ(element, true, enable);
+            m_context.enableNodeIO(element, true, enable);
+        }
+        break;
+    }
+}
+
+// ---- Node view ----------------------------------------------------------------------
+
+void LiveViewNodes::setNodeView(const tq::NodeViewPtr& view)
+{
+    QWidget* window = m_context.windowWidget();
+    if (m_nodeView) {
+        QObject::disconnect(m_nodeView.get(), SIGNAL(nodeAdded(tq::NodeID,int)), window,
+                            SLOT(nodeActivated(tq::NodeID,int)));
+        QObject::disconnect(m_nodeView.get(), SIGNAL(nodeRemoved(tq::NodeID,int)), window,
+                            SLOT(nodeDeactivated(tq::NodeID,int)));
+    }
+    m_nodeView = view;
+    if (!view)
+        return;
+    if (window->metaObject()->indexOfSlot("nodeActivated(tq::NodeID,int)") >= 0) {
+        QObject::connect(view.get(), SIGNAL(nodeAdded(tq::NodeID,int)), window, SLOT(nodeActivated(tq::NodeID,int)));
+        QObject::connect(view.get(), SIGNAL(nodeRemoved(tq::NodeID,int)), window,
+                         SLOT(nodeDeactivated(tq::NodeID,int)));
+    }
+    LiveViewContext::State& state = m_context.state();
+    // The view holds any number of cameras; the window takes 16.
+    const tq::NodeIDList cameras = view->nodeIdList().mid(0, LiveViewContext::sMaxNodes);
+    tq::NodeIDList& mainNodes = state.views[LiveViewContext::eDefaultView].nodes;
+    if (cameras == mainNodes)
+        return;
+    m_context.observeNodes(mainNodes, false);
+    mainNodes = cameras;
+    state.views[LiveViewContext::eMiniViewer].nodes = cameras;
+    state.nodesUpToDate =
+        tq::CoreManager::nodesUpToDate(cameras, tq::CoreManager::sMinVersion, tq::CoreManager::sMaxVersion);
+    m_context.nodesForUpdate();
+    m_context.observeNodes(cameras, true);
+    rebuildCurrentView();
+}
+
+tq::NodeViewPtr LiveViewNodes::nodeView() const
+{
+    return m_nodeView;
+}
+
+void LiveViewNodes::rebuildCurrentView()
+{
+    const tq::LayoutViewer* viewer = m_context.layoutViewer();
+    if (!viewer || viewer->layouts().isEmpty())
+        return;
+    m_context.invokeWhenPresent("switchLayout(QString,bool)", Q_ARG(QString, viewer->layoutName()),
+                                Q_ARG(bool, m_context.state().orgaMode));
+}
+
+bool LiveViewNodes::inOrganisationMode() const
+{
+    const LiveViewContext::State& state = m_context.state();
+    return state.currentView == LiveViewContext::eCameraOverview && state.orgaMode;
+}
+
+// The box of the overview's element that shows the camera, quietly: the
+// lists stay as they are.
+void LiveViewNodes::setOverviewBox(const tq::NodeID& id, bool checked)
+{
+    const LiveViewContext::ViewRecord& overview = m_context.state().views[LiveViewContext::eCameraOverview];
+    for (int i = 0; i < overview.elements.size() && i < overview.secondList.size(); ++i) {
+        const tq::VideoElement* element = overview.elements.at(i);
+        QObject* box = overview.secondList.at(i);
+        if (!element || !box || element->getNodeID() != id)
+            continue;
+        tq::StBlockSignals blocker(box);
+        box->setProperty("checked", checked);
+    }
+}
+
+void LiveViewNodes::nodeActivated(const tq::NodeID& id)
+{
+    if (inOrganisationMode()) {
+        setOverviewBox(id, true);
+    } else {
+        changeMainLists([&id](const tq::NodeIDList& nodes) {
+            if (nodes.contains(id))
+                return nodes;
+            return tq::NodeIDList{ id } + nodes;
+        });
+        rebuildCurrentView();
+    }
+    m_context.observeNodes(QStringList{ id }, true);
+    m_context.writeSettings();
+    m_context.storeNodeViews();
+}
+
+void LiveViewNodes::nodeDeactivated(const tq::NodeID& id)
+{
+    m_context.observeNodes(QStringList{ id }, false);
+    if (inOrganisationMode()) {
+        setOverviewBox(id, false);
+    } else {
+        changeMainLists([&id](tq::NodeIDList nodes) {
+            nodes.removeAll(id);
+            return nodes;
+        });
+        rebuildCurrentView();
+    }
+    m_context.writeSettings();
+    m_context.storeNodeViews();
+}
+
+// ---- Panorama configuration warning ----------------------------------------------------
+
+void LiveViewNodes::panoConfigModeActive(const tq::NodeID& id)
+{
+    if (!m_warningDue.value(id, false))
+        return;
+    if (m_context.actionEnabled(kActionPanoInstallation) && m_context.actionChecked(kActionPanoInstallation))
+        return;
+    m_warningDue.insert(id, false);
+    warnPanoConfigMode();
+}
+
+void LiveViewNodes::warnPanoConfigMode()
+{
+    const tq::NodePtr node = tq::NodeDB::getDB()->node(m_context.state().mainNode);
+    const QString text =
+        QCoreApplication::translate("OrvaneWindow",
+                                    "The Panorama View Configuration mode of camera %1 is active.\nOrvane will "
+                                    "operate with limited features.\nYou can configure this Panorama mode as "
+                                    "follows: Activate 'Image Formats and Views' and click on 'Panorama "
+                                    "Installation'.")
+            .arg(node ? node->name() : QString());
+    TqMessageBox box(QMessageBox::Information, text, QMessageBox::Ok, m_context.windowWidget());
+    box.setWindowModal();
+    box.ask();
 }
 
 // ---- Camera lists -------------------------------------------------------------------
@@ -153,7 +341,7 @@ void LiveViewNodes::changeMainLists(Change change)
         state.views[view].nodes = change(state.views[view].nodes);
 }
 
-void LiveViewNodes::switchMainNode(const tq::NodeID& id, bool rotate)
+void LiveViewNodes::switchMainNode(const tq::NodeID& id, bool rotate, tq::VideoElement* caller)
 {
     LiveViewContext::State& state = m_context.state();
     if (state.currentView == LiveViewContext::eCameraOverview) {
@@ -163,9 +351,11 @@ void LiveViewNodes::switchMainNode(const tq::NodeID& id, bool rotate)
                                     Q_ARG(bool, state.orgaMode));
         return;
     }
-    // The main camera again: the hand-over to the player is later work.
-    if (id == state.mainNode)
+    if (id == state.mainNode) {
+        if (state.currentView == LiveViewContext::eDefaultView && m_context.actionAllowed(tq::kActionPlayer))
+            handOverToPlayer(caller);
         return;
+    }
     changeMainLists([&id, rotate](const tq::NodeIDList& nodes) {
         return rotate ? rotatedToFront(nodes, id) : swappedToFront(nodes, id);
     });
@@ -173,6 +363,26 @@ void LiveViewNodes::switchMainNode(const tq::NodeID& id, bool rotate)
     tq::StAlarmRecycler alarms;
     m_context.setMainNode(id, true, false);
     m_context.startViewing(true, true);
+}
+
+void LiveViewNodes::handOverToPlayer(tq::VideoElement* caller)
+{
+    tq::VideoElement* embedded = caller ? caller->embeddedElement() : nullptr;
+    if (!embedded)
+        return;
+    if (embedded->state() != tq::NodeWidget::eStatePlaying) {
+        m_context.setActionChecked(tq::kActionPlayer, false, false);
+        return;
+    }
+    LiveViewContext::State& state = m_context.state();
+    state.secondTime = embedded->frameTime();
+    TQ_LOG(1) << L"OrvaneWindow::switchMainNode - set player to: "
+              << tq::formatDateTime(state.secondTime, false, QLocale::ShortFormat, QLocale::ShortFormat);
+    if (!m_context.actionChecked(tq::kActionPlayer)) {
+        m_context.setActionChecked(tq::kActionPlayer, true, false);
+    } else if (tq::VideoElement* main = m_context.mainVideoElement()) {
+        main->setTimePos(state.secondTime);
+    }
 }
 
 int LiveViewNodes::currentCount() const
@@ -250,8 +460,34 @@ void LiveViewNodes::switchMiniNodes(bool back)
         m_context.setActionChecked(tq::kActionSecondPlayer, false, false);
     else if (state.views[LiveViewContext::eMiniViewer].context == kSecondViewPTZ)
         m_context.setActionChecked(tq::kActionSecondView, false, false);
+    const int shown = shownCount(LiveViewContext::eMiniViewer);
+    if (m_context.actionChecked(kActionMicrophone) && m_context.actionChecked(kActionAudio)) {
+        // While the camera talks and listens the main image stays: the
+        // second view shows the other cameras.
+        tq::NodeIDList& cameras = state.views[LiveViewContext::eMiniViewer].nodes;
+        if (shown != 2) {
+            m_context.openSecondView(kSecondViewCamera);
+            m_context.arrangeSecondView();
+            tq::StChannelRecycler channels;
+            tq::StAlarmRecycler alarms;
+            m_context.startViewing(true, true);
+        } else if (cameras.size() == 2) {
+            m_context.closeSecondView();
+            m_context.arrangeSecondView();
+        } else {
+            if (back || altHeld())
+                cameras.insert(1, cameras.takeLast());
+            else
+                cameras.append(cameras.takeAt(1));
+            tq::StChannelRecycler channels;
+            tq::StAlarmRecycler alarms;
+            m_context.showSecondViewName(cameras.at(1));
+            m_context.startViewing(true, true);
+        }
+        return;
+    }
     // A step closes an open second view first.
-    if (shownCount(LiveViewContext::eMiniViewer) == 2) {
+    if (shown == 2) {
         m_context.closeSecondView();
         m_context.arrangeSecondView();
         return;

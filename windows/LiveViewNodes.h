@@ -1,11 +1,16 @@
 #pragma once
 
 #include "basis/TqTypes.h"
+#include "devicestore/NodeView.h"
 
 #include <QMap>
 #include <QTimer>
 
 class LiveViewContext;
+
+namespace tq {
+class VideoElement;
+}
 
 // The cameras of the live-view window's views: which camera is in the main
 // image, swapping and rotating a camera to the front, stepping through the
@@ -53,12 +58,43 @@ public:
     void updateNodeLabels(const tq::NodeID& id);
     // Action 99 follows the camera's privacy mode (node state 7).
     void updatePrivacyAction(const tq::NodeID& id);
-    // retrieveActions(id, enable): the sessions of the shown elements and
-    // the camera's properties (Default View and Mini Viewer).
-    void retrieveActions(const tq::NodeID& id, bool enable);
+    // retrieveActions(id, enable, previous): the sessions of the shown
+    // elements and the camera's properties (Default View and Mini Viewer);
+    // the retrieve of a previous camera known to the device store ends.
+    void retrieveActions(const tq::NodeID& id, bool enable, const tq::NodeID& previous);
+    // retrieveActions(ids, enable, cancel), in any view; cancel: the
+    // cameras' running retrieves end first.
+    void retrieveActions(const tq::NodeIDList& ids, bool enable, bool cancel);
+    // enableSessions(enable): PTZ and inputs and outputs of the shown video
+    // elements (the main image's as enabled, the small images' off).
+    void enableSessions(bool enable);
 
-    // switchMainNode(id, rotate): the camera becomes the main camera.
-    void switchMainNode(const tq::NodeID& id, bool rotate);
+    // ---- The node view of the active network environment
+
+    // setNodeView(view): the window follows the view's cameras (its
+    // nodeAdded and nodeRemoved reach nodeActivated and nodeDeactivated);
+    // a view holding the Default View's cameras is taken without rebuilding.
+    void setNodeView(const tq::NodeViewPtr& view);
+    tq::NodeViewPtr nodeView() const;
+    // The view gained or lost a camera. In the Camera Overview's
+    // organisation mode only its check box follows; otherwise the Default
+    // View and the Mini Viewer take the camera at the front, or lose it.
+    void nodeActivated(const tq::NodeID& id);
+    void nodeDeactivated(const tq::NodeID& id);
+
+    // ---- Panorama configuration warning
+
+    // The main camera's panorama configuration is active: the warning runs
+    // once for each time the camera became the main camera, unless action
+    // 194 is enabled and checked.
+    void panoConfigModeActive(const tq::NodeID& id);
+    // warnPanoConfigMode(): the box that names the main camera.
+    void warnPanoConfigMode();
+
+    // switchMainNode(id, rotate): the camera becomes the main camera. The
+    // main camera double-clicked on a small image that plays recorded
+    // images (caller) hands that time to the Default View's player.
+    void switchMainNode(const tq::NodeID& id, bool rotate, tq::VideoElement* caller = nullptr);
     // switchNodes(back); Alt held steps backwards too.
     void switchNodes(bool back);
     // switchNodesClockWise()
@@ -88,6 +124,8 @@ public:
 
 private:
     bool inMainViews() const;
+    // The Camera Overview is shown to choose the cameras.
+    bool inOrganisationMode() const;
     int currentCount() const;
     // The view's video elements that the layout engine shows.
     int shownCount(int view) const;
@@ -101,6 +139,13 @@ private:
     // the streams, keeping the channels and alarms of cameras still shown.
     void showFirstCamera();
     void prepareNext();
+    // The current view built again with its cameras (when the viewer has
+    // layouts).
+    void rebuildCurrentView();
+    void setOverviewBox(const tq::NodeID& id, bool checked);
+    // The player takes over the recorded image of the small image that was
+    // double-clicked.
+    void handOverToPlayer(tq::VideoElement* caller);
 
     LiveViewContext& m_context;
     QTimer m_sequencer;
@@ -109,4 +154,6 @@ private:
     // Per camera: the panorama-configuration warning is still due (set
     // again whenever the camera becomes the main camera).
     QMap<tq::NodeID, bool> m_warningDue;
+    // The node view of the active network environment.
+    tq::NodeViewPtr m_nodeView;
 };

@@ -151,6 +151,7 @@ void LiveViewSettings::writeNodeArray(const char* arrayKey, const tq::NodeIDList
 void LiveViewSettings::restoreNodeLists()
 {
     LiveViewContext::State& state = m_context.state();
+    const tq::NodeIDList before = state.views[LiveViewContext::eDefaultView].nodes;
     const tq::NodeViewPtr usedView = m_context.usedNodesView();
     const tq::NodeViewPtr environmentView = m_context.environmentNodesView();
 
@@ -176,6 +177,15 @@ void LiveViewSettings::restoreNodeLists()
     state.mainNode = cameras.isEmpty() ? tq::NodeID() : cameras.first();
     state.nodesUpToDate = tq::CoreManager::nodesUpToDate(cameras, tq::CoreManager::sMinVersion,
                                                          tq::CoreManager::sMaxVersion);
+    // The cameras that the node view gave the window before no longer
+    // shown are no longer observed.
+    QStringList gone;
+    for (const tq::NodeID& id : before) {
+        if (!cameras.contains(id))
+            gone.append(id);
+    }
+    if (!gone.isEmpty())
+        m_context.observeNodes(gone, false);
     m_context.observeNodes(cameras, true);
 }
 

@@ -80,6 +80,7 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
 
     setContextMenuPolicy(Qt::NoContextMenu);
     openNodeObserver();
+    setNodeView(environmentNodes);
 }
 
 OrvaneWindow::~OrvaneWindow()
@@ -130,6 +131,8 @@ bool OrvaneWindow::initWindow(bool firstTime)
 
     setMainNode(m_state.mainNode, false, false);
     startViewing(true, true);
+    enableSessions(true);
+    retrieveNodes(m_state.views[eDefaultView].nodes, true);
 
     updateEnvironmentMenu();
     m_layouts->checkLayoutSizeActions(m_state.layoutSize);
@@ -484,19 +487,6 @@ void OrvaneWindow::hideBusyState(const tq::NodeID&)
 {
 }
 
-void OrvaneWindow::enableSessions(bool)
-{
-}
-
-void OrvaneWindow::showPrivacyState(bool)
-{
-}
-
-bool OrvaneWindow::mainNodePanoConfigActive() const
-{
-    return false;
-}
-
 void OrvaneWindow::retrieveNodes(const tq::NodeIDList& nodes, bool enable)
 {
     tq::SessionWindow::retrieveNodes(nodes, enable);
@@ -567,7 +557,7 @@ void OrvaneWindow::setStyleSheet(QAction* action)
 
 void OrvaneWindow::switchMainNode(const tq::NodeID& id, bool rotate)
 {
-    m_nodes->switchMainNode(id, rotate);
+    m_nodes->switchMainNode(id, rotate, qobject_cast<tq::VideoElement*>(sender()));
 }
 
 void OrvaneWindow::switchNodes()
@@ -619,6 +609,91 @@ void OrvaneWindow::clickAllWidgets()
 {
     m_nodes->clickAllWidgets();
 }
+
+void OrvaneWindow::nodeActivated(const tq::NodeID& id, int)
+{
+    m_nodes->nodeActivated(id);
+}
+
+void OrvaneWindow::nodeDeactivated(const tq::NodeID& id, int)
+{
+    m_nodes->nodeDeactivated(id);
+}
+
+void OrvaneWindow::enableSessions(bool enable)
+{
+    m_nodes->enableSessions(enable);
+}
+
+void OrvaneWindow::retrieveActions(const tq::NodeID& id, bool enable, const tq::NodeID& previous)
+{
+    m_nodes->retrieveActions(id, enable, previous);
+}
+
+void OrvaneWindow::retrieveActions(const tq::NodeIDList& ids, bool enable, bool cancel)
+{
+    m_nodes->retrieveActions(ids, enable, cancel);
+}
+
+void OrvaneWindow::setNodeView(const tq::NodeViewPtr& view)
+{
+    m_nodes->setNodeView(view);
+}
+
+tq::NodeIDList OrvaneWindow::layoutNodeIds() const
+{
+    return m_state.views[m_state.currentView].nodes;
+}
+
+void OrvaneWindow::panoConfigModeActive(const tq::NodeID& id)
+{
+    m_nodes->panoConfigModeActive(id);
+}
+
+void OrvaneWindow::warnPanoConfigMode()
+{
+    m_nodes->warnPanoConfigMode();
+}
+
+void OrvaneWindow::writeSettings()
+{
+    m_settings->writeSettings();
+}
+
+void OrvaneWindow::storeNodeViews()
+{
+    emit saveNodes();
+}
+
+void OrvaneWindow::cancelNodes(const QStringList& nodes)
+{
+    tq::SessionWindow::cancelNodes(nodes);
+}
+
+void OrvaneWindow::enableNodeIO(tq::NodeWidget* widget, bool enable, bool flag)
+{
+    TqLayoutWindow::enableNodeIO(widget, enable, flag);
+}
+
+void OrvaneWindow::clearOnScreenDisplay(bool clearTexts, bool clearProgress)
+{
+    TqLayoutWindow::clearOnScreenDisplay(clearTexts, clearProgress);
+}
+
+void OrvaneWindow::hideBusyBackgroundState(const tq::NodeID& id)
+{
+    TqLayoutWindow::hideBusyBackgroundState(id);
+}
+
+void OrvaneWindow::updateAudioActions(const tq::NodeID&) {}
+
+void OrvaneWindow::showPrivacyState(bool) {}
+
+void OrvaneWindow::nodesForUpdate() {}
+
+void OrvaneWindow::showSecondViewName(const tq::NodeID&) {}
+
+bool OrvaneWindow::mainNodePanoConfigActive() const { return false; }
 
 // ---- Memory buttons and audio diagnostics -------------------------------------------
 
@@ -717,11 +792,6 @@ QMap<tq::NodeID, boost::shared_ptr<tq::IFormattingControlSession>> OrvaneWindow:
 }
 
 void OrvaneWindow::setNodeState(const tq::NodeID& id, int state) { NodeHelper::setNodeState(id, state); }
-
-void OrvaneWindow::clearOnScreenDisplay(bool clearTexts, bool clearProgress)
-{
-    TqLayoutWindow::clearOnScreenDisplay(clearTexts, clearProgress);
-}
 
 void OrvaneWindow::deactivateOnScreenControl(tq::NodeWidget* widget, bool ptz, bool softPTZ)
 {
@@ -1034,7 +1104,7 @@ tq::NodeViewPtr OrvaneWindow::usedNodesView() const
 
 tq::NodeViewPtr OrvaneWindow::environmentNodesView() const
 {
-    return TqLayoutWindow::environmentNodesView();
+    return m_nodes->nodeView();
 }
 
 boost::shared_ptr<tq::INodeConfigSession> OrvaneWindow::getConfigSession(const tq::NodeID& id)

@@ -136,6 +136,15 @@ public:
     void clickAllWidgets();
     bool nodesUpToDate() const;
     tq::UpdateAgent* updateAgent() const;
+    // The window follows the node view of the active network environment
+    // (its cameras become the Default View's and the Mini Viewer's).
+    void setNodeView(const tq::NodeViewPtr& view);
+    // The cameras of the current view.
+    tq::NodeIDList layoutNodeIds() const;
+    // The main camera's panorama configuration mode is active: warns once
+    // each time the camera became the main camera (warnPanoConfigMode).
+    void panoConfigModeActive(const tq::NodeID& id);
+    void warnPanoConfigMode();
 
     // ---- LiveViewContext: what the slot families see of the window
     QWidget* windowWidget() override;
@@ -152,8 +161,6 @@ public:
     void createCentralLayout();
     void startViewing(bool extraImages, bool start) override;
     void fillCameraOverview() override;
-    // The Mini Viewer's second view (LiveViewSecondView::EKind).
-    void openSecondView(int kind);
     void closeSecondView() override;
     void arrangeSecondView() override;
     QString displayModeOf(const tq::NodeID& id, int lens) const override;
@@ -173,7 +180,6 @@ public:
     void setDisplayMode() override;
     void showBusyState(const tq::NodeID& id) override;
     void hideBusyState(const tq::NodeID& id) override;
-    void enableSessions(bool enable) override;
     void retrieveNodes(const tq::NodeIDList& nodes, bool enable) override;
     void connectAudioActions() override;
     void enableImageActions(const tq::NodeID& id) override;
@@ -218,6 +224,21 @@ public:
     QTimer* windowTimer(const char* name) const override;
     void changeDisplayMode(const QString& mode, bool commit) override;
     void showActiveEyeFrame() override;
+    // The cameras family: what it asks of the window, and its calls into
+    // later work (status displays, audio actions, camera maintenance, the
+    // second view's caption, PTZ modes), empty until those are built.
+    void writeSettings() override;
+    void storeNodeViews() override;
+    void cancelNodes(const QStringList& nodes) override;
+    void enableNodeIO(tq::NodeWidget* widget, bool enable, bool flag) override;
+    void openSecondView(int kind) override;
+    void clearOnScreenDisplay(bool clearTexts, bool clearProgress) override;
+    void hideBusyBackgroundState(const tq::NodeID& id) override;
+    void updateAudioActions(const tq::NodeID& id) override;
+    void showPrivacyState(bool on) override;
+    void nodesForUpdate() override;
+    void showSecondViewName(const tq::NodeID& id) override;
+    bool mainNodePanoConfigActive() const override;
     tq::VideoElement* focusedVideoElement() const override;
     QString displayMode(const tq::NodeID& id, int lens) const override;
     bool multiViewShown(const tq::NodeID& id, int lens) const override;
@@ -229,13 +250,9 @@ public:
     void setActionOverlay(EApplAction action, const QString& picture, Qt::Alignment alignment,
                           const QPoint& offset) override;
     // Launchers and background results: the formatting sessions, the node
-    // state, the privacy look, the busy look, the panorama configuration,
-    // the on-screen display.
+    // state, the on-screen controls.
     QMap<tq::NodeID, boost::shared_ptr<tq::IFormattingControlSession>> formattingSessions() override;
     void setNodeState(const tq::NodeID& id, int state) override;
-    void showPrivacyState(bool on) override;
-    bool mainNodePanoConfigActive() const override;
-    void clearOnScreenDisplay(bool clearTexts, bool clearProgress) override;
     void deactivateOnScreenControl(tq::NodeWidget* widget, bool ptz, bool softPTZ) override;
 
     // The bell-profile menu of an action: a sub-menu per addressee with its
@@ -291,6 +308,15 @@ public slots:
     void sequenceNodes(bool on);
     void sequenceNodes();
     void setSequencerTime();
+    // The node view gained or lost a camera (the index is not used).
+    void nodeActivated(const tq::NodeID& id, int index);
+    void nodeDeactivated(const tq::NodeID& id, int index);
+    // PTZ and inputs and outputs of the shown video elements; a camera's
+    // session retrieved (cancelling a previous camera's), or several
+    // cameras' (optionally cancelling them first).
+    void enableSessions(bool enable = true) override;
+    void retrieveActions(const tq::NodeID& id, bool enable = true, const tq::NodeID& previous = tq::NodeID());
+    void retrieveActions(const tq::NodeIDList& ids, bool enable = true, bool cancel = false);
 
     // Cameras of the Camera Overview: a check box toggled, a camera dropped
     // onto a video element.

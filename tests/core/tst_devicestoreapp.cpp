@@ -9,6 +9,8 @@
 #include "support/OrvaneRun.h"
 #include "support/SimFixture.h"
 #include "support/TestEnvironment.h"
+#include "windows/OrvaneWindow.h"
+#include "windows/TqMainWindow.h"
 #include "wizard/TqWizardWidget.h"
 
 #include <QNetworkAccessManager>
@@ -184,26 +186,45 @@ void TestDeviceStoreApp::foundAndLostCameras()
     QVERIFY(afterLosses.contains(QStringLiteral("cam-parking")));
 }
 
+// A new environment's view takes the cameras the live view shows (not every
+// camera in use), and the live view follows the environment's view.
 void TestDeviceStoreApp::newEnvironmentViewTakesCamerasInUse()
 {
     orvanetest::OrvaneRun run;
     QString key;
+    QStringList shownBefore;
     QStringList viewCameras;
+    QStringList shownAfter;
+    bool windowFollows = false;
     QByteArray fileAfterSwitch;
     run.whileRunning = [&](TqApplication& app) {
-        app.usedNodesView()->setNodeIdList({ "cam-garden", "door-side" });
+        auto* window = qobject_cast<OrvaneWindow*>(TqMainWindow::sMainWindows.value(0));
+        QVERIFY(window);
+        app.usedNodesView()->setNodeIdList({ "cam-garden", "door-side", "cam-lobby" });
         tq::NodeDB* db = tq::NodeDB::getDB();
+        // The live view shows two of the three, from its environment's view.
+        app.environmentViews().value(db->activeEnvironment())->setNodeIdList({ "cam-garden", "door-side" });
+        shownBefore = window->layoutNodeIds();
         key = db->addEnvironment(QStringLiteral("Holiday home"));
         db->setActiveEnvironment(key);
-        (void)QTest::qWaitFor([&app, &key] { return app.environmentViews().contains(key); }, 3000);
+        const auto follows = [&] {
+            const tq::NodeViewPtr view = app.environmentViews().value(key);
+            return view && window->environmentNodesView() == view;
+        };
+        (void)QTest::qWaitFor(follows, 3000);
+        windowFollows = follows();
         if (app.environmentViews().contains(key))
             viewCameras = app.environmentViews().value(key)->nodeIdList();
+        shownAfter = window->layoutNodeIds();
         fileAfterSwitch = readAll(TqApplication::deviceStoreFilePath());
         app.exit();
     };
     QCOMPARE(orvanetest::runOrvane(run), 0);
     QVERIFY(!key.isEmpty());
-    QCOMPARE(viewCameras, (QStringList{ "cam-garden", "door-side" }));
+    QCOMPARE(shownBefore.size(), 2);
+    QCOMPARE(viewCameras, shownBefore);
+    QVERIFY(windowFollows);
+    QCOMPARE(shownAfter, shownBefore);
     // Saved at once, before the program ended.
     QVERIFY(fileAfterSwitch.contains("door-side"));
     QVERIFY(fileAfterSwitch.contains("Holiday home"));

@@ -520,6 +520,78 @@ void FakeLiveViewContext::showActiveEyeFrame()
     record("showActiveEyeFrame", {});
 }
 
+// ---- The cameras family's calls into later work
+
+void FakeLiveViewContext::clearOnScreenDisplay(bool clearTexts, bool clearProgress)
+{
+    record("clearOnScreenDisplay", { flag(clearTexts), flag(clearProgress) });
+}
+
+void FakeLiveViewContext::hideBusyState(const tq::NodeID& id)
+{
+    record("hideBusyState", { id });
+}
+
+void FakeLiveViewContext::hideBusyBackgroundState(const tq::NodeID& id)
+{
+    record("hideBusyBackgroundState", { id });
+}
+
+void FakeLiveViewContext::updateAudioActions(const tq::NodeID& id)
+{
+    record("updateAudioActions", { id });
+}
+
+void FakeLiveViewContext::showPrivacyState(bool on)
+{
+    record("showPrivacyState", { flag(on) });
+}
+
+void FakeLiveViewContext::nodesForUpdate()
+{
+    record("nodesForUpdate", {});
+}
+
+void FakeLiveViewContext::showSecondViewName(const tq::NodeID& id)
+{
+    record("showSecondViewName", { id });
+}
+
+bool FakeLiveViewContext::mainNodePanoConfigActive() const
+{
+    return m_panoConfigActive;
+}
+
+void FakeLiveViewContext::setPanoConfigActive(bool active)
+{
+    m_panoConfigActive = active;
+}
+
+void FakeLiveViewContext::writeSettings()
+{
+    record("writeSettings", {});
+}
+
+void FakeLiveViewContext::storeNodeViews()
+{
+    record("storeNodeViews", {});
+}
+
+void FakeLiveViewContext::cancelNodes(const QStringList& nodes)
+{
+    record("cancelNodes", { nodes.join(QLatin1Char(' ')) });
+}
+
+void FakeLiveViewContext::openSecondView(int kind)
+{
+    record("openSecondView", { QString::number(kind) });
+}
+
+void FakeLiveViewContext::enableNodeIO(tq::NodeWidget*, bool enable, bool second)
+{
+    record("enableNodeIO", { flag(enable), flag(second) });
+}
+
 tq::VideoElement* FakeLiveViewContext::focusedVideoElement() const
 {
     return m_focused;
@@ -580,31 +652,6 @@ QStringList callsNamed(const QStringList& calls, const QStringList& names)
 QMap<tq::NodeID, boost::shared_ptr<tq::IFormattingControlSession>> FakeLiveViewContext::formattingSessions()
 {
     return {};
-}
-
-void FakeLiveViewContext::showPrivacyState(bool on)
-{
-    record("showPrivacyState", { flag(on) });
-}
-
-void FakeLiveViewContext::hideBusyState(const tq::NodeID& id)
-{
-    record("hideBusyState", { id });
-}
-
-bool FakeLiveViewContext::mainNodePanoConfigActive() const
-{
-    return m_panoConfigActive;
-}
-
-void FakeLiveViewContext::setPanoConfigActive(bool active)
-{
-    m_panoConfigActive = active;
-}
-
-void FakeLiveViewContext::clearOnScreenDisplay(bool clearTexts, bool clearProgress)
-{
-    record("clearOnScreenDisplay", { flag(clearTexts), flag(clearProgress) });
 }
 
 void FakeLiveViewContext::deactivateOnScreenControl(tq::NodeWidget*, bool ptz, bool softPTZ)

@@ -134,18 +134,28 @@ public:
     QTimer* windowTimer(const char* name) const override;
     void changeDisplayMode(const QString& mode, bool commit) override;
     void showActiveEyeFrame() override;
+    // The cameras family's calls into later work: recorded;
+    // mainNodePanoConfigActive answers what setPanoConfigActive gave.
+    void clearOnScreenDisplay(bool clearTexts, bool clearProgress) override;
+    void hideBusyState(const tq::NodeID& id) override;
+    void hideBusyBackgroundState(const tq::NodeID& id) override;
+    void updateAudioActions(const tq::NodeID& id) override;
+    void showPrivacyState(bool on) override;
+    void nodesForUpdate() override;
+    void showSecondViewName(const tq::NodeID& id) override;
+    bool mainNodePanoConfigActive() const override;
+    void setPanoConfigActive(bool active);
+    void writeSettings() override;
+    void storeNodeViews() override;
+    void cancelNodes(const QStringList& nodes) override;
+    void enableNodeIO(tq::NodeWidget* widget, bool enable, bool flag) override;
+    void openSecondView(int kind) override;
     tq::VideoElement* focusedVideoElement() const override;
     QString displayMode(const tq::NodeID& id, int lens) const override;
     bool multiViewShown(const tq::NodeID& id, int lens) const override;
     bool actionAllowed(EApplAction action) const override;
-    // Launchers: recorded; no formatting sessions; what
-    // mainNodePanoConfigActive answers is set with setPanoConfigActive.
+    // Launchers: recorded; no formatting sessions.
     QMap<tq::NodeID, boost::shared_ptr<tq::IFormattingControlSession>> formattingSessions() override;
-    void showPrivacyState(bool on) override;
-    void hideBusyState(const tq::NodeID& id) override;
-    bool mainNodePanoConfigActive() const override;
-    void setPanoConfigActive(bool active);
-    void clearOnScreenDisplay(bool clearTexts, bool clearProgress) override;
     void deactivateOnScreenControl(tq::NodeWidget* widget, bool ptz, bool softPTZ) override;
     void startAnimatingAction(EApplAction action) override;
     void stopAnimatingAction(EApplAction action) override;

@@ -10,6 +10,7 @@
 #include "support/SimFixture.h"
 #include "support/WindowSettings.h"
 #include "windows/LiveViewMenus.h"
+#include "viewwidgets/OnScreenDisplay.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QAction>
@@ -69,6 +70,7 @@ private slots:
     void mainToolTips();
     void toolBarContexts();
     void leavingTheFormatContext();
+    void leavingTheEventContext();
     void screenshots();
 
 private:
@@ -333,9 +335,33 @@ void TestLiveViewMenus::leavingTheFormatContext()
     const QList<int> format{ 116, 187, 189, 186, 191, 195, 196 };
     for (const int action : format)
         window->setActionChecked(action, true, true);
+    QVERIFY(window->createToolButtonMenu(window, 116));
+    window->showToolButtonMenu(116, false);
     window->setToolBarContext(0);
     for (const int action : format)
         QVERIFY2(!window->actionChecked(action), qPrintable(QString::number(action)));
+    // The format button's menu is offered again.
+    QVERIFY(window->toolButtonMenuShown(116));
+}
+
+// Leaving a context clears the on-screen display and ends area editing;
+// the event context also ends the presets.
+void TestLiveViewMenus::leavingTheEventContext()
+{
+    OrvaneWindow* window = m_fixture.createWindow();
+    window->setToolBarContext(2);
+    QCOMPARE(window->windowTitle(), QString("Orvane - Event Settings"));
+    window->setActionChecked(92, true, true);
+    window->setActionChecked(118, true, true);
+    window->state().areaEditMode = 3;
+    window->showCommitText(QStringLiteral("Saved"));
+    QCOMPARE(window->onScreenDisplay()->texts(), QStringList{ "Saved" });
+
+    window->setToolBarContext(0);
+    QVERIFY(!window->actionChecked(92));
+    QVERIFY(!window->actionChecked(118));
+    QCOMPARE(window->state().areaEditMode, 0);
+    QVERIFY(window->onScreenDisplay()->texts().isEmpty());
 }
 
 namespace {

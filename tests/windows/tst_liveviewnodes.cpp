@@ -12,6 +12,8 @@
 #include "os/KeyboardState.h"
 #include "support/FakeKeyboardState.h"
 #include "support/FakeLiveViewContext.h"
+#include "support/LogCapture.h"
+#include "support/ModalAnswerer.h"
 #include "windows/LiveViewNodes.h"
 
 #include <QAction>
@@ -67,9 +69,23 @@ private slots:
     void sequencerInterval();
     void clickAllWidgets_data();
     void clickAllWidgets();
+    void retrieveActions_data();
+    void retrieveActions();
+    void enableSessions_data();
+    void enableSessions();
+    void setNodeView_data();
+    void setNodeView();
+    void nodeViewChanges_data();
+    void nodeViewChanges();
+    void playerHandOver_data();
+    void playerHandOver();
+    void miniViewerWhileTalking();
+    void panoConfigWarning_data();
+    void panoConfigWarning();
 
 private:
     QTimer* sequencer() const;
+    void insertCamera(const tq::NodeID& id, const QString& name);
     const tq::NodeIDList& cameras(int view) const;
 
     tq::FakeKeyboardState m_keyboard;
@@ -136,15 +152,21 @@ void TestLiveViewNodes::setMainNode_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QStringList>("calls");
 
-    const QStringList retrieved = { "enableSessions(false)", "retrieveNodes(B,false)", "connectAudioActions()" };
-    const QStringList plain = { "connectAudioActions()" };
-    QTest::newRow("known camera") << 0 << true << 3 << false << "Garden gate" << plain;
-    QTest::newRow("unknown camera") << 0 << false << 3 << false << "No source" << plain;
-    QTest::newRow("privacy mode") << 0 << true << 7 << false << "Garden gate" << plain;
-    QTest::newRow("retrieved") << 0 << true << 3 << true << "Garden gate" << retrieved;
-    QTest::newRow("mini viewer retrieved") << 1 << true << 3 << true << "Garden gate" << retrieved;
+    // The old main camera's busy pictures end, the on-screen display is
+    // cleared, the audio actions and the privacy look follow the camera.
+    const QStringList before = { "hideBusyState(A)", "hideBusyBackgroundState(A)", "clearOnScreenDisplay(true,true)",
+                                 "updateAudioActions(B)" };
+    const QStringList off = before + QStringList{ "showPrivacyState(false)" };
+    const QStringList on = before + QStringList{ "showPrivacyState(true)" };
+    const QStringList retrieved = { "enableSessions(false)", "retrieveNodes(B,false)" };
+    const QStringList audio = { "connectAudioActions()" };
+    QTest::newRow("known camera") << 0 << true << 3 << false << "Garden gate" << off + audio;
+    QTest::newRow("unknown camera") << 0 << false << 3 << false << "No source" << off + audio;
+    QTest::newRow("privacy mode") << 0 << true << 7 << false << "Garden gate" << on + audio;
+    QTest::newRow("retrieved") << 0 << true << 3 << true << "Garden gate" << off + retrieved + audio;
+    QTest::newRow("mini viewer retrieved") << 1 << true << 3 << true << "Garden gate" << off + retrieved + audio;
     // The overview has no main image whose session would be retrieved.
-    QTest::newRow("overview not retrieved") << 2 << true << 3 << true << "Garden gate" << plain;
+    QTest::newRow("overview not retrieved") << 2 << true << 3 << true << "Garden gate" << off + audio;
 }
 
 void TestLiveViewNodes::setMainNode()
@@ -453,6 +475,311 @@ void TestLiveViewNodes::clickAllWidgets()
     for (const tq::VideoElement* element : elements)
         told.append(element->journalContains(QStringLiteral("userClick(true)")));
     QCOMPARE(told, clicked);
+}
+
+void TestLiveViewNodes::insertCamera(const tq::NodeID& id, const QString& name)
+{
+    const boost::shared_ptr<tq::IPDeviceNode> node = boost::make_shared<tq::IPDeviceNode>(id);
+    node->setName(name);
+    QVERIFY(tq::NodeDB::getDB()->insertNode(node));
+}
+
+// ---- Sessions ------------------------------------------------------------------------
+
+void TestLiveViewNodes::retrieveActions_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<bool>("several");
+    QTest::addColumn<QString>("previous");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QStringList>("calls");
+
+    const QStringList one = { "enableSessions(true)", "retrieveNodes(B,true)" };
+    const QStringList two = { "enableSessions(true)", "retrieveNodes(B C,true)" };
+    QTest::newRow("one camera") << 0 << false << "" << false << one;
+    QTest::newRow("previous camera cancelled") << 1 << false << "A" << false
+                                               << QStringList{ "cancelNodes(A)" } + one;
+    QTest::newRow("previous camera unknown") << 0 << false << "Z" << false << one;
+    QTest::newRow("one camera, not in the overview") << 2 << false << "A" << false << QStringList();
+    QTest::newRow("several") << 2 << true << "" << false << two;
+    QTest::newRow("several cancelled first") << 0 << true << "" << true << QStringList{ "cancelNodes(B C)" } + two;
+}
+
+void TestLiveViewNodes::retrieveActions()
+{
+    QFETCH(int, view);
+    QFETCH(bool, several);
+    QFETCH(QString, previous);
+    QFETCH(bool, cancel);
+    QFETCH(QStringList, calls);
+
+    tq::NodeDB::getDB()->clear();
+    insertCamera("A", "Lobby");
+    m_context->state().currentView = view;
+    if (several)
+        m_nodes->retrieveActions(tq::NodeIDList{ "B", "C" }, true, cancel);
+    else
+        m_nodes->retrieveActions("B", true, previous);
+    QCOMPARE(m_context->calls(), calls);
+    tq::NodeDB::getDB()->clear();
+}
+
+void TestLiveViewNodes::enableSessions_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QStringList>("calls");
+
+    const QStringList on = { "enablePTZ(true,true)", "enableNodeIO(true,true)" };
+    const QStringList smallImage = { "enablePTZ(false,false)", "enableNodeIO(true,false)" };
+    QTest::newRow("default view: the main image") << 0 << on + smallImage + smallImage;
+    QTest::newRow("mini viewer: the second image") << 1 << on;
+    QTest::newRow("camera overview: every image") << 2 << on + on + on;
+}
+
+void TestLiveViewNodes::enableSessions()
+{
+    QFETCH(int, view);
+    QFETCH(QStringList, calls);
+
+    QList<tq::VideoElement*> elements;
+    for (int i = 0; i < 3; ++i)
+        elements.append(new tq::VideoElement(m_context->windowWidget()));
+    m_context->state().currentView = view;
+    m_context->state().views[view].elements = elements;
+    m_nodes->enableSessions(true);
+    QCOMPARE(m_context->calls(), calls);
+}
+
+// ---- Node view ------------------------------------------------------------------------
+
+void TestLiveViewNodes::setNodeView_data()
+{
+    QTest::addColumn<QString>("viewCameras");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QStringList>("calls");
+
+    QTest::newRow("equal list taken as it is") << "A B C D" << "A B C D" << QStringList();
+    QTest::newRow("other cameras") << "C E" << "C E"
+                                   << QStringList{ "observeNodes(A B C D,false)", "nodesForUpdate()",
+                                                   "observeNodes(C E,true)" };
+    QTest::newRow("empty view") << "" << ""
+                                << QStringList{ "observeNodes(A B C D,false)", "nodesForUpdate()",
+                                                "observeNodes(,true)" };
+}
+
+void TestLiveViewNodes::setNodeView()
+{
+    QFETCH(QString, viewCameras);
+    QFETCH(QString, expected);
+    QFETCH(QStringList, calls);
+
+    const tq::NodeViewPtr view(new tq::NodeView("Holiday home"));
+    view->setNodeIdList(split(viewCameras));
+    m_nodes->setNodeView(view);
+    QCOMPARE(m_nodes->nodeView(), view);
+    QCOMPARE(cameras(LiveViewContext::eDefaultView), split(expected));
+    QCOMPARE(cameras(LiveViewContext::eMiniViewer), split(expected));
+    QCOMPARE(cameras(LiveViewContext::eCameraOverview), kCameras);
+    QCOMPARE(m_context->calls(), calls);
+
+    // No view: the window keeps its cameras.
+    m_context->clearCalls();
+    m_nodes->setNodeView(tq::NodeViewPtr());
+    QVERIFY(!m_nodes->nodeView());
+    QCOMPARE(cameras(LiveViewContext::eDefaultView), split(expected));
+    QVERIFY(m_context->calls().isEmpty());
+}
+
+void TestLiveViewNodes::nodeViewChanges_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<bool>("orga");
+    QTest::addColumn<bool>("added");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QList<bool>>("boxes");
+
+    const QList<bool> unchanged = { true, false, true, false };
+    QTest::newRow("added to the front") << 0 << false << true << "E" << "E A B C D" << unchanged;
+    QTest::newRow("added twice") << 1 << false << true << "B" << "A B C D" << unchanged;
+    QTest::newRow("removed") << 0 << false << false << "B" << "A C D" << unchanged;
+    QTest::newRow("overview without organisation") << 2 << false << false << "A" << "B C D" << unchanged;
+    // Choosing cameras in the overview: only the box follows.
+    QTest::newRow("organisation: box checked") << 2 << true << true << "D" << "A B C D"
+                                               << QList<bool>{ true, false, true, true };
+    QTest::newRow("organisation: box unchecked") << 2 << true << false << "A" << "A B C D"
+                                                 << QList<bool>{ false, false, true, false };
+}
+
+void TestLiveViewNodes::nodeViewChanges()
+{
+    QFETCH(int, view);
+    QFETCH(bool, orga);
+    QFETCH(bool, added);
+    QFETCH(QString, id);
+    QFETCH(QString, expected);
+    QFETCH(QList<bool>, boxes);
+
+    LiveViewContext::State& state = m_context->state();
+    state.currentView = view;
+    state.orgaMode = orga;
+    LiveViewContext::ViewRecord& overview = state.views[LiveViewContext::eCameraOverview];
+    int toggles = 0;
+    for (int i = 0; i < kCameras.size(); ++i) {
+        tq::VideoElement* element = new tq::VideoElement(m_context->windowWidget());
+        element->setService(kCameras.at(i), 0);
+        QCheckBox* box = new QCheckBox(m_context->windowWidget());
+        box->setChecked(i % 2 == 0);
+        connect(box, &QCheckBox::toggled, this, [&toggles] { ++toggles; });
+        overview.elements.append(element);
+        overview.secondList.append(box);
+    }
+
+    if (added)
+        m_nodes->nodeActivated(id);
+    else
+        m_nodes->nodeDeactivated(id);
+    QCOMPARE(cameras(LiveViewContext::eDefaultView), split(expected));
+    QCOMPARE(cameras(LiveViewContext::eMiniViewer), split(expected));
+    QCOMPARE(cameras(LiveViewContext::eCameraOverview), kCameras);
+    QList<bool> checked;
+    for (QObject* box : overview.secondList)
+        checked.append(box->property("checked").toBool());
+    QCOMPARE(checked, boxes);
+    QCOMPARE(toggles, 0);
+    const QString observe = QStringLiteral("observeNodes(%1,%2)").arg(id, added ? "true" : "false");
+    QCOMPARE(m_context->calls(), (QStringList{ observe, "writeSettings()", "storeNodeViews()" }));
+}
+
+// ---- The player takes over a small image's time --------------------------------------------
+
+void TestLiveViewNodes::playerHandOver_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<bool>("allowed");
+    QTest::addColumn<bool>("playing");
+    QTest::addColumn<bool>("playerBefore");
+    QTest::addColumn<bool>("playerAfter");
+    QTest::addColumn<bool>("moved");
+
+    QTest::newRow("recorded image starts the player") << 0 << true << true << false << true << false;
+    QTest::newRow("recorded image moves the player") << 0 << true << true << true << true << true;
+    QTest::newRow("live image ends the player") << 0 << true << false << true << false << false;
+    QTest::newRow("player not allowed") << 0 << false << true << false << false << false;
+    QTest::newRow("mini viewer") << 1 << true << true << false << false << false;
+}
+
+// The main camera double-clicked on a small image.
+void TestLiveViewNodes::playerHandOver()
+{
+    QFETCH(int, view);
+    QFETCH(bool, allowed);
+    QFETCH(bool, playing);
+    QFETCH(bool, playerBefore);
+    QFETCH(bool, playerAfter);
+    QFETCH(bool, moved);
+
+    m_context->state().currentView = view;
+    m_context->setActionAllowed(tq::kActionPlayer, allowed);
+    m_context->setActionChecked(tq::kActionPlayer, playerBefore, true);
+    tq::VideoElement* small = new tq::VideoElement(m_context->windowWidget());
+    const int mode = playing ? tq::NodeWidget::eViewPlayer : tq::NodeWidget::eViewLive;
+    small->setService("A", mode);
+    small->startViewing(mode, true, false);
+    orvanetest::LogCapture log(1);
+
+    m_nodes->switchMainNode("A", false, small);
+    QCOMPARE(m_context->actionChecked(tq::kActionPlayer), playerAfter);
+    QCOMPARE(m_main->journalContains(QStringLiteral("setTimePos(0)")), moved);
+    const bool logged = log.contains(QStringLiteral("OrvaneWindow::switchMainNode - set player to: "));
+    QCOMPARE(logged, playerAfter);
+    // The lists and the main camera stay.
+    QCOMPARE(cameras(LiveViewContext::eDefaultView), kCameras);
+    QCOMPARE(m_context->calls(), QStringList());
+}
+
+// While the main camera talks and listens, stepping in the Mini Viewer
+// opens its second view instead of changing the main camera.
+void TestLiveViewNodes::miniViewerWhileTalking()
+{
+    m_context->addAction(106, true);
+    m_context->addAction(107, true);
+    m_context->state().currentView = LiveViewContext::eMiniViewer;
+    m_context->setActionChecked(106, true, true);
+    m_context->setActionChecked(107, true, true);
+    m_nodes->switchMiniNodes(false);
+    QCOMPARE(m_context->calls(),
+             (QStringList{ "openSecondView(8)", "arrangeSecondView()", "startViewing(true,true)" }));
+    QCOMPARE(cameras(LiveViewContext::eMiniViewer), kCameras);
+
+    // Without audio the cameras step.
+    m_context->clearCalls();
+    m_context->setActionChecked(107, false, true);
+    m_nodes->switchMiniNodes(false);
+    QCOMPARE(cameras(LiveViewContext::eMiniViewer), split("B C D A"));
+    QCOMPARE(m_context->calls(), (QStringList{ "setMainNode(B,true,false)", "startViewing(true,true)" }));
+}
+
+// ---- Panorama configuration warning ---------------------------------------------------
+
+void TestLiveViewNodes::panoConfigWarning_data()
+{
+    QTest::addColumn<bool>("mainCamera");
+    QTest::addColumn<bool>("enabled194");
+    QTest::addColumn<bool>("checked194");
+    QTest::addColumn<bool>("warned");
+
+    QTest::newRow("new main camera") << true << false << false << true;
+    QTest::newRow("panorama installation running") << true << true << true << false;
+    QTest::newRow("panorama installation checked, disabled") << true << false << true << true;
+    QTest::newRow("never the main camera") << false << false << false << false;
+}
+
+void TestLiveViewNodes::panoConfigWarning()
+{
+    QFETCH(bool, mainCamera);
+    QFETCH(bool, enabled194);
+    QFETCH(bool, checked194);
+    QFETCH(bool, warned);
+
+    tq::NodeDB::getDB()->clear();
+    insertCamera("B", "Garden gate");
+    m_context->addAction(194, true);
+    m_context->setActionEnabled(194, enabled194);
+    m_context->setActionChecked(194, checked194, true);
+    if (mainCamera)
+        m_nodes->setMainNode("B", false, false);
+    else
+        m_context->state().mainNode = "B";
+
+    const QString text = "The Panorama View Configuration mode of camera Garden gate is active.\n"
+                         "Orvane will operate with limited features.\nYou can configure this Panorama mode as "
+                         "follows: Activate 'Image Formats and Views' and click on 'Panorama Installation'.";
+    {
+        orvanetest::ModalAnswerer answerer;
+        if (warned)
+            answerer.pressButton(QMessageBox::Ok);
+        m_nodes->panoConfigModeActive("B");
+        QVERIFY(answerer.unexpected().isEmpty());
+        QCOMPARE(answerer.answered().size(), warned ? 1 : 0);
+        if (warned)
+            QVERIFY2(answerer.answered().first().endsWith(" | " + text), qPrintable(answerer.answered().first()));
+    }
+    // Once each time the camera becomes the main camera.
+    {
+        orvanetest::ModalAnswerer answerer;
+        m_nodes->panoConfigModeActive("B");
+        QVERIFY(answerer.unexpected().isEmpty());
+        QVERIFY(answerer.answered().isEmpty());
+    }
+    if (warned) {
+        orvanetest::ModalAnswerer answerer;
+        answerer.pressButton(QMessageBox::Ok);
+        m_nodes->setMainNode("B", false, false);
+        m_nodes->panoConfigModeActive("B");
+        QCOMPARE(answerer.answered().size(), 1);
+    }
+    tq::NodeDB::getDB()->clear();
 }
 
 ORVANE_TEST_MAIN(TestLiveViewNodes)
