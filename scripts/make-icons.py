@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the program's own icons (application icon, the setup wizard's logo
 and the four logon pictures, the live view's state icons, its logo and busy
-animations) and writes them into resources/. Run it again after changing a
+animations, the camera list's state legend, buttons and idle picture) and writes them into resources/. Run it again after changing a
 design; the results are committed."""
 import math
 import os
@@ -517,6 +517,81 @@ def live_view_pictures():
         f.write(gif_bytes([busy_background_frame(24, phase) for phase in range(8)], 15))
 
 
+# --- The camera list of the setup wizard ---------------------------------
+
+WHITE = (255, 255, 255, 255)
+
+
+def bar(x0, y0, x1, y1):
+    return rect(x0, y0, x1, y1)
+
+
+def badge(colour, marks):
+    """A camera state: a round badge in the state's colour with white marks."""
+    return [(circle(0.5, 0.5, 0.46), colour)] + [(mark, WHITE) for mark in marks]
+
+
+def state_icons(size):
+    """One badge per node state of the legend."""
+    question = [ring(0.5, 0.36, 0.17, 0.09), bar(0.45, 0.44, 0.55, 0.62),
+                circle(0.5, 0.75, 0.06)]
+    tick = polygon([(0.24, 0.52), (0.34, 0.42), (0.45, 0.55), (0.68, 0.28), (0.78, 0.38), (0.45, 0.74)])
+    cross = polygon([(0.3, 0.24), (0.5, 0.44), (0.7, 0.24), (0.76, 0.3), (0.56, 0.5), (0.76, 0.7),
+                     (0.7, 0.76), (0.5, 0.56), (0.3, 0.76), (0.24, 0.7), (0.44, 0.5), (0.24, 0.3)])
+    key = [ring(0.36, 0.5, 0.14, 0.06), bar(0.48, 0.46, 0.8, 0.54), bar(0.68, 0.54, 0.74, 0.66)]
+    eye_shut = [bar(0.2, 0.46, 0.8, 0.54), bar(0.3, 0.54, 0.36, 0.68), bar(0.47, 0.54, 0.53, 0.72),
+                bar(0.64, 0.54, 0.7, 0.68)]
+    network = [bar(0.2, 0.62, 0.8, 0.7), bar(0.46, 0.3, 0.54, 0.62), bar(0.22, 0.7, 0.3, 0.8),
+               bar(0.46, 0.7, 0.54, 0.8), bar(0.7, 0.7, 0.78, 0.8), rect(0.36, 0.2, 0.64, 0.36)]
+    bang = [bar(0.45, 0.2, 0.55, 0.6), circle(0.5, 0.74, 0.07)]
+    found = [circle(0.5, 0.5, 0.12), ring(0.5, 0.5, 0.3, 0.22)]
+    return {
+        "stateUnknown.png": render(size, badge((136, 138, 133, 255), question)),
+        "stateDetected.png": render(size, badge((52, 101, 164, 255), found)),
+        "stateOK.png": render(size, badge((78, 154, 6, 255), [tick])),
+        "stateLogin.png": render(size, badge((245, 121, 0, 255), key)),
+        "statePrivacy.png": render(size, badge((117, 80, 123, 255), eye_shut)),
+        "stateNetwork.png": render(size, badge((196, 160, 0, 255), network)),
+        "stateError.png": render(size, badge((204, 0, 0, 255), [cross])),
+    }
+
+
+def list_button_icons(size):
+    """The camera list's buttons: add, remove, edit, the filter and its reset."""
+    blue = (52, 101, 164, 255)
+    dark = (46, 52, 54, 255)
+    grey = (136, 138, 133, 255)
+    pencil = polygon([(0.2, 0.8), (0.24, 0.62), (0.66, 0.2), (0.8, 0.34), (0.38, 0.76)])
+    tip = polygon([(0.2, 0.8), (0.24, 0.62), (0.38, 0.76)])
+    funnel = polygon([(0.14, 0.2), (0.86, 0.2), (0.58, 0.52), (0.58, 0.84), (0.42, 0.74), (0.42, 0.52)])
+    cross = polygon([(0.3, 0.24), (0.5, 0.44), (0.7, 0.24), (0.76, 0.3), (0.56, 0.5), (0.76, 0.7),
+                     (0.7, 0.76), (0.5, 0.56), (0.3, 0.76), (0.24, 0.7), (0.44, 0.5), (0.24, 0.3)])
+    return {
+        "add.png": render(size, [(circle(0.5, 0.5, 0.44), (78, 154, 6, 255)), (bar(0.44, 0.22, 0.56, 0.78), WHITE),
+                                 (bar(0.22, 0.44, 0.78, 0.56), WHITE)]),
+        "minus.png": render(size, [(circle(0.5, 0.5, 0.44), (204, 0, 0, 255)), (bar(0.22, 0.44, 0.78, 0.56), WHITE)]),
+        "edit.png": render(size, [(pencil, blue), (tip, dark)]),
+        "filter.png": render(size, [(funnel, grey)]),
+        "resetFilter.png": render(size, [(circle(0.5, 0.5, 0.44), grey), (cross, WHITE)]),
+    }
+
+
+def camera_list_pictures():
+    states = os.path.join(ROOT, "states")
+    os.makedirs(states, exist_ok=True)
+    for name, pixels in state_icons(20).items():
+        with open(os.path.join(states, name), "wb") as f:
+            f.write(png_bytes(pixels))
+    view = os.path.join(ROOT, "view")
+    for name, pixels in list_button_icons(20).items():
+        with open(os.path.join(view, name), "wb") as f:
+            f.write(png_bytes(pixels))
+    # The preview's idle picture: the maker's logo, the drawing of the live
+    # view's corner logo.
+    with open(os.path.join(view, "velmora_logo.png"), "wb") as f:
+        f.write(png_bytes(logo_icon(128)))
+
+
 def main():
     for size in (16, 32, 48, 64, 128, 256):
         with open(os.path.join(ROOT, "core", "icon%d.ico" % size), "wb") as f:
@@ -535,6 +610,7 @@ def main():
     orvane_icons()
     correction_icons()
     live_view_pictures()
+    camera_list_pictures()
 
 
 if __name__ == "__main__":

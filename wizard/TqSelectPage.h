@@ -3,16 +3,30 @@
 #include "devicestore/NodeView.h"
 #include "wizard/TqWizardPage.h"
 
+#include <QPointer>
 #include <QStringList>
 
 class QLabel;
-class QListWidget;
+class TqSelectWidget;
 
-// Page 1: the cameras to take into use. It lists the cameras found so far
-// and those that arrive while it is shown (not those already in use),
-// ticks the newly found ones, and lets the user go on only while no more
-// cameras than the limit are ticked. Leaving it fills selectedNodes; a
-// chosen camera without a login gets the cameras' factory login.
+namespace tq {
+class BackupManager;
+class NetworkManager;
+} // namespace tq
+
+// Page 1: the cameras to take into use, chosen in the camera list. The
+// page keeps selectedNodes equal to the list's selection and refuses more
+// cameras than the wizard may add. Next brings selected cameras whose
+// network does not fit the local network into it, asks the user to
+// confirm the choice and captures the current configuration of every
+// selected camera not captured before (so that it can be restored when the
+// camera is removed); only then does the wizard move on. Alt+Next skips
+// the camera work.
+//
+// While the capture runs the list takes no input, so the cameras captured
+// are the cameras chosen. A capture that fails for some cameras is not
+// passed over: the user is asked whether to go on without their backup;
+// staying, the next Next captures only the cameras still missing.
 class TqSelectPage : public TqWizardPage
 {
     Q_OBJECT
@@ -21,24 +35,35 @@ public:
                  const QStringList& newNodes, QWidget* parent = nullptr);
     ~TqSelectPage() override;
 
-    bool isComplete() const override;
+    void initializePage() override;
+    void cleanupPage() override;
     bool validatePage() override;
+    bool isComplete() const override;
 
-    // The ticked cameras, in list order.
-    tq::NodeIDList checkedNodes() const;
+    TqSelectWidget* selectWidget() const { return m_list; }
 
-private slots:
-    void addNode(const tq::NodeID& id);
-    void removeNode(const tq::NodeID& id);
-    void updateState();
+public slots:
+    void selectionChanged();
+    void configureNetworks(const tq::NodeIDList& cameras, bool inform);
+    void configureNetworks(const tq::NodeIDList& cameras);
+    void networkConfigured(const tq::NodeID& camera, bool ok);
+    void networksConfigured(bool ok);
+    void nodesBackuped(bool ok);
 
 private:
-    void addRow(const tq::NodeID& id, bool checked);
+    bool confirmSelection();
+    bool backupSelectedCameras(const QStringList& cameras);
+    bool continueWithoutBackup(const QStringList& failed);
+    void connectList(bool on);
+    void setListFrozen(bool frozen);
+    bool isCurrent() const;
 
     tq::NodeViewPtr m_nodes;
     int m_maxNodes;
-    QStringList m_currentNodes;
-    QStringList m_newNodes;
-    QListWidget* m_list;
+    bool m_backupDone;
+    TqSelectWidget* m_list;
     QLabel* m_hint;
+    QPointer<tq::NetworkManager> m_networkManager;
+    QPointer<tq::BackupManager> m_backupManager;
+    QStringList m_capturing; // the cameras of the capture under way
 };

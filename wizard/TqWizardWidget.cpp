@@ -110,8 +110,9 @@ TqWizardWidget::TqWizardWidget(bool initialSetup, const tq::NodeViewPtr& nodes, 
     setField(QStringLiteral("access.verify"), QString());
     setField(QStringLiteral("bandwidth.control"), 0);
     setField(QStringLiteral("bandwidth.bandwidth"), 3);
-    // Wide enough that the pages' two-line subtitles are not cut off.
-    resize(720, 520);
+    // Wide enough that the pages' two-line subtitles are not cut off, and
+    // high enough for the camera list's rows above its preview and legend.
+    resize(720, 620);
 }
 
 TqWizardWidget::~TqWizardWidget()

@@ -427,6 +427,18 @@ void NodeWidget::setPixmap(const QString& path)
     updateRunning();
 }
 
+void NodeWidget::clearSourceView()
+{
+    record(QStringLiteral("clearSourceView()"));
+    stopViewing(true);
+    applyService(NodeID(), m_viewMode);
+}
+
+bool NodeWidget::idleShown() const
+{
+    return !m_still.isNull() && (m_id.isEmpty() || !m_viewing);
+}
+
 void NodeWidget::setFrameRate(float rate)
 {
     record(QStringLiteral("setFrameRate(%1)").arg(double(rate)));
@@ -1677,7 +1689,7 @@ void NodeWidget::updateRequest()
 
 void NodeWidget::updateRunning()
 {
-    const bool run = m_viewing && !m_id.isEmpty() && m_still.isNull() && isVisible();
+    const bool run = m_viewing && !m_id.isEmpty() && isVisible();
     const bool player = m_viewMode == eViewPlayer;
     if (run == m_running && (!run || player == m_runningPlayer))
         return;
@@ -1890,7 +1902,7 @@ QSize NodeWidget::cameraFrameSize() const
 QRect NodeWidget::computePane() const
 {
     QSize frame = m_frameSize;
-    if (!m_still.isNull())
+    if (idleShown())
         frame = m_still.size();
     if (!frame.isValid() || width() <= 0 || height() <= 0)
         return rect();
@@ -1902,12 +1914,12 @@ QRect NodeWidget::computePane() const
 
 bool NodeWidget::pictureShown() const
 {
-    return m_viewing && !m_signalLost && !m_image.isNull() && m_still.isNull() && !m_id.isEmpty();
+    return m_viewing && !m_signalLost && !m_image.isNull() && !m_id.isEmpty();
 }
 
 QString NodeWidget::signalText() const
 {
-    if (!m_still.isNull() || pictureShown())
+    if (idleShown() || pictureShown())
         return QString();
     if (m_id.isEmpty())
         return tr("No camera");
@@ -1945,7 +1957,7 @@ void NodeWidget::layoutDecorations()
     // once into a pixmap.
     m_caption = QPixmap();
     const QString name = captionText();
-    if (showCaption && !m_id.isEmpty() && m_viewing && m_still.isNull() && !name.isEmpty()) {
+    if (showCaption && !m_id.isEmpty() && m_viewing && !name.isEmpty()) {
         QFont font = this->font();
         font.setPixelSize(qBound(10, height() / 18, 16));
         const QFontMetrics metrics(font);
@@ -2025,7 +2037,7 @@ void NodeWidget::paintEvent(QPaintEvent* event)
     const QRect area = event->rect();
     const QColor background = m_color.isValid() ? m_color : QColor(Qt::black);
     const bool picture = pictureShown();
-    if (!m_still.isNull()) {
+    if (idleShown()) {
         painter.fillRect(area, background);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(m_pane, m_still);

@@ -151,8 +151,12 @@ public:
     // and eventRange tells the first and last recorded image.
     void startPlaying(const PlaybackChannelParams& params, bool flag);
     void recentClipImage(bool show);
-    // A still picture instead of the camera (empty path: the camera again).
+    // The idle picture: shown while the widget views no camera, never over
+    // a camera that is viewed (empty path: none).
     void setPixmap(const QString& path);
+    // No camera any more: viewing stops, the picture goes and the idle
+    // picture shows.
+    void clearSourceView();
 
     // Frames per second asked for; 0 (or more than the full rate) = full rate.
     void setFrameRate(float rate);
@@ -464,6 +468,8 @@ private:
     int lensCount() const;
     QRect computePane() const;
     bool pictureShown() const;
+    // The idle picture is shown (no camera viewed).
+    bool idleShown() const;
     void layoutDecorations();
     void paintPicture(QPainter& painter) const;
     void paintCaption(QPainter& painter) const;

@@ -2,6 +2,7 @@
 
 #include "basis/LogQt.h"
 #include "LogStream.h"
+#include "appblocks/ApplDefaults.h"
 #include "devicedriverkit/ClipNodeDevice.h"
 #include "devicedriverkit/HttpNodeDevice.h"
 #include "devicestore/IPDeviceNode.h"
@@ -148,11 +149,8 @@ void NodeDevice::answerActivation(bool ok, bool polled)
     ErrorData error;
     if (!ok || !camera || !camera->isOnline()) {
         error = ErrorData(ErrorData::eDevice, eErrorNotAnswering, QStringLiteral("the camera does not answer"));
-    } else {
-        const boost::shared_ptr<IPDeviceNode> node =
-            boost::dynamic_pointer_cast<IPDeviceNode>(NodeDB::getDB()->node(m_camera));
-        if (node && !node->userName().isEmpty() && !camera->camera()->checkLogin(node->userName(), node->password()))
-            error = ErrorData(ErrorData::eDevice, eErrorLoginRefused, QStringLiteral("the login was refused"));
+    } else if (!loginTaken()) {
+        error = ErrorData(ErrorData::eDevice, eErrorLoginRefused, QStringLiteral("the login was refused"));
     }
     m_status = DeviceStatusInfo(error.isError() ? eDsError : eDsReady, error, m_camera);
     if (m_status.status != eDsReady && m_polling)
@@ -161,6 +159,43 @@ void NodeDevice::answerActivation(bool ok, bool polled)
         return; // polling reports changes only
     TQ_LOG(1) << L"NodeDevice::answerActivation - " << m_camera << L": " << statusText(m_status.status);
     emit statusChanged(m_status.status == eDsReady, m_status);
+}
+
+bool NodeDevice::loginTaken()
+{
+    NodeDB* db = NodeDB::getDB();
+    if (!db->node(m_camera))
+        db->enterNode(m_camera);
+    const boost::shared_ptr<IPDeviceNode> known = boost::dynamic_pointer_cast<IPDeviceNode>(db->node(m_camera));
+    const sim::SimCameraConfigPtr camera = sim::SimCameraConfig::of(m_camera);
+    if (!known || !camera)
+        return false;
+    QString user = known->userName();
+    QString password = known->password();
+    const bool factory = user.isEmpty();
+    if (factory) {
+        user = ApplDefaults::factoryUserName();
+        password = ApplDefaults::factoryPassword();
+    }
+    const bool taken = !user.isEmpty() && camera->camera()->checkLogin(user, password);
+    // Taken, a camera is reachable; a network still to configure, an error
+    // or the privacy mode are the camera's own and stay.
+    const int before = known->state();
+    const bool accessOnly = before == eNodeStateUnknown || before == eNodeStateFound
+        || before == eNodeStateAuthenticationRequired;
+    const int state = taken ? (accessOnly ? int(eNodeStateReachable) : before)
+                            : int(eNodeStateAuthenticationRequired);
+    if ((taken && factory) || state != before) {
+        const boost::shared_ptr<IPDeviceNode> entry =
+            boost::dynamic_pointer_cast<IPDeviceNode>(db->beginUpdateNode(m_camera, -1));
+        if (taken && factory) {
+            TQ_LOG(1) << L"NodeDevice::loginTaken - " << m_camera << L" keeps the factory login";
+            entry->setLogin(user, password);
+        }
+        entry->setState(state);
+        db->endUpdateNode(m_camera);
+    }
+    return taken;
 }
 
 void NodeDevice::setPolling(bool on, int intervalMs, int retryMs, bool flag)
@@ -208,6 +243,16 @@ void NodeDevice::loginDataChanged()
 int NodeDevice::loginChanges() const
 {
     return m_loginChanges;
+}
+
+int NodeDevice::pollingInterval() const
+{
+    return m_intervalMs;
+}
+
+int NodeDevice::pollingRetry() const
+{
+    return m_retryMs;
 }
 
 VersionNumber NodeDevice::softwareVersion() const

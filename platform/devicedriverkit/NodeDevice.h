@@ -17,10 +17,14 @@ namespace tq {
 // nodeDevice().
 //
 // activate(true) reports once, later, through statusChanged: eDsReady when
-// the camera answers and accepts the login the device store holds for it
-// (a camera without a stored login is taken as it is), eDsError otherwise
-// with error code 5 (the camera does not answer) or 8 (the login was
-// refused).
+// the camera answers and accepts the login the device store holds for it,
+// eDsError otherwise with error code 5 (the camera does not answer) or 8
+// (the login was refused). A camera whose store entry has no login is
+// tried with the cameras' factory login (tq::ApplDefaults): taken, the
+// entry keeps it (sealed, as every login); refused, error code 8. A camera
+// the store does not know yet is entered first. The entry's state follows
+// the answer: 3 (reachable) when ready, 4 (authentication required) when
+// the login was refused.
 class NodeDevice : public QObject, public INodeDevice
 {
     Q_OBJECT
@@ -48,6 +52,9 @@ public:
 
     // How often the login data were announced changed (tests).
     int loginChanges() const;
+    // The two times of the last setPolling (tests).
+    int pollingInterval() const;
+    int pollingRetry() const;
 
 signals:
     void statusChanged(bool ok, tq::DeviceStatusInfo status);
@@ -61,6 +68,9 @@ private slots:
 private:
     void startActivation(bool polled);
     void answerActivation(bool ok, bool polled);
+    // Whether the camera takes the store's login (or the factory login,
+    // which the entry then keeps); the entry's state follows.
+    bool loginTaken();
 
     NodeID m_camera;
     DeviceStatusInfo m_status;

@@ -684,6 +684,15 @@ bool NodeDB::refreshNode(const NodeID& id)
     return true;
 }
 
+bool NodeDB::enterNode(const NodeID& id)
+{
+    NodeScanRecord camera;
+    if (node(id) || !NodeProbe::probe(id, &camera) || camera.id != id)
+        return false;
+    applyCamera(camera, true);
+    return true;
+}
+
 void NodeDB::applyCamera(const NodeScanRecord& camera, bool announce)
 {
     NodePtr entry = node(camera.id);

@@ -70,6 +70,10 @@ public:
     // would (after its network settings changed); false when the camera
     // does not answer or the entry is not present.
     bool refreshNode(const NodeID& id);
+    // Enters a camera the store does not know yet but the network has, as a
+    // scanner would when it finds it (nodeInserted follows); false when it
+    // is known already or does not answer.
+    bool enterNode(const NodeID& id);
     // The bandwidth class a camera is used with: its own class, or the
     // active environment's when it has none.
     int nodeBandwidth(const NodeID& id) const;

@@ -4,6 +4,7 @@
 #include "devicestore/NodeDB.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHostAddress>
@@ -14,10 +15,44 @@
 
 namespace tq {
 
+namespace {
+
+struct StateRow
+{
+    int state;
+    const char* icon;
+    const char* text;
+};
+
+// Every node state with its legend icon and text (6 is not used).
+const StateRow kStates[] = {
+    { eNodeStateUnknown, ":/states/icns/stateUnknown.png", QT_TRANSLATE_NOOP("tq::EditNodeDialog", "Unknown") },
+    { eNodeStateFound, ":/states/icns/stateDetected.png", QT_TRANSLATE_NOOP("tq::EditNodeDialog", "Found") },
+    { eNodeStateInvalidNetwork, ":/states/icns/stateNetwork.png",
+      QT_TRANSLATE_NOOP("tq::EditNodeDialog", "Invalid network") },
+    { eNodeStateReachable, ":/states/icns/stateOK.png", QT_TRANSLATE_NOOP("tq::EditNodeDialog", "Reachable") },
+    { eNodeStateAuthenticationRequired, ":/states/icns/stateLogin.png",
+      QT_TRANSLATE_NOOP("tq::EditNodeDialog", "Authentication required") },
+    { eNodeStateError, ":/states/icns/stateError.png", QT_TRANSLATE_NOOP("tq::EditNodeDialog", "Error") },
+    { eNodeStatePrivacy, ":/states/icns/statePrivacy.png", QT_TRANSLATE_NOOP("tq::EditNodeDialog", "Privacy mode") },
+};
+
+const StateRow& stateRow(int state)
+{
+    for (const StateRow& row : kStates) {
+        if (row.state == state)
+            return row;
+    }
+    return kStates[0];
+}
+
+} // namespace
+
 EditNodeDialog::EditNodeDialog(const NodeID& id, QWidget* parent, bool readOnly, int options, QObject* layoutAdapter)
     : QDialog(parent)
     , m_id(id)
     , m_readOnly(readOnly)
+    , m_loginOnly(!readOnly && (options & eLoginOnly))
     , m_isDevice(false)
     , m_name(new QLineEdit(this))
     , m_address(new QLineEdit(this))
@@ -30,9 +65,8 @@ EditNodeDialog::EditNodeDialog(const NodeID& id, QWidget* parent, bool readOnly,
     , m_error(new QLabel(this))
     , m_buttons(new QDialogButtonBox(this))
 {
-    Q_UNUSED(options);
     Q_UNUSED(layoutAdapter);
-    setWindowTitle(tr("Camera"));
+    setWindowTitle(m_loginOnly ? tr("Authenticate") : tr("Camera"));
     m_name->setObjectName(QStringLiteral("nameLineEdit"));
     m_name->setMaxLength(64);
     m_address->setObjectName(QStringLiteral("addressLineEdit"));
@@ -87,9 +121,14 @@ EditNodeDialog::EditNodeDialog(const NodeID& id, QWidget* parent, bool readOnly,
     }
     for (QWidget* widget : { static_cast<QWidget*>(m_address), static_cast<QWidget*>(m_port),
                              static_cast<QWidget*>(m_ssl) })
-        widget->setEnabled(m_isDevice && !readOnly);
+        widget->setEnabled(m_isDevice && !readOnly && !m_loginOnly);
     m_login.setEnabled(m_isDevice && !readOnly);
-    m_name->setEnabled(entry && !readOnly);
+    m_name->setEnabled(entry && !readOnly && !m_loginOnly);
+    if (m_loginOnly) {
+        m_buttons->button(QDialogButtonBox::Ok)->setEnabled(m_isDevice);
+        if (QLineEdit* user = findChild<QLineEdit*>(QStringLiteral("userLineEdit")))
+            user->setFocus(Qt::OtherFocusReason);
+    }
 
     connect(m_buttons, &QDialogButtonBox::accepted, this, &EditNodeDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &EditNodeDialog::reject);
@@ -104,24 +143,12 @@ NodeID EditNodeDialog::nodeID() const
 
 QString EditNodeDialog::stateText(int state)
 {
-    switch (state) {
-    case eNodeStateUnknown:
-        return tr("Unknown");
-    case eNodeStateFound:
-        return tr("Found");
-    case eNodeStateInvalidNetwork:
-        return tr("Invalid network");
-    case eNodeStateReachable:
-        return tr("Reachable");
-    case eNodeStateAuthenticationRequired:
-        return tr("Authentication required");
-    case eNodeStateError:
-        return tr("Error");
-    case eNodeStatePrivacy:
-        return tr("Privacy mode");
-    default:
-        return tr("Unknown");
-    }
+    return QCoreApplication::translate("tq::EditNodeDialog", stateRow(state).text);
+}
+
+QIcon EditNodeDialog::stateIcon(int state)
+{
+    return QIcon(QString::fromLatin1(stateRow(state).icon));
 }
 
 void EditNodeDialog::accept()
@@ -133,6 +160,10 @@ void EditNodeDialog::accept()
     NodeDB* db = NodeDB::getDB();
     if (!db->node(m_id))
         return;
+    if (m_loginOnly) {
+        acceptLogin();
+        return;
+    }
     const QString name = m_name->text().trimmed();
     if (name.isEmpty()) {
         m_error->setText(tr("Please enter a name for the camera."));
@@ -170,6 +201,27 @@ void EditNodeDialog::accept()
         else if (user != device->userName())
             device->setLogin(user, device->password());
     }
+    db->endUpdateNode(m_id);
+    QDialog::accept();
+}
+
+void EditNodeDialog::acceptLogin()
+{
+    if (!m_isDevice)
+        return;
+    if (m_login.user().isEmpty()) {
+        m_error->setText(tr("Please enter the user name for the camera."));
+        return;
+    }
+    if (m_login.problem() == CameraLoginFields::eMissingPassword) {
+        m_error->setText(tr("Please enter the password for the user name."));
+        return;
+    }
+    NodeDB* db = NodeDB::getDB();
+    const boost::shared_ptr<IPDeviceNode> device =
+        boost::dynamic_pointer_cast<IPDeviceNode>(db->beginUpdateNode(m_id, -1));
+    if (device)
+        device->setLogin(m_login.user(), m_login.password().isEmpty() ? device->password() : m_login.password());
     db->endUpdateNode(m_id);
     QDialog::accept();
 }

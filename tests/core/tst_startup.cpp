@@ -1,4 +1,8 @@
+#include "appblocks/ApplDefaults.h"
 #include "appblocks/ApplSettings.h"
+#include "basis/SecretStore.h"
+#include "sim/SimJournal.h"
+#include "sim/SimNetwork.h"
 #include "byteio/FileUtils.h"
 #include "core/TqApplication.h"
 #include "devicestore/NodeDB.h"
@@ -17,7 +21,9 @@
 #include <QAbstractButton>
 #include <QDateTime>
 #include <QAction>
+#include <QFile>
 #include <QPointer>
+#include <QSettings>
 #include <QWizard>
 
 namespace {
@@ -38,6 +44,12 @@ bool contains(const QString& group, const QString& key)
 
 const QString kGeneral = QStringLiteral("%1/%2").arg(tq::kGroupPreferences, tq::kGroupGeneral);
 
+QByteArray fileContent(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // A normal start: not the first run, automatic login as the settings say.
 void notFirstRun()
 {
@@ -45,20 +57,23 @@ void notFirstRun()
     setValue(tq::kGroupApplication, tq::kUserLevel, 0);
 }
 
-// Ticks the given cameras on the wizard's first page once they were found,
-// goes on with Next as a user would (keeping the cameras' configuration:
-// Limited Integration) and finishes on the last page. The ids of the pages
-// shown are appended to *walked.
+// Selects the given cameras on the wizard's first page once they were found,
+// goes on with Next as a user would (confirming the choice, then keeping the
+// cameras' configuration: Limited Integration) and finishes on the last
+// page. The ids of the pages shown are appended to *walked.
 orvanetest::ModalAnswerer::Action chooseCameras(const QStringList& ids, QList<int>* walked = nullptr)
 {
     return [ids, walked](QWidget* modal) {
         auto* wizard = qobject_cast<QWizard*>(modal);
-        if (!wizard || orvanetest::tickCameras(wizard, ids) < ids.size())
+        if (!wizard || orvanetest::selectCameras(wizard, ids) < ids.size())
             return false;
         QList<int> shown{ wizard->currentId() };
         // Ten pages at most; a Next that goes nowhere ends the walk.
         while (!wizard->button(QWizard::FinishButton)->isVisible() && shown.size() <= 10) {
-            wizard->button(QWizard::NextButton)->click();
+            if (wizard->currentId() == TqWizardWidget::eSelectPage)
+                orvanetest::passSelectionPage(*wizard);
+            else
+                wizard->button(QWizard::NextButton)->click();
             if (wizard->currentId() == shown.last())
                 break;
             shown.append(wizard->currentId());
@@ -82,6 +97,7 @@ private slots:
     void init();
     void firstRunWizardRejected();
     void firstRunWizardAcceptedThenSecondStart();
+    void firstRunBringsACameraIntoTheNetwork();
     void beginnerBuildsALayoutOfTheCamerasInUse();
     void logonRejectedEndsBeforeAnythingOpens();
     void automaticLogin_data();
@@ -180,6 +196,65 @@ void TestStartup::firstRunWizardAcceptedThenSecondStart()
     QCOMPARE(orvanetest::runOrvane(second), 0);
     QCOMPARE(used, (QStringList{ "cam-garden", "door-entrance" }));
     QVERIFY(found >= 2);
+}
+
+void TestStartup::firstRunBringsACameraIntoTheNetwork()
+{
+    const QStringList chosen{ "cam-garden", "door-side" };
+    // The garden camera's network settings do not fit the local network.
+    const tq::sim::SimCameraPtr garden = tq::sim::SimNetwork::instance()->camera(chosen.first());
+    const int reportedState = garden->nodeState;
+    garden->nodeState = tq::eNodeStateInvalidNetwork;
+    tq::sim::SimJournal::instance().clear();
+    orvanetest::OrvaneRun run;
+    QList<int> walked;
+    run.prepare = [chosen, &walked] {
+        s_answerer = new orvanetest::ModalAnswerer(qApp);
+        s_answerer->answer(chooseCameras(chosen, &walked), QStringLiteral("Orvane Wizard"));
+    };
+    QStringList used;
+    run.whileRunning = [&used](TqApplication& app) {
+        used = app.usedNodesView()->nodeIdList();
+        QVERIFY(s_answerer->unexpected().isEmpty());
+        app.exit();
+    };
+    orvanetest::LogCapture log(1);
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    // Next brought its network into the local one first.
+    const int stateAfter = garden->nodeState;
+    garden->nodeState = reportedState;
+    QCOMPARE(stateAfter, int(tq::eNodeStateReachable));
+    QVERIFY(log.contains(QStringLiteral("[D] TqSelectPage::networksConfigured (1)")));
+    QCOMPARE(walked.first(), 1);
+    QCOMPARE(used, chosen);
+    // Both were captured before anything else happened to them.
+    QStringList captured;
+    for (const auto& entry : tq::sim::SimJournal::instance().entries(QStringLiteral("backup")))
+        captured << entry.camera;
+    captured.sort();
+    QCOMPARE(captured, chosen);
+    // The settings name both; the device store keeps their logins sealed.
+    tq::ApplSettings settings;
+    const QString all = QString::fromUtf8(fileContent(settings.fileName()));
+    for (const QString& camera : chosen)
+        QVERIFY2(all.contains(camera), qPrintable(camera));
+    const QString storePath = TqApplication::deviceStoreFilePath();
+    const QByteArray store = fileContent(storePath);
+    const QByteArray password = tq::ApplDefaults::factoryPassword().toUtf8();
+    QVERIFY(!store.contains(password));
+    QVERIFY(!store.contains(password.toBase64()));
+    QSettings raw(storePath, QSettings::IniFormat);
+    const int count = raw.beginReadArray(QStringLiteral("NodeDB/Nodes"));
+    QStringList sealed;
+    for (int i = 0; i < count; ++i) {
+        raw.setArrayIndex(i);
+        const QString id = raw.value(QStringLiteral("ID")).toString();
+        if (chosen.contains(id) && tq::SecretStore::isProtected(raw.value(QStringLiteral("Password")).toString()))
+            sealed << id;
+    }
+    raw.endArray();
+    sealed.sort();
+    QCOMPARE(sealed, chosen);
 }
 
 void TestStartup::beginnerBuildsALayoutOfTheCamerasInUse()

@@ -36,6 +36,7 @@ private slots:
     void journalRecordsCalls_data();
     void journalRecordsCalls();
     void framesArriveAndArePainted();
+    void idlePictureOnlyWithoutACamera();
     void frameRateIsNotExceeded();
     void hiddenWidgetTakesNoFrames();
     void lensesFollowTheCamera_data();
@@ -121,6 +122,37 @@ void TestNodeWidget::journalRecordsCalls()
     QVERIFY(widget.journalContains(entry));
     widget.clearJournal();
     QVERIFY(widget.journal().isEmpty());
+}
+
+void TestNodeWidget::idlePictureOnlyWithoutACamera()
+{
+    NodeWidget widget(nullptr, Qt::WindowFlags(), NodeWidget::eViewLive, QColor(120, 120, 120));
+    widget.resize(240, 180);
+    widget.setPixmap(QStringLiteral(":/view/icns/velmora_logo.png"));
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    const QPoint top(120, 20); // inside the picture, above any note
+    const QRgb grey = qRgb(120, 120, 120);
+    // No camera: the idle picture instead of a note.
+    QCOMPARE(widget.signalText(), QString());
+    QVERIFY(widget.grab().toImage().pixel(top) != grey);
+
+    // A viewed camera shows its frames, never the picture over them.
+    widget.setVideoService(kSmall, NodeWidget::eViewLive);
+    widget.startViewing(true, false);
+    QTRY_VERIFY(widget.displayedFrames() >= 2);
+    QCOMPARE(widget.state(), NodeWidget::eStateLive);
+    QCOMPARE(widget.frameSize(), QSize(640, 480));
+
+    // Cleared: no camera, no frames, the picture again.
+    widget.clearSourceView();
+    QVERIFY(widget.getNodeID().isEmpty());
+    QVERIFY(!widget.isViewing());
+    QCOMPARE(widget.state(), NodeWidget::eStateIdle);
+    QCOMPARE(widget.signalText(), QString());
+    widget.setPixmap(QString());
+    QCOMPARE(widget.signalText(), QStringLiteral("No camera"));
+    QCOMPARE(widget.grab().toImage().pixel(top), grey);
 }
 
 void TestNodeWidget::framesArriveAndArePainted()

@@ -354,11 +354,19 @@ void TestSessions::deviceActivationReportsOnce_data()
     QTest::addColumn<QString>("situation");
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("code");
-    QTest::newRow("answering") << "answering" << int(tq::eDsReady) << 0;
-    QTest::newRow("lost") << "lost" << int(tq::eDsError) << int(tq::NodeDevice::eErrorNotAnswering);
-    QTest::newRow("stored login refused") << "wrongLogin" << int(tq::eDsError)
-                                          << int(tq::NodeDevice::eErrorLoginRefused);
-    QTest::newRow("stored login accepted") << "rightLogin" << int(tq::eDsReady) << 0;
+    // The store's entry afterwards: its state (-1: no entry) and login user.
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("user");
+    const int refused = tq::NodeDevice::eErrorLoginRefused;
+    QTest::newRow("unknown camera entered, factory login taken")
+        << "answering" << int(tq::eDsReady) << 0 << int(tq::eNodeStateReachable) << "admin";
+    QTest::newRow("lost") << "lost" << int(tq::eDsError) << int(tq::NodeDevice::eErrorNotAnswering) << -1 << "";
+    QTest::newRow("stored login refused")
+        << "wrongLogin" << int(tq::eDsError) << refused << int(tq::eNodeStateAuthenticationRequired) << "admin";
+    QTest::newRow("stored login accepted")
+        << "rightLogin" << int(tq::eDsReady) << 0 << int(tq::eNodeStateReachable) << "admin";
+    QTest::newRow("no stored login, camera refuses the factory login")
+        << "factoryRefused" << int(tq::eDsError) << refused << int(tq::eNodeStateAuthenticationRequired) << "";
 }
 
 void TestSessions::deviceActivationReportsOnce()
@@ -366,6 +374,10 @@ void TestSessions::deviceActivationReportsOnce()
     QFETCH(QString, situation);
     QFETCH(int, status);
     QFETCH(int, code);
+    QFETCH(int, state);
+    QFETCH(QString, user);
+    if (situation == "factoryRefused")
+        tq::sim::SimNetwork::instance()->camera(kGarden)->password = QStringLiteral("changed-by-its-owner");
     if (situation == "lost")
         tq::sim::SimNetwork::instance()->loseCamera(kGarden);
     if (situation == "wrongLogin" || situation == "rightLogin") {
@@ -394,6 +406,9 @@ void TestSessions::deviceActivationReportsOnce()
     QCOMPARE(reported.nodeID, QString(kGarden));
     QCOMPARE(device->softwareVersion().isValid(), status == tq::eDsReady);
     QVERIFY(!tq::NodeDevice::nodeDevice("no-such-camera"));
+    const auto entry = boost::dynamic_pointer_cast<tq::IPDeviceNode>(tq::NodeDB::getDB()->node(kGarden));
+    QCOMPARE(entry ? entry->state() : -1, state);
+    QCOMPARE(entry ? entry->userName() : QString(), user);
 }
 
 void TestSessions::customRequest_data()

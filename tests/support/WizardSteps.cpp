@@ -1,26 +1,62 @@
 #include "support/WizardSteps.h"
 
+#include "devicestoreui/NodesTreeView.h"
+#include "support/ModalAnswerer.h"
+
 #include <QAbstractButton>
-#include <QListWidget>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QRadioButton>
 #include <QtTest>
 
 namespace orvanetest {
 
-int tickCameras(QWidget* wizard, const QStringList& ids)
+int selectCameras(QWidget* wizard, const QStringList& ids)
 {
-    auto* list = wizard->findChild<QListWidget*>(QStringLiteral("nodeList"));
-    if (!list)
+    auto* view = wizard->findChild<tq::NodesTreeView*>(QStringLiteral("nodesTreeView"));
+    if (!view || !view->selectionModel())
         return 0;
-    int ticked = 0;
-    for (int row = 0; row < list->count(); ++row) {
-        QListWidgetItem* item = list->item(row);
-        if (ids.contains(item->data(Qt::UserRole).toString())) {
-            item->setCheckState(Qt::Checked);
-            ++ticked;
+    int selected = 0;
+    for (const QString& id : ids) {
+        const QModelIndex row = view->indexOf(id);
+        if (!row.isValid())
+            continue;
+        const Qt::KeyboardModifiers modifiers = selected == 0 ? Qt::NoModifier : Qt::ControlModifier;
+        view->scrollTo(row);
+        const QRect cell = view->visualRect(row);
+        if (view->isVisible() && cell.isValid() && view->viewport()->rect().contains(cell.center())) {
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, cell.center());
+        } else {
+            // A list not on screen has no place to click: the same choice
+            // through its selection.
+            const auto flags = (selected == 0 ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Select)
+                | QItemSelectionModel::Rows;
+            view->selectionModel()->setCurrentIndex(row, flags);
         }
+        if (view->selectedNodes().contains(id))
+            ++selected;
     }
-    return ticked;
+    return selected;
+}
+
+bool passSelectionPage(QWizard& wizard, int timeoutMs)
+{
+    const int page = wizard.currentId();
+    // Only for the question: an answerer with nothing left to answer would
+    // take a modal wizard for a dialog nobody answers.
+    auto* answerer = new ModalAnswerer;
+    answerer->pressButton(QMessageBox::Ok, QCoreApplication::applicationName());
+    wizard.button(QWizard::NextButton)->click();
+    QDeadlineTimer deadline(timeoutMs);
+    while (wizard.currentId() == page && !deadline.hasExpired()) {
+        if (answerer && answerer->pending() == 0) {
+            delete answerer;
+            answerer = nullptr;
+        }
+        QTest::qWait(10);
+    }
+    delete answerer;
+    return wizard.currentId() != page;
 }
 
 void pressWizardButton(QWizard& wizard, QWizard::WizardButton which)

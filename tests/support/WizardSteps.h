@@ -5,9 +5,17 @@
 
 namespace orvanetest {
 
-// Ticks the cameras of ids in the camera list ("nodeList") of the wizard's
-// selection page, as a user does; returns how many were found and ticked.
-int tickCameras(QWidget* wizard, const QStringList& ids);
+// Selects exactly the cameras of ids in the camera list ("nodesTreeView")
+// of the wizard's selection page, as a user does: a click on the first
+// one's row, Ctrl+clicks on the others. Returns how many of them were
+// found and selected.
+int selectCameras(QWidget* wizard, const QStringList& ids);
+
+// Goes on from the selection page as a user does: Next, OK in the question
+// that confirms the choice (titled with the application name), then waits
+// until the cameras' configurations are captured and the wizard shows the
+// next page. False when the wizard stays on the page.
+bool passSelectionPage(QWizard& wizard, int timeoutMs = 5000);
 
 // Clicks one of the wizard's buttons, which must be visible and enabled
 // (a failed check ends the calling test's step).

@@ -125,8 +125,8 @@ void TestWizardPages::integrationModes()
 void TestWizardPages::quickStartIsTheLastPage()
 {
     std::unique_ptr<TqWizardWidget> wizard = makeWizard();
-    orvanetest::tickCameras(wizard.get(), { kGarden, kLobby });
-    orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
+    orvanetest::selectCameras(wizard.get(), { kGarden, kLobby });
+    QVERIFY(orvanetest::passSelectionPage(*wizard));
     QCOMPARE(wizard->data()->integrationMode, CompleteIntegrationNewOnly);
     orvanetest::chooseIntegration(*wizard, "quickStartButton");
     QCOMPARE(wizard->data()->integrationMode, QuickStart);
@@ -224,8 +224,8 @@ void TestWizardPages::accessPrefill()
 void TestWizardPages::newAccessDataKeepsEarlierCamerasRestorable()
 {
     std::unique_ptr<TqWizardWidget> wizard = makeWizard();
-    orvanetest::tickCameras(wizard.get(), { kGarden });
-    orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
+    orvanetest::selectCameras(wizard.get(), { kGarden });
+    QVERIFY(orvanetest::passSelectionPage(*wizard));
     orvanetest::chooseIntegration(*wizard, "completeButton");
     orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
     orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
@@ -248,8 +248,8 @@ void TestWizardPages::accessModeStartValues()
 {
     tq::NodeDB::getDB()->setBandwidth(1);
     std::unique_ptr<TqWizardWidget> wizard = makeWizard();
-    orvanetest::tickCameras(wizard.get(), { kGarden });
-    orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
+    orvanetest::selectCameras(wizard.get(), { kGarden });
+    QVERIFY(orvanetest::passSelectionPage(*wizard));
     orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
     QCOMPARE(wizard->currentId(), int(TqWizardWidget::eBandwidthPage));
     auto* control = orvanetest::child<QComboBox>(wizard.get(), "controlComboBox");

@@ -32,12 +32,17 @@ namespace {
 
 void tick(TqWizardWidget& wizard, const QStringList& cameras)
 {
-    orvanetest::tickCameras(&wizard, cameras);
+    orvanetest::selectCameras(&wizard, cameras);
 }
 
+// Next on the selection page confirms the choice and waits for the
+// cameras' capture, as a user does.
 void press(TqWizardWidget& wizard, QWizard::WizardButton which)
 {
-    orvanetest::pressWizardButton(wizard, which);
+    if (which == QWizard::NextButton && wizard.currentId() == TqWizardWidget::eSelectPage)
+        QVERIFY(orvanetest::passSelectionPage(wizard));
+    else
+        orvanetest::pressWizardButton(wizard, which);
 }
 
 void nextUntil(TqWizardWidget& wizard, int page)

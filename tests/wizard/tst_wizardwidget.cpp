@@ -14,7 +14,6 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
-#include <QListWidget>
 #include <QTranslator>
 
 #include <memory>
@@ -39,12 +38,17 @@ QString shown(const TqWizardWidget& wizard)
 
 void tick(TqWizardWidget& wizard, const QStringList& cameras)
 {
-    orvanetest::tickCameras(&wizard, cameras);
+    orvanetest::selectCameras(&wizard, cameras);
 }
 
+// Next on the selection page confirms the choice and waits for the
+// cameras' capture, as a user does.
 void press(TqWizardWidget& wizard, QWizard::WizardButton which)
 {
-    orvanetest::pressWizardButton(wizard, which);
+    if (which == QWizard::NextButton && wizard.currentId() == TqWizardWidget::eSelectPage)
+        QVERIFY(orvanetest::passSelectionPage(wizard));
+    else
+        orvanetest::pressWizardButton(wizard, which);
 }
 
 // Translates the wizard's own "Cancel" so that it can be told from the
@@ -292,14 +296,13 @@ void TestWizardWidget::quickStartFinishesOnTheResetPage()
 void TestWizardWidget::nextStaysDisabledOverTheLimit()
 {
     std::unique_ptr<TqWizardWidget> wizard = makeWizard(false, 2);
+    orvanetest::ModalAnswerer answerer;
+    answerer.pressButton(QMessageBox::Ok);
     tick(*wizard, { kGarden, kLobby, kParking });
+    QVERIFY(answerer.waitDone());
     QVERIFY(!wizard->button(QWizard::NextButton)->isEnabled());
-    QVERIFY(orvanetest::child<QLabel>(wizard.get(), "hintLabel")->text().contains(QLatin1String("2")));
-    auto* list = orvanetest::child<QListWidget>(wizard.get(), "nodeList");
-    for (int row = 0; row < list->count(); ++row) {
-        if (list->item(row)->data(Qt::UserRole).toString() == QLatin1String(kParking))
-            list->item(row)->setCheckState(Qt::Unchecked);
-    }
+    QVERIFY(wizard->currentPage()->subTitle().contains(QLatin1String("up to 2 additional cameras")));
+    tick(*wizard, { kGarden, kLobby });
     press(*wizard, QWizard::NextButton);
     QCOMPARE(wizard->selectedNodes(), (QStringList{ kGarden, kLobby }));
 }
