@@ -16,6 +16,8 @@
 #include "support/WizardSteps.h"
 #include "windows/OrvaneWindow.h"
 #include "wizard/TqIntegrationMode.h"
+#include "devicestoreui/NodesModel.h"
+#include "devicestoreui/NodesTreeView.h"
 #include "wizard/TqWizardWidget.h"
 
 #include <QAbstractButton>
@@ -104,11 +106,12 @@ ModalAnswerer::Action chooseInWizard(const QStringList& cameras, int* offered)
 {
     return [cameras, offered](QWidget* modal) {
         auto* wizard = qobject_cast<TqWizardWidget*>(modal);
-        if (!wizard || orvanetest::tickCameras(wizard, cameras) < cameras.size())
+        if (!wizard || orvanetest::selectCameras(wizard, cameras) < cameras.size())
             return false;
         if (offered)
-            *offered = wizard->findChild<QObject*>(QStringLiteral("nodeList"))->property("count").toInt();
-        wizard->button(QWizard::NextButton)->click();
+            *offered = wizard->findChild<tq::NodesTreeView*>(QStringLiteral("nodesTreeView"))->model()->rowCount();
+        if (!orvanetest::passSelectionPage(*wizard))
+            return false;
         orvanetest::chooseIntegration(*wizard, "quickStartButton");
         wizard->button(QWizard::FinishButton)->click();
         return true;
@@ -305,20 +308,19 @@ void TestOrvaneWindowCameras::wizardWithPreselection()
     QStringList listed;
     answerer.answer([&ticked, &listed, finish](QWidget* modal) {
         auto* wizard = qobject_cast<TqWizardWidget*>(modal);
-        auto* list = wizard ? wizard->findChild<QListWidget*>(QStringLiteral("nodeList")) : nullptr;
-        if (!list)
+        auto* list = wizard ? wizard->findChild<tq::NodesTreeView*>(QStringLiteral("nodesTreeView")) : nullptr;
+        if (!list || !list->model())
             return false;
-        for (int row = 0; row < list->count(); ++row) {
-            const QString id = list->item(row)->data(Qt::UserRole).toString();
-            listed << id;
-            if (list->item(row)->checkState() == Qt::Checked)
-                ticked << id;
-        }
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            listed << list->model()->index(row, 0).data(tq::NodesModel::kNodeIdRole).toString();
+        listed.sort();
+        ticked = list->selectedNodes();
         if (!finish) {
             wizard->reject();
             return true;
         }
-        wizard->button(QWizard::NextButton)->click();
+        if (!orvanetest::passSelectionPage(*wizard))
+            return false;
         orvanetest::chooseIntegration(*wizard, "quickStartButton");
         wizard->button(QWizard::FinishButton)->click();
         return true;
