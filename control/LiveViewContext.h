@@ -23,6 +23,8 @@ class QWidget;
 
 namespace tq {
 class INodeConfigSession;
+class UpdateAgent;
+class UserManager;
 class LayoutViewer;
 class MenuHandler;
 class NodeWidget;
@@ -154,6 +156,12 @@ public:
         // Second view (and later the display-mode controls): the display
         // mode the window committed last.
         QString displayMode;
+        // Camera removal: the cameras of the removal question under way, and
+        // those of them whose removal the application's camera list asked
+        // for. The removal questions fill them; the maintenance family's
+        // restore of them (startRestore) empties them when it is reported.
+        tq::NodeIDList removalNodes;
+        tq::NodeIDList storeRemovalNodes;
     };
 
     virtual ~LiveViewContext();
@@ -324,4 +332,23 @@ public:
     // Leaves the tool-bar context of the current view and enters another
     // (0 the main tool bar, 1 to 6 the context bars).
     virtual void setToolBarContext(int context) = 0;
+
+    // ---- Camera maintenance (tq::SessionWindow's camera work)
+
+    // Forgets the cameras' running retrieves.
+    virtual void cancelNodes(const QStringList& nodes) = 0;
+    // true: the cameras store their configuration permanently; false: they
+    // go back to the one stored last.
+    virtual void flashNodes(const QStringList& nodes, bool store) = 0;
+    virtual void rebootNodes(const QStringList& nodes) = 0;
+    // The camera's sessions and properties are read again (the cameras
+    // family's retrieveActions).
+    virtual void retrieveActions(const tq::NodeID& id, bool enable) = 0;
+    // The device store's signals reach the window again (after a restore
+    // stopped them).
+    virtual void connectNodeStore() = 0;
+    // The application's update client; null when there is none.
+    virtual tq::UpdateAgent* updateAgent() const = 0;
+    // The application's users (who is logged on); may be null.
+    virtual tq::UserManager* userManager() const = 0;
 };

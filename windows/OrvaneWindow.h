@@ -15,9 +15,11 @@
 
 #include <memory>
 
+class LiveViewAccess;
 class LiveViewCentralLayout;
 class LiveViewInput;
 class LiveViewLayouts;
+class LiveViewMaintenance;
 class LiveViewMemoryButtons;
 class LiveViewMenus;
 class LiveViewNodes;
@@ -128,7 +130,6 @@ public:
     // Tells every video element of the current view that the user acted.
     void clickAllWidgets();
     bool nodesUpToDate() const;
-    tq::UpdateAgent* updateAgent() const;
 
     // ---- LiveViewContext: what the slot families see of the window
     QWidget* windowWidget() override;
@@ -217,6 +218,25 @@ public:
     void animateActionClicked(EApplAction action, int ms) override;
     void setActionOverlay(EApplAction action, const QString& picture, Qt::Alignment alignment,
                           const QPoint& offset) override;
+    // Camera maintenance: the session window's camera work, the cameras'
+    // retrieve, the device store's signals and the update client.
+    void cancelNodes(const QStringList& nodes) override;
+    void flashNodes(const QStringList& nodes, bool store) override;
+    void rebootNodes(const QStringList& nodes) override;
+    void retrieveActions(const tq::NodeID& id, bool enable) override;
+    void connectNodeStore() override;
+    tq::UpdateAgent* updateAgent() const override;
+    tq::UserManager* userManager() const override;
+
+    // Camera maintenance: the backup of the Default View cameras (5 on the
+    // first run, else 6).
+    void connectBackupManager(bool firstRun);
+    // Camera access: the stored access data committed to the Default View
+    // cameras; a camera's login in the device store after it took them;
+    // the user button.
+    void patchConfiguration();
+    void updateNodeCredentials(const tq::NodeID& id);
+    void setUserActionButton(tq::EUserID user);
 
 public slots:
     // Prints the images the current view shows.
@@ -295,6 +315,34 @@ public slots:
     void reloadAudioConfig();
     void logAudioInfos();
 
+    // Camera maintenance: the firmware hint (10 s after the start) and the
+    // versions for the update client; reloading a camera or the current
+    // view; rebooting, restoring and storing the configuration; renaming
+    // the main camera; backups and restores (startRestore: the cameras of
+    // the removal question); the configuration manager's results.
+    void checkNodesUpToDate();
+    void nodesForUpdate();
+    void reloadNode(const tq::NodeID& id, bool restart = true);
+    void reloadNode(bool all = true);
+    void rebootNode();
+    void restoreConfig();
+    void flashConfig();
+    void renameNode();
+    void queryBackup();
+    void restoreStarted();
+    void restoreDone(bool ok);
+    void backupDone(bool ok);
+    void startRestore();
+    void nodesRestored(bool ok);
+    void configurationCommitted(const tq::NodeID& id, bool ok, bool reboot);
+    void configurationsCommitted(bool ok, bool reboot);
+    void nodeRebooted(const tq::NodeID& id, bool ok);
+    void nodesRebooted(bool ok);
+
+    // Camera access: logging on as another user, and the Administrator's
+    // change of the cameras' access data.
+    void authenticateUser();
+
 signals:
     void showPreferences(EPreferencesPage page);
     void nodeSwitched(tq::NodeID id);
@@ -345,4 +393,6 @@ private:
     std::unique_ptr<LiveViewMemoryButtons> m_memoryButtons;
     std::unique_ptr<LiveViewInput> m_input;
     std::unique_ptr<LiveViewNodes> m_nodes;
+    std::unique_ptr<LiveViewMaintenance> m_maintenance;
+    std::unique_ptr<LiveViewAccess> m_access;
 };

@@ -139,6 +139,14 @@ public:
     void animateActionClicked(EApplAction action, int ms) override;
     void setActionOverlay(EApplAction action, const QString& picture, Qt::Alignment alignment,
                           const QPoint& offset) override;
+    // Camera maintenance: journalled; no update client.
+    void cancelNodes(const QStringList& nodes) override;
+    void flashNodes(const QStringList& nodes, bool store) override;
+    void rebootNodes(const QStringList& nodes) override;
+    void retrieveActions(const tq::NodeID& id, bool enable) override;
+    void connectNodeStore() override;
+    tq::UpdateAgent* updateAgent() const override;
+    tq::UserManager* userManager() const override;
 
 private:
     void record(const char* name, const QStringList& arguments);

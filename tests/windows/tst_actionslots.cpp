@@ -41,9 +41,9 @@ const NotYetBuilt kNotYetBuilt[] = {
         "setPresetsContext(bool)", "setPrivacyMode(bool)", "setSuspicionMode()", "setTqAnalyticsContext(bool)" } },
     { "live-view window",
       { // Live view
-        "authenticateUser()", "getNewNodes()", "openExplorer()", "openMailbox()", "playAlarmSound()",
+        "getNewNodes()", "openExplorer()", "openMailbox()", "playAlarmSound()",
         "saveSnapshot()", "removeNode()",
-        "rebootNode()", "showNodeInspector()", "openBrowserLink()", "openBrowserAdmin()", "openRefImageGenDialog()",
+        "showNodeInspector()", "openBrowserLink()", "openBrowserAdmin()", "openRefImageGenDialog()",
         "openRefImageDelDialog()", "openAccessControl()",
         "setPTZActive(bool)", "showNodeOptions()", "setFormatContext(bool)",
         "brightnessMinus()", "brightnessPlus()", "contrastMinus()", "contrastPlus()", "saturationMinus()",
