@@ -50,11 +50,11 @@ void LiveWindowFixture::reset()
     tq::MenuHandler::sStyleSheets.clear();
 }
 
-OrvaneWindow* LiveWindowFixture::createWindow()
+OrvaneWindow* LiveWindowFixture::createWindow(bool firstTime)
 {
     deleteWindow();
     m_window = new OrvaneWindow(&m_users, m_nodes, m_used, m_environment, &m_environments, m_updateAgent);
-    m_window->initWindow(false);
+    m_window->initWindow(firstTime);
     return m_window;
 }
 

@@ -33,8 +33,9 @@ public:
     // simulated).
     void reset();
     // A new window through its second stage (the window of before is
-    // deleted first, writing its settings).
-    OrvaneWindow* createWindow();
+    // deleted first, writing its settings); firstTime: the application's
+    // first run.
+    OrvaneWindow* createWindow(bool firstTime = false);
     // The update client the next windows get (none by default).
     void setUpdateAgent(tq::UpdateAgent* agent);
     OrvaneWindow* window() const;

@@ -6,7 +6,9 @@
 #include "basis/SecretStore.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
+#include "appscreens/ConnectionsDialog.h"
 #include "guidialogs/AskOnceDialog.h"
+#include "guidialogs/LogonWidget.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDispatcher.h"
 #include "sim/SimJournal.h"
@@ -79,12 +81,25 @@ private slots:
     void firmwareHint_data();
     void firmwareHint();
 
+    void backupAtStart_data();
+    void backupAtStart();
+    void backupFailure();
+    void restoreRemoved_data();
+    void restoreRemoved();
+    void restoreRefusedWhileRestoring();
+
     void accessChange();
+    void accessPartlyTaken();
     void accessResetToFactory();
     void accessOnlyForAdministrator();
+    void userButton_data();
+    void userButton();
+    void automaticLogin_data();
+    void automaticLogin();
 
 private:
     OrvaneWindow* window();
+    void selectUser(tq::EUserID user);
     void logOnForAccess(const QString& user, const QString& password, const QString& retype);
 
     LiveWindowFixture m_fixture;
@@ -378,7 +393,135 @@ void TestLiveViewMaintenance::firmwareHint()
         QVERIFY2(versions.contains(tq::NodeDB::getDB()->node(id)->firmwareVersion()), qPrintable(versions));
 }
 
+// ---- Backups and restores ---------------------------------------------------------------
+
+void TestLiveViewMaintenance::backupAtStart_data()
+{
+    QTest::addColumn<bool>("firstRun");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("first run") << true << "point=5;name=";
+    QTest::newRow("later start") << false << "point=6;name=";
+}
+
+void TestLiveViewMaintenance::backupAtStart()
+{
+    QFETCH(bool, firstRun);
+    QFETCH(QString, detail);
+    m_fixture.createWindow(firstRun);
+    orvanetest::settle();
+    QStringList expected;
+    for (const QString& id : kMainCameras)
+        expected.append(id + QLatin1Char(' ') + detail);
+    QCOMPARE(journal("backup"), expected);
+    QCOMPARE(config(kGarden)->backupCount(), 1);
+}
+
+void TestLiveViewMaintenance::backupFailure()
+{
+    tq::ApplSettings settings;
+    tq::AskOnceDialog::reset(settings);
+    tq::sim::SimNetwork::instance()->camera(kLobby)->online = false;
+    QString failure;
+    m_answerer->answer(
+        [&](QWidget* modal) {
+            failure = qobject_cast<QMessageBox*>(modal)->text();
+            return true;
+        },
+        "Backup Failure");
+    m_answerer->pressButton(QMessageBox::Ok, "Backup Failure");
+    m_fixture.createWindow();
+    QVERIFY(m_answerer->waitDone());
+    QCOMPARE(failure, "Unable to create a backup for the following Velmora IP cameras!<br>"
+                          + tq::CoreManager::nodeNames({ kLobby }));
+}
+
+void TestLiveViewMaintenance::restoreRemoved_data()
+{
+    QTest::addColumn<bool>("restorable");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("reboots");
+    QTest::newRow("reset, rebooted") << true << int(QMessageBox::Ok) << QStringList{ QString(kGarden) + " window" };
+    QTest::newRow("reset, not rebooted") << true << int(QMessageBox::No) << QStringList();
+    QTest::newRow("reset failed") << false << 0 << QStringList();
+}
+
+// "Restore and Remove": the camera's oldest backup put back, then "Camera
+// Reset" (with the reboot when asked for) or "Reset Failure"; the removal
+// lists are emptied either way.
+void TestLiveViewMaintenance::restoreRemoved()
+{
+    QFETCH(bool, restorable);
+    QFETCH(int, answer);
+    QFETCH(QStringList, reboots);
+    OrvaneWindow* w = window();
+    w->state().removalNodes = tq::NodeIDList{ kGarden };
+    w->state().storeRemovalNodes = tq::NodeIDList{ kGarden };
+    if (!restorable)
+        tq::sim::SimNetwork::instance()->camera(kGarden)->online = false;
+    const QString title = restorable ? "Camera Reset" : "Reset Failure";
+    QString text;
+    m_answerer->answer(
+        [&](QWidget* modal) {
+            text = qobject_cast<QMessageBox*>(modal)->text();
+            return true;
+        },
+        title);
+    m_answerer->pressButton(restorable ? QMessageBox::StandardButton(answer) : QMessageBox::Ok, title);
+    if (answer == QMessageBox::Ok)
+        m_answerer->pressButton(QMessageBox::Ok, "Camera Reset");
+    QVERIFY(QMetaObject::invokeMethod(w, "startRestore"));
+    QVERIFY(m_answerer->waitDone());
+    orvanetest::settle();
+    QCOMPARE(journal("restore"), QStringList{ QString(kGarden) + " " });
+    QVERIFY(text.contains(tq::CoreManager::nodeNames({ kGarden })));
+    QCOMPARE(journal("reboot"), reboots);
+    QVERIFY(w->state().removalNodes.isEmpty());
+    QVERIFY(w->state().storeRemovalNodes.isEmpty());
+}
+
+void TestLiveViewMaintenance::restoreRefusedWhileRestoring()
+{
+    OrvaneWindow* w = window();
+    w->state().removalNodes = tq::NodeIDList{ kGarden };
+    tq::sim::SimDispatcher* dispatcher = tq::sim::SimDispatcher::instance();
+    dispatcher->setHolding(true);
+    w->startRestore();
+    QStringList refusals;
+    for (int i = 0; i < 2; ++i) {
+        m_answerer->answer(
+            [&](QWidget* modal) {
+                refusals.append(qobject_cast<QMessageBox*>(modal)->text());
+                return true;
+            },
+            "Orvane");
+        m_answerer->pressButton(QMessageBox::Ok, "Orvane");
+    }
+    w->queryBackup();
+    w->startRestore();
+    QVERIFY(m_answerer->waitDone());
+    QCOMPARE(refusals.size(), 2);
+    QVERIFY(refusals.first().startsWith("Another camera operation is still running."));
+    dispatcher->setHolding(false);
+    dispatcher->releaseAll();
+    m_answerer->pressButton(QMessageBox::No, "Camera Reset");
+    QVERIFY(m_answerer->waitDone());
+    orvanetest::settle();
+    QCOMPARE(journal("restore").size(), 1);
+}
+
 // ---- Camera access ---------------------------------------------------------------------
+
+void TestLiveViewMaintenance::selectUser(tq::EUserID user)
+{
+    m_answerer->answer(
+        [user](QWidget* modal) {
+            tq::LogonWidget* logon = qobject_cast<tq::LogonWidget*>(modal);
+            if (logon)
+                logon->selectUser(user);
+            return logon != nullptr;
+        },
+        "Log On");
+}
 
 void TestLiveViewMaintenance::logOnForAccess(const QString& user, const QString& password, const QString& retype)
 {
@@ -442,6 +585,34 @@ void TestLiveViewMaintenance::accessChange()
     QVERIFY(!text.contains("oldpw1") && !text.contains(QByteArray("oldpw1").toBase64()));
 }
 
+// A camera that refuses the patch keeps its login, in the device store too,
+// and the user hears of it.
+void TestLiveViewMaintenance::accessPartlyTaken()
+{
+    OrvaneWindow* w = window();
+    config(kLobby)->patchFails = true;
+    QString failure;
+    logOnForAccess("viewer", "abc12", "abc12");
+    m_answerer->pressButton(QMessageBox::Ok, "Camera Access");
+    m_answerer->answer(
+        [&](QWidget* modal) {
+            failure = qobject_cast<QMessageBox*>(modal)->text();
+            return true;
+        },
+        "Configuration Failure");
+    m_answerer->pressButton(QMessageBox::Ok, "Configuration Failure");
+    w->authenticateUser();
+    QVERIFY(m_answerer->waitDone());
+    orvanetest::settle();
+    QVERIFY(failure.contains(tq::CoreManager::nodeNames({ kLobby })));
+    for (const QString& id : kMainCameras) {
+        auto node = boost::dynamic_pointer_cast<tq::IPDeviceNode>(tq::NodeDB::getDB()->node(id));
+        QCOMPARE(node->userName() == QLatin1String("viewer"), id != QLatin1String(kLobby));
+    }
+    for (const QString& entry : tq::ConnectionsDialog::getDefault()->entries())
+        QVERIFY2(!entry.contains("abc12"), qPrintable(entry));
+}
+
 // Two empty fields, confirmed as a reset: empty access data stored, the
 // cameras back to the factory login, in the device store as well.
 void TestLiveViewMaintenance::accessResetToFactory()
@@ -468,15 +639,7 @@ void TestLiveViewMaintenance::accessOnlyForAdministrator()
 {
     OrvaneWindow* w = window();
     QString notice;
-    m_answerer->answer(
-        [](QWidget* modal) {
-            for (QObject* child : modal->findChildren<QObject*>("userList")) {
-                child->setProperty("currentRow", 2); // Owner
-                return true;
-            }
-            return false;
-        },
-        "Log On");
+    selectUser(tq::eOwner);
     m_answerer->pressButton("extraButton", "Log On");
     m_answerer->answer(
         [&](QWidget* modal) {
@@ -491,6 +654,69 @@ void TestLiveViewMaintenance::accessOnlyForAdministrator()
     orvanetest::settle();
     QVERIFY(journal("patch").isEmpty());
     QVERIFY(storedPassword(tq::kCameraAccessUserName).isEmpty());
+}
+
+void TestLiveViewMaintenance::userButton_data()
+{
+    QTest::addColumn<int>("user");
+    QTest::addColumn<int>("look");
+    QTest::newRow("Guest") << int(tq::eGuest) << 89;
+    QTest::newRow("User") << int(tq::eUser) << 227;
+    QTest::newRow("Owner") << int(tq::eOwner) << 228;
+    QTest::newRow("Administrator") << int(tq::eAdministrator) << 229;
+}
+
+// Logging on from the window: the user button shows who it is; nothing
+// else is asked.
+void TestLiveViewMaintenance::userButton()
+{
+    QFETCH(int, user);
+    QFETCH(int, look);
+    OrvaneWindow* w = window();
+    orvanetest::LogCapture log(1);
+    selectUser(tq::EUserID(user));
+    m_answerer->pressButton("logonButton", "Log On");
+    w->authenticateUser();
+    QVERIFY(m_answerer->waitDone());
+    QCOMPARE(w->toolBarActionButton(89), look);
+    QCOMPARE(w->userManager()->authenticatedUserID(), tq::EUserID(user));
+    QVERIFY(log.contains("OrvaneWindow::authenticate current user: " + w->userManager()->authenticatedApplUsername()));
+    orvanetest::settle();
+    QVERIFY(journal("patch").isEmpty());
+    w->userManager()->setUserID(tq::eAdministrator);
+}
+
+void TestLiveViewMaintenance::automaticLogin_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("automatic");
+    QTest::newRow("Ok turns it off") << int(QMessageBox::Ok) << false;
+    QTest::newRow("Cancel keeps it") << int(QMessageBox::Cancel) << true;
+}
+
+void TestLiveViewMaintenance::automaticLogin()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, automatic);
+    OrvaneWindow* w = window();
+    selectUser(tq::eOwner);
+    m_answerer->pressButton("changePasswordButton", "Log On");
+    m_answerer->typeInto("newPasswordEdit", "owner-2", "Change Password");
+    m_answerer->typeInto("retypePasswordEdit", "owner-2", "Change Password");
+    m_answerer->pressButton(QMessageBox::Ok, "Change Password");
+    m_answerer->typeInto("passwordEdit", "owner-2", "Log On");
+    m_answerer->pressButton("logonButton", "Log On");
+    m_answerer->pressButton(QMessageBox::StandardButton(answer), "Automatic Login");
+    w->authenticateUser();
+    QVERIFY(m_answerer->waitDone());
+    tq::ApplSettings settings;
+    QCOMPARE(settings.value(QStringLiteral("%1/%2/%3").arg(tq::kGroupPreferences, tq::kGroupGeneral,
+                                                           tq::kAutomaticLogin),
+                            true)
+                 .toBool(),
+             automatic);
+    w->userManager()->setApplPassword(tq::eOwner, QString());
+    w->userManager()->setUserID(tq::eAdministrator);
 }
 
 ORVANE_TEST_MAIN(TestLiveViewMaintenance)
