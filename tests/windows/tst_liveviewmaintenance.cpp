@@ -94,6 +94,8 @@ private slots:
     void accessOnlyForAdministrator();
     void userButton_data();
     void userButton();
+    void rightsTakenBack_data();
+    void rightsTakenBack();
     void automaticLogin_data();
     void automaticLogin();
 
@@ -683,6 +685,46 @@ void TestLiveViewMaintenance::userButton()
     QVERIFY(log.contains("OrvaneWindow::authenticate current user: " + w->userManager()->authenticatedApplUsername()));
     orvanetest::settle();
     QVERIFY(journal("patch").isEmpty());
+    w->userManager()->setUserID(tq::eAdministrator);
+}
+
+void TestLiveViewMaintenance::rightsTakenBack_data()
+{
+    QTest::addColumn<int>("user");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("Guest leaves the player") << int(tq::eGuest) << "player" << "context 0";
+    QTest::newRow("User keeps the player") << int(tq::eUser) << "player" << "player";
+    QTest::newRow("Guest leaves organisation") << int(tq::eGuest) << "organisation" << "overview";
+    QTest::newRow("User: no cameras to add") << int(tq::eUser) << "organisation" << "overview";
+    QTest::newRow("Owner keeps organisation") << int(tq::eOwner) << "organisation" << "organisation";
+}
+
+// What the new user may not do ends: the player, the organisation of the
+// Camera Overview (kept only for a user who may add cameras).
+void TestLiveViewMaintenance::rightsTakenBack()
+{
+    QFETCH(int, user);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    OrvaneWindow* w = window();
+    if (before == QLatin1String("player"))
+        w->setPlayerContext(true);
+    else
+        w->switchLayout(QString(OrvaneWindow::sViewNames[OrvaneWindow::eCameraOverview]), true);
+    orvanetest::settle();
+    selectUser(tq::EUserID(user));
+    m_answerer->pressButton("logonButton", "Log On");
+    w->authenticateUser();
+    QVERIFY(m_answerer->waitDone());
+    orvanetest::settle();
+    const LiveViewContext::State& state = w->state();
+    QString now;
+    if (state.currentView == OrvaneWindow::eCameraOverview)
+        now = state.orgaMode ? "organisation" : "overview";
+    else
+        now = state.playerShown ? "player" : QString("context %1").arg(state.views[state.currentView].context);
+    QCOMPARE(now, after);
     w->userManager()->setUserID(tq::eAdministrator);
 }
 
