@@ -252,7 +252,10 @@ void LiveViewMaintenance::storeName(const tq::NodeID& id, const QString& name)
         node->setName(name);
         db->endUpdateNode(node);
     }
-    if (tq::TextElement* caption = m_context.state().displays.captions[LiveViewContext::eDefaultView])
+    // The caption shows the main camera, which may have changed while the
+    // user typed (the sequencer).
+    tq::TextElement* caption = m_context.state().displays.captions[LiveViewContext::eDefaultView];
+    if (caption && m_context.state().mainNode == id)
         caption->setText(name);
 }
 

@@ -3,6 +3,7 @@
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/CoreManager.h"
+#include "appblocks/TextElement.h"
 #include "basis/SecretStore.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
@@ -167,6 +168,7 @@ void TestLiveViewMaintenance::renameNode()
     QVERIFY(question.contains("\"Front Door\" as local"));
     QVERIFY(question.contains("\"Front-Door\" as network name"));
     QCOMPARE(tq::NodeDB::getDB()->node(kGarden)->name(), QString("Front Door"));
+    QCOMPARE(w->state().displays.captions[OrvaneWindow::eDefaultView]->text(), QString("Front Door"));
 
     orvanetest::settle();
     QTRY_COMPARE(journal("reboot"), QStringList{ QString(kGarden) + " flags=17" });
@@ -217,7 +219,10 @@ void TestLiveViewMaintenance::renameRefusesEmptyHostName()
         "Camera Name");
     m_answerer->pressButton(QMessageBox::Ok, "Camera Name");
     m_answerer->reject("Camera name");
-    QVERIFY(QMetaObject::invokeMethod(w, "renameNode"));
+    // A double click on the camera's caption asks for the name.
+    tq::TextElement* caption = w->state().displays.captions[OrvaneWindow::eDefaultView];
+    QVERIFY(caption);
+    QTest::mouseDClick(caption, Qt::LeftButton);
     QVERIFY(m_answerer->waitDone());
     QCOMPARE(refusal, QString("You have entered an invalid camera network name."));
     orvanetest::settle();
