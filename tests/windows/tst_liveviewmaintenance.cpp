@@ -5,6 +5,7 @@
 #include "appblocks/CoreManager.h"
 #include "appblocks/TextElement.h"
 #include "basis/SecretStore.h"
+#include "devicedriverkit/Properties.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
 #include "appscreens/ConnectionsDialog.h"
@@ -270,6 +271,12 @@ void TestLiveViewMaintenance::rebootAnswer()
     orvanetest::settle();
     QTRY_COMPARE(journal("reboot"), reboots);
     orvanetest::settle();
+    // The camera answers with its new network name only after a reboot.
+    const auto* host = dynamic_cast<const tq::StringProperty*>(config(kGarden)->properties().property(0x3020000));
+    QVERIFY(host);
+    QCOMPARE(config(kGarden)->configurationValue("ethernet/HOSTNAME"), QString("Garden2"));
+    QCOMPARE(host->value() == QLatin1String("Garden2"), !reboots.isEmpty());
+    QCOMPARE(config(kGarden)->camera()->hostName == QLatin1String("Garden2"), !reboots.isEmpty());
     // Reported: the next operation runs.
     w->rebootNode();
     orvanetest::settle();
