@@ -27,6 +27,8 @@ class QWidget;
 namespace tq {
 class IFormattingControlSession;
 class INodeConfigSession;
+class UpdateAgent;
+class UserManager;
 class LayoutViewer;
 class MenuHandler;
 class NodeWidget;
@@ -451,4 +453,20 @@ public:
     // page (-1: the last one) with change flags preset (OptionsDirtyFlag).
     virtual void showOptionsDialog(bool doorStation, const tq::NodeID& id, const QStringList& nodes, int page,
                                    int flags) = 0;
+    // ---- Camera maintenance (tq::SessionWindow's camera work)
+
+    // true: the cameras store their configuration permanently; false: they
+    // go back to the one stored last.
+    virtual void flashNodes(const QStringList& nodes, bool store) = 0;
+    virtual void rebootNodes(const QStringList& nodes) = 0;
+    // The camera's sessions and properties are read again (the cameras
+    // family's retrieveActions).
+    virtual void retrieveNodeActions(const tq::NodeID& id, bool enable) = 0;
+    // The device store's signals reach the window again (after a restore
+    // stopped them).
+    virtual void connectNodeStore() = 0;
+    // The application's update client; null when there is none.
+    virtual tq::UpdateAgent* updateAgent() const = 0;
+    // The application's users (who is logged on); may be null.
+    virtual tq::UserManager* userManager() const = 0;
 };

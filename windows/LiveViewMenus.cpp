@@ -243,10 +243,7 @@ void LiveViewMenus::connectActions()
             handler.hoverAction(action, slot);
     }
 
-    tq::NodeDB* db = tq::NodeDB::getDB();
-    connectSignal(db, "nodeInserted(tq::NodeID)", "nodeInserted(tq::NodeID)", false);
-    connectSignal(db, "nodeRemoved(tq::NodeID)", "nodeRemoved(tq::NodeID)", false);
-    connectSignal(db, "scannerStarted(QString)", "scannerStarted()", false);
+    connectNodeStore();
     if (const tq::NodeViewPtr used = m_context.usedNodesView()) {
         connectSignal(used.get(), "nodeUpdated(tq::NodeID,int)", "nodeUpdated(tq::NodeID)", false);
         connectSignal(used.get(), "connectionDataChanged(tq::NodeID)", "connectionDataChanged(tq::NodeID)", false);
@@ -276,6 +273,14 @@ void LiveViewMenus::connectActions()
     if (const char* slot = presentSlot("updateTime()"))
         QObject::connect(&m_timeDisplay, SIGNAL(timeout()), window, (QByteArray("1") + slot).constData(),
                          Qt::UniqueConnection);
+}
+
+void LiveViewMenus::connectNodeStore()
+{
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    connectSignal(db, "nodeInserted(tq::NodeID)", "nodeInserted(tq::NodeID)", false);
+    connectSignal(db, "nodeRemoved(tq::NodeID)", "nodeRemoved(tq::NodeID)", false);
+    connectSignal(db, "scannerStarted(QString)", "scannerStarted()", false);
 }
 
 // The signals of the views' video elements, as far as the views have them.
@@ -323,6 +328,7 @@ void LiveViewMenus::connectVideoElements()
         QObject::connect(state.displays.frameTimeEditor, SIGNAL(dateTimeEdited(tq::TqPEGTime)), main,
                          SLOT(setTimePos(tq::TqPEGTime)), Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
     }
+    connectSignal(state.displays.captions[LiveViewContext::eDefaultView], "doubleClicked()", "renameNode()", true);
     for (int i = 1; i < defaultView.size() && i <= 4; ++i) {
         connectSignal(defaultView.at(i), "eventCount(tq::NodeID,int)", "eventCount(tq::NodeID,int)", false);
         connectSignal(defaultView.at(i), "nodeDoubleClicked(tq::NodeID)", "switchMainNode(tq::NodeID)", false);

@@ -48,6 +48,9 @@ public:
     void addToolBars();
     // After the base's connectActions.
     void connectActions();
+    // The device store's signals to the window (also again after a
+    // restore stopped them).
+    void connectNodeStore();
     // After the base's enableActions: the baseline.
     void enableActions();
 

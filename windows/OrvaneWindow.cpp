@@ -20,10 +20,12 @@
 #include "os/KeyboardState.h"
 #include "devicedriverkit/HttpResponse.h"
 #include "windows/LiveViewCameraList.h"
+#include "windows/LiveViewAccess.h"
 #include "windows/LiveViewCentralLayout.h"
 #include "windows/LiveViewInput.h"
 #include "windows/LiveViewLaunchers.h"
 #include "windows/LiveViewLayouts.h"
+#include "windows/LiveViewMaintenance.h"
 #include "windows/LiveViewMemoryButtons.h"
 #include "windows/LiveViewMenus.h"
 #include "windows/LiveViewNodes.h"
@@ -49,9 +51,8 @@ namespace {
 // How long the window system may take to report a window state again.
 constexpr qint64 kStateEchoMs = 1000;
 
-// The look of the user button for the users 0 to 3.
-constexpr EApplAction kUserLooks[] = { tq::kActionUser, tq::kLookUserUser, tq::kLookUserOwner,
-                                       tq::kLookUserAdministrator };
+// The node state of a camera in privacy mode.
+constexpr int kNodeStatePrivacy = 7;
 
 } // namespace
 
@@ -79,6 +80,8 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_gauges(new LiveViewGauges(*this))
     , m_sessionActions(new LiveViewSessionActions(*this))
     , m_operationMode(new LiveViewOperationMode(*this))
+    , m_maintenance(new LiveViewMaintenance(*this))
+    , m_access(new LiveViewAccess(*this))
 {
     setFocus(Qt::OtherFocusReason);
     setObjectName(QStringLiteral("Orvane"));
@@ -123,8 +126,6 @@ OrvaneWindow::~OrvaneWindow()
 
 bool OrvaneWindow::initWindow(bool firstTime)
 {
-    Q_UNUSED(firstTime)
-
     m_settings->readAudioSettings();
     m_settings->readSettings();
     // The viewer keeps the colour of the style sheets (a background brush
@@ -149,8 +150,7 @@ bool OrvaneWindow::initWindow(bool firstTime)
     updateEnvironmentMenu();
     m_layouts->checkLayoutSizeActions(m_state.layoutSize);
 
-    const int user = qBound(0, int(authenticatedUser()), 3);
-    setToolBarActionButton(tq::kActionUser, kUserLooks[user]);
+    setUserActionButton(authenticatedUser());
 
     // Recent clips open in the application.
     clipManager().setRecentClipMenu(getSubMenu(tq::kSubMenuRecentClips), qApp,
@@ -159,6 +159,10 @@ bool OrvaneWindow::initWindow(bool firstTime)
     updateWindowTitle(m_state.views[m_state.currentView].context);
     createShortcuts();
     m_settings->restoreWindowSettings();
+
+    if (authenticatedUser() > tq::eGuest && getNodeState(m_state.mainNode) != kNodeStatePrivacy)
+        connectBackupManager(firstTime);
+    m_maintenance->scheduleUpToDateCheck();
     return true;
 }
 
@@ -835,8 +839,6 @@ void OrvaneWindow::eraseControl(tq::Fader* fader)
 
 void OrvaneWindow::updateAudioActions(const tq::NodeID&) {}
 
-void OrvaneWindow::nodesForUpdate() {}
-
 bool OrvaneWindow::mainNodePanoConfigActive() const { return false; }
 
 void OrvaneWindow::clearOnScreenDisplay(bool clearTexts, bool clearProgress)
@@ -1196,6 +1198,158 @@ void OrvaneWindow::recordedImage(bool on)
 void OrvaneWindow::recordAudio(bool on)
 {
     m_audio->recordAudio(on);
+}
+
+// ---- Camera maintenance --------------------------------------------------------------
+
+void OrvaneWindow::checkNodesUpToDate()
+{
+    m_maintenance->checkNodesUpToDate();
+}
+
+void OrvaneWindow::nodesForUpdate()
+{
+    m_maintenance->nodesForUpdate();
+}
+
+void OrvaneWindow::reloadNode(const tq::NodeID& id, bool restart)
+{
+    m_maintenance->reloadNode(id, restart);
+}
+
+void OrvaneWindow::reloadNode(bool all)
+{
+    m_maintenance->reloadNode(all);
+}
+
+void OrvaneWindow::rebootNode()
+{
+    m_maintenance->rebootNode();
+}
+
+void OrvaneWindow::restoreConfig()
+{
+    m_maintenance->flashConfig(false);
+}
+
+void OrvaneWindow::flashConfig()
+{
+    m_maintenance->flashConfig(true);
+}
+
+void OrvaneWindow::renameNode()
+{
+    m_maintenance->renameNode();
+}
+
+void OrvaneWindow::connectBackupManager(bool firstRun)
+{
+    m_maintenance->connectBackupManager(firstRun);
+}
+
+void OrvaneWindow::queryBackup()
+{
+    m_maintenance->queryBackup();
+}
+
+void OrvaneWindow::restoreStarted()
+{
+    m_maintenance->restoreStarted();
+}
+
+void OrvaneWindow::restoreDone(bool ok)
+{
+    m_maintenance->restoreDone(ok);
+}
+
+void OrvaneWindow::backupDone(bool ok)
+{
+    m_maintenance->backupDone(sender(), ok);
+}
+
+void OrvaneWindow::startRestore()
+{
+    m_maintenance->startRestore();
+}
+
+void OrvaneWindow::nodesRestored(bool ok)
+{
+    m_maintenance->nodesRestored(ok);
+}
+
+void OrvaneWindow::configurationCommitted(const tq::NodeID& id, bool ok, bool reboot)
+{
+    if (m_maintenance->configurationCommitted(sender(), id, ok, reboot))
+        updateNodeCredentials(id);
+}
+
+void OrvaneWindow::configurationsCommitted(bool ok, bool reboot)
+{
+    m_maintenance->configurationsCommitted(sender(), ok, reboot);
+}
+
+void OrvaneWindow::nodeRebooted(const tq::NodeID& id, bool ok)
+{
+    m_maintenance->nodeRebooted(id, ok);
+}
+
+void OrvaneWindow::nodesRebooted(bool ok)
+{
+    m_maintenance->nodesRebooted(sender(), ok);
+}
+
+void OrvaneWindow::flashNodes(const QStringList& nodes, bool store)
+{
+    TqLayoutWindow::flashNodes(nodes, store);
+}
+
+void OrvaneWindow::rebootNodes(const QStringList& nodes)
+{
+    TqLayoutWindow::rebootNodes(nodes);
+}
+
+void OrvaneWindow::retrieveNodeActions(const tq::NodeID& id, bool enable)
+{
+    m_nodes->retrieveActions(id, enable, tq::NodeID());
+}
+
+tq::UserManager* OrvaneWindow::userManager() const
+{
+    return tq::MenuHandler::userManager();
+}
+
+void OrvaneWindow::connectNodeStore()
+{
+    m_menus->connectNodeStore();
+}
+
+// ---- Camera access ---------------------------------------------------------------------
+
+// The access change follows a logon of the Administrator, and only while no
+// other camera operation runs.
+void OrvaneWindow::authenticateUser()
+{
+    if (m_access->logOn() && m_maintenance->configurationAllowed() && m_access->changeAccess())
+        patchConfiguration();
+}
+
+void OrvaneWindow::patchConfiguration()
+{
+    const tq::NodeIDList cameras = m_state.views[eDefaultView].nodes;
+    QStringList patches;
+    if (m_access->accessPatches(cameras, &patches))
+        m_maintenance->commitAccess(cameras, patches);
+}
+
+void OrvaneWindow::updateNodeCredentials(const tq::NodeID& id)
+{
+    if (m_access->updateNodeCredentials(id))
+        emit saveNodes();
+}
+
+void OrvaneWindow::setUserActionButton(tq::EUserID user)
+{
+    m_access->setUserActionButton(user);
 }
 
 // ---- Events ------------------------------------------------------------------------

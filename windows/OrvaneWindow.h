@@ -21,10 +21,12 @@
 
 class LiveViewAudio;
 class LiveViewCameraList;
+class LiveViewAccess;
 class LiveViewCentralLayout;
 class LiveViewInput;
 class LiveViewLaunchers;
 class LiveViewLayouts;
+class LiveViewMaintenance;
 class LiveViewMemoryButtons;
 class LiveViewMenus;
 class LiveViewNodes;
@@ -142,7 +144,6 @@ public:
     // Tells every video element of the current view that the user acted.
     void clickAllWidgets();
     bool nodesUpToDate() const;
-    tq::UpdateAgent* updateAgent() const;
     // The window follows the node view of the active network environment
     // (its cameras become the Default View's and the Mini Viewer's).
     void setNodeView(const tq::NodeViewPtr& view);
@@ -244,7 +245,6 @@ public:
     void hideBusyBackgroundState(const tq::NodeID& id) override;
     void updateAudioActions(const tq::NodeID& id) override;
     void showPrivacyState(bool on) override;
-    void nodesForUpdate() override;
     void showSecondViewName(const tq::NodeID& id) override;
     bool mainNodePanoConfigActive() const override;
     tq::VideoElement* focusedVideoElement() const override;
@@ -316,6 +316,24 @@ public:
     void coverInactiveEye();
     void updateRecordingResolutionAction(const tq::NodeID& id);
     void updateBellNotifications(const tq::NodeID& id);
+    // Camera maintenance: the session window's camera work, the cameras'
+    // retrieve, the device store's signals and the update client.
+    void flashNodes(const QStringList& nodes, bool store) override;
+    void rebootNodes(const QStringList& nodes) override;
+    void retrieveNodeActions(const tq::NodeID& id, bool enable) override;
+    void connectNodeStore() override;
+    tq::UpdateAgent* updateAgent() const override;
+    tq::UserManager* userManager() const override;
+
+    // Camera maintenance: the backup of the Default View cameras (5 on the
+    // first run, else 6).
+    void connectBackupManager(bool firstRun);
+    // Camera access: the stored access data committed to the Default View
+    // cameras; a camera's login in the device store after it took them;
+    // the user button.
+    void patchConfiguration();
+    void updateNodeCredentials(const tq::NodeID& id);
+    void setUserActionButton(tq::EUserID user);
 
 public slots:
     // Prints the images the current view shows.
@@ -499,6 +517,33 @@ public slots:
     void sharpnessPlus();
     void sharpnessMinus();
     void editImageSettings(tq::ELongProperty property, bool up);
+    // Camera maintenance: the firmware hint (10 s after the start) and the
+    // versions for the update client; reloading a camera or the current
+    // view; rebooting, restoring and storing the configuration; renaming
+    // the main camera; backups and restores (startRestore: the cameras of
+    // the removal question); the configuration manager's results.
+    void checkNodesUpToDate();
+    void nodesForUpdate() override;
+    void reloadNode(const tq::NodeID& id, bool restart = true);
+    void reloadNode(bool all = true);
+    void rebootNode();
+    void restoreConfig();
+    void flashConfig();
+    void renameNode();
+    void queryBackup();
+    void restoreStarted();
+    void restoreDone(bool ok);
+    void backupDone(bool ok);
+    void startRestore();
+    void nodesRestored(bool ok);
+    void configurationCommitted(const tq::NodeID& id, bool ok, bool reboot);
+    void configurationsCommitted(bool ok, bool reboot);
+    void nodeRebooted(const tq::NodeID& id, bool ok);
+    void nodesRebooted(bool ok);
+
+    // Camera access: logging on as another user, and the Administrator's
+    // change of the cameras' access data.
+    void authenticateUser();
 
 signals:
     void showPreferences(EPreferencesPage page);
@@ -557,4 +602,6 @@ private:
     std::unique_ptr<LiveViewGauges> m_gauges;
     std::unique_ptr<LiveViewSessionActions> m_sessionActions;
     std::unique_ptr<LiveViewOperationMode> m_operationMode;
+    std::unique_ptr<LiveViewMaintenance> m_maintenance;
+    std::unique_ptr<LiveViewAccess> m_access;
 };

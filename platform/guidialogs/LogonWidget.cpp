@@ -135,24 +135,33 @@ void LogonWidget::selectUser(int userID)
 
 void LogonWidget::logOn()
 {
+    if (logOnSelectedUser())
+        accept();
+}
+
+// The extra button acts for the user it logs on: whoever uses it has
+// proved to be the selected user first, as with "Log On".
+void LogonWidget::extraClicked()
+{
+    if (logOnSelectedUser())
+        done(m_extraCode);
+}
+
+bool LogonWidget::logOnSelectedUser()
+{
     const int id = selectedUserID();
     if (!m_userManager || id < 0) {
         showMessage(tr("Please select a user."), true);
-        return;
+        return false;
     }
     if (!m_userManager->authenticate(static_cast<tq::EUserID>(id), m_passwordEdit->text())) {
         m_passwordEdit->clear();
         m_passwordEdit->setFocus();
         showMessage(tr("The password is not correct. Please try again."), true);
-        return;
+        return false;
     }
     m_passwordEdit->clear();
-    accept();
-}
-
-void LogonWidget::extraClicked()
-{
-    done(m_extraCode);
+    return true;
 }
 
 void LogonWidget::changePasswordClicked()

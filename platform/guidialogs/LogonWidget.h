@@ -17,8 +17,9 @@ class UserManager;
 // optionally "Change Password..." and an extra button.
 //
 // exec() answers 1 once a user is logged on (through the user manager),
-// 0 when cancelled, and the extra code when the extra button was used
-// (an extra code of -1 shows no extra button; 0 and 1 are not allowed as
+// 0 when cancelled, and the extra code when the extra button was used,
+// which also logs the selected user on with the password typed first (an
+// extra code of -1 shows no extra button; 0 and 1 are not allowed as
 // extra codes and also show none). A wrong password is refused with a
 // message in the dialog, which stays open; nobody is logged on then.
 class LogonWidget : public QDialog
@@ -44,6 +45,10 @@ private slots:
     void userSelected();
 
 private:
+    // Logs the selected user on with the password typed; false (with a
+    // message in the dialog) when no user is selected or the password is
+    // wrong.
+    bool logOnSelectedUser();
     void showMessage(const QString& text, bool error);
 
     UserManager* m_userManager;

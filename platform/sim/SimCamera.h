@@ -88,6 +88,7 @@ public:
     int controlMode;        // tq::ENodeControl
     int bandwidth;          // tq::ENodeBandwidth of the camera, -1 = the environment's class
     QString owner;          // who configured it: "Orvane", "ipphone_autoconfig" or empty
+    QString hostName;       // network name; empty: made from the name. A rename patch changes it at the next reboot
     QString user;           // the login the camera accepts
     QString password;
     QSize frameSize;        // size of its full images

@@ -63,6 +63,12 @@ const KeyProperty kKeyProperties[] = {
     { "videomotionanalysis/vma_active", 0x7014000 },
 };
 
+// The network name: a patch changes the configuration text at once, the
+// name the camera answers with (its property and its record) at the next
+// reboot, as a real camera's network settings do.
+const char kHostNameKey[] = "ethernet/HOSTNAME";
+const quint32 kHostNameProperty = 0x3020000;
+
 // Sections whose changes take effect after a reboot (network settings).
 const char* const kRebootSections[] = { "ethernet", "httpd", "route" };
 
@@ -371,6 +377,8 @@ void SimCameraConfig::applyToProperties(const QString& key, const QString& value
     }
     if (SimDoorStation::takePatchLine(*this, key, value))
         return;
+    if (key == QLatin1String(kHostNameKey))
+        return;
     for (const KeyProperty& entry : kKeyProperties) {
         if (key != QLatin1String(entry.key))
             continue;
@@ -408,6 +416,15 @@ int SimCameraConfig::rebootCount() const
 void SimCameraConfig::noteReboot()
 {
     ++m_rebootCount;
+    const QString host = m_configuration.value(QLatin1String(kHostNameKey));
+    if (host.isEmpty())
+        return;
+    if (StringProperty* text = dynamic_cast<StringProperty*>(m_properties.property(kHostNameProperty))) {
+        text->setValue(host);
+        text->clearChanged();
+    }
+    if (m_camera)
+        m_camera->hostName = host;
 }
 
 // --------------------------------------------------------------------- privacy

@@ -91,6 +91,9 @@ public:
 
     // --- Reboots
     int rebootCount() const;
+    // The camera went down and came up again: a network name patched since
+    // becomes the name it answers with (host-name property of set 32 and
+    // the network record).
     void noteReboot();
 
     // --- Privacy lock (node state 7 while locked)

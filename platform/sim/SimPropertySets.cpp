@@ -312,7 +312,7 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
         b.textOptions(0x701C000, { kPropertyOff, "low", "medium", "high" }, kPropertyOff);
 
     // 32, 33: network.
-    b.text(0x3020000, hostNameFor(camera.name));
+    b.text(0x3020000, camera.hostName.isEmpty() ? hostNameFor(camera.name) : camera.hostName);
     b.text(0x3020001, QString());
     if (ProfilesProperty* networks = b.profiles(0x15021000)) {
         if (Profile* profile = networks->value().createProfile(QStringLiteral("default")))

@@ -227,10 +227,12 @@ void TestStartup::firstRunBringsACameraIntoTheNetwork()
     QVERIFY(log.contains(QStringLiteral("[D] TqSelectPage::networksConfigured (1)")));
     QCOMPARE(walked.first(), 1);
     QCOMPARE(used, chosen);
-    // Both were captured before anything else happened to them.
+    // Both were captured by the wizard (point 2) before anything else
+    // happened to them; the live view's backup at start comes later.
     QStringList captured;
     for (const auto& entry : tq::sim::SimJournal::instance().entries(QStringLiteral("backup")))
-        captured << entry.camera;
+        if (entry.detail.startsWith(QStringLiteral("point=2;")))
+            captured << entry.camera;
     captured.sort();
     QCOMPARE(captured, chosen);
     // The settings name both; the device store keeps their logins sealed.

@@ -44,6 +44,7 @@ private slots:
     void userWithoutPassword();
     void extraButton_data();
     void extraButton();
+    void extraButtonLogsOnFirst();
     void changePassword();
     void changePasswordRefusals();
 
@@ -160,6 +161,34 @@ void TestLogon::extraButton()
     m_answerer->pressButton("extraButton");
     QCOMPARE(logon.exec(), extraCode);
     QCOMPARE(m_users->authenticatedUserID(), tq::eGuest);
+}
+
+// The extra button is a logon too: a wrong password keeps the dialog open
+// and nobody logged on; the right one logs the user on, then answers the
+// extra code.
+void TestLogon::extraButtonLogsOnFirst()
+{
+    tq::LogonWidget logon(false, "Cancel", m_users, nullptr, {}, 42);
+    logon.selectUser(tq::eOwner);
+    QString message;
+    m_answerer->typeInto("passwordEdit", "guess");
+    m_answerer->pressButton("extraButton");
+    m_answerer->answer([&](QWidget* dialog) {
+        auto* label = dialog->findChild<QLabel*>("messageLabel");
+        message = label->isVisible() ? label->text() : QString();
+        return true;
+    });
+    QString loggedOnBefore;
+    m_answerer->answer([&](QWidget*) {
+        loggedOnBefore = m_users->authenticatedApplUsername();
+        return true;
+    });
+    m_answerer->typeInto("passwordEdit", "owner-pw");
+    m_answerer->pressButton("extraButton");
+    QCOMPARE(logon.exec(), 42);
+    QVERIFY(message.contains("not correct"));
+    QCOMPARE(loggedOnBefore, QStringLiteral("Guest"));
+    QCOMPARE(m_users->authenticatedUserID(), tq::eOwner);
 }
 
 void TestLogon::changePassword()

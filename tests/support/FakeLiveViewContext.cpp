@@ -78,6 +78,43 @@ void FakeLiveViewContext::setToolBarContext(int context)
     record("setToolBarContext", { QString::number(context) });
 }
 
+// ---- Camera maintenance
+
+void FakeLiveViewContext::cancelNodes(const QStringList& nodes)
+{
+    record("cancelNodes", { nodes.join(QLatin1Char(' ')) });
+}
+
+void FakeLiveViewContext::flashNodes(const QStringList& nodes, bool store)
+{
+    record("flashNodes", { nodes.join(QLatin1Char(' ')), flag(store) });
+}
+
+void FakeLiveViewContext::rebootNodes(const QStringList& nodes)
+{
+    record("rebootNodes", { nodes.join(QLatin1Char(' ')) });
+}
+
+void FakeLiveViewContext::retrieveNodeActions(const tq::NodeID& id, bool enable)
+{
+    record("retrieveActions", { id, flag(enable) });
+}
+
+void FakeLiveViewContext::connectNodeStore()
+{
+    record("connectNodeStore", {});
+}
+
+tq::UpdateAgent* FakeLiveViewContext::updateAgent() const
+{
+    return nullptr;
+}
+
+tq::UserManager* FakeLiveViewContext::userManager() const
+{
+    return nullptr;
+}
+
 void FakeLiveViewContext::applyLayoutSize(int size)
 {
     record("applyLayoutSize", { QString::number(size) });
@@ -577,11 +614,6 @@ void FakeLiveViewContext::writeSettings()
 void FakeLiveViewContext::storeNodeViews()
 {
     record("storeNodeViews", {});
-}
-
-void FakeLiveViewContext::cancelNodes(const QStringList& nodes)
-{
-    record("cancelNodes", { nodes.join(QLatin1Char(' ')) });
 }
 
 void FakeLiveViewContext::openSecondView(int kind)

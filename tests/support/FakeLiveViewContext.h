@@ -203,6 +203,13 @@ public:
                            int lens) override;
     void showOptionsDialog(bool doorStation, const tq::NodeID& id, const QStringList& nodes, int page,
                            int flags) override;
+    // Camera maintenance: journalled; no update client.
+    void flashNodes(const QStringList& nodes, bool store) override;
+    void rebootNodes(const QStringList& nodes) override;
+    void retrieveNodeActions(const tq::NodeID& id, bool enable) override;
+    void connectNodeStore() override;
+    tq::UpdateAgent* updateAgent() const override;
+    tq::UserManager* userManager() const override;
 
 private:
     void record(const char* name, const QStringList& arguments);

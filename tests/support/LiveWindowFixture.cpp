@@ -4,6 +4,7 @@
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/MenuHandler.h"
 #include "devicestore/IPDeviceNode.h"
+#include "guidialogs/AskOnceDialog.h"
 #include "devicestore/NodeDB.h"
 #include "windows/OrvaneWindow.h"
 
@@ -30,6 +31,11 @@ void LiveWindowFixture::reset()
     deleteWindow();
     m_screen.setSize(QSize(1920, 1200));
     tq::ApplSettings().clear();
+    // The fixture's cameras are not simulated: the backup at the start
+    // fails and their firmware is unknown. The boxes that would say so are
+    // answered as if silenced; a test of them asks again.
+    tq::AskOnceDialog::set(QString::fromLatin1(tq::kBackupFailure), QMessageBox::Ok);
+    tq::AskOnceDialog::set(QString::fromLatin1(tq::kNodesUpToDate), 1);
     tq::NodeDB::getDB()->clear();
     for (const QString& id : cameraIds(1, 20))
         tq::NodeDB::getDB()->insertNode(boost::make_shared<tq::IPDeviceNode>(id));
@@ -44,12 +50,17 @@ void LiveWindowFixture::reset()
     tq::MenuHandler::sStyleSheets.clear();
 }
 
-OrvaneWindow* LiveWindowFixture::createWindow()
+OrvaneWindow* LiveWindowFixture::createWindow(bool firstTime)
 {
     deleteWindow();
-    m_window = new OrvaneWindow(&m_users, m_nodes, m_used, m_environment, &m_environments, nullptr);
-    m_window->initWindow(false);
+    m_window = new OrvaneWindow(&m_users, m_nodes, m_used, m_environment, &m_environments, m_updateAgent);
+    m_window->initWindow(firstTime);
     return m_window;
+}
+
+void LiveWindowFixture::setUpdateAgent(tq::UpdateAgent* agent)
+{
+    m_updateAgent = agent;
 }
 
 OrvaneWindow* LiveWindowFixture::window() const

@@ -10,6 +10,10 @@
 
 class OrvaneWindow;
 
+namespace tq {
+class UpdateAgent;
+}
+
 namespace orvanetest {
 
 // A live-view window as the application makes it, over twenty cameras of
@@ -24,11 +28,16 @@ public:
     ~LiveWindowFixture();
 
     // Empty settings and device store, the twenty cameras, the screen back
-    // to 1920 x 1200, the menu handler's shared state as at start.
+    // to 1920 x 1200, the menu handler's shared state as at start. The
+    // backup-failure and firmware boxes are silenced (the cameras are not
+    // simulated).
     void reset();
     // A new window through its second stage (the window of before is
-    // deleted first, writing its settings).
-    OrvaneWindow* createWindow();
+    // deleted first, writing its settings); firstTime: the application's
+    // first run.
+    OrvaneWindow* createWindow(bool firstTime = false);
+    // The update client the next windows get (none by default).
+    void setUpdateAgent(tq::UpdateAgent* agent);
     OrvaneWindow* window() const;
     // Deletes the window: it writes its settings.
     void deleteWindow();
@@ -53,6 +62,7 @@ private:
     tq::NodeViewPtr m_environment;
     QMap<QString, tq::NodeViewPtr> m_environments;
     QPointer<OrvaneWindow> m_window;
+    tq::UpdateAgent* m_updateAgent = nullptr;
 };
 
 } // namespace orvanetest

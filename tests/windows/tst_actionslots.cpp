@@ -42,8 +42,8 @@ const NotYetBuilt kNotYetBuilt[] = {
         "setSuspicionMode()", "setTqAnalyticsContext(bool)" } },
     { "live-view window",
       { // Live view
-        "authenticateUser()", "openExplorer()", "openMailbox()", "playAlarmSound()",
-        "rebootNode()", "openAccessControl()",
+        "openExplorer()", "openMailbox()", "playAlarmSound()",
+        "openAccessControl()",
         "setPTZActive(bool)", "showNodeOptions()",
         "frameRateLimit()", "imageQuality()",
         "imageResolution(bool)",

@@ -10,6 +10,7 @@
 #include "devicestore/NodeView.h"
 #include "guiwidgets/StatusBar.h"
 #include "sim/SimJournal.h"
+#include "guidialogs/AskOnceDialog.h"
 #include "sim/SimNetwork.h"
 #include "support/FakePrimaryScreen.h"
 #include "support/LogCapture.h"
@@ -154,6 +155,10 @@ void TestOrvaneWindow::init()
     tq::PrimaryScreen::setInstance(&m_screen);
     m_screen.setSize(QSize(1920, 1200));
     tq::ApplSettings().clear();
+    // The stored cameras are not simulated: the backup at the start fails
+    // and their firmware is unknown; those boxes are answered as silenced.
+    tq::AskOnceDialog::set(QString::fromLatin1(tq::kBackupFailure), QMessageBox::Ok);
+    tq::AskOnceDialog::set(QString::fromLatin1(tq::kNodesUpToDate), 1);
     tq::NodeDB::getDB()->clear();
     for (const QString& id : cameraIds(1, 20))
         QVERIFY(tq::NodeDB::getDB()->insertNode(boost::make_shared<tq::IPDeviceNode>(id)));

@@ -1,0 +1,777 @@
+#include "support/TestEnvironment.h"
+
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/CoreManager.h"
+#include "appblocks/TextElement.h"
+#include "basis/SecretStore.h"
+#include "devicedriverkit/Properties.h"
+#include "devicestore/IPDeviceNode.h"
+#include "devicestore/NodeDB.h"
+#include "appscreens/ConnectionsDialog.h"
+#include "guidialogs/AskOnceDialog.h"
+#include "guidialogs/LogonWidget.h"
+#include "sim/SimCameraConfig.h"
+#include "sim/SimDispatcher.h"
+#include "sim/SimJournal.h"
+#include "sim/SimNetwork.h"
+#include "support/LiveWindowFixture.h"
+#include "support/LogCapture.h"
+#include "support/ModalAnswerer.h"
+#include "support/SimFixture.h"
+#include "updateagent/UpdateAgent.h"
+#include "windows/OrvaneWindow.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <boost/make_shared.hpp>
+
+using namespace orvanetest::demo;
+using orvanetest::LiveWindowFixture;
+using orvanetest::ModalAnswerer;
+
+namespace {
+
+const QStringList kMainCameras{ kGarden, kLobby, kParking };
+
+tq::sim::SimCameraConfigPtr config(const char* id)
+{
+    return tq::sim::SimCameraConfig::of(QString::fromLatin1(id));
+}
+
+QStringList journal(const char* operation)
+{
+    QStringList lines;
+    for (const tq::sim::SimJournal::Entry& entry : tq::sim::SimJournal::instance().entries(operation))
+        lines.append(entry.camera + QLatin1Char(' ') + entry.detail);
+    return lines;
+}
+
+QString storedPassword(const char* key)
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupOrvane);
+    return settings.value(key).toString();
+}
+
+} // namespace
+
+// Camera maintenance and camera access through the live-view window, over
+// the demonstration cameras of the simulation (Garden, Lobby, Parking in the
+// Default View, Garden the main camera).
+class TestLiveViewMaintenance : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void renameNode();
+    void renameNeedsReadyMainCamera_data();
+    void renameNeedsReadyMainCamera();
+    void renameRefusesEmptyHostName();
+    void rebootAnswer_data();
+    void rebootAnswer();
+    void rebootInOverviewWithoutChecks();
+    void failures();
+    void secondOperationRefused();
+    void firmwareHint_data();
+    void firmwareHint();
+
+    void backupAtStart_data();
+    void backupAtStart();
+    void backupFailure();
+    void restoreRemoved_data();
+    void restoreRemoved();
+    void restoreRefusedWhileRestoring();
+
+    void accessChange();
+    void accessPartlyTaken();
+    void accessResetToFactory();
+    void accessOnlyForAdministrator();
+    void userButton_data();
+    void userButton();
+    void rightsTakenBack_data();
+    void rightsTakenBack();
+    void automaticLogin_data();
+    void automaticLogin();
+
+private:
+    OrvaneWindow* window();
+    void selectUser(tq::EUserID user);
+    void logOnForAccess(const QString& user, const QString& password, const QString& retype);
+
+    LiveWindowFixture m_fixture;
+    ModalAnswerer* m_answerer = nullptr;
+};
+
+void TestLiveViewMaintenance::init()
+{
+    m_fixture.reset();
+    orvanetest::resetSimulation();
+    for (const QString& id : kMainCameras) {
+        auto node = boost::make_shared<tq::IPDeviceNode>(id);
+        const tq::sim::SimCameraPtr camera = tq::sim::SimNetwork::instance()->camera(id);
+        node->setName(camera->name);
+        node->setModel(camera->model);
+        node->setFirmwareVersion(camera->firmware.toString());
+        QVERIFY(tq::NodeDB::getDB()->insertNode(node));
+    }
+    LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, kMainCameras);
+    LiveWindowFixture::writeCameras(tq::kArrayMainNodes, kMainCameras);
+    m_answerer = new ModalAnswerer;
+}
+
+void TestLiveViewMaintenance::cleanup()
+{
+    QVERIFY2(m_answerer->unexpected().isEmpty(), qPrintable(m_answerer->unexpected().join("; ")));
+    QCOMPARE(m_answerer->pending(), 0);
+    delete m_answerer;
+    m_fixture.deleteWindow();
+    m_fixture.setUpdateAgent(nullptr);
+}
+
+OrvaneWindow* TestLiveViewMaintenance::window()
+{
+    OrvaneWindow* window = m_fixture.createWindow();
+    orvanetest::settle();
+    tq::sim::SimJournal::instance().clear();
+    return window;
+}
+
+// ---- Rename ---------------------------------------------------------------------------
+
+// A name with a blank: the box names both names; Cancel asks again. The
+// name stays in the device store, the camera gets the network name and
+// answers with it after the reboot the user agreed to.
+void TestLiveViewMaintenance::renameNode()
+{
+    OrvaneWindow* w = window();
+    QString question;
+    m_answerer->typeText("Front Door", QMessageBox::Ok, "Camera name");
+    m_answerer->answer(
+        [&](QWidget* modal) {
+            question = qobject_cast<QMessageBox*>(modal)->text();
+            return true;
+        },
+        "Camera Name");
+    m_answerer->pressButton(QMessageBox::Cancel, "Camera Name");
+    m_answerer->typeText("Front Door", QMessageBox::Ok, "Camera name");
+    m_answerer->pressButton(QMessageBox::Ok, "Camera Name");
+    m_answerer->pressButton(QMessageBox::Ok, "Camera Reboot");
+    QVERIFY(QMetaObject::invokeMethod(w, "renameNode"));
+    QVERIFY(m_answerer->waitDone());
+    QVERIFY(question.contains("\"Front Door\" as local"));
+    QVERIFY(question.contains("\"Front-Door\" as network name"));
+    QCOMPARE(tq::NodeDB::getDB()->node(kGarden)->name(), QString("Front Door"));
+    QCOMPARE(w->state().displays.captions[OrvaneWindow::eDefaultView]->text(), QString("Front Door"));
+
+    orvanetest::settle();
+    QTRY_COMPARE(journal("reboot"), QStringList{ QString(kGarden) + " flags=17" });
+    QCOMPARE(journal("patch"), QStringList{ QString(kGarden) + " flags=17" });
+    QCOMPARE(config(kGarden)->receivedPatches().last(),
+             QString("ethernet/HOSTNAME=Front-Door\nethernet/ZEROCONF_NAME=Front-Door\n"));
+    QTRY_COMPARE(config(kGarden)->camera()->hostName, QString("Front-Door"));
+
+    // The device store keeps the name for the next window.
+    m_fixture.deleteWindow();
+    window();
+    QCOMPARE(tq::NodeDB::getDB()->node(kGarden)->name(), QString("Front Door"));
+}
+
+void TestLiveViewMaintenance::renameNeedsReadyMainCamera_data()
+{
+    QTest::addColumn<int>("nodeState");
+    QTest::addColumn<bool>("overview");
+    QTest::newRow("privacy mode") << 7 << false;
+    QTest::newRow("unreachable") << 2 << false;
+    QTest::newRow("Camera Overview") << 3 << true;
+}
+
+void TestLiveViewMaintenance::renameNeedsReadyMainCamera()
+{
+    QFETCH(int, nodeState);
+    QFETCH(bool, overview);
+    tq::sim::SimNetwork::instance()->camera(kGarden)->nodeState = nodeState;
+    OrvaneWindow* w = window();
+    if (overview)
+        w->switchLayout(true);
+    w->renameNode();
+    orvanetest::settle();
+    QVERIFY(m_answerer->answered().isEmpty());
+    QVERIFY(journal("patch").isEmpty());
+}
+
+void TestLiveViewMaintenance::renameRefusesEmptyHostName()
+{
+    OrvaneWindow* w = window();
+    QString refusal;
+    m_answerer->typeText("!!!", QMessageBox::Ok, "Camera name");
+    m_answerer->answer(
+        [&](QWidget* modal) {
+            refusal = qobject_cast<QMessageBox*>(modal)->text();
+            return true;
+        },
+        "Camera Name");
+    m_answerer->pressButton(QMessageBox::Ok, "Camera Name");
+    m_answerer->reject("Camera name");
+    // A double click on the camera's caption asks for the name.
+    tq::TextElement* caption = w->state().displays.captions[OrvaneWindow::eDefaultView];
+    QVERIFY(caption);
+    QTest::mouseDClick(caption, Qt::LeftButton);
+    QVERIFY(m_answerer->waitDone());
+    QCOMPARE(refusal, QString("You have entered an invalid camera network name."));
+    orvanetest::settle();
+    QVERIFY(journal("patch").isEmpty());
+    QCOMPARE(tq::NodeDB::getDB()->node(kGarden)->name(), config(kGarden)->camera()->name);
+}
+
+// ---- Reboots ---------------------------------------------------------------------------
+
+void TestLiveViewMaintenance::rebootAnswer_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("reboots");
+    QTest::newRow("Ok") << int(QMessageBox::Ok) << QStringList{ QString(kGarden) + " flags=17" };
+    QTest::newRow("Cancel") << int(QMessageBox::Cancel) << QStringList();
+}
+
+// "Camera Reboot" answered Ok keeps the operation until the reboots are
+// reported (another is refused meanwhile); Cancel ends it at once.
+void TestLiveViewMaintenance::rebootAnswer()
+{
+    QFETCH(int, answer);
+    QFETCH(QStringList, reboots);
+    OrvaneWindow* w = window();
+    tq::sim::SimDispatcher* dispatcher = tq::sim::SimDispatcher::instance();
+    m_answerer->typeText("Garden2", QMessageBox::Ok, "Camera name");
+    m_answerer->answer(
+        [dispatcher](QWidget*) {
+            dispatcher->setHolding(true);
+            return true;
+        },
+        "Camera Reboot");
+    m_answerer->pressButton(QMessageBox::StandardButton(answer), "Camera Reboot");
+    w->renameNode();
+    QVERIFY(m_answerer->waitDone());
+    orvanetest::settle();
+    if (answer == QMessageBox::Ok) {
+        // Still running: refused.
+        m_answerer->pressButton(QMessageBox::Ok, "Orvane");
+        w->rebootNode();
+        QVERIFY(m_answerer->waitDone());
+    }
+    dispatcher->setHolding(false);
+    dispatcher->releaseAll();
+    orvanetest::settle();
+    QTRY_COMPARE(journal("reboot"), reboots);
+    orvanetest::settle();
+    // The camera answers with its new network name only after a reboot.
+    const auto* host = dynamic_cast<const tq::StringProperty*>(config(kGarden)->properties().property(0x3020000));
+    QVERIFY(host);
+    QCOMPARE(config(kGarden)->configurationValue("ethernet/HOSTNAME"), QString("Garden2"));
+    QCOMPARE(host->value() == QLatin1String("Garden2"), !reboots.isEmpty());
+    QCOMPARE(config(kGarden)->camera()->hostName == QLatin1String("Garden2"), !reboots.isEmpty());
+    // Reported: the next operation runs.
+    w->rebootNode();
+    orvanetest::settle();
+    QCOMPARE(journal("reboot").last(), QString(kGarden) + " flags=64");
+    QCOMPARE(journal("flash"), QStringList{ QString(kGarden) + " store" });
+}
+
+void TestLiveViewMaintenance::rebootInOverviewWithoutChecks()
+{
+    OrvaneWindow* w = window();
+    w->switchLayout(true);
+    for (QObject* box : w->viewRecord(OrvaneWindow::eCameraOverview).secondList)
+        box->setProperty("checked", false);
+    w->rebootNode();
+    m_answerer->pressButton(QMessageBox::Ok, "Orvane");
+    w->flashConfig();
+    QVERIFY(m_answerer->waitDone());
+    orvanetest::settle();
+    QVERIFY(journal("reboot").isEmpty());
+    QVERIFY(journal("flash").isEmpty());
+}
+
+void TestLiveViewMaintenance::failures()
+{
+    OrvaneWindow* w = window();
+    config(kGarden)->patchFails = true;
+    QString configuration;
+    m_answerer->typeText("Garden2", QMessageBox::Ok, "Camera name");
+    m_answerer->answer(
+        [&](QWidget* modal) {
+            configuration = qobject_cast<QMessageBox*>(modal)->text();
+            return true;
+        },
+        "Configuration Failure");
+    m_answerer->pressButton(QMessageBox::Ok, "Configuration Failure");
+    w->renameNode();
+    QVERIFY(m_answerer->waitDone());
+    QVERIFY(configuration.startsWith("The following Velmora IP camera(s) could not be configured!<br>"));
+    QVERIFY(configuration.contains(config(kGarden)->camera()->name));
+
+    config(kGarden)->rebootFails = true;
+    QString reboot;
+    m_answerer->answer(
+        [&](QWidget* modal) {
+            reboot = qobject_cast<QMessageBox*>(modal)->text();
+            return true;
+        },
+        "Reboot Failure");
+    m_answerer->pressButton(QMessageBox::Ok, "Reboot Failure");
+    w->rebootNode();
+    QVERIFY(m_answerer->waitDone(10000));
+    QVERIFY(reboot.startsWith("The following Velmora IP camera(s) could not be accessed after rebooting"));
+}
+
+// A reboot runs: a rename is refused and sends nothing; the reboot's results
+// still arrive (the camera is reloaded, the operation ends).
+void TestLiveViewMaintenance::secondOperationRefused()
+{
+    OrvaneWindow* w = window();
+    orvanetest::LogCapture log(1);
+    QString refusal;
+    m_answerer->answer(
+        [&](QWidget* modal) {
+            refusal = qobject_cast<QMessageBox*>(modal)->text();
+            return true;
+        },
+        "Orvane");
+    m_answerer->pressButton(QMessageBox::Ok, "Orvane");
+    tq::sim::SimDispatcher::instance()->setHolding(true);
+    w->rebootNode();
+    w->renameNode();
+    QVERIFY(m_answerer->waitDone());
+    tq::sim::SimDispatcher::instance()->setHolding(false);
+    tq::sim::SimDispatcher::instance()->releaseAll();
+    QCOMPARE(refusal, QString("Another camera operation is still running. Please try again when it has finished."));
+    orvanetest::settle();
+    QVERIFY(journal("patch").isEmpty());
+    QCOMPARE(journal("reboot"), QStringList{ QString(kGarden) + " flags=64" });
+    QTRY_VERIFY(log.contains("ConfigurationManager::finishReboots - ok 1"));
+    orvanetest::settle();
+    // Ended: the next operation asks for its name.
+    m_answerer->reject("Camera name");
+    w->renameNode();
+    QVERIFY(m_answerer->waitDone());
+}
+
+// ---- Firmware -------------------------------------------------------------------------
+
+void TestLiveViewMaintenance::firmwareHint_data()
+{
+    QTest::addColumn<bool>("oldCamera");
+    QTest::newRow("one camera too old") << true;
+    QTest::newRow("all up to date") << false;
+}
+
+void TestLiveViewMaintenance::firmwareHint()
+{
+    QFETCH(bool, oldCamera);
+    tq::UpdateAgent agent("Orvane", tq::VersionNumber(1, 0, 0, 0), QString());
+    m_fixture.setUpdateAgent(&agent);
+    tq::ApplSettings settings;
+    tq::AskOnceDialog::reset(settings);
+    if (oldCamera)
+        tq::sim::SimNetwork::instance()->camera(kLobby)->firmware = tq::VersionNumber(3, 0, 0, 0);
+    OrvaneWindow* w = window();
+    QString hint;
+    if (oldCamera) {
+        m_answerer->answer(
+            [&](QWidget* modal) {
+                hint = qobject_cast<QMessageBox*>(modal)->text();
+                return true;
+            },
+            "Version Hint");
+        m_answerer->pressButton(QMessageBox::Ok, "Version Hint");
+    }
+    QTimer* timer = w->findChild<QTimer*>("nodesUpToDateTimer");
+    QVERIFY(timer && timer->isActive() && timer->isSingleShot());
+    QCOMPARE(timer->interval(), 10000);
+    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+    QVERIFY(m_answerer->waitDone());
+    if (oldCamera) {
+        QCOMPARE(hint, QString("The following camera(s) do not have the required firmware version %1:<br>%2")
+                           .arg(tq::CoreManager::sMinVersion.toString(), config(kLobby)->camera()->name));
+    }
+    QCOMPARE(agent.calls().filter("setCurrentCameraVersions").size(), 1);
+    const QString versions = agent.calls().filter("setCurrentCameraVersions").first();
+    for (const QString& id : kMainCameras)
+        QVERIFY2(versions.contains(tq::NodeDB::getDB()->node(id)->firmwareVersion()), qPrintable(versions));
+}
+
+// ---- Backups and restores ---------------------------------------------------------------
+
+void TestLiveViewMaintenance::backupAtStart_data()
+{
+    QTest::addColumn<bool>("firstRun");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("first run") << true << "point=5;name=";
+    QTest::newRow("later start") << false << "point=6;name=";
+}
+
+void TestLiveViewMaintenance::backupAtStart()
+{
+    QFETCH(bool, firstRun);
+    QFETCH(QString, detail);
+    m_fixture.createWindow(firstRun);
+    orvanetest::settle();
+    QStringList expected;
+    for (const QString& id : kMainCameras)
+        expected.append(id + QLatin1Char(' ') + detail);
+    QCOMPARE(journal("backup"), expected);
+    QCOMPARE(config(kGarden)->backupCount(), 1);
+}
+
+void TestLiveViewMaintenance::backupFailure()
+{
+    tq::ApplSettings settings;
+    tq::AskOnceDialog::reset(settings);
+    tq::sim::SimNetwork::instance()->camera(kLobby)->online = false;
+    QString failure;
+    m_answerer->answer(
+        [&](QWidget* modal) {
+            failure = qobject_cast<QMessageBox*>(modal)->text();
+            return true;
+        },
+        "Backup Failure");
+    m_answerer->pressButton(QMessageBox::Ok, "Backup Failure");
+    m_fixture.createWindow();
+    QVERIFY(m_answerer->waitDone());
+    QCOMPARE(failure, "Unable to create a backup for the following Velmora IP cameras!<br>"
+                          + tq::CoreManager::nodeNames({ kLobby }));
+}
+
+void TestLiveViewMaintenance::restoreRemoved_data()
+{
+    QTest::addColumn<bool>("restorable");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("reboots");
+    QTest::newRow("reset, rebooted") << true << int(QMessageBox::Ok) << QStringList{ QString(kGarden) + " window" };
+    QTest::newRow("reset, not rebooted") << true << int(QMessageBox::No) << QStringList();
+    QTest::newRow("reset failed") << false << 0 << QStringList();
+}
+
+// "Restore and Remove": the camera's oldest backup put back, then "Camera
+// Reset" (with the reboot when asked for) or "Reset Failure"; the removal
+// lists are emptied either way.
+void TestLiveViewMaintenance::restoreRemoved()
+{
+    QFETCH(bool, restorable);
+    QFETCH(int, answer);
+    QFETCH(QStringList, reboots);
+    OrvaneWindow* w = window();
+    w->state().removalNodes = tq::NodeIDList{ kGarden };
+    w->state().storeRemovalNodes = tq::NodeIDList{ kGarden };
+    if (!restorable)
+        tq::sim::SimNetwork::instance()->camera(kGarden)->online = false;
+    const QString title = restorable ? "Camera Reset" : "Reset Failure";
+    QString text;
+    m_answerer->answer(
+        [&](QWidget* modal) {
+            text = qobject_cast<QMessageBox*>(modal)->text();
+            return true;
+        },
+        title);
+    m_answerer->pressButton(restorable ? QMessageBox::StandardButton(answer) : QMessageBox::Ok, title);
+    if (answer == QMessageBox::Ok)
+        m_answerer->pressButton(QMessageBox::Ok, "Camera Reset");
+    QVERIFY(QMetaObject::invokeMethod(w, "startRestore"));
+    QVERIFY(m_answerer->waitDone());
+    orvanetest::settle();
+    QCOMPARE(journal("restore"), QStringList{ QString(kGarden) + " " });
+    QVERIFY(text.contains(tq::CoreManager::nodeNames({ kGarden })));
+    QCOMPARE(journal("reboot"), reboots);
+    QVERIFY(w->state().removalNodes.isEmpty());
+    QVERIFY(w->state().storeRemovalNodes.isEmpty());
+}
+
+void TestLiveViewMaintenance::restoreRefusedWhileRestoring()
+{
+    OrvaneWindow* w = window();
+    w->state().removalNodes = tq::NodeIDList{ kGarden };
+    tq::sim::SimDispatcher* dispatcher = tq::sim::SimDispatcher::instance();
+    dispatcher->setHolding(true);
+    w->startRestore();
+    QStringList refusals;
+    for (int i = 0; i < 2; ++i) {
+        m_answerer->answer(
+            [&](QWidget* modal) {
+                refusals.append(qobject_cast<QMessageBox*>(modal)->text());
+                return true;
+            },
+            "Orvane");
+        m_answerer->pressButton(QMessageBox::Ok, "Orvane");
+    }
+    w->queryBackup();
+    w->startRestore();
+    QVERIFY(m_answerer->waitDone());
+    QCOMPARE(refusals.size(), 2);
+    QVERIFY(refusals.first().startsWith("Another camera operation is still running."));
+    dispatcher->setHolding(false);
+    dispatcher->releaseAll();
+    m_answerer->pressButton(QMessageBox::No, "Camera Reset");
+    QVERIFY(m_answerer->waitDone());
+    orvanetest::settle();
+    QCOMPARE(journal("restore").size(), 1);
+}
+
+// ---- Camera access ---------------------------------------------------------------------
+
+void TestLiveViewMaintenance::selectUser(tq::EUserID user)
+{
+    m_answerer->answer(
+        [user](QWidget* modal) {
+            tq::LogonWidget* logon = qobject_cast<tq::LogonWidget*>(modal);
+            if (logon)
+                logon->selectUser(user);
+            return logon != nullptr;
+        },
+        "Log On");
+}
+
+void TestLiveViewMaintenance::logOnForAccess(const QString& user, const QString& password, const QString& retype)
+{
+    m_answerer->pressButton("extraButton", "Log On");
+    m_answerer->typeInto("lineEditUsername", user, "Change Camera Access");
+    m_answerer->typeInto("lineEditPassword", password, "Change Camera Access");
+    m_answerer->typeInto("lineEditVerify", retype, "Change Camera Access");
+    m_answerer->pressButton(QMessageBox::Ok, "Change Camera Access");
+}
+
+// The Administrator gives every camera "viewer"/"abc12": stored sealed with
+// the previous pair kept (the legacy password sealed), each camera patched
+// with flag 1 and taking the new login, the device store following.
+void TestLiveViewMaintenance::accessChange()
+{
+    {
+        tq::ApplSettings settings;
+        settings.beginGroup(tq::kGroupOrvane);
+        settings.setValue(tq::kCameraAccessUserName, "keeper");
+        settings.setValue(tq::kCameraAccesPassword, QString::fromLatin1(QByteArray("oldpw1").toBase64()));
+    }
+    for (const QString& id : kMainCameras) {
+        tq::sim::SimNetwork::instance()->camera(id)->user = "keeper";
+        tq::sim::SimNetwork::instance()->camera(id)->password = "oldpw1";
+    }
+    OrvaneWindow* w = window();
+    orvanetest::LogCapture log(1);
+    logOnForAccess("viewer", "abc12", "abc12");
+    m_answerer->pressButton(QMessageBox::Ok, "Camera Access");
+    w->authenticateUser();
+    QVERIFY(m_answerer->waitDone());
+    orvanetest::settle();
+    QTRY_COMPARE(journal("patch").size(), kMainCameras.size());
+    QCOMPARE(journal("patch").filter("flags=1").size(), kMainCameras.size());
+    orvanetest::settle();
+
+    QCOMPARE(storedPassword(tq::kCameraAccessUserName), QString("viewer"));
+    QCOMPARE(storedPassword(tq::kOldCameraAccessUserName), QString("keeper"));
+    for (const char* key : { tq::kCameraAccesPassword, tq::kOldCameraAccesPassword })
+        QVERIFY2(tq::SecretStore::isProtected(storedPassword(key)), key);
+    QString old;
+    QVERIFY(tq::SecretStore::unprotect(storedPassword(tq::kOldCameraAccesPassword), &old));
+    QCOMPARE(old, QString("oldpw1"));
+    for (const QString& id : kMainCameras) {
+        const tq::sim::SimCameraPtr camera = tq::sim::SimNetwork::instance()->camera(id);
+        QVERIFY(camera->checkLogin("viewer", "abc12"));
+        QVERIFY(!camera->checkLogin("keeper", "oldpw1"));
+        auto node = boost::dynamic_pointer_cast<tq::IPDeviceNode>(tq::NodeDB::getDB()->node(id));
+        QCOMPARE(node->userName(), QString("viewer"));
+        QCOMPARE(node->password(), QString("abc12"));
+        QVERIFY(log.contains("OrvaneWindow::patchConfiguration for " + id));
+    }
+    for (const QString& line : log.lines())
+        QVERIFY2(!line.contains("abc12") && !line.contains("oldpw1"), qPrintable(line));
+    tq::ApplSettings settings;
+    settings.sync();
+    QFile file(settings.fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY(!text.contains("abc12"));
+    QVERIFY(!text.contains("oldpw1") && !text.contains(QByteArray("oldpw1").toBase64()));
+}
+
+// A camera that refuses the patch keeps its login, in the device store too,
+// and the user hears of it.
+void TestLiveViewMaintenance::accessPartlyTaken()
+{
+    OrvaneWindow* w = window();
+    config(kLobby)->patchFails = true;
+    QString failure;
+    logOnForAccess("viewer", "abc12", "abc12");
+    m_answerer->pressButton(QMessageBox::Ok, "Camera Access");
+    m_answerer->answer(
+        [&](QWidget* modal) {
+            failure = qobject_cast<QMessageBox*>(modal)->text();
+            return true;
+        },
+        "Configuration Failure");
+    m_answerer->pressButton(QMessageBox::Ok, "Configuration Failure");
+    w->authenticateUser();
+    QVERIFY(m_answerer->waitDone());
+    orvanetest::settle();
+    QVERIFY(failure.contains(tq::CoreManager::nodeNames({ kLobby })));
+    for (const QString& id : kMainCameras) {
+        auto node = boost::dynamic_pointer_cast<tq::IPDeviceNode>(tq::NodeDB::getDB()->node(id));
+        QCOMPARE(node->userName() == QLatin1String("viewer"), id != QLatin1String(kLobby));
+    }
+    for (const QString& entry : tq::ConnectionsDialog::getDefault()->entries())
+        QVERIFY2(!entry.contains("abc12"), qPrintable(entry));
+}
+
+// Two empty fields, confirmed as a reset: empty access data stored, the
+// cameras back to the factory login, in the device store as well.
+void TestLiveViewMaintenance::accessResetToFactory()
+{
+    OrvaneWindow* w = window();
+    logOnForAccess(QString(), QString(), QString());
+    m_answerer->pressButton(QMessageBox::Ok);
+    m_answerer->pressButton(QMessageBox::Ok, "Camera Access");
+    w->authenticateUser();
+    QVERIFY(m_answerer->waitDone());
+    orvanetest::settle();
+    QTRY_COMPARE(journal("patch").size(), kMainCameras.size());
+    orvanetest::settle();
+    QVERIFY(storedPassword(tq::kCameraAccessUserName).isEmpty());
+    QVERIFY(storedPassword(tq::kCameraAccesPassword).isEmpty());
+    for (const QString& id : kMainCameras) {
+        auto node = boost::dynamic_pointer_cast<tq::IPDeviceNode>(tq::NodeDB::getDB()->node(id));
+        QCOMPARE(node->userName(), tq::sim::SimNetwork::factoryUser());
+        QCOMPARE(node->password(), tq::sim::SimNetwork::factoryPassword());
+    }
+}
+
+void TestLiveViewMaintenance::accessOnlyForAdministrator()
+{
+    OrvaneWindow* w = window();
+    QString notice;
+    selectUser(tq::eOwner);
+    m_answerer->pressButton("extraButton", "Log On");
+    m_answerer->answer(
+        [&](QWidget* modal) {
+            notice = qobject_cast<QMessageBox*>(modal)->text();
+            return true;
+        },
+        "Camera Access");
+    m_answerer->pressButton(QMessageBox::Ok, "Camera Access");
+    w->authenticateUser();
+    QVERIFY(m_answerer->waitDone());
+    QCOMPARE(notice, QString("Only the Administrator can change the access data of the cameras."));
+    orvanetest::settle();
+    QVERIFY(journal("patch").isEmpty());
+    QVERIFY(storedPassword(tq::kCameraAccessUserName).isEmpty());
+}
+
+void TestLiveViewMaintenance::userButton_data()
+{
+    QTest::addColumn<int>("user");
+    QTest::addColumn<int>("look");
+    QTest::newRow("Guest") << int(tq::eGuest) << 89;
+    QTest::newRow("User") << int(tq::eUser) << 227;
+    QTest::newRow("Owner") << int(tq::eOwner) << 228;
+    QTest::newRow("Administrator") << int(tq::eAdministrator) << 229;
+}
+
+// Logging on from the window: the user button shows who it is; nothing
+// else is asked.
+void TestLiveViewMaintenance::userButton()
+{
+    QFETCH(int, user);
+    QFETCH(int, look);
+    OrvaneWindow* w = window();
+    orvanetest::LogCapture log(1);
+    selectUser(tq::EUserID(user));
+    m_answerer->pressButton("logonButton", "Log On");
+    w->authenticateUser();
+    QVERIFY(m_answerer->waitDone());
+    QCOMPARE(w->toolBarActionButton(89), look);
+    QCOMPARE(w->userManager()->authenticatedUserID(), tq::EUserID(user));
+    QVERIFY(log.contains("OrvaneWindow::authenticate current user: " + w->userManager()->authenticatedApplUsername()));
+    orvanetest::settle();
+    QVERIFY(journal("patch").isEmpty());
+    w->userManager()->setUserID(tq::eAdministrator);
+}
+
+void TestLiveViewMaintenance::rightsTakenBack_data()
+{
+    QTest::addColumn<int>("user");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("Guest leaves the player") << int(tq::eGuest) << "player" << "context 0";
+    QTest::newRow("User keeps the player") << int(tq::eUser) << "player" << "player";
+    QTest::newRow("Guest leaves organisation") << int(tq::eGuest) << "organisation" << "overview";
+    QTest::newRow("User: no cameras to add") << int(tq::eUser) << "organisation" << "overview";
+    QTest::newRow("Owner keeps organisation") << int(tq::eOwner) << "organisation" << "organisation";
+}
+
+// What the new user may not do ends: the player, the organisation of the
+// Camera Overview (kept only for a user who may add cameras).
+void TestLiveViewMaintenance::rightsTakenBack()
+{
+    QFETCH(int, user);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    OrvaneWindow* w = window();
+    if (before == QLatin1String("player"))
+        w->setPlayerContext(true);
+    else
+        w->switchLayout(QString(OrvaneWindow::sViewNames[OrvaneWindow::eCameraOverview]), true);
+    orvanetest::settle();
+    selectUser(tq::EUserID(user));
+    m_answerer->pressButton("logonButton", "Log On");
+    w->authenticateUser();
+    QVERIFY(m_answerer->waitDone());
+    orvanetest::settle();
+    const LiveViewContext::State& state = w->state();
+    QString now;
+    if (state.currentView == OrvaneWindow::eCameraOverview)
+        now = state.orgaMode ? "organisation" : "overview";
+    else
+        now = state.playerShown ? "player" : QString("context %1").arg(state.views[state.currentView].context);
+    QCOMPARE(now, after);
+    w->userManager()->setUserID(tq::eAdministrator);
+}
+
+void TestLiveViewMaintenance::automaticLogin_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("automatic");
+    QTest::newRow("Ok turns it off") << int(QMessageBox::Ok) << false;
+    QTest::newRow("Cancel keeps it") << int(QMessageBox::Cancel) << true;
+}
+
+void TestLiveViewMaintenance::automaticLogin()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, automatic);
+    OrvaneWindow* w = window();
+    selectUser(tq::eOwner);
+    m_answerer->pressButton("changePasswordButton", "Log On");
+    m_answerer->typeInto("newPasswordEdit", "owner-2", "Change Password");
+    m_answerer->typeInto("retypePasswordEdit", "owner-2", "Change Password");
+    m_answerer->pressButton(QMessageBox::Ok, "Change Password");
+    m_answerer->typeInto("passwordEdit", "owner-2", "Log On");
+    m_answerer->pressButton("logonButton", "Log On");
+    m_answerer->pressButton(QMessageBox::StandardButton(answer), "Automatic Login");
+    w->authenticateUser();
+    QVERIFY(m_answerer->waitDone());
+    tq::ApplSettings settings;
+    QCOMPARE(settings.value(QStringLiteral("%1/%2/%3").arg(tq::kGroupPreferences, tq::kGroupGeneral,
+                                                           tq::kAutomaticLogin),
+                            true)
+                 .toBool(),
+             automatic);
+    w->userManager()->setApplPassword(tq::eOwner, QString());
+    w->userManager()->setUserID(tq::eAdministrator);
+}
+
+ORVANE_TEST_MAIN(TestLiveViewMaintenance)
+#include "tst_liveviewmaintenance.moc"

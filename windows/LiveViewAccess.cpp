@@ -1,0 +1,253 @@
+#include "windows/LiveViewAccess.h"
+
+#include "appblocks/ApplActionIds.h"
+#include "appblocks/ApplDefaults.h"
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/ConfigurationManager.h"
+#include "appblocks/MenuHandler.h"
+#include "basis/LogQt.h"
+#include "basis/SecretStore.h"
+#include "control/LiveViewContext.h"
+#include "core/TqGeneralPage.h"
+#include "core/TqMessageBox.h"
+#include "devicedriverkit/NodeDevice.h"
+#include "devicestore/IPDeviceNode.h"
+#include "devicestore/NodeDB.h"
+#include "guidialogs/LogonWidget.h"
+#include "guitools/UserManager.h"
+#include "guitools/WindowFlags.h"
+#include "windows/TqAuthenticationDialog.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+namespace {
+
+// The group of the cameras' access user on the cameras.
+const char kAccessGroup[] = "admins";
+
+// A tool-bar context and the action its user must be allowed.
+struct ContextRight
+{
+    int context;
+    EApplAction action;
+};
+
+const ContextRight kContextRights[] = { { 2, 92 }, { 3, 115 }, { 4, 116 }, { 5, 118 }, { 6, 100 } };
+
+constexpr EApplAction kActionPlayer = 90;
+constexpr EApplAction kActionOrganise = 75;
+constexpr EApplAction kActionAddCameras = 86;
+
+} // namespace
+
+LiveViewAccess::LiveViewAccess(LiveViewContext& context)
+    : m_context(context)
+{
+}
+
+LiveViewAccess::~LiveViewAccess() = default;
+
+EApplAction LiveViewAccess::userLook(int user)
+{
+    switch (user) {
+    case tq::eGuest:
+        return tq::kActionUser;
+    case tq::eUser:
+        return tq::kLookUserUser;
+    case tq::eOwner:
+        return tq::kLookUserOwner;
+    default:
+        return tq::kLookUserAdministrator;
+    }
+}
+
+void LiveViewAccess::setUserActionButton(int user)
+{
+    m_context.menuHandler().setToolBarActionButton(tq::kActionUser, userLook(user));
+}
+
+// ---- Logon -----------------------------------------------------------------------------
+
+bool LiveViewAccess::logOn()
+{
+    QWidget* window = m_context.windowWidget();
+    tq::UserManager* users = m_context.userManager();
+    const int extra = m_context.state().nodesUpToDate ? kChangeAccessResult : -1;
+    int result = 0;
+    bool passwordChanged = false;
+    {
+        tq::LogonWidget logon(true, QCoreApplication::translate("OrvaneWindow", "Cancel"), users, window, tq::sheetDialogFlags(window), extra);
+        logon.setWindowModality(Qt::WindowModal);
+        result = logon.exec();
+        passwordChanged = logon.passwordChanged();
+    }
+    if ((result != QDialog::Accepted && result != kChangeAccessResult) || !users)
+        return false;
+
+    TQ_LOG(1) << L"OrvaneWindow::authenticate current user: " << users->authenticatedApplUsername();
+    if (passwordChanged)
+        askAutomaticLogin();
+    setUserActionButton(users->authenticatedUserID());
+    takeBackRights();
+    const LiveViewContext::State& state = m_context.state();
+    const QString layout = QString::fromLatin1(LiveViewContext::sViewNames[state.currentView]);
+    const bool orga = state.orgaMode && m_context.actionAllowed(kActionAddCameras);
+    m_context.invokeWhenPresent("switchLayout(QString,bool)", Q_ARG(QString, layout), Q_ARG(bool, orga));
+    m_context.invokeWhenPresent("reloadNode(bool)", Q_ARG(bool, true));
+
+    if (result != kChangeAccessResult)
+        return false;
+    if (users->authenticatedUserID() != tq::eAdministrator) {
+        TqMessageBox box(QMessageBox::Information,
+                         QCoreApplication::translate("OrvaneWindow", "Only the Administrator can change the access data of the cameras."), QMessageBox::Ok,
+                         window, QCoreApplication::translate("OrvaneWindow", "Camera Access"));
+        box.setWindowModal();
+        box.ask();
+        return false;
+    }
+    return true;
+}
+
+void LiveViewAccess::askAutomaticLogin()
+{
+    const TqPrefsTable general = TqGeneralPage::defaults();
+    tq::ApplSettings settings;
+    settings.beginGroup(general.group());
+    if (!general.value(settings, tq::kAutomaticLogin).toBool())
+        return;
+    TqMessageBox box(QMessageBox::Question,
+                     QCoreApplication::translate("OrvaneWindow", "You have changed a password!<br>Do you want to disable automatic login?"),
+                     QMessageBox::Ok | QMessageBox::Cancel, m_context.windowWidget(), QCoreApplication::translate("OrvaneWindow", "Automatic Login"));
+    box.setWindowModal();
+    if (box.ask() == QMessageBox::Ok)
+        settings.setValue(tq::kAutomaticLogin, false);
+}
+
+void LiveViewAccess::takeBackRights()
+{
+    LiveViewContext::State& state = m_context.state();
+    if (state.currentView == LiveViewContext::eDefaultView) {
+        if (state.playerShown && !m_context.actionAllowed(kActionPlayer)) {
+            m_context.invokeWhenPresent("setPlayerContext(bool)", Q_ARG(bool, false));
+            return;
+        }
+        const int context = state.views[LiveViewContext::eDefaultView].context;
+        for (const ContextRight& right : kContextRights) {
+            if (right.context == context && !m_context.actionAllowed(right.action))
+                m_context.setToolBarContext(0);
+        }
+    } else if (state.currentView == LiveViewContext::eCameraOverview && state.orgaMode
+               && !m_context.actionAllowed(kActionOrganise)) {
+        m_context.setActionChecked(kActionOrganise, false, true);
+    }
+}
+
+// ---- The access data ---------------------------------------------------------------------
+
+bool LiveViewAccess::changeAccess()
+{
+    QWidget* window = m_context.windowWidget();
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupOrvane);
+    TqAuthenticationDialog dialog(true, true, true, window, tq::sheetDialogFlags(window));
+    dialog.setWindowTitle(QCoreApplication::translate("OrvaneWindow", "Change Camera Access"));
+    dialog.setLabelText(QCoreApplication::translate("OrvaneWindow", "Please enter a user name and password for access control of your cameras.<br>Access "
+                             "to the cameras will be limited to this user name and password!"));
+    dialog.setUserAndPassword(settings.value(tq::kCameraAccessUserName).toString(), QString());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    QString user;
+    QString password;
+    dialog.getUserAndPassword(user, password);
+
+    TqMessageBox question(QMessageBox::Question,
+                          QCoreApplication::translate("OrvaneWindow", "Do you really want to change the access information for all your cameras?"),
+                          QMessageBox::Ok | QMessageBox::Cancel, window, QCoreApplication::translate("OrvaneWindow", "Camera Access"));
+    question.setInformativeText(QCoreApplication::translate("OrvaneWindow", "Please make sure that you do not forget the new access information!"));
+    question.setWindowModal();
+    if (question.ask() != QMessageBox::Ok)
+        return false;
+    return storeAccess(user, password);
+}
+
+// The previous pair is kept for the commit (the cameras still expect it);
+// both passwords are kept sealed, an older Base64 value is sealed on the
+// way. Nothing changes when a password cannot be sealed.
+bool LiveViewAccess::storeAccess(const QString& user, const QString& password)
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupOrvane);
+    const QString oldStored = settings.value(tq::kCameraAccesPassword).toString();
+    QString oldPassword;
+    QString oldSealed;
+    const bool oldReadable = tq::SecretStore::unprotect(oldStored, &oldPassword);
+    if (!oldReadable)
+        TQ_LOG(2) << L"OrvaneWindow::authenticateUser - the previous camera password cannot be opened; not kept";
+    QString sealed;
+    if ((!password.isEmpty() && !tq::SecretStore::protect(password, &sealed))
+        || (oldReadable && !oldPassword.isEmpty() && !tq::SecretStore::protect(oldPassword, &oldSealed))) {
+        TQ_LOG(3) << L"OrvaneWindow::authenticateUser - the camera password cannot be sealed; nothing changed";
+        TqMessageBox::critical(m_context.windowWidget(),
+                               QCoreApplication::translate("OrvaneWindow", "The camera password could not be stored safely. The access data of the "
+                                    "cameras was not changed."));
+        return false;
+    }
+    settings.setValue(tq::kOldCameraAccessUserName, settings.value(tq::kCameraAccessUserName).toString());
+    settings.setValue(tq::kOldCameraAccesPassword, oldSealed);
+    settings.setValue(tq::kCameraAccessUserName, user);
+    settings.setValue(tq::kCameraAccesPassword, sealed);
+    return true;
+}
+
+bool LiveViewAccess::accessPatches(const tq::NodeIDList& cameras, QStringList* patches) const
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupOrvane);
+    const QString user = settings.value(tq::kCameraAccessUserName).toString();
+    QString password;
+    if (!tq::SecretStore::unprotect(settings.value(tq::kCameraAccesPassword).toString(), &password)) {
+        TQ_LOG(2) << L"OrvaneWindow::patchConfiguration - the camera password cannot be opened; nothing committed";
+        return false;
+    }
+    QString oldUser = settings.value(tq::kOldCameraAccessUserName).toString();
+    if (oldUser.isEmpty())
+        oldUser = QStringLiteral("admin");
+    const QString patch = tq::ConfigurationManager::getAccessConfiguration(
+        user, password, QString::fromLatin1(kAccessGroup), oldUser, true);
+    patches->clear();
+    for (int i = 0; i < cameras.size(); ++i)
+        patches->append(patch);
+    return true;
+}
+
+bool LiveViewAccess::updateNodeCredentials(const tq::NodeID& id)
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupOrvane);
+    QString user = settings.value(tq::kCameraAccessUserName).toString();
+    QString password;
+    if (!tq::SecretStore::unprotect(settings.value(tq::kCameraAccesPassword).toString(), &password)) {
+        TQ_LOG(2) << L"OrvaneWindow::updateNodeCredentials - the camera password cannot be opened; camera " << id
+                  << L" keeps its login";
+        return false;
+    }
+    if (user.isEmpty() || password.isEmpty()) {
+        user = tq::ApplDefaults::factoryUserName();
+        password = tq::ApplDefaults::factoryPassword();
+    }
+    bool stored = false;
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    if (const tq::NodePtr node = db->beginUpdateNode(id, -1)) {
+        if (tq::IPDeviceNode* device = dynamic_cast<tq::IPDeviceNode*>(node.get())) {
+            device->setLogin(user, password);
+            device->setLoginValid(true);
+            stored = true;
+        }
+        db->endUpdateNode(node);
+    }
+    if (const boost::shared_ptr<tq::INodeDevice> device = tq::NodeDevice::nodeDevice(id))
+        device->loginDataChanged();
+    return stored;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "basis/TqTypes.h"
+
+#include <QString>
+#include <QStringList>
+
+class LiveViewContext;
+
+// Who works with the live-view window and the access data of the cameras:
+// logging on as another user from the window (the user button), and the
+// Administrator's change of the user name and password that protect every
+// camera in use.
+//
+// The access data lives in kGroupOrvane: the user name in the clear, the
+// password sealed (tq::SecretStore; the older Base64 form is still read),
+// and the previous pair, which the cameras still expect while the new one
+// is committed. No password is ever written to the log or shown.
+class LiveViewAccess
+{
+public:
+    // The logon dialog's result for the access change.
+    static constexpr int kChangeAccessResult = 42;
+
+    explicit LiveViewAccess(LiveViewContext& context);
+    ~LiveViewAccess();
+
+    // authenticateUser(), first part: the logon dialog and what follows a
+    // logon (user button, rights taken back, the view rebuilt and
+    // reloaded). True when the user asked to change the cameras' access
+    // data and is the Administrator; anyone else is told that only the
+    // Administrator may.
+    bool logOn();
+    // authenticateUser(), second part: the new access data asked for,
+    // confirmed and stored. True when stored: the Default View cameras are
+    // to be patched.
+    bool changeAccess();
+    // The access patch of each camera from the stored access data; false
+    // (nothing to commit) when the stored password cannot be opened.
+    bool accessPatches(const tq::NodeIDList& cameras, QStringList* patches) const;
+    // updateNodeCredentials(id): the device store's login of a camera that
+    // took the access data (the factory login for empty access data), and
+    // its device told that its login changed. True when the device store
+    // changed (it is to be saved).
+    bool updateNodeCredentials(const tq::NodeID& id);
+    // setUserActionButton(user): the user button's look.
+    void setUserActionButton(int user);
+    static EApplAction userLook(int user);
+
+private:
+    void takeBackRights();
+    void askAutomaticLogin();
+    bool storeAccess(const QString& user, const QString& password);
+
+    LiveViewContext& m_context;
+};

@@ -1,0 +1,627 @@
+#include "windows/LiveViewMaintenance.h"
+
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/BackupManager.h"
+#include "appblocks/ConfigurationManager.h"
+#include "appblocks/HostName.h"
+#include "appblocks/LayoutViewer.h"
+#include "appblocks/MenuHandler.h"
+#include "appblocks/TextElement.h"
+#include "appblocks/VideoElement.h"
+#include "basis/LogQt.h"
+#include "control/LiveViewContext.h"
+#include "core/TqMessageBox.h"
+#include "devicestore/IPDeviceNode.h"
+#include "devicestore/NodeDB.h"
+#include "guidialogs/AskOnceDialog.h"
+#include "guitools/WindowFlags.h"
+#include "updateagent/UpdateAgent.h"
+
+#include <QCoreApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+// The node state of a camera that answers and can be configured.
+constexpr int kNodeStateReady = 3;
+
+bool hasSlot(const QObject* receiver, const char* signature)
+{
+    return receiver->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(signature).constData()) >= 0;
+}
+
+// Connects a signal to the window's slot of that signature when the window
+// has it (a slot of later work is simply not there).
+void connectToSlot(const QObject* sender, const char* signal, QObject* window, const char* slot,
+                   Qt::ConnectionType type = Qt::AutoConnection)
+{
+    if (!sender || !hasSlot(window, slot))
+        return;
+    const QByteArray signalText = QByteArray("2") + QMetaObject::normalizedSignature(signal);
+    const QByteArray slotText = QByteArray("1") + QMetaObject::normalizedSignature(slot);
+    QObject::connect(sender, signalText.constData(), window, slotText.constData(),
+                     Qt::ConnectionType(type | Qt::UniqueConnection));
+}
+
+void disconnectFromSlot(const QObject* sender, const char* signal, QObject* window, const char* slot)
+{
+    if (!sender || !hasSlot(window, slot))
+        return;
+    const QByteArray signalText = QByteArray("2") + QMetaObject::normalizedSignature(signal);
+    const QByteArray slotText = QByteArray("1") + QMetaObject::normalizedSignature(slot);
+    QObject::disconnect(sender, signalText.constData(), window, slotText.constData());
+}
+
+} // namespace
+
+const char* const LiveViewMaintenance::kUpToDateTimerName = "nodesUpToDateTimer";
+
+LiveViewMaintenance::LiveViewMaintenance(LiveViewContext& context)
+    : m_context(context)
+{
+}
+
+LiveViewMaintenance::~LiveViewMaintenance() = default;
+
+void LiveViewMaintenance::scheduleUpToDateCheck()
+{
+    QWidget* window = m_context.windowWidget();
+    QTimer* timer = m_context.windowTimer(kUpToDateTimerName);
+    if (!timer) {
+        timer = new QTimer(window);
+        timer->setObjectName(QLatin1String(kUpToDateTimerName));
+        timer->setSingleShot(true);
+        connectToSlot(timer, "timeout()", window, "checkNodesUpToDate()");
+    }
+    timer->start(kUpToDateDelayMs);
+}
+
+// ---- Firmware ------------------------------------------------------------------------
+
+void LiveViewMaintenance::checkNodesUpToDate()
+{
+    const tq::NodeIDList& nodes = m_context.state().views[LiveViewContext::eDefaultView].nodes;
+    const tq::NodeIDList old =
+        tq::CoreManager::nodesNotUpToDate(nodes, tq::CoreManager::sMinVersion, tq::CoreManager::sMaxVersion);
+    if (!old.isEmpty()) {
+        const QString hint =
+            QCoreApplication::translate("OrvaneWindow",
+                                        "The following camera(s) do not have the required firmware version %1:<br>")
+                .arg(tq::CoreManager::sMinVersion.toString())
+            + tq::CoreManager::nodeNames(old);
+        tq::ApplSettings settings;
+        tq::AskOnceDialog::askAgain(m_context.windowWidget(), QCoreApplication::translate("OrvaneWindow", "Version Hint"),
+                                    hint,
+                                    QCoreApplication::translate("OrvaneWindow",
+                                                                "Orvane will operate with limited features!"),
+                                    settings, QString::fromLatin1(tq::kNodesUpToDate), QMessageBox::Ok,
+                                    QMessageBox::Question);
+    }
+    nodesForUpdate();
+}
+
+void LiveViewMaintenance::nodesForUpdate()
+{
+    tq::UpdateAgent* agent = m_context.updateAgent();
+    if (!agent)
+        return;
+    QList<QPair<QString, tq::VersionNumber>> versions;
+    for (const tq::NodeID& id : m_context.state().views[LiveViewContext::eDefaultView].nodes) {
+        const tq::NodePtr node = tq::NodeDB::getDB()->node(id);
+        const tq::IPDeviceNode* device = dynamic_cast<const tq::IPDeviceNode*>(node.get());
+        if (device)
+            versions.append(qMakePair(device->description(), tq::VersionNumber::fromString(device->firmwareVersion())));
+    }
+    agent->setCurrentCameraVersions(versions);
+}
+
+// ---- Reload --------------------------------------------------------------------------
+
+bool LiveViewMaintenance::inMainViews() const
+{
+    const int view = m_context.state().currentView;
+    return view == LiveViewContext::eDefaultView || view == LiveViewContext::eMiniViewer;
+}
+
+// Every shown video element of the view (of the camera, when one is given)
+// restarts.
+void LiveViewMaintenance::restartShown(int view, const tq::NodeID& id, bool restart)
+{
+    const tq::LayoutViewer* viewer = m_context.layoutViewer();
+    for (tq::VideoElement* element : m_context.state().views[view].elements) {
+        if (!element || !viewer || !viewer->elementShown(element))
+            continue;
+        if (id.isEmpty() || element->getNodeID() == id)
+            element->restartViewing(restart, true);
+    }
+}
+
+void LiveViewMaintenance::reloadNode(const tq::NodeID& id, bool restart)
+{
+    const LiveViewContext::State& state = m_context.state();
+    if (id.isEmpty() || !state.views[state.currentView].nodes.contains(id))
+        return;
+    restartShown(state.currentView, id, restart);
+    if (id == state.mainNode)
+        m_context.menuHandler().enableActions();
+    m_context.retrieveNodeActions(id, true);
+}
+
+void LiveViewMaintenance::reloadNode(bool all)
+{
+    const LiveViewContext::State& state = m_context.state();
+    const int view = state.currentView;
+    if (view == LiveViewContext::eCameraOverview || all) {
+        restartShown(view, tq::NodeID(), true);
+        m_context.menuHandler().enableActions();
+        const tq::NodeIDList nodes = state.views[view].nodes;
+        m_context.cancelNodes(nodes);
+        m_context.enableSessions(true);
+        m_context.retrieveNodes(nodes, true);
+        return;
+    }
+    const tq::NodeID main = state.mainNode;
+    if (!main.isEmpty()) {
+        m_context.cancelNodes(tq::NodeIDList{ main });
+        m_context.retrieveNodeActions(main, true);
+    }
+    tq::VideoElement* first = state.views[view].elements.value(0);
+    const tq::LayoutViewer* viewer = m_context.layoutViewer();
+    if (first && viewer && viewer->elementShown(first))
+        first->restartViewing(true, true);
+}
+
+// ---- Permanent memory and reboot --------------------------------------------------------
+
+tq::NodeIDList LiveViewMaintenance::checkedOverviewNodes() const
+{
+    const LiveViewContext::ViewRecord& overview = m_context.state().views[LiveViewContext::eCameraOverview];
+    tq::NodeIDList checked;
+    for (int i = 0; i < overview.nodes.size() && i < overview.secondList.size(); ++i) {
+        const QObject* box = overview.secondList.at(i);
+        if (box && box->property("checked").toBool() && !overview.nodes.at(i).isEmpty())
+            checked.append(overview.nodes.at(i));
+    }
+    return checked;
+}
+
+void LiveViewMaintenance::rebootNode()
+{
+    const LiveViewContext::State& state = m_context.state();
+    tq::NodeIDList nodes;
+    if (state.currentView == LiveViewContext::eDefaultView && !state.mainNode.isEmpty())
+        nodes.append(state.mainNode);
+    else if (state.currentView == LiveViewContext::eCameraOverview)
+        nodes = checkedOverviewNodes();
+    if (nodes.isEmpty() || !configurationAllowed())
+        return;
+    tq::ConfigurationManager* manager = configurationManager();
+    m_operation = eReboot;
+    connectConfigurationManager(false, Qt::AutoConnection);
+    m_context.flashNodes(nodes, true);
+    if (!manager->rebootNodes(nodes, kRebootFlags))
+        releaseConfigurationManager();
+}
+
+void LiveViewMaintenance::flashConfig(bool store)
+{
+    const LiveViewContext::State& state = m_context.state();
+    if (state.currentView == LiveViewContext::eMiniViewer)
+        return;
+    QWidget* window = m_context.windowWidget();
+    TqMessageBox box(QMessageBox::Question,
+                     store ? QCoreApplication::translate("OrvaneWindow", "Do you really want to write the current configuration(s) to the camera's permanent "
+                                  "memory?")
+                           : QCoreApplication::translate("OrvaneWindow", "Do you really want to restore the latest camera configuration(s)?"),
+                     QMessageBox::Ok | QMessageBox::Cancel, window);
+    box.setWindowModal();
+    if (box.ask() != QMessageBox::Ok)
+        return;
+    if (state.currentView == LiveViewContext::eDefaultView) {
+        if (!state.mainNode.isEmpty())
+            m_context.flashNodes(tq::NodeIDList{ state.mainNode }, store);
+        return;
+    }
+    const tq::NodeIDList checked = checkedOverviewNodes();
+    if (!checked.isEmpty())
+        m_context.flashNodes(checked, store);
+}
+
+// ---- Rename ------------------------------------------------------------------------------
+
+bool LiveViewMaintenance::askName(QString* name)
+{
+    QWidget* window = m_context.windowWidget();
+    const tq::TextElement* caption = m_context.state().displays.captions[LiveViewContext::eDefaultView];
+    bool ok = false;
+    *name = QInputDialog::getText(window, QCoreApplication::translate("OrvaneWindow", "Camera name"), QCoreApplication::translate("OrvaneWindow", "Please enter the camera name:"),
+                                  QLineEdit::Normal, caption ? caption->text() : QString(), &ok,
+                                  tq::sheetDialogFlags(window));
+    return ok && !name->isEmpty();
+}
+
+void LiveViewMaintenance::storeName(const tq::NodeID& id, const QString& name)
+{
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    if (const tq::NodePtr node = db->beginUpdateNode(id, -1)) {
+        node->setName(name);
+        db->endUpdateNode(node);
+    }
+    // The caption shows the main camera, which may have changed while the
+    // user typed (the sequencer).
+    tq::TextElement* caption = m_context.state().displays.captions[LiveViewContext::eDefaultView];
+    if (caption && m_context.state().mainNode == id)
+        caption->setText(name);
+}
+
+void LiveViewMaintenance::renameNode()
+{
+    const tq::NodeID main = m_context.state().mainNode;
+    if (!inMainViews() || main.isEmpty() || m_context.nodeState(main) != kNodeStateReady)
+        return;
+    if (!configurationAllowed())
+        return;
+    QWidget* window = m_context.windowWidget();
+    const QString rule = QCoreApplication::translate("OrvaneWindow", "A valid camera network name (host name) must not be longer than 22 characters and "
+                              "you can only use the characters 'a..z', 'A..Z', '0..9' and '-'.");
+    QString name;
+    QString host;
+    // Asked again until the user takes a name or cancels.
+    for (;;) {
+        if (!askName(&name))
+            return;
+        host = tq::makeValidHostName(name);
+        if (host == name)
+            break;
+        if (host.isEmpty()) {
+            TqMessageBox box(QMessageBox::Critical, QCoreApplication::translate("OrvaneWindow", "You have entered an invalid camera network name."),
+                             QMessageBox::Ok, window, QCoreApplication::translate("OrvaneWindow", "Camera Name"));
+            box.setInformativeText(rule);
+            box.setWindowModal();
+            box.ask();
+            continue;
+        }
+        TqMessageBox box(QMessageBox::Critical,
+                         QCoreApplication::translate("OrvaneWindow", "You have entered an invalid camera network name.<br>Continue anyway and use<br>\"%1\" "
+                              "as local and<br>\"%2\" as network name?")
+                             .arg(name.toHtmlEscaped(), host.toHtmlEscaped()),
+                         QMessageBox::Ok | QMessageBox::Cancel, window, QCoreApplication::translate("OrvaneWindow", "Camera Name"));
+        box.setTextFormat(Qt::RichText);
+        box.setInformativeText(rule);
+        box.setWindowModal();
+        if (box.ask() == QMessageBox::Ok)
+            break;
+    }
+
+    storeName(main, name);
+    tq::ConfigurationManager* manager = configurationManager();
+    m_operation = eRename;
+    if (!manager->configurableNodes(tq::NodeIDList{ main }, tq::CoreManager::sMinVersion,
+                                    tq::CoreManager::sMaxVersion, true)) {
+        releaseConfigurationManager();
+        return;
+    }
+    const QString patch = QStringLiteral("ethernet/HOSTNAME=%1\nethernet/ZEROCONF_NAME=%1\n").arg(host);
+    connectConfigurationManager(false, Qt::AutoConnection);
+    QObject::connect(manager, SIGNAL(configurationsCommitted(bool,bool)), window,
+                     SLOT(configurationsCommitted(bool,bool)), Qt::UniqueConnection);
+    if (!manager->commitConfigurationString(main, patch, kRenameFlags))
+        releaseConfigurationManager();
+}
+
+// ---- Backups and restores ------------------------------------------------------------
+
+void LiveViewMaintenance::connectBackupManager(bool firstRun)
+{
+    const tq::NodeIDList& nodes = m_context.state().views[LiveViewContext::eDefaultView].nodes;
+    if (nodes.isEmpty())
+        return;
+    QWidget* window = m_context.windowWidget();
+    if (!m_backup)
+        m_backup = new tq::BackupManager(window);
+    QObject::disconnect(m_backup, nullptr, window, nullptr);
+    QObject::connect(m_backup, SIGNAL(backupDone(bool)), window, SLOT(backupDone(bool)));
+    const int point = firstRun ? tq::BackupManager::eBackupFirstRun : tq::BackupManager::eBackupStart;
+    if (!m_backup->createBackup(point, nodes, QString())) {
+        m_backup->deleteLater();
+        m_backup = nullptr;
+    }
+}
+
+bool LiveViewMaintenance::restoreAllowed()
+{
+    if (!m_restore || !m_restore->isRunning())
+        return true;
+    refuse();
+    return false;
+}
+
+tq::BackupManager* LiveViewMaintenance::restoreManager()
+{
+    QWidget* window = m_context.windowWidget();
+    if (!m_restore)
+        m_restore = new tq::BackupManager(window);
+    QObject::disconnect(m_restore, nullptr, window, nullptr);
+    return m_restore;
+}
+
+void LiveViewMaintenance::releaseRestoreManager()
+{
+    if (!m_restore)
+        return;
+    QObject::disconnect(m_restore, nullptr, m_context.windowWidget(), nullptr);
+    m_restore->deleteLater();
+    m_restore = nullptr;
+}
+
+void LiveViewMaintenance::queryBackup()
+{
+    if (!restoreAllowed())
+        return;
+    QWidget* window = m_context.windowWidget();
+    tq::BackupManager* manager = restoreManager();
+    connectToSlot(manager, "nodesGone(tq::NodeIDList)", window, "nodesGone(tq::NodeIDList)");
+    QObject::connect(manager, SIGNAL(restoreStarted()), window, SLOT(restoreStarted()));
+    QObject::connect(manager, SIGNAL(backupDone(bool)), window, SLOT(backupDone(bool)));
+    QObject::connect(manager, SIGNAL(restoreDone(bool)), window, SLOT(restoreDone(bool)));
+    if (!manager->queryBackup(m_context.state().views[LiveViewContext::eDefaultView].nodes))
+        releaseRestoreManager();
+}
+
+void LiveViewMaintenance::restoreStarted()
+{
+    QWidget* window = m_context.windowWidget();
+    m_context.observeNodes(m_context.state().views[LiveViewContext::eDefaultView].nodes, false);
+    QObject::disconnect(tq::NodeDB::getDB(), nullptr, window, nullptr);
+    if (const tq::NodeViewPtr view = m_context.environmentNodesView()) {
+        disconnectFromSlot(view.get(), "nodeAdded(tq::NodeID,int)", window, "nodeActivated(tq::NodeID)");
+        disconnectFromSlot(view.get(), "nodeRemoved(tq::NodeID,int)", window, "nodeDeactivated(tq::NodeID)");
+    }
+    m_context.menuHandler().enableToolBars(false);
+}
+
+// The window follows the cameras again (restoreStarted stopped it), ok or
+// not: cameras added to the store after a restore still come into view.
+void LiveViewMaintenance::restoreDone(bool)
+{
+    QWidget* window = m_context.windowWidget();
+    m_context.menuHandler().enableActions();
+    m_context.enableSessions(true);
+    m_context.retrieveNodes(m_context.state().views[LiveViewContext::eDefaultView].nodes, true);
+    m_context.menuHandler().enableToolBars(true);
+    m_context.connectNodeStore();
+    if (const tq::NodeViewPtr view = m_context.environmentNodesView()) {
+        connectToSlot(view.get(), "nodeAdded(tq::NodeID,int)", window, "nodeActivated(tq::NodeID)");
+        connectToSlot(view.get(), "nodeRemoved(tq::NodeID,int)", window, "nodeDeactivated(tq::NodeID)");
+    }
+    releaseRestoreManager();
+}
+
+void LiveViewMaintenance::backupDone(const QObject* sender, bool ok)
+{
+    TQ_LOG(1) << L"OrvaneWindow::backupDone: " << (ok ? 1 : 0);
+    if (sender && sender == m_backup.data()) {
+        if (!ok) {
+            tq::ApplSettings settings;
+            tq::AskOnceDialog::askMore(
+                m_context.windowWidget(), QCoreApplication::translate("OrvaneWindow", "Backup Failure"),
+                QCoreApplication::translate("OrvaneWindow", "Unable to create a backup for the following Velmora IP cameras!<br>")
+                    + tq::CoreManager::nodeNames(m_backup->badNodes()),
+                QCoreApplication::translate("OrvaneWindow", "Unable to restore all backups of the camera configurations!<br>Please check if all cameras are "
+                     "accessible."),
+                settings, QString::fromLatin1(tq::kBackupFailure), QMessageBox::Ok, QMessageBox::Critical);
+        }
+        if (m_backup) {
+            QObject::disconnect(m_backup, nullptr, m_context.windowWidget(), nullptr);
+            m_backup->deleteLater();
+            m_backup = nullptr;
+        }
+    } else if (sender && sender == m_restore.data()) {
+        releaseRestoreManager();
+    }
+}
+
+void LiveViewMaintenance::startRestore()
+{
+    if (!restoreAllowed())
+        return;
+    tq::BackupManager* manager = restoreManager();
+    QObject::connect(manager, SIGNAL(restoreDone(bool)), m_context.windowWidget(), SLOT(nodesRestored(bool)),
+                     Qt::QueuedConnection);
+    if (!manager->restoreCaptured(m_context.state().removalNodes))
+        releaseRestoreManager();
+}
+
+void LiveViewMaintenance::nodesRestored(bool ok)
+{
+    TQ_LOG(1) << L"OrvaneWindow::nodesRestored (" << (ok ? 1 : 0) << L")";
+    releaseRestoreManager();
+    LiveViewContext::State& state = m_context.state();
+    const tq::NodeIDList removal = state.removalNodes;
+    QWidget* window = m_context.windowWidget();
+    if (ok) {
+        TqMessageBox question(QMessageBox::Question,
+                              QCoreApplication::translate("OrvaneWindow", "The following Velmora IP cameras have been reset to the state the cameras had "
+                                   "before Orvane reconfigured them.<br>")
+                                  + tq::CoreManager::nodeNames(removal) + QStringLiteral("<br>")
+                                  + QCoreApplication::translate("OrvaneWindow", "Do you want to reboot the cameras to apply the reset?"),
+                              QMessageBox::Ok | QMessageBox::No, window, QCoreApplication::translate("OrvaneWindow", "Camera Reset"));
+        question.setWindowModal();
+        if (question.ask() == QMessageBox::Ok) {
+            m_context.rebootNodes(removal);
+            TqMessageBox notice(QMessageBox::Information,
+                                QCoreApplication::translate("OrvaneWindow", "The cameras will reboot now and will be removed from Orvane!"), QMessageBox::Ok,
+                                window, QCoreApplication::translate("OrvaneWindow", "Camera Reset"));
+            notice.setWindowModal();
+            notice.ask();
+        }
+    } else {
+        TqMessageBox failure(QMessageBox::Critical,
+                             QCoreApplication::translate("OrvaneWindow", "The following Velmora IP cameras could not be reset to the state the cameras had "
+                                  "before Orvane reconfigured them.<br>")
+                                 + tq::CoreManager::nodeNames(removal),
+                             QMessageBox::Ok, window, QCoreApplication::translate("OrvaneWindow", "Reset Failure"));
+        failure.setWindowModal();
+        failure.ask();
+    }
+    m_context.invokeWhenPresent("nodesRemoved(tq::NodeIDList)", Q_ARG(tq::NodeIDList, removal));
+    state.removalNodes.clear();
+    state.storeRemovalNodes.clear();
+}
+
+// ---- The configuration manager -----------------------------------------------------------
+
+tq::ConfigurationManager* LiveViewMaintenance::configurationManager()
+{
+    if (!m_configuration)
+        m_configuration = new tq::ConfigurationManager(m_context.windowWidget());
+    return m_configuration;
+}
+
+void LiveViewMaintenance::releaseConfigurationManager()
+{
+    m_operation = eNoOperation;
+    if (!m_configuration)
+        return;
+    QObject::disconnect(m_configuration, nullptr, m_context.windowWidget(), nullptr);
+    m_configuration->deleteLater();
+    m_configuration = nullptr;
+}
+
+// Only the current operation's signals reach the window. The reboots'
+// results are connected for every operation: a commit whose cameras reboot
+// ends with them, which releases the manager.
+void LiveViewMaintenance::connectConfigurationManager(bool results, Qt::ConnectionType rebootType)
+{
+    QWidget* window = m_context.windowWidget();
+    tq::ConfigurationManager* manager = m_configuration;
+    QObject::disconnect(manager, nullptr, window, nullptr);
+    if (results) {
+        QObject::connect(manager, SIGNAL(configurationCommitted(tq::NodeID,bool,bool)), window,
+                         SLOT(configurationCommitted(tq::NodeID,bool,bool)));
+        QObject::connect(manager, SIGNAL(configurationsCommitted(bool,bool)), window,
+                         SLOT(configurationsCommitted(bool,bool)));
+    }
+    QObject::connect(manager, SIGNAL(nodeRebooted(tq::NodeID,bool)), window, SLOT(nodeRebooted(tq::NodeID,bool)),
+                     rebootType);
+    QObject::connect(manager, SIGNAL(nodesRebooted(bool)), window, SLOT(nodesRebooted(bool)), rebootType);
+}
+
+void LiveViewMaintenance::refuse()
+{
+    TqMessageBox box(QMessageBox::Information,
+                     QCoreApplication::translate("OrvaneWindow", "Another camera operation is still running. Please try again when it has finished."),
+                     QMessageBox::Ok, m_context.windowWidget());
+    box.setWindowModal();
+    box.ask();
+}
+
+bool LiveViewMaintenance::configurationAllowed()
+{
+    if (m_operation == eNoOperation || !m_configuration)
+        return true;
+    refuse();
+    return false;
+}
+
+tq::NodeIDList LiveViewMaintenance::accessNodes() const
+{
+    return m_accessNodes;
+}
+
+void LiveViewMaintenance::commitAccess(const tq::NodeIDList& cameras, const QStringList& patches)
+{
+    if (cameras.isEmpty() || cameras.size() != patches.size() || !configurationAllowed())
+        return;
+    tq::ConfigurationManager* manager = configurationManager();
+    if (!manager->configurableNodes(cameras, tq::CoreManager::sMinVersion, tq::CoreManager::sMaxVersion, true)) {
+        releaseConfigurationManager();
+        return;
+    }
+    m_operation = eAccess;
+    m_accessNodes = cameras;
+    connectConfigurationManager(true, Qt::QueuedConnection);
+    for (const tq::NodeID& id : cameras)
+        TQ_LOG(1) << L"OrvaneWindow::patchConfiguration for " << id;
+    if (!manager->commitConfigurationStrings(cameras, patches, 1)) {
+        m_accessNodes.clear();
+        releaseConfigurationManager();
+    }
+}
+
+bool LiveViewMaintenance::fromCurrentManager(const QObject* sender) const
+{
+    return !sender || sender == m_configuration.data();
+}
+
+bool LiveViewMaintenance::configurationCommitted(const QObject* sender, const tq::NodeID& id, bool ok, bool reboot)
+{
+    TQ_LOG(1) << L"OrvaneWindow::configurationCommitted (" << (ok ? 1 : 0) << L"/" << (reboot ? 1 : 0) << L") " << id;
+    return ok && m_operation == eAccess && fromCurrentManager(sender);
+}
+
+void LiveViewMaintenance::configurationsCommitted(const QObject* sender, bool ok, bool reboot)
+{
+    TQ_LOG(1) << L"OrvaneWindow::configurationsCommitted (" << (ok ? 1 : 0) << L"/" << (reboot ? 1 : 0) << L")";
+    tq::ConfigurationManager* manager = m_configuration;
+    if (!manager || !fromCurrentManager(sender))
+        return;
+    QWidget* window = m_context.windowWidget();
+    if (!ok) {
+        manager->setQuiet();
+        TqMessageBox box(QMessageBox::Question, QString(), QMessageBox::Ok | QMessageBox::Cancel, window,
+                         QCoreApplication::translate("OrvaneWindow", "Configuration Failure"));
+        box.setCameraText(QCoreApplication::translate("OrvaneWindow", "The following Velmora IP camera(s) could not be configured!<br>"),
+                          manager->badNodes());
+        box.setWindowModal();
+        box.ask();
+        m_accessNodes.clear();
+        releaseConfigurationManager();
+        return;
+    }
+    if (reboot) {
+        manager->setQuiet();
+        TqMessageBox box(QMessageBox::Question, QString(), QMessageBox::Ok | QMessageBox::Cancel, window,
+                         QCoreApplication::translate("OrvaneWindow", "Camera Reboot"));
+        box.setCameraText(QCoreApplication::translate("OrvaneWindow", "The following Velmora IP camera(s) need to be rebooted to apply the changes:<br>"),
+                          manager->rebootNodes());
+        box.setWindowModal();
+        if (box.ask() == QMessageBox::Ok && m_configuration == manager && !manager->rebootNodes().isEmpty())
+            return; // the manager reboots them and reports it
+        if (m_configuration == manager)
+            manager->clearRebootNodes();
+    }
+    if (m_configuration == manager && manager->rebootNodes().isEmpty()) {
+        m_accessNodes.clear();
+        releaseConfigurationManager();
+    }
+}
+
+void LiveViewMaintenance::nodeRebooted(const tq::NodeID& id, bool ok)
+{
+    if (ok)
+        reloadNode(id, true);
+}
+
+void LiveViewMaintenance::nodesRebooted(const QObject* sender, bool ok)
+{
+    if (!fromCurrentManager(sender))
+        return;
+    if (!ok && m_configuration) {
+        m_configuration->setQuiet();
+        TqMessageBox box(QMessageBox::Question, QString(), QMessageBox::Ok, m_context.windowWidget(),
+                         QCoreApplication::translate("OrvaneWindow", "Reboot Failure"));
+        box.setCameraText(QCoreApplication::translate("OrvaneWindow", "The following Velmora IP camera(s) could not be accessed after rebooting and waiting "
+                               "for a sufficient amount of time!<br>"),
+                          m_configuration->badNodes());
+        box.setWindowModal();
+        box.ask();
+    }
+    m_accessNodes.clear();
+    releaseConfigurationManager();
+}
