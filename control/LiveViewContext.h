@@ -324,4 +324,29 @@ public:
     // Leaves the tool-bar context of the current view and enters another
     // (0 the main tool bar, 1 to 6 the context bars).
     virtual void setToolBarContext(int context) = 0;
+
+    // ---- Display mode, resolution and PTZ
+
+    // The camera's session has read the property set (false without one).
+    virtual bool supportsPropertySet(const tq::NodeID& id, tq::EPropertySet set) const = 0;
+    // What the camera shows on the lens (-1: the session's current lens).
+    virtual bool panoramaViewShown(const tq::NodeID& id, int lens) const = 0;
+    virtual bool surroundViewShown(const tq::NodeID& id, int lens) const = 0;
+    virtual bool cameraOSCShown(const tq::NodeID& id, int lens) const = 0;
+    // The camera reports the lens mounted so: 39 ceiling, 40 wall, 41 floor.
+    virtual bool mountedAs(const tq::NodeID& id, int lens, EControlMode mounting) const = 0;
+    // The main camera is the dual-lens panorama model, and its panorama-view
+    // configuration mode is active (both false without a main image).
+    virtual bool mainNodeIsDualPano() = 0;
+    virtual bool mainNodePanoConfigActive() = 0;
+    // The layout window's on-screen control switches (TqLayoutWindow).
+    virtual bool activateOnScreenControl(tq::NodeWidget* widget, bool checkZoom, int lens) = 0;
+    virtual void deactivateOnScreenControl(tq::NodeWidget* widget, bool ptz, bool softPTZ) = 0;
+    // Opens the Mini Viewer's second view of a kind (LiveViewSecondView).
+    virtual void openSecondView(int kind) = 0;
+    // Selects an option value of a property of a set in the camera's
+    // session, committing the set with commit (tq::SessionWindow::
+    // setProperty); false when the camera lacks it.
+    virtual bool setCameraProperty(const tq::NodeID& id, tq::EPropertySet set, tq::PropertyID property,
+                                   const QString& value, bool commit) = 0;
 };

@@ -16,11 +16,13 @@
 #include <memory>
 
 class LiveViewCentralLayout;
+class LiveViewDisplayMode;
 class LiveViewInput;
 class LiveViewLayouts;
 class LiveViewMemoryButtons;
 class LiveViewMenus;
 class LiveViewNodes;
+class LiveViewPTZ;
 class LiveViewSecondView;
 class LiveViewSettings;
 class LiveViewStreams;
@@ -146,7 +148,7 @@ public:
     void startViewing(bool extraImages, bool start) override;
     void fillCameraOverview() override;
     // The Mini Viewer's second view (LiveViewSecondView::EKind).
-    void openSecondView(int kind);
+    void openSecondView(int kind) override;
     void closeSecondView() override;
     void arrangeSecondView() override;
     QString displayModeOf(const tq::NodeID& id, int lens) const override;
@@ -159,7 +161,6 @@ public:
     void addNewNodes(const tq::NodeIDList& nodes) override;
     void getNewNodes(const tq::NodeIDList& nodes) override;
     void setAlarmBehaviour() override;
-    void setDisplayMode() override;
     void showBusyState(const tq::NodeID& id) override;
     void hideBusyState(const tq::NodeID& id) override;
     void enableSessions(bool enable) override;
@@ -203,10 +204,9 @@ public:
     void setToolBarContext(int context) override;
     // Memory buttons and input: the named timers, the focused element, the
     // cameras' display modes, rights and the actions' looks; the display
-    // mode and the active lens's frame are later work (empty).
+    // mode the main camera switches to.
     QTimer* windowTimer(const char* name) const override;
     void changeDisplayMode(const QString& mode, bool commit) override;
-    void showActiveEyeFrame() override;
     tq::VideoElement* focusedVideoElement() const override;
     QString displayMode(const tq::NodeID& id, int lens) const override;
     bool multiViewShown(const tq::NodeID& id, int lens) const override;
@@ -217,6 +217,37 @@ public:
     void animateActionClicked(EApplAction action, int ms) override;
     void setActionOverlay(EApplAction action, const QString& picture, Qt::Alignment alignment,
                           const QPoint& offset) override;
+    // Display mode, resolution and PTZ.
+    bool supportsPropertySet(const tq::NodeID& id, tq::EPropertySet set) const override;
+    bool panoramaViewShown(const tq::NodeID& id, int lens) const override;
+    bool surroundViewShown(const tq::NodeID& id, int lens) const override;
+    bool cameraOSCShown(const tq::NodeID& id, int lens) const override;
+    bool mountedAs(const tq::NodeID& id, int lens, EControlMode mounting) const override;
+    bool mainNodeIsDualPano() override;
+    bool mainNodePanoConfigActive() override;
+    bool activateOnScreenControl(tq::NodeWidget* widget, bool checkZoom, int lens) override;
+    void deactivateOnScreenControl(tq::NodeWidget* widget, bool ptz, bool softPTZ) override;
+    bool setCameraProperty(const tq::NodeID& id, tq::EPropertySet set, tq::PropertyID property, const QString& value,
+                           bool commit) override;
+
+    // Display mode, resolution and quality: the services of the camera
+    // control.
+    void commitImageResolution(const QString& resolution);
+    void commitRecordingResolution(const QString& resolution);
+    void stepImageResolution(bool up);
+    // The frame size expected after the last resolution commit ((-1, -1)
+    // before one).
+    QSize expectedFrameSize() const;
+    void applyImageQuality();
+    void applyFrameRateLimit();
+    EControlMode imageQualityMode() const;
+    EControlMode frameRateMode() const;
+    void setControlModeStatusTip(EControlMode mode);
+    void setControlModesStatusTip(const QVector<EControlMode>& modes);
+    void checkMountingActions(const tq::NodeID& id);
+    int imageMirroring();
+    // PTZ: the modes of the PTZ menu (13 to 37).
+    void applyPTZMode(EControlMode mode, bool on);
 
 public slots:
     // Prints the images the current view shows.
@@ -290,6 +321,30 @@ public slots:
     void setHomeView();
     void setPresetsContext(bool on);
 
+    // Display mode, lens and image mode (the sender's data), the active
+    // lens's frame, the stored sub-view crop; the loupe (action 186) and
+    // its plus and minus buttons; image quality and frame-rate limit.
+    void setDisplayMode() override;
+    void setImageMode();
+    void setCameraEye();
+    void showActiveEyeFrame() override;
+    void setSubViewFromSettings();
+    void imageResolution(bool on);
+    void incrImageResolution();
+    void decrImageResolution();
+    void imageQuality();
+    void frameRateLimit();
+
+    // PTZ: camera PTZ (action 117), the PTZ context with its second view,
+    // what the video elements report (auto move, PTZ, camera I/O) and the
+    // main camera's new display mode, which runs what waited for it.
+    void setPTZActive(bool on);
+    void setPTZContext(bool on);
+    void autoMoveChanged(const tq::NodeID& id, uint state);
+    void enablePTZActions(const tq::NodeID& id, bool active);
+    void enableIOActions(const tq::NodeID& id, bool enabled);
+    void propertyChanged(const tq::NodeID& id, tq::PropertyID property);
+
     // The stream engine's audio diagnostics (Ctrl+Shift+U, Z, I).
     void toggleAudioProcessing();
     void reloadAudioConfig();
@@ -345,4 +400,6 @@ private:
     std::unique_ptr<LiveViewMemoryButtons> m_memoryButtons;
     std::unique_ptr<LiveViewInput> m_input;
     std::unique_ptr<LiveViewNodes> m_nodes;
+    std::unique_ptr<LiveViewDisplayMode> m_displayMode;
+    std::unique_ptr<LiveViewPTZ> m_ptz;
 };

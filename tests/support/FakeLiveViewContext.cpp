@@ -564,4 +564,85 @@ QStringList callsNamed(const QStringList& calls, const QStringList& names)
     return found;
 }
 
+// ---- Display mode, resolution and PTZ
+
+void FakeLiveViewContext::setSupportedSets(const tq::NodeID& id, const QList<int>& sets)
+{
+    m_supportedSets.insert(id, sets);
+}
+
+void FakeLiveViewContext::setViewShown(const tq::NodeID& id, bool panorama, bool surround, bool onScreenControl)
+{
+    m_viewsShown.insert(id, { panorama, surround, onScreenControl });
+}
+
+void FakeLiveViewContext::setMounting(const tq::NodeID& id, int lens, EControlMode mounting)
+{
+    m_mountings.insert(qMakePair(id, lens), mounting);
+}
+
+void FakeLiveViewContext::setMainNodePano(bool dualPano, bool configActive)
+{
+    m_dualPano = dualPano;
+    m_panoConfig = configActive;
+}
+
+bool FakeLiveViewContext::supportsPropertySet(const tq::NodeID& id, tq::EPropertySet set) const
+{
+    return m_supportedSets.value(id).contains(int(set));
+}
+
+bool FakeLiveViewContext::panoramaViewShown(const tq::NodeID& id, int) const
+{
+    return m_viewsShown.value(id, { false, false, false }).at(0);
+}
+
+bool FakeLiveViewContext::surroundViewShown(const tq::NodeID& id, int) const
+{
+    return m_viewsShown.value(id, { false, false, false }).at(1);
+}
+
+bool FakeLiveViewContext::cameraOSCShown(const tq::NodeID& id, int) const
+{
+    return m_viewsShown.value(id, { false, false, false }).at(2);
+}
+
+bool FakeLiveViewContext::mountedAs(const tq::NodeID& id, int lens, EControlMode mounting) const
+{
+    return m_mountings.value(qMakePair(id, lens), 0) == mounting;
+}
+
+bool FakeLiveViewContext::mainNodeIsDualPano()
+{
+    return m_dualPano;
+}
+
+bool FakeLiveViewContext::mainNodePanoConfigActive()
+{
+    return m_panoConfig;
+}
+
+bool FakeLiveViewContext::activateOnScreenControl(tq::NodeWidget*, bool checkZoom, int lens)
+{
+    return recordHelper("activateOnScreenControl", { flag(checkZoom), QString::number(lens) });
+}
+
+void FakeLiveViewContext::deactivateOnScreenControl(tq::NodeWidget*, bool ptz, bool softPTZ)
+{
+    record("deactivateOnScreenControl", { flag(ptz), flag(softPTZ) });
+}
+
+void FakeLiveViewContext::openSecondView(int kind)
+{
+    record("openSecondView", { QString::number(kind) });
+}
+
+bool FakeLiveViewContext::setCameraProperty(const tq::NodeID& id, tq::EPropertySet set, tq::PropertyID property,
+                                            const QString& value, bool commit)
+{
+    return recordHelper("setCameraProperty", { id, QString::number(int(set)),
+                                               QStringLiteral("0x") + QString::number(property.value(), 16), value,
+                                               flag(commit) });
+}
+
 } // namespace orvanetest

@@ -55,6 +55,14 @@ public:
     void setNodeViews(const tq::NodeViewPtr& used, const tq::NodeViewPtr& environment);
     // What the property helpers and commitNode answer (default true).
     void setHelperResult(bool result);
+    // Display mode, resolution and PTZ: the property sets a camera supports
+    // (none until given), what it shows (any lens), the mountings it reports
+    // per lens, and whether the main camera is the dual-lens panorama model
+    // and in its configuration mode.
+    void setSupportedSets(const tq::NodeID& id, const QList<int>& sets);
+    void setViewShown(const tq::NodeID& id, bool panorama, bool surround, bool onScreenControl);
+    void setMounting(const tq::NodeID& id, int lens, EControlMode mounting);
+    void setMainNodePano(bool dualPano, bool configActive);
 
     // ---- What the family asked, oldest first
     QStringList calls() const;
@@ -139,6 +147,20 @@ public:
     void animateActionClicked(EApplAction action, int ms) override;
     void setActionOverlay(EApplAction action, const QString& picture, Qt::Alignment alignment,
                           const QPoint& offset) override;
+    // Display mode, resolution and PTZ (the switches, the second view and
+    // setCameraProperty are recorded).
+    bool supportsPropertySet(const tq::NodeID& id, tq::EPropertySet set) const override;
+    bool panoramaViewShown(const tq::NodeID& id, int lens) const override;
+    bool surroundViewShown(const tq::NodeID& id, int lens) const override;
+    bool cameraOSCShown(const tq::NodeID& id, int lens) const override;
+    bool mountedAs(const tq::NodeID& id, int lens, EControlMode mounting) const override;
+    bool mainNodeIsDualPano() override;
+    bool mainNodePanoConfigActive() override;
+    bool activateOnScreenControl(tq::NodeWidget* widget, bool checkZoom, int lens) override;
+    void deactivateOnScreenControl(tq::NodeWidget* widget, bool ptz, bool softPTZ) override;
+    void openSecondView(int kind) override;
+    bool setCameraProperty(const tq::NodeID& id, tq::EPropertySet set, tq::PropertyID property, const QString& value,
+                           bool commit) override;
 
 private:
     void record(const char* name, const QStringList& arguments);
@@ -158,6 +180,11 @@ private:
     QSet<tq::NodeID> m_multiViews;
     QSet<EApplAction> m_denied;
     QMap<tq::NodeID, int> m_nodeStates;
+    QMap<tq::NodeID, QList<int>> m_supportedSets;
+    QMap<tq::NodeID, QList<bool>> m_viewsShown; // panorama, surround, on-screen control
+    QMap<QPair<tq::NodeID, int>, EControlMode> m_mountings;
+    bool m_dualPano = false;
+    bool m_panoConfig = false;
     QStringList m_calls;
     bool m_helperResult;
     std::unique_ptr<tq::MenuHandler> m_menuHandler;

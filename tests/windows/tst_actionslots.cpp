@@ -45,10 +45,9 @@ const NotYetBuilt kNotYetBuilt[] = {
         "saveSnapshot()", "removeNode()",
         "rebootNode()", "showNodeInspector()", "openBrowserLink()", "openBrowserAdmin()", "openRefImageGenDialog()",
         "openRefImageDelDialog()", "openAccessControl()",
-        "setPTZActive(bool)", "showNodeOptions()", "setFormatContext(bool)",
+        "showNodeOptions()", "setFormatContext(bool)",
         "brightnessMinus()", "brightnessPlus()", "contrastMinus()", "contrastPlus()", "saturationMinus()",
-        "saturationPlus()", "sharpnessMinus()", "sharpnessPlus()", "frameRateLimit()", "imageQuality()",
-        "imageResolution(bool)", "recordAudio(bool)", "recordedImage(bool)",
+        "saturationPlus()", "sharpnessMinus()", "sharpnessPlus()", "recordAudio(bool)", "recordedImage(bool)",
         // Camera control
         "setOperationMode()", "setSuspicionMode()", "setPrivacyMode(bool)", "setRecordingMode(bool)",
         "setVideoMotionMode(bool)", "setPIRMode(bool)", "setMicrophoneMode(bool)", "setSignalInputMode(bool)",
