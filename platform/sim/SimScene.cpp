@@ -140,6 +140,13 @@ QVector<SimScene::View> SimScene::laidOut(const View& lens) const
                  View{ QRect(r.left(), r.top() + half, r.width(), r.height() - half), lens.start + 0.5, 0.5,
                        lens.lens } };
     }
+    if (mode == QLatin1String("normal_double")) {
+        // The lens's part above, an enlarged detail of its middle below.
+        const int half = r.height() / 2;
+        return { View{ QRect(r.left(), r.top(), r.width(), half), lens.start, lens.span, lens.lens },
+                 View{ QRect(r.left(), r.top() + half, r.width(), r.height() - half),
+                       lens.start + lens.span * 3 / 8, lens.span / 4, lens.lens } };
+    }
     if (mode == QLatin1String("quad")) {
         const int w = r.width() / 2;
         const int h = r.height() / 2;

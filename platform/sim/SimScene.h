@@ -37,7 +37,8 @@ public:
     // "simple" (the default) as described above, behind the fisheye border
     // of a hemispheric lens; "lenscorr_b27" the same part without the
     // border; the panorama modes the whole strip in one image
-    // ("panorama_double": in two rows of half the strip each); "quad" the
+    // ("panorama_double": in two rows of half the strip each);
+    // "normal_double" the part above and an enlarged detail below; "quad" the
     // lens's part in four quarters of the image; "pip", "piz" and "eip" the
     // part with an enlarged detail in a small picture at the top right;
     // "surround" the part as two halves side by side.

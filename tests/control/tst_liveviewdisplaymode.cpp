@@ -15,6 +15,7 @@
 #include "support/LiveWindowFixture.h"
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
+#include "support/Screenshots.h"
 #include "support/SimFixture.h"
 #include "viewwidgets/OnScreenControl.h"
 #include "viewwidgets/OnScreenDisplay.h"
@@ -164,6 +165,7 @@ void TestLiveViewDisplayMode::loupeStepsResolutions()
     QCOMPARE(controlsOfType(window, tq::OnScreenControl::eLoupeControl).size(), 1);
     QCOMPARE(controlsOfType(window, tq::OnScreenControl::ePushControl).size(), 2);
 
+    orvanetest::saveShot(window, "loupe.png");
     tq::OnScreenPushControl* plus = loupeButton(window, "loupePlus");
     tq::OnScreenPushControl* minus = loupeButton(window, "loupeMinus");
     QVERIFY(plus && minus);

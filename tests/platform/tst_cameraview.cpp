@@ -161,7 +161,8 @@ void TestCameraView::imageSettingsChangeThePicture()
 void TestCameraView::displayModeLaysTheLensOut_data()
 {
     QTest::addColumn<QString>("mode");
-    for (const char* mode : { "lenscorr_b27", "panorama", "panorama_double", "quad", "pip", "surround" })
+    for (const char* mode : { "lenscorr_b27", "panorama", "panorama_double", "normal_double", "quad", "pip",
+                              "surround" })
         QTest::newRow(mode) << mode;
 }
 
