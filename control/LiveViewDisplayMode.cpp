@@ -280,8 +280,9 @@ void LiveViewDisplayMode::showLoupe()
     if (resolutions && resolutions->value().count() > 0) {
         tq::OnScreenHelper::showOnScreenText(
             window, display,
-            text("Current resolution is: ") + resolutionName(resolutions->value().getSelectedValue()), QRect(),
-            false, 0, Qt::AlignTop | Qt::AlignHCenter, kTopText, true);
+            text(QT_TRANSLATE_NOOP("OrvaneWindow", "Current resolution is: "))
+                + resolutionName(resolutions->value().getSelectedValue()),
+            QRect(), false, 0, Qt::AlignTop | Qt::AlignHCenter, kTopText, true);
     }
 }
 
@@ -341,9 +342,9 @@ void LiveViewDisplayMode::commitImageResolution(const QString& resolution)
 
     m_context.commitNode(id, { tq::EPropertySet(0) }, true);
     tq::OnScreenDisplay* display = m_context.onScreenDisplay();
-    tq::OnScreenHelper::showOnScreenText(m_context.windowWidget(), display,
-                                         text("Set resolution to: ") + resolutionName(resolution), QRect(), false,
-                                         0, Qt::AlignTop | Qt::AlignHCenter, kTopText, true);
+    const QString changed = text(QT_TRANSLATE_NOOP("OrvaneWindow", "Set resolution to: ")) + resolutionName(resolution);
+    tq::OnScreenHelper::showOnScreenText(m_context.windowWidget(), display, changed, QRect(), false, 0,
+                                         Qt::AlignTop | Qt::AlignHCenter, kTopText, true);
     tq::OnScreenHelper::showOnScreenProgress(display, kResolutionProgressMs, Qt::AlignBottom | Qt::AlignHCenter,
                                              kBottomProgress);
 }

@@ -179,7 +179,7 @@ void LiveViewPTZ::applyPTZMode(EControlMode mode, bool on)
                 views << preset;
         }
         if (views.isEmpty()) {
-            m_context.showCommitText(text("No views stored!"));
+            m_context.showCommitText(text(QT_TRANSLATE_NOOP("OrvaneWindow", "No views stored!")));
             m_context.menuHandler().setMenuActionChecked(mode, false, true);
             return;
         }
@@ -237,10 +237,13 @@ void LiveViewPTZ::startMovement(tq::NodeWidget* widget, EControlMode mode, const
     }
     QWidget* window = m_context.windowWidget();
     tq::ApplSettings settings;
+    const QString question =
+        text(QT_TRANSLATE_NOOP("OrvaneWindow", "Do you really want to start the selected \"Auto Move\" action?"));
+    const QString note = text(QT_TRANSLATE_NOOP(
+        "OrvaneWindow", "Note that the display mode will be changed to \"%1\" to execute this action."));
     const int answer = tq::AskOnceDialog::askAgain(
-        window, text("Automove"), text("Do you really want to start the selected \"Auto Move\" action?"),
-        text("Note that the display mode will be changed to \"%1\" to execute this action.")
-            .arg(displayModeName(QString::fromLatin1(kAutoMoveDisplayMode))),
+        window, text(QT_TRANSLATE_NOOP("OrvaneWindow", "Automove")), question,
+        note.arg(displayModeName(QString::fromLatin1(kAutoMoveDisplayMode))),
         settings, QString::fromLatin1(tq::kSwitchDisplayMode), QMessageBox::Yes | QMessageBox::No,
         QMessageBox::Question, tq::sheetDialogFlags(window));
     if (answer == 1) {
@@ -354,15 +357,18 @@ void LiveViewPTZ::setPTZActive(bool on)
         if (m_context.surroundViewShown(id, -1) && m_context.cameraOSCShown(id, -1)
             && !m_context.setPanoramaPTZFlag(id)) {
             m_context.setActionChecked(kActionCameraPTZ, false, true);
-            TqMessageBox box(QMessageBox::Information, text("Sorry! You cannot use PTZ features for Panorama views."),
-                             QMessageBox::Ok, m_context.windowWidget(), text("PTZ Failure"));
-            box.setInformativeText(text("Please update your camera software."));
+            TqMessageBox box(
+                QMessageBox::Information,
+                text(QT_TRANSLATE_NOOP("OrvaneWindow", "Sorry! You cannot use PTZ features for Panorama views.")),
+                QMessageBox::Ok, m_context.windowWidget(), text(QT_TRANSLATE_NOOP("OrvaneWindow", "PTZ Failure")));
+            box.setInformativeText(
+                text(QT_TRANSLATE_NOOP("OrvaneWindow", "Please update your camera software.")));
             box.setWindowModal();
             box.ask();
         }
-        m_context.showCommitText(text("Camera PTZ activated!"));
+        m_context.showCommitText(text(QT_TRANSLATE_NOOP("OrvaneWindow", "Camera PTZ activated!")));
     } else {
-        m_context.showCommitText(text("Camera PTZ deactivated!"));
+        m_context.showCommitText(text(QT_TRANSLATE_NOOP("OrvaneWindow", "Camera PTZ deactivated!")));
     }
     m_context.setPanoramaPTZLock(id, !on);
     m_context.setPTZLock(id, !on);
@@ -408,8 +414,9 @@ void LiveViewPTZ::enablePTZActions(const tq::NodeID& id, bool)
         if (preset < kFirstView || preset > kLastView)
             continue;
         TQ_LOG(1) << L"OrvaneWindow::definedPreview: " << preset;
-        m_context.setActionOverlay(EApplAction(preset + kActionFirstView - 1), QStringLiteral(":/orvane/ico_preset.png"),
-                                   Qt::AlignBottom | Qt::AlignHCenter, QPoint());
+        m_context.setActionOverlay(EApplAction(preset + kActionFirstView - 1),
+                                   QStringLiteral(":/orvane/ico_preset.png"), Qt::AlignBottom | Qt::AlignHCenter,
+                                   QPoint());
     }
 }
 

@@ -114,7 +114,8 @@ QVector<SimScene::View> SimScene::views(const QSize& lensSize, int lenses) const
         if (m_kind == SimCamera::eDualLensPanorama)
             lensViews = { View{ QRect(0, 0, 2 * w, h), m_start, 1.0, 0 } };
         else
-            lensViews = { View{ QRect(0, 0, w, h), m_start + 0.5, 0.5, 1 }, View{ QRect(w, 0, w, h), m_start, 0.5, 0 } };
+            lensViews = { View{ QRect(0, 0, w, h), m_start + 0.5, 0.5, 1 },
+                          View{ QRect(w, 0, w, h), m_start, 0.5, 0 } };
     } else {
         const int lens = lenses == SimStreamFormat::eLens1 ? 1 : 0;
         if (m_kind == SimCamera::eSingleLens)

@@ -25,8 +25,8 @@ constexpr EApplAction kCameraPTZ = 117;
 bool lockCommitted()
 {
     const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(kCamera);
-    const auto* lock =
-        config ? dynamic_cast<const tq::BoolProperty*>(config->properties().property(tq::PropertyID(0x10003))) : nullptr;
+    const tq::Property* property = config ? config->properties().property(tq::PropertyID(0x10003)) : nullptr;
+    const auto* lock = dynamic_cast<const tq::BoolProperty*>(property);
     return lock && lock->value();
 }
 
