@@ -9,7 +9,9 @@
 #include "core/TqPrefsTable.h"
 #include "devicedriverkit/Properties.h"
 #include "interfaces/INodeConfigSession.h"
+#include "appblocks/MenuHandler.h"
 #include "sim/SimCameraConfig.h"
+#include "sim/SimNetwork.h"
 #include "support/FakeLiveViewContext.h"
 #include "support/FakeSystemBeep.h"
 #include "support/LiveWindowFixture.h"
@@ -99,6 +101,12 @@ private slots:
     void subViewCrop_data();
     void subViewCrop();
     void pendingMemoryView();
+    void menuChoices_data();
+    void menuChoices();
+    void mirroring_data();
+    void mirroring();
+    void mountingMarks_data();
+    void mountingMarks();
 
 private:
     // A shown window whose main camera (cam-01) is like the demonstration
@@ -359,6 +367,98 @@ void TestLiveViewDisplayMode::pendingMemoryView()
     QTRY_COMPARE(window->state().pendingAction, 0);
     QCOMPARE(orvanetest::callsNamed(main->journal(), { "loadPreset", "setApplicationPTZ" }),
              (QStringList{ "loadPreset(3)", "setApplicationPTZ(0.25,-0.5,2)" }));
+}
+
+void TestLiveViewDisplayMode::menuChoices_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<quint32>("property");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("remembered"); // the display mode the window committed last
+
+    QTest::newRow("display mode") << "setDisplayMode()" << "quad" << kDisplayMode << "quad" << "quad";
+    QTest::newRow("display mode not offered") << "setDisplayMode()" << "nowhere" << kDisplayMode << "simple" << "";
+    QTest::newRow("lens") << "setCameraEye()" << "left" << quint32(0x7000000) << "left" << "";
+}
+
+// The menus' entries carry the value; the main camera's session selects it
+// and commits.
+void TestLiveViewDisplayMode::menuChoices()
+{
+    QFETCH(QString, slot);
+    QFETCH(QString, data);
+    QFETCH(quint32, property);
+    QFETCH(QString, selected);
+    QFETCH(QString, remembered);
+
+    OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
+    QVERIFY(window);
+    QAction entry(data, window);
+    entry.setData(data);
+    QVERIFY(QObject::connect(&entry, SIGNAL(triggered()), window, ("1" + slot).toLatin1().constData()));
+    // Without an entry as sender nothing happens.
+    QVERIFY(QMetaObject::invokeMethod(window, slot.left(slot.indexOf('(')).toLatin1().constData()));
+    entry.trigger();
+    const boost::shared_ptr<tq::INodeConfigSession> session = window->getConfigSession(kCamera);
+    QCOMPARE(session->property(tq::EStringOptionsProperty(property), 0)->value().getSelectedValue(), selected);
+    QCOMPARE(window->state().displayMode, remembered);
+}
+
+void TestLiveViewDisplayMode::mirroring_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("mirroring");
+
+    QTest::newRow("both") << "BOTH" << 3;
+    QTest::newRow("horizontal") << "HORIZONTAL" << 2;
+    QTest::newRow("vertical") << "VERTICAL" << 1;
+    QTest::newRow("none") << "" << 0;
+    QTest::newRow("lower case") << "both" << 0;
+}
+
+void TestLiveViewDisplayMode::mirroring()
+{
+    QFETCH(QString, value);
+    QFETCH(int, mirroring);
+
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    QVERIFY(window);
+    const boost::shared_ptr<tq::INodeConfigSession> session = window->getConfigSession(kCamera);
+    QTRY_VERIFY(session->property(tq::EStringProperty(0x300f00a)));
+    session->property(tq::EStringProperty(0x300f00a))->value() = value;
+    QCOMPARE(window->imageMirroring(), mirroring);
+}
+
+void TestLiveViewDisplayMode::mountingMarks_data()
+{
+    QTest::addColumn<int>("imageMode");
+    QTest::addColumn<QList<int>>("checked");
+
+    // Lens 0 on the ceiling, lens 1 on the floor.
+    QTest::newRow("both lenses: per lens") << 3 << QList<int>{ 43, 49 };
+    QTest::newRow("one lens: the active one") << 1 << QList<int>{ 39 };
+}
+
+void TestLiveViewDisplayMode::mountingMarks()
+{
+    QFETCH(int, imageMode);
+    QFETCH(QList<int>, checked);
+
+    OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
+    QVERIFY(window);
+    tq::sim::SimNetwork::instance()->camera(kCamera)->mounting = { tq::sim::SimCamera::eMountingCeiling,
+                                                                  tq::sim::SimCamera::eMountingFloor };
+    window->viewRecord(0).elements.value(0)->setImageMode(imageMode);
+    const QList<EControlMode> modes = { 39, 40, 41, 43, 44, 45, 47, 48, 49 };
+    window->setToolButtonMenu(191, modes, window, SLOT(setSubViewFromSettings()), true, false, false);
+    window->checkMountingActions(kCamera);
+    QList<int> marked;
+    for (const EControlMode mode : modes) {
+        if (window->menuActionChecked(mode))
+            marked << mode;
+    }
+    QCOMPARE(marked, checked);
 }
 
 ORVANE_TEST_MAIN(TestLiveViewDisplayMode)
