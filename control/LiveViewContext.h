@@ -469,4 +469,20 @@ public:
     virtual tq::UpdateAgent* updateAgent() const = 0;
     // The application's users (who is logged on); may be null.
     virtual tq::UserManager* userManager() const = 0;
+    // ---- Display mode, resolution and PTZ
+
+    // What the camera shows on the lens (-1: the session's current lens).
+    virtual bool panoramaViewShown(const tq::NodeID& id, int lens) const = 0;
+    // The camera reports the lens mounted so: 39 ceiling, 40 wall, 41 floor.
+    virtual bool mountedAs(const tq::NodeID& id, int lens, EControlMode mounting) const = 0;
+    // The main camera is the dual-lens panorama model (false without a
+    // main image).
+    virtual bool mainNodeIsDualPano() = 0;
+    // The layout window's on-screen control switch (TqLayoutWindow).
+    virtual bool activateOnScreenControl(tq::NodeWidget* widget, bool checkZoom, int lens) = 0;
+    // Selects an option value of a property of a set in the camera's
+    // session, committing the set with commit (tq::SessionWindow::
+    // setProperty); false when the camera lacks it.
+    virtual bool setCameraProperty(const tq::NodeID& id, tq::EPropertySet set, tq::PropertyID property,
+                                   const QString& value, bool commit) = 0;
 };

@@ -86,7 +86,7 @@ void LiveViewSecondView::openSecondView(int kind)
     } else if (kind == eLivePTZ) {
         caption->setText(text(QT_TRANSLATE_NOOP("OrvaneWindow", "Live PTZ")));
         const bool panorama =
-            m_context.displayModeOf(image->getNodeID(), activeLens()) == QLatin1String(tq::kDisplayMode_Panorama);
+            m_context.displayModeOf(state.mainNode, activeLens()) == QLatin1String(tq::kDisplayMode_Panorama);
         commitMainDisplayMode(panorama ? QString::fromLatin1(tq::kDisplayMode_PanoramaDouble)
                                        : QString::fromLatin1(kNormalDouble));
         return;
@@ -118,7 +118,7 @@ void LiveViewSecondView::closeSecondView()
         const QAction* softPTZ = m_context.menuHandler().menuAction(kModeSoftPTZ);
         if (softPTZ && softPTZ->isChecked())
             image->softPTZAllowed = true;
-        if (m_context.displayModeOf(image->getNodeID(), activeLens())
+        if (m_context.displayModeOf(state.mainNode, activeLens())
             == QLatin1String(tq::kDisplayMode_PanoramaDouble))
             m_context.setDisplayMode();
         else

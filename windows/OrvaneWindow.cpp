@@ -21,6 +21,8 @@
 #include "devicedriverkit/HttpResponse.h"
 #include "windows/LiveViewCameraList.h"
 #include "windows/LiveViewAccess.h"
+#include "control/LiveViewDisplayMode.h"
+#include "control/LiveViewPTZ.h"
 #include "windows/LiveViewCentralLayout.h"
 #include "windows/LiveViewInput.h"
 #include "windows/LiveViewLaunchers.h"
@@ -82,6 +84,8 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_operationMode(new LiveViewOperationMode(*this))
     , m_maintenance(new LiveViewMaintenance(*this))
     , m_access(new LiveViewAccess(*this))
+    , m_displayMode(new LiveViewDisplayMode(*this))
+    , m_ptz(new LiveViewPTZ(*this))
 {
     setFocus(Qt::OtherFocusReason);
     setObjectName(QStringLiteral("Orvane"));
@@ -578,10 +582,6 @@ void OrvaneWindow::setAlarmBehaviour()
 {
 }
 
-void OrvaneWindow::setDisplayMode()
-{
-}
-
 void OrvaneWindow::showBusyState(const tq::NodeID& id)
 {
     m_status->showBusyState(id);
@@ -838,8 +838,6 @@ void OrvaneWindow::eraseControl(tq::Fader* fader)
 }
 
 void OrvaneWindow::updateAudioActions(const tq::NodeID&) {}
-
-bool OrvaneWindow::mainNodePanoConfigActive() const { return false; }
 
 void OrvaneWindow::clearOnScreenDisplay(bool clearTexts, bool clearProgress)
 {
@@ -1352,6 +1350,163 @@ void OrvaneWindow::setUserActionButton(tq::EUserID user)
     m_access->setUserActionButton(user);
 }
 
+// ---- Display mode, resolution and quality ---------------------------------------------
+
+void OrvaneWindow::setDisplayMode()
+{
+    m_displayMode->setDisplayMode(qobject_cast<QAction*>(sender()));
+}
+
+void OrvaneWindow::changeDisplayMode(const QString& mode, bool commit)
+{
+    m_displayMode->changeDisplayMode(mode, commit);
+}
+
+void OrvaneWindow::setImageMode()
+{
+    m_displayMode->setImageMode(qobject_cast<QAction*>(sender()));
+}
+
+void OrvaneWindow::setCameraEye()
+{
+    m_displayMode->setCameraEye(qobject_cast<QAction*>(sender()));
+}
+
+void OrvaneWindow::showActiveEyeFrame()
+{
+    m_displayMode->showActiveEyeFrame();
+}
+
+void OrvaneWindow::setSubViewFromSettings()
+{
+    m_displayMode->setSubViewFromSettings();
+}
+
+void OrvaneWindow::imageResolution(bool on)
+{
+    m_displayMode->imageResolution(on);
+}
+
+void OrvaneWindow::incrImageResolution()
+{
+    m_displayMode->stepImageResolution(true);
+}
+
+void OrvaneWindow::decrImageResolution()
+{
+    m_displayMode->stepImageResolution(false);
+}
+
+void OrvaneWindow::stepImageResolution(bool up)
+{
+    m_displayMode->stepImageResolution(up);
+}
+
+void OrvaneWindow::commitImageResolution(const QString& resolution)
+{
+    m_displayMode->commitImageResolution(resolution);
+}
+
+void OrvaneWindow::commitRecordingResolution(const QString& resolution)
+{
+    m_displayMode->commitRecordingResolution(resolution);
+}
+
+QSize OrvaneWindow::expectedFrameSize() const
+{
+    return m_displayMode->expectedFrameSize();
+}
+
+void OrvaneWindow::imageQuality()
+{
+    m_displayMode->imageQuality();
+}
+
+void OrvaneWindow::frameRateLimit()
+{
+    m_displayMode->frameRateLimit();
+}
+
+void OrvaneWindow::applyImageQuality()
+{
+    m_displayMode->applyImageQuality();
+}
+
+void OrvaneWindow::applyFrameRateLimit()
+{
+    m_displayMode->applyFrameRateLimit();
+}
+
+EControlMode OrvaneWindow::imageQualityMode() const
+{
+    return m_displayMode->imageQualityMode();
+}
+
+EControlMode OrvaneWindow::frameRateMode() const
+{
+    return m_displayMode->frameRateMode();
+}
+
+void OrvaneWindow::setControlModeStatusTip(EControlMode mode)
+{
+    m_displayMode->setControlModeStatusTip(mode);
+}
+
+void OrvaneWindow::setControlModesStatusTip(const QVector<EControlMode>& modes)
+{
+    m_displayMode->setControlModesStatusTip(modes);
+}
+
+void OrvaneWindow::checkMountingActions(const tq::NodeID& id)
+{
+    m_displayMode->checkMountingActions(id);
+}
+
+int OrvaneWindow::imageMirroring()
+{
+    return m_displayMode->imageMirroring();
+}
+
+// ---- PTZ ---------------------------------------------------------------------------
+
+void OrvaneWindow::applyPTZMode(EControlMode mode, bool on)
+{
+    m_ptz->applyPTZMode(mode, on);
+}
+
+void OrvaneWindow::setPTZActive(bool on)
+{
+    m_ptz->setPTZActive(on);
+}
+
+void OrvaneWindow::setPTZContext(bool on)
+{
+    m_ptz->setPTZContext(on);
+}
+
+void OrvaneWindow::autoMoveChanged(const tq::NodeID& id, uint state)
+{
+    m_ptz->autoMoveChanged(id, state);
+}
+
+void OrvaneWindow::enablePTZActions(const tq::NodeID& id, bool active)
+{
+    m_ptz->enablePTZActions(id, active);
+}
+
+void OrvaneWindow::enableIOActions(const tq::NodeID& id, bool enabled)
+{
+    m_ptz->enableIOActions(id, enabled);
+}
+
+// The main camera's new display mode: the image actions and the sub-view
+// crop follow it, then what waited for it runs.
+void OrvaneWindow::propertyChanged(const tq::NodeID& id, tq::PropertyID property)
+{
+    if (m_displayMode->displayModeReported(id, property))
+        m_ptz->runPendingAction();
+}
+
 // ---- Events ------------------------------------------------------------------------
 
 void OrvaneWindow::keyPressEvent(QKeyEvent* event)
@@ -1724,14 +1879,6 @@ QTimer* OrvaneWindow::windowTimer(const char* name) const
     return findChild<QTimer*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
 }
 
-void OrvaneWindow::changeDisplayMode(const QString&, bool)
-{
-}
-
-void OrvaneWindow::showActiveEyeFrame()
-{
-}
-
 tq::VideoElement* OrvaneWindow::focusedVideoElement() const
 {
     return TqLayoutWindow::focusedVideoElement();
@@ -1806,6 +1953,11 @@ bool OrvaneWindow::supportsPropertySet(const tq::NodeID& id, tq::EPropertySet se
     return tq::NodeHelper::supportsPropertySet(id, set);
 }
 
+bool OrvaneWindow::panoramaViewShown(const tq::NodeID& id, int lens) const
+{
+    return TqLayoutWindow::panoramaViewShown(id, lens);
+}
+
 bool OrvaneWindow::surroundViewShown(const tq::NodeID& id, int lens) const
 {
     return tq::NodeHelper::surroundViewShown(id, lens);
@@ -1850,4 +2002,43 @@ void OrvaneWindow::incrementProperty(const tq::NodeID& id, tq::EPropertySet set,
                                      int lens)
 {
     tq::SessionWindow::incrementProperty(id, set, property, up, lens);
+}
+
+bool OrvaneWindow::mountedAs(const tq::NodeID& id, int lens, EControlMode mounting) const
+{
+    switch (mounting) {
+    case 39:
+        return ceilMounted(id, lens);
+    case 40:
+        return wallMounted(id, lens);
+    case 41:
+        return floorMounted(id, lens);
+    default:
+        return false;
+    }
+}
+
+bool OrvaneWindow::mainNodeIsDualPano()
+{
+    if (!m_state.views[eDefaultView].elements.value(0))
+        return false;
+    return tq::NodeWidget::isTarnPano(m_state.mainNode, getConfigSession(m_state.mainNode));
+}
+
+bool OrvaneWindow::mainNodePanoConfigActive() const
+{
+    if (!m_state.views[eDefaultView].elements.value(0))
+        return false;
+    return tq::NodeWidget::isPanoViewConfigActive(m_state.mainNode, configSessions().value(m_state.mainNode));
+}
+
+bool OrvaneWindow::activateOnScreenControl(tq::NodeWidget* widget, bool checkZoom, int lens)
+{
+    return TqLayoutWindow::activateOnScreenControl(widget, checkZoom, lens);
+}
+
+bool OrvaneWindow::setCameraProperty(const tq::NodeID& id, tq::EPropertySet set, tq::PropertyID property,
+                                     const QString& value, bool commit)
+{
+    return tq::SessionWindow::setProperty(id, set, property, value, commit);
 }

@@ -23,6 +23,7 @@ class LiveViewAudio;
 class LiveViewCameraList;
 class LiveViewAccess;
 class LiveViewCentralLayout;
+class LiveViewDisplayMode;
 class LiveViewInput;
 class LiveViewLaunchers;
 class LiveViewLayouts;
@@ -31,6 +32,7 @@ class LiveViewMemoryButtons;
 class LiveViewMenus;
 class LiveViewNodes;
 class LiveViewOperationMode;
+class LiveViewPTZ;
 class LiveViewSecondView;
 class LiveViewSessionActions;
 class LiveViewSettings;
@@ -169,6 +171,8 @@ public:
     void createCentralLayout();
     void startViewing(bool extraImages, bool start) override;
     void fillCameraOverview() override;
+    // The Mini Viewer's second view (LiveViewSecondView::EKind).
+    void openSecondView(int kind) override;
     void closeSecondView() override;
     void arrangeSecondView() override;
     QString displayModeOf(const tq::NodeID& id, int lens) const override;
@@ -186,7 +190,6 @@ public:
     // image actions): empty until their families are built.
     void setMainNode(const tq::NodeID& id, bool retrieve, bool force) override;
     void setAlarmBehaviour() override;
-    void setDisplayMode() override;
     void showBusyState(const tq::NodeID& id) override;
     void hideBusyState(const tq::NodeID& id) override;
     void retrieveNodes(const tq::NodeIDList& nodes, bool enable) override;
@@ -229,10 +232,9 @@ public:
     void setToolBarContext(int context) override;
     // Memory buttons and input: the named timers, the focused element, the
     // cameras' display modes, rights and the actions' looks; the display
-    // mode and the active lens's frame are later work (empty).
+    // mode the main camera switches to.
     QTimer* windowTimer(const char* name) const override;
     void changeDisplayMode(const QString& mode, bool commit) override;
-    void showActiveEyeFrame() override;
     // The cameras family: what it asks of the window, and its calls into
     // later work (status displays, audio actions, camera maintenance, the
     // second view's caption, PTZ modes), empty until those are built.
@@ -240,7 +242,6 @@ public:
     void storeNodeViews() override;
     void cancelNodes(const QStringList& nodes) override;
     void enableNodeIO(tq::NodeWidget* widget, bool enable, bool flag) override;
-    void openSecondView(int kind) override;
     void clearOnScreenDisplay(bool clearTexts, bool clearProgress) override;
     void hideBusyBackgroundState(const tq::NodeID& id) override;
     void updateAudioActions(const tq::NodeID& id) override;
@@ -334,6 +335,32 @@ public:
     void patchConfiguration();
     void updateNodeCredentials(const tq::NodeID& id);
     void setUserActionButton(tq::EUserID user);
+    // Display mode, resolution and PTZ.
+    bool panoramaViewShown(const tq::NodeID& id, int lens) const override;
+    bool mountedAs(const tq::NodeID& id, int lens, EControlMode mounting) const override;
+    bool mainNodeIsDualPano() override;
+    bool activateOnScreenControl(tq::NodeWidget* widget, bool checkZoom, int lens) override;
+    bool setCameraProperty(const tq::NodeID& id, tq::EPropertySet set, tq::PropertyID property, const QString& value,
+                           bool commit) override;
+
+    // Display mode, resolution and quality: the services of the camera
+    // control.
+    void commitImageResolution(const QString& resolution);
+    void commitRecordingResolution(const QString& resolution);
+    void stepImageResolution(bool up);
+    // The frame size expected after the last resolution commit ((-1, -1)
+    // before one).
+    QSize expectedFrameSize() const;
+    void applyImageQuality();
+    void applyFrameRateLimit();
+    EControlMode imageQualityMode() const;
+    EControlMode frameRateMode() const;
+    void setControlModeStatusTip(EControlMode mode);
+    void setControlModesStatusTip(const QVector<EControlMode>& modes);
+    void checkMountingActions(const tq::NodeID& id);
+    int imageMirroring();
+    // PTZ: the modes of the PTZ menu (13 to 37).
+    void applyPTZMode(EControlMode mode, bool on);
 
 public slots:
     // Prints the images the current view shows.
@@ -432,6 +459,30 @@ public slots:
     void memoryButtonAction(tq::VideoElement* element, EApplAction action);
     void setHomeView();
     void setPresetsContext(bool on);
+
+    // Display mode, lens and image mode (the sender's data), the active
+    // lens's frame, the stored sub-view crop; the loupe (action 186) and
+    // its plus and minus buttons; image quality and frame-rate limit.
+    void setDisplayMode() override;
+    void setImageMode();
+    void setCameraEye();
+    void showActiveEyeFrame() override;
+    void setSubViewFromSettings();
+    void imageResolution(bool on);
+    void incrImageResolution();
+    void decrImageResolution();
+    void imageQuality();
+    void frameRateLimit();
+
+    // PTZ: camera PTZ (action 117), the PTZ context with its second view,
+    // what the video elements report (auto move, PTZ, camera I/O) and the
+    // main camera's new display mode, which runs what waited for it.
+    void setPTZActive(bool on);
+    void setPTZContext(bool on);
+    void autoMoveChanged(const tq::NodeID& id, uint state);
+    void enablePTZActions(const tq::NodeID& id, bool active);
+    void enableIOActions(const tq::NodeID& id, bool enabled);
+    void propertyChanged(const tq::NodeID& id, tq::PropertyID property);
 
     // The stream engine's audio diagnostics (Ctrl+Shift+U, Z, I).
     void toggleAudioProcessing();
@@ -604,4 +655,6 @@ private:
     std::unique_ptr<LiveViewOperationMode> m_operationMode;
     std::unique_ptr<LiveViewMaintenance> m_maintenance;
     std::unique_ptr<LiveViewAccess> m_access;
+    std::unique_ptr<LiveViewDisplayMode> m_displayMode;
+    std::unique_ptr<LiveViewPTZ> m_ptz;
 };

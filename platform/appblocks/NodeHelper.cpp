@@ -1,5 +1,7 @@
 #include "appblocks/NodeHelper.h"
 
+#include "devicedriverkit/StepPTZSession.h"
+
 #include "TOptions.h"
 #include "devicedriverkit/ConciergeSession.h"
 #include "devicedriverkit/ConfigSession.h"
@@ -8,9 +10,11 @@
 #include "devicedriverkit/PropertyValues.h"
 #include "devicedriverkit/RecordingDiskSession.h"
 #include "devicedriverkit/SoundListSession.h"
+#include "devicedriverkit/StepPTZSession.h"
 #include "devicestore/Node.h"
 #include "devicestore/NodeDB.h"
 #include "sim/SimCameraConfig.h"
+#include "sim/SimNetwork.h"
 
 #include <QCoreApplication>
 
@@ -136,9 +140,11 @@ boost::shared_ptr<IRecordingDiskSession> NodeHelper::getRecordingDiskSession(con
     return m_recordingSessions.value(camera);
 }
 
-boost::shared_ptr<IStepPTZControlSession> NodeHelper::getStepPTZSession(const NodeID&) const
+boost::shared_ptr<IStepPTZControlSession> NodeHelper::getStepPTZSession(const NodeID& camera) const
 {
-    return boost::shared_ptr<IStepPTZControlSession>();
+    if (!sim::SimNetwork::instance()->camera(camera))
+        return boost::shared_ptr<IStepPTZControlSession>();
+    return boost::shared_ptr<IStepPTZControlSession>(new StepPTZSession(camera));
 }
 
 NodeHelper::ConfigSessionMap& NodeHelper::configSessions()

@@ -69,7 +69,8 @@ public:
     boost::shared_ptr<IConciergeSession> getConciergeSession(const NodeID& camera);
     boost::shared_ptr<IRecordingDiskSession> getRecordingDiskSession(const NodeID& camera);
     boost::shared_ptr<ISoundListSession> getSoundListSession(const NodeID& camera);
-    // No step-PTZ sessions yet: always empty.
+    // The camera's step-PTZ session (tq::StepPTZSession); empty for a
+    // camera the simulated network does not have.
     boost::shared_ptr<IStepPTZControlSession> getStepPTZSession(const NodeID& camera) const;
 
     // The maps themselves (looking up an unknown id with [] inserts an

@@ -12,6 +12,7 @@
 #include "devicestore/NodeDB.h"
 #include "eventstore/EventDB.h"
 #include "guidevices/QJoyStickAxisMotionEvent.h"
+#include "os/Clock.h"
 #include "os/CameraAudio.h"
 #include "os/SoundPlayer.h"
 #include "sim/SimCameraConfig.h"
@@ -56,6 +57,30 @@ namespace {
 
 const float kMaxZoom = 8.0f;
 const float kZoomStep = 1.5f;
+
+// Automatic movements: a turn steps every kTurnStepMs by the speed times
+// kTurnShare of the pan range (at least at kTurnZoom, so that there is room
+// to pan), from one end round to the other; a tour stays kTourStepMs on
+// each view.
+const qint64 kTurnStepMs = 100;
+const float kTurnShare = 0.002f;
+const float kTurnZoom = 2.0f;
+const qint64 kTourStepMs = 3000;
+
+// The camera's four fixed positions (pan, tilt, zoom): the picture in
+// quarters from left to right at twice the size, 139 the leftmost, then
+// 140, 142 and 141. The position tour visits them in that order.
+struct FixedPosition
+{
+    int preset;
+    float pan;
+    float tilt;
+    float zoom;
+};
+const FixedPosition kFixedPositions[] = { { 139, -1.0f, 0.0f, 2.0f },
+                                          { 140, -1.0f / 3, 0.0f, 2.0f },
+                                          { 142, 1.0f / 3, 0.0f, 2.0f },
+                                          { 141, 1.0f, 0.0f, 2.0f } };
 const qreal kUnfilteredScale = 0.03;
 
 // Reads frame headers and decodes snapshots on the GUI thread.
@@ -265,6 +290,9 @@ void NodeWidget::resetCamera()
     m_activeEye = 0;
     m_activeWindow = 0;
     m_cropIndex = -1;
+    if (m_autoMoveCall)
+        Clock::instance()->cancel(m_autoMoveCall);
+    m_autoMoveCall = 0;
     m_autoMove = 0;
     m_audioReported = -1;
     m_displayModes = QString();
@@ -874,12 +902,14 @@ void NodeWidget::softZoomMax()
 void NodeWidget::zoomIn()
 {
     record(QStringLiteral("zoomIn()"));
+    userMoved();
     setZoom(m_zoom * kZoomStep, m_pan, m_tilt, true);
 }
 
 void NodeWidget::zoomOut()
 {
     record(QStringLiteral("zoomOut()"));
+    userMoved();
     setZoom(m_zoom / kZoomStep, m_pan, m_tilt, true);
 }
 
@@ -922,10 +952,23 @@ void NodeWidget::storePreset(int preset)
 void NodeWidget::loadPreset(int preset)
 {
     record(QStringLiteral("loadPreset(%1)").arg(preset));
-    if (!m_presets.contains(preset))
-        return;
-    const QList<float> view = m_presets.value(preset);
-    setZoom(view.at(2), view.at(0), view.at(1), true);
+    goToView(preset);
+}
+
+bool NodeWidget::goToView(int preset)
+{
+    if (m_presets.contains(preset)) {
+        const QList<float> view = m_presets.value(preset);
+        setZoom(view.at(2), view.at(0), view.at(1), true);
+        return true;
+    }
+    for (const FixedPosition& position : kFixedPositions) {
+        if (position.preset == preset) {
+            setZoom(position.zoom, position.pan, position.tilt, true);
+            return true;
+        }
+    }
+    return false;
 }
 
 QList<int> NodeWidget::presets() const
@@ -948,11 +991,33 @@ void NodeWidget::showPTZCursor(bool show)
 void NodeWidget::autoMove(int mode, int speed)
 {
     record(QStringLiteral("autoMove(%1,%2)").arg(mode).arg(speed));
-    const unsigned int state = (mode >= 0 && mode <= 4) ? unsigned(mode) : 0u;
-    if (state == m_autoMove)
-        return;
-    m_autoMove = state;
-    emit autoMoveChanged(m_id, m_autoMove);
+    switch (mode) {
+    case 1:
+        runAutoMove(1, -qAbs(speed), QList<int>());
+        break;
+    case 2:
+        runAutoMove(2, qAbs(speed), QList<int>());
+        break;
+    case 3: {
+        QList<int> positions;
+        for (const FixedPosition& position : kFixedPositions)
+            positions << position.preset;
+        runAutoMove(3, 0, positions);
+        break;
+    }
+    case 4: {
+        QList<int> views;
+        for (const int preset : m_presets.keys()) {
+            if (preset >= 1 && preset <= 10)
+                views << preset;
+        }
+        runAutoMove(views.isEmpty() ? 0 : 4, 0, views);
+        break;
+    }
+    default:
+        runAutoMove(0, 0, QList<int>());
+        break;
+    }
 }
 
 void NodeWidget::autoMove(const QList<int>& presets)
@@ -961,31 +1026,24 @@ void NodeWidget::autoMove(const QList<int>& presets)
     for (int preset : presets)
         numbers << QString::number(preset);
     record(QStringLiteral("autoMove([%1])").arg(numbers.join(QLatin1Char(','))));
-    const unsigned int state = presets.isEmpty() ? 0u : 4u;
-    if (state == m_autoMove)
-        return;
-    m_autoMove = state;
-    emit autoMoveChanged(m_id, m_autoMove);
+    QList<int> positions;
+    for (const FixedPosition& position : kFixedPositions)
+        positions << position.preset;
+    // The fixed positions are the position tour; other views the stored-view tour.
+    const unsigned int state = presets.isEmpty() ? 0u : (presets == positions ? 3u : 4u);
+    runAutoMove(state, 0, presets);
 }
 
 void NodeWidget::turnRight(bool start, int speed)
 {
     record(QStringLiteral("turnRight(%1,%2)").arg(boolText(start)).arg(speed));
-    const unsigned int state = start ? 2u : 0u;
-    if (state != m_autoMove) {
-        m_autoMove = state;
-        emit autoMoveChanged(m_id, m_autoMove);
-    }
+    runAutoMove(start ? 2u : 0u, qAbs(speed), QList<int>());
 }
 
 void NodeWidget::turnLeft(bool start, int speed)
 {
     record(QStringLiteral("turnLeft(%1,%2)").arg(boolText(start)).arg(speed));
-    const unsigned int state = start ? 1u : 0u;
-    if (state != m_autoMove) {
-        m_autoMove = state;
-        emit autoMoveChanged(m_id, m_autoMove);
-    }
+    runAutoMove(start ? 1u : 0u, -qAbs(speed), QList<int>());
 }
 
 void NodeWidget::turnLeft()
@@ -1001,10 +1059,57 @@ void NodeWidget::turnRight()
 void NodeWidget::stopMove()
 {
     record(QStringLiteral("stopMove()"));
-    if (m_autoMove != 0) {
-        m_autoMove = 0;
-        emit autoMoveChanged(m_id, m_autoMove);
+    runAutoMove(0, 0, QList<int>());
+}
+
+unsigned int NodeWidget::autoMoveState() const
+{
+    return m_autoMove;
+}
+
+void NodeWidget::runAutoMove(unsigned int state, int speed, const QList<int>& views)
+{
+    if (m_autoMoveCall)
+        Clock::instance()->cancel(m_autoMoveCall);
+    m_autoMoveCall = 0;
+    m_autoMoveSpeed = speed;
+    m_tourViews = views;
+    m_tourIndex = 0;
+    const bool changed = state != m_autoMove;
+    m_autoMove = state;
+    if (state == 1 || state == 2) {
+        m_autoMoveCall = Clock::instance()->callAfter(kTurnStepMs, this, [this] { autoMoveStep(); });
+    } else if (state != 0) {
+        goToView(m_tourViews.value(0));
+        m_autoMoveCall = Clock::instance()->callAfter(kTourStepMs, this, [this] { autoMoveStep(); });
     }
+    if (changed)
+        emit autoMoveChanged(m_id, m_autoMove);
+}
+
+void NodeWidget::autoMoveStep()
+{
+    m_autoMoveCall = 0;
+    if (m_autoMove == 1 || m_autoMove == 2) {
+        float pan = m_pan + float(m_autoMoveSpeed) * kTurnShare;
+        if (pan > 1.0f)
+            pan = -1.0f;
+        else if (pan < -1.0f)
+            pan = 1.0f;
+        setZoom(qMax(m_zoom, kTurnZoom), pan, m_tilt, true);
+        m_autoMoveCall = Clock::instance()->callAfter(kTurnStepMs, this, [this] { autoMoveStep(); });
+    } else if (m_autoMove != 0 && !m_tourViews.isEmpty()) {
+        m_tourIndex = (m_tourIndex + 1) % m_tourViews.size();
+        goToView(m_tourViews.at(m_tourIndex));
+        m_autoMoveCall = Clock::instance()->callAfter(kTourStepMs, this, [this] { autoMoveStep(); });
+    }
+}
+
+// A move of the user's own ends an automatic movement.
+void NodeWidget::userMoved()
+{
+    if (m_autoMove != 0)
+        runAutoMove(0, 0, QList<int>());
 }
 
 void NodeWidget::setNorth()
@@ -1122,6 +1227,17 @@ bool NodeWidget::keyPressed(QKeyEvent* event)
         return false;
     const float step = 0.1f;
     switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+        userMoved();
+        break;
+    default:
+        break;
+    }
+    switch (event->key()) {
     case Qt::Key_Plus:
         zoomIn();
         return true;
@@ -1188,6 +1304,8 @@ bool NodeWidget::joyStickAxisMoved(QJoyStickAxisMotionEvent* event)
     // The stick pans (axis 0) and tilts (axis 1) as far as it is pushed:
     // all the way is one arrow key's step.
     const float step = 0.1f * float(event->value()) / float(QJoyStickAxisMotionEvent::kMaxValue);
+    if (event->axis() == 0 || event->axis() == 1)
+        userMoved();
     switch (event->axis()) {
     case 0:
         setZoom(m_zoom, m_pan + step, m_tilt, true);
@@ -2107,6 +2225,8 @@ void NodeWidget::mousePressEvent(QMouseEvent* event)
     }
     m_pressPoint = event->pos();
     m_panning = event->button() == Qt::LeftButton && softPTZAllowed && !editing && m_zoom > 1.0f;
+    if (m_panning)
+        userMoved();
     event->accept();
 }
 

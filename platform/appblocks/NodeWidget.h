@@ -248,12 +248,24 @@ public:
     void centerFullImage();
     void centerPanTilt();
     void storePreset(int preset);
+    // A stored view, or one of the camera's fixed positions 139 to 142 (the
+    // picture's quarters from left to right at twice the size: 139, 140,
+    // 142, 141).
     void loadPreset(int preset);
     QList<int> presets() const;
     void deletePresets();
     void showPTZCursor(bool show);
+    // Automatic movements of the soft view, reported by autoMoveChanged:
+    // turning (1 left, 2 right) pans by the speed every 100 ms, from one end
+    // round to the other; the position tour (3) visits the camera's fixed
+    // positions 139, 140, 142, 141 and the stored-view tour (4) the views
+    // given (autoMove(mode, speed) with 4: the stored views 1 to 10), 3 s
+    // each, over and over. autoMove(0, 0), stopMove and any move of the
+    // user's own (keys, wheel, stick, dragging, zooming) end it with state 0.
+    // The times run on the clock seam (tq::Clock).
     void autoMove(int mode, int speed);
     void autoMove(const QList<int>& presets);
+    unsigned int autoMoveState() const;
     void turnRight(bool start, int speed);
     void turnLeft(bool start, int speed);
     void setNorth();
@@ -475,6 +487,10 @@ private:
     void paintCaption(QPainter& painter) const;
     void paintClock(QPainter& painter, const QRect& rect) const;
     void setZoom(float factor, float pan, float tilt, bool notify);
+    bool goToView(int preset);
+    void runAutoMove(unsigned int state, int speed, const QList<int>& views);
+    void autoMoveStep();
+    void userMoved();
     int zoomValue() const;
     void announceZoom();
     void announceAudio();
@@ -553,6 +569,10 @@ private:
     float m_savedTilt;
     QMap<int, QList<float>> m_presets;
     unsigned int m_autoMove;
+    int m_autoMoveCall = 0;
+    int m_autoMoveSpeed = 0;
+    QList<int> m_tourViews;
+    int m_tourIndex = 0;
     QPoint m_pressPoint;
     bool m_panning;
     QPointer<OnScreenDisplay> m_display;

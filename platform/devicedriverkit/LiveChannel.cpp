@@ -296,6 +296,8 @@ void LiveChannel::followFormat(const sim::SimCamera& camera)
     const PropertyMap& settings = config ? static_cast<const PropertyMap&>(config->properties()) : noSettings;
     sim::SimStreamFormat wanted = sim::SimStreamFormat::resolve(camera, settings, request);
     wanted.setLit(config && config->lightOn);
+    if (config)
+        wanted.setView(config->ptzPan, config->ptzTilt, config->ptzZoom);
     sim::SimStreamSource& source = sim::SimStreamSource::instance();
     if (m_loop && wanted.sameFrames(m_format)) {
         m_format = wanted; // the interval may have changed

@@ -127,6 +127,13 @@ public:
     bool microOn = false;
     bool lightOn = false;
 
+    // --- Where the camera's own PTZ points (tq::StepPTZSession moves it;
+    // every viewer's frames show it): pan and tilt -1 .. 1, zoom 1 ..
+    // SimImageLook::kMaxZoom
+    double ptzPan = 0;
+    double ptzTilt = 0;
+    double ptzZoom = 1;
+
     // --- Recording storages: (id, display name) and the active one
     QList<QPair<QString, QString>> storages;
     QString activeStorage;

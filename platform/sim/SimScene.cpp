@@ -100,25 +100,84 @@ SimScene::SimScene(const NodeID& id, SimCamera::EKind kind)
                              QColor::fromHsv(hue(75, 150), hue(120, 230), hue(60, 150)) });
 }
 
+void SimScene::setDisplayMode(const QString& mode)
+{
+    m_displayMode = mode;
+}
+
 QVector<SimScene::View> SimScene::views(const QSize& lensSize, int lenses) const
 {
     const int w = lensSize.width();
     const int h = lensSize.height();
+    QVector<View> lensViews;
     if (lenses == SimStreamFormat::eBothLenses) {
         if (m_kind == SimCamera::eDualLensPanorama)
-            return { View{ QRect(0, 0, 2 * w, h), m_start, 1.0, 0 } };
-        return { View{ QRect(0, 0, w, h), m_start + 0.5, 0.5, 1 }, View{ QRect(w, 0, w, h), m_start, 0.5, 0 } };
+            lensViews = { View{ QRect(0, 0, 2 * w, h), m_start, 1.0, 0 } };
+        else
+            lensViews = { View{ QRect(0, 0, w, h), m_start + 0.5, 0.5, 1 },
+                          View{ QRect(w, 0, w, h), m_start, 0.5, 0 } };
+    } else {
+        const int lens = lenses == SimStreamFormat::eLens1 ? 1 : 0;
+        if (m_kind == SimCamera::eSingleLens)
+            lensViews = { View{ QRect(0, 0, w, h), m_start, 0.25, 0 } };
+        else
+            lensViews = { View{ QRect(0, 0, w, h), m_start + 0.5 * lens, 0.5, lens } };
     }
-    const int lens = lenses == SimStreamFormat::eLens1 ? 1 : 0;
-    if (m_kind == SimCamera::eSingleLens)
-        return { View{ QRect(0, 0, w, h), m_start, 0.25, 0 } };
-    return { View{ QRect(0, 0, w, h), m_start + 0.5 * lens, 0.5, lens } };
+    QVector<View> all;
+    for (const View& lens : lensViews)
+        all += laidOut(lens);
+    return all;
+}
+
+QVector<SimScene::View> SimScene::laidOut(const View& lens) const
+{
+    const QRect r = lens.rect;
+    const QString& mode = m_displayMode;
+    if (mode == QLatin1String("panorama") || mode == QLatin1String("panorama_focus"))
+        return { View{ r, lens.start, 1.0, lens.lens } };
+    if (mode == QLatin1String("panorama_double")) {
+        const int half = r.height() / 2;
+        return { View{ QRect(r.left(), r.top(), r.width(), half), lens.start, 0.5, lens.lens },
+                 View{ QRect(r.left(), r.top() + half, r.width(), r.height() - half), lens.start + 0.5, 0.5,
+                       lens.lens } };
+    }
+    if (mode == QLatin1String("normal_double")) {
+        // The lens's part above, an enlarged detail of its middle below.
+        const int half = r.height() / 2;
+        return { View{ QRect(r.left(), r.top(), r.width(), half), lens.start, lens.span, lens.lens },
+                 View{ QRect(r.left(), r.top() + half, r.width(), r.height() - half),
+                       lens.start + lens.span * 3 / 8, lens.span / 4, lens.lens } };
+    }
+    if (mode == QLatin1String("quad")) {
+        const int w = r.width() / 2;
+        const int h = r.height() / 2;
+        const double quarter = lens.span / 4;
+        return { View{ QRect(r.left(), r.top(), w, h), lens.start, quarter, lens.lens },
+                 View{ QRect(r.left() + w, r.top(), r.width() - w, h), lens.start + quarter, quarter, lens.lens },
+                 View{ QRect(r.left(), r.top() + h, w, r.height() - h), lens.start + 2 * quarter, quarter, lens.lens },
+                 View{ QRect(r.left() + w, r.top() + h, r.width() - w, r.height() - h), lens.start + 3 * quarter,
+                       quarter, lens.lens } };
+    }
+    if (mode == QLatin1String("pip") || mode == QLatin1String("piz") || mode == QLatin1String("eip")) {
+        const QRect inset(r.left() + r.width() * 5 / 8, r.top() + r.height() / 16, r.width() * 5 / 16,
+                          r.height() * 5 / 16);
+        return { lens, View{ inset, lens.start + lens.span * 3 / 8, lens.span / 4, lens.lens } };
+    }
+    if (mode == QLatin1String("surround")) {
+        const int w = r.width() / 2;
+        return { View{ QRect(r.left(), r.top(), w, r.height()), lens.start, lens.span / 2, lens.lens },
+                 View{ QRect(r.left() + w, r.top(), r.width() - w, r.height()), lens.start + lens.span / 2,
+                       lens.span / 2, lens.lens } };
+    }
+    return { lens };
 }
 
 bool SimScene::fisheye() const
 {
-    return m_kind == SimCamera::eDualLensHemispheric || m_kind == SimCamera::eDoorStation
-        || m_kind == SimCamera::eConciergeDoorStation;
+    const bool plain = m_displayMode.isEmpty() || m_displayMode == QLatin1String("simple");
+    return plain
+        && (m_kind == SimCamera::eDualLensHemispheric || m_kind == SimCamera::eDoorStation
+            || m_kind == SimCamera::eConciergeDoorStation);
 }
 
 double SimScene::stripX(const View& view, double x, double width) const

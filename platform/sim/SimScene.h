@@ -33,6 +33,17 @@ public:
     SimScene();
     SimScene(const NodeID& id, SimCamera::EKind kind);
 
+    // The camera's display mode (0x7000004) lays each lens image out:
+    // "simple" (the default) as described above, behind the fisheye border
+    // of a hemispheric lens; "lenscorr_b27" the same part without the
+    // border; the panorama modes the whole strip in one image
+    // ("panorama_double": in two rows of half the strip each);
+    // "normal_double" the part above and an enlarged detail below; "quad" the
+    // lens's part in four quarters of the image; "pip", "piz" and "eip" the
+    // part with an enlarged detail in a small picture at the top right;
+    // "surround" the part as two halves side by side.
+    void setDisplayMode(const QString& mode);
+
     // The still part of a frame of the lenses (tq::sim::SimStreamFormat::
     // ELenses) with lens images of lensSize.
     QImage background(const QSize& lensSize, int lenses) const;
@@ -68,6 +79,8 @@ private:
     };
 
     QVector<View> views(const QSize& lensSize, int lenses) const;
+    // The views of one lens image laid out for the display mode.
+    QVector<View> laidOut(const View& lens) const;
     bool fisheye() const;
     double stripX(const View& view, double x, double width) const;
     void paintStill(QPainter& painter, const View& view) const;
@@ -79,6 +92,7 @@ private:
     void paintFisheyeBorder(QPainter& painter, const View& view) const;
 
     SimCamera::EKind m_kind;
+    QString m_displayMode;
     double m_start;
     double m_horizon; // share of the image height
     QColor m_skyTop;

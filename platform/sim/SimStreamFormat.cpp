@@ -129,16 +129,34 @@ void SimStreamFormat::setLit(bool lit)
     m_lit = lit;
 }
 
+const SimImageLook& SimStreamFormat::look() const
+{
+    return m_look;
+}
+
+void SimStreamFormat::setView(double pan, double tilt, double zoom)
+{
+    m_look.setView(pan, tilt, zoom);
+}
+
 bool SimStreamFormat::sameFrames(const SimStreamFormat& other) const
 {
     return m_lensSize == other.m_lensSize && m_lenses == other.m_lenses && m_quality == other.m_quality
-           && m_lit == other.m_lit;
+           && m_lit == other.m_lit && m_look.key() == other.m_look.key();
 }
 
 QString SimStreamFormat::framesKey() const
 {
-    const QString key = QStringLiteral("%1/%2/%3").arg(sizeName(m_lensSize)).arg(m_lenses).arg(int(m_quality));
-    return m_lit ? key + QStringLiteral("/lit") : key;
+    QString key = QStringLiteral("%1/%2/%3").arg(sizeName(m_lensSize)).arg(m_lenses).arg(int(m_quality));
+    if (m_lit)
+        key += QStringLiteral("/lit");
+    static const QString kPlain = SimImageLook().key();
+    SimImageLook plain = m_look;
+    if (plain.displayMode == QLatin1String("simple"))
+        plain.displayMode.clear();
+    if (plain.key() != kPlain)
+        key += QLatin1Char('/') + m_look.key();
+    return key;
 }
 
 QString SimStreamFormat::sizeName(const QSize& size)
@@ -260,6 +278,7 @@ SimStreamFormat SimStreamFormat::resolve(const SimCamera& camera, const Property
                                                                                                    : int(eBothLenses));
     format.m_quality = askedQuality(properties, request.bandwidth);
     format.m_intervalMs = interval(properties, request.frameRate);
+    format.m_look = SimImageLook::fromProperties(properties, format.m_lenses == eLens1 ? 1 : 0);
     return format;
 }
 

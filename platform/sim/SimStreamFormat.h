@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sim/SimCamera.h"
+#include "sim/SimImageLook.h"
 
 #include <QList>
 #include <QSize>
@@ -69,10 +70,17 @@ public:
     // A door station's light is on: the frames show the scene brighter.
     bool lit() const;
     void setLit(bool lit);
+    // The camera's image settings, display mode and PTZ view
+    // (tq::sim::SimImageLook); resolve() takes the settings and display
+    // mode from the camera's properties, the view is set by the caller.
+    const SimImageLook& look() const;
+    void setView(double pan, double tilt, double zoom);
 
-    // Same frames (size, lenses, quality, light); the interval may differ.
+    // Same frames (size, lenses, quality, light, look); the interval may
+    // differ.
     bool sameFrames(const SimStreamFormat& other) const;
-    // "640x480/3/2": lens size, lenses, quality; "/lit" while the light is on.
+    // "640x480/3/2": lens size, lenses, quality; "/lit" while the light is
+    // on; the look's key after "/" when it changes the picture.
     QString framesKey() const;
 
     // The lens-image sizes the camera offers, smallest first, and the one
@@ -95,6 +103,7 @@ private:
     EQuality m_quality;
     int m_intervalMs;
     bool m_lit;
+    SimImageLook m_look;
 };
 
 } // namespace sim

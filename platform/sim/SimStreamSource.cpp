@@ -43,7 +43,9 @@ SimFrameLoopPtr SimStreamSource::acquire(const SimCamera& camera, const SimStrea
 {
     Entry& entry = m_loops[keyOf(camera, format)];
     if (!entry.loop) {
-        entry.loop = std::make_shared<SimFrameLoop>(SimScene(camera.id, camera.kind), format);
+        SimScene scene(camera.id, camera.kind);
+        scene.setDisplayMode(format.look().displayMode);
+        entry.loop = std::make_shared<SimFrameLoop>(scene, format);
         const SimFrameLoopPtr loop = entry.loop;
         SimEncoderPool::globalInstance()->start([loop] { loop->encodeAll(); });
     }

@@ -199,7 +199,10 @@ void FakeLiveViewContext::acknowledgeNode(const tq::NodeID& id, tq::AlarmEvent::
 
 bool FakeLiveViewContext::supportsPropertySet(const tq::NodeID& id, tq::EPropertySet set) const
 {
-    // A camera without a session given here has every set.
+    // The sets given for the camera, else its session's; a camera given
+    // neither has every set.
+    if (m_supportedSets.contains(id))
+        return m_supportedSets.value(id).contains(int(set));
     const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.value(id);
     return !m_sessions.contains(id) || (session && session->hasPropertySet(set));
 }
@@ -598,7 +601,7 @@ void FakeLiveViewContext::showSecondViewName(const tq::NodeID& id)
 
 bool FakeLiveViewContext::mainNodePanoConfigActive() const
 {
-    return m_panoConfigActive;
+    return m_panoConfigActive || m_panoConfig;
 }
 
 void FakeLiveViewContext::setPanoConfigActive(bool active)
@@ -757,6 +760,59 @@ QMap<tq::NodeID, boost::shared_ptr<tq::IFormattingControlSession>> FakeLiveViewC
     return {};
 }
 
+// ---- Display mode, resolution and PTZ
+
+void FakeLiveViewContext::setSupportedSets(const tq::NodeID& id, const QList<int>& sets)
+{
+    m_supportedSets.insert(id, sets);
+}
+
+void FakeLiveViewContext::setViewShown(const tq::NodeID& id, bool panorama, bool surround, bool onScreenControl)
+{
+    m_viewsShown.insert(id, { panorama, surround, onScreenControl });
+}
+
+void FakeLiveViewContext::setMounting(const tq::NodeID& id, int lens, EControlMode mounting)
+{
+    m_mountings.insert(qMakePair(id, lens), mounting);
+}
+
+void FakeLiveViewContext::setMainNodePano(bool dualPano, bool configActive)
+{
+    m_dualPano = dualPano;
+    m_panoConfig = configActive;
+}
+
+bool FakeLiveViewContext::panoramaViewShown(const tq::NodeID& id, int) const
+{
+    return m_viewsShown.value(id, { false, false, false }).at(0);
+}
+
+bool FakeLiveViewContext::surroundViewShown(const tq::NodeID& id, int) const
+{
+    return m_viewsShown.value(id, { false, false, false }).at(1);
+}
+
+bool FakeLiveViewContext::cameraOSCShown(const tq::NodeID& id, int) const
+{
+    return m_viewsShown.value(id, { false, false, false }).at(2);
+}
+
+bool FakeLiveViewContext::mountedAs(const tq::NodeID& id, int lens, EControlMode mounting) const
+{
+    return m_mountings.value(qMakePair(id, lens), 0) == mounting;
+}
+
+bool FakeLiveViewContext::mainNodeIsDualPano()
+{
+    return m_dualPano;
+}
+
+bool FakeLiveViewContext::activateOnScreenControl(tq::NodeWidget*, bool checkZoom, int lens)
+{
+    return recordHelper("activateOnScreenControl", { flag(checkZoom), QString::number(lens) });
+}
+
 void FakeLiveViewContext::deactivateOnScreenControl(tq::NodeWidget*, bool ptz, bool softPTZ)
 {
     record("deactivateOnScreenControl", { flag(ptz), flag(softPTZ) });
@@ -790,16 +846,6 @@ double FakeLiveViewContext::frameRate() const
 tq::TqPEGTime FakeLiveViewContext::eventTime() const
 {
     return m_eventTime;
-}
-
-bool FakeLiveViewContext::surroundViewShown(const tq::NodeID&, int) const
-{
-    return false;
-}
-
-bool FakeLiveViewContext::cameraOSCShown(const tq::NodeID&, int) const
-{
-    return false;
 }
 
 void FakeLiveViewContext::updatePrivacyAction(const tq::NodeID& id)
@@ -846,6 +892,14 @@ void FakeLiveViewContext::showOptionsDialog(bool doorStation, const tq::NodeID& 
 {
     record("showOptionsDialog",
            { flag(doorStation), id, nodes.join(QLatin1Char(' ')), QString::number(page), QString::number(flags) });
+}
+
+bool FakeLiveViewContext::setCameraProperty(const tq::NodeID& id, tq::EPropertySet set, tq::PropertyID property,
+                                            const QString& value, bool commit)
+{
+    return recordHelper("setCameraProperty", { id, QString::number(int(set)),
+                                               QStringLiteral("0x") + QString::number(property.value(), 16), value,
+                                               flag(commit) });
 }
 
 } // namespace orvanetest

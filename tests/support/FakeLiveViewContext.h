@@ -64,6 +64,14 @@ public:
     void setShownNodes(const tq::NodeIDList& nodes);
     void setStoredNodeArray(const char* arrayKey, const tq::NodeIDList& nodes);
     tq::NodeIDList storedNodeArray(const char* arrayKey) const;
+    // Display mode, resolution and PTZ: the property sets a camera supports
+    // (none until given), what it shows (any lens), the mountings it reports
+    // per lens, and whether the main camera is the dual-lens panorama model
+    // and in its configuration mode.
+    void setSupportedSets(const tq::NodeID& id, const QList<int>& sets);
+    void setViewShown(const tq::NodeID& id, bool panorama, bool surround, bool onScreenControl);
+    void setMounting(const tq::NodeID& id, int lens, EControlMode mounting);
+    void setMainNodePano(bool dualPano, bool configActive);
 
     // ---- What the family asked, oldest first
     QStringList calls() const;
@@ -210,6 +218,14 @@ public:
     void connectNodeStore() override;
     tq::UpdateAgent* updateAgent() const override;
     tq::UserManager* userManager() const override;
+    // Display mode, resolution and PTZ (the switches, the second view and
+    // setCameraProperty are recorded).
+    bool panoramaViewShown(const tq::NodeID& id, int lens) const override;
+    bool mountedAs(const tq::NodeID& id, int lens, EControlMode mounting) const override;
+    bool mainNodeIsDualPano() override;
+    bool activateOnScreenControl(tq::NodeWidget* widget, bool checkZoom, int lens) override;
+    bool setCameraProperty(const tq::NodeID& id, tq::EPropertySet set, tq::PropertyID property, const QString& value,
+                           bool commit) override;
 
 private:
     void record(const char* name, const QStringList& arguments);
@@ -230,6 +246,11 @@ private:
     QSet<EApplAction> m_denied;
     QMap<tq::NodeID, int> m_nodeStates;
     bool m_panoConfigActive = false;
+    QMap<tq::NodeID, QList<int>> m_supportedSets;
+    QMap<tq::NodeID, QList<bool>> m_viewsShown; // panorama, surround, on-screen control
+    QMap<QPair<tq::NodeID, int>, EControlMode> m_mountings;
+    bool m_dualPano = false;
+    bool m_panoConfig = false;
     QStringList m_calls;
     bool m_helperResult;
     tq::TqPEGTime m_frameTime;

@@ -44,9 +44,7 @@ const NotYetBuilt kNotYetBuilt[] = {
       { // Live view
         "openExplorer()", "openMailbox()", "playAlarmSound()",
         "openAccessControl()",
-        "setPTZActive(bool)", "showNodeOptions()",
-        "frameRateLimit()", "imageQuality()",
-        "imageResolution(bool)",
+        "showNodeOptions()",
         // Camera control
         "setOperationMode()", "setSuspicionMode()", "setPrivacyMode(bool)", "setRecordingMode(bool)",
         "setVideoMotionMode(bool)", "setPIRMode(bool)", "setMicrophoneMode(bool)", "setSignalInputMode(bool)",

@@ -32,7 +32,9 @@ namespace {
 // The actions of the baseline table that the cases look at, by name.
 const QList<int> kLooked{ 79, 76, 84, 130, 86, 98, 99, 121, 134, 60, 61, 62, 40, 75 };
 // A sample of the actions that are never enabled by the baseline.
-const QList<int> kNever{ 24, 77, 91, 92, 97, 100, 103, 106, 110, 115, 116, 118, 133, 163, 172, 190, 191, 195, 212 };
+// (110, the door opener, is left out: the camera I/O actions enable it for
+// the main camera once its element reports.)
+const QList<int> kNever{ 24, 77, 91, 92, 97, 100, 103, 106, 115, 116, 118, 133, 163, 172, 190, 191, 195, 212 };
 
 QList<int> enabledOf(const OrvaneWindow& window, const QList<int>& actions)
 {

@@ -22,6 +22,17 @@ public:
     IStepPTZControlSession& operator=(const IStepPTZControlSession&) { return *this; }
     ~IStepPTZControlSession() override {}
 
+    // Where the camera's own PTZ points: pan and tilt -1 .. 1 (0 the
+    // centre), zoom 1 (the whole picture) and more.
+    virtual double pan() const = 0;
+    virtual double tilt() const = 0;
+    virtual double zoom() const = 0;
+    // Moves the view by steps (pan and tilt: shares of the range; zoom: a
+    // factor), or to a view; false when the camera refuses (its PTZ is
+    // locked) or does not answer. Every viewer of the camera sees the move.
+    virtual bool stepPTZ(double pan, double tilt, double zoomFactor) = 0;
+    virtual bool gotoPTZ(double pan, double tilt, double zoom) = 0;
+
     static const char* ID() { return "tq::IStepPTZControlSession"; }
 };
 

@@ -1,0 +1,481 @@
+#include "control/LiveViewDisplayMode.h"
+
+#include "appblocks/ApplActions.h"
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/ControlModes.h"
+#include "appblocks/MenuHandler.h"
+#include "appblocks/VideoElement.h"
+#include "basis/LogQt.h"
+#include "control/LiveViewContext.h"
+#include "core/TqPrefsTable.h"
+#include "devicedriverkit/Properties.h"
+#include "interfaces/INodeConfigSession.h"
+#include "os/SystemBeep.h"
+#include "viewwidgets/OnScreenDisplay.h"
+#include "viewwidgets/OnScreenFrameControl.h"
+#include "viewwidgets/OnScreenHelper.h"
+#include "viewwidgets/OnScreenLoupe.h"
+#include "viewwidgets/OnScreenPushControl.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QWidget>
+
+namespace {
+
+constexpr EApplAction kActionCameraPTZ = 117;
+constexpr EApplAction kActionLoupe = 186;
+constexpr EApplAction kActionHomeView = 209;
+// The other on-screen tools, which the loupe takes the place of.
+constexpr EApplAction kOtherImageTools[] = { 187, 189, 191, 195, 196 };
+constexpr EControlMode kModeSoftPTZ = 19;
+// Mounting marks: ceiling, wall, floor.
+constexpr EControlMode kMountingModes[] = { 39, 40, 41 };
+
+const quint32 kResolution = 0x7000001;
+const quint32 kQuality = 0x7000003;
+const quint32 kFrameRateLimit = 0x6000003;
+const quint32 kRecordingResolution = 0x7018000;
+const quint32 kMirroring = 0x300f00a;
+// The camera reports its applied display mode under this id.
+const quint32 kDisplayModeReport = 0x300F00C;
+const char kCustomize[] = "customize";
+
+// The loupe's look: pictures, offsets of its buttons from the loupe, flags.
+constexpr int kLoupeFlags = 0x303;
+constexpr int kLoupeButtonFlags = 0x30b;
+const QPoint kPlusOffset(256, 140);
+const QPoint kMinusOffset(140, 252);
+const QPoint kTopText(0, 32);
+const QPoint kBottomProgress(0, -32);
+
+// The stored sub-view crop of a camera: one key, below a group per camera,
+// camera string and lens display mode.
+const TqPrefsTable kSubViewTable({ QString::fromLatin1(tq::kGroupVideoSources) }, { { tq::kSubViewCrop, -1 } });
+
+QString text(const char* source)
+{
+    return QCoreApplication::translate("OrvaneWindow", source);
+}
+
+// The name of a resolution option: the camera names its options by their
+// values.
+QString resolutionName(const QString& value)
+{
+    return value;
+}
+
+} // namespace
+
+LiveViewDisplayMode::LiveViewDisplayMode(LiveViewContext& context)
+    : m_context(context)
+    , m_expectedFrameSize(-1, -1)
+    , m_qualityMode(51)
+    , m_frameRateMode(53)
+{
+}
+
+LiveViewDisplayMode::~LiveViewDisplayMode()
+{
+    delete m_loupe;
+}
+
+// ---- Common ---------------------------------------------------------------------------
+
+tq::NodeWidget* LiveViewDisplayMode::mainWidget() const
+{
+    return m_context.state().views[LiveViewContext::eDefaultView].elements.value(0);
+}
+
+int LiveViewDisplayMode::activeLens() const
+{
+    const tq::NodeWidget* widget = mainWidget();
+    return widget ? widget->getActiveEye(m_context.getConfigSession(m_context.state().mainNode)) : 0;
+}
+
+bool LiveViewDisplayMode::inDefaultView() const
+{
+    return m_context.state().currentView == LiveViewContext::eDefaultView;
+}
+
+bool LiveViewDisplayMode::inDefaultViewOrMiniViewer() const
+{
+    const int view = m_context.state().currentView;
+    return view == LiveViewContext::eDefaultView || view == LiveViewContext::eMiniViewer;
+}
+
+// ---- Display mode, lens and image mode ----------------------------------------------
+
+void LiveViewDisplayMode::commitMainDisplayMode(const QString& mode, bool commit)
+{
+    if (!inDefaultViewOrMiniViewer())
+        return;
+    LiveViewContext::State& state = m_context.state();
+    if (m_context.commitDisplayMode(state.mainNode, mode, commit, activeLens()) && commit)
+        state.displayMode = mode;
+}
+
+void LiveViewDisplayMode::setDisplayMode(QAction* action)
+{
+    if (!action)
+        return;
+    commitMainDisplayMode(action->data().toString(), true);
+}
+
+void LiveViewDisplayMode::changeDisplayMode(const QString& mode, bool commit)
+{
+    commitMainDisplayMode(mode, commit);
+}
+
+void LiveViewDisplayMode::setImageMode(QAction* action)
+{
+    if (!action)
+        return;
+    const int mode = action->data().toInt();
+    const LiveViewContext::State& state = m_context.state();
+    constexpr int kPlayerContext = 1;
+    if (state.currentView == LiveViewContext::eDefaultView
+        && state.views[LiveViewContext::eDefaultView].context == kPlayerContext) {
+        if (tq::NodeWidget* widget = mainWidget())
+            widget->setImageMode(mode, false);
+    } else if (state.currentView == LiveViewContext::eMiniViewer
+               && state.views[LiveViewContext::eMiniViewer].context == kPlayerContext) {
+        if (tq::NodeWidget* widget = state.views[LiveViewContext::eMiniViewer].elements.value(0))
+            widget->setImageMode(mode, true);
+    }
+}
+
+void LiveViewDisplayMode::setCameraEye(QAction* action)
+{
+    if (!action)
+        return;
+    m_context.commitCameraEye(m_context.state().mainNode, action->data().toString());
+}
+
+void LiveViewDisplayMode::showActiveEyeFrame()
+{
+    tq::NodeWidget* widget = mainWidget();
+    if (!widget || widget->getCamera() != tq::NodeWidget::eCameraBoth)
+        return;
+    m_activeEyeFrame = tq::OnScreenHelper::showOnScreenFrame(m_context.windowWidget(), m_context.onScreenDisplay(),
+                                                             widget->getEyeLimitRect(activeLens()), false, 0);
+}
+
+tq::OnScreenControl* LiveViewDisplayMode::activeEyeFrame() const
+{
+    return m_activeEyeFrame;
+}
+
+void LiveViewDisplayMode::setSubViewFromSettings()
+{
+    tq::NodeWidget* widget = mainWidget();
+    if (!widget)
+        return;
+    const int subViews = widget->getDisplaySubViewRects().size();
+    if (subViews < 2)
+        return;
+    const tq::NodeID id = m_context.state().mainNode;
+    QStringList path{ TqPrefsTable::escapedGroup(id), TqPrefsTable::escapedGroup(widget->getCameraString()) };
+    if (widget->getCamera() == tq::NodeWidget::eCameraBoth) {
+        path << TqPrefsTable::escapedGroup(m_context.displayMode(id, 0))
+             << TqPrefsTable::escapedGroup(m_context.displayMode(id, 1));
+    } else {
+        path << TqPrefsTable::escapedGroup(m_context.displayMode(id, activeLens()));
+    }
+    tq::ApplSettings settings;
+    settings.beginGroup(kSubViewTable.group());
+    settings.beginGroup(path.join(QLatin1Char('/')));
+    int crop = kSubViewTable.value(settings, tq::kSubViewCrop).toInt();
+    settings.endGroup();
+    settings.endGroup();
+    if (crop == -1)
+        crop = subViews;
+    widget->cropSubview(crop);
+}
+
+bool LiveViewDisplayMode::displayModeReported(const tq::NodeID& id, tq::PropertyID property)
+{
+    if (id.isEmpty() || id != m_context.state().mainNode || property.value() != kDisplayModeReport)
+        return false;
+    m_context.enableImageActions(id);
+    setSubViewFromSettings();
+    return true;
+}
+
+// ---- Resolution and loupe -------------------------------------------------------------
+
+QSize LiveViewDisplayMode::parseResolution(const QString& resolution)
+{
+    static const QRegularExpression kForm(QStringLiteral("^([0-9]{1,5})[^0-9]([0-9]{1,5})$"));
+    const QRegularExpressionMatch match = kForm.match(resolution);
+    if (!match.hasMatch())
+        return QSize();
+    const int width = match.captured(1).toInt();
+    const int height = match.captured(2).toInt();
+    if (width < 1 || width > kMaxResolutionSide || height < 1 || height > kMaxResolutionSide)
+        return QSize();
+    return QSize(width, height);
+}
+
+void LiveViewDisplayMode::imageResolution(bool on)
+{
+    if (!inDefaultView())
+        return;
+    if (on) {
+        for (const EApplAction tool : kOtherImageTools)
+            m_context.setActionChecked(tool, false, false);
+    }
+    const tq::NodeID id = m_context.state().mainNode;
+    if (!m_context.supportsPropertySet(id, tq::EPropertySet(0))) {
+        m_context.setActionChecked(kActionLoupe, false, true);
+        return;
+    }
+    if (on) {
+        tq::OnScreenDisplay* display = m_context.onScreenDisplay();
+        if (!display || display->contains(int(tq::OnScreenControl::eLoupeControl)))
+            return;
+        showLoupe();
+        return;
+    }
+    const QAction* softPTZ = m_context.menuHandler().menuAction(kModeSoftPTZ);
+    m_context.deactivateOnScreenControl(mainWidget(), false, softPTZ && softPTZ->isChecked());
+    // The loupe and its buttons go with it (the display only lets go of them).
+    delete m_loupe;
+    m_context.setActionEnabled(kActionHomeView, true);
+    m_context.setActionEnabled(kActionCameraPTZ, true);
+}
+
+void LiveViewDisplayMode::showLoupe()
+{
+    tq::NodeWidget* widget = mainWidget();
+    tq::OnScreenDisplay* display = m_context.onScreenDisplay();
+    QWidget* window = m_context.windowWidget();
+    m_context.setActionEnabled(kActionHomeView, false);
+    m_context.setActionEnabled(kActionCameraPTZ, false);
+    m_context.activateOnScreenControl(widget, false, -1);
+
+    delete m_loupe;
+    m_loupe = new tq::OnScreenLoupe(window, widget, QStringLiteral(":/orvane/loupe.png"),
+                                    QStringLiteral(":/orvane/loupe_alpha.png"), kLoupeFlags);
+    // The buttons belong to the loupe: they go when it goes.
+    tq::OnScreenPushControl* plus = new tq::OnScreenPushControl(
+        m_loupe, widget, QStringLiteral(":/orvane/loupe_plus.png"), QStringLiteral(":/orvane/loupe_plus_pr.png"),
+        Qt::Alignment(0x10), kPlusOffset, m_loupe, kLoupeButtonFlags);
+    tq::OnScreenPushControl* minus = new tq::OnScreenPushControl(
+        m_loupe, widget, QStringLiteral(":/orvane/loupe_minus.png"), QStringLiteral(":/orvane/loupe_minus_pr.png"),
+        Qt::Alignment(0x10), kMinusOffset, m_loupe, kLoupeButtonFlags);
+    plus->setObjectName(QStringLiteral("loupePlus"));
+    minus->setObjectName(QStringLiteral("loupeMinus"));
+    QObject::connect(plus, SIGNAL(clicked()), window, SLOT(incrImageResolution()));
+    QObject::connect(minus, SIGNAL(clicked()), window, SLOT(decrImageResolution()));
+    display->push_back(m_loupe);
+    display->push_back(plus);
+    display->push_back(minus);
+
+    const boost::shared_ptr<tq::INodeConfigSession> session = m_context.getConfigSession(m_context.state().mainNode);
+    const tq::StringOptionsProperty* resolutions =
+        session ? session->property(tq::EStringOptionsProperty(kResolution)) : nullptr;
+    if (resolutions && resolutions->value().count() > 0) {
+        tq::OnScreenHelper::showOnScreenText(
+            window, display,
+            text(QT_TRANSLATE_NOOP("OrvaneWindow", "Current resolution is: "))
+                + resolutionName(resolutions->value().getSelectedValue()),
+            QRect(), false, 0, Qt::AlignTop | Qt::AlignHCenter, kTopText, true);
+    }
+}
+
+void LiveViewDisplayMode::stepImageResolution(bool up)
+{
+    if (!inDefaultView())
+        return;
+    const tq::NodeID id = m_context.state().mainNode;
+    if (!m_context.supportsPropertySet(id, tq::EPropertySet(0)))
+        return;
+    const boost::shared_ptr<tq::INodeConfigSession> session = m_context.getConfigSession(id);
+    tq::StringOptionsProperty* resolutions =
+        session ? session->property(tq::EStringOptionsProperty(kResolution)) : nullptr;
+    if (!resolutions || resolutions->value().count() < 1)
+        return;
+    const tq::TOptions<QString>& options = resolutions->value();
+    const int index = options.selectedIndex() + (up ? 1 : -1);
+    if (index < 0 || index >= options.count() || options.options().at(index) == QLatin1String(kCustomize)) {
+        tq::SystemBeep::instance()->beep();
+        return;
+    }
+    const QString value = options.options().at(index);
+    resolutions->value().setSelectedIndex(index);
+    commitImageResolution(value);
+}
+
+void LiveViewDisplayMode::commitImageResolution(const QString& resolution)
+{
+    if (!inDefaultView())
+        return;
+    const tq::NodeID id = m_context.state().mainNode;
+    if (!m_context.supportsPropertySet(id, tq::EPropertySet(0)))
+        return;
+    const boost::shared_ptr<tq::INodeConfigSession> session = m_context.getConfigSession(id);
+    tq::StringOptionsProperty* resolutions =
+        session ? session->property(tq::EStringOptionsProperty(kResolution)) : nullptr;
+    if (!resolutions || !resolutions->value().contains(resolution))
+        return;
+    resolutions->value().setSelectedValue(resolution);
+    resolutions->change();
+
+    const QSize size = parseResolution(resolution);
+    if (size.isValid()) {
+        const tq::NodeWidget* widget = mainWidget();
+        const bool dualPano = m_context.mainNodeIsDualPano();
+        int width = size.width();
+        int height = size.height();
+        if ((widget && widget->getCamera() == tq::NodeWidget::eCameraBoth) || dualPano)
+            width *= 2;
+        if (m_context.panoramaViewShown(id, -1) && !dualPano)
+            height /= 2;
+        m_expectedFrameSize = QSize(width, height);
+    } else if (resolution != QLatin1String(kCustomize)) {
+        TQ_LOG(2) << L"OrvaneWindow::commitImageResolution - " << id << L": resolution \"" << resolution
+                  << L"\" is no size; the expected frame size stays";
+    }
+
+    m_context.commitNode(id, { tq::EPropertySet(0) }, true);
+    tq::OnScreenDisplay* display = m_context.onScreenDisplay();
+    const QString changed = text(QT_TRANSLATE_NOOP("OrvaneWindow", "Set resolution to: ")) + resolutionName(resolution);
+    tq::OnScreenHelper::showOnScreenText(m_context.windowWidget(), display, changed, QRect(), false, 0,
+                                         Qt::AlignTop | Qt::AlignHCenter, kTopText, true);
+    tq::OnScreenHelper::showOnScreenProgress(display, kResolutionProgressMs, Qt::AlignBottom | Qt::AlignHCenter,
+                                             kBottomProgress);
+}
+
+void LiveViewDisplayMode::commitRecordingResolution(const QString& resolution)
+{
+    if (!inDefaultView())
+        return;
+    const tq::NodeID id = m_context.state().mainNode;
+    if (!m_context.supportsPropertySet(id, tq::EPropertySet(24)))
+        return;
+    const boost::shared_ptr<tq::INodeConfigSession> session = m_context.getConfigSession(id);
+    tq::StringOptionsProperty* resolutions =
+        session ? session->property(tq::EStringOptionsProperty(kRecordingResolution)) : nullptr;
+    if (!resolutions || !resolutions->value().contains(resolution))
+        return;
+    resolutions->value().setSelectedValue(resolution);
+    resolutions->change();
+    m_context.commitNode(id, { tq::EPropertySet(24) }, true);
+}
+
+QSize LiveViewDisplayMode::expectedFrameSize() const
+{
+    return m_expectedFrameSize;
+}
+
+// ---- Quality and frame rate -----------------------------------------------------------
+
+void LiveViewDisplayMode::imageQuality()
+{
+    if (!inDefaultView())
+        return;
+    m_qualityMode = m_qualityMode >= kQualityLast ? kQualityFirst : m_qualityMode + 1;
+    applyImageQuality();
+}
+
+void LiveViewDisplayMode::frameRateLimit()
+{
+    if (!inDefaultView())
+        return;
+    m_frameRateMode = m_frameRateMode >= kFrameRateLast ? kFrameRateFirst : m_frameRateMode + 1;
+    applyFrameRateLimit();
+}
+
+void LiveViewDisplayMode::applyImageQuality()
+{
+    applyControlMode(m_qualityMode, kQuality);
+}
+
+void LiveViewDisplayMode::applyFrameRateLimit()
+{
+    applyControlMode(m_frameRateMode, kFrameRateLimit);
+}
+
+void LiveViewDisplayMode::applyControlMode(EControlMode mode, tq::PropertyID property)
+{
+    setControlModeStatusTip(mode);
+    m_context.menuHandler().setMenuActionChecked(mode, true, true);
+    const QString modeText = tq::applActionStatusTip(tq::controlModeAction(mode)) + QStringLiteral(": ")
+        + tq::controlModeText(mode);
+    m_context.showCommitText(modeText);
+    m_context.setCameraProperty(m_context.state().mainNode, tq::EPropertySet(0), property,
+                                tq::controlModeValue(mode), true);
+}
+
+EControlMode LiveViewDisplayMode::imageQualityMode() const
+{
+    return m_qualityMode;
+}
+
+EControlMode LiveViewDisplayMode::frameRateMode() const
+{
+    return m_frameRateMode;
+}
+
+// ---- Status tips, mounting, mirroring -----------------------------------------------------
+
+void LiveViewDisplayMode::setControlModeStatusTip(EControlMode mode)
+{
+    const EApplAction action = tq::controlModeAction(mode);
+    if (QAction* entry = m_context.getAction(action))
+        entry->setStatusTip(tq::applActionStatusTip(action) + QStringLiteral(": ") + tq::controlModeText(mode));
+}
+
+void LiveViewDisplayMode::setControlModesStatusTip(const QVector<EControlMode>& modes)
+{
+    if (modes.isEmpty())
+        return;
+    if (modes.size() == 1) {
+        setControlModeStatusTip(modes.first());
+        return;
+    }
+    const EApplAction first = tq::controlModeAction(modes.at(0));
+    const EApplAction second = tq::controlModeAction(modes.at(1));
+    QAction* entry = m_context.getAction(tq::controlModeAction(tq::MenuHandler::getNormalControlMode(modes.at(0))));
+    if (!entry)
+        return;
+    entry->setStatusTip(tq::applActionStatusTip(second) + QStringLiteral(": ") + tq::controlModeText(modes.at(1))
+                        + QStringLiteral(" / ") + tq::applActionStatusTip(first) + QStringLiteral(": ")
+                        + tq::controlModeText(modes.at(0)));
+}
+
+void LiveViewDisplayMode::checkMountingActions(const tq::NodeID& id)
+{
+    const tq::NodeWidget* widget = mainWidget();
+    tq::MenuHandler& menus = m_context.menuHandler();
+    const bool bothLenses = widget && widget->getCamera() == tq::NodeWidget::eCameraBoth;
+    const QList<int> lenses = bothLenses ? QList<int>{ 0, 1 } : QList<int>{ activeLens() };
+    for (const int lens : lenses) {
+        for (const EControlMode mounting : kMountingModes) {
+            if (!m_context.mountedAs(id, lens, mounting))
+                continue;
+            menus.setMenuActionChecked(bothLenses ? tq::MenuHandler::getEyeControlMode(mounting, lens) : mounting,
+                                       true, true);
+            break;
+        }
+    }
+}
+
+int LiveViewDisplayMode::imageMirroring()
+{
+    const boost::shared_ptr<tq::INodeConfigSession> session = m_context.getConfigSession(m_context.state().mainNode);
+    const tq::StringProperty* mirroring = session ? session->property(tq::EStringProperty(kMirroring)) : nullptr;
+    if (!mirroring)
+        return 0;
+    const QString value = mirroring->value();
+    if (value == QLatin1String("BOTH"))
+        return 3;
+    if (value == QLatin1String("HORIZONTAL"))
+        return 2;
+    if (value == QLatin1String("VERTICAL"))
+        return 1;
+    return 0;
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "basis/TqTypes.h"
+#include "devicedriverkit/PropertyID.h"
+
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QVector>
+
+class LiveViewContext;
+class QAction;
+
+namespace tq {
+class NodeWidget;
+class OnScreenControl;
+class OnScreenLoupe;
+} // namespace tq
+
+// How the main camera's image is delivered and shown: the display mode, the
+// lens of a dual-lens camera and the player's image mode; the image
+// resolution with its on-screen loupe (plus and minus step through the
+// camera's resolutions), the image quality and the frame-rate limit; and the
+// small services the camera-control slots use (the frame around the active
+// lens, the stored sub-view crop, the mounting check marks, the mirroring
+// and the status tips of control-mode actions).
+//
+// Every choice selects an option of the main camera's configuration session
+// and commits its property set (the property road); the camera's answer
+// arrives later through the window's callbacks.
+class LiveViewDisplayMode
+{
+public:
+    // The control modes of the quality and frame-rate buttons.
+    static constexpr EControlMode kQualityFirst = 50;
+    static constexpr EControlMode kQualityLast = 52;
+    static constexpr EControlMode kFrameRateFirst = 53;
+    static constexpr EControlMode kFrameRateLast = 58;
+    // How long a resolution change may take to show (on-screen progress).
+    static constexpr int kResolutionProgressMs = 15000;
+    // A side of a resolution option is read within 1 .. kMaxResolutionSide.
+    static constexpr int kMaxResolutionSide = 16384;
+
+    explicit LiveViewDisplayMode(LiveViewContext& context);
+    ~LiveViewDisplayMode();
+
+    // Display mode, lens and player image mode (the menus' actions carry
+    // the value as data; anything else is ignored).
+    void setDisplayMode(QAction* action);
+    void changeDisplayMode(const QString& mode, bool commit);
+    void setImageMode(QAction* action);
+    void setCameraEye(QAction* action);
+    void showActiveEyeFrame();
+    // The frame shown by showActiveEyeFrame while it is up; null otherwise.
+    tq::OnScreenControl* activeEyeFrame() const;
+    void setSubViewFromSettings();
+    // The main camera reported a property: when it is its display mode, the
+    // image actions and the sub-view crop follow (true), else nothing.
+    bool displayModeReported(const tq::NodeID& id, tq::PropertyID property);
+
+    // The loupe (action 186) and its plus and minus buttons.
+    void imageResolution(bool on);
+    void stepImageResolution(bool up);
+    void commitImageResolution(const QString& resolution);
+    void commitRecordingResolution(const QString& resolution);
+    // The frame size the main camera is expected to send after the last
+    // resolution commit; (-1, -1) before one.
+    QSize expectedFrameSize() const;
+
+    // Image quality (50 to 52) and frame-rate limit (53 to 58).
+    void imageQuality();
+    void frameRateLimit();
+    void applyImageQuality();
+    void applyFrameRateLimit();
+    EControlMode imageQualityMode() const;
+    EControlMode frameRateMode() const;
+
+    void setControlModeStatusTip(EControlMode mode);
+    void setControlModesStatusTip(const QVector<EControlMode>& modes);
+    void checkMountingActions(const tq::NodeID& id);
+    // 0 none, 1 vertical, 2 horizontal, 3 both.
+    int imageMirroring();
+
+    // Reads "<width><one separator><height>", each 1 .. kMaxResolutionSide;
+    // an invalid size for anything else.
+    static QSize parseResolution(const QString& resolution);
+
+private:
+    tq::NodeWidget* mainWidget() const;
+    int activeLens() const;
+    bool inDefaultView() const;
+    bool inDefaultViewOrMiniViewer() const;
+    void commitMainDisplayMode(const QString& mode, bool commit);
+    void applyControlMode(EControlMode mode, tq::PropertyID property);
+    void showLoupe();
+
+    LiveViewContext& m_context;
+    QSize m_expectedFrameSize;
+    EControlMode m_qualityMode;
+    EControlMode m_frameRateMode;
+    QPointer<tq::OnScreenControl> m_activeEyeFrame;
+    QPointer<tq::OnScreenLoupe> m_loupe;
+};

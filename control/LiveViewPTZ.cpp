@@ -1,0 +1,456 @@
+#include "control/LiveViewPTZ.h"
+
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/MenuHandler.h"
+#include "appblocks/VideoElement.h"
+#include "basis/LogQt.h"
+#include "control/LiveViewContext.h"
+#include "core/TqMessageBox.h"
+#include "core/TqPrefsTable.h"
+#include "devicedriverkit/Properties.h"
+#include "guidialogs/AskOnceDialog.h"
+#include "guitools/WindowFlags.h"
+#include "interfaces/INodeConfigSession.h"
+#include "viewwidgets/OnScreenHelper.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QWidget>
+
+namespace {
+
+constexpr EApplAction kActionCameraPTZ = 117;
+constexpr EApplAction kActionFirstView = 199;
+constexpr EApplAction kActionHomeView = 209;
+constexpr EApplAction kActionManualAlarm = 98;
+constexpr EApplAction kActionDoorOpener = 110;
+constexpr EApplAction kActionLight = 111;
+constexpr EApplAction kActionAlarmSound = 112;
+constexpr EApplAction kActionLightMini = 128;
+constexpr EApplAction kActionDoorOpenerMini = 129;
+
+// The PTZ modes this family answers.
+constexpr EControlMode kFirstMode = 13;
+constexpr EControlMode kLastMode = 37;
+constexpr EControlMode kModeStop = 23;
+constexpr EControlMode kModeTour = 24;
+constexpr EControlMode kModeViewTour = 28;
+constexpr EControlMode kModeDeleteViews = 37;
+constexpr int kPendingMemoryView = 20;
+constexpr int kFirstPendingMode = 24;
+constexpr int kLastPendingMode = 36;
+
+// The stored memory-button views are presets 1 to 10; 11 is the home view.
+constexpr int kFirstView = 1;
+constexpr int kLastView = 10;
+constexpr int kTurnSpeed = 10;
+constexpr int kLivePTZView = 9;
+constexpr int kPlayerContext = 1;
+constexpr int kPrivacyState = 7;
+const quint32 kAlarmSounds = 0x600c000;
+// The display mode without corrections, in which the movements run as well.
+const char kSimpleDisplayMode[] = "simple";
+
+QString text(const char* source)
+{
+    return QCoreApplication::translate("OrvaneWindow", source);
+}
+
+// The user's name of a display mode (the mode itself when it has none).
+QString displayModeName(const QString& mode)
+{
+    struct Name
+    {
+        const char* mode;
+        const char* name;
+    };
+    static const Name kNames[] = {
+        { "simple", QT_TRANSLATE_NOOP("OrvaneWindow", "Normal") },
+        { "lenscorr_b27", QT_TRANSLATE_NOOP("OrvaneWindow", "Lens Corrected") },
+        { "panorama", QT_TRANSLATE_NOOP("OrvaneWindow", "Panorama") },
+        { "surround", QT_TRANSLATE_NOOP("OrvaneWindow", "Surround") },
+        { "quad", QT_TRANSLATE_NOOP("OrvaneWindow", "Quad") },
+    };
+    for (const Name& entry : kNames) {
+        if (mode == QLatin1String(entry.mode))
+            return text(entry.name);
+    }
+    return mode;
+}
+
+} // namespace
+
+const QList<int> LiveViewPTZ::kTourPositions{ 139, 140, 142, 141 };
+const char LiveViewPTZ::kAutoMoveDisplayMode[] = "lenscorr_b27";
+
+LiveViewPTZ::LiveViewPTZ(LiveViewContext& context)
+    : m_context(context)
+{
+}
+
+tq::NodeWidget* LiveViewPTZ::mainWidget() const
+{
+    return m_context.state().views[LiveViewContext::eDefaultView].elements.value(0);
+}
+
+tq::NodeWidget* LiveViewPTZ::element() const
+{
+    switch (m_context.state().currentView) {
+    case LiveViewContext::eDefaultView:
+        return mainWidget();
+    case LiveViewContext::eCameraOverview:
+        return m_context.focusedVideoElement();
+    default:
+        return nullptr;
+    }
+}
+
+QList<tq::NodeWidget*> LiveViewPTZ::allWidgets() const
+{
+    QList<tq::NodeWidget*> widgets;
+    for (const LiveViewContext::ViewRecord& view : m_context.state().views) {
+        for (tq::VideoElement* element : view.elements) {
+            if (element)
+                widgets << element;
+        }
+    }
+    return widgets;
+}
+
+int LiveViewPTZ::activeLens() const
+{
+    const tq::NodeWidget* widget = mainWidget();
+    return widget ? widget->getActiveEye(m_context.getConfigSession(m_context.state().mainNode)) : 0;
+}
+
+// ---- PTZ modes ------------------------------------------------------------------------
+
+void LiveViewPTZ::applyPTZMode(EControlMode mode, bool on)
+{
+    if (mode < kFirstMode || mode > kLastMode)
+        return;
+    tq::NodeWidget* widget = element();
+    if (!widget)
+        return;
+    switch (mode) {
+    case 13:
+        widget->zoomIn();
+        return;
+    case 14:
+        widget->zoomOut();
+        return;
+    case 15:
+        widget->toggleZoom(false, -1);
+        return;
+    case 16:
+    case 17:
+        widget->syncroniseViews();
+        return;
+    case 18:
+        setZoomOnClick(on);
+        return;
+    case 19:
+        setSoftPTZ(on);
+        return;
+    case 21:
+    case 22:
+        setPTZLock(mode);
+        return;
+    case kModeStop:
+        widget->autoMove(0, 0);
+        return;
+    case kModeDeleteViews:
+        widget->deletePresets();
+        for (EApplAction action = kActionFirstView; action <= kActionHomeView; ++action)
+            m_context.setActionOverlay(action, QString(), Qt::AlignCenter, QPoint());
+        return;
+    default:
+        break;
+    }
+    if (mode < kModeTour)
+        return; // 20: nothing
+
+    QList<int> views;
+    if (mode == kModeViewTour) {
+        const tq::NodeWidget* main = mainWidget();
+        for (const int preset : main ? main->presets() : QList<int>()) {
+            if (preset >= kFirstView && preset <= kLastView)
+                views << preset;
+        }
+        if (views.isEmpty()) {
+            m_context.showCommitText(text(QT_TRANSLATE_NOOP("OrvaneWindow", "No views stored!")));
+            m_context.menuHandler().setMenuActionChecked(mode, false, true);
+            return;
+        }
+    }
+    if (mode <= kModeViewTour && !on) {
+        widget->autoMove(0, 0);
+        return;
+    }
+    startMovement(widget, mode, views);
+}
+
+void LiveViewPTZ::setZoomOnClick(bool on)
+{
+    tq::ApplSettings settings;
+    settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupOrvane, tq::kZoomOnClick), on);
+    for (tq::NodeWidget* widget : allWidgets()) {
+        widget->zoomOnClick = on;
+        widget->showPTZCursor(widget->canStepPTZ() || on);
+    }
+}
+
+void LiveViewPTZ::setSoftPTZ(bool on)
+{
+    tq::ApplSettings settings;
+    settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupOrvane, tq::kSoftPTZ), on);
+    for (tq::NodeWidget* widget : allWidgets()) {
+        widget->softZoomOff(true);
+        widget->softPTZAllowed = on;
+    }
+}
+
+void LiveViewPTZ::setPTZLock(EControlMode mode)
+{
+    const tq::NodeID id = m_context.state().mainNode;
+    const QAction* entry = m_context.menuHandler().menuAction(mode);
+    if (!entry || !m_context.supportsPropertySet(id, tq::EPropertySet(16)))
+        return;
+    const bool locked = entry->isChecked();
+    m_context.enablePTZ(mainWidget(), !locked, false);
+    if (mode == 21)
+        m_context.setPTZLock(id, locked);
+    else
+        m_context.setPanoramaPTZLock(id, locked);
+}
+
+void LiveViewPTZ::startMovement(tq::NodeWidget* widget, EControlMode mode, const QList<int>& views)
+{
+    LiveViewContext::State& state = m_context.state();
+    const QString displayMode = m_context.displayMode(state.mainNode, activeLens());
+    if (displayMode == QLatin1String(kSimpleDisplayMode)
+        || displayMode == QLatin1String(kAutoMoveDisplayMode)) {
+        runMovement(widget, mode, views);
+        state.pendingAction = 0;
+        return;
+    }
+    QWidget* window = m_context.windowWidget();
+    tq::ApplSettings settings;
+    const QString question =
+        text(QT_TRANSLATE_NOOP("OrvaneWindow", "Do you really want to start the selected \"Auto Move\" action?"));
+    const QString note = text(QT_TRANSLATE_NOOP(
+        "OrvaneWindow", "Note that the display mode will be changed to \"%1\" to execute this action."));
+    const int answer = tq::AskOnceDialog::askAgain(
+        window, text(QT_TRANSLATE_NOOP("OrvaneWindow", "Automove")), question,
+        note.arg(displayModeName(QString::fromLatin1(kAutoMoveDisplayMode))),
+        settings, QString::fromLatin1(tq::kSwitchDisplayMode), QMessageBox::Yes | QMessageBox::No,
+        QMessageBox::Question, tq::sheetDialogFlags(window));
+    if (answer == 1) {
+        m_context.changeDisplayMode(QString::fromLatin1(kAutoMoveDisplayMode), true);
+        state.pendingAction = mode;
+    } else {
+        m_context.menuHandler().setMenuActionChecked(mode, false, true);
+    }
+}
+
+void LiveViewPTZ::runMovement(tq::NodeWidget* widget, EControlMode mode, const QList<int>& views)
+{
+    switch (mode) {
+    case 24:
+    case 25:
+        widget->autoMove(kTourPositions);
+        break;
+    case 26:
+        widget->turnRight(true, kTurnSpeed);
+        break;
+    case 27:
+        widget->turnLeft(true, -kTurnSpeed);
+        break;
+    case kModeViewTour:
+        tq::OnScreenHelper::showOnScreenProgress(m_context.onScreenDisplay(), 2000,
+                                                 Qt::AlignBottom | Qt::AlignHCenter, 0, -32);
+        widget->autoMove(views);
+        break;
+    case 29:
+    case 33:
+        widget->loadPreset(139);
+        break;
+    case 30:
+    case 34:
+        widget->loadPreset(140);
+        break;
+    case 31:
+    case 36:
+        widget->loadPreset(142);
+        break;
+    case 32:
+    case 35:
+        widget->loadPreset(141);
+        break;
+    default:
+        break;
+    }
+}
+
+void LiveViewPTZ::runPendingAction()
+{
+    LiveViewContext::State& state = m_context.state();
+    const int pending = state.pendingAction;
+    if (pending >= kFirstPendingMode && pending <= kLastPendingMode) {
+        // Cleared first: the mode may find the display mode unsuited again
+        // and wait anew.
+        state.pendingAction = 0;
+        applyPTZMode(pending, true);
+    } else if (pending == kPendingMemoryView) {
+        loadMemoryView();
+        state.pendingAction = 0;
+    }
+}
+
+// The memory view recalled in another display mode: its preset, and the
+// soft-PTZ values the memory buttons stored for it.
+void LiveViewPTZ::loadMemoryView()
+{
+    const LiveViewContext::State& state = m_context.state();
+    tq::NodeWidget* widget = mainWidget();
+    const int preset = state.memoryButtonAction - (kActionFirstView - 1);
+    if (!widget || preset < 1)
+        return;
+    widget->loadPreset(preset);
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupVideoSources);
+    settings.beginGroup(TqPrefsTable::escapedGroup(state.mainNode));
+    settings.beginReadArray(tq::kPresetViews);
+    settings.setArrayIndex(preset - 1);
+    const float pan = settings.value(tq::kSoftPTZ_Pan, 0.0).toFloat();
+    const float tilt = settings.value(tq::kSoftPTZ_Tilt, 0.0).toFloat();
+    const float zoom = settings.value(tq::kSoftPTZ_Zoom, 0.0).toFloat();
+    settings.endArray();
+    settings.endGroup();
+    settings.endGroup();
+    widget->setApplicationPTZ(pan, tilt, zoom);
+}
+
+// ---- Camera PTZ and the PTZ context -----------------------------------------------------
+
+void LiveViewPTZ::setPTZActive(bool on)
+{
+    const LiveViewContext::State& state = m_context.state();
+    if (state.currentView != LiveViewContext::eDefaultView && state.currentView != LiveViewContext::eMiniViewer)
+        return;
+    if (state.playerShown) {
+        m_context.setActionChecked(kActionCameraPTZ, false, true);
+        if (on)
+            m_context.menuHandler().showActionMenu(kActionCameraPTZ);
+        return;
+    }
+    if (m_context.mainNodeIsDualPano() && m_context.mainNodePanoConfigActive()) {
+        m_context.setActionChecked(kActionCameraPTZ, false, true);
+        return;
+    }
+    m_context.enablePTZ(mainWidget(), on, false);
+    const tq::NodeID id = state.mainNode;
+    if (!m_context.supportsPropertySet(id, tq::EPropertySet(16)))
+        return;
+    if (on) {
+        if (m_context.surroundViewShown(id, -1) && m_context.cameraOSCShown(id, -1)
+            && !m_context.setPanoramaPTZFlag(id)) {
+            m_context.setActionChecked(kActionCameraPTZ, false, true);
+            TqMessageBox box(
+                QMessageBox::Information,
+                text(QT_TRANSLATE_NOOP("OrvaneWindow", "Sorry! You cannot use PTZ features for Panorama views.")),
+                QMessageBox::Ok, m_context.windowWidget(), text(QT_TRANSLATE_NOOP("OrvaneWindow", "PTZ Failure")));
+            box.setInformativeText(
+                text(QT_TRANSLATE_NOOP("OrvaneWindow", "Please update your camera software.")));
+            box.setWindowModal();
+            box.ask();
+        }
+        m_context.showCommitText(text(QT_TRANSLATE_NOOP("OrvaneWindow", "Camera PTZ activated!")));
+    } else {
+        m_context.showCommitText(text(QT_TRANSLATE_NOOP("OrvaneWindow", "Camera PTZ deactivated!")));
+    }
+    m_context.setPanoramaPTZLock(id, !on);
+    m_context.setPTZLock(id, !on);
+}
+
+void LiveViewPTZ::setPTZContext(bool on)
+{
+    LiveViewContext::State& state = m_context.state();
+    if (state.currentView != LiveViewContext::eDefaultView)
+        return;
+    LiveViewContext::ViewRecord& mini = state.views[LiveViewContext::eMiniViewer];
+    if (on && mini.context != kLivePTZView) {
+        if (tq::NodeWidget* second = mini.elements.value(0))
+            second->softPTZAllowed = false;
+        m_context.openSecondView(kLivePTZView);
+    } else if (!on && mini.context == kLivePTZView) {
+        m_context.closeSecondView();
+    }
+}
+
+// ---- What the video elements report ------------------------------------------------------
+
+void LiveViewPTZ::autoMoveChanged(const tq::NodeID& id, uint state)
+{
+    if (id.isEmpty() || id != m_context.state().mainNode)
+        return;
+    tq::MenuHandler& menus = m_context.menuHandler();
+    menus.setMenuActionEnabled(kModeStop, state != 0);
+    for (EControlMode mode = kModeTour; mode <= kModeViewTour; ++mode)
+        menus.setMenuActionChecked(mode, false, true);
+    const EControlMode checked[] = { 0, 27, 26, kModeTour, kModeViewTour };
+    if (state >= 1 && state <= 4)
+        menus.setMenuActionChecked(checked[state], true, true);
+}
+
+void LiveViewPTZ::enablePTZActions(const tq::NodeID& id, bool)
+{
+    const LiveViewContext::State& state = m_context.state();
+    const tq::NodeWidget* widget = mainWidget();
+    if (state.currentView != LiveViewContext::eDefaultView || id.isEmpty() || id != state.mainNode || !widget)
+        return;
+    for (const int preset : widget->presets()) {
+        if (preset < kFirstView || preset > kLastView)
+            continue;
+        TQ_LOG(1) << L"OrvaneWindow::definedPreview: " << preset;
+        m_context.setActionOverlay(EApplAction(preset + kActionFirstView - 1),
+                                   QStringLiteral(":/orvane/ico_preset.png"), Qt::AlignBottom | Qt::AlignHCenter,
+                                   QPoint());
+    }
+}
+
+void LiveViewPTZ::enableIOActions(const tq::NodeID& id, bool enabled)
+{
+    const LiveViewContext::State& state = m_context.state();
+    if (id.isEmpty())
+        return;
+    const bool privacy = m_context.nodeState(id) == kPrivacyState;
+    if (state.currentView == LiveViewContext::eCameraOverview) {
+        const tq::NodeViewPtr used = m_context.usedNodesView();
+        if (!used || !used->containsNode(id))
+            return;
+        m_context.setActionEnabled(kActionDoorOpener, false);
+        m_context.setActionEnabled(kActionLight, enabled);
+        m_context.setActionEnabled(kActionAlarmSound, enabled);
+        m_context.setActionEnabled(kActionManualAlarm, !privacy);
+        return;
+    }
+    if (id != state.mainNode)
+        return;
+    for (const EApplAction action : { kActionDoorOpener, kActionDoorOpenerMini, kActionLight, kActionLightMini })
+        m_context.setActionEnabled(action, enabled);
+    const bool player = state.currentView == LiveViewContext::eDefaultView
+        && state.views[LiveViewContext::eDefaultView].context == kPlayerContext;
+    if (!player) {
+        bool sounds = false;
+        if (enabled && m_context.supportsPropertySet(id, tq::EPropertySet(12))) {
+            const boost::shared_ptr<tq::INodeConfigSession> session = m_context.getConfigSession(id);
+            const tq::LongOptionsProperty* list =
+                session ? session->property(tq::ELongOptionsProperty(kAlarmSounds)) : nullptr;
+            sounds = list && list->value().count() > 1 && list->value().getSelectedValue() != 0;
+        }
+        m_context.setActionEnabled(kActionAlarmSound, sounds);
+    }
+    m_context.setActionEnabled(kActionManualAlarm, !privacy);
+}

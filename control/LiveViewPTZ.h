@@ -1,0 +1,59 @@
+#pragma once
+
+#include "basis/TqTypes.h"
+
+#include <QList>
+
+class LiveViewContext;
+
+namespace tq {
+class NodeWidget;
+} // namespace tq
+
+// Moving the picture: the PTZ modes of the PTZ menu (zoom, zoom on click,
+// soft PTZ, the camera's PTZ locks, the automatic movements over fixed
+// positions or the stored views, going to a position, deleting the stored
+// views), the camera's own PTZ (action 117), the PTZ context with its
+// "Live PTZ" second view, the auto-move state shown in the menu, the preset
+// overlays of the memory buttons and the camera I/O actions.
+//
+// An automatic movement needs a display mode without lens distortion; in
+// another mode the user is asked to switch, and the mode waits as the
+// window's pending action until the camera reports its new display mode
+// (runPendingAction).
+class LiveViewPTZ
+{
+public:
+    // The camera's fixed positions that the tour visits, in its order.
+    static const QList<int> kTourPositions;
+    // The display mode the automatic movements switch to.
+    static const char kAutoMoveDisplayMode[];
+
+    explicit LiveViewPTZ(LiveViewContext& context);
+
+    void applyPTZMode(EControlMode mode, bool on);
+    void setPTZActive(bool on);
+    void setPTZContext(bool on);
+    void autoMoveChanged(const tq::NodeID& id, uint state);
+    void enablePTZActions(const tq::NodeID& id, bool active);
+    void enableIOActions(const tq::NodeID& id, bool enabled);
+    // The main camera reported its new display mode: the PTZ mode or the
+    // memory view that waited for it runs now.
+    void runPendingAction();
+
+private:
+    tq::NodeWidget* mainWidget() const;
+    // The element a PTZ mode works on; null in the Mini Viewer.
+    tq::NodeWidget* element() const;
+    QList<tq::NodeWidget*> allWidgets() const;
+    int activeLens() const;
+    void setZoomOnClick(bool on);
+    void setSoftPTZ(bool on);
+    void setPTZLock(EControlMode mode);
+    // Modes 24 to 36: runs the movement, or asks to switch the display mode.
+    void startMovement(tq::NodeWidget* widget, EControlMode mode, const QList<int>& views);
+    void runMovement(tq::NodeWidget* widget, EControlMode mode, const QList<int>& views);
+    void loadMemoryView();
+
+    LiveViewContext& m_context;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "basis/QtSignal.h"
+#include "basis/TqTypes.h"
+#include "TStatusInfo.h"
+#include "interfaces/IStepPTZControlSession.h"
+
+#include <QObject>
+
+namespace tq {
+
+// The step-PTZ session of a simulated camera: its moves change where the
+// camera points (tq::sim::SimCameraConfig's pan, tilt and zoom), which the
+// frames of every viewer of the camera show. The camera refuses moves while
+// its PTZ lock (property 0x10003 of set 16) is committed true, and while it
+// does not answer. GUI thread only.
+class StepPTZSession : public QObject, public IStepPTZControlSession
+{
+    Q_OBJECT
+public:
+    explicit StepPTZSession(const NodeID& camera, QObject* parent = nullptr);
+    ~StepPTZSession() override;
+
+    NodeID nodeID() const override;
+    ESessionStatus status() const override;
+    QtSignal statusSignal() const override;
+    void startActivation() override;
+
+    double pan() const override;
+    double tilt() const override;
+    double zoom() const override;
+    bool stepPTZ(double pan, double tilt, double zoomFactor) override;
+    bool gotoPTZ(double pan, double tilt, double zoom) override;
+
+    // The camera's PTZ lock as committed.
+    bool locked() const;
+
+signals:
+    void statusChanged(bool ok, tq::SessionStatusInfo status);
+
+private:
+    bool cameraAnswers() const;
+
+    NodeID m_camera;
+};
+
+} // namespace tq
