@@ -1,12 +1,15 @@
 #pragma once
 
 #include "basis/TqTypes.h"
+#include "devicedriverkit/AlarmEvent.h"
 #include "devicedriverkit/EPropertySet.h"
 #include "devicedriverkit/PropertyID.h"
 #include "devicestore/NodeView.h"
+#include "tqcodec/TqPEGTime.h"
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QSize>
 #include <QObject> // QGenericArgument
 #include <QString>
@@ -22,6 +25,7 @@ class QTimer;
 class QWidget;
 
 namespace tq {
+class IConciergeSession;
 class INodeConfigSession;
 class LayoutViewer;
 class MenuHandler;
@@ -32,6 +36,7 @@ class PlayerAggregate;
 class TextElement;
 class TqFrameTimeEdit;
 class VideoElement;
+struct SPreviewSettings;
 } // namespace tq
 
 // What a slot family of the live-view window sees of the window. The
@@ -324,4 +329,33 @@ public:
     // Leaves the tool-bar context of the current view and enters another
     // (0 the main tool bar, 1 to 6 the context bars).
     virtual void setToolBarContext(int context) = 0;
+
+    // ---- Alarms, rings, the notification listener and the event store
+    // (the alarms and events families)
+
+    // The camera's video element is shown in the current view; every camera
+    // of the list is (true for none).
+    virtual bool nodeShown(const tq::NodeID& id) const = 0;
+    virtual bool allNodesShown(const tq::NodeIDList& ids) const = 0;
+    // The looping alarm sound (TqLayoutWindow): a sound playing is replaced.
+    virtual bool startAlarmSound(const QString& path) = 0;
+    virtual void stopAlarmSound() = 0;
+    // Sends a ring's acknowledgement to the camera (through the window's
+    // override, which also ends the sequencer for an accepted call).
+    virtual void acknowledgeNode(const tq::NodeID& id, tq::AlarmEvent::AckStatus status) = 0;
+    // Opens the notification listener on the loopback port; false when the
+    // port cannot be opened.
+    virtual bool openHTTPServer(int port) = 0;
+    // The configuration sessions the window holds, and a camera's concierge
+    // session (empty without one); neither opens a session.
+    virtual QMap<tq::NodeID, boost::shared_ptr<tq::INodeConfigSession>> nodeConfigSessions() const = 0;
+    virtual boost::shared_ptr<tq::IConciergeSession> nodeConciergeSession(const tq::NodeID& id) const = 0;
+    // The preview pictures of the camera (tq::NodeHelper::setPreviewSettings).
+    virtual void setNodePreviewSettings(const tq::NodeID& id, bool flag, const tq::SPreviewSettings& settings) = 0;
+    // The main camera's stream as the events family measures it: frames per
+    // second (0: none measured), the last stream time, the current event
+    // time (for the status displays).
+    virtual double streamFrameRate() const = 0;
+    virtual tq::TqPEGTime lastStreamTime() const = 0;
+    virtual tq::TqPEGTime currentEventTime() const = 0;
 };

@@ -15,7 +15,9 @@
 
 #include <memory>
 
+class LiveViewAlarms;
 class LiveViewCentralLayout;
+class LiveViewEvents;
 class LiveViewInput;
 class LiveViewLayouts;
 class LiveViewMemoryButtons;
@@ -35,7 +37,10 @@ class QKeyEvent;
 class QResizeEvent;
 class QWheelEvent;
 
+class TqAlarmPlanner;
+
 namespace tq {
+class NodeInquiryWindow;
 class PlayerAggregate;
 class UpdateAgent;
 class UserManager;
@@ -123,8 +128,8 @@ public:
     tq::NodeID mainNode() const;
     // A camera is shown by the current view's elements; every one of the
     // list is (true for none).
-    bool nodeShown(const tq::NodeID& id) const;
-    bool allNodesShown(const tq::NodeIDList& ids) const;
+    bool nodeShown(const tq::NodeID& id) const override;
+    bool allNodesShown(const tq::NodeIDList& ids) const override;
     // Tells every video element of the current view that the user acted.
     void clickAllWidgets();
     bool nodesUpToDate() const;
@@ -158,7 +163,6 @@ public:
     void setMainNode(const tq::NodeID& id, bool retrieve, bool force) override;
     void addNewNodes(const tq::NodeIDList& nodes) override;
     void getNewNodes(const tq::NodeIDList& nodes) override;
-    void setAlarmBehaviour() override;
     void setDisplayMode() override;
     void showBusyState(const tq::NodeID& id) override;
     void hideBusyState(const tq::NodeID& id) override;
@@ -218,6 +222,33 @@ public:
     void setActionOverlay(EApplAction action, const QString& picture, Qt::Alignment alignment,
                           const QPoint& offset) override;
 
+    // ---- Alarms, rings and the notification listener: the session
+    // window's callbacks, and what the alarms and events families ask.
+    void nodeAlarm(const tq::NodeID& id, const quint64& time) override;
+    void nodeAlarm(const tq::NodeID& id, tq::EAlarmType type, const quint64& time) override;
+    void nodeAckRequest(const tq::NodeID& id, const quint64& time) override;
+    void nodeAckRequestCancelled(const tq::NodeID& id, const quint64& time) override;
+    void acknowledgeNode(const tq::NodeID& id, tq::AlarmEvent::AckStatus status) override;
+    void showBusyBackgroundError(const tq::NodeID& id) override;
+    bool openHTTPServer(int port) override;
+    bool startAlarmSound(const QString& path) override;
+    void stopAlarmSound() override;
+    QMap<tq::NodeID, boost::shared_ptr<tq::INodeConfigSession>> nodeConfigSessions() const override;
+    boost::shared_ptr<tq::IConciergeSession> nodeConciergeSession(const tq::NodeID& id) const override;
+    void setNodePreviewSettings(const tq::NodeID& id, bool flag, const tq::SPreviewSettings& settings) override;
+    double streamFrameRate() const override;
+    tq::TqPEGTime lastStreamTime() const override;
+    tq::TqPEGTime currentEventTime() const override;
+    // The "Accept Call" question; the camera's own alarm sound stored and
+    // checked in the menu of action 112.
+    void askAcceptCall(const tq::NodeID& id, bool switchToMain);
+    void setNodeAlarmSound(const QString& sound);
+    // The explorer, a camera's mailbox window and the alarm planner while
+    // they are open (null otherwise).
+    tq::NodeInquiryWindow* explorerWindow() const;
+    tq::NodeInquiryWindow* mailboxWindow(const tq::NodeID& id) const;
+    TqAlarmPlanner* alarmPlanner() const;
+
 public slots:
     // Prints the images the current view shows.
     void print(tq::PrintDialog kind) override;
@@ -264,6 +295,34 @@ public slots:
     void sequenceNodes(bool on);
     void sequenceNodes();
     void setSequencerTime();
+
+    // Alarms and rings: an acknowledgement (from the alarm list, queued;
+    // askAgain asks "Accept Call" once more), new recorded events of a
+    // camera, the cameras' own alarm sounds (action 112 and its menu).
+    void setAlarmBehaviour() override;
+    void nodeAcknowledged(const tq::NodeID& id, tq::EAlarmType type, bool askAgain = false);
+    void eventCount(const tq::NodeID& id, int count);
+    void playAlarmSound();
+    void setAlarmSound();
+
+    // Notification listener and event store: the listener warning, the
+    // store's arrival, unseen mailbox messages, explorer and mailbox
+    // windows, the alarm planner, the concierge commit's result, the main
+    // camera's stream and event times.
+    void tcpServerError();
+    void connectEventDb();
+    void showUnseenMessages();
+    void openExplorer(bool mailbox = false, bool select = false);
+    void openMailbox();
+    void selectMailbox();
+    void explorerDone(QObject* object);
+    void openAlarmPlanner();
+    void closeAlarmPlanner();
+    void addresseesCommitted(bool ok, tq::SessionStatusInfo status);
+    void streamTime(const tq::NodeID& id, tq::TqPEGTime time);
+    void eventTime(const tq::NodeID& id, tq::TqPEGTime time);
+    void eventRange(const tq::NodeID& id, tq::TqPEGTime first, tq::TqPEGTime last);
+    void showNextAlarmEvent(const tq::NodeID& id);
 
     // Cameras of the Camera Overview: a check box toggled, a camera dropped
     // onto a video element.
@@ -345,4 +404,6 @@ private:
     std::unique_ptr<LiveViewMemoryButtons> m_memoryButtons;
     std::unique_ptr<LiveViewInput> m_input;
     std::unique_ptr<LiveViewNodes> m_nodes;
+    std::unique_ptr<LiveViewAlarms> m_alarms;
+    std::unique_ptr<LiveViewEvents> m_events;
 };

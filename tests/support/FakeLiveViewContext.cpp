@@ -3,6 +3,7 @@
 #include "appblocks/MenuHandler.h"
 #include "appblocks/PlayerAggregate.h"
 #include "appblocks/VideoElement.h"
+#include "interfaces/IConciergeSession.h"
 #include "interfaces/INodeConfigSession.h"
 
 #include <QAction>
@@ -562,6 +563,92 @@ QStringList callsNamed(const QStringList& calls, const QStringList& names)
             found.append(call);
     }
     return found;
+}
+
+// ---- Alarms, rings, the notification listener and the event store
+
+void FakeLiveViewContext::setShownNodes(const tq::NodeIDList& ids)
+{
+    m_shownNodes = ids;
+}
+
+void FakeLiveViewContext::setListenerResult(bool result)
+{
+    m_listenerResult = result;
+}
+
+void FakeLiveViewContext::setStreamValues(double frameRate, const tq::TqPEGTime& streamTime,
+                                          const tq::TqPEGTime& eventTime)
+{
+    m_frameRate = frameRate;
+    m_streamTime = streamTime;
+    m_eventTime = eventTime;
+}
+
+bool FakeLiveViewContext::nodeShown(const tq::NodeID& id) const
+{
+    return m_shownNodes.contains(id);
+}
+
+bool FakeLiveViewContext::allNodesShown(const tq::NodeIDList& ids) const
+{
+    for (const tq::NodeID& id : ids) {
+        if (!m_shownNodes.contains(id))
+            return false;
+    }
+    return true;
+}
+
+bool FakeLiveViewContext::startAlarmSound(const QString& path)
+{
+    record("startAlarmSound", { path });
+    return true;
+}
+
+void FakeLiveViewContext::stopAlarmSound()
+{
+    record("stopAlarmSound", {});
+}
+
+void FakeLiveViewContext::acknowledgeNode(const tq::NodeID& id, tq::AlarmEvent::AckStatus status)
+{
+    record("acknowledgeNode", { id, QString::number(int(status)) });
+}
+
+bool FakeLiveViewContext::openHTTPServer(int port)
+{
+    record("openHTTPServer", { QString::number(port) });
+    return m_listenerResult;
+}
+
+QMap<tq::NodeID, boost::shared_ptr<tq::INodeConfigSession>> FakeLiveViewContext::nodeConfigSessions() const
+{
+    return {};
+}
+
+boost::shared_ptr<tq::IConciergeSession> FakeLiveViewContext::nodeConciergeSession(const tq::NodeID&) const
+{
+    return {};
+}
+
+void FakeLiveViewContext::setNodePreviewSettings(const tq::NodeID& id, bool flag, const tq::SPreviewSettings&)
+{
+    record("setNodePreviewSettings", { id, flag ? QStringLiteral("true") : QStringLiteral("false") });
+}
+
+double FakeLiveViewContext::streamFrameRate() const
+{
+    return m_frameRate;
+}
+
+tq::TqPEGTime FakeLiveViewContext::lastStreamTime() const
+{
+    return m_streamTime;
+}
+
+tq::TqPEGTime FakeLiveViewContext::currentEventTime() const
+{
+    return m_eventTime;
 }
 
 } // namespace orvanetest

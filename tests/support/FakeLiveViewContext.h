@@ -140,6 +140,26 @@ public:
     void setActionOverlay(EApplAction action, const QString& picture, Qt::Alignment alignment,
                           const QPoint& offset) override;
 
+    // ---- Alarms, rings, the notification listener and the event store:
+    // shown cameras are those set here; the sound, the acknowledgement and
+    // the listener are journaled; openHTTPServer answers as set (default
+    // true); no camera has a session; the stream values are set here.
+    void setShownNodes(const tq::NodeIDList& ids);
+    void setListenerResult(bool result);
+    void setStreamValues(double frameRate, const tq::TqPEGTime& streamTime, const tq::TqPEGTime& eventTime);
+    bool nodeShown(const tq::NodeID& id) const override;
+    bool allNodesShown(const tq::NodeIDList& ids) const override;
+    bool startAlarmSound(const QString& path) override;
+    void stopAlarmSound() override;
+    void acknowledgeNode(const tq::NodeID& id, tq::AlarmEvent::AckStatus status) override;
+    bool openHTTPServer(int port) override;
+    QMap<tq::NodeID, boost::shared_ptr<tq::INodeConfigSession>> nodeConfigSessions() const override;
+    boost::shared_ptr<tq::IConciergeSession> nodeConciergeSession(const tq::NodeID& id) const override;
+    void setNodePreviewSettings(const tq::NodeID& id, bool flag, const tq::SPreviewSettings& settings) override;
+    double streamFrameRate() const override;
+    tq::TqPEGTime lastStreamTime() const override;
+    tq::TqPEGTime currentEventTime() const override;
+
 private:
     void record(const char* name, const QStringList& arguments);
     bool recordHelper(const char* name, const QStringList& arguments);
@@ -162,6 +182,11 @@ private:
     bool m_helperResult;
     std::unique_ptr<tq::MenuHandler> m_menuHandler;
     std::unique_ptr<tq::PlayerAggregate> m_player;
+    tq::NodeIDList m_shownNodes;
+    bool m_listenerResult = true;
+    double m_frameRate = 0.0;
+    tq::TqPEGTime m_streamTime;
+    tq::TqPEGTime m_eventTime;
 };
 
 // The entries of a journal ("name(arguments)") whose name is one of names,

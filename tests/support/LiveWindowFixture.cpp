@@ -30,6 +30,7 @@ void LiveWindowFixture::reset()
     deleteWindow();
     m_screen.setSize(QSize(1920, 1200));
     tq::ApplSettings().clear();
+    useAnyNotificationPort();
     tq::NodeDB::getDB()->clear();
     for (const QString& id : cameraIds(1, 20))
         tq::NodeDB::getDB()->insertNode(boost::make_shared<tq::IPDeviceNode>(id));
@@ -79,6 +80,14 @@ QStringList LiveWindowFixture::cameraIds(int first, int count)
     for (int i = 0; i < count; ++i)
         ids.append(cameraId(first + i));
     return ids;
+}
+
+void LiveWindowFixture::useAnyNotificationPort()
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupPreferences);
+    settings.beginGroup(tq::kGroupNotifications);
+    settings.setValue(tq::kNotificationPort, 0);
 }
 
 void LiveWindowFixture::writeCameras(const char* arrayKey, const QStringList& ids)

@@ -41,8 +41,7 @@ const NotYetBuilt kNotYetBuilt[] = {
         "setPresetsContext(bool)", "setPrivacyMode(bool)", "setSuspicionMode()", "setTqAnalyticsContext(bool)" } },
     { "live-view window",
       { // Live view
-        "authenticateUser()", "getNewNodes()", "openExplorer()", "openMailbox()", "playAlarmSound()",
-        "saveSnapshot()", "removeNode()",
+        "authenticateUser()", "getNewNodes()", "saveSnapshot()", "removeNode()",
         "rebootNode()", "showNodeInspector()", "openBrowserLink()", "openBrowserAdmin()", "openRefImageGenDialog()",
         "openRefImageDelDialog()", "openAccessControl()",
         "setPTZActive(bool)", "showNodeOptions()", "setFormatContext(bool)",

@@ -12,6 +12,7 @@
 #include "sim/SimJournal.h"
 #include "sim/SimNetwork.h"
 #include "support/FakePrimaryScreen.h"
+#include "support/LiveWindowFixture.h"
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
 #include "support/WindowSettings.h"
@@ -154,6 +155,7 @@ void TestOrvaneWindow::init()
     tq::PrimaryScreen::setInstance(&m_screen);
     m_screen.setSize(QSize(1920, 1200));
     tq::ApplSettings().clear();
+    orvanetest::LiveWindowFixture::useAnyNotificationPort();
     tq::NodeDB::getDB()->clear();
     for (const QString& id : cameraIds(1, 20))
         QVERIFY(tq::NodeDB::getDB()->insertNode(boost::make_shared<tq::IPDeviceNode>(id)));
