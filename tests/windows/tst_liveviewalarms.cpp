@@ -3,6 +3,7 @@
 #include "appblocks/ApplActionIds.h"
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/NodeAlarmFlash.h"
 #include "appblocks/NodeAlarms.h"
 #include "appblocks/VideoElement.h"
 #include "devicestore/IPDeviceNode.h"
@@ -23,6 +24,7 @@
 #include "windows/OrvaneWindow.h"
 
 #include <QAbstractButton>
+#include <QPainter>
 #include <QAction>
 #include <QMenu>
 #include <QSignalSpy>
@@ -114,6 +116,7 @@ private slots:
     void flashesPerView();
     void newEventsReloadAndSwitch();
     void cameraAlarmSounds();
+    void pendingAlarmAndQuestionShown();
 
 private:
     OrvaneWindow* createWindow();
@@ -624,6 +627,52 @@ void TestLiveViewAlarms::cameraAlarmSounds()
     QVERIFY(QMetaObject::invokeMethod(window, "playAlarmSound"));
     tq::VideoElement* main = window->viewRecord(LiveViewContext::eDefaultView).elements.first();
     QVERIFY(main->journalContains(QStringLiteral("playAlert(siren.al.gz)")));
+}
+
+// A pending alarm as the user sees it: the alarming element flashes, the
+// Camera Overview button has the alarm look for a camera not shown; then
+// "Accept Call" over the window. Pictures go to ORVANE_SCREENSHOT_DIR when
+// it is set.
+void TestLiveViewAlarms::pendingAlarmAndQuestionShown()
+{
+    setBehaviours(QStringLiteral("SwitchNodeOnAlarm=false;SwitchNodeOnBell=false"));
+    OrvaneWindow* window = createWindow();
+    window->resize(1400, 760);
+    const QString folder = QString::fromLocal8Bit(qgetenv("ORVANE_SCREENSHOT_DIR"));
+    int awake = m_awake.calls();
+    QVERIFY(send(kGarden, SimCameraConfig::eAlarmNotification));
+    QVERIFY(send(kWarehouse, SimCameraConfig::eAlarmNotification));
+    QTRY_COMPARE(m_awake.calls(), awake + 2);
+
+    tq::VideoElement* garden = window->viewRecord(LiveViewContext::eDefaultView).elements.at(1);
+    QCOMPARE(garden->getNodeID(), QString::fromLatin1(kGarden));
+    QVERIFY(garden->alarmFlash() && garden->alarmFlash()->flashing());
+    for (int i = 0; i < 2 && !garden->alarmFlash()->lit(); ++i) {
+        m_clock->advance(500);
+        QTest::qWait(10);
+    }
+    QVERIFY(garden->alarmFlash()->lit());
+    QCOMPARE(window->toolBarActionButton(tq::kActionOverview), kLookOverviewAlarm);
+    if (!folder.isEmpty())
+        QVERIFY(window->grab().save(folder + QStringLiteral("/pending-alarm.png")));
+
+    ModalAnswerer answerer;
+    answerer.answer(
+        [&](QWidget* modal) {
+            if (!folder.isEmpty()) {
+                QPixmap picture = window->grab();
+                QPainter painter(&picture);
+                const QPixmap box = modal->grab();
+                painter.drawPixmap((picture.width() - box.width()) / 2, 60, box);
+                painter.end();
+                picture.save(folder + QStringLiteral("/accept-call.png"));
+            }
+            qobject_cast<QMessageBox*>(modal)->button(QMessageBox::No)->click();
+            return true;
+        },
+        QStringLiteral("Accept Call"));
+    QVERIFY(send(kEntrance, SimCameraConfig::eRingNotification));
+    QVERIFY(answerer.waitDone());
 }
 
 ORVANE_TEST_MAIN(TestLiveViewAlarms)
