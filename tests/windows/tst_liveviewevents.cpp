@@ -465,6 +465,7 @@ void TestLiveViewEvents::busyBackgroundError()
     window->showBusyBackgroundError(kGarden);
     QVERIFY(busy->toolTip().startsWith(QStringLiteral("Orvane detected a problem with caching event information.")));
     QVERIFY(busy->isVisible());
+    QVERIFY(!busy->pixmap(Qt::ReturnByValue).isNull());
 }
 
 ORVANE_TEST_MAIN(TestLiveViewEvents)
