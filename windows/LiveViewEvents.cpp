@@ -414,10 +414,7 @@ void LiveViewEvents::showNextAlarmEvent(const tq::NodeID& id)
         return;
     TQ_LOG(1) << L"NodeWidget::setVideoService - event found at: "
               << tq::formatDateTime(found.time, true, QLocale::ShortFormat, QLocale::ShortFormat);
-    const QByteArray slot("eventTime(tq::NodeID,tq::TqPEGTime)");
-    if (!m_context.invokeWhenPresent(slot.constData(), Q_ARG(tq::NodeID, id),
-                                     Q_ARG(tq::TqPEGTime, tq::TqPEGTime(found.time, 0))))
-        eventTime(id, tq::TqPEGTime(found.time, 0), nullptr);
+    eventTime(id, tq::TqPEGTime(found.time, 0), nullptr);
 }
 
 double LiveViewEvents::frameRate() const

@@ -583,6 +583,11 @@ void TestLiveViewAlarms::flashesPerView()
         QVERIFY(elements.at(i)->journalContains(QStringLiteral("showNodeAlarm(%1,0)").arg(i < 4 ? "true" : "false")));
         QVERIFY(elements.at(i)->journalContains(QStringLiteral("showNodeAlarm(false,1)")));
     }
+    // The Camera Overview: every element.
+    window->switchLayout(true);
+    QCOMPARE(window->currentView(), int(LiveViewContext::eCameraOverview));
+    for (tq::VideoElement* element : window->viewRecord(LiveViewContext::eCameraOverview).elements)
+        QVERIFY(element->journalContains(QStringLiteral("showNodeAlarm(true,0)")));
 }
 
 void TestLiveViewAlarms::newEventsReloadAndSwitch()

@@ -3,6 +3,9 @@
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/PictureElement.h"
+#include "appblocks/TextElement.h"
+#include "tqcodec/TqPEGTimeConversion.h"
+#include "basis/DateTimeFormat.h"
 #include "appscreens/EventExplorer.h"
 #include "appscreens/NodeInquiryWindow.h"
 #include "devicedriverkit/ConciergeRecords.h"
@@ -120,6 +123,7 @@ private slots:
     void frameRate_data();
     void frameRate();
     void busyBackgroundError();
+    void eventTimes();
 
 private:
     OrvaneWindow* createWindow(const QStringList& cameras);
@@ -466,6 +470,50 @@ void TestLiveViewEvents::busyBackgroundError()
     QVERIFY(busy->toolTip().startsWith(QStringLiteral("Orvane detected a problem with caching event information.")));
     QVERIFY(busy->isVisible());
     QVERIFY(!busy->pixmap(Qt::ReturnByValue).isNull());
+}
+
+// The main camera's event times in the footer: the current frame's time
+// live, the recordings' range in the player; the next alarm of the store.
+void TestLiveViewEvents::eventTimes()
+{
+    OrvaneWindow* window = createWindow({ kGarden, kSideDoor });
+    const LiveViewContext::Displays& d = window->state().displays;
+    const auto shown = [](const tq::TqPEGTime& time) {
+        return tq::formatDateTime(tq::dateTime(time), QLocale::ShortFormat, QLocale::ShortFormat);
+    };
+    const qint64 ms = QDateTime(QDate(2026, 5, 4), QTime(10, 20, 30), Qt::UTC).toMSecsSinceEpoch();
+    const tq::TqPEGTime frame(ms, 0);
+
+    window->eventTime(kSideDoor, frame);
+    QVERIFY(d.footerCentre->text() != shown(frame));
+    window->eventTime(kGarden, frame);
+    QCOMPARE(d.footerCentre->text(), shown(frame));
+    QCOMPARE(window->currentEventTime(), frame);
+
+    // The player: the range, a zero first time clearing its label.
+    window->setPlayerContext(true);
+    d.footerLeft->setText(QStringLiteral("old"));
+    const tq::TqPEGTime last(ms + 3600000, 0);
+    window->eventRange(kGarden, tq::TqPEGTime(), last);
+    QCOMPARE(d.footerLeft->text(), QString());
+    QCOMPARE(d.footerRight->text(), shown(last));
+    QVERIFY(window->state().playerActionsEnabled);
+    window->setPlayerContext(false);
+
+    // The alarm next to the present.
+    EventDB::Alarm alarm;
+    alarm.nodeID = QString::fromLatin1(kGarden);
+    alarm.time = QDateTime::fromMSecsSinceEpoch(ms + 60000, Qt::UTC);
+    store()->addAlarm(alarm);
+    m_clock->setWallMs(ms);
+    window->showNextAlarmEvent(kGarden);
+    QCOMPARE(window->currentEventTime().raw(), ms + 60000);
+    QCOMPARE(d.footerCentre->text(), shown(tq::TqPEGTime(ms + 60000, 0)));
+
+    // Without a store: nothing.
+    EventDB::instance(EventDB::eRelease, QString());
+    window->showNextAlarmEvent(kSideDoor);
+    QCOMPARE(window->currentEventTime().raw(), ms + 60000);
 }
 
 ORVANE_TEST_MAIN(TestLiveViewEvents)
