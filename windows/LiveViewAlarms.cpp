@@ -234,6 +234,8 @@ void LiveViewAlarms::nodeAcknowledged(const tq::NodeID& id, tq::EAlarmType type,
         m_context.stopAnimatingAction(tq::kActionPickUp);
         m_context.stopAnimatingAction(tq::kActionPickUpMini);
         if (askAgain && m_context.actionAllowed(tq::kActionPickUp)) {
+            // After the question's nested loop the window may be gone; an
+            // answer has run the acknowledgement itself.
             askAcceptCall(id, false);
             return;
         }

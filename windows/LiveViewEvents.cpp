@@ -59,13 +59,14 @@ QString text(const char* source)
 }
 
 // Connects the signal to the window's slot when the window has it (its
-// family may not be built yet).
+// family may not be built yet); once, however often it is asked.
 void connectWhenPresent(QObject* sender, const char* signal, QObject* window, const char* slot)
 {
     const QByteArray normalised = QMetaObject::normalizedSignature(slot);
     if (window->metaObject()->indexOfSlot(normalised.constData()) < 0)
         return;
-    QObject::connect(sender, (QByteArray("2") + signal).constData(), window, (QByteArray("1") + normalised).constData());
+    QObject::connect(sender, (QByteArray("2") + signal).constData(), window, (QByteArray("1") + normalised).constData(),
+                     Qt::UniqueConnection);
 }
 
 QString shownTime(const tq::TqPEGTime& time)

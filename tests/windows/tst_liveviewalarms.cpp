@@ -104,6 +104,7 @@ private slots:
     void notification();
     void acceptCall_data();
     void acceptCall();
+    void renewedQuestionDoesNotSwitch();
     void newerRingClosesOlderQuestion();
     void withdrawnRingClosesQuestion();
     void answerForCameraOutOfUseIsDropped();
@@ -352,6 +353,20 @@ void TestLiveViewAlarms::acceptCall()
     // An accepted call ends the sequencer.
     QCOMPARE(window->actionChecked(tq::kActionSequencer), !callChecked);
     QVERIFY(!tq::ShowOnceMessage::hasMessage(QString::fromLatin1(tq::kAskAcknowledge)));
+}
+
+// The call and door actions ask again (askAgain): accepting then does not
+// make the camera the main camera.
+void TestLiveViewAlarms::renewedQuestionDoesNotSwitch()
+{
+    OrvaneWindow* window = createWindow();
+    ModalAnswerer answerer;
+    answerer.pressButton(QMessageBox::Yes, QStringLiteral("Accept Call"));
+    QVERIFY(QMetaObject::invokeMethod(window, "nodeAcknowledged", Q_ARG(tq::NodeID, QString::fromLatin1(kEntrance)),
+                                      Q_ARG(tq::EAlarmType, tq::eAlarmTypeRing), Q_ARG(bool, true)));
+    QVERIFY(answerer.waitDone());
+    QTRY_COMPARE(acknowledgements(kEntrance), QList<int>{ 10 });
+    QCOMPARE(window->mainNode(), QString::fromLatin1(kSideDoor));
 }
 
 void TestLiveViewAlarms::newerRingClosesOlderQuestion()
