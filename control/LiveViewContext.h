@@ -26,6 +26,7 @@ class QWidget;
 
 namespace tq {
 class IFormattingControlSession;
+class IConciergeSession;
 class INodeConfigSession;
 class UpdateAgent;
 class UserManager;
@@ -39,6 +40,7 @@ class PlayerAggregate;
 class TextElement;
 class TqFrameTimeEdit;
 class VideoElement;
+struct SPreviewSettings;
 } // namespace tq
 
 // What a slot family of the live-view window sees of the window. The
@@ -485,4 +487,28 @@ public:
     // setProperty); false when the camera lacks it.
     virtual bool setCameraProperty(const tq::NodeID& id, tq::EPropertySet set, tq::PropertyID property,
                                    const QString& value, bool commit) = 0;
+    // ---- Alarms, rings, the notification listener and the event store
+    // (the alarms and events families)
+
+    // Every camera of the list is shown in the current view (true for
+    // none).
+    virtual bool allNodesShown(const tq::NodeIDList& ids) const = 0;
+    // The looping alarm sound (TqLayoutWindow): a sound playing is replaced.
+    virtual bool startAlarmSound(const QString& path) = 0;
+    virtual void stopAlarmSound() = 0;
+    // Opens the notification listener on the loopback port; false when the
+    // port cannot be opened.
+    virtual bool openHTTPServer(int port) = 0;
+    // The configuration sessions the window holds, and a camera's concierge
+    // session (empty without one); neither opens a session.
+    virtual QMap<tq::NodeID, boost::shared_ptr<tq::INodeConfigSession>> nodeConfigSessions() const = 0;
+    virtual boost::shared_ptr<tq::IConciergeSession> nodeConciergeSession(const tq::NodeID& id) const = 0;
+    // The preview pictures of the camera (tq::NodeHelper::setPreviewSettings).
+    virtual void setNodePreviewSettings(const tq::NodeID& id, bool flag, const tq::SPreviewSettings& settings) = 0;
+    // The main camera's stream as the events family measures it: frames per
+    // second (0: none measured), the last stream time, the current event
+    // time (for the status displays).
+    virtual double streamFrameRate() const = 0;
+    virtual tq::TqPEGTime lastStreamTime() const = 0;
+    virtual tq::TqPEGTime currentEventTime() const = 0;
 };

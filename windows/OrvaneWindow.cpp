@@ -3,6 +3,7 @@
 #include "appblocks/ApplActionIds.h"
 #include "appblocks/ApplActions.h"
 #include "appblocks/LayoutViewer.h"
+#include "appblocks/NodeAlarms.h"
 #include "appblocks/PlayerAggregate.h"
 #include "appblocks/VideoElement.h"
 #include "appscreens/ConnectionsDialog.h"
@@ -23,7 +24,9 @@
 #include "windows/LiveViewAccess.h"
 #include "control/LiveViewDisplayMode.h"
 #include "control/LiveViewPTZ.h"
+#include "windows/LiveViewAlarms.h"
 #include "windows/LiveViewCentralLayout.h"
+#include "windows/LiveViewEvents.h"
 #include "windows/LiveViewInput.h"
 #include "windows/LiveViewLaunchers.h"
 #include "windows/LiveViewLayouts.h"
@@ -86,6 +89,8 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_access(new LiveViewAccess(*this))
     , m_displayMode(new LiveViewDisplayMode(*this))
     , m_ptz(new LiveViewPTZ(*this))
+    , m_alarms(new LiveViewAlarms(*this))
+    , m_events(new LiveViewEvents(*this))
 {
     setFocus(Qt::OtherFocusReason);
     setObjectName(QStringLiteral("Orvane"));
@@ -98,6 +103,10 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
         connect(bar, SIGNAL(resized()), this, SLOT(setWindowSize()), Qt::QueuedConnection);
 
     setContextMenuPolicy(Qt::NoContextMenu);
+    // Acknowledgements come from the alarm list on a later turn, so that
+    // one made inside a notification's handling does not run into it.
+    connect(tq::NodeAlarms::getNodeAlarms(), SIGNAL(nodeAcknowledged(tq::NodeID, tq::EAlarmType)), this,
+            SLOT(nodeAcknowledged(tq::NodeID, tq::EAlarmType)), Qt::QueuedConnection);
     openNodeObserver();
     setNodeView(environmentNodes);
 }
@@ -167,6 +176,7 @@ bool OrvaneWindow::initWindow(bool firstTime)
     if (authenticatedUser() > tq::eGuest && getNodeState(m_state.mainNode) != kNodeStatePrivacy)
         connectBackupManager(firstTime);
     m_maintenance->scheduleUpToDateCheck();
+    m_events->restoreNotifications();
     return true;
 }
 
@@ -565,21 +575,12 @@ void OrvaneWindow::enablePTZ(tq::NodeWidget* widget, bool enable, bool flag)
     TqLayoutWindow::enablePTZ(widget, enable, flag);
 }
 
-void OrvaneWindow::acknowledgeNode(const tq::NodeID& id, tq::AlarmEvent::AckStatus status)
-{
-    TqLayoutWindow::acknowledgeNode(id, status);
-}
-
 // ---- Later work ------------------------------------------------------------------------
 
 void OrvaneWindow::setMainNode(const tq::NodeID& id, bool retrieve, bool reload)
 {
     m_nodes->setMainNode(id, retrieve, reload);
     emit nodeSwitched(id);
-}
-
-void OrvaneWindow::setAlarmBehaviour()
-{
 }
 
 void OrvaneWindow::showBusyState(const tq::NodeID& id)
@@ -1021,6 +1022,207 @@ void OrvaneWindow::sharpnessMinus()
 void OrvaneWindow::editImageSettings(tq::ELongProperty property, bool up)
 {
     m_gauges->stepSetting(property, up);
+}
+
+// ---- Alarms and rings ------------------------------------------------------------------
+
+void OrvaneWindow::nodeAlarm(const tq::NodeID& id, const quint64& time)
+{
+    nodeAlarm(id, tq::eAlarmTypeAlarm, time);
+}
+
+void OrvaneWindow::nodeAlarm(const tq::NodeID& id, tq::EAlarmType type, const quint64&)
+{
+    m_alarms->nodeAlarm(id, type);
+}
+
+void OrvaneWindow::nodeAckRequest(const tq::NodeID& id, const quint64& time)
+{
+    m_alarms->nodeAckRequest(id);
+    nodeAlarm(id, tq::eAlarmTypeRing, time);
+}
+
+void OrvaneWindow::nodeAckRequestCancelled(const tq::NodeID& id, const quint64&)
+{
+    m_alarms->nodeAckRequestCancelled(id);
+}
+
+void OrvaneWindow::acknowledgeNode(const tq::NodeID& id, tq::AlarmEvent::AckStatus status)
+{
+    TqLayoutWindow::acknowledgeNode(id, status);
+    m_alarms->acknowledged(status);
+}
+
+void OrvaneWindow::askAcceptCall(const tq::NodeID& id, bool switchToMain)
+{
+    m_alarms->askAcceptCall(id, switchToMain);
+}
+
+void OrvaneWindow::nodeAcknowledged(const tq::NodeID& id, tq::EAlarmType type, bool askAgain)
+{
+    m_alarms->nodeAcknowledged(id, type, askAgain);
+}
+
+void OrvaneWindow::setAlarmBehaviour()
+{
+    m_alarms->setAlarmBehaviour();
+}
+
+void OrvaneWindow::eventCount(const tq::NodeID& id, int)
+{
+    m_alarms->eventCount(id);
+}
+
+void OrvaneWindow::playAlarmSound()
+{
+    m_alarms->playAlarmSound();
+}
+
+void OrvaneWindow::setAlarmSound()
+{
+    m_alarms->setAlarmSound(sender());
+}
+
+void OrvaneWindow::setNodeAlarmSound(const QString& sound)
+{
+    m_alarms->setNodeAlarmSound(sound);
+}
+
+bool OrvaneWindow::startAlarmSound(const QString& path)
+{
+    return TqLayoutWindow::startAlarmSound(path);
+}
+
+void OrvaneWindow::stopAlarmSound()
+{
+    TqLayoutWindow::stopAlarmSound();
+}
+
+// ---- Notification listener and event store ------------------------------------------------
+
+bool OrvaneWindow::openHTTPServer(int port)
+{
+    return TqLayoutWindow::openHTTPServer(port);
+}
+
+void OrvaneWindow::tcpServerError()
+{
+    m_events->tcpServerError();
+}
+
+void OrvaneWindow::connectEventDb()
+{
+    m_events->connectEventDb();
+}
+
+void OrvaneWindow::showUnseenMessages()
+{
+    m_events->showUnseenMessages();
+}
+
+void OrvaneWindow::showBusyBackgroundError(const tq::NodeID& id)
+{
+    m_events->showBusyBackgroundError(id);
+}
+
+void OrvaneWindow::openExplorer(bool mailbox, bool select)
+{
+    m_events->openExplorer(mailbox, select);
+}
+
+void OrvaneWindow::openMailbox()
+{
+    openExplorer(true, false);
+}
+
+void OrvaneWindow::selectMailbox()
+{
+    openExplorer(true, true);
+}
+
+void OrvaneWindow::explorerDone(QObject* object)
+{
+    m_events->explorerDone(object);
+}
+
+tq::NodeInquiryWindow* OrvaneWindow::explorerWindow() const
+{
+    return m_events->explorer();
+}
+
+tq::NodeInquiryWindow* OrvaneWindow::mailboxWindow(const tq::NodeID& id) const
+{
+    return m_events->mailbox(id);
+}
+
+void OrvaneWindow::openAlarmPlanner()
+{
+    m_events->openAlarmPlanner();
+}
+
+void OrvaneWindow::closeAlarmPlanner()
+{
+    m_events->closeAlarmPlanner();
+}
+
+TqAlarmPlanner* OrvaneWindow::alarmPlanner() const
+{
+    return m_events->planner();
+}
+
+void OrvaneWindow::addresseesCommitted(bool ok, tq::SessionStatusInfo)
+{
+    m_events->addresseesCommitted(ok);
+}
+
+void OrvaneWindow::streamTime(const tq::NodeID& id, tq::TqPEGTime time)
+{
+    m_events->streamTime(id, time);
+}
+
+void OrvaneWindow::eventTime(const tq::NodeID& id, tq::TqPEGTime time)
+{
+    m_events->eventTime(id, time, sender());
+}
+
+void OrvaneWindow::eventRange(const tq::NodeID& id, tq::TqPEGTime first, tq::TqPEGTime last)
+{
+    m_events->eventRange(id, first, last);
+}
+
+void OrvaneWindow::showNextAlarmEvent(const tq::NodeID& id)
+{
+    m_events->showNextAlarmEvent(id);
+}
+
+double OrvaneWindow::streamFrameRate() const
+{
+    return m_events->frameRate();
+}
+
+tq::TqPEGTime OrvaneWindow::lastStreamTime() const
+{
+    return m_events->lastStreamTime();
+}
+
+tq::TqPEGTime OrvaneWindow::currentEventTime() const
+{
+    return m_events->currentEventTime();
+}
+
+QMap<tq::NodeID, boost::shared_ptr<tq::INodeConfigSession>> OrvaneWindow::nodeConfigSessions() const
+{
+    return configSessions();
+}
+
+boost::shared_ptr<tq::IConciergeSession> OrvaneWindow::nodeConciergeSession(const tq::NodeID& id) const
+{
+    return const_cast<OrvaneWindow*>(this)->conciergeSessions().value(id);
+}
+
+void OrvaneWindow::setNodePreviewSettings(const tq::NodeID& id, bool flag, const tq::SPreviewSettings& settings)
+{
+    setPreviewSettings(id, flag, settings);
 }
 
 // ---- Memory buttons and audio diagnostics -------------------------------------------
@@ -1762,6 +1964,8 @@ bool OrvaneWindow::commitNode(const tq::NodeID& id, bool flag)
 void OrvaneWindow::observeNodes(const QStringList& nodes, bool observe)
 {
     TqLayoutWindow::observeNodes(nodes, observe);
+    if (observe)
+        m_events->openListener();
 }
 
 bool OrvaneWindow::setPTZProperty(const tq::NodeID& id, tq::PropertyID property, bool value)
@@ -1938,14 +2142,19 @@ double OrvaneWindow::frameRate() const
     const tq::VideoElement* main = m_state.views[eDefaultView].elements.value(0);
     if (!main)
         return 0.0;
-    // The rate asked of the stream; 0 stands for the full rate.
+    // The rate the events family measured from the main image's frames;
+    // before it has two of them, the rate asked of the stream (0 stands for
+    // the full rate).
+    const double measured = m_events->frameRate();
+    if (measured > 0)
+        return measured;
     const float rate = main->frameRate();
     return rate > 0 ? double(rate) : double(tq::NodeWidget::kFullFrameRate);
 }
 
 tq::TqPEGTime OrvaneWindow::eventTime() const
 {
-    return tq::TqPEGTime();
+    return m_events->currentEventTime();
 }
 
 bool OrvaneWindow::supportsPropertySet(const tq::NodeID& id, tq::EPropertySet set) const

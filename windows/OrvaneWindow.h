@@ -24,6 +24,9 @@ class LiveViewCameraList;
 class LiveViewAccess;
 class LiveViewCentralLayout;
 class LiveViewDisplayMode;
+class LiveViewAlarms;
+class LiveViewCentralLayout;
+class LiveViewEvents;
 class LiveViewInput;
 class LiveViewLaunchers;
 class LiveViewLayouts;
@@ -50,9 +53,12 @@ class QKeyEvent;
 class QResizeEvent;
 class QWheelEvent;
 
+class TqAlarmPlanner;
+
 namespace tq {
 class HttpResponse;
 class Fader;
+class NodeInquiryWindow;
 class PlayerAggregate;
 class Property;
 class UpdateAgent;
@@ -142,7 +148,7 @@ public:
     // A camera is shown by the current view's elements; every one of the
     // list is (true for none).
     bool nodeShown(const tq::NodeID& id) const override;
-    bool allNodesShown(const tq::NodeIDList& ids) const;
+    bool allNodesShown(const tq::NodeIDList& ids) const override;
     // Tells every video element of the current view that the user acted.
     void clickAllWidgets();
     bool nodesUpToDate() const;
@@ -178,18 +184,10 @@ public:
     QString displayModeOf(const tq::NodeID& id, int lens) const override;
     QSize nodePreviewSize(const tq::NodeID& id, bool minimised) const override;
     void enablePTZ(tq::NodeWidget* widget, bool enable, bool flag) override;
-    // Audio, microphone, intercom and door: the answer to a door-bell call
-    // goes to the camera through the session window.
-    void acknowledgeNode(const tq::NodeID& id, tq::AlarmEvent::AckStatus status) override;
     bool supportsPropertySet(const tq::NodeID& id, tq::EPropertySet set) const override;
-    // Later work (main camera, sessions, alarms, status
-    // displays, display mode, audio, image and PTZ actions): empty until
-    // its families are built.
     // Work of the families (main camera, busy states, PTZ actions) and of
-    // later ones (camera arrival, sessions, alarms, display mode, audio,
-    // image actions): empty until their families are built.
+    // later ones (image actions): empty until their families are built.
     void setMainNode(const tq::NodeID& id, bool retrieve, bool force) override;
-    void setAlarmBehaviour() override;
     void showBusyState(const tq::NodeID& id) override;
     void hideBusyState(const tq::NodeID& id) override;
     void retrieveNodes(const tq::NodeIDList& nodes, bool enable) override;
@@ -362,6 +360,33 @@ public:
     // PTZ: the modes of the PTZ menu (13 to 37).
     void applyPTZMode(EControlMode mode, bool on);
 
+    // ---- Alarms, rings and the notification listener: the session
+    // window's callbacks, and what the alarms and events families ask.
+    void nodeAlarm(const tq::NodeID& id, const quint64& time) override;
+    void nodeAlarm(const tq::NodeID& id, tq::EAlarmType type, const quint64& time) override;
+    void nodeAckRequest(const tq::NodeID& id, const quint64& time) override;
+    void nodeAckRequestCancelled(const tq::NodeID& id, const quint64& time) override;
+    void acknowledgeNode(const tq::NodeID& id, tq::AlarmEvent::AckStatus status) override;
+    void showBusyBackgroundError(const tq::NodeID& id) override;
+    bool openHTTPServer(int port) override;
+    bool startAlarmSound(const QString& path) override;
+    void stopAlarmSound() override;
+    QMap<tq::NodeID, boost::shared_ptr<tq::INodeConfigSession>> nodeConfigSessions() const override;
+    boost::shared_ptr<tq::IConciergeSession> nodeConciergeSession(const tq::NodeID& id) const override;
+    void setNodePreviewSettings(const tq::NodeID& id, bool flag, const tq::SPreviewSettings& settings) override;
+    double streamFrameRate() const override;
+    tq::TqPEGTime lastStreamTime() const override;
+    tq::TqPEGTime currentEventTime() const override;
+    // The "Accept Call" question; the camera's own alarm sound stored and
+    // checked in the menu of action 112.
+    void askAcceptCall(const tq::NodeID& id, bool switchToMain);
+    void setNodeAlarmSound(const QString& sound);
+    // The explorer, a camera's mailbox window and the alarm planner while
+    // they are open (null otherwise).
+    tq::NodeInquiryWindow* explorerWindow() const;
+    tq::NodeInquiryWindow* mailboxWindow(const tq::NodeID& id) const;
+    TqAlarmPlanner* alarmPlanner() const;
+
 public slots:
     // Prints the images the current view shows.
     void print(tq::PrintDialog kind) override;
@@ -417,6 +442,34 @@ public slots:
     void enableSessions(bool enable = true) override;
     void retrieveActions(const tq::NodeID& id, bool enable = true, const tq::NodeID& previous = tq::NodeID());
     void retrieveActions(const tq::NodeIDList& ids, bool enable = true, bool cancel = false);
+
+    // Alarms and rings: an acknowledgement (from the alarm list, queued;
+    // askAgain asks "Accept Call" once more), new recorded events of a
+    // camera, the cameras' own alarm sounds (action 112 and its menu).
+    void setAlarmBehaviour() override;
+    void nodeAcknowledged(const tq::NodeID& id, tq::EAlarmType type, bool askAgain = false);
+    void eventCount(const tq::NodeID& id, int count);
+    void playAlarmSound();
+    void setAlarmSound();
+
+    // Notification listener and event store: the listener warning, the
+    // store's arrival, unseen mailbox messages, explorer and mailbox
+    // windows, the alarm planner, the concierge commit's result, the main
+    // camera's stream and event times.
+    void tcpServerError();
+    void connectEventDb();
+    void showUnseenMessages();
+    void openExplorer(bool mailbox = false, bool select = false);
+    void openMailbox();
+    void selectMailbox();
+    void explorerDone(QObject* object);
+    void openAlarmPlanner();
+    void closeAlarmPlanner();
+    void addresseesCommitted(bool ok, tq::SessionStatusInfo status);
+    void streamTime(const tq::NodeID& id, tq::TqPEGTime time);
+    void eventTime(const tq::NodeID& id, tq::TqPEGTime time);
+    void eventRange(const tq::NodeID& id, tq::TqPEGTime first, tq::TqPEGTime last);
+    void showNextAlarmEvent(const tq::NodeID& id);
 
     // Cameras of the Camera Overview: a check box toggled, a camera dropped
     // onto a video element.
@@ -657,4 +710,6 @@ private:
     std::unique_ptr<LiveViewAccess> m_access;
     std::unique_ptr<LiveViewDisplayMode> m_displayMode;
     std::unique_ptr<LiveViewPTZ> m_ptz;
+    std::unique_ptr<LiveViewAlarms> m_alarms;
+    std::unique_ptr<LiveViewEvents> m_events;
 };

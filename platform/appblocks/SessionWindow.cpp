@@ -70,7 +70,11 @@ void SessionWindow::openNodeObserver()
     NodeHelper::openNodeObserver();
     if (!m_listener) {
         m_listener = new SessionWindowListener(this);
-        connect(m_listener, &SessionWindowListener::notificationReceived, this, &SessionWindow::sessionNotification);
+        // Queued: a callback may run a nested event loop (a question to the
+        // user), in which the connection that carried the line may close
+        // and go; the listener's own handling must have ended by then.
+        connect(m_listener, &SessionWindowListener::notificationReceived, this, &SessionWindow::sessionNotification,
+                Qt::QueuedConnection);
     }
 }
 

@@ -690,6 +690,7 @@ void FakeLiveViewContext::setNodeHostAndPort(const tq::NodeID& id, const QString
 void FakeLiveViewContext::setShownNodes(const tq::NodeIDList& nodes)
 {
     m_shownNodes = nodes;
+    m_shownNodesGiven = true;
 }
 
 void FakeLiveViewContext::setStoredNodeArray(const char* arrayKey, const tq::NodeIDList& nodes)
@@ -724,8 +725,9 @@ void FakeLiveViewContext::updateNodeLabels(const tq::NodeID& id)
 
 bool FakeLiveViewContext::nodeShown(const tq::NodeID& id) const
 {
-    return m_shownNodes.contains(id)
-           || m_state.views[qBound(0, m_state.currentView, sViewCount - 1)].nodes.contains(id);
+    if (m_shownNodesGiven)
+        return m_shownNodes.contains(id);
+    return m_state.views[qBound(0, m_state.currentView, sViewCount - 1)].nodes.contains(id);
 }
 
 void FakeLiveViewContext::emitSaveNodes()
@@ -900,6 +902,77 @@ bool FakeLiveViewContext::setCameraProperty(const tq::NodeID& id, tq::EPropertyS
     return recordHelper("setCameraProperty", { id, QString::number(int(set)),
                                                QStringLiteral("0x") + QString::number(property.value(), 16), value,
                                                flag(commit) });
+}
+
+// ---- Alarms, rings, the notification listener and the event store
+
+void FakeLiveViewContext::setListenerResult(bool result)
+{
+    m_listenerResult = result;
+}
+
+void FakeLiveViewContext::setStreamValues(double frameRate, const tq::TqPEGTime& streamTime,
+                                          const tq::TqPEGTime& eventTime)
+{
+    m_frameRate = frameRate;
+    m_frameTime = streamTime;
+    m_eventTime = eventTime;
+}
+
+bool FakeLiveViewContext::allNodesShown(const tq::NodeIDList& ids) const
+{
+    for (const tq::NodeID& id : ids) {
+        if (!nodeShown(id))
+            return false;
+    }
+    return true;
+}
+
+bool FakeLiveViewContext::startAlarmSound(const QString& path)
+{
+    record("startAlarmSound", { path });
+    return true;
+}
+
+void FakeLiveViewContext::stopAlarmSound()
+{
+    record("stopAlarmSound", {});
+}
+
+bool FakeLiveViewContext::openHTTPServer(int port)
+{
+    record("openHTTPServer", { QString::number(port) });
+    return m_listenerResult;
+}
+
+QMap<tq::NodeID, boost::shared_ptr<tq::INodeConfigSession>> FakeLiveViewContext::nodeConfigSessions() const
+{
+    return {};
+}
+
+boost::shared_ptr<tq::IConciergeSession> FakeLiveViewContext::nodeConciergeSession(const tq::NodeID&) const
+{
+    return {};
+}
+
+void FakeLiveViewContext::setNodePreviewSettings(const tq::NodeID& id, bool flag, const tq::SPreviewSettings&)
+{
+    record("setNodePreviewSettings", { id, flag ? QStringLiteral("true") : QStringLiteral("false") });
+}
+
+double FakeLiveViewContext::streamFrameRate() const
+{
+    return m_frameRate;
+}
+
+tq::TqPEGTime FakeLiveViewContext::lastStreamTime() const
+{
+    return m_frameTime;
+}
+
+tq::TqPEGTime FakeLiveViewContext::currentEventTime() const
+{
+    return m_eventTime;
 }
 
 } // namespace orvanetest

@@ -227,6 +227,23 @@ public:
     bool setCameraProperty(const tq::NodeID& id, tq::EPropertySet set, tq::PropertyID property, const QString& value,
                            bool commit) override;
 
+    // ---- Alarms, rings, the notification listener and the event store:
+    // shown cameras are those set here; the sound, the acknowledgement and
+    // the listener are journaled; openHTTPServer answers as set (default
+    // true); no camera has a session; the stream values are set here.
+    void setListenerResult(bool result);
+    void setStreamValues(double frameRate, const tq::TqPEGTime& streamTime, const tq::TqPEGTime& eventTime);
+    bool allNodesShown(const tq::NodeIDList& ids) const override;
+    bool startAlarmSound(const QString& path) override;
+    void stopAlarmSound() override;
+    bool openHTTPServer(int port) override;
+    QMap<tq::NodeID, boost::shared_ptr<tq::INodeConfigSession>> nodeConfigSessions() const override;
+    boost::shared_ptr<tq::IConciergeSession> nodeConciergeSession(const tq::NodeID& id) const override;
+    void setNodePreviewSettings(const tq::NodeID& id, bool flag, const tq::SPreviewSettings& settings) override;
+    double streamFrameRate() const override;
+    tq::TqPEGTime lastStreamTime() const override;
+    tq::TqPEGTime currentEventTime() const override;
+
 private:
     void record(const char* name, const QStringList& arguments);
     bool recordHelper(const char* name, const QStringList& arguments);
@@ -263,6 +280,10 @@ private:
     QMap<tq::NodeID, QString> m_hostAndPorts;
     tq::NodeIDList m_shownNodes;
     QMap<QByteArray, tq::NodeIDList> m_nodeArrays;
+    // Once a test gives the shown cameras, they alone are shown; before,
+    // the current view's cameras are.
+    bool m_shownNodesGiven = false;
+    bool m_listenerResult = true;
 };
 
 // The entries of a journal ("name(arguments)") whose name is one of names,

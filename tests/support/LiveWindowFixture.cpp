@@ -36,6 +36,7 @@ void LiveWindowFixture::reset()
     // answered as if silenced; a test of them asks again.
     tq::AskOnceDialog::set(QString::fromLatin1(tq::kBackupFailure), QMessageBox::Ok);
     tq::AskOnceDialog::set(QString::fromLatin1(tq::kNodesUpToDate), 1);
+    useAnyNotificationPort();
     tq::NodeDB::getDB()->clear();
     for (const QString& id : cameraIds(1, 20))
         tq::NodeDB::getDB()->insertNode(boost::make_shared<tq::IPDeviceNode>(id));
@@ -105,6 +106,14 @@ QStringList LiveWindowFixture::cameraIds(int first, int count)
     for (int i = 0; i < count; ++i)
         ids.append(cameraId(first + i));
     return ids;
+}
+
+void LiveWindowFixture::useAnyNotificationPort()
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupPreferences);
+    settings.beginGroup(tq::kGroupNotifications);
+    settings.setValue(tq::kNotificationPort, 0);
 }
 
 void LiveWindowFixture::writeCameras(const char* arrayKey, const QStringList& ids)

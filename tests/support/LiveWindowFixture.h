@@ -27,10 +27,10 @@ public:
     LiveWindowFixture();
     ~LiveWindowFixture();
 
-    // Empty settings and device store, the twenty cameras, the screen back
-    // to 1920 x 1200, the menu handler's shared state as at start. The
-    // backup-failure and firmware boxes are silenced (the cameras are not
-    // simulated).
+    // Empty settings (but for the listener's port) and device store, the
+    // twenty cameras, the screen back to 1920 x 1200, the menu handler's
+    // shared state as at start. The backup-failure and firmware boxes are
+    // silenced (the cameras are not simulated).
     void reset();
     // A new window through its second stage (the window of before is
     // deleted first, writing its settings); firstTime: the application's
@@ -51,6 +51,10 @@ public:
 
     static QString cameraId(int number);
     static QStringList cameraIds(int first, int count);
+    // The window's notification listener takes any free port (test
+    // programs run side by side and cannot all have port 8000); reset()
+    // does it.
+    static void useAnyNotificationPort();
     // Stores a camera list of the window (kArrayUsedNodes, kArrayMainNodes).
     static void writeCameras(const char* arrayKey, const QStringList& ids);
 

@@ -1,5 +1,7 @@
 #include "support/OrvaneRun.h"
 
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ApplSettingsKeys.h"
 #include "byteio/FileUtils.h"
 #include "core/OrvaneMain.h"
 #include "core/TqApplication.h"
@@ -54,6 +56,15 @@ void watchStartUp()
 void preRoutine()
 {
     s_whileRunningDone = false;
+    // Test programs run side by side and cannot all listen on port 8000:
+    // the live view's notification listener takes any free port unless the
+    // test chose one.
+    tq::ApplSettings settings;
+    const QString port = QStringLiteral("%1/%2/%3").arg(QLatin1String(tq::kGroupPreferences),
+                                                         QLatin1String(tq::kGroupNotifications),
+                                                         QLatin1String(tq::kNotificationPort));
+    if (!settings.contains(port))
+        settings.setValue(port, 0);
     if (s_run.prepare)
         s_run.prepare();
     watchStartUp();

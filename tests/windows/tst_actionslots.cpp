@@ -42,7 +42,6 @@ const NotYetBuilt kNotYetBuilt[] = {
         "setSuspicionMode()", "setTqAnalyticsContext(bool)" } },
     { "live-view window",
       { // Live view
-        "openExplorer()", "openMailbox()", "playAlarmSound()",
         "openAccessControl()",
         "showNodeOptions()",
         // Camera control

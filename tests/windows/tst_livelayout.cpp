@@ -26,6 +26,8 @@
 
 #include <boost/make_shared.hpp>
 
+#include <algorithm>
+
 using orvanetest::LiveWindowFixture;
 
 namespace {
@@ -407,7 +409,13 @@ void TestLiveLayout::playerActionSwitchesTheMainImage()
     QCOMPARE(window->viewRecord(0).context, 1);
     QVERIFY(d.footerLeft->text().isEmpty());
     QCOMPARE(elements.first()->viewMode(), int(tq::NodeWidget::eViewPlayer));
-    QVERIFY(elements.first()->journal().last().startsWith(QStringLiteral("startPlaying(")));
+    // The last call that changes the stream (the alarm indications follow
+    // the context change).
+    QStringList streamCalls = elements.first()->journal();
+    streamCalls.erase(std::remove_if(streamCalls.begin(), streamCalls.end(),
+                                     [](const QString& call) { return call.startsWith(QLatin1String("showNodeAlarm(")); }),
+                      streamCalls.end());
+    QVERIFY(streamCalls.last().startsWith(QStringLiteral("startPlaying(")));
     // cam-01's small-view mode in the last small image.
     QCOMPARE(elements.at(4)->viewMode(), 1);
 

@@ -13,6 +13,7 @@
 #include "guidialogs/AskOnceDialog.h"
 #include "sim/SimNetwork.h"
 #include "support/FakePrimaryScreen.h"
+#include "support/LiveWindowFixture.h"
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
 #include "support/WindowSettings.h"
@@ -159,6 +160,7 @@ void TestOrvaneWindow::init()
     // and their firmware is unknown; those boxes are answered as silenced.
     tq::AskOnceDialog::set(QString::fromLatin1(tq::kBackupFailure), QMessageBox::Ok);
     tq::AskOnceDialog::set(QString::fromLatin1(tq::kNodesUpToDate), 1);
+    orvanetest::LiveWindowFixture::useAnyNotificationPort();
     tq::NodeDB::getDB()->clear();
     for (const QString& id : cameraIds(1, 20))
         QVERIFY(tq::NodeDB::getDB()->insertNode(boost::make_shared<tq::IPDeviceNode>(id)));

@@ -1,0 +1,523 @@
+#include "support/TestEnvironment.h"
+
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/PictureElement.h"
+#include "appblocks/TextElement.h"
+#include "tqcodec/TqPEGTimeConversion.h"
+#include "basis/DateTimeFormat.h"
+#include "appscreens/EventExplorer.h"
+#include "appscreens/NodeInquiryWindow.h"
+#include "devicedriverkit/ConciergeRecords.h"
+#include "devicestore/IPDeviceNode.h"
+#include "devicestore/NodeDB.h"
+#include "eventstore/EventDB.h"
+#include "guidialogs/AskOnceDialog.h"
+#include "os/Clock.h"
+#include "planner/TqAlarmPlanner.h"
+#include "sim/SimDoorStation.h"
+#include "devicedriverkit/ConciergeSession.h"
+#include "devicedriverkit/ConfigSession.h"
+#include "support/DoorStationSessions.h"
+#include "support/FakeClock.h"
+#include "support/FakeLiveViewContext.h"
+#include "support/LiveWindowFixture.h"
+#include "support/LogCapture.h"
+#include "support/ModalAnswerer.h"
+#include "support/SimFixture.h"
+#include "windows/LiveViewEvents.h"
+#include "windows/OrvaneWindow.h"
+
+#include <QDialog>
+#include <QJsonObject>
+#include <QLabel>
+#include <QTcpServer>
+#include <QTimer>
+#include <QToolBar>
+#include <QAbstractButton>
+
+#include <boost/make_shared.hpp>
+
+#include <memory>
+
+using namespace orvanetest::demo;
+using orvanetest::LiveWindowFixture;
+using orvanetest::ModalAnswerer;
+using tq::EventDB;
+
+namespace {
+
+const EApplAction kActionMailbox = 91;
+const EApplAction kActionMailboxMini = 133;
+
+void setNotifications(const char* key, const QVariant& value)
+{
+    tq::ApplSettings settings;
+    settings.setValue(QStringLiteral("%1/%2/%3").arg(tq::kGroupPreferences, tq::kGroupNotifications, key), value);
+}
+
+EventDB* store()
+{
+    return EventDB::instance(EventDB::eQuery, QString());
+}
+
+// A message the ring of the entrance left in mailbox `mailbox`.
+void addMessage(int mailbox, bool seen)
+{
+    EventDB::Alarm alarm;
+    alarm.nodeID = QString::fromLatin1(kEntrance);
+    alarm.time = QDateTime::currentDateTimeUtc();
+    alarm.type = 1;
+    alarm.trigger = QStringLiteral("bell");
+    alarm.mailboxID = mailbox;
+    alarm.messageSeen = seen;
+    store()->addAlarm(alarm);
+}
+
+// The entrance's addressees: Reception (mailbox 1) on its own module.
+void setAddressees(bool any)
+{
+    tq::ConciergeRecords records;
+    if (any) {
+        records.addressees[1].name = QStringLiteral("Reception");
+        records.addressees[1].module = 0;
+    }
+    tq::sim::SimDoorStation::of(kEntrance)->setConciergePart("addressees", records.toJson().value("addressees"));
+}
+
+QString screenshotFolder()
+{
+    return QString::fromLocal8Bit(qgetenv("ORVANE_SCREENSHOT_DIR"));
+}
+
+void saveShot(QWidget* widget, const QString& name)
+{
+    const QString folder = screenshotFolder();
+    if (!folder.isEmpty() && widget)
+        QVERIFY(widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
+}
+
+} // namespace
+
+// The live view's notification listener and event store: the listener's
+// opening and its delayed warning, unseen-message badges, the explorer and
+// mailbox windows, the alarm planner, stream and event times.
+class TestLiveViewEvents : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void listenerAtStart_data();
+    void listenerAtStart();
+    void portTakenWarnsLater();
+    void badges_data();
+    void badges();
+    void mailboxWindows();
+    void mailboxChoiceCancelled();
+    void explorerWithoutCameras();
+    void alarmPlanner();
+    void frameRate_data();
+    void frameRate();
+    void busyBackgroundError();
+    void eventTimes();
+
+private:
+    OrvaneWindow* createWindow(const QStringList& cameras);
+    // The window holds the entrance's sessions as after a retrieve.
+    void giveSessions(OrvaneWindow* window);
+
+    std::unique_ptr<tq::FakeClock> m_clock;
+    LiveWindowFixture m_fixture;
+};
+
+void TestLiveViewEvents::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestLiveViewEvents::init()
+{
+    m_clock = std::make_unique<tq::FakeClock>();
+    tq::Clock::setInstance(m_clock.get());
+    orvanetest::resetSimulation();
+    m_fixture.reset();
+    for (const char* id : { kEntrance, kGarden, kSideDoor }) {
+        auto node = boost::make_shared<tq::IPDeviceNode>(QString::fromLatin1(id));
+        node->setName(QStringLiteral("Name of %1").arg(QLatin1String(id)));
+        tq::NodeDB::getDB()->insertNode(node);
+    }
+    QVERIFY(EventDB::instance(EventDB::eOpen, orvanetest::TestEnvironment::current()->root() + "/EventCache"));
+    store()->clear();
+}
+
+void TestLiveViewEvents::cleanup()
+{
+    m_fixture.deleteWindow();
+    EventDB::instance(EventDB::eRelease, QString());
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<tq::NodeInquiryWindow*>(widget))
+            delete widget;
+    }
+    tq::Clock::setInstance(nullptr);
+    m_clock.reset();
+}
+
+OrvaneWindow* TestLiveViewEvents::createWindow(const QStringList& cameras)
+{
+    LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, cameras);
+    LiveWindowFixture::writeCameras(tq::kArrayMainNodes, cameras);
+    OrvaneWindow* window = m_fixture.createWindow();
+    window->show();
+    orvanetest::settle();
+    return window;
+}
+
+void TestLiveViewEvents::giveSessions(OrvaneWindow* window)
+{
+    const tq::NodeID entrance = QString::fromLatin1(kEntrance);
+    window->configSessions()[entrance] = orvanetest::readConfigSession(entrance);
+    window->conciergeSessions()[entrance] = orvanetest::readConciergeSession(entrance);
+}
+
+// ---- The listener ---------------------------------------------------------------------------
+
+void TestLiveViewEvents::listenerAtStart_data()
+{
+    QTest::addColumn<bool>("listen");
+    QTest::addColumn<bool>("portFree");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<bool>("warning");
+
+    QTest::newRow("off: nothing opened") << false << true << QStringList() << false;
+    QTest::newRow("on: opened on the port") << true << true << QStringList{ "openHTTPServer(8123)" } << false;
+    QTest::newRow("on, port taken: the warning waits")
+        << true << false << QStringList{ "openHTTPServer(8123)" } << true;
+}
+
+void TestLiveViewEvents::listenerAtStart()
+{
+    QFETCH(bool, listen);
+    QFETCH(bool, portFree);
+    QFETCH(QStringList, calls);
+    QFETCH(bool, warning);
+
+    setNotifications(tq::kListenForNotifications, listen);
+    setNotifications(tq::kNotificationPort, 8123);
+    orvanetest::FakeLiveViewContext context;
+    context.setListenerResult(portFree);
+    LiveViewEvents events(context);
+    events.restoreNotifications();
+    QCOMPARE(orvanetest::callsNamed(context.calls(), { "openHTTPServer" }), calls);
+    QTimer* timer = context.windowTimer("tcpServerErrorTimer");
+    QVERIFY(timer);
+    QCOMPARE(timer->isActive(), warning);
+
+    // Observing opens it whatever the preference says.
+    context.clearCalls();
+    events.openListener();
+    QCOMPARE(orvanetest::callsNamed(context.calls(), { "openHTTPServer" }), QStringList{ "openHTTPServer(8123)" });
+}
+
+void TestLiveViewEvents::portTakenWarnsLater()
+{
+    QTcpServer taken;
+    QVERIFY(taken.listen(QHostAddress::LocalHost, 0));
+    setNotifications(tq::kNotificationPort, int(taken.serverPort()));
+    OrvaneWindow* window = createWindow({ kGarden });
+    QVERIFY(!window->isHTTPServerOpen());
+    QTimer* timer = window->windowTimer("tcpServerErrorTimer");
+    QVERIFY(timer);
+    QVERIFY(timer->isActive());
+    QVERIFY(timer->isSingleShot());
+    QCOMPARE(timer->interval(), 5000);
+
+    ModalAnswerer answerer;
+    QString text;
+    answerer.answer(
+        [&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box)
+                return false;
+            text = box->text() + QLatin1Char('|') + box->informativeText();
+            saveShot(box, QStringLiteral("tcp-server-error"));
+            box->button(QMessageBox::Ok)->click();
+            return true;
+        },
+        QStringLiteral("TCP Server Error"));
+    timer->start(0);
+    QVERIFY(answerer.waitDone());
+    QCOMPARE(text, QStringLiteral("Orvane could not open port %1 on this computer to accept calls from your "
+                                  "cameras!|Please check your firewall settings.")
+                       .arg(taken.serverPort()));
+
+    // Silenced: no box any more.
+    tq::AskOnceDialog::set(QString::fromLatin1(tq::kTCPServerError), 1);
+    timer->start(0);
+    QTest::qWait(100);
+    QCOMPARE(answerer.unexpected(), QStringList());
+}
+
+// ---- Unseen messages ---------------------------------------------------------------------------
+
+void TestLiveViewEvents::badges_data()
+{
+    QTest::addColumn<bool>("addressees");
+    QTest::addColumn<bool>("sessions");
+    QTest::addColumn<bool>("store");
+    QTest::addColumn<QString>("badge");
+
+    QTest::newRow("ten unseen messages") << true << true << true << "10";
+    QTest::newRow("no addressees") << false << true << true << "";
+    QTest::newRow("no concierge session") << true << false << true << "";
+    QTest::newRow("no event store") << true << true << false << "";
+}
+
+void TestLiveViewEvents::badges()
+{
+    QFETCH(bool, addressees);
+    QFETCH(bool, sessions);
+    QFETCH(bool, store);
+    QFETCH(QString, badge);
+
+    setAddressees(addressees);
+    for (int i = 0; i < 10; ++i)
+        addMessage(1, false);
+    // Seen ones and those of an addressee of no button do not count.
+    addMessage(1, true);
+    addMessage(3, false);
+    // Without the concierge door station in view there is no concierge
+    // session (the window opens one for a door station it shows).
+    OrvaneWindow* window =
+        createWindow(sessions ? QStringList{ kEntrance, kGarden } : QStringList{ kGarden });
+    if (sessions)
+        giveSessions(window);
+    // Something else first, so that an empty result is a change.
+    window->setActionBadge(kActionMailbox, QStringLiteral("x"), QSize(20, 20));
+    window->setActionBadge(kActionMailboxMini, QStringLiteral("x"), QSize(20, 20));
+    if (!store)
+        EventDB::instance(EventDB::eRelease, QString());
+
+    QVERIFY(QMetaObject::invokeMethod(window, "showUnseenMessages"));
+    QCOMPARE(window->actionBadge(kActionMailbox), badge);
+    QCOMPARE(window->actionBadge(kActionMailboxMini), badge);
+    if (!badge.isEmpty()) {
+        // The store's change signal recounts.
+        QVERIFY(QMetaObject::invokeMethod(window, "connectEventDb"));
+        addMessage(1, false);
+        QCOMPARE(window->actionBadge(kActionMailbox), QStringLiteral("11"));
+        if (!screenshotFolder().isEmpty()) {
+            m_fixture.screen().setSize(QSize(2560, 1440));
+            window->resize(1900, 700);
+            QTest::qWait(50);
+            saveShot(window, QStringLiteral("badge"));
+            const QPixmap icon = window->getAction(kActionMailbox)->icon().pixmap(QSize(64, 64));
+            QVERIFY(icon.save(screenshotFolder() + QStringLiteral("/badge-icon.png")));
+        }
+    }
+}
+
+// ---- Explorer and mailbox windows ------------------------------------------------------------
+
+void TestLiveViewEvents::mailboxWindows()
+{
+    setAddressees(true);
+    addMessage(1, false);
+    OrvaneWindow* window = createWindow({ kEntrance, kGarden });
+    giveSessions(window);
+
+    // Nothing remembered: the addressee is asked.
+    ModalAnswerer answerer;
+    answerer.pressButton(QMessageBox::Ok, QStringLiteral("Select Addressee"));
+    QVERIFY(QMetaObject::invokeMethod(window, "openMailbox"));
+    QVERIFY(answerer.waitDone());
+    QPointer<tq::NodeInquiryWindow> mailbox = window->mailboxWindow(kEntrance);
+    QVERIFY(mailbox);
+    QCOMPARE(mailbox->viewMode(), int(tq::NodeInquiryWindow::eViewMailbox));
+    QCOMPARE(mailbox->mailboxID(), 1L);
+    QVERIFY(mailbox->isVisible());
+    QTRY_COMPARE(mailbox->eventExplorer()->eventCount(), 1);
+    saveShot(mailbox, QStringLiteral("mailbox"));
+
+    // Again: the same window, nothing asked.
+    QVERIFY(QMetaObject::invokeMethod(window, "openMailbox"));
+    QCOMPARE(window->mailboxWindow(kEntrance), mailbox.data());
+    QCOMPARE(answerer.unexpected(), QStringList());
+
+    // Closed: forgotten; opened again, a new window with the remembered
+    // addressee; selectMailbox asks.
+    mailbox->close();
+    QTRY_VERIFY(!mailbox);
+    QVERIFY(!window->mailboxWindow(kEntrance));
+    QVERIFY(QMetaObject::invokeMethod(window, "openMailbox"));
+    QVERIFY(window->mailboxWindow(kEntrance));
+    window->mailboxWindow(kEntrance)->close();
+    QTRY_VERIFY(!window->mailboxWindow(kEntrance));
+    answerer.pressButton(QMessageBox::Ok, QStringLiteral("Select Addressee"));
+    QVERIFY(QMetaObject::invokeMethod(window, "selectMailbox"));
+    QVERIFY(answerer.waitDone());
+    QVERIFY(window->mailboxWindow(kEntrance));
+
+    // The explorer: every camera in use.
+    QVERIFY(QMetaObject::invokeMethod(window, "openExplorer"));
+    tq::NodeInquiryWindow* explorer = window->explorerWindow();
+    QVERIFY(explorer);
+    QCOMPARE(explorer->cameras(), (tq::NodeIDList{ kEntrance, kGarden }));
+    QVERIFY(explorer->eventExplorer()->journal().contains(QStringLiteral("setImageProcSettings(cam-garden,null)")));
+    saveShot(explorer, QStringLiteral("explorer"));
+    QVERIFY(QMetaObject::invokeMethod(window, "openExplorer"));
+    QCOMPARE(window->explorerWindow(), explorer);
+}
+
+void TestLiveViewEvents::mailboxChoiceCancelled()
+{
+    setAddressees(true);
+    OrvaneWindow* window = createWindow({ kEntrance });
+    giveSessions(window);
+    ModalAnswerer answerer;
+    answerer.reject(QStringLiteral("Select Addressee"));
+    QVERIFY(QMetaObject::invokeMethod(window, "selectMailbox"));
+    QVERIFY(answerer.waitDone());
+    QVERIFY(!window->mailboxWindow(kEntrance));
+
+    // A camera without a concierge session has no mailbox window.
+    window->conciergeSessions().clear();
+    QVERIFY(QMetaObject::invokeMethod(window, "openMailbox"));
+    QVERIFY(!window->mailboxWindow(kEntrance));
+    QCOMPARE(answerer.unexpected(), QStringList());
+}
+
+void TestLiveViewEvents::explorerWithoutCameras()
+{
+    OrvaneWindow* window = createWindow({});
+    QVERIFY(QMetaObject::invokeMethod(window, "openExplorer"));
+    QVERIFY(window->explorerWindow());
+    QCOMPARE(window->explorerWindow()->cameras(), tq::NodeIDList());
+    QVERIFY(window->explorerWindow()->isVisible());
+}
+
+// ---- The alarm planner -----------------------------------------------------------------------
+
+void TestLiveViewEvents::alarmPlanner()
+{
+    OrvaneWindow* window = createWindow({ kGarden, kSideDoor });
+    QVERIFY(QMetaObject::invokeMethod(window, "openAlarmPlanner"));
+    QPointer<TqAlarmPlanner> planner = window->alarmPlanner();
+    QVERIFY(planner);
+    QCOMPARE(planner->node(), QString::fromLatin1(kGarden));
+    QVERIFY(planner->dialog() && planner->dialog()->isVisible());
+    saveShot(planner->dialog(), QStringLiteral("planner"));
+
+    // Once more for another main camera: the same planner, switched.
+    window->switchMainNode(kSideDoor, false);
+    QVERIFY(QMetaObject::invokeMethod(window, "openAlarmPlanner"));
+    QCOMPARE(window->alarmPlanner(), planner.data());
+    QCOMPARE(planner->node(), QString::fromLatin1(kSideDoor));
+
+    // Closed by the user: released once its signal has returned.
+    planner->dialog()->close();
+    QVERIFY(!window->alarmPlanner());
+    QTRY_VERIFY(!planner);
+}
+
+// ---- Stream and event times ------------------------------------------------------------------
+
+void TestLiveViewEvents::frameRate_data()
+{
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<double>("rate");
+
+    QTest::newRow("frames 40 ms apart") << "set" << 25.0;
+    QTest::newRow("a time without the set flag") << "unset" << 0.0;
+    QTest::newRow("the maximum time") << "maximum" << 0.0;
+}
+
+void TestLiveViewEvents::frameRate()
+{
+    QFETCH(QString, last);
+    QFETCH(double, rate);
+
+    orvanetest::FakeLiveViewContext context;
+    context.state().mainNode = QStringLiteral("cam-1");
+    LiveViewEvents events(context);
+    qint64 ms = 1700000000000;
+    for (int i = 0; i < 100; ++i, ms += 40) {
+        m_clock->advance(40);
+        events.streamTime(QStringLiteral("cam-1"), tq::TqPEGTime(ms, 0));
+    }
+    QCOMPARE(events.frameRate(), 25.0);
+    // Another camera's frames do not count.
+    events.streamTime(QStringLiteral("cam-2"), tq::TqPEGTime());
+    QCOMPARE(events.frameRate(), 25.0);
+    m_clock->advance(40);
+    const tq::TqPEGTime time = last == QLatin1String("set") ? tq::TqPEGTime(ms, 0)
+        : last == QLatin1String("unset")                    ? tq::TqPEGTime()
+                                                            : tq::TqPEGTime::getMaxTime();
+    events.streamTime(QStringLiteral("cam-1"), time);
+    QCOMPARE(events.frameRate(), rate);
+    QCOMPARE(events.lastStreamTime(), time);
+}
+
+void TestLiveViewEvents::busyBackgroundError()
+{
+    OrvaneWindow* window = createWindow({ kGarden, kSideDoor });
+    tq::PictureElement* busy = window->state().displays.busyBackground;
+    QVERIFY(busy);
+    // Another camera: nothing.
+    window->showBusyBackgroundError(kSideDoor);
+    QVERIFY(!busy->toolTip().startsWith(QStringLiteral("Orvane detected a problem")));
+    window->showBusyBackgroundError(kGarden);
+    QVERIFY(busy->toolTip().startsWith(QStringLiteral("Orvane detected a problem with caching event information.")));
+    QVERIFY(busy->isVisible());
+    QVERIFY(!busy->pixmap(Qt::ReturnByValue).isNull());
+}
+
+// The main camera's event times in the footer: the current frame's time
+// live, the recordings' range in the player; the next alarm of the store.
+void TestLiveViewEvents::eventTimes()
+{
+    OrvaneWindow* window = createWindow({ kGarden, kSideDoor });
+    const LiveViewContext::Displays& d = window->state().displays;
+    const auto shown = [](const tq::TqPEGTime& time) {
+        return tq::formatDateTime(tq::dateTime(time), QLocale::ShortFormat, QLocale::ShortFormat);
+    };
+    const qint64 ms = QDateTime(QDate(2026, 5, 4), QTime(10, 20, 30), Qt::UTC).toMSecsSinceEpoch();
+    const tq::TqPEGTime frame(ms, 0);
+
+    window->eventTime(kSideDoor, frame);
+    QVERIFY(d.footerCentre->text() != shown(frame));
+    window->eventTime(kGarden, frame);
+    QCOMPARE(d.footerCentre->text(), shown(frame));
+    QCOMPARE(window->currentEventTime(), frame);
+
+    // The player: the range, a zero first time clearing its label.
+    window->setPlayerContext(true);
+    d.footerLeft->setText(QStringLiteral("old"));
+    const tq::TqPEGTime last(ms + 3600000, 0);
+    window->eventRange(kGarden, tq::TqPEGTime(), last);
+    QCOMPARE(d.footerLeft->text(), QString());
+    QCOMPARE(d.footerRight->text(), shown(last));
+    QVERIFY(window->state().playerActionsEnabled);
+    window->setPlayerContext(false);
+
+    // The alarm next to the present.
+    EventDB::Alarm alarm;
+    alarm.nodeID = QString::fromLatin1(kGarden);
+    alarm.time = QDateTime::fromMSecsSinceEpoch(ms + 60000, Qt::UTC);
+    store()->addAlarm(alarm);
+    m_clock->setWallMs(ms);
+    window->showNextAlarmEvent(kGarden);
+    QCOMPARE(window->currentEventTime().raw(), ms + 60000);
+    QCOMPARE(d.footerCentre->text(), shown(tq::TqPEGTime(ms + 60000, 0)));
+
+    // Without a store: nothing.
+    EventDB::instance(EventDB::eRelease, QString());
+    window->showNextAlarmEvent(kSideDoor);
+    QCOMPARE(window->currentEventTime().raw(), ms + 60000);
+}
+
+ORVANE_TEST_MAIN(TestLiveViewEvents)
+#include "tst_liveviewevents.moc"

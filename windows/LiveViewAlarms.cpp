@@ -1,0 +1,380 @@
+#include "windows/LiveViewAlarms.h"
+
+#include "appblocks/ApplActionIds.h"
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/MenuHandler.h"
+#include "appblocks/NodeAlarms.h"
+#include "appblocks/VideoElement.h"
+#include "basis/LogQt.h"
+#include "control/LiveViewContext.h"
+#include "core/TqBehaviourPage.h"
+#include "core/TqPrefsTable.h"
+#include "devicedriverkit/AlarmEvent.h"
+#include "devicestore/Node.h"
+#include "devicestore/NodeDB.h"
+#include "guidialogs/ShowOnceMessage.h"
+#include "guitools/WindowFlags.h"
+#include "os/DisplayKeepAwake.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+// The look the Camera Overview button takes while a camera outside the
+// current view alarms.
+constexpr EApplAction kLookOverviewAlarm = 225;
+// The loudspeaker actions of the two tool bars.
+constexpr EApplAction kActionAudio = 107;
+constexpr EApplAction kActionAudioMini = 124;
+// The camera's alarm-sound action, whose menu chooses the sound.
+constexpr EApplAction kActionAlarmSound = 112;
+// The player's tool-bar context.
+constexpr int kPlayerContext = 1;
+// The Default View's last small image: the main camera's second image.
+constexpr int kLastSmallImage = 4;
+
+const char kSequencerTimer[] = "sequencerTimer";
+
+QString text(const char* source)
+{
+    return QCoreApplication::translate("OrvaneWindow", source);
+}
+
+} // namespace
+
+LiveViewAlarms::LiveViewAlarms(LiveViewContext& context)
+    : m_context(context)
+{
+}
+
+LiveViewAlarms::~LiveViewAlarms() = default;
+
+bool LiveViewAlarms::inUse(const tq::NodeID& id) const
+{
+    return !id.isEmpty() && m_context.state().views[LiveViewContext::eDefaultView].nodes.contains(id);
+}
+
+bool LiveViewAlarms::inMainViews() const
+{
+    const int view = m_context.state().currentView;
+    return view == LiveViewContext::eDefaultView || view == LiveViewContext::eMiniViewer;
+}
+
+bool LiveViewAlarms::inPlayerContext() const
+{
+    return m_context.state().views[LiveViewContext::eDefaultView].context == kPlayerContext;
+}
+
+// ---- The alarm road ----------------------------------------------------------------
+
+void LiveViewAlarms::nodeAlarm(const tq::NodeID& id, tq::EAlarmType type)
+{
+    if (!inUse(id))
+        return;
+    const tq::EAlarmType kind = type == tq::eAlarmTypeRing ? tq::eAlarmTypeRing : tq::eAlarmTypeAlarm;
+    // The question of step 8 is about the main camera as the ring found it:
+    // the switch of step 4 makes the ringing camera the main camera, and
+    // would otherwise leave every ring unasked.
+    const bool wasMain = id == m_context.state().mainNode;
+
+    // 1. The pending entry.
+    tq::NodeAlarms::showNodeAlarm(id, kind);
+
+    // 2. The looping sound.
+    const bool sound = TqBehaviourPage::playSoundOnEvent(kind);
+    if (sound)
+        m_context.startAlarmSound(TqBehaviourPage::soundFile(kind));
+
+    // 3. The window comes to the front.
+    const bool popup = TqBehaviourPage::popupAppOnEvent(kind);
+    if (popup) {
+        QWidget* window = m_context.windowWidget();
+        if (window->windowState() & Qt::WindowMinimized)
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->activateWindow();
+        window->raise();
+    }
+
+    // 4. The camera into the main image.
+    switchTo(id, TqBehaviourPage::switchNodeOnEvent(kind));
+
+    // 5. The Camera Overview button hints at a camera not shown.
+    const bool show = TqBehaviourPage::showOnEvent(kind);
+    const bool shown = m_context.nodeShown(id);
+    if (show && !shown) {
+        m_context.menuHandler().setToolBarActionButton(tq::kActionOverview, kLookOverviewAlarm);
+        m_context.startAnimatingAction(tq::kActionOverview);
+    }
+
+    // 6. The call actions of a shown door station.
+    if (shown && kind == tq::eAlarmTypeRing) {
+        m_context.startAnimatingAction(tq::kActionPickUp);
+        m_context.startAnimatingAction(tq::kActionPickUpMini);
+    }
+
+    // 7. The display stays awake, once per notification.
+    if (show || sound || popup)
+        tq::DisplayKeepAwake::instance()->keepDisplayAwake();
+
+    // 8. The question: for another camera than the main camera, and for
+    // the main camera only while a question is open (its call actions
+    // serve otherwise).
+    if (kind != tq::eAlarmTypeRing)
+        return;
+    const bool open = tq::ShowOnceMessage::hasMessage(QString::fromLatin1(tq::kAskAcknowledge));
+    if (!wasMain || open) {
+        if (open)
+            tq::ShowOnceMessage::clearMessage(QString::fromLatin1(tq::kAskAcknowledge));
+        askAcceptCall(id, true);
+    }
+}
+
+void LiveViewAlarms::switchTo(const tq::NodeID& id, bool wanted)
+{
+    if (!wanted || !inMainViews() || inPlayerContext())
+        return;
+    pauseSequencer();
+    if (id != m_context.state().mainNode)
+        m_context.switchMainNode(id, true);
+}
+
+void LiveViewAlarms::pauseSequencer()
+{
+    if (!m_context.actionChecked(tq::kActionSequencer))
+        return;
+    m_context.startAnimatingAction(tq::kActionSequencer);
+    if (QTimer* timer = m_context.windowTimer(kSequencerTimer))
+        timer->stop();
+}
+
+void LiveViewAlarms::nodeAckRequest(const tq::NodeID& id)
+{
+    if (tq::NodeAlarms::isAlarming(id, tq::eAlarmTypeAlarm))
+        tq::NodeAlarms::hideNodeAlarm(id, false);
+}
+
+void LiveViewAlarms::nodeAckRequestCancelled(const tq::NodeID& id)
+{
+    if (!inUse(id))
+        return;
+    const QString key = QString::fromLatin1(tq::kAskAcknowledge);
+    if (tq::ShowOnceMessage::hasMessage(key, QVariant(id)))
+        tq::ShowOnceMessage::clearMessage(key);
+    if (tq::NodeAlarms::isAlarming(id, tq::eAlarmTypeRing)) {
+        m_context.stopAnimatingAction(tq::kActionPickUp);
+        m_context.stopAnimatingAction(tq::kActionPickUpMini);
+    }
+    tq::NodeAlarms::hideNodeAlarm(id, false);
+    nodeAcknowledged(m_context.state().mainNode, tq::eAlarmTypeRing, false);
+}
+
+void LiveViewAlarms::acknowledged(int status)
+{
+    if (status != tq::AlarmEvent::eAckCallAccepted)
+        return;
+    m_context.stopAnimatingAction(tq::kActionSequencer);
+    m_context.setActionChecked(tq::kActionSequencer, false, false);
+}
+
+// ---- The question ------------------------------------------------------------------
+
+void LiveViewAlarms::askAcceptCall(const tq::NodeID& id, bool switchToMain)
+{
+    const tq::NodePtr node = tq::NodeDB::getDB()->node(id);
+    const QString name = node ? node->name() : id;
+    // The question runs a nested event loop: the window (and this family
+    // with it) may be gone when it returns.
+    const QPointer<QWidget> window(m_context.windowWidget());
+    QPointer<tq::ShowOnceMessage> box(new tq::ShowOnceMessage(
+        QString::fromLatin1(tq::kAskAcknowledge), QMessageBox::Question, text("Accept Call"),
+        text("Do you want to accept the incoming call from %1?").arg(name),
+        QMessageBox::Yes | QMessageBox::No, window, tq::sheetDialogFlags(window), QVariant(id)));
+    // The camera's name is outside input: shown as it is, never as markup.
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowModality(Qt::WindowModal);
+    box->setDefaultButton(QMessageBox::Yes);
+    const int answer = box->exec();
+    delete box.data();
+
+    if (answer != QMessageBox::Yes && answer != QMessageBox::No)
+        return;
+    if (!window) {
+        TQ_LOG(2) << L"OrvaneWindow::askAcceptCall - the window was closed, answer for " << id << L" dropped";
+        return;
+    }
+    if (!inUse(id)) {
+        TQ_LOG(2) << L"OrvaneWindow::askAcceptCall - " << id << L" is no longer in use, answer dropped";
+        return;
+    }
+    if (answer == QMessageBox::Yes) {
+        if (switchToMain)
+            m_context.switchMainNode(id, true);
+        m_context.acknowledgeNode(id, tq::AlarmEvent::eAckCallAccepted);
+        tq::NodeAlarms::hideNodeAlarm(id, false);
+        nodeAcknowledged(id, tq::eAlarmTypeRing, false);
+        for (const EApplAction action : { kActionAudio, kActionAudioMini, tq::kActionPickUp, tq::kActionPickUpMini })
+            m_context.setActionChecked(action, true, false);
+    } else {
+        m_context.acknowledgeNode(id, tq::AlarmEvent::eAckCallDeclined);
+        tq::NodeAlarms::hideNodeAlarm(id, false);
+        nodeAcknowledged(id, tq::eAlarmTypeRing, false);
+    }
+}
+
+// ---- Acknowledgement ---------------------------------------------------------------
+
+void LiveViewAlarms::nodeAcknowledged(const tq::NodeID& id, tq::EAlarmType type, bool askAgain)
+{
+    if (type == tq::eAlarmTypeRing) {
+        m_context.stopAnimatingAction(tq::kActionPickUp);
+        m_context.stopAnimatingAction(tq::kActionPickUpMini);
+        if (askAgain && m_context.actionAllowed(tq::kActionPickUp)) {
+            // After the question's nested loop the window may be gone; an
+            // answer has run the acknowledgement itself.
+            askAcceptCall(id, false);
+            return;
+        }
+    }
+
+    if (tq::NodeAlarms::numAlarms() == 0) {
+        restoreOverviewButton();
+        m_context.stopAlarmSound();
+    } else {
+        if (m_context.allNodesShown(tq::NodeAlarms::alarmNodes()))
+            restoreOverviewButton();
+        if (tq::NodeAlarms::numAlarms(tq::eAlarmTypeAlarm) == 0)
+            loopSound(tq::eAlarmTypeRing);
+        else if (tq::NodeAlarms::numAlarms(tq::eAlarmTypeRing) == 0)
+            loopSound(tq::eAlarmTypeAlarm);
+    }
+
+    if (m_context.actionChecked(tq::kActionSequencer) && inMainViews()) {
+        m_context.stopAnimatingAction(tq::kActionSequencer);
+        QTimer* timer = m_context.windowTimer(kSequencerTimer);
+        if (timer && !timer->isActive())
+            timer->start();
+    }
+}
+
+void LiveViewAlarms::restoreOverviewButton()
+{
+    m_context.menuHandler().setToolBarActionButton(tq::kActionOverview, tq::kActionOverview);
+    m_context.stopAnimatingAction(tq::kActionOverview);
+}
+
+void LiveViewAlarms::loopSound(tq::EAlarmType type)
+{
+    m_context.stopAlarmSound();
+    if (TqBehaviourPage::playSoundOnEvent(type))
+        m_context.startAlarmSound(TqBehaviourPage::soundFile(type));
+}
+
+// ---- Automatic acknowledgement and flashes -------------------------------------------
+
+void LiveViewAlarms::setAlarmBehaviour()
+{
+    tq::NodeAlarms::ackNodeAlarm(TqBehaviourPage::acknowledgeAfter());
+    const bool showAlarm = TqBehaviourPage::showOnEvent(tq::eAlarmTypeAlarm);
+    const bool showBell = TqBehaviourPage::showOnEvent(tq::eAlarmTypeRing);
+    const auto flash = [&](tq::VideoElement* element, bool on) {
+        if (!element)
+            return;
+        element->showNodeAlarm(on && showAlarm, tq::eAlarmTypeAlarm);
+        element->showNodeAlarm(on && showBell, tq::eAlarmTypeRing);
+    };
+
+    const LiveViewContext::State& state = m_context.state();
+    const LiveViewContext::ViewRecord& view = state.views[state.currentView];
+    switch (state.currentView) {
+    case LiveViewContext::eDefaultView: {
+        // The main image shows the main camera live or, in the player
+        // context, recorded; the last small image shows it besides, and
+        // flashes only while the main image plays recordings.
+        const int cameras = qMin(view.elementCount, view.nodes.size());
+        for (int i = 0; i < view.elements.size() && i < kLastSmallImage; ++i)
+            flash(view.elements.at(i), i < cameras);
+        flash(view.elements.value(kLastSmallImage), state.playerShown);
+        break;
+    }
+    case LiveViewContext::eCameraOverview:
+        for (tq::VideoElement* element : view.elements)
+            flash(element, true);
+        break;
+    case LiveViewContext::eMiniViewer:
+        flash(view.elements.value(0), true);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- New recorded events -------------------------------------------------------------
+
+void LiveViewAlarms::eventCount(const tq::NodeID& id)
+{
+    const LiveViewContext::State& state = m_context.state();
+    const LiveViewContext::ViewRecord& view = state.views[LiveViewContext::eDefaultView];
+    if (state.currentView == LiveViewContext::eDefaultView && id == state.mainNode && !inPlayerContext()) {
+        // The main camera's second image shows its newest recorded image;
+        // the spare small images before it the ones before that.
+        if (tq::VideoElement* second = view.elements.value(kLastSmallImage))
+            second->reloadImage(0);
+        const int cameras = qMax(qMin(view.elementCount, view.nodes.size()), 1);
+        int image = -1;
+        for (int i = qMin(kLastSmallImage, view.elements.size()) - 1; i >= cameras; --i, --image)
+            view.elements.at(i)->reloadImage(image);
+    }
+    switchTo(id, TqBehaviourPage::switchNodeOnEvent(tq::eAlarmTypeAlarm));
+}
+
+// ---- The cameras' own alarm sounds ---------------------------------------------------
+
+QString LiveViewAlarms::nodeAlarmSound(const tq::NodeID& id)
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupVideoSources);
+    settings.beginGroup(TqPrefsTable::escapedGroup(id));
+    return settings.value(tq::kAlarmSound).toString();
+}
+
+void LiveViewAlarms::playAlarmSound()
+{
+    const LiveViewContext::State& state = m_context.state();
+    const LiveViewContext::ViewRecord& view = state.views[state.currentView];
+    if (state.currentView == LiveViewContext::eDefaultView) {
+        if (tq::VideoElement* main = view.elements.value(0))
+            main->playAlert(nodeAlarmSound(state.mainNode));
+    } else if (state.currentView == LiveViewContext::eCameraOverview) {
+        // Bounded by the overview's camera list: a box without a camera
+        // plays nothing.
+        const int count = qMin(qMin(view.elements.size(), view.secondList.size()), view.nodes.size());
+        for (int i = 0; i < count; ++i) {
+            const QObject* box = view.secondList.at(i);
+            if (box && box->property("checked").toBool() && view.elements.at(i))
+                view.elements.at(i)->playAlert(nodeAlarmSound(view.nodes.at(i)));
+        }
+    }
+}
+
+void LiveViewAlarms::setAlarmSound(QObject* sender)
+{
+    if (const QAction* action = qobject_cast<QAction*>(sender))
+        setNodeAlarmSound(action->data().toString());
+}
+
+void LiveViewAlarms::setNodeAlarmSound(const QString& sound)
+{
+    const LiveViewContext::State& state = m_context.state();
+    if (state.currentView == LiveViewContext::eDefaultView && !state.mainNode.isEmpty()) {
+        tq::ApplSettings settings;
+        settings.beginGroup(tq::kGroupVideoSources);
+        settings.beginGroup(TqPrefsTable::escapedGroup(state.mainNode));
+        settings.setValue(tq::kAlarmSound, sound);
+    }
+    m_context.menuHandler().setMenuActionChecked(kActionAlarmSound, sound, true, false);
+}

@@ -1,0 +1,434 @@
+#include "windows/LiveViewEvents.h"
+
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/LayoutViewer.h"
+#include "appblocks/MenuHandler.h"
+#include "appblocks/PictureElement.h"
+#include "appblocks/PlayerAggregate.h"
+#include "appblocks/SPreviewSettings.h"
+#include "appblocks/SelectAddresseeDialog.h"
+#include "appblocks/SessionConfigurator.h"
+#include "appblocks/TextElement.h"
+#include "appblocks/VideoElement.h"
+#include "appscreens/EventExplorer.h"
+#include "appscreens/NodeInquiryWindow.h"
+#include "basis/DateTimeFormat.h"
+#include "basis/LogQt.h"
+#include "control/LiveViewContext.h"
+#include "core/TqConnectionsPage.h"
+#include "devicedriverkit/AlarmEvent.h"
+#include "devicedriverkit/PropertyTypes.h"
+#include "eventstore/Event.h"
+#include "eventstore/EventDB.h"
+#include "eventstore/EventQuery.h"
+#include "eventstore/TriggerEvent.h"
+#include "guidialogs/AskOnceDialog.h"
+#include "guitools/WindowFlags.h"
+#include "os/Clock.h"
+#include "planner/TqAlarmPlanner.h"
+#include "tqcodec/TqPEGTimeConversion.h"
+#include "windows/TqFrameTimeEdit.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QWidget>
+
+namespace {
+
+// The mailbox actions of the two tool bars, whose badges count the unseen
+// messages.
+constexpr EApplAction kActionMailbox = 91;
+constexpr EApplAction kActionMailboxMini = 133;
+const QSize kBadgeSize(20, 20);
+// The player's first action, enabled once recordings of the main camera
+// are known.
+constexpr EApplAction kActionRecordings = 24;
+// Whether the camera records the full image (property set 2).
+constexpr quint32 kRecordFullImage = 0x2001;
+// tq::kDisplayMode_Simple (its header clashes with the settings keys'
+// names).
+const char kDisplayModeSimple[] = "simple";
+
+const char kListenerWarningTimer[] = "tcpServerErrorTimer";
+const char kCautionPicture[] = ":/orvane/caution_16.png";
+
+QString text(const char* source)
+{
+    return QCoreApplication::translate("OrvaneWindow", source);
+}
+
+// Connects the signal to the window's slot when the window has it (its
+// family may not be built yet); once, however often it is asked.
+void connectWhenPresent(QObject* sender, const char* signal, QObject* window, const char* slot)
+{
+    const QByteArray normalised = QMetaObject::normalizedSignature(slot);
+    if (window->metaObject()->indexOfSlot(normalised.constData()) < 0)
+        return;
+    QObject::connect(sender, (QByteArray("2") + signal).constData(), window, (QByteArray("1") + normalised).constData(),
+                     Qt::UniqueConnection);
+}
+
+QString shownTime(const tq::TqPEGTime& time)
+{
+    return tq::formatDateTime(tq::dateTime(time), QLocale::ShortFormat, QLocale::ShortFormat);
+}
+
+} // namespace
+
+LiveViewEvents::LiveViewEvents(LiveViewContext& context)
+    : m_context(context)
+{
+    QWidget* window = m_context.windowWidget();
+    m_listenerWarning.setParent(window);
+    m_listenerWarning.setObjectName(QLatin1String(kListenerWarningTimer));
+    m_listenerWarning.setSingleShot(true);
+    m_listenerWarning.setInterval(kListenerWarningMs);
+    connectWhenPresent(&m_listenerWarning, "timeout()", window, "tcpServerError()");
+}
+
+LiveViewEvents::~LiveViewEvents() = default;
+
+// ---- The notification listener -------------------------------------------------------
+
+int LiveViewEvents::notificationPort()
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupPreferences);
+    settings.beginGroup(tq::kGroupNotifications);
+    return settings.value(tq::kNotificationPort, kDefaultNotificationPort).toInt();
+}
+
+void LiveViewEvents::openListener()
+{
+    openListenerOn(notificationPort());
+}
+
+void LiveViewEvents::restoreNotifications()
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupPreferences);
+    settings.beginGroup(tq::kGroupNotifications);
+    if (settings.value(tq::kListenForNotifications, false).toBool())
+        openListenerOn(settings.value(tq::kNotificationPort, kDefaultNotificationPort).toInt());
+}
+
+void LiveViewEvents::openListenerOn(int port)
+{
+    if (!m_context.openHTTPServer(port))
+        m_listenerWarning.start();
+}
+
+void LiveViewEvents::tcpServerError()
+{
+    tq::ApplSettings settings;
+    tq::AskOnceDialog::askAgain(
+        m_context.windowWidget(), text("TCP Server Error"),
+        text("Orvane could not open port %1 on this computer to accept calls from your cameras!")
+            .arg(notificationPort()),
+        text("Please check your firewall settings."), settings, QString::fromLatin1(tq::kTCPServerError),
+        QMessageBox::Ok, QMessageBox::Question);
+}
+
+// ---- The event store -------------------------------------------------------------------
+
+void LiveViewEvents::connectEventDb()
+{
+    tq::EventDB* store = tq::EventDB::instance(tq::EventDB::eQuery, QString());
+    if (!store)
+        return;
+    connectWhenPresent(store, "dbChangesOnAlarm()", m_context.windowWidget(), "showUnseenMessages()");
+    m_context.menuHandler().enableActions();
+}
+
+bool LiveViewEvents::mainAddressees(bool ready, QMap<long, tq::SBellAddressee>* found)
+{
+    const tq::NodeID& main = m_context.state().mainNode;
+    const tq::SessionConfigurator::ConfigSession config = m_context.nodeConfigSessions().value(main);
+    const tq::SessionConfigurator::Concierge concierge = m_context.nodeConciergeSession(main);
+    if (!config || !concierge || (ready && !tq::NodeHelper::sessionReady(concierge)))
+        return false;
+    const tq::SBellConfig bells = tq::SessionConfigurator::getBellConfig(config);
+    *found = tq::SessionConfigurator::getBellAddressees(concierge, bells.numberOfBells);
+    return true;
+}
+
+void LiveViewEvents::showUnseenMessages()
+{
+    int count = 0;
+    QMap<long, tq::SBellAddressee> addressees;
+    tq::EventDB* store = tq::EventDB::instance(tq::EventDB::eQuery, QString());
+    if (store && mainAddressees(true, &addressees) && !addressees.isEmpty()) {
+        QList<tq::TriggerFilter> messages;
+        for (auto it = addressees.constBegin(); it != addressees.constEnd(); ++it)
+            messages.append(tq::TriggerEvent::messageBeginFilter(int(it.key())));
+        const tq::EventQuery query = tq::TriggerEvent::matchAny(messages)
+            && (tq::AlarmEvent::MAILBOX_ID != 0) && (tq::AlarmEvent::MESSAGE_SEEN == false)
+            && (tq::Event::NODEID == m_context.state().mainNode);
+        count = store->countAlarms(query);
+    }
+    const QString badge = count > 0 ? QString::number(count) : QString();
+    for (const EApplAction action : { kActionMailbox, kActionMailboxMini })
+        m_context.menuHandler().setActionBadge(action, badge, kBadgeSize);
+}
+
+void LiveViewEvents::showBusyBackgroundError(const tq::NodeID& id)
+{
+    const LiveViewContext::State& state = m_context.state();
+    tq::PictureElement* busy = state.displays.busyBackground;
+    if (!busy || id != state.mainNode || state.currentView != LiveViewContext::eDefaultView || state.playerShown)
+        return;
+    busy->setToolTip(text("Orvane detected a problem with caching event information.<br>Event histogram "
+                          "information in Player Mode may not be complete.<br>The Recordings Browser may not "
+                          "show all events."));
+    busy->setPixmap(QString::fromLatin1(kCautionPicture));
+    if (tq::LayoutViewer* viewer = m_context.layoutViewer())
+        viewer->showElement(busy);
+    busy->show();
+}
+
+// ---- Explorer and mailbox windows --------------------------------------------------------
+
+void LiveViewEvents::openExplorer(bool mailbox, bool select)
+{
+    const LiveViewContext::State& state = m_context.state();
+    const tq::NodeIDList& cameras = state.views[LiveViewContext::eDefaultView].nodes;
+    const tq::NodeID& main = state.mainNode;
+
+    // 1. Preview settings and the wanted display mode of each camera.
+    QMap<tq::NodeID, QString> wanted;
+    tq::VideoElement* mainElement = state.views[LiveViewContext::eDefaultView].elements.value(0);
+    for (const tq::NodeID& id : cameras) {
+        tq::SPreviewSettings preview;
+        const bool flag = TqConnectionsPage::previewSettings(id, preview);
+        m_context.setNodePreviewSettings(id, flag, preview);
+        QString mode;
+        const boost::shared_ptr<tq::INodeConfigSession> session = m_context.nodeConfigSessions().value(id);
+        const tq::BoolProperty* full = session ? session->property(tq::EBoolProperty(kRecordFullImage)) : nullptr;
+        if (full && full->value()) {
+            const int lens = mainElement ? mainElement->getActiveEye(session) : 0;
+            const QString current = m_context.displayModeOf(id, lens);
+            if (current != QLatin1String(kDisplayModeSimple)) {
+                mode = current;
+                TQ_LOG(1) << L"OrvaneWindow::openExplorer - wanted display mode: " << mode;
+            }
+        }
+        wanted.insert(id, mode);
+    }
+
+    // 2. to 4. The window: the open one, or a new one.
+    QWidget* liveView = m_context.windowWidget();
+    tq::NodeInquiryWindow* window = mailbox ? m_mailboxes.value(main) : m_explorer;
+    if (window) {
+        window->activateWindow();
+    } else {
+        if (mailbox) {
+            QMap<long, tq::SBellAddressee> addressees;
+            if (!mainAddressees(false, &addressees))
+                return;
+            tq::ApplSettings settings;
+            const long addressee = tq::SelectAddresseeDialog::getAddresseeID(
+                addressees, settings, main, QString::fromLatin1(tq::kAddresseeID), select, liveView,
+                tq::sheetDialogFlags(liveView));
+            if (addressee == -1)
+                return;
+            window = new tq::NodeInquiryWindow(m_context.usedNodesView(), { main }, { addressee },
+                                               tq::PlayerAggregate::getPlaylistEditor(), liveView,
+                                               tq::NodeInquiryWindow::eViewMailbox, addressees, nullptr,
+                                               liveView->windowFlags());
+            m_mailboxes.insert(main, window);
+        } else {
+            window = new tq::NodeInquiryWindow(m_context.usedNodesView(), cameras, {},
+                                               tq::PlayerAggregate::getPlaylistEditor(), liveView,
+                                               tq::NodeInquiryWindow::eViewExplorer, {}, nullptr,
+                                               liveView->windowFlags());
+            m_explorer = window;
+        }
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        connectWhenPresent(window, "destroyed(QObject*)", liveView, "explorerDone(QObject*)");
+        m_context.menuHandler().addWindowToMenu(window);
+    }
+
+    // 5. Display modes and image processing, then the window is shown.
+    for (auto it = wanted.constBegin(); it != wanted.constEnd(); ++it) {
+        if (!it.value().isEmpty())
+            window->eventExplorer()->setDisplayMode(it.key(), tq::NodeHelper::mapDisplayMode(it.value()));
+        else
+            window->eventExplorer()->setImageProcSettings(it.key(), nullptr);
+    }
+    window->show();
+}
+
+void LiveViewEvents::explorerDone(QObject* object)
+{
+    if (object && object == m_explorer) {
+        m_explorer = nullptr;
+        return;
+    }
+    for (auto it = m_mailboxes.begin(); it != m_mailboxes.end(); ++it) {
+        if (object && it.value() == object) {
+            m_mailboxes.erase(it);
+            return;
+        }
+    }
+}
+
+tq::NodeInquiryWindow* LiveViewEvents::explorer() const
+{
+    return m_explorer;
+}
+
+tq::NodeInquiryWindow* LiveViewEvents::mailbox(const tq::NodeID& id) const
+{
+    return m_mailboxes.value(id);
+}
+
+// ---- The alarm planner -----------------------------------------------------------------
+
+void LiveViewEvents::openAlarmPlanner()
+{
+    TQ_LOG(1) << L"OrvaneWindow::openAlarmPlanner () -> opening alarm planner";
+    QWidget* window = m_context.windowWidget();
+    if (!m_planner) {
+        m_planner = new TqAlarmPlanner(m_context.nodeConfigSessions(),
+                                       m_context.state().views[LiveViewContext::eDefaultView].nodes, window, window,
+                                       tq::dialogFlags(true));
+        connectWhenPresent(m_planner, "commitForNodes(tq::NodeIDList)", window, "commitAlarmPlan(tq::NodeIDList)");
+        connectWhenPresent(m_planner, "finished()", window, "closeAlarmPlanner()");
+        connectWhenPresent(m_planner, "updateEmailActions()", window, "updateEmailActions()");
+        connectWhenPresent(m_planner, "updatePhoneActions()", window, "updatePhoneActions()");
+        connectWhenPresent(m_planner, "openNodeOptions()", window, "editVoipProfiles()");
+    }
+    m_planner->openForNode(m_context.state().mainNode);
+}
+
+void LiveViewEvents::closeAlarmPlanner()
+{
+    // Called from the planner's own finished(): it goes once that returns.
+    if (m_planner)
+        m_planner->deleteLater();
+    m_planner = nullptr;
+}
+
+TqAlarmPlanner* LiveViewEvents::planner() const
+{
+    return m_planner.data();
+}
+
+void LiveViewEvents::addresseesCommitted(bool ok)
+{
+    if (ok)
+        TQ_LOG(1) << L"OrvaneWindow::addresseesCommitted() -> concierge config committed!";
+    else
+        TQ_LOG(3) << L"OrvaneWindow::addresseesCommitted() -> concierge config not committed!";
+}
+
+// ---- Stream and event times -------------------------------------------------------------
+
+bool LiveViewEvents::forMainCamera(const tq::NodeID& id) const
+{
+    const LiveViewContext::State& state = m_context.state();
+    return state.currentView == LiveViewContext::eDefaultView && !id.isEmpty() && id == state.mainNode;
+}
+
+void LiveViewEvents::streamTime(const tq::NodeID& id, const tq::TqPEGTime& time)
+{
+    if (!forMainCamera(id))
+        return;
+    m_lastStreamTime = time;
+    const qint64 now = tq::Clock::instance()->monotonicMs();
+    if ((time.flags() & tq::TqPEGTime::getSetFlag(0)) && time != tq::TqPEGTime::getMaxTime()) {
+        const qint64 since = m_lastFrameMs < 0 ? 0 : now - m_lastFrameMs;
+        m_frameAccumulator = m_frameAccumulator - (m_frameAccumulator >> 3) + since;
+        const qint64 mean = m_frameAccumulator >> 3;
+        m_frameRate = mean == 0 ? 1000.0 : 1000.0 / double(mean);
+        m_lastFrameMs = now;
+    } else {
+        m_frameAccumulator = 0;
+        m_frameRate = 0.0;
+        m_lastFrameMs = -1;
+    }
+}
+
+void LiveViewEvents::eventTime(const tq::NodeID& id, const tq::TqPEGTime& time, const QObject* sender)
+{
+    if (!forMainCamera(id))
+        return;
+    const LiveViewContext::State& state = m_context.state();
+    const LiveViewContext::Displays& d = state.displays;
+    tq::LayoutViewer* viewer = m_context.layoutViewer();
+    if (state.playerShown) {
+        tq::VideoElement* main = state.views[LiveViewContext::eDefaultView].elements.value(0);
+        if (sender && sender == main) {
+            if (d.frameTimeEditor)
+                d.frameTimeEditor->setTqFrameTime(time);
+            m_eventTime = time;
+            m_context.playerAggregate().setCurrentTime(time);
+        }
+        if (viewer && d.footerCentre && d.frameTimeEditor) {
+            viewer->hideElement(d.footerCentre);
+            viewer->showElement(d.frameTimeEditor);
+            d.frameTimeEditor->raise();
+            d.frameTimeEditor->setToolTip(d.frameTimeEditor->toolTip());
+            d.footerCentre->stackUnder(d.frameTimeEditor);
+        }
+        return;
+    }
+    if (d.footerCentre)
+        d.footerCentre->setText(shownTime(time));
+    if (viewer && d.footerCentre) {
+        if (d.frameTimeEditor)
+            viewer->hideElement(d.frameTimeEditor);
+        viewer->showElement(d.footerCentre);
+    }
+    m_eventTime = time;
+}
+
+void LiveViewEvents::eventRange(const tq::NodeID& id, const tq::TqPEGTime& first, const tq::TqPEGTime& last)
+{
+    if (!forMainCamera(id))
+        return;
+    LiveViewContext::State& state = m_context.state();
+    if (!state.playerActionsEnabled) {
+        m_context.setActionEnabled(kActionRecordings, true);
+        m_context.playerAggregate().enableActions();
+        state.playerActionsEnabled = true;
+    }
+    if (!state.playerShown)
+        return;
+    const auto show = [](tq::TextElement* label, const tq::TqPEGTime& time) {
+        if (label)
+            label->setText(time.raw() == 0 ? QString() : shownTime(time));
+    };
+    show(state.displays.footerLeft, first);
+    show(state.displays.footerRight, last);
+}
+
+void LiveViewEvents::showNextAlarmEvent(const tq::NodeID& id)
+{
+    const tq::EventDB* store = tq::EventDB::instance(tq::EventDB::eQuery, QString());
+    if (!store)
+        return;
+    tq::EventDB::Alarm found;
+    const QDateTime now = tq::Clock::instance()->wallTime();
+    if (!store->findNextAlarm(id, now, false, QStringList(), &found))
+        return;
+    TQ_LOG(1) << L"NodeWidget::setVideoService - event found at: "
+              << tq::formatDateTime(found.time, true, QLocale::ShortFormat, QLocale::ShortFormat);
+    eventTime(id, tq::TqPEGTime(found.time, 0), nullptr);
+}
+
+double LiveViewEvents::frameRate() const
+{
+    return m_frameRate;
+}
+
+tq::TqPEGTime LiveViewEvents::lastStreamTime() const
+{
+    return m_lastStreamTime;
+}
+
+tq::TqPEGTime LiveViewEvents::currentEventTime() const
+{
+    return m_eventTime;
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "basis/TqTypes.h"
+#include "devicedriverkit/SBellAddressee.h"
+#include "tqcodec/TqPEGTime.h"
+
+#include <QMap>
+#include <QPointer>
+#include <QTimer>
+
+class LiveViewContext;
+class TqAlarmPlanner;
+
+namespace tq {
+class NodeInquiryWindow;
+} // namespace tq
+
+// The live-view window's notification listener and its dealings with the
+// event store: opening the listener (at start when the preferences ask for
+// it, and whenever observing starts), the delayed warning when its port
+// cannot be opened, the badges of unseen mailbox messages, the event-cache
+// warning, the explorer and mailbox windows, the alarm planner, and the
+// main camera's stream and event times.
+//
+// The listener warning waits on the window's timer "tcpServerErrorTimer"
+// (single shot, 5000 ms); nothing retries the port.
+//
+// The frame rate, the last stream time and the current event time are kept
+// here; the status displays read them through the window (LiveViewContext).
+class LiveViewEvents
+{
+public:
+    static constexpr int kListenerWarningMs = 5000;
+    static constexpr int kDefaultNotificationPort = 8000;
+
+    explicit LiveViewEvents(LiveViewContext& context);
+    ~LiveViewEvents();
+
+    // After observeNodes(nodes, true): the listener on kNotificationPort,
+    // whatever kListenForNotifications says.
+    void openListener();
+    // The notification step of restoreWindowSettings: the listener only
+    // when kListenForNotifications is set.
+    void restoreNotifications();
+    // tcpServerError(): the ask-once warning naming the configured port.
+    void tcpServerError();
+    // The configured listener port (kNotificationPort, default 8000).
+    static int notificationPort();
+
+    // connectEventDb(), showUnseenMessages(), showBusyBackgroundError(id)
+    void connectEventDb();
+    void showUnseenMessages();
+    void showBusyBackgroundError(const tq::NodeID& id);
+
+    // openExplorer(mailbox, select), explorerDone(object)
+    void openExplorer(bool mailbox, bool select);
+    void explorerDone(QObject* object);
+    tq::NodeInquiryWindow* explorer() const;
+    tq::NodeInquiryWindow* mailbox(const tq::NodeID& id) const;
+
+    // openAlarmPlanner(), closeAlarmPlanner()
+    void openAlarmPlanner();
+    void closeAlarmPlanner();
+    TqAlarmPlanner* planner() const;
+
+    // addresseesCommitted(ok, status)
+    void addresseesCommitted(bool ok);
+
+    // streamTime(id, time), eventTime(id, time) (sender: the element that
+    // sent it), eventRange(id, first, last), showNextAlarmEvent(id)
+    void streamTime(const tq::NodeID& id, const tq::TqPEGTime& time);
+    void eventTime(const tq::NodeID& id, const tq::TqPEGTime& time, const QObject* sender);
+    void eventRange(const tq::NodeID& id, const tq::TqPEGTime& first, const tq::TqPEGTime& last);
+    void showNextAlarmEvent(const tq::NodeID& id);
+
+    // Frames per second of the main camera's stream (0: none measured),
+    // its last stream time and the current event time.
+    double frameRate() const;
+    tq::TqPEGTime lastStreamTime() const;
+    tq::TqPEGTime currentEventTime() const;
+
+private:
+    void openListenerOn(int port);
+    bool forMainCamera(const tq::NodeID& id) const;
+    // The main camera's addressees; false without a configuration and a
+    // concierge session (ready when `ready`).
+    bool mainAddressees(bool ready, QMap<long, tq::SBellAddressee>* found);
+
+    LiveViewContext& m_context;
+    QTimer m_listenerWarning;
+    // The windows delete themselves when closed and are forgotten through
+    // explorerDone (their destroyed() signal comes after a QPointer would
+    // have let go of them, so they are held plainly).
+    tq::NodeInquiryWindow* m_explorer = nullptr;
+    QMap<tq::NodeID, tq::NodeInquiryWindow*> m_mailboxes;
+    QPointer<TqAlarmPlanner> m_planner;
+
+    tq::TqPEGTime m_lastStreamTime;
+    tq::TqPEGTime m_eventTime;
+    // About eight times the mean frame interval in milliseconds, the
+    // monotonic time of the last frame, and the resulting rate.
+    qint64 m_frameAccumulator = 0;
+    qint64 m_lastFrameMs = -1;
+    double m_frameRate = 0.0;
+};
