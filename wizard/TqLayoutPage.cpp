@@ -21,6 +21,7 @@
 #include "os/KeyboardState.h"
 #include "wizard/TqWizardData.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QVBoxLayout>
 #include <QWizard>
@@ -67,6 +68,7 @@ TqLayoutPage::TqLayoutPage(TqWizardData* data, tq::LayoutEditor* editor, QWidget
         m_editor->setBackgroundBrush(QBrush(tq::sApplColors[0]));
         m_layoutName = tr("Wizard");
         m_editor->newLayout(m_layoutName);
+        m_editor->installEventFilter(this);
         frameLayout->addWidget(m_editor);
     }
     auto* layout = new QVBoxLayout(this);
@@ -230,6 +232,13 @@ void TqLayoutPage::resizeEvent(QResizeEvent* event)
 {
     TqWizardPage::resizeEvent(event);
     arrangePreview();
+}
+
+bool TqLayoutPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_editor && event->type() == QEvent::Resize)
+        arrangePreview();
+    return TqWizardPage::eventFilter(watched, event);
 }
 
 void TqLayoutPage::propertyChanged(tq::NodeID, tq::PropertyID property)

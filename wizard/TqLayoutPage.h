@@ -56,6 +56,9 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The editor gets its size only once the page is shown (after entry):
+    // the preview follows the editor's size as well.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildPreview();

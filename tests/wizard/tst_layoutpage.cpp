@@ -23,6 +23,8 @@
 #include "wizard/TqWizardData.h"
 #include "wizard/TqWizardWidget.h"
 
+#include <QAbstractButton>
+#include <QDir>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -88,6 +90,7 @@ private slots:
     void previewGrid_data();
     void previewGrid();
     void previewFollowsSizeAndDisplayMode();
+    void screenshots();
 
 private:
     std::unique_ptr<TqWizardWidget> makeWizard();
@@ -99,16 +102,18 @@ private:
 
     tq::NodeViewPtr m_nodes;
     tq::NodeViewPtr m_used;
-    tq::FakeKeyboardState* m_keyboard = nullptr;
+    std::unique_ptr<tq::FakeKeyboardState> m_keyboard;
+    QLocale m_locale;
 };
 
 void TestLayoutPage::init()
 {
+    m_locale = QLocale();
     orvanetest::resetSimulation();
     orvanetest::addCameraLike(kYard, kGarden);
     tq::ApplSettings().clear();
-    m_keyboard = new tq::FakeKeyboardState;
-    tq::KeyboardState::setInstance(m_keyboard);
+    m_keyboard.reset(new tq::FakeKeyboardState);
+    tq::KeyboardState::setInstance(m_keyboard.get());
     tq::NodeDB* db = tq::NodeDB::getDB();
     for (const tq::sim::SimCamera& camera : tq::sim::SimNetwork::instance()->cameras())
         db->addDevice(camera.address, camera.port, camera.ssl, camera.name, QString(), QString());
@@ -120,7 +125,8 @@ void TestLayoutPage::init()
 void TestLayoutPage::cleanup()
 {
     tq::KeyboardState::setInstance(nullptr);
-    QLocale::setDefault(QLocale::c());
+    m_keyboard.reset();
+    QLocale::setDefault(m_locale);
 }
 
 std::unique_ptr<TqWizardWidget> TestLayoutPage::makeWizard()
@@ -560,6 +566,37 @@ void TestLayoutPage::previewFollowsSizeAndDisplayMode()
     showDisplayMode("pano-b", "panorama");
     emit first->propertyChanged(QStringLiteral("pano-a"), tq::PropertyID(0x300F00C));
     QVERIFY(sameAspect(first->sizeRect(), QSize(8, 3)));
+}
+
+// Renders the page with two cameras and the door-station question into
+// ORVANE_WIZARD_SHOTS (a folder); skipped unless that variable is set.
+void TestLayoutPage::screenshots()
+{
+    const QString folder = qEnvironmentVariable("ORVANE_WIZARD_SHOTS");
+    if (folder.isEmpty())
+        QSKIP("ORVANE_WIZARD_SHOTS not set");
+    QVERIFY(QDir().mkpath(folder));
+    std::unique_ptr<TqWizardWidget> wizard = makeWizard();
+    QVERIFY(QTest::qWaitForWindowExposed(wizard.get()));
+    orvanetest::ModalAnswerer answerer;
+    answerer.answer([folder](QWidget* modal) {
+        QTest::qWait(100);
+        modal->grab().save(folder + QStringLiteral("/door-station-question.png"));
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return false;
+        // The page as it waits for the cameras' answers.
+        tq::sim::SimDispatcher::instance()->setHolding(true);
+        box->button(QMessageBox::Yes)->click();
+        return true;
+    });
+    walkToConfiguration(*wizard, { kLobby, kGarden }, "completeButton");
+    QVERIFY(answerer.waitDone());
+    QTest::qWait(500); // the first pictures
+    QVERIFY(wizard->grab().save(folder + QStringLiteral("/page-5.png")));
+    tq::sim::SimDispatcher::instance()->setHolding(false);
+    tq::sim::SimDispatcher::instance()->releaseAll();
+    QTRY_COMPARE(wizard->currentId(), int(TqWizardWidget::eHardwarePage));
 }
 
 ORVANE_TEST_MAIN(TestLayoutPage)
