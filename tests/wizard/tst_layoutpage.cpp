@@ -80,6 +80,7 @@ private slots:
     void configurationRun();
     void nothingConfiguredWithoutItsConditions_data();
     void nothingConfiguredWithoutItsConditions();
+    void newOnlyLeavesOwnedCameras();
     void comingBackAsksAgainWithoutCommittingAgain();
     void rebootResults_data();
     void rebootResults();
@@ -262,37 +263,64 @@ void TestLayoutPage::configurationRun()
 
 void TestLayoutPage::nothingConfiguredWithoutItsConditions_data()
 {
+    QTest::addColumn<QString>("camera");
     QTest::addColumn<bool>("alt");
     QTest::addColumn<QString>("integration");
-    QTest::newRow("Alt held") << true << "completeButton";
-    QTest::newRow("limited integration") << false << "limitedButton";
+    QTest::addColumn<bool>("offline");
+    QTest::addColumn<QString>("subtitle");
+    // Lobby can be a door station: no question either.
+    QTest::newRow("Alt held") << kLobby << true << "completeButton" << false << "is ready to capture the selected cameras!";
+    QTest::newRow("limited integration") << kLobby << false << "limitedButton" << false
+                                         << "is ready to capture the selected cameras!";
+    QTest::newRow("camera does not answer")
+        << kGarden << false << "completeButton" << true << "Reconfiguration of the selected cameras failed!";
 }
 
 // With Limited Integration page 3 leads to the summary, so the page is
 // entered here as the wizard would enter it.
 void TestLayoutPage::nothingConfiguredWithoutItsConditions()
 {
+    QFETCH(QString, camera);
     QFETCH(bool, alt);
     QFETCH(QString, integration);
+    QFETCH(bool, offline);
+    QFETCH(QString, subtitle);
     std::unique_ptr<TqWizardWidget> wizard = makeWizard();
     orvanetest::ModalAnswerer answerer;
-    QCOMPARE(orvanetest::tickCameras(wizard.get(), { kLobby }), 1);
+    QCOMPARE(orvanetest::tickCameras(wizard.get(), { camera }), 1);
     orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
     orvanetest::chooseIntegration(*wizard, integration.toLatin1().constData());
     wizard->data()->integrationMode = integration == "limitedButton" ? LimitedIntegration : CompleteIntegration;
     m_keyboard->setModifiers(alt ? Qt::AltModifier : Qt::NoModifier);
+    tq::sim::SimNetwork::instance()->camera(camera)->online = !offline;
     TqLayoutPage* page = layoutPage(*wizard);
     page->initializePage();
     orvanetest::settle();
     QVERIFY(answerer.waitDone());
     QCOMPARE(answerer.unexpected(), QStringList());
     QCOMPARE(answerer.answered(), QStringList());
-    QVERIFY(sim(kLobby)->receivedPatches().isEmpty());
-    QVERIFY(!page->configurationManager());
-    QVERIFY(page->subTitle().contains("is ready to capture the selected cameras!"));
+    QVERIFY(sim(camera)->receivedPatches().isEmpty());
+    QVERIFY(wizard->data()->configuredNodes.isEmpty());
+    QCOMPARE(page->configurationManager() != nullptr, offline);
+    QVERIFY2(page->subTitle().contains(subtitle), qPrintable(page->subTitle()));
     // The preview is shown all the same.
     QCOMPARE(page->previewElements().size(), 1);
-    QCOMPARE(page->previewElements().first()->getNodeID(), QString(kLobby));
+    QCOMPARE(page->previewElements().first()->getNodeID(), camera);
+}
+
+void TestLayoutPage::newOnlyLeavesOwnedCameras()
+{
+    std::unique_ptr<TqWizardWidget> wizard = makeWizard();
+    orvanetest::ModalAnswerer answerer;
+    answerer.pressButton(QMessageBox::Yes);
+    // Page 2 offers "new only": Lobby was configured by the program before.
+    walkToConfiguration(*wizard, { kGarden, kLobby }, "");
+    QCOMPARE(wizard->data()->integrationMode, CompleteIntegrationNewOnly);
+    QVERIFY(answerer.waitDone());
+    QCOMPARE(answerer.answered().size(), 1);
+    QTRY_COMPARE(wizard->data()->configuredNodes, QStringList{ kGarden });
+    QVERIFY(sim(kLobby)->receivedPatches().isEmpty());
+    QCOMPARE(sim(kGarden)->receivedPatches().size(), 1);
 }
 
 void TestLayoutPage::comingBackAsksAgainWithoutCommittingAgain()
