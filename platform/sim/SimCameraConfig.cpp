@@ -71,6 +71,9 @@ const quint32 kHostNameProperty = 0x3020000;
 
 // Sections whose changes take effect after a reboot (network settings).
 const char* const kRebootSections[] = { "ethernet", "httpd", "route" };
+// A new base configuration of the product and a new role (door station or
+// not) take effect after a reboot as well.
+const char* const kRebootKeys[] = { "userdata/PATCH", "userdata/use_as_ds" };
 
 bool isTrue(const QString& value)
 {
@@ -114,6 +117,7 @@ void SimCameraConfig::resetAll()
 
 SimCameraConfig::SimCameraConfig(const SimCameraPtr& camera)
     : m_camera(camera)
+    , m_bornDoorStation(camera && camera->has(SimCamera::eCapDoorStation))
     , m_hasStored(false)
     , m_rebootCount(0)
     , m_privacyLocked(false)
@@ -219,6 +223,8 @@ void SimCameraConfig::restore(const Snapshot& snapshot)
 {
     m_properties = snapshot.properties;
     m_configuration = snapshot.configuration;
+    // The properties are those of the role the snapshot's text names.
+    setRole(chosenDoorStation());
     if (m_camera) {
         m_camera->owner = snapshot.owner;
         m_camera->user = snapshot.user;
@@ -328,6 +334,10 @@ bool SimCameraConfig::applyPatch(const QString& patch, bool* needsReboot, QStrin
                 if (sectionOf(change.key) == QLatin1String(section))
                     reboot = true;
             }
+            for (const char* key : kRebootKeys) {
+                if (change.key == QLatin1String(key))
+                    reboot = true;
+            }
         }
         applyToProperties(change.key, change.value);
     }
@@ -375,6 +385,10 @@ void SimCameraConfig::applyToProperties(const QString& key, const QString& value
             m_camera->owner = value;
         return;
     }
+    if (key == QLatin1String("userdata/use_as_ds")) {
+        takeRole();
+        return;
+    }
     if (SimDoorStation::takePatchLine(*this, key, value))
         return;
     if (key == QLatin1String(kHostNameKey))
@@ -404,6 +418,50 @@ void SimCameraConfig::applyToProperties(const QString& key, const QString& value
             property->clearChanged();
         return;
     }
+}
+
+bool SimCameraConfig::chosenDoorStation() const
+{
+    const auto chosen = m_configuration.constFind(QStringLiteral("userdata/use_as_ds"));
+    return chosen == m_configuration.constEnd() ? m_bornDoorStation : isTrue(chosen.value());
+}
+
+void SimCameraConfig::setRole(bool doorStation)
+{
+    if (!m_camera || !m_camera->has(SimCamera::eCapCanBeDoorStation))
+        return;
+    m_camera->setCapability(SimCamera::eCapDoorStation, doorStation);
+    m_camera->setCapability(SimCamera::eCapDoorOpener,
+                            doorStation || (SimCamera::defaultCapabilities(m_camera->kind) & SimCamera::eCapDoorOpener));
+}
+
+void SimCameraConfig::takeRole()
+{
+    if (!m_camera || !m_camera->has(SimCamera::eCapCanBeDoorStation))
+        return;
+    const bool doorStation = chosenDoorStation();
+    if (m_camera->has(SimCamera::eCapDoorStation) == doorStation)
+        return;
+    // The door station's own sets and properties are what the camera has
+    // as a door station beyond what it has without.
+    SimCamera plain = *m_camera;
+    plain.setCapability(SimCamera::eCapDoorStation, false);
+    SimCamera station = *m_camera;
+    station.setCapability(SimCamera::eCapDoorStation, true);
+    station.setCapability(SimCamera::eCapDoorOpener, true);
+    const PropertyMap without = SimPropertySets::defaults(plain);
+    const PropertyMap with = SimPropertySets::defaults(station);
+    for (PropertyID id : with.ids()) {
+        if (without.contains(id))
+            continue;
+        for (PropertyMap* map : { &m_properties, &m_factory }) {
+            if (!doorStation)
+                map->remove(id);
+            else if (!map->contains(id))
+                map->insert(id, with.container(id)->clone());
+        }
+    }
+    setRole(doorStation);
 }
 
 // -------------------------------------------------------------------- reboots

@@ -185,12 +185,19 @@ private:
 
     Snapshot snapshot() const;
     void restore(const Snapshot& snapshot);
+    // A camera that can be a door station serves as one as its
+    // configuration text says ("userdata/use_as_ds"; without the key, as
+    // it was born). takeRole also gives it the property sets of its role.
+    bool chosenDoorStation() const;
+    void setRole(bool doorStation);
+    void takeRole();
     void applyToProperties(const QString& key, const QString& value);
     static QByteArray credentialHash(const QByteArray& salt, const QString& user, const QString& password);
 
     SimCameraPtr m_camera;
     PropertyMap m_properties;
     PropertyMap m_factory;
+    bool m_bornDoorStation;
     QMap<QString, QString> m_configuration;
     QStringList m_patches;
     bool m_hasStored;

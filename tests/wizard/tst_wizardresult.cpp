@@ -310,6 +310,8 @@ void TestWizardResult::acceptanceOffersOnlyCamerasNotTaken()
     std::unique_ptr<TqWizardWidget> wizard = makeWizard(false);
     tick(*wizard, { kGarden, kLobby });
     wizard->data()->configuredNodes = QStringList{ kGarden, kLobby, kParking };
+    nextUntil(*wizard, TqWizardWidget::eResetPage);
+    orvanetest::chooseIntegration(*wizard, "limitedButton");
     nextUntil(*wizard, TqWizardWidget::eConclusionPage);
     m_answerer->pressButton(QMessageBox::No);
     press(*wizard, QWizard::FinishButton);

@@ -1,3 +1,4 @@
+#include "support/FakeKeyboardState.h"
 #include "support/FindChild.h"
 #include "support/ModalAnswerer.h"
 #include "support/SimFixture.h"
@@ -128,7 +129,17 @@ std::unique_ptr<TqWizardWidget> TestWizardWidget::makeWizard(bool initialSetup, 
 void TestWizardWidget::walkToLayoutPage(TqWizardWidget& wizard, const QStringList& cameras)
 {
     tick(wizard, cameras);
+    // Alt held on the way into the layout page: the cameras keep their
+    // configuration (the loop after it is what these tests walk).
+    tq::FakeKeyboardState keyboard;
+    keyboard.setModifiers(Qt::AltModifier);
+    struct Installed
+    {
+        explicit Installed(tq::KeyboardState* seam) { tq::KeyboardState::setInstance(seam); }
+        ~Installed() { tq::KeyboardState::setInstance(nullptr); }
+    };
     for (int page : { 2, 3, 4, 5 }) {
+        std::unique_ptr<Installed> alt(page == 5 ? new Installed(&keyboard) : nullptr);
         press(wizard, QWizard::NextButton);
         QCOMPARE(wizard.currentId(), page);
         if (page == 2)
@@ -408,6 +419,8 @@ void TestWizardWidget::screenshots()
         const QString file = QStringLiteral("%1/page-%2.png").arg(folder).arg(page);
         QVERIFY(wizard->grab().save(file));
         qInfo("%s", qPrintable(file));
+        if (page == 2)
+            orvanetest::chooseIntegration(*wizard, "limitedButton");
     }
 }
 
