@@ -55,20 +55,22 @@ void typeInto(QWizard* wizard, const char* edit, const QString& text)
 }
 
 // The first-run road of the wizard as a new user takes it: both cameras
-// ticked, Complete Integration, Fast Local (the start value), a new login,
+// selected, Complete Integration, Fast Local (the start value), a new login,
 // the configuration page (commit, reboot, on by itself), the summary.
 orvanetest::ModalAnswerer::Action walkTheWizard(QList<int>* walked)
 {
     return [walked](QWidget* modal) {
         auto* wizard = qobject_cast<QWizard*>(modal);
-        if (!wizard || orvanetest::tickCameras(wizard, kCameras) < kCameras.size())
+        if (!wizard || orvanetest::selectCameras(wizard, kCameras) < kCameras.size())
             return false;
         walked->append(wizard->currentId());
         const auto next = [wizard, walked] {
             orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
             walked->append(wizard->currentId());
         };
-        next();
+        if (!orvanetest::passSelectionPage(*wizard))
+            return false;
+        walked->append(wizard->currentId());
         orvanetest::chooseIntegration(*wizard, "completeButton");
         next();
         next();

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace orvanetest::demo;
@@ -95,10 +96,13 @@ private slots:
 
 private:
     std::unique_ptr<TqWizardWidget> makeWizard();
-    // Pages 1 to 4: the cameras ticked, the integration button (empty:
-    // what page 2 offers), the access data; ends with Next on page 4.
+    // Pages 1 to 4: the cameras selected, the integration button (empty:
+    // what page 2 offers), the access data; ends with Next on page 4. With
+    // beforeLast runs just before that Next (answers held, a test's own
+    // answerer made: the selection page's question has its own).
     void walkToConfiguration(TqWizardWidget& wizard, const QStringList& cameras, const char* integration,
-                             const QString& user = QString(), const QString& password = QString());
+                             const QString& user = QString(), const QString& password = QString(),
+                             const std::function<void()>& beforeLast = {});
     TqLayoutPage* layoutPage(TqWizardWidget& wizard);
 
     tq::NodeViewPtr m_nodes;
@@ -144,10 +148,11 @@ TqLayoutPage* TestLayoutPage::layoutPage(TqWizardWidget& wizard)
 }
 
 void TestLayoutPage::walkToConfiguration(TqWizardWidget& wizard, const QStringList& cameras, const char* integration,
-                                         const QString& user, const QString& password)
+                                         const QString& user, const QString& password,
+                                         const std::function<void()>& beforeLast)
 {
-    QCOMPARE(orvanetest::tickCameras(&wizard, cameras), cameras.size());
-    orvanetest::pressWizardButton(wizard, QWizard::NextButton);
+    QCOMPARE(orvanetest::selectCameras(&wizard, cameras), cameras.size());
+    QVERIFY(orvanetest::passSelectionPage(wizard));
     QCOMPARE(wizard.currentId(), int(TqWizardWidget::eResetPage));
     if (*integration)
         orvanetest::chooseIntegration(wizard, integration);
@@ -162,6 +167,8 @@ void TestLayoutPage::walkToConfiguration(TqWizardWidget& wizard, const QStringLi
         edit->clear();
         QTest::keyClicks(edit, password);
     }
+    if (beforeLast)
+        beforeLast();
     orvanetest::pressWizardButton(wizard, QWizard::NextButton);
 }
 
@@ -208,8 +215,8 @@ void TestLayoutPage::configurationRun()
     orvanetest::ModalAnswerer answerer;
     if (answer != QMessageBox::NoButton)
         answerer.pressButton(QMessageBox::StandardButton(answer));
-    QCOMPARE(orvanetest::tickCameras(wizard.get(), { camera }), 1);
-    orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
+    QCOMPARE(orvanetest::selectCameras(wizard.get(), { camera }), 1);
+    QVERIFY(orvanetest::passSelectionPage(*wizard));
     orvanetest::chooseIntegration(*wizard, "completeButton");
     orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
     wizard->data()->integrationMode = TqIntegrationMode(mode);
@@ -287,8 +294,8 @@ void TestLayoutPage::nothingConfiguredWithoutItsConditions()
     QFETCH(QString, subtitle);
     std::unique_ptr<TqWizardWidget> wizard = makeWizard();
     orvanetest::ModalAnswerer answerer;
-    QCOMPARE(orvanetest::tickCameras(wizard.get(), { camera }), 1);
-    orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
+    QCOMPARE(orvanetest::selectCameras(wizard.get(), { camera }), 1);
+    QVERIFY(orvanetest::passSelectionPage(*wizard));
     orvanetest::chooseIntegration(*wizard, integration.toLatin1().constData());
     wizard->data()->integrationMode = integration == "limitedButton" ? LimitedIntegration : CompleteIntegration;
     m_keyboard->setModifiers(alt ? Qt::AltModifier : Qt::NoModifier);
@@ -377,9 +384,11 @@ void TestLayoutPage::rebootResults()
     sim(kGarden)->rebootFails = rebootFails;
     orvanetest::LogCapture log(1);
     tq::sim::SimDispatcher* dispatcher = tq::sim::SimDispatcher::instance();
-    dispatcher->setHolding(true);
     std::unique_ptr<TqWizardWidget> wizard = makeWizard();
-    walkToConfiguration(*wizard, { kGarden }, "completeButton");
+    // The answers are held from the configuration page on (the selection
+    // page's capture needs its answer).
+    walkToConfiguration(*wizard, { kGarden }, "completeButton", QString(), QString(),
+                        [dispatcher] { dispatcher->setHolding(true); });
     QCOMPARE(wizard->currentId(), int(TqWizardWidget::eLayoutPage));
     QVERIFY(layoutPage(*wizard)->subTitle().contains("will now reconfigure the selected cameras..."));
     // The camera goes down for its reboot; its coming back stays held.
@@ -468,11 +477,15 @@ void TestLayoutPage::refusedCameraIsNotSent()
     sim(kLobby)->patchNeedsReboot = true;
     orvanetest::LogCapture log(1);
     std::unique_ptr<TqWizardWidget> wizard = makeWizard();
-    orvanetest::ModalAnswerer answerer;
-    if (cameras.contains(kLobby))
-        answerer.pressButton(QMessageBox::No);
-    answerer.pressButton(QMessageBox::StandardButton(answer));
-    walkToConfiguration(*wizard, cameras, "completeButton");
+    std::unique_ptr<orvanetest::ModalAnswerer> answers;
+    walkToConfiguration(*wizard, cameras, "completeButton", QString(), QString(), [&answers, &cameras, answer] {
+        answers.reset(new orvanetest::ModalAnswerer);
+        if (cameras.contains(kLobby))
+            answers->pressButton(QMessageBox::No);
+        answers->pressButton(QMessageBox::StandardButton(answer));
+    });
+    QVERIFY(answers);
+    orvanetest::ModalAnswerer& answerer = *answers;
     QVERIFY(answerer.waitDone());
     QTRY_COMPARE(sim(kLobby)->rebootCount(), lobbyReboots);
     orvanetest::settle();
