@@ -3728,6 +3728,54 @@ So konfigurieren Sie diesen Panoramamodus: Aktivieren Sie &apos;Bildformate und 
         <source>The %1 &lt;b&gt;Wizard&lt;/b&gt; is ready to capture the selected cameras!</source>
         <translation>Der %1-&lt;b&gt;Assistent&lt;/b&gt; ist bereit, die gewählten Kameras zu übernehmen!</translation>
     </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Assistent</translation>
+    </message>
+    <message>
+        <source>The Velmora IP camera &quot;%1&quot; can be used as a door station.&lt;br&gt;Would you like to configure this camera as a door station?</source>
+        <translation>Die Velmora-IP-Kamera „%1“ kann als Türstation verwendet werden.&lt;br&gt;Möchten Sie diese Kamera als Türstation einrichten?</translation>
+    </message>
+    <message>
+        <source>Reconfiguration of the selected cameras failed!</source>
+        <translation>Die Neukonfiguration der gewählten Kameras ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>The following Velmora IP camera(s) could not be configured!&lt;br&gt;</source>
+        <translation>Die folgenden Velmora-IP-Kameras konnten nicht konfiguriert werden!&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The %1 &lt;b&gt;Wizard&lt;/b&gt; will now reconfigure the selected cameras...</source>
+        <translation>Der %1-&lt;b&gt;Assistent&lt;/b&gt; konfiguriert jetzt die gewählten Kameras neu...</translation>
+    </message>
+    <message>
+        <source>Continue anyway?</source>
+        <translation>Trotzdem fortfahren?</translation>
+    </message>
+    <message>
+        <source>The %1 &lt;b&gt;Wizard&lt;/b&gt; will now reboot the selected cameras...</source>
+        <translation>Der %1-&lt;b&gt;Assistent&lt;/b&gt; startet jetzt die gewählten Kameras neu...</translation>
+    </message>
+    <message>
+        <source>The %1 &lt;b&gt;Wizard&lt;/b&gt; has now reconfigured the selected cameras!</source>
+        <translation>Der %1-&lt;b&gt;Assistent&lt;/b&gt; hat die gewählten Kameras neu konfiguriert!</translation>
+    </message>
+    <message>
+        <source>The following Velmora IP camera(s) could not be rebooted:&lt;br&gt;</source>
+        <translation>Die folgenden Velmora-IP-Kameras konnten nicht neu gestartet werden:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The %1 &lt;b&gt;Wizard&lt;/b&gt; has now reconfigured and rebooted the selected cameras!</source>
+        <translation>Der %1-&lt;b&gt;Assistent&lt;/b&gt; hat die gewählten Kameras neu konfiguriert und neu gestartet!</translation>
+    </message>
+    <message>
+        <source>Rebooting of the selected cameras failed!</source>
+        <translation>Der Neustart der gewählten Kameras ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>The following Velmora IP camera(s) could not be accessed after rebooting the camera and waiting for a sufficient amount of time!&lt;br&gt;</source>
+        <translation>Auf die folgenden Velmora-IP-Kameras konnte nach dem Neustart und ausreichender Wartezeit nicht zugegriffen werden!&lt;br&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TqLayoutWindow</name>

@@ -3728,6 +3728,54 @@ Pour configurer ce mode panoramique : activez &apos;Formats d&apos;image et vues
         <source>The %1 &lt;b&gt;Wizard&lt;/b&gt; is ready to capture the selected cameras!</source>
         <translation>L&apos;&lt;b&gt;assistant&lt;/b&gt; %1 est prêt à prendre en charge les caméras sélectionnées !</translation>
     </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Assistant</translation>
+    </message>
+    <message>
+        <source>The Velmora IP camera &quot;%1&quot; can be used as a door station.&lt;br&gt;Would you like to configure this camera as a door station?</source>
+        <translation>La caméra IP Velmora « %1 » peut être utilisée comme portier vidéo.&lt;br&gt;Voulez-vous configurer cette caméra comme portier vidéo ?</translation>
+    </message>
+    <message>
+        <source>Reconfiguration of the selected cameras failed!</source>
+        <translation>La reconfiguration des caméras sélectionnées a échoué !</translation>
+    </message>
+    <message>
+        <source>The following Velmora IP camera(s) could not be configured!&lt;br&gt;</source>
+        <translation>Les caméras IP Velmora suivantes n&apos;ont pas pu être configurées !&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The %1 &lt;b&gt;Wizard&lt;/b&gt; will now reconfigure the selected cameras...</source>
+        <translation>L&apos;&lt;b&gt;assistant&lt;/b&gt; %1 va maintenant reconfigurer les caméras sélectionnées...</translation>
+    </message>
+    <message>
+        <source>Continue anyway?</source>
+        <translation>Continuer quand même ?</translation>
+    </message>
+    <message>
+        <source>The %1 &lt;b&gt;Wizard&lt;/b&gt; will now reboot the selected cameras...</source>
+        <translation>L&apos;&lt;b&gt;assistant&lt;/b&gt; %1 va maintenant redémarrer les caméras sélectionnées...</translation>
+    </message>
+    <message>
+        <source>The %1 &lt;b&gt;Wizard&lt;/b&gt; has now reconfigured the selected cameras!</source>
+        <translation>L&apos;&lt;b&gt;assistant&lt;/b&gt; %1 a reconfiguré les caméras sélectionnées !</translation>
+    </message>
+    <message>
+        <source>The following Velmora IP camera(s) could not be rebooted:&lt;br&gt;</source>
+        <translation>Les caméras IP Velmora suivantes n&apos;ont pas pu être redémarrées :&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The %1 &lt;b&gt;Wizard&lt;/b&gt; has now reconfigured and rebooted the selected cameras!</source>
+        <translation>L&apos;&lt;b&gt;assistant&lt;/b&gt; %1 a reconfiguré et redémarré les caméras sélectionnées !</translation>
+    </message>
+    <message>
+        <source>Rebooting of the selected cameras failed!</source>
+        <translation>Le redémarrage des caméras sélectionnées a échoué !</translation>
+    </message>
+    <message>
+        <source>The following Velmora IP camera(s) could not be accessed after rebooting the camera and waiting for a sufficient amount of time!&lt;br&gt;</source>
+        <translation>Les caméras IP Velmora suivantes sont restées inaccessibles après leur redémarrage et un temps d&apos;attente suffisant !&lt;br&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TqLayoutWindow</name>
