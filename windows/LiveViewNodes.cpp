@@ -247,7 +247,7 @@ void LiveViewNodes::nodeActivated(const tq::NodeID& id)
     }
     m_context.observeNodes(QStringList{ id }, true);
     m_context.writeSettings();
-    m_context.storeNodeViews();
+    m_context.emitSaveNodes();
 }
 
 void LiveViewNodes::nodeDeactivated(const tq::NodeID& id)
@@ -263,7 +263,7 @@ void LiveViewNodes::nodeDeactivated(const tq::NodeID& id)
         rebuildCurrentView();
     }
     m_context.writeSettings();
-    m_context.storeNodeViews();
+    m_context.emitSaveNodes();
 }
 
 // ---- Panorama configuration warning ----------------------------------------------------

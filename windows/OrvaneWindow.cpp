@@ -767,11 +767,6 @@ void OrvaneWindow::writeSettings()
     m_settings->writeSettings();
 }
 
-void OrvaneWindow::storeNodeViews()
-{
-    emit saveNodes();
-}
-
 void OrvaneWindow::cancelNodes(const QStringList& nodes)
 {
     tq::SessionWindow::cancelNodes(nodes);

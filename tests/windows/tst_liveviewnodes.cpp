@@ -648,7 +648,7 @@ void TestLiveViewNodes::nodeViewChanges()
     QCOMPARE(checked, boxes);
     QCOMPARE(toggles, 0);
     const QString observe = QStringLiteral("observeNodes(%1,%2)").arg(id, added ? "true" : "false");
-    QCOMPARE(m_context->calls(), (QStringList{ observe, "writeSettings()", "storeNodeViews()" }));
+    QCOMPARE(m_context->calls(), (QStringList{ observe, "writeSettings()", "saveNodes()" }));
 }
 
 // ---- The player takes over a small image's time --------------------------------------------
