@@ -648,8 +648,6 @@ void TestOrvaneWindowCameras::restoreAndRemove()
     storeCameras(ids(1, 4), ids(1, 4));
     OrvaneWindow* window = shownWindow();
     QVERIFY(window);
-    if (window->metaObject()->indexOfSlot("startRestore()") < 0)
-        QSKIP("the window has no restore (startRestore()) yet");
 
     const tq::sim::SimCameraConfigPtr camera = tq::sim::SimCameraConfig::of(QStringLiteral("cam-01"));
     const QString before = camera->configurationValue(QStringLiteral("ethernet/HOSTNAME"));
