@@ -13,6 +13,7 @@
 #include "viewwidgets/OnScreenHelper.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QRect>
@@ -332,11 +333,17 @@ void LiveViewAudio::pickupPhone(bool on, QObject* sender)
     tq::VideoElement* element = currentElement();
     if (on) {
         acceptRingingDoorStation();
-        if (QAbstractButton* button = qobject_cast<QAbstractButton*>(sender)) {
+        if (QAbstractButton* button = m_context.menuHandler().pressedButton(sender)) {
             // Only this button ends the conversation: a button of an earlier
             // call must not switch it (or the microphone) at the time-out.
+            // A tool button ends it through its action, which it follows
+            // (toggling the button alone would leave the action and the call
+            // on).
             QObject::disconnect(&m_intercomTimer, SIGNAL(timeout()), nullptr, nullptr);
-            QObject::connect(&m_intercomTimer, SIGNAL(timeout()), button, SLOT(toggle()));
+            QObject* toggled = button;
+            if (QAction* action = qobject_cast<QAction*>(sender))
+                toggled = action;
+            QObject::connect(&m_intercomTimer, SIGNAL(timeout()), toggled, SLOT(toggle()));
             startTimer(m_intercomTimer, timeOutSeconds(tq::kIntercomTimeOut));
         }
         if (element) {

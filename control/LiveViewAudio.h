@@ -31,7 +31,8 @@ class VideoElement;
 // Timers (single shot, the window as parent, found by object name):
 // "microOnTimer" keeps the timed microphone on for kMicroOnTimeOut seconds;
 // "intercomTimer" ends a conversation started from a button after
-// kIntercomTimeOut seconds by toggling that button; "doorOpenTimer"
+// kIntercomTimeOut seconds by toggling that button (a tool button of the
+// tool bars through its action, tq::MenuHandler::pressedButton); "doorOpenTimer"
 // unchecks the door action after kDoorOpenTime seconds. The three keys
 // (group kGroupOrvane) are read at every use and written with their
 // default when missing.

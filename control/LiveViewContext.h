@@ -276,9 +276,6 @@ public:
 
     // Writes the window's settings (camera lists, view, bars).
     virtual void writeSettings() = 0;
-    // Asks the application to store its node views (the window's signal
-    // saveNodes()).
-    virtual void storeNodeViews() = 0;
     // Forgets the cameras' running retrieves (tq::SessionWindow).
     virtual void cancelNodes(const QStringList& nodes) = 0;
     // The element's inputs and outputs may be used as far as the user may

@@ -437,9 +437,11 @@ void LiveViewMenus::enableActions()
     if (terms.tarnPano)
         m_context.setActionEnabled(kActionPanoramaInstallation, false, 0);
     setBaseline();
-    if (state.currentView == LiveViewContext::eDefaultView)
+    if (state.currentView == LiveViewContext::eDefaultView) {
+        // The player's hand-over time from a small image starts afresh.
+        state.secondTime = tq::TqPEGTime();
         resetStatusDisplays();
-    else
+    } else
         m_timeDisplay.stop();
 }
 

@@ -29,9 +29,6 @@
 namespace {
 
 // The actions of the door opener and the calls, ended by a step.
-constexpr EApplAction kDoorAndCallActions[] = { tq::kActionDoorOpener, tq::kActionDoorOpenerMini,
-                                                tq::kActionPickUp, tq::kActionPickUpMini };
-
 constexpr EApplAction kActionPrivacy = 99;
 constexpr EApplAction kActionMicrophone = 106;
 constexpr EApplAction kActionAudio = 107;
@@ -247,7 +244,7 @@ void LiveViewNodes::nodeActivated(const tq::NodeID& id)
     }
     m_context.observeNodes(QStringList{ id }, true);
     m_context.writeSettings();
-    m_context.storeNodeViews();
+    m_context.emitSaveNodes();
 }
 
 void LiveViewNodes::nodeDeactivated(const tq::NodeID& id)
@@ -263,7 +260,7 @@ void LiveViewNodes::nodeDeactivated(const tq::NodeID& id)
         rebuildCurrentView();
     }
     m_context.writeSettings();
-    m_context.storeNodeViews();
+    m_context.emitSaveNodes();
 }
 
 // ---- Panorama configuration warning ----------------------------------------------------
@@ -391,10 +388,28 @@ int LiveViewNodes::currentCount() const
     return state.views[state.currentView].nodes.size();
 }
 
+void LiveViewNodes::stopWindowTimer(const char* name)
+{
+    if (QTimer* timer = m_context.windowTimer(name))
+        timer->stop();
+}
+
+// The audio family's time-outs must not act on the next camera: the door
+// closes, the call and the timed microphone end with the switch.
+void LiveViewNodes::endDoor()
+{
+    stopWindowTimer("doorOpenTimer");
+    m_context.setActionChecked(tq::kActionDoorOpener, false, true);
+    m_context.setActionChecked(tq::kActionDoorOpenerMini, false, true);
+}
+
 void LiveViewNodes::endDoorAndCalls()
 {
-    for (const EApplAction action : kDoorAndCallActions)
-        m_context.setActionChecked(action, false, true);
+    endDoor();
+    stopWindowTimer("microOnTimer");
+    stopWindowTimer("intercomTimer");
+    m_context.setActionChecked(tq::kActionPickUp, false, true);
+    m_context.setActionChecked(tq::kActionPickUpMini, false, true);
 }
 
 void LiveViewNodes::switchNodes(bool back)
@@ -451,8 +466,7 @@ void LiveViewNodes::switchMiniNodes(bool back)
 {
     if (currentCount() < 2)
         return;
-    m_context.setActionChecked(tq::kActionDoorOpener, false, true);
-    m_context.setActionChecked(tq::kActionDoorOpenerMini, false, true);
+    endDoor();
     LiveViewContext::State& state = m_context.state();
     if (state.currentView != LiveViewContext::eMiniViewer)
         return;

@@ -132,8 +132,11 @@ private:
     // The Default View's and the Mini Viewer's lists, each changed alike.
     template <typename Change>
     void changeMainLists(Change change);
-    // The door-opener and call actions end when the cameras step.
+    // The door opener (its timer and actions) and the calls with the timed
+    // microphone end when the cameras step.
+    void endDoor();
     void endDoorAndCalls();
+    void stopWindowTimer(const char* name);
     void checkOverviewBoxes();
     // Makes the current view's first camera the main camera and restarts
     // the streams, keeping the channels and alarms of cameras still shown.

@@ -169,6 +169,10 @@ bool OrvaneWindow::initWindow(bool firstTime)
     clipManager().setRecentClipMenu(getSubMenu(tq::kSubMenuRecentClips), qApp,
                                     "1openClip (tq::ENodeType, const QString&)");
 
+    // No camera in use yet: the wizard offers to add cameras.
+    if (m_state.views[eCameraOverview].nodes.isEmpty())
+        getNewNodes(tq::NodeIDList());
+
     updateWindowTitle(m_state.views[m_state.currentView].context);
     createShortcuts();
     m_settings->restoreWindowSettings();
@@ -765,11 +769,6 @@ void OrvaneWindow::warnPanoConfigMode()
 void OrvaneWindow::writeSettings()
 {
     m_settings->writeSettings();
-}
-
-void OrvaneWindow::storeNodeViews()
-{
-    emit saveNodes();
 }
 
 void OrvaneWindow::cancelNodes(const QStringList& nodes)

@@ -237,7 +237,6 @@ public:
     // later work (status displays, audio actions, camera maintenance, the
     // second view's caption, PTZ modes), empty until those are built.
     void writeSettings() override;
-    void storeNodeViews() override;
     void cancelNodes(const QStringList& nodes) override;
     void enableNodeIO(tq::NodeWidget* widget, bool enable, bool flag) override;
     void clearOnScreenDisplay(bool clearTexts, bool clearProgress) override;

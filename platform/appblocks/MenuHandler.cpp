@@ -249,6 +249,8 @@ struct MenuHandler::Data
     QMap<QString, SApplToolBar> toolBarDefs;
     QList<QPointer<QToolBar>> toolBars;
     QPointer<QMainWindow> mainWindow;
+    // The tool button held down by the user (between pressed and released).
+    QPointer<QAbstractButton> pressedButton;
 
     QMap<int, int> looks;
     QMap<int, QString> toolTips;
@@ -926,6 +928,22 @@ QWidget* MenuHandler::widgetForAction(EApplAction action) const
 QToolButton* MenuHandler::toolButtonForAction(EApplAction action) const
 {
     return qobject_cast<QToolButton*>(widgetForAction(action));
+}
+
+QAbstractButton* MenuHandler::pressedButton(const QObject* sender) const
+{
+    if (QAbstractButton* button = qobject_cast<QAbstractButton*>(const_cast<QObject*>(sender)))
+        return button;
+    const QAction* action = qobject_cast<const QAction*>(sender);
+    QToolButton* pressed = qobject_cast<QToolButton*>(d->pressedButton.data());
+    if (!action || !pressed || pressed->defaultAction() != action)
+        return nullptr;
+    return pressed;
+}
+
+void MenuHandler::setPressedButton(QAbstractButton* button)
+{
+    d->pressedButton = button;
 }
 
 QAbstractButton* MenuHandler::abstractButtonForAction(EApplAction action) const
@@ -1646,6 +1664,11 @@ void MenuHandler::prepareButton(QToolBar* bar, QAction* action)
             button->setDown(true);
     }
     if (QAbstractButton* button = qobject_cast<QAbstractButton*>(widget)) {
+        QObject::connect(button, &QAbstractButton::pressed, d->agent, &MenuHandlerAgent::buttonPressed,
+                         Qt::UniqueConnection);
+        QObject::connect(button, &QAbstractButton::released, d->agent, &MenuHandlerAgent::buttonReleased,
+                         Qt::UniqueConnection);
+        button->installEventFilter(d->agent);
         for (const Data::ButtonConnection& connection : d->buttonConnections) {
             if (connection.action != number || !connection.receiver)
                 continue;

@@ -197,6 +197,12 @@ public:
     QWidget* widgetForAction(EApplAction action) const;
     QToolButton* toolButtonForAction(EApplAction action) const;
     QAbstractButton* abstractButtonForAction(EApplAction action) const;
+    // The button that the user pressed to make sender (an action, or the
+    // button itself) fire: sender when it is a button, else the tool button
+    // of this handler whose press is firing that action right now (a tool
+    // button fires its action between its pressed() and released()). Null
+    // for a menu entry, a shortcut or a call in code.
+    QAbstractButton* pressedButton(const QObject* sender) const;
 
     // The value action (127).
     void setToolBarActionValue(EApplAction action, int value, bool silent);
@@ -384,6 +390,7 @@ private:
     void refreshIcon(EApplAction action);
     void refreshButtons();
     void prepareButton(QToolBar* bar, QAction* action);
+    void setPressedButton(QAbstractButton* button);
     void refreshWindowMenu();
     void addModeEntries(EApplAction action, QMenu* menu, QActionGroup* group, const QList<EControlMode>& modes,
                         const QObject* receiver, const char* slot);

@@ -5,8 +5,10 @@
 #include "basis/FourCharEnum.h"
 #include "basis/LogQt.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMessageBox>
 #include <QMetaMethod>
 #include <QTimer>
@@ -151,6 +153,27 @@ void MenuHandlerAgent::toolBarDropped(QString id)
     const int level = id.toInt(&ok);
     if (ok)
         m_handler->toolBarToolBarDropped(level);
+}
+
+void MenuHandlerAgent::buttonPressed()
+{
+    m_handler->setPressedButton(qobject_cast<QAbstractButton*>(sender()));
+}
+
+void MenuHandlerAgent::buttonReleased()
+{
+    m_handler->setPressedButton(nullptr);
+}
+
+bool MenuHandlerAgent::eventFilter(QObject* watched, QEvent* event)
+{
+    // A release fires the button's action while it is handled; afterwards
+    // the button is no longer pressed, whether it fired or not.
+    if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease) {
+        if (qobject_cast<QAbstractButton*>(watched))
+            QTimer::singleShot(0, this, &MenuHandlerAgent::buttonReleased);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void MenuHandlerAgent::print()

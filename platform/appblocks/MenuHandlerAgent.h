@@ -36,6 +36,9 @@ public:
 
     QTimer* animationTimer() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 public slots:
     void runTrueCalls();
     void editTriggered();
@@ -47,6 +50,10 @@ public slots:
     void actionDropped(QToolBar* toolBar, QString action, QAction* before);
     void actionRemoved(QToolBar* toolBar, QAction* action);
     void toolBarDropped(QString id);
+    // A tool button of the handler is held down, or let go (also off the
+    // button, which releases it without its released()).
+    void buttonPressed();
+    void buttonReleased();
     // Actions the handler answers itself when its owner does not.
     void print();
     void printPreview();

@@ -44,6 +44,7 @@ constexpr EApplAction kDoorOpener = 110;
 constexpr EApplAction kLight = 111;
 constexpr EApplAction kTalkMini = 123;
 constexpr EApplAction kListenMini = 124;
+constexpr EApplAction kPickUpMini = 125;
 constexpr EApplAction kDoorOpenerMini = 129;
 
 // A single-shot timer runs out.
@@ -89,6 +90,9 @@ private slots:
     void intercomFromAButtonEndsByToggling();
     void intercomFromTheMenuHasNoTimeOut();
     void secondCallOwnsTheTimeOut();
+    void intercomFromAToolButton_data();
+    void intercomFromAToolButton();
+    void steppingCamerasEndsTheTimeOuts();
     void answeringARing_data();
     void answeringARing();
     void hangUp_data();
@@ -328,6 +332,85 @@ void TestLiveViewAudio::secondCallOwnsTheTimeOut()
     QVERIFY(first.isChecked());
     QVERIFY(!second.isChecked());
     QVERIFY(!inputOpen(kDoor));
+}
+
+// The call actions reach the window through their QAction: the tool button
+// the user pressed (put on the tool bar by customising it) still gives the
+// conversation its time-out, which ends it through the action, so that the
+// button, the action and the call end together. The menu entry of the same
+// action has none.
+void TestLiveViewAudio::intercomFromAToolButton_data()
+{
+    QTest::addColumn<bool>("miniViewer");
+    QTest::newRow("Default View, 103") << false;
+    QTest::newRow("Mini Viewer, 125") << true;
+}
+
+void TestLiveViewAudio::intercomFromAToolButton()
+{
+    QFETCH(bool, miniViewer);
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    if (miniViewer) {
+        window->miniViewer(true);
+        window->showMiniBar(true);
+    }
+    const EApplAction call = miniViewer ? kPickUpMini : kPickUp;
+    handler().addToolBarAction(QLatin1String(miniViewer ? tq::kToolbarMini : tq::kToolbarWest), call, 0);
+    QAbstractButton* button = handler().abstractButtonForAction(call);
+    // The door station's element reports its audio.
+    QVERIFY(QMetaObject::invokeMethod(window, "enableAudio", Q_ARG(tq::NodeID, kDoor), Q_ARG(bool, true)));
+    QVERIFY(button);
+    QTRY_VERIFY(button->isVisible() && button->isEnabled());
+    QTimer* timer = window->windowTimer("intercomTimer");
+    QVERIFY(timer);
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(action(call)->isChecked() && button->isChecked());
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 120000);
+    QVERIFY(inputOpen(kDoor) && outputOpen(kDoor));
+
+    fire(timer);
+    QVERIFY(!action(call)->isChecked());
+    QVERIFY(!button->isChecked());
+    QVERIFY(!inputOpen(kDoor) && !outputOpen(kDoor));
+    QVERIFY(!action(kMicrophone)->isChecked());
+
+    // The same action from its menu entry (no button pressed): no time-out.
+    action(call)->trigger();
+    QVERIFY(action(call)->isChecked());
+    QVERIFY(!timer->isActive());
+    // Nor does a press that ends elsewhere (released off the button) count.
+    QTest::mousePress(button, Qt::LeftButton);
+    QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(-5, -5));
+    QCoreApplication::processEvents();
+    QVERIFY(action(call)->isChecked());
+    action(call)->trigger();
+    QVERIFY(!timer->isActive());
+}
+
+// Stepping to the next camera ends the door and the timed microphone of the
+// one before: their time-outs must not act on the next camera.
+void TestLiveViewAudio::steppingCamerasEndsTheTimeOuts()
+{
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    orvanetest::ModalAnswerer answerer;
+    answerer.pressButton(QMessageBox::Yes, QStringLiteral("Open Door"));
+    action(kDoorOpener)->trigger();
+    QVERIFY(answerer.waitDone());
+    action(kMicrophone)->trigger();
+    QTimer* door = window->windowTimer("doorOpenTimer");
+    QTimer* micro = window->windowTimer("microOnTimer");
+    QVERIFY(door && door->isActive());
+    QVERIFY(micro && micro->isActive());
+
+    QVERIFY(QMetaObject::invokeMethod(window, "switchNodes"));
+    QCOMPARE(window->mainNode(), kSecondDoor);
+    QVERIFY(!door->isActive());
+    QVERIFY(!micro->isActive());
+    QVERIFY(!action(kDoorOpener)->isChecked());
 }
 
 void TestLiveViewAudio::answeringARing_data()

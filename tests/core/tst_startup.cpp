@@ -102,6 +102,8 @@ private slots:
     void logonRejectedEndsBeforeAnythingOpens();
     void automaticLogin_data();
     void automaticLogin();
+    void liveViewStartWithoutCameras_data();
+    void liveViewStartWithoutCameras();
     void bandwidthMigratedOnce();
     void responderOutcomes_data();
     void responderOutcomes();
@@ -376,6 +378,45 @@ void TestStartup::automaticLogin()
     QCOMPARE(user, expectedUser);
     // With the logon dialog rejected the program ends before its event loop.
     QCOMPARE(unanswered, logonShown ? -1 : 1);
+}
+
+// The live view started with no camera in use offers the camera wizard;
+// runs cancel it for the test unless the test answers it itself.
+void TestStartup::liveViewStartWithoutCameras_data()
+{
+    QTest::addColumn<bool>("cancelledByRun");
+    QTest::newRow("cancelled by the run") << true;
+    QTest::newRow("cancelled by the user") << false;
+}
+
+void TestStartup::liveViewStartWithoutCameras()
+{
+    QFETCH(bool, cancelledByRun);
+    notFirstRun();
+    orvanetest::OrvaneRun run;
+    run.cancelStartWizard = cancelledByRun;
+    run.prepare = [cancelledByRun] {
+        s_answerer = new orvanetest::ModalAnswerer(qApp);
+        if (!cancelledByRun)
+            s_answerer->reject(QStringLiteral("Orvane Wizard"));
+    };
+    QStringList answered;
+    QStringList unexpected;
+    bool shown = false;
+    QStringList used{ QStringLiteral("none read") };
+    run.whileRunning = [&](TqApplication& app) {
+        answered = s_answerer->answered();
+        unexpected = s_answerer->unexpected();
+        OrvaneWindow* window = qobject_cast<OrvaneWindow*>(TqMainWindow::sMainWindows.value(0));
+        shown = window && window->isVisible();
+        used = app.usedNodesView()->nodeIdList();
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QVERIFY(shown);
+    QCOMPARE(used, QStringList());
+    QCOMPARE(unexpected, QStringList());
+    QCOMPARE(answered, cancelledByRun ? QStringList() : QStringList{ QStringLiteral("Orvane Wizard") });
 }
 
 void TestStartup::bandwidthMigratedOnce()

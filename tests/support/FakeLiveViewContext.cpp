@@ -614,11 +614,6 @@ void FakeLiveViewContext::writeSettings()
     record("writeSettings", {});
 }
 
-void FakeLiveViewContext::storeNodeViews()
-{
-    record("storeNodeViews", {});
-}
-
 void FakeLiveViewContext::openSecondView(int kind)
 {
     record("openSecondView", { QString::number(kind) });

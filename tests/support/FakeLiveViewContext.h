@@ -163,7 +163,6 @@ public:
     bool mainNodePanoConfigActive() const override;
     void setPanoConfigActive(bool active);
     void writeSettings() override;
-    void storeNodeViews() override;
     void cancelNodes(const QStringList& nodes) override;
     void enableNodeIO(tq::NodeWidget* widget, bool enable, bool flag) override;
     void openSecondView(int kind) override;

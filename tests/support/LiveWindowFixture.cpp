@@ -6,6 +6,7 @@
 #include "devicestore/IPDeviceNode.h"
 #include "guidialogs/AskOnceDialog.h"
 #include "devicestore/NodeDB.h"
+#include "support/StartWizardCanceller.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QCoreApplication>
@@ -49,14 +50,30 @@ void LiveWindowFixture::reset()
     tq::MenuHandler::sStyleSheetName.clear();
     tq::MenuHandler::sStyleSheetString.clear();
     tq::MenuHandler::sStyleSheets.clear();
+    m_cancelStartWizard = true;
+    m_startWizard.reset();
 }
 
 OrvaneWindow* LiveWindowFixture::createWindow(bool firstTime)
 {
     deleteWindow();
     m_window = new OrvaneWindow(&m_users, m_nodes, m_used, m_environment, &m_environments, m_updateAgent);
+    if (!m_startWizard)
+        m_startWizard.reset(new StartWizardCanceller);
+    m_startWizard->setArmed(m_cancelStartWizard);
     m_window->initWindow(firstTime);
+    m_startWizard->setArmed(false);
     return m_window;
+}
+
+void LiveWindowFixture::keepStartWizard()
+{
+    m_cancelStartWizard = false;
+}
+
+int LiveWindowFixture::startWizardsCancelled() const
+{
+    return m_startWizard ? m_startWizard->cancelled() : 0;
 }
 
 void LiveWindowFixture::setUpdateAgent(tq::UpdateAgent* agent)

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <memory>
+
 class OrvaneWindow;
 
 namespace tq {
@@ -21,6 +23,8 @@ namespace orvanetest {
 // the Administrator, on a primary screen on which every fixed layout size
 // fits (screen()). Each test starts from empty settings (reset()); the
 // fixture deletes the window it made.
+class StartWizardCanceller;
+
 class LiveWindowFixture
 {
 public:
@@ -34,8 +38,13 @@ public:
     void reset();
     // A new window through its second stage (the window of before is
     // deleted first, writing its settings); firstTime: the application's
-    // first run.
+    // first run. With no camera in use the window offers the camera wizard
+    // at its start: it is cancelled unless a test keeps it
+    // (keepStartWizard(), until the next reset()).
     OrvaneWindow* createWindow(bool firstTime = false);
+    void keepStartWizard();
+    // Start wizards cancelled since reset().
+    int startWizardsCancelled() const;
     // The update client the next windows get (none by default).
     void setUpdateAgent(tq::UpdateAgent* agent);
     OrvaneWindow* window() const;
@@ -67,6 +76,8 @@ private:
     QMap<QString, tq::NodeViewPtr> m_environments;
     QPointer<OrvaneWindow> m_window;
     tq::UpdateAgent* m_updateAgent = nullptr;
+    std::unique_ptr<StartWizardCanceller> m_startWizard;
+    bool m_cancelStartWizard = true;
 };
 
 } // namespace orvanetest

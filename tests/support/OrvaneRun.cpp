@@ -5,6 +5,7 @@
 #include "byteio/FileUtils.h"
 #include "core/OrvaneMain.h"
 #include "core/TqApplication.h"
+#include "support/StartWizardCanceller.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,6 +23,7 @@ namespace {
 
 OrvaneRun s_run;
 bool s_whileRunningDone = false;
+QPointer<StartWizardCanceller> s_startWizard;
 
 void watchStartUp()
 {
@@ -47,6 +49,8 @@ void watchStartUp()
             || QThread::currentThread()->loopLevel() != 1)
             return;
         s_whileRunningDone = true;
+        if (s_startWizard)
+            s_startWizard->setArmed(false);
         if (s_run.whileRunning)
             s_run.whileRunning(*app);
     });
@@ -65,6 +69,8 @@ void preRoutine()
                                                          QLatin1String(tq::kNotificationPort));
     if (!settings.contains(port))
         settings.setValue(port, 0);
+    s_startWizard = new StartWizardCanceller(QCoreApplication::instance());
+    s_startWizard->setArmed(s_run.cancelStartWizard);
     if (s_run.prepare)
         s_run.prepare();
     watchStartUp();

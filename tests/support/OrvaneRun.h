@@ -25,6 +25,10 @@ struct OrvaneRun
     std::function<void()> prepare;
     std::function<void(TqApplication&)> whileRunning;
     int timeoutMs = 15000;
+    // The camera wizard that the live-view window offers at its start when
+    // no camera is in use is cancelled (StartWizardCanceller) unless false;
+    // wizards opened after the start are left to the test.
+    bool cancelStartWizard = true;
     // The command line after the program's name.
     QStringList arguments;
 };

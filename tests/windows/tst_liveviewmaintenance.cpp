@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "appblocks/ApplActionIds.h"
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/CoreManager.h"
@@ -89,6 +90,7 @@ private slots:
     void restoreRemoved_data();
     void restoreRemoved();
     void restoreRefusedWhileRestoring();
+    void storeFollowedAfterRestore();
 
     void accessChange();
     void accessPartlyTaken();
@@ -521,6 +523,26 @@ void TestLiveViewMaintenance::restoreRefusedWhileRestoring()
     QVERIFY(m_answerer->waitDone());
     orvanetest::settle();
     QCOMPARE(journal("restore").size(), 1);
+}
+
+// The restore stops following the device store while it runs; once it is
+// done, a camera the store learns of makes action 86 blink again.
+void TestLiveViewMaintenance::storeFollowedAfterRestore()
+{
+    OrvaneWindow* w = window();
+    const QString added = QStringLiteral("cam-added");
+    m_fixture.nodesView()->setNodeIdList(kMainCameras + QStringList{ added });
+    w->state().removalNodes = tq::NodeIDList{ kGarden };
+    m_answerer->pressButton(QMessageBox::No, "Camera Reset");
+    QVERIFY(QMetaObject::invokeMethod(w, "startRestore"));
+    QVERIFY(m_answerer->waitDone());
+    orvanetest::settle();
+    QCOMPARE(journal("restore").size(), 1);
+    QCOMPARE(w->currentView(), int(LiveViewContext::eDefaultView));
+
+    w->stopAnimatingAction(tq::kActionAddNodes);
+    QVERIFY(tq::NodeDB::getDB()->insertNode(boost::make_shared<tq::IPDeviceNode>(added)));
+    QTRY_VERIFY(w->actionAnimating(tq::kActionAddNodes));
 }
 
 // ---- Camera access ---------------------------------------------------------------------

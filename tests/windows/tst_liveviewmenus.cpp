@@ -206,15 +206,21 @@ void TestLiveViewMenus::baseline()
     QCOMPARE(enabledOf(*window, kNever), QList<int>());
 }
 
+// The baseline starts the Default View's time display afresh, and with it
+// the player's hand-over time; the other views stop the display.
 void TestLiveViewMenus::timeDisplayRunsInTheDefaultView()
 {
     OrvaneWindow* window = m_fixture.createWindow();
     QVERIFY(window->timeDisplayRunning());
+    const tq::TqPEGTime handedOver(5000);
+    window->state().secondTime = handedOver;
     window->switchLayout(QStringLiteral("Camera Overview"));
     QVERIFY(!window->timeDisplayRunning());
+    QCOMPARE(window->state().secondTime, handedOver);
     window->switchLayout(QStringLiteral("Default View"));
     window->enableActions();
     QVERIFY(window->timeDisplayRunning());
+    QCOMPARE(window->state().secondTime, tq::TqPEGTime());
 }
 
 void TestLiveViewMenus::northInstallationText()

@@ -63,6 +63,8 @@ private slots:
     void switchNodes_data();
     void switchNodes();
     void overviewBoxesFollowStep();
+    void steppingEndsDoorAndCalls_data();
+    void steppingEndsDoorAndCalls();
     void sequencerCycle();
     void sequencerWithOneCamera();
     void sequencerInterval_data();
@@ -330,6 +332,54 @@ void TestLiveViewNodes::switchNodes()
     m_nodes->switchNodes(back);
     QCOMPARE(cameras(view), tq::NodeIDList{ "A" });
     QVERIFY(m_context->calls().isEmpty());
+}
+
+// The audio family's time-outs (timers of the window, by name) must not act
+// on the next camera: a step ends the door, the call and the timed
+// microphone; a step of the Mini Viewer outside it only the door.
+void TestLiveViewNodes::steppingEndsDoorAndCalls_data()
+{
+    QTest::addColumn<bool>("mini");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("running");
+
+    const QStringList all{ "doorOpenTimer", "microOnTimer", "intercomTimer" };
+    QTest::newRow("step") << false << 4 << QStringList();
+    QTest::newRow("mini step in the Default View") << true << 4 << QStringList{ "microOnTimer", "intercomTimer" };
+    QTest::newRow("one camera, no step") << false << 1 << all;
+    QTest::newRow("one camera, no mini step") << true << 1 << all;
+}
+
+void TestLiveViewNodes::steppingEndsDoorAndCalls()
+{
+    QFETCH(bool, mini);
+    QFETCH(int, count);
+    QFETCH(QStringList, running);
+
+    m_context->state().views[LiveViewContext::eDefaultView].nodes = kCameras.mid(0, count);
+    QList<QTimer*> timers;
+    for (const char* name : { "doorOpenTimer", "microOnTimer", "intercomTimer" }) {
+        QTimer* timer = new QTimer(m_context->windowWidget());
+        timer->setObjectName(QLatin1String(name));
+        timer->start(60000);
+        timers.append(timer);
+    }
+    for (const EApplAction action : { tq::kActionDoorOpener, tq::kActionDoorOpenerMini, tq::kActionPickUp })
+        m_context->setActionChecked(action, true, true);
+    if (mini)
+        m_nodes->switchMiniNodes(false);
+    else
+        m_nodes->switchNodes(false);
+
+    QStringList active;
+    for (QTimer* timer : timers) {
+        if (timer->isActive())
+            active.append(timer->objectName());
+    }
+    QCOMPARE(active, running);
+    QCOMPARE(m_context->actionChecked(tq::kActionDoorOpener), count < 2);
+    QCOMPARE(m_context->actionChecked(tq::kActionDoorOpenerMini), count < 2);
+    QCOMPARE(m_context->actionChecked(tq::kActionPickUp), count < 2 || mini);
 }
 
 // A step in the overview checks exactly the boxes of the Default View's
@@ -648,7 +698,7 @@ void TestLiveViewNodes::nodeViewChanges()
     QCOMPARE(checked, boxes);
     QCOMPARE(toggles, 0);
     const QString observe = QStringLiteral("observeNodes(%1,%2)").arg(id, added ? "true" : "false");
-    QCOMPARE(m_context->calls(), (QStringList{ observe, "writeSettings()", "storeNodeViews()" }));
+    QCOMPARE(m_context->calls(), (QStringList{ observe, "writeSettings()", "saveNodes()" }));
 }
 
 // ---- The player takes over a small image's time --------------------------------------------

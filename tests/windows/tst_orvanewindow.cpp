@@ -16,6 +16,7 @@
 #include "support/LiveWindowFixture.h"
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
+#include "support/StartWizardCanceller.h"
 #include "support/WindowSettings.h"
 #include "windows/OrvaneWindow.h"
 
@@ -143,12 +144,15 @@ private:
     tq::NodeViewPtr m_environment;
     QMap<QString, tq::NodeViewPtr> m_environments;
     QScopedPointer<QTemporaryDir> m_applicationDir;
+    // Windows without cameras in use offer the camera wizard at the start.
+    orvanetest::StartWizardCanceller m_startWizard;
 };
 
 void TestOrvaneWindow::initTestCase()
 {
     QApplication::setQuitOnLastWindowClosed(false);
     m_users.setUserID(tq::EUserID(3));
+    m_startWizard.setArmed(true);
 }
 
 void TestOrvaneWindow::init()

@@ -149,6 +149,8 @@ private slots:
     void init();
     void cleanupTestCase();
 
+    void startWithoutCameras_data();
+    void startWithoutCameras();
     void limitMessageWithSixteenInUse();
     void addThroughWizard();
     void wizardWithPreselection_data();
@@ -224,6 +226,57 @@ void TestOrvaneWindowCameras::removeCamera()
 }
 
 // ---- Adding -------------------------------------------------------------------------
+
+// With no camera in use the window offers the wizard at its start:
+// cancelled (by the user, or by the fixture for tests that do not look at
+// it), the window stays empty; a chosen camera is taken into use.
+void TestOrvaneWindowCameras::startWithoutCameras_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("inUse");
+
+    QTest::newRow("cancelled by the fixture") << "fixture" << QStringList();
+    QTest::newRow("cancelled") << "cancel" << QStringList();
+    QTest::newRow("one chosen") << "choose" << QStringList{ "cam-02" };
+}
+
+void TestOrvaneWindowCameras::startWithoutCameras()
+{
+    QFETCH(QString, answer);
+    QFETCH(QStringList, inUse);
+
+    m_fixture.nodesView()->setNodeIdList(ids(1, 4));
+    ModalAnswerer answerer;
+    int offered = 0;
+    if (answer != QLatin1String("fixture")) {
+        m_fixture.keepStartWizard();
+        if (answer == QLatin1String("cancel"))
+            answerer.reject(QStringLiteral("Orvane Wizard"));
+        else
+            answerer.answer(chooseInWizard(inUse, &offered), QStringLiteral("Orvane Wizard"));
+    }
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    QVERIFY(answerer.waitDone());
+    QCOMPARE(answerer.unexpected(), QStringList());
+    QCOMPARE(m_fixture.startWizardsCancelled(), answer == QLatin1String("fixture") ? 1 : 0);
+    QCOMPARE(TqWizardWidget::instanceCount, 0);
+    if (answer == QLatin1String("choose"))
+        QCOMPARE(offered, 4);
+
+    for (int view = 0; view < LiveViewContext::sViewCount; ++view)
+        QCOMPARE(window->viewRecord(view).nodes, inUse);
+    QCOMPARE(window->mainNode(), inUse.value(0));
+    QCOMPARE(storedArray(tq::kArrayUsedNodes), inUse);
+
+    // With a camera in use the next start offers nothing.
+    if (!inUse.isEmpty()) {
+        m_fixture.createWindow();
+        QCOMPARE(TqWizardWidget::instanceCount, 0);
+        QCOMPARE(answerer.unexpected(), QStringList());
+        QCOMPARE(m_fixture.window()->viewRecord(LiveViewContext::eDefaultView).nodes, inUse);
+    }
+}
 
 void TestOrvaneWindowCameras::limitMessageWithSixteenInUse()
 {
@@ -595,8 +648,6 @@ void TestOrvaneWindowCameras::restoreAndRemove()
     storeCameras(ids(1, 4), ids(1, 4));
     OrvaneWindow* window = shownWindow();
     QVERIFY(window);
-    if (window->metaObject()->indexOfSlot("startRestore()") < 0)
-        QSKIP("the window has no restore (startRestore()) yet");
 
     const tq::sim::SimCameraConfigPtr camera = tq::sim::SimCameraConfig::of(QStringLiteral("cam-01"));
     const QString before = camera->configurationValue(QStringLiteral("ethernet/HOSTNAME"));
