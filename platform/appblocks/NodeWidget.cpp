@@ -1500,6 +1500,7 @@ void NodeWidget::showPlayerControl(bool show, int displayMode,
     if (!m_slider) {
         m_slider = new OnScreenSlider(this, this, OnScreenSlider::EDisplayMode(displayMode), displayModes, features,
                                       OnScreenSlider::ETimeMode(qBound(0, timeMode, 2)));
+        connect(m_slider.data(), &OnScreenSlider::positionClicked, this, &NodeWidget::seekToPosition);
         onScreenDisplay()->push_back(m_slider);
     }
     m_slider->setAlpha(m_viewMode == eViewPlayer ? 255 : 0);
@@ -1639,6 +1640,15 @@ void NodeWidget::updateSliderPosition()
     const qint64 offset = qBound<qint64>(0, m_frameTime.raw() - m_rangeFirst.raw(), qMax<qint64>(0, span));
     const int position = span > 0 ? int(offset * 1000 / span) : 1000;
     m_slider->setPosition(position, m_slider->label());
+}
+
+void NodeWidget::seekToPosition(int position)
+{
+    if (!m_rangeFirst.isSet() || !m_rangeLast.isSet() || m_rangeLast.isMaximum()
+        || m_rangeLast.raw() < m_rangeFirst.raw())
+        return;
+    const qint64 span = m_rangeLast.raw() - m_rangeFirst.raw();
+    setTimePos(TqPEGTime(m_rangeFirst.raw() + span * qBound(0, position, 1000) / 1000, m_rangeFirst.timeBase()));
 }
 
 void NodeWidget::setTimePos(const TqPEGTime& time)

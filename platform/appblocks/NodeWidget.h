@@ -469,6 +469,9 @@ private:
     QSize decodeTarget() const;
     void takeFrameSize(const QSize& size);
     void updateSliderPosition();
+    // A click on the player bar: the recorded image at that share of the
+    // range (0 .. 1000).
+    void seekToPosition(int position);
     void decodeHeldFrame();
     void refuseFrame(const TqPEGFrame& frame, const QString& reason);
     void followDisplayMode();

@@ -70,6 +70,8 @@ private slots:
     void volumeSlider();
     void listeningIsKept();
     void footerFollowsThePlayer();
+    void clickOnThePlayerBarSeeks_data();
+    void clickOnThePlayerBarSeeks();
     void snapshotIsSaved();
     void refusedClipIsTold_data();
     void refusedClipIsTold();
@@ -177,6 +179,12 @@ void TestClipWindow::toolBarAndSliderFollowTheClipType()
     // The clip plays: the player's actions are enabled by its range.
     QTRY_VERIFY(window->actionEnabled(138));
     QVERIFY(window->actionEnabled(24));
+    // It started by itself, and its play button shows it; Stop takes it off.
+    QVERIFY(window->videoElement()->isPlayingRecording());
+    QVERIFY(window->actionChecked(138));
+    trigger(151);
+    QVERIFY(!window->actionChecked(138));
+    QVERIFY(!window->videoElement()->isPlayingRecording());
     // The clip's event session is with the dispatcher while the window is open.
     QCOMPARE(tq::EventDispatcher::instance()->eventSessions().size(), 1);
     delete window;
@@ -354,6 +362,42 @@ void TestClipWindow::listeningIsKept()
     delete window;
     QCOMPARE(tq::ApplSettings().value(QStringLiteral("%1/%2").arg(tq::kGroupOrvane, tq::kClipAudioEnabled)).toBool(),
              false);
+}
+
+// A click on the player bar goes to that share of the recorded range: the
+// ends of the bar are the first and the last image. Beside the bar the
+// click is not the player's.
+void TestClipWindow::clickOnThePlayerBarSeeks_data()
+{
+    QTest::addColumn<int>("share"); // of the bar's width, in percent; -1 above the bar
+    QTest::addColumn<qint64>("time");
+    QTest::newRow("left end") << 0 << kStart;
+    QTest::newRow("middle") << 50 << kStart + 400 * 50 / 100;
+    QTest::newRow("right end") << 100 << kStart + 400;
+    QTest::newRow("above the bar") << -1 << qint64(-1);
+}
+
+void TestClipWindow::clickOnThePlayerBarSeeks()
+{
+    QFETCH(int, share);
+    QFETCH(qint64, time);
+    TqClipWindow* window = openWindow(tq::eNodeTypeClipFile, writeClip(QStringLiteral("a.tvc"), kClipSize));
+    QVERIFY(window);
+    QTRY_VERIFY(window->actionEnabled(138));
+    tq::NodeWidget* video = window->videoElement();
+    video->clearJournal();
+    // The bar runs from 14 pixels after the left edge to 14 before the
+    // right one, 18 pixels above the bottom.
+    const int left = 14;
+    const int width = video->width() - 28;
+    const QPoint at = share < 0 ? QPoint(video->width() / 2, video->height() / 2)
+                                : QPoint(left + width * share / 100, video->height() - 19);
+    QTest::mouseClick(video, Qt::LeftButton, Qt::NoModifier, at);
+    const QString seek = QStringLiteral("setTimePos(%1)").arg(time);
+    if (time < 0)
+        QVERIFY(!video->journal().join(' ').contains(QStringLiteral("setTimePos(")));
+    else
+        QVERIFY2(video->journalContains(seek), qPrintable(video->journal().join(' ')));
 }
 
 void TestClipWindow::footerFollowsThePlayer()
