@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QPushButton>
 #include <QFile>
 #include <QMenu>
@@ -375,6 +376,8 @@ void TestLiveViewLaunchers::bellProfileMenu()
     QMap<long, tq::SBellAddressee> addressees;
     addressees.insert(2, tq::SBellAddressee());
     addressees.insert(1, tq::SBellAddressee());
+    addressees[1].name = "Reception";
+    addressees[2].name = "Smith";
     tq::SBellProfiles profiles;
     profiles.activeProfile = 1;
     profiles.profiles.append(tq::SBellProfile());
@@ -402,6 +405,21 @@ void TestLiveViewLaunchers::bellProfileMenu()
     const tq::SActiveProfile data = entries.at(1)->data().value<tq::SActiveProfile>();
     QCOMPARE(data.addressee, 2L);
     QCOMPARE(data.profile, 1);
+    QCOMPARE(menu->actions().at(1)->text(), QString("Smith"));
+
+    // ORVANE_SHOTS: a folder for a picture of the menu and its sub-menu.
+    const QString shots = qEnvironmentVariable("ORVANE_SHOTS");
+    if (!shots.isEmpty()) {
+        QDir().mkpath(shots);
+        menu->popup(QPoint(20, 20));
+        menu->setActiveAction(menu->actions().at(1));
+        subMenus.at(1)->popup(QPoint(20 + menu->width(), 20 + menu->actionGeometry(menu->actions().at(1)).top()));
+        QTest::qWait(50);
+        QVERIFY(menu->grab().save(shots + "/bell-profile-menu.png"));
+        QVERIFY(subMenus.at(1)->grab().save(shots + "/bell-profile-submenu.png"));
+        subMenus.at(1)->hide();
+        menu->hide();
+    }
 
     // Filled again, the menu holds the new state only.
     launchers.fillBellProfileMenu(action, addressees, {});
