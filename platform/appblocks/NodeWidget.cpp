@@ -141,6 +141,8 @@ QString boolText(bool value)
 const quint32 kDisplayModeId = 0x7000004;
 // The display mode the camera shows, as its state reports it.
 const quint32 kDisplayModeStateId = 0x300F00C;
+// The display-mode options of a picture (the image modes it offers).
+const quint32 kDisplayModeOptionsId = 0x700F000;
 
 // The display modes the camera has committed, of both lenses.
 QString committedDisplayModes(const NodeID& id)
@@ -1948,8 +1950,23 @@ void NodeWidget::takeFrameSize(const QSize& size)
     invalidatePicture();
     emit frameSizeChanged(m_id, m_frameSize);
     emit frameRectChanged(m_id, computePane());
-    if (first)
+    if (first) {
         emit cameraAndPtzInfosReceived();
+        reportClipImageModes();
+    }
+}
+
+void NodeWidget::reportClipImageModes()
+{
+    if (!m_playback || m_viewMode != eViewPlayer || lensCount() != 0)
+        return;
+    // A clip holds one picture stream: its one image mode is the picture
+    // as it was recorded.
+    const QString recorded = QString::number(eCameraLens0);
+    if (!m_clipImageModes)
+        m_clipImageModes = std::make_unique<StringOptionsProperty>(PropertyID(kDisplayModeOptionsId),
+                                                                   TOptions<QString>({ recorded }, 0));
+    emit propertyChanged(m_id, m_clipImageModes.get());
 }
 
 void NodeWidget::frameDecoded(const QImage& image, const QSize& frameSize, const TqPEGFrame& frame)

@@ -1,4 +1,5 @@
 #include "support/TestEnvironment.h"
+#include "devicedriverkit/Properties.h"
 
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QSlider>
@@ -72,6 +74,7 @@ private slots:
     void footerFollowsThePlayer();
     void clickOnThePlayerBarSeeks_data();
     void clickOnThePlayerBarSeeks();
+    void imageModeMenu();
     void snapshotIsSaved();
     void refusedClipIsTold_data();
     void refusedClipIsTold();
@@ -398,6 +401,32 @@ void TestClipWindow::clickOnThePlayerBarSeeks()
         QVERIFY(!video->journal().join(' ').contains(QStringLiteral("setTimePos(")));
     else
         QVERIFY2(video->journalContains(seek), qPrintable(video->journal().join(' ')));
+}
+
+// The image modes the clip offers fill the menu of action 135, which is
+// enabled only with a choice: a clip file has one mode. An entry chosen
+// becomes the element's image mode.
+void TestClipWindow::imageModeMenu()
+{
+    TqClipWindow* window = openWindow(tq::eNodeTypeClipFile, writeClip(QStringLiteral("a.tvc"), kClipSize));
+    QVERIFY(window);
+    QTRY_VERIFY(window->toolButtonMenu(135) && window->toolButtonMenu(135)->actions().size() == 1);
+    QVERIFY(window->toolButtonMenu(135)->actions().first()->isChecked());
+    QVERIFY(!window->actionEnabled(135));
+
+    tq::StringOptionsProperty modes(tq::PropertyID(0x700F000), tq::TOptions<QString>({ "1", "3" }, 0));
+    emit window->videoElement()->propertyChanged(window->clipNode(), &modes);
+    QTRY_VERIFY(window->actionEnabled(135));
+    const QList<QAction*> entries = window->toolButtonMenu(135)->actions();
+    QCOMPARE(entries.size(), 2);
+    window->videoElement()->clearJournal();
+    entries.at(1)->trigger();
+    QVERIFY(window->videoElement()->journalContains(QStringLiteral("setImageMode(3,false)")));
+    // Another element's options are not the clip's.
+    tq::StringOptionsProperty other(tq::PropertyID(0x700F000), tq::TOptions<QString>({ "1" }, 0));
+    emit window->videoElement()->propertyChanged(QStringLiteral("cam-garden"), &other);
+    QTest::qWait(20);
+    QCOMPARE(window->toolButtonMenu(135)->actions().size(), 2);
 }
 
 void TestClipWindow::footerFollowsThePlayer()
