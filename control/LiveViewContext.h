@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QSize>
 #include <QObject> // QGenericArgument
 #include <QString>
@@ -27,6 +28,7 @@ class QWidget;
 namespace tq {
 class IFormattingControlSession;
 class IConciergeSession;
+class IRecordingDiskSession;
 class INodeConfigSession;
 class UpdateAgent;
 class UserManager;
@@ -39,6 +41,7 @@ class PictureElement;
 class PlayerAggregate;
 class TextElement;
 class TqFrameTimeEdit;
+class TqVoipProfileDialog;
 class VideoElement;
 struct SPreviewSettings;
 } // namespace tq
@@ -180,6 +183,9 @@ public:
         // status displays forget them (null: none shown).
         tq::OnScreenControl* onScreenText = nullptr;
         tq::OnScreenControl* onScreenFrame = nullptr;
+        // Launchers: the VoIP profile dialog while it is open (the call
+        // action's menu opens it); editing the accounts refills its rows.
+        QPointer<tq::TqVoipProfileDialog> voipProfileDialog;
     };
 
     virtual ~LiveViewContext();
@@ -401,6 +407,8 @@ public:
     // Ends an on-screen editing control on the element and gives its PTZ
     // and soft PTZ back (TqLayoutWindow).
     virtual void deactivateOnScreenControl(tq::NodeWidget* widget, bool ptz, bool softPTZ) = 0;
+    // The camera's recording-disk session (tq::NodeHelper); empty when none.
+    virtual boost::shared_ptr<tq::IRecordingDiskSession> getRecordingDiskSession(const tq::NodeID& id) = 0;
     // ---- Camera arrival, addition and removal
 
     // All cameras ("Nodes"), and the application's views of the network

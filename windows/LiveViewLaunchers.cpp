@@ -18,8 +18,10 @@
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
 #include "devicestoreui/EditNodeDialog.h"
+#include "doorstation/TqVoipProfileDialog.h"
 #include "guidialogs/StringListChooser.h"
 #include "guitools/WindowFlags.h"
+#include "options/TqNodeInfoDialog.h"
 #include "os/DesktopLauncher.h"
 #include "setupdialogs/FormattingProgress.h"
 #include "viewwidgets/OnScreenHelper.h"
@@ -35,6 +37,14 @@
 
 namespace {
 
+
+// The options dialog's page and change flag of the VoIP settings, and
+// its last page shown.
+constexpr int kVoipPage = 4;
+constexpr int kVoipDirty = 0x20;
+constexpr int kLastPage = -1;
+// The information dialog remembers that the window follows its refresh.
+constexpr char kRetrieveConnected[] = "orvaneRetrieveConnected";
 
 // Actions and control modes named by number in the action table.
 constexpr EApplAction kActionPrivacy = 99;
@@ -85,6 +95,45 @@ tq::NodeID LiveViewLaunchers::targetNode() const
         return m_context.state().mainNode;
     tq::VideoElement* focused = m_context.focusedVideoElement();
     return focused ? focused->getNodeID() : tq::NodeID();
+}
+
+QStringList LiveViewLaunchers::defaultViewCameras() const
+{
+    return m_context.state().views[LiveViewContext::eDefaultView].nodes;
+}
+
+void LiveViewLaunchers::showNodeOptions(bool doorStation)
+{
+    const QStringList cameras =
+        doorStation ? tq::CoreManager::doorstationNodes(defaultViewCameras()) : defaultViewCameras();
+    m_context.showOptionsDialog(doorStation, m_context.state().mainNode, cameras, kLastPage, 0);
+}
+
+void LiveViewLaunchers::editVoipProfiles()
+{
+    m_context.showOptionsDialog(false, m_context.state().mainNode, defaultViewCameras(), kVoipPage, kVoipDirty);
+    if (m_context.state().voipProfileDialog)
+        m_context.state().voipProfileDialog->refreshRows();
+}
+
+void LiveViewLaunchers::showNodeInfo()
+{
+    const tq::NodeID camera = targetNode();
+    if (camera.isEmpty())
+        return;
+    const boost::shared_ptr<tq::INodeConfigSession> session = m_context.getConfigSession(camera);
+    if (!session)
+        return;
+    m_context.retrieveNode(camera, true);
+    TqNodeInfoDialog* dialog = TqNodeInfoDialog::showDialog(camera, session, m_context.getRecordingDiskSession(camera),
+                                                            m_context.windowWidget(), tq::dialogFlags(false));
+    if (!dialog || dialog->property(kRetrieveConnected).toBool())
+        return;
+    // Once per dialog: it is raised again, not made anew, for its camera.
+    dialog->setProperty(kRetrieveConnected, true);
+    LiveViewContext* context = &m_context;
+    QObject::connect(dialog, &TqNodeInfoDialog::retrieveNode, m_context.windowWidget(),
+                     [context](const tq::NodeID& id, bool enable) { context->retrieveNode(id, enable); });
 }
 
 void LiveViewLaunchers::showFormattingTool()

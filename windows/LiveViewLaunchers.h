@@ -9,6 +9,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 class LiveViewContext;
@@ -31,6 +32,16 @@ class LiveViewLaunchers
 public:
     explicit LiveViewLaunchers(LiveViewContext& context);
 
+    // The camera options (or, doorStation, the door-station options) of
+    // the main camera at the page shown last; the door-station options list
+    // only the door stations among the Default View's cameras.
+    void showNodeOptions(bool doorStation);
+    // The VoIP page of the options with the VoIP block preset; afterwards
+    // an open VoIP profile dialog offers the new accounts.
+    void editVoipProfiles();
+    // The information dialog of the main camera, or in the Camera Overview
+    // of the focused element's camera; the camera is read again.
+    void showNodeInfo();
     // The formatting progress of every camera being formatted; raised and
     // listed in the window menu when there is one.
     void showFormattingTool();
@@ -75,6 +86,7 @@ private:
     // without one focused element.
     tq::NodeID targetNode() const;
     bool inOverview() const;
+    QStringList defaultViewCameras() const;
 
     LiveViewContext& m_context;
 };

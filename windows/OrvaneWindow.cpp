@@ -1273,6 +1273,10 @@ void OrvaneWindow::logAudioInfos()
 
 // ---- Launchers ---------------------------------------------------------------------
 
+void OrvaneWindow::showNodeOptions() { m_launchers->showNodeOptions(false); }
+void OrvaneWindow::showIntercomOptions() { m_launchers->showNodeOptions(true); }
+void OrvaneWindow::editVoipProfiles() { m_launchers->editVoipProfiles(); }
+void OrvaneWindow::showNodeInfo() { m_launchers->showNodeInfo(); }
 void OrvaneWindow::showFormattingTool(tq::NodeID) { m_launchers->showFormattingTool(); }
 void OrvaneWindow::showNodeInspector() { m_launchers->showNodeInspector(); }
 void OrvaneWindow::openBrowserLink(QString path) { m_launchers->openBrowserLink(path); }
@@ -1321,6 +1325,11 @@ QMap<tq::NodeID, boost::shared_ptr<tq::IFormattingControlSession>> OrvaneWindow:
 }
 
 void OrvaneWindow::setNodeState(const tq::NodeID& id, int state) { NodeHelper::setNodeState(id, state); }
+
+boost::shared_ptr<tq::IRecordingDiskSession> OrvaneWindow::getRecordingDiskSession(const tq::NodeID& id)
+{
+    return recordingDiskSessions().value(id);
+}
 
 void OrvaneWindow::deactivateOnScreenControl(tq::NodeWidget* widget, bool ptz, bool softPTZ)
 {

@@ -260,6 +260,7 @@ public:
     QMap<tq::NodeID, boost::shared_ptr<tq::IFormattingControlSession>> formattingSessions() override;
     void setNodeState(const tq::NodeID& id, int state) override;
     void deactivateOnScreenControl(tq::NodeWidget* widget, bool ptz, bool softPTZ) override;
+    boost::shared_ptr<tq::IRecordingDiskSession> getRecordingDiskSession(const tq::NodeID& id) override;
 
     // The bell-profile menu of an action: a sub-menu per addressee with its
     // profiles, the active one checked.
@@ -541,11 +542,16 @@ public slots:
     void reloadAudioConfig();
     void logAudioInfos();
 
-    // Launchers: the formatting progress, the camera inspector, the
+    // Launchers: the camera and door-station options, the VoIP page, the
+    // information dialog, the formatting progress, the camera inspector, the
     // camera's web pages, the connections dialog and the heat-map reference
     // image; results of the privacy switch, the door station and a bell
     // profile; the alarm planner's address lists; image overlays, the
     // panorama pad and the format context.
+    void showNodeOptions();
+    void showIntercomOptions();
+    void editVoipProfiles();
+    void showNodeInfo();
     void showFormattingTool(tq::NodeID id);
     void showNodeInspector();
     void openBrowserLink(QString path);

@@ -68,6 +68,7 @@ const EApplAction kActionVolumeDown = 109;
 const EApplAction kActionSnapshot = 120;
 const EApplAction kActionVolume = 127;
 const EApplAction kActionImageMode = 135;
+const EApplAction kActionPlay = 138;
 const EApplAction kSubMenuRecent = 20;
 
 const Qt::WindowStates kBigStates = Qt::WindowMaximized | Qt::WindowFullScreen;
@@ -183,6 +184,8 @@ void TqClipWindow::playClip(ENodeType type, const QString& path)
     else
         m_video->audioOff(true);
     setActionChecked(kActionListen, m_audioOn, true);
+    // The clip starts playing by itself: its play button shows it.
+    setActionChecked(kActionPlay, m_video->isPlayingRecording(), true);
     setToolBarActionValue(kActionVolume, NodeWidget::volume(), true);
     setClipEventSession(true);
 }

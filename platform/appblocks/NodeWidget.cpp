@@ -141,6 +141,8 @@ QString boolText(bool value)
 const quint32 kDisplayModeId = 0x7000004;
 // The display mode the camera shows, as its state reports it.
 const quint32 kDisplayModeStateId = 0x300F00C;
+// The display-mode options of a picture (the image modes it offers).
+const quint32 kDisplayModeOptionsId = 0x700F000;
 
 // The display modes the camera has committed, of both lenses.
 QString committedDisplayModes(const NodeID& id)
@@ -1500,6 +1502,7 @@ void NodeWidget::showPlayerControl(bool show, int displayMode,
     if (!m_slider) {
         m_slider = new OnScreenSlider(this, this, OnScreenSlider::EDisplayMode(displayMode), displayModes, features,
                                       OnScreenSlider::ETimeMode(qBound(0, timeMode, 2)));
+        connect(m_slider.data(), &OnScreenSlider::positionClicked, this, &NodeWidget::seekToPosition);
         onScreenDisplay()->push_back(m_slider);
     }
     m_slider->setAlpha(m_viewMode == eViewPlayer ? 255 : 0);
@@ -1639,6 +1642,15 @@ void NodeWidget::updateSliderPosition()
     const qint64 offset = qBound<qint64>(0, m_frameTime.raw() - m_rangeFirst.raw(), qMax<qint64>(0, span));
     const int position = span > 0 ? int(offset * 1000 / span) : 1000;
     m_slider->setPosition(position, m_slider->label());
+}
+
+void NodeWidget::seekToPosition(int position)
+{
+    if (!m_rangeFirst.isSet() || !m_rangeLast.isSet() || m_rangeLast.isMaximum()
+        || m_rangeLast.raw() < m_rangeFirst.raw())
+        return;
+    const qint64 span = m_rangeLast.raw() - m_rangeFirst.raw();
+    setTimePos(TqPEGTime(m_rangeFirst.raw() + span * qBound(0, position, 1000) / 1000, m_rangeFirst.timeBase()));
 }
 
 void NodeWidget::setTimePos(const TqPEGTime& time)
@@ -1938,8 +1950,23 @@ void NodeWidget::takeFrameSize(const QSize& size)
     invalidatePicture();
     emit frameSizeChanged(m_id, m_frameSize);
     emit frameRectChanged(m_id, computePane());
-    if (first)
+    if (first) {
         emit cameraAndPtzInfosReceived();
+        reportClipImageModes();
+    }
+}
+
+void NodeWidget::reportClipImageModes()
+{
+    if (!m_playback || m_viewMode != eViewPlayer || lensCount() != 0)
+        return;
+    // A clip holds one picture stream: its one image mode is the picture
+    // as it was recorded.
+    const QString recorded = QString::number(eCameraLens0);
+    if (!m_clipImageModes)
+        m_clipImageModes = std::make_unique<StringOptionsProperty>(PropertyID(kDisplayModeOptionsId),
+                                                                   TOptions<QString>({ recorded }, 0));
+    emit propertyChanged(m_id, m_clipImageModes.get());
 }
 
 void NodeWidget::frameDecoded(const QImage& image, const QSize& frameSize, const TqPEGFrame& frame)

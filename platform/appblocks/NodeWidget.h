@@ -29,6 +29,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <memory>
 #include <set>
 
 class QJoyStickAxisMotionEvent;
@@ -469,6 +470,11 @@ private:
     QSize decodeTarget() const;
     void takeFrameSize(const QSize& size);
     void updateSliderPosition();
+    // A click on the player bar: the recorded image at that share of the
+    // range (0 .. 1000).
+    void seekToPosition(int position);
+    // A clip (a recording without a camera) tells its image modes.
+    void reportClipImageModes();
     void decodeHeldFrame();
     void refuseFrame(const TqPEGFrame& frame, const QString& reason);
     void followDisplayMode();
@@ -560,6 +566,10 @@ private:
     int m_audioReported; // audioEnabled last told: -1 none yet, 0 or 1
     bool m_playerControl;
     QPointer<OnScreenSlider> m_slider;
+    // The image modes a clip offers (display-mode options), reported with
+    // its first frame; kept while the element plays it, for the receivers
+    // that take the report queued.
+    std::unique_ptr<Property> m_clipImageModes;
     float m_zoom;
     float m_pan;
     float m_tilt;

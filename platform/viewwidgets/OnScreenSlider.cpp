@@ -1,5 +1,6 @@
 #include "viewwidgets/OnScreenSlider.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace tq {
@@ -77,7 +78,7 @@ void OnScreenSlider::paint(QPainter& painter, const QRect& area)
     painter.setPen(Qt::NoPen);
     painter.setBrush(withAlpha(QColor(0, 0, 0, 120)));
     painter.drawRoundedRect(rect, 4, 4);
-    const QRect bar(rect.left() + 6, rect.center().y() - 2, rect.width() - 12, 4);
+    const QRect bar = barOf(rect);
     painter.setBrush(withAlpha(QColor(255, 255, 255, 90)));
     painter.drawRect(bar);
     painter.setBrush(withAlpha(QColor(255, 255, 255, 230)));
@@ -88,6 +89,31 @@ void OnScreenSlider::paint(QPainter& painter, const QRect& area)
         painter.drawText(rect.adjusted(8, -18, -8, -rect.height()), Qt::AlignRight | Qt::AlignBottom, m_label);
     }
     painter.restore();
+}
+
+QRect OnScreenSlider::barOf(const QRect& rect)
+{
+    return QRect(rect.left() + 6, rect.center().y() - 2, rect.width() - 12, 4);
+}
+
+bool OnScreenSlider::mousePress(QMouseEvent* event, const QRect& area)
+{
+    const QRect rect = geometry(area);
+    if (event->button() != Qt::LeftButton || !(m_features & eSliderBar) || alpha() == 0 || rect.width() < 20
+        || !rect.contains(event->pos()))
+        return false;
+    const QRect bar = barOf(rect);
+    const int position = int(qint64(qBound(0, event->pos().x() - bar.left(), bar.width())) * 1000 / bar.width());
+    m_pressed = true;
+    emit positionClicked(position);
+    return true;
+}
+
+bool OnScreenSlider::mouseRelease(QMouseEvent*, const QRect&)
+{
+    const bool pressed = m_pressed;
+    m_pressed = false;
+    return pressed;
 }
 
 } // namespace tq

@@ -52,14 +52,25 @@ public:
 
     QRect geometry(const QRect& area) const override;
     void paint(QPainter& painter, const QRect& area) override;
+    // A left click on a shown bar chooses the position under the mouse.
+    bool mousePress(QMouseEvent* event, const QRect& area) override;
+    bool mouseRelease(QMouseEvent* event, const QRect& area) override;
+
+signals:
+    // The user clicked the bar at this position (0 .. 1000).
+    void positionClicked(int position);
 
 private:
+    // The bar inside the control's rectangle.
+    static QRect barOf(const QRect& rect);
+
     EDisplayMode m_mode;
     QList<EDisplayMode> m_modes;
     int m_features;
     ETimeMode m_timeMode;
     int m_position;
     QString m_label;
+    bool m_pressed = false;
 };
 
 } // namespace tq

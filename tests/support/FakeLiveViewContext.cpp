@@ -757,6 +757,11 @@ QMap<tq::NodeID, boost::shared_ptr<tq::IFormattingControlSession>> FakeLiveViewC
     return {};
 }
 
+boost::shared_ptr<tq::IRecordingDiskSession> FakeLiveViewContext::getRecordingDiskSession(const tq::NodeID&)
+{
+    return {};
+}
+
 // ---- Display mode, resolution and PTZ
 
 void FakeLiveViewContext::setSupportedSets(const tq::NodeID& id, const QList<int>& sets)

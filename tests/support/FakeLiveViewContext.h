@@ -173,6 +173,8 @@ public:
     // Launchers: recorded; no formatting sessions.
     QMap<tq::NodeID, boost::shared_ptr<tq::IFormattingControlSession>> formattingSessions() override;
     void deactivateOnScreenControl(tq::NodeWidget* widget, bool ptz, bool softPTZ) override;
+    // Launchers: no recording-disk sessions.
+    boost::shared_ptr<tq::IRecordingDiskSession> getRecordingDiskSession(const tq::NodeID& id) override;
     void startAnimatingAction(EApplAction action) override;
     void stopAnimatingAction(EApplAction action) override;
     void animateActionOnce(EApplAction action) override;

@@ -43,7 +43,6 @@ const NotYetBuilt kNotYetBuilt[] = {
     { "live-view window",
       { // Live view
         "openAccessControl()",
-        "showNodeOptions()",
         // Camera control
         "setOperationMode()", "setSuspicionMode()", "setPrivacyMode(bool)", "setRecordingMode(bool)",
         "setVideoMotionMode(bool)", "setPIRMode(bool)", "setMicrophoneMode(bool)", "setSignalInputMode(bool)",

@@ -1,4 +1,5 @@
 #include "support/TestEnvironment.h"
+#include "devicedriverkit/Properties.h"
 
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QSlider>
@@ -70,6 +72,9 @@ private slots:
     void volumeSlider();
     void listeningIsKept();
     void footerFollowsThePlayer();
+    void clickOnThePlayerBarSeeks_data();
+    void clickOnThePlayerBarSeeks();
+    void imageModeMenu();
     void snapshotIsSaved();
     void refusedClipIsTold_data();
     void refusedClipIsTold();
@@ -177,6 +182,12 @@ void TestClipWindow::toolBarAndSliderFollowTheClipType()
     // The clip plays: the player's actions are enabled by its range.
     QTRY_VERIFY(window->actionEnabled(138));
     QVERIFY(window->actionEnabled(24));
+    // It started by itself, and its play button shows it; Stop takes it off.
+    QVERIFY(window->videoElement()->isPlayingRecording());
+    QVERIFY(window->actionChecked(138));
+    trigger(151);
+    QVERIFY(!window->actionChecked(138));
+    QVERIFY(!window->videoElement()->isPlayingRecording());
     // The clip's event session is with the dispatcher while the window is open.
     QCOMPARE(tq::EventDispatcher::instance()->eventSessions().size(), 1);
     delete window;
@@ -354,6 +365,68 @@ void TestClipWindow::listeningIsKept()
     delete window;
     QCOMPARE(tq::ApplSettings().value(QStringLiteral("%1/%2").arg(tq::kGroupOrvane, tq::kClipAudioEnabled)).toBool(),
              false);
+}
+
+// A click on the player bar goes to that share of the recorded range: the
+// ends of the bar are the first and the last image. Beside the bar the
+// click is not the player's.
+void TestClipWindow::clickOnThePlayerBarSeeks_data()
+{
+    QTest::addColumn<int>("share"); // of the bar's width, in percent; -1 above the bar
+    QTest::addColumn<qint64>("time");
+    QTest::newRow("left end") << 0 << kStart;
+    QTest::newRow("middle") << 50 << kStart + 400 * 50 / 100;
+    QTest::newRow("right end") << 100 << kStart + 400;
+    QTest::newRow("above the bar") << -1 << qint64(-1);
+}
+
+void TestClipWindow::clickOnThePlayerBarSeeks()
+{
+    QFETCH(int, share);
+    QFETCH(qint64, time);
+    TqClipWindow* window = openWindow(tq::eNodeTypeClipFile, writeClip(QStringLiteral("a.tvc"), kClipSize));
+    QVERIFY(window);
+    QTRY_VERIFY(window->actionEnabled(138));
+    tq::NodeWidget* video = window->videoElement();
+    video->clearJournal();
+    // The bar runs from 14 pixels after the left edge to 14 before the
+    // right one, 18 pixels above the bottom.
+    const int left = 14;
+    const int width = video->width() - 28;
+    const QPoint at = share < 0 ? QPoint(video->width() / 2, video->height() / 2)
+                                : QPoint(left + width * share / 100, video->height() - 19);
+    QTest::mouseClick(video, Qt::LeftButton, Qt::NoModifier, at);
+    const QString seek = QStringLiteral("setTimePos(%1)").arg(time);
+    if (time < 0)
+        QVERIFY(!video->journal().join(' ').contains(QStringLiteral("setTimePos(")));
+    else
+        QVERIFY2(video->journalContains(seek), qPrintable(video->journal().join(' ')));
+}
+
+// The image modes the clip offers fill the menu of action 135, which is
+// enabled only with a choice: a clip file has one mode. An entry chosen
+// becomes the element's image mode.
+void TestClipWindow::imageModeMenu()
+{
+    TqClipWindow* window = openWindow(tq::eNodeTypeClipFile, writeClip(QStringLiteral("a.tvc"), kClipSize));
+    QVERIFY(window);
+    QTRY_VERIFY(window->toolButtonMenu(135) && window->toolButtonMenu(135)->actions().size() == 1);
+    QVERIFY(window->toolButtonMenu(135)->actions().first()->isChecked());
+    QVERIFY(!window->actionEnabled(135));
+
+    tq::StringOptionsProperty modes(tq::PropertyID(0x700F000), tq::TOptions<QString>({ "1", "3" }, 0));
+    emit window->videoElement()->propertyChanged(window->clipNode(), &modes);
+    QTRY_VERIFY(window->actionEnabled(135));
+    const QList<QAction*> entries = window->toolButtonMenu(135)->actions();
+    QCOMPARE(entries.size(), 2);
+    window->videoElement()->clearJournal();
+    entries.at(1)->trigger();
+    QVERIFY(window->videoElement()->journalContains(QStringLiteral("setImageMode(3,false)")));
+    // Another element's options are not the clip's.
+    tq::StringOptionsProperty other(tq::PropertyID(0x700F000), tq::TOptions<QString>({ "1" }, 0));
+    emit window->videoElement()->propertyChanged(QStringLiteral("cam-garden"), &other);
+    QTest::qWait(20);
+    QCOMPARE(window->toolButtonMenu(135)->actions().size(), 2);
 }
 
 void TestClipWindow::footerFollowsThePlayer()

@@ -1,13 +1,19 @@
 #include "support/TestEnvironment.h"
+#include "support/DoorStationSessions.h"
 
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/ConfigurationManager.h"
 #include "appblocks/MenuHandler.h"
 #include "appblocks/VideoElement.h"
+#include "devicedriverkit/ConfigSession.h"
 #include "devicedriverkit/HttpResponse.h"
 #include "devicedriverkit/SActiveProfile.h"
 #include "devicestore/NodeDB.h"
+#include "doorstation/TqVoipProfileDialog.h"
+#include "doorstation/TqVoipProfileWidget.h"
+#include "guidialogs/StringListChooser.h"
+#include "options/TqNodeInfoDialog.h"
 #include "sim/SimCameraConfig.h"
 #include "support/FakeDesktopLauncher.h"
 #include "support/FakeLiveViewContext.h"
@@ -19,6 +25,10 @@
 #include "wizard/CorrectionControls.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
 #include <QFile>
 #include <QMenu>
 #include <QScopeGuard>
@@ -36,6 +46,11 @@ class TestLiveViewLaunchers : public QObject
     Q_OBJECT
 private slots:
     void init();
+    void optionsCallers_data();
+    void optionsCallers();
+    void voipAccountsReachTheOpenProfileDialog();
+    void nodeInfo_data();
+    void nodeInfo();
     void webPageAddress_data();
     void webPageAddress();
     void browserOpensTheMainOrFocusedCamera();
@@ -65,6 +80,125 @@ void TestLiveViewLaunchers::init()
     m_context.state().mainNode = demo::kGarden;
     m_context.state().views[LiveViewContext::eDefaultView].nodes = tq::NodeIDList{ demo::kGarden, demo::kLobby };
     tq::ApplSettings().clear();
+}
+
+// Who opens the options dialog, and how: door-station mode, camera, the
+// cameras it may switch to, page and preset change flags.
+void TestLiveViewLaunchers::optionsCallers_data()
+{
+    QTest::addColumn<QString>("caller");
+    QTest::addColumn<QStringList>("defaultView");
+    QTest::addColumn<QString>("call");
+    const QStringList mixed{ demo::kGarden, demo::kSideDoor, demo::kParking, demo::kEntrance };
+    QTest::newRow("camera options") << "showNodeOptions" << mixed
+                                    << "showOptionsDialog(false,cam-garden,"
+                                       "cam-garden door-side cam-parking door-entrance,-1,0)";
+    QTest::newRow("door-station options") << "showIntercomOptions" << mixed
+                                          << "showOptionsDialog(true,cam-garden,door-side door-entrance,-1,0)";
+    QTest::newRow("door-station options without door stations")
+        << "showIntercomOptions" << QStringList{ demo::kGarden, demo::kParking }
+        << "showOptionsDialog(true,cam-garden,,-1,0)";
+    QTest::newRow("VoIP accounts") << "editVoipProfiles" << mixed
+                                   << "showOptionsDialog(false,cam-garden,"
+                                      "cam-garden door-side cam-parking door-entrance,4,32)";
+}
+
+void TestLiveViewLaunchers::optionsCallers()
+{
+    QFETCH(QString, caller);
+    QFETCH(QStringList, defaultView);
+    QFETCH(QString, call);
+    m_context.state().views[LiveViewContext::eDefaultView].nodes = defaultView;
+    LiveViewLaunchers launchers(m_context);
+    if (caller == "showNodeOptions")
+        launchers.showNodeOptions(false);
+    else if (caller == "showIntercomOptions")
+        launchers.showNodeOptions(true);
+    else
+        launchers.editVoipProfiles();
+    QCOMPARE(callsNamed(m_context.calls(), { "showOptionsDialog" }), QStringList{ call });
+}
+
+// After the accounts were edited, an open VoIP profile dialog offers the
+// camera's new account and the new call addresses; a closed one is not
+// touched.
+void TestLiveViewLaunchers::voipAccountsReachTheOpenProfileDialog()
+{
+    tq::ApplSettings settings;
+    tq::StringListChooser::setStringList(settings, QLatin1String(tq::kPhoneNumbers), { "110" });
+    auto* dialog = new tq::TqVoipProfileDialog(readConfigSession(QLatin1String(demo::kSideDoor)));
+    m_context.state().voipProfileDialog = dialog;
+    QComboBox* addresses = dialog->rows().last()->findChild<QComboBox*>(QStringLiteral("addressComboBox"));
+    QCOMPARE(addresses->count(), 1);
+
+    tq::StringListChooser::setStringList(settings, QLatin1String(tq::kPhoneNumbers), { "110", "112" });
+    LiveViewLaunchers launchers(m_context);
+    launchers.editVoipProfiles();
+    QCOMPARE(addresses->count(), 2);
+    QCOMPARE(addresses->itemText(1), QStringLiteral("112"));
+
+    delete dialog;
+    QVERIFY(!m_context.state().voipProfileDialog);
+    launchers.editVoipProfiles();
+    QCOMPARE(callsNamed(m_context.calls(), { "showOptionsDialog" }).size(), 2);
+}
+
+// The information dialog: the main camera, in the Camera Overview the
+// focused element's camera; nothing without a camera or its session. The
+// camera is read again, and the dialog's Refresh reads it once more, also
+// after the dialog was raised a second time.
+void TestLiveViewLaunchers::nodeInfo_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<bool>("session");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("main camera") << int(LiveViewContext::eDefaultView) << false << true << demo::kGarden;
+    QTest::newRow("focused element") << int(LiveViewContext::eCameraOverview) << true << true << demo::kSideDoor;
+    QTest::newRow("overview, nothing focused") << int(LiveViewContext::eCameraOverview) << false << true << "";
+    QTest::newRow("no session") << int(LiveViewContext::eDefaultView) << false << false << "";
+}
+
+void TestLiveViewLaunchers::nodeInfo()
+{
+    QFETCH(int, view);
+    QFETCH(bool, focused);
+    QFETCH(bool, session);
+    QFETCH(QString, shown);
+    m_context.state().currentView = view;
+    for (const char* camera : { demo::kGarden, demo::kSideDoor })
+        m_context.setConfigSession(camera, session ? readConfigSession(QLatin1String(camera))
+                                                   : boost::shared_ptr<tq::ConfigSession>());
+    tq::VideoElement element;
+    element.setVideoService(QLatin1String(demo::kSideDoor), 0);
+    m_context.setFocusedVideoElement(focused ? &element : nullptr);
+    m_context.clearCalls();
+    const auto closeAll = qScopeGuard([] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<TqNodeInfoDialog*>(widget))
+                delete widget;
+    });
+
+    LiveViewLaunchers launchers(m_context);
+    launchers.showNodeInfo();
+    launchers.showNodeInfo();
+    QList<TqNodeInfoDialog*> dialogs;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<TqNodeInfoDialog*>(widget))
+            dialogs.append(dialog);
+    if (shown.isEmpty()) {
+        QVERIFY(dialogs.isEmpty());
+        QVERIFY(callsNamed(m_context.calls(), { "retrieveNode" }).isEmpty());
+        return;
+    }
+    QCOMPARE(dialogs.size(), 1);
+    QCOMPARE(dialogs.first()->node(), shown);
+    QVERIFY(dialogs.first()->isVisible());
+    const QString retrieve = QStringLiteral("retrieveNode(%1,true)").arg(shown);
+    QCOMPARE(callsNamed(m_context.calls(), { "retrieveNode" }), QStringList({ retrieve, retrieve }));
+    m_context.clearCalls();
+    QTest::mouseClick(dialogs.first()->findChild<QPushButton*>(QStringLiteral("refreshButton")), Qt::LeftButton);
+    QCOMPARE(callsNamed(m_context.calls(), { "retrieveNode" }), QStringList{ retrieve });
 }
 
 void TestLiveViewLaunchers::webPageAddress_data()
@@ -242,6 +376,8 @@ void TestLiveViewLaunchers::bellProfileMenu()
     QMap<long, tq::SBellAddressee> addressees;
     addressees.insert(2, tq::SBellAddressee());
     addressees.insert(1, tq::SBellAddressee());
+    addressees[1].name = "Reception";
+    addressees[2].name = "Smith";
     tq::SBellProfiles profiles;
     profiles.activeProfile = 1;
     profiles.profiles.append(tq::SBellProfile());
@@ -269,6 +405,21 @@ void TestLiveViewLaunchers::bellProfileMenu()
     const tq::SActiveProfile data = entries.at(1)->data().value<tq::SActiveProfile>();
     QCOMPARE(data.addressee, 2L);
     QCOMPARE(data.profile, 1);
+    QCOMPARE(menu->actions().at(1)->text(), QString("Smith"));
+
+    // ORVANE_SHOTS: a folder for a picture of the menu and its sub-menu.
+    const QString shots = qEnvironmentVariable("ORVANE_SHOTS");
+    if (!shots.isEmpty()) {
+        QDir().mkpath(shots);
+        menu->popup(QPoint(20, 20));
+        menu->setActiveAction(menu->actions().at(1));
+        subMenus.at(1)->popup(QPoint(20 + menu->width(), 20 + menu->actionGeometry(menu->actions().at(1)).top()));
+        QTest::qWait(50);
+        QVERIFY(menu->grab().save(shots + "/bell-profile-menu.png"));
+        QVERIFY(subMenus.at(1)->grab().save(shots + "/bell-profile-submenu.png"));
+        subMenus.at(1)->hide();
+        menu->hide();
+    }
 
     // Filled again, the menu holds the new state only.
     launchers.fillBellProfileMenu(action, addressees, {});

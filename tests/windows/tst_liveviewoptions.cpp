@@ -1,0 +1,134 @@
+#include "support/TestEnvironment.h"
+
+#include "appblocks/ApplSettingsKeys.h"
+#include "devicestore/IPDeviceNode.h"
+#include "devicestore/NodeDB.h"
+#include "options/TqOptionsDialog.h"
+#include "sim/SimNetwork.h"
+#include "support/LiveWindowFixture.h"
+#include "support/ModalAnswerer.h"
+#include "support/SimFixture.h"
+#include "windows/OrvaneWindow.h"
+
+#include <QTabWidget>
+
+#include <boost/make_shared.hpp>
+#include <QtTest>
+
+using namespace orvanetest::demo;
+using orvanetest::LiveWindowFixture;
+using orvanetest::ModalAnswerer;
+
+namespace {
+
+const QStringList kDefaultView{ kGarden, kSideDoor, kParking };
+
+// What the options dialog showed when it opened.
+struct Shown
+{
+    QString title;
+    int page = -2;
+    unsigned flags = 0;
+};
+
+} // namespace
+
+// The live-view window's slots that open the camera options: the dialog
+// that opens, its mode (title), page and preset change flags, over the
+// demonstration cameras (Garden the main camera, a door station beside it).
+class TestLiveViewOptions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void optionsCallers_data();
+    void optionsCallers();
+
+private:
+    Shown runAndCancel(OrvaneWindow* window, const char* slot);
+
+    LiveWindowFixture m_fixture;
+};
+
+void TestLiveViewOptions::init()
+{
+    m_fixture.reset();
+    orvanetest::resetSimulation();
+    for (const QString& id : kDefaultView) {
+        auto node = boost::make_shared<tq::IPDeviceNode>(id);
+        node->setName(tq::sim::SimNetwork::instance()->camera(id)->name);
+        QVERIFY(tq::NodeDB::getDB()->insertNode(node));
+    }
+    LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, kDefaultView);
+    LiveWindowFixture::writeCameras(tq::kArrayMainNodes, kDefaultView);
+}
+
+void TestLiveViewOptions::cleanup()
+{
+    m_fixture.deleteWindow();
+}
+
+Shown TestLiveViewOptions::runAndCancel(OrvaneWindow* window, const char* slot)
+{
+    ModalAnswerer answerer;
+    Shown shown;
+    answerer.answer([&](QWidget* modal) {
+        auto* dialog = qobject_cast<TqOptionsDialog*>(modal);
+        if (!dialog)
+            return false;
+        shown.title = dialog->windowTitle();
+        shown.page = dialog->tabs()->currentIndex();
+        shown.flags = dialog->dirtyFlags();
+        dialog->reject();
+        return true;
+    });
+    QMetaObject::invokeMethod(window, slot);
+    if (!answerer.waitDone() || !answerer.unexpected().isEmpty())
+        shown.page = -3;
+    return shown;
+}
+
+// The page -1 callers open the page shown last (here the recording page,
+// shown by an earlier dialog).
+void TestLiveViewOptions::optionsCallers_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<unsigned>("flags");
+    QTest::newRow("camera options") << "showNodeOptions" << "Camera Options" << int(TqOptionsDialog::RecordingPage)
+                                    << 0u;
+    QTest::newRow("door-station options") << "showIntercomOptions" << "Door Station Options"
+                                          << int(TqOptionsDialog::RecordingPage) << 0u;
+    QTest::newRow("VoIP accounts") << "editVoipProfiles" << "Camera Options" << int(TqOptionsDialog::VoipPage)
+                                   << 0x20u;
+    QTest::newRow("camera time") << "syncTime" << "Camera Options" << int(TqOptionsDialog::TimePage) << 0u;
+}
+
+void TestLiveViewOptions::optionsCallers()
+{
+    QFETCH(QString, slot);
+    QFETCH(QString, title);
+    QFETCH(int, page);
+    QFETCH(unsigned, flags);
+    OrvaneWindow* window = m_fixture.createWindow();
+    orvanetest::settle();
+    QCOMPARE(window->state().mainNode, QString::fromLatin1(kGarden));
+    {
+        ModalAnswerer answerer;
+        answerer.reject();
+        window->showOptionsDialog(false, QString::fromLatin1(kGarden), kDefaultView, TqOptionsDialog::RecordingPage,
+                                  0);
+        QVERIFY(answerer.waitDone());
+    }
+
+    const Shown shown = runAndCancel(window, slot.toLatin1().constData());
+    QCOMPARE(shown.title, title);
+    QCOMPARE(shown.page, page);
+    QCOMPARE(shown.flags, flags);
+}
+
+ORVANE_TEST_MAIN(TestLiveViewOptions)
+#include "tst_liveviewoptions.moc"
