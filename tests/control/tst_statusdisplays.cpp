@@ -9,8 +9,8 @@
 #include "basis/QtSignal.h"
 #include "devicedriverkit/ConfigSet.h"
 #include "devicedriverkit/Properties.h"
+#include "devicedriverkit/PropertyValues.h"
 #include "devicedriverkit/TimeTable.h"
-#include "devicedriverkit/TimeTableNames.h"
 #include "devicestore/Node.h"
 #include "devicestore/NodeDB.h"
 #include "eventstore/EventDB.h"
@@ -45,9 +45,6 @@ constexpr quint32 kRecordingMode = 0x7002005;
 constexpr quint32 kConfigService = 0x7005000;
 constexpr quint32 kConfigSets = 0x13005000;
 constexpr quint32 kTimeTables = 0x11004000;
-// The option values of the switches, as the camera has them.
-const QString kEnable = QStringLiteral("enable");
-const QString kDisable = QStringLiteral("disable");
 
 QString plannerName(int row)
 {
@@ -385,7 +382,7 @@ void TestStatusDisplays::recordingStateFollowsTheCamera_data()
     QTest::addColumn<QString>("service");
     QTest::addColumn<bool>("activeTable");
     QTest::addColumn<QString>("icon");
-    const QString enable(kEnable), disable(kDisable);
+    const QString enable = QLatin1String(tq::kPropertyEnable), disable = QLatin1String(tq::kPropertyDisable);
     QTest::newRow("not armed") << disable << "continuous" << disable << false << ":/view/icns/ico_liveBlue.png";
     QTest::newRow("continuous") << enable << "continuous" << disable << false << ":/view/icns/ico_liveRed.png";
     QTest::newRow("snapshots") << enable << "snapshot" << disable << false << ":/view/icns/ico_liveRed.png";
@@ -423,7 +420,7 @@ void TestStatusDisplays::operationMode_data()
     QTest::addColumn<QString>("tableName");
     QTest::addColumn<bool>("active");
     QTest::addColumn<int>("mode");
-    const QString enable(kEnable), disable(kDisable);
+    const QString enable = QLatin1String(tq::kPropertyEnable), disable = QLatin1String(tq::kPropertyDisable);
     QTest::newRow("not armed, planner active") << disable << enable << plannerName(1) << plannerName(1) << true << 2;
     QTest::newRow("service disabled") << enable << disable << plannerName(1) << plannerName(1) << true << 3;
     QTest::newRow("planner active") << enable << enable << plannerName(1) << plannerName(1) << true << 4;
