@@ -9,7 +9,6 @@
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
 #include "devicedriverkit/TimeTable.h"
-#include "devicedriverkit/TimeTableNames.h"
 #include "interfaces/INodeConfigSession.h"
 
 namespace {

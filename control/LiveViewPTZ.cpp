@@ -9,6 +9,7 @@
 #include "core/TqMessageBox.h"
 #include "core/TqPrefsTable.h"
 #include "devicedriverkit/Properties.h"
+#include "devicedriverkit/PropertyValues.h"
 #include "guidialogs/AskOnceDialog.h"
 #include "guitools/WindowFlags.h"
 #include "interfaces/INodeConfigSession.h"
@@ -49,8 +50,6 @@ constexpr int kLivePTZView = 9;
 constexpr int kPlayerContext = 1;
 constexpr int kPrivacyState = 7;
 const quint32 kAlarmSounds = 0x600c000;
-// The display mode without corrections, in which the movements run as well.
-const char kSimpleDisplayMode[] = "simple";
 
 QString text(const char* source)
 {
@@ -229,7 +228,8 @@ void LiveViewPTZ::startMovement(tq::NodeWidget* widget, EControlMode mode, const
 {
     LiveViewContext::State& state = m_context.state();
     const QString displayMode = m_context.displayMode(state.mainNode, activeLens());
-    if (displayMode == QLatin1String(kSimpleDisplayMode)
+    // Movements run at once without corrections and in the corrected mode.
+    if (displayMode == QLatin1String(tq::kDisplayMode_Simple)
         || displayMode == QLatin1String(kAutoMoveDisplayMode)) {
         runMovement(widget, mode, views);
         state.pendingAction = 0;

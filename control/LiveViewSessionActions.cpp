@@ -11,6 +11,7 @@
 #include "control/LiveViewContext.h"
 #include "devicedriverkit/Properties.h"
 #include "interfaces/INodeConfigSession.h"
+#include "options/TqNodeInfoDialog.h"
 
 #include <QWidget>
 
@@ -77,9 +78,12 @@ void LiveViewSessionActions::enableMainActions(const tq::NodeID& id)
 
 void LiveViewSessionActions::enableProperties(const tq::NodeID& id, tq::EPropertySet set)
 {
-    if (id.isEmpty() || id != m_context.state().mainNode) {
-        // Set 36 also refreshes the camera's open information dialogs (they
-        // come with the information dialog).
+    if (id.isEmpty())
+        return;
+    if (id != m_context.state().mainNode) {
+        // A read of any camera refreshes its open information dialogs.
+        if (set == tq::ePsRetrieveComplete)
+            TqNodeInfoDialog::updateAll(id);
         return;
     }
     enableMainActions(id);
@@ -127,6 +131,9 @@ void LiveViewSessionActions::enableProperties(const tq::NodeID& id, tq::EPropert
     case tq::ePsRecordingResolution:
         updateRecordingResolutionAction(id);
         break;
+    case tq::ePsRetrieveComplete:
+        TqNodeInfoDialog::updateAll(id);
+        break;
     default:
         break;
     }
@@ -158,9 +165,15 @@ void LiveViewSessionActions::nodeError(const tq::NodeID& id)
 
 void LiveViewSessionActions::nodeCommitted(const tq::NodeID& id)
 {
-    // A camera's open information dialog reads it again (with the
-    // information dialog).
+    // An open information dialog shows what the camera took: read it again.
+    if (TqNodeInfoDialog::isOpen(id))
+        m_context.retrieveNode(id, true);
     invoke("setupEventMenus(tq::NodeID)", id);
+}
+
+void LiveViewSessionActions::enableRecording(const tq::NodeID& id)
+{
+    TqNodeInfoDialog::updateAll(id);
 }
 
 // ---- What follows from the properties ------------------------------------------------------

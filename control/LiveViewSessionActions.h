@@ -12,7 +12,8 @@ class LiveViewContext;
 // the sets read at all (only the Default View's cameras), a failed read,
 // a camera error, a finished commit; and what follows from the properties:
 // the PTZ actions, the recording-resolution action, the door station's bell
-// notifications and the look of the privacy button.
+// notifications and the look of the privacy button. The camera's open
+// information dialogs follow its reads and commits.
 //
 // Work of camera-control families that are not built yet is reached through
 // the window's slots of their names (invokeWhenPresent) and skipped while
@@ -29,6 +30,8 @@ public:
     void retrieveError(const tq::NodeID& id);
     void nodeError(const tq::NodeID& id);
     void nodeCommitted(const tq::NodeID& id);
+    // The camera's recording-disk session is ready.
+    void enableRecording(const tq::NodeID& id);
 
     // ---- What follows from the properties
     void updatePTZActions(const tq::NodeID& id);

@@ -5,6 +5,7 @@
 #include "appblocks/CoreManager.h"
 #include "basis/LogQt.h"
 #include "LogStream.h"
+#include "devicedriverkit/PropertyValues.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
 #include "options/OptionTemplate.h"
@@ -23,11 +24,6 @@ using namespace tq;
 const VersionNumber kMultiAccountFirmware(4, 0, 5, 55);
 // The SIP account entries a camera has; all are cleared before writing.
 const int kSipAccountEntries = 25;
-// The cameras' texts for on and off (tq::kPropertyOn and kPropertyOff; their
-// header and the settings keys both name recording values and cannot be
-// included together).
-const char kPropertyOn[] = "on";
-const char kPropertyOff[] = "off";
 // What a camera takes as "this camera is the time master".
 const char kLocalClock[] = "127.127.1.0";
 

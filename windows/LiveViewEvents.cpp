@@ -19,6 +19,7 @@
 #include "core/TqConnectionsPage.h"
 #include "devicedriverkit/AlarmEvent.h"
 #include "devicedriverkit/PropertyTypes.h"
+#include "devicedriverkit/PropertyValues.h"
 #include "eventstore/Event.h"
 #include "eventstore/EventDB.h"
 #include "eventstore/EventQuery.h"
@@ -46,9 +47,6 @@ const QSize kBadgeSize(20, 20);
 constexpr EApplAction kActionRecordings = 24;
 // Whether the camera records the full image (property set 2).
 constexpr quint32 kRecordFullImage = 0x2001;
-// tq::kDisplayMode_Simple (its header clashes with the settings keys'
-// names).
-const char kDisplayModeSimple[] = "simple";
 
 const char kListenerWarningTimer[] = "tcpServerErrorTimer";
 const char kCautionPicture[] = ":/orvane/caution_16.png";
@@ -206,7 +204,7 @@ void LiveViewEvents::openExplorer(bool mailbox, bool select)
         if (full && full->value()) {
             const int lens = mainElement ? mainElement->getActiveEye(session) : 0;
             const QString current = m_context.displayModeOf(id, lens);
-            if (current != QLatin1String(kDisplayModeSimple)) {
+            if (current != QLatin1String(tq::kDisplayMode_Simple)) {
                 mode = current;
                 TQ_LOG(1) << L"OrvaneWindow::openExplorer - wanted display mode: " << mode;
             }

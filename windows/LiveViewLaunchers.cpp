@@ -14,6 +14,7 @@
 #include "devicedriverkit/HttpNodeDevice.h"
 #include "devicedriverkit/HttpResponse.h"
 #include "devicedriverkit/NodeUrl.h"
+#include "devicedriverkit/PropertyValues.h"
 #include "devicedriverkit/SActiveProfile.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
@@ -57,10 +58,6 @@ constexpr EApplAction kActionTrapezoid = 196;
 constexpr EControlMode kModeSoftPTZ = 19;
 constexpr EControlMode kModeHighLightWindow = 96;
 constexpr EControlMode kModePassiveWindow = 97;
-// Values of the overlay properties (the property values' header cannot be
-// included beside the settings keys: two names clash there).
-constexpr char kValueOn[] = "on";
-constexpr char kValueOff[] = "off";
 // The camera inspector's options: read the camera, show its login and its
 // state, no layout.
 constexpr int kInspectorOptions = 147;
@@ -356,7 +353,7 @@ void LiveViewLaunchers::updateProfiles(bool phone)
 void LiveViewLaunchers::setShowExposureWindow(bool on)
 {
     m_context.commitShowExposureWindow(m_context.state().mainNode,
-                                       on ? QLatin1String(kValueOn) : QStringLiteral("auto"));
+                                       on ? QLatin1String(tq::kPropertyOn) : QStringLiteral("auto"));
 }
 
 void LiveViewLaunchers::setShowVideoMotionWindow(QAction* action, bool on)
@@ -367,11 +364,11 @@ void LiveViewLaunchers::setShowVideoMotionWindow(QAction* action, bool on)
     QString value;
     tq::MenuHandler& menus = m_context.menuHandler();
     if (mode == kModeHighLightWindow) {
-        value = on ? QLatin1String(tq::kVMWindowHighLight) : QLatin1String(kValueOff);
+        value = on ? QLatin1String(tq::kVMWindowHighLight) : QLatin1String(tq::kPropertyOff);
         if (on)
             menus.setMenuActionChecked(kModePassiveWindow, false, true);
     } else if (mode == kModePassiveWindow) {
-        value = on ? QLatin1String(tq::kVMWindowPassive) : QLatin1String(kValueOff);
+        value = on ? QLatin1String(tq::kVMWindowPassive) : QLatin1String(tq::kPropertyOff);
         if (on)
             menus.setMenuActionChecked(kModeHighLightWindow, false, true);
     }

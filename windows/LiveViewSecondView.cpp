@@ -76,26 +76,29 @@ void LiveViewSecondView::openSecondView(int kind)
     if (!image || !second || !caption || !viewer)
         return;
     mini.context = kind;
-    growWindow(kind == eLivePTZ ? image->height() : image->height() + kCaptionHeight);
+    // "Live PTZ" doubles the image itself; its caption row comes on top.
+    growWindow(image->height() + kCaptionHeight);
 
     if (kind == eLiveSearch) {
         caption->setText(text(QT_TRANSLATE_NOOP("OrvaneWindow", "Live Search")));
     } else if (kind == eSecondCamera) {
+        caption->clear();
         if (mini.nodes.size() > 1)
-            caption->setText(tq::CoreManager::nodeName(mini.nodes.at(1)));
+            m_context.showSecondViewName(mini.nodes.at(1));
     } else if (kind == eLivePTZ) {
         caption->setText(text(QT_TRANSLATE_NOOP("OrvaneWindow", "Live PTZ")));
         const bool panorama =
             m_context.displayModeOf(state.mainNode, activeLens()) == QLatin1String(tq::kDisplayMode_Panorama);
         commitMainDisplayMode(panorama ? QString::fromLatin1(tq::kDisplayMode_PanoramaDouble)
                                        : QString::fromLatin1(kNormalDouble));
-        return;
     } else {
         caption->clear();
     }
-    viewer->addElement(second, miniViewerName());
+    if (kind != eLivePTZ) {
+        viewer->addElement(second, miniViewerName());
+        viewer->showElement(second);
+    }
     viewer->addElement(caption, miniViewerName());
-    viewer->showElement(second);
     viewer->showElement(caption);
     // The window may have taken its new size before the second view was in
     // the layout.
@@ -113,7 +116,7 @@ void LiveViewSecondView::closeSecondView()
     if (!image || !second || !caption || !viewer)
         return;
     const int kind = mini.context;
-    const int shrink = kind == eLivePTZ ? image->height() / 2 : second->height() + kCaptionHeight;
+    const int shrink = (kind == eLivePTZ ? image->height() / 2 : second->height()) + kCaptionHeight;
     if (kind == eLivePTZ) {
         const QAction* softPTZ = m_context.menuHandler().menuAction(kModeSoftPTZ);
         if (softPTZ && softPTZ->isChecked())
@@ -147,7 +150,12 @@ void LiveViewSecondView::arrangeSecondView()
         return;
     const int width = viewer->width();
     const int height = viewer->height();
-    if (viewer->elementShown(secondCaption)) {
+    if (viewer->elementShown(secondCaption) && mini.context == eLivePTZ) {
+        // One image in the double display mode, under both captions.
+        secondCaption->setSizeRect(QRect(QPoint(0, 0), QPoint(width - 1, kCaptionHeight - 1)));
+        caption->setSizeRect(QRect(QPoint(0, kCaptionHeight), QPoint(width - 1, 2 * kCaptionHeight - 1)));
+        image->setSizeRect(QRect(QPoint(0, 2 * kCaptionHeight), QPoint(width - 1, height - 1)));
+    } else if (viewer->elementShown(secondCaption)) {
         const int middle = height / 2;
         secondCaption->setSizeRect(QRect(QPoint(0, 0), QPoint(width - 1, kCaptionHeight - 1)));
         second->setSizeRect(QRect(QPoint(0, kCaptionHeight + 1), QPoint(width - 1, middle)));

@@ -918,6 +918,11 @@ void OrvaneWindow::nodeCommitted(const tq::NodeID& id)
     m_sessionActions->nodeCommitted(id);
 }
 
+void OrvaneWindow::enableRecording(const tq::NodeID& id)
+{
+    m_sessionActions->enableRecording(id);
+}
+
 void OrvaneWindow::showPrivacyState(bool on)
 {
     m_sessionActions->showPrivacyState(on);

@@ -185,11 +185,9 @@ public:
     QSize nodePreviewSize(const tq::NodeID& id, bool minimised) const override;
     void enablePTZ(tq::NodeWidget* widget, bool enable, bool flag) override;
     bool supportsPropertySet(const tq::NodeID& id, tq::EPropertySet set) const override;
-    // Work of the families (main camera, busy states, PTZ actions) and of
+    // Work of the families (main camera, PTZ actions) and of
     // later ones (image actions): empty until their families are built.
     void setMainNode(const tq::NodeID& id, bool retrieve, bool force) override;
-    void showBusyState(const tq::NodeID& id) override;
-    void hideBusyState(const tq::NodeID& id) override;
     void retrieveNodes(const tq::NodeIDList& nodes, bool enable) override;
     void connectAudioActions() override;
     void enableImageActions(const tq::NodeID& id) override;
@@ -240,7 +238,6 @@ public:
     void cancelNodes(const QStringList& nodes) override;
     void enableNodeIO(tq::NodeWidget* widget, bool enable, bool flag) override;
     void clearOnScreenDisplay(bool clearTexts, bool clearProgress) override;
-    void hideBusyBackgroundState(const tq::NodeID& id) override;
     void updateAudioActions(const tq::NodeID& id) override;
     void showPrivacyState(bool on) override;
     void showSecondViewName(const tq::NodeID& id) override;
@@ -299,13 +296,13 @@ public:
 
     // Status displays: session-window callbacks.
     QVector<tq::EPropertySet> retrieveProperties(const tq::NodeID& id) override;
-    void showBusyBackgroundState(const tq::NodeID& id) override;
     void showPropertyValue(const tq::NodeID& id, tq::EPropertySet set, int property, int percent, int value,
                            int lens) override;
     void nodeCommitted(const tq::NodeID& id) override;
     void enableProperties(const tq::NodeID& id, tq::EPropertySet set) override;
     void nodeError(const tq::NodeID& id) override;
     void retrieveError(const tq::NodeID& id) override;
+    void enableRecording(const tq::NodeID& id) override;
     // Status displays: the camera's operation mode (2 switched off, 3
     // normal, 4 alarm planner), the operation-mode and privacy buttons,
     // the cover over the inactive lens, the second view's caption, the
@@ -596,6 +593,12 @@ public slots:
     void setIntercomMode(bool on);
     void recordedImage(bool on);
     void recordAudio(bool on);
+    // Status displays: the busy animations (session-window callbacks that
+    // are slots too: the player aggregate's busy signals reach them).
+    void showBusyState(const tq::NodeID& id) override;
+    void hideBusyState(const tq::NodeID& id) override;
+    void showBusyBackgroundState(const tq::NodeID& id) override;
+    void hideBusyBackgroundState(const tq::NodeID& id) override;
     // Status displays: the time display's tick and the camera's clock,
     // the recording icons and errors, the video elements' errors, the
     // on-screen text and frame of camera control, the snapshot.

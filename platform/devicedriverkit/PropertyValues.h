@@ -21,4 +21,12 @@ constexpr char kDisplayMode_PanoramaFocus[] = "panorama_focus";
 constexpr char kDisplayMode_PanoramaDouble[] = "panorama_double";
 constexpr char kDisplayMode_Quad[] = "quad";
 
+// Names of configuration sets and time tables (property sets 4 and 5): the
+// alarm planner's start with kOrvaneTimeTable (followed by a row number);
+// a running manual alarm's set, and the set and table of the values to
+// return to after it.
+constexpr char kOrvaneTimeTable[] = "OrvaneTimeTable";
+constexpr char kTqAlarmTimeTable[] = "TqAlarm";
+constexpr char kTqFallbackTimeTable[] = "TqFallback";
+
 } // namespace tq

@@ -9,16 +9,18 @@
 #include "basis/QtSignal.h"
 #include "devicedriverkit/ConfigSet.h"
 #include "devicedriverkit/Properties.h"
+#include "devicedriverkit/PropertyValues.h"
 #include "devicedriverkit/TimeTable.h"
-#include "devicedriverkit/TimeTableNames.h"
 #include "devicestore/Node.h"
 #include "devicestore/NodeDB.h"
 #include "eventstore/EventDB.h"
 #include "interfaces/INodeConfigSession.h"
+#include "options/TqNodeInfoDialog.h"
 #include "options/TqOptionsDialog.h"
 #include "appblocks/ApplActions.h"
 #include "sim/SimNetwork.h"
 #include "sim/SimRecorder.h"
+#include "sim/SimStreamSource.h"
 #include "support/LiveWindowFixture.h"
 #include "support/ModalAnswerer.h"
 #include "support/SimFixture.h"
@@ -28,7 +30,9 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QMovie>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -45,9 +49,20 @@ constexpr quint32 kRecordingMode = 0x7002005;
 constexpr quint32 kConfigService = 0x7005000;
 constexpr quint32 kConfigSets = 0x13005000;
 constexpr quint32 kTimeTables = 0x11004000;
-// The option values of the switches, as the camera has them.
-const QString kEnable = QStringLiteral("enable");
-const QString kDisable = QStringLiteral("disable");
+
+void rename(const tq::NodeID& id, const QString& name)
+{
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    const tq::NodePtr node = db->beginUpdateNode(id);
+    node->setName(name);
+    db->endUpdateNode(node);
+}
+
+QString shownName(const TqNodeInfoDialog* dialog)
+{
+    const QLabel* label = dialog ? dialog->findChild<QLabel*>(QStringLiteral("nameLabel")) : nullptr;
+    return label ? label->text() : QStringLiteral("<no dialog>");
+}
 
 QString plannerName(int row)
 {
@@ -91,6 +106,10 @@ private slots:
     void optionsPresetFlags_data();
     void optionsPresetFlags();
     void cameraClockAhead();
+    void infoDialogsFollowTheCamera();
+    void removeCameraEnabledByTheView_data();
+    void removeCameraEnabledByTheView();
+    void seekInThePlayerShowsBusy();
 
 private:
     OrvaneWindow* openWindow();
@@ -385,7 +404,7 @@ void TestStatusDisplays::recordingStateFollowsTheCamera_data()
     QTest::addColumn<QString>("service");
     QTest::addColumn<bool>("activeTable");
     QTest::addColumn<QString>("icon");
-    const QString enable(kEnable), disable(kDisable);
+    const QString enable = QLatin1String(tq::kPropertyEnable), disable = QLatin1String(tq::kPropertyDisable);
     QTest::newRow("not armed") << disable << "continuous" << disable << false << ":/view/icns/ico_liveBlue.png";
     QTest::newRow("continuous") << enable << "continuous" << disable << false << ":/view/icns/ico_liveRed.png";
     QTest::newRow("snapshots") << enable << "snapshot" << disable << false << ":/view/icns/ico_liveRed.png";
@@ -423,7 +442,7 @@ void TestStatusDisplays::operationMode_data()
     QTest::addColumn<QString>("tableName");
     QTest::addColumn<bool>("active");
     QTest::addColumn<int>("mode");
-    const QString enable(kEnable), disable(kDisable);
+    const QString enable = QLatin1String(tq::kPropertyEnable), disable = QLatin1String(tq::kPropertyDisable);
     QTest::newRow("not armed, planner active") << disable << enable << plannerName(1) << plannerName(1) << true << 2;
     QTest::newRow("service disabled") << enable << disable << plannerName(1) << plannerName(1) << true << 3;
     QTest::newRow("planner active") << enable << enable << plannerName(1) << plannerName(1) << true << 4;
@@ -683,6 +702,117 @@ void TestStatusDisplays::cameraClockAhead()
     QVERIFY(window->state().displays.frameRate->text().endsWith(QLatin1String(" F/s")));
     QDir().mkpath(QStringLiteral("/tmp/shots-wt-s22"));
     window->grab().save(QStringLiteral("/tmp/shots-wt-s22/default-view-clock-ahead.png"));
+}
+
+// The cameras' open information dialogs follow what the window reads: any
+// camera's finished read, its recording-disk session, and a commit, after
+// which the window reads the camera again.
+void TestStatusDisplays::infoDialogsFollowTheCamera()
+{
+    OrvaneWindow* window = openWindow();
+    const tq::NodeID main = QString::fromLatin1(kMain);
+    const tq::NodeID other = QStringLiteral("cam-02");
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isRetrieving(main), 10000);
+    QPointer<TqNodeInfoDialog> mainDialog = TqNodeInfoDialog::showDialog(main, {}, {}, nullptr);
+    QPointer<TqNodeInfoDialog> otherDialog = TqNodeInfoDialog::showDialog(other, {}, {}, nullptr);
+    const QString mainBefore = shownName(mainDialog);
+    rename(main, QStringLiteral("Porch"));
+    rename(other, QStringLiteral("Shed"));
+
+    // Another camera read to the end (not the main camera): its dialog only.
+    window->retrieveNode(other, false);
+    QTRY_COMPARE_WITH_TIMEOUT(shownName(otherDialog), QStringLiteral("Shed"), 10000);
+    QCOMPARE(shownName(mainDialog), mainBefore);
+    // A single set is not the end of a read.
+    window->enableProperties(main, tq::ePsImage);
+    QCOMPARE(shownName(mainDialog), mainBefore);
+    window->enableProperties(main, tq::ePsRetrieveComplete);
+    QCOMPARE(shownName(mainDialog), QStringLiteral("Porch"));
+
+    rename(other, QStringLiteral("Barn"));
+    window->enableRecording(other);
+    QCOMPARE(shownName(otherDialog), QStringLiteral("Barn"));
+
+    // A commit of a camera with an open dialog: read again, dialog refilled.
+    rename(main, QStringLiteral("Gate"));
+    QVERIFY(window->commitNode(main, QVector<tq::EPropertySet>{ tq::ePsImage }, false));
+    QTRY_COMPARE_WITH_TIMEOUT(shownName(mainDialog), QStringLiteral("Gate"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isRetrieving(main), 10000);
+
+    // Without an open dialog a commit reads nothing again.
+    mainDialog->close();
+    QTRY_VERIFY(!TqNodeInfoDialog::isOpen(main));
+    window->nodeCommitted(main);
+    QVERIFY(!window->isRetrieving(main));
+    otherDialog->close();
+}
+
+void TestStatusDisplays::removeCameraEnabledByTheView_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("Default View") << int(LiveViewContext::eDefaultView) << true;
+    QTest::newRow("Mini Viewer") << int(LiveViewContext::eMiniViewer) << true;
+    QTest::newRow("Camera Overview") << int(LiveViewContext::eCameraOverview) << false;
+}
+
+// Remove Camera (122) is off in the baseline; a property set of the main
+// camera read in the Default View or the Mini Viewer turns it on.
+void TestStatusDisplays::removeCameraEnabledByTheView()
+{
+    QFETCH(int, view);
+    QFETCH(bool, enabled);
+    OrvaneWindow* window = openWindow();
+    const tq::NodeID main = QString::fromLatin1(kMain);
+    if (view == LiveViewContext::eMiniViewer)
+        window->miniViewer(true);
+    else if (view == LiveViewContext::eCameraOverview)
+        window->switchLayout(true);
+    QCOMPARE(window->currentView(), view);
+    window->enableActions();
+    QVERIFY(!window->actionEnabled(122));
+    window->enableProperties(main, tq::ePsImage);
+    QCOMPARE(window->actionEnabled(122), enabled);
+    if (view != LiveViewContext::eDefaultView)
+        return;
+
+    // Read by the window itself, and what the user reaches with it.
+    window->enableActions();
+    window->retrieveNode(main, true);
+    QTRY_VERIFY_WITH_TIMEOUT(window->actionEnabled(122), 10000);
+    ModalAnswerer answerer;
+    answerer.pressButton(QMessageBox::Cancel, QStringLiteral("Remove Camera"));
+    window->getAction(122)->trigger();
+    QVERIFY(answerer.waitDone());
+    QCOMPARE(answerer.unexpected(), QStringList());
+    QCOMPARE(window->viewRecord(LiveViewContext::eDefaultView).nodes.first(), main);
+}
+
+// The player aggregate's busy signals reach the window: the player's
+// first seek waits for a frame that is not coded yet, and the busy icon
+// shows until it is there.
+void TestStatusDisplays::seekInThePlayerShowsBusy()
+{
+    // A camera with recordings to play.
+    tq::sim::SimNetwork::instance()->removeCamera(QString::fromLatin1(kMain));
+    orvanetest::addCameraLike(kMain, orvanetest::demo::kGarden);
+    OrvaneWindow* window = openWindow();
+    const LiveViewContext::Displays& d = window->state().displays;
+    tq::LayoutViewer* viewer = window->layoutViewer();
+    QVERIFY(!viewer->elementShown(d.busy));
+    qRegisterMetaType<QMovie::MovieState>();
+    QSignalSpy animation(d.busy->animation(), &QMovie::stateChanged);
+    // The pictures are coded anew: the frame sought is not there at once.
+    tq::sim::SimStreamSource::instance().clear();
+    window->getAction(90)->trigger();
+    QVERIFY(window->state().playerShown);
+    QTRY_VERIFY_WITH_TIMEOUT(!animation.isEmpty(), 10000);
+    QCOMPARE(animation.first().at(0).value<QMovie::MovieState>(), QMovie::Running);
+    QVERIFY(viewer->elementShown(d.busy));
+    QVERIFY(!viewer->elementShown(d.logos[LiveViewContext::eDefaultView]));
+    QTRY_VERIFY_WITH_TIMEOUT(!viewer->elementShown(d.busy), 20000);
+    QCOMPARE(d.busy->animation()->state(), QMovie::NotRunning);
+    QVERIFY(viewer->elementShown(d.logos[LiveViewContext::eDefaultView]));
 }
 
 ORVANE_TEST_MAIN(TestStatusDisplays)

@@ -486,7 +486,8 @@ void TestLiveLayout::secondViewOpensAndCloses_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("secondImage");
     QTest::newRow("Live Search") << int(LiveViewSecondView::eLiveSearch) << "Live Search" << true;
-    QTest::newRow("second camera") << int(LiveViewSecondView::eSecondCamera) << "cam-02" << true;
+    // The second camera by its name in the device store.
+    QTest::newRow("second camera") << int(LiveViewSecondView::eSecondCamera) << "Side Gate" << true;
 }
 
 void TestLiveLayout::secondViewOpensAndCloses()
@@ -502,6 +503,10 @@ void TestLiveLayout::secondViewOpensAndCloses()
     tq::VideoElement* second = window->viewRecord(1).elements.at(1);
     tq::TextElement* secondCaption = window->state().displays.secondCaption;
     const int grows = image->height() + 24;
+    tq::NodeDB::getDB()->removeNode(QStringLiteral("cam-02"));
+    const auto named = boost::make_shared<tq::IPDeviceNode>(QStringLiteral("cam-02"));
+    named->setName(QStringLiteral("Side Gate"));
+    QVERIFY(tq::NodeDB::getDB()->insertNode(named));
 
     window->openSecondView(kind);
     QCOMPARE(window->viewRecord(1).context, kind);
@@ -582,9 +587,21 @@ void TestLiveLayout::livePtzSwitchesTheDisplayMode()
     const int image = window->viewRecord(1).elements.first()->height();
 
     window->openSecondView(LiveViewSecondView::eLivePTZ);
-    QCOMPARE(window->state().displays.secondCaption->text(), QStringLiteral("Live PTZ"));
-    QCOMPARE(window->geometry().height(), before + image);
+    tq::TextElement* secondCaption = window->state().displays.secondCaption;
+    QCOMPARE(secondCaption->text(), QStringLiteral("Live PTZ"));
+    QCOMPARE(window->geometry().height(), before + image + 24);
     QVERIFY(!window->layoutViewer()->elementShown(window->viewRecord(1).elements.at(1)));
+    // The caption is in the layout, on top of the Mini Viewer's caption;
+    // the image (both pictures of the double mode) below them.
+    QVERIFY(layout(window, kMiniViewer)->contains(secondCaption));
+    QVERIFY(window->layoutViewer()->elementShown(secondCaption));
+    QCoreApplication::processEvents();
+    window->arrangeSecondView();
+    const int w = window->layoutViewer()->width();
+    const int h = window->layoutViewer()->height();
+    QCOMPARE(secondCaption->sizeRect(), QRect(QPoint(0, 0), QPoint(w - 1, 23)));
+    QCOMPARE(window->state().displays.captions[1]->sizeRect(), QRect(QPoint(0, 24), QPoint(w - 1, 47)));
+    QCOMPARE(window->viewRecord(1).elements.first()->sizeRect(), QRect(QPoint(0, 48), QPoint(w - 1, h - 1)));
     QCOMPARE(mode->value().getSelectedValue(), opened);
     const bool committed = opened != QLatin1String("simple");
     QCOMPARE(tq::sim::SimJournal::instance().details("commitNode", camera).size(), committed ? 1 : 0);
@@ -593,9 +610,11 @@ void TestLiveLayout::livePtzSwitchesTheDisplayMode()
         return;
 
     const int grown = window->geometry().height();
-    const int shrink = window->viewRecord(1).elements.first()->height() / 2;
+    const int shrink = window->viewRecord(1).elements.first()->height() / 2 + 24;
     window->closeSecondView();
     QCOMPARE(window->viewRecord(1).context, 0);
+    QVERIFY(!layout(window, kMiniViewer)->contains(secondCaption));
+    QCOMPARE(window->geometry().height(), before);
     QCOMPARE(mode->value().getSelectedValue(), closed);
     QCOMPARE(window->state().displayMode, closed);
     QCOMPARE(tq::sim::SimJournal::instance().details("commitNode", camera).size(), 1);

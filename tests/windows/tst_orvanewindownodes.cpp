@@ -4,7 +4,9 @@
 #include "appblocks/ApplActionIds.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/LayoutViewer.h"
+#include "appblocks/TextElement.h"
 #include "appblocks/VideoElement.h"
+#include "devicestore/Node.h"
 #include "devicestore/NodeDB.h"
 #include "devicestore/NodeView.h"
 #include "support/LiveWindowFixture.h"
@@ -155,6 +157,15 @@ void TestOrvaneWindowNodes::anotherNodeView()
 void TestOrvaneWindowNodes::miniViewerWhileTalking()
 {
     OrvaneWindow* window = windowWith(4, 3);
+    // The second view's caption names the second camera as the device
+    // store knows it.
+    for (const QString& id : LiveWindowFixture::cameraIds(1, 3)) {
+        const tq::NodePtr node = tq::NodeDB::getDB()->beginUpdateNode(id);
+        QVERIFY(node);
+        node->setName(QStringLiteral("Gate ") + id.right(1));
+        tq::NodeDB::getDB()->endUpdateNode(id);
+    }
+    const tq::TextElement* caption = window->state().displays.secondCaption;
     window->miniViewer(true);
     QCOMPARE(window->currentView(), int(OrvaneWindow::eMiniViewer));
     QCOMPARE(shownMiniImages(window), 1);
@@ -166,14 +177,17 @@ void TestOrvaneWindowNodes::miniViewerWhileTalking()
     QCOMPARE(window->viewRecord(OrvaneWindow::eMiniViewer).nodes, LiveWindowFixture::cameraIds(1, 3));
     tq::VideoElement* second = window->viewRecord(OrvaneWindow::eMiniViewer).elements.at(1);
     QCOMPARE(second->getNodeID(), QString("cam-02"));
+    QCOMPARE(caption->text(), QStringLiteral("Gate 2"));
 
     window->switchMiniNodes(false);
     const QStringList stepped = { "cam-01", "cam-03", "cam-02" };
     QCOMPARE(window->viewRecord(OrvaneWindow::eMiniViewer).nodes, stepped);
     QCOMPARE(window->mainNode(), QString("cam-01"));
     QCOMPARE(second->getNodeID(), QString("cam-03"));
+    QCOMPARE(caption->text(), QStringLiteral("Gate 3"));
     window->switchMiniNodes(true);
     QCOMPARE(window->viewRecord(OrvaneWindow::eMiniViewer).nodes, LiveWindowFixture::cameraIds(1, 3));
+    QCOMPARE(caption->text(), QStringLiteral("Gate 2"));
 
     // Two cameras: the second view closes.
     window->state().views[OrvaneWindow::eMiniViewer].nodes = LiveWindowFixture::cameraIds(1, 2);
