@@ -172,27 +172,27 @@ void createPanoramaControls(QObject* owner, tq::NodeWidget* widget, int window)
     };
 
     QList<tq::OnScreenControl*> buttons;
-    auto build = [&](const PadButton& spec, tq::OnScreenControl* anchor, bool isSelection) {
-        auto* button = new tq::OnScreenPushControl(owner, target, image(spec.normal), image(spec.pressed),
-                                                   spec.alignment, spec.offset, anchor,
-                                                   spec.hold ? kHoldFlags : kClickFlags);
-        button->toolTip = padToolTip(spec, window, isSelection);
+    auto build = [&](const PadButton& entry, tq::OnScreenControl* anchor, bool isSelection) {
+        auto* button = new tq::OnScreenPushControl(owner, target, image(entry.normal), image(entry.pressed),
+                                                   entry.alignment, entry.offset, anchor,
+                                                   entry.hold ? kHoldFlags : kClickFlags);
+        button->toolTip = padToolTip(entry, window, isSelection);
         if (isSelection)
-            tq::connect(button, SIGNAL(pressed()), widget, spec.slot);
-        else if (spec.hold)
-            tq::connect(button, SIGNAL(mousePressed(QMouseEvent*)), widget, spec.slot);
+            tq::connect(button, SIGNAL(pressed()), widget, entry.slot);
+        else if (entry.hold)
+            tq::connect(button, SIGNAL(mousePressed(QMouseEvent*)), widget, entry.slot);
         else
-            tq::connect(button, SIGNAL(clicked()), widget, spec.slot);
+            tq::connect(button, SIGNAL(clicked()), widget, entry.slot);
         buttons.append(button);
     };
-    for (const PadButton& spec : selection)
-        build(spec, selectionRow, true);
-    for (const PadButton& spec : direction)
-        build(spec, directionRow, false);
-    for (const PadButton& spec : zoom)
-        build(spec, zoomRow, false);
-    for (const PadButton& spec : rotation)
-        build(spec, rotationRow, false);
+    for (const PadButton& entry : selection)
+        build(entry, selectionRow, true);
+    for (const PadButton& entry : direction)
+        build(entry, directionRow, false);
+    for (const PadButton& entry : zoom)
+        build(entry, zoomRow, false);
+    for (const PadButton& entry : rotation)
+        build(entry, rotationRow, false);
 
     tq::OnScreenDisplay* display = widget->onScreenDisplay();
     display->push_back(panelControl);
