@@ -80,9 +80,9 @@ void OnScreenText::setTextRect(const QRect& rect)
     update();
 }
 
-QSize OnScreenText::textSize(const QRect& area) const
+QSize OnScreenText::textSize(const QRect& area, QPaintDevice* device) const
 {
-    const QFontMetrics metrics(m_font);
+    const QFontMetrics metrics = device ? QFontMetrics(m_font, device) : QFontMetrics(m_font);
     const QRect within = m_textRect.isValid() ? m_textRect : area;
     const int flags = (m_textFlags & eTextWordWrap) ? Qt::TextWordWrap : 0;
     const QRect bounds = metrics.boundingRect(QRect(0, 0, qMax(1, within.width() - 2 * kPadding), 10000),
@@ -99,7 +99,8 @@ void OnScreenText::paint(QPainter& painter, const QRect& area)
 {
     if (m_text.isEmpty())
         return;
-    const QRect rect = geometry(area);
+    // Measured on the painter's device, so that the text drawn there fits.
+    const QRect rect = placed(textSize(area, painter.device()), area, m_textRect);
     painter.save();
     painter.setFont(m_font);
     if (m_background.isValid()) {

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QList>
+#include <QPaintDevice>
 #include <QString>
 
 namespace tq {
@@ -44,7 +45,9 @@ public:
     void paint(QPainter& painter, const QRect& area) override;
 
 private:
-    QSize textSize(const QRect& area) const;
+    // The text's size measured for a paint device (null: the screen); a
+    // painter's device can resolve the font differently from the screen.
+    QSize textSize(const QRect& area, QPaintDevice* device = nullptr) const;
 
     QString m_text;
     QFont m_font;

@@ -18,6 +18,7 @@
 #include "support/FakeDesktopLauncher.h"
 #include "support/FakeLiveViewContext.h"
 #include "support/ModalAnswerer.h"
+#include "support/Screenshots.h"
 #include "support/SimFixture.h"
 #include "viewwidgets/OnScreenDisplay.h"
 #include "viewwidgets/OnScreenPushControl.h"
@@ -546,6 +547,7 @@ void TestLiveViewLaunchers::panoramaPad()
         QVERIFY2(QFile::exists(button->imagePath()), qPrintable(button->imagePath()));
         QVERIFY2(QFile::exists(button->pressedImagePath()), qPrintable(button->pressedImagePath()));
     }
+    orvanetest::saveShot(&element, QStringLiteral("panorama-pad-%1.png").arg(window));
     // A push on the centre button reaches the widget's slot.
     QSignalSpy spy(buttons.at(5), SIGNAL(clicked()));
     buttons.at(5)->click();
@@ -560,6 +562,7 @@ void TestLiveViewLaunchers::correctionPanels()
     showNorthOrientationControls(&owner, &element);
     // Panel, picture, two buttons, title and hint.
     QCOMPARE(element.onScreenDisplay()->controls(&owner).size(), 6);
+    orvanetest::saveShot(&element, QStringLiteral("north-orientation.png"));
     element.onScreenDisplay()->clear(&owner);
     showPanoramaCorrectionControls(&owner, &element);
     showMountingCorrectionControls(&owner, &element);
