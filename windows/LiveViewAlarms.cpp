@@ -40,11 +40,6 @@ constexpr int kLastSmallImage = 4;
 
 const char kSequencerTimer[] = "sequencerTimer";
 
-QString text(const char* source)
-{
-    return QCoreApplication::translate("OrvaneWindow", source);
-}
-
 } // namespace
 
 LiveViewAlarms::LiveViewAlarms(LiveViewContext& context)
@@ -191,8 +186,9 @@ void LiveViewAlarms::askAcceptCall(const tq::NodeID& id, bool switchToMain)
     // with it) may be gone when it returns.
     const QPointer<QWidget> window(m_context.windowWidget());
     QPointer<tq::ShowOnceMessage> box(new tq::ShowOnceMessage(
-        QString::fromLatin1(tq::kAskAcknowledge), QMessageBox::Question, text("Accept Call"),
-        text("Do you want to accept the incoming call from %1?").arg(name),
+        QString::fromLatin1(tq::kAskAcknowledge), QMessageBox::Question,
+        QCoreApplication::translate("OrvaneWindow", "Accept Call"),
+        QCoreApplication::translate("OrvaneWindow", "Do you want to accept the incoming call from %1?").arg(name),
         QMessageBox::Yes | QMessageBox::No, window, tq::sheetDialogFlags(window), QVariant(id)));
     // The camera's name is outside input: shown as it is, never as markup.
     box->setTextFormat(Qt::PlainText);

@@ -22,11 +22,6 @@
 
 namespace {
 
-QString translate(const char* text)
-{
-    return QCoreApplication::translate("OrvaneWindow", text);
-}
-
 QString replaceFirst(QString text, const QString& marker, const QString& with)
 {
     const int at = text.indexOf(marker);
@@ -120,7 +115,8 @@ void LiveViewCameraList::getNewNodes(const tq::NodeIDList& preselected, const QS
     const tq::NodeIDList used = usedNodes();
     if (used.size() >= kMaxUsedNodes) {
         TqMessageBox box(QMessageBox::Information,
-                         translate("Sorry!<br>You can only use up to %1 cameras in Orvane.")
+                         QCoreApplication::translate("OrvaneWindow",
+                                                     "Sorry!<br>You can only use up to %1 cameras in Orvane.")
                              .arg(kMaxUsedNodes, 0, 10, QLatin1Char(' ')),
                          QMessageBox::Ok, window);
         box.setWindowModal();
@@ -286,7 +282,8 @@ void LiveViewCameraList::removeNode()
         }
         if (state.removalNodes.isEmpty()) {
             TqMessageBox box(QMessageBox::Question,
-                             translate("Please deactivate the cameras you want to remove from Orvane!"),
+                             QCoreApplication::translate(
+                                 "OrvaneWindow", "Please deactivate the cameras you want to remove from Orvane!"),
                              QMessageBox::Ok, m_context.windowWidget());
             box.setWindowModal();
             box.ask();
@@ -316,26 +313,31 @@ void LiveViewCameraList::askRemoval(EQuestion question)
 {
     LiveViewContext::State& state = m_context.state();
     TqMessageBox box(QMessageBox::Question, QString(), QMessageBox::Ok | QMessageBox::Reset | QMessageBox::Cancel,
-                     m_context.windowWidget(), translate("Remove Camera"));
+                     m_context.windowWidget(), QCoreApplication::translate("OrvaneWindow", "Remove Camera"));
     box.setWindowModal();
     if (question == eFromDefaultView) {
         // The name is shown as it was typed: the question is plain text.
         box.setTextFormat(Qt::PlainText);
-        box.setText(replaceFirst(translate("Do you really want to remove the camera \"%1\" from Orvane?"),
-                                 QStringLiteral("%1"), tq::CoreManager::nodeName(state.removalNodes.value(0))));
+        box.setText(replaceFirst(
+            QCoreApplication::translate("OrvaneWindow", "Do you really want to remove the camera \"%1\" from Orvane?"),
+            QStringLiteral("%1"), tq::CoreManager::nodeName(state.removalNodes.value(0))));
         box.setInformativeText(
-            translate("You can also restore the configuration to the state the camera had before Orvane "
-                      "reconfigured it."));
+            QCoreApplication::translate("OrvaneWindow",
+                                        "You can also restore the configuration to the state the camera had before "
+                                        "Orvane reconfigured it."));
     } else {
-        box.setCameraText(translate("Do you really want to remove the following camera(s) from Orvane?<br>"),
+        box.setCameraText(QCoreApplication::translate(
+                              "OrvaneWindow", "Do you really want to remove the following camera(s) from Orvane?<br>"),
                           state.removalNodes);
         box.setInformativeText(
-            translate("You can also restore the configuration to the state the cameras had before Orvane "
-                      "reconfigured them."));
+            QCoreApplication::translate("OrvaneWindow",
+                                        "You can also restore the configuration to the state the cameras had before "
+                                        "Orvane reconfigured them."));
     }
-    box.button(QMessageBox::Ok)->setText(translate("Remove"));
-    box.button(QMessageBox::Reset)->setText(question == eFromOverview ? translate("Restore")
-                                                                      : translate("Restore and Remove"));
+    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("OrvaneWindow", "Remove"));
+    box.button(QMessageBox::Reset)->setText(question == eFromOverview
+                                                ? QCoreApplication::translate("OrvaneWindow", "Restore")
+                                                : QCoreApplication::translate("OrvaneWindow", "Restore and Remove"));
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.ask()) {

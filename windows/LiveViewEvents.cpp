@@ -53,11 +53,6 @@ const char kDisplayModeSimple[] = "simple";
 const char kListenerWarningTimer[] = "tcpServerErrorTimer";
 const char kCautionPicture[] = ":/orvane/caution_16.png";
 
-QString text(const char* source)
-{
-    return QCoreApplication::translate("OrvaneWindow", source);
-}
-
 // Connects the signal to the window's slot when the window has it (its
 // family may not be built yet); once, however often it is asked.
 void connectWhenPresent(QObject* sender, const char* signal, QObject* window, const char* slot)
@@ -123,10 +118,12 @@ void LiveViewEvents::tcpServerError()
 {
     tq::ApplSettings settings;
     tq::AskOnceDialog::askAgain(
-        m_context.windowWidget(), text("TCP Server Error"),
-        text("Orvane could not open port %1 on this computer to accept calls from your cameras!")
+        m_context.windowWidget(), QCoreApplication::translate("OrvaneWindow", "TCP Server Error"),
+        QCoreApplication::translate("OrvaneWindow",
+                                    "Orvane could not open port %1 on this computer to accept calls from your cameras!")
             .arg(notificationPort()),
-        text("Please check your firewall settings."), settings, QString::fromLatin1(tq::kTCPServerError),
+        QCoreApplication::translate("OrvaneWindow", "Please check your firewall settings."), settings,
+        QString::fromLatin1(tq::kTCPServerError),
         QMessageBox::Ok, QMessageBox::Question);
 }
 
@@ -178,9 +175,10 @@ void LiveViewEvents::showBusyBackgroundError(const tq::NodeID& id)
     tq::PictureElement* busy = state.displays.busyBackground;
     if (!busy || id != state.mainNode || state.currentView != LiveViewContext::eDefaultView || state.playerShown)
         return;
-    busy->setToolTip(text("Orvane detected a problem with caching event information.<br>Event histogram "
-                          "information in Player Mode may not be complete.<br>The Recordings Browser may not "
-                          "show all events."));
+    busy->setToolTip(QCoreApplication::translate("OrvaneWindow",
+                                                 "Orvane detected a problem with caching event information.<br>Event "
+                                                 "histogram information in Player Mode may not be complete.<br>The "
+                                                 "Recordings Browser may not show all events."));
     busy->setPixmap(QString::fromLatin1(kCautionPicture));
     if (tq::LayoutViewer* viewer = m_context.layoutViewer())
         viewer->showElement(busy);

@@ -164,8 +164,10 @@ void LiveViewStatus::updateTime()
             if (!m_differs) {
                 m_differs = true;
                 d.cameraTime->setToolTip(
-                    text("The system time of your camera differs from your local computer's time.<br>You should "
-                         "check the time synchronization settings in the 'Camera Options' dialog."));
+                    QCoreApplication::translate("OrvaneWindow",
+                                                "The system time of your camera differs from your local computer's "
+                                                "time.<br>You should check the time synchronization settings in the "
+                                                "'Camera Options' dialog."));
             }
             if (m_blink)
                 d.cameraTime->clear();
@@ -175,12 +177,12 @@ void LiveViewStatus::updateTime()
         } else {
             if (m_differs) {
                 m_differs = false;
-                d.cameraTime->setToolTip(text("System time of your camera."));
+                d.cameraTime->setToolTip(QCoreApplication::translate("OrvaneWindow", "System time of your camera."));
             }
             d.cameraTime->setText(shown);
         }
     }
-    d.frameRate->setText(text("%1 F/s").arg(m_context.frameRate(), 0, 'f', 1));
+    d.frameRate->setText(QCoreApplication::translate("OrvaneWindow", "%1 F/s").arg(m_context.frameRate(), 0, 'f', 1));
 
     const tq::TqPEGTime eventTime = m_context.eventTime();
     if (frameKnown && timeKnown(eventTime) && d.footerLeft) {
@@ -233,7 +235,7 @@ void LiveViewStatus::recordingErrorChanged(const tq::NodeID& id, int error)
         if (tq::LayoutViewer* viewer = m_context.layoutViewer())
             viewer->showElement(element);
         element->setPixmap(QStringLiteral(":/view/icns/ico_eventRed.png"));
-        element->setStatusTip(text("Error using recording target"));
+        element->setStatusTip(QCoreApplication::translate("OrvaneWindow", "Error using recording target"));
         showRecordingError();
     } else if (m_recordingError) {
         m_recordingError = false;
@@ -281,17 +283,19 @@ void LiveViewStatus::showRecordingError()
     if (state.currentView != LiveViewContext::eDefaultView || !m_recordingError || (sequencer && sequencer->isActive()))
         return;
     tq::ApplSettings settings;
-    tq::AskOnceDialog::askAgain(m_context.windowWidget(), text("Recording Error"),
-                                text("The camera %1 signals a problem when recording images!")
-                                    .arg(nodeName(state.mainNode).toHtmlEscaped()),
-                                text("Please check your configuration!"), settings,
-                                QString::fromLatin1(tq::kRecordingAlert), QMessageBox::Ok, QMessageBox::Question);
+    tq::AskOnceDialog::askAgain(
+        m_context.windowWidget(), QCoreApplication::translate("OrvaneWindow", "Recording Error"),
+        QCoreApplication::translate("OrvaneWindow", "The camera %1 signals a problem when recording images!")
+            .arg(nodeName(state.mainNode).toHtmlEscaped()),
+        QCoreApplication::translate("OrvaneWindow", "Please check your configuration!"), settings,
+        QString::fromLatin1(tq::kRecordingAlert), QMessageBox::Ok, QMessageBox::Question);
 }
 
 void LiveViewStatus::nodeWidgetError(const QString& message, bool keepChecked)
 {
     tq::ApplSettings settings;
-    tq::AskOnceDialog::askAgain(m_context.windowWidget(), text("Error"), message, QString(), settings,
+    tq::AskOnceDialog::askAgain(m_context.windowWidget(), QCoreApplication::translate("OrvaneWindow", "Error"), message,
+                                QString(), settings,
                                 QString::fromLatin1(tq::kPostVMalert), QMessageBox::Ok, QMessageBox::Question);
     if (!keepChecked)
         m_context.setActionChecked(kActionPostVideoMotion, false, false);
@@ -332,7 +336,8 @@ void LiveViewStatus::showBusyBackgroundState(const tq::NodeID& id)
     tq::LayoutViewer* viewer = m_context.layoutViewer();
     if (!mainInDefaultView(id) || state.playerShown || !element || !viewer)
         return;
-    element->setToolTip(text("When animated, Orvane is caching event information of your camera."));
+    element->setToolTip(QCoreApplication::translate(
+        "OrvaneWindow", "When animated, Orvane is caching event information of your camera."));
     if (!element->animation())
         element->setAnimation(QString::fromLatin1(tq::kBusyBackgroundIcon));
     viewer->showElement(element);

@@ -2293,6 +2293,393 @@
         <source>Live PTZ</source>
         <translation>Live-PTZ</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Only the Administrator can change the access data of the cameras.</source>
+        <translation>Nur der Administrator kann die Zugangsdaten der Kameras ändern.</translation>
+    </message>
+    <message>
+        <source>Camera Access</source>
+        <translation>Kamerazugang</translation>
+    </message>
+    <message>
+        <source>You have changed a password!&lt;br&gt;Do you want to disable automatic login?</source>
+        <translation>Sie haben ein Kennwort geändert!&lt;br&gt;Möchten Sie die automatische Anmeldung ausschalten?</translation>
+    </message>
+    <message>
+        <source>Automatic Login</source>
+        <translation>Automatische Anmeldung</translation>
+    </message>
+    <message>
+        <source>Change Camera Access</source>
+        <translation>Kamerazugang ändern</translation>
+    </message>
+    <message>
+        <source>Please enter a user name and password for access control of your cameras.&lt;br&gt;Access to the cameras will be limited to this user name and password!</source>
+        <translation>Bitte geben Sie einen Benutzernamen und ein Kennwort für die Zugangskontrolle Ihrer Kameras ein.&lt;br&gt;Der Zugriff auf die Kameras wird auf diesen Benutzernamen und dieses Kennwort beschränkt!</translation>
+    </message>
+    <message>
+        <source>Do you really want to change the access information for all your cameras?</source>
+        <translation>Möchten Sie die Zugangsdaten wirklich für alle Ihre Kameras ändern?</translation>
+    </message>
+    <message>
+        <source>Please make sure that you do not forget the new access information!</source>
+        <translation>Bitte vergessen Sie die neuen Zugangsdaten nicht!</translation>
+    </message>
+    <message>
+        <source>The camera password could not be stored safely. The access data of the cameras was not changed.</source>
+        <translation>Das Kamerakennwort konnte nicht sicher gespeichert werden. Die Zugangsdaten der Kameras wurden nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Accept Call</source>
+        <translation>Anruf annehmen</translation>
+    </message>
+    <message>
+        <source>Do you want to accept the incoming call from %1?</source>
+        <translation>Möchten Sie den eingehenden Anruf von %1 annehmen?</translation>
+    </message>
+    <message>
+        <source>Sorry!&lt;br&gt;You can only use up to %1 cameras in Orvane.</source>
+        <translation>Tut uns leid!&lt;br&gt;Sie können in Orvane höchstens %1 Kameras verwenden.</translation>
+    </message>
+    <message>
+        <source>Please deactivate the cameras you want to remove from Orvane!</source>
+        <translation>Bitte deaktivieren Sie die Kameras, die Sie aus Orvane entfernen möchten!</translation>
+    </message>
+    <message>
+        <source>Remove Camera</source>
+        <translation>Kamera entfernen</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the camera &quot;%1&quot; from Orvane?</source>
+        <translation>Möchten Sie die Kamera „%1“ wirklich aus Orvane entfernen?</translation>
+    </message>
+    <message>
+        <source>You can also restore the configuration to the state the camera had before Orvane reconfigured it.</source>
+        <translation>Sie können auch die Konfiguration wiederherstellen, die die Kamera hatte, bevor Orvane sie umkonfiguriert hat.</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the following camera(s) from Orvane?&lt;br&gt;</source>
+        <translation>Möchten Sie die folgenden Kameras wirklich aus Orvane entfernen?&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>You can also restore the configuration to the state the cameras had before Orvane reconfigured them.</source>
+        <translation>Sie können auch die Konfiguration wiederherstellen, die die Kameras hatten, bevor Orvane sie umkonfiguriert hat.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore and Remove</source>
+        <translation>Wiederherstellen und entfernen</translation>
+    </message>
+    <message>
+        <source>TCP Server Error</source>
+        <translation>TCP-Serverfehler</translation>
+    </message>
+    <message>
+        <source>Orvane could not open port %1 on this computer to accept calls from your cameras!</source>
+        <translation>Orvane konnte auf diesem Computer den Port %1 nicht öffnen, um Anrufe Ihrer Kameras anzunehmen!</translation>
+    </message>
+    <message>
+        <source>Please check your firewall settings.</source>
+        <translation>Bitte prüfen Sie Ihre Firewall-Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Orvane detected a problem with caching event information.&lt;br&gt;Event histogram information in Player Mode may not be complete.&lt;br&gt;The Recordings Browser may not show all events.</source>
+        <translation>Orvane hat ein Problem beim Zwischenspeichern der Ereignisinformationen festgestellt.&lt;br&gt;Die Ereignis-Histogramme im Player-Modus sind möglicherweise unvollständig.&lt;br&gt;Der Aufzeichnungsbrowser zeigt möglicherweise nicht alle Ereignisse.</translation>
+    </message>
+    <message>
+        <source>Click OK to save the current image as reference image for heatmap reports. An existing reference image will be replaced.</source>
+        <translation>Klicken Sie auf OK, um das aktuelle Bild als Referenzbild für Heatmap-Berichte zu speichern. Ein vorhandenes Referenzbild wird ersetzt.</translation>
+    </message>
+    <message>
+        <source>Click OK to delete the current reference image.</source>
+        <translation>Klicken Sie auf OK, um das aktuelle Referenzbild zu löschen.</translation>
+    </message>
+    <message>
+        <source>Error occurred while saving the reference image!</source>
+        <translation>Beim Speichern des Referenzbildes ist ein Fehler aufgetreten!</translation>
+    </message>
+    <message>
+        <source>Error occurred while deleting the reference image!</source>
+        <translation>Beim Löschen des Referenzbildes ist ein Fehler aufgetreten!</translation>
+    </message>
+    <message>
+        <source>Privacy Mode</source>
+        <translation>Privatsphäre-Modus</translation>
+    </message>
+    <message>
+        <source>The following Velmora IP cameras could not be set to Privacy Mode.&lt;br&gt;</source>
+        <translation>Die folgenden Velmora-IP-Kameras konnten nicht in den Privatsphäre-Modus versetzt werden.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The Privacy Mode could not be unlocked for the following Velmora IP cameras.&lt;br&gt;</source>
+        <translation>Der Privatsphäre-Modus konnte für die folgenden Velmora-IP-Kameras nicht aufgehoben werden.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation>Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The doorbell settings could not be configured!&lt;br&gt;Please try again.</source>
+        <translation>Die Klingeleinstellungen konnten nicht konfiguriert werden!&lt;br&gt;Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The following camera(s) do not have the required firmware version %1:&lt;br&gt;</source>
+        <translation>Die folgenden Kameras haben nicht die erforderliche Firmware-Version %1:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Version Hint</source>
+        <translation>Versionshinweis</translation>
+    </message>
+    <message>
+        <source>Orvane will operate with limited features!</source>
+        <translation>Orvane arbeitet mit eingeschränktem Funktionsumfang!</translation>
+    </message>
+    <message>
+        <source>Do you really want to write the current configuration(s) to the camera&apos;s permanent memory?</source>
+        <translation>Möchten Sie die aktuelle(n) Konfiguration(en) wirklich in den permanenten Speicher der Kamera schreiben?</translation>
+    </message>
+    <message>
+        <source>Do you really want to restore the latest camera configuration(s)?</source>
+        <translation>Möchten Sie die letzte(n) Kamerakonfiguration(en) wirklich wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Camera name</source>
+        <translation>Kameraname</translation>
+    </message>
+    <message>
+        <source>Please enter the camera name:</source>
+        <translation>Bitte geben Sie den Kameranamen ein:</translation>
+    </message>
+    <message>
+        <source>A valid camera network name (host name) must not be longer than 22 characters and you can only use the characters &apos;a..z&apos;, &apos;A..Z&apos;, &apos;0..9&apos; and &apos;-&apos;.</source>
+        <translation>Ein gültiger Netzwerkname (Hostname) einer Kamera ist höchstens 22 Zeichen lang und darf nur die Zeichen &apos;a..z&apos;, &apos;A..Z&apos;, &apos;0..9&apos; und &apos;-&apos; enthalten.</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid camera network name.</source>
+        <translation>Sie haben einen ungültigen Netzwerknamen für die Kamera eingegeben.</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>Kameraname</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid camera network name.&lt;br&gt;Continue anyway and use&lt;br&gt;&quot;%1&quot; as local and&lt;br&gt;&quot;%2&quot; as network name?</source>
+        <translation>Sie haben einen ungültigen Netzwerknamen für die Kamera eingegeben.&lt;br&gt;Trotzdem fortfahren und&lt;br&gt;„%1“ als lokalen und&lt;br&gt;„%2“ als Netzwerknamen verwenden?</translation>
+    </message>
+    <message>
+        <source>Backup Failure</source>
+        <translation>Sicherung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Unable to create a backup for the following Velmora IP cameras!&lt;br&gt;</source>
+        <translation>Für die folgenden Velmora-IP-Kameras konnte keine Sicherung angelegt werden!&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Unable to restore all backups of the camera configurations!&lt;br&gt;Please check if all cameras are accessible.</source>
+        <translation>Nicht alle Sicherungen der Kamerakonfigurationen konnten wiederhergestellt werden!&lt;br&gt;Bitte prüfen Sie, ob alle Kameras erreichbar sind.</translation>
+    </message>
+    <message>
+        <source>The following Velmora IP cameras have been reset to the state the cameras had before Orvane reconfigured them.&lt;br&gt;</source>
+        <translation>Die folgenden Velmora-IP-Kameras wurden auf den Stand zurückgesetzt, den sie hatten, bevor Orvane sie umkonfiguriert hat.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Do you want to reboot the cameras to apply the reset?</source>
+        <translation>Möchten Sie die Kameras neu starten, damit das Zurücksetzen wirksam wird?</translation>
+    </message>
+    <message>
+        <source>Camera Reset</source>
+        <translation>Kamera zurücksetzen</translation>
+    </message>
+    <message>
+        <source>The cameras will reboot now and will be removed from Orvane!</source>
+        <translation>Die Kameras werden jetzt neu gestartet und aus Orvane entfernt!</translation>
+    </message>
+    <message>
+        <source>The following Velmora IP cameras could not be reset to the state the cameras had before Orvane reconfigured them.&lt;br&gt;</source>
+        <translation>Die folgenden Velmora-IP-Kameras konnten nicht auf den Stand zurückgesetzt werden, den sie hatten, bevor Orvane sie umkonfiguriert hat.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Reset Failure</source>
+        <translation>Zurücksetzen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Another camera operation is still running. Please try again when it has finished.</source>
+        <translation>Ein anderer Kameravorgang läuft noch. Bitte versuchen Sie es erneut, wenn er abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>Configuration Failure</source>
+        <translation>Konfiguration fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The following Velmora IP camera(s) could not be configured!&lt;br&gt;</source>
+        <translation>Die folgenden Velmora-IP-Kameras konnten nicht konfiguriert werden!&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Camera Reboot</source>
+        <translation>Kamera-Neustart</translation>
+    </message>
+    <message>
+        <source>The following Velmora IP camera(s) need to be rebooted to apply the changes:&lt;br&gt;</source>
+        <translation>Die folgenden Velmora-IP-Kameras müssen neu gestartet werden, damit die Änderungen wirksam werden:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Reboot Failure</source>
+        <translation>Neustart fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The following Velmora IP camera(s) could not be accessed after rebooting and waiting for a sufficient amount of time!&lt;br&gt;</source>
+        <translation>Auf die folgenden Velmora-IP-Kameras konnte nach dem Neustart trotz ausreichender Wartezeit nicht zugegriffen werden!&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The Panorama View Configuration mode of camera %1 is active.
+Orvane will operate with limited features.
+You can configure this Panorama mode as follows: Activate &apos;Image Formats and Views&apos; and click on &apos;Panorama Installation&apos;.</source>
+        <translation>Der Konfigurationsmodus der Panoramaansicht der Kamera %1 ist aktiv.
+Orvane arbeitet mit eingeschränktem Funktionsumfang.
+So konfigurieren Sie diesen Panoramamodus: Aktivieren Sie &apos;Bildformate und Ansichten&apos; und klicken Sie auf &apos;Panorama-Einrichtung&apos;.</translation>
+    </message>
+    <message>
+        <source>The system time of your camera differs from your local computer&apos;s time.&lt;br&gt;You should check the time synchronization settings in the &apos;Camera Options&apos; dialog.</source>
+        <translation>Die Systemzeit Ihrer Kamera weicht von der Zeit Ihres lokalen Computers ab.&lt;br&gt;Sie sollten die Einstellungen zur Zeitsynchronisation im Dialog &apos;Kameraoptionen&apos; prüfen.</translation>
+    </message>
+    <message>
+        <source>%1 F/s</source>
+        <translation>%1 Bilder/s</translation>
+    </message>
+    <message>
+        <source>Recording Error</source>
+        <translation>Aufzeichnungsfehler</translation>
+    </message>
+    <message>
+        <source>The camera %1 signals a problem when recording images!</source>
+        <translation>Die Kamera %1 meldet ein Problem beim Aufzeichnen von Bildern!</translation>
+    </message>
+    <message>
+        <source>Please check your configuration!</source>
+        <translation>Bitte prüfen Sie Ihre Konfiguration!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>When animated, Orvane is caching event information of your camera.</source>
+        <translation>Wenn animiert, speichert Orvane gerade Ereignisinformationen Ihrer Kamera zwischen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n door(s) will be opened.</source>
+        <translation>
+            <numerusform>%n Tür wird geöffnet.</numerusform>
+            <numerusform>%n Türen werden geöffnet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open Door</source>
+        <translation>Tür öffnen</translation>
+    </message>
+    <message>
+        <source>Do you really want to open the door?</source>
+        <translation>Möchten Sie die Tür wirklich öffnen?</translation>
+    </message>
+    <message>
+        <source>Doorbell recording activated!</source>
+        <translation>Klingelaufzeichnung eingeschaltet!</translation>
+    </message>
+    <message>
+        <source>Doorbell recording deactivated!</source>
+        <translation>Klingelaufzeichnung ausgeschaltet!</translation>
+    </message>
+    <message>
+        <source>Current resolution is: </source>
+        <translation>Aktuelle Auflösung: </translation>
+    </message>
+    <message>
+        <source>Set resolution to: </source>
+        <translation>Auflösung einstellen auf: </translation>
+    </message>
+    <message>
+        <source>SHARPNESS</source>
+        <translation>SCHÄRFE</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS</source>
+        <translation>HELLIGKEIT</translation>
+    </message>
+    <message>
+        <source>BACKLIGHT</source>
+        <translation>GEGENLICHT</translation>
+    </message>
+    <message>
+        <source>SATURATION</source>
+        <translation>SÄTTIGUNG</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Lens Corrected</source>
+        <translation>Objektivkorrektur</translation>
+    </message>
+    <message>
+        <source>Panorama</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>Surround</source>
+        <translation>Rundumsicht</translation>
+    </message>
+    <message>
+        <source>Quad</source>
+        <translation>Quad</translation>
+    </message>
+    <message>
+        <source>No views stored!</source>
+        <translation>Keine Ansichten gespeichert!</translation>
+    </message>
+    <message>
+        <source>Do you really want to start the selected &quot;Auto Move&quot; action?</source>
+        <translation>Möchten Sie die gewählte „Auto Move“-Aktion wirklich starten?</translation>
+    </message>
+    <message>
+        <source>Note that the display mode will be changed to &quot;%1&quot; to execute this action.</source>
+        <translation>Beachten Sie, dass der Darstellungsmodus für diese Aktion auf „%1“ umgestellt wird.</translation>
+    </message>
+    <message>
+        <source>Automove</source>
+        <translation>Automove</translation>
+    </message>
+    <message>
+        <source>Sorry! You cannot use PTZ features for Panorama views.</source>
+        <translation>Leider können Sie PTZ-Funktionen nicht für Panoramaansichten verwenden.</translation>
+    </message>
+    <message>
+        <source>PTZ Failure</source>
+        <translation>PTZ-Fehler</translation>
+    </message>
+    <message>
+        <source>Please update your camera software.</source>
+        <translation>Bitte aktualisieren Sie die Software Ihrer Kamera.</translation>
+    </message>
+    <message>
+        <source>Camera PTZ activated!</source>
+        <translation>Kamera-PTZ eingeschaltet!</translation>
+    </message>
+    <message>
+        <source>Camera PTZ deactivated!</source>
+        <translation>Kamera-PTZ ausgeschaltet!</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2359,16 +2746,44 @@
         <translation>Auf Kameras mit Werkseinstellungen kann mit dem Standardbenutzer &apos;admin&apos; und dem Standardkennwort zugegriffen werden. Auf dieser Seite des Assistenten können Sie Benutzer und Kennwort der neuen Kameras ändern.&lt;br&gt;Lassen Sie die Felder leer, um Benutzername und Kennwort unverändert zu lassen.</translation>
     </message>
     <message>
-        <source>User name:</source>
-        <translation>Benutzername:</translation>
-    </message>
-    <message>
         <source>Password:</source>
         <translation>Kennwort:</translation>
     </message>
     <message>
-        <source>Verify password:</source>
-        <translation>Kennwort bestätigen:</translation>
+        <source>User Name:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Retype Password:</source>
+        <translation>Kennwort wiederholen:</translation>
+    </message>
+    <message>
+        <source>If you do not wish to set a user and password now, simply leave the fields below empty.&lt;br&gt;If you would like to replace the existing default user &apos;admin&apos;, enter a user name and password below. %1 will then set the new user name and password for accessing the cameras.</source>
+        <translation>Wenn Sie jetzt keinen Benutzer und kein Kennwort festlegen möchten, lassen Sie die Felder unten einfach leer.&lt;br&gt;Wenn Sie den vorhandenen Standardbenutzer &apos;admin&apos; ersetzen möchten, geben Sie unten einen Benutzernamen und ein Kennwort ein. %1 legt dann den neuen Benutzernamen und das neue Kennwort für den Zugriff auf die Kameras fest.</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;You have already set a user and password in a previous session of the wizard.&lt;br&gt;If you would like to set the same user now, enter the old password again in the &lt;b&gt;Retype Password&lt;/b&gt; field.&lt;br&gt;Note: You can also set a new user and/or password by overtyping the existing information.</source>
+        <translation>&lt;br&gt;&lt;br&gt;Sie haben in einer früheren Sitzung des Assistenten bereits einen Benutzer und ein Kennwort festgelegt.&lt;br&gt;Wenn Sie jetzt denselben Benutzer festlegen möchten, geben Sie das alte Kennwort im Feld &lt;b&gt;Kennwort wiederholen&lt;/b&gt; erneut ein.&lt;br&gt;Hinweis: Sie können auch einen neuen Benutzer und/oder ein neues Kennwort festlegen, indem Sie die vorhandenen Angaben überschreiben.</translation>
+    </message>
+    <message>
+        <source>The user name must not be empty!&lt;br&gt;Please try again.</source>
+        <translation>Der Benutzername darf nicht leer sein!&lt;br&gt;Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The password must not be empty!&lt;br&gt;Please try again.</source>
+        <translation>Das Kennwort darf nicht leer sein!&lt;br&gt;Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The password and the retyped password do not match!&lt;br&gt;Please try again.</source>
+        <translation>Das Kennwort und das wiederholte Kennwort stimmen nicht überein!&lt;br&gt;Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>A valid user name must not be shorter than 3 or longer than 16 characters and you can only use the characters &apos;a..z&apos;, &apos;A..Z&apos;, &apos;0..9&apos;, &apos;.&apos;, &apos;-&apos; and &apos;_&apos;.</source>
+        <translation>Ein gültiger Benutzername ist mindestens 3 und höchstens 16 Zeichen lang und darf nur die Zeichen &apos;a..z&apos;, &apos;A..Z&apos;, &apos;0..9&apos;, &apos;.&apos;, &apos;-&apos; und &apos;_&apos; enthalten.</translation>
+    </message>
+    <message>
+        <source>A valid password must not be shorter than 5 or longer than 8 characters and you can only use the characters &apos;a..z&apos;, &apos;A..Z&apos;, &apos;0..9&apos;, &apos;.&apos;, &apos;-&apos; and &apos;_&apos;.</source>
+        <translation>Ein gültiges Kennwort ist mindestens 5 und höchstens 8 Zeichen lang und darf nur die Zeichen &apos;a..z&apos;, &apos;A..Z&apos;, &apos;0..9&apos;, &apos;.&apos;, &apos;-&apos; und &apos;_&apos; enthalten.</translation>
     </message>
 </context>
 <context>
@@ -2504,12 +2919,64 @@
         <translation>Steuerungsmodus und Bandbreite bestimmen, wie auf Ihre Kameras zugegriffen wird.</translation>
     </message>
     <message>
-        <source>Control mode:</source>
+        <source>Bandwidth:</source>
+        <translation>Bandbreite:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Full Control&lt;/b&gt;: Configuration is not restricted.&lt;br&gt;&lt;b&gt;Image Mode&lt;/b&gt;: Configuration is restricted to image settings and PTZ.&lt;br&gt;&lt;b&gt;Viewer Mode&lt;/b&gt;: Configuration is not allowed.</source>
+        <translation>&lt;b&gt;Volle Kontrolle&lt;/b&gt;: Die Konfiguration ist nicht eingeschränkt.&lt;br&gt;&lt;b&gt;Bildmodus&lt;/b&gt;: Die Konfiguration ist auf Bildeinstellungen und PTZ beschränkt.&lt;br&gt;&lt;b&gt;Betrachtermodus&lt;/b&gt;: Konfiguration ist nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Slow Remote:&lt;/b&gt; Modem, ISDN, GPRS/2G, EDGE&lt;br&gt;&lt;b&gt;Fast Remote:&lt;/b&gt; DSL, UMTS/3G&lt;br&gt;&lt;b&gt;Slow Local:&lt;/b&gt; WLAN/WiFi, Ethernet&lt;br&gt;&lt;b&gt;Fast Local:&lt;/b&gt; Fast Ethernet, Gigabit Ethernet</source>
+        <translation>&lt;b&gt;Langsam entfernt:&lt;/b&gt; Modem, ISDN, GPRS/2G, EDGE&lt;br&gt;&lt;b&gt;Schnell entfernt:&lt;/b&gt; DSL, UMTS/3G&lt;br&gt;&lt;b&gt;Langsam lokal:&lt;/b&gt; WLAN, Ethernet&lt;br&gt;&lt;b&gt;Schnell lokal:&lt;/b&gt; Fast Ethernet, Gigabit-Ethernet</translation>
+    </message>
+    <message>
+        <source>By selecting a &lt;b&gt;Control Mode&lt;/b&gt;, you can protect your camera from unwanted configuration changes.&lt;br&gt;&lt;b&gt;Full Control&lt;/b&gt;: Configuration is not restricted.&lt;br&gt;&lt;b&gt;Image Mode&lt;/b&gt;: Configuration is restricted to image settings and PTZ.&lt;br&gt;&lt;b&gt;Viewer Mode&lt;/b&gt;: Configuration is not allowed.</source>
+        <translation>Mit der Wahl eines &lt;b&gt;Steuerungsmodus&lt;/b&gt; schützen Sie Ihre Kamera vor unerwünschten Konfigurationsänderungen.&lt;br&gt;&lt;b&gt;Volle Kontrolle&lt;/b&gt;: Die Konfiguration ist nicht eingeschränkt.&lt;br&gt;&lt;b&gt;Bildmodus&lt;/b&gt;: Die Konfiguration ist auf Bildeinstellungen und PTZ beschränkt.&lt;br&gt;&lt;b&gt;Betrachtermodus&lt;/b&gt;: Konfiguration ist nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>Full Control</source>
+        <translation>Volle Kontrolle</translation>
+    </message>
+    <message>
+        <source>Image Mode</source>
+        <translation>Bildmodus</translation>
+    </message>
+    <message>
+        <source>Viewer Mode</source>
+        <translation>Betrachtermodus</translation>
+    </message>
+    <message>
+        <source>By selecting a &lt;b&gt;Bandwidth&lt;/b&gt;, you can adjust image retrieval to the bandwidth of the connection used for accessing the cameras.&lt;br&gt;&lt;b&gt;Slow Remote:&lt;/b&gt; Modem, ISDN, GPRS/2G, EDGE&lt;br&gt;&lt;b&gt;Fast Remote:&lt;/b&gt; DSL, UMTS/3G&lt;br&gt;&lt;b&gt;Slow Local:&lt;/b&gt; WLAN/WiFi, Ethernet&lt;br&gt;&lt;b&gt;Fast Local:&lt;/b&gt; Fast Ethernet, Gigabit Ethernet</source>
+        <translation>Mit der Wahl einer &lt;b&gt;Bandbreite&lt;/b&gt; passen Sie den Bildabruf an die Bandbreite der Verbindung an, über die Sie auf die Kameras zugreifen.&lt;br&gt;&lt;b&gt;Langsam entfernt:&lt;/b&gt; Modem, ISDN, GPRS/2G, EDGE&lt;br&gt;&lt;b&gt;Schnell entfernt:&lt;/b&gt; DSL, UMTS/3G&lt;br&gt;&lt;b&gt;Langsam lokal:&lt;/b&gt; WLAN, Ethernet&lt;br&gt;&lt;b&gt;Schnell lokal:&lt;/b&gt; Fast Ethernet, Gigabit-Ethernet</translation>
+    </message>
+    <message>
+        <source>Slow Remote (Modem, ISDN, GPRS/2G, EDGE)</source>
+        <translation>Langsam entfernt (Modem, ISDN, GPRS/2G, EDGE)</translation>
+    </message>
+    <message>
+        <source>Fast Remote (DSL, UMTS/3G)</source>
+        <translation>Schnell entfernt (DSL, UMTS/3G)</translation>
+    </message>
+    <message>
+        <source>Slow Local (WLAN/WiFi, Ethernet)</source>
+        <translation>Langsam lokal (WLAN, Ethernet)</translation>
+    </message>
+    <message>
+        <source>Fast Local (Fast Ethernet, Gigabit Ethernet)</source>
+        <translation>Schnell lokal (Fast Ethernet, Gigabit-Ethernet)</translation>
+    </message>
+    <message>
+        <source>Please select a &lt;b&gt;Control Mode&lt;/b&gt; to protect your cameras from unwanted configuration changes.</source>
+        <translation>Bitte wählen Sie einen &lt;b&gt;Steuerungsmodus&lt;/b&gt;, um Ihre Kameras vor unerwünschten Konfigurationsänderungen zu schützen.</translation>
+    </message>
+    <message>
+        <source>Control Mode:</source>
         <translation>Steuerungsmodus:</translation>
     </message>
     <message>
-        <source>Bandwidth:</source>
-        <translation>Bandbreite:</translation>
+        <source>Please also select a &lt;b&gt;Bandwidth&lt;/b&gt; to adjust image retrieval to the bandwidth of the connection used for accessing the cameras.</source>
+        <translation>Bitte wählen Sie außerdem eine &lt;b&gt;Bandbreite&lt;/b&gt;, um den Bildabruf an die Bandbreite der Verbindung anzupassen, über die Sie auf die Kameras zugreifen.</translation>
     </message>
 </context>
 <context>
@@ -2658,6 +3125,54 @@
     <message>
         <source>You are now ready to use %1 for monitoring and configuring the following Velmora IP cameras:</source>
         <translation>Sie können %1 jetzt zum Überwachen und Konfigurieren der folgenden Velmora-IP-Kameras verwenden:</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Modell:</translation>
+    </message>
+    <message>
+        <source>Firmware:</source>
+        <translation>Firmware:</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>Chimlet</source>
+        <translation>Chimlet</translation>
+    </message>
+    <message>
+        <source>Door Opener</source>
+        <translation>Türöffner</translation>
+    </message>
+    <message>
+        <source>Info Module</source>
+        <translation>Infomodul</translation>
+    </message>
+    <message>
+        <source>TQ-232-IO-Box</source>
+        <translation>TQ-232-IO-Box</translation>
+    </message>
+    <message>
+        <source>TQ-GPS-Box</source>
+        <translation>TQ-GPS-Box</translation>
+    </message>
+    <message>
+        <source>TqBus Modules:</source>
+        <translation>TqBus-Module:</translation>
+    </message>
+    <message>
+        <source>Keypad:</source>
+        <translation>Tastatur:</translation>
+    </message>
+    <message>
+        <source>Successfully trained!</source>
+        <translation>Erfolgreich angelernt!</translation>
+    </message>
+    <message>
+        <source>Not yet trained!</source>
+        <translation>Noch nicht angelernt!</translation>
     </message>
 </context>
 <context>
@@ -3003,6 +3518,174 @@
         <source>Setup Camera Installation: %1</source>
         <translation>Kameramontage einrichten: %1</translation>
     </message>
+    <message>
+        <source>Select left window.</source>
+        <translation>Linkes Fenster wählen.</translation>
+    </message>
+    <message>
+        <source>Select both windows.</source>
+        <translation>Beide Fenster wählen.</translation>
+    </message>
+    <message>
+        <source>Select right window.</source>
+        <translation>Rechtes Fenster wählen.</translation>
+    </message>
+    <message>
+        <source>Move both windows up.</source>
+        <translation>Beide Fenster nach oben verschieben.</translation>
+    </message>
+    <message>
+        <source>Move left window up.</source>
+        <translation>Linkes Fenster nach oben verschieben.</translation>
+    </message>
+    <message>
+        <source>Move right window up.</source>
+        <translation>Rechtes Fenster nach oben verschieben.</translation>
+    </message>
+    <message>
+        <source>Move both windows down.</source>
+        <translation>Beide Fenster nach unten verschieben.</translation>
+    </message>
+    <message>
+        <source>Move left window down.</source>
+        <translation>Linkes Fenster nach unten verschieben.</translation>
+    </message>
+    <message>
+        <source>Move right window down.</source>
+        <translation>Rechtes Fenster nach unten verschieben.</translation>
+    </message>
+    <message>
+        <source>Center both windows.</source>
+        <translation>Beide Fenster zentrieren.</translation>
+    </message>
+    <message>
+        <source>Center left window.</source>
+        <translation>Linkes Fenster zentrieren.</translation>
+    </message>
+    <message>
+        <source>Center right window.</source>
+        <translation>Rechtes Fenster zentrieren.</translation>
+    </message>
+    <message>
+        <source>Move both windows horizontally apart.</source>
+        <translation>Beide Fenster waagerecht auseinander schieben.</translation>
+    </message>
+    <message>
+        <source>Move left window to the left.</source>
+        <translation>Linkes Fenster nach links verschieben.</translation>
+    </message>
+    <message>
+        <source>Move right window to the left.</source>
+        <translation>Rechtes Fenster nach links verschieben.</translation>
+    </message>
+    <message>
+        <source>Move both windows horizontally together.</source>
+        <translation>Beide Fenster waagerecht zusammen schieben.</translation>
+    </message>
+    <message>
+        <source>Move left window to the right.</source>
+        <translation>Linkes Fenster nach rechts verschieben.</translation>
+    </message>
+    <message>
+        <source>Move right window to the right.</source>
+        <translation>Rechtes Fenster nach rechts verschieben.</translation>
+    </message>
+    <message>
+        <source>Zoom in both windows.</source>
+        <translation>Beide Fenster vergrößern.</translation>
+    </message>
+    <message>
+        <source>Zoom in left window.</source>
+        <translation>Linkes Fenster vergrößern.</translation>
+    </message>
+    <message>
+        <source>Zoom in right window.</source>
+        <translation>Rechtes Fenster vergrößern.</translation>
+    </message>
+    <message>
+        <source>Set both windows to 1x Zoom.</source>
+        <translation>Beide Fenster auf 1-fachen Zoom setzen.</translation>
+    </message>
+    <message>
+        <source>Set left window to 1x Zoom.</source>
+        <translation>Linkes Fenster auf 1-fachen Zoom setzen.</translation>
+    </message>
+    <message>
+        <source>Set right window to 1x Zoom.</source>
+        <translation>Rechtes Fenster auf 1-fachen Zoom setzen.</translation>
+    </message>
+    <message>
+        <source>Zoom out both windows.</source>
+        <translation>Beide Fenster verkleinern.</translation>
+    </message>
+    <message>
+        <source>Zoom out left window.</source>
+        <translation>Linkes Fenster verkleinern.</translation>
+    </message>
+    <message>
+        <source>Zoom out right window.</source>
+        <translation>Rechtes Fenster verkleinern.</translation>
+    </message>
+    <message>
+        <source>Rotate both windows to the left.</source>
+        <translation>Beide Fenster nach links drehen.</translation>
+    </message>
+    <message>
+        <source>Rotate left window to the left.</source>
+        <translation>Linkes Fenster nach links drehen.</translation>
+    </message>
+    <message>
+        <source>Rotate right window to the left.</source>
+        <translation>Rechtes Fenster nach links drehen.</translation>
+    </message>
+    <message>
+        <source>Reset rotation of both windows.</source>
+        <translation>Drehung beider Fenster zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>Reset rotation of left window.</source>
+        <translation>Drehung des linken Fensters zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>Reset rotation of right window.</source>
+        <translation>Drehung des rechten Fensters zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>Rotate both windows to the right.</source>
+        <translation>Beide Fenster nach rechts drehen.</translation>
+    </message>
+    <message>
+        <source>Rotate left window to the right.</source>
+        <translation>Linkes Fenster nach rechts drehen.</translation>
+    </message>
+    <message>
+        <source>Rotate right window to the right.</source>
+        <translation>Rechtes Fenster nach rechts drehen.</translation>
+    </message>
+    <message>
+        <source>North Orientation</source>
+        <translation>Nordausrichtung</translation>
+    </message>
+    <message>
+        <source>Click icons to rotate image left or right!</source>
+        <translation>Klicken Sie auf die Symbole, um das Bild nach links oder rechts zu drehen!</translation>
+    </message>
+    <message>
+        <source>Panorama Correction</source>
+        <translation>Panoramakorrektur</translation>
+    </message>
+    <message>
+        <source>Click icons to adjust the Panorama view!</source>
+        <translation>Klicken Sie auf die Symbole, um die Panoramaansicht anzupassen!</translation>
+    </message>
+    <message>
+        <source>Mounting Correction</source>
+        <translation>Montagekorrektur</translation>
+    </message>
+    <message>
+        <source>Click icons to correct the mounting error!</source>
+        <translation>Klicken Sie auf die Symbole, um den Montagefehler zu korrigieren!</translation>
+    </message>
 </context>
 <context>
     <name>TqIntercomPage</name>
@@ -3112,6 +3795,65 @@
     </message>
 </context>
 <context>
+    <name>TqNodeInfoDialog</name>
+    <message>
+        <source>Camera Information</source>
+        <translation>Kamerainformationen</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Modell:</translation>
+    </message>
+    <message>
+        <source>Firmware:</source>
+        <translation>Firmware:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>Gefunden</translation>
+    </message>
+    <message>
+        <source>Network settings to be configured</source>
+        <translation>Netzwerkeinstellungen müssen konfiguriert werden</translation>
+    </message>
+    <message>
+        <source>Reachable</source>
+        <translation>Erreichbar</translation>
+    </message>
+    <message>
+        <source>Authentication required</source>
+        <translation>Anmeldung erforderlich</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Privacy mode</source>
+        <translation>Privatsphäre-Modus</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+</context>
+<context>
     <name>TqOperationMode</name>
     <message>
         <source>Operation Mode</source>
@@ -3144,6 +3886,65 @@
     <message>
         <source>Apply To All Cameras</source>
         <translation>Auf alle Kameras anwenden</translation>
+    </message>
+</context>
+<context>
+    <name>TqOptionsDialog</name>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LEDs</source>
+        <translation>LEDs</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>VoIP</source>
+        <translation>VoIP</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>Door Bell</source>
+        <translation>Türklingel</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>Ausstattung</translation>
+    </message>
+    <message>
+        <source>Video Analytics</source>
+        <translation>Videoanalyse</translation>
+    </message>
+    <message>
+        <source>Door Station Options</source>
+        <translation>Türstationsoptionen</translation>
+    </message>
+    <message>
+        <source>Camera Options</source>
+        <translation>Kameraoptionen</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Eigenschaft</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
     </message>
 </context>
 <context>
@@ -3185,6 +3986,89 @@
     </message>
 </context>
 <context>
+    <name>TqResetWidget</name>
+    <message>
+        <source>Complete Integration</source>
+        <translation>Vollständige Einbindung</translation>
+    </message>
+    <message>
+        <source>Complete Integration (only cameras not yet completely integrated)</source>
+        <translation>Vollständige Einbindung (nur noch nicht vollständig eingebundene Kameras)</translation>
+    </message>
+    <message>
+        <source>Limited Integration</source>
+        <translation>Eingeschränkte Einbindung</translation>
+    </message>
+    <message>
+        <source>Keep automatic configuration settings</source>
+        <translation>Einstellungen der automatischen Konfiguration behalten</translation>
+    </message>
+    <message>
+        <source>Quick Start</source>
+        <translation>Schnellstart</translation>
+    </message>
+    <message>
+        <source>Orvane will reset the configuration of the camera(s) except for the network settings!&lt;br&gt;You will configure Orvane during the following steps.</source>
+        <translation>Orvane setzt die Konfiguration der Kamera(s) mit Ausnahme der Netzwerkeinstellungen zurück!&lt;br&gt;In den folgenden Schritten konfigurieren Sie Orvane.</translation>
+    </message>
+    <message>
+        <source>Orvane will reset the configuration of the camera(s) that are not yet integrated except for the network settings!&lt;br&gt;You will configure Orvane during the following steps.</source>
+        <translation>Orvane setzt die Konfiguration der noch nicht eingebundenen Kamera(s) mit Ausnahme der Netzwerkeinstellungen zurück!&lt;br&gt;In den folgenden Schritten konfigurieren Sie Orvane.</translation>
+    </message>
+    <message>
+        <source>Orvane will keep the configuration of the camera(s)!&lt;br&gt;You will configure Orvane during the following steps.</source>
+        <translation>Orvane behält die Konfiguration der Kamera(s) bei!&lt;br&gt;In den folgenden Schritten konfigurieren Sie Orvane.</translation>
+    </message>
+    <message>
+        <source>Orvane will keep the current automatic configuration of the camera(s)!&lt;br&gt;You will configure Orvane during the following steps.</source>
+        <translation>Orvane behält die aktuelle automatische Konfiguration der Kamera(s) bei!&lt;br&gt;In den folgenden Schritten konfigurieren Sie Orvane.</translation>
+    </message>
+    <message>
+        <source>Orvane will keep the configuration of the camera(s)!&lt;br&gt;Orvane will be set to default settings.</source>
+        <translation>Orvane behält die Konfiguration der Kamera(s) bei!&lt;br&gt;Orvane wird auf die Standardeinstellungen gesetzt.</translation>
+    </message>
+    <message>
+        <source>Orvane will reset the selected camera(s) to Orvane defaults, but will keep their current network settings!&lt;br&gt;Note that the current access data will also be reset to the default user name and password, but you will be asked to set a new user name and password later on.</source>
+        <translation>Orvane setzt die gewählte(n) Kamera(s) auf die Orvane-Standardeinstellungen zurück, behält aber ihre aktuellen Netzwerkeinstellungen bei!&lt;br&gt;Beachten Sie, dass auch die aktuellen Zugangsdaten auf den Standardbenutzernamen und das Standardkennwort zurückgesetzt werden; Sie werden aber später aufgefordert, einen neuen Benutzernamen und ein neues Kennwort festzulegen.</translation>
+    </message>
+    <message>
+        <source>Orvane will reset only the camera(s) not yet configured to Orvane defaults, but will keep their current network settings!!&lt;br&gt;Note that the current access data will also be reset to the default user name and password, but you will be asked to set a new user name and password later on.</source>
+        <translation>Orvane setzt nur die noch nicht konfigurierte(n) Kamera(s) auf die Orvane-Standardeinstellungen zurück, behält aber ihre aktuellen Netzwerkeinstellungen bei!!&lt;br&gt;Beachten Sie, dass auch die aktuellen Zugangsdaten auf den Standardbenutzernamen und das Standardkennwort zurückgesetzt werden; Sie werden aber später aufgefordert, einen neuen Benutzernamen und ein neues Kennwort festzulegen.</translation>
+    </message>
+    <message>
+        <source>Orvane will keep the current configuration of the camera(s)!&lt;br&gt;Access data (i.e. user name and password) will also not be changed!&lt;br&gt;Note that some functions of Orvane may be limited!</source>
+        <translation>Orvane behält die aktuelle Konfiguration der Kamera(s) bei!&lt;br&gt;Auch die Zugangsdaten (d. h. Benutzername und Kennwort) werden nicht geändert!&lt;br&gt;Beachten Sie, dass einige Funktionen von Orvane eingeschränkt sein können!</translation>
+    </message>
+    <message>
+        <source>Orvane will keep the current automatic configuration of the camera(s)!&lt;br&gt;However, you will be asked to set a user name and password for access control.&lt;br&gt;Note that you can also set up a more detailed bell rule configuration.</source>
+        <translation>Orvane behält die aktuelle automatische Konfiguration der Kamera(s) bei!&lt;br&gt;Sie werden jedoch aufgefordert, einen Benutzernamen und ein Kennwort für die Zugangskontrolle festzulegen.&lt;br&gt;Beachten Sie, dass Sie auch eine detailliertere Klingelregel-Konfiguration einrichten können.</translation>
+    </message>
+    <message>
+        <source>Orvane will automatically add the selected camera(s) without asking further questions.</source>
+        <translation>Orvane fügt die gewählte(n) Kamera(s) automatisch ohne weitere Rückfragen hinzu.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note&lt;/b&gt;: The selected door cameras have already been configured by the camera&apos;s &lt;b&gt;automatic configuration&lt;/b&gt; process. You can reset them again anyway or keep the automatic configuration (recommended). You can change this configuration at any time later on.</source>
+        <translation>&lt;b&gt;Hinweis&lt;/b&gt;: Die gewählten Türkameras wurden bereits durch die &lt;b&gt;automatische Konfiguration&lt;/b&gt; der Kamera eingerichtet. Sie können sie trotzdem erneut zurücksetzen oder die automatische Konfiguration behalten (empfohlen). Sie können diese Konfiguration später jederzeit ändern.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note&lt;/b&gt;: If you just want to try out Orvane without changing the configuration or you have manually configured your cameras, you can keep the current camera configurations.</source>
+        <translation>&lt;b&gt;Hinweis&lt;/b&gt;: Wenn Sie Orvane nur ausprobieren möchten, ohne die Konfiguration zu ändern, oder wenn Sie Ihre Kameras von Hand konfiguriert haben, können Sie die aktuellen Kamerakonfigurationen behalten.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note&lt;/b&gt;: Orvane has already reset and configured all selected cameras.  You can reset them again anyway or keep the current configuration.</source>
+        <translation>&lt;b&gt;Hinweis&lt;/b&gt;: Orvane hat bereits alle gewählten Kameras zurückgesetzt und konfiguriert. Sie können sie trotzdem erneut zurücksetzen oder die aktuelle Konfiguration behalten.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Orvane has already reset and configured the following cameras:&lt;br&gt;</source>
+        <translation>&lt;b&gt;Hinweis:&lt;/b&gt; Orvane hat die folgenden Kameras bereits zurückgesetzt und konfiguriert:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>You can therefore only reset the new cameras or keep all current camera configurations.</source>
+        <translation>Sie können daher nur die neuen Kameras zurücksetzen oder alle aktuellen Kamerakonfigurationen behalten.</translation>
+    </message>
+</context>
+<context>
     <name>TqSelectPage</name>
     <message>
         <source>Camera Selection</source>
@@ -3199,16 +4083,103 @@
         <translation>Bitte wählen Sie bis zu %1 weitere Kameras, die Sie mit %2 überwachen und konfigurieren möchten.</translation>
     </message>
     <message>
-        <source>Searching for cameras...</source>
-        <translation>Kameras werden gesucht...</translation>
+        <source>You can double-click on a camera to change its name.&lt;br&gt;Use the context menu (right-click) to add a camera manually.</source>
+        <translation>Doppelklicken Sie auf eine Kamera, um ihren Namen zu ändern.&lt;br&gt;Über das Kontextmenü (Rechtsklick) fügen Sie eine Kamera von Hand hinzu.</translation>
     </message>
     <message>
-        <source>No more than %1 cameras can be added.</source>
-        <translation>Es können höchstens %1 Kameras hinzugefügt werden.</translation>
+        <source>Sorry!&lt;br&gt;You can only use up to %1 cameras in Orvane.</source>
+        <translation>Tut uns leid!&lt;br&gt;Sie können in Orvane höchstens %1 Kameras verwenden.</translation>
     </message>
     <message>
-        <source>Cameras chosen: %1</source>
-        <translation>Gewählte Kameras: %1</translation>
+        <source>Do you really want to manage the following Velmora IP camera(s)?&lt;br&gt;</source>
+        <translation>Möchten Sie die folgenden Velmora-IP-Kameras wirklich verwalten?&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Please note that the current configuration of the cameras will not be changed until you choose the &quot;Complete Integration&quot; option in the following step.&lt;br&gt;Since Orvane stores the current configuration (i.e., before integrating the cameras), you can restore this configuration automatically when removing the cameras from Orvane!</source>
+        <translation>Bitte beachten Sie, dass die aktuelle Konfiguration der Kameras erst geändert wird, wenn Sie im folgenden Schritt die Option „Vollständige Einbindung“ wählen.&lt;br&gt;Da Orvane die aktuelle Konfiguration (d. h. vor dem Einbinden der Kameras) speichert, können Sie diese Konfiguration beim Entfernen der Kameras aus Orvane automatisch wiederherstellen!</translation>
+    </message>
+    <message>
+        <source>The current configuration of the following Velmora IP camera(s) could not be captured!&lt;br&gt;</source>
+        <translation>Die aktuelle Konfiguration der folgenden Velmora-IP-Kameras konnte nicht erfasst werden!&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Continue anyway?</source>
+        <translation>Trotzdem fortfahren?</translation>
+    </message>
+    <message>
+        <source>Orvane will not be able to restore their configuration when they are removed.</source>
+        <translation>Orvane kann ihre Konfiguration beim Entfernen nicht wiederherstellen.</translation>
+    </message>
+</context>
+<context>
+    <name>TqSelectWidget</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>Gefunden</translation>
+    </message>
+    <message>
+        <source>Reachable</source>
+        <translation>Erreichbar</translation>
+    </message>
+    <message>
+        <source>Authentication required</source>
+        <translation>Anmeldung erforderlich</translation>
+    </message>
+    <message>
+        <source>Privacy mode</source>
+        <translation>Privatsphäre-Modus</translation>
+    </message>
+    <message>
+        <source>Invalid network</source>
+        <translation>Ungültiges Netzwerk</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Status of the video sources</source>
+        <translation>Status der Videoquellen</translation>
+    </message>
+    <message>
+        <source>Click to add a new video source</source>
+        <translation>Klicken, um eine neue Videoquelle hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>Click to remove the selected video source</source>
+        <translation>Klicken, um die gewählte Videoquelle zu entfernen</translation>
+    </message>
+    <message>
+        <source>Click to edit the settings of the selected video source</source>
+        <translation>Klicken, um die Einstellungen der gewählten Videoquelle zu bearbeiten</translation>
+    </message>
+    <message>
+        <source>Click to setup a network proxy</source>
+        <translation>Klicken, um einen Netzwerk-Proxy einzurichten</translation>
+    </message>
+    <message>
+        <source>Enter a filter to show only the video sources whose name, address, model or version contain this key</source>
+        <translation>Geben Sie einen Filter ein, um nur die Videoquellen zu zeigen, deren Name, Adresse, Modell oder Version diesen Begriff enthält</translation>
+    </message>
+    <message>
+        <source>Press to clear the filter and to show all cameras</source>
+        <translation>Drücken, um den Filter zu löschen und alle Kameras zu zeigen</translation>
+    </message>
+    <message>
+        <source>No cameras found!</source>
+        <translation>Keine Kameras gefunden!</translation>
+    </message>
+    <message>
+        <source>%1 camera(s) found.</source>
+        <translation>%1 Kamera(s) gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 camera(s) selected.</source>
+        <translation>%1 von %2 Kamera(s) gewählt.</translation>
     </message>
 </context>
 <context>
@@ -3658,6 +4629,14 @@
     <message>
         <source>Please enter the user name for the password.</source>
         <translation>Bitte geben Sie den Benutzernamen zum Passwort ein.</translation>
+    </message>
+    <message>
+        <source>Authenticate</source>
+        <translation>Authentifizieren</translation>
+    </message>
+    <message>
+        <source>Please enter the user name for the camera.</source>
+        <translation>Bitte geben Sie den Benutzernamen für die Kamera ein.</translation>
     </message>
 </context>
 <context>
@@ -4180,6 +5159,48 @@
     <message>
         <source>%1 refuses the user name and password stored for it. Please enter them again in the camera&apos;s settings.</source>
         <translation>%1 lehnt den gespeicherten Benutzernamen und das Kennwort ab. Bitte geben Sie sie in den Einstellungen der Kamera erneut ein.</translation>
+    </message>
+</context>
+<context>
+    <name>tq::NodesModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+</context>
+<context>
+    <name>tq::NodesTreeView</name>
+    <message>
+        <source>Add Camera...</source>
+        <translation>Kamera hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Edit Camera...</source>
+        <translation>Kamera bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Remove Camera(s)</source>
+        <translation>Kamera(s) entfernen</translation>
+    </message>
+    <message>
+        <source>Configure Network</source>
+        <translation>Netzwerk konfigurieren</translation>
+    </message>
+    <message>
+        <source>Authenticate...</source>
+        <translation>Authentifizieren...</translation>
     </message>
 </context>
 <context>

@@ -2293,6 +2293,393 @@
         <source>Live PTZ</source>
         <translation>PTZ en direct</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Only the Administrator can change the access data of the cameras.</source>
+        <translation>Seul l&apos;administrateur peut modifier les données d&apos;accès des caméras.</translation>
+    </message>
+    <message>
+        <source>Camera Access</source>
+        <translation>Accès aux caméras</translation>
+    </message>
+    <message>
+        <source>You have changed a password!&lt;br&gt;Do you want to disable automatic login?</source>
+        <translation>Vous avez modifié un mot de passe !&lt;br&gt;Voulez-vous désactiver la connexion automatique ?</translation>
+    </message>
+    <message>
+        <source>Automatic Login</source>
+        <translation>Connexion automatique</translation>
+    </message>
+    <message>
+        <source>Change Camera Access</source>
+        <translation>Modifier l&apos;accès aux caméras</translation>
+    </message>
+    <message>
+        <source>Please enter a user name and password for access control of your cameras.&lt;br&gt;Access to the cameras will be limited to this user name and password!</source>
+        <translation>Veuillez saisir un nom d&apos;utilisateur et un mot de passe pour le contrôle d&apos;accès de vos caméras.&lt;br&gt;L&apos;accès aux caméras sera limité à ce nom d&apos;utilisateur et à ce mot de passe !</translation>
+    </message>
+    <message>
+        <source>Do you really want to change the access information for all your cameras?</source>
+        <translation>Voulez-vous vraiment modifier les informations d&apos;accès de toutes vos caméras ?</translation>
+    </message>
+    <message>
+        <source>Please make sure that you do not forget the new access information!</source>
+        <translation>Veillez à ne pas oublier les nouvelles informations d&apos;accès !</translation>
+    </message>
+    <message>
+        <source>The camera password could not be stored safely. The access data of the cameras was not changed.</source>
+        <translation>Le mot de passe des caméras n&apos;a pas pu être enregistré de façon sûre. Les données d&apos;accès des caméras n&apos;ont pas été modifiées.</translation>
+    </message>
+    <message>
+        <source>Accept Call</source>
+        <translation>Accepter l&apos;appel</translation>
+    </message>
+    <message>
+        <source>Do you want to accept the incoming call from %1?</source>
+        <translation>Voulez-vous accepter l&apos;appel entrant de %1 ?</translation>
+    </message>
+    <message>
+        <source>Sorry!&lt;br&gt;You can only use up to %1 cameras in Orvane.</source>
+        <translation>Désolé !&lt;br&gt;Vous ne pouvez utiliser que %1 caméras au maximum dans Orvane.</translation>
+    </message>
+    <message>
+        <source>Please deactivate the cameras you want to remove from Orvane!</source>
+        <translation>Veuillez désactiver les caméras que vous voulez retirer d&apos;Orvane !</translation>
+    </message>
+    <message>
+        <source>Remove Camera</source>
+        <translation>Retirer la caméra</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the camera &quot;%1&quot; from Orvane?</source>
+        <translation>Voulez-vous vraiment retirer la caméra « %1 » d&apos;Orvane ?</translation>
+    </message>
+    <message>
+        <source>You can also restore the configuration to the state the camera had before Orvane reconfigured it.</source>
+        <translation>Vous pouvez aussi restaurer la configuration qu&apos;avait la caméra avant qu&apos;Orvane ne la reconfigure.</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the following camera(s) from Orvane?&lt;br&gt;</source>
+        <translation>Voulez-vous vraiment retirer les caméras suivantes d&apos;Orvane ?&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>You can also restore the configuration to the state the cameras had before Orvane reconfigured them.</source>
+        <translation>Vous pouvez aussi restaurer la configuration qu&apos;avaient les caméras avant qu&apos;Orvane ne les reconfigure.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Restore and Remove</source>
+        <translation>Restaurer et retirer</translation>
+    </message>
+    <message>
+        <source>TCP Server Error</source>
+        <translation>Erreur du serveur TCP</translation>
+    </message>
+    <message>
+        <source>Orvane could not open port %1 on this computer to accept calls from your cameras!</source>
+        <translation>Orvane n&apos;a pas pu ouvrir le port %1 sur cet ordinateur pour accepter les appels de vos caméras !</translation>
+    </message>
+    <message>
+        <source>Please check your firewall settings.</source>
+        <translation>Veuillez vérifier les réglages de votre pare-feu.</translation>
+    </message>
+    <message>
+        <source>Orvane detected a problem with caching event information.&lt;br&gt;Event histogram information in Player Mode may not be complete.&lt;br&gt;The Recordings Browser may not show all events.</source>
+        <translation>Orvane a détecté un problème lors de la mise en cache des informations d&apos;événements.&lt;br&gt;Les histogrammes d&apos;événements du mode lecteur peuvent être incomplets.&lt;br&gt;Le navigateur d&apos;enregistrements peut ne pas afficher tous les événements.</translation>
+    </message>
+    <message>
+        <source>Click OK to save the current image as reference image for heatmap reports. An existing reference image will be replaced.</source>
+        <translation>Cliquez sur OK pour enregistrer l&apos;image actuelle comme image de référence pour les rapports de carte de chaleur. Une image de référence existante sera remplacée.</translation>
+    </message>
+    <message>
+        <source>Click OK to delete the current reference image.</source>
+        <translation>Cliquez sur OK pour supprimer l&apos;image de référence actuelle.</translation>
+    </message>
+    <message>
+        <source>Error occurred while saving the reference image!</source>
+        <translation>Une erreur s&apos;est produite lors de l&apos;enregistrement de l&apos;image de référence !</translation>
+    </message>
+    <message>
+        <source>Error occurred while deleting the reference image!</source>
+        <translation>Une erreur s&apos;est produite lors de la suppression de l&apos;image de référence !</translation>
+    </message>
+    <message>
+        <source>Privacy Mode</source>
+        <translation>Mode confidentialité</translation>
+    </message>
+    <message>
+        <source>The following Velmora IP cameras could not be set to Privacy Mode.&lt;br&gt;</source>
+        <translation>Les caméras IP Velmora suivantes n&apos;ont pas pu passer en mode confidentialité.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The Privacy Mode could not be unlocked for the following Velmora IP cameras.&lt;br&gt;</source>
+        <translation>Le mode confidentialité n&apos;a pas pu être levé pour les caméras IP Velmora suivantes.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation>Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>The doorbell settings could not be configured!&lt;br&gt;Please try again.</source>
+        <translation>Les réglages de la sonnette n&apos;ont pas pu être configurés !&lt;br&gt;Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>The following camera(s) do not have the required firmware version %1:&lt;br&gt;</source>
+        <translation>Les caméras suivantes n&apos;ont pas la version de firmware requise %1 :&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Version Hint</source>
+        <translation>Remarque sur la version</translation>
+    </message>
+    <message>
+        <source>Orvane will operate with limited features!</source>
+        <translation>Orvane fonctionnera avec des fonctions limitées !</translation>
+    </message>
+    <message>
+        <source>Do you really want to write the current configuration(s) to the camera&apos;s permanent memory?</source>
+        <translation>Voulez-vous vraiment écrire la ou les configurations actuelles dans la mémoire permanente de la caméra ?</translation>
+    </message>
+    <message>
+        <source>Do you really want to restore the latest camera configuration(s)?</source>
+        <translation>Voulez-vous vraiment restaurer la ou les dernières configurations de la caméra ?</translation>
+    </message>
+    <message>
+        <source>Camera name</source>
+        <translation>Nom de la caméra</translation>
+    </message>
+    <message>
+        <source>Please enter the camera name:</source>
+        <translation>Veuillez saisir le nom de la caméra :</translation>
+    </message>
+    <message>
+        <source>A valid camera network name (host name) must not be longer than 22 characters and you can only use the characters &apos;a..z&apos;, &apos;A..Z&apos;, &apos;0..9&apos; and &apos;-&apos;.</source>
+        <translation>Un nom réseau (nom d&apos;hôte) de caméra valide compte au plus 22 caractères et ne peut contenir que les caractères &apos;a..z&apos;, &apos;A..Z&apos;, &apos;0..9&apos; et &apos;-&apos;.</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid camera network name.</source>
+        <translation>Vous avez saisi un nom réseau de caméra non valide.</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>Nom de la caméra</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid camera network name.&lt;br&gt;Continue anyway and use&lt;br&gt;&quot;%1&quot; as local and&lt;br&gt;&quot;%2&quot; as network name?</source>
+        <translation>Vous avez saisi un nom réseau de caméra non valide.&lt;br&gt;Continuer quand même et utiliser&lt;br&gt;« %1 » comme nom local et&lt;br&gt;« %2 » comme nom réseau ?</translation>
+    </message>
+    <message>
+        <source>Backup Failure</source>
+        <translation>Échec de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>Unable to create a backup for the following Velmora IP cameras!&lt;br&gt;</source>
+        <translation>Impossible de créer une sauvegarde pour les caméras IP Velmora suivantes !&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Unable to restore all backups of the camera configurations!&lt;br&gt;Please check if all cameras are accessible.</source>
+        <translation>Impossible de restaurer toutes les sauvegardes des configurations des caméras !&lt;br&gt;Veuillez vérifier que toutes les caméras sont accessibles.</translation>
+    </message>
+    <message>
+        <source>The following Velmora IP cameras have been reset to the state the cameras had before Orvane reconfigured them.&lt;br&gt;</source>
+        <translation>Les caméras IP Velmora suivantes ont été ramenées à l&apos;état qu&apos;elles avaient avant qu&apos;Orvane ne les reconfigure.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Do you want to reboot the cameras to apply the reset?</source>
+        <translation>Voulez-vous redémarrer les caméras pour appliquer la réinitialisation ?</translation>
+    </message>
+    <message>
+        <source>Camera Reset</source>
+        <translation>Réinitialisation des caméras</translation>
+    </message>
+    <message>
+        <source>The cameras will reboot now and will be removed from Orvane!</source>
+        <translation>Les caméras vont maintenant redémarrer et seront retirées d&apos;Orvane !</translation>
+    </message>
+    <message>
+        <source>The following Velmora IP cameras could not be reset to the state the cameras had before Orvane reconfigured them.&lt;br&gt;</source>
+        <translation>Les caméras IP Velmora suivantes n&apos;ont pas pu être ramenées à l&apos;état qu&apos;elles avaient avant qu&apos;Orvane ne les reconfigure.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Reset Failure</source>
+        <translation>Échec de la réinitialisation</translation>
+    </message>
+    <message>
+        <source>Another camera operation is still running. Please try again when it has finished.</source>
+        <translation>Une autre opération sur une caméra est encore en cours. Veuillez réessayer lorsqu&apos;elle sera terminée.</translation>
+    </message>
+    <message>
+        <source>Configuration Failure</source>
+        <translation>Échec de la configuration</translation>
+    </message>
+    <message>
+        <source>The following Velmora IP camera(s) could not be configured!&lt;br&gt;</source>
+        <translation>Les caméras IP Velmora suivantes n&apos;ont pas pu être configurées !&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Camera Reboot</source>
+        <translation>Redémarrage des caméras</translation>
+    </message>
+    <message>
+        <source>The following Velmora IP camera(s) need to be rebooted to apply the changes:&lt;br&gt;</source>
+        <translation>Les caméras IP Velmora suivantes doivent être redémarrées pour appliquer les modifications :&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Reboot Failure</source>
+        <translation>Échec du redémarrage</translation>
+    </message>
+    <message>
+        <source>The following Velmora IP camera(s) could not be accessed after rebooting and waiting for a sufficient amount of time!&lt;br&gt;</source>
+        <translation>Les caméras IP Velmora suivantes n&apos;étaient pas accessibles après le redémarrage, malgré une attente suffisante !&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The Panorama View Configuration mode of camera %1 is active.
+Orvane will operate with limited features.
+You can configure this Panorama mode as follows: Activate &apos;Image Formats and Views&apos; and click on &apos;Panorama Installation&apos;.</source>
+        <translation>Le mode de configuration de la vue panoramique de la caméra %1 est actif.
+Orvane fonctionnera avec des fonctions limitées.
+Pour configurer ce mode panoramique : activez &apos;Formats d&apos;image et vues&apos; et cliquez sur &apos;Installation panoramique&apos;.</translation>
+    </message>
+    <message>
+        <source>The system time of your camera differs from your local computer&apos;s time.&lt;br&gt;You should check the time synchronization settings in the &apos;Camera Options&apos; dialog.</source>
+        <translation>L&apos;heure système de votre caméra diffère de l&apos;heure de votre ordinateur local.&lt;br&gt;Vous devriez vérifier les réglages de synchronisation de l&apos;heure dans la boîte de dialogue &apos;Options de la caméra&apos;.</translation>
+    </message>
+    <message>
+        <source>%1 F/s</source>
+        <translation>%1 i/s</translation>
+    </message>
+    <message>
+        <source>Recording Error</source>
+        <translation>Erreur d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>The camera %1 signals a problem when recording images!</source>
+        <translation>La caméra %1 signale un problème lors de l&apos;enregistrement des images !</translation>
+    </message>
+    <message>
+        <source>Please check your configuration!</source>
+        <translation>Veuillez vérifier votre configuration !</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>When animated, Orvane is caching event information of your camera.</source>
+        <translation>Lorsqu&apos;il est animé, Orvane met en cache les informations d&apos;événements de votre caméra.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n door(s) will be opened.</source>
+        <translation>
+            <numerusform>%n porte sera ouverte.</numerusform>
+            <numerusform>%n portes seront ouvertes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open Door</source>
+        <translation>Ouvrir la porte</translation>
+    </message>
+    <message>
+        <source>Do you really want to open the door?</source>
+        <translation>Voulez-vous vraiment ouvrir la porte ?</translation>
+    </message>
+    <message>
+        <source>Doorbell recording activated!</source>
+        <translation>Enregistrement sur sonnerie activé !</translation>
+    </message>
+    <message>
+        <source>Doorbell recording deactivated!</source>
+        <translation>Enregistrement sur sonnerie désactivé !</translation>
+    </message>
+    <message>
+        <source>Current resolution is: </source>
+        <translation>Résolution actuelle : </translation>
+    </message>
+    <message>
+        <source>Set resolution to: </source>
+        <translation>Régler la résolution sur : </translation>
+    </message>
+    <message>
+        <source>SHARPNESS</source>
+        <translation>NETTETÉ</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS</source>
+        <translation>LUMINOSITÉ</translation>
+    </message>
+    <message>
+        <source>BACKLIGHT</source>
+        <translation>CONTRE-JOUR</translation>
+    </message>
+    <message>
+        <source>SATURATION</source>
+        <translation>SATURATION</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Lens Corrected</source>
+        <translation>Correction d&apos;objectif</translation>
+    </message>
+    <message>
+        <source>Panorama</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>Surround</source>
+        <translation>Vue circulaire</translation>
+    </message>
+    <message>
+        <source>Quad</source>
+        <translation>Quad</translation>
+    </message>
+    <message>
+        <source>No views stored!</source>
+        <translation>Aucune vue enregistrée !</translation>
+    </message>
+    <message>
+        <source>Do you really want to start the selected &quot;Auto Move&quot; action?</source>
+        <translation>Voulez-vous vraiment lancer l&apos;action « Auto Move » sélectionnée ?</translation>
+    </message>
+    <message>
+        <source>Note that the display mode will be changed to &quot;%1&quot; to execute this action.</source>
+        <translation>Notez que le mode d&apos;affichage passera à « %1 » pour exécuter cette action.</translation>
+    </message>
+    <message>
+        <source>Automove</source>
+        <translation>Automove</translation>
+    </message>
+    <message>
+        <source>Sorry! You cannot use PTZ features for Panorama views.</source>
+        <translation>Désolé ! Vous ne pouvez pas utiliser les fonctions PTZ pour les vues panoramiques.</translation>
+    </message>
+    <message>
+        <source>PTZ Failure</source>
+        <translation>Échec PTZ</translation>
+    </message>
+    <message>
+        <source>Please update your camera software.</source>
+        <translation>Veuillez mettre à jour le logiciel de votre caméra.</translation>
+    </message>
+    <message>
+        <source>Camera PTZ activated!</source>
+        <translation>PTZ de la caméra activé !</translation>
+    </message>
+    <message>
+        <source>Camera PTZ deactivated!</source>
+        <translation>PTZ de la caméra désactivé !</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2359,16 +2746,44 @@
         <translation>Les caméras aux réglages d&apos;usine sont accessibles avec l&apos;utilisateur par défaut &apos;admin&apos; et le mot de passe par défaut. Cette page de l&apos;assistant permet de modifier l&apos;utilisateur et le mot de passe des nouvelles caméras.&lt;br&gt;Laissez les champs vides pour conserver le nom d&apos;utilisateur et le mot de passe.</translation>
     </message>
     <message>
-        <source>User name:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
-    </message>
-    <message>
         <source>Password:</source>
         <translation>Mot de passe :</translation>
     </message>
     <message>
-        <source>Verify password:</source>
-        <translation>Confirmer le mot de passe :</translation>
+        <source>User Name:</source>
+        <translation>Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Retype Password:</source>
+        <translation>Retapez le mot de passe :</translation>
+    </message>
+    <message>
+        <source>If you do not wish to set a user and password now, simply leave the fields below empty.&lt;br&gt;If you would like to replace the existing default user &apos;admin&apos;, enter a user name and password below. %1 will then set the new user name and password for accessing the cameras.</source>
+        <translation>Si vous ne souhaitez pas définir d&apos;utilisateur ni de mot de passe maintenant, laissez simplement les champs ci-dessous vides.&lt;br&gt;Si vous souhaitez remplacer l&apos;utilisateur par défaut existant &apos;admin&apos;, saisissez un nom d&apos;utilisateur et un mot de passe ci-dessous. %1 définira alors le nouveau nom d&apos;utilisateur et le nouveau mot de passe d&apos;accès aux caméras.</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;You have already set a user and password in a previous session of the wizard.&lt;br&gt;If you would like to set the same user now, enter the old password again in the &lt;b&gt;Retype Password&lt;/b&gt; field.&lt;br&gt;Note: You can also set a new user and/or password by overtyping the existing information.</source>
+        <translation>&lt;br&gt;&lt;br&gt;Vous avez déjà défini un utilisateur et un mot de passe lors d&apos;une session précédente de l&apos;assistant.&lt;br&gt;Si vous souhaitez définir le même utilisateur maintenant, saisissez de nouveau l&apos;ancien mot de passe dans le champ &lt;b&gt;Retapez le mot de passe&lt;/b&gt;.&lt;br&gt;Remarque : vous pouvez aussi définir un nouvel utilisateur et/ou un nouveau mot de passe en remplaçant les informations existantes.</translation>
+    </message>
+    <message>
+        <source>The user name must not be empty!&lt;br&gt;Please try again.</source>
+        <translation>Le nom d&apos;utilisateur ne doit pas être vide !&lt;br&gt;Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>The password must not be empty!&lt;br&gt;Please try again.</source>
+        <translation>Le mot de passe ne doit pas être vide !&lt;br&gt;Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>The password and the retyped password do not match!&lt;br&gt;Please try again.</source>
+        <translation>Le mot de passe et le mot de passe retapé ne correspondent pas !&lt;br&gt;Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>A valid user name must not be shorter than 3 or longer than 16 characters and you can only use the characters &apos;a..z&apos;, &apos;A..Z&apos;, &apos;0..9&apos;, &apos;.&apos;, &apos;-&apos; and &apos;_&apos;.</source>
+        <translation>Un nom d&apos;utilisateur valide compte au moins 3 et au plus 16 caractères et ne peut contenir que les caractères &apos;a..z&apos;, &apos;A..Z&apos;, &apos;0..9&apos;, &apos;.&apos;, &apos;-&apos; et &apos;_&apos;.</translation>
+    </message>
+    <message>
+        <source>A valid password must not be shorter than 5 or longer than 8 characters and you can only use the characters &apos;a..z&apos;, &apos;A..Z&apos;, &apos;0..9&apos;, &apos;.&apos;, &apos;-&apos; and &apos;_&apos;.</source>
+        <translation>Un mot de passe valide compte au moins 5 et au plus 8 caractères et ne peut contenir que les caractères &apos;a..z&apos;, &apos;A..Z&apos;, &apos;0..9&apos;, &apos;.&apos;, &apos;-&apos; et &apos;_&apos;.</translation>
     </message>
 </context>
 <context>
@@ -2504,12 +2919,64 @@
         <translation>Le mode de contrôle et la bande passante déterminent l&apos;accès à vos caméras.</translation>
     </message>
     <message>
-        <source>Control mode:</source>
+        <source>Bandwidth:</source>
+        <translation>Bande passante :</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Full Control&lt;/b&gt;: Configuration is not restricted.&lt;br&gt;&lt;b&gt;Image Mode&lt;/b&gt;: Configuration is restricted to image settings and PTZ.&lt;br&gt;&lt;b&gt;Viewer Mode&lt;/b&gt;: Configuration is not allowed.</source>
+        <translation>&lt;b&gt;Contrôle total&lt;/b&gt; : la configuration n&apos;est pas restreinte.&lt;br&gt;&lt;b&gt;Mode image&lt;/b&gt; : la configuration est limitée aux réglages d&apos;image et au PTZ.&lt;br&gt;&lt;b&gt;Mode visionneuse&lt;/b&gt; : la configuration n&apos;est pas autorisée.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Slow Remote:&lt;/b&gt; Modem, ISDN, GPRS/2G, EDGE&lt;br&gt;&lt;b&gt;Fast Remote:&lt;/b&gt; DSL, UMTS/3G&lt;br&gt;&lt;b&gt;Slow Local:&lt;/b&gt; WLAN/WiFi, Ethernet&lt;br&gt;&lt;b&gt;Fast Local:&lt;/b&gt; Fast Ethernet, Gigabit Ethernet</source>
+        <translation>&lt;b&gt;Distant lent :&lt;/b&gt; modem, RNIS, GPRS/2G, EDGE&lt;br&gt;&lt;b&gt;Distant rapide :&lt;/b&gt; DSL, UMTS/3G&lt;br&gt;&lt;b&gt;Local lent :&lt;/b&gt; WLAN/Wi-Fi, Ethernet&lt;br&gt;&lt;b&gt;Local rapide :&lt;/b&gt; Fast Ethernet, Gigabit Ethernet</translation>
+    </message>
+    <message>
+        <source>By selecting a &lt;b&gt;Control Mode&lt;/b&gt;, you can protect your camera from unwanted configuration changes.&lt;br&gt;&lt;b&gt;Full Control&lt;/b&gt;: Configuration is not restricted.&lt;br&gt;&lt;b&gt;Image Mode&lt;/b&gt;: Configuration is restricted to image settings and PTZ.&lt;br&gt;&lt;b&gt;Viewer Mode&lt;/b&gt;: Configuration is not allowed.</source>
+        <translation>En choisissant un &lt;b&gt;mode de contrôle&lt;/b&gt;, vous protégez votre caméra contre les modifications de configuration indésirables.&lt;br&gt;&lt;b&gt;Contrôle total&lt;/b&gt; : la configuration n&apos;est pas restreinte.&lt;br&gt;&lt;b&gt;Mode image&lt;/b&gt; : la configuration est limitée aux réglages d&apos;image et au PTZ.&lt;br&gt;&lt;b&gt;Mode visionneuse&lt;/b&gt; : la configuration n&apos;est pas autorisée.</translation>
+    </message>
+    <message>
+        <source>Full Control</source>
+        <translation>Contrôle total</translation>
+    </message>
+    <message>
+        <source>Image Mode</source>
+        <translation>Mode image</translation>
+    </message>
+    <message>
+        <source>Viewer Mode</source>
+        <translation>Mode visionneuse</translation>
+    </message>
+    <message>
+        <source>By selecting a &lt;b&gt;Bandwidth&lt;/b&gt;, you can adjust image retrieval to the bandwidth of the connection used for accessing the cameras.&lt;br&gt;&lt;b&gt;Slow Remote:&lt;/b&gt; Modem, ISDN, GPRS/2G, EDGE&lt;br&gt;&lt;b&gt;Fast Remote:&lt;/b&gt; DSL, UMTS/3G&lt;br&gt;&lt;b&gt;Slow Local:&lt;/b&gt; WLAN/WiFi, Ethernet&lt;br&gt;&lt;b&gt;Fast Local:&lt;/b&gt; Fast Ethernet, Gigabit Ethernet</source>
+        <translation>En choisissant une &lt;b&gt;bande passante&lt;/b&gt;, vous adaptez la récupération des images à la bande passante de la connexion utilisée pour accéder aux caméras.&lt;br&gt;&lt;b&gt;Distant lent :&lt;/b&gt; modem, RNIS, GPRS/2G, EDGE&lt;br&gt;&lt;b&gt;Distant rapide :&lt;/b&gt; DSL, UMTS/3G&lt;br&gt;&lt;b&gt;Local lent :&lt;/b&gt; WLAN/Wi-Fi, Ethernet&lt;br&gt;&lt;b&gt;Local rapide :&lt;/b&gt; Fast Ethernet, Gigabit Ethernet</translation>
+    </message>
+    <message>
+        <source>Slow Remote (Modem, ISDN, GPRS/2G, EDGE)</source>
+        <translation>Distant lent (modem, RNIS, GPRS/2G, EDGE)</translation>
+    </message>
+    <message>
+        <source>Fast Remote (DSL, UMTS/3G)</source>
+        <translation>Distant rapide (DSL, UMTS/3G)</translation>
+    </message>
+    <message>
+        <source>Slow Local (WLAN/WiFi, Ethernet)</source>
+        <translation>Local lent (WLAN/Wi-Fi, Ethernet)</translation>
+    </message>
+    <message>
+        <source>Fast Local (Fast Ethernet, Gigabit Ethernet)</source>
+        <translation>Local rapide (Fast Ethernet, Gigabit Ethernet)</translation>
+    </message>
+    <message>
+        <source>Please select a &lt;b&gt;Control Mode&lt;/b&gt; to protect your cameras from unwanted configuration changes.</source>
+        <translation>Veuillez choisir un &lt;b&gt;mode de contrôle&lt;/b&gt; pour protéger vos caméras contre les modifications de configuration indésirables.</translation>
+    </message>
+    <message>
+        <source>Control Mode:</source>
         <translation>Mode de contrôle :</translation>
     </message>
     <message>
-        <source>Bandwidth:</source>
-        <translation>Bande passante :</translation>
+        <source>Please also select a &lt;b&gt;Bandwidth&lt;/b&gt; to adjust image retrieval to the bandwidth of the connection used for accessing the cameras.</source>
+        <translation>Veuillez aussi choisir une &lt;b&gt;bande passante&lt;/b&gt; pour adapter la récupération des images à la bande passante de la connexion utilisée pour accéder aux caméras.</translation>
     </message>
 </context>
 <context>
@@ -2658,6 +3125,54 @@
     <message>
         <source>You are now ready to use %1 for monitoring and configuring the following Velmora IP cameras:</source>
         <translation>Vous pouvez maintenant utiliser %1 pour surveiller et configurer les caméras IP Velmora suivantes :</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Modèle :</translation>
+    </message>
+    <message>
+        <source>Firmware:</source>
+        <translation>Firmware :</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>Chimlet</source>
+        <translation>Chimlet</translation>
+    </message>
+    <message>
+        <source>Door Opener</source>
+        <translation>Ouvre-porte</translation>
+    </message>
+    <message>
+        <source>Info Module</source>
+        <translation>Module d&apos;information</translation>
+    </message>
+    <message>
+        <source>TQ-232-IO-Box</source>
+        <translation>TQ-232-IO-Box</translation>
+    </message>
+    <message>
+        <source>TQ-GPS-Box</source>
+        <translation>TQ-GPS-Box</translation>
+    </message>
+    <message>
+        <source>TqBus Modules:</source>
+        <translation>Modules TqBus :</translation>
+    </message>
+    <message>
+        <source>Keypad:</source>
+        <translation>Clavier :</translation>
+    </message>
+    <message>
+        <source>Successfully trained!</source>
+        <translation>Apprentissage réussi !</translation>
+    </message>
+    <message>
+        <source>Not yet trained!</source>
+        <translation>Apprentissage pas encore effectué !</translation>
     </message>
 </context>
 <context>
@@ -3003,6 +3518,174 @@
         <source>Setup Camera Installation: %1</source>
         <translation>Configurer l&apos;installation de la caméra : %1</translation>
     </message>
+    <message>
+        <source>Select left window.</source>
+        <translation>Sélectionner la fenêtre gauche.</translation>
+    </message>
+    <message>
+        <source>Select both windows.</source>
+        <translation>Sélectionner les deux fenêtres.</translation>
+    </message>
+    <message>
+        <source>Select right window.</source>
+        <translation>Sélectionner la fenêtre droite.</translation>
+    </message>
+    <message>
+        <source>Move both windows up.</source>
+        <translation>Déplacer les deux fenêtres vers le haut.</translation>
+    </message>
+    <message>
+        <source>Move left window up.</source>
+        <translation>Déplacer la fenêtre gauche vers le haut.</translation>
+    </message>
+    <message>
+        <source>Move right window up.</source>
+        <translation>Déplacer la fenêtre droite vers le haut.</translation>
+    </message>
+    <message>
+        <source>Move both windows down.</source>
+        <translation>Déplacer les deux fenêtres vers le bas.</translation>
+    </message>
+    <message>
+        <source>Move left window down.</source>
+        <translation>Déplacer la fenêtre gauche vers le bas.</translation>
+    </message>
+    <message>
+        <source>Move right window down.</source>
+        <translation>Déplacer la fenêtre droite vers le bas.</translation>
+    </message>
+    <message>
+        <source>Center both windows.</source>
+        <translation>Centrer les deux fenêtres.</translation>
+    </message>
+    <message>
+        <source>Center left window.</source>
+        <translation>Centrer la fenêtre gauche.</translation>
+    </message>
+    <message>
+        <source>Center right window.</source>
+        <translation>Centrer la fenêtre droite.</translation>
+    </message>
+    <message>
+        <source>Move both windows horizontally apart.</source>
+        <translation>Écarter les deux fenêtres horizontalement.</translation>
+    </message>
+    <message>
+        <source>Move left window to the left.</source>
+        <translation>Déplacer la fenêtre gauche vers la gauche.</translation>
+    </message>
+    <message>
+        <source>Move right window to the left.</source>
+        <translation>Déplacer la fenêtre droite vers la gauche.</translation>
+    </message>
+    <message>
+        <source>Move both windows horizontally together.</source>
+        <translation>Rapprocher les deux fenêtres horizontalement.</translation>
+    </message>
+    <message>
+        <source>Move left window to the right.</source>
+        <translation>Déplacer la fenêtre gauche vers la droite.</translation>
+    </message>
+    <message>
+        <source>Move right window to the right.</source>
+        <translation>Déplacer la fenêtre droite vers la droite.</translation>
+    </message>
+    <message>
+        <source>Zoom in both windows.</source>
+        <translation>Zoomer dans les deux fenêtres.</translation>
+    </message>
+    <message>
+        <source>Zoom in left window.</source>
+        <translation>Zoomer dans la fenêtre gauche.</translation>
+    </message>
+    <message>
+        <source>Zoom in right window.</source>
+        <translation>Zoomer dans la fenêtre droite.</translation>
+    </message>
+    <message>
+        <source>Set both windows to 1x Zoom.</source>
+        <translation>Régler les deux fenêtres sur le zoom 1x.</translation>
+    </message>
+    <message>
+        <source>Set left window to 1x Zoom.</source>
+        <translation>Régler la fenêtre gauche sur le zoom 1x.</translation>
+    </message>
+    <message>
+        <source>Set right window to 1x Zoom.</source>
+        <translation>Régler la fenêtre droite sur le zoom 1x.</translation>
+    </message>
+    <message>
+        <source>Zoom out both windows.</source>
+        <translation>Dézoomer les deux fenêtres.</translation>
+    </message>
+    <message>
+        <source>Zoom out left window.</source>
+        <translation>Dézoomer la fenêtre gauche.</translation>
+    </message>
+    <message>
+        <source>Zoom out right window.</source>
+        <translation>Dézoomer la fenêtre droite.</translation>
+    </message>
+    <message>
+        <source>Rotate both windows to the left.</source>
+        <translation>Faire pivoter les deux fenêtres vers la gauche.</translation>
+    </message>
+    <message>
+        <source>Rotate left window to the left.</source>
+        <translation>Faire pivoter la fenêtre gauche vers la gauche.</translation>
+    </message>
+    <message>
+        <source>Rotate right window to the left.</source>
+        <translation>Faire pivoter la fenêtre droite vers la gauche.</translation>
+    </message>
+    <message>
+        <source>Reset rotation of both windows.</source>
+        <translation>Réinitialiser la rotation des deux fenêtres.</translation>
+    </message>
+    <message>
+        <source>Reset rotation of left window.</source>
+        <translation>Réinitialiser la rotation de la fenêtre gauche.</translation>
+    </message>
+    <message>
+        <source>Reset rotation of right window.</source>
+        <translation>Réinitialiser la rotation de la fenêtre droite.</translation>
+    </message>
+    <message>
+        <source>Rotate both windows to the right.</source>
+        <translation>Faire pivoter les deux fenêtres vers la droite.</translation>
+    </message>
+    <message>
+        <source>Rotate left window to the right.</source>
+        <translation>Faire pivoter la fenêtre gauche vers la droite.</translation>
+    </message>
+    <message>
+        <source>Rotate right window to the right.</source>
+        <translation>Faire pivoter la fenêtre droite vers la droite.</translation>
+    </message>
+    <message>
+        <source>North Orientation</source>
+        <translation>Orientation nord</translation>
+    </message>
+    <message>
+        <source>Click icons to rotate image left or right!</source>
+        <translation>Cliquez sur les icônes pour faire pivoter l&apos;image vers la gauche ou la droite !</translation>
+    </message>
+    <message>
+        <source>Panorama Correction</source>
+        <translation>Correction du panorama</translation>
+    </message>
+    <message>
+        <source>Click icons to adjust the Panorama view!</source>
+        <translation>Cliquez sur les icônes pour ajuster la vue panoramique !</translation>
+    </message>
+    <message>
+        <source>Mounting Correction</source>
+        <translation>Correction du montage</translation>
+    </message>
+    <message>
+        <source>Click icons to correct the mounting error!</source>
+        <translation>Cliquez sur les icônes pour corriger l&apos;erreur de montage !</translation>
+    </message>
 </context>
 <context>
     <name>TqIntercomPage</name>
@@ -3112,6 +3795,65 @@
     </message>
 </context>
 <context>
+    <name>TqNodeInfoDialog</name>
+    <message>
+        <source>Camera Information</source>
+        <translation>Informations sur la caméra</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Modèle :</translation>
+    </message>
+    <message>
+        <source>Firmware:</source>
+        <translation>Firmware :</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse :</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>État :</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>Trouvée</translation>
+    </message>
+    <message>
+        <source>Network settings to be configured</source>
+        <translation>Paramètres réseau à configurer</translation>
+    </message>
+    <message>
+        <source>Reachable</source>
+        <translation>Joignable</translation>
+    </message>
+    <message>
+        <source>Authentication required</source>
+        <translation>Authentification requise</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Privacy mode</source>
+        <translation>Mode confidentialité</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+</context>
+<context>
     <name>TqOperationMode</name>
     <message>
         <source>Operation Mode</source>
@@ -3144,6 +3886,65 @@
     <message>
         <source>Apply To All Cameras</source>
         <translation>Appliquer à toutes les caméras</translation>
+    </message>
+</context>
+<context>
+    <name>TqOptionsDialog</name>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LEDs</source>
+        <translation>LED</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>VoIP</source>
+        <translation>VoIP</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Door Bell</source>
+        <translation>Sonnette</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>Équipement</translation>
+    </message>
+    <message>
+        <source>Video Analytics</source>
+        <translation>Analyse vidéo</translation>
+    </message>
+    <message>
+        <source>Door Station Options</source>
+        <translation>Options du portier vidéo</translation>
+    </message>
+    <message>
+        <source>Camera Options</source>
+        <translation>Options de la caméra</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Propriété</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
     </message>
 </context>
 <context>
@@ -3185,6 +3986,89 @@
     </message>
 </context>
 <context>
+    <name>TqResetWidget</name>
+    <message>
+        <source>Complete Integration</source>
+        <translation>Intégration complète</translation>
+    </message>
+    <message>
+        <source>Complete Integration (only cameras not yet completely integrated)</source>
+        <translation>Intégration complète (uniquement les caméras pas encore complètement intégrées)</translation>
+    </message>
+    <message>
+        <source>Limited Integration</source>
+        <translation>Intégration limitée</translation>
+    </message>
+    <message>
+        <source>Keep automatic configuration settings</source>
+        <translation>Conserver les réglages de la configuration automatique</translation>
+    </message>
+    <message>
+        <source>Quick Start</source>
+        <translation>Démarrage rapide</translation>
+    </message>
+    <message>
+        <source>Orvane will reset the configuration of the camera(s) except for the network settings!&lt;br&gt;You will configure Orvane during the following steps.</source>
+        <translation>Orvane va réinitialiser la configuration de la ou des caméras, à l&apos;exception des paramètres réseau !&lt;br&gt;Vous configurerez Orvane au cours des étapes suivantes.</translation>
+    </message>
+    <message>
+        <source>Orvane will reset the configuration of the camera(s) that are not yet integrated except for the network settings!&lt;br&gt;You will configure Orvane during the following steps.</source>
+        <translation>Orvane va réinitialiser la configuration de la ou des caméras pas encore intégrées, à l&apos;exception des paramètres réseau !&lt;br&gt;Vous configurerez Orvane au cours des étapes suivantes.</translation>
+    </message>
+    <message>
+        <source>Orvane will keep the configuration of the camera(s)!&lt;br&gt;You will configure Orvane during the following steps.</source>
+        <translation>Orvane va conserver la configuration de la ou des caméras !&lt;br&gt;Vous configurerez Orvane au cours des étapes suivantes.</translation>
+    </message>
+    <message>
+        <source>Orvane will keep the current automatic configuration of the camera(s)!&lt;br&gt;You will configure Orvane during the following steps.</source>
+        <translation>Orvane va conserver la configuration automatique actuelle de la ou des caméras !&lt;br&gt;Vous configurerez Orvane au cours des étapes suivantes.</translation>
+    </message>
+    <message>
+        <source>Orvane will keep the configuration of the camera(s)!&lt;br&gt;Orvane will be set to default settings.</source>
+        <translation>Orvane va conserver la configuration de la ou des caméras !&lt;br&gt;Orvane sera réglé sur les paramètres par défaut.</translation>
+    </message>
+    <message>
+        <source>Orvane will reset the selected camera(s) to Orvane defaults, but will keep their current network settings!&lt;br&gt;Note that the current access data will also be reset to the default user name and password, but you will be asked to set a new user name and password later on.</source>
+        <translation>Orvane va rétablir les réglages par défaut d&apos;Orvane sur la ou les caméras sélectionnées, tout en conservant leurs paramètres réseau actuels !&lt;br&gt;Notez que les données d&apos;accès actuelles seront elles aussi rétablies au nom d&apos;utilisateur et au mot de passe par défaut, mais il vous sera demandé plus tard de définir un nouveau nom d&apos;utilisateur et un nouveau mot de passe.</translation>
+    </message>
+    <message>
+        <source>Orvane will reset only the camera(s) not yet configured to Orvane defaults, but will keep their current network settings!!&lt;br&gt;Note that the current access data will also be reset to the default user name and password, but you will be asked to set a new user name and password later on.</source>
+        <translation>Orvane va rétablir les réglages par défaut d&apos;Orvane uniquement sur la ou les caméras pas encore configurées, tout en conservant leurs paramètres réseau actuels !!&lt;br&gt;Notez que les données d&apos;accès actuelles seront elles aussi rétablies au nom d&apos;utilisateur et au mot de passe par défaut, mais il vous sera demandé plus tard de définir un nouveau nom d&apos;utilisateur et un nouveau mot de passe.</translation>
+    </message>
+    <message>
+        <source>Orvane will keep the current configuration of the camera(s)!&lt;br&gt;Access data (i.e. user name and password) will also not be changed!&lt;br&gt;Note that some functions of Orvane may be limited!</source>
+        <translation>Orvane va conserver la configuration actuelle de la ou des caméras !&lt;br&gt;Les données d&apos;accès (c.-à-d. nom d&apos;utilisateur et mot de passe) ne seront pas modifiées non plus !&lt;br&gt;Notez que certaines fonctions d&apos;Orvane peuvent être limitées !</translation>
+    </message>
+    <message>
+        <source>Orvane will keep the current automatic configuration of the camera(s)!&lt;br&gt;However, you will be asked to set a user name and password for access control.&lt;br&gt;Note that you can also set up a more detailed bell rule configuration.</source>
+        <translation>Orvane va conserver la configuration automatique actuelle de la ou des caméras !&lt;br&gt;Il vous sera toutefois demandé de définir un nom d&apos;utilisateur et un mot de passe pour le contrôle d&apos;accès.&lt;br&gt;Notez que vous pouvez aussi configurer des règles de sonnerie plus détaillées.</translation>
+    </message>
+    <message>
+        <source>Orvane will automatically add the selected camera(s) without asking further questions.</source>
+        <translation>Orvane va ajouter automatiquement la ou les caméras sélectionnées sans poser d&apos;autres questions.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note&lt;/b&gt;: The selected door cameras have already been configured by the camera&apos;s &lt;b&gt;automatic configuration&lt;/b&gt; process. You can reset them again anyway or keep the automatic configuration (recommended). You can change this configuration at any time later on.</source>
+        <translation>&lt;b&gt;Remarque&lt;/b&gt; : les caméras de portier sélectionnées ont déjà été configurées par la &lt;b&gt;configuration automatique&lt;/b&gt; de la caméra. Vous pouvez quand même les réinitialiser ou conserver la configuration automatique (recommandé). Vous pourrez modifier cette configuration à tout moment par la suite.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note&lt;/b&gt;: If you just want to try out Orvane without changing the configuration or you have manually configured your cameras, you can keep the current camera configurations.</source>
+        <translation>&lt;b&gt;Remarque&lt;/b&gt; : si vous voulez seulement essayer Orvane sans modifier la configuration, ou si vous avez configuré vos caméras manuellement, vous pouvez conserver les configurations actuelles des caméras.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note&lt;/b&gt;: Orvane has already reset and configured all selected cameras.  You can reset them again anyway or keep the current configuration.</source>
+        <translation>&lt;b&gt;Remarque&lt;/b&gt; : Orvane a déjà réinitialisé et configuré toutes les caméras sélectionnées. Vous pouvez quand même les réinitialiser ou conserver la configuration actuelle.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Orvane has already reset and configured the following cameras:&lt;br&gt;</source>
+        <translation>&lt;b&gt;Remarque :&lt;/b&gt; Orvane a déjà réinitialisé et configuré les caméras suivantes :&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>You can therefore only reset the new cameras or keep all current camera configurations.</source>
+        <translation>Vous pouvez donc seulement réinitialiser les nouvelles caméras ou conserver toutes les configurations actuelles des caméras.</translation>
+    </message>
+</context>
+<context>
     <name>TqSelectPage</name>
     <message>
         <source>Camera Selection</source>
@@ -3199,16 +4083,103 @@
         <translation>Veuillez sélectionner jusqu&apos;à %1 caméras supplémentaires à surveiller et configurer avec %2.</translation>
     </message>
     <message>
-        <source>Searching for cameras...</source>
-        <translation>Recherche de caméras...</translation>
+        <source>You can double-click on a camera to change its name.&lt;br&gt;Use the context menu (right-click) to add a camera manually.</source>
+        <translation>Double-cliquez sur une caméra pour modifier son nom.&lt;br&gt;Utilisez le menu contextuel (clic droit) pour ajouter une caméra manuellement.</translation>
     </message>
     <message>
-        <source>No more than %1 cameras can be added.</source>
-        <translation>Vous ne pouvez pas ajouter plus de %1 caméras.</translation>
+        <source>Sorry!&lt;br&gt;You can only use up to %1 cameras in Orvane.</source>
+        <translation>Désolé !&lt;br&gt;Vous ne pouvez utiliser que %1 caméras au maximum dans Orvane.</translation>
     </message>
     <message>
-        <source>Cameras chosen: %1</source>
-        <translation>Caméras choisies : %1</translation>
+        <source>Do you really want to manage the following Velmora IP camera(s)?&lt;br&gt;</source>
+        <translation>Voulez-vous vraiment gérer les caméras IP Velmora suivantes ?&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Please note that the current configuration of the cameras will not be changed until you choose the &quot;Complete Integration&quot; option in the following step.&lt;br&gt;Since Orvane stores the current configuration (i.e., before integrating the cameras), you can restore this configuration automatically when removing the cameras from Orvane!</source>
+        <translation>Notez que la configuration actuelle des caméras ne sera modifiée que lorsque vous choisirez l&apos;option « Intégration complète » à l&apos;étape suivante.&lt;br&gt;Comme Orvane enregistre la configuration actuelle (c.-à-d. avant l&apos;intégration des caméras), vous pourrez restaurer automatiquement cette configuration en retirant les caméras d&apos;Orvane !</translation>
+    </message>
+    <message>
+        <source>The current configuration of the following Velmora IP camera(s) could not be captured!&lt;br&gt;</source>
+        <translation>La configuration actuelle des caméras IP Velmora suivantes n&apos;a pas pu être relevée !&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Continue anyway?</source>
+        <translation>Continuer quand même ?</translation>
+    </message>
+    <message>
+        <source>Orvane will not be able to restore their configuration when they are removed.</source>
+        <translation>Orvane ne pourra pas restaurer leur configuration lorsqu&apos;elles seront retirées.</translation>
+    </message>
+</context>
+<context>
+    <name>TqSelectWidget</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>Trouvée</translation>
+    </message>
+    <message>
+        <source>Reachable</source>
+        <translation>Joignable</translation>
+    </message>
+    <message>
+        <source>Authentication required</source>
+        <translation>Authentification requise</translation>
+    </message>
+    <message>
+        <source>Privacy mode</source>
+        <translation>Mode confidentialité</translation>
+    </message>
+    <message>
+        <source>Invalid network</source>
+        <translation>Réseau non valide</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Status of the video sources</source>
+        <translation>État des sources vidéo</translation>
+    </message>
+    <message>
+        <source>Click to add a new video source</source>
+        <translation>Cliquez pour ajouter une nouvelle source vidéo</translation>
+    </message>
+    <message>
+        <source>Click to remove the selected video source</source>
+        <translation>Cliquez pour retirer la source vidéo sélectionnée</translation>
+    </message>
+    <message>
+        <source>Click to edit the settings of the selected video source</source>
+        <translation>Cliquez pour modifier les réglages de la source vidéo sélectionnée</translation>
+    </message>
+    <message>
+        <source>Click to setup a network proxy</source>
+        <translation>Cliquez pour configurer un proxy réseau</translation>
+    </message>
+    <message>
+        <source>Enter a filter to show only the video sources whose name, address, model or version contain this key</source>
+        <translation>Saisissez un filtre pour n&apos;afficher que les sources vidéo dont le nom, l&apos;adresse, le modèle ou la version contient ce terme</translation>
+    </message>
+    <message>
+        <source>Press to clear the filter and to show all cameras</source>
+        <translation>Appuyez pour effacer le filtre et afficher toutes les caméras</translation>
+    </message>
+    <message>
+        <source>No cameras found!</source>
+        <translation>Aucune caméra trouvée !</translation>
+    </message>
+    <message>
+        <source>%1 camera(s) found.</source>
+        <translation>%1 caméra(s) trouvée(s).</translation>
+    </message>
+    <message>
+        <source>%1 of %2 camera(s) selected.</source>
+        <translation>%1 caméra(s) sur %2 sélectionnée(s).</translation>
     </message>
 </context>
 <context>
@@ -3658,6 +4629,14 @@
     <message>
         <source>Please enter the user name for the password.</source>
         <translation>Veuillez saisir le nom d&apos;utilisateur de ce mot de passe.</translation>
+    </message>
+    <message>
+        <source>Authenticate</source>
+        <translation>Authentifier</translation>
+    </message>
+    <message>
+        <source>Please enter the user name for the camera.</source>
+        <translation>Veuillez saisir le nom d&apos;utilisateur de la caméra.</translation>
     </message>
 </context>
 <context>
@@ -4180,6 +5159,48 @@
     <message>
         <source>%1 refuses the user name and password stored for it. Please enter them again in the camera&apos;s settings.</source>
         <translation>%1 refuse le nom d&apos;utilisateur et le mot de passe enregistrés pour elle. Veuillez les saisir à nouveau dans les réglages de la caméra.</translation>
+    </message>
+</context>
+<context>
+    <name>tq::NodesModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+</context>
+<context>
+    <name>tq::NodesTreeView</name>
+    <message>
+        <source>Add Camera...</source>
+        <translation>Ajouter une caméra...</translation>
+    </message>
+    <message>
+        <source>Edit Camera...</source>
+        <translation>Modifier la caméra...</translation>
+    </message>
+    <message>
+        <source>Remove Camera(s)</source>
+        <translation>Retirer la ou les caméras</translation>
+    </message>
+    <message>
+        <source>Configure Network</source>
+        <translation>Configurer le réseau</translation>
+    </message>
+    <message>
+        <source>Authenticate...</source>
+        <translation>Authentifier...</translation>
     </message>
 </context>
 <context>
