@@ -1,5 +1,6 @@
 #include "devicedriverkit/DoorStationProperties.h"
 
+#include "basis/JsonText.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/RecordJson.h"
 
@@ -24,7 +25,7 @@ QJsonValue jsonOf(const PropertyMap& store, quint32 id, QStringList* problems)
         return QJsonValue(QJsonValue::Undefined);
     QJsonDocument document;
     QString problem;
-    if (!RecordJson::readDocument(text->value().toUtf8(), &document, &problem)) {
+    if (!JsonText::read(text->value().toUtf8(), &document, &problem)) {
         if (problems)
             problems->append(QStringLiteral("property 0x%1 is not readable").arg(id, 0, 16));
         return QJsonValue(QJsonValue::Undefined);

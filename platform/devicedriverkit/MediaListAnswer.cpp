@@ -1,5 +1,7 @@
 #include "devicedriverkit/MediaListAnswer.h"
 
+#include "basis/JsonText.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -28,9 +30,11 @@ bool MediaListAnswer::parse(const QByteArray& answer, MediaFileInfoList* files, 
     };
     if (answer.size() > kMaxAnswerBytes)
         return refuse(QStringLiteral("answer of %1 bytes is too long").arg(answer.size()));
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(answer, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
+    QJsonDocument document;
+    QString unreadable;
+    if (!JsonText::read(answer, &document, &unreadable))
+        return refuse(QStringLiteral("answer is not readable JSON: %1").arg(unreadable));
+    if (!document.isObject())
         return refuse(QStringLiteral("answer is not a JSON object"));
     const QJsonObject root = document.object();
     quint32 room = 0;

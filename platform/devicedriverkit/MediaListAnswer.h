@@ -13,7 +13,8 @@ namespace tq {
 // The answer comes from the camera, so it is read bounded and checked whole:
 // at most kMaxAnswerBytes, kMaxFiles files, names of 1 to kMaxNameChars
 // characters, sizes and the capacity whole numbers of 0 to 2^32 - 1. A
-// malformed answer is refused whole (nothing of it is taken). The names are
+// malformed answer, one in which an object names a key twice among them
+// (tq::JsonText), is refused whole (nothing of it is taken). The names are
 // taken as the camera gives them: whoever turns one into a path checks it.
 class MediaListAnswer
 {

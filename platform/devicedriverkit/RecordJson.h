@@ -42,13 +42,6 @@ public:
     // ok(); otherwise false and the problem in *problem (when given).
     bool result(QString* problem) const;
 
-    // Reads the JSON text of a camera's records. False, with the reason in
-    // *problem, for a text that is not JSON or in which an object names a
-    // key twice: the camera form never does, and Qt's reader would keep
-    // (and leak) the earlier value of such a key when it is an object or a
-    // list.
-    static bool readDocument(const QByteArray& text, QJsonDocument* document, QString* problem);
-
     // True for a text a record may hold.
     static bool isPlainText(const QString& text);
     // A map key of the JSON form: a decimal number.

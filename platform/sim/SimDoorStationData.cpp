@@ -1,6 +1,7 @@
 #include "sim/SimDoorStationData.h"
 
 #include "appblocks/SessionConfigurator.h"
+#include "basis/JsonText.h"
 #include "devicedriverkit/ConciergeRecords.h"
 #include "devicedriverkit/DoorStationProperties.h"
 #include "devicedriverkit/Properties.h"
@@ -164,7 +165,7 @@ bool SimDoorStationData::check(const QString& entry, QString* problem)
 {
     QJsonDocument document;
     QString reason;
-    if (!RecordJson::readDocument(entry.toUtf8(), &document, &reason) || !document.isObject()) {
+    if (!JsonText::read(entry.toUtf8(), &document, &reason) || !document.isObject()) {
         *problem = QStringLiteral("doorstation: not a JSON object (%1)").arg(reason);
         return false;
     }

@@ -12,11 +12,11 @@
 #include "FuzzSupport.h"
 #include "support/SimFixture.h"
 
+#include "basis/JsonText.h"
 #include "devicedriverkit/ConciergeRecords.h"
 #include "devicedriverkit/DoorStationProperties.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyTypes.h"
-#include "devicedriverkit/RecordJson.h"
 #include "sim/SimCameraConfig.h"
 
 #include <QJsonDocument>
@@ -51,10 +51,10 @@ void roundTrip(const char* what, quint32 property, const QString& text, Read rea
 
 void concierge(const QByteArray& json)
 {
-    // Read as the camera's JSON text is read (RecordJson::readDocument).
+    // Read as the camera's JSON text is read (JsonText::read).
     QJsonDocument document;
     QString unreadable;
-    if (!tq::RecordJson::readDocument(json, &document, &unreadable))
+    if (!tq::JsonText::read(json, &document, &unreadable))
         return;
     QStringList problems;
     const tq::ConciergeRecords first = tq::ConciergeRecords::fromJson(document.object(), &problems);

@@ -1,6 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include "basis/IPAddress.h"
+#include "basis/JsonText.h"
 #include "devicedriverkit/BellConfigurationText.h"
 #include "devicedriverkit/ConciergeRecords.h"
 #include "devicedriverkit/DoorStationProperties.h"
@@ -226,7 +227,7 @@ void TestDoorStationRecords::textNamingAKeyTwiceIsNotRead()
     QFETCH(bool, readable);
     QJsonDocument document;
     QString problem;
-    QCOMPARE(RecordJson::readDocument(json, &document, &problem), readable);
+    QCOMPARE(JsonText::read(json, &document, &problem), readable);
     QCOMPARE(problem.isEmpty(), readable);
 
     // A camera's property holding it is reported unreadable, not read in part.

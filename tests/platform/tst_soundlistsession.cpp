@@ -115,6 +115,9 @@ void TestSoundListSession::parseAnswer_data()
     QTest::newRow("system flag as text")
         << QByteArray("{\"capacity\":1,\"files\":[{\"name\":\"a\",\"size\":1,\"system\":\"yes\"}]}") << false
         << QStringList() << quint32(0);
+    QTest::newRow("a file naming its size twice")
+        << QByteArray("{\"capacity\":1,\"files\":[{\"name\":\"a\",\"size\":{\"c\":1},\"size\":1}]}") << false
+        << QStringList() << quint32(0);
     QTest::newRow("too many files") << manyFiles << false << QStringList() << quint32(0);
     QTest::newRow("answer too long") << QByteArray(tq::MediaListAnswer::kMaxAnswerBytes + 1, ' ') << false
                                      << QStringList() << quint32(0);
