@@ -144,7 +144,8 @@ void LiveViewNodes::enableSessions(bool enable)
         }
         break;
     case LiveViewContext::eMiniViewer:
-        if (tq::VideoElement* element = elements.value(1)) {
+        // The Mini Viewer's own image (first); its second view behind it.
+        if (tq::VideoElement* element = elements.value(0)) {
             m_context.enablePTZ(element, true, enable);
             m_context.enableNodeIO(element, true, enable);
         }
@@ -571,8 +572,9 @@ void LiveViewNodes::prepareNext()
     const tq::NodeID next = state.views[state.currentView].nodes.value(1);
     if (nodeShown(next))
         return;
-    const int index = state.currentView == LiveViewContext::eMiniViewer ? 1 : 0;
-    tq::VideoElement* element = state.views[state.currentView].elements.value(index);
+    // The view's main image: in the Mini Viewer its own image, not the
+    // second view behind it.
+    tq::VideoElement* element = state.views[state.currentView].elements.value(0);
     if (!element)
         return;
     int viewMode = 0;
@@ -624,7 +626,7 @@ void LiveViewNodes::clickAllWidgets()
                 clicked.append(element);
         }
     } else if (state.currentView == LiveViewContext::eMiniViewer) {
-        clicked.append(elements.value(1));
+        clicked.append(elements.value(0));
     } else {
         clicked = elements;
     }

@@ -23,6 +23,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -67,6 +68,7 @@ private slots:
     void steppingEndsDoorAndCalls();
     void sequencerCycle();
     void sequencerWithOneCamera();
+    void sequencerInMiniViewer();
     void sequencerInterval_data();
     void sequencerInterval();
     void clickAllWidgets_data();
@@ -465,6 +467,26 @@ void TestLiveViewNodes::sequencerWithOneCamera()
     QVERIFY(!sequencer()->isActive());
 }
 
+// The Mini Viewer prepares the next camera on its own image, which the step
+// hands the camera to; its second view behind it is left alone.
+void TestLiveViewNodes::sequencerInMiniViewer()
+{
+    setSequenceAfter(5);
+    tq::VideoElement* image = new tq::VideoElement(m_context->windowWidget());
+    tq::VideoElement* secondView = new tq::VideoElement(m_context->windowWidget());
+    m_context->state().currentView = LiveViewContext::eMiniViewer;
+    m_context->state().views[LiveViewContext::eMiniViewer].elements = { image, secondView };
+    m_nodes->sequenceNodes(true);
+    m_nodes->sequencerStep();
+    const auto prepared = [](const tq::VideoElement* element) {
+        const QStringList journal = element->journal();
+        return std::any_of(journal.begin(), journal.end(),
+                           [](const QString& call) { return call.startsWith("startPrepareViewing(B,"); });
+    };
+    QVERIFY2(prepared(image), qPrintable(image->journal().join('|')));
+    QVERIFY(!prepared(secondView));
+}
+
 void TestLiveViewNodes::sequencerInterval_data()
 {
     QTest::addColumn<int>("seconds");
@@ -506,7 +528,7 @@ void TestLiveViewNodes::clickAllWidgets_data()
     QTest::addColumn<QList<bool>>("clicked");
 
     QTest::newRow("default view") << 0 << QList<bool>{ true, true, true };
-    QTest::newRow("mini viewer: the second image") << 1 << QList<bool>{ false, true, false };
+    QTest::newRow("mini viewer: its own image") << 1 << QList<bool>{ true, false, false };
     QTest::newRow("camera overview") << 2 << QList<bool>{ true, true, true };
 }
 
@@ -577,22 +599,26 @@ void TestLiveViewNodes::retrieveActions()
 void TestLiveViewNodes::enableSessions_data()
 {
     QTest::addColumn<int>("view");
+    QTest::addColumn<int>("count");
     QTest::addColumn<QStringList>("calls");
 
     const QStringList on = { "enablePTZ(true,true)", "enableNodeIO(true,true)" };
     const QStringList smallImage = { "enablePTZ(false,false)", "enableNodeIO(true,false)" };
-    QTest::newRow("default view: the main image") << 0 << on + smallImage + smallImage;
-    QTest::newRow("mini viewer: the second image") << 1 << on;
-    QTest::newRow("camera overview: every image") << 2 << on + on + on;
+    QTest::newRow("default view: the main image") << 0 << 3 << on + smallImage + smallImage;
+    QTest::newRow("mini viewer: its own image") << 1 << 2 << on;
+    // Without the second view's element the Mini Viewer's image still gets them.
+    QTest::newRow("mini viewer: its image alone") << 1 << 1 << on;
+    QTest::newRow("camera overview: every image") << 2 << 3 << on + on + on;
 }
 
 void TestLiveViewNodes::enableSessions()
 {
     QFETCH(int, view);
+    QFETCH(int, count);
     QFETCH(QStringList, calls);
 
     QList<tq::VideoElement*> elements;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < count; ++i)
         elements.append(new tq::VideoElement(m_context->windowWidget()));
     m_context->state().currentView = view;
     m_context->state().views[view].elements = elements;
