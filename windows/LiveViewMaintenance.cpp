@@ -379,8 +379,8 @@ void LiveViewMaintenance::restoreStarted()
     m_context.observeNodes(m_context.state().views[LiveViewContext::eDefaultView].nodes, false);
     QObject::disconnect(tq::NodeDB::getDB(), nullptr, window, nullptr);
     if (const tq::NodeViewPtr view = m_context.environmentNodesView()) {
-        disconnectFromSlot(view.get(), "nodeAdded(tq::NodeID,int)", window, "nodeActivated(tq::NodeID)");
-        disconnectFromSlot(view.get(), "nodeRemoved(tq::NodeID,int)", window, "nodeDeactivated(tq::NodeID)");
+        disconnectFromSlot(view.get(), "nodeAdded(tq::NodeID,int)", window, "nodeActivated(tq::NodeID,int)");
+        disconnectFromSlot(view.get(), "nodeRemoved(tq::NodeID,int)", window, "nodeDeactivated(tq::NodeID,int)");
     }
     m_context.menuHandler().enableToolBars(false);
 }
@@ -396,8 +396,8 @@ void LiveViewMaintenance::restoreDone(bool)
     m_context.menuHandler().enableToolBars(true);
     m_context.connectNodeStore();
     if (const tq::NodeViewPtr view = m_context.environmentNodesView()) {
-        connectToSlot(view.get(), "nodeAdded(tq::NodeID,int)", window, "nodeActivated(tq::NodeID)");
-        connectToSlot(view.get(), "nodeRemoved(tq::NodeID,int)", window, "nodeDeactivated(tq::NodeID)");
+        connectToSlot(view.get(), "nodeAdded(tq::NodeID,int)", window, "nodeActivated(tq::NodeID,int)");
+        connectToSlot(view.get(), "nodeRemoved(tq::NodeID,int)", window, "nodeDeactivated(tq::NodeID,int)");
     }
     releaseRestoreManager();
 }

@@ -91,6 +91,7 @@ private slots:
     void restoreRemoved();
     void restoreRefusedWhileRestoring();
     void storeFollowedAfterRestore();
+    void nodeViewFollowedAfterRestore();
 
     void accessChange();
     void accessPartlyTaken();
@@ -543,6 +544,23 @@ void TestLiveViewMaintenance::storeFollowedAfterRestore()
     w->stopAnimatingAction(tq::kActionAddNodes);
     QVERIFY(tq::NodeDB::getDB()->insertNode(boost::make_shared<tq::IPDeviceNode>(added)));
     QTRY_VERIFY(w->actionAnimating(tq::kActionAddNodes));
+}
+
+// While a restore runs, cameras the window's node view gains do not come
+// into view; once it is done, they do again.
+void TestLiveViewMaintenance::nodeViewFollowedAfterRestore()
+{
+    OrvaneWindow* w = window();
+    const tq::NodeViewPtr view = m_fixture.environmentView();
+    QVERIFY(QMetaObject::invokeMethod(w, "restoreStarted"));
+    QVERIFY(view->addNode(QStringLiteral("cam-during")));
+    orvanetest::settle();
+    QVERIFY(!w->state().views[OrvaneWindow::eDefaultView].nodes.contains(QStringLiteral("cam-during")));
+
+    QVERIFY(QMetaObject::invokeMethod(w, "restoreDone", Q_ARG(bool, true)));
+    QVERIFY(view->addNode(QStringLiteral("cam-after")));
+    orvanetest::settle();
+    QVERIFY(w->state().views[OrvaneWindow::eDefaultView].nodes.contains(QStringLiteral("cam-after")));
 }
 
 // ---- Camera access ---------------------------------------------------------------------
