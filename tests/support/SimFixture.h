@@ -31,6 +31,10 @@ void addSmallCamera(const char* id);
 // camera of a kind for tests that need two or three of them.
 void addCameraLike(const char* id, const char* demoId);
 
+// Adds every camera of the simulated network to the device store by its
+// address, port, SSL and name, as a search would (no login).
+void addCamerasToDeviceStore();
+
 // Lets through what is queued now and what that queues in turn (answers of
 // the simulated cameras, what the scanners have already sent to the device
 // store, the store's deferred signals), without waiting for time to pass.

@@ -6,7 +6,6 @@
 #include "support/WizardSteps.h"
 
 #include "appblocks/ApplSettings.h"
-#include "devicestore/NodeDB.h"
 #include "devicestore/NodeView.h"
 #include "sim/SimNetwork.h"
 #include "wizard/TqWizardNodePage.h"
@@ -407,8 +406,7 @@ void TestWizardWidget::screenshots()
         QSKIP("ORVANE_WIZARD_SHOTS not set");
     QVERIFY(QDir().mkpath(folder));
     // The summary lists the cameras the device store knows.
-    for (const tq::sim::SimCamera& camera : tq::sim::SimNetwork::instance()->cameras())
-        tq::NodeDB::getDB()->addDevice(camera.address, camera.port, camera.ssl, camera.name, QString(), QString());
+    orvanetest::addCamerasToDeviceStore();
     std::unique_ptr<TqWizardWidget> wizard = makeWizard(true);
     QVERIFY(QTest::qWaitForWindowExposed(wizard.get()));
     tick(*wizard, { kGarden, kEntrance });
