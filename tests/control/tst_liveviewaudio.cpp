@@ -154,9 +154,8 @@ OrvaneWindow* TestLiveViewAudio::shownWindow(const QStringList& mainNodes)
 {
     LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, LiveWindowFixture::cameraIds(1, 4));
     LiveWindowFixture::writeCameras(tq::kArrayMainNodes, mainNodes);
-    OrvaneWindow* window = m_fixture.createWindow();
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window))
+    OrvaneWindow* window = m_fixture.createShownWindow();
+    if (!window)
         return nullptr;
     orvanetest::settle();
     return window;
