@@ -65,6 +65,13 @@ void addCamerasToDeviceStore()
         db->addDevice(camera.address, camera.port, camera.ssl, camera.name, QString(), QString());
 }
 
+tq::NodeViewPtr simulatedCamerasView()
+{
+    const tq::NodeViewPtr view(new tq::NodeView(QStringLiteral("Nodes")));
+    view->setNodeIdList(tq::sim::SimNetwork::instance()->cameraIds());
+    return view;
+}
+
 void settle()
 {
     for (int i = 0; i < 10; ++i)

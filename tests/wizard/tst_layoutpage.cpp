@@ -120,8 +120,7 @@ void TestLayoutPage::init()
     m_keyboard.reset(new tq::FakeKeyboardState);
     tq::KeyboardState::setInstance(m_keyboard.get());
     orvanetest::addCamerasToDeviceStore();
-    m_nodes.reset(new tq::NodeView(QStringLiteral("Nodes")));
-    m_nodes->setNodeIdList(tq::sim::SimNetwork::instance()->cameraIds());
+    m_nodes = orvanetest::simulatedCamerasView();
     m_used.reset(new tq::NodeView(QStringLiteral("UsedNodes")));
 }
 

@@ -62,8 +62,7 @@ void TestWizardPages::init()
     orvanetest::resetSimulation();
     tq::ApplSettings().clear();
     orvanetest::addCamerasToDeviceStore();
-    m_nodes.reset(new tq::NodeView(QStringLiteral("Nodes")));
-    m_nodes->setNodeIdList(tq::sim::SimNetwork::instance()->cameraIds());
+    m_nodes = orvanetest::simulatedCamerasView();
     m_used.reset(new tq::NodeView(QStringLiteral("UsedNodes")));
 }
 

@@ -122,8 +122,7 @@ void TestWizardResult::init()
     orvanetest::resetSimulation();
     tq::ApplSettings().clear();
     orvanetest::addCamerasToDeviceStore();
-    m_nodes.reset(new tq::NodeView(QStringLiteral("Nodes")));
-    m_nodes->setNodeIdList(tq::sim::SimNetwork::instance()->cameraIds());
+    m_nodes = orvanetest::simulatedCamerasView();
     m_used.reset(new tq::NodeView(QStringLiteral("UsedNodes")));
     m_answerer.reset(new orvanetest::ModalAnswerer);
 }

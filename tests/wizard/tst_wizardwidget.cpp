@@ -103,8 +103,7 @@ void TestWizardWidget::init()
     orvanetest::addCameraLike(kSideDoor3, kSideDoor);
     orvanetest::addCameraLike(kOldFirmware, kGarden);
     tq::sim::SimNetwork::instance()->camera(kOldFirmware)->firmware = tq::VersionNumber(3, 8, 9, 0);
-    m_nodes.reset(new tq::NodeView(QStringLiteral("Nodes")));
-    m_nodes->setNodeIdList(tq::sim::SimNetwork::instance()->cameraIds());
+    m_nodes = orvanetest::simulatedCamerasView();
     m_used.reset(new tq::NodeView(QStringLiteral("UsedNodes")));
     tq::ApplSettings().clear();
 }
