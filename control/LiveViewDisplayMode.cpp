@@ -60,6 +60,17 @@ QString text(const char* source)
     return QCoreApplication::translate("OrvaneWindow", source);
 }
 
+// Selects value among the options and marks the property changed; false
+// where there is no such property or value.
+bool selectOption(tq::StringOptionsProperty* options, const QString& value)
+{
+    if (!options || !options->value().contains(value))
+        return false;
+    options->value().setSelectedValue(value);
+    options->change();
+    return true;
+}
+
 // The name of a resolution option: the camera names its options by their
 // values.
 QString resolutionName(const QString& value)
@@ -104,6 +115,16 @@ bool LiveViewDisplayMode::inDefaultViewOrMiniViewer() const
 {
     const int view = m_context.state().currentView;
     return view == LiveViewContext::eDefaultView || view == LiveViewContext::eMiniViewer;
+}
+
+boost::shared_ptr<tq::INodeConfigSession> LiveViewDisplayMode::mainNodeSession(tq::EPropertySet set) const
+{
+    if (!inDefaultView())
+        return {};
+    const tq::NodeID id = m_context.state().mainNode;
+    if (!m_context.supportsPropertySet(id, set))
+        return {};
+    return m_context.getConfigSession(id);
 }
 
 // ---- Display mode, lens and image mode ----------------------------------------------
@@ -288,12 +309,7 @@ void LiveViewDisplayMode::showLoupe()
 
 void LiveViewDisplayMode::stepImageResolution(bool up)
 {
-    if (!inDefaultView())
-        return;
-    const tq::NodeID id = m_context.state().mainNode;
-    if (!m_context.supportsPropertySet(id, tq::EPropertySet(0)))
-        return;
-    const boost::shared_ptr<tq::INodeConfigSession> session = m_context.getConfigSession(id);
+    const boost::shared_ptr<tq::INodeConfigSession> session = mainNodeSession(tq::EPropertySet(0));
     tq::StringOptionsProperty* resolutions =
         session ? session->property(tq::EStringOptionsProperty(kResolution)) : nullptr;
     if (!resolutions || resolutions->value().count() < 1)
@@ -311,18 +327,10 @@ void LiveViewDisplayMode::stepImageResolution(bool up)
 
 void LiveViewDisplayMode::commitImageResolution(const QString& resolution)
 {
-    if (!inDefaultView())
+    const boost::shared_ptr<tq::INodeConfigSession> session = mainNodeSession(tq::EPropertySet(0));
+    if (!session || !selectOption(session->property(tq::EStringOptionsProperty(kResolution)), resolution))
         return;
     const tq::NodeID id = m_context.state().mainNode;
-    if (!m_context.supportsPropertySet(id, tq::EPropertySet(0)))
-        return;
-    const boost::shared_ptr<tq::INodeConfigSession> session = m_context.getConfigSession(id);
-    tq::StringOptionsProperty* resolutions =
-        session ? session->property(tq::EStringOptionsProperty(kResolution)) : nullptr;
-    if (!resolutions || !resolutions->value().contains(resolution))
-        return;
-    resolutions->value().setSelectedValue(resolution);
-    resolutions->change();
 
     const QSize size = parseResolution(resolution);
     if (size.isValid()) {
@@ -351,19 +359,10 @@ void LiveViewDisplayMode::commitImageResolution(const QString& resolution)
 
 void LiveViewDisplayMode::commitRecordingResolution(const QString& resolution)
 {
-    if (!inDefaultView())
+    const boost::shared_ptr<tq::INodeConfigSession> session = mainNodeSession(tq::EPropertySet(24));
+    if (!session || !selectOption(session->property(tq::EStringOptionsProperty(kRecordingResolution)), resolution))
         return;
-    const tq::NodeID id = m_context.state().mainNode;
-    if (!m_context.supportsPropertySet(id, tq::EPropertySet(24)))
-        return;
-    const boost::shared_ptr<tq::INodeConfigSession> session = m_context.getConfigSession(id);
-    tq::StringOptionsProperty* resolutions =
-        session ? session->property(tq::EStringOptionsProperty(kRecordingResolution)) : nullptr;
-    if (!resolutions || !resolutions->value().contains(resolution))
-        return;
-    resolutions->value().setSelectedValue(resolution);
-    resolutions->change();
-    m_context.commitNode(id, { tq::EPropertySet(24) }, true);
+    m_context.commitNode(m_context.state().mainNode, { tq::EPropertySet(24) }, true);
 }
 
 QSize LiveViewDisplayMode::expectedFrameSize() const

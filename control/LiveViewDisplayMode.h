@@ -3,6 +3,8 @@
 #include "basis/TqTypes.h"
 #include "devicedriverkit/PropertyID.h"
 
+#include <boost/shared_ptr.hpp>
+
 #include <QPointer>
 #include <QSize>
 #include <QString>
@@ -12,6 +14,7 @@ class LiveViewContext;
 class QAction;
 
 namespace tq {
+class INodeConfigSession;
 class NodeWidget;
 class OnScreenControl;
 class OnScreenLoupe;
@@ -90,6 +93,9 @@ private:
     int activeLens() const;
     bool inDefaultView() const;
     bool inDefaultViewOrMiniViewer() const;
+    // The main camera's session where the default view shows and the camera
+    // has the property set; null otherwise.
+    boost::shared_ptr<tq::INodeConfigSession> mainNodeSession(tq::EPropertySet set) const;
     void commitMainDisplayMode(const QString& mode, bool commit);
     void applyControlMode(EControlMode mode, tq::PropertyID property);
     void showLoupe();

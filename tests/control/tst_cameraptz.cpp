@@ -92,9 +92,8 @@ OrvaneWindow* TestCameraPTZ::window(const char* demoId)
     orvanetest::addCameraLike(kCamera, demoId);
     LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, LiveWindowFixture::cameraIds(1, 4));
     LiveWindowFixture::writeCameras(tq::kArrayMainNodes, LiveWindowFixture::cameraIds(1, 4));
-    OrvaneWindow* window = m_fixture.createWindow();
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window))
+    OrvaneWindow* window = m_fixture.createShownWindow();
+    if (!window)
         return nullptr;
     window->retrieveNode(kCamera, false);
     // Every set read (the last one, 36, comes last).

@@ -61,6 +61,14 @@ QVariant storedTimeOut(const char* key)
     return settings.value(QStringLiteral("%1/%2").arg(tq::kGroupOrvane, key));
 }
 
+// The button toggles the window's call (pickupPhone(bool)), as a door
+// station's call button on a page of the user's does.
+void wireCallButton(QPushButton* button, QObject* window)
+{
+    button->setCheckable(true);
+    QObject::connect(button, SIGNAL(toggled(bool)), window, SLOT(pickupPhone(bool)));
+}
+
 QList<int> acknowledgements(const QString& camera)
 {
     orvanetest::settle();
@@ -154,9 +162,8 @@ OrvaneWindow* TestLiveViewAudio::shownWindow(const QStringList& mainNodes)
 {
     LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, LiveWindowFixture::cameraIds(1, 4));
     LiveWindowFixture::writeCameras(tq::kArrayMainNodes, mainNodes);
-    OrvaneWindow* window = m_fixture.createWindow();
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window))
+    OrvaneWindow* window = m_fixture.createShownWindow();
+    if (!window)
         return nullptr;
     orvanetest::settle();
     return window;
@@ -286,8 +293,7 @@ void TestLiveViewAudio::intercomFromAButtonEndsByToggling()
     OrvaneWindow* window = shownWindow();
     QVERIFY(window);
     QPushButton button;
-    button.setCheckable(true);
-    QObject::connect(&button, SIGNAL(toggled(bool)), window, SLOT(pickupPhone(bool)));
+    wireCallButton(&button, window);
 
     button.click();
     QTimer* timer = window->windowTimer("intercomTimer");
@@ -322,10 +328,8 @@ void TestLiveViewAudio::secondCallOwnsTheTimeOut()
     QVERIFY(window);
     QPushButton first;
     QPushButton second;
-    for (QPushButton* button : { &first, &second }) {
-        button->setCheckable(true);
-        QObject::connect(button, SIGNAL(toggled(bool)), window, SLOT(pickupPhone(bool)));
-    }
+    wireCallButton(&first, window);
+    wireCallButton(&second, window);
     first.click();
     second.click();
     fire(window->windowTimer("intercomTimer"));
@@ -625,8 +629,7 @@ void TestLiveViewAudio::nothingCapturesAfterTheCall()
     OrvaneWindow* window = shownWindow();
     QVERIFY(window);
     QPushButton button;
-    button.setCheckable(true);
-    QObject::connect(&button, SIGNAL(toggled(bool)), window, SLOT(pickupPhone(bool)));
+    wireCallButton(&button, window);
     button.click();
     QVERIFY(inputOpen(kDoor));
     if (closeWindow)

@@ -137,9 +137,8 @@ OrvaneWindow* TestLiveViewDisplayMode::windowWith(const char* demoId)
     orvanetest::addCameraLike(kCamera, demoId);
     LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, LiveWindowFixture::cameraIds(1, 4));
     LiveWindowFixture::writeCameras(tq::kArrayMainNodes, LiveWindowFixture::cameraIds(1, 4));
-    OrvaneWindow* window = m_fixture.createWindow();
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window))
+    OrvaneWindow* window = m_fixture.createShownWindow();
+    if (!window)
         return nullptr;
     // The camera's properties are read as the session window reads them.
     window->retrieveNode(kCamera, false);

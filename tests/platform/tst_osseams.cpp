@@ -16,10 +16,10 @@
 #include "support/FakeProcessStarter.h"
 #include "support/FakeSoundPlayer.h"
 #include "support/FakeSystemBeep.h"
+#include "support/TestSounds.h"
 #include "support/LogCapture.h"
 
 #include <QBuffer>
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QUrl>
@@ -41,24 +41,6 @@ QString writeFile(const QString& name, const QByteArray& content, QFileDevice::P
     file.close();
     file.setPermissions(permissions);
     return path;
-}
-
-// A short, silent mono WAV file.
-QByteArray silentWav()
-{
-    const quint32 samples = 800;
-    QByteArray data;
-    QDataStream out(&data, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + samples * 2);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(16000) << quint16(2) << quint16(16);
-    out.writeRawData("data", 4);
-    out << quint32(samples * 2);
-    for (quint32 i = 0; i < samples; ++i)
-        out << qint16(0);
-    return data;
 }
 
 const QFileDevice::Permissions kPrivate = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -274,7 +256,7 @@ void TestOsSeams::soundPlayback()
     QVERIFY(!player->play(root() + "/missing.wav"));
     QVERIFY(!player->loop(QString()));
     QCOMPARE(log.messages(2).size(), 2);
-    const QString wav = writeFile("bell.wav", silentWav(), kPrivate);
+    const QString wav = writeFile("bell.wav", orvanetest::silentWav(), kPrivate);
     QVERIFY(player->play(wav));
     QVERIFY(player->loop(wav));
     QTest::qWait(50);

@@ -10,6 +10,7 @@
 #include "windows/OrvaneWindow.h"
 
 #include <QCoreApplication>
+#include <QTest>
 
 #include <boost/make_shared.hpp>
 
@@ -64,6 +65,16 @@ OrvaneWindow* LiveWindowFixture::createWindow(bool firstTime)
     m_window->initWindow(firstTime);
     m_startWizard->setArmed(false);
     return m_window;
+}
+
+OrvaneWindow* LiveWindowFixture::createShownWindow()
+{
+    OrvaneWindow* window = createWindow();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    QCoreApplication::processEvents();
+    return window;
 }
 
 void LiveWindowFixture::keepStartWizard()

@@ -42,6 +42,9 @@ public:
     // at its start: it is cancelled unless a test keeps it
     // (keepStartWizard(), until the next reset()).
     OrvaneWindow* createWindow(bool firstTime = false);
+    // createWindow(), shown, once exposed and what showing it queued has
+    // run; null where it is never exposed.
+    OrvaneWindow* createShownWindow();
     void keepStartWizard();
     // Start wizards cancelled since reset().
     int startWizardsCancelled() const;

@@ -58,6 +58,20 @@ void addCameraLike(const char* id, const char* demoId)
         qFatal("cannot add the camera %s: %s", id, qPrintable(error));
 }
 
+void addCamerasToDeviceStore()
+{
+    tq::NodeDB* const db = tq::NodeDB::getDB();
+    for (const tq::sim::SimCamera& camera : tq::sim::SimNetwork::instance()->cameras())
+        db->addDevice(camera.address, camera.port, camera.ssl, camera.name, QString(), QString());
+}
+
+tq::NodeViewPtr simulatedCamerasView()
+{
+    const tq::NodeViewPtr view(new tq::NodeView(QStringLiteral("Nodes")));
+    view->setNodeIdList(tq::sim::SimNetwork::instance()->cameraIds());
+    return view;
+}
+
 void settle()
 {
     for (int i = 0; i < 10; ++i)

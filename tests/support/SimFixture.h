@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devicestore/NodeView.h"
+
 namespace orvanetest {
 
 // Ids of the demonstration network's cameras (tq::sim::SimNetwork::
@@ -30,6 +32,14 @@ void addSmallCamera(const char* id);
 // and firmware) under a new id and name, on an address of its own: a second
 // camera of a kind for tests that need two or three of them.
 void addCameraLike(const char* id, const char* demoId);
+
+// Adds every camera of the simulated network to the device store by its
+// address, port, SSL and name, as a search would (no login).
+void addCamerasToDeviceStore();
+
+// A view named "Nodes" of every camera of the simulated network, as the
+// wizard is given all cameras.
+tq::NodeViewPtr simulatedCamerasView();
 
 // Lets through what is queued now and what that queues in turn (answers of
 // the simulated cameras, what the scanners have already sent to the device

@@ -7,7 +7,7 @@
 
 namespace orvanetest {
 
-bool writeSilentWav(const QString& path)
+QByteArray silentWav()
 {
     const quint32 samples = 800;
     QByteArray data;
@@ -21,7 +21,12 @@ bool writeSilentWav(const QString& path)
     out << quint32(samples * 2);
     for (quint32 i = 0; i < samples; ++i)
         out << qint16(0);
+    return data;
+}
 
+bool writeSilentWav(const QString& path)
+{
+    const QByteArray data = silentWav();
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))

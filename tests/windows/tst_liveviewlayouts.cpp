@@ -74,8 +74,6 @@ private slots:
     void switchAsksTheLaterWork();
 
 private:
-    OrvaneWindow* shownWindow();
-
     LiveWindowFixture m_fixture;
 };
 
@@ -94,16 +92,6 @@ void TestLiveViewLayouts::init()
 void TestLiveViewLayouts::cleanupTestCase()
 {
     m_fixture.deleteWindow();
-}
-
-OrvaneWindow* TestLiveViewLayouts::shownWindow()
-{
-    OrvaneWindow* window = m_fixture.createWindow();
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window))
-        return nullptr;
-    QCoreApplication::processEvents();
-    return window;
 }
 
 void TestLiveViewLayouts::sizeActions_data()
@@ -134,7 +122,7 @@ void TestLiveViewLayouts::sizeActions()
 
     setWindowValue(tq::kLayoutSize, startSize);
     setWindowValue(tq::kPanoramaLayout, startPanorama);
-    OrvaneWindow* window = shownWindow();
+    OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     for (const int action : actions)
         window->getAction(action)->trigger();
@@ -153,7 +141,7 @@ void TestLiveViewLayouts::sizeActions()
 void TestLiveViewLayouts::nativeSizeWithoutFrame()
 {
     setWindowValue(tq::kLayoutSize, 1);
-    OrvaneWindow* window = shownWindow();
+    OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     const QSize before = window->size();
     window->getAction(tq::kActionLayoutNative)->trigger();
@@ -166,7 +154,7 @@ void TestLiveViewLayouts::tooLargeForTheScreenMaximises()
 {
     // 640 fits on this screen with the tool bars, 800 does not.
     m_fixture.screen().setSize(QSize(1280, 800));
-    OrvaneWindow* window = shownWindow();
+    OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     window->getAction(53)->trigger();
     QVERIFY(!window->isMaximized());
@@ -188,7 +176,7 @@ void TestLiveViewLayouts::tooLargeForTheScreenMaximises()
 void TestLiveViewLayouts::handResizeGivesTheFreeSize()
 {
     setWindowValue(tq::kLayoutSize, 1);
-    OrvaneWindow* window = shownWindow();
+    OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     window->getAction(54)->trigger();
     QCOMPARE(window->layoutSize(), 1);
@@ -202,7 +190,7 @@ void TestLiveViewLayouts::handResizeGivesTheFreeSize()
 
 void TestLiveViewLayouts::toggleViews()
 {
-    OrvaneWindow* window = shownWindow();
+    OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     QCOMPARE(window->currentView(), 0);
     QVERIFY(window->switchLayout(QString()));
@@ -225,7 +213,7 @@ void TestLiveViewLayouts::toggleViews()
 
 void TestLiveViewLayouts::unknownView()
 {
-    OrvaneWindow* window = shownWindow();
+    OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     QVERIFY(!window->switchLayout(QStringLiteral("Hall")));
     QCOMPARE(window->currentView(), 0);
@@ -234,7 +222,7 @@ void TestLiveViewLayouts::unknownView()
 
 void TestLiveViewLayouts::overviewActions()
 {
-    OrvaneWindow* window = shownWindow();
+    OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     window->setActionChecked(tq::kActionSequencer, true, true);
     window->setActionChecked(tq::kActionPlayer, true, true);
@@ -263,7 +251,7 @@ void TestLiveViewLayouts::overviewActions()
 void TestLiveViewLayouts::miniViewerGeometryKeptApart()
 {
     setWindowValue(tq::kLayoutSize, 10);
-    OrvaneWindow* window = shownWindow();
+    OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     window->setGeometry(QRect(100, 80, 900, 700));
     QTRY_COMPARE(window->size(), QSize(900, 700));
@@ -304,7 +292,7 @@ void TestLiveViewLayouts::storedViewSurvives_data()
 void TestLiveViewLayouts::storedViewSurvives()
 {
     QFETCH(int, view);
-    OrvaneWindow* window = shownWindow();
+    OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     if (view == 1)
         window->miniViewer(true);
@@ -325,7 +313,7 @@ void TestLiveViewLayouts::storedViewSurvives()
 
 void TestLiveViewLayouts::fullScreenAndMaxScreen()
 {
-    OrvaneWindow* window = shownWindow();
+    OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     orvanetest::LogCapture log(1);
 
@@ -365,7 +353,7 @@ void TestLiveViewLayouts::fullScreenAndMaxScreen()
 
 void TestLiveViewLayouts::minimisingSlowsTheStreams()
 {
-    OrvaneWindow* window = shownWindow();
+    OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     orvanetest::LogCapture log(1);
     window->showMinimized();
@@ -377,7 +365,7 @@ void TestLiveViewLayouts::minimisingSlowsTheStreams()
 // bars and actions stay as they are.
 void TestLiveViewLayouts::miniViewerOnlyShows()
 {
-    OrvaneWindow* window = shownWindow();
+    OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     window->miniViewer(true);
     window->fullScreen();
@@ -399,7 +387,7 @@ void TestLiveViewLayouts::hidingToolBars()
 {
     QFETCH(int, context);
     QFETCH(int, contextAfter);
-    OrvaneWindow* window = shownWindow();
+    OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     window->setToolBarContext(context);
     for (const EApplAction action : { 115, 116, 118, 199, 205, 209 })
@@ -427,7 +415,7 @@ void TestLiveViewLayouts::hidingToolBars()
 
 void TestLiveViewLayouts::toolBarsOfTheViews()
 {
-    OrvaneWindow* window = shownWindow();
+    OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     const auto shown = [window](const QString& id) { return !window->toolBar(id)->isHidden(); };
     QVERIFY(shown(tq::kToolbarNorth));
@@ -449,7 +437,7 @@ void TestLiveViewLayouts::toolBarsOfTheViews()
 
 void TestLiveViewLayouts::pictureBar()
 {
-    OrvaneWindow* window = shownWindow();
+    OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     window->getAction(53)->trigger();
     QCOMPARE(window->layoutViewer()->sizeHint(kDefaultView, false), QSize(800, 528));

@@ -172,7 +172,6 @@ private slots:
     void screenshots();
 
 private:
-    OrvaneWindow* shownWindow();
     void trigger(EApplAction action);
     // What action 122 (Remove Camera) calls; the action itself is enabled
     // by the main camera's capabilities, which the status displays read.
@@ -200,16 +199,6 @@ void TestOrvaneWindowCameras::cleanupTestCase()
 {
     m_fixture.deleteWindow();
     orvanetest::resetSimulation();
-}
-
-OrvaneWindow* TestOrvaneWindowCameras::shownWindow()
-{
-    OrvaneWindow* window = m_fixture.createWindow();
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window))
-        return nullptr;
-    QCoreApplication::processEvents();
-    return window;
 }
 
 void TestOrvaneWindowCameras::trigger(EApplAction action)
@@ -255,7 +244,7 @@ void TestOrvaneWindowCameras::startWithoutCameras()
         else
             answerer.answer(chooseInWizard(inUse, &offered), QStringLiteral("Orvane Wizard"));
     }
-    OrvaneWindow* window = shownWindow();
+    OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     QVERIFY(answerer.waitDone());
     QCOMPARE(answerer.unexpected(), QStringList());
@@ -282,7 +271,7 @@ void TestOrvaneWindowCameras::limitMessageWithSixteenInUse()
 {
     storeCameras(ids(1, 16), ids(1, 4));
     m_fixture.nodesView()->setNodeIdList(ids(1, 20));
-    QVERIFY(shownWindow());
+    QVERIFY(m_fixture.createShownWindow());
     // Action 86 is disabled with 16 cameras in use; its slot still answers.
     QVERIFY(!m_fixture.window()->getAction(tq::kActionAddNodes)->isEnabled());
     ModalAnswerer answerer;
@@ -299,7 +288,7 @@ void TestOrvaneWindowCameras::limitMessageWithSixteenInUse()
 void TestOrvaneWindowCameras::addThroughWizard()
 {
     m_fixture.nodesView()->setNodeIdList(ids(1, 4));
-    OrvaneWindow* window = shownWindow();
+    OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     orvanetest::LogCapture log(1);
     ModalAnswerer answerer;
@@ -354,7 +343,7 @@ void TestOrvaneWindowCameras::wizardWithPreselection()
 
     m_fixture.nodesView()->setNodeIdList(ids(1, 4));
     storeCameras(ids(4, 1), ids(4, 1));
-    OrvaneWindow* window = shownWindow();
+    OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     ModalAnswerer answerer;
     QStringList ticked;
@@ -393,7 +382,7 @@ void TestOrvaneWindowCameras::wizardWithPreselection()
 void TestOrvaneWindowCameras::moreOfferedThanFree()
 {
     storeCameras(ids(1, 14), ids(1, 4));
-    OrvaneWindow* window = shownWindow();
+    OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     ModalAnswerer answerer;
     window->addNewNodes(QStringList{ "cam-03" } + ids(15, 3));
@@ -422,7 +411,7 @@ void TestOrvaneWindowCameras::proxyConfiguration()
 
     QVERIFY(loadNetwork(m_folder.path(), firmware));
     storeCameras(ids(4, 1), ids(4, 1));
-    OrvaneWindow* window = shownWindow();
+    OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     tq::sim::SimJournal::instance().clear();
 
@@ -452,7 +441,7 @@ void TestOrvaneWindowCameras::renamedMainCameraInCaptions()
 {
     storeCameras(ids(1, 4), ids(1, 4));
     m_fixture.usedView()->setNodeIdList(ids(1, 4));
-    OrvaneWindow* window = shownWindow();
+    OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     QTRY_VERIFY(!window->nodeHostAndPort(QStringLiteral("cam-01")).isEmpty());
     tq::NodeDB* db = tq::NodeDB::getDB();
@@ -470,7 +459,7 @@ void TestOrvaneWindowCameras::renamedMainCameraInCaptions()
 void TestOrvaneWindowCameras::storeForgetsCameraInUse()
 {
     storeCameras(ids(1, 6), ids(1, 4));
-    OrvaneWindow* window = shownWindow();
+    OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     orvanetest::LogCapture log(1);
     QVERIFY(tq::NodeDB::getDB()->removeNode(QStringLiteral("cam-03")));
@@ -502,7 +491,7 @@ void TestOrvaneWindowCameras::removeMainCamera()
     node->setName(QStringLiteral("<b>Front</b> & Door"));
     db->endUpdateNode(node);
     storeCameras(ids(1, 6), ids(1, 4));
-    OrvaneWindow* window = shownWindow();
+    OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
 
     orvanetest::LogCapture log(1);
@@ -556,7 +545,7 @@ void TestOrvaneWindowCameras::removeInCameraOverview()
     QFETCH(QString, expectedText);
 
     storeCameras(ids(1, 6), main);
-    OrvaneWindow* window = shownWindow();
+    OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     window->orgaLayout(true);
     QCOMPARE(window->currentView(), int(LiveViewContext::eCameraOverview));
@@ -605,7 +594,7 @@ void TestOrvaneWindowCameras::removeFromApplication()
 
     storeCameras(ids(1, 4), ids(1, 4));
     m_fixture.nodesView()->setNodeIdList(ids(1, 12));
-    OrvaneWindow* window = shownWindow();
+    OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     tq::NodeDB* db = tq::NodeDB::getDB();
 
@@ -646,7 +635,7 @@ void TestOrvaneWindowCameras::restoreAndRemove()
     QFETCH(QStringList, boxes);
 
     storeCameras(ids(1, 4), ids(1, 4));
-    OrvaneWindow* window = shownWindow();
+    OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
 
     const tq::sim::SimCameraConfigPtr camera = tq::sim::SimCameraConfig::of(QStringLiteral("cam-01"));
@@ -680,7 +669,7 @@ void TestOrvaneWindowCameras::restoreAndRemove()
 void TestOrvaneWindowCameras::nodesGoneChangesStoredListsOnly()
 {
     storeCameras(ids(1, 6), ids(1, 4));
-    OrvaneWindow* window = shownWindow();
+    OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     QVERIFY(QMetaObject::invokeMethod(window, "nodesGone", Q_ARG(tq::NodeIDList, (QStringList{ "cam-02", "cam-05" }))));
     QCOMPARE(storedArray(tq::kArrayUsedNodes), (QStringList{ "cam-01", "cam-03", "cam-04", "cam-06" }));
@@ -699,7 +688,7 @@ void TestOrvaneWindowCameras::screenshots()
         QSKIP("ORVANE_CAMERA_LIST_SHOTS not set");
     QVERIFY(QDir().mkpath(folder));
     storeCameras(ids(1, 6), ids(1, 4));
-    OrvaneWindow* window = shownWindow();
+    OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     window->resize(1024, 720);
     QTest::qWait(300);

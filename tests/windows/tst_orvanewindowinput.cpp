@@ -57,7 +57,6 @@ private slots:
     void shownCameras();
 
 private:
-    OrvaneWindow* shownWindow();
     // Presses and releases the digit key; held: the programming timer runs
     // out in between (its slot is run instead of waiting).
     void pressDigit(OrvaneWindow* window, Qt::Key key, bool held);
@@ -85,16 +84,6 @@ void TestOrvaneWindowInput::cleanupTestCase()
 {
     m_fixture.deleteWindow();
     tq::SystemBeep::setInstance(nullptr);
-}
-
-OrvaneWindow* TestOrvaneWindowInput::shownWindow()
-{
-    OrvaneWindow* window = m_fixture.createWindow();
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window))
-        return nullptr;
-    QCoreApplication::processEvents();
-    return window;
 }
 
 void TestOrvaneWindowInput::pressDigit(OrvaneWindow* window, Qt::Key key, bool held)
@@ -132,7 +121,7 @@ void TestOrvaneWindowInput::digitKeys()
     QFETCH(int, beeps);
     QFETCH(int, entry);
 
-    OrvaneWindow* window = shownWindow();
+    OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     QCOMPARE(window->currentView(), int(LiveViewContext::eDefaultView));
     const QString camera = window->mainNode();
@@ -173,7 +162,7 @@ void TestOrvaneWindowInput::escape()
     QFETCH(QString, slot);
     QFETCH(Qt::WindowStates, before);
 
-    OrvaneWindow* window = shownWindow();
+    OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     if (!slot.isEmpty())
         QVERIFY(QMetaObject::invokeMethod(window, slot.toLatin1().constData()));
@@ -190,7 +179,7 @@ void TestOrvaneWindowInput::escape()
 // main camera: the two change places.
 void TestOrvaneWindowInput::doubleClickSwapsIntoMainImage()
 {
-    OrvaneWindow* window = shownWindow();
+    OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     QCOMPARE(window->viewRecord(0).nodes, LiveWindowFixture::cameraIds(1, 4));
     tq::VideoElement* small = window->viewRecord(0).elements.value(2);
@@ -208,7 +197,7 @@ void TestOrvaneWindowInput::doubleClickSwapsIntoMainImage()
 // Action 85 runs the sequencer; its timer's slot steps the cameras.
 void TestOrvaneWindowInput::sequencerSteps()
 {
-    OrvaneWindow* window = shownWindow();
+    OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     window->getAction(tq::kActionSequencer)->trigger();
     QVERIFY(window->actionChecked(tq::kActionSequencer));
@@ -235,7 +224,7 @@ void TestOrvaneWindowInput::sequencerSteps()
 void TestOrvaneWindowInput::shownCameras()
 {
     LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, LiveWindowFixture::cameraIds(1, 6));
-    OrvaneWindow* window = shownWindow();
+    OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     QVERIFY(window->nodeShown("cam-01"));
     QVERIFY(window->nodeShown("cam-04"));

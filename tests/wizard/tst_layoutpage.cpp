@@ -119,11 +119,8 @@ void TestLayoutPage::init()
     tq::ApplSettings().clear();
     m_keyboard.reset(new tq::FakeKeyboardState);
     tq::KeyboardState::setInstance(m_keyboard.get());
-    tq::NodeDB* db = tq::NodeDB::getDB();
-    for (const tq::sim::SimCamera& camera : tq::sim::SimNetwork::instance()->cameras())
-        db->addDevice(camera.address, camera.port, camera.ssl, camera.name, QString(), QString());
-    m_nodes.reset(new tq::NodeView(QStringLiteral("Nodes")));
-    m_nodes->setNodeIdList(tq::sim::SimNetwork::instance()->cameraIds());
+    orvanetest::addCamerasToDeviceStore();
+    m_nodes = orvanetest::simulatedCamerasView();
     m_used.reset(new tq::NodeView(QStringLiteral("UsedNodes")));
 }
 

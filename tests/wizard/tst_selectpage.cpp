@@ -104,8 +104,7 @@ void TestSelectPage::init()
     orvanetest::resetSimulation();
     for (const tq::NodeID& id : tq::sim::SimNetwork::instance()->cameraIds())
         QVERIFY(tq::NodeDB::getDB()->enterNode(id));
-    m_nodes.reset(new tq::NodeView(QStringLiteral("Nodes")));
-    m_nodes->setNodeIdList(tq::sim::SimNetwork::instance()->cameraIds());
+    m_nodes = orvanetest::simulatedCamerasView();
     m_used.reset(new tq::NodeView(QStringLiteral("UsedNodes")));
     tq::ApplSettings().clear();
     m_processors.reset(new tq::FakeProcessorCount(8));

@@ -61,11 +61,8 @@ void TestWizardPages::init()
 {
     orvanetest::resetSimulation();
     tq::ApplSettings().clear();
-    tq::NodeDB* db = tq::NodeDB::getDB();
-    for (const tq::sim::SimCamera& camera : tq::sim::SimNetwork::instance()->cameras())
-        db->addDevice(camera.address, camera.port, camera.ssl, camera.name, QString(), QString());
-    m_nodes.reset(new tq::NodeView(QStringLiteral("Nodes")));
-    m_nodes->setNodeIdList(tq::sim::SimNetwork::instance()->cameraIds());
+    orvanetest::addCamerasToDeviceStore();
+    m_nodes = orvanetest::simulatedCamerasView();
     m_used.reset(new tq::NodeView(QStringLiteral("UsedNodes")));
 }
 

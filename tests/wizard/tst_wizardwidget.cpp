@@ -6,7 +6,6 @@
 #include "support/WizardSteps.h"
 
 #include "appblocks/ApplSettings.h"
-#include "devicestore/NodeDB.h"
 #include "devicestore/NodeView.h"
 #include "sim/SimNetwork.h"
 #include "wizard/TqWizardNodePage.h"
@@ -104,8 +103,7 @@ void TestWizardWidget::init()
     orvanetest::addCameraLike(kSideDoor3, kSideDoor);
     orvanetest::addCameraLike(kOldFirmware, kGarden);
     tq::sim::SimNetwork::instance()->camera(kOldFirmware)->firmware = tq::VersionNumber(3, 8, 9, 0);
-    m_nodes.reset(new tq::NodeView(QStringLiteral("Nodes")));
-    m_nodes->setNodeIdList(tq::sim::SimNetwork::instance()->cameraIds());
+    m_nodes = orvanetest::simulatedCamerasView();
     m_used.reset(new tq::NodeView(QStringLiteral("UsedNodes")));
     tq::ApplSettings().clear();
 }
@@ -407,8 +405,7 @@ void TestWizardWidget::screenshots()
         QSKIP("ORVANE_WIZARD_SHOTS not set");
     QVERIFY(QDir().mkpath(folder));
     // The summary lists the cameras the device store knows.
-    for (const tq::sim::SimCamera& camera : tq::sim::SimNetwork::instance()->cameras())
-        tq::NodeDB::getDB()->addDevice(camera.address, camera.port, camera.ssl, camera.name, QString(), QString());
+    orvanetest::addCamerasToDeviceStore();
     std::unique_ptr<TqWizardWidget> wizard = makeWizard(true);
     QVERIFY(QTest::qWaitForWindowExposed(wizard.get()));
     tick(*wizard, { kGarden, kEntrance });
