@@ -335,7 +335,7 @@ void LiveViewDisplayMode::commitImageResolution(const QString& resolution)
         if (m_context.panoramaViewShown(id, -1) && !dualPano)
             height /= 2;
         m_expectedFrameSize = QSize(width, height);
-    } else if (resolution != QLatin1String(kCustomize)) {
+    } else {
         TQ_LOG(2) << L"OrvaneWindow::commitImageResolution - " << id << L": resolution \"" << resolution
                   << L"\" is no size; the expected frame size stays";
     }

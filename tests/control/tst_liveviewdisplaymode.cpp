@@ -224,6 +224,7 @@ void TestLiveViewDisplayMode::expectedFrameSize_data()
     QTest::newRow("zero width") << orvanetest::demo::kGarden << 1 << "" << "0x480" << QSize(-1, -1);
     QTest::newRow("beyond the bound") << orvanetest::demo::kGarden << 1 << "" << "16385x480" << QSize(-1, -1);
     QTest::newRow("two separators") << orvanetest::demo::kGarden << 1 << "" << "640xx480" << QSize(-1, -1);
+    QTest::newRow("customize") << orvanetest::demo::kGarden << 1 << "" << "customize" << QSize(-1, -1);
     QTest::newRow("largest side") << orvanetest::demo::kGarden << 1 << "" << "16384x1" << QSize(16384, 1);
 }
 
