@@ -161,6 +161,8 @@ void LiveViewDisplayMode::showActiveEyeFrame()
         return;
     m_activeEyeFrame = tq::OnScreenHelper::showOnScreenFrame(m_context.windowWidget(), m_context.onScreenDisplay(),
                                                              widget->getEyeLimitRect(activeLens()), false, 0);
+    // Kept as the main image's frame, which clearOnScreenFrame() removes.
+    m_context.state().onScreenFrame = m_activeEyeFrame;
 }
 
 tq::OnScreenControl* LiveViewDisplayMode::activeEyeFrame() const
