@@ -182,6 +182,8 @@ void LiveViewDisplayMode::showActiveEyeFrame()
         return;
     m_activeEyeFrame = tq::OnScreenHelper::showOnScreenFrame(m_context.windowWidget(), m_context.onScreenDisplay(),
                                                              widget->getEyeLimitRect(activeLens()), false, 0);
+    // Kept as the main image's frame, which clearOnScreenFrame() removes.
+    m_context.state().onScreenFrame = m_activeEyeFrame;
 }
 
 tq::OnScreenControl* LiveViewDisplayMode::activeEyeFrame() const
@@ -343,7 +345,7 @@ void LiveViewDisplayMode::commitImageResolution(const QString& resolution)
         if (m_context.panoramaViewShown(id, -1) && !dualPano)
             height /= 2;
         m_expectedFrameSize = QSize(width, height);
-    } else if (resolution != QLatin1String(kCustomize)) {
+    } else {
         TQ_LOG(2) << L"OrvaneWindow::commitImageResolution - " << id << L": resolution \"" << resolution
                   << L"\" is no size; the expected frame size stays";
     }

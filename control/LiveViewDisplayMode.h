@@ -53,6 +53,9 @@ public:
     void changeDisplayMode(const QString& mode, bool commit);
     void setImageMode(QAction* action);
     void setCameraEye(QAction* action);
+    // The frame around the active lens, kept as the main image's on-screen
+    // frame (State::onScreenFrame), so that clearOnScreenFrame() and
+    // eraseControl remove it.
     void showActiveEyeFrame();
     // The frame shown by showActiveEyeFrame while it is up; null otherwise.
     tq::OnScreenControl* activeEyeFrame() const;

@@ -101,6 +101,7 @@ private slots:
     void subViewCrop_data();
     void subViewCrop();
     void pendingMemoryView();
+    void activeLensFrame();
     void menuChoices_data();
     void menuChoices();
     void mirroring_data();
@@ -223,6 +224,7 @@ void TestLiveViewDisplayMode::expectedFrameSize_data()
     QTest::newRow("zero width") << orvanetest::demo::kGarden << 1 << "" << "0x480" << QSize(-1, -1);
     QTest::newRow("beyond the bound") << orvanetest::demo::kGarden << 1 << "" << "16385x480" << QSize(-1, -1);
     QTest::newRow("two separators") << orvanetest::demo::kGarden << 1 << "" << "640xx480" << QSize(-1, -1);
+    QTest::newRow("customize") << orvanetest::demo::kGarden << 1 << "" << "customize" << QSize(-1, -1);
     QTest::newRow("largest side") << orvanetest::demo::kGarden << 1 << "" << "16384x1" << QSize(16384, 1);
 }
 
@@ -331,6 +333,22 @@ void TestLiveViewDisplayMode::subViewCrop()
     main->clearJournal();
     QVERIFY(QMetaObject::invokeMethod(window, "setSubViewFromSettings"));
     QCOMPARE(orvanetest::callsNamed(main->journal(), { "cropSubview" }), QStringList{ crop });
+}
+
+// The frame around the active lens of a camera showing both lenses is the
+// main image's frame: clearing that frame removes it again.
+void TestLiveViewDisplayMode::activeLensFrame()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
+    QVERIFY(window);
+    tq::VideoElement* main = window->viewRecord(0).elements.value(0);
+    QVERIFY(main);
+    main->setImageMode(3);
+
+    QVERIFY(QMetaObject::invokeMethod(window, "showActiveEyeFrame"));
+    QCOMPARE(controlsOfType(window, tq::OnScreenControl::eFrameControl).size(), 1);
+    QVERIFY(QMetaObject::invokeMethod(window, "clearOnScreenFrame"));
+    QVERIFY(controlsOfType(window, tq::OnScreenControl::eFrameControl).isEmpty());
 }
 
 // A memory view recalled in another display mode waits for the camera: its
