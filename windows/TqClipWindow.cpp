@@ -431,7 +431,8 @@ void TqClipWindow::applyLayoutSize()
         if (video.width() <= 0 || video.height() <= 0)
             video = LayoutSizes::videoSize(0);
         const QSize wanted = video + chromeSize();
-        const QSize screen = PrimaryScreen::instance()->size();
+        // The part of the screen a window may take, without the task bar.
+        const QSize screen = PrimaryScreen::instance()->availableSize();
         if (!screen.isEmpty() && (wanted.width() > screen.width() || wanted.height() > screen.height()))
             setWindowState(windowState() | Qt::WindowMaximized);
         else
