@@ -567,6 +567,8 @@ void TqClipWindow::setFullScreen(Qt::WindowStates newState, Qt::WindowStates old
     if ((newState | oldState) & Qt::WindowMinimized) {
         TQ_LOG(1) << L"OrvaneWindow::setFullScreen, minimize, slow down/speed up live streams!";
     } else if (newState & kBigStates) {
+        // Between maximised and full screen the size to return to stays the
+        // one from before the first of them (a big size is none to return to).
         if (!(oldState & kBigStates))
             m_previousLayoutSize = m_layoutSize;
         if (newState & Qt::WindowMaximized) {

@@ -354,6 +354,16 @@ void TestClipWindow::fullScreenAndEscape()
     trigger(64);
     QVERIFY(!(window->windowState() & Qt::WindowMaximized));
     QCOMPARE(window->layoutSize(), 1);
+
+    // Maximised, then full screen: Escape returns to the size from before
+    // both.
+    trigger(64);
+    trigger(88);
+    QVERIFY(window->windowState() & Qt::WindowFullScreen);
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(!(window->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)));
+    QCOMPARE(window->layoutSize(), 1);
+    QTRY_COMPARE(window->size(), normal);
 }
 
 void TestClipWindow::volumeSlider()
