@@ -271,7 +271,9 @@ void LiveViewLaunchers::privacyModesResult(QObject* manager, bool ok, bool locke
                                                  "The Privacy Mode could not be unlocked for the following Velmora IP "
                                                  "cameras.<br>"),
             coreManager ? coreManager->badNodes() : tq::NodeIDList());
-        box.setText(box.text() + QCoreApplication::translate("OrvaneWindow", "Please try again."));
+        // The name list ends without a line break of its own.
+        box.setText(box.text() + QStringLiteral("<br>")
+                    + QCoreApplication::translate("OrvaneWindow", "Please try again."));
         box.ask();
     }
     if (manager)

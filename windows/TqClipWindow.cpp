@@ -431,7 +431,8 @@ void TqClipWindow::applyLayoutSize()
         if (video.width() <= 0 || video.height() <= 0)
             video = LayoutSizes::videoSize(0);
         const QSize wanted = video + chromeSize();
-        const QSize screen = PrimaryScreen::instance()->size();
+        // The part of the screen a window may take, without the task bar.
+        const QSize screen = PrimaryScreen::instance()->availableSize();
         if (!screen.isEmpty() && (wanted.width() > screen.width() || wanted.height() > screen.height()))
             setWindowState(windowState() | Qt::WindowMaximized);
         else
@@ -566,6 +567,8 @@ void TqClipWindow::setFullScreen(Qt::WindowStates newState, Qt::WindowStates old
     if ((newState | oldState) & Qt::WindowMinimized) {
         TQ_LOG(1) << L"OrvaneWindow::setFullScreen, minimize, slow down/speed up live streams!";
     } else if (newState & kBigStates) {
+        // Between maximised and full screen the size to return to stays the
+        // one from before the first of them (a big size is none to return to).
         if (!(oldState & kBigStates))
             m_previousLayoutSize = m_layoutSize;
         if (newState & Qt::WindowMaximized) {

@@ -137,7 +137,7 @@ void TqResetWidget::setNodes(const tq::NodeIDList& nodes)
         checked = eLimited;
     } else {
         note = tr("<b>Note:</b> Orvane has already reset and configured the following cameras:<br>") +
-               tq::CoreManager::nodeNames(owned) +
+               tq::CoreManager::nodeNames(owned) + QStringLiteral("<br>") +
                tr("You can therefore only reset the new cameras or keep all current camera configurations.");
         shown[eNewOnly] = true;
         checked = eNewOnly;

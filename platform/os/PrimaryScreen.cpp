@@ -17,4 +17,12 @@ QSize PrimaryScreen::size() const
     return screen ? screen->geometry().size() : QSize();
 }
 
+QSize PrimaryScreen::availableSize() const
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return QSize();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().size() : QSize();
+}
+
 } // namespace tq

@@ -21,6 +21,9 @@ public:
 
     // The screen's full geometry size; empty without a screen.
     virtual QSize size() const;
+    // The part of the screen a window may take (without task bars and
+    // docks); empty without a screen.
+    virtual QSize availableSize() const;
 
 protected:
     PrimaryScreen();

@@ -19,4 +19,14 @@ void FakePrimaryScreen::setSize(const QSize& size)
     m_size = size;
 }
 
+QSize FakePrimaryScreen::availableSize() const
+{
+    return m_available.isEmpty() ? m_size : m_available;
+}
+
+void FakePrimaryScreen::setAvailableSize(const QSize& size)
+{
+    m_available = size;
+}
+
 } // namespace tq

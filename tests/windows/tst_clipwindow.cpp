@@ -67,6 +67,7 @@ private slots:
     void draggedSizeIsTheFreeSize();
     void fixedSizesFromTheMenu_data();
     void fixedSizesFromTheMenu();
+    void nativeSizeTooLargeForTheScreenMaximises_data();
     void nativeSizeTooLargeForTheScreenMaximises();
     void fullScreenAndEscape();
     void volumeSlider();
@@ -103,6 +104,7 @@ void TestClipWindow::init()
 {
     tq::PrimaryScreen::setInstance(&m_screen);
     m_screen.setSize(QSize(1920, 1200));
+    m_screen.setAvailableSize(QSize());
     m_clock = std::make_unique<tq::FakeClock>();
     tq::Clock::setInstance(m_clock.get());
     orvanetest::resetSimulation();
@@ -295,12 +297,33 @@ void TestClipWindow::fixedSizesFromTheMenu()
         QCOMPARE(window->actionChecked(action), checked.contains(action));
 }
 
+void TestClipWindow::nativeSizeTooLargeForTheScreenMaximises_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("larger than the screen") << QSize(1024, 768) << QSize() << true;
+    // The window fits the whole screen, but not beside the task bar.
+    QTest::newRow("larger than the screen's free part") << QSize(1920, 1080) << QSize(1920, 760) << true;
+    QTest::newRow("fits beside the task bar") << QSize(1920, 1200) << QSize(1920, 1160) << false;
+}
+
 void TestClipWindow::nativeSizeTooLargeForTheScreenMaximises()
 {
-    m_screen.setSize(QSize(1024, 768));
+    QFETCH(QSize, screen);
+    QFETCH(QSize, available);
+    QFETCH(bool, maximised);
+    m_screen.setSize(screen);
+    m_screen.setAvailableSize(available);
     TqClipWindow* window = openWindow(tq::eNodeTypeClipFile, writeClip(QStringLiteral("big.tvc"), QSize(1280, 720)));
     QVERIFY(window);
-    QTRY_VERIFY(window->windowState() & Qt::WindowMaximized);
+    QCOMPARE(window->layoutSize(), int(tq::LayoutSizes::kNative));
+    if (maximised) {
+        QTRY_VERIFY(window->windowState() & Qt::WindowMaximized);
+    } else {
+        QVERIFY(!(window->windowState() & Qt::WindowMaximized));
+        QCOMPARE(window->videoElement()->size(), QSize(1280, 720));
+    }
 }
 
 void TestClipWindow::fullScreenAndEscape()
@@ -331,6 +354,16 @@ void TestClipWindow::fullScreenAndEscape()
     trigger(64);
     QVERIFY(!(window->windowState() & Qt::WindowMaximized));
     QCOMPARE(window->layoutSize(), 1);
+
+    // Maximised, then full screen: Escape returns to the size from before
+    // both.
+    trigger(64);
+    trigger(88);
+    QVERIFY(window->windowState() & Qt::WindowFullScreen);
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(!(window->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)));
+    QCOMPARE(window->layoutSize(), 1);
+    QTRY_COMPARE(window->size(), normal);
 }
 
 void TestClipWindow::volumeSlider()

@@ -36,6 +36,17 @@
 #include <QtTest>
 
 using namespace orvanetest;
+
+namespace {
+
+// A privacy switch's manager that names the cameras that failed.
+class FailingManager : public tq::ConfigurationManager
+{
+public:
+    explicit FailingManager(const tq::NodeIDList& cameras) { setBadNodes(cameras); }
+};
+
+} // namespace
 using tq::sim::SimCameraConfig;
 
 // The live view's launchers over the fake window: web pages, the heat-map
@@ -332,7 +343,8 @@ void TestLiveViewLaunchers::privacyResults()
     tq::ApplSettings settings;
     settings.setValue(QString("%1/%2").arg(tq::kGroupOrvane, tq::kPrivacyUserName), "guard");
     settings.setValue(QString("%1/%2").arg(tq::kGroupOrvane, tq::kPrivacyPassWord), "sealed");
-    QPointer<tq::ConfigurationManager> manager = new tq::ConfigurationManager;
+    const tq::NodeIDList failed = ok ? tq::NodeIDList() : tq::NodeIDList{ demo::kLobby, demo::kGarden };
+    QPointer<tq::ConfigurationManager> manager = new FailingManager(failed);
     LiveViewLaunchers launchers(m_context);
 
     ModalAnswerer answerer;
@@ -341,8 +353,14 @@ void TestLiveViewLaunchers::privacyResults()
     launchers.privacyModesResult(manager, ok, locked);
     QVERIFY(answerer.waitDone());
     QCOMPARE(answerer.unexpected(), QStringList());
-    if (!box.isEmpty())
+    if (!box.isEmpty()) {
         QVERIFY2(answerer.answered().value(0).contains(box), qPrintable(answerer.answered().join('\n')));
+        // The last name and the request to try again stand on lines of
+        // their own.
+        const QString names = tq::CoreManager::nodeNames(failed);
+        QVERIFY2(answerer.answered().value(0).contains(names + "<br>Please try again."),
+                 qPrintable(answerer.answered().join('\n')));
+    }
     QVERIFY(privacy->isEnabled());
     QCOMPARE(privacy->isChecked(), checkedAfter);
     QCOMPARE(settings.contains(QString("%1/%2").arg(tq::kGroupOrvane, tq::kPrivacyUserName)), accessKept);

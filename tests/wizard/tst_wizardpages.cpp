@@ -110,8 +110,11 @@ void TestWizardPages::integrationModes()
     }
     QVERIFY2(widget.noteText().contains(note), qPrintable(widget.noteText()));
     QVERIFY(!orvanetest::child<QLabel>(&widget, "noteLabel")->isVisible());
+    // The configured cameras by name, the sentence after them on a line of
+    // its own.
     if (checked == "newOnlyButton")
-        QVERIFY(widget.noteText().contains(tq::CoreManager::nodeName(kLobby)));
+        QVERIFY2(widget.noteText().contains(tq::CoreManager::nodeNames({ kLobby }) + "<br>You can therefore"),
+                 qPrintable(widget.noteText()));
     const QMap<QString, TqIntegrationMode> modes{ { "completeButton", CompleteIntegration },
                                                  { "newOnlyButton", CompleteIntegrationNewOnly },
                                                  { "limitedButton", LimitedIntegration },
