@@ -1,6 +1,7 @@
 #include "support/FindChild.h"
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
+#include "support/Screenshots.h"
 #include "support/SimFixture.h"
 #include "support/TestEnvironment.h"
 #include "support/WizardSteps.h"
@@ -208,6 +209,8 @@ void TestWizardPages::accessPrefill()
     data.configuredNodes = QStringList{ kGarden };
     TqAccessPage page(&data);
     page.initializePage();
+    page.resize(720, 420);
+    orvanetest::saveShot(&page, QStringLiteral("access-page-%1.png").arg(QTest::currentDataTag()));
 
     QCOMPARE(orvanetest::child<QLineEdit>(&page, "passwordEdit")->text(), password);
     QCOMPARE(orvanetest::child<QLineEdit>(&page, "userNameEdit")->text(), password.isEmpty() ? "" : "viewer");
