@@ -434,8 +434,8 @@ void TestLiveViewAlarms::answerForCameraOutOfUseIsDropped()
         QStringLiteral("Accept Call"));
     QVERIFY(send(kEntrance, SimCameraConfig::eRingNotification));
     QVERIFY(answerer.waitDone());
-    QTRY_VERIFY(log.contains(QStringLiteral("OrvaneWindow::askAcceptCall - door-entrance is no longer in use, "
-                                            "answer dropped")));
+    QTRY_VERIFY(log.messages(2).contains(QStringLiteral("OrvaneWindow::askAcceptCall - door-entrance is no longer "
+                                                        "in use, answer dropped")));
     QTest::qWait(100);
     QCOMPARE(acknowledgements(kEntrance), QList<int>());
 }
@@ -552,6 +552,7 @@ void TestLiveViewAlarms::automaticAcknowledgement_data()
 
     QTest::newRow("after 10 s") << "AutoAcknowledge=true;AcknowledgeAfter=10" << true;
     QTest::newRow("off: never") << "AutoAcknowledge=false;AcknowledgeAfter=10" << false;
+    QTest::newRow("on, after 0 s: never") << "AutoAcknowledge=true;AcknowledgeAfter=0" << false;
 }
 
 void TestLiveViewAlarms::automaticAcknowledgement()

@@ -206,9 +206,15 @@ void TestOrvaneWindowInput::sequencerSteps()
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 3000);
 
-    // Preparing the next camera, then the step.
+    // Preparing the next camera, then the step. The next camera is shown
+    // already: no element starts it a second time.
+    QVERIFY(window->nodeShown(QStringLiteral("cam-02")));
     QVERIFY(QMetaObject::invokeMethod(window, "sequenceNodes"));
     QCOMPARE(timer->interval(), 2000);
+    for (const tq::VideoElement* element : window->viewRecord(0).elements) {
+        const QStringList prepared = element->journal().filter(QStringLiteral("startPrepareViewing("));
+        QVERIFY2(prepared.isEmpty(), qPrintable(prepared.join('|')));
+    }
     QCOMPARE(window->mainNode(), QStringLiteral("cam-01"));
     QVERIFY(QMetaObject::invokeMethod(window, "sequenceNodes"));
     QCOMPARE(window->mainNode(), QStringLiteral("cam-02"));
