@@ -233,7 +233,10 @@ void LiveViewSessionActions::updateRecordingResolutionAction(const tq::NodeID& i
         return;
     if (const tq::BoolProperty* fullImage = session->property(tq::EBoolProperty(kRecordFullImage))) {
         m_context.setActionEnabled(197, true, 0);
-        m_context.setActionChecked(197, fullImage->value(), false);
+        // The check mark follows the camera quietly: with the action's
+        // signal its slot would write the same value back to the camera and
+        // show "Recording full image!" at every change of main camera.
+        m_context.setActionChecked(197, fullImage->value(), true);
     }
     tq::MenuHandler& handler = m_context.menuHandler();
     if (!m_context.supportsPropertySet(id, tq::ePsRecordingResolution)) {

@@ -101,6 +101,7 @@ private slots:
     void snapshotStaysInItsFolder();
     void retrieveOnlyTheDefaultViewsCameras();
     void propertySetsEnableTheActions();
+    void fullImageFollowsQuietly();
     void errorOfAHiddenCamera();
     void syncTimeOpensTheTimePage();
     void optionsPresetFlags_data();
@@ -572,6 +573,21 @@ void TestStatusDisplays::propertySetsEnableTheActions()
     window->setActionEnabled(197, false, 0);
     window->enableProperties(QStringLiteral("cam-02"), tq::ePsRecordingResolution);
     QVERIFY(!window->actionEnabled(197));
+}
+
+// The full-image recording action follows the main camera's value without
+// running its slot (which would write the value back and show its text).
+void TestStatusDisplays::fullImageFollowsQuietly()
+{
+    tq::sim::SimNetwork::instance()->removeCamera(QString::fromLatin1(kMain));
+    orvanetest::addCameraLike(kMain, orvanetest::demo::kLobby);
+    OrvaneWindow* window = m_fixture.createWindow();
+    QSignalSpy toggled(window->getAction(197), SIGNAL(toggled(bool)));
+    window->show();
+    window->retrieveNode(QString::fromLatin1(kMain), true);
+    QTRY_VERIFY(window->actionChecked(197));
+    orvanetest::settle();
+    QCOMPARE(toggled.count(), 0);
 }
 
 // A camera error of a Default View camera that is not shown animates the
