@@ -231,7 +231,7 @@ bool LiveViewDisplayMode::displayModeReported(const tq::NodeID& id, tq::Property
 
 QSize LiveViewDisplayMode::parseResolution(const QString& resolution)
 {
-    static const QRegularExpression kForm(QStringLiteral("^([0-9]{1,5})[^0-9]([0-9]{1,5})$"));
+    static const QRegularExpression kForm(QStringLiteral("\\A([0-9]{1,5})[^0-9]([0-9]{1,5})\\z"));
     const QRegularExpressionMatch match = kForm.match(resolution);
     if (!match.hasMatch())
         return QSize();

@@ -64,7 +64,7 @@ constexpr int kInspectorOptions = 147;
 
 bool validHostName(const QString& host)
 {
-    static const QRegularExpression label(QStringLiteral("^[A-Za-z0-9-]+$"));
+    static const QRegularExpression label(QStringLiteral("\\A[A-Za-z0-9-]+\\z"));
     if (host.isEmpty() || host.size() > 253)
         return false;
     const QStringList labels = host.split(QLatin1Char('.'));

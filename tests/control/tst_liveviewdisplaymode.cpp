@@ -225,6 +225,8 @@ void TestLiveViewDisplayMode::expectedFrameSize_data()
     QTest::newRow("beyond the bound") << orvanetest::demo::kGarden << 1 << "" << "16385x480" << QSize(-1, -1);
     QTest::newRow("two separators") << orvanetest::demo::kGarden << 1 << "" << "640xx480" << QSize(-1, -1);
     QTest::newRow("customize") << orvanetest::demo::kGarden << 1 << "" << "customize" << QSize(-1, -1);
+    QTest::newRow("sign") << orvanetest::demo::kGarden << 1 << "" << "+640x480" << QSize(-1, -1);
+    QTest::newRow("trailing line break") << orvanetest::demo::kGarden << 1 << "" << "640x480\n" << QSize(-1, -1);
     QTest::newRow("largest side") << orvanetest::demo::kGarden << 1 << "" << "16384x1" << QSize(16384, 1);
 }
 
@@ -251,10 +253,18 @@ void TestLiveViewDisplayMode::expectedFrameSize()
         sizes->value().setOptions(offered);
     }
 
+    // An option that is no size keeps the size of the one committed before.
+    const QSize before(1280, 960);
+    if (!expected.isValid()) {
+        QVERIFY(sizes->value().contains("1280x960"));
+        window->commitImageResolution("1280x960");
+        QCOMPARE(window->expectedFrameSize(), before);
+    }
+
     orvanetest::LogCapture log(2);
     window->commitImageResolution(option);
     QCOMPARE(sizes->value().getSelectedValue(), option);
-    QCOMPARE(window->expectedFrameSize(), expected);
+    QCOMPARE(window->expectedFrameSize(), expected.isValid() ? expected : before);
     QVERIFY(window->onScreenDisplay()->texts().contains("Set resolution to: " + option));
     const bool named = log.contains(QStringLiteral("\"%1\"").arg(option));
     QCOMPARE(named, !expected.isValid());
@@ -304,15 +314,21 @@ void TestLiveViewDisplayMode::buttonCycles()
 
 void TestLiveViewDisplayMode::subViewCrop_data()
 {
+    QTest::addColumn<QString>("rightMode");
+    QTest::addColumn<QString>("group");
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<QString>("crop");
 
-    QTest::newRow("nothing stored: all sub-views") << QVariant() << "cropSubview(2)";
-    QTest::newRow("stored") << QVariant(1) << "cropSubview(1)";
+    QTest::newRow("nothing stored: all sub-views") << "simple" << "quad/simple" << QVariant() << "cropSubview(2)";
+    QTest::newRow("stored") << "simple" << "quad/simple" << QVariant(1) << "cropSubview(1)";
+    // A display mode is one settings group, whatever characters it holds.
+    QTest::newRow("mode with separators") << "half/2%" << "quad/half%2F2%25" << QVariant(1) << "cropSubview(1)";
 }
 
 void TestLiveViewDisplayMode::subViewCrop()
 {
+    QFETCH(QString, rightMode);
+    QFETCH(QString, group);
     QFETCH(QVariant, stored);
     QFETCH(QString, crop);
 
@@ -322,12 +338,21 @@ void TestLiveViewDisplayMode::subViewCrop()
     QVERIFY(main);
     main->setImageMode(tq::NodeWidget::eCameraBoth);
     showOnCamera("quad", 0);
-    showOnCamera("simple", 1);
+    if (rightMode != QLatin1String("simple")) {
+        const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(kCamera);
+        QVERIFY(config);
+        auto* property = dynamic_cast<tq::StringOptionsProperty*>(config->properties().property(kDisplayMode, 1));
+        QVERIFY(property);
+        QVector<QString> options = property->value().options();
+        options << rightMode;
+        property->value().setOptions(options);
+    }
+    showOnCamera(rightMode, 1);
     if (stored.isValid()) {
         tq::ApplSettings settings;
         settings.beginGroup(tq::kGroupVideoSources);
         settings.beginGroup(TqPrefsTable::escapedGroup(kCamera));
-        settings.beginGroup(main->getCameraString() + "/quad/simple");
+        settings.beginGroup(main->getCameraString() + "/" + group);
         settings.setValue(tq::kSubViewCrop, stored);
     }
     main->clearJournal();

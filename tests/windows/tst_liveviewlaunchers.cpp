@@ -5,10 +5,12 @@
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/ConfigurationManager.h"
 #include "appblocks/MenuHandler.h"
+#include "appblocks/SessionConfigurator.h"
 #include "appblocks/VideoElement.h"
 #include "devicedriverkit/ConfigSession.h"
 #include "devicedriverkit/HttpResponse.h"
 #include "devicedriverkit/SActiveProfile.h"
+#include "devicedriverkit/SVoipProfileEntry.h"
 #include "devicestore/NodeDB.h"
 #include "doorstation/TqVoipProfileDialog.h"
 #include "doorstation/TqVoipProfileWidget.h"
@@ -73,6 +75,9 @@ private slots:
     void singleCameraPrivacyResult();
     void bellProfileMenu();
     void videoMotionWindowAndExposure();
+    void videoMotionWindowModesExcludeEachOther();
+    void profileUpdatesPerDefaultViewCamera_data();
+    void profileUpdatesPerDefaultViewCamera();
     void mountingModes_data();
     void mountingModes();
     void formatContext();
@@ -232,6 +237,8 @@ void TestLiveViewLaunchers::webPageAddress_data()
     QTest::newRow("user part") << "x@evil" << 80 << false << "/" << "";
     QTest::newRow("slash") << "a/b" << 80 << false << "/" << "";
     QTest::newRow("empty") << "" << 80 << false << "/" << "";
+    QTest::newRow("line break") << "cam-1\n" << 80 << false << "/" << "";
+    QTest::newRow("space") << "cam 1" << 80 << false << "/" << "";
 }
 
 void TestLiveViewLaunchers::webPageAddress()
@@ -471,6 +478,72 @@ void TestLiveViewLaunchers::videoMotionWindowAndExposure()
                                               "commitShowVideoMotionWindow(" + garden + ",)",
                                               "commitShowExposureWindow(" + garden + ",on)",
                                               "commitShowExposureWindow(" + garden + ",auto)" }));
+}
+
+// The two window modes of button 163: turning one on unchecks the other;
+// turning one off leaves the other as it is.
+void TestLiveViewLaunchers::videoMotionWindowModesExcludeEachOther()
+{
+    LiveViewLaunchers launchers(m_context);
+    tq::MenuHandler& menus = m_context.menuHandler();
+    QObject receiver;
+    menus.setToolButtonMenu(163, QList<EControlMode>{ 96, 97 }, &receiver, "1deleteLater()", false, false, true);
+    QAction* highlight = menus.menuAction(96);
+    QAction* passive = menus.menuAction(97);
+    QVERIFY(highlight && passive);
+
+    menus.setMenuActionChecked(96, true, true);
+    menus.setMenuActionChecked(97, true, true);
+    launchers.setShowVideoMotionWindow(highlight, true);
+    QVERIFY(highlight->isChecked());
+    QVERIFY(!passive->isChecked());
+
+    menus.setMenuActionChecked(97, true, true);
+    launchers.setShowVideoMotionWindow(passive, true);
+    QVERIFY(passive->isChecked());
+    QVERIFY(!highlight->isChecked());
+
+    menus.setMenuActionChecked(96, true, true);
+    launchers.setShowVideoMotionWindow(passive, false);
+    QVERIFY(highlight->isChecked());
+}
+
+// The alarm planner's address lists changed: each camera of the Default
+// View gets the program's profiles written and their set committed; other
+// cameras are left alone.
+void TestLiveViewLaunchers::profileUpdatesPerDefaultViewCamera_data()
+{
+    QTest::addColumn<bool>("phone");
+    QTest::addColumn<QString>("set");
+    QTest::newRow("call addresses") << true << "10";
+    QTest::newRow("e-mail addresses") << false << "9";
+}
+
+void TestLiveViewLaunchers::profileUpdatesPerDefaultViewCamera()
+{
+    QFETCH(bool, phone);
+    QFETCH(QString, set);
+    tq::ApplSettings settings;
+    tq::StringListChooser::setStringList(settings, QLatin1String(tq::kPhoneNumbers), { "110@x.org" });
+    tq::StringListChooser::setStringList(settings, QLatin1String(tq::kEmailAddresses), { "me@x.org" });
+    m_context.state().views[LiveViewContext::eDefaultView].nodes = tq::NodeIDList{ demo::kSideDoor, demo::kLobby };
+    for (const char* camera : { demo::kSideDoor, demo::kLobby, demo::kGarden })
+        m_context.setConfigSession(camera, readConfigSession(QLatin1String(camera)));
+    m_context.clearCalls();
+
+    LiveViewLaunchers launchers(m_context);
+    launchers.updateProfiles(phone);
+    QCOMPARE(callsNamed(m_context.calls(), { "commitNode" }),
+             (QStringList{ QString("commitNode(%1,%2,1)").arg(demo::kSideDoor, set),
+                           QString("commitNode(%1,%2,1)").arg(demo::kLobby, set) }));
+    if (phone) {
+        const auto session = m_context.getConfigSession(demo::kSideDoor);
+        QVERIFY(session);
+        QStringList addresses;
+        for (const SVoipProfileEntry& entry : tq::SessionConfigurator::getVoipProfiles(session, true))
+            addresses << entry.address();
+        QCOMPARE(addresses, QStringList{ "110@x.org" });
+    }
 }
 
 void TestLiveViewLaunchers::mountingModes_data()
