@@ -71,6 +71,7 @@ private slots:
     void cleanup();
     void parallelismAndPolling_data();
     void parallelismAndPolling();
+    void closedListStopsPolling();
     void networkCamerasConnectOnlyWhenSelected();
     void filter_data();
     void filter();
@@ -196,6 +197,21 @@ void TestSelectPage::parallelismAndPolling()
         QCOMPARE(deviceOf(kGarden)->pollingRetry(), 2000);
         QVERIFY(widget.polledNodes().isEmpty());
     }
+}
+
+void TestSelectPage::closedListStopsPolling()
+{
+    SimDispatcher::instance()->failNext(kGarden, SimDispatcher::eActivation);
+    boost::shared_ptr<tq::NodeDevice> garden;
+    {
+        TqSelectWidget widget(m_nodes, QStringList(), QStringList{ kGarden });
+        QTRY_COMPARE(widget.polledNodes(), QStringList{ kGarden });
+        garden = deviceOf(kGarden);
+        QVERIFY(garden->isPolling());
+    }
+    QVERIFY(!garden->isPolling());
+    QCOMPARE(garden->pollingInterval(), 5000);
+    QCOMPARE(garden->pollingRetry(), 2000);
 }
 
 void TestSelectPage::networkCamerasConnectOnlyWhenSelected()
