@@ -409,6 +409,12 @@ void TestSessions::deviceActivationReportsOnce()
     const auto entry = boost::dynamic_pointer_cast<tq::IPDeviceNode>(tq::NodeDB::getDB()->node(kGarden));
     QCOMPARE(entry ? entry->state() : -1, state);
     QCOMPARE(entry ? entry->userName() : QString(), user);
+    // The factory login taken stays with the entry: the next discovery
+    // refresh finds the camera accessible as before.
+    if (situation == "answering") {
+        QVERIFY(tq::NodeDB::getDB()->refreshNode(kGarden));
+        QCOMPARE(tq::NodeDB::getDB()->node(kGarden)->state(), state);
+    }
 }
 
 void TestSessions::customRequest_data()

@@ -616,20 +616,26 @@ void TestLayoutPage::screenshots()
     QVERIFY(QDir().mkpath(folder));
     std::unique_ptr<TqWizardWidget> wizard = makeWizard();
     QVERIFY(QTest::qWaitForWindowExposed(wizard.get()));
-    orvanetest::ModalAnswerer answerer;
-    answerer.answer([folder](QWidget* modal) {
-        QTest::qWait(100);
-        modal->grab().save(folder + QStringLiteral("/door-station-question.png"));
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        if (!box)
-            return false;
-        // The page as it waits for the cameras' answers.
-        tq::sim::SimDispatcher::instance()->setHolding(true);
-        box->button(QMessageBox::Yes)->click();
-        return true;
+    // The answerer is made on page 4: the selection page's question has its
+    // own.
+    std::unique_ptr<orvanetest::ModalAnswerer> answerer;
+    walkToConfiguration(*wizard, { kLobby, kGarden }, "completeButton", QString(), QString(), [&answerer, folder] {
+        answerer.reset(new orvanetest::ModalAnswerer);
+        answerer->answer([folder](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box || !box->button(QMessageBox::Yes))
+                return false;
+            QTest::qWait(100);
+            modal->grab().save(folder + QStringLiteral("/door-station-question.png"));
+            // The page as it waits for the cameras' answers.
+            tq::sim::SimDispatcher::instance()->setHolding(true);
+            box->button(QMessageBox::Yes)->click();
+            return true;
+        });
     });
-    walkToConfiguration(*wizard, { kLobby, kGarden }, "completeButton");
-    QVERIFY(answerer.waitDone());
+    QVERIFY(answerer);
+    QVERIFY(answerer->waitDone());
+    QCOMPARE(answerer->unexpected(), QStringList());
     QTest::qWait(500); // the first pictures
     QVERIFY(wizard->grab().save(folder + QStringLiteral("/page-5.png")));
     tq::sim::SimDispatcher::instance()->setHolding(false);

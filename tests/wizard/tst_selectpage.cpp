@@ -24,6 +24,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,6 +71,7 @@ private slots:
     void cleanup();
     void parallelismAndPolling_data();
     void parallelismAndPolling();
+    void closedListStopsPolling();
     void networkCamerasConnectOnlyWhenSelected();
     void filter_data();
     void filter();
@@ -195,6 +197,21 @@ void TestSelectPage::parallelismAndPolling()
         QCOMPARE(deviceOf(kGarden)->pollingRetry(), 2000);
         QVERIFY(widget.polledNodes().isEmpty());
     }
+}
+
+void TestSelectPage::closedListStopsPolling()
+{
+    SimDispatcher::instance()->failNext(kGarden, SimDispatcher::eActivation);
+    boost::shared_ptr<tq::NodeDevice> garden;
+    {
+        TqSelectWidget widget(m_nodes, QStringList(), QStringList{ kGarden });
+        QTRY_COMPARE(widget.polledNodes(), QStringList{ kGarden });
+        garden = deviceOf(kGarden);
+        QVERIFY(garden->isPolling());
+    }
+    QVERIFY(!garden->isPolling());
+    QCOMPARE(garden->pollingInterval(), 5000);
+    QCOMPARE(garden->pollingRetry(), 2000);
 }
 
 void TestSelectPage::networkCamerasConnectOnlyWhenSelected()
@@ -479,9 +496,26 @@ void TestSelectPage::failedCapture()
     SimDispatcher::instance()->failNext(kLobby, SimDispatcher::eBackup);
     orvanetest::ModalAnswerer answerer;
     answerer.pressButton(QMessageBox::Ok);
+    QString informative;
+    QMessageBox::StandardButton byDefault = QMessageBox::NoButton;
+    Qt::WindowModality modality = Qt::NonModal;
+    answerer.answer([&informative, &byDefault, &modality](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return false;
+        informative = box->informativeText();
+        byDefault = box->standardButton(box->defaultButton());
+        modality = box->windowModality();
+        return true;
+    });
     answerer.pressButton(goOn ? QMessageBox::Ok : QMessageBox::Cancel);
     orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
     QVERIFY(answerer.waitDone());
+    QCOMPARE(answerer.unexpected(), QStringList());
+    QCOMPARE(informative,
+             QStringLiteral("Orvane will not be able to restore their configuration when they are removed."));
+    QCOMPARE(byDefault, QMessageBox::Cancel);
+    QCOMPARE(modality, Qt::WindowModal);
     const QString warning = answerer.answered().at(1);
     QVERIFY2(warning.startsWith(QStringLiteral("Orvane | The current configuration of the following Velmora IP "
                                                "camera(s) could not be captured!<br>")),
@@ -552,6 +586,18 @@ void TestSelectPage::nothingCapturedListGoesOn()
     orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
     QVERIFY(answerer.waitDone());
     orvanetest::settle();
+    QCOMPARE(answerer.unexpected(), QStringList());
+    // A box (not modal) names the camera that cannot be configured.
+    QStringList informed;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box && box->isVisible() && box->objectName() == QLatin1String("coreManagerMessage")) {
+            informed << box->text();
+            box->close();
+        }
+    }
+    QCOMPARE(informed.size(), 1);
+    QVERIFY2(informed.first().contains(tq::NodeDB::getDB()->node(kGarden)->name()), qPrintable(informed.first()));
     QCOMPARE(wizard->currentId(), int(TqWizardWidget::eSelectPage));
     QVERIFY(backups().isEmpty());
     QVERIFY(list(*wizard)->isActive());
@@ -560,6 +606,7 @@ void TestSelectPage::nothingCapturedListGoesOn()
 
 void TestSelectPage::screenshots()
 {
+    QVERIFY(QDir().mkpath(kShots));
     std::unique_ptr<TqWizardWidget> wizard = makeWizard(16, { kGarden });
     orvanetest::settle();
     QTest::qWait(300);

@@ -270,6 +270,8 @@ void TestWizardPages::summary()
 {
     tq::NodeDB* db = tq::NodeDB::getDB();
     db->node(kGarden)->setName("<i>x");
+    tq::sim::SimNetwork::instance()->camera(kGarden)->model = QStringLiteral("<u>M");
+    QVERIFY(db->refreshNode(kGarden));
     tq::sim::SimDoorStation::of(kEntrance)->setConciergePart("data", QJsonObject{ { "keypad", "trained" } });
     TqWizardData data(true);
     data.selectedNodes = QStringList{ kGarden, "no-such-camera", kEntrance };
@@ -286,7 +288,7 @@ void TestWizardPages::summary()
     QVERIFY2(titles.contains("<b>&lt;i&gt;x</b>"), qPrintable(titles.join('|')));
 
     const QString garden = orvanetest::child<QLabel>(&page, "summary_cam-garden")->text();
-    QVERIFY(garden.startsWith("<b>Model: </b>"));
+    QVERIFY2(garden.startsWith("<b>Model: </b>&lt;u&gt;M<br>"), qPrintable(garden));
     QVERIFY(!garden.contains("TqBus"));
     const QString entrance = page.nodeSummary(kEntrance);
     QVERIFY2(entrance.contains("<b>TqBus Modules: </b>Keypad, Chimlet"), qPrintable(entrance));
