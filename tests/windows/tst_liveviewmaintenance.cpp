@@ -6,6 +6,7 @@
 #include "appblocks/CoreManager.h"
 #include "appblocks/TextElement.h"
 #include "basis/SecretStore.h"
+#include "commontools/Settings.h"
 #include "devicedriverkit/Properties.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
@@ -27,6 +28,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <boost/make_shared.hpp>
@@ -76,6 +79,7 @@ private slots:
     void renameNeedsReadyMainCamera_data();
     void renameNeedsReadyMainCamera();
     void renameRefusesEmptyHostName();
+    void renameQuestionShowsNameAsTyped();
     void rebootAnswer_data();
     void rebootAnswer();
     void rebootInOverviewWithoutChecks();
@@ -97,6 +101,7 @@ private slots:
     void accessPartlyTaken();
     void accessResetToFactory();
     void accessOnlyForAdministrator();
+    void accessRefusedWhileRebooting();
     void userButton_data();
     void userButton();
     void rightsTakenBack_data();
@@ -181,10 +186,26 @@ void TestLiveViewMaintenance::renameNode()
              QString("ethernet/HOSTNAME=Front-Door\nethernet/ZEROCONF_NAME=Front-Door\n"));
     QTRY_COMPARE(config(kGarden)->camera()->hostName, QString("Front-Door"));
 
-    // The device store keeps the name for the next window.
+    // The device store keeps the name for the next start: saved to its file
+    // and read back into an emptied store.
     m_fixture.deleteWindow();
-    window();
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath("devices.ndb");
+    {
+        tq::Settings file(path, QSettings::IniFormat);
+        tq::NodeDB::getDB()->save(&file, false);
+    }
+    tq::NodeDB::getDB()->clear();
+    QVERIFY(!tq::NodeDB::getDB()->node(kGarden));
+    {
+        tq::Settings file(path, QSettings::IniFormat);
+        QVERIFY(tq::NodeDB::getDB()->load(&file));
+    }
+    QVERIFY(tq::NodeDB::getDB()->node(kGarden));
     QCOMPARE(tq::NodeDB::getDB()->node(kGarden)->name(), QString("Front Door"));
+    OrvaneWindow* again = window();
+    QCOMPARE(again->state().displays.captions[OrvaneWindow::eDefaultView]->text(), QString("Front Door"));
 }
 
 void TestLiveViewMaintenance::renameNeedsReadyMainCamera_data()
@@ -214,10 +235,12 @@ void TestLiveViewMaintenance::renameRefusesEmptyHostName()
 {
     OrvaneWindow* w = window();
     QString refusal;
+    QString rule;
     m_answerer->typeText("!!!", QMessageBox::Ok, "Camera name");
     m_answerer->answer(
         [&](QWidget* modal) {
             refusal = qobject_cast<QMessageBox*>(modal)->text();
+            rule = qobject_cast<QMessageBox*>(modal)->informativeText();
             return true;
         },
         "Camera Name");
@@ -229,6 +252,38 @@ void TestLiveViewMaintenance::renameRefusesEmptyHostName()
     QTest::mouseDClick(caption, Qt::LeftButton);
     QVERIFY(m_answerer->waitDone());
     QCOMPARE(refusal, QString("You have entered an invalid camera network name."));
+    QVERIFY2(rule.startsWith("A valid camera network name (host name) must not be longer than 22 characters"),
+             qPrintable(rule));
+    orvanetest::settle();
+    QVERIFY(journal("patch").isEmpty());
+    QCOMPARE(tq::NodeDB::getDB()->node(kGarden)->name(), config(kGarden)->camera()->name);
+}
+
+// Markup typed into the name reaches the rich-text question as the user
+// typed it; Cancel asks for the name again.
+void TestLiveViewMaintenance::renameQuestionShowsNameAsTyped()
+{
+    OrvaneWindow* w = window();
+    const QString typed = "<i>Gate</i> & 1";
+    QString shown;
+    m_answerer->typeText(typed, QMessageBox::Ok, "Camera name");
+    m_answerer->answer(
+        [&](QWidget* modal) {
+            const QMessageBox* box = qobject_cast<QMessageBox*>(modal);
+            if (!box || box->textFormat() != Qt::RichText)
+                return false;
+            QTextDocument document;
+            document.setHtml(box->text());
+            shown = document.toPlainText();
+            return true;
+        },
+        "Camera Name");
+    m_answerer->pressButton(QMessageBox::Cancel, "Camera Name");
+    m_answerer->reject("Camera name");
+    w->renameNode();
+    QVERIFY(m_answerer->waitDone());
+    QVERIFY2(shown.contains("\"" + typed + "\" as local"), qPrintable(shown));
+    QVERIFY2(shown.contains("\"i-Gate-i-1\" as network name"), qPrintable(shown));
     orvanetest::settle();
     QVERIFY(journal("patch").isEmpty());
     QCOMPARE(tq::NodeDB::getDB()->node(kGarden)->name(), config(kGarden)->camera()->name);
@@ -708,6 +763,36 @@ void TestLiveViewMaintenance::accessOnlyForAdministrator()
     orvanetest::settle();
     QVERIFY(journal("patch").isEmpty());
     QVERIFY(storedPassword(tq::kCameraAccessUserName).isEmpty());
+}
+
+// A reboot still runs: the access change is refused before anything is
+// asked or stored, and the reboot's results still arrive.
+void TestLiveViewMaintenance::accessRefusedWhileRebooting()
+{
+    OrvaneWindow* w = window();
+    tq::sim::SimDispatcher* dispatcher = tq::sim::SimDispatcher::instance();
+    dispatcher->setHolding(true);
+    w->rebootNode();
+    QString refusal;
+    selectUser(tq::eAdministrator);
+    m_answerer->pressButton("extraButton", "Log On");
+    m_answerer->answer(
+        [&](QWidget* modal) {
+            refusal = qobject_cast<QMessageBox*>(modal)->text();
+            return true;
+        },
+        "Orvane");
+    m_answerer->pressButton(QMessageBox::Ok, "Orvane");
+    w->authenticateUser();
+    QVERIFY(m_answerer->waitDone());
+    dispatcher->setHolding(false);
+    dispatcher->releaseAll();
+    QCOMPARE(refusal, QString("Another camera operation is still running. Please try again when it has finished."));
+    orvanetest::settle();
+    QTRY_COMPARE(journal("reboot"), QStringList{ QString(kGarden) + " flags=64" });
+    QVERIFY(journal("patch").isEmpty());
+    QVERIFY(storedPassword(tq::kCameraAccessUserName).isEmpty());
+    QVERIFY(storedPassword(tq::kCameraAccesPassword).isEmpty());
 }
 
 void TestLiveViewMaintenance::userButton_data()
