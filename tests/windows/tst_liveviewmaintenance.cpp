@@ -113,6 +113,9 @@ private:
     OrvaneWindow* window();
     void selectUser(tq::EUserID user);
     void logOnForAccess(const QString& user, const QString& password, const QString& retype);
+    // Queues the answer to the box of that title: its text into *text,
+    // then the button.
+    void readBox(const QString& title, QString* text, QMessageBox::StandardButton button);
 
     LiveWindowFixture m_fixture;
     ModalAnswerer* m_answerer = nullptr;
@@ -144,6 +147,17 @@ void TestLiveViewMaintenance::cleanup()
     m_fixture.setUpdateAgent(nullptr);
 }
 
+void TestLiveViewMaintenance::readBox(const QString& title, QString* text, QMessageBox::StandardButton button)
+{
+    m_answerer->answer(
+        [text](QWidget* modal) {
+            *text = qobject_cast<QMessageBox*>(modal)->text();
+            return true;
+        },
+        title);
+    m_answerer->pressButton(button, title);
+}
+
 OrvaneWindow* TestLiveViewMaintenance::window()
 {
     OrvaneWindow* window = m_fixture.createWindow();
@@ -162,13 +176,7 @@ void TestLiveViewMaintenance::renameNode()
     OrvaneWindow* w = window();
     QString question;
     m_answerer->typeText("Front Door", QMessageBox::Ok, "Camera name");
-    m_answerer->answer(
-        [&](QWidget* modal) {
-            question = qobject_cast<QMessageBox*>(modal)->text();
-            return true;
-        },
-        "Camera Name");
-    m_answerer->pressButton(QMessageBox::Cancel, "Camera Name");
+    readBox("Camera Name", &question, QMessageBox::Cancel);
     m_answerer->typeText("Front Door", QMessageBox::Ok, "Camera name");
     m_answerer->pressButton(QMessageBox::Ok, "Camera Name");
     m_answerer->pressButton(QMessageBox::Ok, "Camera Reboot");
@@ -363,13 +371,7 @@ void TestLiveViewMaintenance::failures()
     config(kGarden)->patchFails = true;
     QString configuration;
     m_answerer->typeText("Garden2", QMessageBox::Ok, "Camera name");
-    m_answerer->answer(
-        [&](QWidget* modal) {
-            configuration = qobject_cast<QMessageBox*>(modal)->text();
-            return true;
-        },
-        "Configuration Failure");
-    m_answerer->pressButton(QMessageBox::Ok, "Configuration Failure");
+    readBox("Configuration Failure", &configuration, QMessageBox::Ok);
     w->renameNode();
     QVERIFY(m_answerer->waitDone());
     QVERIFY(configuration.startsWith("The following Velmora IP camera(s) could not be configured!<br>"));
@@ -377,13 +379,7 @@ void TestLiveViewMaintenance::failures()
 
     config(kGarden)->rebootFails = true;
     QString reboot;
-    m_answerer->answer(
-        [&](QWidget* modal) {
-            reboot = qobject_cast<QMessageBox*>(modal)->text();
-            return true;
-        },
-        "Reboot Failure");
-    m_answerer->pressButton(QMessageBox::Ok, "Reboot Failure");
+    readBox("Reboot Failure", &reboot, QMessageBox::Ok);
     w->rebootNode();
     QVERIFY(m_answerer->waitDone(10000));
     QVERIFY(reboot.startsWith("The following Velmora IP camera(s) could not be accessed after rebooting"));
@@ -396,13 +392,7 @@ void TestLiveViewMaintenance::secondOperationRefused()
     OrvaneWindow* w = window();
     orvanetest::LogCapture log(1);
     QString refusal;
-    m_answerer->answer(
-        [&](QWidget* modal) {
-            refusal = qobject_cast<QMessageBox*>(modal)->text();
-            return true;
-        },
-        "Orvane");
-    m_answerer->pressButton(QMessageBox::Ok, "Orvane");
+    readBox("Orvane", &refusal, QMessageBox::Ok);
     tq::sim::SimDispatcher::instance()->setHolding(true);
     w->rebootNode();
     w->renameNode();
@@ -494,13 +484,7 @@ void TestLiveViewMaintenance::backupFailure()
     tq::AskOnceDialog::reset(settings);
     tq::sim::SimNetwork::instance()->camera(kLobby)->online = false;
     QString failure;
-    m_answerer->answer(
-        [&](QWidget* modal) {
-            failure = qobject_cast<QMessageBox*>(modal)->text();
-            return true;
-        },
-        "Backup Failure");
-    m_answerer->pressButton(QMessageBox::Ok, "Backup Failure");
+    readBox("Backup Failure", &failure, QMessageBox::Ok);
     m_fixture.createWindow();
     QVERIFY(m_answerer->waitDone());
     QCOMPARE(failure, "Unable to create a backup for the following Velmora IP cameras!<br>"
@@ -703,13 +687,7 @@ void TestLiveViewMaintenance::accessPartlyTaken()
     QString failure;
     logOnForAccess("viewer", "abc12", "abc12");
     m_answerer->pressButton(QMessageBox::Ok, "Camera Access");
-    m_answerer->answer(
-        [&](QWidget* modal) {
-            failure = qobject_cast<QMessageBox*>(modal)->text();
-            return true;
-        },
-        "Configuration Failure");
-    m_answerer->pressButton(QMessageBox::Ok, "Configuration Failure");
+    readBox("Configuration Failure", &failure, QMessageBox::Ok);
     w->authenticateUser();
     QVERIFY(m_answerer->waitDone());
     orvanetest::settle();
@@ -750,13 +728,7 @@ void TestLiveViewMaintenance::accessOnlyForAdministrator()
     QString notice;
     selectUser(tq::eOwner);
     m_answerer->pressButton("extraButton", "Log On");
-    m_answerer->answer(
-        [&](QWidget* modal) {
-            notice = qobject_cast<QMessageBox*>(modal)->text();
-            return true;
-        },
-        "Camera Access");
-    m_answerer->pressButton(QMessageBox::Ok, "Camera Access");
+    readBox("Camera Access", &notice, QMessageBox::Ok);
     w->authenticateUser();
     QVERIFY(m_answerer->waitDone());
     QCOMPARE(notice, QString("Only the Administrator can change the access data of the cameras."));
@@ -776,13 +748,7 @@ void TestLiveViewMaintenance::accessRefusedWhileRebooting()
     QString refusal;
     selectUser(tq::eAdministrator);
     m_answerer->pressButton("extraButton", "Log On");
-    m_answerer->answer(
-        [&](QWidget* modal) {
-            refusal = qobject_cast<QMessageBox*>(modal)->text();
-            return true;
-        },
-        "Orvane");
-    m_answerer->pressButton(QMessageBox::Ok, "Orvane");
+    readBox("Orvane", &refusal, QMessageBox::Ok);
     w->authenticateUser();
     QVERIFY(m_answerer->waitDone());
     dispatcher->setHolding(false);
