@@ -820,6 +820,8 @@ void OrvaneWindow::nodeWidgetError(QString message, bool keepChecked)
 
 void OrvaneWindow::propertyChanged(const tq::NodeID&, tq::Property*)
 {
+    // The live view shows nothing of a property reported this way; the
+    // display mode arrives by its id (propertyChanged(tq::NodeID, tq::PropertyID)).
 }
 
 void OrvaneWindow::clearOnScreenText()

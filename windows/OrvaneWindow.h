@@ -185,8 +185,8 @@ public:
     QSize nodePreviewSize(const tq::NodeID& id, bool minimised) const override;
     void enablePTZ(tq::NodeWidget* widget, bool enable, bool flag) override;
     bool supportsPropertySet(const tq::NodeID& id, tq::EPropertySet set) const override;
-    // Work of the families (main camera, PTZ actions) and of
-    // later ones (image actions): empty until their families are built.
+    // Work of the families (main camera, PTZ actions); the image actions
+    // belong to camera control and stay empty until it is built.
     void setMainNode(const tq::NodeID& id, bool retrieve, bool force) override;
     void retrieveNodes(const tq::NodeIDList& nodes, bool enable) override;
     void connectAudioActions() override;
