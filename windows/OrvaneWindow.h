@@ -72,11 +72,12 @@ class VideoElement;
 // Composition: the window's slots come in families (style sheets, settings,
 // and the many to come: layouts, cameras, alarms, camera control ...). Each
 // family is a class of its own that owns its state and timers and sees the
-// window only through LiveViewContext, which the window implements. The
-// window keeps every slot as a one-line forwarder to its family (the action
-// table connects to the window's slots by signature, and other code calls
-// them by name), the state that several families read (LiveViewContext::
-// State), and its own shell: construction, teardown, events and printing.
+// window only through the roles of LiveViewContext that its constructor
+// names (views, sessions, actions, on-screen display ...), which the window
+// implements. The window keeps every slot as a one-line forwarder to its
+// family (the action table connects to the window's slots by signature, and
+// other code calls them by name), the state that several families read
+// (LiveViewShared::State), and its own shell: construction, teardown, events and printing.
 // See docs/architecture.md, "Live-view window composition".
 //
 // It is built in two stages: the constructor sets the window up (name

@@ -18,8 +18,9 @@ namespace orvanetest {
 
 // The live-view window as a slot family sees it, without the window: a
 // plain widget, a state record, the actions and sub-menus a test gives it,
-// and a journal of what the family asked. A family's test builds the family
-// over this fake and reads calls().
+// and a journal of what the family asked. It plays every role of the
+// window; a family's test builds the family over this fake, passed once for
+// each role the family's constructor names, and reads calls().
 //
 // Journal entries are "name(arguments)", arguments separated by ",", lists
 // joined with " " ("commitNode(cam-01,0 2,1)", "switchLayout(Camera
