@@ -396,6 +396,22 @@ void LiveViewDisplayMode::frameRateLimit()
     applyFrameRateLimit();
 }
 
+void LiveViewDisplayMode::setImageQualityMode(EControlMode mode)
+{
+    if (!inDefaultView() || mode < kQualityFirst || mode > kQualityLast)
+        return;
+    m_qualityMode = mode;
+    applyImageQuality();
+}
+
+void LiveViewDisplayMode::setFrameRateMode(EControlMode mode)
+{
+    if (!inDefaultView() || mode < kFrameRateFirst || mode > kFrameRateLast)
+        return;
+    m_frameRateMode = mode;
+    applyFrameRateLimit();
+}
+
 void LiveViewDisplayMode::applyImageQuality()
 {
     applyControlMode(m_qualityMode, kQuality);

@@ -84,6 +84,9 @@ public:
     void frameRateLimit();
     void applyImageQuality();
     void applyFrameRateLimit();
+    // A quality or frame-rate mode chosen from the button's menu.
+    void setImageQualityMode(EControlMode mode);
+    void setFrameRateMode(EControlMode mode);
     EControlMode imageQualityMode() const;
     EControlMode frameRateMode() const;
 

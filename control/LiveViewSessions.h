@@ -144,4 +144,12 @@ public:
 
     // The preview pictures of the camera (tq::NodeHelper::setPreviewSettings).
     virtual void setNodePreviewSettings(const tq::NodeID& id, bool flag, const tq::SPreviewSettings& settings) = 0;
+
+    // The camera has the property (tq::NodeHelper::supportsProperty).
+    virtual bool supportsProperty(const tq::NodeID& id, tq::PropertyID property) const = 0;
+    // Puts the camera's default of the property back into its session, for
+    // the lens; with commit the set is committed (tq::SessionWindow).
+    // False when the camera has no session, no such property or no default.
+    virtual bool defaultProperty(const tq::NodeID& id, tq::EPropertySet set, tq::PropertyID property, int lens,
+                                 bool commit) = 0;
 };

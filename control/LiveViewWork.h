@@ -3,6 +3,7 @@
 #include "basis/TqTypes.h"
 
 #include <QString>
+#include <QVector>
 
 // Work that belongs to another family (or to the window's shell) and that
 // a family asks for where its own work needs it: laying a view out, the
@@ -98,4 +99,13 @@ public:
     // The device store's signals reach the window again (after a restore
     // stopped them).
     virtual void connectNodeStore() = 0;
+
+    // Camera control's modes of the image: the quality (50 to 52) and the
+    // frame-rate limit (53 to 58) applied as chosen, the mounting of the
+    // main image, the status tip of an action for one or two modes (one
+    // per lens).
+    virtual void setImageQualityMode(EControlMode mode) = 0;
+    virtual void setFrameRateMode(EControlMode mode) = 0;
+    virtual void applyMountingMode(EControlMode mode) = 0;
+    virtual void setControlModesStatusTip(const QVector<EControlMode>& modes) = 0;
 };

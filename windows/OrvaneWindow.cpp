@@ -22,6 +22,7 @@
 #include "devicedriverkit/HttpResponse.h"
 #include "windows/LiveViewCameraList.h"
 #include "windows/LiveViewAccess.h"
+#include "control/LiveViewControlModes.h"
 #include "control/LiveViewDisplayMode.h"
 #include "control/LiveViewPTZ.h"
 #include "windows/LiveViewAlarms.h"
@@ -91,6 +92,7 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_ptz(new LiveViewPTZ(*this, *this, *this, *this, *this, *this, *this))
     , m_alarms(new LiveViewAlarms(*this, *this, *this, *this, *this, *this))
     , m_events(new LiveViewEvents(*this, *this, *this, *this, *this))
+    , m_controlModes(new LiveViewControlModes(*this, *this, *this, *this, *this, *this, *this))
 {
     setFocus(Qt::OtherFocusReason);
     setObjectName(QStringLiteral("Orvane"));
@@ -1674,6 +1676,50 @@ void OrvaneWindow::setControlModesStatusTip(const QVector<EControlMode>& modes)
     m_displayMode->setControlModesStatusTip(modes);
 }
 
+void OrvaneWindow::setImageQualityMode(EControlMode mode) { m_displayMode->setImageQualityMode(mode); }
+void OrvaneWindow::setFrameRateMode(EControlMode mode) { m_displayMode->setFrameRateMode(mode); }
+
+// ---- Control modes and sensor arming ----------------------------------------------------
+
+void OrvaneWindow::applyControlMode(int mode, bool apply) { m_controlModes->applyControlMode(mode, apply); }
+void OrvaneWindow::setRecordingMode(bool on) { m_controlModes->switchSensor(LiveViewControlModes::eRecording, on); }
+void OrvaneWindow::setVideoMotionMode(bool on)
+{
+    m_controlModes->switchSensor(LiveViewControlModes::eVideoMotion, on);
+}
+void OrvaneWindow::setPIRMode(bool on) { m_controlModes->switchSensor(LiveViewControlModes::ePIR, on); }
+void OrvaneWindow::setMicrophoneMode(bool on) { m_controlModes->switchSensor(LiveViewControlModes::eNoise, on); }
+void OrvaneWindow::setSignalInputMode(bool on)
+{
+    m_controlModes->switchSensor(LiveViewControlModes::eSignalInput, on);
+}
+void OrvaneWindow::setTemperatureMode(bool on)
+{
+    m_controlModes->switchSensor(LiveViewControlModes::eTemperature, on);
+}
+void OrvaneWindow::setIlluminationMode(bool on)
+{
+    m_controlModes->switchSensor(LiveViewControlModes::eIllumination, on);
+}
+void OrvaneWindow::setControlMode() { m_controlModes->setControlMode(sender()); }
+void OrvaneWindow::setupEventMenus(const tq::NodeID& id) { m_controlModes->setupEventMenus(id); }
+void OrvaneWindow::enableRecordingActions(const tq::NodeID& id) { m_controlModes->enableRecordingActions(id); }
+void OrvaneWindow::enableMicroActions(const tq::NodeID& id) { m_controlModes->enableMicroActions(id); }
+void OrvaneWindow::enableMicro(const tq::NodeID& id, bool enable) { m_controlModes->enableMicro(id, enable); }
+void OrvaneWindow::enableDevice(const tq::NodeID& id)
+{
+    TqLayoutWindow::enableDevice(id);
+    m_controlModes->enableDevice(id);
+}
+QList<EControlMode> OrvaneWindow::currentControlModes(EControlMode mode, const bool* selected) const
+{
+    return m_controlModes->currentControlModes(mode, selected);
+}
+QVector<QList<EControlMode>> OrvaneWindow::eyeControlModeMenus(EApplAction action) const
+{
+    return m_controlModes->eyeControlModeMenus(action);
+}
+
 void OrvaneWindow::checkMountingActions(const tq::NodeID& id)
 {
     m_displayMode->checkMountingActions(id);
@@ -2175,6 +2221,17 @@ tq::TqPEGTime OrvaneWindow::eventTime() const
 bool OrvaneWindow::supportsPropertySet(const tq::NodeID& id, tq::EPropertySet set) const
 {
     return tq::NodeHelper::supportsPropertySet(id, set);
+}
+
+bool OrvaneWindow::supportsProperty(const tq::NodeID& id, tq::PropertyID property) const
+{
+    return tq::NodeHelper::supportsProperty(id, property);
+}
+
+bool OrvaneWindow::defaultProperty(const tq::NodeID& id, tq::EPropertySet set, tq::PropertyID property, int lens,
+                                   bool commit)
+{
+    return tq::SessionWindow::defaultProperty(id, set, property, lens, commit);
 }
 
 bool OrvaneWindow::panoramaViewShown(const tq::NodeID& id, int lens) const

@@ -23,6 +23,7 @@ class LiveViewAudio;
 class LiveViewCameraList;
 class LiveViewAccess;
 class LiveViewCentralLayout;
+class LiveViewControlModes;
 class LiveViewDisplayMode;
 class LiveViewAlarms;
 class LiveViewCentralLayout;
@@ -186,6 +187,9 @@ public:
     QSize nodePreviewSize(const tq::NodeID& id, bool minimised) const override;
     void enablePTZ(tq::NodeWidget* widget, bool enable, bool flag) override;
     bool supportsPropertySet(const tq::NodeID& id, tq::EPropertySet set) const override;
+    bool supportsProperty(const tq::NodeID& id, tq::PropertyID property) const override;
+    bool defaultProperty(const tq::NodeID& id, tq::EPropertySet set, tq::PropertyID property, int lens,
+                         bool commit) override;
     // Work of the families (main camera, PTZ actions); the image actions
     // belong to camera control and stay empty until it is built.
     void setMainNode(const tq::NodeID& id, bool retrieve, bool force) override;
@@ -265,7 +269,7 @@ public:
     void fillBellProfileMenu(EApplAction action, const QMap<long, tq::SBellAddressee>& addressees,
                              const QMap<long, tq::SBellProfiles>& profiles);
     // The mounting mode of the main image (Default View only).
-    void applyMountingMode(EControlMode mode);
+    void applyMountingMode(EControlMode mode) override;
     // Camera arrival, addition and removal: cameras taken into use (also
     // by a drop), the views and settings the camera list reads and writes.
     void addNewNodes(const tq::NodeIDList& nodes) override;
@@ -352,7 +356,15 @@ public:
     EControlMode imageQualityMode() const;
     EControlMode frameRateMode() const;
     void setControlModeStatusTip(EControlMode mode);
-    void setControlModesStatusTip(const QVector<EControlMode>& modes);
+    void setControlModesStatusTip(const QVector<EControlMode>& modes) override;
+    void setImageQualityMode(EControlMode mode) override;
+    void setFrameRateMode(EControlMode mode) override;
+    // Control modes and sensor arming: the camera's current modes of the
+    // other event families, the per-lens menus of illumination and
+    // mounting; the session window's device callback.
+    QList<EControlMode> currentControlModes(EControlMode mode, const bool* selected) const;
+    QVector<QList<EControlMode>> eyeControlModeMenus(EApplAction action) const;
+    void enableDevice(const tq::NodeID& id) override;
     void checkMountingActions(const tq::NodeID& id);
     int imageMirroring();
     // PTZ: the modes of the PTZ menu (13 to 37).
@@ -388,6 +400,23 @@ public:
 public slots:
     // Prints the images the current view shows.
     void print(tq::PrintDialog kind) override;
+    // Control modes and sensor arming: a mode applied to the tool bars (and
+    // with apply to the main camera), the Event bar's switches, a
+    // control-mode menu entry, and the refreshes of the Event bar, the
+    // recording and the microphone actions.
+    void applyControlMode(int mode, bool apply);
+    void setRecordingMode(bool on);
+    void setVideoMotionMode(bool on);
+    void setPIRMode(bool on);
+    void setMicrophoneMode(bool on);
+    void setSignalInputMode(bool on);
+    void setTemperatureMode(bool on);
+    void setIlluminationMode(bool on);
+    void setControlMode();
+    void setupEventMenus(const tq::NodeID& id);
+    void enableRecordingActions(const tq::NodeID& id);
+    void enableMicroActions(const tq::NodeID& id);
+    void enableMicro(const tq::NodeID& id, bool enable);
     // Style sheets: loads the style sheet of a chosen entry of the
     // style-sheet sub-menu.
     void setStyleSheet(QAction* action);
@@ -721,4 +750,5 @@ private:
     std::unique_ptr<LiveViewPTZ> m_ptz;
     std::unique_ptr<LiveViewAlarms> m_alarms;
     std::unique_ptr<LiveViewEvents> m_events;
+    std::unique_ptr<LiveViewControlModes> m_controlModes;
 };

@@ -1,6 +1,7 @@
 #include "sim/SimPropertySets.h"
 
 #include "TOptions.h"
+#include "appblocks/ControlModeProperties.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
 #include "sim/SimDoorStationData.h"
@@ -41,9 +42,10 @@ public:
         m_map.set(std::make_unique<DoubleProperty>(id, value));
     }
 
-    void text(quint32 id, const QString& value)
+    void text(quint32 id, const QString& value, bool perLens = false)
     {
-        m_map.set(std::make_unique<StringProperty>(id, value));
+        for (int lens : contexts(perLens))
+            m_map.set(std::make_unique<StringProperty>(id, value), lens);
     }
 
     void longOptions(quint32 id, const QVector<int>& options, int selected, bool perLens = false)
@@ -211,8 +213,12 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
     b.configSets(0x13005000);
     b.textOptions(0x7005000, { kPropertyEnable, kPropertyDisable }, kPropertyDisable);
 
-    // 6: notification actions (and door-bell rules on door stations).
+    // 6: notification actions (and door-bell rules on door stations): the
+    // switches of play sound, phone call and e-mail.
     b.textOptions(0x7006000, { kPropertyOff, kPropertyOn }, kPropertyOff);
+    b.textOptions(ControlModeProperties::kPlaySound, { kPropertyOff, kPropertyOn }, kPropertyOff);
+    b.textOptions(ControlModeProperties::kCallAction, { kPropertyOff, kPropertyOn }, kPropertyOff);
+    b.textOptions(ControlModeProperties::kEmailAction, { kPropertyOff, kPropertyOn }, kPropertyOff);
 
     // 7: recording target and quotas.
     b.textOptions(0x7007000, { "OFF", "PLEX", "WIN", "NFS", "CIFS" }, "OFF");
@@ -246,8 +252,12 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
     b.longOptions(0x600C003, { 0, 1, 2, 3 }, 1);
     b.boolean(0xC000, true);
 
-    // 13: notification data.
+    // 13: notification data: the targets of the notification actions.
     b.text(0x300D000, QString());
+    b.text(ControlModeProperties::kSoundName, QString());
+    b.text(ControlModeProperties::kCallTarget, QString());
+    b.text(ControlModeProperties::kCallAccount, QString());
+    b.text(ControlModeProperties::kEmailAddress, QString());
 
     // 14: LEDs and illumination.
     b.longOptions(0x600E000, { 0, 2, 3 }, 2);
@@ -304,12 +314,26 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
         b.textOptions(0x7018000, { "2048x1536", "1280x960", "640x480" }, "2048x1536");
     }
 
-    // 25 to 28: event configuration (video motion, signal input, noise, PIR).
-    b.textOptions(0x7019000, { kPropertyOff, "preset0", "preset1", "preset2", "custom" }, kPropertyOff);
-    b.textOptions(0x701A000, { kPropertyOff, "closed", "opened" }, kPropertyOff);
-    b.textOptions(0x701B000, { kPropertyOff, "low", "medium", "high" }, kPropertyOff);
-    if (doorStation)
-        b.textOptions(0x701C000, { kPropertyOff, "low", "medium", "high" }, kPropertyOff);
+    // 25 to 31: event configuration: video motion (per lens, with the value
+    // it had before it was switched off), signal input, noise, passive
+    // infrared, temperature, illumination (per lens), and the door-station
+    // events (several at once).
+    b.textOptions(ControlModeProperties::kVideoMotion, { kPropertyOff, "preset0", "preset1", "preset2", "custom" },
+                  kPropertyOff, true);
+    b.text(ControlModeProperties::kSavedVideoMotion, QString(), true);
+    b.textOptions(ControlModeProperties::kSignalInput, { kPropertyOff, "closed", "opened" }, kPropertyOff);
+    b.textOptions(ControlModeProperties::kNoise, { kPropertyOff, "low", "medium", "high" }, kPropertyOff);
+    b.textOptions(ControlModeProperties::kPIR, { kPropertyOff, "low", "medium", "high" }, kPropertyOff);
+    b.textOptions(ControlModeProperties::kTemperature, { kPropertyOff, "above", "below", "outside" }, kPropertyOff);
+    b.textOptions(ControlModeProperties::kIllumination, { kPropertyOff, "dark", "bright" }, kPropertyOff, true);
+    if (doorStation) {
+        QVector<QString> events = { "BL1", "BL2", "BL3", "BL4" };
+        if (camera.has(SimCamera::eCapKeypad))
+            events << QStringLiteral("KP") << QStringLiteral("KC");
+        if (camera.has(SimCamera::eCapDoorOpener))
+            events << QStringLiteral("DO");
+        b.multiOptions(ControlModeProperties::kIntercom, events);
+    }
 
     // 32, 33: network.
     b.text(0x3020000, camera.hostName.isEmpty() ? hostNameFor(camera.name) : camera.hostName);

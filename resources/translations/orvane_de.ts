@@ -2680,6 +2680,62 @@ So konfigurieren Sie diesen Panoramamodus: Aktivieren Sie &apos;Bildformate und 
         <source>Camera PTZ deactivated!</source>
         <translation>Kamera-PTZ ausgeschaltet!</translation>
     </message>
+    <message>
+        <source>Recording activated!</source>
+        <translation>Aufzeichnung aktiviert!</translation>
+    </message>
+    <message>
+        <source>Recording deactivated!</source>
+        <translation>Aufzeichnung deaktiviert!</translation>
+    </message>
+    <message>
+        <source>Video motion detection activated!</source>
+        <translation>Video-Bewegungserkennung aktiviert!</translation>
+    </message>
+    <message>
+        <source>Video motion detection deactivated!</source>
+        <translation>Video-Bewegungserkennung deaktiviert!</translation>
+    </message>
+    <message>
+        <source>PIR detection activated!</source>
+        <translation>PIR-Erkennung aktiviert!</translation>
+    </message>
+    <message>
+        <source>PIR detection deactivated!</source>
+        <translation>PIR-Erkennung deaktiviert!</translation>
+    </message>
+    <message>
+        <source>Noise detection activated!</source>
+        <translation>Geräuscherkennung aktiviert!</translation>
+    </message>
+    <message>
+        <source>Noise detection deactivated!</source>
+        <translation>Geräuscherkennung deaktiviert!</translation>
+    </message>
+    <message>
+        <source>Signal input detection activated!</source>
+        <translation>Signaleingangserkennung aktiviert!</translation>
+    </message>
+    <message>
+        <source>Signal input detection deactivated!</source>
+        <translation>Signaleingangserkennung deaktiviert!</translation>
+    </message>
+    <message>
+        <source>Temperature detection activated!</source>
+        <translation>Temperaturerkennung aktiviert!</translation>
+    </message>
+    <message>
+        <source>Temperature detection deactivated!</source>
+        <translation>Temperaturerkennung deaktiviert!</translation>
+    </message>
+    <message>
+        <source>Illumination detection activated!</source>
+        <translation>Helligkeitserkennung aktiviert!</translation>
+    </message>
+    <message>
+        <source>Illumination detection deactivated!</source>
+        <translation>Helligkeitserkennung deaktiviert!</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

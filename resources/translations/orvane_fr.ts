@@ -2680,6 +2680,62 @@ Pour configurer ce mode panoramique : activez &apos;Formats d&apos;image et vues
         <source>Camera PTZ deactivated!</source>
         <translation>PTZ de la caméra désactivé !</translation>
     </message>
+    <message>
+        <source>Recording activated!</source>
+        <translation>Enregistrement activé !</translation>
+    </message>
+    <message>
+        <source>Recording deactivated!</source>
+        <translation>Enregistrement désactivé !</translation>
+    </message>
+    <message>
+        <source>Video motion detection activated!</source>
+        <translation>Détection de mouvement vidéo activée !</translation>
+    </message>
+    <message>
+        <source>Video motion detection deactivated!</source>
+        <translation>Détection de mouvement vidéo désactivée !</translation>
+    </message>
+    <message>
+        <source>PIR detection activated!</source>
+        <translation>Détection PIR activée !</translation>
+    </message>
+    <message>
+        <source>PIR detection deactivated!</source>
+        <translation>Détection PIR désactivée !</translation>
+    </message>
+    <message>
+        <source>Noise detection activated!</source>
+        <translation>Détection de bruit activée !</translation>
+    </message>
+    <message>
+        <source>Noise detection deactivated!</source>
+        <translation>Détection de bruit désactivée !</translation>
+    </message>
+    <message>
+        <source>Signal input detection activated!</source>
+        <translation>Détection d&apos;entrée de signal activée !</translation>
+    </message>
+    <message>
+        <source>Signal input detection deactivated!</source>
+        <translation>Détection d&apos;entrée de signal désactivée !</translation>
+    </message>
+    <message>
+        <source>Temperature detection activated!</source>
+        <translation>Détection de température activée !</translation>
+    </message>
+    <message>
+        <source>Temperature detection deactivated!</source>
+        <translation>Détection de température désactivée !</translation>
+    </message>
+    <message>
+        <source>Illumination detection activated!</source>
+        <translation>Détection de luminosité activée !</translation>
+    </message>
+    <message>
+        <source>Illumination detection deactivated!</source>
+        <translation>Détection de luminosité désactivée !</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

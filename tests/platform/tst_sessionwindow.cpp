@@ -417,8 +417,10 @@ void TestSessionWindow::helperQueriesAnswerFromTheCamera()
     window.observeNode(kLobby, true);
     QVERIFY(window.holdsNode(kLobby));
     QCOMPARE(tq::SessionConfigurator::getEventConfigSets(window.getConfigSession(kLobby)),
-             (tq::PropertySetList{ tq::ePsEventConfig0, tq::ePsEventConfig1, tq::ePsEventConfig2 }));
-    QCOMPARE(tq::SessionConfigurator::getEventConfigSets(window.getConfigSession(kEntrance)).size(), 4);
+             (tq::PropertySetList{ tq::ePsEventConfig0, tq::ePsEventConfig1, tq::ePsEventConfig2, tq::ePsEventConfig3,
+                                   tq::ePsEventConfig4, tq::ePsEventConfig5 }));
+    // A door station has its events' set besides.
+    QCOMPARE(tq::SessionConfigurator::getEventConfigSets(window.getConfigSession(kEntrance)).size(), 7);
     QVERIFY(tq::SessionConfigurator::getEventConfigSets(boost::shared_ptr<tq::INodeConfigSession>()).isEmpty());
     QVERIFY(window.isObserved(kLobby));
     QCOMPARE(window.nodeHostAndPort(kLobby), QString("192.168.0.22:80"));

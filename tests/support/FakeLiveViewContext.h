@@ -105,12 +105,22 @@ public:
     // recorded; every camera supports every property set.
     void acknowledgeNode(const tq::NodeID& id, tq::AlarmEvent::AckStatus status) override;
     bool supportsPropertySet(const tq::NodeID& id, tq::EPropertySet set) const override;
+    // A camera's property: its session's (every property without one); the
+    // default is only recorded ("defaultProperty(cam-01,0,33554432,1,0)").
+    bool supportsProperty(const tq::NodeID& id, tq::PropertyID property) const override;
+    bool defaultProperty(const tq::NodeID& id, tq::EPropertySet set, tq::PropertyID property, int lens,
+                         bool commit) override;
     void enableSessions(bool enable) override;
     void retrieveNodes(const tq::NodeIDList& nodes, bool enable) override;
     void fillCameraOverview() override;
     void connectAudioActions() override;
     void enableImageActions(const tq::NodeID& id) override;
     void updatePTZActions() override;
+    // Camera control's image modes and status tips: recorded.
+    void setImageQualityMode(EControlMode mode) override;
+    void setFrameRateMode(EControlMode mode) override;
+    void applyMountingMode(EControlMode mode) override;
+    void setControlModesStatusTip(const QVector<EControlMode>& modes) override;
     State& state() override;
     tq::VideoElement* mainVideoElement() const override;
     tq::NodeViewPtr usedNodesView() const override;

@@ -154,7 +154,7 @@ void TestLiveViewMenus::missingSlotsAreNamedOnce()
     orvanetest::LogCapture log(2);
     OrvaneWindow* window = m_fixture.createWindow();
     window->rebuildMenus();
-    const QStringList lines = log.lines().filter(QStringLiteral("no slot setControlMode() yet"));
+    const QStringList lines = log.lines().filter(QStringLiteral("no slot setEmailActionMode() yet"));
     QCOMPARE(lines.size(), 1);
     QVERIFY(lines.first().contains(QLatin1String("OrvaneWindow::connectActions")));
 }

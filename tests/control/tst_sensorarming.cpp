@@ -1,0 +1,258 @@
+#include "support/TestEnvironment.h"
+
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/ControlModeProperties.h"
+#include "appblocks/MenuHandler.h"
+#include "devicedriverkit/Properties.h"
+#include "interfaces/INodeConfigSession.h"
+#include "sim/SimCameraConfig.h"
+#include "sim/SimEvents.h"
+#include "sim/SimJournal.h"
+#include "support/LiveWindowFixture.h"
+#include "support/SimFixture.h"
+#include "viewwidgets/OnScreenDisplay.h"
+#include "windows/OrvaneWindow.h"
+
+#include <QAction>
+
+using orvanetest::LiveWindowFixture;
+using tq::ControlModeProperties;
+using tq::sim::SimJournal;
+
+namespace {
+
+const char kCamera[] = "cam-01";
+// What a commit of a sensor sends: the event sets, then set 2.
+const char kArmingCommit[] = "sets=25,26,27,28,29,30,2;flag=1";
+
+// The value of a text option on the camera itself (what it took), and in
+// the window's session of it.
+QString onCamera(quint32 id, int lens = 0)
+{
+    const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(kCamera);
+    const auto* option =
+        config ? dynamic_cast<const tq::StringOptionsProperty*>(config->properties().property(id, lens)) : nullptr;
+    return option ? option->value().getSelectedValue() : QStringLiteral("<none>");
+}
+
+QString inSession(OrvaneWindow* window, quint32 id, int lens = 0)
+{
+    const boost::shared_ptr<tq::INodeConfigSession> session = window->getConfigSession(kCamera);
+    const auto* option = session ? session->property<tq::StringOptionsProperty>(id, lens) : nullptr;
+    return option ? option->value().getSelectedValue() : QStringLiteral("<none>");
+}
+
+} // namespace
+
+// Arming and disarming the sensors of the Event bar on a simulated main
+// camera: the text on the image, the camera's property changed and
+// committed with the event sets before set 2, the check mark kept once the
+// camera reported the commit, and the camera's events starting and
+// stopping.
+class TestSensorArming : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void sensorSwitches_data();
+    void sensorSwitches();
+    void armedCameraRaisesEventsUntilDisarmed();
+    void menuEntryChoosesTheMode();
+    void currentModesOfTheOtherFamilies();
+    void doorStationCarriesItsEvents();
+    void otherLensKeepsIlluminationChecked();
+
+private:
+    OrvaneWindow* windowWith(const char* demoId);
+    // Triggers the action as a click on its button does; waits until the
+    // window committed to the camera.
+    bool click(OrvaneWindow* window, EApplAction action);
+
+    LiveWindowFixture m_fixture;
+};
+
+void TestSensorArming::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestSensorArming::cleanupTestCase()
+{
+    m_fixture.deleteWindow();
+}
+
+OrvaneWindow* TestSensorArming::windowWith(const char* demoId)
+{
+    m_fixture.deleteWindow();
+    orvanetest::resetSimulation();
+    m_fixture.reset();
+    orvanetest::addCameraLike(kCamera, demoId);
+    LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, LiveWindowFixture::cameraIds(1, 4));
+    LiveWindowFixture::writeCameras(tq::kArrayMainNodes, LiveWindowFixture::cameraIds(1, 4));
+    OrvaneWindow* window = m_fixture.createShownWindow();
+    if (!window)
+        return nullptr;
+    window->retrieveNode(kCamera, false);
+    // The Event bar follows the camera once its sets are read; a change is
+    // made only after the whole read, which would otherwise overwrite it.
+    const auto allRead = [window] {
+        const boost::shared_ptr<tq::INodeConfigSession> session = window->getConfigSession(kCamera);
+        if (!session || !session->hasPropertySet(tq::ePsEventConfig5))
+            return false;
+        for (const tq::EPropertySet set : session->propertySets()) {
+            if (session->propertySetStatus(set) != tq::eArcReady)
+                return false;
+        }
+        return true;
+    };
+    if (!QTest::qWaitFor(allRead) || !window->actionEnabled(165) || !window->actionEnabled(162))
+        return nullptr;
+    SimJournal::instance().clear();
+    return window;
+}
+
+bool TestSensorArming::click(OrvaneWindow* window, EApplAction action)
+{
+    const int before = SimJournal::instance().details("commitNode", kCamera).size();
+    window->getAction(action)->trigger();
+    return QTest::qWaitFor([&] { return SimJournal::instance().details("commitNode", kCamera).size() > before; });
+}
+
+// Each switch of the Event bar, on and off.
+void TestSensorArming::sensorSwitches_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<quint32>("property");
+    QTest::addColumn<QString>("valueOn");
+    QTest::addColumn<QString>("valueOff");
+    QTest::addColumn<QString>("textOn");
+    QTest::addColumn<QString>("textOff");
+    QTest::newRow("video motion") << 163 << ControlModeProperties::kVideoMotion << "preset0" << "off"
+                                  << "Video motion detection activated!" << "Video motion detection deactivated!";
+    QTest::newRow("passive infrared") << 165 << ControlModeProperties::kPIR << "low" << "off"
+                                      << "PIR detection activated!" << "PIR detection deactivated!";
+    QTest::newRow("noise") << 166 << ControlModeProperties::kNoise << "low" << "off" << "Noise detection activated!"
+                           << "Noise detection deactivated!";
+    QTest::newRow("signal input") << 167 << ControlModeProperties::kSignalInput << "closed" << "off"
+                                  << "Signal input detection activated!" << "Signal input detection deactivated!";
+    QTest::newRow("temperature") << 168 << ControlModeProperties::kTemperature << "above" << "off"
+                                 << "Temperature detection activated!" << "Temperature detection deactivated!";
+    QTest::newRow("illumination") << 169 << ControlModeProperties::kIllumination << "dark" << "off"
+                                  << "Illumination detection activated!" << "Illumination detection deactivated!";
+    // The recording switch is on when the camera leaves the factory: off
+    // first, then on again.
+    QTest::newRow("recording") << 162 << ControlModeProperties::kRecordingSwitch << "enable" << "disable"
+                               << "Recording activated!" << "Recording deactivated!";
+}
+
+void TestSensorArming::sensorSwitches()
+{
+    QFETCH(int, action);
+    QFETCH(quint32, property);
+    QFETCH(QString, valueOn);
+    QFETCH(QString, valueOff);
+    QFETCH(QString, textOn);
+    QFETCH(QString, textOff);
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    QVERIFY(window);
+    const bool startsOn = window->actionChecked(action);
+    QCOMPARE(startsOn, action == 162);
+
+    for (const bool on : { !startsOn, startsOn }) {
+        SimJournal::instance().clear();
+        QVERIFY(click(window, action));
+        QVERIFY(window->onScreenDisplay()->texts().contains(on ? textOn : textOff));
+        QCOMPARE(inSession(window, property), on ? valueOn : valueOff);
+        QCOMPARE(SimJournal::instance().details("commitNode", kCamera), QStringList{ kArmingCommit });
+        QTRY_COMPARE(onCamera(property), on ? valueOn : valueOff);
+        // The camera's report refreshes the bar: the mark stays as set.
+        QCOMPARE(window->actionChecked(action), on);
+        window->setupEventMenus(kCamera);
+        QCOMPARE(window->actionChecked(action), on);
+    }
+}
+
+// An armed sensor raises the camera's events; disarmed, it raises none.
+void TestSensorArming::armedCameraRaisesEventsUntilDisarmed()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    QVERIFY(window);
+    tq::sim::SimEvents* events = tq::sim::SimEvents::instance();
+    const tq::sim::SimEvent pir(tq::sim::SimEvent::ePIR);
+    QVERIFY(!events->raise(kCamera, pir));
+    QVERIFY(click(window, 165));
+    QTRY_VERIFY(events->raise(kCamera, pir));
+    QVERIFY(click(window, 165));
+    QTRY_VERIFY(!events->raise(kCamera, pir));
+}
+
+// A mode chosen from a sensor's menu is applied and committed as it is.
+void TestSensorArming::menuEntryChoosesTheMode()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    QVERIFY(window);
+    QAction* high = window->menuAction(103); // passive infrared, high sensitivity
+    QVERIFY(high);
+    high->trigger();
+    QTRY_COMPARE(onCamera(ControlModeProperties::kPIR), QStringLiteral("high"));
+    QCOMPARE(SimJournal::instance().details("commitNode", kCamera), QStringList{ kArmingCommit });
+    QVERIFY(window->actionChecked(165));
+    QVERIFY(window->menuActionChecked(103));
+}
+
+// The other families' modes go with every change; a start event being
+// switched on comes first, one being switched off is left out.
+void TestSensorArming::currentModesOfTheOtherFamilies()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    QVERIFY(window);
+    QVERIFY(click(window, 165)); // passive infrared low: 101
+    const QList<EControlMode> on = window->currentControlModes(108, nullptr); // noise medium
+    QCOMPARE(on, (QList<EControlMode>{ 108, 84, 101, 120, 126, 112 }));
+    const bool off = false;
+    QCOMPARE(window->currentControlModes(108, &off), (QList<EControlMode>{ 84, 101, 120, 126, 112 }));
+    // The family being changed is left out of the list.
+    QCOMPARE(window->currentControlModes(100, nullptr), (QList<EControlMode>{ 84, 106, 120, 126, 112 }));
+}
+
+// A door station carries its events instead of the signal input, but not
+// the event being changed.
+void TestSensorArming::doorStationCarriesItsEvents()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kSideDoor);
+    QVERIFY(window);
+    QAction* bell1 = window->menuAction(141);
+    QVERIFY(bell1);
+    bell1->trigger();
+    QTRY_VERIFY(window->actionChecked(172));
+    const QList<EControlMode> modes = window->currentControlModes(102, nullptr);
+    QVERIFY(modes.contains(141));
+    QVERIFY(!modes.contains(112));
+    QVERIFY(!window->currentControlModes(141, nullptr).mid(1).contains(141));
+    // Unchecking the last door-station event unchecks the action.
+    bell1->trigger();
+    QTRY_VERIFY(!window->actionChecked(172));
+}
+
+// On a dual-lens camera the illumination action stays checked while the
+// other lens is lit.
+void TestSensorArming::otherLensKeepsIlluminationChecked()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
+    QVERIFY(window);
+    QCOMPARE(window->eyeControlModeMenus(169).size(), 2);
+    window->applyControlMode(138, true); // lens 2 getting bright
+    QTRY_COMPARE(onCamera(ControlModeProperties::kIllumination, 1), QStringLiteral("bright"));
+    QVERIFY(window->actionChecked(169));
+    window->applyControlMode(131, true); // lens 1 off
+    QVERIFY(window->actionChecked(169));
+    window->applyControlMode(136, true); // lens 2 off
+    QVERIFY(!window->actionChecked(169));
+    QTRY_COMPARE(onCamera(ControlModeProperties::kIllumination, 1), QStringLiteral("off"));
+}
+
+QTEST_MAIN(TestSensorArming)
+#include "tst_sensorarming.moc"
