@@ -2,6 +2,7 @@
 
 #include "basis/TqTypes.h"
 
+#include <QList>
 #include <QString>
 #include <QVector>
 
@@ -108,4 +109,7 @@ public:
     virtual void setFrameRateMode(EControlMode mode) = 0;
     virtual void applyMountingMode(EControlMode mode) = 0;
     virtual void setControlModesStatusTip(const QVector<EControlMode>& modes) = 0;
+    // The camera's current modes of the other event families, carried by
+    // every change of a mode (a start event being switched on first).
+    virtual QList<EControlMode> currentControlModes(EControlMode mode, const bool* selected) const = 0;
 };

@@ -24,6 +24,7 @@
 #include "windows/LiveViewAccess.h"
 #include "control/LiveViewControlModes.h"
 #include "control/LiveViewDisplayMode.h"
+#include "control/LiveViewNotifications.h"
 #include "control/LiveViewPTZ.h"
 #include "windows/LiveViewAlarms.h"
 #include "windows/LiveViewCentralLayout.h"
@@ -93,6 +94,7 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_alarms(new LiveViewAlarms(*this, *this, *this, *this, *this, *this))
     , m_events(new LiveViewEvents(*this, *this, *this, *this, *this))
     , m_controlModes(new LiveViewControlModes(*this, *this, *this, *this, *this, *this, *this))
+    , m_notifications(new LiveViewNotifications(*this, *this, *this, *this, *this, *this, *this))
 {
     setFocus(Qt::OtherFocusReason);
     setObjectName(QStringLiteral("Orvane"));
@@ -1719,6 +1721,21 @@ QVector<QList<EControlMode>> OrvaneWindow::eyeControlModeMenus(EApplAction actio
 {
     return m_controlModes->eyeControlModeMenus(action);
 }
+
+// ---- Notification actions ------------------------------------------------------------------
+
+void OrvaneWindow::applyActionMode(EControlMode mode, const QString& target, bool apply)
+{
+    m_notifications->applyActionMode(mode, target, apply);
+}
+void OrvaneWindow::setPlaySoundMode(bool on) { m_notifications->setPlaySoundMode(on); }
+void OrvaneWindow::setPlaySoundMode() { m_notifications->setPlaySoundMode(sender()); }
+void OrvaneWindow::checkMailServer() { m_notifications->checkMailServer(); }
+void OrvaneWindow::checkVoipSettings() { m_notifications->checkVoipSettings(); }
+void OrvaneWindow::checkEventTrigger(int mode) { m_notifications->checkEventTrigger(mode); }
+void OrvaneWindow::updateCallActionMenu() { m_notifications->updateCallActionMenu(); }
+void OrvaneWindow::updateEmailActionMenu() { m_notifications->updateEmailActionMenu(); }
+void OrvaneWindow::enableNotificationActions(const tq::NodeID& id) { m_notifications->enableNotificationActions(id); }
 
 void OrvaneWindow::checkMountingActions(const tq::NodeID& id)
 {

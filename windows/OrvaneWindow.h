@@ -25,6 +25,7 @@ class LiveViewAccess;
 class LiveViewCentralLayout;
 class LiveViewControlModes;
 class LiveViewDisplayMode;
+class LiveViewNotifications;
 class LiveViewAlarms;
 class LiveViewCentralLayout;
 class LiveViewEvents;
@@ -362,9 +363,15 @@ public:
     // Control modes and sensor arming: the camera's current modes of the
     // other event families, the per-lens menus of illumination and
     // mounting; the session window's device callback.
-    QList<EControlMode> currentControlModes(EControlMode mode, const bool* selected) const;
+    QList<EControlMode> currentControlModes(EControlMode mode, const bool* selected) const override;
     QVector<QList<EControlMode>> eyeControlModeMenus(EApplAction action) const;
     void enableDevice(const tq::NodeID& id) override;
+    // Notification actions: a mode with its target checked in the menus
+    // (with apply set on the main camera and committed), and the questions
+    // when the camera lacks a mail server or VoIP settings.
+    void applyActionMode(EControlMode mode, const QString& target, bool apply);
+    void checkMailServer();
+    void checkVoipSettings();
     void checkMountingActions(const tq::NodeID& id);
     int imageMirroring();
     // PTZ: the modes of the PTZ menu (13 to 37).
@@ -417,6 +424,15 @@ public slots:
     void enableRecordingActions(const tq::NodeID& id);
     void enableMicroActions(const tq::NodeID& id);
     void enableMicro(const tq::NodeID& id, bool enable);
+    // Notification actions: the play-sound switch and its menu entries, the
+    // hint after an event-recording mode, the call and e-mail menus, the
+    // refresh of the notification actions.
+    void setPlaySoundMode(bool on);
+    void setPlaySoundMode();
+    void checkEventTrigger(int mode);
+    void updateCallActionMenu();
+    void updateEmailActionMenu();
+    void enableNotificationActions(const tq::NodeID& id);
     // Style sheets: loads the style sheet of a chosen entry of the
     // style-sheet sub-menu.
     void setStyleSheet(QAction* action);
@@ -751,4 +767,5 @@ private:
     std::unique_ptr<LiveViewAlarms> m_alarms;
     std::unique_ptr<LiveViewEvents> m_events;
     std::unique_ptr<LiveViewControlModes> m_controlModes;
+    std::unique_ptr<LiveViewNotifications> m_notifications;
 };

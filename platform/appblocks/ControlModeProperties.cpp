@@ -89,8 +89,8 @@ const QList<ControlModeProperties::Family>& ControlModeProperties::families()
         { 82, kVideoMotion, ePsEventConfig0, true },     { 98, kPIR, ePsEventConfig3, false },
         { 104, kNoise, ePsEventConfig2, false },         { 110, kSignalInput, ePsEventConfig1, false },
         { 118, kTemperature, ePsEventConfig4, false },   { 124, kIllumination, ePsEventConfig5, true },
-        { 152, kPlaySound, ePsNotificationActions, false }, { 156, kCallAction, ePsNotificationActions, false },
-        { 161, kEmailAction, ePsNotificationActions, false },
+        { 152, kPlaySound, ePsEventConfig0, false },     { 156, kCallAction, ePsEventConfig0, false },
+        { 161, kEmailAction, ePsEventConfig0, false },
     };
     return table;
 }

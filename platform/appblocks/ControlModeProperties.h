@@ -42,7 +42,8 @@ public:
 
     // The one-property families: video motion, passive infrared, noise,
     // signal input, temperature, illumination, and the switches of play
-    // sound, phone call and e-mail. Null for another number.
+    // sound, phone call and e-mail (set: where the switch lies). Null for
+    // another number.
     static const Family* family(EControlMode parent);
     static const QList<Family>& families();
 
@@ -101,13 +102,16 @@ public:
     static constexpr quint32 kRecordingSwitch = 0x7002002;
     static constexpr quint32 kRecordingKind = 0x7002005;
     static constexpr quint32 kRecordingFrameRate = 0x6002000;
-    static constexpr quint32 kPlaySound = 0x7006001;
-    static constexpr quint32 kCallAction = 0x7006002;
-    static constexpr quint32 kEmailAction = 0x7006003;
+    // The notification switches are part of the first event set; their
+    // targets lie in the sets committed with them (13 the sound, 10 the
+    // call, 9 the e-mail).
+    static constexpr quint32 kPlaySound = 0x7019010;
+    static constexpr quint32 kCallAction = 0x7019011;
+    static constexpr quint32 kEmailAction = 0x7019012;
     static constexpr quint32 kSoundName = 0x300D001;
-    static constexpr quint32 kCallTarget = 0x300D002;
-    static constexpr quint32 kCallAccount = 0x300D003;
-    static constexpr quint32 kEmailAddress = 0x300D004;
+    static constexpr quint32 kCallTarget = 0x300A010;
+    static constexpr quint32 kCallAccount = 0x300A011;
+    static constexpr quint32 kEmailAddress = 0x3009010;
 
 private:
     ControlModeProperties() = delete;

@@ -496,6 +496,14 @@ bool SessionConfigurator::updateEmailProfiles(const ConfigSession& session, cons
     return DoorStationProperties::setEmailProfile(session->propertyMap(), profile, kept);
 }
 
+QStringList SessionConfigurator::getEmailAddresses(const ConfigSession& session)
+{
+    if (!session)
+        return QStringList();
+    QStringList problems;
+    return DoorStationProperties::emailProfile(session->propertyMap(), QLatin1String(kOrvaneProfile), &problems);
+}
+
 // ------------------------------------------------------------ control modes
 
 namespace {

@@ -141,6 +141,8 @@ public:
     static bool updateVoipProfiles(const ConfigSession& session, const QString& profile, const QStringList& addresses);
     static bool updateEmailProfiles(const ConfigSession& session, const QString& profile,
                                     const QStringList& addresses);
+    // The addresses of the program's e-mail profile, in order.
+    static QStringList getEmailAddresses(const ConfigSession& session);
 
     // --- Control modes (docs/architecture.md, "Control modes on the camera")
     // Each family in the session form (a camera's configuration session,

@@ -213,12 +213,8 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
     b.configSets(0x13005000);
     b.textOptions(0x7005000, { kPropertyEnable, kPropertyDisable }, kPropertyDisable);
 
-    // 6: notification actions (and door-bell rules on door stations): the
-    // switches of play sound, phone call and e-mail.
+    // 6: notification actions (and door-bell rules on door stations).
     b.textOptions(0x7006000, { kPropertyOff, kPropertyOn }, kPropertyOff);
-    b.textOptions(ControlModeProperties::kPlaySound, { kPropertyOff, kPropertyOn }, kPropertyOff);
-    b.textOptions(ControlModeProperties::kCallAction, { kPropertyOff, kPropertyOn }, kPropertyOff);
-    b.textOptions(ControlModeProperties::kEmailAction, { kPropertyOff, kPropertyOn }, kPropertyOff);
 
     // 7: recording target and quotas.
     b.textOptions(0x7007000, { "OFF", "PLEX", "WIN", "NFS", "CIFS" }, "OFF");
@@ -238,12 +234,15 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
     b.text(0x3009002, QString());
     b.text(0x3009003, QString());
     b.text(0x3009004, QString());
+    b.text(ControlModeProperties::kEmailAddress, QString()); // the address an event mails to
 
     // 10: VoIP.
     b.boolean(0xA000, false);
     for (quint32 id = 0x300A001; id <= 0x300A005; ++id)
         b.text(id, QString());
     b.profiles(0x1500A001);
+    b.text(ControlModeProperties::kCallTarget, QString()); // the address an event calls, with its account
+    b.text(ControlModeProperties::kCallAccount, QString());
 
     // 12: audio and intercom.
     b.longOptions(0x600C000, { 0, 1, 2, 3 }, 1);
@@ -252,12 +251,9 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
     b.longOptions(0x600C003, { 0, 1, 2, 3 }, 1);
     b.boolean(0xC000, true);
 
-    // 13: notification data: the targets of the notification actions.
+    // 13: notification data: the sound an event plays.
     b.text(0x300D000, QString());
     b.text(ControlModeProperties::kSoundName, QString());
-    b.text(ControlModeProperties::kCallTarget, QString());
-    b.text(ControlModeProperties::kCallAccount, QString());
-    b.text(ControlModeProperties::kEmailAddress, QString());
 
     // 14: LEDs and illumination.
     b.longOptions(0x600E000, { 0, 2, 3 }, 2);
@@ -315,12 +311,16 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
     }
 
     // 25 to 31: event configuration: video motion (per lens, with the value
-    // it had before it was switched off), signal input, noise, passive
+    // it had before it was switched off) and the notification switches of
+    // play sound, phone call and e-mail, signal input, noise, passive
     // infrared, temperature, illumination (per lens), and the door-station
     // events (several at once).
     b.textOptions(ControlModeProperties::kVideoMotion, { kPropertyOff, "preset0", "preset1", "preset2", "custom" },
                   kPropertyOff, true);
     b.text(ControlModeProperties::kSavedVideoMotion, QString(), true);
+    b.textOptions(ControlModeProperties::kPlaySound, { kPropertyOff, kPropertyOn }, kPropertyOff);
+    b.textOptions(ControlModeProperties::kCallAction, { kPropertyOff, kPropertyOn }, kPropertyOff);
+    b.textOptions(ControlModeProperties::kEmailAction, { kPropertyOff, kPropertyOn }, kPropertyOff);
     b.textOptions(ControlModeProperties::kSignalInput, { kPropertyOff, "closed", "opened" }, kPropertyOff);
     b.textOptions(ControlModeProperties::kNoise, { kPropertyOff, "low", "medium", "high" }, kPropertyOff);
     b.textOptions(ControlModeProperties::kPIR, { kPropertyOff, "low", "medium", "high" }, kPropertyOff);

@@ -2736,6 +2736,42 @@ So konfigurieren Sie diesen Panoramamodus: Aktivieren Sie &apos;Bildformate und 
         <source>Illumination detection deactivated!</source>
         <translation>Helligkeitserkennung deaktiviert!</translation>
     </message>
+    <message>
+        <source>Sound notification deactivated!</source>
+        <translation>Tonbenachrichtigung deaktiviert!</translation>
+    </message>
+    <message>
+        <source>Sound notification activated: </source>
+        <translation>Tonbenachrichtigung aktiviert: </translation>
+    </message>
+    <message>
+        <source>You have not yet configured an e-mail server for your cameras.&lt;br&gt;Do you want to apply your changes and configure a server now?</source>
+        <translation>Sie haben für Ihre Kameras noch keinen E-Mail-Server eingerichtet.&lt;br&gt;Möchten Sie Ihre Änderungen übernehmen und jetzt einen Server einrichten?</translation>
+    </message>
+    <message>
+        <source>Do you want to apply your changes and configure the VoIP settings now?</source>
+        <translation>Möchten Sie Ihre Änderungen übernehmen und jetzt die VoIP-Einstellungen vornehmen?</translation>
+    </message>
+    <message>
+        <source>VoIP Settings</source>
+        <translation>VoIP-Einstellungen</translation>
+    </message>
+    <message>
+        <source>You have not yet configured any VoIP settings for your cameras.</source>
+        <translation>Sie haben für Ihre Kameras noch keine VoIP-Einstellungen vorgenommen.</translation>
+    </message>
+    <message>
+        <source>Event Recording</source>
+        <translation>Ereignisaufzeichnung</translation>
+    </message>
+    <message>
+        <source>You have not yet enabled any event to trigger event recording.</source>
+        <translation>Sie haben noch kein Ereignis aktiviert, das eine Ereignisaufzeichnung auslöst.</translation>
+    </message>
+    <message>
+        <source>You could e.g. enable video motion detection and define some video motion windows to trigger an event recording.</source>
+        <translation>Sie könnten z. B. die Video-Bewegungserkennung aktivieren und einige Video-Bewegungsfenster festlegen, die eine Ereignisaufzeichnung auslösen.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

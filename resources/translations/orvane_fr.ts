@@ -2736,6 +2736,42 @@ Pour configurer ce mode panoramique : activez &apos;Formats d&apos;image et vues
         <source>Illumination detection deactivated!</source>
         <translation>Détection de luminosité désactivée !</translation>
     </message>
+    <message>
+        <source>Sound notification deactivated!</source>
+        <translation>Notification sonore désactivée !</translation>
+    </message>
+    <message>
+        <source>Sound notification activated: </source>
+        <translation>Notification sonore activée : </translation>
+    </message>
+    <message>
+        <source>You have not yet configured an e-mail server for your cameras.&lt;br&gt;Do you want to apply your changes and configure a server now?</source>
+        <translation>Vous n&apos;avez pas encore configuré de serveur de messagerie pour vos caméras.&lt;br&gt;Voulez-vous appliquer vos modifications et configurer un serveur maintenant ?</translation>
+    </message>
+    <message>
+        <source>Do you want to apply your changes and configure the VoIP settings now?</source>
+        <translation>Voulez-vous appliquer vos modifications et configurer les paramètres VoIP maintenant ?</translation>
+    </message>
+    <message>
+        <source>VoIP Settings</source>
+        <translation>Paramètres VoIP</translation>
+    </message>
+    <message>
+        <source>You have not yet configured any VoIP settings for your cameras.</source>
+        <translation>Vous n&apos;avez pas encore configuré de paramètres VoIP pour vos caméras.</translation>
+    </message>
+    <message>
+        <source>Event Recording</source>
+        <translation>Enregistrement sur événement</translation>
+    </message>
+    <message>
+        <source>You have not yet enabled any event to trigger event recording.</source>
+        <translation>Vous n&apos;avez encore activé aucun événement pour déclencher l&apos;enregistrement sur événement.</translation>
+    </message>
+    <message>
+        <source>You could e.g. enable video motion detection and define some video motion windows to trigger an event recording.</source>
+        <translation>Vous pourriez par exemple activer la détection de mouvement vidéo et définir quelques fenêtres de mouvement vidéo pour déclencher un enregistrement sur événement.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

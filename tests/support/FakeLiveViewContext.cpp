@@ -280,6 +280,11 @@ void FakeLiveViewContext::applyMountingMode(EControlMode mode)
     record("applyMountingMode", { QString::number(mode) });
 }
 
+QList<EControlMode> FakeLiveViewContext::currentControlModes(EControlMode, const bool*) const
+{
+    return QList<EControlMode>();
+}
+
 void FakeLiveViewContext::setControlModesStatusTip(const QVector<EControlMode>& modes)
 {
     QStringList numbers;

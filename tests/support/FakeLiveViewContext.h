@@ -121,6 +121,8 @@ public:
     void setFrameRateMode(EControlMode mode) override;
     void applyMountingMode(EControlMode mode) override;
     void setControlModesStatusTip(const QVector<EControlMode>& modes) override;
+    // No other family's mode: an empty list.
+    QList<EControlMode> currentControlModes(EControlMode mode, const bool* selected) const override;
     State& state() override;
     tq::VideoElement* mainVideoElement() const override;
     tq::NodeViewPtr usedNodesView() const override;

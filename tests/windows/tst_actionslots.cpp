@@ -44,8 +44,7 @@ const NotYetBuilt kNotYetBuilt[] = {
       { // Live view
         "openAccessControl()",
         // Camera control
-        "setOperationMode()", "setSuspicionMode()", "setPrivacyMode(bool)", "setPlaySoundMode(bool)",
-        "setCallActionMode(bool)",
+        "setOperationMode()", "setSuspicionMode()", "setPrivacyMode(bool)", "setCallActionMode(bool)",
         "setEmailActionMode(bool)", "northInstallation(bool)", "horizontAdjustment(bool)",
         "trapezoidAdjustment(bool)", "customSize(bool)", "resetImage()", "obscureArea(bool)",
         "setVmaAreaMode(bool)", "setVmaLineMode(bool)", "setVmaSizeMode(bool)",
