@@ -9,11 +9,13 @@
 #include "sim/SimEvents.h"
 #include "sim/SimJournal.h"
 #include "support/LiveWindowFixture.h"
+#include "support/Screenshots.h"
 #include "support/SimFixture.h"
 #include "viewwidgets/OnScreenDisplay.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QAction>
+#include <QMenu>
 
 using orvanetest::LiveWindowFixture;
 using tq::ControlModeProperties;
@@ -64,6 +66,7 @@ private slots:
     void currentModesOfTheOtherFamilies();
     void doorStationCarriesItsEvents();
     void otherLensKeepsIlluminationChecked();
+    void eventBarPictures();
 
 private:
     OrvaneWindow* windowWith(const char* demoId);
@@ -252,6 +255,38 @@ void TestSensorArming::otherLensKeepsIlluminationChecked()
     window->applyControlMode(136, true); // lens 2 off
     QVERIFY(!window->actionChecked(169));
     QTRY_COMPARE(onCamera(ControlModeProperties::kIllumination, 1), QStringLiteral("off"));
+}
+
+// The Event bar with an armed sensor and two of its menus, for looking at
+// by eye (ORVANE_SHOTS names the folder; nothing is written otherwise).
+void TestSensorArming::eventBarPictures()
+{
+    if (qEnvironmentVariableIsEmpty("ORVANE_SHOTS"))
+        QSKIP("ORVANE_SHOTS not set");
+    OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
+    QVERIFY(window);
+    window->setToolBarContext(2);
+    QVERIFY(click(window, 165));
+    window->applyControlMode(137, true); // lens 2 getting dark
+    QTRY_VERIFY(window->actionChecked(169));
+    orvanetest::saveShot(window, QStringLiteral("event-bar.png"));
+    for (const EApplAction action : { 165, 169 }) {
+        window->showActionMenu(action);
+        QMenu* menu = window->toolButtonMenu(action);
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+        if (action == 169) {
+            // The lens sub-menus: the second lens's entries.
+            QMenu* lens = menu->findChild<QMenu*>(QStringLiteral("lens1"));
+            QVERIFY(lens);
+            lens->popup(menu->geometry().topRight());
+            QTRY_VERIFY(lens->isVisible());
+            orvanetest::saveShot(lens, QStringLiteral("event-menu-169-lens2.png"));
+            lens->hide();
+        }
+        orvanetest::saveShot(menu, QStringLiteral("event-menu-%1.png").arg(action));
+        menu->hide();
+    }
 }
 
 QTEST_MAIN(TestSensorArming)
