@@ -5,6 +5,7 @@
 #include "appblocks/ControlModes.h"
 #include "appblocks/CoreManager.h"
 #include "appblocks/MenuHandler.h"
+#include "appblocks/PlayerAggregate.h"
 #include "appblocks/SessionConfigurator.h"
 #include "appblocks/VideoElement.h"
 #include "basis/LogQt.h"
@@ -40,6 +41,10 @@ constexpr EApplAction kActionMicroTimed = 106;
 constexpr EApplAction kActionAlarmSound = 112;
 constexpr EApplAction kActionIntercomKeys = 114;
 constexpr EApplAction kActionMicroMini = 123;
+constexpr EApplAction kActionEventFilter = 137;
+constexpr EApplAction kActionPlay = 138;
+constexpr EApplAction kActionTimeRange = 139;
+constexpr EApplAction kActionStoryMode = 144;
 constexpr EApplAction kActionRecording = 162;
 constexpr EApplAction kActionVideoMotion = 163;
 constexpr EApplAction kActionPIR = 165;
@@ -174,6 +179,12 @@ void LiveViewControlModes::applyControlMode(EControlMode mode, bool apply)
     }
     if (action >= kActionMountingFirst && action <= kActionMountingLast) {
         m_work.applyMountingMode(mode);
+        return;
+    }
+    if (action == kActionEventFilter || action == kActionPlay || action == kActionTimeRange
+        || action == kActionStoryMode) {
+        // The player's own modes: nothing goes to the camera.
+        m_shell.playerAggregate().setControlMode(mode);
         return;
     }
     if (action == kActionIntercom) {

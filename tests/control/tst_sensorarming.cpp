@@ -3,6 +3,7 @@
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/ControlModeProperties.h"
 #include "appblocks/MenuHandler.h"
+#include "appblocks/PlayerAggregate.h"
 #include "devicedriverkit/Properties.h"
 #include "interfaces/INodeConfigSession.h"
 #include "sim/SimCameraConfig.h"
@@ -66,6 +67,7 @@ private slots:
     void currentModesOfTheOtherFamilies();
     void doorStationCarriesItsEvents();
     void otherLensKeepsIlluminationChecked();
+    void playerModesStayInThePlayer();
     void eventBarPictures();
 
 private:
@@ -255,6 +257,22 @@ void TestSensorArming::otherLensKeepsIlluminationChecked()
     window->applyControlMode(136, true); // lens 2 off
     QVERIFY(!window->actionChecked(169));
     QTRY_COMPARE(onCamera(ControlModeProperties::kIllumination, 1), QStringLiteral("off"));
+}
+
+// A mode of the player's menus is the player's: nothing goes to the
+// camera.
+void TestSensorArming::playerModesStayInThePlayer()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    QVERIFY(window);
+    window->applyControlMode(64, true); // events only
+    QCOMPARE(window->playerAggregate().playbackParams().storyMode(), tq::eStoryEvents);
+    window->applyControlMode(181, true); // double speed
+    window->applyControlMode(62, true);  // all events
+    window->applyControlMode(66, true);  // continuous
+    QCOMPARE(window->playerAggregate().playbackParams().storyMode(), tq::eStoryAll);
+    QTest::qWait(50);
+    QVERIFY(SimJournal::instance().details("commitNode", kCamera).isEmpty());
 }
 
 // The Event bar with an armed sensor and two of its menus, for looking at
