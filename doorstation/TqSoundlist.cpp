@@ -972,6 +972,11 @@ void TqSoundlist::failed(const NodeID& node)
 void TqSoundlist::synchronizeAllNodes()
 {
     m_systemFilesSize = 0;
+    // A run reports only its own failures: those of an earlier reading are
+    // forgotten. A run that waited behind another one whose report was put
+    // off reports both together.
+    if (!m_reportFailures)
+        m_failedCameras.clear();
     m_reportFailures = true;
     m_writing = true;
     // The reading after the writing starts once, when every camera was

@@ -131,6 +131,8 @@ private slots:
     void capacityIsTheSmallestCamera();
     void failuresReachTheHost_data();
     void failuresReachTheHost();
+    void cleanRunAfterAFailureReportsNothing_data();
+    void cleanRunAfterAFailureReportsNothing();
     void synchronizeWhileReadingIsQueued();
     void cancelAsksFirst_data();
     void cancelAsksFirst();
@@ -312,6 +314,43 @@ void TestSoundlist::failuresReachTheHost()
              qPrintable(answerer.answered().join('\n')));
     QVERIFY2(!log.messages(3).filter(logged).isEmpty(), qPrintable(log.messages(3).join('\n')));
     QCOMPARE(page->soundlistState(), TqSoundlist::essStopped);
+}
+
+void TestSoundlist::cleanRunAfterAFailureReportsNothing_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("duringSynchronization");
+    QTest::newRow("first reading refused") << int(SimDispatcher::eSessionRead) << false;
+    QTest::newRow("commit refused by the run before") << int(SimDispatcher::eSessionCommit) << true;
+}
+
+void TestSoundlist::cleanRunAfterAFailureReportsNothing()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, duringSynchronization);
+    SimCameraConfig::of(kLobby)->mediaFiles = { mediaFile("old.al.gz", 5) };
+    if (!duringSynchronization)
+        SimDispatcher::instance()->failNext(kLobby, kind);
+    TqSoundlist* page = startPage({ kGarden, kLobby });
+    QSignalSpy failed(page, &TqSoundlist::synchronizationFailed);
+    ModalAnswerer answerer;
+    if (duringSynchronization) {
+        // The lobby's file unchecked: its removal needs a commit, which is refused.
+        child<QTableWidget>(page, "soundlistView")->item(0, 0)->setCheckState(Qt::Unchecked);
+        SimDispatcher::instance()->failNext(kLobby, kind);
+        answerer.pressButton(QMessageBox::Ok);
+        synchronizeAndWait(page);
+        QVERIFY(answerer.waitDone());
+        QCOMPARE(failed.count(), 1);
+        failed.clear();
+    }
+
+    // Every camera answers this run: nothing to report.
+    synchronizeAndWait(page);
+    orvanetest::settle();
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(answerer.answered().size(), duringSynchronization ? 1 : 0);
+    QVERIFY2(answerer.unexpected().isEmpty(), qPrintable(answerer.unexpected().join('\n')));
 }
 
 void TestSoundlist::synchronizeWhileReadingIsQueued()
