@@ -20,6 +20,8 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -151,6 +153,8 @@ private slots:
     void deleteAsksFirst_data();
     void deleteAsksFirst();
     void checkingBeyondTheCapacityIsRefused();
+    void sizesShownAtThePageSize_data();
+    void sizesShownAtThePageSize();
     void revealOpensEveryFolder();
 
     void cameraDataNeverLeavesTheFolder();
@@ -752,6 +756,47 @@ void TestSoundlist::checkingBeyondTheCapacityIsRefused()
     large->setCheckState(Qt::Checked);
     QVERIFY(answerer.waitDone());
     QCOMPARE(large->checkState(), Qt::Unchecked);
+}
+
+void TestSoundlist::sizesShownAtThePageSize_data()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("20 kB") << 20 * 1024 << "20 kB";
+    QTest::newRow("the whole capacity") << int(tq::AudioFileRecorder::sTqCameraAudioFileSize) << "1024 kB";
+}
+
+void TestSoundlist::sizesShownAtThePageSize()
+{
+    QFETCH(int, bytes);
+    QFETCH(QString, shown);
+    writeSound(folderOf(kGardenFolder), "doorbell.al.gz", bytes);
+    TqSoundlist* page = startPage({ kGarden }); // at the page's own size
+    auto* table = child<QTableWidget>(page, "soundlistView");
+    QCOMPARE(table->rowCount(), 1);
+    const QTableWidgetItem* size = table->item(0, 2);
+    QCOMPARE(size->text(), shown);
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    const int textWidth = table->fontMetrics().horizontalAdvance(size->text()) + margins;
+    // The whole size cell lies in view, wide enough for its text: nothing to scroll.
+    const auto sizeInView = [&] {
+        const QRect cell = table->visualItemRect(size);
+        return table->viewport()->rect().contains(cell) && cell.width() >= textWidth
+               && !table->horizontalScrollBar()->isVisible();
+    };
+    QVERIFY2(sizeInView(), qPrintable(QString("size cell %1..%2 in a view 0..%3 wide")
+                                          .arg(table->visualItemRect(size).left())
+                                          .arg(table->visualItemRect(size).right())
+                                          .arg(table->viewport()->width() - 1)));
+    QCOMPARE(table->columnWidth(0), 25);
+
+    // With room to spare the name column has its full width; made narrow
+    // again, the page keeps the size in view.
+    page->resize(800, 212);
+    QTRY_COMPARE(table->columnWidth(1), 275);
+    QVERIFY(sizeInView());
+    page->resize(454, 212);
+    QTRY_VERIFY(sizeInView());
 }
 
 void TestSoundlist::revealOpensEveryFolder()
