@@ -26,7 +26,6 @@
 #include <QScrollBar>
 #include <QState>
 #include <QStateMachine>
-#include <QStyle>
 
 #include <limits>
 
@@ -220,12 +219,9 @@ void TqSoundlist::fitColumns()
     // name gives way (it is elided in the middle) and every size stays in
     // view, whole.
     QTableWidget* table = m_ui->soundlistView;
-    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
-    int sizeWidth = table->horizontalHeader()->minimumSectionSize();
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (const QTableWidgetItem* size = table->item(row, eSizeColumn))
-            sizeWidth = qMax(sizeWidth, table->fontMetrics().horizontalAdvance(size->text()) + margins);
-    }
+    // What the view needs to show every size unshortened (public as a view).
+    const QAbstractItemView* view = table;
+    const int sizeWidth = qMax(table->horizontalHeader()->minimumSectionSize(), view->sizeHintForColumn(eSizeColumn));
     const int room = table->viewport()->width() - table->columnWidth(eActiveColumn) - sizeWidth;
     table->setColumnWidth(eNameColumn, qBound(table->horizontalHeader()->minimumSectionSize(), room,
                                               kNameColumnWidth));

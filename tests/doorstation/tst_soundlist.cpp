@@ -23,7 +23,6 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QTableWidget>
 
 #include <boost/make_shared.hpp>
@@ -776,12 +775,12 @@ void TestSoundlist::sizesShownAtThePageSize()
     QCOMPARE(table->rowCount(), 1);
     const QTableWidgetItem* size = table->item(0, 2);
     QCOMPARE(size->text(), shown);
-    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
-    const int textWidth = table->fontMetrics().horizontalAdvance(size->text()) + margins;
-    // The whole size cell lies in view, wide enough for its text: nothing to scroll.
+    // The whole size cell lies in view, as wide as the view needs to show
+    // its text unshortened: nothing to scroll, nothing elided.
+    const QAbstractItemView* view = table;
     const auto sizeInView = [&] {
         const QRect cell = table->visualItemRect(size);
-        return table->viewport()->rect().contains(cell) && cell.width() >= textWidth
+        return table->viewport()->rect().contains(cell) && cell.width() >= view->sizeHintForColumn(2)
                && !table->horizontalScrollBar()->isVisible();
     };
     QVERIFY2(sizeInView(), qPrintable(QString("size cell %1..%2 in a view 0..%3 wide")
