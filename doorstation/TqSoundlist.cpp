@@ -219,12 +219,13 @@ void TqSoundlist::fitColumns()
     // name gives way (it is elided in the middle) and every size stays in
     // view, whole.
     QTableWidget* table = m_ui->soundlistView;
-    // What the view needs to show every size unshortened (public as a view).
+    const int least = table->horizontalHeader()->minimumSectionSize();
+    // The width the view needs to draw every size unshortened (the table
+    // hides this measure; the item view offers it).
     const QAbstractItemView* view = table;
-    const int sizeWidth = qMax(table->horizontalHeader()->minimumSectionSize(), view->sizeHintForColumn(eSizeColumn));
+    const int sizeWidth = qMax(least, view->sizeHintForColumn(eSizeColumn));
     const int room = table->viewport()->width() - table->columnWidth(eActiveColumn) - sizeWidth;
-    table->setColumnWidth(eNameColumn, qBound(table->horizontalHeader()->minimumSectionSize(), room,
-                                              kNameColumnWidth));
+    table->setColumnWidth(eNameColumn, qBound(least, room, kNameColumnWidth));
 }
 
 void TqSoundlist::makeCurrent(QTableWidgetItem* item)
