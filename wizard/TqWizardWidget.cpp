@@ -13,6 +13,7 @@
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
 #include "guitools/WindowFlags.h"
+#include "os/KeyboardState.h"
 #include "wizard/TqAccessPage.h"
 #include "wizard/TqAutoConfPage.h"
 #include "wizard/TqBandwidthPage.h"
@@ -25,6 +26,7 @@
 #include "wizard/TqSelectPage.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QPixmap>
 
 int TqWizardWidget::instanceCount = 0;
@@ -82,6 +84,7 @@ TqWizardWidget::TqWizardWidget(bool initialSetup, const tq::NodeViewPtr& nodes, 
     , m_usedNodes(usedNodes)
     , m_layoutEditor(new tq::LayoutEditor(usedNodes))
     , m_detourId(-1)
+    , m_byAccelerator(false)
 {
     ++instanceCount;
     setObjectName(QStringLiteral("TqWizardWidget"));
@@ -100,6 +103,12 @@ TqWizardWidget::TqWizardWidget(bool initialSetup, const tq::NodeViewPtr& nodes, 
     QAbstractButton* next = button(QWizard::NextButton);
     disconnect(next, &QAbstractButton::clicked, nullptr, nullptr);
     connect(next, &QAbstractButton::clicked, this, &TqWizardWidget::nextPage);
+    // An accelerator's press ends once the button's own work is done (these
+    // connections come after it).
+    for (QAbstractButton* stepButton : { button(QWizard::BackButton), next }) {
+        stepButton->installEventFilter(this);
+        connect(stepButton, &QAbstractButton::clicked, this, [this] { m_byAccelerator = false; });
+    }
     connect(this, &QWizard::currentIdChanged, this, &TqWizardWidget::setObjectNames);
     connect(this, &QWizard::currentIdChanged, this, &TqWizardWidget::initializePages);
     if (!initialSetup)
@@ -118,6 +127,21 @@ TqWizardWidget::TqWizardWidget(bool initialSetup, const tq::NodeViewPtr& nodes, 
 TqWizardWidget::~TqWizardWidget()
 {
     --instanceCount;
+}
+
+bool TqWizardWidget::altHeld() const
+{
+    return !m_byAccelerator && tq::KeyboardState::instance()->altHeld();
+}
+
+// The button goes on to click itself a moment later; until that click is
+// handled the Alt held belongs to the accelerator.
+bool TqWizardWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Shortcut
+        && (watched == button(QWizard::BackButton) || watched == button(QWizard::NextButton)))
+        m_byAccelerator = true;
+    return QWizard::eventFilter(watched, event);
 }
 
 void TqWizardWidget::createPages(int maxNodes, const QStringList& currentNodes, const QStringList& newNodes)

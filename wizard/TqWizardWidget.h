@@ -53,6 +53,10 @@ public:
     tq::NodeIDList selectedNodes() const;
     // The record the pages share.
     TqWizardData* data() { return &m_data; }
+    // Whether the user holds Alt while Back or Next is being pressed (Alt
+    // skips the camera work of the page left or entered). The Alt of the
+    // buttons' own accelerators (Alt+N, Alt+B) only presses the button.
+    bool altHeld() const;
 
     int nextId() const override;
     // The page that follows page `id` for the state in `data`; -1 when page
@@ -76,6 +80,7 @@ public slots:
     void nodesRestored(bool ok);
 
 private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void createPages(int maxNodes, const QStringList& currentNodes, const QStringList& newNodes);
     void stepLoop();
     void goToLoopPage(int target);
@@ -100,4 +105,6 @@ private:
     // A loop page entered going forward although the routing points
     // elsewhere: the page just left was validated already.
     int m_detourId;
+    // Back or Next is being pressed through its accelerator.
+    bool m_byAccelerator;
 };
