@@ -359,6 +359,8 @@ void TqLayoutPage::storeAccessData(const tq::NodeID& camera)
     tq::NodeDB* db = tq::NodeDB::getDB();
     if (const tq::NodePtr entry = db->beginUpdateNode(camera, -1)) {
         if (const auto device = boost::dynamic_pointer_cast<tq::IPDeviceNode>(entry)) {
+            if (!wizardData()->entriesBeforeLogin.contains(camera))
+                wizardData()->entriesBeforeLogin.insert(camera, device->clone());
             device->setLogin(user, password);
             device->setLoginValid(true);
         }

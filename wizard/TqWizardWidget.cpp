@@ -10,9 +10,11 @@
 #include "basis/SecretStore.h"
 #include "core/TqMessageBox.h"
 #include "core/TqPrefsTable.h"
+#include "devicedriverkit/NodeDevice.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
 #include "guitools/WindowFlags.h"
+#include "interfaces/INodeDevice.h"
 #include "os/KeyboardState.h"
 #include "wizard/TqAccessPage.h"
 #include "wizard/TqAutoConfPage.h"
@@ -541,8 +543,33 @@ void TqWizardWidget::restoreCapturedConfiguration()
     m_backupManager->restoreCaptured(restorableNodes());
 }
 
+// The restored cameras answer to the login they had before this run again;
+// the cameras not restored keep the new one.
+void TqWizardWidget::restoreLogins(const tq::NodeIDList& cameras)
+{
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    for (const tq::NodeID& camera : cameras) {
+        const auto before =
+            boost::dynamic_pointer_cast<tq::IPDeviceNode>(m_data.entriesBeforeLogin.take(camera));
+        if (!before)
+            continue;
+        const tq::NodePtr entry = db->beginUpdateNode(camera, -1);
+        if (!entry)
+            continue;
+        if (const auto device = boost::dynamic_pointer_cast<tq::IPDeviceNode>(entry)) {
+            device->setLogin(before->userName(), before->password());
+            device->setLoginValid(before->loginValid());
+        }
+        db->endUpdateNode(entry);
+        if (const boost::shared_ptr<tq::INodeDevice> device = tq::NodeDevice::nodeDevice(camera))
+            device->reconnect();
+    }
+}
+
 void TqWizardWidget::nodesRestored(bool ok)
 {
+    if (m_backupManager)
+        restoreLogins(m_backupManager->goodNodes());
     if (!ok) {
         TqMessageBox box(QMessageBox::Question, QString(), QMessageBox::Ok, this);
         box.setCameraText(tr("The following Velmora IP camera(s) could not be reset!<br>"),

@@ -93,6 +93,7 @@ private:
     QStringList restorableNodes() const;
     bool offerConfigurationRestore();
     void restoreCapturedConfiguration();
+    void restoreLogins(const tq::NodeIDList& cameras);
     QString helpText(int id) const;
 
     TqWizardData m_data;
