@@ -29,6 +29,8 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QPixmap>
 
 int TqWizardWidget::instanceCount = 0;
@@ -113,6 +115,7 @@ TqWizardWidget::TqWizardWidget(bool initialSetup, const tq::NodeViewPtr& nodes, 
     }
     connect(this, &QWizard::currentIdChanged, this, &TqWizardWidget::setObjectNames);
     connect(this, &QWizard::currentIdChanged, this, &TqWizardWidget::initializePages);
+    connect(this, &QWizard::currentIdChanged, this, &TqWizardWidget::fitSubTitle);
     if (!initialSetup)
         setButtonText(QWizard::CancelButton, tr("Cancel"));
 
@@ -143,7 +146,47 @@ bool TqWizardWidget::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Shortcut
         && (watched == button(QWizard::BackButton) || watched == button(QWizard::NextButton)))
         m_byAccelerator = true;
+    // A new subtitle or page lays the header out again; a new width wraps
+    // the subtitle anew.
+    if (m_subTitle
+        && ((watched == m_subTitle && event->type() == QEvent::Resize)
+            || (watched == m_subTitle->parentWidget() && event->type() == QEvent::LayoutRequest)))
+        fitSubTitle();
     return QWizard::eventFilter(watched, event);
+}
+
+// The framework fixes the header's height for the subtitle wrapped at a
+// width of its own, about two lines; a longer subtitle (the access page's)
+// lost its last lines. The subtitle gets the height its lines take at the
+// width it has, and the header the height its layout then needs.
+void TqWizardWidget::fitSubTitle()
+{
+    if (!m_subTitle) {
+        const QString text = currentPage() ? currentPage()->subTitle() : QString();
+        if (text.isEmpty())
+            return;
+        for (QLabel* label : findChildren<QLabel*>()) {
+            if (label->text() == text && label->parentWidget() && !currentPage()->isAncestorOf(label)) {
+                m_subTitle = label;
+                break;
+            }
+        }
+        if (!m_subTitle)
+            return;
+        m_subTitle->installEventFilter(this);
+        m_subTitle->parentWidget()->installEventFilter(this);
+    }
+    const int needed = m_subTitle->heightForWidth(m_subTitle->width());
+    if (needed <= 0)
+        return;
+    if (m_subTitle->minimumHeight() != needed)
+        m_subTitle->setMinimumHeight(needed);
+    QWidget* header = m_subTitle->parentWidget();
+    if (QLayout* layout = header->layout()) {
+        const int height = layout->totalMinimumSize().height();
+        if (header->minimumHeight() != height || header->maximumHeight() != height)
+            header->setFixedHeight(height);
+    }
 }
 
 void TqWizardWidget::createPages(int maxNodes, const QStringList& currentNodes, const QStringList& newNodes)

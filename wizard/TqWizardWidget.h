@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWizard>
 
+class QLabel;
 class QSettings;
 
 namespace tq {
@@ -82,6 +83,7 @@ public slots:
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void createPages(int maxNodes, const QStringList& currentNodes, const QStringList& newNodes);
+    void fitSubTitle();
     void stepLoop();
     void goToLoopPage(int target);
     void moveMasterCameraToFront();
@@ -108,4 +110,6 @@ private:
     int m_detourId;
     // Back or Next is being pressed through its accelerator.
     bool m_byAccelerator;
+    // The header's subtitle, found once a page has shown its subtitle.
+    QPointer<QLabel> m_subTitle;
 };

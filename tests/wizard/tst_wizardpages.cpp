@@ -96,6 +96,7 @@ private slots:
     void accessChecks();
     void accessPrefill_data();
     void accessPrefill();
+    void subtitlesShownWhole();
     void newAccessDataKeepsEarlierCamerasRestorable();
     void accessModeStartValues();
     void summary();
@@ -403,6 +404,54 @@ void TestWizardPages::accessPrefill()
     for (const QString& line : log.lines())
         QVERIFY2(!line.contains(stored) && !line.contains("abc12"), qPrintable(line));
     QCOMPARE(log.contains("stored camera access password cannot be opened"), password.isEmpty());
+}
+
+namespace {
+
+// The wizard's subtitle line as it shows the current page's subtitle: every
+// line of it inside the header.
+void checkSubtitleShownWhole(TqWizardWidget& wizard)
+{
+    orvanetest::settle();
+    QLabel* subtitle = nullptr;
+    for (QLabel* label : wizard.findChildren<QLabel*>())
+        if (label->isVisible() && label->text() == wizard.currentPage()->subTitle())
+            subtitle = label;
+    QVERIFY2(subtitle, qPrintable(wizard.currentPage()->subTitle()));
+    const QString page = QString::number(wizard.currentId());
+    const int needed = subtitle->heightForWidth(subtitle->width());
+    QVERIFY2(subtitle->height() >= needed,
+             qPrintable(QString("page %1: %2 of %3 px").arg(page).arg(subtitle->height()).arg(needed)));
+    QWidget* header = subtitle->parentWidget();
+    const QRect inHeader(subtitle->mapTo(header, QPoint(0, 0)), subtitle->size());
+    QVERIFY2(header->rect().contains(inHeader),
+             qPrintable(QString("page %1: %2 px below the header").arg(page).arg(inHeader.bottom() - header->height())));
+    QVERIFY(wizard.rect().contains(QRect(subtitle->mapTo(&wizard, QPoint(0, 0)), subtitle->size())));
+}
+
+} // namespace
+
+// Pages 1 to 4 as the wizard shows them: each subtitle whole, page 4's
+// last sentence too.
+void TestWizardPages::subtitlesShownWhole()
+{
+    std::unique_ptr<TqWizardWidget> wizard = makeWizard();
+    QVERIFY(QTest::qWaitForWindowExposed(wizard.get()));
+    checkSubtitleShownWhole(*wizard);
+    orvanetest::selectCameras(wizard.get(), { kGarden });
+    QVERIFY(orvanetest::passSelectionPage(*wizard));
+    orvanetest::chooseIntegration(*wizard, "completeButton");
+    checkSubtitleShownWhole(*wizard);
+    orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
+    checkSubtitleShownWhole(*wizard);
+    orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
+    QCOMPARE(wizard->currentId(), int(TqWizardWidget::eAccessPage));
+    QVERIFY(wizard->currentPage()->subTitle().endsWith("keep the user name and password unchanged."));
+    checkSubtitleShownWhole(*wizard);
+    orvanetest::saveShot(wizard.get(), QStringLiteral("wizard-page-4.png"));
+    // And again on the way back, where the header is laid out anew.
+    orvanetest::pressWizardButton(*wizard, QWizard::BackButton);
+    checkSubtitleShownWhole(*wizard);
 }
 
 void TestWizardPages::newAccessDataKeepsEarlierCamerasRestorable()
