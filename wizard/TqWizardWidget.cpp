@@ -29,6 +29,7 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QShortcutEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QPixmap>
@@ -140,12 +141,16 @@ bool TqWizardWidget::altHeld() const
 }
 
 // The button goes on to click itself a moment later; until that click is
-// handled the Alt held belongs to the accelerator.
+// handled the Alt held belongs to the accelerator. An ambiguous accelerator
+// only moves the focus, and a mouse press is the user's own.
 bool TqWizardWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Shortcut
-        && (watched == button(QWizard::BackButton) || watched == button(QWizard::NextButton)))
-        m_byAccelerator = true;
+    if (watched == button(QWizard::BackButton) || watched == button(QWizard::NextButton)) {
+        if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            m_byAccelerator = true;
+        else if (event->type() == QEvent::MouseButtonPress)
+            m_byAccelerator = false;
+    }
     // A new subtitle or page lays the header out again; a new width wraps
     // the subtitle anew.
     if (m_subTitle
