@@ -346,7 +346,8 @@ void LiveViewDisplayMode::commitImageResolution(const QString& resolution)
 
     m_context.commitNode(id, { tq::EPropertySet(0) }, true);
     tq::OnScreenDisplay* display = m_context.onScreenDisplay();
-    const QString changed = text(QT_TRANSLATE_NOOP("OrvaneWindow", "Set resolution to: ")) + tq::resolutionName(resolution);
+    const QString changed =
+        text(QT_TRANSLATE_NOOP("OrvaneWindow", "Set resolution to: ")) + tq::resolutionName(resolution);
     tq::OnScreenHelper::showOnScreenText(m_context.windowWidget(), display, changed, QRect(), false, 0,
                                          Qt::AlignTop | Qt::AlignHCenter, kTopText, true);
     tq::OnScreenHelper::showOnScreenProgress(display, kResolutionProgressMs, Qt::AlignBottom | Qt::AlignHCenter,

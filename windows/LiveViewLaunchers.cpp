@@ -413,8 +413,9 @@ void LiveViewLaunchers::applyMountingMode(EControlMode mode)
     if (!element || !record)
         return;
     // The mode's record names its lens (39 to 41 none: the lens worked on).
-    const int lens =
-        record->lens >= 0 ? record->lens : element->getActiveEye(m_context.getConfigSession(m_context.state().mainNode));
+    const int lens = record->lens >= 0
+                         ? record->lens
+                         : element->getActiveEye(m_context.getConfigSession(m_context.state().mainNode));
     element->setMountingMode(mounting, lens);
 }
 
