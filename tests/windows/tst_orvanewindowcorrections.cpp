@@ -218,7 +218,12 @@ void TestOrvaneWindowCorrections::headerIndicatorsOpenTheInspector()
         dialog->reject();
         return true;
     });
-    QTest::mouseDClick(indicator, Qt::LeftButton, Qt::NoModifier, indicator->rect().center());
+    // The user double-clicks where the indicator is seen: the widget there
+    // is the indicator (not the header's time row under it).
+    const QPoint seen = window->mapFromGlobal(indicator->mapToGlobal(indicator->rect().center()));
+    QWidget* under = window->childAt(seen);
+    QCOMPARE(under, static_cast<QWidget*>(indicator));
+    QTest::mouseDClick(under, Qt::LeftButton, Qt::NoModifier, under->mapFrom(window, seen));
     QVERIFY(answerer.waitDone(3000));
     QVERIFY2(answerer.unexpected().isEmpty(), qPrintable(answerer.unexpected().join(", ")));
     QCOMPARE(inspected, QStringLiteral("cam-01"));
