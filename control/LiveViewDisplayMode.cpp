@@ -6,6 +6,7 @@
 #include "appblocks/ControlModes.h"
 #include "appblocks/MenuHandler.h"
 #include "appblocks/VideoElement.h"
+#include "basis/DisplayNames.h"
 #include "basis/LogQt.h"
 #include "control/LiveViewContext.h"
 #include "core/TqPrefsTable.h"
@@ -69,13 +70,6 @@ bool selectOption(tq::StringOptionsProperty* options, const QString& value)
     options->value().setSelectedValue(value);
     options->change();
     return true;
-}
-
-// The name of a resolution option: the camera names its options by their
-// values.
-QString resolutionName(const QString& value)
-{
-    return value;
 }
 
 } // namespace
@@ -304,7 +298,7 @@ void LiveViewDisplayMode::showLoupe()
         tq::OnScreenHelper::showOnScreenText(
             window, display,
             text(QT_TRANSLATE_NOOP("OrvaneWindow", "Current resolution is: "))
-                + resolutionName(resolutions->value().getSelectedValue()),
+                + tq::resolutionName(resolutions->value().getSelectedValue()),
             QRect(), false, 0, Qt::AlignTop | Qt::AlignHCenter, kTopText, true);
     }
 }
@@ -352,7 +346,8 @@ void LiveViewDisplayMode::commitImageResolution(const QString& resolution)
 
     m_context.commitNode(id, { tq::EPropertySet(0) }, true);
     tq::OnScreenDisplay* display = m_context.onScreenDisplay();
-    const QString changed = text(QT_TRANSLATE_NOOP("OrvaneWindow", "Set resolution to: ")) + resolutionName(resolution);
+    const QString changed =
+        text(QT_TRANSLATE_NOOP("OrvaneWindow", "Set resolution to: ")) + tq::resolutionName(resolution);
     tq::OnScreenHelper::showOnScreenText(m_context.windowWidget(), display, changed, QRect(), false, 0,
                                          Qt::AlignTop | Qt::AlignHCenter, kTopText, true);
     tq::OnScreenHelper::showOnScreenProgress(display, kResolutionProgressMs, Qt::AlignBottom | Qt::AlignHCenter,

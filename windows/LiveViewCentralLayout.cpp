@@ -5,6 +5,7 @@
 #include "appblocks/CheckBoxElement.h"
 #include "appblocks/LayoutView.h"
 #include "appblocks/LayoutViewer.h"
+#include "appblocks/MenuHandler.h"
 #include "appblocks/PictureElement.h"
 #include "appblocks/PlayerAggregate.h"
 #include "appblocks/TextElement.h"
@@ -186,9 +187,13 @@ void LiveViewCentralLayout::buildDefaultView()
                                                                               d.busyBackground })
         viewer->hideElement(hidden);
 
-    // The elements open no windows of their own (nodeWindowCreated), so
-    // there is nothing for the window menu to list.
     connectDrops(main);
+    // A window that an element opens is listed in the window menu.
+    tq::MenuHandler* handler = &m_context.menuHandler();
+    for (tq::VideoElement* element : view.elements) {
+        QObject::connect(element, &tq::NodeWidget::nodeWindowCreated, m_context.windowWidget(),
+                         [handler](QWidget* window) { handler->addWindowToMenu(window); });
+    }
     for (int i = 1; i < view.elements.size(); ++i)
         view.elements.at(i)->setLimitUpScale(false);
 

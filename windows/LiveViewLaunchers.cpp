@@ -410,8 +410,13 @@ void LiveViewLaunchers::applyMountingMode(EControlMode mode)
     m_context.clearOnScreenDisplay(true, true);
     const tq::SControlMode* record = tq::controlMode(mode);
     tq::VideoElement* element = m_context.mainVideoElement();
-    if (element && record)
-        element->setMountingMode(mounting, QString::fromLatin1(record->value).toInt());
+    if (!element || !record)
+        return;
+    // The mode's record names its lens (39 to 41 none: the lens worked on).
+    const int lens = record->lens >= 0
+                         ? record->lens
+                         : element->getActiveEye(m_context.getConfigSession(m_context.state().mainNode));
+    element->setMountingMode(mounting, lens);
 }
 
 void LiveViewLaunchers::setFormatContext(bool on)
@@ -433,8 +438,9 @@ void LiveViewLaunchers::setFormatContext(bool on)
             element->setPanoViewConfigMode(state.mainNode, false);
         m_context.setActionEnabled(kActionHomeView, true);
         m_context.setActionEnabled(kActionCameraPTZ, true);
+        // The tool button offers its menu again; nothing pops up.
         if (!m_context.mainNodePanoConfigActive())
-            menus.showActionMenu(tq::kActionFormat);
+            menus.showToolButtonMenu(tq::kActionFormat, true);
     }
     m_context.setToolBarContext(on ? 4 : 0);
     if (on && !state.playerShown)

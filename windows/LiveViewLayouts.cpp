@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QPair>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -40,6 +41,16 @@ const QSize kUnlimited(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 // panorama layout.
 const QSize kMiniPanoramaSize(480, 204);
 const QSize kMiniSize(400, 324);
+
+// The window's timers that a switch of the view stops (made by the
+// families that run them).
+const char kSequencerTimer[] = "sequencerTimer";
+const char kDoorOpenTimer[] = "doorOpenTimer";
+const char kMicroOnTimer[] = "microOnTimer";
+const char kIntercomTimer[] = "intercomTimer";
+
+// The Mini Viewer's second view "Live PTZ" (its record's context).
+constexpr int kLivePTZView = 9;
 
 constexpr Qt::WindowStates kLargeStates = Qt::WindowMaximized | Qt::WindowFullScreen;
 
@@ -79,14 +90,23 @@ bool LiveViewLayouts::switchLayout(const QString& name, bool orga)
     LiveViewContext::State& state = m_context.state();
     if (name != viewName(LiveViewContext::eDefaultView))
         m_context.setToolBarContext(0);
+    // The sequencer runs only in the Default View and the Mini Viewer: it
+    // stops with the view it runs in and starts again (action 85 checked)
+    // in the view it comes to, with that view's cameras.
+    stopWindowTimer(kSequencerTimer);
     if (name == viewName(LiveViewContext::eCameraOverview)) {
         m_context.setActionChecked(tq::kActionSequencer, false, true);
         m_context.setActionChecked(tq::kActionPlayer, false, true);
     }
-    // The door, microphone and intercom buttons end with the view.
-    for (const EApplAction action :
-         { tq::kActionDoorOpener, tq::kActionDoorOpenerMini, tq::kActionPickUp, tq::kActionPickUpMini })
-        m_context.setActionChecked(action, false, true);
+    // The door, microphone and intercom end with the view: their time-outs
+    // as well as their buttons.
+    stopWindowTimer(kDoorOpenTimer);
+    m_context.setActionChecked(tq::kActionDoorOpener, false, true);
+    m_context.setActionChecked(tq::kActionDoorOpenerMini, false, true);
+    stopWindowTimer(kMicroOnTimer);
+    stopWindowTimer(kIntercomTimer);
+    m_context.setActionChecked(tq::kActionPickUp, false, true);
+    m_context.setActionChecked(tq::kActionPickUpMini, false, true);
 
     int view = state.currentView;
     {
@@ -113,8 +133,16 @@ bool LiveViewLayouts::switchLayout(const QString& name, bool orga)
         m_context.setMainNode(cameras.value(0), true, false);
         m_context.startViewing(true, true);
     }
+    if (view != LiveViewContext::eCameraOverview && m_context.actionChecked(tq::kActionSequencer))
+        m_context.invokeWhenPresent("sequenceNodes(bool)", Q_ARG(bool, true));
     m_context.invokeWhenPresent("setWindowSize()");
     return true;
+}
+
+void LiveViewLayouts::stopWindowTimer(const char* name)
+{
+    if (QTimer* timer = m_context.windowTimer(name))
+        timer->stop();
 }
 
 bool LiveViewLayouts::chooseView(const QString& name, int* view)
@@ -217,8 +245,12 @@ void LiveViewLayouts::miniViewer(bool on)
     QWidget* widget = m_context.windowWidget();
     tq::MenuHandler& handler = m_context.menuHandler();
     if (on && state.currentView != LiveViewContext::eMiniViewer) {
+        // Leaving full screen lays the view out and shows the window: only a
+        // window in full screen leaves it. At the start the window is not
+        // shown yet and keeps the Mini Viewer's stored geometry.
         const Qt::WindowStates windowState = widget->windowState();
-        m_context.setFullScreen(windowState & ~Qt::WindowFullScreen, windowState);
+        if (windowState & Qt::WindowFullScreen)
+            m_context.setFullScreen(windowState & ~Qt::WindowFullScreen, windowState);
         switchLayout(viewName(LiveViewContext::eMiniViewer), false);
         m_context.invokeWhenPresent("showMiniBar(bool)", Q_ARG(bool, true));
         if (widget->isVisible())
@@ -226,13 +258,20 @@ void LiveViewLayouts::miniViewer(bool on)
         handler.setMenuActionData(tq::kActionDoorOpener, tq::kActionDoorOpenerMini);
         handler.setMenuActionData(tq::kActionLight, tq::kActionLightMini);
     } else if (!on && state.currentView == LiveViewContext::eMiniViewer) {
-        if (state.views[LiveViewContext::eMiniViewer].context != 0)
+        // A second view gives back the height it added to the window's
+        // geometry of its view: the Mini Viewer's own second views before
+        // the Default View's geometry comes back, "Live PTZ" (opened in
+        // the Default View) after it.
+        const int secondView = state.views[LiveViewContext::eMiniViewer].context;
+        if (secondView != 0 && secondView != kLivePTZView)
             m_context.closeSecondView();
         m_context.setActionChecked(tq::kActionSecondView, false, true);
         m_context.setActionChecked(tq::kActionSecondPlayer, false, true);
         m_context.invokeWhenPresent("showMiniBar(bool)", Q_ARG(bool, false));
         if (widget->isVisible())
             swapGeometry(kMinimumSize, true);
+        if (secondView == kLivePTZView)
+            m_context.closeSecondView();
         switchLayout(viewName(LiveViewContext::eDefaultView), false);
         handler.setMenuActionData(tq::kActionDoorOpener, tq::kActionDoorOpener);
         handler.setMenuActionData(tq::kActionLight, tq::kActionLight);

@@ -30,6 +30,12 @@ private:
     void commitMainDisplayMode(const QString& mode);
     int activeLens() const;
     void growWindow(int pixels);
+    // Lays the Mini Viewer out while it is shown: in another view the
+    // layout viewer's rectangle is not the Mini Viewer's.
+    void arrangeShownSecondView();
 
     LiveViewContext& m_context;
+    // What opening the second view added to the window's height, which
+    // closing gives back.
+    int m_grown = 0;
 };

@@ -2625,26 +2625,6 @@ So konfigurieren Sie diesen Panoramamodus: Aktivieren Sie &apos;Bildformate und 
         <translation>SÄTTIGUNG</translation>
     </message>
     <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Lens Corrected</source>
-        <translation>Objektivkorrektur</translation>
-    </message>
-    <message>
-        <source>Panorama</source>
-        <translation>Panorama</translation>
-    </message>
-    <message>
-        <source>Surround</source>
-        <translation>Rundumsicht</translation>
-    </message>
-    <message>
-        <source>Quad</source>
-        <translation>Quad</translation>
-    </message>
-    <message>
         <source>No views stored!</source>
         <translation>Keine Ansichten gespeichert!</translation>
     </message>
@@ -4590,6 +4570,53 @@ So konfigurieren Sie diesen Panoramamodus: Aktivieren Sie &apos;Bildformate und 
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>tq::DisplayNames</name>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Lens Corrected</source>
+        <translation>Objektivkorrektur</translation>
+    </message>
+    <message>
+        <source>Panorama</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>Panorama Focus</source>
+        <translation>Panorama-Fokus</translation>
+    </message>
+    <message>
+        <source>Double Panorama</source>
+        <translation>Doppelpanorama</translation>
+    </message>
+    <message>
+        <source>Double Image</source>
+        <translation>Doppelbild</translation>
+    </message>
+    <message>
+        <source>Surround</source>
+        <translation>Rundumsicht</translation>
+    </message>
+    <message>
+        <source>Quad</source>
+        <translation>Quad</translation>
+    </message>
+    <message>
+        <source>Lens 1</source>
+        <translation>Objektiv 1</translation>
+    </message>
+    <message>
+        <source>Lens 2</source>
+        <translation>Objektiv 2</translation>
+    </message>
+    <message>
+        <source>Both Lenses</source>
+        <translation>Beide Objektive</translation>
     </message>
 </context>
 <context>

@@ -2625,26 +2625,6 @@ Pour configurer ce mode panoramique : activez &apos;Formats d&apos;image et vues
         <translation>SATURATION</translation>
     </message>
     <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Lens Corrected</source>
-        <translation>Correction d&apos;objectif</translation>
-    </message>
-    <message>
-        <source>Panorama</source>
-        <translation>Panorama</translation>
-    </message>
-    <message>
-        <source>Surround</source>
-        <translation>Vue circulaire</translation>
-    </message>
-    <message>
-        <source>Quad</source>
-        <translation>Quad</translation>
-    </message>
-    <message>
         <source>No views stored!</source>
         <translation>Aucune vue enregistrée !</translation>
     </message>
@@ -4590,6 +4570,53 @@ Pour configurer ce mode panoramique : activez &apos;Formats d&apos;image et vues
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>tq::DisplayNames</name>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Lens Corrected</source>
+        <translation>Correction d&apos;objectif</translation>
+    </message>
+    <message>
+        <source>Panorama</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>Panorama Focus</source>
+        <translation>Panorama focalisé</translation>
+    </message>
+    <message>
+        <source>Double Panorama</source>
+        <translation>Double panorama</translation>
+    </message>
+    <message>
+        <source>Double Image</source>
+        <translation>Image double</translation>
+    </message>
+    <message>
+        <source>Surround</source>
+        <translation>Vue circulaire</translation>
+    </message>
+    <message>
+        <source>Quad</source>
+        <translation>Quad</translation>
+    </message>
+    <message>
+        <source>Lens 1</source>
+        <translation>Objectif 1</translation>
+    </message>
+    <message>
+        <source>Lens 2</source>
+        <translation>Objectif 2</translation>
+    </message>
+    <message>
+        <source>Both Lenses</source>
+        <translation>Les deux objectifs</translation>
     </message>
 </context>
 <context>
