@@ -211,8 +211,11 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
     b.configSets(0x13005000);
     b.textOptions(0x7005000, { kPropertyEnable, kPropertyDisable }, kPropertyDisable);
 
-    // 6: notification actions (and door-bell rules on door stations).
+    // 6: notification actions (and door-bell rules on door stations): the
+    // switches of play sound, phone call and e-mail.
     b.textOptions(0x7006000, { kPropertyOff, kPropertyOn }, kPropertyOff);
+    for (quint32 id = 0x7006001; id <= 0x7006003; ++id)
+        b.textOptions(id, { kPropertyOff, kPropertyOn }, kPropertyOff);
 
     // 7: recording target and quotas.
     b.textOptions(0x7007000, { "OFF", "PLEX", "WIN", "NFS", "CIFS" }, "OFF");
@@ -246,8 +249,11 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
     b.longOptions(0x600C003, { 0, 1, 2, 3 }, 1);
     b.boolean(0xC000, true);
 
-    // 13: notification data.
+    // 13: notification data: the targets of the notification actions (the
+    // sound, the call address and its SIP account, the e-mail address).
     b.text(0x300D000, QString());
+    for (quint32 id = 0x300D001; id <= 0x300D004; ++id)
+        b.text(id, QString());
 
     // 14: LEDs and illumination.
     b.longOptions(0x600E000, { 0, 2, 3 }, 2);
@@ -304,12 +310,15 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
         b.textOptions(0x7018000, { "2048x1536", "1280x960", "640x480" }, "2048x1536");
     }
 
-    // 25 to 28: event configuration (video motion, signal input, noise, PIR).
-    b.textOptions(0x7019000, { kPropertyOff, "preset0", "preset1", "preset2", "custom" }, kPropertyOff);
+    // 25 to 30: event configuration, one sensor per set: its mode ("off":
+    // it raises nothing); video motion and illumination per lens.
+    b.textOptions(0x7019000, { kPropertyOff, "preset0", "preset1", "preset2", "custom" }, kPropertyOff, true);
     b.textOptions(0x701A000, { kPropertyOff, "closed", "opened" }, kPropertyOff);
     b.textOptions(0x701B000, { kPropertyOff, "low", "medium", "high" }, kPropertyOff);
     if (doorStation)
         b.textOptions(0x701C000, { kPropertyOff, "low", "medium", "high" }, kPropertyOff);
+    b.textOptions(0x701D000, { kPropertyOff, "above", "below", "outside" }, kPropertyOff);
+    b.textOptions(0x701E000, { kPropertyOff, "dark", "bright" }, kPropertyOff, true);
 
     // 32, 33: network.
     b.text(0x3020000, camera.hostName.isEmpty() ? hostNameFor(camera.name) : camera.hostName);

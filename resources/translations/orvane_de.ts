@@ -5428,6 +5428,21 @@ So konfigurieren Sie diesen Panoramamodus: Aktivieren Sie &apos;Bildformate und 
     </message>
 </context>
 <context>
+    <name>tq::TqNumberEditDialog</name>
+    <message>
+        <source>Edit VoIP Addresses</source>
+        <translation>VoIP-Adressen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
     <name>tq::TqSoundlist</name>
     <message>
         <source>Active</source>
@@ -5595,6 +5610,10 @@ Dies kann zu uneinheitlichen Dateien führen.</translation>
     <message>
         <source>Edit Accounts...</source>
         <translation>Konten bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Edit Addresses...</source>
+        <translation>Adressen bearbeiten...</translation>
     </message>
 </context>
 <context>

@@ -5428,6 +5428,21 @@ Pour configurer ce mode panoramique : activez &apos;Formats d&apos;image et vues
     </message>
 </context>
 <context>
+    <name>tq::TqNumberEditDialog</name>
+    <message>
+        <source>Edit VoIP Addresses</source>
+        <translation>Modifier les adresses VoIP</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>tq::TqSoundlist</name>
     <message>
         <source>Active</source>
@@ -5595,6 +5610,10 @@ Cela peut rendre les fichiers incohérents.</translation>
     <message>
         <source>Edit Accounts...</source>
         <translation>Modifier les comptes...</translation>
+    </message>
+    <message>
+        <source>Edit Addresses...</source>
+        <translation>Modifier les adresses...</translation>
     </message>
 </context>
 <context>

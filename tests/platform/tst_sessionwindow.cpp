@@ -417,8 +417,9 @@ void TestSessionWindow::helperQueriesAnswerFromTheCamera()
     window.observeNode(kLobby, true);
     QVERIFY(window.holdsNode(kLobby));
     QCOMPARE(tq::SessionConfigurator::getEventConfigSets(window.getConfigSession(kLobby)),
-             (tq::PropertySetList{ tq::ePsEventConfig0, tq::ePsEventConfig1, tq::ePsEventConfig2 }));
-    QCOMPARE(tq::SessionConfigurator::getEventConfigSets(window.getConfigSession(kEntrance)).size(), 4);
+             (tq::PropertySetList{ tq::ePsEventConfig0, tq::ePsEventConfig1, tq::ePsEventConfig2,
+                                   tq::ePsEventConfig4, tq::ePsEventConfig5 }));
+    QCOMPARE(tq::SessionConfigurator::getEventConfigSets(window.getConfigSession(kEntrance)).size(), 6);
     QVERIFY(tq::SessionConfigurator::getEventConfigSets(boost::shared_ptr<tq::INodeConfigSession>()).isEmpty());
     QVERIFY(window.isObserved(kLobby));
     QCOMPARE(window.nodeHostAndPort(kLobby), QString("192.168.0.22:80"));
