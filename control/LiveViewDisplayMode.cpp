@@ -6,6 +6,7 @@
 #include "appblocks/ControlModes.h"
 #include "appblocks/MenuHandler.h"
 #include "appblocks/VideoElement.h"
+#include "basis/DisplayNames.h"
 #include "basis/LogQt.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
@@ -75,13 +76,6 @@ bool selectOption(tq::StringOptionsProperty* options, const QString& value)
     options->value().setSelectedValue(value);
     options->change();
     return true;
-}
-
-// The name of a resolution option: the camera names its options by their
-// values.
-QString resolutionName(const QString& value)
-{
-    return value;
 }
 
 } // namespace
@@ -310,7 +304,7 @@ void LiveViewDisplayMode::showLoupe()
         tq::OnScreenHelper::showOnScreenText(
             window, display,
             text(QT_TRANSLATE_NOOP("OrvaneWindow", "Current resolution is: "))
-                + resolutionName(resolutions->value().getSelectedValue()),
+                + tq::resolutionName(resolutions->value().getSelectedValue()),
             QRect(), false, 0, Qt::AlignTop | Qt::AlignHCenter, kTopText, true);
     }
 }
@@ -358,7 +352,8 @@ void LiveViewDisplayMode::commitImageResolution(const QString& resolution)
 
     m_sessions.commitNode(id, { tq::EPropertySet(0) }, true);
     tq::OnScreenDisplay* display = m_onScreen.onScreenDisplay();
-    const QString changed = text(QT_TRANSLATE_NOOP("OrvaneWindow", "Set resolution to: ")) + resolutionName(resolution);
+    const QString changed =
+        text(QT_TRANSLATE_NOOP("OrvaneWindow", "Set resolution to: ")) + tq::resolutionName(resolution);
     tq::OnScreenHelper::showOnScreenText(m_shell.windowWidget(), display, changed, QRect(), false, 0,
                                          Qt::AlignTop | Qt::AlignHCenter, kTopText, true);
     tq::OnScreenHelper::showOnScreenProgress(display, kResolutionProgressMs, Qt::AlignBottom | Qt::AlignHCenter,

@@ -4,6 +4,7 @@
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/MenuHandler.h"
 #include "appblocks/VideoElement.h"
+#include "basis/DisplayNames.h"
 #include "basis/LogQt.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
@@ -60,28 +61,6 @@ const quint32 kAlarmSounds = 0x600c000;
 QString text(const char* source)
 {
     return QCoreApplication::translate("OrvaneWindow", source);
-}
-
-// The user's name of a display mode (the mode itself when it has none).
-QString displayModeName(const QString& mode)
-{
-    struct Name
-    {
-        const char* mode;
-        const char* name;
-    };
-    static const Name kNames[] = {
-        { "simple", QT_TRANSLATE_NOOP("OrvaneWindow", "Normal") },
-        { "lenscorr_b27", QT_TRANSLATE_NOOP("OrvaneWindow", "Lens Corrected") },
-        { "panorama", QT_TRANSLATE_NOOP("OrvaneWindow", "Panorama") },
-        { "surround", QT_TRANSLATE_NOOP("OrvaneWindow", "Surround") },
-        { "quad", QT_TRANSLATE_NOOP("OrvaneWindow", "Quad") },
-    };
-    for (const Name& entry : kNames) {
-        if (mode == QLatin1String(entry.mode))
-            return text(entry.name);
-    }
-    return mode;
 }
 
 } // namespace
@@ -249,7 +228,7 @@ void LiveViewPTZ::startMovement(tq::NodeWidget* widget, EControlMode mode, const
         "OrvaneWindow", "Note that the display mode will be changed to \"%1\" to execute this action."));
     const int answer = tq::AskOnceDialog::askAgain(
         window, text(QT_TRANSLATE_NOOP("OrvaneWindow", "Automove")), question,
-        note.arg(displayModeName(QString::fromLatin1(kAutoMoveDisplayMode))),
+        note.arg(tq::displayModeName(QString::fromLatin1(kAutoMoveDisplayMode))),
         settings, QString::fromLatin1(tq::kSwitchDisplayMode), QMessageBox::Yes | QMessageBox::No,
         QMessageBox::Question, tq::sheetDialogFlags(window));
     if (answer == 1) {

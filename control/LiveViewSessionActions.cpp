@@ -8,11 +8,12 @@
 #include "appblocks/RemoteStations.h"
 #include "appblocks/SessionConfigurator.h"
 #include "appblocks/VideoElement.h"
+#include "basis/DisplayNames.h"
+#include "control/LiveViewActions.h"
+#include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
-#include "control/LiveViewSessions.h"
-#include "control/LiveViewActions.h"
 #include "control/LiveViewWork.h"
 #include "devicedriverkit/Properties.h"
 #include "interfaces/INodeConfigSession.h"
@@ -29,13 +30,6 @@ constexpr quint32 kPTZFlag = 0x10004;
 
 constexpr int kNodeStatePrivacy = 7;
 constexpr int kCameraBoth = 3;
-
-// "2048x1536" as the menus show it.
-QString resolutionName(const QString& value)
-{
-    QString name = value;
-    return name.replace(QLatin1Char('x'), QStringLiteral(" x "));
-}
 
 QString selected(const tq::StringOptionsProperty* property)
 {
@@ -250,10 +244,10 @@ void LiveViewSessionActions::updateRecordingResolutionAction(const tq::NodeID& i
     }
     const tq::StringOptionsProperty* resolutions =
         session->property(tq::EStringOptionsProperty(kRecordingResolutions));
-    handler.setToolButtonMenu(197, resolutions, m_shell.windowWidget(), "1setFullRecResolution()", resolutionName,
+    handler.setToolButtonMenu(197, resolutions, m_shell.windowWidget(), "1setFullRecResolution()", tq::resolutionName,
                               true, true, 0, QStringList(), -1, nullptr);
     handler.setActionStatusTip(197, tq::applActionStatusTip(197) + QStringLiteral(": ")
-                                        + resolutionName(selected(resolutions)));
+                                        + tq::resolutionName(selected(resolutions)));
 }
 
 void LiveViewSessionActions::updateBellNotifications(const tq::NodeID& id)

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QPushButton>
 
 namespace {
 
@@ -32,9 +33,15 @@ void TqMessageBox::setWindowModal()
 
 void TqMessageBox::setModality(Qt::WindowModality modality)
 {
+    // New window flags make the box a new window, which loses the focus
+    // its default button was given: Return would then press whichever
+    // button comes first. The default is given back its focus.
+    QPushButton* byDefault = defaultButton();
     setWindowModality(modality);
     // After the modality, which sets window flags of its own.
     setWindowFlags(tq::sheetDialogFlags(parentWidget()) | Qt::MSWindowsFixedSizeDialogHint);
+    if (byDefault)
+        setDefaultButton(byDefault);
 }
 
 TqMessageBox::~TqMessageBox() = default;

@@ -80,10 +80,8 @@ void TqBellRuleWidget::buildLayout()
 
     m_station->setMinimumWidth(240);
     m_station->setMaximumWidth(240);
-    // Square buttons: the styles' least width of a text button would make
-    // the row wider than the rules area.
     for (QPushButton* button : { m_add, m_delete })
-        button->setFixedWidth(std::min(button->sizeHint().width(), button->sizeHint().height()));
+        button->setMaximumWidth(button->sizeHint().width());
     m_station->setToolTip(tr("Please select a remote station to be called."));
     m_add->setToolTip(tr("Click to add a new remote station to be called."));
     m_delete->setToolTip(tr("Click to remove this remote station to be called."));
@@ -199,13 +197,12 @@ void TqBellRuleWidget::setAddVisible(bool visible)
 
 void TqBellRuleWidget::setChainingVisible(bool show, bool lastRow)
 {
-    // A row without a station reads like an empty row: no chaining either.
-    const bool shown = show && !m_station->isHidden();
-    m_and->setVisible(shown);
-    m_chaining->setVisible(shown);
-    if (shown)
-        chainingChanged(m_chaining->currentIndex());
-    else if (lastRow && hasStation())
+    m_and->setVisible(show);
+    m_chaining->setVisible(show);
+    if (show) {
+        if (!m_station->isHidden())
+            chainingChanged(m_chaining->currentIndex());
+    } else if (lastRow && hasStation())
         chainingChanged(-2);
     else
         setDelayVisible(false, false);
@@ -365,18 +362,8 @@ void TqBellRuleWidget::addStation()
     if (!tq::RemoteStations::editRemoteStation(*m_types, station, *m_sipAccounts, *m_voipProfiles, this,
                                                tq::dialogFlags(false)))
         return;
-    // One station per address: a known address takes the edit in its entry.
-    const int known = m_stations->addressIndex(station);
-    if (known >= 0) {
-        tq::SRemoteStation& entry = (*m_stations)[known];
-        entry.name = station.name;
-        entry.type = station.type;
-        entry.sipAccount = station.sipAccount;
-        m_index = known;
-    } else {
-        m_stations->prepend(station);
-        m_index = 0;
-    }
+    m_stations->prepend(station);
+    m_index = 0;
     m_copy = m_stations->at(m_index);
     m_station->show();
     emit addressesChanged();

@@ -23,7 +23,8 @@ class ExtendedComboBox;
 // door-bell widget's station list, whose selector also carries the actions
 // that edit the list) and how the next station is chained to it:
 // "simultaneously", or "after" a delay. A row without a station is an
-// empty rule: it shows only its "+" and "-".
+// empty rule: it shows no station selector, and its chaining only where
+// its bell asks for it.
 class TqBellRuleWidget : public QWidget
 {
     Q_OBJECT

@@ -132,13 +132,12 @@ void TqBellWidget::setupRules()
 
 void TqBellWidget::colorRows()
 {
-    // Without concierge rules every rule is read back with the first
-    // row's chaining, so the colours follow that one.
+    // Rows called together share a colour; a new one starts after each
+    // row whose own chaining is "after".
     int color = 0;
     for (TqBellRuleWidget* row : m_rows) {
         row->setRowColor(kRowColors[color]);
-        const TqBellRuleWidget* chained = m_conciergeRules ? row : m_rows.first();
-        if (chained->chaining() == tq::eChainingAfter)
+        if (row->chaining() == tq::eChainingAfter)
             color = 1 - color;
     }
 }

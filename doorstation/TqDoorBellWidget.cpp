@@ -311,8 +311,9 @@ void TqDoorBellWidget::fillBellCombo()
         m_bellCombo->addSeparator();
     m_bellCombo->addItem(tr("Rename Bell..."), int(eRenameBell));
     m_bellCombo->setEnabled(m_numBells != 0 || !m_addressees.isEmpty());
-    // A bell that is no addressee selects no entry, so that choosing any
-    // addressee switches to it.
+    // A bell that is no listed addressee selects no entry: the selector
+    // never names an addressee whose profiles are not the ones shown and
+    // edited, and choosing any addressee switches to it.
     if (!m_addressees.contains(m_currentBell) || !m_bellCombo->setCurrentData(m_currentBell))
         m_bellCombo->setCurrentIndex(-1);
 }
@@ -396,8 +397,7 @@ void TqDoorBellWidget::renameBell()
 {
     bool ok = false;
     const QString name = QInputDialog::getText(this, tr("Rename Bell"), tr("Please enter a new name for:"),
-                                               QLineEdit::Normal, m_addressees.value(m_currentBell).name, &ok)
-                             .trimmed();
+                                               QLineEdit::Normal, m_addressees.value(m_currentBell).name, &ok);
     if (!ok || name.isEmpty())
         return;
     m_addressees[m_currentBell].name = name;
@@ -451,8 +451,7 @@ void TqDoorBellWidget::renameProfile()
     bool ok = false;
     const QString name = QInputDialog::getText(this, tr("Rename Bell Profile"),
                                                tr("Please enter a new name for the profile:"), QLineEdit::Normal,
-                                               profile.name, &ok)
-                             .trimmed();
+                                               profile.name, &ok);
     if (!ok || name.isEmpty())
         return;
     currentProfiles().profiles[m_currentProfile].name = name;
@@ -467,8 +466,7 @@ void TqDoorBellWidget::addProfile()
     bool ok = false;
     const QString name = QInputDialog::getText(this, tr("Add Bell Profile"),
                                                tr("Please enter a name for the new bell profile:"),
-                                               QLineEdit::Normal, tr("<New Profile>"), &ok)
-                             .trimmed();
+                                               QLineEdit::Normal, tr("<New Profile>"), &ok);
     if (!ok || name.isEmpty())
         return;
     currentProfiles().profiles.append(tq::SBellProfile(name));

@@ -43,6 +43,9 @@ enum EColumn
     eColumnCount = 3
 };
 
+const int kActiveColumnWidth = 25;
+const int kNameColumnWidth = 275;
+
 QString baseName(const QString& fileName)
 {
     return fileName.section(QLatin1Char('.'), 0, 0);
@@ -84,6 +87,7 @@ TqSoundlist::TqSoundlist(QWidget* parent)
     , m_requestTimeoutMs(kRequestTimeoutMs)
 {
     m_ui->setupUi(this);
+    m_ui->soundlistView->viewport()->installEventFilter(this);
     connect(m_ui->soundlistView, &QTableWidget::itemSelectionChanged, this, &TqSoundlist::itemSelected);
     connect(m_ui->revealPushButton, &QPushButton::clicked, this, &TqSoundlist::revealSoundFolder);
     m_recorder->setMaxFileSize(m_capacity);
@@ -177,11 +181,18 @@ void TqSoundlist::reloadTableView(const QString& currentName)
     table->setRowCount(0);
     table->setColumnCount(eColumnCount);
     table->setHorizontalHeaderLabels({ tr("Active"), tr("File name"), tr("File size") });
-    table->setColumnWidth(eActiveColumn, 25);
-    table->setColumnWidth(eNameColumn, 275);
-    table->horizontalHeader()->setStretchLastSection(true);
+    table->setColumnWidth(eActiveColumn, kActiveColumnWidth);
+    table->setColumnWidth(eNameColumn, kNameColumnWidth);
+    // A stretched last column never becomes narrower than it was when the
+    // stretching began: started at its least width, it ends at the view's
+    // edge, so that the sizes are seen without scrolling.
+    QHeaderView* header = table->horizontalHeader();
+    header->setStretchLastSection(false);
+    table->setColumnWidth(eSizeColumn, header->minimumSectionSize());
+    header->setStretchLastSection(true);
     for (auto it = m_sessions.cbegin(); it != m_sessions.cend(); ++it)
         addSoundsFromSoundsDir(it.key());
+    fitColumns();
     if (!currentName.isEmpty()) {
         const QList<QTableWidgetItem*> found = table->findItems(currentName, Qt::MatchFixedString);
         if (found.size() == 1) {
@@ -193,6 +204,28 @@ void TqSoundlist::reloadTableView(const QString& currentName)
     }
     connectItemEdits(true);
     updateSpaceLeft();
+}
+
+bool TqSoundlist::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_ui && watched == m_ui->soundlistView->viewport() && event->type() == QEvent::Resize)
+        fitColumns();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TqSoundlist::fitColumns()
+{
+    // Where the view is too narrow for the name column's full width, the
+    // name gives way (it is elided in the middle) and every size stays in
+    // view, whole.
+    QTableWidget* table = m_ui->soundlistView;
+    const int least = table->horizontalHeader()->minimumSectionSize();
+    // The width the view needs to draw every size unshortened (the table
+    // hides this measure; the item view offers it).
+    const QAbstractItemView* view = table;
+    const int sizeWidth = qMax(least, view->sizeHintForColumn(eSizeColumn));
+    const int room = table->viewport()->width() - table->columnWidth(eActiveColumn) - sizeWidth;
+    table->setColumnWidth(eNameColumn, qBound(least, room, kNameColumnWidth));
 }
 
 void TqSoundlist::makeCurrent(QTableWidgetItem* item)
@@ -252,6 +285,7 @@ void TqSoundlist::addFileToSoundList(const QString& path)
         return;
     connectItemEdits(false);
     insertRow(0, file, true);
+    fitColumns();
     makeCurrent(m_ui->soundlistView->item(0, eNameColumn));
     connectItemEdits(true);
     updateSpaceLeft();
@@ -972,6 +1006,11 @@ void TqSoundlist::failed(const NodeID& node)
 void TqSoundlist::synchronizeAllNodes()
 {
     m_systemFilesSize = 0;
+    // A run reports only its own failures: those of an earlier reading are
+    // forgotten. A run that waited behind another one whose report was put
+    // off reports both together.
+    if (!m_reportFailures)
+        m_failedCameras.clear();
     m_reportFailures = true;
     m_writing = true;
     // The reading after the writing starts once, when every camera was

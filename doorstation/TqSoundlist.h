@@ -95,6 +95,9 @@ signals:
     // Internal: the recorder dialog is gone.
     void recorderDialogClosed();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private slots:
     void configRetrieved(bool ok, tq::SessionStatusInfo status);
     void configCommitted(bool ok, tq::SessionStatusInfo status);
@@ -111,6 +114,7 @@ private slots:
 private:
     // Form, table and local files
     void reloadTableView(const QString& currentName);
+    void fitColumns();
     void addSoundsFromSoundsDir(const NodeID& node);
     void addFileToSoundList(const QString& path);
     void insertRow(int row, const QFileInfo& file, bool checked);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 namespace tq {
 
@@ -40,6 +41,12 @@ TqVoipProfileWidget::TqVoipProfileWidget(const QStringList& addresses, const QSt
         group->addButton(m_default);
         m_default->setChecked(true);
     }
+    // Rows stand one above the other at one height: the tallest control's
+    // and the layout's bottom margin.
+    int tallest = 0;
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        tallest = qMax(tallest, child->sizeHint().height());
+    setFixedHeight(tallest + style()->pixelMetric(QStyle::PM_LayoutBottomMargin));
 }
 
 QString TqVoipProfileWidget::address() const
@@ -75,6 +82,17 @@ void TqVoipProfileWidget::refill(const QStringList& addresses, const QStringList
 bool TqVoipProfileWidget::isDefault() const
 {
     return m_default->isChecked();
+}
+
+void TqVoipProfileWidget::setDefault()
+{
+    m_default->setChecked(true);
+}
+
+void TqVoipProfileWidget::leaveGroup(QButtonGroup* group)
+{
+    if (group)
+        group->removeButton(m_default);
 }
 
 void TqVoipProfileWidget::deleteMe()

@@ -30,6 +30,10 @@ public:
     // the new lists hold them.
     void refill(const QStringList& addresses, const QStringList& accounts);
     bool isDefault() const;
+    // Marks this row as the default (the group unmarks the others).
+    void setDefault();
+    // Takes the default mark out of the group, before the row goes.
+    void leaveGroup(QButtonGroup* group);
 
 signals:
     void deleteClicked(tq::TqVoipProfileWidget* row);

@@ -38,12 +38,11 @@ build_jobs() {
     echo "${ORVANE_BUILD_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 }
 
-# build_project <build type> [cmake options...]: everything, with its output.
-build_project() {
+# configure_project <build type> [cmake options...]: the build folder.
+configure_project() {
     local build_type=$1
     shift
     cmake -S "$ROOT_DIR" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="$build_type" "$@" >/dev/null
-    cmake --build "$BUILD_DIR" -j "$(build_jobs)"
 }
 
 # True when the program was built after the last change of any file it is

@@ -5,6 +5,7 @@
 #include "appblocks/CheckBoxElement.h"
 #include "appblocks/LayoutView.h"
 #include "appblocks/LayoutViewer.h"
+#include "appblocks/MenuHandler.h"
 #include "appblocks/PictureElement.h"
 #include "appblocks/PlayerAggregate.h"
 #include "appblocks/TextElement.h"
@@ -14,6 +15,7 @@
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
+#include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
 #include "control/LiveViewWork.h"
 #include "viewwidgets/OnScreenSlider.h"
@@ -72,8 +74,9 @@ tq::TextElement* textElement(QList<tq::LayoutElement*>& elements, Qt::Alignment 
 
 } // namespace
 
-LiveViewCentralLayout::LiveViewCentralLayout(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewOnScreen& onScreen, LiveViewWork& work)
-    : m_shared(shared), m_shell(shell), m_views(views), m_onScreen(onScreen), m_work(work)
+LiveViewCentralLayout::LiveViewCentralLayout(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                                             LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work)
+    : m_shared(shared), m_shell(shell), m_views(views), m_actions(actions), m_onScreen(onScreen), m_work(work)
 {
 }
 
@@ -190,9 +193,13 @@ void LiveViewCentralLayout::buildDefaultView()
                                                                               d.busyBackground })
         viewer->hideElement(hidden);
 
-    // The elements open no windows of their own (nodeWindowCreated), so
-    // there is nothing for the window menu to list.
     connectDrops(main);
+    // A window that an element opens is listed in the window menu.
+    tq::MenuHandler* handler = &m_actions.menuHandler();
+    for (tq::VideoElement* element : view.elements) {
+        QObject::connect(element, &tq::NodeWidget::nodeWindowCreated, m_shell.windowWidget(),
+                         [handler](QWidget* window) { handler->addWindowToMenu(window); });
+    }
     for (int i = 1; i < view.elements.size(); ++i)
         view.elements.at(i)->setLimitUpScale(false);
 

@@ -7,6 +7,7 @@
 class LiveViewShared;
 class LiveViewShell;
 class LiveViewViews;
+class LiveViewActions;
 class LiveViewOnScreen;
 class LiveViewWork;
 class QObject;
@@ -31,7 +32,8 @@ class VideoElement;
 class LiveViewCentralLayout
 {
 public:
-    LiveViewCentralLayout(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewOnScreen& onScreen, LiveViewWork& work);
+    LiveViewCentralLayout(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewActions& actions,
+                          LiveViewOnScreen& onScreen, LiveViewWork& work);
     ~LiveViewCentralLayout();
 
     // Makes every element and builds the Default View, the Camera Overview
@@ -61,6 +63,7 @@ private:
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
     LiveViewViews& m_views;
+    LiveViewActions& m_actions;
     LiveViewOnScreen& m_onScreen;
     LiveViewWork& m_work;
     // Every element made here besides the video elements.

@@ -416,8 +416,13 @@ void LiveViewLaunchers::applyMountingMode(EControlMode mode)
     m_onScreen.clearOnScreenDisplay(true, true);
     const tq::SControlMode* record = tq::controlMode(mode);
     tq::VideoElement* element = m_views.mainVideoElement();
-    if (element && record)
-        element->setMountingMode(mounting, QString::fromLatin1(record->value).toInt());
+    if (!element || !record)
+        return;
+    // The mode's record names its lens (39 to 41 none: the lens worked on).
+    const int lens = record->lens >= 0
+                         ? record->lens
+                         : element->getActiveEye(m_sessions.getConfigSession(m_shared.state().mainNode));
+    element->setMountingMode(mounting, lens);
 }
 
 void LiveViewLaunchers::setFormatContext(bool on)
@@ -439,8 +444,9 @@ void LiveViewLaunchers::setFormatContext(bool on)
             element->setPanoViewConfigMode(state.mainNode, false);
         m_actions.setActionEnabled(kActionHomeView, true);
         m_actions.setActionEnabled(kActionCameraPTZ, true);
+        // The tool button offers its menu again; nothing pops up.
         if (!m_views.mainNodePanoConfigActive())
-            menus.showActionMenu(tq::kActionFormat);
+            menus.showToolButtonMenu(tq::kActionFormat, true);
     }
     m_actions.setToolBarContext(on ? 4 : 0);
     if (on && !state.playerShown)

@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QPair>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -45,6 +46,16 @@ const QSize kUnlimited(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 // panorama layout.
 const QSize kMiniPanoramaSize(480, 204);
 const QSize kMiniSize(400, 324);
+
+// The window's timers that a switch of the view stops (made by the
+// families that run them).
+const char kSequencerTimer[] = "sequencerTimer";
+const char kDoorOpenTimer[] = "doorOpenTimer";
+const char kMicroOnTimer[] = "microOnTimer";
+const char kIntercomTimer[] = "intercomTimer";
+
+// The Mini Viewer's second view "Live PTZ" (its record's context).
+constexpr int kLivePTZView = 9;
 
 constexpr Qt::WindowStates kLargeStates = Qt::WindowMaximized | Qt::WindowFullScreen;
 
@@ -84,14 +95,23 @@ bool LiveViewLayouts::switchLayout(const QString& name, bool orga)
     LiveViewShared::State& state = m_shared.state();
     if (name != viewName(LiveViewShared::eDefaultView))
         m_actions.setToolBarContext(0);
+    // The sequencer runs only in the Default View and the Mini Viewer: it
+    // stops with the view it runs in and starts again (action 85 checked)
+    // in the view it comes to, with that view's cameras.
+    stopWindowTimer(kSequencerTimer);
     if (name == viewName(LiveViewShared::eCameraOverview)) {
         m_actions.setActionChecked(tq::kActionSequencer, false, true);
         m_actions.setActionChecked(tq::kActionPlayer, false, true);
     }
-    // The door, microphone and intercom buttons end with the view.
-    for (const EApplAction action :
-         { tq::kActionDoorOpener, tq::kActionDoorOpenerMini, tq::kActionPickUp, tq::kActionPickUpMini })
-        m_actions.setActionChecked(action, false, true);
+    // The door, microphone and intercom end with the view: their time-outs
+    // as well as their buttons.
+    stopWindowTimer(kDoorOpenTimer);
+    m_actions.setActionChecked(tq::kActionDoorOpener, false, true);
+    m_actions.setActionChecked(tq::kActionDoorOpenerMini, false, true);
+    stopWindowTimer(kMicroOnTimer);
+    stopWindowTimer(kIntercomTimer);
+    m_actions.setActionChecked(tq::kActionPickUp, false, true);
+    m_actions.setActionChecked(tq::kActionPickUpMini, false, true);
 
     int view = state.currentView;
     {
@@ -118,8 +138,16 @@ bool LiveViewLayouts::switchLayout(const QString& name, bool orga)
         m_work.setMainNode(cameras.value(0), true, false);
         m_work.startViewing(true, true);
     }
+    if (view != LiveViewShared::eCameraOverview && m_actions.actionChecked(tq::kActionSequencer))
+        m_shell.invokeWhenPresent("sequenceNodes(bool)", Q_ARG(bool, true));
     m_shell.invokeWhenPresent("setWindowSize()");
     return true;
+}
+
+void LiveViewLayouts::stopWindowTimer(const char* name)
+{
+    if (QTimer* timer = m_shell.windowTimer(name))
+        timer->stop();
 }
 
 bool LiveViewLayouts::chooseView(const QString& name, int* view)
@@ -222,8 +250,12 @@ void LiveViewLayouts::miniViewer(bool on)
     QWidget* widget = m_shell.windowWidget();
     tq::MenuHandler& handler = m_actions.menuHandler();
     if (on && state.currentView != LiveViewShared::eMiniViewer) {
+        // Leaving full screen lays the view out and shows the window: only a
+        // window in full screen leaves it. At the start the window is not
+        // shown yet and keeps the Mini Viewer's stored geometry.
         const Qt::WindowStates windowState = widget->windowState();
-        m_shell.setFullScreen(windowState & ~Qt::WindowFullScreen, windowState);
+        if (windowState & Qt::WindowFullScreen)
+            m_shell.setFullScreen(windowState & ~Qt::WindowFullScreen, windowState);
         switchLayout(viewName(LiveViewShared::eMiniViewer), false);
         m_shell.invokeWhenPresent("showMiniBar(bool)", Q_ARG(bool, true));
         if (widget->isVisible())
@@ -231,13 +263,20 @@ void LiveViewLayouts::miniViewer(bool on)
         handler.setMenuActionData(tq::kActionDoorOpener, tq::kActionDoorOpenerMini);
         handler.setMenuActionData(tq::kActionLight, tq::kActionLightMini);
     } else if (!on && state.currentView == LiveViewShared::eMiniViewer) {
-        if (state.views[LiveViewShared::eMiniViewer].context != 0)
+        // A second view gives back the height it added to the window's
+        // geometry of its view: the Mini Viewer's own second views before
+        // the Default View's geometry comes back, "Live PTZ" (opened in
+        // the Default View) after it.
+        const int secondView = state.views[LiveViewShared::eMiniViewer].context;
+        if (secondView != 0 && secondView != kLivePTZView)
             m_work.closeSecondView();
         m_actions.setActionChecked(tq::kActionSecondView, false, true);
         m_actions.setActionChecked(tq::kActionSecondPlayer, false, true);
         m_shell.invokeWhenPresent("showMiniBar(bool)", Q_ARG(bool, false));
         if (widget->isVisible())
             swapGeometry(kMinimumSize, true);
+        if (secondView == kLivePTZView)
+            m_work.closeSecondView();
         switchLayout(viewName(LiveViewShared::eDefaultView), false);
         handler.setMenuActionData(tq::kActionDoorOpener, tq::kActionDoorOpener);
         handler.setMenuActionData(tq::kActionLight, tq::kActionLight);

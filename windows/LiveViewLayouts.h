@@ -75,6 +75,8 @@ private:
     bool chooseView(const QString& name, int* view);
     void enterDefaultView();
     void enterCameraOverview();
+    // Stops a timer of the window by its object name, when there is one.
+    void stopWindowTimer(const char* name);
     void placeShownElements(const QList<tq::VideoElement*>& elements, const QRect& area, Qt::Alignment alignment,
                             int left, int top, int right, int bottom, int columnSpacing, int rowSpacing);
     void placeCheckBoxes(int count, bool show);

@@ -334,6 +334,8 @@ void LiveViewMenus::connectVideoElements()
                          SLOT(setTimePos(tq::TqPEGTime)), Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
     }
     connectSignal(state.displays.captions[LiveViewShared::eDefaultView], "doubleClicked()", "renameNode()", true);
+    connectSignal(state.displays.bandwidth, "doubleClicked()", "showNodeInspector()", true);
+    connectSignal(state.displays.controlMode, "doubleClicked()", "showNodeInspector()", true);
     for (int i = 1; i < defaultView.size() && i <= 4; ++i) {
         connectSignal(defaultView.at(i), "eventCount(tq::NodeID,int)", "eventCount(tq::NodeID,int)", false);
         connectSignal(defaultView.at(i), "nodeDoubleClicked(tq::NodeID)", "switchMainNode(tq::NodeID)", false);

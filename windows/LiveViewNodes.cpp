@@ -556,7 +556,9 @@ void LiveViewNodes::sequenceNodes(bool on)
 
 void LiveViewNodes::sequencerStep()
 {
-    if (currentCount() < 2)
+    // The sequencer steps the cameras of the Default View and the Mini
+    // Viewer only; a time-out that reaches another view is dropped.
+    if (!inMainViews() || currentCount() < 2)
         return;
     if (m_preparePhase) {
         prepareNext();

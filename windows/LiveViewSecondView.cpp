@@ -80,8 +80,13 @@ void LiveViewSecondView::openSecondView(int kind)
     if (!image || !second || !caption || !viewer)
         return;
     mini.context = kind;
-    // "Live PTZ" doubles the image itself; its caption row comes on top.
-    growWindow(image->height() + kCaptionHeight);
+    // The window grows by the image's height, and for a second image by
+    // its caption row too ("Live PTZ" doubles the image itself);
+    // closing gives back exactly what opening took.
+    const int grow = image->height() + (kind == eLivePTZ ? 0 : kCaptionHeight);
+    const int before = m_shell.windowWidget()->height();
+    growWindow(grow);
+    m_grown = m_shell.windowWidget()->height() - before;
 
     if (kind == eLiveSearch) {
         caption->setText(text(QT_TRANSLATE_NOOP("OrvaneWindow", "Live Search")));
@@ -106,7 +111,7 @@ void LiveViewSecondView::openSecondView(int kind)
     viewer->showElement(caption);
     // The window may have taken its new size before the second view was in
     // the layout.
-    arrangeSecondView();
+    arrangeShownSecondView();
 }
 
 void LiveViewSecondView::closeSecondView()
@@ -120,7 +125,6 @@ void LiveViewSecondView::closeSecondView()
     if (!image || !second || !caption || !viewer)
         return;
     const int kind = mini.context;
-    const int shrink = (kind == eLivePTZ ? image->height() / 2 : second->height()) + kCaptionHeight;
     if (kind == eLivePTZ) {
         const QAction* softPTZ = m_actions.menuHandler().menuAction(kModeSoftPTZ);
         if (softPTZ && softPTZ->isChecked())
@@ -137,8 +141,15 @@ void LiveViewSecondView::closeSecondView()
     viewer->hideElement(caption);
     viewer->removeElement(second, false);
     viewer->removeElement(caption, false);
-    growWindow(-shrink);
-    arrangeSecondView();
+    growWindow(-m_grown);
+    m_grown = 0;
+    arrangeShownSecondView();
+}
+
+void LiveViewSecondView::arrangeShownSecondView()
+{
+    if (m_shared.state().currentView == LiveViewShared::eMiniViewer)
+        arrangeSecondView();
 }
 
 void LiveViewSecondView::arrangeSecondView()

@@ -34,10 +34,16 @@ private:
     void commitMainDisplayMode(const QString& mode);
     int activeLens() const;
     void growWindow(int pixels);
+    // Lays the Mini Viewer out while it is shown: in another view the
+    // layout viewer's rectangle is not the Mini Viewer's.
+    void arrangeShownSecondView();
 
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
     LiveViewWork& m_work;
+    // What opening the second view added to the window's height, which
+    // closing gives back.
+    int m_grown = 0;
 };

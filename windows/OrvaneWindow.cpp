@@ -74,7 +74,7 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_layouts(new LiveViewLayouts(*this, *this, *this, *this, *this, *this))
     , m_windowStates(new LiveViewWindowStates(*this, *this, *this, *this, *this))
     , m_menus(new LiveViewMenus(*this, *this, *this, *this, *this, *this))
-    , m_central(new LiveViewCentralLayout(*this, *this, *this, *this, *this))
+    , m_central(new LiveViewCentralLayout(*this, *this, *this, *this, *this, *this))
     , m_streams(new LiveViewStreams(*this, *this, *this, *this, *this))
     , m_secondView(new LiveViewSecondView(*this, *this, *this, *this, *this))
     , m_memoryButtons(new LiveViewMemoryButtons(*this, *this, *this, *this, *this, *this, *this))

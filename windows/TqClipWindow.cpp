@@ -8,6 +8,7 @@
 #include "appblocks/PictureElement.h"
 #include "appblocks/StBlockActions.h"
 #include "basis/DateTimeFormat.h"
+#include "basis/DisplayNames.h"
 #include "basis/ExceptionQt.h"
 #include "basis/LogQt.h"
 #include "core/TqGeneralPage.h"
@@ -664,8 +665,8 @@ void TqClipWindow::propertyChanged(const NodeID id, Property* property)
     if (!options || property->id() != PropertyID(kDisplayModeOptions))
         return;
     setActionEnabled(kActionImageMode, options->value().count() > 1);
-    setToolButtonMenu(kActionImageMode, options, this, "1setImageMode ()", nullptr, true, true, 0, QStringList(), -1,
-                      nullptr);
+    setToolButtonMenu(kActionImageMode, options, this, "1setImageMode ()", tq::displayModeName, true, true, 0,
+                      QStringList(), -1, nullptr);
 }
 
 void TqClipWindow::setImageMode()

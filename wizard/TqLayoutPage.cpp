@@ -18,7 +18,6 @@
 #include "guitools/Language.h"
 #include "options/OptionTemplate.h"
 #include "options/WizardPatchRecipe.h"
-#include "os/KeyboardState.h"
 #include "wizard/TqWizardData.h"
 
 #include <QEvent>
@@ -98,8 +97,7 @@ void TqLayoutPage::initializePage()
     setSubTitleText(tr("The %1 <b>Wizard</b> is ready to capture the selected cameras!"));
     buildPreview();
     TqWizardData* data = wizardData();
-    const bool alt = tq::KeyboardState::instance()->modifiers() & Qt::AltModifier;
-    if (!alt
+    if (!altHeld()
         && tq::CoreManager::nodesUpToDate(data->selectedNodes, tq::CoreManager::sMinVersion,
                                           tq::CoreManager::sMaxVersion)
         && data->integrationMode != LimitedIntegration) {
@@ -361,6 +359,8 @@ void TqLayoutPage::storeAccessData(const tq::NodeID& camera)
     tq::NodeDB* db = tq::NodeDB::getDB();
     if (const tq::NodePtr entry = db->beginUpdateNode(camera, -1)) {
         if (const auto device = boost::dynamic_pointer_cast<tq::IPDeviceNode>(entry)) {
+            if (!wizardData()->entriesBeforeLogin.contains(camera))
+                wizardData()->entriesBeforeLogin.insert(camera, device->clone());
             device->setLogin(user, password);
             device->setLoginValid(true);
         }

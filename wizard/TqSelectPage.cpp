@@ -7,7 +7,6 @@
 #include "basis/LogQt.h"
 #include "core/TqMessageBox.h"
 #include "devicestore/NodeDB.h"
-#include "os/KeyboardState.h"
 #include "wizard/TqSelectWidget.h"
 #include "wizard/TqWizardData.h"
 
@@ -121,7 +120,7 @@ bool TqSelectPage::validatePage()
     if (!m_capturing.isEmpty())
         return false;
     bool result = true;
-    if (!tq::KeyboardState::instance()->altHeld() && !m_backupDone) {
+    if (!altHeld() && !m_backupDone) {
         tq::NodeIDList network;
         for (const tq::NodeID& camera : selected) {
             const tq::NodePtr node = tq::NodeDB::getDB()->node(camera);

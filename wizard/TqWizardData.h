@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devicedriverkit/SRemoteStations.h"
+#include "devicestore/Node.h"
 #include "wizard/TqIntegrationMode.h"
 #include "wizard/TqWizardNodeOptions.h"
 
@@ -24,6 +25,10 @@ struct TqWizardData
     // same, so the restore offer names them too.
     QStringList earlierConfiguredNodes;
     QStringList backedUpNodes;   // configuration backed up in this run
+    // A copy of each camera's device-store entry from before this run gave
+    // it the new login: a camera restored to its captured configuration has
+    // its earlier login again, and so gets its entry's login back.
+    QMap<QString, tq::NodePtr> entriesBeforeLogin;
     QStringList setupNodes;      // the cameras of the per-camera loop
     QStringList doorStationNodes; // door stations among configuredNodes
     int setupIndex = 0;          // the loop's current camera in setupNodes

@@ -4,6 +4,8 @@
 #include "appblocks/CoreManager.h"
 #include "basis/Connect.h"
 #include "basis/LogQt.h"
+#include "os/KeyboardState.h"
+#include "wizard/TqWizardWidget.h"
 
 namespace {
 
@@ -34,6 +36,13 @@ TqWizardPage::~TqWizardPage() = default;
 QString TqWizardPage::coloredName()
 {
     return QStringLiteral("<b><font color=\"#1F3F93\">Orvane</font></b>");
+}
+
+bool TqWizardPage::altHeld() const
+{
+    if (const auto* owner = qobject_cast<const TqWizardWidget*>(wizard()))
+        return owner->altHeld();
+    return tq::KeyboardState::instance()->altHeld();
 }
 
 bool TqWizardPage::leavePage()

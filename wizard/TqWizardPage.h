@@ -31,6 +31,11 @@ public:
     // The product's name as the wizard's texts show it.
     static QString coloredName();
 
+    // Alt held by the user as the page is left or entered: the page skips
+    // its camera work. In the wizard the Alt of a button's accelerator does
+    // not count (TqWizardWidget::altHeld).
+    bool altHeld() const;
+
     int pendingRetrieves() const { return m_pendingRetrieves; }
     int pendingCommits() const { return m_pendingCommits; }
 

@@ -10,9 +10,12 @@
 #include "basis/SecretStore.h"
 #include "core/TqMessageBox.h"
 #include "core/TqPrefsTable.h"
+#include "devicedriverkit/NodeDevice.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
 #include "guitools/WindowFlags.h"
+#include "interfaces/INodeDevice.h"
+#include "os/KeyboardState.h"
 #include "wizard/TqAccessPage.h"
 #include "wizard/TqAutoConfPage.h"
 #include "wizard/TqBandwidthPage.h"
@@ -25,6 +28,10 @@
 #include "wizard/TqSelectPage.h"
 
 #include <QAbstractButton>
+#include <QEvent>
+#include <QShortcutEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QPixmap>
 
 int TqWizardWidget::instanceCount = 0;
@@ -82,6 +89,7 @@ TqWizardWidget::TqWizardWidget(bool initialSetup, const tq::NodeViewPtr& nodes, 
     , m_usedNodes(usedNodes)
     , m_layoutEditor(new tq::LayoutEditor(usedNodes))
     , m_detourId(-1)
+    , m_byAccelerator(false)
 {
     ++instanceCount;
     setObjectName(QStringLiteral("TqWizardWidget"));
@@ -100,8 +108,15 @@ TqWizardWidget::TqWizardWidget(bool initialSetup, const tq::NodeViewPtr& nodes, 
     QAbstractButton* next = button(QWizard::NextButton);
     disconnect(next, &QAbstractButton::clicked, nullptr, nullptr);
     connect(next, &QAbstractButton::clicked, this, &TqWizardWidget::nextPage);
+    // An accelerator's press ends once the button's own work is done (these
+    // connections come after it).
+    for (QAbstractButton* stepButton : { button(QWizard::BackButton), next }) {
+        stepButton->installEventFilter(this);
+        connect(stepButton, &QAbstractButton::clicked, this, [this] { m_byAccelerator = false; });
+    }
     connect(this, &QWizard::currentIdChanged, this, &TqWizardWidget::setObjectNames);
     connect(this, &QWizard::currentIdChanged, this, &TqWizardWidget::initializePages);
+    connect(this, &QWizard::currentIdChanged, this, &TqWizardWidget::fitSubTitle);
     if (!initialSetup)
         setButtonText(QWizard::CancelButton, tr("Cancel"));
 
@@ -118,6 +133,65 @@ TqWizardWidget::TqWizardWidget(bool initialSetup, const tq::NodeViewPtr& nodes, 
 TqWizardWidget::~TqWizardWidget()
 {
     --instanceCount;
+}
+
+bool TqWizardWidget::altHeld() const
+{
+    return !m_byAccelerator && tq::KeyboardState::instance()->altHeld();
+}
+
+// The button goes on to click itself a moment later; until that click is
+// handled the Alt held belongs to the accelerator. An ambiguous accelerator
+// only moves the focus, and a mouse press is the user's own.
+bool TqWizardWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == button(QWizard::BackButton) || watched == button(QWizard::NextButton)) {
+        if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            m_byAccelerator = true;
+        else if (event->type() == QEvent::MouseButtonPress)
+            m_byAccelerator = false;
+    }
+    // A new subtitle or page lays the header out again; a new width wraps
+    // the subtitle anew.
+    if (m_subTitle
+        && ((watched == m_subTitle && event->type() == QEvent::Resize)
+            || (watched == m_subTitle->parentWidget() && event->type() == QEvent::LayoutRequest)))
+        fitSubTitle();
+    return QWizard::eventFilter(watched, event);
+}
+
+// The framework fixes the header's height for the subtitle wrapped at a
+// width of its own, about two lines; a longer subtitle (the access page's)
+// lost its last lines. The subtitle gets the height its lines take at the
+// width it has, and the header the height its layout then needs.
+void TqWizardWidget::fitSubTitle()
+{
+    if (!m_subTitle) {
+        const QString text = currentPage() ? currentPage()->subTitle() : QString();
+        if (text.isEmpty())
+            return;
+        for (QLabel* label : findChildren<QLabel*>()) {
+            if (label->text() == text && label->parentWidget() && !currentPage()->isAncestorOf(label)) {
+                m_subTitle = label;
+                break;
+            }
+        }
+        if (!m_subTitle)
+            return;
+        m_subTitle->installEventFilter(this);
+        m_subTitle->parentWidget()->installEventFilter(this);
+    }
+    const int needed = m_subTitle->heightForWidth(m_subTitle->width());
+    if (needed <= 0)
+        return;
+    if (m_subTitle->minimumHeight() != needed)
+        m_subTitle->setMinimumHeight(needed);
+    QWidget* header = m_subTitle->parentWidget();
+    if (QLayout* layout = header->layout()) {
+        const int height = layout->totalMinimumSize().height();
+        if (header->minimumHeight() != height || header->maximumHeight() != height)
+            header->setFixedHeight(height);
+    }
 }
 
 void TqWizardWidget::createPages(int maxNodes, const QStringList& currentNodes, const QStringList& newNodes)
@@ -517,8 +591,33 @@ void TqWizardWidget::restoreCapturedConfiguration()
     m_backupManager->restoreCaptured(restorableNodes());
 }
 
+// The restored cameras answer to the login they had before this run again;
+// the cameras not restored keep the new one.
+void TqWizardWidget::restoreLogins(const tq::NodeIDList& cameras)
+{
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    for (const tq::NodeID& camera : cameras) {
+        const auto before =
+            boost::dynamic_pointer_cast<tq::IPDeviceNode>(m_data.entriesBeforeLogin.take(camera));
+        if (!before)
+            continue;
+        const tq::NodePtr entry = db->beginUpdateNode(camera, -1);
+        if (!entry)
+            continue;
+        if (const auto device = boost::dynamic_pointer_cast<tq::IPDeviceNode>(entry)) {
+            device->setLogin(before->userName(), before->password());
+            device->setLoginValid(before->loginValid());
+        }
+        db->endUpdateNode(entry);
+        if (const boost::shared_ptr<tq::INodeDevice> device = tq::NodeDevice::nodeDevice(camera))
+            device->reconnect();
+    }
+}
+
 void TqWizardWidget::nodesRestored(bool ok)
 {
+    if (m_backupManager)
+        restoreLogins(m_backupManager->goodNodes());
     if (!ok) {
         TqMessageBox box(QMessageBox::Question, QString(), QMessageBox::Ok, this);
         box.setCameraText(tr("The following Velmora IP camera(s) could not be reset!<br>"),

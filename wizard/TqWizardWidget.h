@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWizard>
 
+class QLabel;
 class QSettings;
 
 namespace tq {
@@ -53,6 +54,10 @@ public:
     tq::NodeIDList selectedNodes() const;
     // The record the pages share.
     TqWizardData* data() { return &m_data; }
+    // Whether the user holds Alt while Back or Next is being pressed (Alt
+    // skips the camera work of the page left or entered). The Alt of the
+    // buttons' own accelerators (Alt+N, Alt+B) only presses the button.
+    bool altHeld() const;
 
     int nextId() const override;
     // The page that follows page `id` for the state in `data`; -1 when page
@@ -76,7 +81,9 @@ public slots:
     void nodesRestored(bool ok);
 
 private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void createPages(int maxNodes, const QStringList& currentNodes, const QStringList& newNodes);
+    void fitSubTitle();
     void stepLoop();
     void goToLoopPage(int target);
     void moveMasterCameraToFront();
@@ -88,6 +95,7 @@ private:
     QStringList restorableNodes() const;
     bool offerConfigurationRestore();
     void restoreCapturedConfiguration();
+    void restoreLogins(const tq::NodeIDList& cameras);
     QString helpText(int id) const;
 
     TqWizardData m_data;
@@ -100,4 +108,8 @@ private:
     // A loop page entered going forward although the routing points
     // elsewhere: the page just left was validated already.
     int m_detourId;
+    // Back or Next is being pressed through its accelerator.
+    bool m_byAccelerator;
+    // The header's subtitle, found once a page has shown its subtitle.
+    QPointer<QLabel> m_subTitle;
 };

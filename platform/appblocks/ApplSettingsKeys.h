@@ -259,7 +259,7 @@ constexpr char kVMATextColor[] = "VMATextColor";
 constexpr char kVMATrackColor[] = "VMATrackColor";
 constexpr char kViewNotStored[] = "ViewNotStored";
 constexpr char kVisibility[] = "Visibility";
-constexpr char kVoipProfileDialog[] = "VoipProfileDialog";
+constexpr char kVoipProfileDialog[] = "TqVoipProfileDialog";
 constexpr char kVolume[] = "Volume";
 constexpr char kZoomOnClick[] = "ZoomOnClick";
 

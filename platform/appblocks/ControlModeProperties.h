@@ -109,9 +109,9 @@ public:
     static constexpr quint32 kCallAction = 0x7019011;
     static constexpr quint32 kEmailAction = 0x7019012;
     static constexpr quint32 kSoundName = 0x300D001;
-    static constexpr quint32 kCallTarget = 0x300A010;
-    static constexpr quint32 kCallAccount = 0x300A011;
-    static constexpr quint32 kEmailAddress = 0x3009010;
+    static constexpr quint32 kCallTarget = 0x300A020;
+    static constexpr quint32 kCallAccount = 0x300A021;
+    static constexpr quint32 kEmailAddress = 0x3009020;
 
 private:
     ControlModeProperties() = delete;

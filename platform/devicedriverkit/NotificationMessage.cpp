@@ -22,7 +22,9 @@ const char* eventName(NotificationMessage::EEvent event)
 
 const NotificationMessage::ETrigger kTriggers[] = { NotificationMessage::eTriggerMotion, NotificationMessage::eTriggerPIR,
                                                     NotificationMessage::eTriggerInput, NotificationMessage::eTriggerManual,
-                                                    NotificationMessage::eTriggerBell };
+                                                    NotificationMessage::eTriggerBell, NotificationMessage::eTriggerNoise,
+                                                    NotificationMessage::eTriggerTemperature,
+                                                    NotificationMessage::eTriggerIllumination };
 
 // A ring names its bell (or nothing), an alarm the sensor or the manual
 // alarm (or nothing); only a ring carries a mailbox.
@@ -108,6 +110,9 @@ QByteArray NotificationMessage::triggerName(ETrigger trigger)
     case eTriggerInput: return QByteArrayLiteral("input");
     case eTriggerManual: return QByteArrayLiteral("manual");
     case eTriggerBell: return QByteArrayLiteral("bell");
+    case eTriggerNoise: return QByteArrayLiteral("noise");
+    case eTriggerTemperature: return QByteArrayLiteral("temperature");
+    case eTriggerIllumination: return QByteArrayLiteral("illumination");
     default: return QByteArray();
     }
 }

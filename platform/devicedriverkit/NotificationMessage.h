@@ -17,7 +17,8 @@ namespace tq {
 // 32 lower-case hex digits the session window handed the camera when it
 // started observing it; time: the camera's event time, milliseconds since
 // 1970 UTC, decimal. What raised the event may follow: the trigger
-// ("motion", "pir", "input", "manual" for an alarm; "bell" for a ring or
+// ("motion", "pir", "input", "noise", "temperature", "illumination",
+// "manual" for an alarm; "bell" for a ring or
 // its withdrawal) and, after "bell", the mailbox that took the caller's
 // message (1 to 999999999). Fields are separated by one blank. A connection
 // may carry several lines; a line (with its line feed) is at most
@@ -27,7 +28,17 @@ class NotificationMessage
 public:
     enum EEvent { eInvalid = -1, eAlarm = 0, eRing = 1, eRingCancel = 2 };
     // What raised the event; eTriggerNone when the line does not say.
-    enum ETrigger { eTriggerNone = 0, eTriggerMotion, eTriggerPIR, eTriggerInput, eTriggerManual, eTriggerBell };
+    enum ETrigger {
+        eTriggerNone = 0,
+        eTriggerMotion,
+        eTriggerPIR,
+        eTriggerInput,
+        eTriggerManual,
+        eTriggerBell,
+        eTriggerNoise,
+        eTriggerTemperature,
+        eTriggerIllumination
+    };
 
     static constexpr int kMaxLineBytes = 4096;
     static constexpr int kTokenLength = 32;

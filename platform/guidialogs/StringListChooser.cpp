@@ -111,7 +111,10 @@ QStringList StringListChooser::cleaned(const QStringList& list)
 {
     QStringList result;
     for (const QString& entry : list) {
-        const QString text = entry.trimmed();
+        // An entry of blanks only is kept as it is: the VoIP address editor
+        // keeps such an address as typed, and a read must not lose it.
+        const QString trimmed = entry.trimmed();
+        const QString text = trimmed.isEmpty() ? entry : trimmed;
         if (!text.isEmpty() && !result.contains(text))
             result.append(text);
     }

@@ -28,8 +28,9 @@ public:
     // The list as the user left it (entries removed, the text added).
     QStringList entries() const;
 
-    // The stored list. With clean, entries are trimmed and empty ones and
-    // repeated ones dropped (first one kept).
+    // The stored list. With clean, entries are trimmed (one of blanks only
+    // is kept as it is) and empty ones and repeated ones dropped (first one
+    // kept).
     static QStringList getStringList(QSettings& settings, const QString& key, bool clean);
     static void setStringList(QSettings& settings, const QString& key, const QStringList& list);
 

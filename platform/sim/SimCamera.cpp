@@ -73,6 +73,7 @@ SimCamera::SimCamera()
     , recording(true)
     , cardFails(false)
     , clockOffset(0)
+    , noiseLevel(kDefaultNoiseLevel)
 {
 }
 

@@ -58,6 +58,9 @@ public:
     // simulation file may give it (a day).
     static const int kDefaultRecordMinutes = 10;
     static const int kMaxRecordMinutes = 24 * 60;
+    // The level of the sounds around the camera that its microphone hears
+    // all the time, in dB (a simulation file's "noise").
+    static const int kDefaultNoiseLevel = 30;
     // How far the camera's clock may run ahead of or behind the true time.
     static const int kMaxClockOffsetSeconds = 24 * 60 * 60;
 
@@ -103,6 +106,7 @@ public:
     bool cardFails;         // its memory card has failed (nothing is recorded)
     int clockOffset;        // seconds its clock runs ahead (negative: behind); its frame times carry it
     QVector<SimEvent> events; // events a simulation file scripts (tq::sim::SimEvents raises them)
+    int noiseLevel;         // dB its microphone hears around it, 0 to SimEvent::kMaxNoiseLevel
 
     bool has(ECapability capability) const;
     void setCapability(ECapability capability, bool on);

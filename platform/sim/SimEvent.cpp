@@ -7,7 +7,7 @@ namespace sim {
 
 namespace {
 
-const char* const kKindNames[] = { "motion", "pir", "input", "alarm", "ring" };
+const char* const kKindNames[] = { "motion", "pir", "input", "alarm", "ring", "noise", "temperature", "illumination" };
 
 bool readBounded(const QString& text, int maximum, int* value)
 {
@@ -19,13 +19,47 @@ bool readBounded(const QString& text, int maximum, int* value)
     return true;
 }
 
+// A whole number from minimum to maximum, a leading "-" allowed.
+bool readSigned(const QString& text, int minimum, int maximum, int* value)
+{
+    bool ok = false;
+    const int number = text.toInt(&ok, 10);
+    if (!ok || number < minimum || number > maximum || text.startsWith(QLatin1Char('+')))
+        return false;
+    *value = number;
+    return true;
+}
+
+// The range of a reading of the kind, and what it is called in a problem.
+void readingRange(SimEvent::EKind kind, int* minimum, int* maximum, QString* name)
+{
+    switch (kind) {
+    case SimEvent::eNoise:
+        *minimum = 0;
+        *maximum = SimEvent::kMaxNoiseLevel;
+        *name = QStringLiteral("the noise level (dB)");
+        break;
+    case SimEvent::eTemperature:
+        *minimum = SimEvent::kMinTemperature;
+        *maximum = SimEvent::kMaxTemperature;
+        *name = QStringLiteral("the temperature (degrees Celsius)");
+        break;
+    default:
+        *minimum = 0;
+        *maximum = SimEvent::kMaxIllumination;
+        *name = QStringLiteral("the illumination (percent)");
+        break;
+    }
+}
+
 // One entry: "<second> <kind>" or "<second> ring <bell>", either followed
 // by "every <seconds>".
 bool parseEntry(const QString& entry, SimEvent* event, QString* problem)
 {
     QStringList words = entry.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QString usage = QStringLiteral("event \"%1\": use \"<second> <kind>\" (kinds: motion, pir, input, alarm, "
-                                         "ring <bell>), optionally followed by \"every <seconds>\"")
+                                         "ring <bell>, noise <dB>, temperature <degrees>, illumination <percent>), "
+                                         "optionally followed by \"every <seconds>\"")
                               .arg(entry);
     event->every = 0;
     if (words.size() >= 2 && words.at(words.size() - 2).compare(QLatin1String("every"), Qt::CaseInsensitive) == 0) {
@@ -49,6 +83,22 @@ bool parseEntry(const QString& entry, SimEvent* event, QString* problem)
         return false;
     }
     event->bell = 0;
+    event->value = 0;
+    if (SimEvent::isReading(event->kind)) {
+        int minimum = 0;
+        int maximum = 0;
+        QString name;
+        readingRange(event->kind, &minimum, &maximum, &name);
+        if (words.size() != 3) {
+            *problem = usage;
+            return false;
+        }
+        if (!readSigned(words.at(2), minimum, maximum, &event->value)) {
+            *problem = QStringLiteral("event \"%1\": %2 must be %3 to %4").arg(entry, name).arg(minimum).arg(maximum);
+            return false;
+        }
+        return true;
+    }
     if (words.size() == 3) {
         if (event->kind != SimEvent::eRing) {
             *problem = usage;
@@ -72,9 +122,22 @@ SimEvent::SimEvent(EKind kind, int second, int bell, int every)
 {
 }
 
+SimEvent SimEvent::reading(EKind kind, int value)
+{
+    SimEvent event(kind);
+    event.value = value;
+    return event;
+}
+
+bool SimEvent::isReading(EKind kind)
+{
+    return kind == eNoise || kind == eTemperature || kind == eIllumination;
+}
+
 bool SimEvent::operator==(const SimEvent& other) const
 {
-    return kind == other.kind && second == other.second && bell == other.bell && every == other.every;
+    return kind == other.kind && second == other.second && bell == other.bell && every == other.every
+        && value == other.value;
 }
 
 QString SimEvent::kindName(EKind kind)

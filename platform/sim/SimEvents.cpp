@@ -3,12 +3,15 @@
 #include "basis/LogQt.h"
 #include "LogStream.h"
 #include "devicedriverkit/ConciergeRecords.h"
+#include "devicedriverkit/DoorStationProperties.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
+#include "devicedriverkit/SipAccount.h"
 #include "os/Clock.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDoorStation.h"
 #include "sim/SimJournal.h"
+#include "sim/SimRecorder.h"
 
 namespace tq {
 namespace sim {
@@ -16,9 +19,9 @@ namespace sim {
 namespace {
 
 const quint32 kArming = 0x7002000;
-const quint32 kVideoMotion = 0x7019000;
-const quint32 kSignalInput = 0x701A000;
-const quint32 kPIR = 0x701C000;
+const quint32 kMicrophone = 0x600C000;
+const quint32 kMailServer = 0x3009000;
+const int kLenses = 2;
 // The largest mailbox number a notification line carries.
 const long kMaxMailbox = 999999999;
 
@@ -29,14 +32,28 @@ QString selectedText(const SimCameraConfig& config, quint32 id, int lens)
     return option && option->value().hasValidSelection() ? option->value().getSelectedValue() : QString();
 }
 
-bool switchedOn(const SimCameraConfig& config, quint32 id)
+// The sensor's modes that are switched on, one per lens that has one.
+QStringList modesOn(const SimCameraConfig& config, quint32 id)
 {
-    for (int lens = 0; lens < 2; ++lens) {
+    QStringList modes;
+    for (int lens = 0; lens < kLenses; ++lens) {
         const QString value = selectedText(config, id, lens);
         if (!value.isEmpty() && value != QLatin1String(kPropertyOff))
-            return true;
+            modes.append(value);
     }
-    return false;
+    return modes;
+}
+
+QString textOf(const SimCameraConfig& config, quint32 id)
+{
+    const auto* text = dynamic_cast<const StringProperty*>(config.properties().property(id));
+    return text ? text->value() : QString();
+}
+
+bool microphoneOn(const SimCameraConfig& config)
+{
+    const auto* option = dynamic_cast<const LongOptionsProperty*>(config.properties().property(kMicrophone));
+    return option && option->value().hasValidSelection() && option->value().getSelectedValue() != 0;
 }
 
 // What the camera writes on its notification line.
@@ -48,8 +65,32 @@ QByteArray triggerOf(SimEvent::EKind kind)
     case SimEvent::eInput: return QByteArrayLiteral("input");
     case SimEvent::eManualAlarm: return QByteArrayLiteral("manual");
     case SimEvent::eRing: return QByteArrayLiteral("bell");
+    case SimEvent::eNoise: return QByteArrayLiteral("noise");
+    case SimEvent::eTemperature: return QByteArrayLiteral("temperature");
+    case SimEvent::eIllumination: return QByteArrayLiteral("illumination");
     }
     return QByteArray();
+}
+
+// The journal's text of a raised event: "motion", "ring 1", "noise 85".
+QString journalText(const SimEvent& event)
+{
+    if (event.kind == SimEvent::eRing)
+        return QStringLiteral("ring %1").arg(event.bell);
+    if (SimEvent::isReading(event.kind))
+        return QStringLiteral("%1 %2").arg(SimEvent::kindName(event.kind)).arg(event.value);
+    return SimEvent::kindName(event.kind);
+}
+
+// The SIP account the camera calls the target with: that of its VoIP
+// profile for the address; empty without one.
+QString accountFor(const SimCameraConfig& config, const QString& target)
+{
+    for (const SVoipProfileEntry& profile : DoorStationProperties::voipProfiles(config.properties(), nullptr)) {
+        if (profile.address() == target)
+            return profile.account;
+    }
+    return QString();
 }
 
 } // namespace
@@ -103,8 +144,14 @@ void SimEvents::detectMotion()
     const NodeIDList cameras = SimNetwork::instance()->cameraIds();
     for (const NodeID& id : cameras) {
         const SimCameraConfigPtr config = SimCameraConfig::of(id);
-        if (config && config->isOnline() && isArmed(*config, SimEvent::eMotion))
+        if (!config || !config->isOnline())
+            continue;
+        if (isArmed(*config, SimEvent::eMotion))
             raise(id, SimEvent(SimEvent::eMotion));
+        // The microphone hears the sounds around the camera all the time.
+        const SimEvent noise = SimEvent::reading(SimEvent::eNoise, config->camera()->noiseLevel);
+        if (isArmed(*config, SimEvent::eNoise) && meetsCondition(*config, noise, nullptr))
+            raise(id, noise);
     }
     Clock::instance()->callAfter(kMotionIntervalMs, m_context, [this] { detectMotion(); });
 }
@@ -125,27 +172,122 @@ bool SimEvents::raise(const NodeID& camera, const SimEvent& event, QString* why)
         return refuse(QStringLiteral("the camera is no door station"));
     if (!isArmed(*config, event.kind))
         return refuse(QStringLiteral("the sensor is not armed"));
+    QString unmet;
+    if (!meetsCondition(*config, event, &unmet))
+        return refuse(unmet);
 
     const bool ring = event.kind == SimEvent::eRing;
     const int mailbox = ring ? mailboxOf(camera, event.bell) : 0;
-    SimJournal::instance().record(QStringLiteral("event"), camera,
-                                  ring ? QStringLiteral("ring %1").arg(event.bell) : SimEvent::kindName(event.kind));
+    SimJournal::instance().record(QStringLiteral("event"), camera, journalText(event));
     config->sendNotification(ring ? SimCameraConfig::eRingNotification : SimCameraConfig::eAlarmNotification,
                              quint64(Clock::instance()->wallMs()), triggerOf(event.kind), mailbox);
+    carryOutActions(*config);
     return true;
+}
+
+void SimEvents::carryOutActions(const SimCameraConfig& config)
+{
+    const NodeID camera = config.id();
+    const auto switchedOn = [&config](quint32 id) {
+        return selectedText(config, id, 0) == QLatin1String(kPropertyOn);
+    };
+    const QString sound = textOf(config, kSoundName);
+    if (switchedOn(kPlaySoundSwitch) && !sound.isEmpty()) {
+        SimJournal::instance().record(QStringLiteral("sound"), camera, sound);
+        TQ_LOG(1) << L"SimEvents - " << camera << L" plays the sound " << sound;
+    }
+    const QString target = textOf(config, kCallTarget);
+    if (switchedOn(kCallSwitch) && !target.trimmed().isEmpty()) {
+        QString account = textOf(config, kCallAccount);
+        if (account.isEmpty())
+            account = accountFor(config, target);
+        const QString detail =
+            QStringLiteral("to=%1;account=%2")
+                .arg(SipAccount::masked(target), account.isEmpty() ? QStringLiteral("none") : SipAccount::masked(account));
+        SimJournal::instance().record(QStringLiteral("call"), camera, detail);
+        TQ_LOG(1) << L"SimEvents - " << camera << L" calls " << detail;
+    }
+    const QString address = textOf(config, kEmailAddress);
+    if (switchedOn(kEmailSwitch) && !address.trimmed().isEmpty()) {
+        const QString server = textOf(config, kMailServer);
+        const QString detail =
+            QStringLiteral("to=%1;server=%2").arg(address, server.isEmpty() ? QStringLiteral("none") : server);
+        SimJournal::instance().record(QStringLiteral("email"), camera, detail);
+        TQ_LOG(1) << L"SimEvents - " << camera << L" sends an e-mail " << detail;
+    }
+    SimRecorder::instance()->eventRaised(camera);
+}
+
+SimEvents::Sensor SimEvents::sensorOf(SimEvent::EKind kind)
+{
+    switch (kind) {
+    case SimEvent::eMotion: return Sensor{ ePsEventConfig0, 0x7019000, true };
+    case SimEvent::eInput: return Sensor{ ePsEventConfig1, 0x701A000, false };
+    case SimEvent::eNoise: return Sensor{ ePsEventConfig2, 0x701B000, false };
+    case SimEvent::ePIR: return Sensor{ ePsEventConfig3, 0x701C000, false };
+    case SimEvent::eTemperature: return Sensor{ ePsEventConfig4, 0x701D000, false };
+    case SimEvent::eIllumination: return Sensor{ ePsEventConfig5, 0x701E000, true };
+    case SimEvent::eManualAlarm:
+    case SimEvent::eRing: break;
+    }
+    return Sensor{ EPropertySet(0), 0, false };
+}
+
+int SimEvents::noiseThreshold(const QString& sensitivity)
+{
+    if (sensitivity == QLatin1String("low"))
+        return 80;
+    if (sensitivity == QLatin1String("high"))
+        return 50;
+    return 65;
+}
+
+bool SimEvents::meetsCondition(const SimCameraConfig& config, const SimEvent& event, QString* why)
+{
+    const auto refuse = [why](const QString& reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
+    const QStringList modes = modesOn(config, sensorOf(event.kind).mode);
+    switch (event.kind) {
+    case SimEvent::eNoise: {
+        if (!microphoneOn(config))
+            return refuse(QStringLiteral("the microphone is off"));
+        for (const QString& mode : modes) {
+            if (event.value >= noiseThreshold(mode))
+                return true;
+        }
+        return refuse(QStringLiteral("the noise is below the sensor's threshold"));
+    }
+    case SimEvent::eTemperature: {
+        const int lower = kLowerTemperature;
+        const int upper = kUpperTemperature;
+        for (const QString& mode : modes) {
+            const bool above = event.value > upper && mode != QLatin1String("below");
+            const bool below = event.value < lower && mode != QLatin1String("above");
+            if (above || below)
+                return true;
+        }
+        return refuse(QStringLiteral("the temperature is within the sensor's limits"));
+    }
+    case SimEvent::eIllumination:
+        for (const QString& mode : modes) {
+            if ((mode == QLatin1String("dark") && event.value < kDarkBelow)
+                || (mode == QLatin1String("bright") && event.value > kBrightAbove))
+                return true;
+        }
+        return refuse(QStringLiteral("the illumination meets no condition of the sensor"));
+    default: return true;
+    }
 }
 
 bool SimEvents::isArmed(const SimCameraConfig& config, SimEvent::EKind kind)
 {
-    quint32 sensor = 0;
-    switch (kind) {
-    case SimEvent::eMotion: sensor = kVideoMotion; break;
-    case SimEvent::ePIR: sensor = kPIR; break;
-    case SimEvent::eInput: sensor = kSignalInput; break;
-    case SimEvent::eManualAlarm:
-    case SimEvent::eRing: return true;
-    }
-    return selectedText(config, kArming, 0) == QLatin1String(kPropertyEnable) && switchedOn(config, sensor);
+    const Sensor sensor = sensorOf(kind);
+    if (!sensor.mode)
+        return true;
+    return selectedText(config, kArming, 0) == QLatin1String(kPropertyEnable) && !modesOn(config, sensor.mode).isEmpty();
 }
 
 int SimEvents::mailboxOf(const NodeID& doorStation, int bell)

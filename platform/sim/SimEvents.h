@@ -1,6 +1,8 @@
 #pragma once
 
+#include "appblocks/ControlModeProperties.h"
 #include "basis/TqTypes.h"
+#include "devicedriverkit/EPropertySet.h"
 #include "sim/SimEvent.h"
 #include "sim/SimNetwork.h"
 
@@ -14,17 +16,23 @@ namespace sim {
 class SimCameraConfig;
 
 // The events the simulated cameras raise by themselves: the events their
-// simulation file scripts, and video motion, which a camera detects once
-// per loop of its scene (a car enters every lens image once per loop)
-// while its motion detection is armed. A raised event is sent to the
-// camera's notification target (tq::sim::SimCameraConfig::
+// simulation file scripts, video motion, which a camera detects once per
+// loop of its scene (a car enters every lens image once per loop) while its
+// motion detection is armed, and the noise its microphone hears around it
+// (SimCamera::noiseLevel), listened to once per loop. A raised event is sent
+// to the camera's notification target (tq::sim::SimCameraConfig::
 // sendNotification) with its time on the clock seam, its trigger and, for
-// a ring, the mailbox that takes the caller's message.
+// a ring, the mailbox that takes the caller's message; the camera then
+// carries out its notification actions that are switched on (a call, an
+// e-mail or a sound is recorded in the journal) and, recording on events,
+// records.
 //
-// A sensor (video motion, PIR, signal input) raises only while the camera
-// is armed (0x7002000 "enable") and the sensor is on (not "off": 0x7019000
-// video motion, 0x701C000 PIR, 0x701A000 signal input, on any lens); the
-// manual alarm always; a ring only on a door station.
+// A sensor raises only while the camera is armed (0x7002000 "enable") and
+// its mode in its event set is not "off" (on any lens; sensorOf() names
+// them). Noise needs the microphone switched on (0x600C000 not 0) and a
+// level at the mode's threshold; a temperature or illumination reading
+// must meet the mode's condition. The manual alarm is raised always; a
+// ring only on a door station.
 //
 // GUI thread only; the times wait on tq::Clock.
 class SimEvents : public QObject
@@ -33,6 +41,35 @@ class SimEvents : public QObject
 public:
     // One loop of the scene (tq::sim::SimFrameLoop at the full frame rate).
     static const int kMotionIntervalMs = 4000;
+
+    // Where a sensor keeps its mode: the event set and the property
+    // (StringOptions; per lens for video motion and illumination).
+    struct Sensor
+    {
+        EPropertySet set;
+        quint32 mode;
+        bool perLens;
+    };
+    // The sensor of the event's kind; set 0 and mode 0 for the manual
+    // alarm and rings, which no sensor raises.
+    static Sensor sensorOf(SimEvent::EKind kind);
+    // The camera's notification actions, carried out for every event it
+    // raises: a switch ("on"/"off", first event set) and the target of each
+    // (the sound in set 13, the call address and account in set 10, the
+    // e-mail address in set 9), where the live view commits them.
+    static const quint32 kPlaySoundSwitch = ControlModeProperties::kPlaySound;
+    static const quint32 kCallSwitch = ControlModeProperties::kCallAction;
+    static const quint32 kEmailSwitch = ControlModeProperties::kEmailAction;
+    static const quint32 kSoundName = ControlModeProperties::kSoundName;
+    static const quint32 kCallTarget = ControlModeProperties::kCallTarget;
+    static const quint32 kCallAccount = ControlModeProperties::kCallAccount; // empty: that of the target's profile
+    static const quint32 kEmailAddress = ControlModeProperties::kEmailAddress;
+    // The thresholds and limits the sensors compare readings with.
+    static int noiseThreshold(const QString& sensitivity); // dB; "low" 80, "medium" 65, "high" 50
+    static const int kLowerTemperature = 0;                // degrees Celsius
+    static const int kUpperTemperature = 40;
+    static const int kDarkBelow = 20;                      // illumination percent
+    static const int kBrightAbove = 80;
 
     static SimEvents* instance();
 
@@ -54,6 +91,9 @@ public:
     // Whether the sensor of the event's kind is armed on the camera (the
     // manual alarm and rings are always true).
     static bool isArmed(const SimCameraConfig& config, SimEvent::EKind kind);
+    // Whether an armed sensor raises an event for the reading (always true
+    // for the kinds without a reading); false with the reason.
+    static bool meetsCondition(const SimCameraConfig& config, const SimEvent& event, QString* why);
     // The mailbox a ring of the bell leaves its message in: the addressee
     // whose button sits on that bell's module (concierge door stations),
     // otherwise one mailbox per bell, numbered from 1.
@@ -62,6 +102,9 @@ public:
 private:
     SimEvents();
     void detectMotion();
+    // What the camera does after it raised an event: its notification
+    // actions, recording on events.
+    static void carryOutActions(const SimCameraConfig& config);
     // Raises the scripted event at the monotonic time due, and again every
     // event.every seconds when it repeats.
     void raiseAt(qint64 due, const NodeID& camera, const SimEvent& event);

@@ -34,7 +34,7 @@ const char* const kKnownKeys[] = { "name",     "model",        "kind",          
                                    "factoryaddress", "state",  "control",        "bandwidth",    "owner",
                                    "user",     "password",     "framesize",      "lenses",       "mounting",
                                    "doorstation", "delay",       "recordminutes",  "recording",    "cardfails",
-                                   "events",   "clockoffset" };
+                                   "events",   "clockoffset", "noise" };
 
 bool isKnownKey(const QString& key)
 {
@@ -363,6 +363,13 @@ public:
                      *p = QStringLiteral("clockOffset \"%1\": must be -%2 to %2 seconds")
                               .arg(e.value)
                               .arg(SimCamera::kMaxClockOffsetSeconds);
+                     return false;
+                 }
+                 return true;
+             } },
+            { "noise", [&](const Entry& e, QString* p) {
+                 if (!readInt(e.value, 0, SimEvent::kMaxNoiseLevel, &result.noiseLevel)) {
+                     *p = QStringLiteral("noise \"%1\": must be 0 to %2 dB").arg(e.value).arg(SimEvent::kMaxNoiseLevel);
                      return false;
                  }
                  return true;

@@ -323,7 +323,8 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
     b.textOptions(ControlModeProperties::kEmailAction, { kPropertyOff, kPropertyOn }, kPropertyOff);
     b.textOptions(ControlModeProperties::kSignalInput, { kPropertyOff, "closed", "opened" }, kPropertyOff);
     b.textOptions(ControlModeProperties::kNoise, { kPropertyOff, "low", "medium", "high" }, kPropertyOff);
-    b.textOptions(ControlModeProperties::kPIR, { kPropertyOff, "low", "medium", "high" }, kPropertyOff);
+    if (doorStation)
+        b.textOptions(ControlModeProperties::kPIR, { kPropertyOff, "low", "medium", "high" }, kPropertyOff);
     b.textOptions(ControlModeProperties::kTemperature, { kPropertyOff, "above", "below", "outside" }, kPropertyOff);
     b.textOptions(ControlModeProperties::kIllumination, { kPropertyOff, "dark", "bright" }, kPropertyOff, true);
     if (doorStation) {

@@ -67,10 +67,10 @@ SimRecorder::Card* SimRecorder::card(const NodeID& id)
         const SimCameraConfigPtr config = SimCameraConfig::of(id);
         const SimStreamFormat format =
             SimStreamFormat::resolve(*camera, config->properties(), SimStreamFormat::Request());
-        found = m_cards.insert(id, Card{ camera, SimRecording(*camera, format, now), SimFrameLoopPtr() });
+        found = m_cards.insert(
+            id, Card{ camera, SimRecording(*camera, format, now, plannedState(config->properties())), SimFrameLoopPtr() });
     }
-    found->recording.advanceTo(now);
-    found->recording.setPlannedState(plannedState(SimCameraConfig::of(id)->properties()));
+    found->recording.setPlannedState(plannedState(SimCameraConfig::of(id)->properties()), now);
     return &*found;
 }
 
@@ -101,6 +101,23 @@ void SimRecorder::configurationChanged(const NodeID& id)
     TQ_LOG(1) << L"SimRecorder - " << id << L": recording state " << found->recording.state()
               << L" (configuration)";
     emit recordingChanged(id);
+}
+
+void SimRecorder::eventRaised(const NodeID& id)
+{
+    const SimCameraConfigPtr config = SimCameraConfig::of(id);
+    if (!config)
+        return;
+    // A card not yet in use comes into use for an event it records.
+    if (!m_cards.contains(id) && plannedState(config->properties()) != SimRecording::eStateWaiting)
+        return;
+    Card* found = card(id);
+    if (!found)
+        return;
+    const qint64 before = found->recording.nextFrameTime();
+    found->recording.recordEvent(wallNow());
+    if (before == 0 && found->recording.nextFrameTime() != 0)
+        TQ_LOG(1) << L"SimRecorder - " << id << L": recording an event";
 }
 
 bool SimRecorder::eraseCard(const NodeID& id)

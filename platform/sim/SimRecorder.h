@@ -36,12 +36,15 @@ public:
     // The camera's configuration changed (a committed set): the planned
     // state follows it, reported with recordingChanged when it changed.
     void configurationChanged(const NodeID& id);
+    // The camera raised an event: recording on events, its card records it.
+    void eventRaised(const NodeID& id);
     // What a working card that is switched on reports under this
-    // configuration: eStateOff when the camera is not armed or its
-    // recording is disabled; eStateOffByTimeTable when it follows its time
-    // tables (configuration-set service enabled) and none of them is
-    // active; else by the recording mode: eStateOn continuous,
-    // eStateWaiting event, eStateSnapshots snapshot.
+    // configuration, and so what it records: eStateOff (nothing) when the
+    // camera is not armed or its recording is disabled;
+    // eStateOffByTimeTable (nothing) when it follows its time tables
+    // (configuration-set service enabled) and none of them is active; else
+    // by the recording mode: eStateOn continuous, eStateWaiting event (the
+    // events only), eStateSnapshots snapshot.
     static int plannedState(const PropertyMap& properties);
 
     // The loop the card's pictures come from (being coded on the encoder

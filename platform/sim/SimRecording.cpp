@@ -11,20 +11,32 @@ SimRecording::SimRecording()
     , m_cardFailed(false)
     , m_planned(eStateOn)
     , m_open(false)
+    , m_openUntil(0)
 {
 }
 
-SimRecording::SimRecording(const SimCamera& camera, const SimStreamFormat& format, qint64 now)
+SimRecording::SimRecording(const SimCamera& camera, const SimStreamFormat& format, qint64 now, int planned)
     : m_camera(camera.id)
     , m_format(format)
     , m_capacity(int(qMax<qint64>(1, qint64(camera.recordMinutes) * 60000 / qMax(1, format.intervalMs()))))
     , m_switchedOn(camera.recording)
     , m_cardFailed(camera.cardFails)
-    , m_planned(eStateOn)
+    , m_planned(planned)
     , m_open(false)
+    , m_openUntil(0)
 {
-    if (m_switchedOn && !m_cardFailed)
+    if (recordsNow())
         openStretch(now);
+}
+
+bool SimRecording::recordsContinuously(int planned)
+{
+    return planned == eStateOn || planned == eStateSnapshots;
+}
+
+bool SimRecording::recordsNow() const
+{
+    return m_switchedOn && !m_cardFailed && recordsContinuously(m_planned);
 }
 
 NodeID SimRecording::camera() const
@@ -71,9 +83,15 @@ void SimRecording::advanceTo(qint64 now)
 {
     if (m_open && !m_stretches.isEmpty()) {
         Stretch& running = m_stretches.last();
-        if (now >= running.first) {
-            const qint64 due = (now - running.first) / intervalMs() + 1;
+        // An event's stretch ends before its end time.
+        const qint64 last = m_openUntil > 0 ? qMin(now, m_openUntil - 1) : now;
+        if (last >= running.first) {
+            const qint64 due = (last - running.first) / intervalMs() + 1;
             running.frames = int(qMax<qint64>(running.frames, due));
+        }
+        if (m_openUntil > 0 && now >= m_openUntil) {
+            m_open = false;
+            m_openUntil = 0;
         }
     }
     overwriteOldest();
@@ -86,13 +104,33 @@ void SimRecording::setSwitchedOn(bool on, qint64 now)
         return;
     m_switchedOn = on;
     m_open = false;
-    if (on && !m_cardFailed)
+    m_openUntil = 0;
+    if (recordsNow())
         openStretch(now);
 }
 
-void SimRecording::setPlannedState(int state)
+void SimRecording::setPlannedState(int state, qint64 now)
 {
+    advanceTo(now);
     m_planned = state;
+    const bool continuous = m_open && m_openUntil == 0;
+    if (recordsNow() && !continuous) {
+        m_openUntil = 0;
+        if (!m_open)
+            openStretch(now);
+    } else if (!recordsNow() && continuous) {
+        m_open = false;
+    }
+}
+
+void SimRecording::recordEvent(qint64 now)
+{
+    advanceTo(now);
+    if (!m_switchedOn || m_cardFailed || m_planned != eStateWaiting)
+        return;
+    m_openUntil = now + kEventRecordingMs;
+    if (!m_open)
+        openStretch(now);
 }
 
 void SimRecording::setCardFailed(bool failed, qint64 now)
@@ -102,7 +140,8 @@ void SimRecording::setCardFailed(bool failed, qint64 now)
         return;
     m_cardFailed = failed;
     m_open = false;
-    if (!failed && m_switchedOn)
+    m_openUntil = 0;
+    if (recordsNow())
         openStretch(now);
 }
 

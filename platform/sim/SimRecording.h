@@ -34,15 +34,19 @@ public:
     // recordingErrorChanged.
     // While switched on with a working card the state is the one planned
     // from the camera's configuration (tq::sim::SimRecorder): off by its
-    // time tables, waiting for events, recording, recording snapshots.
+    // time tables, waiting for events, recording, recording snapshots. The
+    // card records in the last two; waiting for events, it records
+    // kEventRecordingMs from each event on (recordEvent).
     enum EState { eStateOff = 0, eStateOffByTimeTable = 3, eStateWaiting = 4, eStateOn = 5, eStateSnapshots = 6 };
     enum EError { eErrorNone = 0, eErrorCard = 2 };
+    // How long an event is recorded on a camera that records on events.
+    static const int kEventRecordingMs = 10000;
 
     // An empty card of no camera.
     SimRecording();
     // The camera's card at `now`: recording from then when the camera
     // records and its card works.
-    SimRecording(const SimCamera& camera, const SimStreamFormat& format, qint64 now);
+    SimRecording(const SimCamera& camera, const SimStreamFormat& format, qint64 now, int planned = eStateOn);
 
     NodeID camera() const;
     SimStreamFormat format() const;
@@ -62,8 +66,12 @@ public:
     void setSwitchedOn(bool on, qint64 now);
     void setCardFailed(bool failed, qint64 now);
     // The state reported while switched on with a working card (eStateOn
-    // until planned otherwise).
-    void setPlannedState(int state);
+    // until planned otherwise); recording starts or stops with it at `now`.
+    void setPlannedState(int state, qint64 now);
+    // An event at `now`: waiting for events, the card records from then on
+    // for kEventRecordingMs (a later event lengthens it); otherwise nothing
+    // changes.
+    void recordEvent(qint64 now);
 
     // The frames held (as of the last advance), numbered from 0 in time
     // order; times strictly rise.
@@ -93,6 +101,9 @@ private:
 
     void openStretch(qint64 now);
     void overwriteOldest();
+    // The planned state records all the time (not only on events).
+    static bool recordsContinuously(int planned);
+    bool recordsNow() const;
 
     NodeID m_camera;
     SimStreamFormat m_format;
@@ -101,6 +112,7 @@ private:
     bool m_cardFailed;
     int m_planned;
     bool m_open;
+    qint64 m_openUntil; // the end of an event's stretch; 0 for an open end
     QList<Stretch> m_stretches;
 };
 

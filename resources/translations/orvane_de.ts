@@ -2625,26 +2625,6 @@ So konfigurieren Sie diesen Panoramamodus: Aktivieren Sie &apos;Bildformate und 
         <translation>SÄTTIGUNG</translation>
     </message>
     <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Lens Corrected</source>
-        <translation>Objektivkorrektur</translation>
-    </message>
-    <message>
-        <source>Panorama</source>
-        <translation>Panorama</translation>
-    </message>
-    <message>
-        <source>Surround</source>
-        <translation>Rundumsicht</translation>
-    </message>
-    <message>
-        <source>Quad</source>
-        <translation>Quad</translation>
-    </message>
-    <message>
         <source>No views stored!</source>
         <translation>Keine Ansichten gespeichert!</translation>
     </message>
@@ -4685,6 +4665,53 @@ So konfigurieren Sie diesen Panoramamodus: Aktivieren Sie &apos;Bildformate und 
     </message>
 </context>
 <context>
+    <name>tq::DisplayNames</name>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Lens Corrected</source>
+        <translation>Objektivkorrektur</translation>
+    </message>
+    <message>
+        <source>Panorama</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>Panorama Focus</source>
+        <translation>Panorama-Fokus</translation>
+    </message>
+    <message>
+        <source>Double Panorama</source>
+        <translation>Doppelpanorama</translation>
+    </message>
+    <message>
+        <source>Double Image</source>
+        <translation>Doppelbild</translation>
+    </message>
+    <message>
+        <source>Surround</source>
+        <translation>Rundumsicht</translation>
+    </message>
+    <message>
+        <source>Quad</source>
+        <translation>Quad</translation>
+    </message>
+    <message>
+        <source>Lens 1</source>
+        <translation>Objektiv 1</translation>
+    </message>
+    <message>
+        <source>Lens 2</source>
+        <translation>Objektiv 2</translation>
+    </message>
+    <message>
+        <source>Both Lenses</source>
+        <translation>Beide Objektive</translation>
+    </message>
+</context>
+<context>
     <name>tq::EditNodeDialog</name>
     <message>
         <source>Use SSL (HTTPS)</source>
@@ -5493,6 +5520,21 @@ So konfigurieren Sie diesen Panoramamodus: Aktivieren Sie &apos;Bildformate und 
     </message>
 </context>
 <context>
+    <name>tq::TqNumberEditDialog</name>
+    <message>
+        <source>Edit VoIP Addresses</source>
+        <translation>VoIP-Adressen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
     <name>tq::TqSoundlist</name>
     <message>
         <source>Active</source>
@@ -5660,6 +5702,10 @@ Dies kann zu uneinheitlichen Dateien führen.</translation>
     <message>
         <source>Edit Accounts...</source>
         <translation>Konten bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Edit Addresses...</source>
+        <translation>Adressen bearbeiten...</translation>
     </message>
 </context>
 <context>

@@ -2625,26 +2625,6 @@ Pour configurer ce mode panoramique : activez &apos;Formats d&apos;image et vues
         <translation>SATURATION</translation>
     </message>
     <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Lens Corrected</source>
-        <translation>Correction d&apos;objectif</translation>
-    </message>
-    <message>
-        <source>Panorama</source>
-        <translation>Panorama</translation>
-    </message>
-    <message>
-        <source>Surround</source>
-        <translation>Vue circulaire</translation>
-    </message>
-    <message>
-        <source>Quad</source>
-        <translation>Quad</translation>
-    </message>
-    <message>
         <source>No views stored!</source>
         <translation>Aucune vue enregistrée !</translation>
     </message>
@@ -4685,6 +4665,53 @@ Pour configurer ce mode panoramique : activez &apos;Formats d&apos;image et vues
     </message>
 </context>
 <context>
+    <name>tq::DisplayNames</name>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Lens Corrected</source>
+        <translation>Correction d&apos;objectif</translation>
+    </message>
+    <message>
+        <source>Panorama</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>Panorama Focus</source>
+        <translation>Panorama focalisé</translation>
+    </message>
+    <message>
+        <source>Double Panorama</source>
+        <translation>Double panorama</translation>
+    </message>
+    <message>
+        <source>Double Image</source>
+        <translation>Image double</translation>
+    </message>
+    <message>
+        <source>Surround</source>
+        <translation>Vue circulaire</translation>
+    </message>
+    <message>
+        <source>Quad</source>
+        <translation>Quad</translation>
+    </message>
+    <message>
+        <source>Lens 1</source>
+        <translation>Objectif 1</translation>
+    </message>
+    <message>
+        <source>Lens 2</source>
+        <translation>Objectif 2</translation>
+    </message>
+    <message>
+        <source>Both Lenses</source>
+        <translation>Les deux objectifs</translation>
+    </message>
+</context>
+<context>
     <name>tq::EditNodeDialog</name>
     <message>
         <source>Use SSL (HTTPS)</source>
@@ -5493,6 +5520,21 @@ Pour configurer ce mode panoramique : activez &apos;Formats d&apos;image et vues
     </message>
 </context>
 <context>
+    <name>tq::TqNumberEditDialog</name>
+    <message>
+        <source>Edit VoIP Addresses</source>
+        <translation>Modifier les adresses VoIP</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>tq::TqSoundlist</name>
     <message>
         <source>Active</source>
@@ -5660,6 +5702,10 @@ Cela peut rendre les fichiers incohérents.</translation>
     <message>
         <source>Edit Accounts...</source>
         <translation>Modifier les comptes...</translation>
+    </message>
+    <message>
+        <source>Edit Addresses...</source>
+        <translation>Modifier les adresses...</translation>
     </message>
 </context>
 <context>

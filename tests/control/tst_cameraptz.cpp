@@ -63,6 +63,8 @@ private slots:
 
     void lockRefusesMovesSeenElsewhere();
     void ptzContextOpensSecondView();
+    void livePTZGivesTheHeightBack();
+    void livePTZOverTheMiniViewer();
 
 private:
     OrvaneWindow* window(const char* demoId);
@@ -169,6 +171,59 @@ void TestCameraPTZ::ptzContextOpensSecondView()
     QVERIFY(QMetaObject::invokeMethod(live, "miniViewer", Q_ARG(bool, false)));
     QVERIFY(QMetaObject::invokeMethod(live, "setPTZContext", Q_ARG(bool, false)));
     QCOMPARE(live->viewRecord(1).context, 0);
+}
+
+// "Live PTZ" in the Default View grows the window by the image's height
+// (Parts 2.125, 2.163) and closing gives back exactly what opening took:
+// three cycles leave the window as it was.
+void TestCameraPTZ::livePTZGivesTheHeightBack()
+{
+    OrvaneWindow* live = window(orvanetest::demo::kLobby);
+    QVERIFY(live);
+    QTest::qWait(500);
+    const QRect before = live->geometry();
+    const int image = live->viewRecord(1).elements.value(0)->height();
+    orvanetest::saveShot(live, "live-ptz-cycles-before.png");
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        QVERIFY(QMetaObject::invokeMethod(live, "setPTZContext", Q_ARG(bool, true)));
+        QCOMPARE(live->viewRecord(1).context, 9);
+        QTRY_COMPARE(live->height(), before.height() + image);
+        QVERIFY(QMetaObject::invokeMethod(live, "setPTZContext", Q_ARG(bool, false)));
+        QCOMPARE(live->viewRecord(1).context, 0);
+        QTRY_COMPARE(live->geometry(), before);
+    }
+    QTest::qWait(500);
+    orvanetest::saveShot(live, "live-ptz-cycles-after.png");
+    // The toolbars and the images still fit the window.
+    QVERIFY(live->centralWidget()->height() > image);
+}
+
+// "Live PTZ" opened in the Default View is shown by the Mini Viewer; back
+// from it the second view closes and both sizes of the window are as they
+// were: the Default View's and the Mini Viewer's.
+void TestCameraPTZ::livePTZOverTheMiniViewer()
+{
+    OrvaneWindow* live = window(orvanetest::demo::kLobby);
+    QVERIFY(live);
+    const QSize large = live->size();
+    QVERIFY(QMetaObject::invokeMethod(live, "miniViewer", Q_ARG(bool, true)));
+    const QSize mini = live->size();
+    QVERIFY(QMetaObject::invokeMethod(live, "miniViewer", Q_ARG(bool, false)));
+    QTRY_COMPARE(live->size(), large);
+
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        QVERIFY(QMetaObject::invokeMethod(live, "setPTZContext", Q_ARG(bool, true)));
+        QVERIFY(live->height() > large.height());
+        QVERIFY(QMetaObject::invokeMethod(live, "miniViewer", Q_ARG(bool, true)));
+        QCOMPARE(live->viewRecord(1).context, 9);
+        QVERIFY(QMetaObject::invokeMethod(live, "miniViewer", Q_ARG(bool, false)));
+        QCOMPARE(live->viewRecord(1).context, 0);
+        QTRY_COMPARE(live->size(), large);
+        QVERIFY(QMetaObject::invokeMethod(live, "miniViewer", Q_ARG(bool, true)));
+        QTRY_COMPARE(live->size(), mini);
+        QVERIFY(QMetaObject::invokeMethod(live, "miniViewer", Q_ARG(bool, false)));
+        QTRY_COMPARE(live->size(), large);
+    }
 }
 
 ORVANE_TEST_MAIN(TestCameraPTZ)

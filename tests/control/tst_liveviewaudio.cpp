@@ -101,6 +101,8 @@ private slots:
     void intercomFromAToolButton_data();
     void intercomFromAToolButton();
     void steppingCamerasEndsTheTimeOuts();
+    void switchingTheViewEndsTheTimeOuts_data();
+    void switchingTheViewEndsTheTimeOuts();
     void answeringARing_data();
     void answeringARing();
     void hangUp_data();
@@ -415,6 +417,38 @@ void TestLiveViewAudio::steppingCamerasEndsTheTimeOuts()
     QVERIFY(!door->isActive());
     QVERIFY(!micro->isActive());
     QVERIFY(!action(kDoorOpener)->isChecked());
+}
+
+void TestLiveViewAudio::switchingTheViewEndsTheTimeOuts_data()
+{
+    QTest::addColumn<int>("viewAction");
+    QTest::newRow("to the Mini Viewer") << 65;
+    QTest::newRow("to the Camera Overview") << 87;
+}
+
+// Switching the view ends the door and the timed microphone as well: their
+// buttons and their time-outs (switchLayout, step 3), so that a time-out of
+// the view before cannot act in the next one.
+void TestLiveViewAudio::switchingTheViewEndsTheTimeOuts()
+{
+    QFETCH(int, viewAction);
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    orvanetest::ModalAnswerer answerer;
+    answerer.pressButton(QMessageBox::Yes, QStringLiteral("Open Door"));
+    action(kDoorOpener)->trigger();
+    QVERIFY(answerer.waitDone());
+    action(kMicrophone)->trigger();
+    QTimer* door = window->windowTimer("doorOpenTimer");
+    QTimer* micro = window->windowTimer("microOnTimer");
+    QVERIFY(door && door->isActive());
+    QVERIFY(micro && micro->isActive());
+
+    action(viewAction)->trigger();
+    QVERIFY(window->currentView() != LiveViewContext::eDefaultView);
+    QVERIFY(!action(kDoorOpener)->isChecked());
+    QVERIFY(!door->isActive());
+    QVERIFY(!micro->isActive());
 }
 
 void TestLiveViewAudio::answeringARing_data()

@@ -166,7 +166,7 @@ void TestLiveViewDisplayMode::loupeStepsResolutions()
     loupe->trigger();
     QVERIFY(loupe->isChecked());
     QCOMPARE(controlsOfType(window, tq::OnScreenControl::eLoupeControl).size(), 1);
-    QVERIFY(window->onScreenDisplay()->texts().contains("Current resolution is: 640x480"));
+    QVERIFY(window->onScreenDisplay()->texts().contains("Current resolution is: 640 x 480"));
     QVERIFY(!window->actionEnabled(tq::kActionMemoryLast));
     // A second activation makes no second loupe.
     QVERIFY(QMetaObject::invokeMethod(window, "imageResolution", Q_ARG(bool, true)));
@@ -193,7 +193,7 @@ void TestLiveViewDisplayMode::loupeStepsResolutions()
         QCOMPARE(m_beep.beeps() - before, step.beeps);
     }
     QCOMPARE(window->expectedFrameSize(), QSize(640, 480));
-    QVERIFY(window->onScreenDisplay()->texts().contains("Set resolution to: 640x480"));
+    QVERIFY(window->onScreenDisplay()->texts().contains("Set resolution to: 640 x 480"));
     QVERIFY(window->onScreenDisplay()->progress());
     bool longProgress = false;
     for (const tq::OnScreenHelper::Call& call : tq::OnScreenHelper::journal())
@@ -212,22 +212,32 @@ void TestLiveViewDisplayMode::expectedFrameSize_data()
     QTest::addColumn<QString>("shown"); // display mode the camera shows; empty: as it is
     QTest::addColumn<QString>("option");
     QTest::addColumn<QSize>("expected");
+    // The name the on-screen text gives the option.
+    QTest::addColumn<QString>("name");
 
-    QTest::newRow("one lens") << orvanetest::demo::kGarden << 1 << "" << "1280x960" << QSize(1280, 960);
-    QTest::newRow("both lenses") << orvanetest::demo::kLobby << 3 << "" << "1280x960" << QSize(2560, 960);
+    QTest::newRow("one lens") << orvanetest::demo::kGarden << 1 << "" << "1280x960" << QSize(1280, 960)
+                              << "1280 x 960";
+    QTest::newRow("both lenses") << orvanetest::demo::kLobby << 3 << "" << "1280x960" << QSize(2560, 960)
+                                 << "1280 x 960";
     QTest::newRow("panorama view on one lens") << orvanetest::demo::kLobby << 1 << "panorama" << "1280x960"
-                                               << QSize(1280, 480);
+                                               << QSize(1280, 480) << "1280 x 960";
     QTest::newRow("dual-lens panorama") << orvanetest::demo::kParking << 3 << "panorama" << "1536x1024"
-                                        << QSize(3072, 1024);
-    // Options the camera offers that are no size: committed, the size stays.
-    QTest::newRow("no separator") << orvanetest::demo::kGarden << 1 << "" << "1280" << QSize(-1, -1);
-    QTest::newRow("zero width") << orvanetest::demo::kGarden << 1 << "" << "0x480" << QSize(-1, -1);
-    QTest::newRow("beyond the bound") << orvanetest::demo::kGarden << 1 << "" << "16385x480" << QSize(-1, -1);
-    QTest::newRow("two separators") << orvanetest::demo::kGarden << 1 << "" << "640xx480" << QSize(-1, -1);
-    QTest::newRow("customize") << orvanetest::demo::kGarden << 1 << "" << "customize" << QSize(-1, -1);
-    QTest::newRow("sign") << orvanetest::demo::kGarden << 1 << "" << "+640x480" << QSize(-1, -1);
-    QTest::newRow("trailing line break") << orvanetest::demo::kGarden << 1 << "" << "640x480\n" << QSize(-1, -1);
-    QTest::newRow("largest side") << orvanetest::demo::kGarden << 1 << "" << "16384x1" << QSize(16384, 1);
+                                        << QSize(3072, 1024) << "1536 x 1024";
+    // Options the camera offers that are no size: committed, the size stays;
+    // only the form width, x, height is named as a size.
+    QTest::newRow("no separator") << orvanetest::demo::kGarden << 1 << "" << "1280" << QSize(-1, -1) << "1280";
+    QTest::newRow("zero width") << orvanetest::demo::kGarden << 1 << "" << "0x480" << QSize(-1, -1) << "0 x 480";
+    QTest::newRow("beyond the bound") << orvanetest::demo::kGarden << 1 << "" << "16385x480" << QSize(-1, -1)
+                                      << "16385 x 480";
+    QTest::newRow("two separators") << orvanetest::demo::kGarden << 1 << "" << "640xx480" << QSize(-1, -1)
+                                    << "640xx480";
+    QTest::newRow("customize") << orvanetest::demo::kGarden << 1 << "" << "customize" << QSize(-1, -1)
+                               << "customize";
+    QTest::newRow("sign") << orvanetest::demo::kGarden << 1 << "" << "+640x480" << QSize(-1, -1) << "+640x480";
+    QTest::newRow("trailing line break") << orvanetest::demo::kGarden << 1 << "" << "640x480\n" << QSize(-1, -1)
+                                         << "640x480\n";
+    QTest::newRow("largest side") << orvanetest::demo::kGarden << 1 << "" << "16384x1" << QSize(16384, 1)
+                                  << "16384 x 1";
 }
 
 void TestLiveViewDisplayMode::expectedFrameSize()
@@ -237,6 +247,7 @@ void TestLiveViewDisplayMode::expectedFrameSize()
     QFETCH(QString, shown);
     QFETCH(QString, option);
     QFETCH(QSize, expected);
+    QFETCH(QString, name);
 
     OrvaneWindow* window = windowWith(demo.toLatin1().constData());
     QVERIFY(window);
@@ -265,7 +276,7 @@ void TestLiveViewDisplayMode::expectedFrameSize()
     window->commitImageResolution(option);
     QCOMPARE(sizes->value().getSelectedValue(), option);
     QCOMPARE(window->expectedFrameSize(), expected.isValid() ? expected : before);
-    QVERIFY(window->onScreenDisplay()->texts().contains("Set resolution to: " + option));
+    QVERIFY(window->onScreenDisplay()->texts().contains("Set resolution to: " + name));
     const bool named = log.contains(QStringLiteral("\"%1\"").arg(option));
     QCOMPARE(named, !expected.isValid());
 

@@ -27,7 +27,7 @@ namespace {
 const char kCamera[] = "cam-01";
 constexpr EApplAction kPlaySound = 173;
 // The targets' sets, then the event sets.
-const char kNotificationCommit[] = "sets=13,10,9,25,26,27,28,29,30;flag=1";
+const char kNotificationCommit[] = "sets=13,10,9,25,26,27,29,30;flag=1";
 
 QString onCamera(quint32 id)
 {

@@ -120,11 +120,11 @@ void TestPropertyRoad::commitSets_data()
 {
     QTest::addColumn<int>("feature");
     QTest::addColumn<QString>("sets");
-    QTest::newRow("sensor arming") << int(LiveViewPropertyRoad::eSensorArming) << "25 26 27 28 29 30 2";
-    QTest::newRow("intercom modes") << int(LiveViewPropertyRoad::eIntercomModes) << "25 26 27 28 29 30";
+    QTest::newRow("sensor arming") << int(LiveViewPropertyRoad::eSensorArming) << "25 26 27 29 30 2";
+    QTest::newRow("intercom modes") << int(LiveViewPropertyRoad::eIntercomModes) << "25 26 27 29 30";
     QTest::newRow("notification modes") << int(LiveViewPropertyRoad::eNotificationModes)
-                                        << "13 10 9 25 26 27 28 29 30";
-    QTest::newRow("call target") << int(LiveViewPropertyRoad::eCallTarget) << "10 25 26 27 28 29 30";
+                                        << "13 10 9 25 26 27 29 30";
+    QTest::newRow("call target") << int(LiveViewPropertyRoad::eCallTarget) << "10 25 26 27 29 30";
     QTest::newRow("e-mail addresses") << int(LiveViewPropertyRoad::eEmailAddresses) << "9";
     QTest::newRow("manual alarm") << int(LiveViewPropertyRoad::eManualAlarm) << "4 5 2";
     QTest::newRow("image reset") << int(LiveViewPropertyRoad::eImageReset) << "0 1";

@@ -25,8 +25,10 @@ using tq::sim::SimJournal;
 namespace {
 
 const char kCamera[] = "cam-01";
-// What a commit of a sensor sends: the event sets, then set 2.
-const char kArmingCommit[] = "sets=25,26,27,28,29,30,2;flag=1";
+// What a commit of a sensor sends: the event sets, then set 2 (a door
+// station has the passive infrared's and its events' sets besides).
+const char kArmingCommit[] = "sets=25,26,27,29,30,2;flag=1";
+const char kDoorArmingCommit[] = "sets=25,26,27,28,29,30,31,2;flag=1";
 
 // The value of a text option on the camera itself (what it took), and in
 // the window's session of it.
@@ -113,7 +115,7 @@ OrvaneWindow* TestSensorArming::windowWith(const char* demoId)
         }
         return true;
     };
-    if (!QTest::qWaitFor(allRead) || !window->actionEnabled(165) || !window->actionEnabled(162))
+    if (!QTest::qWaitFor(allRead) || !window->actionEnabled(163) || !window->actionEnabled(162))
         return nullptr;
     SimJournal::instance().clear();
     return window;
@@ -129,39 +131,49 @@ bool TestSensorArming::click(OrvaneWindow* window, EApplAction action)
 // Each switch of the Event bar, on and off.
 void TestSensorArming::sensorSwitches_data()
 {
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<QString>("commit");
     QTest::addColumn<int>("action");
     QTest::addColumn<quint32>("property");
     QTest::addColumn<QString>("valueOn");
     QTest::addColumn<QString>("valueOff");
     QTest::addColumn<QString>("textOn");
     QTest::addColumn<QString>("textOff");
-    QTest::newRow("video motion") << 163 << ControlModeProperties::kVideoMotion << "preset0" << "off"
-                                  << "Video motion detection activated!" << "Video motion detection deactivated!";
-    QTest::newRow("passive infrared") << 165 << ControlModeProperties::kPIR << "low" << "off"
-                                      << "PIR detection activated!" << "PIR detection deactivated!";
-    QTest::newRow("noise") << 166 << ControlModeProperties::kNoise << "low" << "off" << "Noise detection activated!"
-                           << "Noise detection deactivated!";
-    QTest::newRow("signal input") << 167 << ControlModeProperties::kSignalInput << "closed" << "off"
-                                  << "Signal input detection activated!" << "Signal input detection deactivated!";
-    QTest::newRow("temperature") << 168 << ControlModeProperties::kTemperature << "above" << "off"
-                                 << "Temperature detection activated!" << "Temperature detection deactivated!";
-    QTest::newRow("illumination") << 169 << ControlModeProperties::kIllumination << "dark" << "off"
-                                  << "Illumination detection activated!" << "Illumination detection deactivated!";
+    const QString garden = orvanetest::demo::kGarden;
+    const QString door = orvanetest::demo::kSideDoor; // passive infrared: door stations only
+    QTest::newRow("video motion") << garden << kArmingCommit << 163 << ControlModeProperties::kVideoMotion
+                                  << "preset0" << "off" << "Video motion detection activated!"
+                                  << "Video motion detection deactivated!";
+    QTest::newRow("passive infrared") << door << kDoorArmingCommit << 165 << ControlModeProperties::kPIR << "low"
+                                      << "off" << "PIR detection activated!" << "PIR detection deactivated!";
+    QTest::newRow("noise") << garden << kArmingCommit << 166 << ControlModeProperties::kNoise << "low" << "off"
+                           << "Noise detection activated!" << "Noise detection deactivated!";
+    QTest::newRow("signal input") << garden << kArmingCommit << 167 << ControlModeProperties::kSignalInput
+                                  << "closed" << "off" << "Signal input detection activated!"
+                                  << "Signal input detection deactivated!";
+    QTest::newRow("temperature") << garden << kArmingCommit << 168 << ControlModeProperties::kTemperature << "above"
+                                 << "off" << "Temperature detection activated!"
+                                 << "Temperature detection deactivated!";
+    QTest::newRow("illumination") << garden << kArmingCommit << 169 << ControlModeProperties::kIllumination
+                                  << "dark" << "off" << "Illumination detection activated!"
+                                  << "Illumination detection deactivated!";
     // The recording switch is on when the camera leaves the factory: off
     // first, then on again.
-    QTest::newRow("recording") << 162 << ControlModeProperties::kRecordingSwitch << "enable" << "disable"
-                               << "Recording activated!" << "Recording deactivated!";
+    QTest::newRow("recording") << garden << kArmingCommit << 162 << ControlModeProperties::kRecordingSwitch
+                               << "enable" << "disable" << "Recording activated!" << "Recording deactivated!";
 }
 
 void TestSensorArming::sensorSwitches()
 {
+    QFETCH(QString, camera);
+    QFETCH(QString, commit);
     QFETCH(int, action);
     QFETCH(quint32, property);
     QFETCH(QString, valueOn);
     QFETCH(QString, valueOff);
     QFETCH(QString, textOn);
     QFETCH(QString, textOff);
-    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    OrvaneWindow* window = windowWith(qPrintable(camera));
     QVERIFY(window);
     const bool startsOn = window->actionChecked(action);
     QCOMPARE(startsOn, action == 162);
@@ -171,7 +183,7 @@ void TestSensorArming::sensorSwitches()
         QVERIFY(click(window, action));
         QVERIFY(window->onScreenDisplay()->texts().contains(on ? textOn : textOff));
         QCOMPARE(inSession(window, property), on ? valueOn : valueOff);
-        QCOMPARE(SimJournal::instance().details("commitNode", kCamera), QStringList{ kArmingCommit });
+        QCOMPARE(SimJournal::instance().details("commitNode", kCamera), QStringList{ commit });
         QTRY_COMPARE(onCamera(property), on ? valueOn : valueOff);
         // The camera's report refreshes the bar: the mark stays as set.
         QCOMPARE(window->actionChecked(action), on);
@@ -186,12 +198,12 @@ void TestSensorArming::armedCameraRaisesEventsUntilDisarmed()
     OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
     QVERIFY(window);
     tq::sim::SimEvents* events = tq::sim::SimEvents::instance();
-    const tq::sim::SimEvent pir(tq::sim::SimEvent::ePIR);
-    QVERIFY(!events->raise(kCamera, pir));
-    QVERIFY(click(window, 165));
-    QTRY_VERIFY(events->raise(kCamera, pir));
-    QVERIFY(click(window, 165));
-    QTRY_VERIFY(!events->raise(kCamera, pir));
+    const tq::sim::SimEvent motion(tq::sim::SimEvent::eMotion);
+    QVERIFY(!events->raise(kCamera, motion));
+    QVERIFY(click(window, 163));
+    QTRY_VERIFY(events->raise(kCamera, motion));
+    QVERIFY(click(window, 163));
+    QTRY_VERIFY(!events->raise(kCamera, motion));
 }
 
 // A mode chosen from a sensor's menu is applied and committed as it is.
@@ -199,13 +211,13 @@ void TestSensorArming::menuEntryChoosesTheMode()
 {
     OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
     QVERIFY(window);
-    QAction* high = window->menuAction(103); // passive infrared, high sensitivity
+    QAction* high = window->menuAction(109); // noise, high sensitivity
     QVERIFY(high);
     high->trigger();
-    QTRY_COMPARE(onCamera(ControlModeProperties::kPIR), QStringLiteral("high"));
+    QTRY_COMPARE(onCamera(ControlModeProperties::kNoise), QStringLiteral("high"));
     QCOMPARE(SimJournal::instance().details("commitNode", kCamera), QStringList{ kArmingCommit });
-    QVERIFY(window->actionChecked(165));
-    QVERIFY(window->menuActionChecked(103));
+    QVERIFY(window->actionChecked(166));
+    QVERIFY(window->menuActionChecked(109));
 }
 
 // The other families' modes go with every change; a start event being
@@ -214,13 +226,15 @@ void TestSensorArming::currentModesOfTheOtherFamilies()
 {
     OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
     QVERIFY(window);
-    QVERIFY(click(window, 165)); // passive infrared low: 101
+    QVERIFY(click(window, 163)); // video motion, first preset: 86
     const QList<EControlMode> on = window->currentControlModes(108, nullptr); // noise medium
-    QCOMPARE(on, (QList<EControlMode>{ 108, 84, 101, 120, 126, 112 }));
+    QCOMPARE(on, (QList<EControlMode>{ 108, 86, 120, 126, 112 }));
     const bool off = false;
-    QCOMPARE(window->currentControlModes(108, &off), (QList<EControlMode>{ 84, 101, 120, 126, 112 }));
-    // The family being changed is left out of the list.
-    QCOMPARE(window->currentControlModes(100, nullptr), (QList<EControlMode>{ 84, 106, 120, 126, 112 }));
+    QCOMPARE(window->currentControlModes(108, &off), (QList<EControlMode>{ 86, 120, 126, 112 }));
+    // The family being changed is left out of the list; the camera has no
+    // passive infrared.
+    QCOMPARE(window->currentControlModes(84, nullptr), (QList<EControlMode>{ 106, 120, 126, 112 }));
+    QVERIFY(!window->actionEnabled(165));
 }
 
 // A door station carries its events instead of the signal input, but not
@@ -284,11 +298,11 @@ void TestSensorArming::eventBarPictures()
     OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
     QVERIFY(window);
     window->setToolBarContext(2);
-    QVERIFY(click(window, 165));
+    QVERIFY(click(window, 163));
     window->applyControlMode(137, true); // lens 2 getting dark
     QTRY_VERIFY(window->actionChecked(169));
     orvanetest::saveShot(window, QStringLiteral("event-bar.png"));
-    for (const EApplAction action : { 165, 169 }) {
+    for (const EApplAction action : { 163, 169 }) {
         window->showActionMenu(action);
         QMenu* menu = window->toolButtonMenu(action);
         QVERIFY(menu);

@@ -46,6 +46,8 @@ private slots:
     void form();
     void answers_data();
     void answers();
+    void keysTakeTheDefault_data();
+    void keysTakeTheDefault();
     void cameraList_data();
     void cameraList();
 
@@ -200,6 +202,83 @@ void TestMessageBox::answers()
         QCOMPARE(int(seen.defaultButton), defaultButton);
     QCOMPARE(seen.parent, parentWidget);
     QCOMPARE(seen.modality, parent == InsideDialog ? Qt::WindowModal : Qt::ApplicationModal);
+}
+
+void TestMessageBox::keysTakeTheDefault_data()
+{
+    QTest::addColumn<Show>("show");
+    QTest::addColumn<int>("parent");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("chosen");
+
+    // A built box made window-modal after its default was set, as the
+    // wizard's questions are.
+    const auto windowModalAfterDefault = [](QMessageBox::StandardButtons buttons, QMessageBox::StandardButton def) {
+        return Show([buttons, def](QWidget* p) {
+            TqMessageBox box(QMessageBox::Question, "Go on?", buttons, p);
+            box.setDefaultButton(def);
+            box.setWindowModal();
+            return box.ask();
+        });
+    };
+    const auto windowModalFirst = [](QMessageBox::StandardButtons buttons, QMessageBox::StandardButton def) {
+        return Show([buttons, def](QWidget* p) {
+            TqMessageBox box(QMessageBox::Question, "Go on?", buttons, p);
+            box.setWindowModal();
+            box.setDefaultButton(def);
+            return box.ask();
+        });
+    };
+    const auto yesNo = QMessageBox::Yes | QMessageBox::No;
+    const auto okCancel = QMessageBox::Ok | QMessageBox::Cancel;
+    const auto restore = QMessageBox::Reset | QMessageBox::Cancel | QMessageBox::No;
+    QTest::newRow("Yes/No, default No, window-modal after it: Return")
+        << windowModalAfterDefault(yesNo, QMessageBox::No) << int(MainWindow) << int(Qt::Key_Return)
+        << int(QMessageBox::No);
+    QTest::newRow("Yes/No, default No, window-modal after it, in a dialog: Return")
+        << windowModalAfterDefault(yesNo, QMessageBox::No) << int(InsideDialog) << int(Qt::Key_Return)
+        << int(QMessageBox::No);
+    QTest::newRow("OK/Cancel, default Cancel, window-modal after it: Return")
+        << windowModalAfterDefault(okCancel, QMessageBox::Cancel) << int(InsideDialog) << int(Qt::Key_Return)
+        << int(QMessageBox::Cancel);
+    QTest::newRow("OK/Cancel, default OK, window-modal after it: Enter")
+        << windowModalAfterDefault(okCancel, QMessageBox::Ok) << int(InsideDialog) << int(Qt::Key_Enter)
+        << int(QMessageBox::Ok);
+    QTest::newRow("OK/Cancel, default Cancel, window-modal after it: Escape")
+        << windowModalAfterDefault(okCancel, QMessageBox::Cancel) << int(InsideDialog) << int(Qt::Key_Escape)
+        << int(QMessageBox::Cancel);
+    QTest::newRow("Yes/No, default No, window-modal first: Return")
+        << windowModalFirst(yesNo, QMessageBox::No) << int(MainWindow) << int(Qt::Key_Return)
+        << int(QMessageBox::No);
+    QTest::newRow("three buttons, default Cancel: Return")
+        << windowModalFirst(restore, QMessageBox::Cancel) << int(InsideDialog) << int(Qt::Key_Return)
+        << int(QMessageBox::Cancel);
+    QTest::newRow("three buttons, default Cancel: Escape")
+        << windowModalFirst(restore, QMessageBox::Cancel) << int(InsideDialog) << int(Qt::Key_Escape)
+        << int(QMessageBox::Cancel);
+    QTest::newRow("question, default No: Return") << Show([](QWidget* p) {
+        return TqMessageBox::question(p, "Go on?", QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    }) << int(NoParent) << int(Qt::Key_Return) << int(QMessageBox::No);
+}
+
+// The user answers with the keyboard: Return takes the default button,
+// Escape the escape button, whichever button comes first in the box.
+void TestMessageBox::keysTakeTheDefault()
+{
+    QFETCH(Show, show);
+    QFETCH(int, parent);
+    QFETCH(int, key);
+    QFETCH(int, chosen);
+
+    if (parent == MainWindow)
+        m_window->show();
+    if (parent == InsideDialog)
+        m_dialog->show();
+    orvanetest::ModalAnswerer answerer;
+    answerer.pressKey(Qt::Key(key));
+    QCOMPARE(int(show(parentFor(parent))), chosen);
+    QVERIFY(answerer.waitDone());
+    QVERIFY(answerer.unexpected().isEmpty());
 }
 
 void TestMessageBox::cameraList_data()

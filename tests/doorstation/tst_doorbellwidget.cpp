@@ -218,7 +218,10 @@ private slots:
     void otherChainingShownAsAfter_data();
     void otherChainingShownAsAfter();
     void rulesModeSharesFirstRowChaining();
+    void rowWithoutStationShowsItsChaining_data();
+    void rowWithoutStationShowsItsChaining();
     void conciergeLastRowShowsDuration();
+    void ruleButtonsKeepTheirWidth();
     void uncheckedBellIsDisabled();
     void mailBoxReadBack();
 
@@ -227,9 +230,12 @@ private slots:
     void addProfileToBellWithoutProfiles();
     void noAddProfileAtTen();
     void renameBellAndProfile();
+    void namesKeptAsTyped();
     void switchingKeepsEditsOfBothProfiles();
 
     // Stations
+    void addedStationGoesToTheFront_data();
+    void addedStationGoesToTheFront();
     void deletingStationUsedByTwoRows();
     void stationCheck_data();
     void stationCheck();
@@ -396,17 +402,18 @@ void TestDoorBellWidget::rowColours_data()
 {
     const int S = eChainingSimultaneous;
     const int A = eChainingAfter;
-    const QList<QColor> white = { kWhite, kWhite, kWhite, kWhite };
-    const QList<QColor> alternating = { kWhite, kBlue, kWhite, kBlue };
     QTest::addColumn<bool>("concierge");
     QTest::addColumn<QList<int>>("chainings");
     QTest::addColumn<QList<QColor>>("colours");
     QTest::addColumn<QList<QColor>>("firstToggled");
-    QTest::newRow("per rule") << true << QList<int>{ S, A, S, A } << QList<QColor>{ kWhite, kWhite, kBlue, kBlue }
-                              << QList<QColor>{ kWhite, kBlue, kWhite, kWhite };
-    // Rules mode reads every rule back with the first row's chaining.
-    QTest::newRow("rules mode, first after") << false << QList<int>{ A, S, S, S } << alternating << white;
-    QTest::newRow("rules mode, first simultaneously") << false << QList<int>{ S, A, S, A } << white << alternating;
+    // Each row by its own chaining, in both modes.
+    QTest::newRow("profile mode") << true << QList<int>{ S, A, S, A } << QList<QColor>{ kWhite, kWhite, kBlue, kBlue }
+                                  << QList<QColor>{ kWhite, kBlue, kWhite, kWhite };
+    QTest::newRow("rules mode") << false << QList<int>{ S, A, S, A } << QList<QColor>{ kWhite, kWhite, kBlue, kBlue }
+                                << QList<QColor>{ kWhite, kBlue, kWhite, kWhite };
+    QTest::newRow("rules mode, first after") << false << QList<int>{ A, S, S, A }
+                                             << QList<QColor>{ kWhite, kBlue, kBlue, kBlue }
+                                             << QList<QColor>{ kWhite, kWhite, kWhite, kWhite };
 }
 
 void TestDoorBellWidget::rowColours()
@@ -472,6 +479,33 @@ void TestDoorBellWidget::rulesModeSharesFirstRowChaining()
     QCOMPARE(read, QList<SBellRule>({ rule(kHall, eChainingAfter, 20), rule(kProgram, eChainingAfter, 20) }));
 }
 
+void TestDoorBellWidget::rowWithoutStationShowsItsChaining_data()
+{
+    QTest::addColumn<bool>("concierge");
+    QTest::newRow("profile mode") << true;
+    QTest::newRow("rules mode") << false;
+}
+
+void TestDoorBellWidget::rowWithoutStationShowsItsChaining()
+{
+    QFETCH(bool, concierge);
+    // The first two rows call the Orvane station; the first row deletes it.
+    const QList<SBellRule> rules = { rule(kProgram, eChainingAfter), rule(kProgram, eChainingAfter), rule(kDesk) };
+    const auto widget = concierge ? profileWidget({ { 1L, profiles({ profile("Day", rules) }) } })
+                                  : rulesWidget({ { 0L, rules } }, 0);
+    chooseStation(rows(bells(*widget).first()).first(), "Delete Remote Station");
+    flushDeleted();
+
+    const QList<TqBellRuleWidget*> left = rows(bells(*widget).first());
+    QCOMPARE(left.size(), 2);
+    QVERIFY(!left.first()->hasStation());
+    QVERIFY(!shown(left.first(), "stationComboBox"));
+    // Still the first of two rows: it shows how the next station is called.
+    QVERIFY(shown(left.first(), "andLabel"));
+    QVERIFY(shown(left.first(), "chainingComboBox"));
+    QCOMPARE(part<QComboBox>(left.first(), "chainingComboBox")->currentText(), QString("after"));
+}
+
 void TestDoorBellWidget::conciergeLastRowShowsDuration()
 {
     const auto widget = profileWidget(dayAndNight());
@@ -485,6 +519,19 @@ void TestDoorBellWidget::conciergeLastRowShowsDuration()
     QVERIFY(shown(shownRows.last(), "secondsLabel"));
     // The hidden selector still holds the rule's chaining.
     QCOMPARE(shownRows.last()->rule(), rule(kProgram));
+}
+
+void TestDoorBellWidget::ruleButtonsKeepTheirWidth()
+{
+    const auto widget = rulesWidget({ { 0L, { rule(kHall) } } }, 0);
+    widget->resize(1200, 400);
+    widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
+    TqBellRuleWidget* row = rows(bells(*widget).first()).first();
+    for (const char* name : { "addRuleButton", "deleteRuleButton" }) {
+        const QPushButton* button = part<QPushButton>(row, name);
+        QCOMPARE(button->width(), button->sizeHint().width());
+    }
 }
 
 void TestDoorBellWidget::uncheckedBellIsDisabled()
@@ -603,6 +650,26 @@ void TestDoorBellWidget::renameBellAndProfile()
     QCOMPARE(widget->getBellsProfiles().value(1).profileName(0), QString("Office hours"));
 }
 
+void TestDoorBellWidget::namesKeptAsTyped()
+{
+    const auto widget = profileWidget(dayAndNight());
+    m_answerer->typeText(" Front desk ", QMessageBox::Ok, "Rename Bell");
+    choose(part<QComboBox>(widget.get(), "bellComboBox"), "Rename Bell...");
+    QVERIFY(m_answerer->waitDone());
+    QCOMPARE(widget->getBellAddressees().value(1).name, QString(" Front desk "));
+
+    QComboBox* profileCombo = part<QComboBox>(widget.get(), "profileComboBox");
+    m_answerer->typeText("Office hours  ", QMessageBox::Ok, "Rename Bell Profile");
+    choose(profileCombo, "Rename Bell Profile...");
+    QVERIFY(m_answerer->waitDone());
+    m_answerer->typeText("  Holiday", QMessageBox::Ok, "Add Bell Profile");
+    choose(profileCombo, "Add Bell Profile...");
+    QVERIFY(m_answerer->waitDone());
+    const SBellProfiles read = widget->getBellsProfiles().value(1);
+    QCOMPARE(read.profileName(0), QString("Office hours  "));
+    QCOMPARE(read.profileName(2), QString("  Holiday"));
+}
+
 void TestDoorBellWidget::switchingKeepsEditsOfBothProfiles()
 {
     const auto widget = profileWidget(dayAndNight());
@@ -621,6 +688,37 @@ void TestDoorBellWidget::switchingKeepsEditsOfBothProfiles()
 }
 
 // ------------------------------------------------------------------ stations
+
+void TestDoorBellWidget::addedStationGoesToTheFront_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("new address") << "192.168.0.99";
+    QTest::newRow("address already in the list") << kProgram.address;
+}
+
+void TestDoorBellWidget::addedStationGoesToTheFront()
+{
+    QFETCH(QString, address);
+    const auto widget = rulesWidget({ { 0L, { rule(kHall) } } }, 0, { kHall, kProgram });
+    TqBellRuleWidget* row = rows(bells(*widget).first()).first();
+    m_answerer->typeInto("nameEdit", "Side phone", "Remote Station");
+    m_answerer->typeInto("addressEdit", address, "Remote Station");
+    m_answerer->pressButton(QMessageBox::Ok, "Remote Station");
+    chooseStation(row, "Add Remote Station...");
+    QVERIFY(m_answerer->waitDone());
+
+    // A new entry at the front, the stations before it untouched.
+    const SRemoteStations list = widget->remoteStations();
+    QCOMPARE(list.size(), 3);
+    QCOMPARE(list.first().name, QString("Side phone"));
+    QCOMPARE(list.first().address, address);
+    QCOMPARE(list.mid(1), QList<SRemoteStation>({ kHall, kProgram }));
+    // The row calls it, shown as the selector's first entry.
+    QCOMPARE(row->rule().station, list.first());
+    QComboBox* selector = part<QComboBox>(row, "stationComboBox");
+    QCOMPARE(selector->currentIndex(), 0);
+    QCOMPARE(selector->currentText(), QString(list.first()));
+}
 
 void TestDoorBellWidget::deletingStationUsedByTwoRows()
 {
@@ -842,6 +940,17 @@ void TestDoorBellWidget::setTenAnswerWhileSetThirtySixPending()
     QTRY_COMPARE(dispatcher->heldCount(kEntrance, sim::SimDispatcher::eRetrieve), 1);
     changed.clear();
 
+    // The door station's concierge answers first (activated when it asks):
+    // set 36 alone is still awaited, so nothing is merged yet.
+    QTRY_COMPARE(dispatcher->heldCount(kEntrance, sim::SimDispatcher::eSessionRead), 1);
+    while (dispatcher->releaseOne(kEntrance, sim::SimDispatcher::eSessionRead)
+           || dispatcher->releaseOne(kEntrance, sim::SimDispatcher::eActivation))
+        orvanetest::settle();
+    QCOMPARE(dispatcher->heldCount(kEntrance), 1);
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(widget->remoteStations().addressIndex(QString(kSideDoorAddress)) < 0);
+
+    // Another set's answer is not the one awaited.
     auto* session = dynamic_cast<ConfigSession*>(widget->getConfigSession(kEntrance).get());
     QVERIFY(session);
     emit session->retrieved(true, EPropertySet(10), ArcStatusInfo(eArcReady, ErrorData(), kEntrance));

@@ -20,6 +20,7 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -131,6 +132,8 @@ private slots:
     void capacityIsTheSmallestCamera();
     void failuresReachTheHost_data();
     void failuresReachTheHost();
+    void cleanRunAfterAFailureReportsNothing_data();
+    void cleanRunAfterAFailureReportsNothing();
     void synchronizeWhileReadingIsQueued();
     void cancelAsksFirst_data();
     void cancelAsksFirst();
@@ -149,6 +152,8 @@ private slots:
     void deleteAsksFirst_data();
     void deleteAsksFirst();
     void checkingBeyondTheCapacityIsRefused();
+    void sizesShownAtThePageSize_data();
+    void sizesShownAtThePageSize();
     void revealOpensEveryFolder();
 
     void cameraDataNeverLeavesTheFolder();
@@ -312,6 +317,43 @@ void TestSoundlist::failuresReachTheHost()
              qPrintable(answerer.answered().join('\n')));
     QVERIFY2(!log.messages(3).filter(logged).isEmpty(), qPrintable(log.messages(3).join('\n')));
     QCOMPARE(page->soundlistState(), TqSoundlist::essStopped);
+}
+
+void TestSoundlist::cleanRunAfterAFailureReportsNothing_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("duringSynchronization");
+    QTest::newRow("first reading refused") << int(SimDispatcher::eSessionRead) << false;
+    QTest::newRow("commit refused by the run before") << int(SimDispatcher::eSessionCommit) << true;
+}
+
+void TestSoundlist::cleanRunAfterAFailureReportsNothing()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, duringSynchronization);
+    SimCameraConfig::of(kLobby)->mediaFiles = { mediaFile("old.al.gz", 5) };
+    if (!duringSynchronization)
+        SimDispatcher::instance()->failNext(kLobby, kind);
+    TqSoundlist* page = startPage({ kGarden, kLobby });
+    QSignalSpy failed(page, &TqSoundlist::synchronizationFailed);
+    ModalAnswerer answerer;
+    if (duringSynchronization) {
+        // The lobby's file unchecked: its removal needs a commit, which is refused.
+        child<QTableWidget>(page, "soundlistView")->item(0, 0)->setCheckState(Qt::Unchecked);
+        SimDispatcher::instance()->failNext(kLobby, kind);
+        answerer.pressButton(QMessageBox::Ok);
+        synchronizeAndWait(page);
+        QVERIFY(answerer.waitDone());
+        QCOMPARE(failed.count(), 1);
+        failed.clear();
+    }
+
+    // Every camera answers this run: nothing to report.
+    synchronizeAndWait(page);
+    orvanetest::settle();
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(answerer.answered().size(), duringSynchronization ? 1 : 0);
+    QVERIFY2(answerer.unexpected().isEmpty(), qPrintable(answerer.unexpected().join('\n')));
 }
 
 void TestSoundlist::synchronizeWhileReadingIsQueued()
@@ -713,6 +755,47 @@ void TestSoundlist::checkingBeyondTheCapacityIsRefused()
     large->setCheckState(Qt::Checked);
     QVERIFY(answerer.waitDone());
     QCOMPARE(large->checkState(), Qt::Unchecked);
+}
+
+void TestSoundlist::sizesShownAtThePageSize_data()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("20 kB") << 20 * 1024 << "20 kB";
+    QTest::newRow("the whole capacity") << int(tq::AudioFileRecorder::sTqCameraAudioFileSize) << "1024 kB";
+}
+
+void TestSoundlist::sizesShownAtThePageSize()
+{
+    QFETCH(int, bytes);
+    QFETCH(QString, shown);
+    writeSound(folderOf(kGardenFolder), "doorbell.al.gz", bytes);
+    TqSoundlist* page = startPage({ kGarden }); // at the page's own size
+    auto* table = child<QTableWidget>(page, "soundlistView");
+    QCOMPARE(table->rowCount(), 1);
+    const QTableWidgetItem* size = table->item(0, 2);
+    QCOMPARE(size->text(), shown);
+    // The whole size cell lies in view, as wide as the view needs to show
+    // its text unshortened: nothing to scroll, nothing elided.
+    const QAbstractItemView* view = table;
+    const auto sizeInView = [&] {
+        const QRect cell = table->visualItemRect(size);
+        return table->viewport()->rect().contains(cell) && cell.width() >= view->sizeHintForColumn(2)
+               && !table->horizontalScrollBar()->isVisible();
+    };
+    QVERIFY2(sizeInView(), qPrintable(QString("size cell %1..%2 in a view 0..%3 wide")
+                                          .arg(table->visualItemRect(size).left())
+                                          .arg(table->visualItemRect(size).right())
+                                          .arg(table->viewport()->width() - 1)));
+    QCOMPARE(table->columnWidth(0), 25);
+
+    // With room to spare the name column has its full width; made narrow
+    // again, the page keeps the size in view.
+    page->resize(800, 212);
+    QTRY_COMPARE(table->columnWidth(1), 275);
+    QVERIFY(sizeInView());
+    page->resize(454, 212);
+    QTRY_VERIFY(sizeInView());
 }
 
 void TestSoundlist::revealOpensEveryFolder()

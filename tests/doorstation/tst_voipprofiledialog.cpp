@@ -1,26 +1,38 @@
 #include "support/DoorStationSessions.h"
+#include "support/LogCapture.h"
+#include "support/ModalAnswerer.h"
+#include "support/Screenshots.h"
 #include "support/SimFixture.h"
 #include "support/TestEnvironment.h"
 
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/SessionConfigurator.h"
 #include "devicedriverkit/ConfigSession.h"
 #include "devicedriverkit/DoorStationProperties.h"
 #include "devicedriverkit/Properties.h"
+#include "devicedriverkit/SRemoteStationType.h"
+#include "doorstation/TqNumberEditDialog.h"
 #include "doorstation/TqVoipProfileDialog.h"
 #include "doorstation/TqVoipProfileWidget.h"
 #include "guidialogs/StringListChooser.h"
+#include "sim/SimCameraConfig.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 
+using tq::TqNumberEditDialog;
 using tq::TqVoipProfileDialog;
 using tq::TqVoipProfileWidget;
 
 namespace {
 
 const char* const kSide = orvanetest::demo::kSideDoor; // a door station with one SIP account
+const char* const kSideAccount = "sip:sidedoor@sip.example.com";
 
 QStringList comboEntries(const QComboBox* combo)
 {
@@ -41,6 +53,12 @@ void storeAddresses(const QStringList& addresses)
     tq::StringListChooser::setStringList(settings, QLatin1String(tq::kPhoneNumbers), addresses);
 }
 
+QStringList storedAddresses()
+{
+    tq::ApplSettings settings;
+    return settings.value(QLatin1String(tq::kPhoneNumbers)).toStringList();
+}
+
 // A SIP account added to the camera's session, as the options dialog adds
 // one before it commits.
 void addAccount(const boost::shared_ptr<tq::ConfigSession>& session, const QString& index, const QString& user)
@@ -55,32 +73,97 @@ void addAccount(const boost::shared_ptr<tq::ConfigSession>& session, const QStri
         std::make_unique<tq::StringProperty>(tq::DoorStationProperties::kSipDomain, QStringLiteral("sip.example.com")));
 }
 
+// Types the addresses into "Edit VoIP Addresses" as a user does: "Add",
+// the text, Return; then OK.
+orvanetest::ModalAnswerer::Action typeAddresses(const QStringList& addresses)
+{
+    return [addresses](QWidget* modal) {
+        auto* list = modal->findChild<QListWidget*>(QStringLiteral("addressList"));
+        auto* add = modal->findChild<QPushButton*>(QStringLiteral("addButton"));
+        if (!list || !add)
+            return false;
+        QList<QLineEdit*> closed; // editors closed but not yet deleted
+        for (const QString& address : addresses) {
+            QTest::mouseClick(add, Qt::LeftButton);
+            QLineEdit* editor = nullptr;
+            for (QLineEdit* open : list->findChildren<QLineEdit*>()) {
+                if (!closed.contains(open))
+                    editor = open;
+            }
+            if (!editor)
+                return false;
+            closed.append(editor);
+            QTest::keyClicks(editor, address);
+            QTest::keyClick(editor, Qt::Key_Return);
+        }
+        auto* box = modal->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        return true;
+    };
+}
+
+// The profiles as the camera itself holds them.
+QString cameraProfilesText()
+{
+    const auto* text = dynamic_cast<const tq::StringProperty*>(
+        tq::sim::SimCameraConfig::of(kSide)->properties().property(tq::DoorStationProperties::kVoipProfiles));
+    return text ? text->value() : QString();
+}
+
+QList<SVoipProfileEntry> ownProfiles(const boost::shared_ptr<tq::ConfigSession>& session)
+{
+    return tq::SessionConfigurator::getVoipProfiles(session, true);
+}
+
 } // namespace
 
-// The VoIP profile dialog's rows over a simulated door station: call
-// addresses from the settings, accounts from the camera, refilling that
-// keeps what each row shows.
+// "Edit VoIP Profiles" over a simulated door station and "Edit VoIP
+// Addresses": call addresses from the settings, accounts from the camera,
+// the profiles written into the session on OK only.
 class TestVoipProfileDialog : public QObject
 {
     Q_OBJECT
 
 private slots:
     void init();
+    void cleanup();
+
     void rowsOfferAddressesAndAccounts();
     void refreshKeepsTheShownTexts();
     void rowsAreAddedAndDeleted();
     void editAccountsIsAsked();
+    void blankAddressSurvivesAndIsOffered();
+    void addressEditorStoresEachAddressOnce_data();
+    void addressEditorStoresEachAddressOnce();
+    void addressEditorCancelledKeepsTheList();
+    void emptyAddressListOpensTheEditorFirst();
+    void acceptWritesTheRowsAsProfiles_data();
+    void acceptWritesTheRowsAsProfiles();
+    void rejectLeavesTheSession();
+    void profileWithoutAccountShowsItsHost();
+    void geometryIsRemembered();
+    void screenshots();
 
 private:
     boost::shared_ptr<tq::ConfigSession> m_session;
+    std::unique_ptr<orvanetest::ModalAnswerer> m_answerer;
 };
 
 void TestVoipProfileDialog::init()
 {
     orvanetest::resetSimulation();
     tq::ApplSettings().clear();
+    storeAddresses({ "110" });
     m_session = orvanetest::readConfigSession(QLatin1String(kSide));
     QVERIFY(m_session);
+    m_answerer = std::make_unique<orvanetest::ModalAnswerer>();
+}
+
+void TestVoipProfileDialog::cleanup()
+{
+    QVERIFY2(m_answerer->unexpected().isEmpty(), qPrintable(m_answerer->unexpected().join(", ")));
+    QCOMPARE(m_answerer->pending(), 0);
+    m_answerer.reset();
 }
 
 void TestVoipProfileDialog::rowsOfferAddressesAndAccounts()
@@ -132,6 +215,15 @@ void TestVoipProfileDialog::rowsAreAddedAndDeleted()
     QCOMPARE(dialog.rows().size(), before);
     // The default mark moves to the first row left.
     QVERIFY(dialog.rows().first()->isDefault());
+
+    // Deleting a row that is not the default keeps the mark where it is.
+    dialog.addWidget();
+    dialog.addWidget();
+    TqVoipProfileWidget* last = dialog.rows().last();
+    TqVoipProfileWidget* middle = dialog.rows().at(dialog.rows().size() - 2);
+    QTest::mouseClick(middle->findChild<QPushButton*>(QStringLiteral("deleteButton")), Qt::LeftButton);
+    QVERIFY(last->isDefault());
+    QVERIFY(!dialog.rows().first()->isDefault());
 }
 
 void TestVoipProfileDialog::editAccountsIsAsked()
@@ -140,6 +232,187 @@ void TestVoipProfileDialog::editAccountsIsAsked()
     QSignalSpy asked(&dialog, SIGNAL(editAccounts()));
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("editAccountsButton")), Qt::LeftButton);
     QCOMPARE(asked.count(), 1);
+}
+
+void TestVoipProfileDialog::blankAddressSurvivesAndIsOffered()
+{
+    // As typed into the address editor, which opens first while there is
+    // no address: an address, an empty line, the same address again and one
+    // blank.
+    storeAddresses({});
+    m_answerer->answer(typeAddresses({ "100", "", "100", " " }), "Edit VoIP Addresses");
+    TqVoipProfileDialog dialog(m_session);
+    QCOMPARE(storedAddresses(), QStringList({ "100", " " }));
+
+    // The chooser's cleaning read (the call action's list) keeps the blank.
+    tq::ApplSettings settings;
+    QCOMPARE(tq::StringListChooser::getStringList(settings, QLatin1String(tq::kPhoneNumbers), true),
+             QStringList({ "100", " " }));
+
+    // The rows and the rows added later offer exactly these.
+    QCOMPARE(comboEntries(combo(dialog.rows().first(), "addressComboBox")), QStringList({ "100", " " }));
+    dialog.addWidget();
+    QCOMPARE(comboEntries(combo(dialog.rows().last(), "addressComboBox")), QStringList({ "100", " " }));
+}
+
+void TestVoipProfileDialog::addressEditorStoresEachAddressOnce_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("stored");
+    QTest::newRow("first place kept") << QStringList{ "112", "110", "112", "sip:a@b" }
+                                      << QStringList{ "112", "110", "sip:a@b" };
+    QTest::newRow("exact comparison") << QStringList{ "sip:A@b", "sip:a@b", " 110", "110" }
+                                      << QStringList{ "sip:A@b", "sip:a@b", " 110", "110" };
+    QTest::newRow("empty lines dropped") << QStringList{ "", "110", "" } << QStringList{ "110" };
+}
+
+void TestVoipProfileDialog::addressEditorStoresEachAddressOnce()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, stored);
+    storeAddresses({});
+    TqNumberEditDialog editor;
+    m_answerer->answer(typeAddresses(typed), "Edit VoIP Addresses");
+    QCOMPARE(editor.exec(), int(QDialog::Accepted));
+    QCOMPARE(storedAddresses(), stored);
+}
+
+void TestVoipProfileDialog::addressEditorCancelledKeepsTheList()
+{
+    storeAddresses({ "110", "112" });
+    TqNumberEditDialog editor;
+    auto* list = editor.findChild<QListWidget*>(QStringLiteral("addressList"));
+    QCOMPARE(list->count(), 2);
+    m_answerer->answer([](QWidget* modal) {
+        auto* shown = modal->findChild<QListWidget*>(QStringLiteral("addressList"));
+        shown->setCurrentRow(0);
+        QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("removeButton")), Qt::LeftButton);
+        if (shown->count() != 1 || shown->item(0)->text() != QLatin1String("112"))
+            return false;
+        QTest::keyClick(modal, Qt::Key_Escape);
+        return true;
+    });
+    QCOMPARE(editor.exec(), int(QDialog::Rejected));
+    QCOMPARE(storedAddresses(), QStringList({ "110", "112" }));
+}
+
+void TestVoipProfileDialog::emptyAddressListOpensTheEditorFirst()
+{
+    storeAddresses({});
+    m_answerer->answer(typeAddresses({ "sip:desk@example.org" }), "Edit VoIP Addresses");
+    TqVoipProfileDialog dialog(m_session);
+    QCOMPARE(m_answerer->answered(), QStringList({ "Edit VoIP Addresses" }));
+    QCOMPARE(comboEntries(combo(dialog.rows().first(), "addressComboBox")), QStringList({ "sip:desk@example.org" }));
+}
+
+void TestVoipProfileDialog::acceptWritesTheRowsAsProfiles_data()
+{
+    QTest::addColumn<bool>("emptyRowIsDefault");
+    QTest::newRow("default row written") << false;
+    QTest::newRow("default row without address") << true;
+}
+
+void TestVoipProfileDialog::acceptWritesTheRowsAsProfiles()
+{
+    QFETCH(bool, emptyRowIsDefault);
+    storeAddresses({ "110", "112" });
+    const QString before = cameraProfilesText();
+    TqVoipProfileDialog dialog(m_session);
+    while (dialog.rows().size() < 2)
+        dialog.addWidget();
+    while (dialog.rows().size() > 2)
+        dialog.deleteWidget(dialog.rows().first());
+    TqVoipProfileWidget* written = dialog.rows().first();
+    TqVoipProfileWidget* empty = dialog.rows().last();
+    combo(written, "addressComboBox")->setCurrentText("112");
+    combo(written, "accountComboBox")->setCurrentIndex(0);
+    combo(empty, "addressComboBox")->setCurrentIndex(-1);
+    QTest::mouseClick((emptyRowIsDefault ? empty : written)->findChild<QRadioButton*>("defaultRadioButton"),
+                      Qt::LeftButton);
+
+    orvanetest::LogCapture log(2);
+    QTest::mouseClick(dialog.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+    // Only the row with an address becomes a profile; the empty one is not
+    // even offered to the camera library (which would refuse it).
+    const QList<SVoipProfileEntry> profiles = ownProfiles(m_session);
+    QCOMPARE(profiles.size(), 1);
+    QCOMPARE(profiles.first().address(), QStringLiteral("112"));
+    QCOMPARE(profiles.first().account, QString(kSideAccount));
+    QCOMPARE(profiles.first().station.type, QString(tq::kStationTypeSipAudio));
+    QCOMPARE(profiles.first().timeout, 30);
+    QVERIFY2(log.messages(2).isEmpty(), qPrintable(log.messages(2).join("\n")));
+    QCOMPARE(dialog.resultStation().address, emptyRowIsDefault ? QString() : QStringLiteral("112"));
+    QCOMPARE(dialog.resultStation().sipAccount, emptyRowIsDefault ? QString() : QString(kSideAccount));
+    // Nothing reached the camera: the caller commits.
+    QCOMPARE(cameraProfilesText(), before);
+}
+
+void TestVoipProfileDialog::rejectLeavesTheSession()
+{
+    const QList<SVoipProfileEntry> before = tq::SessionConfigurator::getVoipProfiles(m_session, false);
+    TqVoipProfileDialog dialog(m_session);
+    for (TqVoipProfileWidget* row : dialog.rows())
+        dialog.deleteWidget(row);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(tq::SessionConfigurator::getVoipProfiles(m_session, false), before);
+    QCOMPARE(dialog.resultStation().address, QString());
+}
+
+void TestVoipProfileDialog::profileWithoutAccountShowsItsHost()
+{
+    storeAddresses({ "192.168.1.9", "door@192.168.1.9", "110" });
+    tq::SessionConfigurator::removeVoipProfiles(m_session);
+    const tq::SRemoteStation bare(-1, QString(), tq::kStationTypeSipAudio, "door@192.168.1.9", QString(), QString());
+    const tq::SRemoteStation withAccount(-1, QString(), tq::kStationTypeSipAudio, "door@192.168.1.9", kSideAccount,
+                                         QString());
+    QVERIFY(tq::SessionConfigurator::writeVoipProfile(m_session, tq::kOrvaneProfile, bare, 30, QString(), 0));
+    QVERIFY(tq::SessionConfigurator::writeVoipProfile(m_session, tq::kOrvaneProfile, withAccount, 30, kSideAccount, 0));
+    TqVoipProfileDialog dialog(m_session);
+    QCOMPARE(dialog.rows().size(), 2);
+    QCOMPARE(dialog.rows().at(0)->address(), QStringLiteral("192.168.1.9"));
+    QCOMPARE(dialog.rows().at(1)->address(), QStringLiteral("door@192.168.1.9"));
+    QCOMPARE(dialog.rows().at(1)->account(), QStringLiteral("sidedoor@sip.example.com"));
+    // The last profile read is the default.
+    QVERIFY(dialog.rows().at(1)->isDefault());
+}
+
+void TestVoipProfileDialog::geometryIsRemembered()
+{
+    const QRect placed(140, 120, 720, 360);
+    {
+        TqVoipProfileDialog dialog(m_session);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.setGeometry(placed);
+        dialog.close();
+    }
+    TqVoipProfileDialog again(m_session);
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    QCOMPARE(again.geometry(), placed);
+    tq::ApplSettings settings;
+    QVERIFY(settings.contains(QLatin1String(tq::kVoipProfileDialog)));
+    QCOMPARE(QString(tq::kVoipProfileDialog), QStringLiteral("TqVoipProfileDialog"));
+}
+
+void TestVoipProfileDialog::screenshots()
+{
+    storeAddresses({ "110", "sip:hall@example.org", " " });
+    addAccount(m_session, QStringLiteral("2"), QStringLiteral("gate"));
+    TqVoipProfileDialog dialog(m_session);
+    dialog.addWidget();
+    combo(dialog.rows().last(), "addressComboBox")->setCurrentIndex(1);
+    combo(dialog.rows().last(), "accountComboBox")->setCurrentIndex(1);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    orvanetest::saveShot(&dialog, QStringLiteral("voip-profiles.png"));
+    TqNumberEditDialog editor;
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    orvanetest::saveShot(&editor, QStringLiteral("voip-addresses.png"));
 }
 
 ORVANE_TEST_MAIN(TestVoipProfileDialog)

@@ -3,6 +3,7 @@
 #include "appblocks/ControlModeProperties.h"
 #include "appblocks/ControlModes.h"
 #include "appblocks/SessionConfigurator.h"
+#include "devicedriverkit/DoorStationProperties.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
 #include "sim/SimCamera.h"
@@ -50,6 +51,7 @@ private slots:
     void missingFamilyIsRefused();
     void doorStationEvents();
     void eventTrigger();
+    void idsAreTheirOwn();
 };
 
 // Each sensor family: the mode switched on selects its value, reads back as
@@ -77,7 +79,8 @@ void TestControlModeProperties::sensorFamilies()
     QFETCH(int, on);
     QFETCH(QString, value);
     QFETCH(int, off);
-    tq::ConfigSet camera = cameraOf(tq::sim::SimCamera::eSingleLens);
+    // A door station has every sensor (passive infrared only door stations).
+    tq::ConfigSet camera = cameraOf(tq::sim::SimCamera::eDoorStation);
     QVERIFY(ControlModeProperties::supports(camera, family));
     QCOMPARE(ControlModeProperties::mode(camera, family, -1), off);
     QVERIFY(!changed(camera, property));
@@ -189,6 +192,39 @@ void TestControlModeProperties::eventTrigger()
     QVERIFY(!ControlModeProperties::eventTriggerDefined(camera));
     QVERIFY(ControlModeProperties::setMode(camera, 121, -1));
     QVERIFY(ControlModeProperties::eventTriggerDefined(camera));
+}
+
+// Every id of the families is a property of its own on the camera: none is
+// shared with the door-station data kept in the same sets (profiles, rules).
+void TestControlModeProperties::idsAreTheirOwn()
+{
+    const QList<quint32> ours = {
+        ControlModeProperties::kVideoMotion,   ControlModeProperties::kSavedVideoMotion,
+        ControlModeProperties::kSignalInput,   ControlModeProperties::kNoise,
+        ControlModeProperties::kPIR,           ControlModeProperties::kTemperature,
+        ControlModeProperties::kIllumination,  ControlModeProperties::kIntercom,
+        ControlModeProperties::kPlaySound,     ControlModeProperties::kCallAction,
+        ControlModeProperties::kEmailAction,   ControlModeProperties::kSoundName,
+        ControlModeProperties::kCallTarget,    ControlModeProperties::kCallAccount,
+        ControlModeProperties::kEmailAddress,
+    };
+    const QList<quint32> doorStation = {
+        tq::DoorStationProperties::kBellRules,     tq::DoorStationProperties::kEmailProfiles,
+        tq::DoorStationProperties::kSipAccounts,   tq::DoorStationProperties::kVoipProfiles,
+        tq::DoorStationProperties::kMessageTexts,  tq::DoorStationProperties::kBellWirings,
+    };
+    for (const quint32 id : ours) {
+        QVERIFY2(!doorStation.contains(id), qPrintable(tq::PropertyID(id).toString()));
+        QCOMPARE(ours.count(id), 1);
+    }
+    // On a door station each of ours holds what the families put there.
+    tq::ConfigSet station = cameraOf(tq::sim::SimCamera::eConciergeDoorStation);
+    QVERIFY(ControlModeProperties::setTarget(station, 156, QStringLiteral("hall@sip.example.com")));
+    QVERIFY(ControlModeProperties::setTarget(station, 161, QStringLiteral("guard@example.org")));
+    QStringList problems;
+    tq::DoorStationProperties::voipProfiles(station.propertyMap(), &problems);
+    tq::DoorStationProperties::emailProfile(station.propertyMap(), QStringLiteral("Orvane"), &problems);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 }
 
 QTEST_MAIN(TestControlModeProperties)

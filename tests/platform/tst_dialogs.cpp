@@ -256,6 +256,10 @@ void TestDialogs::stringListChooser()
     QCOMPARE(tq::StringListChooser::getStringList(settings, tq::kEmailAddresses, true),
              QStringList({ "a@example.org", "b@example.org" }));
     QCOMPARE(tq::StringListChooser::getStringList(settings, tq::kEmailAddresses, false).size(), 4);
+    // An entry of blanks only is kept as it is (the VoIP address editor
+    // keeps one); only an empty one is dropped.
+    tq::StringListChooser::setStringList(settings, tq::kPhoneNumbers, { "100", "", "100", " " });
+    QCOMPARE(tq::StringListChooser::getStringList(settings, tq::kPhoneNumbers, true), QStringList({ "100", " " }));
 
     m_answerer->typeText("  c@example.org ", QMessageBox::Ok, "E-mail");
     bool ok = false;

@@ -240,7 +240,8 @@ void TestEvents::malformedScriptIsRefused_data()
     QTest::addColumn<QString>("porchEvents");
     QTest::addColumn<QString>("error");
     const QString usage = "net.ini:%1: event \"%2\": use \"<second> <kind>\" (kinds: motion, pir, input, alarm, "
-                          "ring <bell>), optionally followed by \"every <seconds>\"";
+                          "ring <bell>, noise <dB>, temperature <degrees>, illumination <percent>), optionally "
+                          "followed by \"every <seconds>\"";
     const QString repeat = "net.ini:8: event \"%1\": repeat every 1 to 86400 seconds";
     QTest::newRow("unknown kind") << "5 alarm, 9 explode" << "" << usage.arg(8).arg("9 explode");
     QTest::newRow("no kind") << "5" << "" << usage.arg(8).arg("5");

@@ -417,9 +417,9 @@ void TestSessionWindow::helperQueriesAnswerFromTheCamera()
     window.observeNode(kLobby, true);
     QVERIFY(window.holdsNode(kLobby));
     QCOMPARE(tq::SessionConfigurator::getEventConfigSets(window.getConfigSession(kLobby)),
-             (tq::PropertySetList{ tq::ePsEventConfig0, tq::ePsEventConfig1, tq::ePsEventConfig2, tq::ePsEventConfig3,
+             (tq::PropertySetList{ tq::ePsEventConfig0, tq::ePsEventConfig1, tq::ePsEventConfig2,
                                    tq::ePsEventConfig4, tq::ePsEventConfig5 }));
-    // A door station has its events' set besides.
+    // The door station has the passive infrared's set and its events' set.
     QCOMPARE(tq::SessionConfigurator::getEventConfigSets(window.getConfigSession(kEntrance)).size(), 7);
     QVERIFY(tq::SessionConfigurator::getEventConfigSets(boost::shared_ptr<tq::INodeConfigSession>()).isEmpty());
     QVERIFY(window.isObserved(kLobby));

@@ -173,6 +173,25 @@ void ModalAnswerer::reject(const QString& windowTitle)
     });
 }
 
+void ModalAnswerer::pressKey(Qt::Key key, const QString& windowTitle)
+{
+    enqueue(windowTitle, [key](QWidget* modal) {
+        QWidget* target = QApplication::focusWidget();
+        if (!target || !modal->isAncestorOf(target))
+            target = modal->focusWidget();
+        QTest::keyClick(target ? target : modal, key);
+        return true;
+    });
+}
+
+void ModalAnswerer::answerWith(int buttonOrReturn, const QString& windowTitle)
+{
+    if (buttonOrReturn == kReturnKey)
+        pressKey(Qt::Key_Return, windowTitle);
+    else
+        pressButton(QMessageBox::StandardButton(buttonOrReturn), windowTitle);
+}
+
 void ModalAnswerer::answer(const Action& action, const QString& windowTitle)
 {
     enqueue(windowTitle, action);

@@ -54,6 +54,14 @@ public:
     void check(const QString& textOrName, bool on = true, const QString& windowTitle = QString());
     // Cancels the dialog (reject / escape).
     void reject(const QString& windowTitle = QString());
+    // Presses a key (Return, Escape ...) as a user does: it goes to the
+    // dialog's widget that has the keyboard focus (the dialog itself when
+    // none has), so Return presses the button the user would see pressed.
+    void pressKey(Qt::Key key, const QString& windowTitle = QString());
+    // For tables of answers: a standard button to click, or kReturnKey for
+    // the user pressing Return (which must take the box's default button).
+    static constexpr int kReturnKey = -1;
+    void answerWith(int buttonOrReturn, const QString& windowTitle = QString());
     // Any other answer; it is done when it returns true.
     void answer(const Action& action, const QString& windowTitle = QString());
 

@@ -4,6 +4,7 @@
 #include "support/ModalAnswerer.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QRadioButton>
@@ -65,6 +66,30 @@ void pressWizardButton(QWizard& wizard, QWizard::WizardButton which)
     QVERIFY(button->isVisible());
     QVERIFY(button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void pressNextWithAlt(QWizard& wizard, AltNext how)
+{
+    QAbstractButton* next = wizard.button(QWizard::NextButton);
+    QVERIFY(next->isVisible());
+    QVERIFY(next->isEnabled());
+    QSignalSpy clicked(next, &QAbstractButton::clicked);
+    switch (how) {
+    case AltNext::Click:
+        QTest::mouseClick(next, Qt::LeftButton, Qt::AltModifier);
+        break;
+    case AltNext::Accelerator:
+        // An accelerator works in the active window only.
+        QApplication::setActiveWindow(&wizard);
+        QVERIFY(QTest::qWaitForWindowActive(&wizard));
+        QTest::keyClick(&wizard, Qt::Key_N, Qt::AltModifier);
+        break;
+    case AltNext::Return:
+        next->setFocus();
+        QTest::keyClick(next, Qt::Key_Return, Qt::AltModifier);
+        break;
+    }
+    QVERIFY(clicked.count() == 1 || clicked.wait(2000));
 }
 
 void chooseIntegration(QWizard& wizard, const char* buttonName)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QMetaType>
 #include <QWizard>
 
 namespace orvanetest {
@@ -21,9 +22,20 @@ bool passSelectionPage(QWizard& wizard, int timeoutMs = 5000);
 // (a failed check ends the calling test's step).
 void pressWizardButton(QWizard& wizard, QWizard::WizardButton which);
 
+// How a user presses Next with Alt held: a click, Next's accelerator Alt+N,
+// or Return while Next has the focus.
+enum class AltNext { Click, Accelerator, Return };
+
+// Presses Next with Alt as a user does and returns once the button's click
+// is handled (Alt+N clicks the button a moment after the keys). The test
+// makes the program see Alt held (FakeKeyboardState), as the user holds it.
+void pressNextWithAlt(QWizard& wizard, AltNext how);
+
 // On the integration page (which must be the current page), clicks the
 // radio button of that object name: "completeButton", "newOnlyButton",
 // "limitedButton", "keepAutoButton" or "quickStartButton".
 void chooseIntegration(QWizard& wizard, const char* buttonName);
 
 } // namespace orvanetest
+
+Q_DECLARE_METATYPE(orvanetest::AltNext)

@@ -4,6 +4,7 @@
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/LayoutSizes.h"
+#include "basis/DisplayNames.h"
 #include "appblocks/NodeWidget.h"
 #include "core/OrvaneUsers.h"
 #include "eventstore/EventDispatcher.h"
@@ -436,9 +437,9 @@ void TestClipWindow::clickOnThePlayerBarSeeks()
         QVERIFY2(video->journalContains(seek), qPrintable(video->journal().join(' ')));
 }
 
-// The image modes the clip offers fill the menu of action 135, which is
-// enabled only with a choice: a clip file has one mode. An entry chosen
-// becomes the element's image mode.
+// The image modes the clip offers fill the menu of action 135 under their
+// names; the action is enabled only with a choice: a clip file has one
+// mode. An entry chosen becomes the element's image mode.
 void TestClipWindow::imageModeMenu()
 {
     TqClipWindow* window = openWindow(tq::eNodeTypeClipFile, writeClip(QStringLiteral("a.tvc"), kClipSize));
@@ -452,6 +453,10 @@ void TestClipWindow::imageModeMenu()
     QTRY_VERIFY(window->actionEnabled(135));
     const QList<QAction*> entries = window->toolButtonMenu(135)->actions();
     QCOMPARE(entries.size(), 2);
+    // Named as the live view names the image modes, not by their values.
+    QCOMPARE(entries.at(0)->text(), tq::displayModeName(QStringLiteral("1")));
+    QCOMPARE(entries.at(0)->text(), QStringLiteral("Lens 1"));
+    QCOMPARE(entries.at(1)->text(), QStringLiteral("Both Lenses"));
     window->videoElement()->clearJournal();
     entries.at(1)->trigger();
     QVERIFY(window->videoElement()->journalContains(QStringLiteral("setImageMode(3,false)")));

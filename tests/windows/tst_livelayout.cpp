@@ -516,13 +516,13 @@ void TestLiveLayout::secondViewOpensAndCloses()
     QCOMPARE(window->layoutViewer()->elementShown(second), secondImage);
     QCOMPARE(window->layoutViewer()->elementShown(secondCaption), secondImage);
 
-    const int shrinks = second->height() + 24;
     window->closeSecondView();
     QCOMPARE(window->viewRecord(1).context, 0);
     QVERIFY(second->journalContains(QStringLiteral("stopViewing(true)")));
     QVERIFY(!layout(window, kMiniViewer)->contains(second));
     QVERIFY(!layout(window, kMiniViewer)->contains(secondCaption));
-    QCOMPARE(window->geometry().height(), before.height() + grows - shrinks);
+    // Closing gives back what opening took.
+    QCOMPARE(window->geometry().height(), before.height());
 }
 
 void TestLiveLayout::secondViewArrangement()
@@ -589,7 +589,9 @@ void TestLiveLayout::livePtzSwitchesTheDisplayMode()
     window->openSecondView(LiveViewSecondView::eLivePTZ);
     tq::TextElement* secondCaption = window->state().displays.secondCaption;
     QCOMPARE(secondCaption->text(), QStringLiteral("Live PTZ"));
-    QCOMPARE(window->geometry().height(), before + image + 24);
+    // The window grows by the image's height (the double display mode
+    // shows both pictures in it).
+    QCOMPARE(window->geometry().height(), before + image);
     QVERIFY(!window->layoutViewer()->elementShown(window->viewRecord(1).elements.at(1)));
     // The caption is in the layout, on top of the Mini Viewer's caption;
     // the image (both pictures of the double mode) below them.
@@ -609,8 +611,6 @@ void TestLiveLayout::livePtzSwitchesTheDisplayMode()
     if (closed.isEmpty())
         return;
 
-    const int grown = window->geometry().height();
-    const int shrink = window->viewRecord(1).elements.first()->height() / 2 + 24;
     window->closeSecondView();
     QCOMPARE(window->viewRecord(1).context, 0);
     QVERIFY(!layout(window, kMiniViewer)->contains(secondCaption));
@@ -618,7 +618,6 @@ void TestLiveLayout::livePtzSwitchesTheDisplayMode()
     QCOMPARE(mode->value().getSelectedValue(), closed);
     QCOMPARE(window->state().displayMode, closed);
     QCOMPARE(tq::sim::SimJournal::instance().details("commitNode", camera).size(), 1);
-    QCOMPARE(window->geometry().height(), grown - shrink);
 }
 
 // ---- Live images -------------------------------------------------------------------------

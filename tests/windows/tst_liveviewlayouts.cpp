@@ -271,14 +271,13 @@ void TestLiveViewLayouts::miniViewerGeometryKeptApart()
 
     // Each is stored apart and comes back.
     m_fixture.deleteWindow();
-    window = m_fixture.createWindow();
-    QCOMPARE(window->size(), QSize(900, 700));
-    window->miniViewer(true);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    window->miniViewer(false);
-    window->miniViewer(true);
+    window = m_fixture.createShownWindow();
+    QVERIFY(window);
+    QTRY_COMPARE(window->size(), QSize(900, 700));
+    window->getAction(tq::kActionMiniViewer)->trigger();
     QTRY_COMPARE(window->size(), QSize(420, 350));
+    window->getAction(tq::kActionMiniViewer)->trigger();
+    QTRY_COMPARE(window->size(), QSize(900, 700));
 }
 
 void TestLiveViewLayouts::storedViewSurvives_data()

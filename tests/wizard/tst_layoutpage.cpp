@@ -81,6 +81,8 @@ private slots:
     void configurationRun();
     void nothingConfiguredWithoutItsConditions_data();
     void nothingConfiguredWithoutItsConditions();
+    void altOnEntry_data();
+    void altOnEntry();
     void newOnlyLeavesOwnedCameras();
     void comingBackAsksAgainWithoutCommittingAgain();
     void rebootResults_data();
@@ -312,6 +314,49 @@ void TestLayoutPage::nothingConfiguredWithoutItsConditions()
     QCOMPARE(page->previewElements().first()->getNodeID(), camera);
 }
 
+void TestLayoutPage::altOnEntry_data()
+{
+    QTest::addColumn<orvanetest::AltNext>("how");
+    QTest::addColumn<bool>("skips");
+    QTest::newRow("click with Alt: nothing configured") << orvanetest::AltNext::Click << true;
+    QTest::newRow("Return with Alt on Next: nothing configured") << orvanetest::AltNext::Return << true;
+    QTest::newRow("Alt+N: asked and configured") << orvanetest::AltNext::Accelerator << false;
+}
+
+// Next on page 4 with Alt held by the user enters page 5 without its camera
+// work; the Alt of Next's accelerator is no such choice.
+void TestLayoutPage::altOnEntry()
+{
+    QFETCH(orvanetest::AltNext, how);
+    QFETCH(bool, skips);
+    std::unique_ptr<TqWizardWidget> wizard = makeWizard();
+    QCOMPARE(orvanetest::selectCameras(wizard.get(), { kLobby }), 1);
+    QVERIFY(orvanetest::passSelectionPage(*wizard));
+    orvanetest::chooseIntegration(*wizard, "completeButton");
+    orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
+    orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
+    QCOMPARE(wizard->currentId(), int(TqWizardWidget::eAccessPage));
+    orvanetest::ModalAnswerer answerer;
+    if (!skips)
+        answerer.pressButton(QMessageBox::No);
+    m_keyboard->setModifiers(Qt::AltModifier);
+    orvanetest::pressNextWithAlt(*wizard, how);
+    m_keyboard->setModifiers(Qt::NoModifier);
+    QVERIFY(answerer.waitDone());
+    QCOMPARE(answerer.unexpected(), QStringList());
+    if (skips) {
+        orvanetest::settle();
+        QCOMPARE(wizard->currentId(), int(TqWizardWidget::eLayoutPage));
+        QVERIFY(answerer.answered().isEmpty());
+        QVERIFY(sim(kLobby)->receivedPatches().isEmpty());
+        return;
+    }
+    QVERIFY2(answerer.answered().value(0).contains("can be used as a door station"),
+             qPrintable(answerer.answered().value(0)));
+    QTRY_VERIFY(wizard->data()->configuredNodes.contains(kLobby));
+    QCOMPARE(sim(kLobby)->receivedPatches().size(), 1);
+}
+
 void TestLayoutPage::newOnlyLeavesOwnedCameras()
 {
     std::unique_ptr<TqWizardWidget> wizard = makeWizard();
@@ -367,6 +412,8 @@ void TestLayoutPage::rebootResults_data()
         << false << int(QMessageBox::NoButton) << true << int(TqWizardWidget::eAccessPage);
     QTest::newRow("not back, go on") << true << int(QMessageBox::Ok) << false << int(TqWizardWidget::eConclusionPage);
     QTest::newRow("not back, stay") << true << int(QMessageBox::Cancel) << false << int(TqWizardWidget::eLayoutPage);
+    QTest::newRow("not back, Return: stay")
+        << true << orvanetest::ModalAnswerer::kReturnKey << false << int(TqWizardWidget::eLayoutPage);
     QTest::newRow("not back after the user went back, go on")
         << true << int(QMessageBox::Ok) << true << int(TqWizardWidget::eAccessPage);
 }
@@ -395,7 +442,7 @@ void TestLayoutPage::rebootResults()
         orvanetest::pressWizardButton(*wizard, QWizard::BackButton);
     orvanetest::ModalAnswerer answerer;
     if (answer != QMessageBox::NoButton)
-        answerer.pressButton(QMessageBox::StandardButton(answer));
+        answerer.answerWith(answer);
     dispatcher->setHolding(false);
     dispatcher->releaseAll();
     QTRY_VERIFY(log.contains("TqLayoutPage::nodesRebooted"));
@@ -454,6 +501,10 @@ void TestLayoutPage::refusedCameraIsNotSent_data()
         << QStringList{ kGarden, kLobby } << int(QMessageBox::Ok) << 1 << int(TqWizardWidget::eInstallationPage);
     QTest::newRow("stopped: no reboot at all")
         << QStringList{ kGarden, kLobby } << int(QMessageBox::Cancel) << 0 << int(TqWizardWidget::eLayoutPage);
+    // Return in both questions: the defaults, No and Cancel.
+    QTest::newRow("Return: no door station, stopped")
+        << QStringList{ kGarden, kLobby } << orvanetest::ModalAnswerer::kReturnKey << 0
+        << int(TqWizardWidget::eLayoutPage);
     QTest::newRow("nothing left to send")
         << QStringList{ kGarden } << int(QMessageBox::Ok) << 0 << int(TqWizardWidget::eLayoutPage);
 }
@@ -478,8 +529,8 @@ void TestLayoutPage::refusedCameraIsNotSent()
     walkToConfiguration(*wizard, cameras, "completeButton", QString(), QString(), [&answers, &cameras, answer] {
         answers.reset(new orvanetest::ModalAnswerer);
         if (cameras.contains(kLobby))
-            answers->pressButton(QMessageBox::No);
-        answers->pressButton(QMessageBox::StandardButton(answer));
+            answers->answerWith(answer == orvanetest::ModalAnswerer::kReturnKey ? answer : int(QMessageBox::No));
+        answers->answerWith(answer);
     });
     QVERIFY(answers);
     orvanetest::ModalAnswerer& answerer = *answers;
@@ -494,6 +545,10 @@ void TestLayoutPage::refusedCameraIsNotSent()
     QCOMPARE(sim(kGarden)->rebootCount(), 0);
     QVERIFY(!wizard->data()->configuredNodes.contains(kGarden));
     QCOMPARE(wizard->data()->configuredNodes.contains(kLobby), cameras.contains(kLobby));
+    if (cameras.contains(kLobby)) {
+        QVERIFY2(patchOf(kLobby).contains("userdata/use_as_ds=0\n"), qPrintable(patchOf(kLobby)));
+        QVERIFY(!tq::CoreManager::doorstationNode(kLobby));
+    }
     QTRY_COMPARE(wizard->currentId(), page);
     if (page == TqWizardWidget::eLayoutPage)
         QVERIFY(layoutPage(*wizard)->subTitle().contains("Reconfiguration of the selected cameras failed!"));

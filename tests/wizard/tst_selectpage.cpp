@@ -80,6 +80,7 @@ private slots:
     void blankNameIsRefused();
     void authenticateStoresTheLogin();
     void limitAndSubtitle();
+    void altSkipsTheCameraWork_data();
     void altSkipsTheCameraWork();
     void questionNamesAllCapturesTheMissing();
     void selectionFrozenWhileCapturing();
@@ -409,14 +410,32 @@ void TestSelectPage::limitAndSubtitle()
     QVERIFY(orvanetest::child<tq::NodeWidget>(first.get(), "previewWidget")->getNodeID().isEmpty());
 }
 
+void TestSelectPage::altSkipsTheCameraWork_data()
+{
+    QTest::addColumn<orvanetest::AltNext>("how");
+    QTest::addColumn<bool>("skips");
+    QTest::newRow("click with Alt") << orvanetest::AltNext::Click << true;
+    QTest::newRow("Return with Alt on Next") << orvanetest::AltNext::Return << true;
+    // The Alt of Next's own accelerator is no choice to skip.
+    QTest::newRow("Alt+N asks and captures") << orvanetest::AltNext::Accelerator << false;
+}
+
 void TestSelectPage::altSkipsTheCameraWork()
 {
+    QFETCH(orvanetest::AltNext, how);
+    QFETCH(bool, skips);
     std::unique_ptr<TqWizardWidget> wizard = makeWizard();
     QCOMPARE(orvanetest::selectCameras(wizard.get(), { kGarden }), 1);
+    orvanetest::ModalAnswerer answerer;
+    if (!skips)
+        answerer.pressButton(QMessageBox::Ok);
     m_keyboard->setModifiers(Qt::AltModifier);
-    orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
-    QCOMPARE(wizard->currentId(), int(TqWizardWidget::eResetPage));
-    QVERIFY(backups().isEmpty());
+    orvanetest::pressNextWithAlt(*wizard, how);
+    QVERIFY(answerer.waitDone());
+    QCOMPARE(answerer.unexpected(), QStringList());
+    QTRY_COMPARE(wizard->currentId(), int(TqWizardWidget::eResetPage));
+    QCOMPARE(backups(), skips ? QStringList() : QStringList{ kGarden });
+    QCOMPARE(wizard->data()->backedUpNodes, skips ? QStringList() : QStringList{ kGarden });
     QVERIFY(!list(*wizard)->isActive());
 }
 
@@ -483,13 +502,16 @@ void TestSelectPage::selectionFrozenWhileCapturing()
 
 void TestSelectPage::failedCapture_data()
 {
+    QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("goOn");
-    QTest::newRow("OK: on without the backup") << true;
-    QTest::newRow("Cancel: stays, the next Next captures the missing one") << false;
+    QTest::newRow("OK: on without the backup") << int(QMessageBox::Ok) << true;
+    QTest::newRow("Cancel: stays, the next Next captures the missing one") << int(QMessageBox::Cancel) << false;
+    QTest::newRow("Return: Cancel, stays") << orvanetest::ModalAnswerer::kReturnKey << false;
 }
 
 void TestSelectPage::failedCapture()
 {
+    QFETCH(int, answer);
     QFETCH(bool, goOn);
     std::unique_ptr<TqWizardWidget> wizard = makeWizard();
     QCOMPARE(orvanetest::selectCameras(wizard.get(), { kGarden, kLobby }), 2);
@@ -508,7 +530,7 @@ void TestSelectPage::failedCapture()
         modality = box->windowModality();
         return true;
     });
-    answerer.pressButton(goOn ? QMessageBox::Ok : QMessageBox::Cancel);
+    answerer.answerWith(answer);
     orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
     QVERIFY(answerer.waitDone());
     QCOMPARE(answerer.unexpected(), QStringList());

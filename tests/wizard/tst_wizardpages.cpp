@@ -7,18 +7,22 @@
 #include "support/WizardSteps.h"
 
 #include "appblocks/ApplSettings.h"
+#include "appblocks/NodeWidget.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/CoreManager.h"
 #include "basis/SecretStore.h"
 #include "devicestore/NodeDB.h"
 #include "devicestore/NodeView.h"
 #include "guiwidgets/DisclosureButton.h"
+#include "sim/SimDispatcher.h"
 #include "sim/SimDoorStation.h"
+#include "sim/SimJournal.h"
 #include "sim/SimNetwork.h"
 #include "wizard/TqAccessPage.h"
 #include "wizard/TqConclusionPage.h"
 #include "wizard/TqResetWidget.h"
 #include "wizard/TqWizardData.h"
+#include "wizard/TqWizardNodePage.h"
 #include "wizard/TqWizardWidget.h"
 
 #include <QComboBox>
@@ -26,13 +30,53 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
 
 using namespace orvanetest::demo;
+using tq::sim::SimDispatcher;
 
-// The wizard's pages 2, 3, 4 and 11: the integration modes offered by who
+namespace {
+
+// A node page that reads a camera once its device is ready (as the
+// installation page does) and counts its busy hooks and completions.
+class ProbePage : public TqWizardNodePage
+{
+public:
+    explicit ProbePage(TqWizardData* data) : TqWizardNodePage(data)
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->addLayout(createPreview());
+    }
+
+    using TqWizardNodePage::commitNode;
+    using TqWizardNodePage::retrieveNode;
+
+    int shown = 0;
+    int hidden = 0;
+    QStringList retrieved;
+    QStringList conciergeRead;
+
+protected:
+    void showBusyState() override { ++shown; }
+    void hideBusyState() override { ++hidden; }
+    void nodeActivated(const tq::NodeID& camera) override { retrieveNode(camera); }
+    void nodeRetrieved(const tq::NodeID& camera) override { retrieved << camera; }
+    void conciergeRetrieved(const tq::NodeID& camera) override { conciergeRead << camera; }
+};
+
+tq::ArcStatusInfo arcStatus(const tq::NodeID& camera)
+{
+    return tq::ArcStatusInfo(tq::eArcReady, tq::ErrorData(), camera);
+}
+
+} // namespace
+
+// The page bases: reads and commits counted by their last report (set 36),
+// the busy indication, the concierge session, the node page's camera. Then
+// the wizard's pages 2, 3, 4 and 11: the integration modes offered by who
 // configured the cameras, the access checks and what a change of access data
 // keeps restorable, the start values of page 3, and the summary.
 class TestWizardPages : public QObject
@@ -40,6 +84,11 @@ class TestWizardPages : public QObject
     Q_OBJECT
 private slots:
     void init();
+    void cleanup();
+    void onlyTheLastReportOfARetrieveCounts();
+    void conciergeIsActivatedAndCountedOnce();
+    void commitOnlyForACameraThePageHolds();
+    void nodePageOutsideTheLoopKeepsItsCamera();
     void integrationModes_data();
     void integrationModes();
     void quickStartIsTheLastPage();
@@ -47,6 +96,7 @@ private slots:
     void accessChecks();
     void accessPrefill_data();
     void accessPrefill();
+    void subtitlesShownWhole();
     void newAccessDataKeepsEarlierCamerasRestorable();
     void accessModeStartValues();
     void summary();
@@ -66,6 +116,138 @@ void TestWizardPages::init()
     m_nodes = orvanetest::simulatedCamerasView();
     m_used.reset(new tq::NodeView(QStringLiteral("UsedNodes")));
 }
+
+void TestWizardPages::cleanup()
+{
+    SimDispatcher::instance()->reset();
+}
+
+// ---- Page bases ----------------------------------------------------------
+
+void TestWizardPages::onlyTheLastReportOfARetrieveCounts()
+{
+    TqWizardData data(true);
+    ProbePage page(&data);
+    SimDispatcher* dispatcher = SimDispatcher::instance();
+    dispatcher->setHolding(true);
+    page.retrieveNode(kGarden);
+    QVERIFY(dispatcher->releaseOne(kGarden, SimDispatcher::eActivation));
+    QTRY_COMPARE(dispatcher->heldCount(kGarden, SimDispatcher::eRetrieve), 1);
+    page.retrieveNode(kGarden);
+    QCOMPARE(page.pendingRetrieves(), 2);
+    QCOMPARE(page.shown, 2);
+
+    // The first read reports every set and then set 36: one request done.
+    QVERIFY(dispatcher->releaseOne(kGarden, SimDispatcher::eRetrieve));
+    QTRY_COMPARE(page.retrieved, QStringList{ kGarden });
+    QCOMPARE(page.pendingRetrieves(), 1);
+    QCOMPARE(page.hidden, 0);
+    // A report of another set, also a good one, is no request done.
+    page.retrieveStatus(true, tq::ePsTime, arcStatus(kGarden));
+    QCOMPARE(page.pendingRetrieves(), 1);
+    QCOMPARE(page.hidden, 0);
+    QCOMPARE(page.retrieved.size(), 1);
+
+    QVERIFY(dispatcher->releaseOne(kGarden, SimDispatcher::eRetrieve));
+    QTRY_COMPARE(page.retrieved.size(), 2);
+    QCOMPARE(page.pendingRetrieves(), 0);
+    QCOMPARE(page.hidden, 1);
+
+    // A report with no request left neither goes below 0 nor hides again:
+    // the next read shows the page busy and idle again.
+    page.retrieveStatus(true, tq::ePsRetrieveComplete, arcStatus(kGarden));
+    QCOMPARE(page.pendingRetrieves(), 0);
+    QCOMPARE(page.hidden, 1);
+    const int reads = page.retrieved.size();
+    page.retrieveNode(kGarden);
+    QCOMPARE(page.shown, 3);
+    QVERIFY(dispatcher->releaseOne(kGarden, SimDispatcher::eRetrieve));
+    QTRY_COMPARE(page.retrieved.size(), reads + 1);
+    QCOMPARE(page.hidden, 2);
+    QCOMPARE(page.pendingRetrieves(), 0);
+}
+
+void TestWizardPages::conciergeIsActivatedAndCountedOnce()
+{
+    TqWizardData data(true);
+    ProbePage page(&data);
+    page.retrieveNode(kEntrance);
+    QTRY_COMPARE(page.conciergeRead, QStringList{ kEntrance });
+    QTRY_COMPARE(page.pendingRetrieves(), 0);
+    QCOMPARE(page.retrieved, QStringList{ kEntrance });
+    QCOMPARE(page.shown, 2);
+    QCOMPARE(page.hidden, 1);
+    QCOMPARE(page.getConciergeSession(kEntrance)->status(), tq::eSsReady);
+    orvanetest::settle();
+    QCOMPARE(page.conciergeRead.size(), 1);
+}
+
+void TestWizardPages::commitOnlyForACameraThePageHolds()
+{
+    TqWizardData data(true);
+    ProbePage page(&data);
+    tq::sim::SimJournal::instance().clear();
+    page.commitNode(kLobby, { tq::ePsTime }, false);
+    orvanetest::settle();
+    QCOMPARE(page.pendingCommits(), 0);
+    QCOMPARE(page.shown, 0);
+    QVERIFY(!page.holdsNode(kLobby));
+    QVERIFY(tq::sim::SimJournal::instance().entries(QStringLiteral("commit")).isEmpty());
+
+    page.retrieveNode(kGarden);
+    QTRY_COMPARE(page.retrieved, QStringList{ kGarden });
+    const int shown = page.shown;
+    const int hidden = page.hidden;
+    // Two commits of two sets each: each counts once, by its set 36.
+    SimDispatcher* dispatcher = SimDispatcher::instance();
+    dispatcher->setHolding(true);
+    page.commitNode(kGarden, { tq::ePsTime, tq::ePsAudio }, false);
+    page.commitNode(kGarden, { tq::ePsTime, tq::ePsAudio }, false);
+    QCOMPARE(page.pendingCommits(), 2);
+    QCOMPARE(page.shown, shown + 2);
+    QVERIFY(dispatcher->releaseOne(kGarden, SimDispatcher::eCommit));
+    QTRY_COMPARE(page.pendingCommits(), 1);
+    orvanetest::settle();
+    QCOMPARE(page.pendingCommits(), 1);
+    QCOMPARE(page.hidden, hidden);
+    // A commit report of a camera the page does not hold changes nothing.
+    page.commitStatus(true, tq::ePsRetrieveComplete, arcStatus(kLobby));
+    QCOMPARE(page.pendingCommits(), 1);
+    QVERIFY(dispatcher->releaseOne(kGarden, SimDispatcher::eCommit));
+    QTRY_COMPARE(page.pendingCommits(), 0);
+    QCOMPARE(page.hidden, hidden + 1);
+    // A stray report neither goes below 0 nor hides again.
+    page.commitStatus(true, tq::ePsRetrieveComplete, arcStatus(kGarden));
+    QCOMPARE(page.pendingCommits(), 0);
+    QCOMPARE(page.hidden, hidden + 1);
+}
+
+void TestWizardPages::nodePageOutsideTheLoopKeepsItsCamera()
+{
+    TqWizardData data(true);
+    ProbePage page(&data);
+    QCOMPARE(page.preview()->minimumSize(), QSize(240, 90));
+    QCOMPARE(page.preview()->maximumSize(), QSize(240, 90));
+    data.setupNodes = QStringList{ kGarden, kLobby };
+    data.setupIndex = 1;
+    page.initializePage();
+    QCOMPARE(page.node(), QString(kLobby));
+    QCOMPARE(page.preview()->getNodeID(), QString(kLobby));
+    QVERIFY(page.preview()->isViewing());
+
+    // Going back stops the preview.
+    page.cleanupPage();
+    QVERIFY(!page.preview()->isViewing());
+
+    for (int outside : { 2, -1 }) {
+        data.setupIndex = outside;
+        page.initializePage();
+        QCOMPARE(page.node(), QString(kLobby));
+        QVERIFY(!page.preview()->isViewing());
+    }
+}
+
+// ---- Pages 2, 3, 4 and 11 --------------------------------------------------
 
 std::unique_ptr<TqWizardWidget> TestWizardPages::makeWizard()
 {
@@ -222,6 +404,54 @@ void TestWizardPages::accessPrefill()
     for (const QString& line : log.lines())
         QVERIFY2(!line.contains(stored) && !line.contains("abc12"), qPrintable(line));
     QCOMPARE(log.contains("stored camera access password cannot be opened"), password.isEmpty());
+}
+
+namespace {
+
+// The wizard's subtitle line as it shows the current page's subtitle: every
+// line of it inside the header.
+void checkSubtitleShownWhole(TqWizardWidget& wizard)
+{
+    orvanetest::settle();
+    QLabel* subtitle = nullptr;
+    for (QLabel* label : wizard.findChildren<QLabel*>())
+        if (label->isVisible() && label->text() == wizard.currentPage()->subTitle())
+            subtitle = label;
+    QVERIFY2(subtitle, qPrintable(wizard.currentPage()->subTitle()));
+    const QString page = QString::number(wizard.currentId());
+    const int needed = subtitle->heightForWidth(subtitle->width());
+    QVERIFY2(subtitle->height() >= needed,
+             qPrintable(QString("page %1: %2 of %3 px").arg(page).arg(subtitle->height()).arg(needed)));
+    QWidget* header = subtitle->parentWidget();
+    const QRect inHeader(subtitle->mapTo(header, QPoint(0, 0)), subtitle->size());
+    QVERIFY2(header->rect().contains(inHeader),
+             qPrintable(QString("page %1: %2 px below the header").arg(page).arg(inHeader.bottom() - header->height())));
+    QVERIFY(wizard.rect().contains(QRect(subtitle->mapTo(&wizard, QPoint(0, 0)), subtitle->size())));
+}
+
+} // namespace
+
+// Pages 1 to 4 as the wizard shows them: each subtitle whole, page 4's
+// last sentence too.
+void TestWizardPages::subtitlesShownWhole()
+{
+    std::unique_ptr<TqWizardWidget> wizard = makeWizard();
+    QVERIFY(QTest::qWaitForWindowExposed(wizard.get()));
+    checkSubtitleShownWhole(*wizard);
+    orvanetest::selectCameras(wizard.get(), { kGarden });
+    QVERIFY(orvanetest::passSelectionPage(*wizard));
+    orvanetest::chooseIntegration(*wizard, "completeButton");
+    checkSubtitleShownWhole(*wizard);
+    orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
+    checkSubtitleShownWhole(*wizard);
+    orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
+    QCOMPARE(wizard->currentId(), int(TqWizardWidget::eAccessPage));
+    QVERIFY(wizard->currentPage()->subTitle().endsWith("keep the user name and password unchanged."));
+    checkSubtitleShownWhole(*wizard);
+    orvanetest::saveShot(wizard.get(), QStringLiteral("wizard-page-4.png"));
+    // And again on the way back, where the header is laid out anew.
+    orvanetest::pressWizardButton(*wizard, QWizard::BackButton);
+    checkSubtitleShownWhole(*wizard);
 }
 
 void TestWizardPages::newAccessDataKeepsEarlierCamerasRestorable()

@@ -10,7 +10,10 @@
 #include "appblocks/CoreManager.h"
 #include "basis/SecretStore.h"
 #include "core/TqPrefsTable.h"
+#include "devicedriverkit/NodeDevice.h"
+#include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
+#include "interfaces/INodeDevice.h"
 #include "devicestore/NodeView.h"
 #include "sim/SimDispatcher.h"
 #include "sim/SimJournal.h"
@@ -82,6 +85,15 @@ QVariant setting(const QString& path)
     return tq::ApplSettings().value(path);
 }
 
+// The camera's own bandwidth class in its device-store entry (-1: it
+// follows the general class); not the class it is used with, which falls
+// back to the general one.
+int ownBandwidth(const QString& camera)
+{
+    const auto entry = boost::dynamic_pointer_cast<tq::IPDeviceNode>(tq::NodeDB::getDB()->node(camera));
+    return entry ? entry->bandwidth() : -2;
+}
+
 QString alarmSound(const QString& camera)
 {
     return setting(QStringLiteral("%1/%2/%3")
@@ -108,6 +120,8 @@ private slots:
     void acceptanceOffersOnlyCamerasNotTaken();
     void rejectionBeforeConfiguringClosesAtOnce();
     void failedRestoreNamesItsCameras();
+    void restoredCameraGetsItsEarlierLogin_data();
+    void restoredCameraGetsItsEarlierLogin();
 
 private:
     std::unique_ptr<TqWizardWidget> makeWizard(bool initialSetup);
@@ -170,6 +184,8 @@ void TestWizardResult::firstRunStoresSettingsAndDeviceStore()
     for (const QString& camera : masterFirst) {
         QCOMPARE(alarmSound(camera), QStringLiteral("Alarm"));
         QCOMPARE(db->node(camera)->controlMode(), 1);
+        // At the first run the general class changes, no camera's own.
+        QCOMPARE(ownBandwidth(camera), -1);
         QCOMPARE(db->nodeBandwidth(camera), 2);
     }
     QCOMPARE(alarmSound(kLobby), QString());
@@ -178,16 +194,16 @@ void TestWizardResult::firstRunStoresSettingsAndDeviceStore()
 void TestWizardResult::addingSetsBandwidthPerCameraOnlyWhenItDiffers_data()
 {
     QTest::addColumn<int>("storeClass");
-    QTest::addColumn<int>("expectedCameraClass");
+    QTest::addColumn<int>("expectedOwnClass"); // -1: none of its own
     // The page starts at class 3.
-    QTest::newRow("same as the store") << 3 << 3;
+    QTest::newRow("same as the store") << 3 << -1;
     QTest::newRow("differs") << 1 << 3;
 }
 
 void TestWizardResult::addingSetsBandwidthPerCameraOnlyWhenItDiffers()
 {
     QFETCH(int, storeClass);
-    QFETCH(int, expectedCameraClass);
+    QFETCH(int, expectedOwnClass);
     tq::NodeDB* db = tq::NodeDB::getDB();
     db->setBandwidth(storeClass);
     std::unique_ptr<TqWizardWidget> wizard = makeWizard(false);
@@ -199,8 +215,10 @@ void TestWizardResult::addingSetsBandwidthPerCameraOnlyWhenItDiffers()
 
     QCOMPARE(wizard->result(), int(QDialog::Accepted));
     QCOMPARE(db->bandwidth(), storeClass);
-    QCOMPARE(db->nodeBandwidth(kLobby), expectedCameraClass);
-    QCOMPARE(db->nodeBandwidth(kGarden), storeClass);
+    QCOMPARE(ownBandwidth(kLobby), expectedOwnClass);
+    QCOMPARE(db->nodeBandwidth(kLobby), 3);
+    // A camera not chosen keeps following the general class.
+    QCOMPARE(ownBandwidth(kGarden), -1);
     QCOMPARE(alarmSound(kLobby), QStringLiteral("Alarm"));
     // The live view takes added cameras itself; no first-run settings.
     QVERIFY(m_used->nodeIdList().isEmpty());
@@ -271,6 +289,7 @@ void TestWizardResult::rejectionOffersTheRestore_data()
     QTest::newRow("restore") << int(QMessageBox::Reset) << true << QStringList{ kGarden, kLobby };
     QTest::newRow("no") << int(QMessageBox::No) << true << QStringList();
     QTest::newRow("cancel stays") << int(QMessageBox::Cancel) << false << QStringList();
+    QTest::newRow("Return: Cancel, stays") << orvanetest::ModalAnswerer::kReturnKey << false << QStringList();
 }
 
 void TestWizardResult::rejectionOffersTheRestore()
@@ -284,7 +303,7 @@ void TestWizardResult::rejectionOffersTheRestore()
     // Two cameras were reconfigured in this run; none of them is taken.
     captureBackups({ kGarden, kLobby });
     wizard->data()->configuredNodes = QStringList{ kGarden, kLobby };
-    m_answerer->pressButton(QMessageBox::StandardButton(answer));
+    m_answerer->answerWith(answer);
     press(*wizard, QWizard::CancelButton);
     QVERIFY(m_answerer->waitDone());
     const QString question = m_answerer->answered().value(0);
@@ -349,6 +368,61 @@ void TestWizardResult::failedRestoreNamesItsCameras()
     QVERIFY(!failure.contains(tq::CoreManager::nodeName(kGarden)));
     QTRY_VERIFY(!wizard->isVisible());
     QCOMPARE(wizard->result(), int(QDialog::Rejected));
+}
+
+void TestWizardResult::restoredCameraGetsItsEarlierLogin_data()
+{
+    QTest::addColumn<bool>("restoreFails");
+    QTest::newRow("restored: the earlier login") << false;
+    QTest::newRow("not restored: the new login stays") << true;
+}
+
+// A run gives the camera a new login, then the user cancels and restores
+// it: the program must connect to it again as before the run.
+void TestWizardResult::restoredCameraGetsItsEarlierLogin()
+{
+    QFETCH(bool, restoreFails);
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    const auto entry = [db] { return boost::dynamic_pointer_cast<tq::IPDeviceNode>(db->node(kGarden)); };
+    std::unique_ptr<TqWizardWidget> wizard = makeWizard(true);
+    tick(*wizard, { kGarden });
+    press(*wizard, QWizard::NextButton);
+    orvanetest::chooseIntegration(*wizard, "completeButton");
+    nextUntil(*wizard, TqWizardWidget::eAccessPage);
+    const QString userBefore = entry()->userName();
+    const QString passwordBefore = entry()->password();
+    const bool validBefore = entry()->loginValid();
+    QTest::keyClicks(orvanetest::child<QLineEdit>(wizard.get(), "userNameEdit"), QStringLiteral("keeper"));
+    QTest::keyClicks(orvanetest::child<QLineEdit>(wizard.get(), "passwordEdit"), QStringLiteral("Wh1te-Hr"));
+    QTest::keyClicks(orvanetest::child<QLineEdit>(wizard.get(), "verifyEdit"), QStringLiteral("Wh1te-Hr"));
+    press(*wizard, QWizard::NextButton);
+    QTRY_COMPARE(wizard->currentId(), int(TqWizardWidget::eConclusionPage));
+    QCOMPARE(entry()->userName(), QStringLiteral("keeper"));
+    QVERIFY(entry()->loginValid());
+
+    if (restoreFails)
+        SimDispatcher::instance()->failNext(kGarden, SimDispatcher::eRestore);
+    m_answerer->pressButton(QMessageBox::Reset);
+    if (restoreFails)
+        m_answerer->pressButton(QMessageBox::Ok);
+    press(*wizard, QWizard::CancelButton);
+    QVERIFY(m_answerer->waitDone());
+    QTRY_VERIFY(!wizard->isVisible());
+    const tq::sim::SimCameraPtr camera = tq::sim::SimNetwork::instance()->camera(kGarden);
+    if (restoreFails) {
+        QVERIFY(camera->checkLogin(QStringLiteral("keeper"), QStringLiteral("Wh1te-Hr")));
+        QCOMPARE(entry()->userName(), QStringLiteral("keeper"));
+        QVERIFY(entry()->loginValid());
+    } else {
+        QVERIFY(camera->checkLogin(tq::sim::SimNetwork::factoryUser(), tq::sim::SimNetwork::factoryPassword()));
+        QCOMPARE(entry()->userName(), userBefore);
+        QCOMPARE(entry()->password(), passwordBefore);
+        QCOMPARE(entry()->loginValid(), validBefore);
+    }
+    // The next connection to the camera is taken.
+    tq::NodeDevice::nodeDevice(kGarden)->reconnect();
+    orvanetest::settle();
+    QTRY_COMPARE(db->node(kGarden)->state(), int(tq::eNodeStateReachable));
 }
 
 ORVANE_TEST_MAIN(TestWizardResult)

@@ -1,0 +1,71 @@
+# What makes the build fast without changing what it builds: a compiler cache
+# kept outside the source tree and precompiled Qt and Boost headers.
+# Included by the top-level CMakeLists.txt after the packages are found.
+
+# Compiler cache. The cache lives in the user's cache folder (ccache's
+# default, ~/.cache/ccache), so a clone built before on this machine, or
+# another clone at another path, reuses its objects; paths are taken
+# relative to the source tree, so that the clone's place changes no key.
+# The sloppiness is what precompiled headers need: their macros and the
+# time of the header files do not make every object a miss.
+option(ORVANE_COMPILER_CACHE "Compile through ccache when it is installed" ON)
+if(ORVANE_COMPILER_CACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  find_program(ORVANE_CCACHE_PROGRAM ccache)
+  if(ORVANE_CCACHE_PROGRAM)
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+      ${CMAKE_COMMAND} -E env
+      CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}
+      CCACHE_NOHASHDIR=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      ${ORVANE_CCACHE_PROGRAM})
+    message(STATUS "Compiling through ${ORVANE_CCACHE_PROGRAM}")
+  endif()
+endif()
+
+# Precompiled headers: the Qt and Boost headers most of the sources include.
+# A source still includes what it uses (the headers below are only parsed
+# once per target instead of once per source).
+option(ORVANE_PRECOMPILED_HEADERS "Precompile the Qt and Boost headers" ON)
+set(ORVANE_PCH_HEADERS
+  <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QList> <QtCore/QVector>
+  <QtCore/QMap> <QtCore/QHash> <QtCore/QSet> <QtCore/QVariant> <QtCore/QPointer>
+  <QtCore/QByteArray> <QtCore/QDateTime> <QtCore/QTimer> <QtCore/QFile> <QtCore/QFileInfo>
+  <QtCore/QDir> <QtCore/QRegularExpression> <QtCore/QJsonObject> <QtCore/QJsonArray>
+  <QtCore/QJsonDocument> <QtCore/QMetaType> <QtCore/QCoreApplication> <QtCore/QSettings>
+  <QtGui/QPainter> <QtGui/QPixmap> <QtGui/QImage> <QtGui/QMouseEvent>
+  <QtWidgets/QWidget> <QtWidgets/QDialog> <QtWidgets/QAction> <QtWidgets/QLabel>
+  <QtWidgets/QPushButton> <QtWidgets/QVBoxLayout> <QtWidgets/QHBoxLayout>
+  <QtWidgets/QMenu> <QtWidgets/QToolBar> <QtWidgets/QMainWindow> <QtWidgets/QApplication>
+  <QtWidgets/QMessageBox> <QtWidgets/QComboBox> <QtWidgets/QLineEdit>
+  <boost/shared_ptr.hpp> <boost/make_shared.hpp>)
+
+# orvane_precompile(<target> [REUSE_FROM <other>] [EXTRA <header>...]): the
+# shared headers (and the extra ones) precompiled for <target>, or the
+# precompiled headers of <other>, which must be compiled with the same
+# definitions (a target linking <other> publicly is).
+function(orvane_precompile target)
+  if(NOT ORVANE_PRECOMPILED_HEADERS)
+    return()
+  endif()
+  cmake_parse_arguments(PCH "" "REUSE_FROM" "EXTRA" ${ARGN})
+  if(PCH_REUSE_FROM)
+    target_precompile_headers(${target} REUSE_FROM ${PCH_REUSE_FROM})
+  else()
+    target_precompile_headers(${target} PRIVATE ${ORVANE_PCH_HEADERS} ${PCH_EXTRA})
+  endif()
+endfunction()
+
+# Nothing in a compiled object may name the clone's own folder, or a second
+# clone would miss the cache for it:
+# - Qt's test module defines the build folder for QFINDTESTDATA, which the
+#   tests do not use (they make their files in temporary folders);
+# - rcc's current format stamps each resource with its file's time, which a
+#   fresh clone sets anew; format 1 leaves the stamps out (nothing reads the
+#   times of compiled-in resources).
+get_target_property(ORVANE_QTTEST_DEFINITIONS Qt5::Test INTERFACE_COMPILE_DEFINITIONS)
+if(ORVANE_QTTEST_DEFINITIONS)
+  list(FILTER ORVANE_QTTEST_DEFINITIONS EXCLUDE REGEX "^QT_TESTCASE_BUILDDIR=")
+  set_target_properties(Qt5::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${ORVANE_QTTEST_DEFINITIONS}")
+endif()
+set(ORVANE_RCC_OPTIONS --format-version 1)
+set(CMAKE_AUTORCC_OPTIONS ${ORVANE_RCC_OPTIONS})
