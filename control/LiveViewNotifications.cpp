@@ -10,9 +10,12 @@
 #include "control/LiveViewActions.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
+#include "control/LiveViewViews.h"
 #include "control/LiveViewWork.h"
 #include "core/TqMessageBox.h"
 #include "devicedriverkit/Properties.h"
+#include "devicestore/NodeView.h"
+#include "doorstation/TqVoipProfileDialog.h"
 #include "guidialogs/AskOnceDialog.h"
 #include "guidialogs/StringListChooser.h"
 
@@ -35,6 +38,10 @@ constexpr EControlMode kCallFamily = 156;
 constexpr EControlMode kEmailFamily = 161;
 constexpr EControlMode kSoundOff = 154;
 constexpr EControlMode kSoundOn = 155;
+constexpr EControlMode kCallOff = 158;
+constexpr EControlMode kCallOn = 159;
+constexpr EControlMode kEmailOff = 163;
+constexpr EControlMode kEmailOn = 164;
 constexpr EControlMode kEventRecordingFirst = 75;
 constexpr EControlMode kEventRecordingLast = 79;
 
@@ -70,6 +77,7 @@ LiveViewNotifications::LiveViewNotifications(LiveViewShared& shared, LiveViewShe
                                              LiveViewOnScreen& onScreen, LiveViewWork& work)
     : m_shared(shared)
     , m_shell(shell)
+    , m_views(views)
     , m_actions(actions)
     , m_work(work)
     , m_road(shared, views, sessions, onScreen)
@@ -131,6 +139,176 @@ void LiveViewNotifications::setPlaySoundMode(QObject* sender)
     if (!entry || !m_road.inDefaultView())
         return;
     applyActionMode(kSoundOn, entry->data().toString(), true);
+}
+
+// ---- Call and e-mail ------------------------------------------------------------------------
+
+void LiveViewNotifications::setCallActionMode(bool on)
+{
+    if (!m_road.inDefaultView())
+        return;
+    // Enabled again by the next refresh of the notification actions.
+    m_actions.setActionEnabled(kActionCall, false);
+    if (!on) {
+        m_road.showText(windowText(QT_TRANSLATE_NOOP("OrvaneWindow", "Phone notification deactivated!")));
+        applyActionMode(kCallOff, QString(), true);
+        return;
+    }
+    const tq::NodeID main = m_road.mainNode();
+    const LiveViewPropertyRoad::Session session = m_road.session(main);
+    if (!session)
+        return;
+    if (Configurator::isMultiSipAccountCapable(session)) {
+        chooseCallProfile(session);
+        return;
+    }
+    QString prompt;
+    switch (Configurator::getSIPMode(session)) {
+    case 0:
+    case 2:
+        prompt = windowText(
+            QT_TRANSLATE_NOOP("OrvaneWindow", "Please select a phone number to be called when detecting an event:"));
+        break;
+    case 1:
+        prompt = windowText(QT_TRANSLATE_NOOP("OrvaneWindow", "Please enter a name and IP address separated by '@' "
+                                                              "to be called when detecting an event:"))
+            + QStringLiteral("<br>")
+            + windowText(QT_TRANSLATE_NOOP("OrvaneWindow", "(e.g. hall@192.168.0.20 or porch@doorphone.local)"));
+        break;
+    default:
+        break;
+    }
+    tq::ApplSettings settings;
+    bool ok = false;
+    tq::MenuHandler& handler = m_actions.menuHandler();
+    const QString text = tq::StringListChooser::getString(
+        m_shell.windowWidget(), tq::controlModeText(kCallFamily), prompt, settings, tq::kPhoneNumbers,
+        handler.checkedMenuAction(kActionCall), &ok, true);
+    if (ok) {
+        const QStringList stored = tq::StringListChooser::getStringList(settings, tq::kPhoneNumbers, true);
+        QObject* window = m_shell.windowWidget();
+        const char* slot = slotOf(window, "setCallActionMode()");
+        handler.setToolButtonMenu(kActionCall, kCallFamily, stored, slot ? window : nullptr, slot, text);
+        Configurator::updateVoipProfiles(session, tq::kOrvaneProfile, stored);
+    }
+    if (text.isEmpty()) {
+        applyActionMode(kCallOff, QString(), true);
+        return;
+    }
+    m_road.showText(windowText(QT_TRANSLATE_NOOP("OrvaneWindow", "Phone notification activated!")));
+    applyActionMode(kCallOn, text, true);
+    checkVoipSettings();
+}
+
+// A camera with SIP accounts of its own: the target is chosen among its
+// VoIP profiles, each an address with an account.
+void LiveViewNotifications::chooseCallProfile(const LiveViewPropertyRoad::Session& session)
+{
+    const tq::NodeID main = m_road.mainNode();
+    if (Configurator::getSipAccounts(session).isEmpty())
+        m_shell.invokeWhenPresent("editVoipProfiles()");
+    QWidget* window = m_shell.windowWidget();
+    auto* dialog = new tq::TqVoipProfileDialog(session, window);
+    m_shared.state().voipProfileDialog = dialog;
+    QObject::connect(dialog, SIGNAL(editAccounts()), window, SLOT(editVoipProfiles()));
+    dialog->exec();
+    const tq::SRemoteStation chosen = dialog->resultStation();
+    const QStringList entries = Configurator::getVoipMenuEntries(session);
+    // A profile list that stays empty, or a dialog left without a target,
+    // switches the call off: a call to nobody is no call.
+    if (!entries.isEmpty() && !chosen.address.isEmpty()) {
+        Configurator::setCallActionMode(session, kCallOn, m_work.currentControlModes(kCallOn, nullptr),
+                                        chosen.address, chosen.sipAccount, tq::kOrvaneProfile);
+        m_road.commit(main, LiveViewPropertyRoad::eCallTarget);
+    } else {
+        applyActionMode(kCallOff, QString(), true);
+    }
+    delete dialog;
+    m_shared.state().voipProfileDialog = nullptr;
+
+    QString target;
+    QString account;
+    Configurator::getCallActionMode(session, entries, target, account, tq::kOrvaneProfile);
+    const char* slot = slotOf(window, "setCallActionMode()");
+    m_actions.menuHandler().setToolButtonMenu(kActionCall, kCallFamily, entries, slot ? window : nullptr, slot,
+                                              Configurator::createVoipMenuEntry(session, target, account));
+}
+
+void LiveViewNotifications::setCallActionMode(QObject* sender)
+{
+    const QAction* entry = qobject_cast<QAction*>(sender);
+    if (!entry || !m_road.inDefaultView())
+        return;
+    const tq::NodeID main = m_road.mainNode();
+    const LiveViewPropertyRoad::Session session = m_road.session(main);
+    if (!session)
+        return;
+    const QString text = entry->data().toString();
+    if (Configurator::isMultiSipAccountCapable(session)) {
+        QString target;
+        QString account;
+        if (Configurator::obtainVoipMenuComponents(session, text, target, account)) {
+            m_actions.setActionChecked(kActionCall, true, true);
+            Configurator::setCallActionMode(session, kCallOn, m_work.currentControlModes(kCallOn, nullptr), target,
+                                            account, tq::kOrvaneProfile);
+            m_road.commit(main, LiveViewPropertyRoad::eCallTarget);
+        }
+    } else {
+        tq::ApplSettings settings;
+        Configurator::updateVoipProfiles(session, tq::kOrvaneProfile,
+                                         tq::StringListChooser::getStringList(settings, tq::kPhoneNumbers, true));
+        applyActionMode(kCallOn, text, true);
+    }
+    checkVoipSettings();
+}
+
+void LiveViewNotifications::setEmailActionMode(bool on)
+{
+    if (!m_road.inDefaultView())
+        return;
+    if (!on) {
+        m_road.showText(windowText(QT_TRANSLATE_NOOP("OrvaneWindow", "E-mail notification deactivated!")));
+        applyActionMode(kEmailOff, QString(), true);
+        return;
+    }
+    tq::ApplSettings settings;
+    bool ok = false;
+    tq::MenuHandler& handler = m_actions.menuHandler();
+    const QString text = tq::StringListChooser::getString(
+        m_shell.windowWidget(), tq::controlModeText(kEmailFamily),
+        windowText(QT_TRANSLATE_NOOP("OrvaneWindow", "Please enter an address to send an e-mail to:")), settings,
+        tq::kEmailAddresses, handler.checkedMenuAction(kActionEmail), &ok, true);
+    if (ok) {
+        const QStringList stored = tq::StringListChooser::getStringList(settings, tq::kEmailAddresses, true);
+        QObject* window = m_shell.windowWidget();
+        const char* slot = slotOf(window, "setEmailActionMode()");
+        handler.setToolButtonMenu(kActionEmail, kEmailFamily, stored, slot ? window : nullptr, slot, text);
+        // Every camera of the list mails to the same addresses.
+        const tq::NodeViewPtr cameras = m_views.environmentNodesView();
+        for (const tq::NodeID& id : cameras ? cameras->nodeIdList() : tq::NodeIDList()) {
+            const LiveViewPropertyRoad::Session each = m_road.session(id);
+            if (!each)
+                continue;
+            Configurator::updateEmailProfiles(each, tq::kOrvaneProfile, stored);
+            m_road.commit(id, LiveViewPropertyRoad::eEmailAddresses);
+        }
+    }
+    if (text.isEmpty()) {
+        applyActionMode(kEmailOff, QString(), true);
+        return;
+    }
+    m_road.showText(windowText(QT_TRANSLATE_NOOP("OrvaneWindow", "E-mail notification activated!")));
+    applyActionMode(kEmailOn, text, true);
+    checkMailServer();
+}
+
+void LiveViewNotifications::setEmailActionMode(QObject* sender)
+{
+    const QAction* entry = qobject_cast<QAction*>(sender);
+    if (!entry || !m_road.inDefaultView())
+        return;
+    applyActionMode(kEmailOn, entry->data().toString(), true);
+    checkMailServer();
 }
 
 // ---- Checks ------------------------------------------------------------------------------------

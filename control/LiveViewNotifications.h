@@ -36,6 +36,14 @@ public:
     // The play-sound switch and an entry of its menu (data: the sound).
     void setPlaySoundMode(bool on);
     void setPlaySoundMode(QObject* sender);
+    // The call switch (choosing the target: the camera's VoIP profiles, or
+    // the stored call addresses) and an entry of its menu.
+    void setCallActionMode(bool on);
+    void setCallActionMode(QObject* sender);
+    // The e-mail switch (choosing the address, which every camera of the
+    // list is given) and an entry of its menu.
+    void setEmailActionMode(bool on);
+    void setEmailActionMode(QObject* sender);
 
     // Questions after a target was chosen, and the hint after a recording
     // mode was applied.
@@ -51,11 +59,13 @@ public:
     void enableNotificationActions(const tq::NodeID& id);
 
 private:
+    void chooseCallProfile(const LiveViewPropertyRoad::Session& session);
     bool mailServerMissing() const;
     bool voipConfigured() const;
 
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
+    LiveViewViews& m_views;
     LiveViewActions& m_actions;
     LiveViewWork& m_work;
     LiveViewPropertyRoad m_road;

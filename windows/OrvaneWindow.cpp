@@ -1730,6 +1730,10 @@ void OrvaneWindow::applyActionMode(EControlMode mode, const QString& target, boo
 }
 void OrvaneWindow::setPlaySoundMode(bool on) { m_notifications->setPlaySoundMode(on); }
 void OrvaneWindow::setPlaySoundMode() { m_notifications->setPlaySoundMode(sender()); }
+void OrvaneWindow::setCallActionMode(bool on) { m_notifications->setCallActionMode(on); }
+void OrvaneWindow::setCallActionMode() { m_notifications->setCallActionMode(sender()); }
+void OrvaneWindow::setEmailActionMode(bool on) { m_notifications->setEmailActionMode(on); }
+void OrvaneWindow::setEmailActionMode() { m_notifications->setEmailActionMode(sender()); }
 void OrvaneWindow::checkMailServer() { m_notifications->checkMailServer(); }
 void OrvaneWindow::checkVoipSettings() { m_notifications->checkVoipSettings(); }
 void OrvaneWindow::checkEventTrigger(int mode) { m_notifications->checkEventTrigger(mode); }

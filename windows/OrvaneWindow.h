@@ -429,6 +429,10 @@ public slots:
     // refresh of the notification actions.
     void setPlaySoundMode(bool on);
     void setPlaySoundMode();
+    void setCallActionMode(bool on);
+    void setCallActionMode();
+    void setEmailActionMode(bool on);
+    void setEmailActionMode();
     void checkEventTrigger(int mode);
     void updateCallActionMenu();
     void updateEmailActionMenu();

@@ -504,6 +504,19 @@ QStringList SessionConfigurator::getEmailAddresses(const ConfigSession& session)
     return DoorStationProperties::emailProfile(session->propertyMap(), QLatin1String(kOrvaneProfile), &problems);
 }
 
+bool SessionConfigurator::isMultiSipAccountCapable(const ConfigSession& session)
+{
+    return session && session->supports(DoorStationProperties::kSipAccounts)
+        && session->supports(DoorStationProperties::kVoipProfiles);
+}
+
+int SessionConfigurator::getSIPMode(const ConfigSession& session)
+{
+    if (!session)
+        return -1;
+    return getSipAccounts(session).isEmpty() ? 1 : 0;
+}
+
 // ------------------------------------------------------------ control modes
 
 namespace {

@@ -143,6 +143,13 @@ public:
                                     const QStringList& addresses);
     // The addresses of the program's e-mail profile, in order.
     static QStringList getEmailAddresses(const ConfigSession& session);
+    // The camera keeps SIP accounts of its own, so that a call target is
+    // chosen with its account (VoIP profiles) rather than from the stored
+    // call addresses.
+    static bool isMultiSipAccountCapable(const ConfigSession& session);
+    // How the camera places calls: 0 through a SIP account it has, 1
+    // directly to "name@address" (no account yet); -1 without a session.
+    static int getSIPMode(const ConfigSession& session);
 
     // --- Control modes (docs/architecture.md, "Control modes on the camera")
     // Each family in the session form (a camera's configuration session,

@@ -2752,6 +2752,38 @@ So konfigurieren Sie diesen Panoramamodus: Aktivieren Sie &apos;Bildformate und 
         <source>You could e.g. enable video motion detection and define some video motion windows to trigger an event recording.</source>
         <translation>Sie könnten z. B. die Video-Bewegungserkennung aktivieren und einige Video-Bewegungsfenster festlegen, die eine Ereignisaufzeichnung auslösen.</translation>
     </message>
+    <message>
+        <source>Phone notification deactivated!</source>
+        <translation>Telefonbenachrichtigung deaktiviert!</translation>
+    </message>
+    <message>
+        <source>Please select a phone number to be called when detecting an event:</source>
+        <translation>Bitte wählen Sie eine Rufnummer, die bei einem Ereignis angerufen wird:</translation>
+    </message>
+    <message>
+        <source>Please enter a name and IP address separated by &apos;@&apos; to be called when detecting an event:</source>
+        <translation>Bitte geben Sie einen Namen und eine IP-Adresse, getrennt durch &apos;@&apos;, ein, die bei einem Ereignis angerufen werden:</translation>
+    </message>
+    <message>
+        <source>(e.g. hall@192.168.0.20 or porch@doorphone.local)</source>
+        <translation>(z. B. hall@192.168.0.20 oder porch@doorphone.local)</translation>
+    </message>
+    <message>
+        <source>Phone notification activated!</source>
+        <translation>Telefonbenachrichtigung aktiviert!</translation>
+    </message>
+    <message>
+        <source>E-mail notification deactivated!</source>
+        <translation>E-Mail-Benachrichtigung deaktiviert!</translation>
+    </message>
+    <message>
+        <source>Please enter an address to send an e-mail to:</source>
+        <translation>Bitte geben Sie eine Adresse ein, an die eine E-Mail gesendet wird:</translation>
+    </message>
+    <message>
+        <source>E-mail notification activated!</source>
+        <translation>E-Mail-Benachrichtigung aktiviert!</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -2752,6 +2752,38 @@ Pour configurer ce mode panoramique : activez &apos;Formats d&apos;image et vues
         <source>You could e.g. enable video motion detection and define some video motion windows to trigger an event recording.</source>
         <translation>Vous pourriez par exemple activer la détection de mouvement vidéo et définir quelques fenêtres de mouvement vidéo pour déclencher un enregistrement sur événement.</translation>
     </message>
+    <message>
+        <source>Phone notification deactivated!</source>
+        <translation>Notification téléphonique désactivée !</translation>
+    </message>
+    <message>
+        <source>Please select a phone number to be called when detecting an event:</source>
+        <translation>Veuillez choisir un numéro de téléphone à appeler lors d&apos;un événement :</translation>
+    </message>
+    <message>
+        <source>Please enter a name and IP address separated by &apos;@&apos; to be called when detecting an event:</source>
+        <translation>Veuillez saisir un nom et une adresse IP séparés par &apos;@&apos; à appeler lors d&apos;un événement :</translation>
+    </message>
+    <message>
+        <source>(e.g. hall@192.168.0.20 or porch@doorphone.local)</source>
+        <translation>(par ex. hall@192.168.0.20 ou porch@doorphone.local)</translation>
+    </message>
+    <message>
+        <source>Phone notification activated!</source>
+        <translation>Notification téléphonique activée !</translation>
+    </message>
+    <message>
+        <source>E-mail notification deactivated!</source>
+        <translation>Notification par e-mail désactivée !</translation>
+    </message>
+    <message>
+        <source>Please enter an address to send an e-mail to:</source>
+        <translation>Veuillez saisir une adresse à laquelle envoyer un e-mail :</translation>
+    </message>
+    <message>
+        <source>E-mail notification activated!</source>
+        <translation>Notification par e-mail activée !</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

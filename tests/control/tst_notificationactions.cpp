@@ -3,7 +3,12 @@
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/ControlModeProperties.h"
+#include "appblocks/SessionConfigurator.h"
+#include "devicedriverkit/DoorStationProperties.h"
+#include "doorstation/TqVoipProfileDialog.h"
+#include "doorstation/TqVoipProfileWidget.h"
 #include "devicedriverkit/Properties.h"
+#include "guidialogs/StringListChooser.h"
 #include "guidialogs/AskOnceDialog.h"
 #include "interfaces/INodeConfigSession.h"
 #include "sim/SimCameraConfig.h"
@@ -25,13 +30,14 @@ using tq::sim::SimJournal;
 namespace {
 
 const char kCamera[] = "cam-01";
+const char kSecondCamera[] = "cam-02";
 constexpr EApplAction kPlaySound = 173;
 // The targets' sets, then the event sets.
 const char kNotificationCommit[] = "sets=13,10,9,25,26,27,29,30;flag=1";
 
-QString onCamera(quint32 id)
+QString onCamera(quint32 id, const char* camera = kCamera)
 {
-    const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(kCamera);
+    const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(camera);
     const tq::Property* property = config ? config->properties().property(id) : nullptr;
     if (const auto* option = dynamic_cast<const tq::StringOptionsProperty*>(property))
         return option->value().getSelectedValue();
@@ -64,9 +70,12 @@ private slots:
     void mailServerQuestion();
     void voipQuestion();
     void eventRecordingHintAsksOnce();
+    void emailAddressGoesToEveryCamera();
+    void callWithoutAccountsOrAddressesAsksForThemFirst();
+    void callTargetChosenAmongTheProfiles();
 
 private:
-    OrvaneWindow* windowWith(const char* demoId);
+    OrvaneWindow* windowWith(const char* demoId, const char* secondDemoId = nullptr);
 
     LiveWindowFixture m_fixture;
 };
@@ -81,22 +90,26 @@ void TestNotificationActions::cleanupTestCase()
     m_fixture.deleteWindow();
 }
 
-OrvaneWindow* TestNotificationActions::windowWith(const char* demoId)
+OrvaneWindow* TestNotificationActions::windowWith(const char* demoId, const char* secondDemoId)
 {
     m_fixture.deleteWindow();
     orvanetest::resetSimulation();
     m_fixture.reset();
     orvanetest::addCameraLike(kCamera, demoId);
+    if (secondDemoId)
+        orvanetest::addCameraLike(kSecondCamera, secondDemoId);
     LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, LiveWindowFixture::cameraIds(1, 4));
     LiveWindowFixture::writeCameras(tq::kArrayMainNodes, LiveWindowFixture::cameraIds(1, 4));
     OrvaneWindow* window = m_fixture.createShownWindow();
     if (!window)
         return nullptr;
     window->retrieveNode(kCamera, false);
+    if (secondDemoId)
+        window->retrieveNode(kSecondCamera, false);
     // Changes are made once the whole read is through (a read still running
     // would overwrite them).
-    const auto allRead = [window] {
-        const boost::shared_ptr<tq::INodeConfigSession> session = window->getConfigSession(kCamera);
+    const auto allRead = [window](const char* camera) {
+        const boost::shared_ptr<tq::INodeConfigSession> session = window->getConfigSession(camera);
         if (!session || !session->hasPropertySet(tq::ePsEventConfig5) || !session->hasPropertySet(tq::ePsEmail))
             return false;
         for (const tq::EPropertySet set : session->propertySets()) {
@@ -105,7 +118,8 @@ OrvaneWindow* TestNotificationActions::windowWith(const char* demoId)
         }
         return true;
     };
-    if (!QTest::qWaitFor(allRead) || !QTest::qWaitFor([window] { return window->actionEnabled(kPlaySound); }))
+    if (!QTest::qWaitFor([&] { return allRead(kCamera) && (!secondDemoId || allRead(kSecondCamera)); })
+        || !QTest::qWaitFor([window] { return window->actionEnabled(kPlaySound); }))
         return nullptr;
     SimJournal::instance().clear();
     return window;
@@ -239,6 +253,85 @@ void TestNotificationActions::eventRecordingHintAsksOnce()
     window->applyControlMode(84, true);
     window->applyControlMode(70, true);
     QVERIFY(answerer.unexpected().isEmpty());
+}
+
+// A new e-mail address goes to every camera of the list (set 9 each),
+// while only the main camera's e-mail action is switched on; without a mail
+// server the user is asked.
+void TestNotificationActions::emailAddressGoesToEveryCamera()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden, orvanetest::demo::kLobby);
+    QVERIFY(window);
+    ModalAnswerer answerer;
+    answerer.typeText(QStringLiteral("guard@example.org"));
+    answerer.pressButton(QMessageBox::Cancel);
+    window->getAction(175)->trigger();
+    QVERIFY(answerer.waitDone(3000));
+    QVERIFY(answerer.unexpected().isEmpty());
+    QVERIFY(answerer.answered().last().contains(QStringLiteral("configured an e-mail server")));
+    QVERIFY(window->onScreenDisplay()->texts().contains(QStringLiteral("E-mail notification activated!")));
+    QTRY_COMPARE(onCamera(ControlModeProperties::kEmailAction), QStringLiteral("on"));
+    QCOMPARE(onCamera(ControlModeProperties::kEmailAddress), QStringLiteral("guard@example.org"));
+    QCOMPARE(onCamera(ControlModeProperties::kEmailAction, kSecondCamera), QStringLiteral("off"));
+    for (const char* camera : { kCamera, kSecondCamera }) {
+        QVERIFY(SimJournal::instance().details("commitNode", camera).contains(QStringLiteral("sets=9;flag=1")));
+        const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(camera);
+        QTRY_COMPARE(tq::DoorStationProperties::emailProfile(config->properties(), QStringLiteral("Orvane"), nullptr),
+                     QStringList{ "guard@example.org" });
+    }
+    tq::ApplSettings settings;
+    QCOMPARE(tq::StringListChooser::getStringList(settings, tq::kEmailAddresses, true),
+             QStringList{ "guard@example.org" });
+}
+
+// A camera without SIP accounts opens its options first; with no call
+// address stored, the address editor opens before the profiles; left
+// without a profile, the call stays off.
+void TestNotificationActions::callWithoutAccountsOrAddressesAsksForThemFirst()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    QVERIFY(window);
+    ModalAnswerer answerer;
+    answerer.reject();
+    answerer.reject(QStringLiteral("Edit VoIP Addresses"));
+    answerer.reject(QStringLiteral("Edit VoIP Profiles"));
+    window->getAction(174)->trigger();
+    QVERIFY(answerer.waitDone(3000));
+    QVERIFY(answerer.unexpected().isEmpty());
+    const QStringList answered = answerer.answered();
+    QCOMPARE(answered.size(), 3);
+    QVERIFY(answered.at(1).startsWith(QStringLiteral("Edit VoIP Addresses")));
+    QVERIFY(answered.at(2).startsWith(QStringLiteral("Edit VoIP Profiles")));
+    QTRY_COMPARE(onCamera(ControlModeProperties::kCallAction), QStringLiteral("off"));
+    QVERIFY(!window->actionChecked(174));
+}
+
+// The profile the user marks is the call's target, committed with the VoIP
+// set before the event sets.
+void TestNotificationActions::callTargetChosenAmongTheProfiles()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    QVERIFY(window);
+    {
+        tq::ApplSettings settings;
+        tq::StringListChooser::setStringList(settings, tq::kPhoneNumbers, { QStringLiteral("110") });
+    }
+    // The camera calls the porter already: its profile is the row offered.
+    const boost::shared_ptr<tq::INodeConfigSession> session = window->getConfigSession(kCamera);
+    const tq::SRemoteStation porter(-1, QString(), QStringLiteral("sipaudio"), QStringLiteral("110"), QString(),
+                                    QString());
+    QVERIFY(tq::SessionConfigurator::writeVoipProfile(session, QStringLiteral("Orvane"), porter, 30, QString(), 0));
+    ModalAnswerer answerer;
+    answerer.reject(); // the camera's options: no account made
+    answerer.pressButton(QMessageBox::Ok, QStringLiteral("Edit VoIP Profiles"));
+    window->getAction(174)->trigger();
+    QVERIFY(answerer.waitDone(3000));
+    QVERIFY(answerer.unexpected().isEmpty());
+    QTRY_COMPARE(onCamera(ControlModeProperties::kCallAction), QStringLiteral("on"));
+    QCOMPARE(onCamera(ControlModeProperties::kCallTarget), QStringLiteral("110"));
+    QVERIFY(SimJournal::instance().details("commitNode", kCamera)
+                .contains(QStringLiteral("sets=10,25,26,27,29,30;flag=1")));
+    QVERIFY(window->state().voipProfileDialog.isNull());
 }
 
 QTEST_MAIN(TestNotificationActions)
