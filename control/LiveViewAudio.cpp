@@ -74,7 +74,8 @@ bool boxChecked(const QObject* box)
 
 } // namespace
 
-LiveViewAudio::LiveViewAudio(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen)
+LiveViewAudio::LiveViewAudio(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions,
+                             LiveViewActions& actions, LiveViewOnScreen& onScreen)
     : m_shared(shared), m_shell(shell), m_sessions(sessions), m_actions(actions), m_onScreen(onScreen)
 {
     makeTimer(m_microTimer, "microOnTimer");

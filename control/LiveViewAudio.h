@@ -51,7 +51,8 @@ public:
     static constexpr int kIntercomTimeOutDefault = 120;
     static constexpr int kDoorOpenTimeDefault = 2;
 
-    LiveViewAudio(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen);
+    LiveViewAudio(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions, LiveViewActions& actions,
+                  LiveViewOnScreen& onScreen);
     ~LiveViewAudio();
 
     // connectAudioActions(): the actions to the elements of the current view.

@@ -80,8 +80,16 @@ bool selectOption(tq::StringOptionsProperty* options, const QString& value)
 
 } // namespace
 
-LiveViewDisplayMode::LiveViewDisplayMode(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work)
-    : m_shared(shared), m_shell(shell), m_views(views), m_sessions(sessions), m_actions(actions), m_onScreen(onScreen), m_work(work)
+LiveViewDisplayMode::LiveViewDisplayMode(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                                         LiveViewSessions& sessions, LiveViewActions& actions,
+                                         LiveViewOnScreen& onScreen, LiveViewWork& work)
+    : m_shared(shared)
+    , m_shell(shell)
+    , m_views(views)
+    , m_sessions(sessions)
+    , m_actions(actions)
+    , m_onScreen(onScreen)
+    , m_work(work)
     , m_expectedFrameSize(-1, -1)
     , m_qualityMode(51)
     , m_frameRateMode(53)

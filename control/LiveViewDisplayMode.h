@@ -50,7 +50,8 @@ public:
     // A side of a resolution option is read within 1 .. kMaxResolutionSide.
     static constexpr int kMaxResolutionSide = 16384;
 
-    LiveViewDisplayMode(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work);
+    LiveViewDisplayMode(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
+                        LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work);
     ~LiveViewDisplayMode();
 
     // Display mode, lens and player image mode (the menus' actions carry

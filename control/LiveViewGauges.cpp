@@ -40,7 +40,8 @@ const Gauge* gaugeOf(tq::EPropertySet set, int property)
 
 } // namespace
 
-LiveViewGauges::LiveViewGauges(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions, LiveViewOnScreen& onScreen)
+LiveViewGauges::LiveViewGauges(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                               LiveViewSessions& sessions, LiveViewOnScreen& onScreen)
     : m_shared(shared), m_shell(shell), m_views(views), m_sessions(sessions), m_onScreen(onScreen)
 {
 }

@@ -28,7 +28,8 @@ public:
     static constexpr quint32 kSaturation = 0x2000003;
     static constexpr quint32 kContrast = 0x200000F;
 
-    LiveViewGauges(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions, LiveViewOnScreen& onScreen);
+    LiveViewGauges(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
+                   LiveViewOnScreen& onScreen);
     ~LiveViewGauges();
 
     // showSaturation() and the other show slots.

@@ -368,13 +368,13 @@ void LiveViewNotifications::checkVoipSettings()
 {
     if (voipConfigured())
         return;
-    TqMessageBox box(
-        QMessageBox::Question,
-        windowText(QT_TRANSLATE_NOOP("OrvaneWindow", "Do you want to apply your changes and configure the VoIP settings now?")),
-        QMessageBox::Ok | QMessageBox::Cancel, m_shell.windowWidget(),
-        windowText(QT_TRANSLATE_NOOP("OrvaneWindow", "VoIP Settings")));
-    box.setInformativeText(
-        windowText(QT_TRANSLATE_NOOP("OrvaneWindow", "You have not yet configured any VoIP settings for your cameras.")));
+    TqMessageBox box(QMessageBox::Question,
+                     windowText(QT_TRANSLATE_NOOP("OrvaneWindow", "Do you want to apply your changes and configure "
+                                                                  "the VoIP settings now?")),
+                     QMessageBox::Ok | QMessageBox::Cancel, m_shell.windowWidget(),
+                     windowText(QT_TRANSLATE_NOOP("OrvaneWindow", "VoIP Settings")));
+    box.setInformativeText(windowText(
+        QT_TRANSLATE_NOOP("OrvaneWindow", "You have not yet configured any VoIP settings for your cameras.")));
     box.setWindowModal();
     if (box.ask() == QMessageBox::Ok)
         m_shell.showOptionsDialog(false, m_road.mainNode(),

@@ -68,8 +68,15 @@ QString text(const char* source)
 const QList<int> LiveViewPTZ::kTourPositions{ 139, 140, 142, 141 };
 const char LiveViewPTZ::kAutoMoveDisplayMode[] = "lenscorr_b27";
 
-LiveViewPTZ::LiveViewPTZ(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work)
-    : m_shared(shared), m_shell(shell), m_views(views), m_sessions(sessions), m_actions(actions), m_onScreen(onScreen), m_work(work)
+LiveViewPTZ::LiveViewPTZ(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
+                         LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work)
+    : m_shared(shared)
+    , m_shell(shell)
+    , m_views(views)
+    , m_sessions(sessions)
+    , m_actions(actions)
+    , m_onScreen(onScreen)
+    , m_work(work)
 {
 }
 

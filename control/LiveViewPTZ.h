@@ -35,7 +35,8 @@ public:
     // The display mode the automatic movements switch to.
     static const char kAutoMoveDisplayMode[];
 
-    LiveViewPTZ(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work);
+    LiveViewPTZ(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
+                LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work);
 
     void applyPTZMode(EControlMode mode, bool on);
     void setPTZActive(bool on);

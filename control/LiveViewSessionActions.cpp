@@ -38,7 +38,8 @@ QString selected(const tq::StringOptionsProperty* property)
 
 } // namespace
 
-LiveViewSessionActions::LiveViewSessionActions(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions, LiveViewActions& actions, LiveViewWork& work)
+LiveViewSessionActions::LiveViewSessionActions(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                                               LiveViewSessions& sessions, LiveViewActions& actions, LiveViewWork& work)
     : m_shared(shared), m_shell(shell), m_views(views), m_sessions(sessions), m_actions(actions), m_work(work)
 {
 }

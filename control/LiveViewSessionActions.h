@@ -26,7 +26,8 @@ class LiveViewWork;
 class LiveViewSessionActions
 {
 public:
-    LiveViewSessionActions(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions, LiveViewActions& actions, LiveViewWork& work);
+    LiveViewSessionActions(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                           LiveViewSessions& sessions, LiveViewActions& actions, LiveViewWork& work);
     ~LiveViewSessionActions();
 
     // ---- Session-window callbacks

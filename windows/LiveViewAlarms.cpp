@@ -47,7 +47,8 @@ const char kSequencerTimer[] = "sequencerTimer";
 
 } // namespace
 
-LiveViewAlarms::LiveViewAlarms(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions, LiveViewActions& actions, LiveViewWork& work)
+LiveViewAlarms::LiveViewAlarms(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                               LiveViewSessions& sessions, LiveViewActions& actions, LiveViewWork& work)
     : m_shared(shared), m_shell(shell), m_views(views), m_sessions(sessions), m_actions(actions), m_work(work)
 {
 }

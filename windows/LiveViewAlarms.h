@@ -24,7 +24,8 @@ class QObject;
 class LiveViewAlarms
 {
 public:
-    LiveViewAlarms(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions, LiveViewActions& actions, LiveViewWork& work);
+    LiveViewAlarms(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
+                   LiveViewActions& actions, LiveViewWork& work);
     ~LiveViewAlarms();
 
     // nodeAlarm(id, type, time): the eight steps of the alarm road, only

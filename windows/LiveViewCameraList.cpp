@@ -36,8 +36,16 @@ QString replaceFirst(QString text, const QString& marker, const QString& with)
 
 } // namespace
 
-LiveViewCameraList::LiveViewCameraList(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work)
-    : m_shared(shared), m_shell(shell), m_views(views), m_sessions(sessions), m_actions(actions), m_onScreen(onScreen), m_work(work)
+LiveViewCameraList::LiveViewCameraList(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                                       LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen,
+                                       LiveViewWork& work)
+    : m_shared(shared)
+    , m_shell(shell)
+    , m_views(views)
+    , m_sessions(sessions)
+    , m_actions(actions)
+    , m_onScreen(onScreen)
+    , m_work(work)
 {
 }
 

@@ -37,7 +37,8 @@ public:
     // The flag of the proxy configuration committed to new cameras.
     static constexpr int kProxyCommitFlags = 161;
 
-    LiveViewCameraList(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work);
+    LiveViewCameraList(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
+                       LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work);
 
     // ---- The device store and the used-cameras view
 

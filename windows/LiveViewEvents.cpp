@@ -73,7 +73,8 @@ QString shownTime(const tq::TqPEGTime& time)
 
 } // namespace
 
-LiveViewEvents::LiveViewEvents(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions, LiveViewActions& actions)
+LiveViewEvents::LiveViewEvents(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                               LiveViewSessions& sessions, LiveViewActions& actions)
     : m_shared(shared), m_shell(shell), m_views(views), m_sessions(sessions), m_actions(actions)
 {
     QWidget* window = m_shell.windowWidget();

@@ -37,7 +37,8 @@ public:
     static constexpr int kListenerWarningMs = 5000;
     static constexpr int kDefaultNotificationPort = 8000;
 
-    LiveViewEvents(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions, LiveViewActions& actions);
+    LiveViewEvents(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
+                   LiveViewActions& actions);
     ~LiveViewEvents();
 
     // After observeNodes(nodes, true): the listener on kNotificationPort,

@@ -48,7 +48,8 @@ QString keyText(const QKeyEvent* event)
 
 } // namespace
 
-LiveViewInput::LiveViewInput(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewActions& actions, LiveViewOnScreen& onScreen)
+LiveViewInput::LiveViewInput(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                             LiveViewActions& actions, LiveViewOnScreen& onScreen)
     : m_shared(shared), m_shell(shell), m_views(views), m_actions(actions), m_onScreen(onScreen)
 {
 }

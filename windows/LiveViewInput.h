@@ -33,7 +33,8 @@ class VideoElement;
 class LiveViewInput
 {
 public:
-    LiveViewInput(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewActions& actions, LiveViewOnScreen& onScreen);
+    LiveViewInput(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewActions& actions,
+                  LiveViewOnScreen& onScreen);
 
     // keyPressEvent: false to pass the event to the main window's handler.
     bool keyPress(QKeyEvent* event);

@@ -82,8 +82,16 @@ bool validHostName(const QString& host)
 
 } // namespace
 
-LiveViewLaunchers::LiveViewLaunchers(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work)
-    : m_shared(shared), m_shell(shell), m_views(views), m_sessions(sessions), m_actions(actions), m_onScreen(onScreen), m_work(work)
+LiveViewLaunchers::LiveViewLaunchers(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                                     LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen,
+                                     LiveViewWork& work)
+    : m_shared(shared)
+    , m_shell(shell)
+    , m_views(views)
+    , m_sessions(sessions)
+    , m_actions(actions)
+    , m_onScreen(onScreen)
+    , m_work(work)
 {
 }
 

@@ -36,7 +36,8 @@ class HttpResponse;
 class LiveViewLaunchers
 {
 public:
-    LiveViewLaunchers(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work);
+    LiveViewLaunchers(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
+                      LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work);
 
     // The camera options (or, doorStation, the door-station options) of
     // the main camera at the page shown last; the door-station options list

@@ -61,7 +61,8 @@ constexpr Qt::WindowStates kLargeStates = Qt::WindowMaximized | Qt::WindowFullSc
 
 } // namespace
 
-LiveViewLayouts::LiveViewLayouts(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work)
+LiveViewLayouts::LiveViewLayouts(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions,
+                                 LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work)
     : m_shared(shared), m_shell(shell), m_sessions(sessions), m_actions(actions), m_onScreen(onScreen), m_work(work)
 {
 }

@@ -31,7 +31,8 @@ class VideoElement;
 class LiveViewLayouts
 {
 public:
-    LiveViewLayouts(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work);
+    LiveViewLayouts(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions, LiveViewActions& actions,
+                    LiveViewOnScreen& onScreen, LiveViewWork& work);
 
     // Creates the three views' layouts in the layout viewer and shows the
     // Default View.

@@ -66,7 +66,8 @@ void disconnectFromSlot(const QObject* sender, const char* signal, QObject* wind
 
 const char* const LiveViewMaintenance::kUpToDateTimerName = "nodesUpToDateTimer";
 
-LiveViewMaintenance::LiveViewMaintenance(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions, LiveViewActions& actions, LiveViewWork& work)
+LiveViewMaintenance::LiveViewMaintenance(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                                         LiveViewSessions& sessions, LiveViewActions& actions, LiveViewWork& work)
     : m_shared(shared), m_shell(shell), m_views(views), m_sessions(sessions), m_actions(actions), m_work(work)
 {
 }

@@ -46,7 +46,8 @@ public:
     static constexpr int kRenameFlags = 17;
     static constexpr int kRebootFlags = 64;
 
-    LiveViewMaintenance(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions, LiveViewActions& actions, LiveViewWork& work);
+    LiveViewMaintenance(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
+                        LiveViewActions& actions, LiveViewWork& work);
     ~LiveViewMaintenance();
 
     // The start of the window: the firmware hint is scheduled.

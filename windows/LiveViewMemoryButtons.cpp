@@ -50,8 +50,16 @@ int presetOf(EApplAction action)
 
 } // namespace
 
-LiveViewMemoryButtons::LiveViewMemoryButtons(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work)
-    : m_shared(shared), m_shell(shell), m_views(views), m_sessions(sessions), m_actions(actions), m_onScreen(onScreen), m_work(work)
+LiveViewMemoryButtons::LiveViewMemoryButtons(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                                             LiveViewSessions& sessions, LiveViewActions& actions,
+                                             LiveViewOnScreen& onScreen, LiveViewWork& work)
+    : m_shared(shared)
+    , m_shell(shell)
+    , m_views(views)
+    , m_sessions(sessions)
+    , m_actions(actions)
+    , m_onScreen(onScreen)
+    , m_work(work)
 {
     QWidget* window = m_shell.windowWidget();
     m_timer.setParent(window);

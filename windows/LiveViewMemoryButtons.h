@@ -52,7 +52,9 @@ public:
     static constexpr int kHoldMs = 2000;
     static constexpr EApplAction kHomeView = 209;
 
-    LiveViewMemoryButtons(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work);
+    LiveViewMemoryButtons(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                          LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen,
+                          LiveViewWork& work);
     ~LiveViewMemoryButtons();
 
     // memoryButtonPressed(): sender is the pressed tool button (its object

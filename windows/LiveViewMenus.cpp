@@ -116,7 +116,8 @@ QString iconTable(const QString& heading, const QList<QPair<QString, QString>>& 
 
 } // namespace
 
-LiveViewMenus::LiveViewMenus(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen)
+LiveViewMenus::LiveViewMenus(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                             LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen)
     : m_shared(shared), m_shell(shell), m_views(views), m_sessions(sessions), m_actions(actions), m_onScreen(onScreen)
 {
     m_timeDisplay.setInterval(kTimeDisplayMs);

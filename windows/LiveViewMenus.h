@@ -44,7 +44,8 @@ public:
         QString controlMode;
     };
 
-    LiveViewMenus(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen);
+    LiveViewMenus(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
+                  LiveViewActions& actions, LiveViewOnScreen& onScreen);
 
     void setupMenus();
     // After the base's tool bars: the seven context tool bars.

@@ -38,7 +38,8 @@ public:
     static constexpr int kPrepareMs = 2000;
     static constexpr int kPrepareStreamMs = 2500;
 
-    LiveViewNodes(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work);
+    LiveViewNodes(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
+                  LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work);
     ~LiveViewNodes();
 
     // ---- Camera lists (the current view's and its partner's)

@@ -39,7 +39,8 @@ QString text(const char* source)
 
 } // namespace
 
-LiveViewSecondView::LiveViewSecondView(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions, LiveViewActions& actions, LiveViewWork& work)
+LiveViewSecondView::LiveViewSecondView(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions,
+                                       LiveViewActions& actions, LiveViewWork& work)
     : m_shared(shared), m_shell(shell), m_sessions(sessions), m_actions(actions), m_work(work)
 {
 }

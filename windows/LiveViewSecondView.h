@@ -19,7 +19,8 @@ public:
     // The kinds of second view, the Mini Viewer record's last field.
     enum EKind { eNone = 0, eLiveSearch = 1, eSecondCamera = 8, eLivePTZ = 9 };
 
-    LiveViewSecondView(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions, LiveViewActions& actions, LiveViewWork& work);
+    LiveViewSecondView(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions,
+                       LiveViewActions& actions, LiveViewWork& work);
 
     void openSecondView(int kind);
     void closeSecondView();

@@ -47,7 +47,8 @@ const char* visibilityOf(Qt::WindowStates state)
 
 } // namespace
 
-LiveViewSettings::LiveViewSettings(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions, LiveViewActions& actions)
+LiveViewSettings::LiveViewSettings(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                                   LiveViewSessions& sessions, LiveViewActions& actions)
     : m_shared(shared), m_shell(shell), m_views(views), m_sessions(sessions), m_actions(actions)
     , m_storedView(LiveViewShared::eDefaultView)
     , m_storedToolBars(true)

@@ -24,7 +24,8 @@ class LiveViewActions;
 class LiveViewSettings
 {
 public:
-    LiveViewSettings(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions, LiveViewActions& actions);
+    LiveViewSettings(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
+                     LiveViewActions& actions);
 
     // The style sheet's name (into the menu handler), the stored view and
     // bars, layout size, panoramic row and one-to-one scale.

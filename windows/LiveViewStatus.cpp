@@ -95,7 +95,8 @@ QString nodeName(const tq::NodeID& id)
 
 } // namespace
 
-LiveViewStatus::LiveViewStatus(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions, LiveViewActions& actions)
+LiveViewStatus::LiveViewStatus(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                               LiveViewSessions& sessions, LiveViewActions& actions)
     : m_shared(shared), m_shell(shell), m_views(views), m_sessions(sessions), m_actions(actions)
 {
 }

@@ -35,7 +35,8 @@ public:
     // A camera clock further than this from the local time is off.
     static constexpr qint64 kClockToleranceMs = 15000;
 
-    LiveViewStatus(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions, LiveViewActions& actions);
+    LiveViewStatus(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
+                   LiveViewActions& actions);
     ~LiveViewStatus();
 
     // Wires the header elements' double clicks to the window's slots.

@@ -28,7 +28,8 @@ constexpr int kPlayerContext = 1;
 
 } // namespace
 
-LiveViewStreams::LiveViewStreams(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions, LiveViewActions& actions, LiveViewWork& work)
+LiveViewStreams::LiveViewStreams(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions,
+                                 LiveViewActions& actions, LiveViewWork& work)
     : m_shared(shared), m_shell(shell), m_sessions(sessions), m_actions(actions), m_work(work)
 {
 }

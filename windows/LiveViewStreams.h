@@ -21,7 +21,8 @@ class VideoElement;
 class LiveViewStreams
 {
 public:
-    LiveViewStreams(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions, LiveViewActions& actions, LiveViewWork& work);
+    LiveViewStreams(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions, LiveViewActions& actions,
+                    LiveViewWork& work);
 
     // start false: the elements only get their cameras, modes and frame
     // rates; start true: their streams start. extraImages: the Default

@@ -39,7 +39,8 @@ QList<EApplAction> toolBarOnlyActions()
 
 } // namespace
 
-LiveViewWindowStates::LiveViewWindowStates(LiveViewShared& shared, LiveViewShell& shell, LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work)
+LiveViewWindowStates::LiveViewWindowStates(LiveViewShared& shared, LiveViewShell& shell, LiveViewActions& actions,
+                                           LiveViewOnScreen& onScreen, LiveViewWork& work)
     : m_shared(shared), m_shell(shell), m_actions(actions), m_onScreen(onScreen), m_work(work)
 {
 }

@@ -22,7 +22,8 @@ class QMainWindow;
 class LiveViewWindowStates
 {
 public:
-    LiveViewWindowStates(LiveViewShared& shared, LiveViewShell& shell, LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work);
+    LiveViewWindowStates(LiveViewShared& shared, LiveViewShell& shell, LiveViewActions& actions,
+                         LiveViewOnScreen& onScreen, LiveViewWork& work);
 
     // newState: the state to take; oldState: the one before.
     void setFullScreen(Qt::WindowStates newState, Qt::WindowStates oldState);
