@@ -382,6 +382,8 @@ void TqOptionsDialog::showNode()
 
 void TqOptionsDialog::showMasterCameras()
 {
+    // Refilling the list is no edit of the time page.
+    const QSignalBlocker blocker(m_ui->masterCameraComboBox);
     const QString current = m_ui->masterCameraComboBox->currentData().toString();
     m_ui->masterCameraComboBox->clear();
     if (!m_nodes)
@@ -704,7 +706,11 @@ void TqOptionsDialog::saveSettings()
     }
     if (m_dirty & TimeDirty) {
         settings.beginGroup(tq::kGroupTime);
-        settings.setValue(tq::kTimeZone, ui.timeZoneWidget->timeZone());
+        // No zone chosen leaves the camera's zone as it is (no "time/TZ=" line).
+        if (ui.timeZoneWidget->timeZone().isEmpty())
+            settings.remove(tq::kTimeZone);
+        else
+            settings.setValue(tq::kTimeZone, ui.timeZoneWidget->timeZone());
         settings.setValue(tq::kNTPServer, ui.useTimeServerCheckBox->isChecked());
         settings.setValue(tq::kCamServer,
                           ui.useMasterCameraCheckBox->isChecked() || ui.beMasterCameraCheckBox->isChecked());
@@ -921,8 +927,16 @@ QString TqOptionsDialog::getFileServerPatch(const tq::NodeID& node, unsigned fla
 
 // ---- Validation ------------------------------------------------------------------------
 
+// The refused field is shown on its page, focused, with the reason.
 void TqOptionsDialog::refuseField(QWidget* field, const QString& text)
 {
+    for (QWidget* page = field; page; page = page->parentWidget()) {
+        const int tab = m_ui->optionsTabWidget->indexOf(page);
+        if (tab >= 0) {
+            m_ui->optionsTabWidget->setCurrentIndex(tab);
+            break;
+        }
+    }
     focusAndSelect(field);
     TqMessageBox::critical(this, text);
 }
@@ -1036,13 +1050,6 @@ bool TqOptionsDialog::validatePatchTexts()
             continue;
         if (hasLineBreak(field.text) || (field.noColon && field.text.contains(QLatin1Char(':')))
             || (field.latin1 && !isLatin1(field.text))) {
-            for (QWidget* page = field.widget; page; page = page->parentWidget()) {
-                const int tab = ui.optionsTabWidget->indexOf(page);
-                if (tab >= 0) {
-                    ui.optionsTabWidget->setCurrentIndex(tab);
-                    break;
-                }
-            }
             refuseField(field.widget, tr("This entry contains characters that cannot be sent to the camera."));
             return false;
         }
