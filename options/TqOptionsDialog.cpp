@@ -264,7 +264,7 @@ void TqOptionsDialog::restoreGeometryAndPage()
 // Parts whose behaviour the dialog does not have yet stay visible but
 // disabled, so that nothing the user does there goes unnoticed: the pages
 // filled from the camera itself (recording targets, equipment and door
-// bells, analytics), the SIP account tabs and the camera's clock.
+// bells, analytics), the SIP account tabs and setting the camera's clock.
 void TqOptionsDialog::disableUnbuiltParts()
 {
     for (QWidget* page : { static_cast<QWidget*>(m_ui->voipTab), static_cast<QWidget*>(m_ui->recTab),
@@ -273,9 +273,6 @@ void TqOptionsDialog::disableUnbuiltParts()
         page->setEnabled(false);
     m_ui->syncButton->setEnabled(false);
     m_ui->dateTimeEdit->setEnabled(false);
-    m_ui->masterCameraComboBox->setEnabled(false);
-    m_ui->useMasterCameraCheckBox->setEnabled(false);
-    m_ui->beMasterCameraCheckBox->setEnabled(false);
 }
 
 Ui_TqOptionsDialog* TqOptionsDialog::form() const

@@ -1,14 +1,17 @@
 #include "support/TestEnvironment.h"
 
+#include "ui_SIPWidget.h"
 #include "ui_TqOptionsDialog.h"
 
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/NodeHelper.h"
 #include "devicestore/NodeDB.h"
+#include "guitools/Language.h"
 #include "options/OptionTemplate.h"
 #include "options/OptionsDirtyFlag.h"
 #include "options/TqOptionsDialog.h"
+#include "options/TqSIPWidget.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimNetwork.h"
 #include "support/LogCapture.h"
@@ -69,6 +72,7 @@ private slots:
     void sslChangeClosesAfterTheReboot();
     void noPasswordInTheLog();
     void nextCameraAsksBeforeDroppingEdits();
+    void germanTexts();
 
 private:
     TqOptionsDialog* open(bool doorStation, const char* camera, const QStringList& cameras = {});
@@ -136,7 +140,9 @@ Box TestOptionsDialog::answerBox(const std::function<void()>& step, QMessageBox:
         box.text = message->text();
         if (QWidget* focus = m_dialog->focusWidget())
             box.focus = focus->objectName();
-        orvanetest::saveShot(message, QStringLiteral("options-box-%1.png").arg(qHash(box.text)));
+        orvanetest::saveShot(message, QStringLiteral("options-box-%1-%2.png")
+                                          .arg(QLatin1String(QTest::currentTestFunction()),
+                                               QString::fromUtf8(QTest::currentDataTag()).replace(' ', '-')));
         message->button(button)->click();
         return true;
     });
@@ -508,6 +514,34 @@ void TestOptionsDialog::nextCameraAsksBeforeDroppingEdits()
     QCOMPARE(dialog->node(), QString::fromLatin1(kLobby));
     QVERIFY(dialog->form()->micCheckBox->isChecked());
     QCOMPARE(dialog->dirtyFlags(), 0u);
+}
+
+// The form, its messages and the SIP account form come in German with the
+// German catalog (pictures of every page when ORVANE_SHOTS names a folder).
+void TestOptionsDialog::germanTexts()
+{
+    tq::Language language(QLocale(QLocale::German, QLocale::Germany));
+    language << QStringLiteral("Orvane");
+    TqOptionsDialog* dialog = open(false, kGarden);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Kameraoptionen: Garden"));
+    for (int tab = 0; tab < dialog->tabs()->count(); ++tab) {
+        dialog->tabs()->setCurrentIndex(tab);
+        orvanetest::saveShot(dialog, QStringLiteral("options-de-%1.png").arg(tab));
+    }
+    dialog->tabs()->setCurrentIndex(2);
+    dialog->form()->dnsComboBox->lineEdit()->setFocus();
+    QTest::keyClicks(dialog->form()->dnsComboBox->lineEdit(), QStringLiteral("10.0.0"));
+    const Box box = answerBox([&] { press("OK"); });
+    QCOMPARE(box.text, QStringLiteral("Bitte geben Sie eine gültige IP-Adresse ein!"));
+
+    tq::TqSIPWidget sip;
+    sip.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sip));
+    QTest::keyClicks(sip.ui()->sipUserName, QStringLiteral("door"));
+    QCOMPARE(sip.ui()->label_9->text(), QStringLiteral("SIP-Benutzername:"));
+    orvanetest::saveShot(&sip, QStringLiteral("options-sip-de.png"));
+    sip.ui()->localAccountCheckBox->setChecked(true);
+    QVERIFY(!sip.ui()->sipPassword->isEnabled());
 }
 
 ORVANE_TEST_MAIN(TestOptionsDialog)
