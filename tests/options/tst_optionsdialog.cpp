@@ -6,6 +6,7 @@
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/NodeHelper.h"
+#include "devicedriverkit/Properties.h"
 #include "devicestore/NodeDB.h"
 #include "guitools/Language.h"
 #include "options/OptionTemplate.h"
@@ -73,6 +74,8 @@ private slots:
     void noPasswordInTheLog();
     void nextCameraAsksBeforeDroppingEdits();
     void germanTexts();
+    void camerasTakeTheLines_data();
+    void camerasTakeTheLines();
 
 private:
     TqOptionsDialog* open(bool doorStation, const char* camera, const QStringList& cameras = {});
@@ -484,6 +487,7 @@ void TestOptionsDialog::sslChangeClosesAfterTheReboot()
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     QVERIFY(tq::NodeDB::getDB()->node(QString::fromLatin1(kGarden))->useSSL());
     QCOMPARE(tq::sim::SimCameraConfig::of(QString::fromLatin1(kGarden))->rebootCount(), 1);
+    QVERIFY(tq::sim::SimNetwork::instance()->camera(QString::fromLatin1(kGarden))->ssl);
 }
 
 void TestOptionsDialog::noPasswordInTheLog()
@@ -542,6 +546,45 @@ void TestOptionsDialog::germanTexts()
     orvanetest::saveShot(&sip, QStringLiteral("options-sip-de.png"));
     sip.ui()->localAccountCheckBox->setChecked(true);
     QVERIFY(!sip.ui()->sipPassword->isEnabled());
+}
+
+// What a camera shows of the lines a page produces: its properties follow
+// (a quota of -1, no limit, leaves the property as it is).
+void TestOptionsDialog::camerasTakeTheLines_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<quint32>("property");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("speaker level") << "audio/SPEAKERLEVEL=9" << 0x600C002u << "9";
+    QTest::newRow("LED behaviour") << "signals/LEDMAIN=3" << 0x600E000u << "3";
+    QTest::newRow("recording target") << "fileserver/FS_TYPE=NFS" << 0x7007000u << "NFS";
+    QTest::newRow("shared folder") << "fileserver/REC_PATH=/export/cam" << 0x3007001u << "/export/cam";
+    QTest::newRow("maximum age") << "fileserver/REC_AGE=1.04167" << 0x1007000u << "1.04167";
+    QTest::newRow("no size limit") << "fileserver/REC_SIZE=-1" << 0x2007000u << "0";
+    QTest::newRow("sequences") << "fileserver/REC_COUNT=50" << 0x2007001u << "50";
+}
+
+void TestOptionsDialog::camerasTakeTheLines()
+{
+    QFETCH(QString, line);
+    QFETCH(quint32, property);
+    QFETCH(QString, shown);
+    const auto camera = tq::sim::SimCameraConfig::of(QString::fromLatin1(kGarden));
+    QString problem;
+    QVERIFY2(camera->applyPatch(line + '\n', nullptr, &problem), qPrintable(problem));
+    const tq::Property* value = camera->properties().property(tq::PropertyID(property));
+    QString text;
+    if (const auto* number = dynamic_cast<const tq::LongProperty*>(value))
+        text = QString::number(number->value());
+    else if (const auto* real = dynamic_cast<const tq::DoubleProperty*>(value))
+        text = QString::number(real->value());
+    else if (const auto* options = dynamic_cast<const tq::StringOptionsProperty*>(value))
+        text = options->value().getSelectedValue();
+    else if (const auto* longOptions = dynamic_cast<const tq::LongOptionsProperty*>(value))
+        text = QString::number(longOptions->value().getSelectedValue());
+    else if (const auto* string = dynamic_cast<const tq::StringProperty*>(value))
+        text = string->value();
+    QCOMPARE(text, shown);
 }
 
 ORVANE_TEST_MAIN(TestOptionsDialog)
