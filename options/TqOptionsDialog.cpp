@@ -9,11 +9,14 @@
 #include "basis/DateTimeFormat.h"
 #include "basis/IPAddress.h"
 #include "basis/LogQt.h"
+#include "basis/QtSignal.h"
 #include "LogStream.h"
 #include "core/TqConnectionsPage.h"
 #include "core/TqMessageBox.h"
 #include "interfaces/IRecordingDiskSession.h"
 #include "devicestore/IPDeviceNode.h"
+#include "interfaces/IConciergeSession.h"
+#include "interfaces/INodeConfigSession.h"
 #include "devicestore/NodeDB.h"
 #include "doorstation/TqSoundlist.h"
 #include "guitools/WindowGeometry.h"
@@ -1059,7 +1062,10 @@ bool TqOptionsDialog::validatePatchTexts()
 void TqOptionsDialog::nodeConfigured(const tq::NodeID& node, bool ok, bool reboot)
 {
     TQ_LOG(1) << L"TqOptionsDialog::nodeConfigured (" << ok << L"/" << reboot << L") " << node;
-    if (ok && (m_dirty & EchoCancellerDirty))
+    if (!ok)
+        return;
+    m_ui->nodePreview->emitFeatures(node);
+    if (m_dirty & EchoCancellerDirty)
         emit reloadNode(node);
 }
 
@@ -1129,4 +1135,91 @@ void TqOptionsDialog::nodesRebooted(bool ok)
         return;
     }
     finishApply();
+}
+
+void TqOptionsDialog::recordingCommited(bool ok, tq::SessionStatusInfo status)
+{
+    m_pendingCommits = std::max(0, m_pendingCommits - 1);
+    TQ_LOG(1) << L"TqOptionsDialog::recordingCommited (" << ok << L") " << status.nodeID;
+    if (!ok) {
+        m_applyFailed = true;
+        TqMessageBox box(QMessageBox::Question, tr("The recording target could not be configured!<br>Please try again."),
+                         QMessageBox::Ok, this);
+        box.ask();
+        return;
+    }
+    finishApply();
+}
+
+void TqOptionsDialog::conciergeCommited(bool ok, tq::SessionStatusInfo status)
+{
+    m_pendingCommits = std::max(0, m_pendingCommits - 1);
+    if (status.nodeID != m_node)
+        return;
+    TQ_LOG(1) << L"TqOptionsDialog::conciergeCommited (" << ok << L") " << m_node;
+    if (m_pendingCommits == 0 || !ok)
+        m_manager->hideProgressDialog();
+    if (const auto session = m_conciergeSessions.value(m_node)) {
+        const tq::QtSignal signal = session->commitSignal();
+        disconnect(signal.sender(), signal.signal(), this, SLOT(conciergeCommited(bool,tq::SessionStatusInfo)));
+    }
+    if (ok) {
+        m_dirty &= ~unsigned(BellRulesDirty);
+        emitDirty();
+        finishApply();
+    } else {
+        m_applyFailed = true;
+        TqMessageBox box(QMessageBox::Question,
+                         tr("The door station settings could not be configured!<br>Please try again."),
+                         QMessageBox::Ok, this);
+        box.ask();
+    }
+    emit conciergeCommitted(m_node, ok);
+}
+
+void TqOptionsDialog::conciergeCommitCancelled()
+{
+    if (result() == QDialog::Accepted)
+        closeAccepted();
+}
+
+void TqOptionsDialog::audioFilesCommited()
+{
+    TQ_LOG(1) << L"TqOptionsDialog::audioFilesCommited -> !";
+    if (m_pendingCommits == 0)
+        m_manager->hideProgressDialog();
+    disconnect(m_soundlist, &tq::TqSoundlist::synchronizingfinished, this, &TqOptionsDialog::audioFilesCommited);
+    m_dirty &= ~unsigned(AudioFilesDirty);
+    emitDirty();
+    finishApply();
+}
+
+// Waits for the camera's properties when they are not read yet; they come
+// into the form once the whole read is reported.
+void TqOptionsDialog::waitSessionRetrieved()
+{
+    const auto session = m_configSessions.value(m_node);
+    if (!session)
+        return;
+    const tq::QtSignal signal = session->retrieveSignal();
+    const char* slot = SLOT(sessionRetrieved(bool,tq::EPropertySet,tq::ArcStatusInfo));
+    disconnect(signal.sender(), signal.signal(), this, slot);
+    connect(signal.sender(), signal.signal(), this, slot);
+    const tq::EArcStatus status = session->propertySetStatus(tq::ePsRetrieveComplete);
+    if (status == tq::eArcNotRetrieved || status == tq::eArcError)
+        session->retrieve(false);
+}
+
+void TqOptionsDialog::sessionRetrieved(bool ok, tq::EPropertySet set, tq::ArcStatusInfo status)
+{
+    if (!ok || status.nodeID != m_node || set != tq::ePsRetrieveComplete)
+        return;
+    if (const auto session = m_configSessions.value(m_node)) {
+        const tq::QtSignal signal = session->retrieveSignal();
+        disconnect(signal.sender(), signal.signal(), this,
+                   SLOT(sessionRetrieved(bool,tq::EPropertySet,tq::ArcStatusInfo)));
+    }
+    blockEditorSignals(true);
+    notProperties();
+    blockEditorSignals(false);
 }

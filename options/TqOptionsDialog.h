@@ -3,6 +3,8 @@
 #include "appblocks/ConfigurationManager.h"
 #include "appblocks/NodeHelper.h"
 #include "basis/TqTypes.h"
+#include "devicedriverkit/EPropertySet.h"
+#include "TStatusInfo.h"
 #include "devicedriverkit/SRemoteStations.h"
 
 #include <QDialog>
@@ -136,6 +138,12 @@ private slots:
     void rebootInitiated(const tq::NodeID& node, bool ok);
     void rebootsInitiated(bool ok);
     void nodesRebooted(bool ok);
+    void recordingCommited(bool ok, tq::SessionStatusInfo status);
+    void conciergeCommited(bool ok, tq::SessionStatusInfo status);
+    void audioFilesCommited();
+    void conciergeCommitCancelled();
+    void waitSessionRetrieved();
+    void sessionRetrieved(bool ok, tq::EPropertySet set, tq::ArcStatusInfo status);
     void showCurrentDateTime();
     void showMasterCameras();
     void identificationChanged(int index);

@@ -4643,6 +4643,14 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
         <source>The following Velmora IP camera(s) could not be rebooted:&lt;br&gt;</source>
         <translation>Die folgenden Velmora-IP-Kameras konnten nicht neu gestartet werden:&lt;br&gt;</translation>
     </message>
+    <message>
+        <source>The recording target could not be configured!&lt;br&gt;Please try again.</source>
+        <translation>Das Aufzeichnungsziel konnte nicht konfiguriert werden!&lt;br&gt;Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The door station settings could not be configured!&lt;br&gt;Please try again.</source>
+        <translation>Die Türstationseinstellungen konnten nicht konfiguriert werden!&lt;br&gt;Bitte versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>TqPreferencesDialog</name>

@@ -4643,6 +4643,14 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
         <source>The following Velmora IP camera(s) could not be rebooted:&lt;br&gt;</source>
         <translation>Les caméras IP Velmora suivantes n&apos;ont pas pu être redémarrées :&lt;br&gt;</translation>
     </message>
+    <message>
+        <source>The recording target could not be configured!&lt;br&gt;Please try again.</source>
+        <translation>La cible d&apos;enregistrement n&apos;a pas pu être configurée !&lt;br&gt;Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>The door station settings could not be configured!&lt;br&gt;Please try again.</source>
+        <translation>Les réglages du portier n&apos;ont pas pu être configurés !&lt;br&gt;Veuillez réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>TqPreferencesDialog</name>

@@ -71,6 +71,8 @@ private slots:
     void failedPatchNamesTheCameraAndKeepsTheBits();
     void offlineCameraIsNamedAndGetsNoPatch();
     void sslChangeClosesAfterTheReboot();
+    void failuresKeepTheDialogOpen_data();
+    void failuresKeepTheDialogOpen();
     void noPasswordInTheLog();
     void nextCameraAsksBeforeDroppingEdits();
     void germanTexts();
@@ -488,6 +490,35 @@ void TestOptionsDialog::sslChangeClosesAfterTheReboot()
     QVERIFY(tq::NodeDB::getDB()->node(QString::fromLatin1(kGarden))->useSSL());
     QCOMPARE(tq::sim::SimCameraConfig::of(QString::fromLatin1(kGarden))->rebootCount(), 1);
     QVERIFY(tq::sim::SimNetwork::instance()->camera(QString::fromLatin1(kGarden))->ssl);
+}
+
+// A failed reboot or recording target after OK is told, and the dialog
+// stays open.
+void TestOptionsDialog::failuresKeepTheDialogOpen_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("reboot") << "nodesRebooted" << "The following Velmora IP camera(s) could not be rebooted:<br>";
+    QTest::newRow("recording target") << "recordingCommited"
+                                      << "The recording target could not be configured!<br>Please try again.";
+}
+
+void TestOptionsDialog::failuresKeepTheDialogOpen()
+{
+    QFETCH(QString, slot);
+    QFETCH(QString, message);
+    TqOptionsDialog* dialog = open(false, kGarden);
+    dialog->setResult(QDialog::Accepted);
+    const Box box = answerBox([&] {
+        if (slot == "nodesRebooted")
+            QMetaObject::invokeMethod(dialog, "nodesRebooted", Q_ARG(bool, false));
+        else
+            QMetaObject::invokeMethod(dialog, "recordingCommited", Q_ARG(bool, false),
+                                      Q_ARG(tq::SessionStatusInfo, tq::SessionStatusInfo()));
+    });
+    QVERIFY2(box.text.startsWith(message), qPrintable(box.text));
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->pendingCommits(), 0);
 }
 
 void TestOptionsDialog::noPasswordInTheLog()
