@@ -62,6 +62,8 @@ private slots:
     void editorBits_data();
     void editorBits();
     void loadSetsNoBits();
+    void timeZoneReadsBackUnchanged_data();
+    void timeZoneReadsBackUnchanged();
 
     void validation_data();
     void validation();
@@ -324,6 +326,29 @@ void TestOptionsDialog::loadSetsNoBits()
     dialog->nextNode();
     QCOMPARE(dialog->node(), QString::fromLatin1(kGarden));
     QCOMPARE(dialog->dirtyFlags(), unsigned(MailDirty));
+}
+
+// A zone the list lacks (a camera's own name for it) is kept as typed.
+void TestOptionsDialog::timeZoneReadsBackUnchanged_data()
+{
+    QTest::addColumn<QString>("zone");
+    QTest::newRow("known zone") << "Europe/Berlin";
+    QTest::newRow("zone the list lacks") << "CET-1CEST,M3.5.0,M10.5.0/3";
+    QTest::newRow("none") << "";
+}
+
+void TestOptionsDialog::timeZoneReadsBackUnchanged()
+{
+    QFETCH(QString, zone);
+    tq::ApplSettings().setValue(QStringLiteral("Options/Time/TimeZone"), zone);
+    TqOptionsDialog* dialog = open(false, kGarden);
+    QCOMPARE(dialog->form()->timeZoneWidget->timeZone(), zone);
+    dialog->setDirty(TimeDirty);
+    press("Apply");
+    QVERIFY(QTest::qWaitFor([&] { return dialog->dirtyFlags() == 0; }));
+    const QString patch = lastPatch(kGarden);
+    QCOMPARE(patch.contains(QStringLiteral("time/TZ=") + zone + '\n'), !zone.isEmpty());
+    QCOMPARE(patch.contains(QStringLiteral("time/TZ=")), !zone.isEmpty());
 }
 
 // ---- Validation ------------------------------------------------------------------------
