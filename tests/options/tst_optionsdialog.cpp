@@ -14,6 +14,7 @@
 #include "options/TqOptionsDialog.h"
 #include "options/TqSIPWidget.h"
 #include "sim/SimCameraConfig.h"
+#include "sim/SimJournal.h"
 #include "sim/SimNetwork.h"
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
@@ -438,6 +439,8 @@ void TestOptionsDialog::okDeliversTheAudioBlock()
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     QCOMPARE(lastPatch(kGarden), QStringLiteral("audio/MICRO=1\naudio/PREAMPLIFIER=1\naudio/SPEAKER=1\n"
                                                 "audio/SPEAKERLEVEL=9\naudio/ECHOCANCELLER=0\n"));
+    QCOMPARE(tq::sim::SimJournal::instance().details(QStringLiteral("patch"), QString::fromLatin1(kGarden)),
+             QStringList{ QStringLiteral("flags=17") });
     const auto camera = tq::sim::SimCameraConfig::of(QString::fromLatin1(kGarden));
     QCOMPARE(camera->configurationValue(QStringLiteral("audio/SPEAKERLEVEL")), QStringLiteral("9"));
     QCOMPARE(dialog->dirtyFlags(), 0u);
