@@ -757,6 +757,7 @@ void TqOptionsDialog::apply()
     saveSettings();
     m_editedSinceApply = false;
     m_applyFailed = false;
+    setAllProperties();
     commitPatches();
     {
         m_remoteStations = m_ui->doorBellWidget->remoteStations();
@@ -766,6 +767,22 @@ void TqOptionsDialog::apply()
         settings.endGroup();
     }
     finishApply();
+}
+
+// Writes what goes to the cameras' own sessions. So far the sound files:
+// the camera properties of the pages come with the camera writer. The
+// synchronisation counts as pending, so that OK does not close the dialog
+// (and its sound list) while files are still sent.
+void TqOptionsDialog::setAllProperties()
+{
+    if (!(m_dirty & AudioFilesDirty))
+        return;
+    disconnect(m_soundlist, &tq::TqSoundlist::synchronizingfinished, this, &TqOptionsDialog::audioFilesCommited);
+    disconnect(m_soundlist, &tq::TqSoundlist::nodeDirty, this, &TqOptionsDialog::reloadNode);
+    connect(m_soundlist, &tq::TqSoundlist::synchronizingfinished, this, &TqOptionsDialog::audioFilesCommited);
+    connect(m_soundlist, &tq::TqSoundlist::nodeDirty, this, &TqOptionsDialog::reloadNode);
+    ++m_pendingCommits;
+    m_soundlist->synchronize();
 }
 
 // OK closes once nothing of the apply is outstanding and nothing failed:
@@ -1186,6 +1203,7 @@ void TqOptionsDialog::conciergeCommitCancelled()
 void TqOptionsDialog::audioFilesCommited()
 {
     TQ_LOG(1) << L"TqOptionsDialog::audioFilesCommited -> !";
+    m_pendingCommits = std::max(0, m_pendingCommits - 1);
     if (m_pendingCommits == 0)
         m_manager->hideProgressDialog();
     disconnect(m_soundlist, &tq::TqSoundlist::synchronizingfinished, this, &TqOptionsDialog::audioFilesCommited);

@@ -162,6 +162,7 @@ private:
     bool validateAddresses();
     bool validatePatchTexts();
     void refuseField(QWidget* field, const QString& text);
+    void setAllProperties();
     void commitPatches();
     QStringList targets() const;
     void finishApply();

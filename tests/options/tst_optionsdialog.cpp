@@ -7,7 +7,9 @@
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/NodeHelper.h"
 #include "devicedriverkit/Properties.h"
+#include "devicedriverkit/SoundListSession.h"
 #include "devicestore/NodeDB.h"
+#include "doorstation/TqSoundlist.h"
 #include "guitools/Language.h"
 #include "options/OptionTemplate.h"
 #include "options/OptionsDirtyFlag.h"
@@ -25,7 +27,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
+
+#include <boost/make_shared.hpp>
 
 #include <memory>
 
@@ -77,6 +82,7 @@ private slots:
     void failuresKeepTheDialogOpen_data();
     void failuresKeepTheDialogOpen();
     void noPasswordInTheLog();
+    void soundFilesSentBeforeClosing();
     void nextCameraAsksBeforeDroppingEdits();
     void germanTexts();
     void camerasTakeTheLines_data();
@@ -111,6 +117,7 @@ void TestOptionsDialog::init()
 void TestOptionsDialog::cleanup()
 {
     m_dialog.reset();
+    m_sounds.clear();
 }
 
 TqOptionsDialog* TestOptionsDialog::open(bool doorStation, const char* camera, const QStringList& cameras)
@@ -562,6 +569,24 @@ void TestOptionsDialog::noPasswordInTheLog()
     QVERIFY(lastPatch(kGarden).contains(QStringLiteral("mail/pass=Secret-4711\n")));
     QVERIFY(log.contains(QStringLiteral("TqOptionsDialog::nodesConfigured")));
     QVERIFY(!log.lines().join('\n').contains(QStringLiteral("Secret-4711")));
+}
+
+// Changed sound files are sent to the camera; OK closes once that is done.
+void TestOptionsDialog::soundFilesSentBeforeClosing()
+{
+    m_sounds.insert(QString::fromLatin1(kGarden), boost::make_shared<tq::SoundListSession>(QString::fromLatin1(kGarden)));
+    TqOptionsDialog* dialog = open(false, kGarden);
+    QVERIFY(dialog->form()->audioGroupBox->isVisibleTo(dialog));
+    auto* soundlist = dialog->findChild<tq::TqSoundlist*>();
+    QVERIFY(QTest::qWaitFor([&] { return soundlist->soundlistState() == tq::TqSoundlist::essStopped; }));
+    QSignalSpy finished(soundlist, &tq::TqSoundlist::synchronizingfinished);
+    emit soundlist->dataChanged();
+    QCOMPARE(dialog->dirtyFlags(), unsigned(AudioFilesDirty));
+    press("OK");
+    QVERIFY(QTest::qWaitFor([&] { return !dialog->isVisible(); }));
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(dialog->dirtyFlags(), 0u);
+    QCOMPARE(dialog->pendingCommits(), 0);
 }
 
 // Edits not yet applied are not dropped without asking.
