@@ -752,6 +752,9 @@ void TqOptionsDialog::apply()
             QDialog::accept();
         return;
     }
+    // An apply still running finishes first (and closes after OK).
+    if (m_pendingCommits > 0)
+        return;
     if (!validate())
         return;
     saveSettings();

@@ -466,13 +466,14 @@ void TestOptionsDialog::applyToAllCamerasOnePatchEach()
     dialog->tabs()->setCurrentIndex(1);
     QTest::mouseClick(editor("ledCheckBox"), Qt::LeftButton, {}, QPoint(6, 8));
     press("Apply");
-    QVERIFY(QTest::qWaitFor([&] { return dialog->pendingCommits() == 0 && dialog->dirtyFlags() == 0; }));
+    press("OK"); // while the commit runs: the dialog closes once it is done
+    QVERIFY(QTest::qWaitFor([&] { return !dialog->isVisible(); }));
+    QCOMPARE(dialog->dirtyFlags(), 0u);
     for (const QString& camera : cameras) {
         const auto config = tq::sim::SimCameraConfig::of(camera);
         QCOMPARE(config->receivedPatches().size(), before[camera] + 1);
         QCOMPARE(config->receivedPatches().last(), QStringLiteral("signals/LEDMAIN=0\n"));
     }
-    QVERIFY(dialog->isVisible());
     QVERIFY(!editor("Apply")->isEnabled());
 }
 
