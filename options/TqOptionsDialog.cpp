@@ -99,7 +99,39 @@ TqOptionsDialog::TqOptionsDialog(bool doorStation, const tq::NodeID& node, QStri
     m_ui->setupUi(this);
     m_ui->optionsTabWidget->setUsesScrollButtons(false);
     buildTabTable();
+    setupButtons();
 
+    if (m_node.isEmpty() && m_nodes && !m_nodes->isEmpty())
+        m_node = m_nodes->first();
+    setupPreview();
+
+    connect(m_ui->toAllCheckBox, &QCheckBox::toggled, this, &TqOptionsDialog::showMasterCameras);
+    connect(m_ui->toAllCheckBox, &QCheckBox::toggled, this, &TqOptionsDialog::showNode);
+    QPushButton* applyButton = m_ui->buttonBox->button(QDialogButtonBox::Apply);
+    connect(applyButton, &QPushButton::clicked, this, &TqOptionsDialog::apply);
+    connect(this, &TqOptionsDialog::nodesDirty, applyButton, &QPushButton::setEnabled);
+    connect(m_ui->optionsTabWidget, &QTabWidget::currentChanged, this, &TqOptionsDialog::tabChanged);
+    connect(m_ui->nextPushButton, &QPushButton::clicked, this, &TqOptionsDialog::nextNode);
+
+    fillPresetLists();
+    loadSettings();
+    identificationChanged(m_ui->identificationComboBox->currentIndex());
+    connectDirtySignals();
+
+    connectPageSlots();
+    setupDoorBellWidget();
+
+    nodeSwitched(m_node);
+    restoreGeometryAndPage();
+
+    m_ui->testPushButton->hide();
+    m_ui->soundlistContainerWidget->layout()->addWidget(m_soundlist);
+    m_ui->sipTabWidget->setCornerWidget(m_addSipButton, Qt::TopRightCorner);
+    disableUnbuiltParts();
+}
+
+void TqOptionsDialog::setupButtons()
+{
     QPushButton* ok = m_ui->buttonBox->button(QDialogButtonBox::Ok);
     ok->setDefault(true);
     ok->setAutoDefault(true);
@@ -110,18 +142,11 @@ TqOptionsDialog::TqOptionsDialog(bool doorStation, const tq::NodeID& node, QStri
     applyButton->setEnabled(false);
     m_ui->nextPushButton->setObjectName(QStringLiteral("Next"));
     m_ui->dnsComboBox->lineEdit()->setObjectName(QStringLiteral("dnsLineEdit"));
+}
 
-    if (m_node.isEmpty() && m_nodes && !m_nodes->isEmpty())
-        m_node = m_nodes->first();
-    setupPreview();
-
-    connect(m_ui->toAllCheckBox, &QCheckBox::toggled, this, &TqOptionsDialog::showMasterCameras);
-    connect(m_ui->toAllCheckBox, &QCheckBox::toggled, this, &TqOptionsDialog::showNode);
-    connect(applyButton, &QPushButton::clicked, this, &TqOptionsDialog::apply);
-    connect(this, &TqOptionsDialog::nodesDirty, applyButton, &QPushButton::setEnabled);
-    connect(m_ui->optionsTabWidget, &QTabWidget::currentChanged, this, &TqOptionsDialog::tabChanged);
-    connect(m_ui->nextPushButton, &QPushButton::clicked, this, &TqOptionsDialog::nextNode);
-
+// The DNS and mail server presets; choosing one fills in its values.
+void TqOptionsDialog::fillPresetLists()
+{
     m_ui->dnsComboBox->clear();
     const QVector<OptionPresets::Dns>& dns = OptionPresets::dnsPresets();
     for (const OptionPresets::Dns& preset : dns)
@@ -143,10 +168,12 @@ TqOptionsDialog::TqOptionsDialog(bool doorStation, const tq::NodeID& node, QStri
         m_ui->smtpSpinBox->setValue(presets.at(index).port);
         m_ui->identificationComboBox->setCurrentIndex(presets.at(index).identification);
     });
-    loadSettings();
-    identificationChanged(m_ui->identificationComboBox->currentIndex());
-    connectDirtySignals();
+}
 
+// What the pages themselves do with their editors (time-server and master
+// choices, the bell count, the camera clock).
+void TqOptionsDialog::connectPageSlots()
+{
     connect(m_ui->useTimeServerCheckBox, &QCheckBox::toggled, m_ui->timeServerLabel, &QWidget::setEnabled);
     connect(m_ui->useTimeServerCheckBox, &QCheckBox::toggled, m_ui->timeServerComboBox, &QWidget::setEnabled);
     connect(m_ui->useMasterCameraCheckBox, &QCheckBox::toggled, m_ui->masterCameraLabel, &QWidget::setEnabled);
@@ -159,7 +186,12 @@ TqOptionsDialog::TqOptionsDialog(bool doorStation, const tq::NodeID& node, QStri
     connect(m_ui->dateTimeEdit, &QDateTimeEdit::dateTimeChanged, this, [this] { m_dateTimeEdited = true; });
     connect(&m_clock, &QTimer::timeout, this, &TqOptionsDialog::showCurrentDateTime);
     m_clock.start(500);
+}
 
+// The door-bell widget gets the program's remote stations and the cameras
+// of the dialog.
+void TqOptionsDialog::setupDoorBellWidget()
+{
     m_ui->doorBellWidget->layout()->setContentsMargins(0, 0, 0, 0);
     {
         tq::ApplSettings settings;
@@ -169,14 +201,6 @@ TqOptionsDialog::TqOptionsDialog(bool doorStation, const tq::NodeID& node, QStri
         settings.endGroup();
     }
     m_ui->doorBellWidget->autoConfigNodes = m_nodes ? *m_nodes : QStringList();
-
-    nodeSwitched(m_node);
-    restoreGeometryAndPage();
-
-    m_ui->testPushButton->hide();
-    m_ui->soundlistContainerWidget->layout()->addWidget(m_soundlist);
-    m_ui->sipTabWidget->setCornerWidget(m_addSipButton, Qt::TopRightCorner);
-    disableUnbuiltParts();
 }
 
 TqOptionsDialog::~TqOptionsDialog()
@@ -665,75 +689,98 @@ void TqOptionsDialog::loadTime(QSettings& settings)
 
 void TqOptionsDialog::saveSettings()
 {
-    const Ui_TqOptionsDialog& ui = *m_ui;
+    const struct
+    {
+        unsigned bit;
+        const char* group;
+        void (TqOptionsDialog::*save)(QSettings&) const;
+    } groups[] = {
+        { AudioDirty, tq::kGroupAudio, &TqOptionsDialog::saveAudio },
+        { LEDsDirty, tq::kGroupLEDs, &TqOptionsDialog::saveLEDs },
+        { ConnectionDirty, tq::kGroupConnections, &TqOptionsDialog::saveConnection },
+        { TimeDirty, tq::kGroupTime, &TqOptionsDialog::saveTime },
+        { MailDirty, tq::kGroupMail, &TqOptionsDialog::saveMail },
+    };
     tq::ApplSettings settings;
     settings.beginGroup(tq::kGroupOptions);
-    if (m_dirty & AudioDirty) {
-        settings.beginGroup(tq::kGroupAudio);
-        int micro = 0;
-        if (ui.micCheckBox->isChecked())
-            micro = ui.micComboBox->isVisible() && ui.micComboBox->currentIndex() >= 0
-                        ? ui.micComboBox->currentData(Qt::UserRole).toInt()
-                        : 1;
-        settings.setValue(tq::kMicro, micro);
-        settings.setValue(tq::kSensitivity, ui.sensitivityComboBox->currentIndex());
-        settings.setValue(tq::kSpeaker, ui.speakerCheckBox->isChecked());
-        settings.setValue(tq::kVolume, ui.volumeSlider->value());
-        settings.setValue(tq::kEchoCanceller, ui.echoCancellerCheckBox->isChecked());
-        settings.endGroup();
-    }
-    if (m_dirty & LEDsDirty) {
-        settings.beginGroup(tq::kGroupLEDs);
-        settings.setValue(tq::kLEDSwitch, ui.ledCheckBox->isChecked());
-        settings.setValue(tq::kLEDPattern, ui.ledComboBox->currentIndex());
-        int illumination = ui.illuSlider->value();
-        if (!ui.illuOnCheckBox->isChecked())
-            illumination = 0;
-        else if (ui.illuAutoCheckBox->isChecked())
-            illumination = -1;
-        settings.setValue(tq::kCasingLEDsIllu, illumination);
-        settings.setValue(tq::kCasingBTIllu, ui.buttonOnCheckBox->isChecked() ? 1 : 0);
-        settings.endGroup();
-    }
-    if (m_dirty & ConnectionDirty) {
-        settings.beginGroup(tq::kGroupConnections);
-        if (m_dirty & RouterDirty)
-            settings.setValue(tq::kRoute, ui.routerLineEdit->text());
-        if (m_dirty & DNSDirty)
-            settings.setValue(tq::kDNS, ui.dnsComboBox->currentText());
-        settings.setValue(tq::kSSL, ui.sslCheckBox->isChecked());
-        settings.endGroup();
-    }
-    if (m_dirty & TimeDirty) {
-        settings.beginGroup(tq::kGroupTime);
-        // No zone chosen leaves the camera's zone as it is (no "time/TZ=" line).
-        if (ui.timeZoneWidget->timeZone().isEmpty())
-            settings.remove(tq::kTimeZone);
-        else
-            settings.setValue(tq::kTimeZone, ui.timeZoneWidget->timeZone());
-        settings.setValue(tq::kNTPServer, ui.useTimeServerCheckBox->isChecked());
-        settings.setValue(tq::kCamServer,
-                          ui.useMasterCameraCheckBox->isChecked() || ui.beMasterCameraCheckBox->isChecked());
-        settings.setValue(tq::kTimeServer, ui.timeServerComboBox->currentText());
-        settings.setValue(tq::kTimeMaster, ui.beMasterCameraCheckBox->isChecked()
-                                               ? m_node
-                                               : ui.masterCameraComboBox->currentData(Qt::UserRole).toString());
-        settings.endGroup();
-    }
-    if (m_dirty & MailDirty) {
-        settings.beginGroup(tq::kGroupMail);
-        settings.setValue(tq::kSMTPServer, ui.smtpComboBox->currentText());
-        settings.setValue(tq::kSMPTPort, ui.smtpSpinBox->value());
-        settings.setValue(tq::kSMPTIdent, m_mailIdentification);
-        settings.setValue(tq::kPOP3Server, ui.pop3LineEdit->text());
-        settings.setValue(tq::kPOP3Port, ui.pop3SpinBox->value());
-        settings.setValue(tq::kUserName, ui.userNameLineEdit->text());
-        // validate() refused a password the store cannot take.
-        OptionTemplate::storePassword(settings, tq::kPassWord, ui.passWordLineEdit->text());
+    for (const auto& group : groups) {
+        if (!(m_dirty & group.bit))
+            continue;
+        settings.beginGroup(group.group);
+        (this->*group.save)(settings);
         settings.endGroup();
     }
     settings.endGroup();
     settings.sync();
+}
+
+void TqOptionsDialog::saveAudio(QSettings& settings) const
+{
+    const Ui_TqOptionsDialog& ui = *m_ui;
+    int micro = 0;
+    if (ui.micCheckBox->isChecked())
+        micro = !ui.micComboBox->isHidden() && ui.micComboBox->currentIndex() >= 0
+                    ? ui.micComboBox->currentData(Qt::UserRole).toInt()
+                    : 1;
+    settings.setValue(tq::kMicro, micro);
+    settings.setValue(tq::kSensitivity, ui.sensitivityComboBox->currentIndex());
+    settings.setValue(tq::kSpeaker, ui.speakerCheckBox->isChecked());
+    settings.setValue(tq::kVolume, ui.volumeSlider->value());
+    settings.setValue(tq::kEchoCanceller, ui.echoCancellerCheckBox->isChecked());
+}
+
+void TqOptionsDialog::saveLEDs(QSettings& settings) const
+{
+    const Ui_TqOptionsDialog& ui = *m_ui;
+    settings.setValue(tq::kLEDSwitch, ui.ledCheckBox->isChecked());
+    settings.setValue(tq::kLEDPattern, ui.ledComboBox->currentIndex());
+    int illumination = ui.illuSlider->value();
+    if (!ui.illuOnCheckBox->isChecked())
+        illumination = 0;
+    else if (ui.illuAutoCheckBox->isChecked())
+        illumination = -1;
+    settings.setValue(tq::kCasingLEDsIllu, illumination);
+    settings.setValue(tq::kCasingBTIllu, ui.buttonOnCheckBox->isChecked() ? 1 : 0);
+}
+
+void TqOptionsDialog::saveConnection(QSettings& settings) const
+{
+    const Ui_TqOptionsDialog& ui = *m_ui;
+    if (m_dirty & RouterDirty)
+        settings.setValue(tq::kRoute, ui.routerLineEdit->text());
+    if (m_dirty & DNSDirty)
+        settings.setValue(tq::kDNS, ui.dnsComboBox->currentText());
+    settings.setValue(tq::kSSL, ui.sslCheckBox->isChecked());
+}
+
+void TqOptionsDialog::saveTime(QSettings& settings) const
+{
+    const Ui_TqOptionsDialog& ui = *m_ui;
+    // No zone chosen leaves the camera's zone as it is (no "time/TZ=" line).
+    if (ui.timeZoneWidget->timeZone().isEmpty())
+        settings.remove(tq::kTimeZone);
+    else
+        settings.setValue(tq::kTimeZone, ui.timeZoneWidget->timeZone());
+    settings.setValue(tq::kNTPServer, ui.useTimeServerCheckBox->isChecked());
+    settings.setValue(tq::kCamServer,
+                      ui.useMasterCameraCheckBox->isChecked() || ui.beMasterCameraCheckBox->isChecked());
+    settings.setValue(tq::kTimeServer, ui.timeServerComboBox->currentText());
+    settings.setValue(tq::kTimeMaster, ui.beMasterCameraCheckBox->isChecked()
+                                           ? m_node
+                                           : ui.masterCameraComboBox->currentData(Qt::UserRole).toString());
+}
+
+void TqOptionsDialog::saveMail(QSettings& settings) const
+{
+    const Ui_TqOptionsDialog& ui = *m_ui;
+    settings.setValue(tq::kSMTPServer, ui.smtpComboBox->currentText());
+    settings.setValue(tq::kSMPTPort, ui.smtpSpinBox->value());
+    settings.setValue(tq::kSMPTIdent, m_mailIdentification);
+    settings.setValue(tq::kPOP3Server, ui.pop3LineEdit->text());
+    settings.setValue(tq::kPOP3Port, ui.pop3SpinBox->value());
+    settings.setValue(tq::kUserName, ui.userNameLineEdit->text());
+    // validate() refused a password the store cannot take.
+    OptionTemplate::storePassword(settings, tq::kPassWord, ui.passWordLineEdit->text());
 }
 
 // ---- Apply -----------------------------------------------------------------------------
@@ -1163,8 +1210,9 @@ void TqOptionsDialog::recordingCommited(bool ok, tq::SessionStatusInfo status)
     TQ_LOG(1) << L"TqOptionsDialog::recordingCommited (" << ok << L") " << status.nodeID;
     if (!ok) {
         m_applyFailed = true;
-        TqMessageBox box(QMessageBox::Question, tr("The recording target could not be configured!<br>Please try again."),
-                         QMessageBox::Ok, this);
+        TqMessageBox box(QMessageBox::Question,
+                         tr("The recording target could not be configured!<br>Please try again."), QMessageBox::Ok,
+                         this);
         box.ask();
         return;
     }

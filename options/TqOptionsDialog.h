@@ -150,6 +150,10 @@ private slots:
 
 private:
     void buildTabTable();
+    void setupButtons();
+    void fillPresetLists();
+    void connectPageSlots();
+    void setupDoorBellWidget();
     void setupPreview();
     void connectDirtySignals();
     void blockEditorSignals(bool block);
@@ -157,6 +161,11 @@ private:
     void restoreGeometryAndPage();
     void loadSettings();
     void saveSettings();
+    void saveAudio(QSettings& settings) const;
+    void saveLEDs(QSettings& settings) const;
+    void saveConnection(QSettings& settings) const;
+    void saveTime(QSettings& settings) const;
+    void saveMail(QSettings& settings) const;
     void loadTime(QSettings& settings);
     bool validate();
     bool validateAddresses();
