@@ -575,7 +575,8 @@ void TestOptionsDialog::noPasswordInTheLog()
 // Changed sound files are sent to the camera; OK closes once that is done.
 void TestOptionsDialog::soundFilesSentBeforeClosing()
 {
-    m_sounds.insert(QString::fromLatin1(kGarden), boost::make_shared<tq::SoundListSession>(QString::fromLatin1(kGarden)));
+    const QString garden = QString::fromLatin1(kGarden);
+    m_sounds.insert(garden, boost::make_shared<tq::SoundListSession>(garden));
     TqOptionsDialog* dialog = open(false, kGarden);
     QVERIFY(dialog->form()->audioGroupBox->isVisibleTo(dialog));
     auto* soundlist = dialog->findChild<tq::TqSoundlist*>();
@@ -596,7 +597,8 @@ void TestOptionsDialog::nextCameraAsksBeforeDroppingEdits()
     TqOptionsDialog* dialog = open(false, kGarden, { kGarden, kLobby });
     QTest::mouseClick(editor("micCheckBox"), Qt::LeftButton, {}, QPoint(6, 8));
     Box box = answerBox([&] { press("Next"); }, QMessageBox::No);
-    QCOMPARE(box.text, QStringLiteral("Your changes have not been applied yet. Discard them and show the next camera?"));
+    QCOMPARE(box.text,
+             QStringLiteral("Your changes have not been applied yet. Discard them and show the next camera?"));
     QCOMPARE(dialog->node(), QString::fromLatin1(kGarden));
     QVERIFY(!dialog->form()->micCheckBox->isChecked());
     box = answerBox([&] { press("Next"); }, QMessageBox::Yes);
