@@ -718,10 +718,13 @@ void TqOptionsDialog::saveAudio(QSettings& settings) const
 {
     const Ui_TqOptionsDialog& ui = *m_ui;
     int micro = 0;
-    if (ui.micCheckBox->isChecked())
+    if (ui.micCheckBox->isChecked()) {
+        // Without the camera's inputs listed, the input chosen before stays.
+        const int stored = settings.value(tq::kMicro, 1).toInt();
         micro = !ui.micComboBox->isHidden() && ui.micComboBox->currentIndex() >= 0
                     ? ui.micComboBox->currentData(Qt::UserRole).toInt()
-                    : 1;
+                    : (stored != 0 ? stored : 1);
+    }
     settings.setValue(tq::kMicro, micro);
     settings.setValue(tq::kSensitivity, ui.sensitivityComboBox->currentIndex());
     settings.setValue(tq::kSpeaker, ui.speakerCheckBox->isChecked());

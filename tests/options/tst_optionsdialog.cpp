@@ -75,6 +75,8 @@ private slots:
     void validation();
 
     void okDeliversTheAudioBlock();
+    void microphoneInputKept_data();
+    void microphoneInputKept();
     void applyToAllCamerasOnePatchEach();
     void failedPatchNamesTheCameraAndKeepsTheBits();
     void offlineCameraIsNamedAndGetsNoPatch();
@@ -452,6 +454,32 @@ void TestOptionsDialog::okDeliversTheAudioBlock()
     QCOMPARE(camera->configurationValue(QStringLiteral("audio/SPEAKERLEVEL")), QStringLiteral("9"));
     QCOMPARE(dialog->dirtyFlags(), 0u);
     QCOMPARE(dialog->pendingCommits(), 0);
+}
+
+// The microphone input chosen before is kept while the camera's inputs are
+// not listed; unchecking the box switches the microphone off.
+void TestOptionsDialog::microphoneInputKept_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("input 3 kept") << 3 << "speakerCheckBox" << "audio/MICRO=3\n";
+    QTest::newRow("switched off") << 3 << "micCheckBox" << "audio/MICRO=0\n";
+    QTest::newRow("switched on") << 0 << "micCheckBox" << "audio/MICRO=1\n";
+}
+
+void TestOptionsDialog::microphoneInputKept()
+{
+    QFETCH(int, stored);
+    QFETCH(QString, clicked);
+    QFETCH(QString, line);
+    tq::ApplSettings().setValue(QStringLiteral("Options/Audio/Micro"), stored);
+    TqOptionsDialog* dialog = open(false, kGarden);
+    QCOMPARE(dialog->form()->micCheckBox->isChecked(), stored != 0);
+    QTest::mouseClick(editor(clicked), Qt::LeftButton, {}, QPoint(6, 8));
+    press("Apply");
+    QVERIFY(QTest::qWaitFor([&] { return dialog->dirtyFlags() == 0; }));
+    QVERIFY2(lastPatch(kGarden).startsWith(line), qPrintable(lastPatch(kGarden).section('\n', 0, 0)));
 }
 
 void TestOptionsDialog::applyToAllCamerasOnePatchEach()
