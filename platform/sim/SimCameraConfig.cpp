@@ -605,9 +605,16 @@ bool SimCameraConfig::sendNotification(ENotification event, quint64 time, const 
     line += '\n';
 
     const quint16 port = m_notificationPort;
+    const QHostAddress source = SimNetwork::instance()->loopbackAddress(id());
     // It arrives after the camera's answer delay, as its answers do.
-    SimDispatcher::instance()->sendLater(id(), [line, port] {
+    SimDispatcher::instance()->sendLater(id(), [line, port, source] {
         QTcpSocket* socket = new QTcpSocket;
+        // From the camera's own address, as a camera on the network sends
+        // from its own; where the system does not have that address, from
+        // the one it chooses.
+        if (!source.isNull() && !socket->bind(source))
+            TQ_LOG(1) << L"SimCameraConfig::sendNotification - sending from the system's address, not "
+                      << source.toString();
         QObject::connect(socket, &QTcpSocket::connected, socket, [socket, line] {
             socket->write(line);
             socket->disconnectFromHost();
