@@ -1,0 +1,240 @@
+#include "support/FindChild.h"
+#include "support/ModalAnswerer.h"
+#include "support/SimFixture.h"
+#include "support/TestEnvironment.h"
+#include "support/WizardSteps.h"
+
+#include "appblocks/ApplSettings.h"
+#include "devicedriverkit/DoorStationProperties.h"
+#include "devicestore/NodeView.h"
+#include "sim/SimCameraConfig.h"
+#include "sim/SimDispatcher.h"
+#include "sim/SimJournal.h"
+#include "sim/SimNetwork.h"
+#include "wizard/TqWizardNodePage.h"
+#include "wizard/TqWizardWidget.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QProgressDialog>
+#include <QtTest>
+
+#include <memory>
+
+using namespace orvanetest::demo;
+
+namespace {
+
+const char kSideDoor2[] = "door-side-2";
+
+tq::SBellConfig stationConfig(const QString& camera)
+{
+    return tq::DoorStationProperties::bellConfig(tq::sim::SimCameraConfig::of(camera)->properties());
+}
+
+void setStationModules(const QString& camera, long modules)
+{
+    tq::PropertyMap& store = tq::sim::SimCameraConfig::of(camera)->properties();
+    tq::SBellConfig config = tq::DoorStationProperties::bellConfig(store);
+    config.numberOfBells = modules;
+    QVERIFY(tq::DoorStationProperties::setBellConfig(store, config));
+}
+
+// A manager's progress box is shown (hidden ones wait to be deleted).
+bool busyShown(const QWizard& wizard)
+{
+    for (const QProgressDialog* box : wizard.findChildren<QProgressDialog*>(QStringLiteral("coreManagerProgressDialog"))) {
+        if (box->isVisible())
+            return true;
+    }
+    return false;
+}
+
+// Picks an entry of a combo box from the keyboard, as a user does.
+void pick(QComboBox* list, int index)
+{
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentIndex(), index);
+}
+
+} // namespace
+
+// The door-station pages of the setup wizard: the equipment page (8), the
+// door-bell page (9) and the automatic configuration (6), each on the
+// simulated door stations, and the first run through them.
+class TestDoorStationPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    // Equipment page
+    void equipmentReadCompletesThePage_data();
+    void equipmentReadCompletesThePage();
+    void equipmentStoredAndCommittedAfterTrainLater();
+    void equipmentCommitFailureAsks();
+
+private:
+    std::unique_ptr<TqWizardWidget> makeWizard();
+    // From page 5 into the per-camera loop over the cameras as configured.
+    // hold: the cameras' answers are held from then on.
+    void enterLoop(TqWizardWidget& wizard, const QStringList& cameras, TqIntegrationMode mode, bool trainLater,
+                   bool hold = false);
+    void pressNext(TqWizardWidget& wizard);
+
+    tq::NodeViewPtr m_nodes;
+    tq::NodeViewPtr m_used;
+};
+
+void TestDoorStationPages::init()
+{
+    orvanetest::resetSimulation();
+    orvanetest::addCameraLike(kSideDoor2, kSideDoor);
+    orvanetest::addCamerasToDeviceStore();
+    m_nodes = orvanetest::simulatedCamerasView();
+    m_used.reset(new tq::NodeView(QStringLiteral("UsedNodes")));
+    tq::ApplSettings().clear();
+}
+
+void TestDoorStationPages::cleanup()
+{
+    m_nodes.reset();
+    m_used.reset();
+}
+
+std::unique_ptr<TqWizardWidget> TestDoorStationPages::makeWizard()
+{
+    std::unique_ptr<TqWizardWidget> wizard(new TqWizardWidget(true, m_nodes, m_used, 16, QStringList(),
+                                                              QStringList(), QStringLiteral("Orvane")));
+    wizard->show();
+    return wizard;
+}
+
+void TestDoorStationPages::enterLoop(TqWizardWidget& wizard, const QStringList& cameras, TqIntegrationMode mode,
+                                     bool trainLater, bool hold)
+{
+    orvanetest::walkToLayoutPageHoldingAlt(wizard, cameras, "completeButton");
+    wizard.data()->configuredNodes = cameras;
+    wizard.data()->integrationMode = mode;
+    wizard.data()->moduleTrainingSkipped = trainLater;
+    tq::sim::SimDispatcher::instance()->setHolding(hold);
+    orvanetest::pressWizardButton(wizard, QWizard::NextButton);
+}
+
+// Next once the page has read its camera; waits until the wizard shows
+// another page or camera.
+void TestDoorStationPages::pressNext(TqWizardWidget& wizard)
+{
+    QTRY_VERIFY(wizard.button(QWizard::NextButton)->isEnabled());
+    const auto* loopPage = qobject_cast<const TqWizardNodePage*>(wizard.currentPage());
+    const int id = wizard.currentId();
+    const QString camera = loopPage ? loopPage->node() : QString();
+    orvanetest::pressWizardButton(wizard, QWizard::NextButton);
+    QTRY_VERIFY(wizard.currentId() != id
+                || qobject_cast<const TqWizardNodePage*>(wizard.currentPage())->node() != camera);
+}
+
+// ---- Equipment page ---------------------------------------------------------
+
+void TestDoorStationPages::equipmentReadCompletesThePage_data()
+{
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<bool>("modulesAsked");
+    QTest::addColumn<bool>("inputsShown");
+
+    QTest::newRow("door station") << QString(kSideDoor) << false << false;
+    QTest::newRow("concierge door station") << QString(kEntrance) << true << true;
+}
+
+// Next waits for the camera's read, then the busy box goes; a door station
+// without concierge has no inputs to offer and must not keep the wizard
+// waiting for them.
+void TestDoorStationPages::equipmentReadCompletesThePage()
+{
+    QFETCH(QString, camera);
+    QFETCH(bool, modulesAsked);
+    QFETCH(bool, inputsShown);
+
+    std::unique_ptr<TqWizardWidget> wizard = makeWizard();
+    enterLoop(*wizard, { camera }, LimitedIntegration, false, true);
+    QCOMPARE(wizard->currentId(), int(TqWizardWidget::eHardwarePage));
+    QVERIFY(!wizard->button(QWizard::NextButton)->isEnabled());
+    QVERIFY(busyShown(*wizard));
+    tq::sim::SimDispatcher::instance()->setHolding(false);
+    tq::sim::SimDispatcher::instance()->releaseAll();
+    QTRY_VERIFY(wizard->button(QWizard::NextButton)->isEnabled());
+    QVERIFY(!busyShown(*wizard));
+    QCOMPARE(orvanetest::child<QComboBox>(wizard.get(), "bellModules")->isVisible(), modulesAsked);
+    auto* doorInputs = orvanetest::child<QComboBox>(wizard.get(), "doorInputs");
+    QCOMPARE(doorInputs->isVisible(), inputsShown);
+    QCOMPARE(orvanetest::child<QCheckBox>(wizard.get(), "doorSensor")->isEnabled(), inputsShown);
+    if (inputsShown) {
+        QCOMPARE(doorInputs->count(), 4);
+        QCOMPARE(doorInputs->currentData().toString(), QString("mo,18"));
+        QCOMPARE(orvanetest::child<QComboBox>(wizard.get(), "lockInputs")->currentData().toString(),
+                 QString("mo,17"));
+    }
+}
+
+// After "Train Later" the last door station's page commits the equipment of
+// every door station: the concierge station's answers, and for a station
+// without the module question the modules it has, whatever the hidden list
+// showed last.
+void TestDoorStationPages::equipmentStoredAndCommittedAfterTrainLater()
+{
+    setStationModules(kSideDoor, 1);
+    std::unique_ptr<TqWizardWidget> wizard = makeWizard();
+    enterLoop(*wizard, { kEntrance, kSideDoor }, LimitedIntegration, true);
+    QCOMPARE(wizard->currentId(), int(TqWizardWidget::eHardwarePage));
+    QTRY_VERIFY(wizard->button(QWizard::NextButton)->isEnabled());
+    pick(orvanetest::child<QComboBox>(wizard.get(), "bellModules"), 3);
+    QTest::mouseClick(orvanetest::child<QCheckBox>(wizard.get(), "lockSensor"), Qt::LeftButton);
+    pick(orvanetest::child<QComboBox>(wizard.get(), "doorInputs"), 2);
+    pressNext(*wizard);
+    QCOMPARE(qobject_cast<TqWizardNodePage*>(wizard->currentPage())->node(), QString(kSideDoor));
+    QVERIFY(tq::sim::SimJournal::instance().entries(QStringLiteral("patch")).isEmpty());
+    pressNext(*wizard);
+    QCOMPARE(wizard->currentId(), int(TqWizardWidget::eConclusionPage));
+
+    QCOMPARE(wizard->data()->nodeOptions.value(kEntrance).bellConfig,
+             tq::SBellConfig(false, 3, true, false, "in,1", "mo,17"));
+    QCOMPARE(wizard->data()->nodeOptions.value(kSideDoor).bellConfig.numberOfBells, 1L);
+    QCOMPARE(stationConfig(kEntrance), tq::SBellConfig(false, 3, true, false, "in,1", "mo,17"));
+    QCOMPARE(stationConfig(kSideDoor).numberOfBells, 1L);
+    QCOMPARE(tq::sim::SimJournal::instance().details(QStringLiteral("patch")),
+             QStringList({ "flags=1", "flags=1" }));
+}
+
+// A door station that refuses the patch: the user is asked; OK goes on
+// without committing again, Cancel stays.
+void TestDoorStationPages::equipmentCommitFailureAsks()
+{
+    std::unique_ptr<TqWizardWidget> wizard = makeWizard();
+    enterLoop(*wizard, { kSideDoor }, LimitedIntegration, true);
+    tq::sim::SimDispatcher::instance()->failNext(kSideDoor, tq::sim::SimDispatcher::ePatch, 2);
+    {
+        orvanetest::ModalAnswerer answerer;
+        answerer.pressButton(QMessageBox::Cancel);
+        QTRY_VERIFY(wizard->button(QWizard::NextButton)->isEnabled());
+        orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
+        QVERIFY(answerer.waitDone());
+        QVERIFY2(answerer.answered().value(0).contains("Side Door"), qPrintable(answerer.answered().value(0)));
+    }
+    QCOMPARE(wizard->currentId(), int(TqWizardWidget::eHardwarePage));
+    orvanetest::ModalAnswerer answerer;
+    answerer.pressButton(QMessageBox::Ok);
+    orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
+    QVERIFY(answerer.waitDone());
+    QTRY_COMPARE(wizard->currentId(), int(TqWizardWidget::eConclusionPage));
+    QCOMPARE(tq::sim::SimJournal::instance().entries(QStringLiteral("patch")).size(), 2);
+    QCOMPARE(answerer.unexpected(), QStringList());
+}
+
+ORVANE_TEST_MAIN(TestDoorStationPages)
+#include "tst_doorstationpages.moc"
