@@ -5,6 +5,10 @@
 #include "support/WizardSteps.h"
 
 #include "appblocks/ApplSettings.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/RemoteStations.h"
+#include "appblocks/SessionConfigurator.h"
+#include "doorstation/TqDoorBellWidget.h"
 #include "devicedriverkit/DoorStationProperties.h"
 #include "devicestore/NodeView.h"
 #include "sim/SimCameraConfig.h"
@@ -18,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QProgressDialog>
+#include <QSpinBox>
 #include <QtTest>
 
 #include <memory>
@@ -61,6 +66,38 @@ void pick(QComboBox* list, int index)
     QCOMPARE(list->currentIndex(), index);
 }
 
+tq::SRemoteStations savedStations()
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(QLatin1String(tq::kGroupOptions));
+    return tq::RemoteStations::getRemoteStations(settings, QLatin1String(tq::kBellNotifies), false);
+}
+
+void saveStations(const tq::SRemoteStations& stations)
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(QLatin1String(tq::kGroupOptions));
+    tq::RemoteStations::saveRemoteStations(settings, QLatin1String(tq::kBellNotifies), stations);
+}
+
+QStringList addresses(const tq::SRemoteStations& stations)
+{
+    QStringList list;
+    for (const tq::SRemoteStation& station : stations)
+        list.append(station.address);
+    return list;
+}
+
+tq::SRemoteStation phone(const QString& address)
+{
+    return tq::SRemoteStation(-1, QStringLiteral("Phone"), QStringLiteral("ipphone"), address, QString(), QString());
+}
+
+TqDoorBellWidget* doorBell(const QWizard& wizard)
+{
+    return orvanetest::child<TqDoorBellWidget>(&wizard, "doorBellWidget");
+}
+
 } // namespace
 
 // The door-station pages of the setup wizard: the equipment page (8), the
@@ -79,6 +116,13 @@ private slots:
     void equipmentReadCompletesThePage();
     void equipmentStoredAndCommittedAfterTrainLater();
     void equipmentCommitFailureAsks();
+
+    // Door-bell page
+    void bellsDefaultToTheFirstStation();
+    void stationListMerged_data();
+    void stationListMerged();
+    void conciergeWritesBeforeItsCommitAndGoesOn_data();
+    void conciergeWritesBeforeItsCommitAndGoesOn();
 
 private:
     std::unique_ptr<TqWizardWidget> makeWizard();
@@ -234,6 +278,136 @@ void TestDoorStationPages::equipmentCommitFailureAsks()
     QTRY_COMPARE(wizard->currentId(), int(TqWizardWidget::eConclusionPage));
     QCOMPARE(tq::sim::SimJournal::instance().entries(QStringLiteral("patch")).size(), 2);
     QCOMPARE(answerer.unexpected(), QStringList());
+}
+
+// ---- Door-bell page ---------------------------------------------------------
+
+// A first run without saved stations: the program's default station is
+// saved, and a door station seen for the first time gets one rule per bell
+// (its own and each module) calling it at once; Finish of the loop commits
+// the rules before the equipment.
+void TestDoorStationPages::bellsDefaultToTheFirstStation()
+{
+    tq::sim::SimNetwork::instance()->camera(kSideDoor2)->setCapability(tq::sim::SimCamera::eCapVantry, true);
+    std::unique_ptr<TqWizardWidget> wizard = makeWizard();
+    enterLoop(*wizard, { kSideDoor2 }, LimitedIntegration, false);
+    QTRY_VERIFY(wizard->button(QWizard::NextButton)->isEnabled());
+    pick(orvanetest::child<QComboBox>(wizard.get(), "bellModules"), 2);
+    pressNext(*wizard);
+    QCOMPARE(wizard->currentId(), int(TqWizardWidget::eDoorBellPage));
+    QTRY_VERIFY(wizard->button(QWizard::NextButton)->isEnabled());
+
+    const tq::SRemoteStations defaults = tq::RemoteStations::defaultRemoteStations(false);
+    QVERIFY(!defaults.isEmpty());
+    QCOMPARE(addresses(savedStations()), addresses(defaults));
+    tq::SBellRule rule;
+    rule.enabled = true;
+    rule.chaining = tq::eChainingSimultaneous;
+    rule.delay = 30;
+    rule.station = defaults.first();
+    const QMap<long, QList<tq::SBellRule>> expected{ { 0, { rule } }, { 1, { rule } }, { 2, { rule } } };
+    QCOMPARE(doorBell(*wizard)->getBellsRules(), expected);
+
+    orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
+    QTRY_COMPARE(wizard->currentId(), int(TqWizardWidget::eConclusionPage));
+    QCOMPARE(wizard->data()->nodeOptions.value(kSideDoor2).bellRules, expected);
+    const tq::PropertyMap& store = tq::sim::SimCameraConfig::of(kSideDoor2)->properties();
+    QCOMPARE(tq::DoorStationProperties::rules(store, QLatin1String(tq::kOrvaneProfile), nullptr), expected);
+    QCOMPARE(stationConfig(kSideDoor2).numberOfBells, 2L);
+    const QString patch = tq::sim::SimCameraConfig::of(kSideDoor2)->receivedPatches().value(0);
+    QVERIFY2(patch.indexOf("bellrules/") >= 0 && patch.indexOf("bellrules/") < patch.indexOf("doorbell/"),
+             qPrintable(patch));
+    QCOMPARE(tq::sim::SimJournal::instance().details(QStringLiteral("patch")), QStringList{ "flags=1" });
+}
+
+void TestDoorStationPages::stationListMerged_data()
+{
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<QStringList>("saved"); // VoIP phones saved before
+    QTest::addColumn<QStringList>("expected"); // addresses saved once the page shows the camera
+
+    const QStringList defaults = addresses(tq::RemoteStations::defaultRemoteStations(false));
+    QTest::newRow("nothing saved, no stations on the camera") << QString(kSideDoor2) << QStringList()
+                                                              << defaults;
+    QTest::newRow("saved list kept") << QString(kSideDoor2) << QStringList{ "192.168.0.77" }
+                                     << QStringList{ "192.168.0.77" };
+    // Side Door calls a VoIP phone and this program.
+    QTest::newRow("camera's stations added")
+        << QString(kSideDoor) << QStringList{ "192.168.0.77" }
+        << QStringList{ "192.168.0.77", "hall@sip.example.com", "192.168.0.10" };
+    QTest::newRow("a station the camera has is not added twice")
+        << QString(kSideDoor) << QStringList{ "hall@sip.example.com" }
+        << QStringList{ "hall@sip.example.com", "192.168.0.10" };
+}
+
+void TestDoorStationPages::stationListMerged()
+{
+    QFETCH(QString, camera);
+    QFETCH(QStringList, saved);
+    QFETCH(QStringList, expected);
+
+    tq::SRemoteStations phones;
+    for (const QString& address : saved)
+        phones.append(phone(address));
+    if (!phones.isEmpty())
+        saveStations(phones);
+    std::unique_ptr<TqWizardWidget> wizard = makeWizard();
+    enterLoop(*wizard, { camera }, LimitedIntegration, false);
+    pressNext(*wizard);
+    QCOMPARE(wizard->currentId(), int(TqWizardWidget::eDoorBellPage));
+    QTRY_VERIFY(wizard->button(QWizard::NextButton)->isEnabled());
+    QCOMPARE(addresses(savedStations()), expected);
+    QCOMPARE(addresses(doorBell(*wizard)->remoteStations()), expected);
+}
+
+void TestDoorStationPages::conciergeWritesBeforeItsCommitAndGoesOn_data()
+{
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<QStringList>("writes"); // journal: session and concierge commits
+
+    QTest::newRow("bells edited") << true
+                                  << QStringList{ "commit:sets=10,17;flag=1;notify=1", "conciergeCommit:flag=1" };
+    QTest::newRow("bells not edited") << false << QStringList();
+}
+
+// A concierge door station's edited bells: the configuration session's
+// commit of sets 10 and 17 comes first and is awaited, then the concierge
+// commit; when both and the patch have answered the wizard goes on by
+// itself.
+void TestDoorStationPages::conciergeWritesBeforeItsCommitAndGoesOn()
+{
+    QFETCH(bool, edited);
+    QFETCH(QStringList, writes);
+
+    std::unique_ptr<TqWizardWidget> wizard = makeWizard();
+    enterLoop(*wizard, { kEntrance }, LimitedIntegration, false);
+    pressNext(*wizard);
+    QCOMPARE(wizard->currentId(), int(TqWizardWidget::eDoorBellPage));
+    QTRY_VERIFY(wizard->button(QWizard::NextButton)->isEnabled());
+    if (edited) {
+        auto* delay = doorBell(*wizard)->findChild<QSpinBox*>(QStringLiteral("delaySpinBox"));
+        QVERIFY(delay);
+        QTest::keyClick(delay, Qt::Key_Up);
+    }
+    tq::sim::SimJournal::instance().clear();
+    const auto written = [] {
+        QStringList journal;
+        for (const tq::sim::SimJournal::Entry& entry : tq::sim::SimJournal::instance().entries()) {
+            if (entry.operation == "commit" || entry.operation == "conciergeCommit")
+                journal.append(entry.operation + ':' + entry.detail);
+        }
+        return journal;
+    };
+    // Until the session's commit has answered, the concierge waits.
+    tq::sim::SimDispatcher::instance()->setHolding(true);
+    orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
+    orvanetest::settle();
+    QCOMPARE(written(), writes.mid(0, 1));
+    tq::sim::SimDispatcher::instance()->setHolding(false);
+    tq::sim::SimDispatcher::instance()->releaseAll();
+    QTRY_COMPARE(wizard->currentId(), int(TqWizardWidget::eConclusionPage));
+    QCOMPARE(written(), writes);
+    QCOMPARE(tq::sim::SimJournal::instance().details(QStringLiteral("patch")), QStringList{ "flags=1" });
 }
 
 ORVANE_TEST_MAIN(TestDoorStationPages)
