@@ -12,8 +12,8 @@ bool BellCommitQuestion::continueAnyway(QWidget* page, tq::ConfigurationManager*
                      QMessageBox::Ok | QMessageBox::Cancel, page);
     box.setObjectName(QStringLiteral("bellConfigurationFailure"));
     box.setTextFormat(Qt::RichText);
+    box.setWindowModal();
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
-    box.setWindowModal();
     return box.ask() == QMessageBox::Ok;
 }

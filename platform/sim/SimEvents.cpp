@@ -130,6 +130,10 @@ bool SimEvents::raise(const NodeID& camera, const SimEvent& event, QString* why)
     const int mailbox = ring ? mailboxOf(camera, event.bell) : 0;
     SimJournal::instance().record(QStringLiteral("event"), camera,
                                   ring ? QStringLiteral("ring %1").arg(event.bell) : SimEvent::kindName(event.kind));
+    // A ring calls the remote stations the bell's rules name; this program
+    // hears it through its notification, as before.
+    if (ring)
+        SimDoorStation::callStations(camera, event.bell);
     config->sendNotification(ring ? SimCameraConfig::eRingNotification : SimCameraConfig::eAlarmNotification,
                              quint64(Clock::instance()->wallMs()), triggerOf(event.kind), mailbox);
     return true;

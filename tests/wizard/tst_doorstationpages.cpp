@@ -10,11 +10,14 @@
 #include "appblocks/SessionConfigurator.h"
 #include "doorstation/TqDoorBellWidget.h"
 #include "devicedriverkit/DoorStationProperties.h"
+#include "devicestore/NodeDB.h"
 #include "devicestore/NodeView.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDispatcher.h"
 #include "sim/SimJournal.h"
 #include "sim/SimNetwork.h"
+#include "appblocks/NodeWidget.h"
+#include "wizard/TqAutoConfPage.h"
 #include "wizard/TqWizardNodePage.h"
 #include "wizard/TqWizardWidget.h"
 
@@ -22,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -32,6 +36,8 @@ using namespace orvanetest::demo;
 namespace {
 
 const char kSideDoor2[] = "door-side-2";
+const char kEntrance2[] = "door-entrance-2"; // concierge door stations that serve no automatic configuration
+const char kEntrance3[] = "door-entrance-3";
 
 tq::SBellConfig stationConfig(const QString& camera)
 {
@@ -124,6 +130,14 @@ private slots:
     void conciergeWritesBeforeItsCommitAndGoesOn_data();
     void conciergeWritesBeforeItsCommitAndGoesOn();
 
+    // Automatic configuration page
+    void masterChoice_data();
+    void masterChoice();
+    void trainingQuestions_data();
+    void trainingQuestions();
+    void failedReadIsToldAndMayStartAgain_data();
+    void failedReadIsToldAndMayStartAgain();
+
 private:
     std::unique_ptr<TqWizardWidget> makeWizard();
     // From page 5 into the per-camera loop over the cameras as configured.
@@ -140,6 +154,10 @@ void TestDoorStationPages::init()
 {
     orvanetest::resetSimulation();
     orvanetest::addCameraLike(kSideDoor2, kSideDoor);
+    for (const char* id : { kEntrance2, kEntrance3 }) {
+        orvanetest::addCameraLike(id, kEntrance);
+        tq::sim::SimNetwork::instance()->camera(id)->setCapability(tq::sim::SimCamera::eCapAutoConfigServer, false);
+    }
     orvanetest::addCamerasToDeviceStore();
     m_nodes = orvanetest::simulatedCamerasView();
     m_used.reset(new tq::NodeView(QStringLiteral("UsedNodes")));
@@ -408,6 +426,169 @@ void TestDoorStationPages::conciergeWritesBeforeItsCommitAndGoesOn()
     QTRY_COMPARE(wizard->currentId(), int(TqWizardWidget::eConclusionPage));
     QCOMPARE(written(), writes);
     QCOMPARE(tq::sim::SimJournal::instance().details(QStringLiteral("patch")), QStringList{ "flags=1" });
+}
+
+// ---- Automatic configuration page ------------------------------------------
+
+void TestDoorStationPages::masterChoice_data()
+{
+    QTest::addColumn<QStringList>("loop");
+    QTest::addColumn<QStringList>("used");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("choice");
+    QTest::addColumn<QString>("master"); // the page's master, or the chosen item
+
+    QTest::newRow("one candidate") << QStringList{ kEntrance2 } << QStringList() << QString() << false
+                                   << QString(kEntrance2);
+    QTest::newRow("server in use") << QStringList{ kEntrance2 } << QStringList{ kEntrance } << QString() << false
+                                   << QString(kEntrance);
+    QTest::newRow("several candidates") << QStringList{ kEntrance2, kEntrance3 } << QStringList() << QString()
+                                        << true << QString(kEntrance2);
+    QTest::newRow("several candidates, stored master")
+        << QStringList{ kEntrance2, kEntrance3 } << QStringList() << QString(kEntrance3) << true << QString(kEntrance3);
+}
+
+void TestDoorStationPages::masterChoice()
+{
+    QFETCH(QStringList, loop);
+    QFETCH(QStringList, used);
+    QFETCH(QString, stored);
+    QFETCH(bool, choice);
+    QFETCH(QString, master);
+
+    m_used->setNodeIdList(used);
+    if (!stored.isEmpty()) {
+        tq::ApplSettings settings;
+        settings.beginGroup(QLatin1String(tq::kGroupOrvane));
+        settings.setValue(QLatin1String(tq::kMasterCamera), stored);
+    }
+    std::unique_ptr<TqWizardWidget> wizard = makeWizard();
+    enterLoop(*wizard, loop, CompleteIntegration, false);
+    QCOMPARE(wizard->currentId(), int(TqWizardWidget::eAutoConfPage));
+    wizard->data()->integrationMode = KeepAutoConfiguration; // no training question
+    auto* combo = orvanetest::child<QComboBox>(wizard.get(), "masterComboBox");
+    QCOMPARE(combo->isVisible(), choice);
+    if (choice) {
+        QCOMPARE(combo->currentData().toString(), master);
+        QCOMPARE(orvanetest::child<tq::NodeWidget>(combo->parentWidget(), "previewWidget")->getNodeID(), master);
+    } else {
+        QCOMPARE(qobject_cast<TqAutoConfPage*>(wizard->currentPage())->masterNode(), master);
+    }
+    QVERIFY(!wizard->button(QWizard::NextButton)->isEnabled());
+    QTest::mouseClick(orvanetest::child<QPushButton>(wizard.get(), "startButton"), Qt::LeftButton);
+    QTRY_VERIFY(wizard->button(QWizard::NextButton)->isEnabled());
+    QCOMPARE(tq::ApplSettings().value(QStringLiteral("Orvane/MasterCamera")).toString(), master);
+    QCOMPARE(tq::sim::SimJournal::instance().entries(QStringLiteral("autoConfiguration")).value(0).camera, master);
+}
+
+void TestDoorStationPages::trainingQuestions_data()
+{
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("skippedBefore");
+    QTest::addColumn<QStringList>("answers"); // button texts; "Return" and "Escape" are keys
+    QTest::addColumn<QStringList>("titles");  // of the boxes asked
+    QTest::addColumn<bool>("skipped");
+
+    const QString keypad(kEntrance2);
+    const int complete = CompleteIntegration;
+    QTest::newRow("trained") << keypad << complete << true << QStringList{ "Keypad Trained", "Keypad Trained" }
+                             << QStringList{ "Initialize Keypad", "Keypad" } << false;
+    QTest::newRow("train later at once") << keypad << complete << false << QStringList{ "Train Later" }
+                                         << QStringList{ "Initialize Keypad" } << true;
+    QTest::newRow("Return is Train Later") << keypad << complete << false << QStringList{ "Return" }
+                                           << QStringList{ "Initialize Keypad" } << true;
+    QTest::newRow("cancelled at once") << keypad << complete << true << QStringList{ "Escape" }
+                                       << QStringList{ "Initialize Keypad" } << false;
+    QTest::newRow("trained, then train later") << keypad << complete << false
+                                               << QStringList{ "Keypad Trained", "Train Later" }
+                                               << QStringList{ "Initialize Keypad", "Keypad" } << true;
+    QTest::newRow("second cancelled keeps the choice") << keypad << complete << true
+                                                       << QStringList{ "Keypad Trained", "Escape" }
+                                                       << QStringList{ "Initialize Keypad", "Keypad" } << true;
+    QTest::newRow("chimlet only") << QString(kEntrance3) << complete << false << QStringList{ "Train Later" }
+                                  << QStringList{ "Initialize Chimlet" } << true;
+    QTest::newRow("keep automatic configuration") << keypad << int(KeepAutoConfiguration) << false << QStringList()
+                                                  << QStringList() << false;
+}
+
+// After a successful configuration the current door station's Keypad (or
+// else its Chimlet) is to be trained; the answer decides whether the
+// door-bell page follows. The door station's name is shown as typed.
+void TestDoorStationPages::trainingQuestions()
+{
+    QFETCH(QString, camera);
+    QFETCH(int, mode);
+    QFETCH(bool, skippedBefore);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, titles);
+    QFETCH(bool, skipped);
+
+    tq::sim::SimNetwork::instance()->camera(kEntrance3)->setCapability(tq::sim::SimCamera::eCapKeypad, false);
+    tq::NodeDB::getDB()->node(camera)->setName(QStringLiteral("<i>Gate"));
+    std::unique_ptr<TqWizardWidget> wizard = makeWizard();
+    enterLoop(*wizard, { camera }, CompleteIntegration, skippedBefore);
+    QCOMPARE(wizard->currentId(), int(TqWizardWidget::eAutoConfPage));
+    wizard->data()->integrationMode = TqIntegrationMode(mode);
+
+    orvanetest::ModalAnswerer answerer;
+    for (const QString& answer : answers) {
+        if (answer == "Return" || answer == "Escape") {
+            const Qt::Key key = answer == "Return" ? Qt::Key_Return : Qt::Key_Escape;
+            answerer.answer([key](QWidget* modal) {
+                QTest::keyClick(modal, key);
+                return true;
+            });
+        } else {
+            answerer.pressButton(answer);
+        }
+    }
+    QTest::mouseClick(orvanetest::child<QPushButton>(wizard.get(), "startButton"), Qt::LeftButton);
+    QVERIFY(answerer.waitDone());
+    QTRY_VERIFY(wizard->button(QWizard::NextButton)->isEnabled());
+    QStringList asked;
+    for (const QString& entry : answerer.answered())
+        asked.append(entry.section(" | ", 0, 0));
+    QCOMPARE(asked, titles);
+    QCOMPARE(answerer.unexpected(), QStringList());
+    if (!titles.isEmpty())
+        QVERIFY2(answerer.answered().first().contains("&lt;i&gt;Gate"), qPrintable(answerer.answered().first()));
+    QCOMPARE(wizard->data()->moduleTrainingSkipped, skipped);
+}
+
+void TestDoorStationPages::failedReadIsToldAndMayStartAgain_data()
+{
+    QTest::addColumn<int>("failing"); // the answer that fails
+
+    QTest::newRow("configuration read") << int(tq::sim::SimDispatcher::eRetrieve);
+    QTest::newRow("concierge read") << int(tq::sim::SimDispatcher::eSessionRead);
+}
+
+// The read after the configuration fails: the busy box goes, the user is
+// told, and starting again completes the page.
+void TestDoorStationPages::failedReadIsToldAndMayStartAgain()
+{
+    QFETCH(int, failing);
+
+    std::unique_ptr<TqWizardWidget> wizard = makeWizard();
+    enterLoop(*wizard, { kEntrance2 }, CompleteIntegration, false);
+    wizard->data()->integrationMode = KeepAutoConfiguration; // no training question
+    auto* start = orvanetest::child<QPushButton>(wizard.get(), "startButton");
+    {
+        orvanetest::ModalAnswerer answerer;
+        answerer.pressButton(QMessageBox::Ok);
+        tq::sim::SimDispatcher::instance()->failNext(kEntrance2, failing);
+        QTest::mouseClick(start, Qt::LeftButton);
+        QVERIFY(answerer.waitDone());
+        QVERIFY2(answerer.answered().value(0).contains("could not be read"), qPrintable(answerer.answered().value(0)));
+    }
+    QVERIFY(!busyShown(*wizard));
+    QVERIFY(!wizard->button(QWizard::NextButton)->isEnabled());
+    QTRY_VERIFY(start->isEnabled());
+    QCOMPARE(start->text(), QString("Restart Automatic Configuration"));
+    QTest::mouseClick(start, Qt::LeftButton);
+    QTRY_VERIFY(wizard->button(QWizard::NextButton)->isEnabled());
+    QVERIFY(!busyShown(*wizard));
 }
 
 ORVANE_TEST_MAIN(TestDoorStationPages)
