@@ -164,6 +164,10 @@ void TqHardwarePage::nodeRetrieved(const tq::NodeID& camera)
     if (!session)
         return;
     m_configuredModules = tq::SessionConfigurator::getBellConfig(session).numberOfBells;
+    // A camera shown for the first time offers the modules it has, so that
+    // Next does not take them away unasked.
+    if (!m_completedNodes.contains(camera))
+        m_bellModules->setCurrentIndex(int(qBound(0L, m_configuredModules, long(kMaxBellModules))));
     if (tq::CoreManager::conciergeNode(camera))
         fillInputs(camera);
     m_retrieved = true;

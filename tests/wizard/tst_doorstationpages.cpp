@@ -24,6 +24,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
@@ -137,6 +138,8 @@ private slots:
     void trainingQuestions();
     void failedReadIsToldAndMayStartAgain_data();
     void failedReadIsToldAndMayStartAgain();
+
+    void screenshots();
 
 private:
     std::unique_ptr<TqWizardWidget> makeWizard();
@@ -255,6 +258,8 @@ void TestDoorStationPages::equipmentStoredAndCommittedAfterTrainLater()
     enterLoop(*wizard, { kEntrance, kSideDoor }, LimitedIntegration, true);
     QCOMPARE(wizard->currentId(), int(TqWizardWidget::eHardwarePage));
     QTRY_VERIFY(wizard->button(QWizard::NextButton)->isEnabled());
+    // The modules the station has are offered first.
+    QCOMPARE(orvanetest::child<QComboBox>(wizard.get(), "bellModules")->currentIndex(), 1);
     pick(orvanetest::child<QComboBox>(wizard.get(), "bellModules"), 3);
     QTest::mouseClick(orvanetest::child<QCheckBox>(wizard.get(), "lockSensor"), Qt::LeftButton);
     pick(orvanetest::child<QComboBox>(wizard.get(), "doorInputs"), 2);
@@ -589,6 +594,50 @@ void TestDoorStationPages::failedReadIsToldAndMayStartAgain()
     QTest::mouseClick(start, Qt::LeftButton);
     QTRY_VERIFY(wizard->button(QWizard::NextButton)->isEnabled());
     QVERIFY(!busyShown(*wizard));
+}
+
+// Renders pages 6, 8 and 9 for a concierge and a plain door station into
+// ORVANE_WIZARD_SHOTS (a folder); skipped unless that variable is set.
+void TestDoorStationPages::screenshots()
+{
+    const QString folder = qEnvironmentVariable("ORVANE_WIZARD_SHOTS");
+    if (folder.isEmpty())
+        QSKIP("ORVANE_WIZARD_SHOTS not set");
+    QVERIFY(QDir().mkpath(folder));
+    tq::sim::SimNetwork::instance()->camera(kSideDoor2)->setCapability(tq::sim::SimCamera::eCapVantry, true);
+    std::unique_ptr<TqWizardWidget> wizard = makeWizard();
+    QVERIFY(QTest::qWaitForWindowExposed(wizard.get()));
+    const auto shoot = [&wizard, &folder](const QString& name) {
+        QTest::qWait(300); // the previews' first pictures
+        const QString file = QStringLiteral("%1/%2.png").arg(folder, name);
+        QVERIFY(wizard->grab().save(file));
+        qInfo("%s", qPrintable(file));
+    };
+    // Main Entrance and a concierge door station in use: the master is chosen.
+    m_used->setNodeIdList({ kEntrance3 });
+    enterLoop(*wizard, { kEntrance, kSideDoor2 }, CompleteIntegration, false);
+    QCOMPARE(wizard->currentId(), int(TqWizardWidget::eAutoConfPage));
+    shoot("page-6-master-choice");
+    orvanetest::ModalAnswerer answerer;
+    answerer.pressButton(QStringLiteral("Keypad Trained"));
+    answerer.pressButton(QStringLiteral("Keypad Trained"));
+    QTest::mouseClick(orvanetest::child<QPushButton>(wizard.get(), "startButton"), Qt::LeftButton);
+    QVERIFY(answerer.waitDone());
+    QTRY_VERIFY(wizard->button(QWizard::NextButton)->isEnabled());
+    shoot("page-6-done");
+    pressNext(*wizard);
+    QTRY_VERIFY(wizard->button(QWizard::NextButton)->isEnabled());
+    shoot("page-8-concierge");
+    pressNext(*wizard);
+    QTRY_VERIFY(wizard->button(QWizard::NextButton)->isEnabled());
+    shoot("page-9-concierge");
+    pressNext(*wizard);
+    QTRY_VERIFY(wizard->button(QWizard::NextButton)->isEnabled());
+    pick(orvanetest::child<QComboBox>(wizard->currentPage(), "bellModules"), 2);
+    shoot("page-8-plain");
+    pressNext(*wizard);
+    QTRY_VERIFY(wizard->button(QWizard::NextButton)->isEnabled());
+    shoot("page-9-plain");
 }
 
 ORVANE_TEST_MAIN(TestDoorStationPages)
