@@ -2938,6 +2938,94 @@ Pour configurer ce mode panoramique : activez &apos;Formats d&apos;image et vues
         <source>You should now start the &lt;b&gt;Automatic Configuration&lt;/b&gt; to correctly initialize your door station(s).</source>
         <translation>Lancez maintenant la &lt;b&gt;configuration automatique&lt;/b&gt; pour initialiser correctement votre ou vos portiers.</translation>
     </message>
+    <message>
+        <source>Start Door Station Configuration</source>
+        <translation>Lancer la configuration du portier</translation>
+    </message>
+    <message>
+        <source>Please select your &lt;b&gt;Master Camera&lt;/b&gt;:&lt;br&gt;- Your master camera will execute the automatic configuration.&lt;br&gt;- You should select e.g. the camera next to your main doorway.</source>
+        <translation>Veuillez choisir votre &lt;b&gt;caméra maître&lt;/b&gt; :&lt;br&gt;- Votre caméra maître exécutera la configuration automatique.&lt;br&gt;- Choisissez par exemple la caméra de votre entrée principale.</translation>
+    </message>
+    <message>
+        <source>Please make sure prior to execution, that all devices to be used (&lt;b&gt;IP phones&lt;/b&gt; or other &lt;b&gt;Door Station&lt;/b&gt; cameras) are switched on and &lt;b&gt;connected&lt;/b&gt; to your local network.</source>
+        <translation>Avant de commencer, assurez-vous que tous les appareils à utiliser (&lt;b&gt;téléphones IP&lt;/b&gt; ou autres caméras &lt;b&gt;portier&lt;/b&gt;) sont allumés et &lt;b&gt;connectés&lt;/b&gt; à votre réseau local.</translation>
+    </message>
+    <message>
+        <source>Restart Automatic Configuration</source>
+        <translation>Relancer la configuration automatique</translation>
+    </message>
+    <message>
+        <source>The automatic configuration of the selected devices failed!&lt;br&gt;Please check your network configuration and try again.</source>
+        <translation>La configuration automatique des appareils choisis a échoué !&lt;br&gt;Veuillez vérifier votre configuration réseau et réessayer.</translation>
+    </message>
+    <message>
+        <source>Retrieving Configuration...</source>
+        <translation>Lecture de la configuration...</translation>
+    </message>
+    <message>
+        <source>Keypad Trained</source>
+        <translation>Keypad initialisé</translation>
+    </message>
+    <message>
+        <source>Chimlet Trained</source>
+        <translation>Chimlet initialisé</translation>
+    </message>
+    <message>
+        <source>Train Later</source>
+        <translation>Initialiser plus tard</translation>
+    </message>
+    <message>
+        <source>Your door station &lt;b&gt;%1&lt;/b&gt; is equipped with a &lt;b&gt;Keypad&lt;/b&gt; module.&lt;br /&gt;You should initialize it now before proceeding!</source>
+        <translation>Votre portier &lt;b&gt;%1&lt;/b&gt; est équipé d&apos;un module &lt;b&gt;Keypad&lt;/b&gt;.&lt;br /&gt;Vous devriez l&apos;initialiser maintenant avant de continuer !</translation>
+    </message>
+    <message>
+        <source>Your door station &lt;b&gt;%1&lt;/b&gt; is equipped with a &lt;b&gt;Chimlet&lt;/b&gt; module.&lt;br /&gt;You should initialize it now before proceeding!</source>
+        <translation>Votre portier &lt;b&gt;%1&lt;/b&gt; est équipé d&apos;un module &lt;b&gt;Chimlet&lt;/b&gt;.&lt;br /&gt;Vous devriez l&apos;initialiser maintenant avant de continuer !</translation>
+    </message>
+    <message>
+        <source>Initialize Keypad</source>
+        <translation>Initialiser le Keypad</translation>
+    </message>
+    <message>
+        <source>Initialize Chimlet</source>
+        <translation>Initialiser le Chimlet</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Initializing the Keypad module involves the following steps:&lt;/b&gt;&lt;br /&gt;&lt;br /&gt;1. Take the manual, the &lt;b&gt;Admin Card&lt;/b&gt; and any other &lt;b&gt;RFID transponders&lt;/b&gt; (e.g. user cards) you would like to use with this Keypad module.&lt;br /&gt;2. Go to the Keypad module, set the &lt;b&gt;Super PIN&lt;/b&gt;, train the &lt;b&gt;Admin Card&lt;/b&gt; and any other &lt;b&gt;RFID transponders&lt;/b&gt; as outlined in the manual.&lt;br /&gt;3. Go back to this dialog and press &lt;b&gt;Keypad Trained&lt;/b&gt; once you have successfully completed step 2.&lt;br /&gt;&lt;b&gt;Note:&lt;/b&gt; Press &lt;b&gt;Train Later&lt;/b&gt; if you want to skip initializing the Keypad module and set up the door station options later on.</source>
+        <translation>&lt;b&gt;L&apos;initialisation du module Keypad comprend les étapes suivantes :&lt;/b&gt;&lt;br /&gt;&lt;br /&gt;1. Prenez le manuel, la &lt;b&gt;carte Admin&lt;/b&gt; et tous les autres &lt;b&gt;transpondeurs RFID&lt;/b&gt; (p. ex. cartes utilisateur) que vous souhaitez utiliser avec ce module Keypad.&lt;br /&gt;2. Allez au module Keypad, définissez le &lt;b&gt;Super PIN&lt;/b&gt;, enregistrez la &lt;b&gt;carte Admin&lt;/b&gt; et les autres &lt;b&gt;transpondeurs RFID&lt;/b&gt; comme décrit dans le manuel.&lt;br /&gt;3. Revenez à cette boîte de dialogue et cliquez sur &lt;b&gt;Keypad initialisé&lt;/b&gt; une fois l&apos;étape 2 terminée avec succès.&lt;br /&gt;&lt;b&gt;Remarque :&lt;/b&gt; cliquez sur &lt;b&gt;Initialiser plus tard&lt;/b&gt; si vous souhaitez ignorer l&apos;initialisation du module Keypad et configurer les options du portier plus tard.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Initializing the Chimlet module involves the following steps:&lt;/b&gt;&lt;br /&gt;&lt;br /&gt;1. Take the manual, the temporary keys, the bell button set and the &lt;b&gt;Admin Card&lt;/b&gt; you would like to use with this Chimlet module.&lt;br /&gt;2. Go to the Chimlet module, insert the temporary keys, set the &lt;b&gt;Super PIN&lt;/b&gt;, set the bell button layout, insert the &lt;b&gt;bell buttons&lt;/b&gt; and train the &lt;b&gt;Admin Card&lt;/b&gt; as outlined in the manual.&lt;br /&gt;3. Go back to this dialog and press &lt;b&gt;Chimlet Trained&lt;/b&gt; once you have successfully completed step 2.&lt;br /&gt;&lt;b&gt;Note:&lt;/b&gt; Press &lt;b&gt;Train Later&lt;/b&gt; if you want to skip initializing the Chimlet module and set up the door station options later on.</source>
+        <translation>&lt;b&gt;L&apos;initialisation du module Chimlet comprend les étapes suivantes :&lt;/b&gt;&lt;br /&gt;&lt;br /&gt;1. Prenez le manuel, les clés temporaires, le jeu de boutons de sonnette et la &lt;b&gt;carte Admin&lt;/b&gt; que vous souhaitez utiliser avec ce module Chimlet.&lt;br /&gt;2. Allez au module Chimlet, insérez les clés temporaires, définissez le &lt;b&gt;Super PIN&lt;/b&gt;, définissez la disposition des boutons, insérez les &lt;b&gt;boutons de sonnette&lt;/b&gt; et enregistrez la &lt;b&gt;carte Admin&lt;/b&gt; comme décrit dans le manuel.&lt;br /&gt;3. Revenez à cette boîte de dialogue et cliquez sur &lt;b&gt;Chimlet initialisé&lt;/b&gt; une fois l&apos;étape 2 terminée avec succès.&lt;br /&gt;&lt;b&gt;Remarque :&lt;/b&gt; cliquez sur &lt;b&gt;Initialiser plus tard&lt;/b&gt; si vous souhaitez ignorer l&apos;initialisation du module Chimlet et configurer les options du portier plus tard.</translation>
+    </message>
+    <message>
+        <source>Did you successfully initialize the Keypad module?</source>
+        <translation>Avez-vous initialisé le module Keypad avec succès ?</translation>
+    </message>
+    <message>
+        <source>Did you successfully initialize the Chimlet module?</source>
+        <translation>Avez-vous initialisé le module Chimlet avec succès ?</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Keypad</translation>
+    </message>
+    <message>
+        <source>Chimlet</source>
+        <translation>Chimlet</translation>
+    </message>
+    <message>
+        <source>Press &lt;b&gt;Train Later&lt;/b&gt; if you want to skip initializing the Keypad module and set up the door station options later on.</source>
+        <translation>Cliquez sur &lt;b&gt;Initialiser plus tard&lt;/b&gt; si vous souhaitez ignorer l&apos;initialisation du module Keypad et configurer les options du portier plus tard.</translation>
+    </message>
+    <message>
+        <source>Press &lt;b&gt;Train Later&lt;/b&gt; if you want to skip initializing the Chimlet module and set up the door station options later on.</source>
+        <translation>Cliquez sur &lt;b&gt;Initialiser plus tard&lt;/b&gt; si vous souhaitez ignorer l&apos;initialisation du module Chimlet et configurer les options du portier plus tard.</translation>
+    </message>
+    <message>
+        <source>The configuration of the door station &lt;b&gt;%1&lt;/b&gt; could not be read!&lt;br&gt;Please check your network configuration and start the automatic configuration again.</source>
+        <translation>La configuration du portier &lt;b&gt;%1&lt;/b&gt; n&apos;a pas pu être lue !&lt;br&gt;Veuillez vérifier votre configuration réseau et relancer la configuration automatique.</translation>
+    </message>
 </context>
 <context>
     <name>TqBandwidthPage</name>
@@ -3353,6 +3441,18 @@ Pour configurer ce mode panoramique : activez &apos;Formats d&apos;image et vues
         <source>Define Bells: %1</source>
         <translation>Définir les sonnettes : %1</translation>
     </message>
+    <message>
+        <source>The following door station camera(s) could not be configured!&lt;br&gt;</source>
+        <translation>Les portiers suivants n&apos;ont pas pu être configurés !&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Continue anyway?</source>
+        <translation>Continuer quand même ?</translation>
+    </message>
+    <message>
+        <source>The door station settings could not be configured!&lt;br&gt;Please try again.</source>
+        <translation>Les réglages du portier n&apos;ont pas pu être appliqués !&lt;br&gt;Veuillez réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>TqDoorBellWidget</name>
@@ -3521,6 +3621,46 @@ Pour configurer ce mode panoramique : activez &apos;Formats d&apos;image et vues
     <message>
         <source>Specify Door Station Equipment: %1</source>
         <translation>Indiquer l&apos;équipement du portier : %1</translation>
+    </message>
+    <message>
+        <source>Select the number of additional doorbell modules attached to the door station:</source>
+        <translation>Choisissez le nombre de modules de sonnette supplémentaires raccordés au portier :</translation>
+    </message>
+    <message>
+        <source>Door position sensor</source>
+        <translation>Capteur de position de porte</translation>
+    </message>
+    <message>
+        <source>Lock position sensor</source>
+        <translation>Capteur de position de verrou</translation>
+    </message>
+    <message>
+        <source>No additional doorbell</source>
+        <translation>Aucune sonnette supplémentaire</translation>
+    </message>
+    <message>
+        <source>1 doorbell</source>
+        <translation>1 sonnette</translation>
+    </message>
+    <message>
+        <source>%1 doorbells</source>
+        <translation>%1 sonnettes</translation>
+    </message>
+    <message>
+        <source>Position sensors connected to your door station:</source>
+        <translation>Capteurs de position raccordés à votre portier :</translation>
+    </message>
+    <message>
+        <source>Retrieving Configuration...</source>
+        <translation>Lecture de la configuration...</translation>
+    </message>
+    <message>
+        <source>The following door station camera(s) could not be configured!&lt;br&gt;</source>
+        <translation>Les portiers suivants n&apos;ont pas pu être configurés !&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Continue anyway?</source>
+        <translation>Continuer quand même ?</translation>
     </message>
 </context>
 <context>
@@ -6052,6 +6192,17 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
     <message>
         <source>Whose messages do you want to see?</source>
         <translation>De qui voulez-vous voir les messages ?</translation>
+    </message>
+</context>
+<context>
+    <name>tq::SignalInput</name>
+    <message>
+        <source>Signal input %1</source>
+        <translation>Entrée de signal %1</translation>
+    </message>
+    <message>
+        <source>Module contact %1</source>
+        <translation>Contact de module %1</translation>
     </message>
 </context>
 <context>
