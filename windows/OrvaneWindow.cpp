@@ -24,6 +24,7 @@
 #include "windows/LiveViewAccess.h"
 #include "control/LiveViewControlModes.h"
 #include "control/LiveViewDisplayMode.h"
+#include "control/LiveViewDoorStation.h"
 #include "control/LiveViewNotifications.h"
 #include "control/LiveViewPTZ.h"
 #include "windows/LiveViewAlarms.h"
@@ -82,6 +83,7 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_nodes(new LiveViewNodes(*this, *this, *this, *this, *this, *this, *this))
     , m_launchers(new LiveViewLaunchers(*this, *this, *this, *this, *this, *this, *this))
     , m_audio(new LiveViewAudio(*this, *this, *this, *this, *this))
+    , m_doorStation(new LiveViewDoorStation(*this, *this, *this, *this, *this, *this, *this))
     , m_cameraList(new LiveViewCameraList(*this, *this, *this, *this, *this, *this, *this))
     , m_status(new LiveViewStatus(*this, *this, *this, *this, *this))
     , m_gauges(new LiveViewGauges(*this, *this, *this, *this, *this))
@@ -843,7 +845,10 @@ void OrvaneWindow::eraseControl(tq::Fader* fader)
     m_status->eraseControl(fader);
 }
 
-void OrvaneWindow::updateAudioActions(const tq::NodeID&) {}
+void OrvaneWindow::updateAudioActions(const tq::NodeID& id)
+{
+    m_doorStation->updateAudioActions(id);
+}
 
 void OrvaneWindow::clearOnScreenDisplay(bool clearTexts, bool clearProgress)
 {
@@ -1403,6 +1408,12 @@ void OrvaneWindow::enableAudio(tq::NodeID id, bool enabled)
 {
     m_audio->enableAudio(id, enabled);
 }
+
+void OrvaneWindow::setIntercomMode() { m_doorStation->setIntercomMode(); }
+void OrvaneWindow::audioMuted(tq::NodeID id, bool muted) { m_doorStation->audioMuted(id, muted); }
+void OrvaneWindow::enableConcierge(const tq::NodeID& id) { m_doorStation->enableConcierge(id); }
+void OrvaneWindow::setActiveProfile() { m_doorStation->setActiveProfile(sender()); }
+void OrvaneWindow::openAccessControl() { m_doorStation->openAccessControl(); }
 
 void OrvaneWindow::setIntercomMode(bool on)
 {
@@ -2006,6 +2017,11 @@ int OrvaneWindow::nodeState(const tq::NodeID& id) const
 bool OrvaneWindow::supportsPrivacyMode(const tq::NodeIDList& nodes) const
 {
     return supportsPivacyMode(nodes);
+}
+
+bool OrvaneWindow::supportsIntercom(const tq::NodeID& id) const
+{
+    return tq::NodeHelper::supportsIntercom(id);
 }
 
 LiveViewContext::State& OrvaneWindow::state()

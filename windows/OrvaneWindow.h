@@ -25,6 +25,7 @@ class LiveViewAccess;
 class LiveViewCentralLayout;
 class LiveViewControlModes;
 class LiveViewDisplayMode;
+class LiveViewDoorStation;
 class LiveViewNotifications;
 class LiveViewAlarms;
 class LiveViewCentralLayout;
@@ -208,6 +209,7 @@ public:
     void observeNodes(const QStringList& nodes, bool observe) override;
     int nodeState(const tq::NodeID& id) const override;
     bool supportsPrivacyMode(const tq::NodeIDList& nodes) const override;
+    bool supportsIntercom(const tq::NodeID& id) const override;
     bool setPTZProperty(const tq::NodeID& id, tq::PropertyID property, bool value) override;
     bool setPTZLock(const tq::NodeID& id, bool value) override;
     bool setPanoramaPTZLock(const tq::NodeID& id, bool value) override;
@@ -268,7 +270,7 @@ public:
     // The bell-profile menu of an action: a sub-menu per addressee with its
     // profiles, the active one checked.
     void fillBellProfileMenu(EApplAction action, const QMap<long, tq::SBellAddressee>& addressees,
-                             const QMap<long, tq::SBellProfiles>& profiles);
+                             const QMap<long, tq::SBellProfiles>& profiles) override;
     // The mounting mode of the main image (Default View only).
     void applyMountingMode(EControlMode mode) override;
     // Camera arrival, addition and removal: cameras taken into use (also
@@ -642,6 +644,14 @@ public slots:
     void enableAudio(tq::NodeID id, bool enabled);
     void setIntercomMode(bool on);
     void recordedImage(bool on);
+    // Door station: the bars following the main camera, the preferences'
+    // intercom mode, muted audio, the concierge's menus, a bell profile
+    // chosen, the addressees dialog.
+    void setIntercomMode();
+    void audioMuted(tq::NodeID id, bool muted);
+    void enableConcierge(const tq::NodeID& id) override;
+    void setActiveProfile();
+    void openAccessControl();
     void recordAudio(bool on);
     // Status displays: the busy animations (session-window callbacks that
     // are slots too: the player aggregate's busy signals reach them).
@@ -759,6 +769,7 @@ private:
     std::unique_ptr<LiveViewNodes> m_nodes;
     std::unique_ptr<LiveViewLaunchers> m_launchers;
     std::unique_ptr<LiveViewAudio> m_audio;
+    std::unique_ptr<LiveViewDoorStation> m_doorStation;
     std::unique_ptr<LiveViewCameraList> m_cameraList;
     std::unique_ptr<LiveViewStatus> m_status;
     std::unique_ptr<LiveViewGauges> m_gauges;

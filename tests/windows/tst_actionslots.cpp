@@ -41,9 +41,7 @@ const NotYetBuilt kNotYetBuilt[] = {
         "setPTZActive(bool)", "setPlayerContext(bool)", "setPresetsContext(bool)", "setPrivacyMode(bool)",
         "setSuspicionMode()", "setTqAnalyticsContext(bool)" } },
     { "live-view window",
-      { // Live view
-        "openAccessControl()",
-        // Camera control
+      { // Camera control
         "setOperationMode()", "setSuspicionMode()", "setPrivacyMode(bool)", "northInstallation(bool)",
         "horizontAdjustment(bool)", "trapezoidAdjustment(bool)", "customSize(bool)", "resetImage()", "obscureArea(bool)",
         "setVmaAreaMode(bool)", "setVmaLineMode(bool)", "setVmaSizeMode(bool)",
