@@ -25,6 +25,7 @@
 #include "control/LiveViewControlModes.h"
 #include "control/LiveViewDisplayMode.h"
 #include "control/LiveViewDoorStation.h"
+#include "control/LiveViewPrivacy.h"
 #include "control/LiveViewNotifications.h"
 #include "control/LiveViewPTZ.h"
 #include "windows/LiveViewAlarms.h"
@@ -84,6 +85,7 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_launchers(new LiveViewLaunchers(*this, *this, *this, *this, *this, *this, *this))
     , m_audio(new LiveViewAudio(*this, *this, *this, *this, *this))
     , m_doorStation(new LiveViewDoorStation(*this, *this, *this, *this, *this, *this, *this))
+    , m_privacy(new LiveViewPrivacy(*this, *this, *this, *this, *this, *this))
     , m_cameraList(new LiveViewCameraList(*this, *this, *this, *this, *this, *this, *this))
     , m_status(new LiveViewStatus(*this, *this, *this, *this, *this))
     , m_gauges(new LiveViewGauges(*this, *this, *this, *this, *this))
@@ -1414,6 +1416,7 @@ void OrvaneWindow::audioMuted(tq::NodeID id, bool muted) { m_doorStation->audioM
 void OrvaneWindow::enableConcierge(const tq::NodeID& id) { m_doorStation->enableConcierge(id); }
 void OrvaneWindow::setActiveProfile() { m_doorStation->setActiveProfile(sender()); }
 void OrvaneWindow::openAccessControl() { m_doorStation->openAccessControl(); }
+void OrvaneWindow::setPrivacyMode(bool on) { m_privacy->setPrivacyMode(on); }
 
 void OrvaneWindow::setIntercomMode(bool on)
 {

@@ -26,6 +26,7 @@ class LiveViewCentralLayout;
 class LiveViewControlModes;
 class LiveViewDisplayMode;
 class LiveViewDoorStation;
+class LiveViewPrivacy;
 class LiveViewNotifications;
 class LiveViewAlarms;
 class LiveViewCentralLayout;
@@ -652,6 +653,8 @@ public slots:
     void enableConcierge(const tq::NodeID& id) override;
     void setActiveProfile();
     void openAccessControl();
+    // Privacy mode (action 99): every camera locked, or unlocked.
+    void setPrivacyMode(bool on);
     void recordAudio(bool on);
     // Status displays: the busy animations (session-window callbacks that
     // are slots too: the player aggregate's busy signals reach them).
@@ -770,6 +773,7 @@ private:
     std::unique_ptr<LiveViewLaunchers> m_launchers;
     std::unique_ptr<LiveViewAudio> m_audio;
     std::unique_ptr<LiveViewDoorStation> m_doorStation;
+    std::unique_ptr<LiveViewPrivacy> m_privacy;
     std::unique_ptr<LiveViewCameraList> m_cameraList;
     std::unique_ptr<LiveViewStatus> m_status;
     std::unique_ptr<LiveViewGauges> m_gauges;

@@ -16,6 +16,7 @@
 #include "doorstation/TqAddresseesWidget.h"
 #include "support/LiveWindowFixture.h"
 #include "support/ModalAnswerer.h"
+#include "support/Screenshots.h"
 #include "support/SimFixture.h"
 #include "windows/OrvaneWindow.h"
 
@@ -183,6 +184,8 @@ void TestDoorStationActions::toolBarsFollowTheMainCamera()
     QVERIFY(main);
     QCOMPARE(main->intercomLimited, doorStation && intercomMode == 2);
     QCOMPARE(main->doorStation, doorStation);
+    if (concierge)
+        orvanetest::saveShot(window, "concierge-bars.png");
 
     window->miniViewer(true);
     orvanetest::settle();

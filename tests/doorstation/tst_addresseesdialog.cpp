@@ -1,4 +1,5 @@
 #include "support/DoorStationSessions.h"
+#include "support/Screenshots.h"
 #include "support/SimFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -176,6 +177,10 @@ void TestAddresseesDialog::dropAssignsOnceAndOkWrites()
     QVERIFY(drag(kAnna, contact(kApartment)->child(0)));
     QCOMPARE(assigned(kApartment).count(anna), 1);
     QTreeWidgetItem* dropped = contact(kApartment)->child(assigned(kApartment).indexOf(anna));
+    m_dialog->show();
+    user(kAnna)->setSelected(true);
+    dropped->setSelected(true);
+    orvanetest::saveShot(m_dialog.get(), "addressees-drop.png");
     QVERIFY(dropped->font(0).bold());
     QCOMPARE(dropped->type(), 1001);
     // Beside the contacts: refused.

@@ -42,7 +42,7 @@ const NotYetBuilt kNotYetBuilt[] = {
         "setSuspicionMode()", "setTqAnalyticsContext(bool)" } },
     { "live-view window",
       { // Camera control
-        "setOperationMode()", "setSuspicionMode()", "setPrivacyMode(bool)", "northInstallation(bool)",
+        "setOperationMode()", "setSuspicionMode()", "northInstallation(bool)",
         "horizontAdjustment(bool)", "trapezoidAdjustment(bool)", "customSize(bool)", "resetImage()", "obscureArea(bool)",
         "setVmaAreaMode(bool)", "setVmaLineMode(bool)", "setVmaSizeMode(bool)",
         "setEventContext(bool)", "setImageContext(bool)", "setTqAnalyticsContext(bool)" } },
