@@ -1859,6 +1859,9 @@ void NodeWidget::channelStatus(bool ok, const SessionStatusInfo& status)
         m_signalLost = true;
         dropPicture();
     }
+    // A camera locked in privacy mode takes its sound away with its picture.
+    if (status.errorData.code() == LiveChannel::eErrorPrivacyLocked)
+        announceAudio();
     // Only the user can mend a refused login: told once, not at every
     // retry. A lost camera comes back by itself and is only shown.
     if (refused && !m_loginRefusalReported) {
