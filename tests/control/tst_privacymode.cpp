@@ -11,6 +11,7 @@
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDispatcher.h"
 #include "sim/SimNetwork.h"
+#include "support/FakeKeyboardState.h"
 #include "support/LiveWindowFixture.h"
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
@@ -70,6 +71,10 @@ private slots:
     void failedUnlockKeepsTheData();
     void dialogCancelledLocksNothing();
     void olderFormSealedAgainOnRead();
+    void altAsksForTheAccessData_data();
+    void altAsksForTheAccessData();
+    void doorStationQuestion_data();
+    void doorStationQuestion();
 
 private:
     OrvaneWindow* shownWindow();
@@ -226,6 +231,81 @@ void TestPrivacyMode::olderFormSealedAgainOnRead()
     QVERIFY(!stored.contains(QString::fromLatin1(QByteArray("oldUser1").toBase64())));
     QVERIFY(LiveViewPrivacy::readAccessData(&user, &password));
     QCOMPARE(password, QStringLiteral("oldPass1"));
+}
+
+void TestPrivacyMode::altAsksForTheAccessData_data()
+{
+    QTest::addColumn<bool>("typed");
+    QTest::newRow("typed") << true;
+    QTest::newRow("rejected") << false;
+}
+
+void TestPrivacyMode::altAsksForTheAccessData()
+{
+    QFETCH(bool, typed);
+    tq::AskOnceDialog::set(QLatin1String(tq::kPrivacyMode), 1);
+    QVERIFY(shownWindow());
+    switchPrivacy(true);
+    QString user;
+    QString password;
+    QVERIFY(LiveViewPrivacy::readAccessData(&user, &password));
+
+    tq::FakeKeyboardState keyboard;
+    keyboard.setModifiers(Qt::AltModifier);
+    tq::KeyboardState::setInstance(&keyboard);
+    orvanetest::ModalAnswerer answerer;
+    if (typed) {
+        answerer.typeInto(QStringLiteral("lineEditUsername"), user, QStringLiteral("Privacy Mode"));
+        answerer.typeInto(QStringLiteral("lineEditPassword"), password, QStringLiteral("Privacy Mode"));
+        answerer.pressButton(QMessageBox::Ok, QStringLiteral("Privacy Mode"));
+    } else {
+        answerer.reject(QStringLiteral("Privacy Mode"));
+    }
+    action()->trigger();
+    const bool done = answerer.waitDone();
+    tq::KeyboardState::setInstance(nullptr);
+    QVERIFY(done);
+    QTRY_VERIFY(action()->isEnabled());
+    orvanetest::settle();
+    QCOMPARE(locked(kFirst), !typed);
+    QCOMPARE(locked(kSecond), !typed);
+    QCOMPARE(action()->isChecked(), !typed);
+}
+
+void TestPrivacyMode::doorStationQuestion_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("cameraLocked");
+    QTest::addColumn<bool>("doorStationLocked");
+    QTest::newRow("yes to all") << int(QMessageBox::YesToAll) << true << true;
+    QTest::newRow("no to all") << int(QMessageBox::NoToAll) << true << false;
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << false;
+}
+
+void TestPrivacyMode::doorStationQuestion()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, cameraLocked);
+    QFETCH(bool, doorStationLocked);
+    const QString door = QStringLiteral("cam-03");
+    orvanetest::addCameraLike("cam-03", orvanetest::demo::kSideDoor);
+    tq::AskOnceDialog::set(QLatin1String(tq::kPrivacyMode), 1);
+    LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, { kFirst, door });
+    LiveWindowFixture::writeCameras(tq::kArrayMainNodes, { kFirst, door });
+    QVERIFY(m_fixture.createShownWindow());
+    orvanetest::settle();
+
+    orvanetest::ModalAnswerer answerer;
+    answerer.pressButton(QMessageBox::StandardButton(answer), QStringLiteral("Privacy Mode"));
+    action()->trigger();
+    QVERIFY(answerer.waitDone());
+    QTRY_VERIFY(action()->isEnabled());
+    orvanetest::settle();
+    QVERIFY2(answerer.answered().first().contains(QStringLiteral("door station")),
+             qPrintable(answerer.answered().first()));
+    QCOMPARE(locked(kFirst), cameraLocked);
+    QCOMPARE(locked(door), doorStationLocked);
+    QCOMPARE(action()->isChecked(), cameraLocked);
 }
 
 ORVANE_TEST_MAIN(TestPrivacyMode)
