@@ -59,6 +59,7 @@ private slots:
     void init();
     void storedLayoutWindowsOpenAtHigherLevels();
     void storedWindowsOpenedAreBoundedAndAllKept();
+    void malformedLayoutsFileGivesOneEmptyWindow_data();
     void malformedLayoutsFileGivesOneEmptyWindow();
     void namedLayoutWindowOpensOnce();
     void newWindowPlacedBesideCameraList();
@@ -180,14 +181,26 @@ void TestAppWindows::storedWindowsOpenedAreBoundedAndAllKept()
     QCOMPARE(kept, stored);
 }
 
+void TestAppWindows::malformedLayoutsFileGivesOneEmptyWindow_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("cut off") << QByteArray("<!DOCTYPE tqhub-layout>\n<tqhub-layout>\n<layouts name=\"x\">\n");
+    // Nested deep enough to exhaust the stack of a recursive parser.
+    QByteArray deep("<!DOCTYPE tqhub-layout>\n<tqhub-layout>\n<layouts name=\"x\">\n");
+    deep += QByteArray("<window>").repeated(30000) + QByteArray("</window>").repeated(30000);
+    deep += "\n</layouts>\n</tqhub-layout>\n";
+    QTest::newRow("30000 elements deep") << deep;
+}
+
 void TestAppWindows::malformedLayoutsFileGivesOneEmptyWindow()
 {
+    QFETCH(QByteArray, text);
     normalStart(1);
     const QString path = TqLayoutsFile::path();
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<!DOCTYPE tqhub-layout>\n<tqhub-layout>\n<layouts name=\"x\">\n");
+    file.write(text);
     file.close();
 
     orvanetest::LogCapture log(1);
@@ -199,6 +212,8 @@ void TestAppWindows::malformedLayoutsFileGivesOneEmptyWindow()
     };
     QCOMPARE(orvanetest::runOrvane(run), 0);
     QCOMPARE(windows, 1);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), text); // left as it was
     bool logged = false;
     for (const QString& line : log.lines()) {
         logged = logged
