@@ -268,6 +268,8 @@ void TestLayoutsFile::corruptFileIsLeftUnchanged()
     QVERIFY(window->isDirty());
 
     orvanetest::LogCapture log(1);
+    orvanetest::ModalAnswerer answerer;
+    answerer.pressButton(QMessageBox::Ok);
     QVERIFY(!window->save());
     QCOMPARE(readAll(TqLayoutsFile::path()), broken);
     QVERIFY(window->isDirty());
@@ -276,6 +278,26 @@ void TestLayoutsFile::corruptFileIsLeftUnchanged()
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().startsWith("TqMainWindow::save "), qPrintable(errors.first()));
     QVERIFY2(errors.first().contains(" line 4 column "), qPrintable(errors.first()));
+    // The user is told, once for this damage however many windows save.
+    QVERIFY(answerer.waitDone());
+    QCOMPARE(answerer.answered().size(), 1);
+    QVERIFY2(answerer.answered().first().contains(
+                 QStringLiteral("The window \"%1\" cannot be saved: the layouts file %2 is damaged at line 4, column ")
+                     .arg(window->windowName(), QDir::toNativeSeparators(TqLayoutsFile::path()))),
+             qPrintable(answerer.answered().first()));
+    TqLayoutWindow* other = windows.add(new TqLayoutWindow(m_nodes, m_used));
+    other->rebuildMenus();
+    QVERIFY(!other->save());
+    QVERIFY(!window->save());
+    QCOMPARE(answerer.answered().size(), 1);
+    QVERIFY2(answerer.unexpected().isEmpty(), qPrintable(answerer.unexpected().join('\n')));
+
+    // Damaged otherwise: told again.
+    QVERIFY(writeAll(TqLayoutsFile::path(), broken + "<"));
+    answerer.pressButton(QMessageBox::Ok);
+    QVERIFY(!window->save());
+    QVERIFY(answerer.waitDone());
+    QCOMPARE(answerer.answered().size(), 2);
 }
 
 void TestLayoutsFile::failedWriteKeepsTheWindowDirty_data()
@@ -417,7 +439,10 @@ void TestLayoutsFile::deeplyNestedFileIsRefusedBySaveAndOpen()
     window->layoutEditor()->newLayout("Hall");
 
     orvanetest::LogCapture log(1);
+    orvanetest::ModalAnswerer answerer;
+    answerer.pressButton(QMessageBox::Ok);
     QVERIFY(!window->save());
+    QVERIFY(answerer.waitDone());
     QVERIFY(!window->open(TqLayoutsFile::path()));
     QCOMPARE(readAll(TqLayoutsFile::path()), deep);
     QVERIFY(window->isDirty());
