@@ -391,7 +391,9 @@ bool TqApplication::notify(QObject* receiver, QEvent* event)
         case QEvent::FileOpen:
             if (auto* open = dynamic_cast<QFileOpenEvent*>(event)) {
                 TQ_LOG(1) << L"TqApplication::notify - open file: " << open->file();
-                openClip(tq::eNodeTypeClipFile, open->file());
+                // A folder given on the command line plays as a clip folder.
+                openClip(QFileInfo(open->file()).isDir() ? tq::eNodeTypeClipFolder : tq::eNodeTypeClipFile,
+                         open->file());
             }
             break;
         case QEvent::ApplicationActivate:

@@ -4012,6 +4012,10 @@ So konfigurieren Sie diesen Panoramamodus: Aktivieren Sie &apos;Bildformate und 
         <source>Sorry! Not yet implemented!</source>
         <translation>Diese Funktion ist leider noch nicht verfügbar.</translation>
     </message>
+    <message>
+        <source>The window &quot;%1&quot; cannot be saved: the layouts file %2 is damaged at line %3, column %4. The file was left as it is.</source>
+        <translation>Das Fenster „%1“ kann nicht gespeichert werden: Die Layout-Datei %2 ist in Zeile %3, Spalte %4 beschädigt. Die Datei wurde unverändert gelassen.</translation>
+    </message>
 </context>
 <context>
     <name>TqNodeInfoDialog</name>
@@ -6032,6 +6036,10 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
         <source>%1 refuses the user name and password stored for it. Please enter them again in the camera&apos;s settings.</source>
         <translation>%1 lehnt den gespeicherten Benutzernamen und das Kennwort ab. Bitte geben Sie sie in den Einstellungen der Kamera erneut ein.</translation>
     </message>
+    <message>
+        <source>None of its pictures can be shown</source>
+        <translation>Keines seiner Bilder kann angezeigt werden</translation>
+    </message>
 </context>
 <context>
     <name>tq::NodesModel</name>
@@ -6403,6 +6411,14 @@ Dies kann zu uneinheitlichen Dateien führen.</translation>
     <message>
         <source>No, please go on!</source>
         <translation>Nein, bitte fortfahren!</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; is not a sound file that a camera can play.</source>
+        <translation>Die Datei &apos;%1&apos; ist keine Tondatei, die eine Kamera abspielen kann.</translation>
+    </message>
+    <message>
+        <source>Not a Sound File</source>
+        <translation>Keine Tondatei</translation>
     </message>
 </context>
 <context>

@@ -4012,6 +4012,10 @@ Pour configurer ce mode panoramique : activez &apos;Formats d&apos;image et vues
         <source>Sorry! Not yet implemented!</source>
         <translation>Désolé, cette fonction n&apos;est pas encore disponible.</translation>
     </message>
+    <message>
+        <source>The window &quot;%1&quot; cannot be saved: the layouts file %2 is damaged at line %3, column %4. The file was left as it is.</source>
+        <translation>La fenêtre « %1 » ne peut pas être enregistrée : le fichier de dispositions %2 est endommagé à la ligne %3, colonne %4. Le fichier a été laissé tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>TqNodeInfoDialog</name>
@@ -6032,6 +6036,10 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
         <source>%1 refuses the user name and password stored for it. Please enter them again in the camera&apos;s settings.</source>
         <translation>%1 refuse le nom d&apos;utilisateur et le mot de passe enregistrés pour elle. Veuillez les saisir à nouveau dans les réglages de la caméra.</translation>
     </message>
+    <message>
+        <source>None of its pictures can be shown</source>
+        <translation>Aucune de ses images ne peut être affichée</translation>
+    </message>
 </context>
 <context>
     <name>tq::NodesModel</name>
@@ -6403,6 +6411,14 @@ Cela peut rendre les fichiers incohérents.</translation>
     <message>
         <source>No, please go on!</source>
         <translation>Non, continuer !</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; is not a sound file that a camera can play.</source>
+        <translation>Le fichier &apos;%1&apos; n&apos;est pas un fichier son qu&apos;une caméra peut lire.</translation>
+    </message>
+    <message>
+        <source>Not a Sound File</source>
+        <translation>Pas un fichier son</translation>
     </message>
 </context>
 <context>
