@@ -2660,6 +2660,130 @@ So konfigurieren Sie diesen Panoramamodus: Aktivieren Sie &apos;Bildformate und 
         <source>Camera PTZ deactivated!</source>
         <translation>Kamera-PTZ ausgeschaltet!</translation>
     </message>
+    <message>
+        <source>Recording activated!</source>
+        <translation>Aufzeichnung aktiviert!</translation>
+    </message>
+    <message>
+        <source>Recording deactivated!</source>
+        <translation>Aufzeichnung deaktiviert!</translation>
+    </message>
+    <message>
+        <source>Video motion detection activated!</source>
+        <translation>Video-Bewegungserkennung aktiviert!</translation>
+    </message>
+    <message>
+        <source>Video motion detection deactivated!</source>
+        <translation>Video-Bewegungserkennung deaktiviert!</translation>
+    </message>
+    <message>
+        <source>PIR detection activated!</source>
+        <translation>PIR-Erkennung aktiviert!</translation>
+    </message>
+    <message>
+        <source>PIR detection deactivated!</source>
+        <translation>PIR-Erkennung deaktiviert!</translation>
+    </message>
+    <message>
+        <source>Noise detection activated!</source>
+        <translation>Geräuscherkennung aktiviert!</translation>
+    </message>
+    <message>
+        <source>Noise detection deactivated!</source>
+        <translation>Geräuscherkennung deaktiviert!</translation>
+    </message>
+    <message>
+        <source>Signal input detection activated!</source>
+        <translation>Signaleingangserkennung aktiviert!</translation>
+    </message>
+    <message>
+        <source>Signal input detection deactivated!</source>
+        <translation>Signaleingangserkennung deaktiviert!</translation>
+    </message>
+    <message>
+        <source>Temperature detection activated!</source>
+        <translation>Temperaturerkennung aktiviert!</translation>
+    </message>
+    <message>
+        <source>Temperature detection deactivated!</source>
+        <translation>Temperaturerkennung deaktiviert!</translation>
+    </message>
+    <message>
+        <source>Illumination detection activated!</source>
+        <translation>Helligkeitserkennung aktiviert!</translation>
+    </message>
+    <message>
+        <source>Illumination detection deactivated!</source>
+        <translation>Helligkeitserkennung deaktiviert!</translation>
+    </message>
+    <message>
+        <source>Sound notification deactivated!</source>
+        <translation>Tonbenachrichtigung deaktiviert!</translation>
+    </message>
+    <message>
+        <source>Sound notification activated: </source>
+        <translation>Tonbenachrichtigung aktiviert: </translation>
+    </message>
+    <message>
+        <source>You have not yet configured an e-mail server for your cameras.&lt;br&gt;Do you want to apply your changes and configure a server now?</source>
+        <translation>Sie haben für Ihre Kameras noch keinen E-Mail-Server eingerichtet.&lt;br&gt;Möchten Sie Ihre Änderungen übernehmen und jetzt einen Server einrichten?</translation>
+    </message>
+    <message>
+        <source>Do you want to apply your changes and configure the VoIP settings now?</source>
+        <translation>Möchten Sie Ihre Änderungen übernehmen und jetzt die VoIP-Einstellungen vornehmen?</translation>
+    </message>
+    <message>
+        <source>VoIP Settings</source>
+        <translation>VoIP-Einstellungen</translation>
+    </message>
+    <message>
+        <source>You have not yet configured any VoIP settings for your cameras.</source>
+        <translation>Sie haben für Ihre Kameras noch keine VoIP-Einstellungen vorgenommen.</translation>
+    </message>
+    <message>
+        <source>Event Recording</source>
+        <translation>Ereignisaufzeichnung</translation>
+    </message>
+    <message>
+        <source>You have not yet enabled any event to trigger event recording.</source>
+        <translation>Sie haben noch kein Ereignis aktiviert, das eine Ereignisaufzeichnung auslöst.</translation>
+    </message>
+    <message>
+        <source>You could e.g. enable video motion detection and define some video motion windows to trigger an event recording.</source>
+        <translation>Sie könnten z. B. die Video-Bewegungserkennung aktivieren und einige Video-Bewegungsfenster festlegen, die eine Ereignisaufzeichnung auslösen.</translation>
+    </message>
+    <message>
+        <source>Phone notification deactivated!</source>
+        <translation>Telefonbenachrichtigung deaktiviert!</translation>
+    </message>
+    <message>
+        <source>Please select a phone number to be called when detecting an event:</source>
+        <translation>Bitte wählen Sie eine Rufnummer, die bei einem Ereignis angerufen wird:</translation>
+    </message>
+    <message>
+        <source>Please enter a name and IP address separated by &apos;@&apos; to be called when detecting an event:</source>
+        <translation>Bitte geben Sie einen Namen und eine IP-Adresse, getrennt durch &apos;@&apos;, ein, die bei einem Ereignis angerufen werden:</translation>
+    </message>
+    <message>
+        <source>(e.g. hall@192.168.0.20 or porch@doorphone.local)</source>
+        <translation>(z. B. hall@192.168.0.20 oder porch@doorphone.local)</translation>
+    </message>
+    <message>
+        <source>Phone notification activated!</source>
+        <translation>Telefonbenachrichtigung aktiviert!</translation>
+    </message>
+    <message>
+        <source>E-mail notification deactivated!</source>
+        <translation>E-Mail-Benachrichtigung deaktiviert!</translation>
+    </message>
+    <message>
+        <source>Please enter an address to send an e-mail to:</source>
+        <translation>Bitte geben Sie eine Adresse ein, an die eine E-Mail gesendet wird:</translation>
+    </message>
+    <message>
+        <source>E-mail notification activated!</source>
+        <translation>E-Mail-Benachrichtigung aktiviert!</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

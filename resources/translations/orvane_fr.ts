@@ -2660,6 +2660,130 @@ Pour configurer ce mode panoramique : activez &apos;Formats d&apos;image et vues
         <source>Camera PTZ deactivated!</source>
         <translation>PTZ de la caméra désactivé !</translation>
     </message>
+    <message>
+        <source>Recording activated!</source>
+        <translation>Enregistrement activé !</translation>
+    </message>
+    <message>
+        <source>Recording deactivated!</source>
+        <translation>Enregistrement désactivé !</translation>
+    </message>
+    <message>
+        <source>Video motion detection activated!</source>
+        <translation>Détection de mouvement vidéo activée !</translation>
+    </message>
+    <message>
+        <source>Video motion detection deactivated!</source>
+        <translation>Détection de mouvement vidéo désactivée !</translation>
+    </message>
+    <message>
+        <source>PIR detection activated!</source>
+        <translation>Détection PIR activée !</translation>
+    </message>
+    <message>
+        <source>PIR detection deactivated!</source>
+        <translation>Détection PIR désactivée !</translation>
+    </message>
+    <message>
+        <source>Noise detection activated!</source>
+        <translation>Détection de bruit activée !</translation>
+    </message>
+    <message>
+        <source>Noise detection deactivated!</source>
+        <translation>Détection de bruit désactivée !</translation>
+    </message>
+    <message>
+        <source>Signal input detection activated!</source>
+        <translation>Détection d&apos;entrée de signal activée !</translation>
+    </message>
+    <message>
+        <source>Signal input detection deactivated!</source>
+        <translation>Détection d&apos;entrée de signal désactivée !</translation>
+    </message>
+    <message>
+        <source>Temperature detection activated!</source>
+        <translation>Détection de température activée !</translation>
+    </message>
+    <message>
+        <source>Temperature detection deactivated!</source>
+        <translation>Détection de température désactivée !</translation>
+    </message>
+    <message>
+        <source>Illumination detection activated!</source>
+        <translation>Détection de luminosité activée !</translation>
+    </message>
+    <message>
+        <source>Illumination detection deactivated!</source>
+        <translation>Détection de luminosité désactivée !</translation>
+    </message>
+    <message>
+        <source>Sound notification deactivated!</source>
+        <translation>Notification sonore désactivée !</translation>
+    </message>
+    <message>
+        <source>Sound notification activated: </source>
+        <translation>Notification sonore activée : </translation>
+    </message>
+    <message>
+        <source>You have not yet configured an e-mail server for your cameras.&lt;br&gt;Do you want to apply your changes and configure a server now?</source>
+        <translation>Vous n&apos;avez pas encore configuré de serveur de messagerie pour vos caméras.&lt;br&gt;Voulez-vous appliquer vos modifications et configurer un serveur maintenant ?</translation>
+    </message>
+    <message>
+        <source>Do you want to apply your changes and configure the VoIP settings now?</source>
+        <translation>Voulez-vous appliquer vos modifications et configurer les paramètres VoIP maintenant ?</translation>
+    </message>
+    <message>
+        <source>VoIP Settings</source>
+        <translation>Paramètres VoIP</translation>
+    </message>
+    <message>
+        <source>You have not yet configured any VoIP settings for your cameras.</source>
+        <translation>Vous n&apos;avez pas encore configuré de paramètres VoIP pour vos caméras.</translation>
+    </message>
+    <message>
+        <source>Event Recording</source>
+        <translation>Enregistrement sur événement</translation>
+    </message>
+    <message>
+        <source>You have not yet enabled any event to trigger event recording.</source>
+        <translation>Vous n&apos;avez encore activé aucun événement pour déclencher l&apos;enregistrement sur événement.</translation>
+    </message>
+    <message>
+        <source>You could e.g. enable video motion detection and define some video motion windows to trigger an event recording.</source>
+        <translation>Vous pourriez par exemple activer la détection de mouvement vidéo et définir quelques fenêtres de mouvement vidéo pour déclencher un enregistrement sur événement.</translation>
+    </message>
+    <message>
+        <source>Phone notification deactivated!</source>
+        <translation>Notification téléphonique désactivée !</translation>
+    </message>
+    <message>
+        <source>Please select a phone number to be called when detecting an event:</source>
+        <translation>Veuillez choisir un numéro de téléphone à appeler lors d&apos;un événement :</translation>
+    </message>
+    <message>
+        <source>Please enter a name and IP address separated by &apos;@&apos; to be called when detecting an event:</source>
+        <translation>Veuillez saisir un nom et une adresse IP séparés par &apos;@&apos; à appeler lors d&apos;un événement :</translation>
+    </message>
+    <message>
+        <source>(e.g. hall@192.168.0.20 or porch@doorphone.local)</source>
+        <translation>(par ex. hall@192.168.0.20 ou porch@doorphone.local)</translation>
+    </message>
+    <message>
+        <source>Phone notification activated!</source>
+        <translation>Notification téléphonique activée !</translation>
+    </message>
+    <message>
+        <source>E-mail notification deactivated!</source>
+        <translation>Notification par e-mail désactivée !</translation>
+    </message>
+    <message>
+        <source>Please enter an address to send an e-mail to:</source>
+        <translation>Veuillez saisir une adresse à laquelle envoyer un e-mail :</translation>
+    </message>
+    <message>
+        <source>E-mail notification activated!</source>
+        <translation>Notification par e-mail activée !</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

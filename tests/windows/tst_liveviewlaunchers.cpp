@@ -126,7 +126,7 @@ void TestLiveViewLaunchers::optionsCallers()
     QFETCH(QStringList, defaultView);
     QFETCH(QString, call);
     m_context.state().views[LiveViewContext::eDefaultView].nodes = defaultView;
-    LiveViewLaunchers launchers(m_context);
+    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
     if (caller == "showNodeOptions")
         launchers.showNodeOptions(false);
     else if (caller == "showIntercomOptions")
@@ -149,7 +149,7 @@ void TestLiveViewLaunchers::voipAccountsReachTheOpenProfileDialog()
     QCOMPARE(addresses->count(), 1);
 
     tq::StringListChooser::setStringList(settings, QLatin1String(tq::kPhoneNumbers), { "110", "112" });
-    LiveViewLaunchers launchers(m_context);
+    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
     launchers.editVoipProfiles();
     QCOMPARE(addresses->count(), 2);
     QCOMPARE(addresses->itemText(1), QStringLiteral("112"));
@@ -196,7 +196,7 @@ void TestLiveViewLaunchers::nodeInfo()
                 delete widget;
     });
 
-    LiveViewLaunchers launchers(m_context);
+    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
     launchers.showNodeInfo();
     launchers.showNodeInfo();
     QList<TqNodeInfoDialog*> dialogs;
@@ -260,7 +260,7 @@ void TestLiveViewLaunchers::browserOpensTheMainOrFocusedCamera()
     const tq::NodeID camera = tq::NodeDB::getDB()->addDevice("10.0.0.7", 8080, true, "Yard", "admin", "meinsm");
     QVERIFY(!camera.isEmpty());
     m_context.state().mainNode = camera;
-    LiveViewLaunchers launchers(m_context);
+    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
 
     launchers.openBrowserLink("/admin/");
     QCOMPARE(desktop.urls(), QList<QUrl>{ QUrl("https://10.0.0.7:8080/admin/") });
@@ -301,7 +301,7 @@ void TestLiveViewLaunchers::referenceImage()
     QFETCH(QString, request);
     QFETCH(QString, error);
     SimCameraConfig::of(demo::kGarden)->requestStatus = status;
-    LiveViewLaunchers launchers(m_context);
+    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
     ModalAnswerer answerer;
     answerer.pressButton(confirm ? QMessageBox::Ok : QMessageBox::Cancel);
     if (!error.isEmpty())
@@ -352,7 +352,7 @@ void TestLiveViewLaunchers::privacyResults()
     settings.setValue(QString("%1/%2").arg(tq::kGroupOrvane, tq::kPrivacyPassWord), "sealed");
     const tq::NodeIDList failed = ok ? tq::NodeIDList() : tq::NodeIDList{ demo::kLobby, demo::kGarden };
     QPointer<tq::ConfigurationManager> manager = new FailingManager(failed);
-    LiveViewLaunchers launchers(m_context);
+    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
 
     ModalAnswerer answerer;
     if (!box.isEmpty())
@@ -379,7 +379,7 @@ void TestLiveViewLaunchers::privacyResults()
 void TestLiveViewLaunchers::singleCameraPrivacyResult()
 {
     m_context.addSlot("reloadNode(tq::NodeID,bool)");
-    LiveViewLaunchers launchers(m_context);
+    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
     launchers.privacyModeResult(demo::kLobby, false, true);
     QCOMPARE(m_context.nodeState(demo::kLobby), 3);
     QCOMPARE(m_context.calls(), QStringList());
@@ -410,7 +410,7 @@ void TestLiveViewLaunchers::bellProfileMenu()
     profiles.profiles.append(tq::SBellProfile());
     profiles.profiles[0].name = "Day";
     profiles.profiles[1].name = "Night";
-    LiveViewLaunchers launchers(m_context);
+    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
     launchers.fillBellProfileMenu(action, addressees, { { 2, profiles } });
 
     QMenu* menu = m_context.menuHandler().toolButtonMenu(action);
@@ -457,7 +457,7 @@ void TestLiveViewLaunchers::bellProfileMenu()
 
 void TestLiveViewLaunchers::videoMotionWindowAndExposure()
 {
-    LiveViewLaunchers launchers(m_context);
+    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
     QAction highlight;
     highlight.setData(96);
     QAction passive;
@@ -484,7 +484,7 @@ void TestLiveViewLaunchers::videoMotionWindowAndExposure()
 // turning one off leaves the other as it is.
 void TestLiveViewLaunchers::videoMotionWindowModesExcludeEachOther()
 {
-    LiveViewLaunchers launchers(m_context);
+    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
     tq::MenuHandler& menus = m_context.menuHandler();
     QObject receiver;
     menus.setToolButtonMenu(163, QList<EControlMode>{ 96, 97 }, &receiver, "1deleteLater()", false, false, true);
@@ -531,7 +531,7 @@ void TestLiveViewLaunchers::profileUpdatesPerDefaultViewCamera()
         m_context.setConfigSession(camera, readConfigSession(QLatin1String(camera)));
     m_context.clearCalls();
 
-    LiveViewLaunchers launchers(m_context);
+    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
     launchers.updateProfiles(phone);
     QCOMPARE(callsNamed(m_context.calls(), { "commitNode" }),
              (QStringList{ QString("commitNode(%1,%2,1)").arg(demo::kSideDoor, set),
@@ -567,7 +567,7 @@ void TestLiveViewLaunchers::mountingModes()
     for (EApplAction action : { 191, 195, 196 })
         m_context.addAction(action, true)->setChecked(true);
     m_context.state().currentView = view;
-    LiveViewLaunchers launchers(m_context);
+    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
     launchers.applyMountingMode(mode);
     for (EApplAction action : { 191, 195, 196 })
         QCOMPARE(m_context.actionChecked(action), !unchecked.contains(action));
@@ -579,7 +579,7 @@ void TestLiveViewLaunchers::formatContext()
     m_context.addAction(135, true)->setChecked(true);
     m_context.addAction(117, true);
     m_context.addAction(209, false)->setEnabled(false);
-    LiveViewLaunchers launchers(m_context);
+    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
 
     // While the player is shown the image-mode menu opens instead.
     m_context.state().playerShown = true;
