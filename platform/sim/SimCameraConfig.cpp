@@ -6,6 +6,7 @@
 #include "devicedriverkit/Properties.h"
 #include "devicestore/NodeTypes.h"
 #include "os/Clock.h"
+#include "sim/SimCameraState.h"
 #include "sim/SimDispatcher.h"
 #include "sim/SimDoorStation.h"
 #include "sim/SimPropertySets.h"
@@ -201,6 +202,7 @@ bool SimCameraConfig::takePropertySet(EPropertySet set, const PropertyMap& sourc
                 container->property(context)->clearChanged();
         }
     }
+    SimCameraState::changed();
     return true;
 }
 
@@ -236,6 +238,7 @@ void SimCameraConfig::storePermanently()
 {
     m_stored = snapshot();
     m_hasStored = true;
+    SimCameraState::changed();
 }
 
 bool SimCameraConfig::restorePermanent()
@@ -243,6 +246,7 @@ bool SimCameraConfig::restorePermanent()
     if (!m_hasStored)
         return false;
     restore(m_stored);
+    SimCameraState::changed();
     return true;
 }
 
@@ -375,6 +379,7 @@ bool SimCameraConfig::applyPatch(const QString& patch, bool* needsReboot, QStrin
 
     if (needsReboot)
         *needsReboot = reboot;
+    SimCameraState::changed();
     return true;
 }
 
@@ -474,6 +479,7 @@ int SimCameraConfig::rebootCount() const
 void SimCameraConfig::noteReboot()
 {
     ++m_rebootCount;
+    SimCameraState::changed();
     const QString host = m_configuration.value(QLatin1String(kHostNameKey));
     if (host.isEmpty())
         return;
@@ -616,6 +622,7 @@ void SimCameraConfig::captureBackup(int point, const QString& name)
     backup.point = point;
     backup.name = name;
     m_backups.append(backup);
+    SimCameraState::changed();
 }
 
 int SimCameraConfig::backupCount() const
@@ -628,6 +635,7 @@ bool SimCameraConfig::restoreOldestBackup()
     if (m_backups.isEmpty())
         return false;
     restore(m_backups.first());
+    SimCameraState::changed();
     return true;
 }
 
@@ -678,6 +686,7 @@ int SimCameraConfig::storeMediaFile(const QString& name, const QByteArray& bytes
         mediaFiles[replaced].bytes = bytes;
     else
         mediaFiles.append({ name, bytes, false });
+    SimCameraState::changed();
     return 200;
 }
 
@@ -687,6 +696,7 @@ void SimCameraConfig::removeMediaFiles(const QStringList& names)
         if (!mediaFiles.at(i).system && names.contains(mediaFiles.at(i).name))
             mediaFiles.removeAt(i);
     }
+    SimCameraState::changed();
 }
 
 void SimCameraConfig::noteRequest(const QString& path)
@@ -697,6 +707,41 @@ void SimCameraConfig::noteRequest(const QString& path)
 QStringList SimCameraConfig::requests() const
 {
     return m_requests;
+}
+
+// ------------------------------------------------------------- kept state
+
+bool SimCameraConfig::hasStored() const
+{
+    return m_hasStored;
+}
+
+SimCameraConfig::Snapshot SimCameraConfig::stored() const
+{
+    return m_stored;
+}
+
+QList<SimCameraConfig::Snapshot> SimCameraConfig::backups() const
+{
+    return m_backups;
+}
+
+void SimCameraConfig::takeKeptConfiguration(const QMap<QString, QString>& configuration)
+{
+    m_configuration = configuration;
+    takeRole();
+}
+
+void SimCameraConfig::takeKeptProperties(const PropertyMap& properties)
+{
+    m_properties = properties;
+}
+
+void SimCameraConfig::takeKeptMemory(const Snapshot* stored, const QList<Snapshot>& backups)
+{
+    m_hasStored = stored != nullptr;
+    m_stored = stored ? *stored : Snapshot();
+    m_backups = backups;
 }
 
 } // namespace sim

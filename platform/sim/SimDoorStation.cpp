@@ -7,6 +7,7 @@
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/SRemoteStationType.h"
 #include "sim/SimCameraConfig.h"
+#include "sim/SimCameraState.h"
 #include "sim/SimDoorStationData.h"
 
 #include <QHash>
@@ -77,6 +78,7 @@ QJsonObject SimDoorStation::conciergeData() const
 void SimDoorStation::setConciergePart(const QString& part, const QJsonValue& value)
 {
     m_concierge.insert(part, value);
+    SimCameraState::changed();
 }
 
 void SimDoorStation::learnRingDevices(const NodeID& master, const NodeIDList& devices)
@@ -105,6 +107,7 @@ void SimDoorStation::learnRingDevices(const NodeID& master, const NodeIDList& de
     SBellConfig bellConfig = DoorStationProperties::bellConfig(config->properties());
     bellConfig.autoConfiguration = true;
     DoorStationProperties::setBellConfig(config->properties(), bellConfig);
+    SimCameraState::changed();
 }
 
 bool SimDoorStation::checkPatchLine(const QString& key, const QString& value, QString* problem)
