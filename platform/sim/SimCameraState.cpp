@@ -376,13 +376,16 @@ bool SimCameraState::load(const QString& path, QString* problem)
     for (auto it = cameras.begin(); it != cameras.end(); ++it) {
         const SimCameraPtr camera = network->camera(it.key());
         if (!camera) {
-            TQ_LOG(2) << L"SimCameraState::load - camera " << it.key() << L" is no longer in the network, its state is left out";
+            TQ_LOG(2) << L"SimCameraState::load - camera " << it.key()
+                      << L" is no longer in the network, its state is left out";
             continue;
         }
         Kept one;
         QString why;
         if (!it.value().isObject() || !readCamera(it.value().toObject(), camera, &one, &why)) {
-            *problem = QStringLiteral("camera \"%1\": %2").arg(it.key(), why.isEmpty() ? QStringLiteral("damaged") : why);
+            if (why.isEmpty())
+                why = QStringLiteral("damaged");
+            *problem = QStringLiteral("camera \"%1\": %2").arg(it.key(), why);
             return false;
         }
         kept.append(one);

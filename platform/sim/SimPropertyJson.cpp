@@ -13,6 +13,16 @@ namespace {
 
 const char kTimeFormat[] = "HH:mm:ss";
 
+QString timeText(const QTime& time)
+{
+    return time.toString(QLatin1String(kTimeFormat));
+}
+
+QTime timeOf(const QJsonValue& json)
+{
+    return QTime::fromString(json.toString(), QLatin1String(kTimeFormat));
+}
+
 QJsonArray stringArray(const QVector<QString>& values)
 {
     QJsonArray array;
@@ -67,8 +77,8 @@ QJsonValue timeTablesValue(const TimeTables& tables)
             entries.append(QJsonObject{ { QStringLiteral("name"), range.name() },
                                         { QStringLiteral("flag"), range.flag() },
                                         { QStringLiteral("days"), days },
-                                        { QStringLiteral("start"), range.startTime().toString(QLatin1String(kTimeFormat)) },
-                                        { QStringLiteral("end"), range.endTime().toString(QLatin1String(kTimeFormat)) } });
+                                        { QStringLiteral("start"), timeText(range.startTime()) },
+                                        { QStringLiteral("end"), timeText(range.endTime()) } });
         }
         array.append(QJsonObject{ { QStringLiteral("name"), table.name() },
                                   { QStringLiteral("active"), table.active() },
@@ -92,8 +102,8 @@ bool readTimeTables(const QJsonValue& json, TimeTables* tables)
             QList<Qt::DayOfWeek> days;
             for (const QJsonValue& day : range.value(QLatin1String("days")).toArray())
                 days.append(Qt::DayOfWeek(day.toInt()));
-            const QTime start = QTime::fromString(range.value(QLatin1String("start")).toString(), QLatin1String(kTimeFormat));
-            const QTime end = QTime::fromString(range.value(QLatin1String("end")).toString(), QLatin1String(kTimeFormat));
+            const QTime start = timeOf(range.value(QLatin1String("start")));
+            const QTime end = timeOf(range.value(QLatin1String("end")));
             if (!start.isValid() || !end.isValid())
                 return false;
             table.addEntry(TimeTableRange(range.value(QLatin1String("name")).toString(),
@@ -159,7 +169,8 @@ bool readProfiles(const QJsonValue& json, Profiles* profiles, QString* problem)
         Profile* profile = profiles->createProfile(object.value(QLatin1String("name")).toString());
         if (!profile)
             return false;
-        if (!SimPropertyJson::read(object.value(QLatin1String("properties")).toObject(), &profile->propertyMap(), problem))
+        const QJsonObject properties = object.value(QLatin1String("properties")).toObject();
+        if (!SimPropertyJson::read(properties, &profile->propertyMap(), problem))
             return false;
     }
     return true;

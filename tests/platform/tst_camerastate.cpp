@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "devicedriverkit/DoorStationProperties.h"
 #include "devicedriverkit/Properties.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimCameraState.h"
@@ -47,6 +48,13 @@ tq::PropertyID commitFlippedFlag(SimCameraConfig& config)
         }
     }
     return tq::PropertyID();
+}
+
+// The door station was set up by the automatic door-station configuration.
+bool autoConfigured(const char* id)
+{
+    const tq::sim::SimCameraConfigPtr config = SimCameraConfig::of(QString::fromLatin1(id));
+    return tq::DoorStationProperties::bellConfig(config->properties()).autoConfiguration;
 }
 
 bool flagOf(const SimCameraConfig& config, tq::PropertyID id)
@@ -129,6 +137,10 @@ void TestCameraState::changesSurviveARestart()
     const tq::sim::SimDoorStationPtr entrance = tq::sim::SimDoorStation::of(QString::fromLatin1(demo::kEntrance));
     const QJsonArray users{ QJsonObject{ { QStringLiteral("name"), QStringLiteral("Kept") } } };
     entrance->setConciergePart(QStringLiteral("data"), QJsonObject{ { QStringLiteral("keypad"), users } });
+    // The automatic configuration: ring devices and the bell configuration.
+    tq::sim::SimDoorStation::learnRingDevices(QString::fromLatin1(demo::kEntrance),
+                                              { QString::fromLatin1(demo::kGarden) });
+    QVERIFY(autoConfigured(demo::kEntrance));
     const QJsonObject concierge = entrance->conciergeData();
     QVERIFY(!QFile::exists(demoStateFile()));
     QTRY_VERIFY(QFile::exists(demoStateFile()));
@@ -154,6 +166,7 @@ void TestCameraState::changesSurviveARestart()
     QVERIFY(again->restorePermanent());
     QVERIFY(camera->checkLogin(QStringLiteral("keeper"), QStringLiteral("kept pw")));
     QCOMPARE(tq::sim::SimDoorStation::of(QString::fromLatin1(demo::kEntrance))->conciergeData(), concierge);
+    QVERIFY(autoConfigured(demo::kEntrance));
     // The others are as they left the factory.
     QVERIFY(SimNetwork::instance()
                 ->camera(QString::fromLatin1(demo::kLobby))
@@ -210,7 +223,8 @@ void TestCameraState::damagedFileIsRefused()
     const QJsonObject damaged = QJsonDocument::fromJson(content).object();
     if (damaged.value(QLatin1String("format")).toInt() == 1 && damaged.contains(QLatin1String("cameras"))) {
         QJsonObject cameras = json.value(QLatin1String("cameras")).toObject();
-        cameras.insert(QStringLiteral("cam-garden"), damaged.value(QLatin1String("cameras")).toObject().value(QLatin1String("cam-garden")));
+        const QJsonObject garden = damaged.value(QLatin1String("cameras")).toObject();
+        cameras.insert(QStringLiteral("cam-garden"), garden.value(QLatin1String("cam-garden")));
         json.insert(QStringLiteral("cameras"), cameras);
         content = QJsonDocument(json).toJson();
     }
