@@ -195,9 +195,6 @@ public:
     void takeKeptConfiguration(const QMap<QString, QString>& configuration);
     void takeKeptProperties(const PropertyMap& properties);
     void takeKeptMemory(const Snapshot* stored, const QList<Snapshot>& backups);
-    bool takeKept(const QMap<QString, QString>& configuration,
-                  const std::function<bool(const PropertyMap& factory, PropertyMap* properties, QString* problem)>& read,
-                  const Snapshot* stored, const QList<Snapshot>& backups, QString* problem);
 
 private:
     Snapshot snapshot() const;
