@@ -25,7 +25,15 @@ endif()
 # Precompiled headers: the Qt and Boost headers most of the sources include.
 # A source still includes what it uses (the headers below are only parsed
 # once per target instead of once per source).
-option(ORVANE_PRECOMPILED_HEADERS "Precompile the Qt and Boost headers" ON)
+# With clang (the fuzz build) they stay off when the compiler cache is used:
+# clang is handed the precompiled header by its absolute path in arguments
+# that the cache does not rewrite, so every object of another clone would
+# miss the cache; there the cache saves more than the headers.
+set(ORVANE_PCH_DEFAULT ON)
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND ORVANE_CCACHE_PROGRAM)
+  set(ORVANE_PCH_DEFAULT OFF)
+endif()
+option(ORVANE_PRECOMPILED_HEADERS "Precompile the Qt and Boost headers" ${ORVANE_PCH_DEFAULT})
 set(ORVANE_PCH_HEADERS
   <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QList> <QtCore/QVector>
   <QtCore/QMap> <QtCore/QHash> <QtCore/QSet> <QtCore/QVariant> <QtCore/QPointer>

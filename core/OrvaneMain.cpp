@@ -59,8 +59,9 @@ int orvaneMain(int& argc, char** argv)
 
     setUpLogging();
     TQ_LOG(1) << L"Welcome to Orvane by Velmora! - " << L"Version: " << kVersion.toString();
-    // Before the first settings access, so that a crash during a write does not stall this start.
-    tq::ApplSettings::removeStaleLocks(
+    // Before the first settings access, so that a kill during a save neither stalls this start nor
+    // leaves its temporary file behind for good.
+    tq::ApplSettings::cleanUpEarlierRuns(
         { TqApplication::deviceStoreFilePath(), TqApplication::legacyDeviceStoreFilePath() });
     tq::CoreApplication::sApplicationVersion = kVersion;
 

@@ -1,73 +1,74 @@
 #include "options/TqOptionsDialog.h"
 
+#include "ui_TqOptionsDialog.h"
+#include "ui_SIPWidget.h"
+
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/RemoteStations.h"
+#include "basis/DateTimeFormat.h"
+#include "basis/IPAddress.h"
 #include "basis/LogQt.h"
+#include "basis/QtSignal.h"
 #include "LogStream.h"
-#include "core/TqPrefsTable.h"
-#include "devicedriverkit/Properties.h"
+#include "core/TqConnectionsPage.h"
+#include "core/TqMessageBox.h"
+#include "interfaces/IRecordingDiskSession.h"
+#include "devicestore/IPDeviceNode.h"
+#include "interfaces/IConciergeSession.h"
+#include "interfaces/INodeConfigSession.h"
+#include "devicestore/NodeDB.h"
+#include "doorstation/TqSoundlist.h"
 #include "guitools/WindowGeometry.h"
+#include "options/OptionPresets.h"
+#include "options/OptionTemplate.h"
 #include "options/OptionsDirtyFlag.h"
 #include "options/TemplatePatch.h"
+#include "options/TqSIPWidget.h"
 
-#include <QDialogButtonBox>
-#include <QHeaderView>
-#include <QTabWidget>
-#include <QTableWidget>
-#include <QVBoxLayout>
+#include <QDateTime>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
-struct Page
-{
-    const char* name;
-    tq::EPropertySet set;
+using namespace tq;
+
+// The tab texts of the logical pages, as the form names them.
+const char* const kPageNames[TqOptionsDialog::kPageCount] = {
+    QT_TRANSLATE_NOOP("TqOptionsDialog", "Audio"),     QT_TRANSLATE_NOOP("TqOptionsDialog", "LEDs"),
+    QT_TRANSLATE_NOOP("TqOptionsDialog", "Connection"), QT_TRANSLATE_NOOP("TqOptionsDialog", "Time"),
+    QT_TRANSLATE_NOOP("TqOptionsDialog", "VoIP"),      QT_TRANSLATE_NOOP("TqOptionsDialog", "E-Mail"),
+    QT_TRANSLATE_NOOP("TqOptionsDialog", "Recording"), QT_TRANSLATE_NOOP("TqOptionsDialog", "Doorbell"),
+    QT_TRANSLATE_NOOP("TqOptionsDialog", "Equipment"), QT_TRANSLATE_NOOP("TqOptionsDialog", "TqAnalytics"),
 };
 
-// The logical pages in OptionsPage order.
-const Page kPages[TqOptionsDialog::kPageCount] = {
-    { QT_TRANSLATE_NOOP("TqOptionsDialog", "Audio"), tq::ePsAudio },
-    { QT_TRANSLATE_NOOP("TqOptionsDialog", "LEDs"), tq::ePsIllumination },
-    { QT_TRANSLATE_NOOP("TqOptionsDialog", "Connection"), tq::ePsNetwork },
-    { QT_TRANSLATE_NOOP("TqOptionsDialog", "Time"), tq::ePsTime },
-    { QT_TRANSLATE_NOOP("TqOptionsDialog", "VoIP"), tq::ePsVoip },
-    { QT_TRANSLATE_NOOP("TqOptionsDialog", "E-Mail"), tq::ePsEmail },
-    { QT_TRANSLATE_NOOP("TqOptionsDialog", "Recording"), tq::ePsRecordingTarget },
-    { QT_TRANSLATE_NOOP("TqOptionsDialog", "Door Bell"), tq::ePsNotificationActions },
-    { QT_TRANSLATE_NOOP("TqOptionsDialog", "Equipment"), tq::ePsCameraState },
-    { QT_TRANSLATE_NOOP("TqOptionsDialog", "Video Analytics"), tq::ePsAnalytics },
-};
+// Settings bits the door-bell and analytics pages set: they are never
+// applied to all cameras.
+constexpr unsigned kPerCameraBits = BellRulesDirty | BellConfigDirty | ObjectTrackingDirty;
 
-// The change flags whose blocks OK writes, and the set each stands for.
-struct DirtySet
-{
-    unsigned flag;
-    tq::EPropertySet set;
-};
-const DirtySet kDirtySets[] = { { VOIPDirty, tq::ePsVoip }, { MailDirty, tq::ePsEmail } };
+// The mail identification codes in the order of the identification combo.
+const char* const kIdentifications[] = { "NoID", "SMTP", "POP3" };
 
-TqPrefsTable defaults()
+bool isLatin1(const QString& text)
 {
-    return TqPrefsTable({ tq::kGroupOptionsDialog }, { { tq::kOptionsPage, int(TqOptionsDialog::AudioPage) } });
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xff; });
 }
 
-// A property's value as the page shows it. Texts are left out: they may
-// hold passwords.
-QString valueText(const tq::Property* property)
+bool hasLineBreak(const QString& text)
 {
-    if (const auto* value = dynamic_cast<const tq::BoolProperty*>(property))
-        return value->value() ? QStringLiteral("true") : QStringLiteral("false");
-    if (const auto* value = dynamic_cast<const tq::LongProperty*>(property))
-        return QString::number(value->value());
-    if (const auto* value = dynamic_cast<const tq::DoubleProperty*>(property))
-        return QString::number(value->value());
-    if (const auto* value = dynamic_cast<const tq::StringOptionsProperty*>(property))
-        return value->value().hasValidSelection() ? value->value().getSelectedValue() : QString();
-    if (const auto* value = dynamic_cast<const tq::LongOptionsProperty*>(property))
-        return value->value().hasValidSelection() ? QString::number(value->value().getSelectedValue()) : QString();
-    if (const auto* value = dynamic_cast<const tq::StringProperty*>(property))
-        return value->value().isEmpty() ? QString() : QStringLiteral("\u2022\u2022\u2022");
-    return QStringLiteral("\u2026");
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
+void focusAndSelect(QWidget* field)
+{
+    field->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->selectAll();
+    else if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
 }
 
 } // namespace
@@ -80,68 +81,230 @@ TqOptionsDialog::TqOptionsDialog(bool doorStation, const tq::NodeID& node, QStri
                                  tq::NodeHelper::FormattingSessionMap& formattingSessions, QWidget* parent,
                                  Qt::WindowFlags flags)
     : QDialog(parent, flags)
+    , m_ui(new Ui_TqOptionsDialog)
+    , m_doorStation(doorStation)
     , m_node(node)
+    , m_nodes(nodes)
     , m_configSessions(configSessions)
-    , m_tabs(new QTabWidget(this))
+    , m_recordingSessions(recordingSessions)
+    , m_conciergeSessions(conciergeSessions)
+    , m_soundListSessions(soundListSessions)
+    , m_formattingSessions(formattingSessions)
+    , m_manager(new tq::ConfigurationManager(this))
+    , m_mailIdentification(QString::fromLatin1(kIdentifications[0]))
+    , m_soundlist(new tq::TqSoundlist(this))
+    , m_addSipButton(new QPushButton(QStringLiteral("+"), this))
 {
-    // The placeholder reads only the configuration session.
-    Q_UNUSED(nodes)
-    Q_UNUSED(recordingSessions)
-    Q_UNUSED(conciergeSessions)
-    Q_UNUSED(soundListSessions)
-    Q_UNUSED(formattingSessions)
-    setObjectName(QStringLiteral("TqOptionsDialog"));
-    setWindowTitle(doorStation ? tr("Door Station Options") : tr("Camera Options"));
-    m_tabs->setObjectName(QStringLiteral("optionsTabs"));
-    for (int page = 0; page < kPageCount; ++page) {
-        m_tabOfPage[page] = page;
-        fillPage(page);
+    m_addSipButton->setObjectName(QStringLiteral("addSipAccount"));
+    m_ui->setupUi(this);
+    m_ui->optionsTabWidget->setUsesScrollButtons(false);
+    buildTabTable();
+    setupButtons();
+
+    if (m_node.isEmpty() && m_nodes && !m_nodes->isEmpty())
+        m_node = m_nodes->first();
+    setupPreview();
+
+    connect(m_ui->toAllCheckBox, &QCheckBox::toggled, this, &TqOptionsDialog::showMasterCameras);
+    connect(m_ui->toAllCheckBox, &QCheckBox::toggled, this, &TqOptionsDialog::showNode);
+    QPushButton* applyButton = m_ui->buttonBox->button(QDialogButtonBox::Apply);
+    connect(applyButton, &QPushButton::clicked, this, &TqOptionsDialog::apply);
+    connect(this, &TqOptionsDialog::nodesDirty, applyButton, &QPushButton::setEnabled);
+    connect(m_ui->optionsTabWidget, &QTabWidget::currentChanged, this, &TqOptionsDialog::tabChanged);
+    connect(m_ui->nextPushButton, &QPushButton::clicked, this, &TqOptionsDialog::nextNode);
+
+    fillPresetLists();
+    loadSettings();
+    identificationChanged(m_ui->identificationComboBox->currentIndex());
+    connectDirtySignals();
+
+    connectPageSlots();
+    setupDoorBellWidget();
+
+    nodeSwitched(m_node);
+    restoreGeometryAndPage();
+
+    m_ui->testPushButton->hide();
+    m_ui->soundlistContainerWidget->layout()->addWidget(m_soundlist);
+    m_ui->sipTabWidget->setCornerWidget(m_addSipButton, Qt::TopRightCorner);
+    disableUnbuiltParts();
+}
+
+void TqOptionsDialog::setupButtons()
+{
+    QPushButton* ok = m_ui->buttonBox->button(QDialogButtonBox::Ok);
+    ok->setDefault(true);
+    ok->setAutoDefault(true);
+    ok->setObjectName(QStringLiteral("OK"));
+    m_ui->buttonBox->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("Cancel"));
+    QPushButton* applyButton = m_ui->buttonBox->button(QDialogButtonBox::Apply);
+    applyButton->setObjectName(QStringLiteral("Apply"));
+    applyButton->setEnabled(false);
+    m_ui->nextPushButton->setObjectName(QStringLiteral("Next"));
+    m_ui->dnsComboBox->lineEdit()->setObjectName(QStringLiteral("dnsLineEdit"));
+}
+
+// The DNS and mail server presets; choosing one fills in its values.
+void TqOptionsDialog::fillPresetLists()
+{
+    m_ui->dnsComboBox->clear();
+    const QVector<OptionPresets::Dns>& dns = OptionPresets::dnsPresets();
+    for (const OptionPresets::Dns& preset : dns)
+        m_ui->dnsComboBox->addItem(preset.text, preset.address);
+    m_ui->dnsComboBox->setCurrentIndex(-1);
+    connect(m_ui->dnsComboBox, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
+        const QString address = m_ui->dnsComboBox->itemData(index).toString();
+        if (!address.isEmpty())
+            m_ui->dnsComboBox->setEditText(address);
+    });
+    for (const OptionPresets::Smtp& preset : OptionPresets::smtpPresets())
+        m_ui->smtpComboBox->addItem(preset.text, preset.host);
+    m_ui->smtpComboBox->setCurrentIndex(-1);
+    connect(m_ui->smtpComboBox, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
+        const QVector<OptionPresets::Smtp>& presets = OptionPresets::smtpPresets();
+        if (index < 0 || index >= presets.size())
+            return;
+        m_ui->smtpComboBox->setEditText(presets.at(index).host);
+        m_ui->smtpSpinBox->setValue(presets.at(index).port);
+        m_ui->identificationComboBox->setCurrentIndex(presets.at(index).identification);
+    });
+}
+
+// What the pages themselves do with their editors (time-server and master
+// choices, the bell count, the camera clock).
+void TqOptionsDialog::connectPageSlots()
+{
+    connect(m_ui->useTimeServerCheckBox, &QCheckBox::toggled, m_ui->timeServerLabel, &QWidget::setEnabled);
+    connect(m_ui->useTimeServerCheckBox, &QCheckBox::toggled, m_ui->timeServerComboBox, &QWidget::setEnabled);
+    connect(m_ui->useMasterCameraCheckBox, &QCheckBox::toggled, m_ui->masterCameraLabel, &QWidget::setEnabled);
+    connect(m_ui->useMasterCameraCheckBox, &QCheckBox::toggled, m_ui->masterCameraComboBox, &QWidget::setEnabled);
+    connect(m_ui->numBellsComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), m_ui->doorBellWidget,
+            &TqDoorBellWidget::numBellsChanged);
+
+    m_ui->dateTimeEdit->setDisplayFormat(tq::getFormatString(QLocale::ShortFormat, QLocale::ShortFormat));
+    m_ui->dateTimeEdit->setDateTime(QDateTime::currentDateTime());
+    connect(m_ui->dateTimeEdit, &QDateTimeEdit::dateTimeChanged, this, [this] { m_dateTimeEdited = true; });
+    connect(&m_clock, &QTimer::timeout, this, &TqOptionsDialog::showCurrentDateTime);
+    m_clock.start(500);
+}
+
+// The door-bell widget gets the program's remote stations and the cameras
+// of the dialog.
+void TqOptionsDialog::setupDoorBellWidget()
+{
+    m_ui->doorBellWidget->layout()->setContentsMargins(0, 0, 0, 0);
+    {
+        tq::ApplSettings settings;
+        settings.beginGroup(tq::kGroupOptions);
+        m_ui->doorBellWidget->setRemoteStations(
+            tq::RemoteStations::getRemoteStations(settings, QString::fromLatin1(tq::kBellNotifies), true));
+        settings.endGroup();
     }
-    QDialogButtonBox* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TqOptionsDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &TqOptionsDialog::reject);
-    QVBoxLayout* layout = new QVBoxLayout(this);
-    layout->addWidget(m_tabs);
-    layout->addWidget(buttons);
-    resize(560, 420);
-    readGeometry();
+    m_ui->doorBellWidget->autoConfigNodes = m_nodes ? *m_nodes : QStringList();
 }
 
 TqOptionsDialog::~TqOptionsDialog()
 {
-    writeGeometry();
-}
-
-tq::EPropertySet TqOptionsDialog::pageSet(int page)
-{
-    return page >= 0 && page < kPageCount ? kPages[page].set : tq::ePsRetrieveComplete;
-}
-
-QString TqOptionsDialog::pageName(int page)
-{
-    return page >= 0 && page < kPageCount ? tr(kPages[page].name) : QString();
-}
-
-void TqOptionsDialog::fillPage(int page)
-{
-    QTableWidget* table = new QTableWidget(0, 2, m_tabs);
-    table->setObjectName(QStringLiteral("page%1").arg(page));
-    table->setHorizontalHeaderLabels({ tr("Property"), tr("Value") });
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->verticalHeader()->hide();
-    table->horizontalHeader()->setStretchLastSection(true);
-    const boost::shared_ptr<tq::INodeConfigSession> session = m_configSessions.value(m_node);
-    if (session && session->hasPropertySet(pageSet(page))) {
-        const tq::PropertyMap properties = session->propertyMap().propertySet(pageSet(page));
-        for (const tq::PropertyID id : properties.ids()) {
-            const int row = table->rowCount();
-            table->insertRow(row);
-            table->setItem(row, 0, new QTableWidgetItem(QStringLiteral("0x%1").arg(quint32(id), 0, 16)));
-            table->setItem(row, 1, new QTableWidgetItem(valueText(properties.property(id))));
+    int page = m_ui->optionsTabWidget->currentIndex();
+    for (int candidate = 0; candidate < kPageCount; ++candidate) {
+        if (m_tabOfPage[candidate] == m_ui->optionsTabWidget->currentIndex()) {
+            page = candidate;
+            break;
         }
     }
-    table->resizeColumnToContents(0);
-    m_tabs->addTab(table, pageName(page));
+    tq::ApplSettings settings;
+    settings.beginGroup(sessionGroup());
+    settings.setValue(tq::kGeometry, saveGeometry());
+    settings.setValue(tq::kPrefsPage, page);
+    settings.endGroup();
+    m_clock.stop();
+    delete m_ui;
+}
+
+QString TqOptionsDialog::sessionGroup() const
+{
+    return QStringLiteral("%1/%2").arg(QLatin1String(tq::kGroupOptions),
+                                       QLatin1String(m_doorStation ? tq::kGroupIntercom : tq::kGroupSettings));
+}
+
+void TqOptionsDialog::buildTabTable()
+{
+    std::fill(std::begin(m_tabOfPage), std::end(m_tabOfPage), int(kRemovedPage));
+    if (m_doorStation) {
+        setWindowTitle(tr("Door Station Options"));
+        m_tabOfPage[DoorBellPage] = 0;
+        m_tabOfPage[EquipmentPage] = 1;
+    } else {
+        setWindowTitle(tr("Camera Options"));
+        for (int page = AudioPage; page <= RecordingPage; ++page)
+            m_tabOfPage[page] = page;
+        m_tabOfPage[AnalyticsPage] = 7;
+    }
+    // The form's tabs are in page order: removing from the top keeps the
+    // lower indexes valid.
+    for (int page = kPageCount - 1; page >= 0; --page) {
+        if (m_tabOfPage[page] == kRemovedPage)
+            m_ui->optionsTabWidget->removeTab(page);
+    }
+}
+
+void TqOptionsDialog::setupPreview()
+{
+    tq::NodeWidget* preview = m_ui->nodePreview;
+    preview->setColor(QColor(120, 120, 120, 255));
+    preview->setVideoService(m_node, 1);
+    preview->softPTZAllowed = false;
+    preview->setEnableStepPTZ(false, false);
+    preview->setEnableContinuousPTZ(false, false);
+    if (m_nodes && m_nodes->size() > 1) {
+        if (m_doorStation) {
+            m_ui->toAllCheckBox->hide();
+            m_ui->toAllCheckBox->setChecked(false);
+        }
+        if (!m_ui->toAllCheckBox->isChecked()) {
+            preview->show();
+            preview->startViewing(false, false);
+        }
+    } else {
+        m_ui->nextPushButton->hide();
+        m_ui->toAllCheckBox->hide();
+        preview->hide();
+    }
+}
+
+void TqOptionsDialog::restoreGeometryAndPage()
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(sessionGroup());
+    if (settings.contains(tq::kGeometry))
+        tq::WindowGeometry::restore(this, settings.value(tq::kGeometry).toByteArray());
+    else
+        adjustSize();
+    int page = AudioPage;
+    if (settings.contains(tq::kPrefsPage))
+        page = settings.value(tq::kPrefsPage, 0).toInt();
+    settings.endGroup();
+    if (page >= 0 && page < kPageCount && m_tabOfPage[page] >= 0)
+        m_ui->optionsTabWidget->setCurrentIndex(m_tabOfPage[page]);
+}
+
+// Parts whose behaviour the dialog does not have yet stay visible but
+// disabled, so that nothing the user does there goes unnoticed: the pages
+// filled from the camera itself (recording targets, equipment and door
+// bells, analytics), the SIP account tabs and setting the camera's clock.
+void TqOptionsDialog::disableUnbuiltParts()
+{
+    for (QWidget* page : { static_cast<QWidget*>(m_ui->voipTab), static_cast<QWidget*>(m_ui->recTab),
+                           static_cast<QWidget*>(m_ui->doorBellTab), static_cast<QWidget*>(m_ui->r36Tab),
+                           static_cast<QWidget*>(m_ui->analysisTab) })
+        page->setEnabled(false);
+    m_ui->syncButton->setEnabled(false);
+    m_ui->dateTimeEdit->setEnabled(false);
+}
+
+Ui_TqOptionsDialog* TqOptionsDialog::form() const
+{
+    return m_ui;
 }
 
 int TqOptionsDialog::tabIndex(int page) const
@@ -151,12 +314,22 @@ int TqOptionsDialog::tabIndex(int page) const
 
 QTabWidget* TqOptionsDialog::tabs() const
 {
-    return m_tabs;
+    return m_ui->optionsTabWidget;
 }
 
-void TqOptionsDialog::setDirty(int flags)
+QString TqOptionsDialog::pageName(int page)
 {
-    m_dirty |= unsigned(flags);
+    return page >= 0 && page < kPageCount ? tr(kPageNames[page]) : QString();
+}
+
+tq::NodeID TqOptionsDialog::node() const
+{
+    return m_node;
+}
+
+int TqOptionsDialog::pendingCommits() const
+{
+    return m_pendingCommits;
 }
 
 unsigned TqOptionsDialog::dirtyFlags() const
@@ -164,49 +337,961 @@ unsigned TqOptionsDialog::dirtyFlags() const
     return m_dirty;
 }
 
+// ---- Cameras ---------------------------------------------------------------------------
+
+void TqOptionsDialog::nodeSwitched(const tq::NodeID& node)
+{
+    m_node = node;
+    blockEditorSignals(true);
+    showMasterCameras();
+    notProperties();
+    blockEditorSignals(false);
+    showNode();
+}
+
+void TqOptionsDialog::nextNode()
+{
+    if (!m_nodes || m_nodes->isEmpty())
+        return;
+    if (m_editedSinceApply) {
+        const QMessageBox::StandardButton answer = TqMessageBox::question(
+            this, tr("Your changes have not been applied yet. Discard them and show the next camera?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return;
+        // The editors show the template again: nothing edited is left to apply.
+        blockEditorSignals(true);
+        loadSettings();
+        blockEditorSignals(false);
+        m_dirty = 0;
+        m_editedSinceApply = false;
+        emitDirty();
+    }
+    const int index = m_nodes->indexOf(m_node);
+    nodeSwitched(m_nodes->at(index < 0 || index + 1 >= m_nodes->size() ? 0 : index + 1));
+}
+
+void TqOptionsDialog::showNode()
+{
+    tq::NodeWidget* preview = m_ui->nodePreview;
+    if (m_ui->toAllCheckBox->isChecked()) {
+        setWindowTitle(tr("Camera Options: All Cameras"));
+        preview->stopViewing(false);
+        preview->hide();
+        m_ui->nextPushButton->setEnabled(false);
+        m_ui->audioGroupBox->setVisible(!m_soundListSessions.isEmpty());
+        if (!m_soundListSessions.isEmpty())
+            m_soundlist->setSessions(m_soundListSessions);
+        return;
+    }
+    if (tq::NodeDB::getDB()->node(m_node)) {
+        const QString name = tq::CoreManager::nodeName(m_node);
+        setWindowTitle((m_doorStation ? tr("Door Station Options: ") : tr("Camera Options: ")) + name);
+    }
+    m_ui->nextPushButton->setEnabled(true);
+    if (m_nodes && m_nodes->size() > 1) {
+        int viewMode = 0;
+        float frameRate = 0;
+        TqConnectionsPage::smallViewSettingsForNode(m_node, false, viewMode, frameRate);
+        preview->setFrameRate(frameRate);
+        preview->show();
+        preview->setVideoService(m_node, viewMode);
+        preview->startViewing(false, false);
+    }
+    const auto session = m_soundListSessions.find(m_node);
+    m_ui->audioGroupBox->setVisible(session != m_soundListSessions.end());
+    if (session != m_soundListSessions.end())
+        m_soundlist->setSessions({ { m_node, session.value() } });
+}
+
+void TqOptionsDialog::showMasterCameras()
+{
+    // Refilling the list is no edit of the time page.
+    const QSignalBlocker blocker(m_ui->masterCameraComboBox);
+    const QString current = m_ui->masterCameraComboBox->currentData().toString();
+    m_ui->masterCameraComboBox->clear();
+    if (!m_nodes)
+        return;
+    for (const auto& entry : tq::CoreManager::sortedNodeNames(*m_nodes))
+        m_ui->masterCameraComboBox->addItem(entry.first, entry.second);
+    m_ui->masterCameraComboBox->setCurrentIndex(m_ui->masterCameraComboBox->findData(current));
+}
+
+// Reading the camera's own values into the pages it fills (recording
+// targets, equipment, door bells, analytics) comes with the camera reader.
+void TqOptionsDialog::notProperties()
+{
+}
+
+void TqOptionsDialog::tabChanged(int index)
+{
+    Q_UNUSED(index)
+}
+
+void TqOptionsDialog::showCurrentDateTime()
+{
+    if (!m_dateTimeEdited) {
+        const QSignalBlocker blocker(m_ui->dateTimeEdit);
+        m_ui->dateTimeEdit->setDateTime(QDateTime::currentDateTime());
+    }
+}
+
+// The POP3 row shows for "POP before SMTP", the login rows for either
+// identification.
+void TqOptionsDialog::identificationChanged(int index)
+{
+    if (index >= 0 && index < 3)
+        m_mailIdentification = QString::fromLatin1(kIdentifications[index]);
+    const bool pop3 = index == 2;
+    const bool login = index == 1 || index == 2;
+    for (QWidget* widget : { static_cast<QWidget*>(m_ui->pop3Label), static_cast<QWidget*>(m_ui->pop3LineEdit),
+                             static_cast<QWidget*>(m_ui->portLabel), static_cast<QWidget*>(m_ui->pop3SpinBox) })
+        widget->setVisible(pop3);
+    for (QWidget* widget :
+         { static_cast<QWidget*>(m_ui->userNameLabel), static_cast<QWidget*>(m_ui->userNameLineEdit),
+           static_cast<QWidget*>(m_ui->passWordLabel), static_cast<QWidget*>(m_ui->passWordLineEdit) })
+        widget->setVisible(login);
+}
+
+// ---- Dirty flags -----------------------------------------------------------------------
+
+void TqOptionsDialog::setDirty(int flags)
+{
+    m_dirty |= unsigned(flags);
+    if (m_dirty & kPerCameraBits) {
+        m_ui->toAllCheckBox->setChecked(false);
+        m_ui->toAllCheckBox->setEnabled(false);
+    }
+    if (m_dirty)
+        m_ui->testPushButton->setEnabled(false);
+    emitDirty();
+}
+
+void TqOptionsDialog::emitDirty()
+{
+    emit nodesDirty(m_dirty != 0);
+}
+
+// The editor slots also note that something was edited since the last
+// apply ("Next Camera..." asks before that is dropped).
+#define TQ_DIRTY_SLOT(name, bit)                                                                                  \
+    void TqOptionsDialog::name()                                                                                  \
+    {                                                                                                             \
+        m_editedSinceApply = true;                                                                                \
+        setDirty(bit);                                                                                            \
+    }
+TQ_DIRTY_SLOT(setAudioDirty, AudioDirty)
+TQ_DIRTY_SLOT(setAudioFilesDirty, AudioFilesDirty)
+TQ_DIRTY_SLOT(setEchoCancellerDirty, EchoCancellerDirty)
+TQ_DIRTY_SLOT(setLEDsDirty, LEDsDirty)
+TQ_DIRTY_SLOT(setBellConfigDirty, BellConfigDirty)
+TQ_DIRTY_SLOT(setBellRulesDirty, BellRulesDirty)
+TQ_DIRTY_SLOT(setConnectionDirty, ConnectionDirty)
+TQ_DIRTY_SLOT(setTimeDirty, TimeDirty)
+TQ_DIRTY_SLOT(setVOIPDirty, VOIPDirty)
+TQ_DIRTY_SLOT(setMailDirty, MailDirty)
+TQ_DIRTY_SLOT(setRecordingDirty, RecordingDirty)
+TQ_DIRTY_SLOT(setObjectTrackingDirty, ObjectTrackingDirty)
+TQ_DIRTY_SLOT(setRouterDirty, RouterDirty)
+TQ_DIRTY_SLOT(setDNSDirty, DNSDirty)
+TQ_DIRTY_SLOT(setSSLDirty, SSLDirty)
+#undef TQ_DIRTY_SLOT
+
+void TqOptionsDialog::connectDirtySignals()
+{
+    Ui_TqOptionsDialog& ui = *m_ui;
+    const auto toggled = &QAbstractButton::toggled;
+    const auto stateChanged = &QCheckBox::stateChanged;
+    const auto indexChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    const auto spinChanged = QOverload<int>::of(&QSpinBox::valueChanged);
+    const auto textChanged = &QLineEdit::textChanged;
+    const auto editText = &QComboBox::editTextChanged;
+
+    for (QCheckBox* box : { ui.micCheckBox, ui.speakerCheckBox })
+        connect(box, toggled, this, &TqOptionsDialog::setAudioDirty);
+    for (QComboBox* combo : { ui.micComboBox, ui.sensitivityComboBox })
+        connect(combo, indexChanged, this, &TqOptionsDialog::setAudioDirty);
+    connect(ui.volumeSlider, &QSlider::valueChanged, this, &TqOptionsDialog::setAudioDirty);
+    connect(ui.echoCancellerCheckBox, toggled, this, &TqOptionsDialog::setAudioDirty);
+    connect(ui.echoCancellerCheckBox, toggled, this, &TqOptionsDialog::setEchoCancellerDirty);
+    connect(m_soundlist, &tq::TqSoundlist::dataChanged, this, &TqOptionsDialog::setAudioFilesDirty);
+
+    for (QCheckBox* box : { ui.ledCheckBox, ui.illuOnCheckBox, ui.illuAutoCheckBox, ui.buttonOnCheckBox })
+        connect(box, toggled, this, &TqOptionsDialog::setLEDsDirty);
+    connect(ui.ledComboBox, indexChanged, this, &TqOptionsDialog::setLEDsDirty);
+    connect(ui.illuSlider, &QSlider::valueChanged, this, &TqOptionsDialog::setLEDsDirty);
+
+    connect(ui.numBellsComboBox, indexChanged, this, &TqOptionsDialog::setBellConfigDirty);
+    for (QCheckBox* box : { ui.doorContactCheckBox, ui.boltContactCheckBox })
+        connect(box, toggled, this, &TqOptionsDialog::setBellConfigDirty);
+    for (QComboBox* combo : { ui.doorContactComboBox, ui.boltContactComboBox })
+        connect(combo, indexChanged, this, &TqOptionsDialog::setBellConfigDirty);
+    connect(ui.autoConfigCheckBox, toggled, this, &TqOptionsDialog::setBellConfigDirty);
+    connect(ui.doorBellWidget, &TqDoorBellWidget::configChanged, this, &TqOptionsDialog::setBellConfigDirty);
+    connect(ui.doorBellWidget, &TqDoorBellWidget::rulesChanged, this, &TqOptionsDialog::setBellRulesDirty);
+
+    connect(ui.routerLineEdit, textChanged, this, &TqOptionsDialog::setConnectionDirty);
+    connect(ui.routerLineEdit, textChanged, this, &TqOptionsDialog::setRouterDirty);
+    connect(ui.dnsComboBox, editText, this, &TqOptionsDialog::setConnectionDirty);
+    connect(ui.dnsComboBox, editText, this, &TqOptionsDialog::setDNSDirty);
+    connect(ui.sslCheckBox, toggled, this, &TqOptionsDialog::setConnectionDirty);
+    connect(ui.sslCheckBox, toggled, this, &TqOptionsDialog::setSSLDirty);
+
+    connect(ui.timeZoneWidget, &tq::TimeZonesWidget::dirty, this, &TqOptionsDialog::setTimeDirty);
+    for (QCheckBox* box : { ui.useTimeServerCheckBox, ui.useMasterCameraCheckBox, ui.beMasterCameraCheckBox })
+        connect(box, toggled, this, &TqOptionsDialog::setTimeDirty);
+    connect(ui.timeServerComboBox, editText, this, &TqOptionsDialog::setTimeDirty);
+    connect(ui.masterCameraComboBox, indexChanged, this, &TqOptionsDialog::setTimeDirty);
+
+    connect(ui.identificationComboBox, indexChanged, this, &TqOptionsDialog::identificationChanged);
+    connect(ui.smtpComboBox, editText, this, &TqOptionsDialog::setMailDirty);
+    for (QSpinBox* spin : { ui.smtpSpinBox, ui.pop3SpinBox })
+        connect(spin, spinChanged, this, &TqOptionsDialog::setMailDirty);
+    connect(ui.identificationComboBox, indexChanged, this, &TqOptionsDialog::setMailDirty);
+    for (QLineEdit* edit : { ui.pop3LineEdit, ui.userNameLineEdit, ui.passWordLineEdit })
+        connect(edit, textChanged, this, &TqOptionsDialog::setMailDirty);
+
+    connect(ui.voipOffCheckBox, toggled, this, &TqOptionsDialog::setVOIPDirty);
+
+    connect(ui.recordingCheckBox, stateChanged, this, &TqOptionsDialog::setRecordingDirty);
+    connect(ui.recordingTargetComboBox, indexChanged, this, &TqOptionsDialog::setRecordingDirty);
+    for (QCheckBox* box : { ui.checkMaxSize, ui.checkMaxAge, ui.checkMaxSequences })
+        connect(box, toggled, this, &TqOptionsDialog::setRecordingDirty);
+    for (QSpinBox* spin : { ui.spinMaxSize, ui.spinReservedSize, ui.spinMaxAgeDays, ui.spinMaxAgeHours,
+                            ui.spinMaxAgeMins, ui.spinMaxSequences })
+        connect(spin, spinChanged, this, &TqOptionsDialog::setRecordingDirty);
+    for (QLineEdit* edit : { ui.serverAddress, ui.serverShare, ui.serverUserName, ui.serverPassWord })
+        connect(edit, textChanged, this, &TqOptionsDialog::setRecordingDirty);
+
+    for (QCheckBox* box : { ui.analysisCheckBox, ui.shadowLbpCheckBox, ui.shadowHstCheckBox })
+        connect(box, stateChanged, this, &TqOptionsDialog::setObjectTrackingDirty);
+    for (QSpinBox* spin : { ui.cameraHeightSpinBox, ui.sensitivitySpinBox, ui.deadTimeSpinBox, ui.transparencySpinBox,
+                            ui.minimumSpinBox, ui.maximumSpinBox })
+        connect(spin, spinChanged, this, &TqOptionsDialog::setObjectTrackingDirty);
+    for (QComboBox* combo : { ui.luxComboBox, ui.modeComboBox, ui.methodComboBox, ui.shadowHstLevelComboBox,
+                              ui.styleComboBox, ui.lineColorComboBox, ui.textColorComboBox, ui.haloColorComboBox,
+                              ui.boundingColorComboBox, ui.trackColorComboBox })
+        connect(combo, indexChanged, this, &TqOptionsDialog::setObjectTrackingDirty);
+    for (auto* aligned : { ui.idCheckBox, ui.valuesCheckBox, ui.areaCheckBox, ui.statisticCheckBox, ui.legendCheckBox })
+        connect(aligned->widget(), stateChanged, this, &TqOptionsDialog::setObjectTrackingDirty);
+}
+
+void TqOptionsDialog::blockEditorSignals(bool block)
+{
+    const Ui_TqOptionsDialog& ui = *m_ui;
+    const QList<QObject*> editors = {
+        ui.micCheckBox, ui.micComboBox, ui.sensitivityComboBox, ui.speakerCheckBox, ui.volumeSlider,
+        ui.echoCancellerCheckBox, ui.ledCheckBox, ui.ledComboBox, ui.illuOnCheckBox, ui.illuAutoCheckBox,
+        ui.illuSlider, ui.buttonOnCheckBox, ui.numBellsComboBox, ui.doorContactCheckBox, ui.boltContactCheckBox,
+        ui.autoConfigCheckBox, ui.doorContactComboBox, ui.boltContactComboBox, ui.doorBellWidget, ui.routerLineEdit,
+        ui.dnsComboBox, ui.sslCheckBox, ui.timeZoneWidget, ui.useTimeServerCheckBox, ui.useMasterCameraCheckBox,
+        ui.beMasterCameraCheckBox, ui.timeServerComboBox, ui.masterCameraComboBox, ui.identificationComboBox,
+        ui.smtpComboBox, ui.smtpSpinBox, ui.pop3LineEdit, ui.pop3SpinBox, ui.userNameLineEdit, ui.passWordLineEdit,
+        ui.voipOffCheckBox, ui.recordingTargetComboBox, ui.recordingCheckBox, ui.checkMaxSize, ui.checkMaxAge,
+        ui.checkMaxSequences, ui.spinMaxSize, ui.spinReservedSize, ui.spinMaxAgeDays, ui.spinMaxAgeHours,
+        ui.spinMaxAgeMins, ui.spinMaxSequences, ui.serverAddress, ui.serverShare, ui.serverUserName,
+        ui.serverPassWord, ui.analysisCheckBox, ui.cameraHeightSpinBox, ui.sensitivitySpinBox, ui.luxComboBox,
+        ui.modeComboBox, ui.methodComboBox, ui.shadowLbpCheckBox, ui.shadowHstCheckBox, ui.shadowHstLevelComboBox,
+        ui.deadTimeSpinBox, ui.styleComboBox, ui.lineColorComboBox, ui.textColorComboBox, ui.haloColorComboBox,
+        ui.transparencySpinBox, ui.boundingColorComboBox, ui.trackColorComboBox, ui.idCheckBox->widget(),
+        ui.valuesCheckBox->widget(), ui.areaCheckBox->widget(), ui.statisticCheckBox->widget(), ui.minimumSpinBox,
+        ui.maximumSpinBox, ui.legendCheckBox->widget(),
+    };
+    for (QObject* editor : editors)
+        editor->blockSignals(block);
+    // The time-zone chooser reports through its inner list.
+    ui.timeZoneWidget->comboBox()->blockSignals(block);
+}
+
+// ---- Option template -------------------------------------------------------------------
+
+void TqOptionsDialog::loadSettings()
+{
+    Ui_TqOptionsDialog& ui = *m_ui;
+    tq::ApplSettings settings;
+    {
+        const TqPrefsTable& table = OptionTemplate::dialogDefaults(OptionTemplate::eAudio);
+        settings.beginGroup(table.group());
+        const bool micOn = table.value(settings, tq::kMicro).toInt() != 0;
+        ui.micCheckBox->setChecked(micOn);
+        ui.micComboBox->setEnabled(micOn);
+        ui.micComboBox->setCurrentIndex(ui.micComboBox->count() > 0 ? 0 : -1);
+        ui.micComboBox->show();
+        ui.sensitivityComboBox->setCurrentIndex(table.value(settings, tq::kSensitivity).toInt());
+        ui.speakerCheckBox->setChecked(table.value(settings, tq::kSpeaker).toBool());
+        ui.volumeSlider->setValue(table.value(settings, tq::kVolume).toInt());
+        ui.echoCancellerCheckBox->setChecked(table.value(settings, tq::kEchoCanceller).toBool());
+        settings.endGroup();
+    }
+    {
+        const TqPrefsTable& table = OptionTemplate::dialogDefaults(OptionTemplate::eLEDs);
+        settings.beginGroup(table.group());
+        ui.ledCheckBox->setChecked(table.value(settings, tq::kLEDSwitch).toBool());
+        ui.ledComboBox->setCurrentIndex(table.value(settings, tq::kLEDPattern).toInt());
+        settings.endGroup();
+    }
+    {
+        const TqPrefsTable& table = OptionTemplate::dialogDefaults(OptionTemplate::eConnections);
+        settings.beginGroup(table.group());
+        ui.routerLineEdit->setText(table.value(settings, tq::kRoute).toString());
+        ui.dnsComboBox->setEditText(table.value(settings, tq::kDNS).toString());
+        ui.sslCheckBox->setChecked(table.value(settings, tq::kSSL).toBool());
+        settings.endGroup();
+    }
+    {
+        const TqPrefsTable& table = OptionTemplate::dialogDefaults(OptionTemplate::eMail);
+        settings.beginGroup(table.group());
+        ui.smtpComboBox->setEditText(table.value(settings, tq::kSMTPServer).toString());
+        ui.smtpSpinBox->setValue(table.value(settings, tq::kSMPTPort).toInt());
+        m_mailIdentification = table.value(settings, tq::kSMPTIdent).toString();
+        for (int index = 0; index < 3; ++index) {
+            if (m_mailIdentification == QLatin1String(kIdentifications[index]))
+                ui.identificationComboBox->setCurrentIndex(index);
+        }
+        ui.pop3LineEdit->setText(table.value(settings, tq::kPOP3Server).toString());
+        ui.pop3SpinBox->setValue(table.value(settings, tq::kPOP3Port).toInt());
+        ui.userNameLineEdit->setText(table.value(settings, tq::kUserName).toString());
+        QString password;
+        if (OptionTemplate::readPassword(settings, tq::kPassWord, &password))
+            ui.passWordLineEdit->setText(password);
+        else
+            TQ_LOG(2) << L"TqOptionsDialog::loadSettings - the stored mail password cannot be opened";
+        settings.endGroup();
+    }
+    loadTime(settings);
+    ui.recordingTargetComboBox->setEnabled(ui.recordingCheckBox->isChecked());
+}
+
+void TqOptionsDialog::loadTime(QSettings& settings)
+{
+    Ui_TqOptionsDialog& ui = *m_ui;
+    const TqPrefsTable& table = OptionTemplate::dialogDefaults(OptionTemplate::eTime);
+    settings.beginGroup(table.group());
+    ui.timeZoneWidget->setTimeZone(table.value(settings, tq::kTimeZone).toString());
+    ui.timeServerComboBox->setEditText(table.value(settings, tq::kTimeServer).toString());
+    const bool ntp = table.value(settings, tq::kNTPServer).toBool();
+    const bool cam = table.value(settings, tq::kCamServer).toBool();
+    const QString master = table.value(settings, tq::kTimeMaster).toString();
+    settings.endGroup();
+    const bool isMaster = m_node == master;
+    ui.useTimeServerCheckBox->setChecked(ntp);
+    ui.useMasterCameraCheckBox->setChecked(cam && !isMaster);
+    ui.beMasterCameraCheckBox->setChecked(cam && isMaster);
+    ui.timeServerLabel->setEnabled(ntp);
+    ui.timeServerComboBox->setEnabled(ntp);
+    if (cam)
+        ui.beMasterCameraCheckBox->setChecked(false);
+    ui.masterCameraLabel->setEnabled(cam);
+    ui.masterCameraComboBox->setEnabled(cam);
+    showMasterCameras();
+    ui.masterCameraComboBox->setCurrentIndex(ui.masterCameraComboBox->findData(master));
+}
+
+void TqOptionsDialog::saveSettings()
+{
+    const struct
+    {
+        unsigned bit;
+        const char* group;
+        void (TqOptionsDialog::*save)(QSettings&) const;
+    } groups[] = {
+        { AudioDirty, tq::kGroupAudio, &TqOptionsDialog::saveAudio },
+        { LEDsDirty, tq::kGroupLEDs, &TqOptionsDialog::saveLEDs },
+        { ConnectionDirty, tq::kGroupConnections, &TqOptionsDialog::saveConnection },
+        { TimeDirty, tq::kGroupTime, &TqOptionsDialog::saveTime },
+        { MailDirty, tq::kGroupMail, &TqOptionsDialog::saveMail },
+    };
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupOptions);
+    for (const auto& group : groups) {
+        if (!(m_dirty & group.bit))
+            continue;
+        settings.beginGroup(group.group);
+        (this->*group.save)(settings);
+        settings.endGroup();
+    }
+    settings.endGroup();
+    settings.sync();
+}
+
+void TqOptionsDialog::saveAudio(QSettings& settings) const
+{
+    const Ui_TqOptionsDialog& ui = *m_ui;
+    int micro = 0;
+    if (ui.micCheckBox->isChecked()) {
+        // Without the camera's inputs listed, the input chosen before stays.
+        const int stored = settings.value(tq::kMicro, 1).toInt();
+        micro = !ui.micComboBox->isHidden() && ui.micComboBox->currentIndex() >= 0
+                    ? ui.micComboBox->currentData(Qt::UserRole).toInt()
+                    : (stored != 0 ? stored : 1);
+    }
+    settings.setValue(tq::kMicro, micro);
+    settings.setValue(tq::kSensitivity, ui.sensitivityComboBox->currentIndex());
+    settings.setValue(tq::kSpeaker, ui.speakerCheckBox->isChecked());
+    settings.setValue(tq::kVolume, ui.volumeSlider->value());
+    settings.setValue(tq::kEchoCanceller, ui.echoCancellerCheckBox->isChecked());
+}
+
+void TqOptionsDialog::saveLEDs(QSettings& settings) const
+{
+    const Ui_TqOptionsDialog& ui = *m_ui;
+    settings.setValue(tq::kLEDSwitch, ui.ledCheckBox->isChecked());
+    settings.setValue(tq::kLEDPattern, ui.ledComboBox->currentIndex());
+    int illumination = ui.illuSlider->value();
+    if (!ui.illuOnCheckBox->isChecked())
+        illumination = 0;
+    else if (ui.illuAutoCheckBox->isChecked())
+        illumination = -1;
+    settings.setValue(tq::kCasingLEDsIllu, illumination);
+    settings.setValue(tq::kCasingBTIllu, ui.buttonOnCheckBox->isChecked() ? 1 : 0);
+}
+
+void TqOptionsDialog::saveConnection(QSettings& settings) const
+{
+    const Ui_TqOptionsDialog& ui = *m_ui;
+    if (m_dirty & RouterDirty)
+        settings.setValue(tq::kRoute, ui.routerLineEdit->text());
+    if (m_dirty & DNSDirty)
+        settings.setValue(tq::kDNS, ui.dnsComboBox->currentText());
+    settings.setValue(tq::kSSL, ui.sslCheckBox->isChecked());
+}
+
+void TqOptionsDialog::saveTime(QSettings& settings) const
+{
+    const Ui_TqOptionsDialog& ui = *m_ui;
+    // No zone chosen leaves the camera's zone as it is (no "time/TZ=" line).
+    if (ui.timeZoneWidget->timeZone().isEmpty())
+        settings.remove(tq::kTimeZone);
+    else
+        settings.setValue(tq::kTimeZone, ui.timeZoneWidget->timeZone());
+    settings.setValue(tq::kNTPServer, ui.useTimeServerCheckBox->isChecked());
+    settings.setValue(tq::kCamServer,
+                      ui.useMasterCameraCheckBox->isChecked() || ui.beMasterCameraCheckBox->isChecked());
+    settings.setValue(tq::kTimeServer, ui.timeServerComboBox->currentText());
+    settings.setValue(tq::kTimeMaster, ui.beMasterCameraCheckBox->isChecked()
+                                           ? m_node
+                                           : ui.masterCameraComboBox->currentData(Qt::UserRole).toString());
+}
+
+void TqOptionsDialog::saveMail(QSettings& settings) const
+{
+    const Ui_TqOptionsDialog& ui = *m_ui;
+    settings.setValue(tq::kSMTPServer, ui.smtpComboBox->currentText());
+    settings.setValue(tq::kSMPTPort, ui.smtpSpinBox->value());
+    settings.setValue(tq::kSMPTIdent, m_mailIdentification);
+    settings.setValue(tq::kPOP3Server, ui.pop3LineEdit->text());
+    settings.setValue(tq::kPOP3Port, ui.pop3SpinBox->value());
+    settings.setValue(tq::kUserName, ui.userNameLineEdit->text());
+    // validate() refused a password the store cannot take.
+    OptionTemplate::storePassword(settings, tq::kPassWord, ui.passWordLineEdit->text());
+}
+
+// ---- Apply -----------------------------------------------------------------------------
+
 void TqOptionsDialog::accept()
 {
-    tq::PropertySetList sets;
-    for (const DirtySet& dirty : kDirtySets) {
-        if (m_dirty & dirty.flag)
-            sets.append(dirty.set);
+    setResult(QDialog::Accepted);
+    apply();
+}
+
+void TqOptionsDialog::apply()
+{
+    m_ui->testPushButton->setEnabled(true);
+    if (m_dirty == 0) {
+        if (result() == QDialog::Accepted)
+            QDialog::accept();
+        return;
     }
-    const boost::shared_ptr<tq::INodeConfigSession> session = m_configSessions.value(m_node);
-    if (!sets.isEmpty() && session) {
-        TQ_LOG(1) << L"TqOptionsDialog::accept - committing " << sets.size() << L" property sets of " << m_node;
-        session->commitPropertySets(sets, true, true);
+    // An apply still running finishes first (and closes after OK).
+    if (m_pendingCommits > 0)
+        return;
+    if (!validate())
+        return;
+    saveSettings();
+    m_editedSinceApply = false;
+    m_applyFailed = false;
+    setAllProperties();
+    commitPatches();
+    {
+        m_remoteStations = m_ui->doorBellWidget->remoteStations();
+        tq::ApplSettings settings;
+        settings.beginGroup(tq::kGroupOptions);
+        tq::RemoteStations::saveRemoteStations(settings, QString::fromLatin1(tq::kBellNotifies), m_remoteStations);
+        settings.endGroup();
     }
+    finishApply();
+}
+
+// Writes what goes to the cameras' own sessions. So far the sound files:
+// the camera properties of the pages come with the camera writer. The
+// synchronisation counts as pending, so that OK does not close the dialog
+// (and its sound list) while files are still sent.
+void TqOptionsDialog::setAllProperties()
+{
+    if (!(m_dirty & AudioFilesDirty))
+        return;
+    disconnect(m_soundlist, &tq::TqSoundlist::synchronizingfinished, this, &TqOptionsDialog::audioFilesCommited);
+    disconnect(m_soundlist, &tq::TqSoundlist::nodeDirty, this, &TqOptionsDialog::reloadNode);
+    connect(m_soundlist, &tq::TqSoundlist::synchronizingfinished, this, &TqOptionsDialog::audioFilesCommited);
+    connect(m_soundlist, &tq::TqSoundlist::nodeDirty, this, &TqOptionsDialog::reloadNode);
+    ++m_pendingCommits;
+    m_soundlist->synchronize();
+}
+
+// OK closes once nothing of the apply is outstanding and nothing failed:
+// a failure keeps the dialog open with its message.
+void TqOptionsDialog::finishApply()
+{
+    if (m_pendingCommits == 0 && !m_applyFailed && result() == QDialog::Accepted)
+        closeAccepted();
+}
+
+void TqOptionsDialog::closeAccepted()
+{
     QDialog::accept();
 }
 
-void TqOptionsDialog::readGeometry()
+QStringList TqOptionsDialog::targets() const
 {
-    const TqPrefsTable table = defaults();
-    tq::ApplSettings settings;
-    settings.beginGroup(table.group());
-    if (settings.contains(tq::kGeometry))
-        tq::WindowGeometry::restore(this, settings.value(tq::kGeometry).toByteArray());
-    const int page = table.value(settings, tq::kOptionsPage).toInt();
-    settings.endGroup();
-    if (tabIndex(page) >= 0)
-        m_tabs->setCurrentIndex(tabIndex(page));
+    if (m_ui->toAllCheckBox->isChecked() && m_nodes)
+        return *m_nodes;
+    return { m_node };
 }
 
-void TqOptionsDialog::writeGeometry()
+void TqOptionsDialog::commitPatches()
 {
-    int page = AudioPage;
-    for (int candidate = 0; candidate < kPageCount; ++candidate) {
-        if (m_tabOfPage[candidate] == m_tabs->currentIndex())
-            page = candidate;
+    const QStringList cameras = targets();
+    QStringList refused;
+    const QStringList patches = getPatchConfiguration(cameras, m_dirty, &refused);
+    for (int index = 0; index < refused.size(); ++index) {
+        if (!refused.at(index).isEmpty()) {
+            // The option template holds a value no camera may be sent.
+            m_applyFailed = true;
+            TqMessageBox::critical(this, tr("This entry contains characters that cannot be sent to the camera.")
+                                             + QStringLiteral("<br>") + refused.at(index).toHtmlEscaped());
+            return;
+        }
     }
-    tq::ApplSettings settings;
-    settings.beginGroup(defaults().group());
-    settings.setValue(tq::kGeometry, saveGeometry());
-    settings.setValue(tq::kOptionsPage, page);
-    settings.endGroup();
+    if (std::all_of(patches.begin(), patches.end(), [](const QString& patch) { return patch.isEmpty(); }))
+        return;
+
+    m_manager->disconnect(this);
+    connect(m_manager, &tq::ConfigurationManager::configurationCommitted, this, &TqOptionsDialog::nodeConfigured,
+            Qt::DirectConnection);
+    connect(m_manager, &tq::ConfigurationManager::configurationsCommitted, this, &TqOptionsDialog::nodesConfigured,
+            Qt::DirectConnection);
+    connect(m_manager, &tq::ConfigurationManager::rebootInitiated, this, &TqOptionsDialog::rebootInitiated);
+    connect(m_manager, &tq::ConfigurationManager::rebootsInitiated, this, &TqOptionsDialog::rebootsInitiated);
+    connect(m_manager, &tq::ConfigurationManager::nodeRebooted, this, &TqOptionsDialog::nodeRebooted);
+    connect(m_manager, &tq::ConfigurationManager::nodesRebooted, this, &TqOptionsDialog::nodesRebooted,
+            Qt::DirectConnection);
+
+    if (!m_manager->configurableNodes(cameras, tq::CoreManager::sMinVersion, tq::CoreManager::sMaxVersion, false)) {
+        m_applyFailed = true;
+        TqMessageBox box(QMessageBox::Question, QString(), QMessageBox::Ok, this);
+        box.setCameraText(tr("The following Velmora IP camera(s) could not be configured!<br>"),
+                          m_manager->badNodes());
+        box.ask();
+        return;
+    }
+    TQ_LOG(1) << L"TqOptionsDialog::commitPatches - committing to " << cameras.size() << L" camera(s)";
+    ++m_pendingCommits;
+    if (!m_manager->commitConfigurationStrings(cameras, patches, 17)) {
+        --m_pendingCommits;
+        m_applyFailed = true;
+    }
+}
+
+QStringList TqOptionsDialog::getPatchConfiguration(const QStringList& nodes, unsigned flags,
+                                                   QStringList* refusedFields)
+{
+    QStringList patches;
+    for (const tq::NodeID& node : nodes) {
+        TQ_LOG(1) << L"TqOptionsDialog::getPatchConfiguration for " << node;
+        QString refused;
+        const QString templatePart = getTemplatePatch(node, flags, &refused);
+        if (refusedFields)
+            refusedFields->append(refused);
+        patches.append(refused.isEmpty() ? templatePart + getBellPatch(node, flags) + getFileServerPatch(node, flags)
+                                         : QString());
+    }
+    return patches;
 }
 
 QString TqOptionsDialog::getTemplatePatch(const tq::NodeID& node, unsigned flags, QString* refusedField)
 {
     return TemplatePatch(node, flags).build(refusedField);
+}
+
+QString TqOptionsDialog::getBellPatch(const tq::NodeID& node, unsigned flags)
+{
+    if (!(flags & (BellRulesDirty | BellConfigDirty)) || !m_ui->doorBellWidget->checkStations())
+        return QString();
+    const Ui_TqOptionsDialog& ui = *m_ui;
+    if (tq::CoreManager::conciergeNode(node)) {
+        if (!(flags & BellConfigDirty))
+            return QString();
+        const tq::SBellConfig config(ui.autoConfigCheckBox->isChecked(), ui.numBellsComboBox->currentIndex(),
+                                     ui.doorContactCheckBox->isChecked(), ui.boltContactCheckBox->isChecked(),
+                                     ui.doorContactComboBox->currentData(Qt::UserRole).toString(),
+                                     ui.boltContactComboBox->currentData(Qt::UserRole).toString());
+        return tq::ConfigurationManager::getBellConfiguration(node, config);
+    }
+    if (tq::CoreManager::doorstationNode(node)) {
+        const tq::SBellConfig config(ui.autoConfigCheckBox->isChecked(), ui.numBellsComboBox->currentIndex(),
+                                     ui.doorContactCheckBox->isChecked(), ui.boltContactCheckBox->isChecked(),
+                                     QStringLiteral("mo,18"), QStringLiteral("mo,17"));
+        return tq::ConfigurationManager::getBellConfiguration(node, config)
+            + tq::ConfigurationManager::getBellConfiguration(node, ui.doorBellWidget->getBellsRules());
+    }
+    return QString();
+}
+
+double TqOptionsDialog::maxAgeInDays() const
+{
+    return m_ui->spinMaxAgeDays->value() + m_ui->spinMaxAgeHours->value() / 24.0
+        + m_ui->spinMaxAgeMins->value() / 1440.0;
+}
+
+QString TqOptionsDialog::getFileServerPatch(const tq::NodeID& node, unsigned flags)
+{
+    if (!(flags & RecordingDirty))
+        return QString();
+    const Ui_TqOptionsDialog& ui = *m_ui;
+    QString patch;
+    const auto line = [&patch](const QString& key, const QString& value) {
+        patch += key + QLatin1Char('=') + value + QLatin1Char('\n');
+    };
+    const QString target = ui.recordingTargetComboBox->currentData(Qt::UserRole).toString();
+    if (!ui.recordingCheckBox->isChecked())
+        line(QStringLiteral("fileserver/FS_TYPE"), QStringLiteral("OFF"));
+    else if (target == QLatin1String("NFS") || target == QLatin1String("CIFS"))
+        line(QStringLiteral("fileserver/FS_TYPE"), target);
+    line(QStringLiteral("fileserver/REC_SERVER"), ui.serverAddress->text());
+    line(QStringLiteral("fileserver/REC_PATH"), ui.serverShare->text());
+    line(QStringLiteral("fileserver/WIN_USERNAME"), ui.serverUserName->text());
+    line(QStringLiteral("fileserver/WIN_PASSWORD"), ui.serverPassWord->text());
+    const bool size = ui.checkMaxSize->isChecked();
+    line(QStringLiteral("fileserver/REC_SIZE"), QString::number(size ? ui.spinMaxSize->value() : -1));
+    line(QStringLiteral("fileserver/REC_SIZE_BURST"),
+         QString::number(size ? ui.spinMaxSize->value() + ui.spinReservedSize->value() : -1));
+    line(QStringLiteral("fileserver/REC_AGE"),
+         ui.checkMaxAge->isChecked() ? QString::number(maxAgeInDays(), 'g', 6) : QStringLiteral("-1"));
+    line(QStringLiteral("fileserver/REC_COUNT"),
+         QString::number(ui.checkMaxSequences->isChecked() ? ui.spinMaxSequences->value() : -1));
+    const auto disk = m_recordingSessions.value(node);
+    if (disk) {
+        if (ui.recordingCheckBox->isChecked()) {
+            if (disk->storages().contains(target)) {
+                disk->setActiveStorage(target);
+                line(QStringLiteral("fileserver/FS_TYPE"), QStringLiteral("PLEX"));
+                line(QStringLiteral("fileserver/PLEX_FS"), disk->activeStorage());
+            }
+        } else {
+            disk->setActiveStorage(disk->offStorage());
+            line(QStringLiteral("fileserver/FS_TYPE"), QStringLiteral("OFF"));
+        }
+    }
+    return patch;
+}
+
+// ---- Validation ------------------------------------------------------------------------
+
+// The refused field is shown on its page, focused, with the reason.
+void TqOptionsDialog::refuseField(QWidget* field, const QString& text)
+{
+    for (QWidget* page = field; page; page = page->parentWidget()) {
+        const int tab = m_ui->optionsTabWidget->indexOf(page);
+        if (tab >= 0) {
+            m_ui->optionsTabWidget->setCurrentIndex(tab);
+            break;
+        }
+    }
+    focusAndSelect(field);
+    TqMessageBox::critical(this, text);
+}
+
+bool TqOptionsDialog::validate()
+{
+    if ((m_dirty & BellRulesDirty) && !m_ui->doorBellWidget->checkStations())
+        return false;
+    if (!validateAddresses())
+        return false;
+    return validatePatchTexts();
+}
+
+bool TqOptionsDialog::validateAddresses()
+{
+    Ui_TqOptionsDialog& ui = *m_ui;
+    const auto isAddress = [](const QString& text) { return tq::IPAddress::isIPv4Address(text); };
+    if (m_dirty & ConnectionDirty) {
+        const QString dns = ui.dnsComboBox->currentText();
+        if (!dns.isEmpty() && !isAddress(dns)) {
+            refuseField(ui.dnsComboBox, tr("Please enter a valid IP address!"));
+            return false;
+        }
+        const QString router = ui.routerLineEdit->text();
+        if (!router.isEmpty() && !isAddress(router)) {
+            refuseField(ui.routerLineEdit, tr("Please enter a valid IP address!"));
+            return false;
+        }
+        if (m_dirty & RouterDirty) {
+            focusAndSelect(ui.routerLineEdit);
+            TqMessageBox box(QMessageBox::Question, tr("Do you really want to change the default route?"),
+                             QMessageBox::Ok | QMessageBox::Cancel, this, tr("Router (Gateway)"));
+            box.setInformativeText(tr("Please note that the camera(s) may not be reachable via Internet after "
+                                      "changing the gateway IP address."));
+            box.setWindowModal();
+            if (box.ask() != QMessageBox::Ok)
+                return false;
+        }
+    }
+    // A server name needs a DNS server to be found.
+    const struct
+    {
+        unsigned bit;
+        bool active;
+        QComboBox* server;
+        const char* text;
+    } names[] = {
+        { TimeDirty, ui.useTimeServerCheckBox->isChecked(), ui.timeServerComboBox,
+          QT_TR_NOOP("Please enter a DNS address when using a name as NTP server address!") },
+        { MailDirty, true, ui.smtpComboBox,
+          QT_TR_NOOP("Please enter a DNS address when using a name as SMTP server address!") },
+    };
+    for (const auto& name : names) {
+        const QString server = name.server->currentText();
+        if (!(m_dirty & name.bit) || !name.active || server.isEmpty() || isAddress(server)
+            || !ui.dnsComboBox->currentText().isEmpty())
+            continue;
+        TqMessageBox box(QMessageBox::Critical, tr(name.text), QMessageBox::Ok | QMessageBox::Cancel, this);
+        if (box.ask() == QMessageBox::Ok) {
+            ui.optionsTabWidget->setCurrentIndex(2);
+            ui.dnsComboBox->setFocus(Qt::OtherFocusReason);
+        } else {
+            focusAndSelect(name.server);
+        }
+        return false;
+    }
+    if ((m_dirty & RecordingDirty) && ui.checkMaxAge->isChecked() && maxAgeInDays() == 0.0) {
+        ui.spinMaxAgeDays->setFocus(Qt::OtherFocusReason);
+        TqMessageBox::critical(this, tr("Please enter a valid maximum age for your recordings!"));
+        return false;
+    }
+    return true;
+}
+
+// Patch values are written as typed: a line break would add lines of its
+// own, a ":" would add fields to a SIP account's line, and the camera takes
+// passwords in Latin-1 only. Such an entry is refused on its page.
+bool TqOptionsDialog::validatePatchTexts()
+{
+    Ui_TqOptionsDialog& ui = *m_ui;
+    struct Field
+    {
+        unsigned bit;
+        QWidget* widget;
+        QString text;
+        bool noColon;
+        bool latin1;
+    };
+    QList<Field> fields = {
+        { ConnectionDirty, ui.routerLineEdit, ui.routerLineEdit->text(), true, false },
+        { ConnectionDirty, ui.dnsComboBox, ui.dnsComboBox->currentText(), false, false },
+        { TimeDirty, ui.timeServerComboBox, ui.timeServerComboBox->currentText(), false, false },
+        { MailDirty, ui.smtpComboBox, ui.smtpComboBox->currentText(), false, false },
+        { MailDirty, ui.pop3LineEdit, ui.pop3LineEdit->text(), false, false },
+        { MailDirty, ui.userNameLineEdit, ui.userNameLineEdit->text(), false, false },
+        { MailDirty, ui.passWordLineEdit, ui.passWordLineEdit->text(), false, true },
+        { RecordingDirty, ui.serverAddress, ui.serverAddress->text(), false, false },
+        { RecordingDirty, ui.serverShare, ui.serverShare->text(), false, false },
+        { RecordingDirty, ui.serverUserName, ui.serverUserName->text(), false, false },
+        { RecordingDirty, ui.serverPassWord, ui.serverPassWord->text(), false, false },
+    };
+    for (tq::TqSIPWidget* sip : m_sipWidgets) {
+        Ui_SIPWidget* form = sip->ui();
+        fields.append({ VOIPDirty, form->sipUserName, form->sipUserName->text(), true, false });
+        fields.append({ VOIPDirty, form->sipID, form->sipID->text(), true, false });
+        fields.append({ VOIPDirty, form->sipPassword, form->sipPassword->text(), true, true });
+        fields.append({ VOIPDirty, form->sipRegistrar, form->sipRegistrar->currentText(), true, false });
+    }
+    for (const Field& field : fields) {
+        if (!(m_dirty & field.bit))
+            continue;
+        if (hasLineBreak(field.text) || (field.noColon && field.text.contains(QLatin1Char(':')))
+            || (field.latin1 && !isLatin1(field.text))) {
+            refuseField(field.widget, tr("This entry contains characters that cannot be sent to the camera."));
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---- Results ---------------------------------------------------------------------------
+
+void TqOptionsDialog::nodeConfigured(const tq::NodeID& node, bool ok, bool reboot)
+{
+    TQ_LOG(1) << L"TqOptionsDialog::nodeConfigured (" << ok << L"/" << reboot << L") " << node;
+    if (!ok)
+        return;
+    m_ui->nodePreview->emitFeatures(node);
+    if (m_dirty & EchoCancellerDirty)
+        emit reloadNode(node);
+}
+
+void TqOptionsDialog::nodesConfigured(bool ok, bool reboot)
+{
+    TQ_LOG(1) << L"TqOptionsDialog::nodesConfigured (" << ok << L"/" << reboot << L")";
+    m_pendingCommits = std::max(0, m_pendingCommits - 1);
+    if (!ok) {
+        m_applyFailed = true;
+        TqMessageBox box(QMessageBox::Question, QString(), QMessageBox::Ok, this);
+        box.setCameraText(tr("The following Velmora IP camera(s) could not be configured!<br>"),
+                          m_manager->badNodes());
+        box.ask();
+        return;
+    }
+    m_dirty &= SSLDirty;
+    emitDirty();
+    if (!reboot) {
+        finishApply();
+        return;
+    }
+    m_manager->hideProgressDialog();
+    TqMessageBox box(QMessageBox::Question, QString(), QMessageBox::Ok | QMessageBox::Cancel, this);
+    box.setCameraText(tr("The following Velmora IP camera(s) need to be rebooted to apply the changes!<br>"),
+                      m_manager->rebootNodes());
+    if (box.ask() == QMessageBox::Ok) {
+        // The reboot is part of this apply: OK closes after its report.
+        ++m_pendingCommits;
+        return;
+    }
+    m_manager->clearRebootNodes();
+    m_dirty &= ~unsigned(SSLDirty);
+    emitDirty();
+    finishApply();
+}
+
+void TqOptionsDialog::rebootInitiated(const tq::NodeID& node, bool ok)
+{
+    if (!ok || !(m_dirty & SSLDirty))
+        return;
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    const tq::NodePtr entry = db->beginUpdateNode(node, -1);
+    if (!entry)
+        return;
+    if (auto device = boost::dynamic_pointer_cast<tq::IPDeviceNode>(entry))
+        device->setUseSSL(m_ui->sslCheckBox->isChecked());
+    db->endUpdateNode(entry);
+}
+
+void TqOptionsDialog::rebootsInitiated(bool ok)
+{
+    if (!ok)
+        return;
+    m_dirty &= ~unsigned(SSLDirty);
+    emitDirty();
+}
+
+void TqOptionsDialog::nodesRebooted(bool ok)
+{
+    TQ_LOG(1) << L"TqOptionsDialog::nodesRebooted (" << ok << L")";
+    m_pendingCommits = std::max(0, m_pendingCommits - 1);
+    if (!ok) {
+        m_applyFailed = true;
+        TqMessageBox box(QMessageBox::Question, QString(), QMessageBox::Ok, this);
+        box.setCameraText(tr("The following Velmora IP camera(s) could not be rebooted:<br>"), m_manager->badNodes());
+        box.ask();
+        return;
+    }
+    finishApply();
+}
+
+void TqOptionsDialog::recordingCommited(bool ok, tq::SessionStatusInfo status)
+{
+    m_pendingCommits = std::max(0, m_pendingCommits - 1);
+    TQ_LOG(1) << L"TqOptionsDialog::recordingCommited (" << ok << L") " << status.nodeID;
+    if (!ok) {
+        m_applyFailed = true;
+        TqMessageBox box(QMessageBox::Question,
+                         tr("The recording target could not be configured!<br>Please try again."), QMessageBox::Ok,
+                         this);
+        box.ask();
+        return;
+    }
+    finishApply();
+}
+
+void TqOptionsDialog::conciergeCommited(bool ok, tq::SessionStatusInfo status)
+{
+    m_pendingCommits = std::max(0, m_pendingCommits - 1);
+    if (status.nodeID != m_node)
+        return;
+    TQ_LOG(1) << L"TqOptionsDialog::conciergeCommited (" << ok << L") " << m_node;
+    if (m_pendingCommits == 0 || !ok)
+        m_manager->hideProgressDialog();
+    if (const auto session = m_conciergeSessions.value(m_node)) {
+        const tq::QtSignal signal = session->commitSignal();
+        disconnect(signal.sender(), signal.signal(), this, SLOT(conciergeCommited(bool,tq::SessionStatusInfo)));
+    }
+    if (ok) {
+        m_dirty &= ~unsigned(BellRulesDirty);
+        emitDirty();
+        finishApply();
+    } else {
+        m_applyFailed = true;
+        TqMessageBox box(QMessageBox::Question,
+                         tr("The door station settings could not be configured!<br>Please try again."),
+                         QMessageBox::Ok, this);
+        box.ask();
+    }
+    emit conciergeCommitted(m_node, ok);
+}
+
+void TqOptionsDialog::conciergeCommitCancelled()
+{
+    if (result() == QDialog::Accepted)
+        closeAccepted();
+}
+
+void TqOptionsDialog::audioFilesCommited()
+{
+    TQ_LOG(1) << L"TqOptionsDialog::audioFilesCommited -> !";
+    m_pendingCommits = std::max(0, m_pendingCommits - 1);
+    if (m_pendingCommits == 0)
+        m_manager->hideProgressDialog();
+    disconnect(m_soundlist, &tq::TqSoundlist::synchronizingfinished, this, &TqOptionsDialog::audioFilesCommited);
+    m_dirty &= ~unsigned(AudioFilesDirty);
+    emitDirty();
+    finishApply();
+}
+
+// Waits for the camera's properties when they are not read yet; they come
+// into the form once the whole read is reported.
+void TqOptionsDialog::waitSessionRetrieved()
+{
+    const auto session = m_configSessions.value(m_node);
+    if (!session)
+        return;
+    const tq::QtSignal signal = session->retrieveSignal();
+    const char* slot = SLOT(sessionRetrieved(bool,tq::EPropertySet,tq::ArcStatusInfo));
+    disconnect(signal.sender(), signal.signal(), this, slot);
+    connect(signal.sender(), signal.signal(), this, slot);
+    const tq::EArcStatus status = session->propertySetStatus(tq::ePsRetrieveComplete);
+    if (status == tq::eArcNotRetrieved || status == tq::eArcError)
+        session->retrieve(false);
+}
+
+void TqOptionsDialog::sessionRetrieved(bool ok, tq::EPropertySet set, tq::ArcStatusInfo status)
+{
+    if (!ok || status.nodeID != m_node || set != tq::ePsRetrieveComplete)
+        return;
+    if (const auto session = m_configSessions.value(m_node)) {
+        const tq::QtSignal signal = session->retrieveSignal();
+        disconnect(signal.sender(), signal.signal(), this,
+                   SLOT(sessionRetrieved(bool,tq::EPropertySet,tq::ArcStatusInfo)));
+    }
+    blockEditorSignals(true);
+    notProperties();
+    blockEditorSignals(false);
 }

@@ -1,23 +1,42 @@
 #pragma once
 
+#include "appblocks/ConfigurationManager.h"
 #include "appblocks/NodeHelper.h"
 #include "basis/TqTypes.h"
+#include "devicedriverkit/EPropertySet.h"
+#include "TStatusInfo.h"
+#include "devicedriverkit/SRemoteStations.h"
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
+class QAbstractButton;
+class QSettings;
 class QTabWidget;
+class QWidget;
+class Ui_TqOptionsDialog;
 
-// The camera and door-station options dialog. So far a placeholder of the
-// full dialog: one tab per logical page (OptionsPage), each listing read
-// only the camera's properties of the property set the page stands for
-// (texts are not shown: they may hold passwords); OK commits the sets of
-// the change flags preset with setDirty, Cancel commits nothing. Its
-// destructor stores its geometry and the page shown.
+namespace tq {
+class TqSIPWidget;
+class TqSoundlist;
+} // namespace tq
+
+// The camera and door-station options dialog: ten pages of one form
+// (forms/TqOptionsDialog.ui), of which a camera keeps audio, LEDs,
+// connection, time, VoIP, e-mail, recording and analytics and a door station
+// door bell and equipment. It shows the option template (the values last
+// applied, for every camera) and applies the edited pages to the current
+// camera, or to all cameras of the list, as configuration patches.
 //
-// Its static builder of the option-template part of a configuration patch
-// is used by the setup wizard as well.
+// Every edit sets OptionsDirtyFlag bits; Apply (and OK) validates the dirty
+// pages, saves them into the template, builds one patch per target camera
+// and commits them with the dialog's configuration manager. OK closes the
+// dialog only when every commit of that apply has answered and none failed;
+// a failure keeps it open with its message and its dirty bits. Patches carry
+// passwords: only camera ids are logged.
 class TqOptionsDialog : public QDialog
 {
     Q_OBJECT
@@ -39,8 +58,8 @@ public:
     static constexpr int kPageCount = 10;
 
     // doorStation: the door-station options; nodes: the cameras the
-    // dialog may switch to (may be null); the session maps are the window's
-    // (tq::NodeHelper).
+    // dialog may switch to and apply to all (may be null); the session maps
+    // are the window's (tq::NodeHelper).
     TqOptionsDialog(bool doorStation, const tq::NodeID& node, QStringList* nodes,
                     tq::NodeHelper::ConfigSessionMap& configSessions,
                     tq::NodeHelper::RecordingDiskSessionMap& recordingSessions,
@@ -53,38 +72,135 @@ public:
     // The tab of a logical page; -1 for a page the dialog does not have.
     int tabIndex(int page) const;
     QTabWidget* tabs() const;
-    // ORs OptionsDirtyFlag bits into the change flags: OK writes those
-    // blocks even when nothing was changed.
+    // ORs OptionsDirtyFlag bits into the dirty flags (the live view presets
+    // 0x20 or 0x40: OK then writes those blocks even when nothing changed).
     void setDirty(int flags);
     unsigned dirtyFlags() const;
-    // The property set a logical page stands for.
-    static tq::EPropertySet pageSet(int page);
+    // The tab text of a logical page.
     static QString pageName(int page);
+    // The camera whose values the form shows.
+    tq::NodeID node() const;
+    // Commits started by apply and not yet answered.
+    int pendingCommits() const;
+    Ui_TqOptionsDialog* form() const;
 
-    // The option-template part of the camera's patch, the blocks chosen by
-    // the OptionsDirtyFlag bits (TemplatePatch). Empty when nothing is
-    // chosen or when a value of the template cannot go into a patch; the
-    // refused field is then in *refusedField. Report-profile removal
-    // entries are taken out of the template once a patch carried them.
+    // --- Patch builders (no patch is ever logged: they carry passwords)
+    // The option-template part, the blocks chosen by the flags
+    // (TemplatePatch). Empty when nothing is chosen or a value cannot go
+    // into a patch; the refused field is then in *refusedField.
     static QString getTemplatePatch(const tq::NodeID& node, unsigned flags, QString* refusedField = nullptr);
+    // The door-bell part, from the equipment page and the door-bell widget.
+    QString getBellPatch(const tq::NodeID& node, unsigned flags);
+    // The recording-target part, from the recording page; may set the
+    // active storage of the camera's recording-disk session.
+    QString getFileServerPatch(const tq::NodeID& node, unsigned flags);
+    // One patch per camera, in list order (empty patches included). A
+    // camera whose template part is refused gets an empty patch and its
+    // refused field in *refusedFields (same index).
+    QStringList getPatchConfiguration(const QStringList& nodes, unsigned flags, QStringList* refusedFields = nullptr);
+    // The maximum age of the recording page in days.
+    double maxAgeInDays() const;
 
 public slots:
+    void nextNode();
+    void nodeSwitched(const tq::NodeID& node);
     void accept() override;
+    void setAudioDirty();
+    void setAudioFilesDirty();
+    void setEchoCancellerDirty();
+    void setLEDsDirty();
+    void setBellConfigDirty();
+    void setBellRulesDirty();
+    void setConnectionDirty();
+    void setTimeDirty();
+    void setVOIPDirty();
+    void setMailDirty();
+    void setRecordingDirty();
+    void setObjectTrackingDirty();
+    void setRouterDirty();
+    void setDNSDirty();
+    void setSSLDirty();
+    void showNode();
+    void tabChanged(int index);
+    void apply();
+    void notProperties();
 
 signals:
     void reloadNode(const tq::NodeID& node);
-    void nodeRebooted(const tq::NodeID node, bool ok);
+    void nodesDirty(bool dirty);
     void conciergeCommitted(const tq::NodeID node, bool ok);
+    void nodeRebooted(const tq::NodeID node, bool ok);
     void nodeFormatting(const tq::NodeID node);
 
-private:
-    void fillPage(int page);
-    void readGeometry();
-    void writeGeometry();
+private slots:
+    void nodeConfigured(const tq::NodeID& node, bool ok, bool reboot);
+    void nodesConfigured(bool ok, bool reboot);
+    void rebootInitiated(const tq::NodeID& node, bool ok);
+    void rebootsInitiated(bool ok);
+    void nodesRebooted(bool ok);
+    void recordingCommited(bool ok, tq::SessionStatusInfo status);
+    void conciergeCommited(bool ok, tq::SessionStatusInfo status);
+    void audioFilesCommited();
+    void conciergeCommitCancelled();
+    void waitSessionRetrieved();
+    void sessionRetrieved(bool ok, tq::EPropertySet set, tq::ArcStatusInfo status);
+    void showCurrentDateTime();
+    void showMasterCameras();
+    void identificationChanged(int index);
 
-    tq::NodeID m_node;
-    tq::NodeHelper::ConfigSessionMap& m_configSessions;
-    QTabWidget* m_tabs;
+private:
+    void buildTabTable();
+    void setupButtons();
+    void fillPresetLists();
+    void connectPageSlots();
+    void setupDoorBellWidget();
+    void setupPreview();
+    void connectDirtySignals();
+    void blockEditorSignals(bool block);
+    void disableUnbuiltParts();
+    void restoreGeometryAndPage();
+    void loadSettings();
+    void saveSettings();
+    void saveAudio(QSettings& settings) const;
+    void saveLEDs(QSettings& settings) const;
+    void saveConnection(QSettings& settings) const;
+    void saveTime(QSettings& settings) const;
+    void saveMail(QSettings& settings) const;
+    void loadTime(QSettings& settings);
+    bool validate();
+    bool validateAddresses();
+    bool validatePatchTexts();
+    void refuseField(QWidget* field, const QString& text);
+    void setAllProperties();
+    void commitPatches();
+    QStringList targets() const;
+    void finishApply();
+    void closeAccepted();
+    void emitDirty();
+    QString sessionGroup() const;
+
+    Ui_TqOptionsDialog* m_ui;
     int m_tabOfPage[kPageCount];
+    bool m_doorStation;
     unsigned m_dirty = 0;
+    int m_pendingCommits = 0;
+    // Something of the last apply failed: OK keeps the dialog open.
+    bool m_applyFailed = false;
+    // Edits since the dialog opened or the last apply ("Next Camera...").
+    bool m_editedSinceApply = false;
+    tq::NodeID m_node;
+    QStringList* m_nodes;
+    tq::NodeHelper::ConfigSessionMap& m_configSessions;
+    tq::NodeHelper::RecordingDiskSessionMap& m_recordingSessions;
+    tq::NodeHelper::ConciergeSessionMap& m_conciergeSessions;
+    tq::NodeHelper::SoundListSessionMap& m_soundListSessions;
+    tq::NodeHelper::FormattingSessionMap& m_formattingSessions;
+    tq::SRemoteStations m_remoteStations;
+    tq::ConfigurationManager* m_manager;
+    QString m_mailIdentification;
+    QTimer m_clock;
+    bool m_dateTimeEdited = false;
+    tq::TqSoundlist* m_soundlist;
+    QList<tq::TqSIPWidget*> m_sipWidgets;
+    QAbstractButton* m_addSipButton;
 };

@@ -11,17 +11,20 @@ ApplSettings::ApplSettings(QObject* parent)
     : QSettings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::organizationName(),
                 QCoreApplication::applicationName(), parent)
 {
+    Settings::keepPrivate(fileName());
 }
 
 ApplSettings::~ApplSettings() = default;
 
-void ApplSettings::removeStaleLocks(const QStringList& otherFiles)
+void ApplSettings::cleanUpEarlierRuns(const QStringList& otherFiles)
 {
     // Opening the settings only to learn their file reads it; Qt locks a
     // settings file for writing only.
     const QString own = ApplSettings().fileName();
-    for (const QString& file : QStringList(own) + otherFiles)
+    for (const QString& file : QStringList(own) + otherFiles) {
         Settings::removeStaleEmptyLock(file);
+        Settings::removeInterruptedSaves(file);
+    }
 }
 
 int ApplSettings::beginReadArray(const QString& prefix, int bound)

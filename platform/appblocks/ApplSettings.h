@@ -8,7 +8,9 @@ namespace tq {
 
 // The per-user application settings (organisation "Velmora", application
 // "Orvane" as set on the application object). Create one for each access;
-// it caches nothing between accesses and writes back when destroyed.
+// it caches nothing between accesses and writes back when destroyed. The
+// file holds the owner's password hash, so it is kept readable by its
+// owner alone (tq::Settings::keepPrivate).
 class ApplSettings : public QSettings
 {
     Q_OBJECT
@@ -16,11 +18,13 @@ public:
     explicit ApplSettings(QObject* parent = nullptr);
     ~ApplSettings() override;
 
-    // Removes the empty lock files an earlier run may have left beside the
-    // application settings and the given settings files (the device
-    // store), as tq::Settings::removeStaleEmptyLock tells. Call it at start,
-    // before the first settings access.
-    static void removeStaleLocks(const QStringList& otherFiles);
+    // Clears what a kill or power loss in an earlier run may have left
+    // beside the application settings and the given settings files (the
+    // device store): empty lock files no living process holds
+    // (tq::Settings::removeStaleEmptyLock) and the temporary files of
+    // unfinished saves (tq::Settings::removeInterruptedSaves). Call it at
+    // start, before the first settings access.
+    static void cleanUpEarlierRuns(const QStringList& otherFiles);
 
     using QSettings::beginReadArray;
     // Opens an array for reading; its count is held to bound

@@ -5,6 +5,7 @@
 #include "devicedriverkit/NotificationMessage.h"
 
 #include <QHostAddress>
+#include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -50,6 +51,13 @@ bool waitingToBeRead(QTcpSocket* socket)
 #else
     return false;
 #endif
+}
+
+// The sender's address; null for a connection its sender closed before it
+// was taken, which has none any more.
+QHostAddress peerOf(QTcpSocket* socket)
+{
+    return socket->state() == QAbstractSocket::ConnectedState ? socket->peerAddress() : QHostAddress();
 }
 
 } // namespace
@@ -196,8 +204,10 @@ void SessionWindowListener::watch(QTcpSocket* socket)
     QTimer* timer = new QTimer(socket);
     timer->setSingleShot(true);
     connect(timer, &QTimer::timeout, this, &SessionWindowListener::connectionTimedOut);
+    const QHostAddress peer = peerOf(socket);
     m_strangers.insert(m_nextSerial, socket);
-    m_connections.insert(socket, Connection{ QByteArray(), timer, 0, m_nextSerial++ });
+    m_connections.insert(socket, Connection{ QByteArray(), timer, 0, m_nextSerial++, peer });
+    ++m_places[peer];
     connect(socket, &QTcpSocket::readyRead, this, &SessionWindowListener::readConnection);
     connect(socket, &QTcpSocket::disconnected, this, &SessionWindowListener::connectionClosed);
     timer->start(qMin(m_identifyMs, m_timeoutMs));
@@ -214,10 +224,10 @@ bool SessionWindowListener::admit(QTcpSocket* socket)
 {
     // A connection its sender closed before it was taken has no peer
     // address any more; the server listens on the loopback interface only.
-    const bool local =
-        socket->state() != QAbstractSocket::ConnectedState || socket->peerAddress().isLoopback();
+    const QHostAddress peer = peerOf(socket);
+    const bool local = peer.isNull() || peer.isLoopback();
     if (local && m_connections.size() >= kMaxConnections) {
-        if (QTcpSocket* stranger = roomMaker())
+        if (QTcpSocket* stranger = roomMaker(peer))
             evict(stranger);
     }
     if (local && m_connections.size() < kMaxConnections)
@@ -229,16 +239,36 @@ bool SessionWindowListener::admit(QTcpSocket* socket)
     return false;
 }
 
-QTcpSocket* SessionWindowListener::roomMaker() const
+QTcpSocket* SessionWindowListener::roomMaker(const QHostAddress& peer) const
 {
-    // The oldest stranger, unless a line of its has arrived and waits to be
-    // read: a camera whose connection was taken just before a flood must
-    // not lose it before its line is read.
+    // Only an address with a connection that has not identified itself
+    // can give a place up.
+    QSet<QHostAddress> yielding;
+    for (QTcpSocket* stranger : m_strangers)
+        yielding.insert(m_connections.value(stranger).peer);
+    QHostAddress greediest = peer;
+    int most = m_places.value(peer) + 1;
+    for (auto it = m_places.cbegin(); it != m_places.cend(); ++it) {
+        if (it.value() > most && yielding.contains(it.key())) {
+            greediest = it.key();
+            most = it.value();
+        }
+    }
+    if (!yielding.contains(greediest))
+        return nullptr;
+    // Its oldest stranger, unless a line of that one has arrived and waits
+    // to be read: a camera whose connection was taken just before a flood
+    // must not lose it before its line is read.
+    QTcpSocket* oldest = nullptr;
     for (QTcpSocket* stranger : m_strangers) {
+        if (m_connections.value(stranger).peer != greediest)
+            continue;
         if (!waitingToBeRead(stranger))
             return stranger;
+        if (!oldest)
+            oldest = stranger;
     }
-    return m_strangers.isEmpty() ? nullptr : m_strangers.first();
+    return oldest;
 }
 
 void SessionWindowListener::evict(QTcpSocket* socket)
@@ -384,6 +414,9 @@ void SessionWindowListener::forget(QTcpSocket* socket)
         found->timer->stop();
     if (found->messages == 0)
         m_strangers.remove(found->serial);
+    const auto places = m_places.find(found->peer);
+    if (places != m_places.end() && --places.value() <= 0)
+        m_places.erase(places);
     disconnect(socket, nullptr, this, nullptr);
     m_connections.erase(found);
 }

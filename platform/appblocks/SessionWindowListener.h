@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QHostAddress>
 #include <QMap>
 #include <QObject>
 #include <QPointer>
@@ -31,16 +32,22 @@ namespace tq {
 // Any local program can connect, so the limit must not let idle
 // connections shut the cameras out: a connection identifies itself with
 // its first line, which must be taken within the identification time-out
-// (or the connection time-out, when shorter); at the limit the oldest
-// connection that has not identified itself yet (and has no line waiting
-// to be read) is closed to make room for the new one, and identified
-// connections are never closed for newer ones. Those closings are logged at most once a second, with their
-// number. At most kEvictionsPerTurn of them happen per turn of the event
-// loop, so that a camera's line that arrived meanwhile is read before a
-// flood of newer connections could push its connection out; and the
-// system's queue of connections not yet taken is as long as it allows, so
-// that a flood does not fill it and make the system drop a camera's
-// connection attempt.
+// (or the connection time-out, when shorter), and identified connections
+// are never closed for newer ones. The places are shared fairly among the
+// peer addresses: at the limit the address that holds the most of them
+// (the new connection's own when it holds as many, counting the new one)
+// gives one up, its oldest connection that has not identified itself yet
+// (and has no line waiting to be read). So one address flooding the
+// listener pushes out only its own connections, however slowly a camera
+// at another address writes its first line. When the new connection's
+// address holds the most places and all of them have identified
+// themselves, the new connection is refused. Those closings are logged at
+// most once a second, with their number. At most kEvictionsPerTurn of
+// them happen per turn of the event loop, so that a camera's line that
+// arrived meanwhile is read before a flood of newer connections could
+// push its connection out; and the system's queue of connections not yet
+// taken is as long as it allows, so that a flood does not fill it and
+// make the system drop a camera's connection attempt.
 class SessionWindowListener : public QObject
 {
     Q_OBJECT
@@ -102,6 +109,7 @@ private:
         QTimer* timer;
         int messages;   // taken lines; the first one identifies the connection
         quint64 serial; // order of acceptance
+        QHostAddress peer; // null for a connection closed before it was taken
     };
 
     // Takes one accepted connection, making room at the limit; false when
@@ -109,10 +117,12 @@ private:
     bool admit(QTcpSocket* socket);
     // Reads the connection as its data comes, within its time-out.
     void watch(QTcpSocket* socket);
-    // The connection to close for a new one at the limit: the oldest that
-    // has not identified itself and has no line waiting to be read, else
-    // the oldest that has not identified itself; null when all have.
-    QTcpSocket* roomMaker() const;
+    // The connection to close at the limit for a new one from peer: one of
+    // the address that holds the most places (peer's own when it holds as
+    // many, counting the new one), the oldest that has not identified
+    // itself and has no line waiting to be read, else the oldest that has
+    // not identified itself; null when the new one is to be refused.
+    QTcpSocket* roomMaker(const QHostAddress& peer) const;
     void evict(QTcpSocket* socket);
     // Reads what a connection its sender closed still holds, and forgets it.
     void finish(QTcpSocket* socket);
@@ -128,6 +138,7 @@ private:
     QHash<NodeID, QByteArray> m_tokens;
     QHash<QTcpSocket*, Connection> m_connections;
     QMap<quint64, QTcpSocket*> m_strangers; // not yet identified, by serial
+    QHash<QHostAddress, int> m_places;      // open connections per peer address
     int m_timeoutMs;
     int m_identifyMs;
     int m_accepted;

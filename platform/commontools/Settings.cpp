@@ -4,14 +4,27 @@
 #include "LogStream.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QThread>
+
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace tq {
 
 Settings::Settings(const QString& path, QSettings::Format format)
     : m_settings(path, format)
 {
+    keepPrivate(path);
 }
 
 Settings::~Settings() = default;
@@ -89,17 +102,91 @@ bool Settings::removeStaleEmptyLock(const QString& settingsFile)
     const QFileInfo info(lock);
     if (!info.exists() || info.isSymLink() || !info.isFile() || info.size() != 0)
         return false;
-    // Either way from now, as Qt judges a lock's age: a time in the future
-    // is no lock being taken just now either.
-    const qint64 age = qAbs(info.lastModified().secsTo(QDateTime::currentDateTime()));
-    if (age < kEmptyLockStaleSeconds)
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(lock);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
         return false;
-    if (!QFile::remove(lock)) {
-        TQ_LOG(2) << L"tq::Settings - an empty lock file left by an earlier run cannot be removed: " << lock;
-        return false;
+    bool stale = false;
+    // Whoever holds the lock holds its file lock; a killed process holds
+    // nothing.
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        const qint64 age = info.lastModified().msecsTo(QDateTime::currentDateTime());
+        if (age >= 0 && age < kEmptyLockSettleMs)
+            QThread::msleep(quint64(kEmptyLockSettleMs - age));
+        // Still the same empty file: no one wrote a name into it meanwhile.
+        struct stat held;
+        struct stat named;
+        stale = ::fstat(fd, &held) == 0 && held.st_size == 0 && ::stat(name.constData(), &named) == 0
+            && named.st_dev == held.st_dev && named.st_ino == held.st_ino && ::unlink(name.constData()) == 0;
     }
+    ::close(fd);
+    if (!stale)
+        return false;
+#else
+    // Without file locks: old enough that no instance is just taking it.
+    if (qAbs(info.lastModified().msecsTo(QDateTime::currentDateTime())) < 3000 || !QFile::remove(lock))
+        return false;
+#endif
     TQ_LOG(2) << L"tq::Settings - removed an empty lock file left by an earlier run: " << lock;
     return true;
+}
+
+int Settings::removeInterruptedSaves(const QString& settingsFile)
+{
+    const QFileInfo file(settingsFile);
+    if (settingsFile.isEmpty() || !file.dir().exists())
+        return 0;
+    // While the lock is held no save of this file is under way.
+    QLockFile lock(settingsFile + QStringLiteral(".lock"));
+    if (!lock.tryLock(0))
+        return 0;
+    // The name QSaveFile gives its temporary file: the file's name, a dot
+    // and six letters or digits.
+    const QString prefix = file.fileName() + QLatin1Char('.');
+    const int length = prefix.size() + 6;
+    int removed = 0;
+    const QFileInfoList entries = file.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    for (const QFileInfo& entry : entries) {
+        const QString name = entry.fileName();
+        if (name.size() != length || !name.startsWith(prefix) || entry.isSymLink())
+            continue;
+        const bool temporary = std::all_of(name.cbegin() + prefix.size(), name.cend(), [](QChar c) {
+            return c.unicode() < 128 && c.isLetterOrNumber();
+        });
+        if (temporary && QFile::remove(entry.filePath()))
+            ++removed;
+    }
+    lock.unlock();
+    if (removed > 0)
+        TQ_LOG(2) << L"tq::Settings - removed " << removed << L" temporary files of saves an earlier run left unfinished: "
+                  << settingsFile;
+    return removed;
+}
+
+bool Settings::keepPrivate(const QString& settingsFile)
+{
+    if (settingsFile.isEmpty())
+        return false;
+    const QFileDevice::Permissions own = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const QFileInfo info(settingsFile);
+    if (info.exists())
+        return (info.permissions() & others) == 0 || QFile::setPermissions(settingsFile, own);
+    if (!QDir().mkpath(info.absolutePath()))
+        return false;
+#ifdef Q_OS_UNIX
+    // Created with these permissions, never readable by others for a moment.
+    const int fd = ::open(QFile::encodeName(settingsFile).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return QFileInfo::exists(settingsFile) && keepPrivate(settingsFile); // made meanwhile
+    ::close(fd);
+    return true;
+#else
+    QFile created(settingsFile);
+    return created.open(QIODevice::WriteOnly | QIODevice::NewOnly) && created.setPermissions(own);
+#endif
 }
 
 } // namespace tq

@@ -33,15 +33,35 @@ public:
     QSettings::Status status() const;
 
     // Qt locks a settings file for a write with "<file>.lock", which names
-    // the process that holds it. A kill or power loss between creating the
-    // lock and writing it leaves it empty, and Qt takes such a lock for
-    // stale only after 30 s, so the next start would wait that long. An
-    // empty lock older than kEmptyLockStaleSeconds is removed (one level-2
-    // line); a younger one may belong to another instance of the program
-    // that is just taking it, and a lock naming a process is Qt's to judge.
-    // Call it before the file is first used. True when a lock was removed.
-    static constexpr int kEmptyLockStaleSeconds = 3;
+    // the process that holds it, and holds a file lock on it meanwhile. A
+    // kill or power loss between creating the lock and writing it leaves it
+    // empty, and Qt takes such a lock for stale only after 30 s, so the
+    // next start (or the next save) would wait that long. An empty lock
+    // that no living process holds names no living process and is removed
+    // at once (one level-2 line). Qt takes the file lock just after
+    // creating the lock file, so an empty lock younger than
+    // kEmptyLockSettleMs is first held that long, so that an instance
+    // taking it just now has written its name by then and keeps it. A lock
+    // naming a process is Qt's to judge (stale at once when that process
+    // is gone). Call it before the file is first used. True when a lock was
+    // removed.
+    static constexpr int kEmptyLockSettleMs = 100;
     static bool removeStaleEmptyLock(const QString& settingsFile);
+
+    // A save replaces the file by a temporary file beside it,
+    // "<file>.XXXXXX"; a kill or power loss during the save leaves that
+    // behind. Removes those of earlier runs (one level-2 line with their
+    // number), holding the file's lock meanwhile, so that the temporary
+    // file of a save that another instance is making just now stays; when
+    // the lock cannot be taken at once nothing is removed. The number
+    // removed.
+    static int removeInterruptedSaves(const QString& settingsFile);
+
+    // A settings file can hold secrets (password hashes, sealed passwords):
+    // it is made readable and writable by its owner alone, created empty so
+    // when it does not exist yet; a save keeps the permissions of the file
+    // it replaces. False when they cannot be set.
+    static bool keepPrivate(const QString& settingsFile);
 
 private:
     Settings(const Settings&) = delete;

@@ -62,7 +62,23 @@ const KeyProperty kKeyProperties[] = {
     { "signals/CASING7_BTILLU", 0x200E003 },
     { "audionotify/VOIPVOIP", 0xA000 },
     { "videomotionanalysis/vma_active", 0x7014000 },
+    // The recording target and its quotas (set 7); -1 (no limit) leaves a
+    // quota as it is.
+    { "fileserver/FS_TYPE", 0x7007000 },
+    { "fileserver/REC_SERVER", 0x3007000 },
+    { "fileserver/REC_PATH", 0x3007001 },
+    { "fileserver/WIN_USERNAME", 0x3007002 },
+    { "fileserver/WIN_PASSWORD", 0x3007003 },
+    { "fileserver/PLEX_FS", 0x3007004 },
+    { "fileserver/REC_SIZE", 0x2007000 },
+    { "fileserver/REC_SIZE_BURST", 0x2007004 },
+    { "fileserver/REC_COUNT", 0x2007001 },
+    { "fileserver/REC_AGE", 0x1007000 },
 };
+
+// HTTPS on or off takes effect at the next reboot, as the camera's web
+// server starts again.
+const char kSslKey[] = "httpd/ENABLE_SSL";
 
 // The network name: a patch changes the configuration text at once, the
 // name the camera answers with (its property and its record) at the next
@@ -407,8 +423,13 @@ void SimCameraConfig::applyToProperties(const QString& key, const QString& value
         } else if (LongProperty* number = dynamic_cast<LongProperty*>(property)) {
             bool ok = false;
             const long parsed = value.toLong(&ok);
-            if (ok)
+            if (ok && parsed >= number->minimum() && parsed <= number->maximum())
                 number->setValue(parsed);
+        } else if (DoubleProperty* real = dynamic_cast<DoubleProperty*>(property)) {
+            bool ok = false;
+            const double parsed = value.toDouble(&ok);
+            if (ok && parsed >= 0)
+                real->setValue(parsed);
         } else if (LongOptionsProperty* options = dynamic_cast<LongOptionsProperty*>(property)) {
             bool ok = false;
             const int parsed = value.toInt(&ok);
@@ -480,6 +501,8 @@ void SimCameraConfig::noteReboot()
 {
     ++m_rebootCount;
     SimCameraState::changed();
+    if (m_camera && m_configuration.contains(QLatin1String(kSslKey)))
+        m_camera->ssl = isTrue(m_configuration.value(QLatin1String(kSslKey)));
     const QString host = m_configuration.value(QLatin1String(kHostNameKey));
     if (host.isEmpty())
         return;
@@ -588,9 +611,16 @@ bool SimCameraConfig::sendNotification(ENotification event, quint64 time, const 
     line += '\n';
 
     const quint16 port = m_notificationPort;
+    const QHostAddress source = SimNetwork::instance()->loopbackAddress(id());
     // It arrives after the camera's answer delay, as its answers do.
-    SimDispatcher::instance()->sendLater(id(), [line, port] {
+    SimDispatcher::instance()->sendLater(id(), [line, port, source] {
         QTcpSocket* socket = new QTcpSocket;
+        // From the camera's own address, as a camera on the network sends
+        // from its own; where the system does not have that address, from
+        // the one it chooses.
+        if (!source.isNull() && !socket->bind(source))
+            TQ_LOG(1) << L"SimCameraConfig::sendNotification - sending from the system's address, not "
+                      << source.toString();
         QObject::connect(socket, &QTcpSocket::connected, socket, [socket, line] {
             socket->write(line);
             socket->disconnectFromHost();

@@ -74,6 +74,18 @@ SimCameraPtr SimNetwork::camera(const NodeID& id) const
     return SimCameraPtr();
 }
 
+QHostAddress SimNetwork::loopbackAddress(const NodeID& id) const
+{
+    // 127.0.0.2 onwards; the network's 1000 cameras at most stay far
+    // inside 127.0.0.0/8.
+    const quint32 first = (127u << 24) | 2u;
+    for (int i = 0; i < m_cameras.size(); ++i) {
+        if (m_cameras.at(i)->id == id)
+            return QHostAddress(first + quint32(i));
+    }
+    return QHostAddress();
+}
+
 NodeIDList SimNetwork::cameraIds() const
 {
     NodeIDList ids;

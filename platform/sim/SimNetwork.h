@@ -2,6 +2,7 @@
 
 #include "sim/SimCamera.h"
 
+#include <QHostAddress>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -38,6 +39,13 @@ public:
     // Copies of all cameras, in network order.
     QList<SimCamera> cameras() const;
     int count() const;
+
+    // The address on the loopback network from which the camera reaches
+    // this computer (its notifications): 127.0.0.2 for the first camera of
+    // the network, 127.0.0.3 for the next and so on, so that each has an
+    // address of its own and none shares 127.0.0.1 with the computer's own
+    // programs. Null for a camera not in the network.
+    QHostAddress loopbackAddress(const NodeID& id) const;
 
     // Adds a camera; refused (false, reason in *error) when the record is
     // not valid or its id is taken. Running scanners announce it; its

@@ -2691,6 +2691,57 @@ Bitte installieren Sie einen Webbrowser.</translation>
     </message>
 </context>
 <context>
+    <name>SIPWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>SIP user name:</source>
+        <translation>SIP-Benutzername:</translation>
+    </message>
+    <message>
+        <source>Please enter the user name you have been given by your SIP provider.&lt;br&gt;This is usually the left part of your SIP address (to the left of the &apos;@&apos; character).</source>
+        <translation>Bitte geben Sie den Benutzernamen ein, den Sie von Ihrem SIP-Anbieter erhalten haben.&lt;br&gt;Das ist meist der linke Teil Ihrer SIP-Adresse (links vom Zeichen &apos;@&apos;).</translation>
+    </message>
+    <message>
+        <source>Local account:</source>
+        <translation>Lokales Konto:</translation>
+    </message>
+    <message>
+        <source>SIP ID:</source>
+        <translation>SIP-ID:</translation>
+    </message>
+    <message>
+        <source>ID for registration at your SIP provider.&lt;br&gt;You can leave this field empty, since the ID is usually the same as your user name.</source>
+        <translation>ID für die Anmeldung bei Ihrem SIP-Anbieter.&lt;br&gt;Sie können dieses Feld leer lassen, da die ID meist mit Ihrem Benutzernamen übereinstimmt.</translation>
+    </message>
+    <message>
+        <source>SIP password:</source>
+        <translation>SIP-Passwort:</translation>
+    </message>
+    <message>
+        <source>Password for registration at your SIP provider</source>
+        <translation>Passwort für die Anmeldung bei Ihrem SIP-Anbieter</translation>
+    </message>
+    <message>
+        <source>Registrar:</source>
+        <translation>Registrar:</translation>
+    </message>
+    <message>
+        <source>Use as outbound proxy</source>
+        <translation>Als Outbound-Proxy verwenden</translation>
+    </message>
+    <message>
+        <source>The registrar is used as the default SIP proxy for all outbound calls</source>
+        <translation>Der Registrar wird als Standard-SIP-Proxy für alle ausgehenden Anrufe verwendet</translation>
+    </message>
+    <message>
+        <source>SIP address:</source>
+        <translation>SIP-Adresse:</translation>
+    </message>
+</context>
+<context>
     <name>Soundlist</name>
     <message>
         <source>Space left on device: </source>
@@ -2902,6 +2953,94 @@ Bitte installieren Sie einen Webbrowser.</translation>
     <message>
         <source>You should now start the &lt;b&gt;Automatic Configuration&lt;/b&gt; to correctly initialize your door station(s).</source>
         <translation>Starten Sie jetzt die &lt;b&gt;Automatische Konfiguration&lt;/b&gt;, um Ihre Türstation(en) richtig einzurichten.</translation>
+    </message>
+    <message>
+        <source>Start Door Station Configuration</source>
+        <translation>Türstationskonfiguration starten</translation>
+    </message>
+    <message>
+        <source>Please select your &lt;b&gt;Master Camera&lt;/b&gt;:&lt;br&gt;- Your master camera will execute the automatic configuration.&lt;br&gt;- You should select e.g. the camera next to your main doorway.</source>
+        <translation>Bitte wählen Sie Ihre &lt;b&gt;Masterkamera&lt;/b&gt;:&lt;br&gt;- Ihre Masterkamera führt die automatische Konfiguration aus.&lt;br&gt;- Wählen Sie z. B. die Kamera an Ihrem Haupteingang.</translation>
+    </message>
+    <message>
+        <source>Please make sure prior to execution, that all devices to be used (&lt;b&gt;IP phones&lt;/b&gt; or other &lt;b&gt;Door Station&lt;/b&gt; cameras) are switched on and &lt;b&gt;connected&lt;/b&gt; to your local network.</source>
+        <translation>Bitte stellen Sie vor dem Start sicher, dass alle zu verwendenden Geräte (&lt;b&gt;IP-Telefone&lt;/b&gt; oder weitere &lt;b&gt;Türstation&lt;/b&gt;-Kameras) eingeschaltet und mit Ihrem lokalen Netzwerk &lt;b&gt;verbunden&lt;/b&gt; sind.</translation>
+    </message>
+    <message>
+        <source>Restart Automatic Configuration</source>
+        <translation>Automatische Konfiguration neu starten</translation>
+    </message>
+    <message>
+        <source>The automatic configuration of the selected devices failed!&lt;br&gt;Please check your network configuration and try again.</source>
+        <translation>Die automatische Konfiguration der ausgewählten Geräte ist fehlgeschlagen!&lt;br&gt;Bitte prüfen Sie Ihre Netzwerkkonfiguration und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Retrieving Configuration...</source>
+        <translation>Konfiguration wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Keypad Trained</source>
+        <translation>Keypad eingelernt</translation>
+    </message>
+    <message>
+        <source>Chimlet Trained</source>
+        <translation>Chimlet eingelernt</translation>
+    </message>
+    <message>
+        <source>Train Later</source>
+        <translation>Später einlernen</translation>
+    </message>
+    <message>
+        <source>Your door station &lt;b&gt;%1&lt;/b&gt; is equipped with a &lt;b&gt;Keypad&lt;/b&gt; module.&lt;br /&gt;You should initialize it now before proceeding!</source>
+        <translation>Ihre Türstation &lt;b&gt;%1&lt;/b&gt; ist mit einem &lt;b&gt;Keypad&lt;/b&gt;-Modul ausgestattet.&lt;br /&gt;Sie sollten es jetzt einrichten, bevor Sie fortfahren!</translation>
+    </message>
+    <message>
+        <source>Your door station &lt;b&gt;%1&lt;/b&gt; is equipped with a &lt;b&gt;Chimlet&lt;/b&gt; module.&lt;br /&gt;You should initialize it now before proceeding!</source>
+        <translation>Ihre Türstation &lt;b&gt;%1&lt;/b&gt; ist mit einem &lt;b&gt;Chimlet&lt;/b&gt;-Modul ausgestattet.&lt;br /&gt;Sie sollten es jetzt einrichten, bevor Sie fortfahren!</translation>
+    </message>
+    <message>
+        <source>Initialize Keypad</source>
+        <translation>Keypad einrichten</translation>
+    </message>
+    <message>
+        <source>Initialize Chimlet</source>
+        <translation>Chimlet einrichten</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Initializing the Keypad module involves the following steps:&lt;/b&gt;&lt;br /&gt;&lt;br /&gt;1. Take the manual, the &lt;b&gt;Admin Card&lt;/b&gt; and any other &lt;b&gt;RFID transponders&lt;/b&gt; (e.g. user cards) you would like to use with this Keypad module.&lt;br /&gt;2. Go to the Keypad module, set the &lt;b&gt;Super PIN&lt;/b&gt;, train the &lt;b&gt;Admin Card&lt;/b&gt; and any other &lt;b&gt;RFID transponders&lt;/b&gt; as outlined in the manual.&lt;br /&gt;3. Go back to this dialog and press &lt;b&gt;Keypad Trained&lt;/b&gt; once you have successfully completed step 2.&lt;br /&gt;&lt;b&gt;Note:&lt;/b&gt; Press &lt;b&gt;Train Later&lt;/b&gt; if you want to skip initializing the Keypad module and set up the door station options later on.</source>
+        <translation>&lt;b&gt;Das Einrichten des Keypad-Moduls umfasst folgende Schritte:&lt;/b&gt;&lt;br /&gt;&lt;br /&gt;1. Nehmen Sie das Handbuch, die &lt;b&gt;Admin-Karte&lt;/b&gt; und alle weiteren &lt;b&gt;RFID-Transponder&lt;/b&gt; (z. B. Benutzerkarten), die Sie mit diesem Keypad-Modul verwenden möchten.&lt;br /&gt;2. Gehen Sie zum Keypad-Modul, setzen Sie die &lt;b&gt;Super-PIN&lt;/b&gt;, lernen Sie die &lt;b&gt;Admin-Karte&lt;/b&gt; und alle weiteren &lt;b&gt;RFID-Transponder&lt;/b&gt; wie im Handbuch beschrieben ein.&lt;br /&gt;3. Kehren Sie zu diesem Dialog zurück und klicken Sie auf &lt;b&gt;Keypad eingelernt&lt;/b&gt;, sobald Sie Schritt 2 erfolgreich abgeschlossen haben.&lt;br /&gt;&lt;b&gt;Hinweis:&lt;/b&gt; Klicken Sie auf &lt;b&gt;Später einlernen&lt;/b&gt;, wenn Sie das Einrichten des Keypad-Moduls überspringen und die Türstationsoptionen später einstellen möchten.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Initializing the Chimlet module involves the following steps:&lt;/b&gt;&lt;br /&gt;&lt;br /&gt;1. Take the manual, the temporary keys, the bell button set and the &lt;b&gt;Admin Card&lt;/b&gt; you would like to use with this Chimlet module.&lt;br /&gt;2. Go to the Chimlet module, insert the temporary keys, set the &lt;b&gt;Super PIN&lt;/b&gt;, set the bell button layout, insert the &lt;b&gt;bell buttons&lt;/b&gt; and train the &lt;b&gt;Admin Card&lt;/b&gt; as outlined in the manual.&lt;br /&gt;3. Go back to this dialog and press &lt;b&gt;Chimlet Trained&lt;/b&gt; once you have successfully completed step 2.&lt;br /&gt;&lt;b&gt;Note:&lt;/b&gt; Press &lt;b&gt;Train Later&lt;/b&gt; if you want to skip initializing the Chimlet module and set up the door station options later on.</source>
+        <translation>&lt;b&gt;Das Einrichten des Chimlet-Moduls umfasst folgende Schritte:&lt;/b&gt;&lt;br /&gt;&lt;br /&gt;1. Nehmen Sie das Handbuch, die temporären Schlüssel, den Klingeltastensatz und die &lt;b&gt;Admin-Karte&lt;/b&gt;, die Sie mit diesem Chimlet-Modul verwenden möchten.&lt;br /&gt;2. Gehen Sie zum Chimlet-Modul, stecken Sie die temporären Schlüssel ein, setzen Sie die &lt;b&gt;Super-PIN&lt;/b&gt;, legen Sie die Anordnung der Klingeltasten fest, setzen Sie die &lt;b&gt;Klingeltasten&lt;/b&gt; ein und lernen Sie die &lt;b&gt;Admin-Karte&lt;/b&gt; wie im Handbuch beschrieben ein.&lt;br /&gt;3. Kehren Sie zu diesem Dialog zurück und klicken Sie auf &lt;b&gt;Chimlet eingelernt&lt;/b&gt;, sobald Sie Schritt 2 erfolgreich abgeschlossen haben.&lt;br /&gt;&lt;b&gt;Hinweis:&lt;/b&gt; Klicken Sie auf &lt;b&gt;Später einlernen&lt;/b&gt;, wenn Sie das Einrichten des Chimlet-Moduls überspringen und die Türstationsoptionen später einstellen möchten.</translation>
+    </message>
+    <message>
+        <source>Did you successfully initialize the Keypad module?</source>
+        <translation>Haben Sie das Keypad-Modul erfolgreich eingerichtet?</translation>
+    </message>
+    <message>
+        <source>Did you successfully initialize the Chimlet module?</source>
+        <translation>Haben Sie das Chimlet-Modul erfolgreich eingerichtet?</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Keypad</translation>
+    </message>
+    <message>
+        <source>Chimlet</source>
+        <translation>Chimlet</translation>
+    </message>
+    <message>
+        <source>Press &lt;b&gt;Train Later&lt;/b&gt; if you want to skip initializing the Keypad module and set up the door station options later on.</source>
+        <translation>Klicken Sie auf &lt;b&gt;Später einlernen&lt;/b&gt;, wenn Sie das Einrichten des Keypad-Moduls überspringen und die Türstationsoptionen später einstellen möchten.</translation>
+    </message>
+    <message>
+        <source>Press &lt;b&gt;Train Later&lt;/b&gt; if you want to skip initializing the Chimlet module and set up the door station options later on.</source>
+        <translation>Klicken Sie auf &lt;b&gt;Später einlernen&lt;/b&gt;, wenn Sie das Einrichten des Chimlet-Moduls überspringen und die Türstationsoptionen später einstellen möchten.</translation>
+    </message>
+    <message>
+        <source>The configuration of the door station &lt;b&gt;%1&lt;/b&gt; could not be read!&lt;br&gt;Please check your network configuration and start the automatic configuration again.</source>
+        <translation>Die Konfiguration der Türstation &lt;b&gt;%1&lt;/b&gt; konnte nicht gelesen werden!&lt;br&gt;Bitte prüfen Sie Ihre Netzwerkkonfiguration und starten Sie die automatische Konfiguration erneut.</translation>
     </message>
 </context>
 <context>
@@ -3318,6 +3457,18 @@ Bitte installieren Sie einen Webbrowser.</translation>
         <source>Define Bells: %1</source>
         <translation>Klingeln festlegen: %1</translation>
     </message>
+    <message>
+        <source>The following door station camera(s) could not be configured!&lt;br&gt;</source>
+        <translation>Die folgenden Türstationskameras konnten nicht konfiguriert werden!&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Continue anyway?</source>
+        <translation>Trotzdem fortfahren?</translation>
+    </message>
+    <message>
+        <source>The door station settings could not be configured!&lt;br&gt;Please try again.</source>
+        <translation>Die Einstellungen der Türstation konnten nicht übernommen werden!&lt;br&gt;Bitte versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>TqDoorBellWidget</name>
@@ -3486,6 +3637,46 @@ Bitte installieren Sie einen Webbrowser.</translation>
     <message>
         <source>Specify Door Station Equipment: %1</source>
         <translation>Ausstattung der Türstation angeben: %1</translation>
+    </message>
+    <message>
+        <source>Select the number of additional doorbell modules attached to the door station:</source>
+        <translation>Wählen Sie die Anzahl der an die Türstation angeschlossenen zusätzlichen Klingelmodule:</translation>
+    </message>
+    <message>
+        <source>Door position sensor</source>
+        <translation>Türkontakt</translation>
+    </message>
+    <message>
+        <source>Lock position sensor</source>
+        <translation>Riegelkontakt</translation>
+    </message>
+    <message>
+        <source>No additional doorbell</source>
+        <translation>Keine zusätzliche Klingel</translation>
+    </message>
+    <message>
+        <source>1 doorbell</source>
+        <translation>1 Klingel</translation>
+    </message>
+    <message>
+        <source>%1 doorbells</source>
+        <translation>%1 Klingeln</translation>
+    </message>
+    <message>
+        <source>Position sensors connected to your door station:</source>
+        <translation>An Ihre Türstation angeschlossene Positionssensoren:</translation>
+    </message>
+    <message>
+        <source>Retrieving Configuration...</source>
+        <translation>Konfiguration wird gelesen...</translation>
+    </message>
+    <message>
+        <source>The following door station camera(s) could not be configured!&lt;br&gt;</source>
+        <translation>Die folgenden Türstationskameras konnten nicht konfiguriert werden!&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Continue anyway?</source>
+        <translation>Trotzdem fortfahren?</translation>
     </message>
 </context>
 <context>
@@ -3977,16 +4168,8 @@ Bitte installieren Sie einen PDF-Betrachter.</translation>
         <translation>Aufzeichnung</translation>
     </message>
     <message>
-        <source>Door Bell</source>
-        <translation>Türklingel</translation>
-    </message>
-    <message>
         <source>Equipment</source>
         <translation>Ausstattung</translation>
-    </message>
-    <message>
-        <source>Video Analytics</source>
-        <translation>Videoanalyse</translation>
     </message>
     <message>
         <source>Door Station Options</source>
@@ -3997,12 +4180,626 @@ Bitte installieren Sie einen PDF-Betrachter.</translation>
         <translation>Kameraoptionen</translation>
     </message>
     <message>
-        <source>Property</source>
-        <translation>Eigenschaft</translation>
+        <source>Activate Microphone</source>
+        <translation>Mikrofon aktivieren</translation>
     </message>
     <message>
-        <source>Value</source>
-        <translation>Wert</translation>
+        <source>Sensitivity:</source>
+        <translation>Empfindlichkeit:</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Activate Speaker</source>
+        <translation>Lautsprecher aktivieren</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Lautstärke:</translation>
+    </message>
+    <message>
+        <source>Test Volume</source>
+        <translation>Lautstärke testen</translation>
+    </message>
+    <message>
+        <source>Echo Cancellation</source>
+        <translation>Echounterdrückung</translation>
+    </message>
+    <message>
+        <source>Audio Messages</source>
+        <translation>Audionachrichten</translation>
+    </message>
+    <message>
+        <source>Activate LEDs</source>
+        <translation>LEDs aktivieren</translation>
+    </message>
+    <message>
+        <source>Behavior:</source>
+        <translation>Verhalten:</translation>
+    </message>
+    <message>
+        <source>Show recording state</source>
+        <translation>Aufzeichnungsstatus anzeigen</translation>
+    </message>
+    <message>
+        <source>Show camera access </source>
+        <translation>Kamerazugriff anzeigen </translation>
+    </message>
+    <message>
+        <source>Activate Illumination LEDs</source>
+        <translation>Beleuchtungs-LEDs aktivieren</translation>
+    </message>
+    <message>
+        <source>Automatic Brightness</source>
+        <translation>Automatische Helligkeit</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Activate Light and Bell Button LEDs</source>
+        <translation>LEDs von Licht- und Klingeltaste aktivieren</translation>
+    </message>
+    <message>
+        <source>Router:</source>
+        <translation>Router:</translation>
+    </message>
+    <message>
+        <source>DNS server:</source>
+        <translation>DNS-Server:</translation>
+    </message>
+    <message>
+        <source>Please enter a DNS server address for address name resolution</source>
+        <translation>Bitte geben Sie die Adresse eines DNS-Servers für die Namensauflösung ein</translation>
+    </message>
+    <message>
+        <source>Security:</source>
+        <translation>Sicherheit:</translation>
+    </message>
+    <message>
+        <source>Use secure connections (SSL)</source>
+        <translation>Sichere Verbindungen verwenden (SSL)</translation>
+    </message>
+    <message>
+        <source>Synchronize date and time with time server (NTP)</source>
+        <translation>Datum und Uhrzeit mit Zeitserver synchronisieren (NTP)</translation>
+    </message>
+    <message>
+        <source>Time server:</source>
+        <translation>Zeitserver:</translation>
+    </message>
+    <message>
+        <source>Please select one of the predefined public time servers or enter the address of a different time server</source>
+        <translation>Bitte wählen Sie einen der vordefinierten öffentlichen Zeitserver oder geben Sie die Adresse eines anderen Zeitservers ein</translation>
+    </message>
+    <message>
+        <source>Synchronize date and time with master camera</source>
+        <translation>Datum und Uhrzeit mit Master-Kamera synchronisieren</translation>
+    </message>
+    <message>
+        <source>Select master camera:</source>
+        <translation>Master-Kamera wählen:</translation>
+    </message>
+    <message>
+        <source>Please select the most reliable camera to use as time master.&lt;br&gt;This camera is responsible for the synchronization of the internal clocks of all cameras.</source>
+        <translation>Bitte wählen Sie die zuverlässigste Kamera als Zeit-Master.&lt;br&gt;Diese Kamera ist für die Synchronisation der internen Uhren aller Kameras zuständig.</translation>
+    </message>
+    <message>
+        <source>Operate as time server master camera for other cameras</source>
+        <translation>Als Zeitserver-Master-Kamera für andere Kameras arbeiten</translation>
+    </message>
+    <message>
+        <source>Set Date and Time Now...</source>
+        <translation>Datum und Uhrzeit jetzt setzen...</translation>
+    </message>
+    <message>
+        <source>Click to set the camera time to your computer&apos;s current time.&lt;br&gt;
+You can set the camera time only if it has not been configured to synchronize with a time server or master camera. Uncheck the synchronizing options and press Apply.</source>
+        <translation>Klicken Sie, um die Kamerazeit auf die aktuelle Zeit Ihres Computers zu setzen.&lt;br&gt;
+Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserver oder einer Master-Kamera synchronisiert wird. Deaktivieren Sie die Synchronisationsoptionen und klicken Sie auf Übernehmen.</translation>
+    </message>
+    <message>
+        <source>dd.MM.yy HH:mm:ss</source>
+        <translation>dd.MM.yy HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Activate SIP telephony</source>
+        <translation>SIP-Telefonie aktivieren</translation>
+    </message>
+    <message>
+        <source>SMTP server:</source>
+        <translation>SMTP-Server:</translation>
+    </message>
+    <message>
+        <source>Please select one of the predefined SMTP servers or enter the address of a different SMTP server</source>
+        <translation>Bitte wählen Sie einen der vordefinierten SMTP-Server oder geben Sie die Adresse eines anderen SMTP-Servers ein</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Please enter the port of the SMTP server. The default port is 25.</source>
+        <translation>Bitte geben Sie den Port des SMTP-Servers ein. Der Standardport ist 25.</translation>
+    </message>
+    <message>
+        <source>Authentication:</source>
+        <translation>Authentifizierung:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>SMTP login</source>
+        <translation>SMTP-Anmeldung</translation>
+    </message>
+    <message>
+        <source>POP before SMTP</source>
+        <translation>POP vor SMTP</translation>
+    </message>
+    <message>
+        <source>POP3 server:</source>
+        <translation>POP3-Server:</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Enable recording on</source>
+        <translation>Aufzeichnung aktivieren auf</translation>
+    </message>
+    <message>
+        <source>Format SD card…</source>
+        <translation>SD-Karte formatieren…</translation>
+    </message>
+    <message>
+        <source>Shared Folder</source>
+        <translation>Freigegebener Ordner</translation>
+    </message>
+    <message>
+        <source>Server address:</source>
+        <translation>Serveradresse:</translation>
+    </message>
+    <message>
+        <source>Shared folder:</source>
+        <translation>Freigegebener Ordner:</translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation>Kontingent</translation>
+    </message>
+    <message>
+        <source>Max. storage size:</source>
+        <translation>Max. Speichergröße:</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Maximum size in megabytes used to store alarm images and sequences. Minimum value is 512 MB.</source>
+        <translation>Maximale Größe in Megabyte zum Speichern von Alarmbildern und -sequenzen. Der kleinste Wert ist 512 MB.</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Additional size in megabytes used to store alarm images and sequences in burst mode.</source>
+        <translation>Zusätzliche Größe in Megabyte zum Speichern von Alarmbildern und -sequenzen im Burst-Modus.</translation>
+    </message>
+    <message>
+        <source>reserve</source>
+        <translation>Reserve</translation>
+    </message>
+    <message>
+        <source>Max. age:</source>
+        <translation>Max. Alter:</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> Tage</translation>
+    </message>
+    <message>
+        <source>Maximum time to keep alarm images and sequences before removing.</source>
+        <translation>Maximale Dauer, die Alarmbilder und -sequenzen vor dem Löschen aufbewahrt werden.</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> Stunden</translation>
+    </message>
+    <message>
+        <source>Maximum time to keep alarm images and sequences before removing. </source>
+        <translation>Maximale Dauer, die Alarmbilder und -sequenzen vor dem Löschen aufbewahrt werden. </translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> Minuten</translation>
+    </message>
+    <message>
+        <source>Max. sequences:</source>
+        <translation>Max. Sequenzen:</translation>
+    </message>
+    <message>
+        <source>Maximum number of sequences to store. Minimum is 20 sequences.</source>
+        <translation>Maximale Anzahl gespeicherter Sequenzen. Das Minimum ist 20 Sequenzen.</translation>
+    </message>
+    <message>
+        <source>Doorbell</source>
+        <translation>Türklingel</translation>
+    </message>
+    <message>
+        <source>Select the number of additional doorbell modules attached to the door station:</source>
+        <translation>Wählen Sie die Anzahl der zusätzlichen Klingelmodule an der Türstation:</translation>
+    </message>
+    <message>
+        <source>No additional doorbell</source>
+        <translation>Keine zusätzliche Klingel</translation>
+    </message>
+    <message>
+        <source>1 doorbell</source>
+        <translation>1 Klingel</translation>
+    </message>
+    <message>
+        <source>2 doorbells</source>
+        <translation>2 Klingeln</translation>
+    </message>
+    <message>
+        <source>3 doorbells</source>
+        <translation>3 Klingeln</translation>
+    </message>
+    <message>
+        <source>4 doorbells</source>
+        <translation>4 Klingeln</translation>
+    </message>
+    <message>
+        <source>Position sensors connected to your door station:</source>
+        <translation>An Ihre Türstation angeschlossene Positionssensoren:</translation>
+    </message>
+    <message>
+        <source>Door position sensor</source>
+        <translation>Türpositionssensor</translation>
+    </message>
+    <message>
+        <source>Lock position sensor</source>
+        <translation>Schlosspositionssensor</translation>
+    </message>
+    <message>
+        <source>Automatic configuration on reboot when bell key pressed:</source>
+        <translation>Automatische Konfiguration beim Neustart, wenn die Klingeltaste gedrückt ist:</translation>
+    </message>
+    <message>
+        <source>Automatic configuration enabled.</source>
+        <translation>Automatische Konfiguration aktiviert.</translation>
+    </message>
+    <message>
+        <source>TqAnalytics</source>
+        <translation>TqAnalytics</translation>
+    </message>
+    <message>
+        <source>Enable TqAnalytics</source>
+        <translation>TqAnalytics aktivieren</translation>
+    </message>
+    <message>
+        <source>Save reference image</source>
+        <translation>Referenzbild speichern</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Erkennung</translation>
+    </message>
+    <message>
+        <source>Mounting height:</source>
+        <translation>Montagehöhe:</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source>Set the mounting height of the camera. This is necessary to properly display the heatmap.</source>
+        <translation>Legen Sie die Montagehöhe der Kamera fest. Sie ist für die richtige Darstellung der Heatmap nötig.</translation>
+    </message>
+    <message>
+        <source>Low-light suppression:</source>
+        <translation>Schwachlichtunterdrückung:</translation>
+    </message>
+    <message>
+        <source>Disables TqAnalytics if the illumination drops below the selected value.</source>
+        <translation>Schaltet TqAnalytics ab, wenn die Beleuchtung unter den gewählten Wert fällt.</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>The higher the value, the greater the difference between the object and the background has to be in order to be detected.</source>
+        <translation>Je höher der Wert, desto größer muss der Unterschied zwischen Objekt und Hintergrund sein, damit das Objekt erkannt wird.</translation>
+    </message>
+    <message>
+        <source>Counting line deadtime:</source>
+        <translation>Totzeit der Zähllinie:</translation>
+    </message>
+    <message>
+        <source> sec</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Set deadtime of counting line for each object.</source>
+        <translation>Legen Sie die Totzeit der Zähllinie für jedes Objekt fest.</translation>
+    </message>
+    <message>
+        <source>Environment</source>
+        <translation>Umgebung</translation>
+    </message>
+    <message>
+        <source>Light and shadow:</source>
+        <translation>Licht und Schatten:</translation>
+    </message>
+    <message>
+        <source>The quality of the analysis depends on the light and shadow conditions in the detection areas. Select one of the predefined setups or configure a custom setup.</source>
+        <translation>Die Qualität der Analyse hängt von den Licht- und Schattenverhältnissen in den Erkennungsbereichen ab. Wählen Sie eine der vordefinierten Einstellungen oder richten Sie eine eigene ein.</translation>
+    </message>
+    <message>
+        <source>Illumination conditions:</source>
+        <translation>Beleuchtungsverhältnisse:</translation>
+    </message>
+    <message>
+        <source>The quality of the analysis also depends on how illumination changes.</source>
+        <translation>Die Qualität der Analyse hängt auch davon ab, wie sich die Beleuchtung ändert.</translation>
+    </message>
+    <message>
+        <source>Shadow detection:</source>
+        <translation>Schattenerkennung:</translation>
+    </message>
+    <message>
+        <source>Coarse structure/dark background</source>
+        <translation>Grobe Struktur/dunkler Hintergrund</translation>
+    </message>
+    <message>
+        <source>Select this shadow detection method if the background shows coarse structures or is dark.</source>
+        <translation>Wählen Sie diese Schattenerkennung, wenn der Hintergrund grobe Strukturen zeigt oder dunkel ist.</translation>
+    </message>
+    <message>
+        <source>Fine structure/light background</source>
+        <translation>Feine Struktur/heller Hintergrund</translation>
+    </message>
+    <message>
+        <source>Select this shadow detection method if the background shows fine structures or is light.</source>
+        <translation>Wählen Sie diese Schattenerkennung, wenn der Hintergrund feine Strukturen zeigt oder hell ist.</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Stufe:</translation>
+    </message>
+    <message>
+        <source>Set the level of sensitivity for shadow detection.</source>
+        <translation>Legen Sie die Empfindlichkeit der Schattenerkennung fest.</translation>
+    </message>
+    <message>
+        <source>Visualization</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Counting lines</source>
+        <translation>Zähllinien</translation>
+    </message>
+    <message>
+        <source>Select how to show the counting lines.</source>
+        <translation>Wählen Sie, wie die Zähllinien dargestellt werden.</translation>
+    </message>
+    <message>
+        <source>Line IDs</source>
+        <translation>Linien-IDs</translation>
+    </message>
+    <message>
+        <source>Show the given line IDs at the tip of each line.</source>
+        <translation>Zeigt die vergebenen Linien-IDs an der Spitze jeder Linie.</translation>
+    </message>
+    <message>
+        <source>Counter values</source>
+        <translation>Zählerstände</translation>
+    </message>
+    <message>
+        <source>Show the current counter values next to the center of each line.</source>
+        <translation>Zeigt die aktuellen Zählerstände neben der Mitte jeder Linie.</translation>
+    </message>
+    <message>
+        <source>Detection area</source>
+        <translation>Erkennungsbereich</translation>
+    </message>
+    <message>
+        <source>Show the configured detection area in the live image and in recordings.</source>
+        <translation>Zeigt den eingestellten Erkennungsbereich im Livebild und in Aufzeichnungen.</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Select color used for the counting lines. A line is highlighted using the complementary color.</source>
+        <translation>Wählen Sie die Farbe der Zähllinien. Eine Linie wird in der Komplementärfarbe hervorgehoben.</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Select color used for the counter values and line IDs.</source>
+        <translation>Wählen Sie die Farbe der Zählerstände und Linien-IDs.</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Enable visualization of bounding boxes by selecting a color.</source>
+        <translation>Wählen Sie eine Farbe, um Objektrahmen anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Spur</translation>
+    </message>
+    <message>
+        <source>Enable visualization of object tracks by selecting a color.</source>
+        <translation>Wählen Sie eine Farbe, um Objektspuren anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>Halo</source>
+        <translation>Halo</translation>
+    </message>
+    <message>
+        <source>Enable visualization of object halos by selecting a color. This visualization should only be used during the configuration process since it reduces the frame rate of the camera.</source>
+        <translation>Wählen Sie eine Farbe, um Objekt-Halos anzuzeigen. Diese Darstellung sollte nur beim Einrichten verwendet werden, da sie die Bildrate der Kamera senkt.</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparenz</translation>
+    </message>
+    <message>
+        <source>Set the transparency of the object halos.</source>
+        <translation>Legen Sie die Transparenz der Objekt-Halos fest.</translation>
+    </message>
+    <message>
+        <source>Heatmap</source>
+        <translation>Heatmap</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Show the heatmap since the last reset of TqAnalytics in the live image and in the recordings.  This visualization should only be used during the configuration process since it reduces the frame rate of the camera.</source>
+        <translation>Zeigt die Heatmap seit dem letzten Zurücksetzen von TqAnalytics im Livebild und in den Aufzeichnungen.  Diese Darstellung sollte nur beim Einrichten verwendet werden, da sie die Bildrate der Kamera senkt.</translation>
+    </message>
+    <message>
+        <source>Set minimum value to visualize in percent. Lower values will be cut from the heatmap.</source>
+        <translation>Legen Sie den kleinsten dargestellten Wert in Prozent fest. Kleinere Werte werden aus der Heatmap ausgeblendet.</translation>
+    </message>
+    <message>
+        <source>Set maximum value to visualize in percent. The heatmap colors will be distributed between minimum and maximum.</source>
+        <translation>Legen Sie den größten dargestellten Wert in Prozent fest. Die Farben der Heatmap werden zwischen Minimum und Maximum verteilt.</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Legende</translation>
+    </message>
+    <message>
+        <source>Include the legend of the heatmap, if the heatmap is displayed. Percentages will be mapped to objects per hour.</source>
+        <translation>Zeigt die Legende der Heatmap, wenn die Heatmap angezeigt wird. Prozentwerte werden in Objekte pro Stunde umgerechnet.</translation>
+    </message>
+    <message>
+        <source>Report Profiles</source>
+        <translation>Berichtsprofile</translation>
+    </message>
+    <message>
+        <source>Configure Counting Line Report Profiles...</source>
+        <translation>Berichtsprofile der Zähllinien einrichten...</translation>
+    </message>
+    <message>
+        <source>Configure Heatmap Report Profiles...</source>
+        <translation>Berichtsprofile der Heatmap einrichten...</translation>
+    </message>
+    <message>
+        <source>Next Camera...</source>
+        <translation>Nächste Kamera...</translation>
+    </message>
+    <message>
+        <source>Apply To All Cameras</source>
+        <translation>Auf alle Kameras anwenden</translation>
+    </message>
+    <message>
+        <source>Your changes have not been applied yet. Discard them and show the next camera?</source>
+        <translation>Ihre Änderungen wurden noch nicht übernommen. Verwerfen und die nächste Kamera anzeigen?</translation>
+    </message>
+    <message>
+        <source>Camera Options: All Cameras</source>
+        <translation>Kameraoptionen: Alle Kameras</translation>
+    </message>
+    <message>
+        <source>Door Station Options: </source>
+        <translation>Türstationsoptionen: </translation>
+    </message>
+    <message>
+        <source>Camera Options: </source>
+        <translation>Kameraoptionen: </translation>
+    </message>
+    <message>
+        <source>This entry contains characters that cannot be sent to the camera.</source>
+        <translation>Dieser Eintrag enthält Zeichen, die nicht an die Kamera gesendet werden können.</translation>
+    </message>
+    <message>
+        <source>The following Velmora IP camera(s) could not be configured!&lt;br&gt;</source>
+        <translation>Die folgenden Velmora-IP-Kameras konnten nicht konfiguriert werden!&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Please enter a valid IP address!</source>
+        <translation>Bitte geben Sie eine gültige IP-Adresse ein!</translation>
+    </message>
+    <message>
+        <source>Do you really want to change the default route?</source>
+        <translation>Möchten Sie die Standardroute wirklich ändern?</translation>
+    </message>
+    <message>
+        <source>Router (Gateway)</source>
+        <translation>Router (Gateway)</translation>
+    </message>
+    <message>
+        <source>Please note that the camera(s) may not be reachable via Internet after changing the gateway IP address.</source>
+        <translation>Bitte beachten Sie, dass die Kamera(s) nach dem Ändern der Gateway-IP-Adresse möglicherweise nicht mehr über das Internet erreichbar sind.</translation>
+    </message>
+    <message>
+        <source>Please enter a DNS address when using a name as NTP server address!</source>
+        <translation>Bitte geben Sie eine DNS-Adresse ein, wenn Sie einen Namen als NTP-Serveradresse verwenden!</translation>
+    </message>
+    <message>
+        <source>Please enter a DNS address when using a name as SMTP server address!</source>
+        <translation>Bitte geben Sie eine DNS-Adresse ein, wenn Sie einen Namen als SMTP-Serveradresse verwenden!</translation>
+    </message>
+    <message>
+        <source>Please enter a valid maximum age for your recordings!</source>
+        <translation>Bitte geben Sie ein gültiges Höchstalter für Ihre Aufzeichnungen ein!</translation>
+    </message>
+    <message>
+        <source>The following Velmora IP camera(s) need to be rebooted to apply the changes!&lt;br&gt;</source>
+        <translation>Die folgenden Velmora-IP-Kameras müssen neu gestartet werden, damit die Änderungen wirksam werden:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The following Velmora IP camera(s) could not be rebooted:&lt;br&gt;</source>
+        <translation>Die folgenden Velmora-IP-Kameras konnten nicht neu gestartet werden:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The recording target could not be configured!&lt;br&gt;Please try again.</source>
+        <translation>Das Aufzeichnungsziel konnte nicht konfiguriert werden!&lt;br&gt;Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The door station settings could not be configured!&lt;br&gt;Please try again.</source>
+        <translation>Die Türstationseinstellungen konnten nicht konfiguriert werden!&lt;br&gt;Bitte versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -5425,6 +6222,17 @@ Bitte installieren Sie einen PDF-Betrachter.</translation>
     <message>
         <source>Whose messages do you want to see?</source>
         <translation>Wessen Nachrichten möchten Sie sehen?</translation>
+    </message>
+</context>
+<context>
+    <name>tq::SignalInput</name>
+    <message>
+        <source>Signal input %1</source>
+        <translation>Signaleingang %1</translation>
+    </message>
+    <message>
+        <source>Module contact %1</source>
+        <translation>Modulkontakt %1</translation>
     </message>
 </context>
 <context>

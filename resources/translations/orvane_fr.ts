@@ -2691,6 +2691,57 @@ Veuillez installer un navigateur web.</translation>
     </message>
 </context>
 <context>
+    <name>SIPWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>SIP user name:</source>
+        <translation>Nom d&apos;utilisateur SIP :</translation>
+    </message>
+    <message>
+        <source>Please enter the user name you have been given by your SIP provider.&lt;br&gt;This is usually the left part of your SIP address (to the left of the &apos;@&apos; character).</source>
+        <translation>Veuillez saisir le nom d&apos;utilisateur fourni par votre opérateur SIP.&lt;br&gt;Il s&apos;agit en général de la partie gauche de votre adresse SIP (à gauche du caractère &apos;@&apos;).</translation>
+    </message>
+    <message>
+        <source>Local account:</source>
+        <translation>Compte local :</translation>
+    </message>
+    <message>
+        <source>SIP ID:</source>
+        <translation>ID SIP :</translation>
+    </message>
+    <message>
+        <source>ID for registration at your SIP provider.&lt;br&gt;You can leave this field empty, since the ID is usually the same as your user name.</source>
+        <translation>ID d&apos;enregistrement auprès de votre opérateur SIP.&lt;br&gt;Vous pouvez laisser ce champ vide, car l&apos;ID est en général identique à votre nom d&apos;utilisateur.</translation>
+    </message>
+    <message>
+        <source>SIP password:</source>
+        <translation>Mot de passe SIP :</translation>
+    </message>
+    <message>
+        <source>Password for registration at your SIP provider</source>
+        <translation>Mot de passe d&apos;enregistrement auprès de votre opérateur SIP</translation>
+    </message>
+    <message>
+        <source>Registrar:</source>
+        <translation>Registrar :</translation>
+    </message>
+    <message>
+        <source>Use as outbound proxy</source>
+        <translation>Utiliser comme proxy sortant</translation>
+    </message>
+    <message>
+        <source>The registrar is used as the default SIP proxy for all outbound calls</source>
+        <translation>Le registrar est utilisé comme proxy SIP par défaut pour tous les appels sortants</translation>
+    </message>
+    <message>
+        <source>SIP address:</source>
+        <translation>Adresse SIP :</translation>
+    </message>
+</context>
+<context>
     <name>Soundlist</name>
     <message>
         <source>Space left on device: </source>
@@ -2902,6 +2953,94 @@ Veuillez installer un navigateur web.</translation>
     <message>
         <source>You should now start the &lt;b&gt;Automatic Configuration&lt;/b&gt; to correctly initialize your door station(s).</source>
         <translation>Lancez maintenant la &lt;b&gt;configuration automatique&lt;/b&gt; pour initialiser correctement votre ou vos portiers.</translation>
+    </message>
+    <message>
+        <source>Start Door Station Configuration</source>
+        <translation>Lancer la configuration du portier</translation>
+    </message>
+    <message>
+        <source>Please select your &lt;b&gt;Master Camera&lt;/b&gt;:&lt;br&gt;- Your master camera will execute the automatic configuration.&lt;br&gt;- You should select e.g. the camera next to your main doorway.</source>
+        <translation>Veuillez choisir votre &lt;b&gt;caméra maître&lt;/b&gt; :&lt;br&gt;- Votre caméra maître exécutera la configuration automatique.&lt;br&gt;- Choisissez par exemple la caméra de votre entrée principale.</translation>
+    </message>
+    <message>
+        <source>Please make sure prior to execution, that all devices to be used (&lt;b&gt;IP phones&lt;/b&gt; or other &lt;b&gt;Door Station&lt;/b&gt; cameras) are switched on and &lt;b&gt;connected&lt;/b&gt; to your local network.</source>
+        <translation>Avant de commencer, assurez-vous que tous les appareils à utiliser (&lt;b&gt;téléphones IP&lt;/b&gt; ou autres caméras &lt;b&gt;portier&lt;/b&gt;) sont allumés et &lt;b&gt;connectés&lt;/b&gt; à votre réseau local.</translation>
+    </message>
+    <message>
+        <source>Restart Automatic Configuration</source>
+        <translation>Relancer la configuration automatique</translation>
+    </message>
+    <message>
+        <source>The automatic configuration of the selected devices failed!&lt;br&gt;Please check your network configuration and try again.</source>
+        <translation>La configuration automatique des appareils choisis a échoué !&lt;br&gt;Veuillez vérifier votre configuration réseau et réessayer.</translation>
+    </message>
+    <message>
+        <source>Retrieving Configuration...</source>
+        <translation>Lecture de la configuration...</translation>
+    </message>
+    <message>
+        <source>Keypad Trained</source>
+        <translation>Keypad initialisé</translation>
+    </message>
+    <message>
+        <source>Chimlet Trained</source>
+        <translation>Chimlet initialisé</translation>
+    </message>
+    <message>
+        <source>Train Later</source>
+        <translation>Initialiser plus tard</translation>
+    </message>
+    <message>
+        <source>Your door station &lt;b&gt;%1&lt;/b&gt; is equipped with a &lt;b&gt;Keypad&lt;/b&gt; module.&lt;br /&gt;You should initialize it now before proceeding!</source>
+        <translation>Votre portier &lt;b&gt;%1&lt;/b&gt; est équipé d&apos;un module &lt;b&gt;Keypad&lt;/b&gt;.&lt;br /&gt;Vous devriez l&apos;initialiser maintenant avant de continuer !</translation>
+    </message>
+    <message>
+        <source>Your door station &lt;b&gt;%1&lt;/b&gt; is equipped with a &lt;b&gt;Chimlet&lt;/b&gt; module.&lt;br /&gt;You should initialize it now before proceeding!</source>
+        <translation>Votre portier &lt;b&gt;%1&lt;/b&gt; est équipé d&apos;un module &lt;b&gt;Chimlet&lt;/b&gt;.&lt;br /&gt;Vous devriez l&apos;initialiser maintenant avant de continuer !</translation>
+    </message>
+    <message>
+        <source>Initialize Keypad</source>
+        <translation>Initialiser le Keypad</translation>
+    </message>
+    <message>
+        <source>Initialize Chimlet</source>
+        <translation>Initialiser le Chimlet</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Initializing the Keypad module involves the following steps:&lt;/b&gt;&lt;br /&gt;&lt;br /&gt;1. Take the manual, the &lt;b&gt;Admin Card&lt;/b&gt; and any other &lt;b&gt;RFID transponders&lt;/b&gt; (e.g. user cards) you would like to use with this Keypad module.&lt;br /&gt;2. Go to the Keypad module, set the &lt;b&gt;Super PIN&lt;/b&gt;, train the &lt;b&gt;Admin Card&lt;/b&gt; and any other &lt;b&gt;RFID transponders&lt;/b&gt; as outlined in the manual.&lt;br /&gt;3. Go back to this dialog and press &lt;b&gt;Keypad Trained&lt;/b&gt; once you have successfully completed step 2.&lt;br /&gt;&lt;b&gt;Note:&lt;/b&gt; Press &lt;b&gt;Train Later&lt;/b&gt; if you want to skip initializing the Keypad module and set up the door station options later on.</source>
+        <translation>&lt;b&gt;L&apos;initialisation du module Keypad comprend les étapes suivantes :&lt;/b&gt;&lt;br /&gt;&lt;br /&gt;1. Prenez le manuel, la &lt;b&gt;carte Admin&lt;/b&gt; et tous les autres &lt;b&gt;transpondeurs RFID&lt;/b&gt; (p. ex. cartes utilisateur) que vous souhaitez utiliser avec ce module Keypad.&lt;br /&gt;2. Allez au module Keypad, définissez le &lt;b&gt;Super PIN&lt;/b&gt;, enregistrez la &lt;b&gt;carte Admin&lt;/b&gt; et les autres &lt;b&gt;transpondeurs RFID&lt;/b&gt; comme décrit dans le manuel.&lt;br /&gt;3. Revenez à cette boîte de dialogue et cliquez sur &lt;b&gt;Keypad initialisé&lt;/b&gt; une fois l&apos;étape 2 terminée avec succès.&lt;br /&gt;&lt;b&gt;Remarque :&lt;/b&gt; cliquez sur &lt;b&gt;Initialiser plus tard&lt;/b&gt; si vous souhaitez ignorer l&apos;initialisation du module Keypad et configurer les options du portier plus tard.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Initializing the Chimlet module involves the following steps:&lt;/b&gt;&lt;br /&gt;&lt;br /&gt;1. Take the manual, the temporary keys, the bell button set and the &lt;b&gt;Admin Card&lt;/b&gt; you would like to use with this Chimlet module.&lt;br /&gt;2. Go to the Chimlet module, insert the temporary keys, set the &lt;b&gt;Super PIN&lt;/b&gt;, set the bell button layout, insert the &lt;b&gt;bell buttons&lt;/b&gt; and train the &lt;b&gt;Admin Card&lt;/b&gt; as outlined in the manual.&lt;br /&gt;3. Go back to this dialog and press &lt;b&gt;Chimlet Trained&lt;/b&gt; once you have successfully completed step 2.&lt;br /&gt;&lt;b&gt;Note:&lt;/b&gt; Press &lt;b&gt;Train Later&lt;/b&gt; if you want to skip initializing the Chimlet module and set up the door station options later on.</source>
+        <translation>&lt;b&gt;L&apos;initialisation du module Chimlet comprend les étapes suivantes :&lt;/b&gt;&lt;br /&gt;&lt;br /&gt;1. Prenez le manuel, les clés temporaires, le jeu de boutons de sonnette et la &lt;b&gt;carte Admin&lt;/b&gt; que vous souhaitez utiliser avec ce module Chimlet.&lt;br /&gt;2. Allez au module Chimlet, insérez les clés temporaires, définissez le &lt;b&gt;Super PIN&lt;/b&gt;, définissez la disposition des boutons, insérez les &lt;b&gt;boutons de sonnette&lt;/b&gt; et enregistrez la &lt;b&gt;carte Admin&lt;/b&gt; comme décrit dans le manuel.&lt;br /&gt;3. Revenez à cette boîte de dialogue et cliquez sur &lt;b&gt;Chimlet initialisé&lt;/b&gt; une fois l&apos;étape 2 terminée avec succès.&lt;br /&gt;&lt;b&gt;Remarque :&lt;/b&gt; cliquez sur &lt;b&gt;Initialiser plus tard&lt;/b&gt; si vous souhaitez ignorer l&apos;initialisation du module Chimlet et configurer les options du portier plus tard.</translation>
+    </message>
+    <message>
+        <source>Did you successfully initialize the Keypad module?</source>
+        <translation>Avez-vous initialisé le module Keypad avec succès ?</translation>
+    </message>
+    <message>
+        <source>Did you successfully initialize the Chimlet module?</source>
+        <translation>Avez-vous initialisé le module Chimlet avec succès ?</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Keypad</translation>
+    </message>
+    <message>
+        <source>Chimlet</source>
+        <translation>Chimlet</translation>
+    </message>
+    <message>
+        <source>Press &lt;b&gt;Train Later&lt;/b&gt; if you want to skip initializing the Keypad module and set up the door station options later on.</source>
+        <translation>Cliquez sur &lt;b&gt;Initialiser plus tard&lt;/b&gt; si vous souhaitez ignorer l&apos;initialisation du module Keypad et configurer les options du portier plus tard.</translation>
+    </message>
+    <message>
+        <source>Press &lt;b&gt;Train Later&lt;/b&gt; if you want to skip initializing the Chimlet module and set up the door station options later on.</source>
+        <translation>Cliquez sur &lt;b&gt;Initialiser plus tard&lt;/b&gt; si vous souhaitez ignorer l&apos;initialisation du module Chimlet et configurer les options du portier plus tard.</translation>
+    </message>
+    <message>
+        <source>The configuration of the door station &lt;b&gt;%1&lt;/b&gt; could not be read!&lt;br&gt;Please check your network configuration and start the automatic configuration again.</source>
+        <translation>La configuration du portier &lt;b&gt;%1&lt;/b&gt; n&apos;a pas pu être lue !&lt;br&gt;Veuillez vérifier votre configuration réseau et relancer la configuration automatique.</translation>
     </message>
 </context>
 <context>
@@ -3318,6 +3457,18 @@ Veuillez installer un navigateur web.</translation>
         <source>Define Bells: %1</source>
         <translation>Définir les sonnettes : %1</translation>
     </message>
+    <message>
+        <source>The following door station camera(s) could not be configured!&lt;br&gt;</source>
+        <translation>Les portiers suivants n&apos;ont pas pu être configurés !&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Continue anyway?</source>
+        <translation>Continuer quand même ?</translation>
+    </message>
+    <message>
+        <source>The door station settings could not be configured!&lt;br&gt;Please try again.</source>
+        <translation>Les réglages du portier n&apos;ont pas pu être appliqués !&lt;br&gt;Veuillez réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>TqDoorBellWidget</name>
@@ -3486,6 +3637,46 @@ Veuillez installer un navigateur web.</translation>
     <message>
         <source>Specify Door Station Equipment: %1</source>
         <translation>Indiquer l&apos;équipement du portier : %1</translation>
+    </message>
+    <message>
+        <source>Select the number of additional doorbell modules attached to the door station:</source>
+        <translation>Choisissez le nombre de modules de sonnette supplémentaires raccordés au portier :</translation>
+    </message>
+    <message>
+        <source>Door position sensor</source>
+        <translation>Capteur de position de porte</translation>
+    </message>
+    <message>
+        <source>Lock position sensor</source>
+        <translation>Capteur de position de verrou</translation>
+    </message>
+    <message>
+        <source>No additional doorbell</source>
+        <translation>Aucune sonnette supplémentaire</translation>
+    </message>
+    <message>
+        <source>1 doorbell</source>
+        <translation>1 sonnette</translation>
+    </message>
+    <message>
+        <source>%1 doorbells</source>
+        <translation>%1 sonnettes</translation>
+    </message>
+    <message>
+        <source>Position sensors connected to your door station:</source>
+        <translation>Capteurs de position raccordés à votre portier :</translation>
+    </message>
+    <message>
+        <source>Retrieving Configuration...</source>
+        <translation>Lecture de la configuration...</translation>
+    </message>
+    <message>
+        <source>The following door station camera(s) could not be configured!&lt;br&gt;</source>
+        <translation>Les portiers suivants n&apos;ont pas pu être configurés !&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Continue anyway?</source>
+        <translation>Continuer quand même ?</translation>
     </message>
 </context>
 <context>
@@ -3977,16 +4168,8 @@ Veuillez installer une visionneuse PDF.</translation>
         <translation>Enregistrement</translation>
     </message>
     <message>
-        <source>Door Bell</source>
-        <translation>Sonnette</translation>
-    </message>
-    <message>
         <source>Equipment</source>
         <translation>Équipement</translation>
-    </message>
-    <message>
-        <source>Video Analytics</source>
-        <translation>Analyse vidéo</translation>
     </message>
     <message>
         <source>Door Station Options</source>
@@ -3997,12 +4180,626 @@ Veuillez installer une visionneuse PDF.</translation>
         <translation>Options de la caméra</translation>
     </message>
     <message>
-        <source>Property</source>
-        <translation>Propriété</translation>
+        <source>Activate Microphone</source>
+        <translation>Activer le microphone</translation>
     </message>
     <message>
-        <source>Value</source>
-        <translation>Valeur</translation>
+        <source>Sensitivity:</source>
+        <translation>Sensibilité :</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Élevée</translation>
+    </message>
+    <message>
+        <source>Activate Speaker</source>
+        <translation>Activer le haut-parleur</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volume :</translation>
+    </message>
+    <message>
+        <source>Test Volume</source>
+        <translation>Tester le volume</translation>
+    </message>
+    <message>
+        <source>Echo Cancellation</source>
+        <translation>Suppression d&apos;écho</translation>
+    </message>
+    <message>
+        <source>Audio Messages</source>
+        <translation>Messages audio</translation>
+    </message>
+    <message>
+        <source>Activate LEDs</source>
+        <translation>Activer les LED</translation>
+    </message>
+    <message>
+        <source>Behavior:</source>
+        <translation>Comportement :</translation>
+    </message>
+    <message>
+        <source>Show recording state</source>
+        <translation>Afficher l&apos;état d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Show camera access </source>
+        <translation>Afficher l&apos;accès à la caméra </translation>
+    </message>
+    <message>
+        <source>Activate Illumination LEDs</source>
+        <translation>Activer les LED d&apos;éclairage</translation>
+    </message>
+    <message>
+        <source>Automatic Brightness</source>
+        <translation>Luminosité automatique</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Activate Light and Bell Button LEDs</source>
+        <translation>Activer les LED des boutons lumière et sonnette</translation>
+    </message>
+    <message>
+        <source>Router:</source>
+        <translation>Routeur :</translation>
+    </message>
+    <message>
+        <source>DNS server:</source>
+        <translation>Serveur DNS :</translation>
+    </message>
+    <message>
+        <source>Please enter a DNS server address for address name resolution</source>
+        <translation>Veuillez saisir l&apos;adresse d&apos;un serveur DNS pour la résolution des noms</translation>
+    </message>
+    <message>
+        <source>Security:</source>
+        <translation>Sécurité :</translation>
+    </message>
+    <message>
+        <source>Use secure connections (SSL)</source>
+        <translation>Utiliser des connexions sécurisées (SSL)</translation>
+    </message>
+    <message>
+        <source>Synchronize date and time with time server (NTP)</source>
+        <translation>Synchroniser la date et l&apos;heure avec un serveur de temps (NTP)</translation>
+    </message>
+    <message>
+        <source>Time server:</source>
+        <translation>Serveur de temps :</translation>
+    </message>
+    <message>
+        <source>Please select one of the predefined public time servers or enter the address of a different time server</source>
+        <translation>Veuillez choisir l&apos;un des serveurs de temps publics prédéfinis ou saisir l&apos;adresse d&apos;un autre serveur de temps</translation>
+    </message>
+    <message>
+        <source>Synchronize date and time with master camera</source>
+        <translation>Synchroniser la date et l&apos;heure avec la caméra maître</translation>
+    </message>
+    <message>
+        <source>Select master camera:</source>
+        <translation>Choisir la caméra maître :</translation>
+    </message>
+    <message>
+        <source>Please select the most reliable camera to use as time master.&lt;br&gt;This camera is responsible for the synchronization of the internal clocks of all cameras.</source>
+        <translation>Veuillez choisir la caméra la plus fiable comme maître de temps.&lt;br&gt;Cette caméra est chargée de synchroniser les horloges internes de toutes les caméras.</translation>
+    </message>
+    <message>
+        <source>Operate as time server master camera for other cameras</source>
+        <translation>Servir de caméra maître de temps pour les autres caméras</translation>
+    </message>
+    <message>
+        <source>Set Date and Time Now...</source>
+        <translation>Régler la date et l&apos;heure maintenant...</translation>
+    </message>
+    <message>
+        <source>Click to set the camera time to your computer&apos;s current time.&lt;br&gt;
+You can set the camera time only if it has not been configured to synchronize with a time server or master camera. Uncheck the synchronizing options and press Apply.</source>
+        <translation>Cliquez pour régler l&apos;heure de la caméra sur l&apos;heure actuelle de votre ordinateur.&lt;br&gt;
+Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas synchronisée avec un serveur de temps ou une caméra maître. Décochez les options de synchronisation et cliquez sur Appliquer.</translation>
+    </message>
+    <message>
+        <source>dd.MM.yy HH:mm:ss</source>
+        <translation>dd/MM/yy HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Activate SIP telephony</source>
+        <translation>Activer la téléphonie SIP</translation>
+    </message>
+    <message>
+        <source>SMTP server:</source>
+        <translation>Serveur SMTP :</translation>
+    </message>
+    <message>
+        <source>Please select one of the predefined SMTP servers or enter the address of a different SMTP server</source>
+        <translation>Veuillez choisir l&apos;un des serveurs SMTP prédéfinis ou saisir l&apos;adresse d&apos;un autre serveur SMTP</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>Please enter the port of the SMTP server. The default port is 25.</source>
+        <translation>Veuillez saisir le port du serveur SMTP. Le port par défaut est 25.</translation>
+    </message>
+    <message>
+        <source>Authentication:</source>
+        <translation>Authentification :</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>SMTP login</source>
+        <translation>Connexion SMTP</translation>
+    </message>
+    <message>
+        <source>POP before SMTP</source>
+        <translation>POP avant SMTP</translation>
+    </message>
+    <message>
+        <source>POP3 server:</source>
+        <translation>Serveur POP3 :</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Enable recording on</source>
+        <translation>Activer l&apos;enregistrement sur</translation>
+    </message>
+    <message>
+        <source>Format SD card…</source>
+        <translation>Formater la carte SD…</translation>
+    </message>
+    <message>
+        <source>Shared Folder</source>
+        <translation>Dossier partagé</translation>
+    </message>
+    <message>
+        <source>Server address:</source>
+        <translation>Adresse du serveur :</translation>
+    </message>
+    <message>
+        <source>Shared folder:</source>
+        <translation>Dossier partagé :</translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation>Quota</translation>
+    </message>
+    <message>
+        <source>Max. storage size:</source>
+        <translation>Taille de stockage max. :</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> Mo</translation>
+    </message>
+    <message>
+        <source>Maximum size in megabytes used to store alarm images and sequences. Minimum value is 512 MB.</source>
+        <translation>Taille maximale en mégaoctets pour stocker les images et séquences d&apos;alarme. La valeur minimale est 512 Mo.</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Additional size in megabytes used to store alarm images and sequences in burst mode.</source>
+        <translation>Taille supplémentaire en mégaoctets pour stocker les images et séquences d&apos;alarme en mode rafale.</translation>
+    </message>
+    <message>
+        <source>reserve</source>
+        <translation>réserve</translation>
+    </message>
+    <message>
+        <source>Max. age:</source>
+        <translation>Âge max. :</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> jours</translation>
+    </message>
+    <message>
+        <source>Maximum time to keep alarm images and sequences before removing.</source>
+        <translation>Durée maximale de conservation des images et séquences d&apos;alarme avant suppression.</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> heures</translation>
+    </message>
+    <message>
+        <source>Maximum time to keep alarm images and sequences before removing. </source>
+        <translation>Durée maximale de conservation des images et séquences d&apos;alarme avant suppression. </translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> minutes</translation>
+    </message>
+    <message>
+        <source>Max. sequences:</source>
+        <translation>Séquences max. :</translation>
+    </message>
+    <message>
+        <source>Maximum number of sequences to store. Minimum is 20 sequences.</source>
+        <translation>Nombre maximal de séquences à stocker. Le minimum est de 20 séquences.</translation>
+    </message>
+    <message>
+        <source>Doorbell</source>
+        <translation>Sonnette</translation>
+    </message>
+    <message>
+        <source>Select the number of additional doorbell modules attached to the door station:</source>
+        <translation>Choisissez le nombre de modules de sonnette supplémentaires raccordés au portier :</translation>
+    </message>
+    <message>
+        <source>No additional doorbell</source>
+        <translation>Aucune sonnette supplémentaire</translation>
+    </message>
+    <message>
+        <source>1 doorbell</source>
+        <translation>1 sonnette</translation>
+    </message>
+    <message>
+        <source>2 doorbells</source>
+        <translation>2 sonnettes</translation>
+    </message>
+    <message>
+        <source>3 doorbells</source>
+        <translation>3 sonnettes</translation>
+    </message>
+    <message>
+        <source>4 doorbells</source>
+        <translation>4 sonnettes</translation>
+    </message>
+    <message>
+        <source>Position sensors connected to your door station:</source>
+        <translation>Capteurs de position raccordés à votre portier :</translation>
+    </message>
+    <message>
+        <source>Door position sensor</source>
+        <translation>Capteur de position de porte</translation>
+    </message>
+    <message>
+        <source>Lock position sensor</source>
+        <translation>Capteur de position de serrure</translation>
+    </message>
+    <message>
+        <source>Automatic configuration on reboot when bell key pressed:</source>
+        <translation>Configuration automatique au redémarrage si le bouton de sonnette est enfoncé :</translation>
+    </message>
+    <message>
+        <source>Automatic configuration enabled.</source>
+        <translation>Configuration automatique activée.</translation>
+    </message>
+    <message>
+        <source>TqAnalytics</source>
+        <translation>TqAnalytics</translation>
+    </message>
+    <message>
+        <source>Enable TqAnalytics</source>
+        <translation>Activer TqAnalytics</translation>
+    </message>
+    <message>
+        <source>Save reference image</source>
+        <translation>Enregistrer l&apos;image de référence</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Détection</translation>
+    </message>
+    <message>
+        <source>Mounting height:</source>
+        <translation>Hauteur de montage :</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source>Set the mounting height of the camera. This is necessary to properly display the heatmap.</source>
+        <translation>Indiquez la hauteur de montage de la caméra. Elle est nécessaire pour afficher correctement la carte de chaleur.</translation>
+    </message>
+    <message>
+        <source>Low-light suppression:</source>
+        <translation>Suppression en faible lumière :</translation>
+    </message>
+    <message>
+        <source>Disables TqAnalytics if the illumination drops below the selected value.</source>
+        <translation>Désactive TqAnalytics si l&apos;éclairage descend sous la valeur choisie.</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>The higher the value, the greater the difference between the object and the background has to be in order to be detected.</source>
+        <translation>Plus la valeur est élevée, plus la différence entre l&apos;objet et l&apos;arrière-plan doit être grande pour que l&apos;objet soit détecté.</translation>
+    </message>
+    <message>
+        <source>Counting line deadtime:</source>
+        <translation>Temps mort de la ligne de comptage :</translation>
+    </message>
+    <message>
+        <source> sec</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Set deadtime of counting line for each object.</source>
+        <translation>Définissez le temps mort de la ligne de comptage pour chaque objet.</translation>
+    </message>
+    <message>
+        <source>Environment</source>
+        <translation>Environnement</translation>
+    </message>
+    <message>
+        <source>Light and shadow:</source>
+        <translation>Lumière et ombre :</translation>
+    </message>
+    <message>
+        <source>The quality of the analysis depends on the light and shadow conditions in the detection areas. Select one of the predefined setups or configure a custom setup.</source>
+        <translation>La qualité de l&apos;analyse dépend des conditions de lumière et d&apos;ombre dans les zones de détection. Choisissez l&apos;un des réglages prédéfinis ou configurez un réglage personnalisé.</translation>
+    </message>
+    <message>
+        <source>Illumination conditions:</source>
+        <translation>Conditions d&apos;éclairage :</translation>
+    </message>
+    <message>
+        <source>The quality of the analysis also depends on how illumination changes.</source>
+        <translation>La qualité de l&apos;analyse dépend aussi de la façon dont l&apos;éclairage change.</translation>
+    </message>
+    <message>
+        <source>Shadow detection:</source>
+        <translation>Détection des ombres :</translation>
+    </message>
+    <message>
+        <source>Coarse structure/dark background</source>
+        <translation>Structure grossière/arrière-plan sombre</translation>
+    </message>
+    <message>
+        <source>Select this shadow detection method if the background shows coarse structures or is dark.</source>
+        <translation>Choisissez cette méthode de détection des ombres si l&apos;arrière-plan présente des structures grossières ou est sombre.</translation>
+    </message>
+    <message>
+        <source>Fine structure/light background</source>
+        <translation>Structure fine/arrière-plan clair</translation>
+    </message>
+    <message>
+        <source>Select this shadow detection method if the background shows fine structures or is light.</source>
+        <translation>Choisissez cette méthode de détection des ombres si l&apos;arrière-plan présente des structures fines ou est clair.</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Niveau :</translation>
+    </message>
+    <message>
+        <source>Set the level of sensitivity for shadow detection.</source>
+        <translation>Définissez le niveau de sensibilité de la détection des ombres.</translation>
+    </message>
+    <message>
+        <source>Visualization</source>
+        <translation>Visualisation</translation>
+    </message>
+    <message>
+        <source>Counting lines</source>
+        <translation>Lignes de comptage</translation>
+    </message>
+    <message>
+        <source>Select how to show the counting lines.</source>
+        <translation>Choisissez comment afficher les lignes de comptage.</translation>
+    </message>
+    <message>
+        <source>Line IDs</source>
+        <translation>ID des lignes</translation>
+    </message>
+    <message>
+        <source>Show the given line IDs at the tip of each line.</source>
+        <translation>Affiche l&apos;ID attribué à la pointe de chaque ligne.</translation>
+    </message>
+    <message>
+        <source>Counter values</source>
+        <translation>Valeurs des compteurs</translation>
+    </message>
+    <message>
+        <source>Show the current counter values next to the center of each line.</source>
+        <translation>Affiche les valeurs actuelles des compteurs à côté du centre de chaque ligne.</translation>
+    </message>
+    <message>
+        <source>Detection area</source>
+        <translation>Zone de détection</translation>
+    </message>
+    <message>
+        <source>Show the configured detection area in the live image and in recordings.</source>
+        <translation>Affiche la zone de détection configurée dans l&apos;image en direct et dans les enregistrements.</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Select color used for the counting lines. A line is highlighted using the complementary color.</source>
+        <translation>Choisissez la couleur des lignes de comptage. Une ligne est mise en évidence avec la couleur complémentaire.</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Select color used for the counter values and line IDs.</source>
+        <translation>Choisissez la couleur des valeurs des compteurs et des ID des lignes.</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>Enable visualization of bounding boxes by selecting a color.</source>
+        <translation>Choisissez une couleur pour afficher les cadres des objets.</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Trajectoire</translation>
+    </message>
+    <message>
+        <source>Enable visualization of object tracks by selecting a color.</source>
+        <translation>Choisissez une couleur pour afficher les trajectoires des objets.</translation>
+    </message>
+    <message>
+        <source>Halo</source>
+        <translation>Halo</translation>
+    </message>
+    <message>
+        <source>Enable visualization of object halos by selecting a color. This visualization should only be used during the configuration process since it reduces the frame rate of the camera.</source>
+        <translation>Choisissez une couleur pour afficher les halos des objets. Cette visualisation ne doit servir que pendant la configuration, car elle réduit la fréquence d&apos;images de la caméra.</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparence</translation>
+    </message>
+    <message>
+        <source>Set the transparency of the object halos.</source>
+        <translation>Définissez la transparence des halos des objets.</translation>
+    </message>
+    <message>
+        <source>Heatmap</source>
+        <translation>Carte de chaleur</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Show the heatmap since the last reset of TqAnalytics in the live image and in the recordings.  This visualization should only be used during the configuration process since it reduces the frame rate of the camera.</source>
+        <translation>Affiche la carte de chaleur depuis la dernière réinitialisation de TqAnalytics dans l&apos;image en direct et dans les enregistrements.  Cette visualisation ne doit servir que pendant la configuration, car elle réduit la fréquence d&apos;images de la caméra.</translation>
+    </message>
+    <message>
+        <source>Set minimum value to visualize in percent. Lower values will be cut from the heatmap.</source>
+        <translation>Définissez la valeur minimale affichée en pourcentage. Les valeurs inférieures sont retirées de la carte de chaleur.</translation>
+    </message>
+    <message>
+        <source>Set maximum value to visualize in percent. The heatmap colors will be distributed between minimum and maximum.</source>
+        <translation>Définissez la valeur maximale affichée en pourcentage. Les couleurs de la carte de chaleur sont réparties entre le minimum et le maximum.</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Légende</translation>
+    </message>
+    <message>
+        <source>Include the legend of the heatmap, if the heatmap is displayed. Percentages will be mapped to objects per hour.</source>
+        <translation>Inclut la légende de la carte de chaleur lorsqu&apos;elle est affichée. Les pourcentages sont convertis en objets par heure.</translation>
+    </message>
+    <message>
+        <source>Report Profiles</source>
+        <translation>Profils de rapport</translation>
+    </message>
+    <message>
+        <source>Configure Counting Line Report Profiles...</source>
+        <translation>Configurer les profils de rapport des lignes de comptage...</translation>
+    </message>
+    <message>
+        <source>Configure Heatmap Report Profiles...</source>
+        <translation>Configurer les profils de rapport de la carte de chaleur...</translation>
+    </message>
+    <message>
+        <source>Next Camera...</source>
+        <translation>Caméra suivante...</translation>
+    </message>
+    <message>
+        <source>Apply To All Cameras</source>
+        <translation>Appliquer à toutes les caméras</translation>
+    </message>
+    <message>
+        <source>Your changes have not been applied yet. Discard them and show the next camera?</source>
+        <translation>Vos modifications n&apos;ont pas encore été appliquées. Les abandonner et afficher la caméra suivante ?</translation>
+    </message>
+    <message>
+        <source>Camera Options: All Cameras</source>
+        <translation>Options de la caméra : toutes les caméras</translation>
+    </message>
+    <message>
+        <source>Door Station Options: </source>
+        <translation>Options du portier : </translation>
+    </message>
+    <message>
+        <source>Camera Options: </source>
+        <translation>Options de la caméra : </translation>
+    </message>
+    <message>
+        <source>This entry contains characters that cannot be sent to the camera.</source>
+        <translation>Cette saisie contient des caractères qui ne peuvent pas être envoyés à la caméra.</translation>
+    </message>
+    <message>
+        <source>The following Velmora IP camera(s) could not be configured!&lt;br&gt;</source>
+        <translation>Les caméras IP Velmora suivantes n&apos;ont pas pu être configurées !&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Please enter a valid IP address!</source>
+        <translation>Veuillez saisir une adresse IP valide !</translation>
+    </message>
+    <message>
+        <source>Do you really want to change the default route?</source>
+        <translation>Voulez-vous vraiment modifier la route par défaut ?</translation>
+    </message>
+    <message>
+        <source>Router (Gateway)</source>
+        <translation>Routeur (passerelle)</translation>
+    </message>
+    <message>
+        <source>Please note that the camera(s) may not be reachable via Internet after changing the gateway IP address.</source>
+        <translation>Veuillez noter que la ou les caméras peuvent ne plus être accessibles par Internet après la modification de l&apos;adresse IP de la passerelle.</translation>
+    </message>
+    <message>
+        <source>Please enter a DNS address when using a name as NTP server address!</source>
+        <translation>Veuillez saisir une adresse DNS si vous utilisez un nom comme adresse du serveur NTP !</translation>
+    </message>
+    <message>
+        <source>Please enter a DNS address when using a name as SMTP server address!</source>
+        <translation>Veuillez saisir une adresse DNS si vous utilisez un nom comme adresse du serveur SMTP !</translation>
+    </message>
+    <message>
+        <source>Please enter a valid maximum age for your recordings!</source>
+        <translation>Veuillez saisir un âge maximal valide pour vos enregistrements !</translation>
+    </message>
+    <message>
+        <source>The following Velmora IP camera(s) need to be rebooted to apply the changes!&lt;br&gt;</source>
+        <translation>Les caméras IP Velmora suivantes doivent être redémarrées pour appliquer les modifications :&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The following Velmora IP camera(s) could not be rebooted:&lt;br&gt;</source>
+        <translation>Les caméras IP Velmora suivantes n&apos;ont pas pu être redémarrées :&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The recording target could not be configured!&lt;br&gt;Please try again.</source>
+        <translation>La cible d&apos;enregistrement n&apos;a pas pu être configurée !&lt;br&gt;Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>The door station settings could not be configured!&lt;br&gt;Please try again.</source>
+        <translation>Les réglages du portier n&apos;ont pas pu être configurés !&lt;br&gt;Veuillez réessayer.</translation>
     </message>
 </context>
 <context>
@@ -5425,6 +6222,17 @@ Veuillez installer une visionneuse PDF.</translation>
     <message>
         <source>Whose messages do you want to see?</source>
         <translation>De qui voulez-vous voir les messages ?</translation>
+    </message>
+</context>
+<context>
+    <name>tq::SignalInput</name>
+    <message>
+        <source>Signal input %1</source>
+        <translation>Entrée de signal %1</translation>
+    </message>
+    <message>
+        <source>Module contact %1</source>
+        <translation>Contact de module %1</translation>
     </message>
 </context>
 <context>

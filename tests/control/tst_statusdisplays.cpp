@@ -18,6 +18,7 @@
 #include "options/TqNodeInfoDialog.h"
 #include "options/TqOptionsDialog.h"
 #include "appblocks/ApplActions.h"
+#include "sim/SimCameraConfig.h"
 #include "sim/SimNetwork.h"
 #include "sim/SimRecorder.h"
 #include "sim/SimStreamSource.h"
@@ -624,7 +625,7 @@ void TestStatusDisplays::syncTimeOpensTheTimePage()
     QTest::mouseDClick(window->state().displays.cameraTime, Qt::LeftButton);
     QVERIFY(answerer.waitDone());
     QCOMPARE(page, int(TqOptionsDialog::TimePage));
-    QCOMPARE(title, QStringLiteral("Camera Options"));
+    QVERIFY2(title.startsWith(QStringLiteral("Camera Options: ")), qPrintable(title));
 
     window->state().views[LiveViewContext::eDefaultView].context = 1;
     window->syncTime();
@@ -633,20 +634,22 @@ void TestStatusDisplays::syncTimeOpensTheTimePage()
     QVERIFY(answerer.unexpected().isEmpty());
 }
 
-// Preset change flags are written on OK even when nothing changed; Cancel
-// writes nothing. The dialog opens at the page asked for, whose tab is
-// named after it.
+// Preset change flags are written on OK even when nothing changed, as the
+// blocks of a configuration patch; Cancel writes nothing. The dialog opens
+// at the page asked for, whose tab is named after it.
 void TestStatusDisplays::optionsPresetFlags_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("flags");
     QTest::addColumn<bool>("ok");
-    QTest::addColumn<QList<int>>("committed");
-    QTest::newRow("VoIP, OK") << 4 << 0x20 << true << QList<int>{ 10 };
-    QTest::newRow("e-mail, OK") << 5 << 0x40 << true << QList<int>{ 9 };
-    QTest::newRow("both, OK") << 3 << 0x60 << true << QList<int>{ 10, 9 };
-    QTest::newRow("VoIP, Cancel") << 4 << 0x20 << false << QList<int>{};
-    QTest::newRow("nothing preset, OK") << 3 << 0 << true << QList<int>{};
+    QTest::addColumn<QStringList>("lines");
+    const QString voip = QStringLiteral("audionotify/VOIPVOIP=on");
+    const QString mail = QStringLiteral("mail/smtp=");
+    QTest::newRow("VoIP, OK") << 4 << 0x20 << true << QStringList{ voip };
+    QTest::newRow("e-mail, OK") << 5 << 0x40 << true << QStringList{ mail };
+    QTest::newRow("both, OK") << 3 << 0x60 << true << QStringList{ voip, mail };
+    QTest::newRow("VoIP, Cancel") << 4 << 0x20 << false << QStringList{};
+    QTest::newRow("nothing preset, OK") << 3 << 0 << true << QStringList{};
 }
 
 void TestStatusDisplays::optionsPresetFlags()
@@ -654,25 +657,23 @@ void TestStatusDisplays::optionsPresetFlags()
     QFETCH(int, page);
     QFETCH(int, flags);
     QFETCH(bool, ok);
-    QFETCH(QList<int>, committed);
+    QFETCH(QStringList, lines);
     OrvaneWindow* window = openWindow();
-    const tq::QtSignal commits = session()->commitSignal();
-    QSignalSpy spy(commits.sender(), commits.signal());
+    const tq::sim::SimCameraConfigPtr camera = tq::sim::SimCameraConfig::of(QString::fromLatin1(kMain));
+    const int before = camera->receivedPatches().size();
     ModalAnswerer answerer;
     QString tab;
     int shownPage = -1;
+    int shownTab = -1;
     int tabCount = 0;
     answerer.answer([&](QWidget* modal) {
         auto* dialog = qobject_cast<TqOptionsDialog*>(modal);
         if (!dialog)
             return false;
-        shownPage = dialog->tabs()->currentIndex();
-        tab = dialog->tabs()->tabText(shownPage);
+        shownTab = dialog->tabs()->currentIndex();
+        shownPage = dialog->tabIndex(page);
+        tab = dialog->tabs()->tabText(shownTab);
         tabCount = dialog->tabs()->count();
-        if (page == 3 && flags == 0) {
-            QDir().mkpath(QStringLiteral("/tmp/shots-wt-s22"));
-            dialog->grab().save(QStringLiteral("/tmp/shots-wt-s22/options-page3.png"));
-        }
         if (ok)
             dialog->accept();
         else
@@ -681,19 +682,14 @@ void TestStatusDisplays::optionsPresetFlags()
     });
     window->showOptionsDialog(false, QString::fromLatin1(kMain), LiveWindowFixture::cameraIds(1, 4), page, flags);
     QVERIFY(answerer.waitDone());
-    QCOMPARE(tabCount, int(TqOptionsDialog::kPageCount));
-    QCOMPARE(shownPage, page);
+    QCOMPARE(tabCount, 8);
+    QCOMPARE(shownTab, shownPage);
     QCOMPARE(tab, TqOptionsDialog::pageName(page));
-    if (!committed.isEmpty())
-        QVERIFY(QTest::qWaitFor([&] { return spy.size() > committed.size(); }));
-    QTest::qWait(20);
-    QList<int> sets;
-    for (const QList<QVariant>& report : spy) {
-        const int set = report.at(1).value<tq::EPropertySet>();
-        if (set != tq::ePsRetrieveComplete)
-            sets.append(set);
-    }
-    QCOMPARE(sets, committed);
+    QTest::qWait(50);
+    const QStringList received = camera->receivedPatches().mid(before);
+    QCOMPARE(received.size(), lines.isEmpty() ? 0 : 1);
+    for (const QString& line : lines)
+        QVERIFY2(received.first().contains(line), qPrintable(line));
 }
 
 // A camera whose clock runs 40 s ahead: its time blinks with the warning

@@ -484,32 +484,45 @@ void TestStartup::withoutMarkerNothingOfLevelOne()
 void TestStartup::startAfterACrashIsNotHeldUp()
 {
     notFirstRun();
-    // A kill during a write left empty lock files beside the settings and
-    // the device store, older than a lock another instance is just taking.
-    const QStringList locks{ tq::ApplSettings().fileName() + QStringLiteral(".lock"),
-                             TqApplication::deviceStoreFilePath() + QStringLiteral(".lock") };
-    for (const QString& lock : locks) {
-        QVERIFY(QDir().mkpath(QFileInfo(lock).path()));
-        QFile file(lock);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime));
+    // A kill during saves just before this start left empty lock files and
+    // temporary files beside the settings and the device store.
+    const QStringList files{ tq::ApplSettings().fileName(), TqApplication::deviceStoreFilePath() };
+    QStringList leftovers;
+    for (const QString& file : files) {
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        for (const QString& name : { file + QStringLiteral(".lock"), file + QStringLiteral(".kIlLeD") }) {
+            QFile leftover(name);
+            QVERIFY(leftover.open(QIODevice::WriteOnly));
+            leftovers << name;
+        }
     }
     orvanetest::LogCapture log(2);
     QStringList left;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 startedAfter = -1;
     orvanetest::OrvaneRun run;
-    run.whileRunning = [&locks, &left](TqApplication& app) {
-        for (const QString& lock : locks) {
-            if (QFileInfo::exists(lock))
-                left << lock;
+    run.whileRunning = [&](TqApplication& app) {
+        startedAfter = clock.elapsed();
+        for (const QString& leftover : leftovers) {
+            if (QFileInfo::exists(leftover))
+                left << leftover;
         }
         app.exit();
     };
     QCOMPARE(orvanetest::runOrvane(run), 0);
     QCOMPARE(left, QStringList());
-    int removed = 0;
-    for (const QString& line : log.lines())
-        removed += line.contains(QStringLiteral("removed an empty lock file")) ? 1 : 0;
-    QCOMPARE(removed, 2);
+    QVERIFY2(startedAfter >= 0 && startedAfter < 10000, qPrintable(QString::number(startedAfter)));
+    // Nor is the save at the end held up.
+    QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
+    int locks = 0;
+    int temporaries = 0;
+    for (const QString& line : log.lines()) {
+        locks += line.contains(QStringLiteral("removed an empty lock file")) ? 1 : 0;
+        temporaries += line.contains(QStringLiteral("temporary files of saves")) ? 1 : 0;
+    }
+    QCOMPARE(locks, 2);
+    QCOMPARE(temporaries, 2);
 }
 
 int main(int argc, char** argv)

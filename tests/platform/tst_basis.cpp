@@ -9,8 +9,11 @@
 #include "support/TestEnvironment.h"
 
 #include <QDateTime>
+#include <QLockFile>
 #include <QSignalSpy>
 #include <QTimer>
+
+#include <sys/file.h>
 
 class Ticker : public QObject
 {
@@ -34,6 +37,9 @@ private slots:
     void settingsFileAsPersistDestination();
     void staleEmptyLockOfASettingsFile_data();
     void staleEmptyLockOfASettingsFile();
+    void temporaryFilesOfInterruptedSaves();
+    void settingsFilesAreTheOwnersAlone_data();
+    void settingsFilesAreTheOwnersAlone();
     void eraseRemovesTrees();
     void versionNumbers();
     void connectFailureIsLogged();
@@ -169,14 +175,16 @@ void TestBasis::staleEmptyLockOfASettingsFile_data()
     QTest::addColumn<bool>("exists");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("ageSeconds");
+    QTest::addColumn<bool>("held");
     QTest::addColumn<bool>("removed");
     const QByteArray process("4242\nOrvane\nhost\n");
-    QTest::newRow("empty, a minute old") << true << QByteArray() << 60 << true;
-    QTest::newRow("empty, a few seconds old") << true << QByteArray() << tq::Settings::kEmptyLockStaleSeconds << true;
-    QTest::newRow("empty, just made (another instance)") << true << QByteArray() << 0 << false;
-    QTest::newRow("empty, dated in the future") << true << QByteArray() << -60 << true;
-    QTest::newRow("naming a process (Qt judges it)") << true << process << 60 << false;
-    QTest::newRow("no lock") << false << QByteArray() << 60 << false;
+    QTest::newRow("empty, a minute old") << true << QByteArray() << 60 << false << true;
+    QTest::newRow("empty, left by a kill just now") << true << QByteArray() << 0 << false << true;
+    QTest::newRow("empty, held by a living process") << true << QByteArray() << 0 << true << false;
+    QTest::newRow("empty, held for a minute") << true << QByteArray() << 60 << true << false;
+    QTest::newRow("empty, dated in the future") << true << QByteArray() << -60 << false << true;
+    QTest::newRow("naming a process (Qt judges it)") << true << process << 60 << false << false;
+    QTest::newRow("no lock") << false << QByteArray() << 60 << false << false;
 }
 
 void TestBasis::staleEmptyLockOfASettingsFile()
@@ -184,27 +192,118 @@ void TestBasis::staleEmptyLockOfASettingsFile()
     QFETCH(bool, exists);
     QFETCH(QByteArray, content);
     QFETCH(int, ageSeconds);
+    QFETCH(bool, held);
     QFETCH(bool, removed);
     const QString path = orvanetest::TestEnvironment::current()->root() + QStringLiteral("/locked.ini");
     const QString lock = path + QStringLiteral(".lock");
     QFile::remove(lock);
+    QFile file(lock);
     if (exists) {
-        QFile file(lock);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
+        file.flush();
         QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+        // As Qt holds a lock it has taken (and has just begun to take).
+        if (held)
+            QCOMPARE(::flock(file.handle(), LOCK_EX | LOCK_NB), 0);
     }
     orvanetest::LogCapture log(2);
+    QElapsedTimer clock;
+    clock.start();
     QCOMPARE(tq::Settings::removeStaleEmptyLock(path), removed);
+    QVERIFY(clock.elapsed() < 1000);
     QCOMPARE(QFileInfo::exists(lock), exists && !removed);
     QCOMPARE(log.messages(2).size(), removed ? 1 : 0);
+    file.close();
     if (!removed)
         return;
     // The file can be written at once again.
+    clock.restart();
     tq::Settings settings(path, QSettings::IniFormat);
     settings.setValue(QStringLiteral("key"), 1);
     settings.sync();
     QCOMPARE(settings.status(), QSettings::NoError);
+    QVERIFY(clock.elapsed() < 1000);
+}
+
+void TestBasis::temporaryFilesOfInterruptedSaves()
+{
+    const QString folder = orvanetest::TestEnvironment::current()->root() + QStringLiteral("/saves");
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/store.ndb");
+    auto write = [&folder](const QString& name) {
+        QFile file(folder + QLatin1Char('/') + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[NodeDB]\n");
+    };
+    // What unfinished saves left, and neighbours that only look alike.
+    const QStringList left{ "store.ndb.aBcDeF", "store.ndb.Qx7pLm" };
+    const QStringList kept{ "store.ndb",          "store.ndb.lock2",   "store.ndb.abcde",
+                            "store.ndb.abcdefg",  "store.ndb.ab-def",  "other.ndb.aBcDeF",
+                            "store.ndb.unreadable-20260101-120000" };
+    for (const QString& name : left + kept)
+        write(name);
+    QVERIFY(QFile::link(folder + "/store.ndb", folder + "/store.ndb.LiNkEd"));
+
+    // While another instance saves (holding the lock), its file stays.
+    {
+        QLockFile saving(path + QStringLiteral(".lock"));
+        QVERIFY(saving.tryLock(0));
+        QCOMPARE(tq::Settings::removeInterruptedSaves(path), 0);
+        QVERIFY(QFileInfo::exists(folder + "/store.ndb.aBcDeF"));
+    }
+    orvanetest::LogCapture log(2);
+    QCOMPARE(tq::Settings::removeInterruptedSaves(path), left.size());
+    QCOMPARE(log.messages(2).size(), 1);
+    QStringList expected = kept + QStringList{ "store.ndb.LiNkEd" };
+    expected.sort();
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::System, QDir::Name), expected);
+    QCOMPARE(tq::Settings::removeInterruptedSaves(folder + QStringLiteral("/missing/x.ini")), 0);
+}
+
+void TestBasis::settingsFilesAreTheOwnersAlone_data()
+{
+    QTest::addColumn<bool>("application");
+    QTest::addColumn<bool>("existedReadable");
+    QTest::newRow("application settings, new") << true << false;
+    QTest::newRow("application settings of an older version") << true << true;
+    QTest::newRow("device store, new") << false << false;
+    QTest::newRow("device store of an older version") << false << true;
+}
+
+void TestBasis::settingsFilesAreTheOwnersAlone()
+{
+    QFETCH(bool, application);
+    QFETCH(bool, existedReadable);
+    const QString path = application ? tq::ApplSettings().fileName()
+                                     : orvanetest::TestEnvironment::current()->root() + QStringLiteral("/Orvane.ndb");
+    QFile::remove(path);
+    if (existedReadable) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Old]\nvalue=1\n");
+        file.close();
+        QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                    | QFileDevice::ReadOther));
+    }
+    if (application) {
+        tq::ApplSettings settings;
+        settings.setValue(QStringLiteral("Secret/hash"), QStringLiteral("$argon2id$..."));
+    } else {
+        tq::Settings settings(path, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("NodeDB/version"), 3);
+        settings.sync();
+        QCOMPARE(settings.status(), QSettings::NoError);
+    }
+    const QFileInfo saved(path);
+    QVERIFY(saved.exists() && saved.size() > 0);
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QCOMPARE(saved.permissions() & others, QFileDevice::Permissions());
+    QVERIFY(saved.permissions() & QFileDevice::ReadOwner);
+    QVERIFY(saved.permissions() & QFileDevice::WriteOwner);
+    if (existedReadable)
+        QCOMPARE(QSettings(path, QSettings::IniFormat).value(QStringLiteral("Old/value")).toInt(), 1);
 }
 
 void TestBasis::eraseRemovesTrees()

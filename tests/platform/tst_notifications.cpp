@@ -4,6 +4,7 @@
 #include "appblocks/SessionWindowListener.h"
 #include "devicedriverkit/NotificationMessage.h"
 #include "sim/SimCameraConfig.h"
+#include "sim/SimNetwork.h"
 #include "support/LogCapture.h"
 #include "support/SimFixture.h"
 
@@ -14,6 +15,7 @@
 
 using tq::NotificationMessage;
 using tq::sim::SimCameraConfig;
+using tq::sim::SimNetwork;
 using namespace orvanetest::demo;
 using orvanetest::resetSimulation;
 using orvanetest::settle;
@@ -54,6 +56,56 @@ QTcpSocket* sendRaw(quint16 port, const QByteArray& bytes, bool keepOpen = false
     return socket;
 }
 
+// A local program that holds `count` connections to the listener from
+// 127.0.0.1, half idle, half with an unfinished line, and on every turn of
+// the event loop opens new ones for those that were closed (a few dozen a
+// turn, which the listen queue holds).
+class Flood : public QObject
+{
+public:
+    Flood(quint16 port, int count)
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this, port, count] {
+            for (int i = m_held.size() - 1; i >= 0; --i) {
+                if (m_held.at(i)->state() == QAbstractSocket::UnconnectedState)
+                    m_held.takeAt(i)->deleteLater();
+            }
+            for (int i = 0; i < 32 && m_held.size() < count; ++i) {
+                auto* socket = new QTcpSocket(this);
+                socket->connectToHost(QHostAddress(QHostAddress::LocalHost), port);
+                if (m_opened++ % 2)
+                    socket->write("NOTIFY 1 alarm cam-garden ");
+                m_held.append(socket);
+            }
+        });
+        m_timer.start(0);
+    }
+
+private:
+    QTimer m_timer;
+    QList<QTcpSocket*> m_held;
+    int m_opened = 0;
+};
+
+// A camera that writes its alarm line only `delayMs` after its connection
+// is made (as a slow camera on the network may), from its address on the
+// loopback network.
+void sendAlarmSlowly(QObject* owner, quint16 port, const QString& camera, quint64 time, int delayMs)
+{
+    auto* socket = new QTcpSocket(owner);
+    QVERIFY(socket->bind(SimNetwork::instance()->loopbackAddress(camera)));
+    const QByteArray line =
+        NotificationMessage(NotificationMessage::eAlarm, camera, SimCameraConfig::of(camera)->notificationToken(), time)
+            .toLine();
+    QObject::connect(socket, &QTcpSocket::connected, socket, [socket, line, delayMs] {
+        QTimer::singleShot(delayMs, socket, [socket, line] {
+            socket->write(line);
+            socket->disconnectFromHost();
+        });
+    });
+    socket->connectToHost(QHostAddress(QHostAddress::LocalHost), port);
+}
+
 } // namespace
 
 class TestNotifications : public QObject
@@ -75,6 +127,8 @@ private slots:
     void connectionMustIdentifyItselfQuickly();
     void atTheLimitTheOldestStrangerMakesRoom();
     void cameraHeardWhileConnectionsAreHeldOpen();
+    void camerasSendFromAddressesOfTheirOwn();
+    void slowCamerasHeardWhileAnotherAddressFloods();
     void camerasNoLongerObservedAreNotHeard();
     void acknowledgementReachesTheCamera();
 };
@@ -346,28 +400,9 @@ void TestNotifications::cameraHeardWhileConnectionsAreHeldOpen()
     tq::SessionWindowListener* listener = window.notificationListener();
     orvanetest::LogCapture quiet(3); // the listener's many level-2 lines are not this test's matter
 
-    // A local program holds 300 connections, half idle, half with an
-    // unfinished line, and on every turn of the event loop opens new ones
-    // for those that were closed (a few dozen a turn, which the listen
-    // queue holds), while the camera sends its alarms.
-    QObject program;
-    QList<QTcpSocket*> held;
-    int opened = 0;
-    QTimer flood;
-    connect(&flood, &QTimer::timeout, [&] {
-        for (int i = held.size() - 1; i >= 0; --i) {
-            if (held.at(i)->state() == QAbstractSocket::UnconnectedState)
-                held.takeAt(i)->deleteLater();
-        }
-        for (int i = 0; i < 32 && held.size() < 300; ++i) {
-            auto* socket = new QTcpSocket(&program);
-            socket->connectToHost(QHostAddress(QHostAddress::LocalHost), port);
-            if (opened++ % 2)
-                socket->write("NOTIFY 1 alarm cam-garden ");
-            held.append(socket);
-        }
-    });
-    flood.start(0);
+    // A local program holds 300 connections while the camera sends its
+    // alarms.
+    Flood flood(port, 300);
     const int alarms = 100;
     for (int i = 1; i <= alarms; ++i) {
         QVERIFY(SimCameraConfig::of(kGarden)->sendNotification(SimCameraConfig::eAlarmNotification, quint64(i)));
@@ -378,6 +413,58 @@ void TestNotifications::cameraHeardWhileConnectionsAreHeldOpen()
     QCOMPARE(listener->acceptedCount(), alarms);
     // The pressure was real: the program's connections filled the listener
     // many times over.
+    QVERIFY(listener->evictedCount() > 10 * tq::SessionWindowListener::kMaxConnections);
+}
+
+void TestNotifications::camerasSendFromAddressesOfTheirOwn()
+{
+    // Each camera reaches the computer from an address of its own, never
+    // from the one the computer's own programs use.
+    QTcpServer target;
+    QVERIFY(target.listen(QHostAddress(QHostAddress::LocalHost), 0));
+    const tq::NodeIDList cameras = SimNetwork::instance()->cameraIds();
+    QCOMPARE(cameras.size(), 6);
+    // Read as each connection comes: a socket forgets its peer once the
+    // sender has closed it.
+    QSet<QString> senders;
+    connect(&target, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* socket = target.nextPendingConnection())
+            senders << socket->peerAddress().toString();
+    });
+    for (const tq::NodeID& camera : cameras) {
+        SimCameraConfig::of(camera)->setNotificationTarget(target.serverPort(), NotificationMessage::newToken());
+        QVERIFY(SimCameraConfig::of(camera)->sendNotification(SimCameraConfig::eAlarmNotification, 1));
+    }
+    QTRY_COMPARE(senders.size(), cameras.size());
+    for (const QString& sender : senders)
+        QVERIFY2(QHostAddress(sender).isLoopback() && sender != QStringLiteral("127.0.0.1"), qPrintable(sender));
+    QCOMPARE(SimNetwork::instance()->loopbackAddress(kGarden), QHostAddress(QStringLiteral("127.0.0.2")));
+    QVERIFY(SimNetwork::instance()->loopbackAddress(QStringLiteral("cam-unknown")).isNull());
+}
+
+void TestNotifications::slowCamerasHeardWhileAnotherAddressFloods()
+{
+    AlarmWindow window;
+    const tq::NodeIDList cameras = SimNetwork::instance()->cameraIds();
+    window.observeNodes(cameras, true);
+    QVERIFY(window.openHTTPServer(0));
+    const quint16 port = window.httpServerPort();
+    tq::SessionWindowListener* listener = window.notificationListener();
+    orvanetest::LogCapture quiet(3);
+
+    // One local program floods the listener from 127.0.0.1 while the
+    // cameras, each from its own address, write their first line only
+    // 200 ms after connecting (well within the time a connection has to
+    // identify itself): the flood pushes out only its own connections.
+    Flood flood(port, 300);
+    QObject cameraSockets;
+    const int alarms = 100;
+    for (int i = 1; i <= alarms; ++i) {
+        sendAlarmSlowly(&cameraSockets, port, cameras.at(i % cameras.size()), quint64(i), 200);
+        QTest::qWait(10);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(window.calls.size(), alarms, 30000);
+    QCOMPARE(listener->acceptedCount(), alarms);
     QVERIFY(listener->evictedCount() > 10 * tq::SessionWindowListener::kMaxConnections);
 }
 

@@ -47,9 +47,12 @@ void resetSimulation()
     tq::sim::SimNetwork* const network = tq::sim::SimNetwork::instance();
     network->loadDemo();
     tq::sim::SimCameraState::discard();
-    // Answers on the next event-loop turn, so that settle() lets them through.
-    for (const tq::NodeID& camera : network->cameraIds())
+    // Answers on the next event-loop turn, so that settle() lets them through;
+    // so does the automatic door-station configuration.
+    for (const tq::NodeID& camera : network->cameraIds()) {
         network->camera(camera)->answerDelay = 0;
+        network->camera(camera)->moduleSearch = 0;
+    }
     tq::sim::SimCameraConfig::resetAll();
     tq::sim::SimRecorder::instance()->resetAll();
     tq::sim::SimJournal::instance().clear();

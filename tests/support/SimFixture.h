@@ -18,7 +18,8 @@ constexpr char kWarehouse[] = "cam-warehouse"; // remote camera behind a router:
 // Puts the simulated cameras and the device store back to a known state, so
 // that a test does not see what the one before it did: the demonstration
 // network with fresh cameras that answer on the next event-loop turn
-// (answer delay 0), their property sets, configuration, memory cards and knobs, no
+// (answer delay 0, no module search of the automatic door-station
+// configuration), their property sets, configuration, memory cards and knobs, no
 // answers held, failing or dropped, an empty journal, no devices, and an
 // empty device store without running scanners. The cameras keep nothing
 // (tq::sim::SimCameraState) until the program starts keeping.

@@ -91,20 +91,20 @@ Shown TestLiveViewOptions::runAndCancel(OrvaneWindow* window, const char* slot)
 }
 
 // The page -1 callers open the page shown last (here the recording page,
-// shown by an earlier dialog).
+// shown by an earlier camera dialog).
 void TestLiveViewOptions::optionsCallers_data()
 {
     QTest::addColumn<QString>("slot");
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("page");
     QTest::addColumn<unsigned>("flags");
-    QTest::newRow("camera options") << "showNodeOptions" << "Camera Options" << int(TqOptionsDialog::RecordingPage)
-                                    << 0u;
-    QTest::newRow("door-station options") << "showIntercomOptions" << "Door Station Options"
-                                          << int(TqOptionsDialog::RecordingPage) << 0u;
-    QTest::newRow("VoIP accounts") << "editVoipProfiles" << "Camera Options" << int(TqOptionsDialog::VoipPage)
+    QTest::newRow("camera options") << "showNodeOptions" << "Camera Options: Garden"
+                                    << int(TqOptionsDialog::RecordingPage) << 0u;
+    // A door station has no recording page: it opens at its equipment tab.
+    QTest::newRow("door-station options") << "showIntercomOptions" << "Door Station Options: Garden" << 1 << 0u;
+    QTest::newRow("VoIP accounts") << "editVoipProfiles" << "Camera Options: Garden" << int(TqOptionsDialog::VoipPage)
                                    << 0x20u;
-    QTest::newRow("camera time") << "syncTime" << "Camera Options" << int(TqOptionsDialog::TimePage) << 0u;
+    QTest::newRow("camera time") << "syncTime" << "Camera Options: Garden" << int(TqOptionsDialog::TimePage) << 0u;
 }
 
 void TestLiveViewOptions::optionsCallers()
