@@ -44,6 +44,7 @@ struct Kept
     QString password;
     QString owner;
     QString hostName;
+    bool ssl = false;
     QMap<QString, QString> configuration;
     QJsonObject properties;
     bool hasStored = false;
@@ -125,6 +126,7 @@ QJsonObject cameraJson(const SimCamera& camera, const SimCameraConfig& config)
                       { QStringLiteral("password"), sealed(camera.password) },
                       { QStringLiteral("owner"), camera.owner },
                       { QStringLiteral("hostName"), camera.hostName },
+                      { QStringLiteral("ssl"), camera.ssl },
                       { QStringLiteral("configuration"), configurationJson(config.configuration()) },
                       { QStringLiteral("properties"), SimPropertyJson::writeChanges(config.properties(), factory) },
                       { QStringLiteral("activeStorage"), config.activeStorage } };
@@ -157,6 +159,8 @@ bool readCamera(const QJsonObject& json, const SimCameraPtr& camera, Kept* kept,
     kept->user = json.value(QLatin1String("user")).toString();
     kept->owner = json.value(QLatin1String("owner")).toString();
     kept->hostName = json.value(QLatin1String("hostName")).toString();
+    // HTTPS switched on or off takes effect at a reboot and stays.
+    kept->ssl = json.value(QLatin1String("ssl")).toBool(camera->ssl);
     if (!SimCamera::isValidName(kept->name) || kept->user.isEmpty()) {
         *problem = QStringLiteral("the name or the login is missing");
         return false;
@@ -215,6 +219,7 @@ void putInPlace(const Kept& kept)
     camera.password = kept.password;
     camera.owner = kept.owner;
     camera.hostName = kept.hostName;
+    camera.ssl = kept.ssl;
     const SimCameraConfigPtr config = SimCameraConfig::of(camera.id);
     if (!config)
         return;

@@ -7,7 +7,7 @@ namespace sim {
 
 // What was done to the simulated cameras, kept across the program's
 // restarts as a real camera keeps it: each camera's name, login, owner,
-// network name, configuration text, properties (everything committed,
+// network name, HTTPS switch, configuration text, properties (everything committed,
 // patched or restored), permanent memory, backups, storages, audio messages
 // and door-station data. The privacy lock, the memory card's pictures and
 // the test knobs are not kept.

@@ -125,7 +125,7 @@ void TestCameraState::changesSurviveARestart()
     // A new login and a new network name (what a rename sends), a committed
     // property, the permanent memory and an audio message.
     QVERIFY(garden->applyPatch(QStringLiteral("access/USER=keeper\naccess/PASSWORD=kept pw\n"
-                                              "ethernet/HOSTNAME=Front-Garden\n"),
+                                              "ethernet/HOSTNAME=Front-Garden\nhttpd/ENABLE_SSL=1\n"),
                                nullptr, &problem));
     garden->noteReboot();
     const tq::PropertyID flag = commitFlippedFlag(*garden);
@@ -154,6 +154,7 @@ void TestCameraState::changesSurviveARestart()
     const tq::sim::SimCameraPtr camera = SimNetwork::instance()->camera(QString::fromLatin1(demo::kGarden));
     QVERIFY(camera->checkLogin(QStringLiteral("keeper"), QStringLiteral("kept pw")));
     QCOMPARE(camera->hostName, QStringLiteral("Front-Garden"));
+    QVERIFY(camera->ssl);
     const tq::sim::SimCameraConfigPtr again = SimCameraConfig::of(camera->id);
     QVERIFY(again != garden);
     QCOMPARE(again->configurationValue(QStringLiteral("ethernet/HOSTNAME")), QStringLiteral("Front-Garden"));
