@@ -2784,6 +2784,16 @@ So konfigurieren Sie diesen Panoramamodus: Aktivieren Sie &apos;Bildformate und 
         <source>E-mail notification activated!</source>
         <translation>E-Mail-Benachrichtigung aktiviert!</translation>
     </message>
+    <message>
+        <source>No web browser was found to show the camera&apos;s web page:
+%1
+
+Please install a web browser.</source>
+        <translation>Es wurde kein Webbrowser gefunden, um die Webseite der Kamera anzuzeigen:
+%1
+
+Bitte installieren Sie einen Webbrowser.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3002,6 +3012,12 @@ So konfigurieren Sie diesen Panoramamodus: Aktivieren Sie &apos;Bildformate und 
         <source>The simulation file of the camera network was refused, so no cameras will be found:
 %1</source>
         <translation>Die Simulationsdatei des Kameranetzes wurde abgelehnt, daher werden keine Kameras gefunden:
+%1</translation>
+    </message>
+    <message>
+        <source>The saved state of the simulated cameras was refused, so they start as they left the factory:
+%1</source>
+        <translation>Der gespeicherte Zustand der simulierten Kameras wurde abgelehnt, daher starten sie im Werkszustand:
 %1</translation>
     </message>
 </context>
@@ -3801,6 +3817,20 @@ So konfigurieren Sie diesen Panoramamodus: Aktivieren Sie &apos;Bildformate und 
     <message>
         <source>Manual not found</source>
         <translation>Handbuch nicht gefunden</translation>
+    </message>
+    <message>
+        <source>No program to show PDF files was found, so the manual cannot be shown:
+%1
+
+Please install a PDF viewer.</source>
+        <translation>Es wurde kein Programm zum Anzeigen von PDF-Dateien gefunden, daher kann das Handbuch nicht angezeigt werden:
+%1
+
+Bitte installieren Sie einen PDF-Betrachter.</translation>
+    </message>
+    <message>
+        <source>Manual cannot be shown</source>
+        <translation>Handbuch kann nicht angezeigt werden</translation>
     </message>
 </context>
 <context>

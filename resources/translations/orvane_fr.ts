@@ -2784,6 +2784,16 @@ Pour configurer ce mode panoramique : activez &apos;Formats d&apos;image et vues
         <source>E-mail notification activated!</source>
         <translation>Notification par e-mail activée !</translation>
     </message>
+    <message>
+        <source>No web browser was found to show the camera&apos;s web page:
+%1
+
+Please install a web browser.</source>
+        <translation>Aucun navigateur web n&apos;a été trouvé pour afficher la page web de la caméra :
+%1
+
+Veuillez installer un navigateur web.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3002,6 +3012,12 @@ Pour configurer ce mode panoramique : activez &apos;Formats d&apos;image et vues
         <source>The simulation file of the camera network was refused, so no cameras will be found:
 %1</source>
         <translation>Le fichier de simulation du réseau de caméras a été refusé ; aucune caméra ne sera trouvée :
+%1</translation>
+    </message>
+    <message>
+        <source>The saved state of the simulated cameras was refused, so they start as they left the factory:
+%1</source>
+        <translation>L&apos;état enregistré des caméras simulées a été refusé, elles démarrent donc dans leur état d&apos;usine :
 %1</translation>
     </message>
 </context>
@@ -3801,6 +3817,20 @@ Pour configurer ce mode panoramique : activez &apos;Formats d&apos;image et vues
     <message>
         <source>Manual not found</source>
         <translation>Manuel introuvable</translation>
+    </message>
+    <message>
+        <source>No program to show PDF files was found, so the manual cannot be shown:
+%1
+
+Please install a PDF viewer.</source>
+        <translation>Aucun programme pour afficher les fichiers PDF n&apos;a été trouvé, le manuel ne peut donc pas être affiché :
+%1
+
+Veuillez installer une visionneuse PDF.</translation>
+    </message>
+    <message>
+        <source>Manual cannot be shown</source>
+        <translation>Le manuel ne peut pas être affiché</translation>
     </message>
 </context>
 <context>
