@@ -49,6 +49,9 @@ const char* const kPageNames[TqOptionsDialog::kPageCount] = {
 // applied to all cameras.
 constexpr unsigned kPerCameraBits = BellRulesDirty | BellConfigDirty | ObjectTrackingDirty;
 
+// The SIP account entries a camera has.
+constexpr int kSipAccountEntries = 25;
+
 // The mail identification codes in the order of the identification combo.
 const char* const kIdentifications[] = { "NoID", "SMTP", "POP3" };
 
@@ -127,6 +130,8 @@ TqOptionsDialog::TqOptionsDialog(bool doorStation, const tq::NodeID& node, QStri
     m_ui->testPushButton->hide();
     m_ui->soundlistContainerWidget->layout()->addWidget(m_soundlist);
     m_ui->sipTabWidget->setCornerWidget(m_addSipButton, Qt::TopRightCorner);
+    connect(m_ui->sipTabWidget, &QTabWidget::tabCloseRequested, this, &TqOptionsDialog::sipTabCloseRequest);
+    connect(m_addSipButton, &QPushButton::clicked, this, &TqOptionsDialog::appendNewSipProfile);
     disableUnbuiltParts();
 }
 
@@ -291,10 +296,10 @@ void TqOptionsDialog::restoreGeometryAndPage()
 // Parts whose behaviour the dialog does not have yet stay visible but
 // disabled, so that nothing the user does there goes unnoticed: the pages
 // filled from the camera itself (recording targets, equipment and door
-// bells, analytics), the SIP account tabs and setting the camera's clock.
+// bells, analytics) and setting the camera's clock.
 void TqOptionsDialog::disableUnbuiltParts()
 {
-    for (QWidget* page : { static_cast<QWidget*>(m_ui->voipTab), static_cast<QWidget*>(m_ui->recTab),
+    for (QWidget* page : { static_cast<QWidget*>(m_ui->recTab),
                            static_cast<QWidget*>(m_ui->doorBellTab), static_cast<QWidget*>(m_ui->r36Tab),
                            static_cast<QWidget*>(m_ui->analysisTab) })
         page->setEnabled(false);
@@ -659,7 +664,43 @@ void TqOptionsDialog::loadSettings()
         settings.endGroup();
     }
     loadTime(settings);
+    loadSipAccounts(settings);
     ui.recordingTargetComboBox->setEnabled(ui.recordingCheckBox->isChecked());
+}
+
+// The template's accounts in their places, then the "New Account" tab.
+// An entry stored as neither registered nor local (an empty account that
+// keeps the places of those after it) comes back as such.
+void TqOptionsDialog::loadSipAccounts(tq::ApplSettings& settings)
+{
+    clearAllSipWidgets();
+    const TqPrefsTable& table = OptionTemplate::dialogDefaults(OptionTemplate::eSipAccount);
+    settings.beginGroup(QStringLiteral("%1/%2").arg(QLatin1String(tq::kGroupOptions), QLatin1String(tq::kGroupVOIP)));
+    const int count = settings.beginReadArray(QLatin1String(tq::kGroupVOIP), kSipAccountEntries);
+    for (int index = 0; index < count; ++index) {
+        settings.setArrayIndex(index);
+        tq::TqSIPWidget* widget = createSipWidget();
+        Ui_SIPWidget* form = widget->ui();
+        const bool registered = table.value(settings, tq::kSIPRegister).toBool();
+        const bool local = settings.contains(QLatin1String(tq::kSIPLocal))
+                               ? settings.value(QLatin1String(tq::kSIPLocal)).toBool()
+                               : !registered;
+        form->localAccountCheckBox->setChecked(local);
+        form->sipUserName->setText(table.value(settings, tq::kUserName).toString());
+        form->sipID->setText(table.value(settings, tq::kID).toString());
+        QString password;
+        if (OptionTemplate::readPassword(settings, tq::kPassWord, &password))
+            form->sipPassword->setText(password);
+        else
+            TQ_LOG(2) << L"TqOptionsDialog::loadSettings - the stored password of SIP account " << index
+                      << L" cannot be opened";
+        form->sipRegistrar->setEditText(table.value(settings, tq::kSIPRegistrar).toString());
+        form->sipOutboundProxy->setChecked(table.value(settings, tq::kSIPProxy).toBool());
+        addSipWidget(index, widget, false);
+    }
+    settings.endArray();
+    settings.endGroup();
+    addSipWidget(m_ui->sipTabWidget->count(), createSipWidget(), true);
 }
 
 void TqOptionsDialog::loadTime(QSettings& settings)
@@ -679,10 +720,11 @@ void TqOptionsDialog::loadTime(QSettings& settings)
     ui.beMasterCameraCheckBox->setChecked(cam && isMaster);
     ui.timeServerLabel->setEnabled(ntp);
     ui.timeServerComboBox->setEnabled(ntp);
-    if (cam)
-        ui.beMasterCameraCheckBox->setChecked(false);
-    ui.masterCameraLabel->setEnabled(cam);
-    ui.masterCameraComboBox->setEnabled(cam);
+    // The stored master keeps "Operate as time server master": unchecked,
+    // the next save of the time page would switch master-camera time off
+    // for every camera.
+    ui.masterCameraLabel->setEnabled(cam && !isMaster);
+    ui.masterCameraComboBox->setEnabled(cam && !isMaster);
     showMasterCameras();
     ui.masterCameraComboBox->setCurrentIndex(ui.masterCameraComboBox->findData(master));
 }
@@ -700,6 +742,7 @@ void TqOptionsDialog::saveSettings()
         { ConnectionDirty, tq::kGroupConnections, &TqOptionsDialog::saveConnection },
         { TimeDirty, tq::kGroupTime, &TqOptionsDialog::saveTime },
         { MailDirty, tq::kGroupMail, &TqOptionsDialog::saveMail },
+        { VOIPDirty, tq::kGroupVOIP, &TqOptionsDialog::saveVoip },
     };
     tq::ApplSettings settings;
     settings.beginGroup(tq::kGroupOptions);
@@ -784,6 +827,198 @@ void TqOptionsDialog::saveMail(QSettings& settings) const
     settings.setValue(tq::kUserName, ui.userNameLineEdit->text());
     // validate() refused a password the store cannot take.
     OptionTemplate::storePassword(settings, tq::kPassWord, ui.passWordLineEdit->text());
+}
+
+namespace {
+
+bool isEmptyAccount(const Ui_SIPWidget& form)
+{
+    return form.sipUserName->text().isEmpty() && form.sipID->text().isEmpty() && form.sipPassword->text().isEmpty()
+        && form.sipRegistrar->currentText().isEmpty() && !form.localAccountCheckBox->isChecked();
+}
+
+} // namespace
+
+// Every account in its tab's place, so that the cameras' account numbers
+// stay. The trailing "New Account" tab, untouched, is no account: saved, it
+// would reach every camera as an empty registered account. Any other empty
+// tab is stored as neither registered nor local (no line for it).
+void TqOptionsDialog::saveVoip(QSettings& settings) const
+{
+    settings.remove(QString());
+    settings.setValue(tq::kSIPActive, m_ui->voipOffCheckBox->isChecked());
+    QList<tq::TqSIPWidget*> accounts = m_sipWidgets;
+    if (!accounts.isEmpty() && (accounts.last()->isNewAccount() || isEmptyAccount(*accounts.last()->ui())))
+        accounts.removeLast();
+    settings.beginWriteArray(QLatin1String(tq::kGroupVOIP), accounts.size());
+    for (int n = 0; n < accounts.size(); ++n) {
+        settings.setArrayIndex(n);
+        const Ui_SIPWidget& form = *accounts.at(n)->ui();
+        const bool local = form.localAccountCheckBox->isChecked();
+        settings.setValue(tq::kSIPRegister, !local && !isEmptyAccount(form));
+        settings.setValue(tq::kSIPLocal, local);
+        settings.setValue(tq::kUserName, form.sipUserName->text());
+        settings.setValue(tq::kID, form.sipID->text());
+        // validate() refused a password the store cannot take.
+        OptionTemplate::storePassword(settings, tq::kPassWord, form.sipPassword->text());
+        settings.setValue(tq::kSIPRegistrar, getAccountForEntry(form.sipRegistrar->currentText()));
+        settings.setValue(tq::kSIPProxy, form.sipOutboundProxy->isChecked());
+        const auto stored = [&settings](const char* key) { return settings.value(QLatin1String(key)).toString(); };
+        const auto flag = [&settings](const char* key) { return settings.value(QLatin1String(key)).toBool() ? 1 : 0; };
+        TQ_LOG(1) << L"TqOptionsDialog::saveSettings() -> kSIPRegister " << flag(tq::kSIPRegister) << L" kSIPLocal "
+                  << flag(tq::kSIPLocal) << L" kUserName " << stored(tq::kUserName) << L" kID " << stored(tq::kID)
+                  << L" kSIPRegistrar " << stored(tq::kSIPRegistrar) << L" kSIPProxy " << stored(tq::kSIPProxy);
+    }
+    settings.endArray();
+}
+
+// ---- SIP account tabs ------------------------------------------------------------------
+
+tq::TqSIPWidget* TqOptionsDialog::createSipWidget()
+{
+    auto* widget = new tq::TqSIPWidget;
+    Ui_SIPWidget* form = widget->ui();
+    form->sipOutboundProxy->hide();
+    form->addressLabel->hide();
+    form->sipAddress->hide();
+    const QVector<OptionPresets::SipProvider>& presets = OptionPresets::sipProviderPresets();
+    for (int row = 0; row < presets.size(); ++row)
+        form->sipRegistrar->addItem(presets.at(row).text, row);
+    form->sipRegistrar->setCurrentIndex(-1);
+    return widget;
+}
+
+void TqOptionsDialog::addSipWidget(int index, tq::TqSIPWidget* widget, bool isNew)
+{
+    if (!isNew)
+        widget->setNewAccount(false);
+    const QString text = isNew ? tr("New Account") : widget->ui()->sipAddress->text();
+    m_ui->sipTabWidget->insertTab(index, widget, text);
+    connect(widget, &tq::TqSIPWidget::setVOIPDirty, this, &TqOptionsDialog::setVOIPDirty);
+    connect(widget, &tq::TqSIPWidget::sipAddressChanged, this,
+            static_cast<void (TqOptionsDialog::*)()>(&TqOptionsDialog::sipAddressChanged));
+    connect(widget->ui()->localAccountCheckBox, &QCheckBox::toggled, this, &TqOptionsDialog::localAccountToggled);
+    m_sipWidgets.append(widget);
+    if (auto* current = qobject_cast<tq::TqSIPWidget*>(m_ui->sipTabWidget->currentWidget())) {
+        current->setNewAccount(false);
+        sipAddressChanged(current);
+    }
+}
+
+void TqOptionsDialog::sipAddressChanged()
+{
+    auto* current = qobject_cast<tq::TqSIPWidget*>(m_ui->sipTabWidget->currentWidget());
+    if (!current)
+        return;
+    current->setNewAccount(false);
+    sipAddressChanged(current);
+}
+
+void TqOptionsDialog::sipAddressChanged(tq::TqSIPWidget* widget)
+{
+    Ui_SIPWidget* form = widget->ui();
+    const QString user = form->sipUserName->text();
+    if (user.isEmpty())
+        return;
+    const QString address = cameraAddress();
+    const QString host = form->localAccountCheckBox->isChecked() && !address.isNull()
+                             ? address
+                             : form->sipRegistrar->currentText();
+    const QString sipAddress = user + QLatin1Char('@') + host;
+    form->addressLabel->show();
+    form->sipAddress->show();
+    form->sipAddress->setText(sipAddress);
+    const int tab = m_ui->sipTabWidget->indexOf(widget);
+    if (tab >= 0)
+        m_ui->sipTabWidget->setTabText(tab, sipAddress);
+}
+
+// A local account is called by the camera's name unless the user names it.
+void TqOptionsDialog::localAccountToggled(bool on)
+{
+    auto* current = qobject_cast<tq::TqSIPWidget*>(m_ui->sipTabWidget->currentWidget());
+    if (!on || !current || !current->ui()->sipUserName->text().isEmpty())
+        return;
+    if (boost::dynamic_pointer_cast<tq::IPDeviceNode>(tq::NodeDB::getDB()->node(m_node)))
+        current->ui()->sipUserName->setText(tq::CoreManager::nodeName(m_node));
+}
+
+// The page always shows at least one account, an empty one at worst.
+void TqOptionsDialog::sipTabCloseRequest(int index)
+{
+    if (auto* widget = qobject_cast<tq::TqSIPWidget*>(m_ui->sipTabWidget->widget(index))) {
+        m_ui->sipTabWidget->removeTab(index);
+        m_sipWidgets.removeOne(widget);
+        setVOIPDirty();
+    }
+    if (m_ui->sipTabWidget->count() == 0)
+        addSipWidget(m_ui->sipTabWidget->count(), createSipWidget(), true);
+}
+
+void TqOptionsDialog::appendNewSipProfile()
+{
+    tq::TqSIPWidget* widget = createSipWidget();
+    addSipWidget(m_ui->sipTabWidget->count(), widget, true);
+    m_ui->sipTabWidget->setCurrentWidget(widget);
+}
+
+// The tabs only: the template keeps its accounts until the dialog saves,
+// so that reading a camera and cancelling loses nothing.
+void TqOptionsDialog::clearAllSipWidgets()
+{
+    while (m_ui->sipTabWidget->count() > 0)
+        m_ui->sipTabWidget->removeTab(0);
+    qDeleteAll(m_sipWidgets);
+    m_sipWidgets.clear();
+}
+
+QList<tq::TqSIPWidget*> TqOptionsDialog::sipWidgets() const
+{
+    return m_sipWidgets;
+}
+
+QString TqOptionsDialog::getAccountForEntry(const QString& text)
+{
+    for (const OptionPresets::SipProvider& preset : OptionPresets::sipProviderPresets()) {
+        if (preset.text == text)
+            return preset.domain;
+    }
+    return text;
+}
+
+QString TqOptionsDialog::getEntryForAccount(const QString& domain)
+{
+    for (const OptionPresets::SipProvider& preset : OptionPresets::sipProviderPresets()) {
+        if (preset.domain == domain)
+            return preset.text;
+    }
+    return domain;
+}
+
+int TqOptionsDialog::getSipWidgetIndexFromProfileName(const QString& name)
+{
+    return name.toInt();
+}
+
+QString TqOptionsDialog::getProfileNameFromSipWidgetIndex(int index)
+{
+    return QString::number(index);
+}
+
+bool TqOptionsDialog::isLocalAccount(const QString& registrar) const
+{
+    if (registrar.isEmpty())
+        return true;
+    const QString address = cameraAddress();
+    return !address.isNull() && registrar == address;
+}
+
+// The network address of the dialog's camera; null when the camera
+// database has no network camera of that id.
+QString TqOptionsDialog::cameraAddress() const
+{
+    const auto device = boost::dynamic_pointer_cast<tq::IPDeviceNode>(tq::NodeDB::getDB()->node(m_node));
+    return device ? device->hostAddress() : QString();
 }
 
 // ---- Apply -----------------------------------------------------------------------------

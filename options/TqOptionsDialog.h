@@ -20,6 +20,7 @@ class QWidget;
 class Ui_TqOptionsDialog;
 
 namespace tq {
+class ApplSettings;
 class TqSIPWidget;
 class TqSoundlist;
 } // namespace tq
@@ -101,6 +102,20 @@ public:
     // The maximum age of the recording page in days.
     double maxAgeInDays() const;
 
+    // --- SIP account tabs
+    // The domain of the registrar preset whose text this is; any other
+    // text as it is (a registrar typed by hand is stored as typed).
+    static QString getAccountForEntry(const QString& text);
+    // The preset text of a domain; the domain itself when no preset has it.
+    static QString getEntryForAccount(const QString& domain);
+    // A camera's SIP profile is named by the position of its tab.
+    static int getSipWidgetIndexFromProfileName(const QString& name);
+    static QString getProfileNameFromSipWidgetIndex(int index);
+    // Whether a registrar names no outside server: empty, or this camera's
+    // own address.
+    bool isLocalAccount(const QString& registrar) const;
+    QList<tq::TqSIPWidget*> sipWidgets() const;
+
 public slots:
     void nextNode();
     void nodeSwitched(const tq::NodeID& node);
@@ -124,6 +139,16 @@ public slots:
     void tabChanged(int index);
     void apply();
     void notProperties();
+
+    // SIP account tabs.
+    tq::TqSIPWidget* createSipWidget();
+    void addSipWidget(int index, tq::TqSIPWidget* widget, bool isNew);
+    void sipAddressChanged();
+    void sipAddressChanged(tq::TqSIPWidget* widget);
+    void localAccountToggled(bool on);
+    void sipTabCloseRequest(int index);
+    void appendNewSipProfile();
+    void clearAllSipWidgets();
 
 signals:
     void reloadNode(const tq::NodeID& node);
@@ -166,7 +191,10 @@ private:
     void saveConnection(QSettings& settings) const;
     void saveTime(QSettings& settings) const;
     void saveMail(QSettings& settings) const;
+    void saveVoip(QSettings& settings) const;
     void loadTime(QSettings& settings);
+    void loadSipAccounts(tq::ApplSettings& settings);
+    QString cameraAddress() const;
     bool validate();
     bool validateAddresses();
     bool validatePatchTexts();
