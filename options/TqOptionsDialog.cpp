@@ -23,7 +23,11 @@
 #include "options/OptionPresets.h"
 #include "options/OptionTemplate.h"
 #include "options/OptionsDirtyFlag.h"
+#include "options/ReportProfileIds.h"
 #include "options/TemplatePatch.h"
+#include "options/TqExportProfileWidget.h"
+#include "options/TqHeatmapProfileWidget.h"
+#include "options/TqProfiles.h"
 #include "options/TqSIPWidget.h"
 
 #include <QDateTime>
@@ -97,6 +101,8 @@ TqOptionsDialog::TqOptionsDialog(bool doorStation, const tq::NodeID& node, QStri
     , m_mailIdentification(QString::fromLatin1(kIdentifications[0]))
     , m_soundlist(new tq::TqSoundlist(this))
     , m_addSipButton(new QPushButton(QStringLiteral("+"), this))
+    , m_exportProfiles(new tq::TqProfiles(0, this))
+    , m_heatmapProfiles(new tq::TqProfiles(1, this))
 {
     m_addSipButton->setObjectName(QStringLiteral("addSipAccount"));
     m_ui->setupUi(this);
@@ -132,6 +138,10 @@ TqOptionsDialog::TqOptionsDialog(bool doorStation, const tq::NodeID& node, QStri
     m_ui->sipTabWidget->setCornerWidget(m_addSipButton, Qt::TopRightCorner);
     connect(m_ui->sipTabWidget, &QTabWidget::tabCloseRequested, this, &TqOptionsDialog::sipTabCloseRequest);
     connect(m_addSipButton, &QPushButton::clicked, this, &TqOptionsDialog::appendNewSipProfile);
+    for (tq::TqProfiles* profiles : { m_exportProfiles, m_heatmapProfiles })
+        connect(profiles, &tq::TqProfiles::dirty, this, &TqOptionsDialog::setObjectTrackingDirty);
+    connect(m_ui->exportProfilesPushButton, &QPushButton::clicked, this, &TqOptionsDialog::showExportProfiles);
+    connect(m_ui->heatmapProfilesPushButton, &QPushButton::clicked, this, &TqOptionsDialog::showHeatmapProfiles);
     disableUnbuiltParts();
 }
 
@@ -296,12 +306,17 @@ void TqOptionsDialog::restoreGeometryAndPage()
 // Parts whose behaviour the dialog does not have yet stay visible but
 // disabled, so that nothing the user does there goes unnoticed: the pages
 // filled from the camera itself (recording targets, equipment and door
-// bells, analytics) and setting the camera's clock.
+// bells, the analytics options; the report profiles are usable) and
+// setting the camera's clock.
 void TqOptionsDialog::disableUnbuiltParts()
 {
-    for (QWidget* page : { static_cast<QWidget*>(m_ui->recTab),
-                           static_cast<QWidget*>(m_ui->doorBellTab), static_cast<QWidget*>(m_ui->r36Tab),
-                           static_cast<QWidget*>(m_ui->analysisTab) })
+    const Ui_TqOptionsDialog& ui = *m_ui;
+    for (QWidget* page : { static_cast<QWidget*>(ui.recTab), static_cast<QWidget*>(ui.doorBellTab),
+                           static_cast<QWidget*>(ui.r36Tab), static_cast<QWidget*>(ui.analysisCheckBox),
+                           static_cast<QWidget*>(ui.formatPushButton), static_cast<QWidget*>(ui.detectionGroupBox),
+                           static_cast<QWidget*>(ui.environmentGroupBox),
+                           static_cast<QWidget*>(ui.visualizationGroupBox), static_cast<QWidget*>(ui.colorsGroupBox),
+                           static_cast<QWidget*>(ui.heatmapGroupBox) })
         page->setEnabled(false);
     m_ui->syncButton->setEnabled(false);
     m_ui->dateTimeEdit->setEnabled(false);
@@ -743,6 +758,7 @@ void TqOptionsDialog::saveSettings()
         { TimeDirty, tq::kGroupTime, &TqOptionsDialog::saveTime },
         { MailDirty, tq::kGroupMail, &TqOptionsDialog::saveMail },
         { VOIPDirty, tq::kGroupVOIP, &TqOptionsDialog::saveVoip },
+        { ObjectTrackingDirty, tq::kGroupVideoMotionAnalysis, &TqOptionsDialog::saveAnalytics },
     };
     tq::ApplSettings settings;
     settings.beginGroup(tq::kGroupOptions);
@@ -870,6 +886,160 @@ void TqOptionsDialog::saveVoip(QSettings& settings) const
                   << L" kSIPRegistrar " << stored(tq::kSIPRegistrar) << L" kSIPProxy " << stored(tq::kSIPProxy);
     }
     settings.endArray();
+}
+
+// The analytics options and the report profiles, written anew: removed
+// profiles leave removal entries, which become the delete lines of the
+// next patch.
+void TqOptionsDialog::saveAnalytics(QSettings& settings) const
+{
+    if (m_analyticsFromCamera) {
+        settings.remove(QString());
+        saveAnalyticsEditors(settings);
+    } else {
+        // Not read from the camera: the stored options stay, the profiles
+        // are written anew.
+        for (const QString& group : settings.childGroups())
+            settings.remove(group);
+    }
+    saveReportProfiles(settings);
+}
+
+void TqOptionsDialog::saveAnalyticsEditors(QSettings& settings) const
+{
+    const Ui_TqOptionsDialog& ui = *m_ui;
+    const auto data = [](const QComboBox* combo) { return combo->currentData(Qt::UserRole); };
+    settings.setValue(tq::kVMAActive, ui.analysisCheckBox->isChecked());
+    settings.setValue(tq::kVMALowLight, data(ui.luxComboBox));
+    settings.setValue(tq::kVMACameraHeight, ui.cameraHeightSpinBox->value());
+    settings.setValue(tq::kVMASensitivity, ui.sensitivitySpinBox->value());
+    settings.setValue(tq::kVMAMode, data(ui.modeComboBox));
+    settings.setValue(tq::kVMAMethod, data(ui.methodComboBox));
+    QStringList shadow;
+    if (ui.shadowLbpCheckBox->isChecked())
+        shadow << QStringLiteral("edge");
+    if (ui.shadowHstCheckBox->isChecked())
+        shadow << QStringLiteral("histo");
+    settings.setValue(tq::kVMAShadow, shadow);
+    settings.setValue(tq::kVMAShadowLevel, data(ui.shadowHstLevelComboBox));
+    settings.setValue(tq::kVMALineVis, data(ui.styleComboBox));
+    settings.setValue(tq::kVMALineColor, data(ui.lineColorComboBox));
+    settings.setValue(tq::kVMATextColor, data(ui.textColorComboBox));
+    settings.setValue(tq::kVMAShowLineIds, ui.idCheckBox->widget()->isChecked());
+    settings.setValue(tq::kVMAShowLineValues, ui.valuesCheckBox->widget()->isChecked());
+    settings.setValue(tq::kVMAHaloColor, data(ui.haloColorComboBox));
+    settings.setValue(tq::kVMAHaloTransparency, ui.transparencySpinBox->value());
+    settings.setValue(tq::kVMABoundColor, data(ui.boundingColorComboBox));
+    settings.setValue(tq::kVMATrackColor, data(ui.trackColorComboBox));
+    settings.setValue(tq::kVMAShowStatistics, ui.statisticCheckBox->widget()->isChecked());
+    settings.setValue(tq::kVMAStatMin, ui.minimumSpinBox->value());
+    settings.setValue(tq::kVMAStatMax, ui.maximumSpinBox->value());
+    settings.setValue(tq::kVMAShowLegend, ui.legendCheckBox->widget()->isChecked());
+}
+
+namespace {
+
+QString exportType(int period)
+{
+    return period == 0 || period == 1 ? QStringLiteral("week")
+                                      : period == 2 || period == 3 ? QStringLiteral("month") : QString();
+}
+
+QString exportRange(int period)
+{
+    return period == 0 || period == 2 ? QStringLiteral("current")
+                                      : period == 1 || period == 3 ? QStringLiteral("last") : QString();
+}
+
+QString exportFormat(int format)
+{
+    return format == 0 ? QStringLiteral("csv") : format == 1 ? QStringLiteral("html") : QString();
+}
+
+QString heatmapRange(int range)
+{
+    return range == 0 ? QStringLiteral("current") : range == 1 ? QStringLiteral("last") : QString();
+}
+
+} // namespace
+
+// Profile ids become settings groups and patch lines: one that is not ours
+// (a camera's own name for its profile) is left out rather than escaped
+// into another group.
+void TqOptionsDialog::saveReportProfiles(QSettings& settings) const
+{
+    const auto open = [&settings](ReportProfileIds::EKind kind, const QString& id) {
+        if (!ReportProfileIds::isSafeId(id)) {
+            TQ_LOG(2) << L"TqOptionsDialog::saveSettings - a report profile with an unusable id is left out";
+            return false;
+        }
+        settings.beginGroup(ReportProfileIds::groupPrefix(kind) + id);
+        return true;
+    };
+    for (const tq::TqProfileWidget* page : m_exportProfiles->removedProfiles()) {
+        if (!open(ReportProfileIds::eCountingLine, page->id()))
+            continue;
+        settings.setValue(tq::kVMAProfileId, page->id());
+        settings.setValue(tq::kVMAProfileName, QString());
+        settings.endGroup();
+    }
+    for (const tq::TqProfileWidget* widget : m_exportProfiles->profiles()) {
+        const auto* page = qobject_cast<const tq::TqExportProfileWidget*>(widget);
+        if (!page || !open(ReportProfileIds::eCountingLine, page->id()))
+            continue;
+        settings.setValue(tq::kVMAProfileId, page->id());
+        settings.setValue(tq::kVMAProfileName, page->name());
+        settings.setValue(tq::kVMAProfileDayList, page->dayList());
+        settings.setValue(tq::kVMAProfileDailyStart, page->startHour());
+        settings.setValue(tq::kVMAProfileDailyEnd, page->endHour());
+        settings.setValue(tq::kVMAProfileExportType, exportType(page->exportSelection()));
+        settings.setValue(tq::kVMAProfileExportRange, exportRange(page->exportSelection()));
+        settings.setValue(tq::kVMAProfileExportFormat, exportFormat(page->exportFormat()));
+        settings.setValue(tq::kVMAProfileLines, page->lines());
+        settings.endGroup();
+    }
+    for (const tq::TqProfileWidget* page : m_heatmapProfiles->removedProfiles()) {
+        if (!open(ReportProfileIds::eHeatmap, page->id()))
+            continue;
+        settings.setValue(tq::kVMAHeatmapId, page->id());
+        settings.setValue(tq::kVMAHeatmapName, QString());
+        settings.endGroup();
+    }
+    for (const tq::TqProfileWidget* widget : m_heatmapProfiles->profiles()) {
+        const auto* page = qobject_cast<const tq::TqHeatmapProfileWidget*>(widget);
+        if (!page || !open(ReportProfileIds::eHeatmap, page->id()))
+            continue;
+        settings.setValue(tq::kVMAHeatmapId, page->id());
+        settings.setValue(tq::kVMAHeatmapName, page->name());
+        settings.setValue(tq::kVMAHeatmapRange, heatmapRange(page->exportSelection()));
+        settings.setValue(tq::kVMAHeatmapStart, page->start());
+        settings.setValue(tq::kVMAHeatmapEnd, page->end());
+        settings.setValue(tq::kVMAHeatmapMin, page->min());
+        settings.setValue(tq::kVMAHeatmapMax, page->max());
+        settings.setValue(tq::kVMAHeatmapTransparency, page->transparency());
+        settings.setValue(tq::kVMAHeatmapLegend, page->legend());
+        settings.endGroup();
+    }
+}
+
+tq::TqProfiles* TqOptionsDialog::exportProfiles() const
+{
+    return m_exportProfiles;
+}
+
+tq::TqProfiles* TqOptionsDialog::heatmapProfiles() const
+{
+    return m_heatmapProfiles;
+}
+
+void TqOptionsDialog::showExportProfiles()
+{
+    m_exportProfiles->show();
+}
+
+void TqOptionsDialog::showHeatmapProfiles()
+{
+    m_heatmapProfiles->show();
 }
 
 // ---- SIP account tabs ------------------------------------------------------------------

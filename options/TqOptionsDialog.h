@@ -21,6 +21,7 @@ class Ui_TqOptionsDialog;
 
 namespace tq {
 class ApplSettings;
+class TqProfiles;
 class TqSIPWidget;
 class TqSoundlist;
 } // namespace tq
@@ -115,6 +116,9 @@ public:
     // own address.
     bool isLocalAccount(const QString& registrar) const;
     QList<tq::TqSIPWidget*> sipWidgets() const;
+    // The counting-line (type 0) and heatmap (type 1) report profiles.
+    tq::TqProfiles* exportProfiles() const;
+    tq::TqProfiles* heatmapProfiles() const;
 
 public slots:
     void nextNode();
@@ -149,6 +153,10 @@ public slots:
     void sipTabCloseRequest(int index);
     void appendNewSipProfile();
     void clearAllSipWidgets();
+
+    // Analytics page.
+    void showExportProfiles();
+    void showHeatmapProfiles();
 
 signals:
     void reloadNode(const tq::NodeID& node);
@@ -192,6 +200,9 @@ private:
     void saveTime(QSettings& settings) const;
     void saveMail(QSettings& settings) const;
     void saveVoip(QSettings& settings) const;
+    void saveAnalytics(QSettings& settings) const;
+    void saveAnalyticsEditors(QSettings& settings) const;
+    void saveReportProfiles(QSettings& settings) const;
     void loadTime(QSettings& settings);
     void loadSipAccounts(tq::ApplSettings& settings);
     QString cameraAddress() const;
@@ -230,5 +241,11 @@ private:
     bool m_dateTimeEdited = false;
     tq::TqSoundlist* m_soundlist;
     QList<tq::TqSIPWidget*> m_sipWidgets;
+    // The analytics editors hold the camera's values (filled by reading
+    // the camera); until then a save keeps the template's analytics
+    // options as they are and writes the report profiles only.
+    bool m_analyticsFromCamera = false;
     QAbstractButton* m_addSipButton;
+    tq::TqProfiles* m_exportProfiles;
+    tq::TqProfiles* m_heatmapProfiles;
 };
