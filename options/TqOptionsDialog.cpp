@@ -5,6 +5,11 @@
 
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/LocalServers.h"
+#include "core/TqIntercomPage.h"
+#include "devicedriverkit/HttpNodeDevice.h"
+#include "devicedriverkit/NodeUrl.h"
+#include "devicedriverkit/Properties.h"
 #include "appblocks/RemoteStations.h"
 #include "basis/DateTimeFormat.h"
 #include "basis/IPAddress.h"
@@ -31,6 +36,7 @@
 #include "options/TqSIPWidget.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -52,6 +58,11 @@ const char* const kPageNames[TqOptionsDialog::kPageCount] = {
 // Settings bits the door-bell and analytics pages set: they are never
 // applied to all cameras.
 constexpr unsigned kPerCameraBits = BellRulesDirty | BellConfigDirty | ObjectTrackingDirty;
+
+// The camera's time servers (time set, text).
+constexpr quint32 kTimeServersProperty = 0x3003002;
+// The time server address by which a camera names its own clock.
+const char kLocalClock[] = "127.127.1.0";
 
 // The SIP account entries a camera has.
 constexpr int kSipAccountEntries = 25;
@@ -122,7 +133,7 @@ TqOptionsDialog::TqOptionsDialog(bool doorStation, const tq::NodeID& node, QStri
     connect(m_ui->optionsTabWidget, &QTabWidget::currentChanged, this, &TqOptionsDialog::tabChanged);
     connect(m_ui->nextPushButton, &QPushButton::clicked, this, &TqOptionsDialog::nextNode);
 
-    fillPresetLists();
+    initTimeAndDnsLists();
     loadSettings();
     identificationChanged(m_ui->identificationComboBox->currentIndex());
     connectDirtySignals();
@@ -159,46 +170,89 @@ void TqOptionsDialog::setupButtons()
     m_ui->dnsComboBox->lineEdit()->setObjectName(QStringLiteral("dnsLineEdit"));
 }
 
-// The DNS and mail server presets; choosing one fills in its values.
-void TqOptionsDialog::fillPresetLists()
+// The DNS, time-server and mail server choices, the SSL option for
+// cameras that have it, and the time page for a single camera.
+void TqOptionsDialog::initTimeAndDnsLists()
 {
-    m_ui->dnsComboBox->clear();
-    const QVector<OptionPresets::Dns>& dns = OptionPresets::dnsPresets();
-    for (const OptionPresets::Dns& preset : dns)
-        m_ui->dnsComboBox->addItem(preset.text, preset.address);
-    m_ui->dnsComboBox->setCurrentIndex(-1);
-    connect(m_ui->dnsComboBox, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
-        const QString address = m_ui->dnsComboBox->itemData(index).toString();
-        if (!address.isEmpty())
-            m_ui->dnsComboBox->setEditText(address);
-    });
-    for (const OptionPresets::Smtp& preset : OptionPresets::smtpPresets())
-        m_ui->smtpComboBox->addItem(preset.text, preset.host);
-    m_ui->smtpComboBox->setCurrentIndex(-1);
-    connect(m_ui->smtpComboBox, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
-        const QVector<OptionPresets::Smtp>& presets = OptionPresets::smtpPresets();
-        if (index < 0 || index >= presets.size())
-            return;
-        m_ui->smtpComboBox->setEditText(presets.at(index).host);
-        m_ui->smtpSpinBox->setValue(presets.at(index).port);
-        m_ui->identificationComboBox->setCurrentIndex(presets.at(index).identification);
-    });
+    Ui_TqOptionsDialog& ui = *m_ui;
+    ui.dnsComboBox->clear();
+    const QString localDns = tq::localDNSServer();
+    if (!localDns.isEmpty()) {
+        ui.dnsComboBox->addItem(tr("Same as this computer (") + localDns + QLatin1Char(')'), localDns);
+        ui.dnsComboBox->insertSeparator(1);
+    }
+    for (const OptionPresets::Dns& preset : OptionPresets::dnsPresets())
+        ui.dnsComboBox->addItem(preset.text, preset.address);
+    ui.dnsComboBox->setCurrentIndex(-1);
+
+    const QStringList cameras = m_nodes ? *m_nodes : QStringList{ m_node };
+    if (!tq::CoreManager::nodesUpToDate(cameras, tq::VersionNumber(3, 4, 5, 13), tq::CoreManager::sMaxVersion)) {
+        ui.sslLabel->hide();
+        ui.sslCheckBox->hide();
+    }
+
+    const QStringList timeServers = tq::localNTPServer();
+    for (int index = 0; index < timeServers.size(); ++index)
+        ui.timeServerComboBox->insertItem(index, timeServers.at(index), QVariant());
+    if (!timeServers.isEmpty())
+        ui.timeServerComboBox->insertSeparator(timeServers.size());
+    ui.timeServerComboBox->setCurrentIndex(0);
+
+    showMasterCameras();
+    if (!m_nodes || m_nodes->size() <= 1) {
+        ui.useTimeServerCheckBox->setChecked(true);
+        ui.timeServerLabel->setEnabled(true);
+        ui.timeServerComboBox->setEnabled(true);
+        ui.useMasterCameraCheckBox->setChecked(false);
+        ui.useMasterCameraCheckBox->setEnabled(false);
+        ui.masterCameraLabel->setEnabled(false);
+        ui.masterCameraComboBox->setEnabled(false);
+    }
+
+    identificationChanged(0);
+    const QVector<OptionPresets::Smtp>& smtp = OptionPresets::smtpPresets();
+    for (int row = 0; row < smtp.size(); ++row)
+        ui.smtpComboBox->addItem(smtp.at(row).text, row);
+    ui.smtpComboBox->setCurrentIndex(-1);
 }
 
 // What the pages themselves do with their editors (time-server and master
 // choices, the bell count, the camera clock).
 void TqOptionsDialog::connectPageSlots()
 {
-    connect(m_ui->useTimeServerCheckBox, &QCheckBox::toggled, m_ui->timeServerLabel, &QWidget::setEnabled);
-    connect(m_ui->useTimeServerCheckBox, &QCheckBox::toggled, m_ui->timeServerComboBox, &QWidget::setEnabled);
-    connect(m_ui->useMasterCameraCheckBox, &QCheckBox::toggled, m_ui->masterCameraLabel, &QWidget::setEnabled);
-    connect(m_ui->useMasterCameraCheckBox, &QCheckBox::toggled, m_ui->masterCameraComboBox, &QWidget::setEnabled);
-    connect(m_ui->numBellsComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), m_ui->doorBellWidget,
-            &TqDoorBellWidget::numBellsChanged);
+    Ui_TqOptionsDialog& ui = *m_ui;
+    const auto indexChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    connect(ui.micCheckBox, &QCheckBox::toggled, this, &TqOptionsDialog::notProperties);
+    connect(ui.speakerCheckBox, &QCheckBox::toggled, this, &TqOptionsDialog::notProperties);
+    connect(ui.testPushButton, &QPushButton::clicked, this, &TqOptionsDialog::testAudioLevel);
+    connect(ui.dnsComboBox, indexChanged, this, &TqOptionsDialog::dnsChanged);
+    connect(ui.useTimeServerCheckBox, &QCheckBox::toggled, this, &TqOptionsDialog::useTimeServer);
+    connect(ui.useMasterCameraCheckBox, &QCheckBox::toggled, this, &TqOptionsDialog::useMasterCamera);
+    connect(ui.beMasterCameraCheckBox, &QCheckBox::toggled, this, &TqOptionsDialog::beMasterCamera);
+    connect(ui.useTimeServerCheckBox, &QCheckBox::toggled, this, &TqOptionsDialog::enableDateTimeSync);
+    connect(ui.useMasterCameraCheckBox, &QCheckBox::toggled, this, &TqOptionsDialog::enableDateTimeSync);
+    connect(ui.masterCameraComboBox, indexChanged, this, &TqOptionsDialog::enableDateTimeSync);
+    connect(ui.syncButton, &QPushButton::clicked, this, &TqOptionsDialog::syncCurrentDateTime);
+    connect(ui.smtpComboBox, indexChanged, this, &TqOptionsDialog::smtpChanged);
+    connect(ui.recordingCheckBox, &QCheckBox::stateChanged, this, &TqOptionsDialog::recordingChanged);
+    connect(ui.recordingTargetComboBox, indexChanged, this, &TqOptionsDialog::recordingTarget);
+    connect(ui.analysisCheckBox, &QCheckBox::stateChanged, this, &TqOptionsDialog::analysisChanged);
+    connect(ui.shadowHstCheckBox, &QCheckBox::stateChanged, this, &TqOptionsDialog::shadowHstChanged);
+    connect(ui.modeComboBox, indexChanged, this, &TqOptionsDialog::modeChanged);
+    connect(ui.methodComboBox, indexChanged, this, &TqOptionsDialog::methodChanged);
+    connect(ui.haloColorComboBox, indexChanged, this, &TqOptionsDialog::haloColorChanged);
+    connect(ui.statisticCheckBox->widget(), &QCheckBox::stateChanged, this, &TqOptionsDialog::statisticChanged);
+    connect(ui.referenceImagePushButton, &QPushButton::clicked, this, &TqOptionsDialog::openRefImageGenDialog);
+    connect(ui.checkMaxSize, &QCheckBox::toggled, ui.spinMaxSize, &QWidget::setEnabled);
+    connect(ui.checkMaxSize, &QCheckBox::toggled, ui.spinReservedSize, &QWidget::setEnabled);
+    for (QWidget* spin : { ui.spinMaxAgeDays, ui.spinMaxAgeHours, ui.spinMaxAgeMins })
+        connect(ui.checkMaxAge, &QCheckBox::toggled, spin, &QWidget::setEnabled);
+    connect(ui.checkMaxSequences, &QCheckBox::toggled, ui.spinMaxSequences, &QWidget::setEnabled);
+    connect(ui.numBellsComboBox, indexChanged, ui.doorBellWidget, &TqDoorBellWidget::numBellsChanged);
 
-    m_ui->dateTimeEdit->setDisplayFormat(tq::getFormatString(QLocale::ShortFormat, QLocale::ShortFormat));
-    m_ui->dateTimeEdit->setDateTime(QDateTime::currentDateTime());
-    connect(m_ui->dateTimeEdit, &QDateTimeEdit::dateTimeChanged, this, [this] { m_dateTimeEdited = true; });
+    ui.dateTimeEdit->setDisplayFormat(tq::getFormatString(QLocale::ShortFormat, QLocale::ShortFormat));
+    ui.dateTimeEdit->setDateTime(QDateTime::currentDateTime());
+    connect(ui.dateTimeEdit, &QDateTimeEdit::dateTimeChanged, this, &TqOptionsDialog::dateTimeChanged);
     connect(&m_clock, &QTimer::timeout, this, &TqOptionsDialog::showCurrentDateTime);
     m_clock.start(500);
 }
@@ -306,8 +360,7 @@ void TqOptionsDialog::restoreGeometryAndPage()
 // Parts whose behaviour the dialog does not have yet stay visible but
 // disabled, so that nothing the user does there goes unnoticed: the pages
 // filled from the camera itself (recording targets, equipment and door
-// bells, the analytics options; the report profiles are usable) and
-// setting the camera's clock.
+// bells, the analytics options; the report profiles are usable).
 void TqOptionsDialog::disableUnbuiltParts()
 {
     const Ui_TqOptionsDialog& ui = *m_ui;
@@ -318,8 +371,6 @@ void TqOptionsDialog::disableUnbuiltParts()
                            static_cast<QWidget*>(ui.visualizationGroupBox), static_cast<QWidget*>(ui.colorsGroupBox),
                            static_cast<QWidget*>(ui.heatmapGroupBox) })
         page->setEnabled(false);
-    m_ui->syncButton->setEnabled(false);
-    m_ui->dateTimeEdit->setEnabled(false);
 }
 
 Ui_TqOptionsDialog* TqOptionsDialog::form() const
@@ -428,19 +479,33 @@ void TqOptionsDialog::showMasterCameras()
 {
     // Refilling the list is no edit of the time page.
     const QSignalBlocker blocker(m_ui->masterCameraComboBox);
+    const bool toAll = m_ui->toAllCheckBox->isChecked();
     const QString current = m_ui->masterCameraComboBox->currentData().toString();
     m_ui->masterCameraComboBox->clear();
-    if (!m_nodes)
-        return;
-    for (const auto& entry : tq::CoreManager::sortedNodeNames(*m_nodes))
-        m_ui->masterCameraComboBox->addItem(entry.first, entry.second);
+    if (m_nodes) {
+        for (const auto& entry : tq::CoreManager::sortedNodeNames(*m_nodes, toAll ? tq::NodeID() : m_node))
+            m_ui->masterCameraComboBox->addItem(entry.first, entry.second);
+    }
     m_ui->masterCameraComboBox->setCurrentIndex(m_ui->masterCameraComboBox->findData(current));
+    // All cameras cannot each be the master.
+    if (toAll)
+        m_ui->beMasterCameraCheckBox->setChecked(false);
+    m_ui->beMasterCameraCheckBox->setEnabled(!toAll);
 }
 
-// Reading the camera's own values into the pages it fills (recording
-// targets, equipment, door bells, analytics) comes with the camera reader.
+// A door station in hands-free intercom mode sets its own audio levels.
 void TqOptionsDialog::notProperties()
 {
+    Ui_TqOptionsDialog& ui = *m_ui;
+    ui.intercomWidget->setToolTip(QString());
+    if (!tq::CoreManager::doorstationNode(m_node) || TqIntercomPage::handsFreeMode() != 0)
+        return;
+    for (QWidget* widget : { static_cast<QWidget*>(ui.sensitivityLabel), static_cast<QWidget*>(ui.sensitivityComboBox),
+                             static_cast<QWidget*>(ui.volumeLabel), static_cast<QWidget*>(ui.volumeSlider) })
+        widget->setEnabled(false);
+    ui.intercomWidget->setToolTip(
+        tr("Please change the <b>Intercom Mode</b> (go to <b>Preferences > Door Station)</b> to <b>Headset</b> "
+           "or <b>Limited</b> in order to adjust the audio settings."));
 }
 
 void TqOptionsDialog::tabChanged(int index)
@@ -448,12 +513,24 @@ void TqOptionsDialog::tabChanged(int index)
     Q_UNUSED(index)
 }
 
+// The camera clock runs on; once the user edits it, the chosen date and
+// hour stay and minutes and seconds keep running.
 void TqOptionsDialog::showCurrentDateTime()
 {
+    const QSignalBlocker blocker(m_ui->dateTimeEdit);
+    const QDateTime now = QDateTime::currentDateTime();
     if (!m_dateTimeEdited) {
-        const QSignalBlocker blocker(m_ui->dateTimeEdit);
-        m_ui->dateTimeEdit->setDateTime(QDateTime::currentDateTime());
+        m_ui->dateTimeEdit->setDateTime(now);
+        return;
     }
+    const QDateTime edited = m_ui->dateTimeEdit->dateTime();
+    m_ui->dateTimeEdit->setDateTime(
+        QDateTime(edited.date(), QTime(edited.time().hour(), now.time().minute(), now.time().second())));
+}
+
+void TqOptionsDialog::dateTimeChanged()
+{
+    m_dateTimeEdited = true;
 }
 
 // The POP3 row shows for "POP before SMTP", the login rows for either
@@ -471,6 +548,267 @@ void TqOptionsDialog::identificationChanged(int index)
          { static_cast<QWidget*>(m_ui->userNameLabel), static_cast<QWidget*>(m_ui->userNameLineEdit),
            static_cast<QWidget*>(m_ui->passWordLabel), static_cast<QWidget*>(m_ui->passWordLineEdit) })
         widget->setVisible(login);
+}
+
+// ---- Page slots -------------------------------------------------------------------------
+
+void TqOptionsDialog::enableAudioTest(bool on)
+{
+    m_ui->testPushButton->setEnabled(on);
+}
+
+void TqOptionsDialog::testAudioLevel()
+{
+    for (const tq::NodeID& camera : targets())
+        audioTest(camera);
+}
+
+void TqOptionsDialog::audioTest(const tq::NodeID& node)
+{
+    const auto device = boost::dynamic_pointer_cast<tq::HttpNodeDevice>(tq::NodeDevice::nodeDevice(node));
+    if (!device) {
+        TQ_LOG(3) << L"TqOptionsDialog::audioTest() -> could not obtain node device for " << node;
+        return;
+    }
+    const QString path;
+    TQ_LOG(1) << L"TqOptionsDialog::audioTest() -> url " << path;
+    device->sendCustomRequest(tq::NodeUrl(path, tq::NodeUrl::eGet));
+}
+
+// A preset puts its address into the field; the separator and typed
+// entries carry none.
+void TqOptionsDialog::dnsChanged(int index)
+{
+    const QString address = m_ui->dnsComboBox->itemData(index).toString();
+    if (!address.isEmpty())
+        m_ui->dnsComboBox->setEditText(address);
+}
+
+void TqOptionsDialog::smtpChanged(int index)
+{
+    const QVariant row = m_ui->smtpComboBox->itemData(index);
+    const QVector<OptionPresets::Smtp>& presets = OptionPresets::smtpPresets();
+    if (!row.isValid() || row.toInt() < 0 || row.toInt() >= presets.size())
+        return;
+    const OptionPresets::Smtp& preset = presets.at(row.toInt());
+    m_ui->smtpComboBox->setEditText(preset.host);
+    m_ui->smtpSpinBox->setValue(preset.port);
+    m_ui->identificationComboBox->setCurrentIndex(preset.identification);
+}
+
+void TqOptionsDialog::useTimeServer(bool on)
+{
+    m_ui->timeServerLabel->setEnabled(on);
+    m_ui->timeServerComboBox->setEnabled(on);
+}
+
+void TqOptionsDialog::useMasterCamera(bool on)
+{
+    if (on)
+        m_ui->beMasterCameraCheckBox->setChecked(false);
+    m_ui->masterCameraLabel->setEnabled(on);
+    m_ui->masterCameraComboBox->setEnabled(on);
+}
+
+void TqOptionsDialog::beMasterCamera(bool on)
+{
+    if (on)
+        m_ui->useMasterCameraCheckBox->setChecked(false);
+}
+
+int TqOptionsDialog::masterCameraIndex(const QString& address) const
+{
+    if (!m_nodes)
+        return -1;
+    const auto cameras = tq::CoreManager::sortedNodeNames(*m_nodes);
+    for (int index = 0; index < cameras.size(); ++index) {
+        const auto device =
+            boost::dynamic_pointer_cast<tq::IPDeviceNode>(tq::NodeDB::getDB()->node(cameras.at(index).second));
+        if (device && device->hostAddress() == address)
+            return index;
+    }
+    return -1;
+}
+
+// The camera clock can be set by hand only while nothing else sets it: no
+// time server, no other master, and the camera itself takes its time from
+// no server but its own clock.
+void TqOptionsDialog::enableDateTimeSync()
+{
+    Ui_TqOptionsDialog& ui = *m_ui;
+    bool allowed = true;
+    if (ui.useTimeServerCheckBox->isChecked())
+        allowed = false;
+    else if (ui.useMasterCameraCheckBox->isChecked() && ui.masterCameraComboBox->currentData().toString() != m_node)
+        allowed = false;
+    const auto session = m_configSessions.value(m_node);
+    const tq::StringProperty* servers =
+        session && session->propertySetStatus(tq::ePsTime) == tq::eArcReady
+            ? session->property(tq::EStringProperty(kTimeServersProperty))
+            : nullptr;
+    if (servers) {
+        allowed = true;
+        const QString own = cameraAddress();
+        const QStringList entries =
+            servers->value().split(QRegularExpression(QStringLiteral("[,; ]")), Qt::SkipEmptyParts);
+        for (const QString& entry : entries) {
+            if (entry != QLatin1String(kLocalClock) && entry != own)
+                allowed = false;
+        }
+    }
+    if (!tq::CoreManager::nodeUpToDate(m_node, tq::VersionNumber(4, 0, 5, 70), tq::CoreManager::sMaxVersion)
+        && (ui.useTimeServerCheckBox->isChecked() || ui.useMasterCameraCheckBox->isChecked()
+            || ui.beMasterCameraCheckBox->isChecked()))
+        allowed = false;
+    ui.syncButton->setEnabled(allowed);
+    ui.dateTimeEdit->setVisible(allowed);
+}
+
+void TqOptionsDialog::syncCurrentDateTime()
+{
+    TqMessageBox box(QMessageBox::Question,
+                     tr("Do you really want to synchronize the camera time with your current computer time?"),
+                     QMessageBox::Ok | QMessageBox::Cancel, this, tr("Synchronize Time"));
+    box.setInformativeText(tr("Please note that the timestamps of old recordings are not changed."));
+    box.button(QMessageBox::Ok)->setText(tr("Synchronize"));
+    box.setWindowModal();
+    if (box.ask() != QMessageBox::Ok)
+        return;
+    const QDateTime utc = m_ui->dateTimeEdit->dateTime().toUTC();
+    const QStringList cameras = m_nodes ? *m_nodes : QStringList{ m_node };
+    for (const tq::NodeID& camera : targets())
+        m_manager->syncCurrentDateTime(camera, cameras, utc);
+}
+
+void TqOptionsDialog::recordingChanged(int state)
+{
+    const bool on = state == Qt::Checked;
+    m_ui->recordingTargetComboBox->setEnabled(on);
+    m_ui->fileServerGroupBox->setEnabled(on);
+    m_ui->quotaGroupBox->setEnabled(on);
+    recordingTarget(m_ui->recordingTargetComboBox->currentIndex());
+}
+
+void TqOptionsDialog::recordingTarget(int index)
+{
+    const QString target = m_ui->recordingTargetComboBox->itemData(index).toString();
+    m_ui->fileServerGroupBox->setVisible(target == QLatin1String("NFS") || target == QLatin1String("CIFS"));
+    m_ui->quotaGroupBox->show();
+}
+
+void TqOptionsDialog::analysisChanged(int state)
+{
+    const Ui_TqOptionsDialog& ui = *m_ui;
+    for (QWidget* box : { ui.detectionGroupBox, ui.environmentGroupBox, ui.visualizationGroupBox, ui.colorsGroupBox,
+                          ui.heatmapGroupBox })
+        box->setEnabled(state == Qt::Checked);
+}
+
+void TqOptionsDialog::shadowHstChanged(int state)
+{
+    m_ui->shadowHstLevelComboBox->setEnabled(state == Qt::Checked);
+}
+
+void TqOptionsDialog::setShadowControlsVisible(bool visible)
+{
+    const Ui_TqOptionsDialog& ui = *m_ui;
+    for (QWidget* widget : { static_cast<QWidget*>(ui.shadowLabel), static_cast<QWidget*>(ui.shadowLbpCheckBox),
+                             static_cast<QWidget*>(ui.shadowHstCheckBox), static_cast<QWidget*>(ui.levelLabel),
+                             static_cast<QWidget*>(ui.shadowHstLevelComboBox) })
+        widget->setVisible(visible);
+}
+
+// The last mode is the custom one, which shows the method and shadow
+// choices; the one before it sets its own sensitivity.
+void TqOptionsDialog::modeChanged(int index)
+{
+    Ui_TqOptionsDialog& ui = *m_ui;
+    const int count = ui.modeComboBox->count();
+    const bool custom = count > 0 && index == count - 1;
+    ui.methodLabel->setVisible(custom);
+    ui.methodComboBox->setVisible(custom);
+    setShadowControlsVisible(custom);
+    ui.sensitivitySpinBox->setEnabled(!(count > 1 && index == count - 2));
+    if (custom)
+        methodChanged(ui.methodComboBox->currentIndex());
+}
+
+void TqOptionsDialog::methodChanged(int index)
+{
+    const int count = m_ui->methodComboBox->count();
+    const bool shadows = !(count > 0 && index == count - 1);
+    setShadowControlsVisible(shadows);
+    m_ui->sensitivitySpinBox->setEnabled(shadows);
+}
+
+void TqOptionsDialog::haloColorChanged(int index)
+{
+    m_ui->transparencySpinBox->setEnabled(index != 0);
+}
+
+void TqOptionsDialog::statisticChanged(int state)
+{
+    const Ui_TqOptionsDialog& ui = *m_ui;
+    const bool on = state == Qt::Checked;
+    for (QWidget* widget : { static_cast<QWidget*>(ui.minimumLabel), static_cast<QWidget*>(ui.minimumSpinBox),
+                             static_cast<QWidget*>(ui.maximumLabel), static_cast<QWidget*>(ui.maximumSpinBox),
+                             static_cast<QWidget*>(ui.legendLabel), static_cast<QWidget*>(ui.legendCheckBox) })
+        widget->setVisible(on);
+}
+
+void TqOptionsDialog::openRefImageGenDialog()
+{
+    TqMessageBox box(QMessageBox::Question,
+                     tr("Click OK to save the current image as reference image for heatmap reports. An existing "
+                        "reference image will be replaced."),
+                     QMessageBox::Ok | QMessageBox::Cancel, this);
+    if (box.ask() != QMessageBox::Ok)
+        return;
+    for (const tq::NodeID& camera : targets()) {
+        if (!tq::CoreManager::nodeUpToDate(camera, tq::VersionNumber(4, 1, 2, 30), tq::CoreManager::sMaxVersion)) {
+            TqMessageBox old(QMessageBox::Information, tr("Reference image not supported by camera!"),
+                             QMessageBox::Ok, this, tq::CoreManager::nodeName(m_node));
+            old.ask();
+            continue;
+        }
+        sendReferenceImageRequest(camera, QStringLiteral("/admin/rcontrol?action=generate_reference_image"));
+    }
+}
+
+void TqOptionsDialog::openRefImageDelDialog()
+{
+    TqMessageBox box(QMessageBox::Question, tr("Click OK to delete the current reference image."),
+                     QMessageBox::Ok | QMessageBox::Cancel, this);
+    if (box.ask() != QMessageBox::Ok)
+        return;
+    for (const tq::NodeID& camera : targets())
+        sendReferenceImageRequest(camera, QStringLiteral("/admin/rcontrol?action=delete_reference_image"));
+}
+
+void TqOptionsDialog::sendReferenceImageRequest(const tq::NodeID& camera, const QString& path)
+{
+    const auto device = boost::dynamic_pointer_cast<tq::HttpNodeDevice>(tq::NodeDevice::nodeDevice(camera));
+    if (!device)
+        return;
+    disconnect(device.get(), nullptr, this, nullptr);
+    connect(device.get(), &tq::HttpNodeDevice::requestFinished, this, &TqOptionsDialog::refImageResult,
+            Qt::QueuedConnection);
+    device->sendCustomRequest(tq::NodeUrl(path, tq::NodeUrl::eGet));
+}
+
+void TqOptionsDialog::refImageResult(const tq::NodeID& node, tq::RequestID request, const tq::HttpResponse& response)
+{
+    Q_UNUSED(node)
+    Q_UNUSED(request)
+    if (!response.isError())
+        return;
+    QString text;
+    if (response.request().contains(QLatin1String("generate")))
+        text = tr("Error occurred while saving the reference image!");
+    else if (response.request().contains(QLatin1String("delete")))
+        text = tr("Error occurred while deleting the reference image!");
+    TqMessageBox box(QMessageBox::Critical, text, QMessageBox::Ok, this, tq::CoreManager::nodeName(m_node));
+    box.ask();
 }
 
 // ---- Dirty flags -----------------------------------------------------------------------
@@ -712,6 +1050,8 @@ void TqOptionsDialog::loadSipAccounts(tq::ApplSettings& settings)
         form->sipRegistrar->setEditText(table.value(settings, tq::kSIPRegistrar).toString());
         form->sipOutboundProxy->setChecked(table.value(settings, tq::kSIPProxy).toBool());
         addSipWidget(index, widget, false);
+        // Every tab is named by its address, not only the current one.
+        sipAddressChanged(widget);
     }
     settings.endArray();
     settings.endGroup();
@@ -742,6 +1082,7 @@ void TqOptionsDialog::loadTime(QSettings& settings)
     ui.masterCameraComboBox->setEnabled(cam && !isMaster);
     showMasterCameras();
     ui.masterCameraComboBox->setCurrentIndex(ui.masterCameraComboBox->findData(master));
+    enableDateTimeSync();
 }
 
 void TqOptionsDialog::saveSettings()

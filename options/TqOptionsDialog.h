@@ -4,6 +4,8 @@
 #include "appblocks/NodeHelper.h"
 #include "basis/TqTypes.h"
 #include "devicedriverkit/EPropertySet.h"
+#include "devicedriverkit/HttpResponse.h"
+#include "devicedriverkit/RequestID.h"
 #include "TStatusInfo.h"
 #include "devicedriverkit/SRemoteStations.h"
 
@@ -154,9 +156,31 @@ public slots:
     void appendNewSipProfile();
     void clearAllSipWidgets();
 
-    // Analytics page.
+    // Page slots.
+    void testAudioLevel();
+    void enableAudioTest(bool on);
+    void audioTest(const tq::NodeID& node);
+    void dnsChanged(int index);
+    void useTimeServer(bool on);
+    void useMasterCamera(bool on);
+    void beMasterCamera(bool on);
+    void enableDateTimeSync();
+    void dateTimeChanged();
+    void syncCurrentDateTime();
+    void smtpChanged(int index);
+    void recordingChanged(int state);
+    void recordingTarget(int index);
+    void analysisChanged(int state);
+    void shadowHstChanged(int state);
+    void modeChanged(int index);
+    void methodChanged(int index);
+    void haloColorChanged(int index);
+    void statisticChanged(int state);
     void showExportProfiles();
     void showHeatmapProfiles();
+    void openRefImageGenDialog();
+    void openRefImageDelDialog();
+    void refImageResult(const tq::NodeID& node, tq::RequestID request, const tq::HttpResponse& response);
 
 signals:
     void reloadNode(const tq::NodeID& node);
@@ -184,7 +208,9 @@ private slots:
 private:
     void buildTabTable();
     void setupButtons();
-    void fillPresetLists();
+    void initTimeAndDnsLists();
+    void setShadowControlsVisible(bool visible);
+    void sendReferenceImageRequest(const tq::NodeID& camera, const QString& path);
     void connectPageSlots();
     void setupDoorBellWidget();
     void setupPreview();
@@ -206,6 +232,9 @@ private:
     void loadTime(QSettings& settings);
     void loadSipAccounts(tq::ApplSettings& settings);
     QString cameraAddress() const;
+    // The position of the camera of that address in the master-camera
+    // list; -1 when none has it.
+    int masterCameraIndex(const QString& address) const;
     bool validate();
     bool validateAddresses();
     bool validatePatchTexts();

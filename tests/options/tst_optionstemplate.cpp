@@ -226,6 +226,8 @@ void TestOptionsTemplate::wholeTemplateRoundTrip()
         QCOMPARE(dialog->form()->sipTabWidget->count(), 4);
         QCOMPARE(dialog->form()->sipTabWidget->tabText(3), QStringLiteral("New Account"));
         QCOMPARE(dialog->form()->sipTabWidget->tabText(0), QStringLiteral("alice@sip.example.net"));
+        QCOMPARE(dialog->form()->sipTabWidget->tabText(2),
+                 "door@" + tq::NodeDB::getDB()->node(kGarden)->hostAddress());
         QVERIFY(tab(2)->ui()->localAccountCheckBox->isChecked());
         QVERIFY(!tab(1)->ui()->localAccountCheckBox->isChecked());
         applyAndWait(kTemplateBits);
