@@ -5,6 +5,7 @@
 
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/LocalServers.h"
 #include "appblocks/NodeHelper.h"
 #include "devicestore/NodeDB.h"
 #include "options/OptionPresets.h"
@@ -13,11 +14,15 @@
 #include "options/TqOptionsDialog.h"
 #include "options/TqSIPWidget.h"
 #include "options/WizardPatchRecipe.h"
+#include "sim/SimCameraConfig.h"
+#include "sim/SimJournal.h"
 #include "support/ModalAnswerer.h"
 #include "support/Screenshots.h"
 #include "support/SimFixture.h"
 
+#include <QDir>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTabBar>
 
 #include <memory>
@@ -120,6 +125,14 @@ private slots:
     void profileNames();
     void sipTabPictures();
 
+    void dnsList_data();
+    void dnsList();
+    void smtpPresetFillsTheFields();
+    void clockKeepsTheEditedDateAndHour();
+    void syncSendsTheShownTime();
+    void masterCameraChoice();
+    void referenceImageFromEveryCamera();
+
 private:
     TqOptionsDialog* open(const char* camera, const QStringList& cameras = {});
     tq::TqSIPWidget* tab(int index) const;
@@ -132,10 +145,13 @@ private:
     tq::NodeHelper::FormattingSessionMap m_formatting;
     QStringList m_cameras;
     std::unique_ptr<TqOptionsDialog> m_dialog;
+    QTemporaryDir m_root;
 };
 
 void TestOptionsTemplate::init()
 {
+    // No DNS or time server of this computer unless a test gives one.
+    tq::setLocalServersRoot(m_root.path());
     orvanetest::resetSimulation();
     orvanetest::addCamerasToDeviceStore();
     orvanetest::settle();
@@ -145,6 +161,8 @@ void TestOptionsTemplate::init()
 void TestOptionsTemplate::cleanup()
 {
     m_dialog.reset();
+    QFile::remove(m_root.filePath(QStringLiteral("etc/resolv.conf")));
+    tq::setLocalServersRoot(QString());
 }
 
 TqOptionsDialog* TestOptionsTemplate::open(const char* camera, const QStringList& cameras)
@@ -487,6 +505,136 @@ void TestOptionsTemplate::sipTabPictures()
         orvanetest::saveShot(dialog, QStringLiteral("options-sip-%1.png").arg(QLatin1String(names[n])));
     }
     QCOMPARE(dialog->form()->sipTabWidget->count(), 3);
+}
+
+// ---- Page slots ------------------------------------------------------------------------
+
+// This computer's DNS server comes first, with a separator; choosing an
+// entry writes its address, the separator leaves the field.
+void TestOptionsTemplate::dnsList_data()
+{
+    QTest::addColumn<QString>("localDns");
+    QTest::newRow("no DNS server here") << "";
+    QTest::newRow("DNS server here") << "192.168.1.53";
+}
+
+void TestOptionsTemplate::dnsList()
+{
+    QFETCH(QString, localDns);
+    if (!localDns.isEmpty()) {
+        QDir(m_root.path()).mkpath(QStringLiteral("etc"));
+        QFile file(m_root.filePath(QStringLiteral("etc/resolv.conf")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("nameserver " + localDns.toLatin1() + "\n");
+    }
+    TqOptionsDialog* dialog = open(kGarden);
+    QComboBox* dns = dialog->form()->dnsComboBox;
+    dialog->tabs()->setCurrentIndex(dialog->tabIndex(TqOptionsDialog::ConnectionPage));
+    const int presets = localDns.isEmpty() ? 0 : 2;
+    QCOMPARE(dns->count(), OptionPresets::kDnsPresetCount + presets);
+    QCOMPARE(dns->itemText(presets), OptionPresets::dnsPresets().first().text);
+    if (!localDns.isEmpty()) {
+        QCOMPARE(dns->itemText(0), "Same as this computer (" + localDns + ")");
+        dns->setCurrentIndex(0);
+        QCOMPARE(dns->currentText(), localDns);
+        QVERIFY(dns->itemData(1).toString().isEmpty()); // the separator
+    }
+    dns->setCurrentIndex(presets + 2);
+    QCOMPARE(dns->currentText(), OptionPresets::dnsPresets().at(2).address);
+    QCOMPARE(dialog->dirtyFlags(), unsigned(ConnectionDirty | DNSDirty));
+}
+
+void TestOptionsTemplate::smtpPresetFillsTheFields()
+{
+    TqOptionsDialog* dialog = open(kGarden);
+    Ui_TqOptionsDialog* form = dialog->form();
+    dialog->tabs()->setCurrentIndex(dialog->tabIndex(TqOptionsDialog::MailPage));
+    QCOMPARE(form->smtpComboBox->count(), OptionPresets::kSmtpPresetCount);
+    QCOMPARE(form->smtpComboBox->currentIndex(), -1);
+    const QVector<OptionPresets::Smtp>& presets = OptionPresets::smtpPresets();
+    for (int row = 0; row < presets.size(); ++row) {
+        form->smtpSpinBox->setValue(2525);
+        form->smtpComboBox->setCurrentIndex(row);
+        QCOMPARE(form->smtpComboBox->currentText(), presets.at(row).host);
+        QCOMPARE(form->smtpSpinBox->value(), 25);
+        QCOMPARE(form->identificationComboBox->currentIndex(), presets.at(row).identification);
+        QCOMPARE(form->userNameLineEdit->isVisibleTo(form->mailTab), presets.at(row).identification != 0);
+    }
+}
+
+// The user's date and hour stay while minutes and seconds run on.
+void TestOptionsTemplate::clockKeepsTheEditedDateAndHour()
+{
+    TqOptionsDialog* dialog = open(kGarden);
+    dialog->tabs()->setCurrentIndex(dialog->tabIndex(TqOptionsDialog::TimePage));
+    QDateTimeEdit* clock = dialog->form()->dateTimeEdit;
+    const QDate date(2024, 2, 29);
+    clock->setDateTime(QDateTime(date, QTime(5, 7, 9)));
+    QTest::qWait(600);
+    const QDateTime shown = clock->dateTime();
+    QCOMPARE(shown.date(), date);
+    QCOMPARE(shown.time().hour(), 5);
+    QCOMPARE(shown.time().minute(), QTime::currentTime().minute());
+}
+
+// Without a time server the camera clock can be set: the shown time is
+// sent once the user confirms.
+void TestOptionsTemplate::syncSendsTheShownTime()
+{
+    TqOptionsDialog* dialog = open(kGarden);
+    Ui_TqOptionsDialog* form = dialog->form();
+    dialog->tabs()->setCurrentIndex(dialog->tabIndex(TqOptionsDialog::TimePage));
+    if (form->useTimeServerCheckBox->isChecked())
+        QTest::mouseClick(form->useTimeServerCheckBox, Qt::LeftButton, {}, QPoint(6, 8));
+    QVERIFY(form->syncButton->isEnabled());
+    QVERIFY(form->dateTimeEdit->isVisible());
+    orvanetest::ModalAnswerer answerer;
+    answerer.pressKey(Qt::Key_Return, QStringLiteral("Synchronize Time"));
+    QTest::mouseClick(form->syncButton, Qt::LeftButton);
+    QVERIFY(answerer.waitDone());
+    const QStringList synced = tq::sim::SimJournal::instance().details(QStringLiteral("syncTime"), kGarden);
+    QCOMPARE(synced.size(), 1);
+    QVERIFY2(synced.first().startsWith(form->dateTimeEdit->dateTime().toUTC().toString(Qt::ISODate).left(13)),
+             qPrintable(synced.first()));
+    QTest::mouseClick(form->useTimeServerCheckBox, Qt::LeftButton, {}, QPoint(6, 8));
+    QVERIFY(!form->syncButton->isEnabled());
+    QVERIFY(!form->dateTimeEdit->isVisible());
+}
+
+// Using a master camera and being the master exclude each other; applied
+// to all cameras, none can be the master.
+void TestOptionsTemplate::masterCameraChoice()
+{
+    TqOptionsDialog* dialog = open(kGarden, { kGarden, kLobby, kWarehouse });
+    Ui_TqOptionsDialog* form = dialog->form();
+    dialog->tabs()->setCurrentIndex(dialog->tabIndex(TqOptionsDialog::TimePage));
+    QTest::mouseClick(form->useMasterCameraCheckBox, Qt::LeftButton, {}, QPoint(6, 8));
+    QVERIFY(form->masterCameraComboBox->isEnabled());
+    QTest::mouseClick(form->beMasterCameraCheckBox, Qt::LeftButton, {}, QPoint(6, 8));
+    QVERIFY(!form->useMasterCameraCheckBox->isChecked());
+    QVERIFY(!form->masterCameraComboBox->isEnabled());
+    orvanetest::saveShot(dialog, QStringLiteral("options-time-master.png"));
+    QTest::mouseClick(form->toAllCheckBox, Qt::LeftButton, {}, QPoint(6, 8));
+    QVERIFY(!form->beMasterCameraCheckBox->isChecked());
+    QVERIFY(!form->beMasterCameraCheckBox->isEnabled());
+    QCOMPARE(form->masterCameraComboBox->count(), 3);
+}
+
+// With "Apply To All Cameras" every camera is asked to keep its picture as
+// the reference image.
+void TestOptionsTemplate::referenceImageFromEveryCamera()
+{
+    TqOptionsDialog* dialog = open(kGarden, { kGarden, kLobby });
+    dialog->tabs()->setCurrentIndex(dialog->tabIndex(TqOptionsDialog::AnalyticsPage));
+    QTest::mouseClick(dialog->form()->toAllCheckBox, Qt::LeftButton, {}, QPoint(6, 8));
+    orvanetest::ModalAnswerer answerer;
+    answerer.pressButton(QMessageBox::Ok);
+    QTest::mouseClick(dialog->form()->referenceImagePushButton, Qt::LeftButton);
+    QVERIFY(answerer.waitDone());
+    orvanetest::settle();
+    for (const char* camera : { kGarden, kLobby })
+        QCOMPARE(tq::sim::SimCameraConfig::of(QString::fromLatin1(camera))->requests(),
+                 QStringList{ "/admin/rcontrol?action=generate_reference_image" });
 }
 
 ORVANE_TEST_MAIN(TestOptionsTemplate)
