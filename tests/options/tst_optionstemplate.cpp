@@ -15,7 +15,10 @@
 #include "options/TqSIPWidget.h"
 #include "options/WizardPatchRecipe.h"
 #include "sim/SimCameraConfig.h"
+#include "sim/SimCustomRequests.h"
 #include "sim/SimJournal.h"
+#include "sim/SimNetwork.h"
+#include "support/FakeSoundPlayer.h"
 #include "support/ModalAnswerer.h"
 #include "support/Screenshots.h"
 #include "support/SimFixture.h"
@@ -132,6 +135,7 @@ private slots:
     void syncSendsTheShownTime();
     void masterCameraChoice();
     void referenceImageFromEveryCamera();
+    void volumeTestSoundsOnTheCamera();
 
 private:
     TqOptionsDialog* open(const char* camera, const QStringList& cameras = {});
@@ -588,6 +592,7 @@ void TestOptionsTemplate::syncSendsTheShownTime()
         QTest::mouseClick(form->useTimeServerCheckBox, Qt::LeftButton, {}, QPoint(6, 8));
     QVERIFY(form->syncButton->isEnabled());
     QVERIFY(form->dateTimeEdit->isVisible());
+    form->dateTimeEdit->setDateTime(QDateTime::currentDateTime().addSecs(7200));
     orvanetest::ModalAnswerer answerer;
     answerer.pressKey(Qt::Key_Return, QStringLiteral("Synchronize Time"));
     QTest::mouseClick(form->syncButton, Qt::LeftButton);
@@ -596,6 +601,11 @@ void TestOptionsTemplate::syncSendsTheShownTime()
     QCOMPARE(synced.size(), 1);
     QVERIFY2(synced.first().startsWith(form->dateTimeEdit->dateTime().toUTC().toString(Qt::ISODate).left(13)),
              qPrintable(synced.first()));
+    // The camera's clock now runs at the time sent.
+    const qint64 sent = QDateTime::fromString(synced.first().section(';', 0, 0), Qt::ISODate).toSecsSinceEpoch();
+    const int offset = tq::sim::SimNetwork::instance()->camera(kGarden)->clockOffset;
+    QVERIFY2(qAbs(QDateTime::currentSecsSinceEpoch() + offset - sent) <= 2 && offset > 3600,
+             qPrintable(QString::number(offset)));
     QTest::mouseClick(form->useTimeServerCheckBox, Qt::LeftButton, {}, QPoint(6, 8));
     QVERIFY(!form->syncButton->isEnabled());
     QVERIFY(!form->dateTimeEdit->isVisible());
@@ -632,9 +642,26 @@ void TestOptionsTemplate::referenceImageFromEveryCamera()
     QTest::mouseClick(dialog->form()->referenceImagePushButton, Qt::LeftButton);
     QVERIFY(answerer.waitDone());
     orvanetest::settle();
-    for (const char* camera : { kGarden, kLobby })
+    for (const char* camera : { kGarden, kLobby }) {
         QCOMPARE(tq::sim::SimCameraConfig::of(QString::fromLatin1(camera))->requests(),
                  QStringList{ "/admin/rcontrol?action=generate_reference_image" });
+        // The camera keeps a picture of its own scene.
+        const QImage image = tq::sim::SimCustomRequests::referenceImage(camera);
+        QCOMPARE(image.size(), tq::sim::SimNetwork::instance()->camera(camera)->frameSize);
+    }
+    QVERIFY(tq::sim::SimCustomRequests::referenceImage(kGarden) != tq::sim::SimCustomRequests::referenceImage(kLobby));
+}
+
+void TestOptionsTemplate::volumeTestSoundsOnTheCamera()
+{
+    tq::FakeSoundPlayer player;
+    tq::SoundPlayer::setInstance(&player);
+    TqOptionsDialog* dialog = open(kGarden);
+    dialog->audioTest(kGarden);
+    QTRY_COMPARE(tq::sim::SimCameraConfig::of(QString::fromLatin1(kGarden))->requests(), QStringList{ QString() });
+    tq::SoundPlayer::setInstance(nullptr);
+    QVERIFY2(player.calls().join(' ').contains(tq::sim::SimCustomRequests::testSound()),
+             qPrintable(player.calls().join(' ')));
 }
 
 ORVANE_TEST_MAIN(TestOptionsTemplate)
