@@ -537,8 +537,8 @@ void TqOptionsDialog::dateTimeChanged()
 // identification.
 void TqOptionsDialog::identificationChanged(int index)
 {
-    if (index >= 0 && index < 3)
-        m_mailIdentification = QString::fromLatin1(kIdentifications[index]);
+    // Any index but the two logins is no identification.
+    m_mailIdentification = QString::fromLatin1(kIdentifications[index == 1 || index == 2 ? index : 0]);
     const bool pop3 = index == 2;
     const bool login = index == 1 || index == 2;
     for (QWidget* widget : { static_cast<QWidget*>(m_ui->pop3Label), static_cast<QWidget*>(m_ui->pop3LineEdit),
