@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
 
 using orvanetest::LiveWindowFixture;
 using tq::sim::SimCameraConfig;
@@ -71,6 +72,7 @@ private slots:
     void failedUnlockKeepsTheData();
     void dialogCancelledLocksNothing();
     void olderFormSealedAgainOnRead();
+    void cameraLoginRefusedAsAccessData();
     void altAsksForTheAccessData_data();
     void altAsksForTheAccessData();
     void doorStationQuestion_data();
@@ -231,6 +233,37 @@ void TestPrivacyMode::olderFormSealedAgainOnRead()
     QVERIFY(!stored.contains(QString::fromLatin1(QByteArray("oldUser1").toBase64())));
     QVERIFY(LiveViewPrivacy::readAccessData(&user, &password));
     QCOMPARE(password, QStringLiteral("oldPass1"));
+}
+
+void TestPrivacyMode::cameraLoginRefusedAsAccessData()
+{
+    QVERIFY(shownWindow());
+    const auto device = boost::dynamic_pointer_cast<tq::IPDeviceNode>(tq::NodeDB::getDB()->node(kSecond));
+    QVERIFY(device && !device->password().isEmpty());
+    // The user types the second camera's own password into the dialog.
+    const QString cameraPassword = device->password();
+    orvanetest::ModalAnswerer answerer;
+    answerer.check(QStringLiteral("showAccessCheckBox"), true, QStringLiteral("Privacy Mode"));
+    answerer.answer(
+        [cameraPassword](QWidget* modal) {
+            auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("passWordLineEdit"));
+            if (!edit)
+                return false;
+            edit->setText(cameraPassword);
+            return true;
+        },
+        QStringLiteral("Privacy Mode"));
+    answerer.pressButton(QMessageBox::Ok, QStringLiteral("Privacy Mode"));
+    answerer.pressButton(QMessageBox::Ok, QStringLiteral("Privacy Mode"));
+    action()->trigger();
+    QVERIFY(answerer.waitDone());
+    orvanetest::settle();
+    QVERIFY2(answerer.answered().last().contains(QStringLiteral("not safe")), qPrintable(answerer.answered().last()));
+    QVERIFY(!action()->isChecked());
+    QVERIFY(action()->isEnabled());
+    QVERIFY(!locked(kFirst));
+    QVERIFY(!locked(kSecond));
+    QVERIFY(!accessDataStored());
 }
 
 void TestPrivacyMode::altAsksForTheAccessData_data()
