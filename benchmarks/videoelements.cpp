@@ -25,6 +25,9 @@
 //
 // Usage: bench_videoelements [seconds] [width height]   (defaults 3, 1280 960)
 // Headless: QT_QPA_PLATFORM=offscreen bench_videoelements
+// With ORVANE_BENCH_SHOTS=<folder> the elements' and the live view's
+// windows are saved there as pictures at the end of their phases, to look
+// at how sharp the pictures are.
 
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
@@ -263,6 +266,18 @@ private:
     int m_painted = 0;
 };
 
+// The window as a picture in the folder ORVANE_BENCH_SHOTS names, if any.
+void saveShot(QWidget& window, const char* name)
+{
+    const QString folder = qEnvironmentVariable("ORVANE_BENCH_SHOTS");
+    if (folder.isEmpty())
+        return;
+    const QString path =
+        QStringLiteral("%1/%2-%3x%4.png").arg(folder, QLatin1String(name)).arg(window.width()).arg(window.height());
+    if (!window.grab().save(path))
+        std::fprintf(stderr, "cannot save %s\n", qPrintable(path));
+}
+
 void report(const char* name, const Measurement& m)
 {
     std::printf("%s\n", name);
@@ -334,6 +349,7 @@ bool runElements(const tq::NodeIDList& ids, const QSize& size, int seconds, Meas
     const QSize decoded = elements.first()->decodedSize();
     std::printf("  pane / decoded size:   %dx%d / %dx%d, %d frames dropped\n", pane.width(), pane.height(),
                 decoded.width(), decoded.height(), sum(elements, &tq::NodeWidget::droppedFrames) - dropped);
+    saveShot(viewer, "elements");
     for (tq::VideoElement* element : elements)
         element->stopViewing(true);
     return ready;
@@ -455,6 +471,7 @@ bool runLiveView(const tq::NodeIDList& ids, const QSize& size, int seconds, Meas
     const QSize decoded = elements.first()->decodedSize();
     std::printf("  pane / decoded size:   %dx%d / %dx%d\n", pane.width(), pane.height(), decoded.width(),
                 decoded.height());
+    saveShot(*window, "liveview");
     delete window;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return built >= 0 && switched >= 0;

@@ -433,13 +433,18 @@ void TestLiveStream::paneGetsTheScaleItNeeds_data()
     QTest::addColumn<int>("zoomSteps");
     QTest::addColumn<bool>("oneToOne");
     QTest::addColumn<QSize>("decoded");
-    QTest::newRow("a quarter of the frame") << QSize(160, 120) << 0 << false << QSize(160, 120);
-    QTest::newRow("half the frame") << QSize(320, 240) << 0 << false << QSize(320, 240);
-    QTest::newRow("a little more than half") << QSize(330, 250) << 0 << false << QSize(640, 480);
-    QTest::newRow("wide widget, pane of 100 x 75") << QSize(300, 75) << 0 << false << QSize(160, 120);
-    QTest::newRow("soft zoom 2.25") << QSize(160, 120) << 2 << false << QSize(640, 480);
-    QTest::newRow("soft zoom 1.5") << QSize(160, 120) << 1 << false << QSize(320, 240);
-    QTest::newRow("native size") << QSize(1000, 800) << 0 << true << QSize(640, 480);
+    // The picture comes at the pane's size (at the soft zoom), so that
+    // painting it is a copy.
+    QTest::addColumn<QSize>("picture");
+    QTest::newRow("a quarter of the frame") << QSize(160, 120) << 0 << false << QSize(160, 120) << QSize(160, 120);
+    QTest::newRow("half the frame") << QSize(320, 240) << 0 << false << QSize(320, 240) << QSize(320, 240);
+    QTest::newRow("a little more than half") << QSize(330, 250) << 0 << false << QSize(640, 480) << QSize(330, 247);
+    QTest::newRow("wide widget, pane of 100 x 75") << QSize(300, 75) << 0 << false << QSize(160, 120)
+                                                   << QSize(100, 75);
+    QTest::newRow("soft zoom 2.25") << QSize(160, 120) << 2 << false << QSize(640, 480) << QSize(360, 270);
+    QTest::newRow("soft zoom 1.5") << QSize(160, 120) << 1 << false << QSize(320, 240) << QSize(240, 180);
+    QTest::newRow("native size") << QSize(1000, 800) << 0 << true << QSize(640, 480) << QSize(640, 480);
+    QTest::newRow("larger than the frame") << QSize(800, 600) << 0 << false << QSize(640, 480) << QSize(800, 600);
 }
 
 void TestLiveStream::paneGetsTheScaleItNeeds()
@@ -448,12 +453,14 @@ void TestLiveStream::paneGetsTheScaleItNeeds()
     QFETCH(int, zoomSteps);
     QFETCH(bool, oneToOne);
     QFETCH(QSize, decoded);
+    QFETCH(QSize, picture);
     orvanetest::ShownNodeWidget viewer(kSmall, widgetSize);
     viewer.widget.setLimitUpScale(oneToOne);
     for (int i = 0; i < zoomSteps; ++i)
         viewer.widget.zoomIn();
     QTRY_COMPARE(viewer.widget.decodedSize(), decoded);
     QCOMPARE(viewer.widget.frameSize(), QSize(640, 480));
+    QTRY_COMPARE(viewer.widget.pictureSize(), picture);
 }
 
 void TestLiveStream::lateFramesAreDroppedNotQueued()
