@@ -6,8 +6,9 @@
 // on their worker threads at the scale their panes need and paint them.
 // Phase 2: the live view's Camera Overview (the program's live-view window,
 // all sixteen cameras activated, streaming at 25 frames per second) in a
-// window of the same size; it also gives the time from building the window,
-// and from a switch into the overview, until all 16 tiles have painted.
+// window of the same size; it also gives the time from building the window
+// on a cold start (no frame coded yet), and from a switch into the overview,
+// until all 16 tiles have painted.
 // Phase 3 (the baseline): one plain widget takes the same frames from the
 // same channels, decodes them on the GUI thread with Qt's own JPEG reader
 // (QImage::loadFromData) and draws them scaled into 16 tiles.
@@ -443,6 +444,8 @@ bool runLiveView(const tq::NodeIDList& ids, const QSize& size, int seconds, Meas
     tq::NodeViewPtr environment(new tq::NodeView(QStringLiteral("Environment")));
     QMap<QString, tq::NodeViewPtr> environments{ { QStringLiteral("default"), environment } };
 
+    // A cold start: no camera's frames coded yet, as at the program's start.
+    tq::sim::SimStreamSource::instance().clear();
     QElapsedTimer building;
     building.start();
     auto* window = new OrvaneWindow(&users, nodes, used, environment, &environments, nullptr);
@@ -454,7 +457,9 @@ bool runLiveView(const tq::NodeIDList& ids, const QSize& size, int seconds, Meas
     std::printf("live view:             window %dx%d, layout viewer %dx%d, view %d\n", window->width(),
                 window->height(), window->layoutViewer()->width(), window->layoutViewer()->height(),
                 window->currentView());
-    std::printf("  built to 16 tiles painted:   %.2f s\n", built);
+    std::printf("  cold start, built to 16 tiles painted:   %.2f s\n", built);
+    // Measured once every loop is coded, as the other phases.
+    waitFor([] { return tq::sim::SimStreamSource::instance().allFinished(); }, 60000);
 
     window->switchLayout(false);
     runFor(500);

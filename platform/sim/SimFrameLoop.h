@@ -10,6 +10,9 @@
 #include <memory>
 
 namespace tq {
+
+class TqPEGEncoder;
+
 namespace sim {
 
 // A few seconds of a camera's picture at one format, coded once and then
@@ -37,14 +40,23 @@ public:
     // Bytes of the frames coded so far.
     qint64 byteSize() const;
 
-    // Renders and codes the frames; stops early when cancelled.
+    // Renders and codes the first frame alone: a camera sends it while the
+    // rest is coded (see SimStreamSource); false when the loop ended with
+    // it (cancelled, or the frame could not be coded).
+    bool encodeFirst();
+    // Renders and codes the frames not yet coded; stops early when cancelled.
     void encodeAll();
     void cancel();
     bool isCancelled() const;
 
 private:
+    bool encodeFrame(TqPEGEncoder& encoder, int index);
+
     const SimScene m_scene;
     const SimStreamFormat m_format;
+    // The scene without its moving parts; made by the first coding step,
+    // used by the next (coding steps of one loop never run at once).
+    QImage m_background;
     std::vector<QByteArray> m_frames;
     std::atomic<int> m_ready;
     std::atomic<qint64> m_bytes;

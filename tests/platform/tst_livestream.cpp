@@ -15,6 +15,7 @@
 #include "devicestore/NodeDB.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimNetwork.h"
+#include "sim/SimEncoderPool.h"
 #include "sim/SimStreamSource.h"
 #include "tqcodec/TqPEGDecoder.h"
 #include "tqcodec/TqPEGEncoder.h"
@@ -22,6 +23,7 @@
 #include <QPainter>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QThread>
 
 #include <memory>
 
@@ -155,6 +157,7 @@ private slots:
     void brokenFramesAreDroppedWithOneLineAMinute();
     void logThrottleLetsOneLineThroughPerInterval();
     void picturesMoveAndCamerasDiffer();
+    void everyCamerasFirstFrameComesBeforeTheRestOfAnyLoop();
 };
 
 void TestLiveStream::initTestCase()
@@ -646,4 +649,44 @@ void TestLiveStream::picturesMoveAndCamerasDiffer()
 }
 
 ORVANE_TEST_MAIN(TestLiveStream)
+void TestLiveStream::everyCamerasFirstFrameComesBeforeTheRestOfAnyLoop()
+{
+    // One coding thread, eight cameras starting at once: when the last
+    // camera has its first frame, the thread has coded at most the frames
+    // of one loop's rest meanwhile (the loops are longer than that takes
+    // to see), not whole loops of the cameras before it.
+    tq::sim::SimEncoderPool* pool = tq::sim::SimEncoderPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    const std::shared_ptr<void> restore(nullptr, [pool, threads](void*) { pool->setMaxThreadCount(threads); });
+    pool->setMaxThreadCount(1);
+    tq::sim::SimStreamSource& source = tq::sim::SimStreamSource::instance();
+    source.clear();
+    tq::sim::SimStreamFormat::Request request;
+    QList<tq::sim::SimFrameLoopPtr> loops;
+    for (int i = 0; i < 8; ++i) {
+        const tq::sim::SimCamera camera(QStringLiteral("first-frames-%1").arg(i), QStringLiteral("First %1").arg(i),
+                                        tq::sim::SimCamera::eSingleLens);
+        loops.append(source.acquire(camera, tq::sim::SimStreamFormat::resolve(camera, tq::PropertyMap(), request)));
+    }
+    const auto allStarted = [&loops] {
+        for (const tq::sim::SimFrameLoopPtr& loop : loops) {
+            if (loop->readyCount() == 0)
+                return false;
+        }
+        return true;
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (!allStarted() && waited.elapsed() < 20000)
+        QThread::usleep(100);
+    int further = 0;
+    for (const tq::sim::SimFrameLoopPtr& loop : loops)
+        further += loop->readyCount() > 1 ? 1 : 0;
+    QVERIFY(allStarted());
+    QVERIFY2(further <= 1, qPrintable(QStringLiteral("%1 loops coded beyond their first frame").arg(further)));
+    for (const tq::sim::SimFrameLoopPtr& loop : loops)
+        source.release(loop);
+    source.clear();
+}
+
 #include "tst_livestream.moc"
