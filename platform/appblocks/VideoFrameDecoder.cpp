@@ -90,6 +90,10 @@ bool VideoFrameDecoder::decode(const TqPEGFrame& frame, const QSize& shown)
             decodedSize = decoded.size();
             if (!scaled || closeEnough(decodedSize, shown)) {
                 picture = std::move(decoded);
+                // The picture handed back is of this size: the next frame
+                // is decoded into it.
+                if (scaled)
+                    shared->work = std::move(spare);
             } else {
                 picture = pictureOf(shown, std::move(spare));
                 if (picture.isNull()) {
