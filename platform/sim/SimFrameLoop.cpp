@@ -45,12 +45,10 @@ qint64 SimFrameLoop::byteSize() const
     return m_bytes.load();
 }
 
-bool SimFrameLoop::encodeFrame(TqPEGEncoder& encoder, int index)
+bool SimFrameLoop::encodeFrame(TqPEGEncoder& encoder, const QImage& background, int index)
 {
     const QSize lensSize = m_format.lensSize();
-    if (m_background.isNull())
-        m_background = m_scene.background(lensSize, m_format.lenses());
-    QImage picture = m_background.copy();
+    QImage picture = background.copy();
     m_scene.animate(picture, lensSize, m_format.lenses(), double(index) / kFrames, m_format.lit());
     m_format.look().apply(picture);
     const QByteArray coded = encoder.encode(picture, m_format.codingQuality());
@@ -65,8 +63,10 @@ bool SimFrameLoop::encodeFrame(TqPEGEncoder& encoder, int index)
 bool SimFrameLoop::encodeFirst()
 {
     if (readyCount() == 0 && !isCancelled()) {
+        // The scene's background is drawn again for the rest rather than
+        // held meanwhile: all cameras' loops wait for their rest at once.
         TqPEGEncoder encoder;
-        if (encodeFrame(encoder, 0))
+        if (encodeFrame(encoder, m_scene.background(m_format.lensSize(), m_format.lenses()), 0))
             return true;
     }
     m_finished = true;
@@ -76,11 +76,11 @@ bool SimFrameLoop::encodeFirst()
 void SimFrameLoop::encodeAll()
 {
     TqPEGEncoder encoder;
+    const QImage background = m_scene.background(m_format.lensSize(), m_format.lenses());
     for (int index = readyCount(); index < kFrames && !isCancelled() && m_bytes < kMaxBytes; ++index) {
-        if (!encodeFrame(encoder, index))
+        if (!encodeFrame(encoder, background, index))
             break;
     }
-    m_background = QImage();
     m_finished = true;
 }
 

@@ -50,13 +50,10 @@ public:
     bool isCancelled() const;
 
 private:
-    bool encodeFrame(TqPEGEncoder& encoder, int index);
+    bool encodeFrame(TqPEGEncoder& encoder, const QImage& background, int index);
 
     const SimScene m_scene;
     const SimStreamFormat m_format;
-    // The scene without its moving parts; made by the first coding step,
-    // used by the next (coding steps of one loop never run at once).
-    QImage m_background;
     std::vector<QByteArray> m_frames;
     std::atomic<int> m_ready;
     std::atomic<qint64> m_bytes;
