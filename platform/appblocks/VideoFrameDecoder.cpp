@@ -88,7 +88,13 @@ bool VideoFrameDecoder::decode(const TqPEGFrame& frame, const QSize& shown)
                                                 std::move(scaled ? shared->work : spare));
         if (!decoded.isNull()) {
             decodedSize = decoded.size();
-            if (!scaled || closeEnough(decodedSize, shown)) {
+            // Only ever scaled down: a picture shown larger than the frame
+            // (a pane beyond the frame's size, a soft zoom) is scaled on
+            // painting, which draws only the part shown, instead of
+            // filling a picture of the zoomed size.
+            const bool shrinks =
+                scaled && decodedSize.width() > shown.width() && decodedSize.height() > shown.height();
+            if (!shrinks || closeEnough(decodedSize, shown)) {
                 picture = std::move(decoded);
                 // The picture handed back is of this size: the next frame
                 // is decoded into it.
@@ -97,7 +103,9 @@ bool VideoFrameDecoder::decode(const TqPEGFrame& frame, const QSize& shown)
             } else {
                 picture = pictureOf(shown, std::move(spare));
                 if (picture.isNull()) {
-                    reason = QStringLiteral("no memory for a picture of %1 x %2").arg(shown.width()).arg(shown.height());
+                    reason = QStringLiteral("no memory for a picture of %1 x %2")
+                                 .arg(shown.width())
+                                 .arg(shown.height());
                 } else {
                     // The filter painting used when it scaled the picture.
                     QPainter painter(&picture);

@@ -20,9 +20,11 @@ namespace tq {
 //
 // The picture comes at the size it is shown at, so that painting it is a
 // copy: the library decodes at the smallest of its fast scales that still
-// covers that size, and the worker scales the rest of the way with the
-// filter painting would use, unless the two sizes are within
-// kUnscaledTolerance of each other.
+// covers that size, and the worker scales the rest of the way down with
+// the filter painting would use, unless the two sizes are within
+// kUnscaledTolerance of each other. A picture shown larger than the frame
+// comes at the frame's size (painting scales it up, drawing only the part
+// shown), so that a soft zoom never asks for a picture of the zoomed size.
 class VideoFrameDecoder : public QObject
 {
     Q_OBJECT
@@ -34,9 +36,9 @@ public:
     explicit VideoFrameDecoder(QObject* parent = nullptr);
     ~VideoFrameDecoder() override;
 
-    // Starts decoding the frame into a picture of the size shown (the
-    // frame's own size when that is not valid); false, and nothing
-    // started, while the previous frame is still being decoded.
+    // Starts decoding the frame into a picture of the size shown (at most
+    // the frame's own size; that size when shown is not valid); false,
+    // and nothing started, while the previous frame is still being decoded.
     bool decode(const TqPEGFrame& frame, const QSize& shown);
     bool isBusy() const;
     // A picture its user is done with: the next picture of its size is

@@ -447,7 +447,11 @@ void TestLiveStream::paneGetsTheScaleItNeeds_data()
     QTest::newRow("soft zoom 2.25") << QSize(160, 120) << 2 << false << QSize(640, 480) << QSize(360, 270);
     QTest::newRow("soft zoom 1.5") << QSize(160, 120) << 1 << false << QSize(320, 240) << QSize(240, 180);
     QTest::newRow("native size") << QSize(1000, 800) << 0 << true << QSize(640, 480) << QSize(640, 480);
-    QTest::newRow("larger than the frame") << QSize(800, 600) << 0 << false << QSize(640, 480) << QSize(800, 600);
+    // Larger than the frame: scaled up on painting, never into a picture
+    // of the zoomed size.
+    QTest::newRow("larger than the frame") << QSize(800, 600) << 0 << false << QSize(640, 480) << QSize(640, 480);
+    QTest::newRow("soft zoom 3.375 of a half-size pane") << QSize(320, 240) << 3 << false << QSize(640, 480)
+                                                         << QSize(640, 480);
 }
 
 void TestLiveStream::paneGetsTheScaleItNeeds()
