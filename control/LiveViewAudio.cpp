@@ -7,7 +7,11 @@
 #include "appblocks/NodeAlarms.h"
 #include "appblocks/StBlockActions.h"
 #include "appblocks/VideoElement.h"
-#include "control/LiveViewContext.h"
+#include "control/LiveViewShared.h"
+#include "control/LiveViewShell.h"
+#include "control/LiveViewSessions.h"
+#include "control/LiveViewActions.h"
+#include "control/LiveViewOnScreen.h"
 #include "core/TqPrefsTable.h"
 #include "guidialogs/AskOnceDialog.h"
 #include "viewwidgets/OnScreenHelper.h"
@@ -70,8 +74,9 @@ bool boxChecked(const QObject* box)
 
 } // namespace
 
-LiveViewAudio::LiveViewAudio(LiveViewContext& context)
-    : m_context(context)
+LiveViewAudio::LiveViewAudio(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions,
+                             LiveViewActions& actions, LiveViewOnScreen& onScreen)
+    : m_shared(shared), m_shell(shell), m_sessions(sessions), m_actions(actions), m_onScreen(onScreen)
 {
     makeTimer(m_microTimer, "microOnTimer");
     makeTimer(m_intercomTimer, "intercomTimer");
@@ -82,7 +87,7 @@ LiveViewAudio::~LiveViewAudio() = default;
 
 void LiveViewAudio::makeTimer(QTimer& timer, const char* name)
 {
-    timer.setParent(m_context.windowWidget());
+    timer.setParent(m_shell.windowWidget());
     timer.setObjectName(QLatin1String(name));
     timer.setSingleShot(true);
 }
@@ -107,26 +112,26 @@ int LiveViewAudio::timeOutSeconds(const char* key)
 
 bool LiveViewAudio::liveView() const
 {
-    const int view = m_context.state().currentView;
-    return view == LiveViewContext::eDefaultView || view == LiveViewContext::eMiniViewer;
+    const int view = m_shared.state().currentView;
+    return view == LiveViewShared::eDefaultView || view == LiveViewShared::eMiniViewer;
 }
 
 tq::VideoElement* LiveViewAudio::mainElement() const
 {
-    return m_context.state().views[LiveViewContext::eDefaultView].elements.value(0);
+    return m_shared.state().views[LiveViewShared::eDefaultView].elements.value(0);
 }
 
 tq::VideoElement* LiveViewAudio::miniElement() const
 {
-    return m_context.state().views[LiveViewContext::eMiniViewer].elements.value(0);
+    return m_shared.state().views[LiveViewShared::eMiniViewer].elements.value(0);
 }
 
 tq::VideoElement* LiveViewAudio::currentElement() const
 {
-    switch (m_context.state().currentView) {
-    case LiveViewContext::eDefaultView:
+    switch (m_shared.state().currentView) {
+    case LiveViewShared::eDefaultView:
         return mainElement();
-    case LiveViewContext::eMiniViewer:
+    case LiveViewShared::eMiniViewer:
         return miniElement();
     default:
         return nullptr;
@@ -135,7 +140,7 @@ tq::VideoElement* LiveViewAudio::currentElement() const
 
 QList<tq::VideoElement*> LiveViewAudio::activatedOverviewElements() const
 {
-    const LiveViewContext::ViewRecord& view = m_context.state().views[LiveViewContext::eCameraOverview];
+    const LiveViewShared::ViewRecord& view = m_shared.state().views[LiveViewShared::eCameraOverview];
     QList<tq::VideoElement*> elements;
     for (int i = 0; i < view.elements.size(); ++i) {
         tq::VideoElement* element = view.elements.at(i);
@@ -149,8 +154,8 @@ QList<tq::VideoElement*> LiveViewAudio::activatedOverviewElements() const
 
 void LiveViewAudio::connectAudioActions()
 {
-    tq::MenuHandler& handler = m_context.menuHandler();
-    QObject* window = m_context.windowWidget();
+    tq::MenuHandler& handler = m_actions.menuHandler();
+    QObject* window = m_shell.windowWidget();
     tq::VideoElement* main = mainElement();
     tq::VideoElement* mini = miniElement();
 
@@ -174,7 +179,7 @@ void LiveViewAudio::connectAudioActions()
         handler.disconnectAction(kTalkMini, mini, SLOT(microOff()));
         handler.disconnectAction(kLightMini, mini, SLOT(lightOnOff(bool)));
     }
-    const LiveViewContext::ViewRecord& overview = m_context.state().views[LiveViewContext::eCameraOverview];
+    const LiveViewShared::ViewRecord& overview = m_shared.state().views[LiveViewShared::eCameraOverview];
     for (tq::VideoElement* element : overview.elements) {
         if (!element)
             continue;
@@ -190,8 +195,8 @@ void LiveViewAudio::connectAudioActions()
         handler.connectReleasedAction(talk, window, SLOT(microOff()));
     }
 
-    switch (m_context.state().currentView) {
-    case LiveViewContext::eDefaultView:
+    switch (m_shared.state().currentView) {
+    case LiveViewShared::eDefaultView:
         if (!main)
             break;
         handler.connectAction(kListen, main, SLOT(audioOnOff(bool)));
@@ -201,7 +206,7 @@ void LiveViewAudio::connectAudioActions()
         handler.connectReleasedAction(kTalk, main, SLOT(microOff()));
         handler.connectAction(kLight, main, SLOT(lightOnOff(bool)));
         break;
-    case LiveViewContext::eMiniViewer:
+    case LiveViewShared::eMiniViewer:
         if (!mini)
             break;
         for (EApplAction listen : { kListen, kListenMini })
@@ -212,7 +217,7 @@ void LiveViewAudio::connectAudioActions()
         for (EApplAction light : { kLight, kLightMini })
             handler.connectAction(light, mini, SLOT(lightOnOff(bool)));
         break;
-    case LiveViewContext::eCameraOverview:
+    case LiveViewShared::eCameraOverview:
         // Only the activated elements; the others were disconnected above.
         for (tq::VideoElement* element : activatedOverviewElements()) {
             handler.connectPressedAction(kTalk, element, SLOT(microOn()));
@@ -229,22 +234,22 @@ void LiveViewAudio::connectAudioActions()
 
 bool LiveViewAudio::mainRings() const
 {
-    const tq::NodeID& main = m_context.state().mainNode;
+    const tq::NodeID& main = m_shared.state().mainNode;
     return !main.isEmpty() && tq::NodeAlarms::isAlarming(main, kRing);
 }
 
 void LiveViewAudio::answerRing(int status)
 {
-    const tq::NodeID main = m_context.state().mainNode;
-    m_context.acknowledgeNode(main, tq::AlarmEvent::AckStatus(status));
+    const tq::NodeID main = m_shared.state().mainNode;
+    m_sessions.acknowledgeNode(main, tq::AlarmEvent::AckStatus(status));
     tq::NodeAlarms::hideNodeAlarm(main, false);
-    m_context.invokeWhenPresent("nodeAcknowledged(tq::NodeID,tq::EAlarmType)", Q_ARG(tq::NodeID, main),
+    m_shell.invokeWhenPresent("nodeAcknowledged(tq::NodeID,tq::EAlarmType)", Q_ARG(tq::NodeID, main),
                                 Q_ARG(tq::EAlarmType, tq::EAlarmType(kRing)));
 }
 
 void LiveViewAudio::acceptRingingDoorStation()
 {
-    if (mainRings() && tq::CoreManager::doorstationNode(m_context.state().mainNode))
+    if (mainRings() && tq::CoreManager::doorstationNode(m_shared.state().mainNode))
         answerRing(tq::AlarmEvent::eAckCallAccepted);
 }
 
@@ -253,13 +258,13 @@ void LiveViewAudio::acceptRingingDoorStation()
 void LiveViewAudio::setChecked(std::initializer_list<EApplAction> actions, bool checked)
 {
     for (EApplAction action : actions)
-        m_context.setActionChecked(action, checked, true);
+        m_actions.setActionChecked(action, checked, true);
 }
 
 void LiveViewAudio::stopClickAnimation()
 {
-    m_context.animateActionClicked(kTalk, 0);
-    m_context.animateActionClicked(kTalkMini, 0);
+    m_actions.animateActionClicked(kTalk, 0);
+    m_actions.animateActionClicked(kTalkMini, 0);
 }
 
 void LiveViewAudio::startTimer(QTimer& timer, int seconds)
@@ -293,13 +298,13 @@ void LiveViewAudio::microOnOff(bool on)
 {
     tq::VideoElement* element = currentElement();
     if (on) {
-        const tq::MenuHandler& handler = m_context.menuHandler();
+        const tq::MenuHandler& handler = m_actions.menuHandler();
         const bool talking = handler.actionClicked(kTalk) || handler.actionClicked(kTalkMini);
-        const bool calling = m_context.actionChecked(kPickUp) || m_context.actionChecked(kPickUpMini);
+        const bool calling = m_actions.actionChecked(kPickUp) || m_actions.actionChecked(kPickUpMini);
         // The Camera Overview has no element to keep the microphone on.
         if (talking || calling || !element)
             return;
-        QObject* window = m_context.windowWidget();
+        QObject* window = m_shell.windowWidget();
         QObject::disconnect(&m_microTimer, SIGNAL(timeout()), window, nullptr);
         for (tq::VideoElement* other : { mainElement(), miniElement() }) {
             if (other)
@@ -310,8 +315,8 @@ void LiveViewAudio::microOnOff(bool on)
         QObject::connect(&m_microTimer, SIGNAL(timeout()), element, SLOT(microOff()));
         const int seconds = timeOutSeconds(tq::kMicroOnTimeOut);
         setChecked({ kMicrophone }, true);
-        m_context.animateActionClicked(kTalk, seconds * 1000);
-        m_context.animateActionClicked(kTalkMini, seconds * 1000);
+        m_actions.animateActionClicked(kTalk, seconds * 1000);
+        m_actions.animateActionClicked(kTalkMini, seconds * 1000);
         element->microOn();
         startTimer(m_microTimer, seconds);
         return;
@@ -333,7 +338,7 @@ void LiveViewAudio::pickupPhone(bool on, QObject* sender)
     tq::VideoElement* element = currentElement();
     if (on) {
         acceptRingingDoorStation();
-        if (QAbstractButton* button = m_context.menuHandler().pressedButton(sender)) {
+        if (QAbstractButton* button = m_actions.menuHandler().pressedButton(sender)) {
             // Only this button ends the conversation: a button of an earlier
             // call must not switch it (or the microphone) at the time-out.
             // A tool button ends it through its action, which it follows
@@ -373,13 +378,13 @@ void LiveViewAudio::hangupPhone()
         element->audioOff(true);
     }
     setChecked({ kListen, kListenMini }, false);
-    if (!m_context.actionChecked(kPickUp) && !m_context.actionChecked(kPickUpMini)) {
+    if (!m_actions.actionChecked(kPickUp) && !m_actions.actionChecked(kPickUpMini)) {
         // Never accepted: declined, but only while the ring is pending;
         // otherwise there is nothing to answer.
         if (mainRings())
             answerRing(tq::AlarmEvent::eAckCallDeclined);
-        m_context.stopAnimatingAction(kPickUp);
-        m_context.stopAnimatingAction(kPickUpMini);
+        m_actions.stopAnimatingAction(kPickUp);
+        m_actions.stopAnimatingAction(kPickUpMini);
     } else {
         setChecked({ kPickUp, kPickUpMini }, false);
     }
@@ -389,9 +394,9 @@ void LiveViewAudio::hangupPhone()
 
 void LiveViewAudio::openDoor(bool on)
 {
-    const int view = m_context.state().currentView;
-    const EApplAction door = view == LiveViewContext::eMiniViewer ? kDoorMini : kDoor;
-    if (!m_context.menuHandler().abstractButtonForAction(door))
+    const int view = m_shared.state().currentView;
+    const EApplAction door = view == LiveViewShared::eMiniViewer ? kDoorMini : kDoor;
+    if (!m_actions.menuHandler().abstractButtonForAction(door))
         return;
     if (!on) {
         m_doorTimer.stop();
@@ -400,7 +405,7 @@ void LiveViewAudio::openDoor(bool on)
 
     QList<tq::VideoElement*> elements;
     QString informative;
-    if (view == LiveViewContext::eCameraOverview) {
+    if (view == LiveViewShared::eCameraOverview) {
         for (tq::VideoElement* element : activatedOverviewElements()) {
             if (tq::CoreManager::hasDoorOpener(element->getNodeID()))
                 elements.append(element);
@@ -417,7 +422,7 @@ void LiveViewAudio::openDoor(bool on)
 
     tq::ApplSettings settings;
     const int answer = tq::AskOnceDialog::askAgain(
-        m_context.windowWidget(), QCoreApplication::translate("OrvaneWindow", "Open Door"),
+        m_shell.windowWidget(), QCoreApplication::translate("OrvaneWindow", "Open Door"),
         QCoreApplication::translate("OrvaneWindow", "Do you really want to open the door?"), informative, settings,
         QLatin1String(tq::kOpenDoor), QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
     if (answer != 1) {
@@ -427,15 +432,15 @@ void LiveViewAudio::openDoor(bool on)
     const int seconds = timeOutSeconds(tq::kDoorOpenTime);
     for (tq::VideoElement* element : elements)
         element->openDoor(seconds);
-    QObject* window = m_context.windowWidget();
+    QObject* window = m_shell.windowWidget();
     QObject::disconnect(&m_doorTimer, SIGNAL(timeout()), nullptr, nullptr);
     if (window->metaObject()->indexOfSlot("closeDoor()") >= 0)
         QObject::connect(&m_doorTimer, SIGNAL(timeout()), window, SLOT(closeDoor()));
     startTimer(m_doorTimer, seconds);
     if (mainRings()) {
         answerRing(tq::AlarmEvent::eAckCallAccepted);
-        m_context.stopAnimatingAction(kPickUp);
-        m_context.stopAnimatingAction(kPickUpMini);
+        m_actions.stopAnimatingAction(kPickUp);
+        m_actions.stopAnimatingAction(kPickUpMini);
     }
 }
 
@@ -446,13 +451,13 @@ void LiveViewAudio::closeDoor()
 
 void LiveViewAudio::lightOn(const tq::NodeID& id, bool on)
 {
-    if (liveView() && id == m_context.state().mainNode)
+    if (liveView() && id == m_shared.state().mainNode)
         setChecked({ kLight, kLightMini }, on);
 }
 
 void LiveViewAudio::buzzerReleased(const tq::NodeID& id, bool on)
 {
-    if (liveView() && id == m_context.state().mainNode)
+    if (liveView() && id == m_shared.state().mainNode)
         setChecked({ kDoor, kDoorMini }, on);
 }
 
@@ -460,26 +465,26 @@ void LiveViewAudio::buzzerReleased(const tq::NodeID& id, bool on)
 
 void LiveViewAudio::enableAudio(const tq::NodeID& id, bool enabled)
 {
-    const LiveViewContext::State& state = m_context.state();
+    const LiveViewShared::State& state = m_shared.state();
     if (!liveView() || id.isEmpty() || id != state.mainNode)
         return;
-    const bool available = enabled && m_context.nodeState(id) != 7;
+    const bool available = enabled && m_sessions.nodeState(id) != 7;
     if (mainRings()) {
-        m_context.startAnimatingAction(kPickUp);
-        m_context.startAnimatingAction(kPickUpMini);
+        m_actions.startAnimatingAction(kPickUp);
+        m_actions.startAnimatingAction(kPickUpMini);
     }
     const bool usable = available || state.playerShown;
-    m_context.setActionEnabled(kListen, usable);
-    m_context.setActionEnabled(kListenMini, usable);
+    m_actions.setActionEnabled(kListen, usable);
+    m_actions.setActionEnabled(kListenMini, usable);
     for (EApplAction action : { kPickUp, kPickUpMini, kHangUp, kHangUpMini })
-        m_context.setActionEnabled(action, available);
+        m_actions.setActionEnabled(action, available);
 
-    if (available && (m_context.actionChecked(kListen) || m_context.actionChecked(kListenMini))) {
+    if (available && (m_actions.actionChecked(kListen) || m_actions.actionChecked(kListenMini))) {
         {
-            const tq::StBlockActions blocked(&m_context.menuHandler(),
+            const tq::StBlockActions blocked(&m_actions.menuHandler(),
                                              { kListen, kListenMini, kMicrophone, kPickUp, kPickUpMini });
             setChecked({ kListen, kListenMini }, true);
-            if (m_context.actionChecked(kMicrophone))
+            if (m_actions.actionChecked(kMicrophone))
                 setChecked({ kPickUp, kPickUpMini }, true);
         }
         if (tq::VideoElement* element = state.views[state.currentView].elements.value(0)) {
@@ -490,32 +495,32 @@ void LiveViewAudio::enableAudio(const tq::NodeID& id, bool enabled)
     }
 
     for (EApplAction action : { kVolumeUp, kVolumeDown, kVolume })
-        m_context.setActionEnabled(action, usable);
-    m_context.menuHandler().setToolBarActionValue(kVolume, tq::NodeWidget::volume(), true);
+        m_actions.setActionEnabled(action, usable);
+    m_actions.menuHandler().setToolBarActionValue(kVolume, tq::NodeWidget::volume(), true);
 }
 
 // ---- Recording switches ------------------------------------------------------------
 
 void LiveViewAudio::setIntercomMode(bool on)
 {
-    const LiveViewContext::State& state = m_context.state();
-    if (state.currentView != LiveViewContext::eDefaultView || state.mainNode.isEmpty()
-        || !m_context.supportsPropertySet(state.mainNode, tq::EPropertySet(kSetDoorbellRecording)))
+    const LiveViewShared::State& state = m_shared.state();
+    if (state.currentView != LiveViewShared::eDefaultView || state.mainNode.isEmpty()
+        || !m_sessions.supportsPropertySet(state.mainNode, tq::EPropertySet(kSetDoorbellRecording)))
         return;
     const QString text = on ? QCoreApplication::translate("OrvaneWindow", "Doorbell recording activated!")
                             : QCoreApplication::translate("OrvaneWindow", "Doorbell recording deactivated!");
-    tq::OnScreenHelper::showOnScreenText(m_context.windowWidget(), m_context.onScreenDisplay(), text, QRect(), true,
+    tq::OnScreenHelper::showOnScreenText(m_shell.windowWidget(), m_onScreen.onScreenDisplay(), text, QRect(), true,
                                          2000, Qt::AlignCenter, QPoint(0, 0), true);
     for (EControlMode mode = kDoorbellRecordingFirst; mode <= kDoorbellRecordingLast; ++mode)
-        m_context.menuHandler().setMenuActionChecked(mode, on, false);
+        m_actions.menuHandler().setMenuActionChecked(mode, on, false);
 }
 
 void LiveViewAudio::recordedImage(bool on)
 {
-    m_context.setRecordedImage(m_context.state().mainNode, on);
+    m_sessions.setRecordedImage(m_shared.state().mainNode, on);
 }
 
 void LiveViewAudio::recordAudio(bool on)
 {
-    m_context.setAudioRecording(m_context.state().mainNode, on);
+    m_sessions.setAudioRecording(m_shared.state().mainNode, on);
 }

@@ -7,7 +7,11 @@
 
 #include <initializer_list>
 
-class LiveViewContext;
+class LiveViewShared;
+class LiveViewShell;
+class LiveViewSessions;
+class LiveViewActions;
+class LiveViewOnScreen;
 class QAbstractButton;
 class QObject;
 
@@ -47,7 +51,8 @@ public:
     static constexpr int kIntercomTimeOutDefault = 120;
     static constexpr int kDoorOpenTimeDefault = 2;
 
-    explicit LiveViewAudio(LiveViewContext& context);
+    LiveViewAudio(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions, LiveViewActions& actions,
+                  LiveViewOnScreen& onScreen);
     ~LiveViewAudio();
 
     // connectAudioActions(): the actions to the elements of the current view.
@@ -91,7 +96,11 @@ private:
     void startTimer(QTimer& timer, int seconds);
     void makeTimer(QTimer& timer, const char* name);
 
-    LiveViewContext& m_context;
+    LiveViewShared& m_shared;
+    LiveViewShell& m_shell;
+    LiveViewSessions& m_sessions;
+    LiveViewActions& m_actions;
+    LiveViewOnScreen& m_onScreen;
     QTimer m_microTimer;
     QTimer m_intercomTimer;
     QTimer m_doorTimer;

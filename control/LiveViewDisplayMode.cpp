@@ -8,7 +8,13 @@
 #include "appblocks/VideoElement.h"
 #include "basis/DisplayNames.h"
 #include "basis/LogQt.h"
-#include "control/LiveViewContext.h"
+#include "control/LiveViewShared.h"
+#include "control/LiveViewShell.h"
+#include "control/LiveViewViews.h"
+#include "control/LiveViewSessions.h"
+#include "control/LiveViewActions.h"
+#include "control/LiveViewOnScreen.h"
+#include "control/LiveViewWork.h"
 #include "core/TqPrefsTable.h"
 #include "devicedriverkit/Properties.h"
 #include "interfaces/INodeConfigSession.h"
@@ -74,8 +80,16 @@ bool selectOption(tq::StringOptionsProperty* options, const QString& value)
 
 } // namespace
 
-LiveViewDisplayMode::LiveViewDisplayMode(LiveViewContext& context)
-    : m_context(context)
+LiveViewDisplayMode::LiveViewDisplayMode(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                                         LiveViewSessions& sessions, LiveViewActions& actions,
+                                         LiveViewOnScreen& onScreen, LiveViewWork& work)
+    : m_shared(shared)
+    , m_shell(shell)
+    , m_views(views)
+    , m_sessions(sessions)
+    , m_actions(actions)
+    , m_onScreen(onScreen)
+    , m_work(work)
     , m_expectedFrameSize(-1, -1)
     , m_qualityMode(51)
     , m_frameRateMode(53)
@@ -91,34 +105,34 @@ LiveViewDisplayMode::~LiveViewDisplayMode()
 
 tq::NodeWidget* LiveViewDisplayMode::mainWidget() const
 {
-    return m_context.state().views[LiveViewContext::eDefaultView].elements.value(0);
+    return m_shared.state().views[LiveViewShared::eDefaultView].elements.value(0);
 }
 
 int LiveViewDisplayMode::activeLens() const
 {
     const tq::NodeWidget* widget = mainWidget();
-    return widget ? widget->getActiveEye(m_context.getConfigSession(m_context.state().mainNode)) : 0;
+    return widget ? widget->getActiveEye(m_sessions.getConfigSession(m_shared.state().mainNode)) : 0;
 }
 
 bool LiveViewDisplayMode::inDefaultView() const
 {
-    return m_context.state().currentView == LiveViewContext::eDefaultView;
+    return m_shared.state().currentView == LiveViewShared::eDefaultView;
 }
 
 bool LiveViewDisplayMode::inDefaultViewOrMiniViewer() const
 {
-    const int view = m_context.state().currentView;
-    return view == LiveViewContext::eDefaultView || view == LiveViewContext::eMiniViewer;
+    const int view = m_shared.state().currentView;
+    return view == LiveViewShared::eDefaultView || view == LiveViewShared::eMiniViewer;
 }
 
 boost::shared_ptr<tq::INodeConfigSession> LiveViewDisplayMode::mainNodeSession(tq::EPropertySet set) const
 {
     if (!inDefaultView())
         return {};
-    const tq::NodeID id = m_context.state().mainNode;
-    if (!m_context.supportsPropertySet(id, set))
+    const tq::NodeID id = m_shared.state().mainNode;
+    if (!m_sessions.supportsPropertySet(id, set))
         return {};
-    return m_context.getConfigSession(id);
+    return m_sessions.getConfigSession(id);
 }
 
 // ---- Display mode, lens and image mode ----------------------------------------------
@@ -127,8 +141,8 @@ void LiveViewDisplayMode::commitMainDisplayMode(const QString& mode, bool commit
 {
     if (!inDefaultViewOrMiniViewer())
         return;
-    LiveViewContext::State& state = m_context.state();
-    if (m_context.commitDisplayMode(state.mainNode, mode, commit, activeLens()) && commit)
+    LiveViewShared::State& state = m_shared.state();
+    if (m_sessions.commitDisplayMode(state.mainNode, mode, commit, activeLens()) && commit)
         state.displayMode = mode;
 }
 
@@ -149,15 +163,15 @@ void LiveViewDisplayMode::setImageMode(QAction* action)
     if (!action)
         return;
     const int mode = action->data().toInt();
-    const LiveViewContext::State& state = m_context.state();
+    const LiveViewShared::State& state = m_shared.state();
     constexpr int kPlayerContext = 1;
-    if (state.currentView == LiveViewContext::eDefaultView
-        && state.views[LiveViewContext::eDefaultView].context == kPlayerContext) {
+    if (state.currentView == LiveViewShared::eDefaultView
+        && state.views[LiveViewShared::eDefaultView].context == kPlayerContext) {
         if (tq::NodeWidget* widget = mainWidget())
             widget->setImageMode(mode, false);
-    } else if (state.currentView == LiveViewContext::eMiniViewer
-               && state.views[LiveViewContext::eMiniViewer].context == kPlayerContext) {
-        if (tq::NodeWidget* widget = state.views[LiveViewContext::eMiniViewer].elements.value(0))
+    } else if (state.currentView == LiveViewShared::eMiniViewer
+               && state.views[LiveViewShared::eMiniViewer].context == kPlayerContext) {
+        if (tq::NodeWidget* widget = state.views[LiveViewShared::eMiniViewer].elements.value(0))
             widget->setImageMode(mode, true);
     }
 }
@@ -166,7 +180,7 @@ void LiveViewDisplayMode::setCameraEye(QAction* action)
 {
     if (!action)
         return;
-    m_context.commitCameraEye(m_context.state().mainNode, action->data().toString());
+    m_sessions.commitCameraEye(m_shared.state().mainNode, action->data().toString());
 }
 
 void LiveViewDisplayMode::showActiveEyeFrame()
@@ -174,10 +188,10 @@ void LiveViewDisplayMode::showActiveEyeFrame()
     tq::NodeWidget* widget = mainWidget();
     if (!widget || widget->getCamera() != tq::NodeWidget::eCameraBoth)
         return;
-    m_activeEyeFrame = tq::OnScreenHelper::showOnScreenFrame(m_context.windowWidget(), m_context.onScreenDisplay(),
+    m_activeEyeFrame = tq::OnScreenHelper::showOnScreenFrame(m_shell.windowWidget(), m_onScreen.onScreenDisplay(),
                                                              widget->getEyeLimitRect(activeLens()), false, 0);
     // Kept as the main image's frame, which clearOnScreenFrame() removes.
-    m_context.state().onScreenFrame = m_activeEyeFrame;
+    m_shared.state().onScreenFrame = m_activeEyeFrame;
 }
 
 tq::OnScreenControl* LiveViewDisplayMode::activeEyeFrame() const
@@ -193,13 +207,13 @@ void LiveViewDisplayMode::setSubViewFromSettings()
     const int subViews = widget->getDisplaySubViewRects().size();
     if (subViews < 2)
         return;
-    const tq::NodeID id = m_context.state().mainNode;
+    const tq::NodeID id = m_shared.state().mainNode;
     QStringList path{ TqPrefsTable::escapedGroup(id), TqPrefsTable::escapedGroup(widget->getCameraString()) };
     if (widget->getCamera() == tq::NodeWidget::eCameraBoth) {
-        path << TqPrefsTable::escapedGroup(m_context.displayMode(id, 0))
-             << TqPrefsTable::escapedGroup(m_context.displayMode(id, 1));
+        path << TqPrefsTable::escapedGroup(m_sessions.displayMode(id, 0))
+             << TqPrefsTable::escapedGroup(m_sessions.displayMode(id, 1));
     } else {
-        path << TqPrefsTable::escapedGroup(m_context.displayMode(id, activeLens()));
+        path << TqPrefsTable::escapedGroup(m_sessions.displayMode(id, activeLens()));
     }
     tq::ApplSettings settings;
     settings.beginGroup(kSubViewTable.group());
@@ -214,9 +228,9 @@ void LiveViewDisplayMode::setSubViewFromSettings()
 
 bool LiveViewDisplayMode::displayModeReported(const tq::NodeID& id, tq::PropertyID property)
 {
-    if (id.isEmpty() || id != m_context.state().mainNode || property.value() != kDisplayModeReport)
+    if (id.isEmpty() || id != m_shared.state().mainNode || property.value() != kDisplayModeReport)
         return false;
-    m_context.enableImageActions(id);
+    m_work.enableImageActions(id);
     setSubViewFromSettings();
     return true;
 }
@@ -242,36 +256,36 @@ void LiveViewDisplayMode::imageResolution(bool on)
         return;
     if (on) {
         for (const EApplAction tool : kOtherImageTools)
-            m_context.setActionChecked(tool, false, false);
+            m_actions.setActionChecked(tool, false, false);
     }
-    const tq::NodeID id = m_context.state().mainNode;
-    if (!m_context.supportsPropertySet(id, tq::EPropertySet(0))) {
-        m_context.setActionChecked(kActionLoupe, false, true);
+    const tq::NodeID id = m_shared.state().mainNode;
+    if (!m_sessions.supportsPropertySet(id, tq::EPropertySet(0))) {
+        m_actions.setActionChecked(kActionLoupe, false, true);
         return;
     }
     if (on) {
-        tq::OnScreenDisplay* display = m_context.onScreenDisplay();
+        tq::OnScreenDisplay* display = m_onScreen.onScreenDisplay();
         if (!display || display->contains(int(tq::OnScreenControl::eLoupeControl)))
             return;
         showLoupe();
         return;
     }
-    const QAction* softPTZ = m_context.menuHandler().menuAction(kModeSoftPTZ);
-    m_context.deactivateOnScreenControl(mainWidget(), false, softPTZ && softPTZ->isChecked());
+    const QAction* softPTZ = m_actions.menuHandler().menuAction(kModeSoftPTZ);
+    m_views.deactivateOnScreenControl(mainWidget(), false, softPTZ && softPTZ->isChecked());
     // The loupe and its buttons go with it (the display only lets go of them).
     delete m_loupe;
-    m_context.setActionEnabled(kActionHomeView, true);
-    m_context.setActionEnabled(kActionCameraPTZ, true);
+    m_actions.setActionEnabled(kActionHomeView, true);
+    m_actions.setActionEnabled(kActionCameraPTZ, true);
 }
 
 void LiveViewDisplayMode::showLoupe()
 {
     tq::NodeWidget* widget = mainWidget();
-    tq::OnScreenDisplay* display = m_context.onScreenDisplay();
-    QWidget* window = m_context.windowWidget();
-    m_context.setActionEnabled(kActionHomeView, false);
-    m_context.setActionEnabled(kActionCameraPTZ, false);
-    m_context.activateOnScreenControl(widget, false, -1);
+    tq::OnScreenDisplay* display = m_onScreen.onScreenDisplay();
+    QWidget* window = m_shell.windowWidget();
+    m_actions.setActionEnabled(kActionHomeView, false);
+    m_actions.setActionEnabled(kActionCameraPTZ, false);
+    m_views.activateOnScreenControl(widget, false, -1);
 
     delete m_loupe;
     m_loupe = new tq::OnScreenLoupe(window, widget, QStringLiteral(":/orvane/loupe.png"),
@@ -291,7 +305,7 @@ void LiveViewDisplayMode::showLoupe()
     display->push_back(plus);
     display->push_back(minus);
 
-    const boost::shared_ptr<tq::INodeConfigSession> session = m_context.getConfigSession(m_context.state().mainNode);
+    const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(m_shared.state().mainNode);
     const tq::StringOptionsProperty* resolutions =
         session ? session->property(tq::EStringOptionsProperty(kResolution)) : nullptr;
     if (resolutions && resolutions->value().count() > 0) {
@@ -326,17 +340,17 @@ void LiveViewDisplayMode::commitImageResolution(const QString& resolution)
     const boost::shared_ptr<tq::INodeConfigSession> session = mainNodeSession(tq::EPropertySet(0));
     if (!session || !selectOption(session->property(tq::EStringOptionsProperty(kResolution)), resolution))
         return;
-    const tq::NodeID id = m_context.state().mainNode;
+    const tq::NodeID id = m_shared.state().mainNode;
 
     const QSize size = parseResolution(resolution);
     if (size.isValid()) {
         const tq::NodeWidget* widget = mainWidget();
-        const bool dualPano = m_context.mainNodeIsDualPano();
+        const bool dualPano = m_views.mainNodeIsDualPano();
         int width = size.width();
         int height = size.height();
         if ((widget && widget->getCamera() == tq::NodeWidget::eCameraBoth) || dualPano)
             width *= 2;
-        if (m_context.panoramaViewShown(id, -1) && !dualPano)
+        if (m_sessions.panoramaViewShown(id, -1) && !dualPano)
             height /= 2;
         m_expectedFrameSize = QSize(width, height);
     } else {
@@ -344,11 +358,11 @@ void LiveViewDisplayMode::commitImageResolution(const QString& resolution)
                   << L"\" is no size; the expected frame size stays";
     }
 
-    m_context.commitNode(id, { tq::EPropertySet(0) }, true);
-    tq::OnScreenDisplay* display = m_context.onScreenDisplay();
+    m_sessions.commitNode(id, { tq::EPropertySet(0) }, true);
+    tq::OnScreenDisplay* display = m_onScreen.onScreenDisplay();
     const QString changed =
         text(QT_TRANSLATE_NOOP("OrvaneWindow", "Set resolution to: ")) + tq::resolutionName(resolution);
-    tq::OnScreenHelper::showOnScreenText(m_context.windowWidget(), display, changed, QRect(), false, 0,
+    tq::OnScreenHelper::showOnScreenText(m_shell.windowWidget(), display, changed, QRect(), false, 0,
                                          Qt::AlignTop | Qt::AlignHCenter, kTopText, true);
     tq::OnScreenHelper::showOnScreenProgress(display, kResolutionProgressMs, Qt::AlignBottom | Qt::AlignHCenter,
                                              kBottomProgress);
@@ -359,7 +373,7 @@ void LiveViewDisplayMode::commitRecordingResolution(const QString& resolution)
     const boost::shared_ptr<tq::INodeConfigSession> session = mainNodeSession(tq::EPropertySet(24));
     if (!session || !selectOption(session->property(tq::EStringOptionsProperty(kRecordingResolution)), resolution))
         return;
-    m_context.commitNode(m_context.state().mainNode, { tq::EPropertySet(24) }, true);
+    m_sessions.commitNode(m_shared.state().mainNode, { tq::EPropertySet(24) }, true);
 }
 
 QSize LiveViewDisplayMode::expectedFrameSize() const
@@ -385,6 +399,22 @@ void LiveViewDisplayMode::frameRateLimit()
     applyFrameRateLimit();
 }
 
+void LiveViewDisplayMode::setImageQualityMode(EControlMode mode)
+{
+    if (!inDefaultView() || mode < kQualityFirst || mode > kQualityLast)
+        return;
+    m_qualityMode = mode;
+    applyImageQuality();
+}
+
+void LiveViewDisplayMode::setFrameRateMode(EControlMode mode)
+{
+    if (!inDefaultView() || mode < kFrameRateFirst || mode > kFrameRateLast)
+        return;
+    m_frameRateMode = mode;
+    applyFrameRateLimit();
+}
+
 void LiveViewDisplayMode::applyImageQuality()
 {
     applyControlMode(m_qualityMode, kQuality);
@@ -398,11 +428,11 @@ void LiveViewDisplayMode::applyFrameRateLimit()
 void LiveViewDisplayMode::applyControlMode(EControlMode mode, tq::PropertyID property)
 {
     setControlModeStatusTip(mode);
-    m_context.menuHandler().setMenuActionChecked(mode, true, true);
+    m_actions.menuHandler().setMenuActionChecked(mode, true, true);
     const QString modeText = tq::applActionStatusTip(tq::controlModeAction(mode)) + QStringLiteral(": ")
         + tq::controlModeText(mode);
-    m_context.showCommitText(modeText);
-    m_context.setCameraProperty(m_context.state().mainNode, tq::EPropertySet(0), property,
+    m_onScreen.showCommitText(modeText);
+    m_sessions.setCameraProperty(m_shared.state().mainNode, tq::EPropertySet(0), property,
                                 tq::controlModeValue(mode), true);
 }
 
@@ -421,7 +451,7 @@ EControlMode LiveViewDisplayMode::frameRateMode() const
 void LiveViewDisplayMode::setControlModeStatusTip(EControlMode mode)
 {
     const EApplAction action = tq::controlModeAction(mode);
-    if (QAction* entry = m_context.getAction(action))
+    if (QAction* entry = m_actions.getAction(action))
         entry->setStatusTip(tq::applActionStatusTip(action) + QStringLiteral(": ") + tq::controlModeText(mode));
 }
 
@@ -435,7 +465,7 @@ void LiveViewDisplayMode::setControlModesStatusTip(const QVector<EControlMode>& 
     }
     const EApplAction first = tq::controlModeAction(modes.at(0));
     const EApplAction second = tq::controlModeAction(modes.at(1));
-    QAction* entry = m_context.getAction(tq::controlModeAction(tq::MenuHandler::getNormalControlMode(modes.at(0))));
+    QAction* entry = m_actions.getAction(tq::controlModeAction(tq::MenuHandler::getNormalControlMode(modes.at(0))));
     if (!entry)
         return;
     entry->setStatusTip(tq::applActionStatusTip(second) + QStringLiteral(": ") + tq::controlModeText(modes.at(1))
@@ -446,12 +476,12 @@ void LiveViewDisplayMode::setControlModesStatusTip(const QVector<EControlMode>& 
 void LiveViewDisplayMode::checkMountingActions(const tq::NodeID& id)
 {
     const tq::NodeWidget* widget = mainWidget();
-    tq::MenuHandler& menus = m_context.menuHandler();
+    tq::MenuHandler& menus = m_actions.menuHandler();
     const bool bothLenses = widget && widget->getCamera() == tq::NodeWidget::eCameraBoth;
     const QList<int> lenses = bothLenses ? QList<int>{ 0, 1 } : QList<int>{ activeLens() };
     for (const int lens : lenses) {
         for (const EControlMode mounting : kMountingModes) {
-            if (!m_context.mountedAs(id, lens, mounting))
+            if (!m_sessions.mountedAs(id, lens, mounting))
                 continue;
             menus.setMenuActionChecked(bothLenses ? tq::MenuHandler::getEyeControlMode(mounting, lens) : mounting,
                                        true, true);
@@ -462,7 +492,7 @@ void LiveViewDisplayMode::checkMountingActions(const tq::NodeID& id)
 
 int LiveViewDisplayMode::imageMirroring()
 {
-    const boost::shared_ptr<tq::INodeConfigSession> session = m_context.getConfigSession(m_context.state().mainNode);
+    const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(m_shared.state().mainNode);
     const tq::StringProperty* mirroring = session ? session->property(tq::EStringProperty(kMirroring)) : nullptr;
     if (!mirroring)
         return 0;

@@ -10,7 +10,13 @@
 #include <QString>
 #include <QVector>
 
-class LiveViewContext;
+class LiveViewShared;
+class LiveViewShell;
+class LiveViewViews;
+class LiveViewSessions;
+class LiveViewActions;
+class LiveViewOnScreen;
+class LiveViewWork;
 class QAction;
 
 namespace tq {
@@ -44,7 +50,8 @@ public:
     // A side of a resolution option is read within 1 .. kMaxResolutionSide.
     static constexpr int kMaxResolutionSide = 16384;
 
-    explicit LiveViewDisplayMode(LiveViewContext& context);
+    LiveViewDisplayMode(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
+                        LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work);
     ~LiveViewDisplayMode();
 
     // Display mode, lens and player image mode (the menus' actions carry
@@ -78,6 +85,9 @@ public:
     void frameRateLimit();
     void applyImageQuality();
     void applyFrameRateLimit();
+    // A quality or frame-rate mode chosen from the button's menu.
+    void setImageQualityMode(EControlMode mode);
+    void setFrameRateMode(EControlMode mode);
     EControlMode imageQualityMode() const;
     EControlMode frameRateMode() const;
 
@@ -103,7 +113,13 @@ private:
     void applyControlMode(EControlMode mode, tq::PropertyID property);
     void showLoupe();
 
-    LiveViewContext& m_context;
+    LiveViewShared& m_shared;
+    LiveViewShell& m_shell;
+    LiveViewViews& m_views;
+    LiveViewSessions& m_sessions;
+    LiveViewActions& m_actions;
+    LiveViewOnScreen& m_onScreen;
+    LiveViewWork& m_work;
     QSize m_expectedFrameSize;
     EControlMode m_qualityMode;
     EControlMode m_frameRateMode;

@@ -2,7 +2,11 @@
 
 #include "appblocks/NodeWidget.h"
 #include "appblocks/VideoElement.h"
-#include "control/LiveViewContext.h"
+#include "control/LiveViewShared.h"
+#include "control/LiveViewShell.h"
+#include "control/LiveViewViews.h"
+#include "control/LiveViewSessions.h"
+#include "control/LiveViewOnScreen.h"
 #include "viewwidgets/OnScreenHelper.h"
 
 #include <QCoreApplication>
@@ -36,8 +40,9 @@ const Gauge* gaugeOf(tq::EPropertySet set, int property)
 
 } // namespace
 
-LiveViewGauges::LiveViewGauges(LiveViewContext& context)
-    : m_context(context)
+LiveViewGauges::LiveViewGauges(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                               LiveViewSessions& sessions, LiveViewOnScreen& onScreen)
+    : m_shared(shared), m_shell(shell), m_views(views), m_sessions(sessions), m_onScreen(onScreen)
 {
 }
 
@@ -45,21 +50,21 @@ LiveViewGauges::~LiveViewGauges() = default;
 
 int LiveViewGauges::activeEye()
 {
-    tq::VideoElement* main = m_context.mainVideoElement();
-    const tq::NodeID& id = m_context.state().mainNode;
-    return main ? main->getActiveEye(m_context.getConfigSession(id), nullptr) : 0;
+    tq::VideoElement* main = m_views.mainVideoElement();
+    const tq::NodeID& id = m_shared.state().mainNode;
+    return main ? main->getActiveEye(m_sessions.getConfigSession(id), nullptr) : 0;
 }
 
 void LiveViewGauges::showSetting(tq::ELongProperty property)
 {
-    const tq::NodeID id = m_context.state().mainNode;
-    m_context.showProperty(id, tq::ePsImage, property, activeEye());
+    const tq::NodeID id = m_shared.state().mainNode;
+    m_sessions.showProperty(id, tq::ePsImage, property, activeEye());
 }
 
 void LiveViewGauges::stepSetting(tq::ELongProperty property, bool up)
 {
-    const tq::NodeID id = m_context.state().mainNode;
-    m_context.incrementProperty(id, tq::ePsImage, property, up, activeEye());
+    const tq::NodeID id = m_shared.state().mainNode;
+    m_sessions.incrementProperty(id, tq::ePsImage, property, up, activeEye());
 }
 
 QString LiveViewGauges::gaugeText(tq::EPropertySet set, int property)
@@ -76,23 +81,23 @@ QString LiveViewGauges::gaugeIcon(tq::EPropertySet set, int property)
 
 void LiveViewGauges::showPropertyValue(const tq::NodeID& id, tq::EPropertySet set, int property, int value, int lens)
 {
-    const LiveViewContext::State& state = m_context.state();
-    tq::VideoElement* main = m_context.mainVideoElement();
-    if (state.currentView != LiveViewContext::eDefaultView || id.isEmpty() || id != state.mainNode || !main)
+    const LiveViewShared::State& state = m_shared.state();
+    tq::VideoElement* main = m_views.mainVideoElement();
+    if (state.currentView != LiveViewShared::eDefaultView || id.isEmpty() || id != state.mainNode || !main)
         return;
-    m_context.clearOnScreenDisplay(false, true);
+    m_onScreen.clearOnScreenDisplay(false, true);
     if (main->getCamera() == tq::NodeWidget::eCameraBoth)
         coverInactiveEye();
-    tq::OnScreenHelper::showOnScreenGauge(m_context.onScreenDisplay(), value, main->getEyeLimitRect(lens),
+    tq::OnScreenHelper::showOnScreenGauge(m_onScreen.onScreenDisplay(), value, main->getEyeLimitRect(lens),
                                           gaugeText(set, property), gaugeIcon(set, property));
 }
 
 void LiveViewGauges::coverInactiveEye()
 {
-    tq::VideoElement* main = m_context.mainVideoElement();
+    tq::VideoElement* main = m_views.mainVideoElement();
     if (!main)
         return;
     const int inactive = 1 - activeEye();
-    tq::OnScreenHelper::showOnScreenCoverRect(m_context.windowWidget(), m_context.onScreenDisplay(),
+    tq::OnScreenHelper::showOnScreenCoverRect(m_shell.windowWidget(), m_onScreen.onScreenDisplay(),
                                               main->getEyeLimitRect(inactive));
 }

@@ -6,7 +6,11 @@
 
 #include <QString>
 
-class LiveViewContext;
+class LiveViewShared;
+class LiveViewShell;
+class LiveViewViews;
+class LiveViewSessions;
+class LiveViewOnScreen;
 
 // The image settings of the main camera stepped up and down and shown as
 // an on-screen gauge over the active lens: sharpness, brightness, contrast
@@ -24,7 +28,8 @@ public:
     static constexpr quint32 kSaturation = 0x2000003;
     static constexpr quint32 kContrast = 0x200000F;
 
-    explicit LiveViewGauges(LiveViewContext& context);
+    LiveViewGauges(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
+                   LiveViewOnScreen& onScreen);
     ~LiveViewGauges();
 
     // showSaturation() and the other show slots.
@@ -43,5 +48,9 @@ public:
 private:
     int activeEye();
 
-    LiveViewContext& m_context;
+    LiveViewShared& m_shared;
+    LiveViewShell& m_shell;
+    LiveViewViews& m_views;
+    LiveViewSessions& m_sessions;
+    LiveViewOnScreen& m_onScreen;
 };

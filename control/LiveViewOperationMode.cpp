@@ -4,7 +4,8 @@
 #include "appblocks/MenuHandler.h"
 #include "basis/LogQt.h"
 #include "LogStream.h"
-#include "control/LiveViewContext.h"
+#include "control/LiveViewSessions.h"
+#include "control/LiveViewActions.h"
 #include "devicedriverkit/ConfigSet.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
@@ -39,8 +40,8 @@ bool plannerSet(const tq::ConfigSet& set)
 
 } // namespace
 
-LiveViewOperationMode::LiveViewOperationMode(LiveViewContext& context)
-    : m_context(context)
+LiveViewOperationMode::LiveViewOperationMode(LiveViewSessions& sessions, LiveViewActions& actions)
+    : m_sessions(sessions), m_actions(actions)
 {
 }
 
@@ -49,10 +50,10 @@ LiveViewOperationMode::~LiveViewOperationMode() = default;
 int LiveViewOperationMode::operationMode(const tq::NodeID& id)
 {
     for (const tq::EPropertySet set : { tq::ePsEvents, tq::ePsConfigSets, tq::ePsTimeTables }) {
-        if (!m_context.supportsPropertySet(id, set))
+        if (!m_sessions.supportsPropertySet(id, set))
             return eModeOff;
     }
-    const boost::shared_ptr<tq::INodeConfigSession> session = m_context.getConfigSession(id);
+    const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(id);
     if (!session)
         return eModeOff;
     const tq::StringOptionsProperty* arming = session->property(tq::EStringOptionsProperty(kArming));
@@ -82,7 +83,7 @@ int LiveViewOperationMode::operationMode(const tq::NodeID& id)
 
 void LiveViewOperationMode::setControlModeButtons(int mode)
 {
-    tq::MenuHandler& handler = m_context.menuHandler();
+    tq::MenuHandler& handler = m_actions.menuHandler();
     EApplAction look97 = 231;
     EApplAction look92 = 92;
     if (mode == eModeNormal) {

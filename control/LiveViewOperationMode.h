@@ -2,7 +2,8 @@
 
 #include "basis/TqTypes.h"
 
-class LiveViewContext;
+class LiveViewSessions;
+class LiveViewActions;
 
 // The operation mode of a camera as its properties give it (switched off,
 // normal, alarm planner), which the camera-control slots and the
@@ -13,7 +14,7 @@ class LiveViewOperationMode
 public:
     enum EOperationMode { eModeOff = 2, eModeNormal = 3, eModeTimeTable = 4 };
 
-    explicit LiveViewOperationMode(LiveViewContext& context);
+    LiveViewOperationMode(LiveViewSessions& sessions, LiveViewActions& actions);
     ~LiveViewOperationMode();
 
     // eModeOff when the camera is not armed or lacks one of the properties;
@@ -25,5 +26,6 @@ public:
     void setControlModeButtons(int mode);
 
 private:
-    LiveViewContext& m_context;
+    LiveViewSessions& m_sessions;
+    LiveViewActions& m_actions;
 };

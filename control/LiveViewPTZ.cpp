@@ -6,7 +6,13 @@
 #include "appblocks/VideoElement.h"
 #include "basis/DisplayNames.h"
 #include "basis/LogQt.h"
-#include "control/LiveViewContext.h"
+#include "control/LiveViewShared.h"
+#include "control/LiveViewShell.h"
+#include "control/LiveViewViews.h"
+#include "control/LiveViewSessions.h"
+#include "control/LiveViewActions.h"
+#include "control/LiveViewOnScreen.h"
+#include "control/LiveViewWork.h"
 #include "core/TqMessageBox.h"
 #include "core/TqPrefsTable.h"
 #include "devicedriverkit/Properties.h"
@@ -62,23 +68,30 @@ QString text(const char* source)
 const QList<int> LiveViewPTZ::kTourPositions{ 139, 140, 142, 141 };
 const char LiveViewPTZ::kAutoMoveDisplayMode[] = "lenscorr_b27";
 
-LiveViewPTZ::LiveViewPTZ(LiveViewContext& context)
-    : m_context(context)
+LiveViewPTZ::LiveViewPTZ(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
+                         LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work)
+    : m_shared(shared)
+    , m_shell(shell)
+    , m_views(views)
+    , m_sessions(sessions)
+    , m_actions(actions)
+    , m_onScreen(onScreen)
+    , m_work(work)
 {
 }
 
 tq::NodeWidget* LiveViewPTZ::mainWidget() const
 {
-    return m_context.state().views[LiveViewContext::eDefaultView].elements.value(0);
+    return m_shared.state().views[LiveViewShared::eDefaultView].elements.value(0);
 }
 
 tq::NodeWidget* LiveViewPTZ::element() const
 {
-    switch (m_context.state().currentView) {
-    case LiveViewContext::eDefaultView:
+    switch (m_shared.state().currentView) {
+    case LiveViewShared::eDefaultView:
         return mainWidget();
-    case LiveViewContext::eCameraOverview:
-        return m_context.focusedVideoElement();
+    case LiveViewShared::eCameraOverview:
+        return m_views.focusedVideoElement();
     default:
         return nullptr;
     }
@@ -87,7 +100,7 @@ tq::NodeWidget* LiveViewPTZ::element() const
 QList<tq::NodeWidget*> LiveViewPTZ::allWidgets() const
 {
     QList<tq::NodeWidget*> widgets;
-    for (const LiveViewContext::ViewRecord& view : m_context.state().views) {
+    for (const LiveViewShared::ViewRecord& view : m_shared.state().views) {
         for (tq::VideoElement* element : view.elements) {
             if (element)
                 widgets << element;
@@ -99,7 +112,7 @@ QList<tq::NodeWidget*> LiveViewPTZ::allWidgets() const
 int LiveViewPTZ::activeLens() const
 {
     const tq::NodeWidget* widget = mainWidget();
-    return widget ? widget->getActiveEye(m_context.getConfigSession(m_context.state().mainNode)) : 0;
+    return widget ? widget->getActiveEye(m_sessions.getConfigSession(m_shared.state().mainNode)) : 0;
 }
 
 // ---- PTZ modes ------------------------------------------------------------------------
@@ -141,7 +154,7 @@ void LiveViewPTZ::applyPTZMode(EControlMode mode, bool on)
     case kModeDeleteViews:
         widget->deletePresets();
         for (EApplAction action = kActionFirstView; action <= kActionHomeView; ++action)
-            m_context.setActionOverlay(action, QString(), Qt::AlignCenter, QPoint());
+            m_actions.setActionOverlay(action, QString(), Qt::AlignCenter, QPoint());
         return;
     default:
         break;
@@ -157,8 +170,8 @@ void LiveViewPTZ::applyPTZMode(EControlMode mode, bool on)
                 views << preset;
         }
         if (views.isEmpty()) {
-            m_context.showCommitText(text(QT_TRANSLATE_NOOP("OrvaneWindow", "No views stored!")));
-            m_context.menuHandler().setMenuActionChecked(mode, false, true);
+            m_onScreen.showCommitText(text(QT_TRANSLATE_NOOP("OrvaneWindow", "No views stored!")));
+            m_actions.menuHandler().setMenuActionChecked(mode, false, true);
             return;
         }
     }
@@ -191,22 +204,22 @@ void LiveViewPTZ::setSoftPTZ(bool on)
 
 void LiveViewPTZ::setPTZLock(EControlMode mode)
 {
-    const tq::NodeID id = m_context.state().mainNode;
-    const QAction* entry = m_context.menuHandler().menuAction(mode);
-    if (!entry || !m_context.supportsPropertySet(id, tq::EPropertySet(16)))
+    const tq::NodeID id = m_shared.state().mainNode;
+    const QAction* entry = m_actions.menuHandler().menuAction(mode);
+    if (!entry || !m_sessions.supportsPropertySet(id, tq::EPropertySet(16)))
         return;
     const bool locked = entry->isChecked();
-    m_context.enablePTZ(mainWidget(), !locked, false);
+    m_views.enablePTZ(mainWidget(), !locked, false);
     if (mode == 21)
-        m_context.setPTZLock(id, locked);
+        m_sessions.setPTZLock(id, locked);
     else
-        m_context.setPanoramaPTZLock(id, locked);
+        m_sessions.setPanoramaPTZLock(id, locked);
 }
 
 void LiveViewPTZ::startMovement(tq::NodeWidget* widget, EControlMode mode, const QList<int>& views)
 {
-    LiveViewContext::State& state = m_context.state();
-    const QString displayMode = m_context.displayMode(state.mainNode, activeLens());
+    LiveViewShared::State& state = m_shared.state();
+    const QString displayMode = m_sessions.displayMode(state.mainNode, activeLens());
     // Movements run at once without corrections and in the corrected mode.
     if (displayMode == QLatin1String(tq::kDisplayMode_Simple)
         || displayMode == QLatin1String(kAutoMoveDisplayMode)) {
@@ -214,7 +227,7 @@ void LiveViewPTZ::startMovement(tq::NodeWidget* widget, EControlMode mode, const
         state.pendingAction = 0;
         return;
     }
-    QWidget* window = m_context.windowWidget();
+    QWidget* window = m_shell.windowWidget();
     tq::ApplSettings settings;
     const QString question =
         text(QT_TRANSLATE_NOOP("OrvaneWindow", "Do you really want to start the selected \"Auto Move\" action?"));
@@ -226,10 +239,10 @@ void LiveViewPTZ::startMovement(tq::NodeWidget* widget, EControlMode mode, const
         settings, QString::fromLatin1(tq::kSwitchDisplayMode), QMessageBox::Yes | QMessageBox::No,
         QMessageBox::Question, tq::sheetDialogFlags(window));
     if (answer == 1) {
-        m_context.changeDisplayMode(QString::fromLatin1(kAutoMoveDisplayMode), true);
+        m_work.changeDisplayMode(QString::fromLatin1(kAutoMoveDisplayMode), true);
         state.pendingAction = mode;
     } else {
-        m_context.menuHandler().setMenuActionChecked(mode, false, true);
+        m_actions.menuHandler().setMenuActionChecked(mode, false, true);
     }
 }
 
@@ -247,7 +260,7 @@ void LiveViewPTZ::runMovement(tq::NodeWidget* widget, EControlMode mode, const Q
         widget->turnLeft(true, -kTurnSpeed);
         break;
     case kModeViewTour:
-        tq::OnScreenHelper::showOnScreenProgress(m_context.onScreenDisplay(), 2000,
+        tq::OnScreenHelper::showOnScreenProgress(m_onScreen.onScreenDisplay(), 2000,
                                                  Qt::AlignBottom | Qt::AlignHCenter, 0, -32);
         widget->autoMove(views);
         break;
@@ -274,7 +287,7 @@ void LiveViewPTZ::runMovement(tq::NodeWidget* widget, EControlMode mode, const Q
 
 void LiveViewPTZ::runPendingAction()
 {
-    LiveViewContext::State& state = m_context.state();
+    LiveViewShared::State& state = m_shared.state();
     const int pending = state.pendingAction;
     if (pending >= kFirstPendingMode && pending <= kLastPendingMode) {
         // Cleared first: the mode may find the display mode unsuited again
@@ -291,7 +304,7 @@ void LiveViewPTZ::runPendingAction()
 // soft-PTZ values the memory buttons stored for it.
 void LiveViewPTZ::loadMemoryView()
 {
-    const LiveViewContext::State& state = m_context.state();
+    const LiveViewShared::State& state = m_shared.state();
     tq::NodeWidget* widget = mainWidget();
     const int preset = state.memoryButtonAction - (kActionFirstView - 1);
     if (!widget || preset < 1)
@@ -315,56 +328,56 @@ void LiveViewPTZ::loadMemoryView()
 
 void LiveViewPTZ::setPTZActive(bool on)
 {
-    const LiveViewContext::State& state = m_context.state();
-    if (state.currentView != LiveViewContext::eDefaultView && state.currentView != LiveViewContext::eMiniViewer)
+    const LiveViewShared::State& state = m_shared.state();
+    if (state.currentView != LiveViewShared::eDefaultView && state.currentView != LiveViewShared::eMiniViewer)
         return;
     if (state.playerShown) {
-        m_context.setActionChecked(kActionCameraPTZ, false, true);
+        m_actions.setActionChecked(kActionCameraPTZ, false, true);
         if (on)
-            m_context.menuHandler().showActionMenu(kActionCameraPTZ);
+            m_actions.menuHandler().showActionMenu(kActionCameraPTZ);
         return;
     }
-    if (m_context.mainNodeIsDualPano() && m_context.mainNodePanoConfigActive()) {
-        m_context.setActionChecked(kActionCameraPTZ, false, true);
+    if (m_views.mainNodeIsDualPano() && m_views.mainNodePanoConfigActive()) {
+        m_actions.setActionChecked(kActionCameraPTZ, false, true);
         return;
     }
-    m_context.enablePTZ(mainWidget(), on, false);
+    m_views.enablePTZ(mainWidget(), on, false);
     const tq::NodeID id = state.mainNode;
-    if (!m_context.supportsPropertySet(id, tq::EPropertySet(16)))
+    if (!m_sessions.supportsPropertySet(id, tq::EPropertySet(16)))
         return;
     if (on) {
-        if (m_context.surroundViewShown(id, -1) && m_context.cameraOSCShown(id, -1)
-            && !m_context.setPanoramaPTZFlag(id)) {
-            m_context.setActionChecked(kActionCameraPTZ, false, true);
+        if (m_sessions.surroundViewShown(id, -1) && m_sessions.cameraOSCShown(id, -1)
+            && !m_sessions.setPanoramaPTZFlag(id)) {
+            m_actions.setActionChecked(kActionCameraPTZ, false, true);
             TqMessageBox box(
                 QMessageBox::Information,
                 text(QT_TRANSLATE_NOOP("OrvaneWindow", "Sorry! You cannot use PTZ features for Panorama views.")),
-                QMessageBox::Ok, m_context.windowWidget(), text(QT_TRANSLATE_NOOP("OrvaneWindow", "PTZ Failure")));
+                QMessageBox::Ok, m_shell.windowWidget(), text(QT_TRANSLATE_NOOP("OrvaneWindow", "PTZ Failure")));
             box.setInformativeText(
                 text(QT_TRANSLATE_NOOP("OrvaneWindow", "Please update your camera software.")));
             box.setWindowModal();
             box.ask();
         }
-        m_context.showCommitText(text(QT_TRANSLATE_NOOP("OrvaneWindow", "Camera PTZ activated!")));
+        m_onScreen.showCommitText(text(QT_TRANSLATE_NOOP("OrvaneWindow", "Camera PTZ activated!")));
     } else {
-        m_context.showCommitText(text(QT_TRANSLATE_NOOP("OrvaneWindow", "Camera PTZ deactivated!")));
+        m_onScreen.showCommitText(text(QT_TRANSLATE_NOOP("OrvaneWindow", "Camera PTZ deactivated!")));
     }
-    m_context.setPanoramaPTZLock(id, !on);
-    m_context.setPTZLock(id, !on);
+    m_sessions.setPanoramaPTZLock(id, !on);
+    m_sessions.setPTZLock(id, !on);
 }
 
 void LiveViewPTZ::setPTZContext(bool on)
 {
-    LiveViewContext::State& state = m_context.state();
-    if (state.currentView != LiveViewContext::eDefaultView)
+    LiveViewShared::State& state = m_shared.state();
+    if (state.currentView != LiveViewShared::eDefaultView)
         return;
-    LiveViewContext::ViewRecord& mini = state.views[LiveViewContext::eMiniViewer];
+    LiveViewShared::ViewRecord& mini = state.views[LiveViewShared::eMiniViewer];
     if (on && mini.context != kLivePTZView) {
         if (tq::NodeWidget* second = mini.elements.value(0))
             second->softPTZAllowed = false;
-        m_context.openSecondView(kLivePTZView);
+        m_work.openSecondView(kLivePTZView);
     } else if (!on && mini.context == kLivePTZView) {
-        m_context.closeSecondView();
+        m_work.closeSecondView();
     }
 }
 
@@ -372,9 +385,9 @@ void LiveViewPTZ::setPTZContext(bool on)
 
 void LiveViewPTZ::autoMoveChanged(const tq::NodeID& id, uint state)
 {
-    if (id.isEmpty() || id != m_context.state().mainNode)
+    if (id.isEmpty() || id != m_shared.state().mainNode)
         return;
-    tq::MenuHandler& menus = m_context.menuHandler();
+    tq::MenuHandler& menus = m_actions.menuHandler();
     menus.setMenuActionEnabled(kModeStop, state != 0);
     for (EControlMode mode = kModeTour; mode <= kModeViewTour; ++mode)
         menus.setMenuActionChecked(mode, false, true);
@@ -385,15 +398,15 @@ void LiveViewPTZ::autoMoveChanged(const tq::NodeID& id, uint state)
 
 void LiveViewPTZ::enablePTZActions(const tq::NodeID& id, bool)
 {
-    const LiveViewContext::State& state = m_context.state();
+    const LiveViewShared::State& state = m_shared.state();
     const tq::NodeWidget* widget = mainWidget();
-    if (state.currentView != LiveViewContext::eDefaultView || id.isEmpty() || id != state.mainNode || !widget)
+    if (state.currentView != LiveViewShared::eDefaultView || id.isEmpty() || id != state.mainNode || !widget)
         return;
     for (const int preset : widget->presets()) {
         if (preset < kFirstView || preset > kLastView)
             continue;
         TQ_LOG(1) << L"OrvaneWindow::definedPreview: " << preset;
-        m_context.setActionOverlay(EApplAction(preset + kActionFirstView - 1),
+        m_actions.setActionOverlay(EApplAction(preset + kActionFirstView - 1),
                                    QStringLiteral(":/orvane/ico_preset.png"), Qt::AlignBottom | Qt::AlignHCenter,
                                    QPoint());
     }
@@ -401,35 +414,35 @@ void LiveViewPTZ::enablePTZActions(const tq::NodeID& id, bool)
 
 void LiveViewPTZ::enableIOActions(const tq::NodeID& id, bool enabled)
 {
-    const LiveViewContext::State& state = m_context.state();
+    const LiveViewShared::State& state = m_shared.state();
     if (id.isEmpty())
         return;
-    const bool privacy = m_context.nodeState(id) == kPrivacyState;
-    if (state.currentView == LiveViewContext::eCameraOverview) {
-        const tq::NodeViewPtr used = m_context.usedNodesView();
+    const bool privacy = m_sessions.nodeState(id) == kPrivacyState;
+    if (state.currentView == LiveViewShared::eCameraOverview) {
+        const tq::NodeViewPtr used = m_views.usedNodesView();
         if (!used || !used->containsNode(id))
             return;
-        m_context.setActionEnabled(kActionDoorOpener, false);
-        m_context.setActionEnabled(kActionLight, enabled);
-        m_context.setActionEnabled(kActionAlarmSound, enabled);
-        m_context.setActionEnabled(kActionManualAlarm, !privacy);
+        m_actions.setActionEnabled(kActionDoorOpener, false);
+        m_actions.setActionEnabled(kActionLight, enabled);
+        m_actions.setActionEnabled(kActionAlarmSound, enabled);
+        m_actions.setActionEnabled(kActionManualAlarm, !privacy);
         return;
     }
     if (id != state.mainNode)
         return;
     for (const EApplAction action : { kActionDoorOpener, kActionDoorOpenerMini, kActionLight, kActionLightMini })
-        m_context.setActionEnabled(action, enabled);
-    const bool player = state.currentView == LiveViewContext::eDefaultView
-        && state.views[LiveViewContext::eDefaultView].context == kPlayerContext;
+        m_actions.setActionEnabled(action, enabled);
+    const bool player = state.currentView == LiveViewShared::eDefaultView
+        && state.views[LiveViewShared::eDefaultView].context == kPlayerContext;
     if (!player) {
         bool sounds = false;
-        if (enabled && m_context.supportsPropertySet(id, tq::EPropertySet(12))) {
-            const boost::shared_ptr<tq::INodeConfigSession> session = m_context.getConfigSession(id);
+        if (enabled && m_sessions.supportsPropertySet(id, tq::EPropertySet(12))) {
+            const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(id);
             const tq::LongOptionsProperty* list =
                 session ? session->property(tq::ELongOptionsProperty(kAlarmSounds)) : nullptr;
             sounds = list && list->value().count() > 1 && list->value().getSelectedValue() != 0;
         }
-        m_context.setActionEnabled(kActionAlarmSound, sounds);
+        m_actions.setActionEnabled(kActionAlarmSound, sounds);
     }
-    m_context.setActionEnabled(kActionManualAlarm, !privacy);
+    m_actions.setActionEnabled(kActionManualAlarm, !privacy);
 }

@@ -4,7 +4,13 @@
 
 #include <QList>
 
-class LiveViewContext;
+class LiveViewShared;
+class LiveViewShell;
+class LiveViewViews;
+class LiveViewSessions;
+class LiveViewActions;
+class LiveViewOnScreen;
+class LiveViewWork;
 
 namespace tq {
 class NodeWidget;
@@ -29,7 +35,8 @@ public:
     // The display mode the automatic movements switch to.
     static const char kAutoMoveDisplayMode[];
 
-    explicit LiveViewPTZ(LiveViewContext& context);
+    LiveViewPTZ(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
+                LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work);
 
     void applyPTZMode(EControlMode mode, bool on);
     void setPTZActive(bool on);
@@ -55,5 +62,11 @@ private:
     void runMovement(tq::NodeWidget* widget, EControlMode mode, const QList<int>& views);
     void loadMemoryView();
 
-    LiveViewContext& m_context;
+    LiveViewShared& m_shared;
+    LiveViewShell& m_shell;
+    LiveViewViews& m_views;
+    LiveViewSessions& m_sessions;
+    LiveViewActions& m_actions;
+    LiveViewOnScreen& m_onScreen;
+    LiveViewWork& m_work;
 };

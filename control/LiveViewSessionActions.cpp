@@ -9,7 +9,12 @@
 #include "appblocks/SessionConfigurator.h"
 #include "appblocks/VideoElement.h"
 #include "basis/DisplayNames.h"
-#include "control/LiveViewContext.h"
+#include "control/LiveViewActions.h"
+#include "control/LiveViewSessions.h"
+#include "control/LiveViewShared.h"
+#include "control/LiveViewShell.h"
+#include "control/LiveViewViews.h"
+#include "control/LiveViewWork.h"
 #include "devicedriverkit/Properties.h"
 #include "interfaces/INodeConfigSession.h"
 #include "options/TqNodeInfoDialog.h"
@@ -33,8 +38,9 @@ QString selected(const tq::StringOptionsProperty* property)
 
 } // namespace
 
-LiveViewSessionActions::LiveViewSessionActions(LiveViewContext& context)
-    : m_context(context)
+LiveViewSessionActions::LiveViewSessionActions(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                                               LiveViewSessions& sessions, LiveViewActions& actions, LiveViewWork& work)
+    : m_shared(shared), m_shell(shell), m_views(views), m_sessions(sessions), m_actions(actions), m_work(work)
 {
 }
 
@@ -42,39 +48,39 @@ LiveViewSessionActions::~LiveViewSessionActions() = default;
 
 void LiveViewSessionActions::invoke(const char* signature, const tq::NodeID& id)
 {
-    m_context.invokeWhenPresent(signature, Q_ARG(tq::NodeID, id));
+    m_shell.invokeWhenPresent(signature, Q_ARG(tq::NodeID, id));
 }
 
 // ---- Session-window callbacks -----------------------------------------------------------
 
 QVector<tq::EPropertySet> LiveViewSessionActions::retrieveProperties(const tq::NodeID& id)
 {
-    if (!m_context.state().views[LiveViewContext::eDefaultView].nodes.contains(id))
+    if (!m_shared.state().views[LiveViewShared::eDefaultView].nodes.contains(id))
         return QVector<tq::EPropertySet>();
-    return m_context.defaultRetrieveProperties(id);
+    return m_sessions.defaultRetrieveProperties(id);
 }
 
 void LiveViewSessionActions::enableMainActions(const tq::NodeID& id)
 {
-    const LiveViewContext::State& state = m_context.state();
-    const bool a = state.currentView == LiveViewContext::eDefaultView
-        && !state.views[LiveViewContext::eDefaultView].nodes.isEmpty();
-    const bool b = state.currentView == LiveViewContext::eMiniViewer
-        && !state.views[LiveViewContext::eMiniViewer].nodes.isEmpty();
+    const LiveViewShared::State& state = m_shared.state();
+    const bool a = state.currentView == LiveViewShared::eDefaultView
+        && !state.views[LiveViewShared::eDefaultView].nodes.isEmpty();
+    const bool b = state.currentView == LiveViewShared::eMiniViewer
+        && !state.views[LiveViewShared::eMiniViewer].nodes.isEmpty();
     const bool any = a || b;
-    m_context.setActionEnabled(77, any, 0);
-    m_context.updatePrivacyAction(id);
-    m_context.setActionEnabled(90, a, 0);
-    m_context.setActionEnabled(113, m_context.playerAggregate().alarmListEnabled, 0);
+    m_actions.setActionEnabled(77, any, 0);
+    m_work.updatePrivacyAction(id);
+    m_actions.setActionEnabled(90, a, 0);
+    m_actions.setActionEnabled(113, m_shell.playerAggregate().alarmListEnabled, 0);
     for (const EApplAction action : { 119, 120, 122 })
-        m_context.setActionEnabled(action, any, 0);
+        m_actions.setActionEnabled(action, any, 0);
 }
 
 void LiveViewSessionActions::enableProperties(const tq::NodeID& id, tq::EPropertySet set)
 {
     if (id.isEmpty())
         return;
-    if (id != m_context.state().mainNode) {
+    if (id != m_shared.state().mainNode) {
         // A read of any camera refreshes its open information dialogs.
         if (set == tq::ePsRetrieveComplete)
             TqNodeInfoDialog::updateAll(id);
@@ -83,7 +89,7 @@ void LiveViewSessionActions::enableProperties(const tq::NodeID& id, tq::EPropert
     enableMainActions(id);
     switch (int(set)) {
     case tq::ePsImage:
-        m_context.enableImageActions(id);
+        m_work.enableImageActions(id);
         updatePTZActions(id);
         break;
     case tq::ePsExposure:
@@ -106,12 +112,12 @@ void LiveViewSessionActions::enableProperties(const tq::NodeID& id, tq::EPropert
         invoke("enableConfigActions(tq::NodeID)", id);
         break;
     case tq::ePsRecordingTarget:
-        if (m_context.supportsPropertySet(id, tq::ePsRecordingTarget))
-            m_context.invokeWhenPresent("showRecordingTarget()");
+        if (m_sessions.supportsPropertySet(id, tq::ePsRecordingTarget))
+            m_shell.invokeWhenPresent("showRecordingTarget()");
         break;
     case tq::ePsVoip:
         updateBellNotifications(id);
-        m_context.enableConciergeActions(id);
+        m_work.enableConciergeActions(id);
         break;
     case tq::ePsAudio:
         invoke("enableMicroActions(tq::NodeID)", id);
@@ -120,7 +126,7 @@ void LiveViewSessionActions::enableProperties(const tq::NodeID& id, tq::EPropert
         updatePTZActions(id);
         break;
     case tq::ePsConcierge:
-        m_context.enableConciergeActions(id);
+        m_work.enableConciergeActions(id);
         break;
     case tq::ePsRecordingResolution:
         updateRecordingResolutionAction(id);
@@ -135,25 +141,25 @@ void LiveViewSessionActions::enableProperties(const tq::NodeID& id, tq::EPropert
 
 void LiveViewSessionActions::retrieveError(const tq::NodeID& id)
 {
-    if (id.isEmpty() || id != m_context.state().mainNode)
+    if (id.isEmpty() || id != m_shared.state().mainNode)
         return;
-    m_context.menuHandler().enableActions();
-    m_context.updatePrivacyAction(id);
+    m_actions.menuHandler().enableActions();
+    m_work.updatePrivacyAction(id);
 }
 
 void LiveViewSessionActions::nodeError(const tq::NodeID& id)
 {
-    if (id.isEmpty() || !m_context.state().views[LiveViewContext::eDefaultView].nodes.contains(id))
+    if (id.isEmpty() || !m_shared.state().views[LiveViewShared::eDefaultView].nodes.contains(id))
         return;
-    QWidget* window = m_context.windowWidget();
+    QWidget* window = m_shell.windowWidget();
     if (window->windowState() & Qt::WindowMinimized) {
-        m_context.setFullScreen(window->windowState() & ~Qt::WindowMinimized, window->windowState());
+        m_shell.setFullScreen(window->windowState() & ~Qt::WindowMinimized, window->windowState());
         window->activateWindow();
         window->raise();
     }
-    if (!m_context.nodeShown(id)) {
-        m_context.menuHandler().setToolBarActionButton(87, 226);
-        m_context.startAnimatingAction(87);
+    if (!m_views.nodeShown(id)) {
+        m_actions.menuHandler().setToolBarActionButton(87, 226);
+        m_actions.startAnimatingAction(87);
     }
 }
 
@@ -161,7 +167,7 @@ void LiveViewSessionActions::nodeCommitted(const tq::NodeID& id)
 {
     // An open information dialog shows what the camera took: read it again.
     if (TqNodeInfoDialog::isOpen(id))
-        m_context.retrieveNode(id, true);
+        m_sessions.retrieveNode(id, true);
     invoke("setupEventMenus(tq::NodeID)", id);
 }
 
@@ -174,43 +180,43 @@ void LiveViewSessionActions::enableRecording(const tq::NodeID& id)
 
 void LiveViewSessionActions::updatePTZActions(const tq::NodeID& id)
 {
-    const LiveViewContext::State& state = m_context.state();
+    const LiveViewShared::State& state = m_shared.state();
     const int view = state.currentView;
-    if ((view != LiveViewContext::eDefaultView && view != LiveViewContext::eMiniViewer) || id.isEmpty()
-        || id != state.mainNode || state.views[view].context == 1 || !m_context.supportsPropertySet(id, tq::ePsPTZ))
+    if ((view != LiveViewShared::eDefaultView && view != LiveViewShared::eMiniViewer) || id.isEmpty()
+        || id != state.mainNode || state.views[view].context == 1 || !m_sessions.supportsPropertySet(id, tq::ePsPTZ))
         return;
-    const boost::shared_ptr<tq::INodeConfigSession> session = m_context.getConfigSession(id);
+    const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(id);
     const tq::BoolProperty* lock = session ? session->property(tq::EBoolProperty(kPTZLock)) : nullptr;
     const tq::BoolProperty* flag = session ? session->property(tq::EBoolProperty(kPTZFlag)) : nullptr;
     if (!lock || !flag)
         return;
     const bool p3 = lock->value();
     const bool p4 = flag->value();
-    tq::MenuHandler& handler = m_context.menuHandler();
-    tq::VideoElement* main = m_context.mainVideoElement();
+    tq::MenuHandler& handler = m_actions.menuHandler();
+    tq::VideoElement* main = m_views.mainVideoElement();
     if (main) {
         const int lens = main->getActiveEye(session, nullptr);
-        if (main->getCamera() == kCameraBoth || m_context.multiViewShown(id, lens))
-            m_context.enableSoftPTZ(main, false);
-        else if (state.views[view].context != 4 && handler.menuActionChecked(19) && m_context.actionEnabled(117))
-            m_context.enableSoftPTZ(main, true);
+        if (main->getCamera() == kCameraBoth || m_sessions.multiViewShown(id, lens))
+            m_views.enableSoftPTZ(main, false);
+        else if (state.views[view].context != 4 && handler.menuActionChecked(19) && m_actions.actionEnabled(117))
+            m_views.enableSoftPTZ(main, true);
     }
-    if (m_context.actionEnabled(117)) {
+    if (m_actions.actionEnabled(117)) {
         bool checked;
-        if (m_context.surroundViewShown(id, -1)) {
-            checked = m_context.cameraOSCShown(id, -1) ? false : (!p4 && !p3);
+        if (m_sessions.surroundViewShown(id, -1)) {
+            checked = m_sessions.cameraOSCShown(id, -1) ? false : (!p4 && !p3);
         } else {
             const bool panoConfig = tq::NodeWidget::isTarnPano(id, session)
                 && tq::NodeWidget::isPanoViewConfigActive(id, session);
             checked = !p3 && !panoConfig;
         }
-        m_context.setActionChecked(117, checked, true);
+        m_actions.setActionChecked(117, checked, true);
     }
     if (!state.toolBarsShown)
-        m_context.setActionChecked(118, false, false);
-    m_context.setActionEnabled(118, state.toolBarsShown && m_context.nodeState(id) != kNodeStatePrivacy, 0);
+        m_actions.setActionChecked(118, false, false);
+    m_actions.setActionEnabled(118, state.toolBarsShown && m_sessions.nodeState(id) != kNodeStatePrivacy, 0);
     for (EApplAction action = 199; action <= 209; ++action)
-        m_context.setActionEnabled(action, state.toolBarsShown, 0);
+        m_actions.setActionEnabled(action, state.toolBarsShown, 0);
     handler.setMenuActionChecked(21, p3, true);
     handler.setMenuActionEnabled(22, !p3);
     for (EControlMode mode = 24; mode <= 36; ++mode)
@@ -220,26 +226,26 @@ void LiveViewSessionActions::updatePTZActions(const tq::NodeID& id)
 
 void LiveViewSessionActions::updateRecordingResolutionAction(const tq::NodeID& id)
 {
-    if (id.isEmpty() || id != m_context.state().mainNode || !m_context.supportsPropertySet(id, tq::ePsEvents))
+    if (id.isEmpty() || id != m_shared.state().mainNode || !m_sessions.supportsPropertySet(id, tq::ePsEvents))
         return;
-    const boost::shared_ptr<tq::INodeConfigSession> session = m_context.getConfigSession(id);
+    const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(id);
     if (!session)
         return;
     if (const tq::BoolProperty* fullImage = session->property(tq::EBoolProperty(kRecordFullImage))) {
-        m_context.setActionEnabled(197, true, 0);
+        m_actions.setActionEnabled(197, true, 0);
         // The check mark follows the camera quietly: with the action's
         // signal its slot would write the same value back to the camera and
         // show "Recording full image!" at every change of main camera.
-        m_context.setActionChecked(197, fullImage->value(), true);
+        m_actions.setActionChecked(197, fullImage->value(), true);
     }
-    tq::MenuHandler& handler = m_context.menuHandler();
-    if (!m_context.supportsPropertySet(id, tq::ePsRecordingResolution)) {
+    tq::MenuHandler& handler = m_actions.menuHandler();
+    if (!m_sessions.supportsPropertySet(id, tq::ePsRecordingResolution)) {
         handler.showToolButtonMenu(197, false);
         return;
     }
     const tq::StringOptionsProperty* resolutions =
         session->property(tq::EStringOptionsProperty(kRecordingResolutions));
-    handler.setToolButtonMenu(197, resolutions, m_context.windowWidget(), "1setFullRecResolution()", tq::resolutionName,
+    handler.setToolButtonMenu(197, resolutions, m_shell.windowWidget(), "1setFullRecResolution()", tq::resolutionName,
                               true, true, 0, QStringList(), -1, nullptr);
     handler.setActionStatusTip(197, tq::applActionStatusTip(197) + QStringLiteral(": ")
                                         + tq::resolutionName(selected(resolutions)));
@@ -247,9 +253,9 @@ void LiveViewSessionActions::updateRecordingResolutionAction(const tq::NodeID& i
 
 void LiveViewSessionActions::updateBellNotifications(const tq::NodeID& id)
 {
-    if (id.isEmpty() || id != m_context.state().mainNode || !m_context.supportsPropertySet(id, tq::ePsVoip))
+    if (id.isEmpty() || id != m_shared.state().mainNode || !m_sessions.supportsPropertySet(id, tq::ePsVoip))
         return;
-    const boost::shared_ptr<tq::INodeConfigSession> session = m_context.getConfigSession(id);
+    const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(id);
     tq::ApplSettings settings;
     settings.beginGroup(QString::fromLatin1(tq::kGroupOptions));
     tq::SRemoteStations stations =
@@ -261,7 +267,7 @@ void LiveViewSessionActions::updateBellNotifications(const tq::NodeID& id)
 
 void LiveViewSessionActions::showPrivacyState(bool on)
 {
-    QWidget* button = m_context.menuHandler().widgetForAction(99);
+    QWidget* button = m_actions.menuHandler().widgetForAction(99);
     if (!button)
         return;
     button->setObjectName(tq::applActionKey(on ? 232 : 99).toString());

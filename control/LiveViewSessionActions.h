@@ -5,7 +5,12 @@
 
 #include <QVector>
 
-class LiveViewContext;
+class LiveViewShared;
+class LiveViewShell;
+class LiveViewViews;
+class LiveViewSessions;
+class LiveViewActions;
+class LiveViewWork;
 
 // What the live-view window does when the session window reports on a
 // camera: the main camera's actions enabled by the property set just read,
@@ -21,7 +26,8 @@ class LiveViewContext;
 class LiveViewSessionActions
 {
 public:
-    explicit LiveViewSessionActions(LiveViewContext& context);
+    LiveViewSessionActions(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                           LiveViewSessions& sessions, LiveViewActions& actions, LiveViewWork& work);
     ~LiveViewSessionActions();
 
     // ---- Session-window callbacks
@@ -43,5 +49,10 @@ private:
     void enableMainActions(const tq::NodeID& id);
     void invoke(const char* signature, const tq::NodeID& id);
 
-    LiveViewContext& m_context;
+    LiveViewShared& m_shared;
+    LiveViewShell& m_shell;
+    LiveViewViews& m_views;
+    LiveViewSessions& m_sessions;
+    LiveViewActions& m_actions;
+    LiveViewWork& m_work;
 };

@@ -8,7 +8,9 @@
 #include "appblocks/MenuHandler.h"
 #include "basis/LogQt.h"
 #include "basis/SecretStore.h"
-#include "control/LiveViewContext.h"
+#include "control/LiveViewShared.h"
+#include "control/LiveViewShell.h"
+#include "control/LiveViewActions.h"
 #include "core/TqGeneralPage.h"
 #include "core/TqMessageBox.h"
 #include "devicedriverkit/NodeDevice.h"
@@ -42,8 +44,8 @@ constexpr EApplAction kActionAddCameras = 86;
 
 } // namespace
 
-LiveViewAccess::LiveViewAccess(LiveViewContext& context)
-    : m_context(context)
+LiveViewAccess::LiveViewAccess(LiveViewShared& shared, LiveViewShell& shell, LiveViewActions& actions)
+    : m_shared(shared), m_shell(shell), m_actions(actions)
 {
 }
 
@@ -65,16 +67,16 @@ EApplAction LiveViewAccess::userLook(int user)
 
 void LiveViewAccess::setUserActionButton(int user)
 {
-    m_context.menuHandler().setToolBarActionButton(tq::kActionUser, userLook(user));
+    m_actions.menuHandler().setToolBarActionButton(tq::kActionUser, userLook(user));
 }
 
 // ---- Logon -----------------------------------------------------------------------------
 
 bool LiveViewAccess::logOn()
 {
-    QWidget* window = m_context.windowWidget();
-    tq::UserManager* users = m_context.userManager();
-    const int extra = m_context.state().nodesUpToDate ? kChangeAccessResult : -1;
+    QWidget* window = m_shell.windowWidget();
+    tq::UserManager* users = m_shell.userManager();
+    const int extra = m_shared.state().nodesUpToDate ? kChangeAccessResult : -1;
     int result = 0;
     bool passwordChanged = false;
     {
@@ -91,11 +93,11 @@ bool LiveViewAccess::logOn()
         askAutomaticLogin();
     setUserActionButton(users->authenticatedUserID());
     takeBackRights();
-    const LiveViewContext::State& state = m_context.state();
-    const QString layout = QString::fromLatin1(LiveViewContext::sViewNames[state.currentView]);
-    const bool orga = state.orgaMode && m_context.actionAllowed(kActionAddCameras);
-    m_context.invokeWhenPresent("switchLayout(QString,bool)", Q_ARG(QString, layout), Q_ARG(bool, orga));
-    m_context.invokeWhenPresent("reloadNode(bool)", Q_ARG(bool, true));
+    const LiveViewShared::State& state = m_shared.state();
+    const QString layout = QString::fromLatin1(LiveViewShared::sViewNames[state.currentView]);
+    const bool orga = state.orgaMode && m_actions.actionAllowed(kActionAddCameras);
+    m_shell.invokeWhenPresent("switchLayout(QString,bool)", Q_ARG(QString, layout), Q_ARG(bool, orga));
+    m_shell.invokeWhenPresent("reloadNode(bool)", Q_ARG(bool, true));
 
     if (result != kChangeAccessResult)
         return false;
@@ -119,7 +121,7 @@ void LiveViewAccess::askAutomaticLogin()
         return;
     TqMessageBox box(QMessageBox::Question,
                      QCoreApplication::translate("OrvaneWindow", "You have changed a password!<br>Do you want to disable automatic login?"),
-                     QMessageBox::Ok | QMessageBox::Cancel, m_context.windowWidget(), QCoreApplication::translate("OrvaneWindow", "Automatic Login"));
+                     QMessageBox::Ok | QMessageBox::Cancel, m_shell.windowWidget(), QCoreApplication::translate("OrvaneWindow", "Automatic Login"));
     box.setWindowModal();
     if (box.ask() == QMessageBox::Ok)
         settings.setValue(tq::kAutomaticLogin, false);
@@ -127,20 +129,20 @@ void LiveViewAccess::askAutomaticLogin()
 
 void LiveViewAccess::takeBackRights()
 {
-    LiveViewContext::State& state = m_context.state();
-    if (state.currentView == LiveViewContext::eDefaultView) {
-        if (state.playerShown && !m_context.actionAllowed(kActionPlayer)) {
-            m_context.invokeWhenPresent("setPlayerContext(bool)", Q_ARG(bool, false));
+    LiveViewShared::State& state = m_shared.state();
+    if (state.currentView == LiveViewShared::eDefaultView) {
+        if (state.playerShown && !m_actions.actionAllowed(kActionPlayer)) {
+            m_shell.invokeWhenPresent("setPlayerContext(bool)", Q_ARG(bool, false));
             return;
         }
-        const int context = state.views[LiveViewContext::eDefaultView].context;
+        const int context = state.views[LiveViewShared::eDefaultView].context;
         for (const ContextRight& right : kContextRights) {
-            if (right.context == context && !m_context.actionAllowed(right.action))
-                m_context.setToolBarContext(0);
+            if (right.context == context && !m_actions.actionAllowed(right.action))
+                m_actions.setToolBarContext(0);
         }
-    } else if (state.currentView == LiveViewContext::eCameraOverview && state.orgaMode
-               && !m_context.actionAllowed(kActionOrganise)) {
-        m_context.setActionChecked(kActionOrganise, false, true);
+    } else if (state.currentView == LiveViewShared::eCameraOverview && state.orgaMode
+               && !m_actions.actionAllowed(kActionOrganise)) {
+        m_actions.setActionChecked(kActionOrganise, false, true);
     }
 }
 
@@ -148,7 +150,7 @@ void LiveViewAccess::takeBackRights()
 
 bool LiveViewAccess::changeAccess()
 {
-    QWidget* window = m_context.windowWidget();
+    QWidget* window = m_shell.windowWidget();
     tq::ApplSettings settings;
     settings.beginGroup(tq::kGroupOrvane);
     TqAuthenticationDialog dialog(true, true, true, window, tq::sheetDialogFlags(window));
@@ -189,7 +191,7 @@ bool LiveViewAccess::storeAccess(const QString& user, const QString& password)
     if ((!password.isEmpty() && !tq::SecretStore::protect(password, &sealed))
         || (oldReadable && !oldPassword.isEmpty() && !tq::SecretStore::protect(oldPassword, &oldSealed))) {
         TQ_LOG(3) << L"OrvaneWindow::authenticateUser - the camera password cannot be sealed; nothing changed";
-        TqMessageBox::critical(m_context.windowWidget(),
+        TqMessageBox::critical(m_shell.windowWidget(),
                                QCoreApplication::translate("OrvaneWindow", "The camera password could not be stored safely. The access data of the "
                                     "cameras was not changed."));
         return false;

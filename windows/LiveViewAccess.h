@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-class LiveViewContext;
+class LiveViewShared;
+class LiveViewShell;
+class LiveViewActions;
 
 // Who works with the live-view window and the access data of the cameras:
 // logging on as another user from the window (the user button), and the
@@ -22,7 +24,7 @@ public:
     // The logon dialog's result for the access change.
     static constexpr int kChangeAccessResult = 42;
 
-    explicit LiveViewAccess(LiveViewContext& context);
+    LiveViewAccess(LiveViewShared& shared, LiveViewShell& shell, LiveViewActions& actions);
     ~LiveViewAccess();
 
     // authenticateUser(), first part: the logon dialog and what follows a
@@ -52,5 +54,7 @@ private:
     void askAutomaticLogin();
     bool storeAccess(const QString& user, const QString& password);
 
-    LiveViewContext& m_context;
+    LiveViewShared& m_shared;
+    LiveViewShell& m_shell;
+    LiveViewActions& m_actions;
 };

@@ -7,7 +7,12 @@
 #include "appblocks/NodeAlarms.h"
 #include "appblocks/VideoElement.h"
 #include "basis/LogQt.h"
-#include "control/LiveViewContext.h"
+#include "control/LiveViewShared.h"
+#include "control/LiveViewShell.h"
+#include "control/LiveViewViews.h"
+#include "control/LiveViewSessions.h"
+#include "control/LiveViewActions.h"
+#include "control/LiveViewWork.h"
 #include "core/TqBehaviourPage.h"
 #include "core/TqPrefsTable.h"
 #include "devicedriverkit/AlarmEvent.h"
@@ -42,8 +47,9 @@ const char kSequencerTimer[] = "sequencerTimer";
 
 } // namespace
 
-LiveViewAlarms::LiveViewAlarms(LiveViewContext& context)
-    : m_context(context)
+LiveViewAlarms::LiveViewAlarms(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                               LiveViewSessions& sessions, LiveViewActions& actions, LiveViewWork& work)
+    : m_shared(shared), m_shell(shell), m_views(views), m_sessions(sessions), m_actions(actions), m_work(work)
 {
 }
 
@@ -51,18 +57,18 @@ LiveViewAlarms::~LiveViewAlarms() = default;
 
 bool LiveViewAlarms::inUse(const tq::NodeID& id) const
 {
-    return !id.isEmpty() && m_context.state().views[LiveViewContext::eDefaultView].nodes.contains(id);
+    return !id.isEmpty() && m_shared.state().views[LiveViewShared::eDefaultView].nodes.contains(id);
 }
 
 bool LiveViewAlarms::inMainViews() const
 {
-    const int view = m_context.state().currentView;
-    return view == LiveViewContext::eDefaultView || view == LiveViewContext::eMiniViewer;
+    const int view = m_shared.state().currentView;
+    return view == LiveViewShared::eDefaultView || view == LiveViewShared::eMiniViewer;
 }
 
 bool LiveViewAlarms::inPlayerContext() const
 {
-    return m_context.state().views[LiveViewContext::eDefaultView].context == kPlayerContext;
+    return m_shared.state().views[LiveViewShared::eDefaultView].context == kPlayerContext;
 }
 
 // ---- The alarm road ----------------------------------------------------------------
@@ -75,7 +81,7 @@ void LiveViewAlarms::nodeAlarm(const tq::NodeID& id, tq::EAlarmType type)
     // The question of step 8 is about the main camera as the ring found it:
     // the switch of step 4 makes the ringing camera the main camera, and
     // would otherwise leave every ring unasked.
-    const bool wasMain = id == m_context.state().mainNode;
+    const bool wasMain = id == m_shared.state().mainNode;
 
     // 1. The pending entry.
     tq::NodeAlarms::showNodeAlarm(id, kind);
@@ -83,12 +89,12 @@ void LiveViewAlarms::nodeAlarm(const tq::NodeID& id, tq::EAlarmType type)
     // 2. The looping sound.
     const bool sound = TqBehaviourPage::playSoundOnEvent(kind);
     if (sound)
-        m_context.startAlarmSound(TqBehaviourPage::soundFile(kind));
+        m_shell.startAlarmSound(TqBehaviourPage::soundFile(kind));
 
     // 3. The window comes to the front.
     const bool popup = TqBehaviourPage::popupAppOnEvent(kind);
     if (popup) {
-        QWidget* window = m_context.windowWidget();
+        QWidget* window = m_shell.windowWidget();
         if (window->windowState() & Qt::WindowMinimized)
             window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
         window->activateWindow();
@@ -100,16 +106,16 @@ void LiveViewAlarms::nodeAlarm(const tq::NodeID& id, tq::EAlarmType type)
 
     // 5. The Camera Overview button hints at a camera not shown.
     const bool show = TqBehaviourPage::showOnEvent(kind);
-    const bool shown = m_context.nodeShown(id);
+    const bool shown = m_views.nodeShown(id);
     if (show && !shown) {
-        m_context.menuHandler().setToolBarActionButton(tq::kActionOverview, kLookOverviewAlarm);
-        m_context.startAnimatingAction(tq::kActionOverview);
+        m_actions.menuHandler().setToolBarActionButton(tq::kActionOverview, kLookOverviewAlarm);
+        m_actions.startAnimatingAction(tq::kActionOverview);
     }
 
     // 6. The call actions of a shown door station.
     if (shown && kind == tq::eAlarmTypeRing) {
-        m_context.startAnimatingAction(tq::kActionPickUp);
-        m_context.startAnimatingAction(tq::kActionPickUpMini);
+        m_actions.startAnimatingAction(tq::kActionPickUp);
+        m_actions.startAnimatingAction(tq::kActionPickUpMini);
     }
 
     // 7. The display stays awake, once per notification.
@@ -134,16 +140,16 @@ void LiveViewAlarms::switchTo(const tq::NodeID& id, bool wanted)
     if (!wanted || !inMainViews() || inPlayerContext())
         return;
     pauseSequencer();
-    if (id != m_context.state().mainNode)
-        m_context.switchMainNode(id, true);
+    if (id != m_shared.state().mainNode)
+        m_work.switchMainNode(id, true);
 }
 
 void LiveViewAlarms::pauseSequencer()
 {
-    if (!m_context.actionChecked(tq::kActionSequencer))
+    if (!m_actions.actionChecked(tq::kActionSequencer))
         return;
-    m_context.startAnimatingAction(tq::kActionSequencer);
-    if (QTimer* timer = m_context.windowTimer(kSequencerTimer))
+    m_actions.startAnimatingAction(tq::kActionSequencer);
+    if (QTimer* timer = m_shell.windowTimer(kSequencerTimer))
         timer->stop();
 }
 
@@ -161,19 +167,19 @@ void LiveViewAlarms::nodeAckRequestCancelled(const tq::NodeID& id)
     if (tq::ShowOnceMessage::hasMessage(key, QVariant(id)))
         tq::ShowOnceMessage::clearMessage(key);
     if (tq::NodeAlarms::isAlarming(id, tq::eAlarmTypeRing)) {
-        m_context.stopAnimatingAction(tq::kActionPickUp);
-        m_context.stopAnimatingAction(tq::kActionPickUpMini);
+        m_actions.stopAnimatingAction(tq::kActionPickUp);
+        m_actions.stopAnimatingAction(tq::kActionPickUpMini);
     }
     tq::NodeAlarms::hideNodeAlarm(id, false);
-    nodeAcknowledged(m_context.state().mainNode, tq::eAlarmTypeRing, false);
+    nodeAcknowledged(m_shared.state().mainNode, tq::eAlarmTypeRing, false);
 }
 
 void LiveViewAlarms::acknowledged(int status)
 {
     if (status != tq::AlarmEvent::eAckCallAccepted)
         return;
-    m_context.stopAnimatingAction(tq::kActionSequencer);
-    m_context.setActionChecked(tq::kActionSequencer, false, false);
+    m_actions.stopAnimatingAction(tq::kActionSequencer);
+    m_actions.setActionChecked(tq::kActionSequencer, false, false);
 }
 
 // ---- The question ------------------------------------------------------------------
@@ -184,7 +190,7 @@ void LiveViewAlarms::askAcceptCall(const tq::NodeID& id, bool switchToMain)
     const QString name = node ? node->name() : id;
     // The question runs a nested event loop: the window (and this family
     // with it) may be gone when it returns.
-    const QPointer<QWidget> window(m_context.windowWidget());
+    const QPointer<QWidget> window(m_shell.windowWidget());
     QPointer<tq::ShowOnceMessage> box(new tq::ShowOnceMessage(
         QString::fromLatin1(tq::kAskAcknowledge), QMessageBox::Question,
         QCoreApplication::translate("OrvaneWindow", "Accept Call"),
@@ -209,14 +215,14 @@ void LiveViewAlarms::askAcceptCall(const tq::NodeID& id, bool switchToMain)
     }
     if (answer == QMessageBox::Yes) {
         if (switchToMain)
-            m_context.switchMainNode(id, true);
-        m_context.acknowledgeNode(id, tq::AlarmEvent::eAckCallAccepted);
+            m_work.switchMainNode(id, true);
+        m_sessions.acknowledgeNode(id, tq::AlarmEvent::eAckCallAccepted);
         tq::NodeAlarms::hideNodeAlarm(id, false);
         nodeAcknowledged(id, tq::eAlarmTypeRing, false);
         for (const EApplAction action : { kActionAudio, kActionAudioMini, tq::kActionPickUp, tq::kActionPickUpMini })
-            m_context.setActionChecked(action, true, false);
+            m_actions.setActionChecked(action, true, false);
     } else {
-        m_context.acknowledgeNode(id, tq::AlarmEvent::eAckCallDeclined);
+        m_sessions.acknowledgeNode(id, tq::AlarmEvent::eAckCallDeclined);
         tq::NodeAlarms::hideNodeAlarm(id, false);
         nodeAcknowledged(id, tq::eAlarmTypeRing, false);
     }
@@ -227,9 +233,9 @@ void LiveViewAlarms::askAcceptCall(const tq::NodeID& id, bool switchToMain)
 void LiveViewAlarms::nodeAcknowledged(const tq::NodeID& id, tq::EAlarmType type, bool askAgain)
 {
     if (type == tq::eAlarmTypeRing) {
-        m_context.stopAnimatingAction(tq::kActionPickUp);
-        m_context.stopAnimatingAction(tq::kActionPickUpMini);
-        if (askAgain && m_context.actionAllowed(tq::kActionPickUp)) {
+        m_actions.stopAnimatingAction(tq::kActionPickUp);
+        m_actions.stopAnimatingAction(tq::kActionPickUpMini);
+        if (askAgain && m_actions.actionAllowed(tq::kActionPickUp)) {
             // After the question's nested loop the window may be gone; an
             // answer has run the acknowledgement itself.
             askAcceptCall(id, false);
@@ -239,9 +245,9 @@ void LiveViewAlarms::nodeAcknowledged(const tq::NodeID& id, tq::EAlarmType type,
 
     if (tq::NodeAlarms::numAlarms() == 0) {
         restoreOverviewButton();
-        m_context.stopAlarmSound();
+        m_shell.stopAlarmSound();
     } else {
-        if (m_context.allNodesShown(tq::NodeAlarms::alarmNodes()))
+        if (m_views.allNodesShown(tq::NodeAlarms::alarmNodes()))
             restoreOverviewButton();
         if (tq::NodeAlarms::numAlarms(tq::eAlarmTypeAlarm) == 0)
             loopSound(tq::eAlarmTypeRing);
@@ -249,9 +255,9 @@ void LiveViewAlarms::nodeAcknowledged(const tq::NodeID& id, tq::EAlarmType type,
             loopSound(tq::eAlarmTypeAlarm);
     }
 
-    if (m_context.actionChecked(tq::kActionSequencer) && inMainViews()) {
-        m_context.stopAnimatingAction(tq::kActionSequencer);
-        QTimer* timer = m_context.windowTimer(kSequencerTimer);
+    if (m_actions.actionChecked(tq::kActionSequencer) && inMainViews()) {
+        m_actions.stopAnimatingAction(tq::kActionSequencer);
+        QTimer* timer = m_shell.windowTimer(kSequencerTimer);
         if (timer && !timer->isActive())
             timer->start();
     }
@@ -259,15 +265,15 @@ void LiveViewAlarms::nodeAcknowledged(const tq::NodeID& id, tq::EAlarmType type,
 
 void LiveViewAlarms::restoreOverviewButton()
 {
-    m_context.menuHandler().setToolBarActionButton(tq::kActionOverview, tq::kActionOverview);
-    m_context.stopAnimatingAction(tq::kActionOverview);
+    m_actions.menuHandler().setToolBarActionButton(tq::kActionOverview, tq::kActionOverview);
+    m_actions.stopAnimatingAction(tq::kActionOverview);
 }
 
 void LiveViewAlarms::loopSound(tq::EAlarmType type)
 {
-    m_context.stopAlarmSound();
+    m_shell.stopAlarmSound();
     if (TqBehaviourPage::playSoundOnEvent(type))
-        m_context.startAlarmSound(TqBehaviourPage::soundFile(type));
+        m_shell.startAlarmSound(TqBehaviourPage::soundFile(type));
 }
 
 // ---- Automatic acknowledgement and flashes -------------------------------------------
@@ -284,10 +290,10 @@ void LiveViewAlarms::setAlarmBehaviour()
         element->showNodeAlarm(on && showBell, tq::eAlarmTypeRing);
     };
 
-    const LiveViewContext::State& state = m_context.state();
-    const LiveViewContext::ViewRecord& view = state.views[state.currentView];
+    const LiveViewShared::State& state = m_shared.state();
+    const LiveViewShared::ViewRecord& view = state.views[state.currentView];
     switch (state.currentView) {
-    case LiveViewContext::eDefaultView: {
+    case LiveViewShared::eDefaultView: {
         // The main image shows the main camera live or, in the player
         // context, recorded; the last small image shows it besides, and
         // flashes only while the main image plays recordings.
@@ -297,11 +303,11 @@ void LiveViewAlarms::setAlarmBehaviour()
         flash(view.elements.value(kLastSmallImage), state.playerShown);
         break;
     }
-    case LiveViewContext::eCameraOverview:
+    case LiveViewShared::eCameraOverview:
         for (tq::VideoElement* element : view.elements)
             flash(element, true);
         break;
-    case LiveViewContext::eMiniViewer:
+    case LiveViewShared::eMiniViewer:
         flash(view.elements.value(0), true);
         break;
     default:
@@ -313,9 +319,9 @@ void LiveViewAlarms::setAlarmBehaviour()
 
 void LiveViewAlarms::eventCount(const tq::NodeID& id)
 {
-    const LiveViewContext::State& state = m_context.state();
-    const LiveViewContext::ViewRecord& view = state.views[LiveViewContext::eDefaultView];
-    if (state.currentView == LiveViewContext::eDefaultView && id == state.mainNode && !inPlayerContext()) {
+    const LiveViewShared::State& state = m_shared.state();
+    const LiveViewShared::ViewRecord& view = state.views[LiveViewShared::eDefaultView];
+    if (state.currentView == LiveViewShared::eDefaultView && id == state.mainNode && !inPlayerContext()) {
         // The main camera's second image shows its newest recorded image;
         // the spare small images before it the ones before that.
         if (tq::VideoElement* second = view.elements.value(kLastSmallImage))
@@ -340,12 +346,12 @@ QString LiveViewAlarms::nodeAlarmSound(const tq::NodeID& id)
 
 void LiveViewAlarms::playAlarmSound()
 {
-    const LiveViewContext::State& state = m_context.state();
-    const LiveViewContext::ViewRecord& view = state.views[state.currentView];
-    if (state.currentView == LiveViewContext::eDefaultView) {
+    const LiveViewShared::State& state = m_shared.state();
+    const LiveViewShared::ViewRecord& view = state.views[state.currentView];
+    if (state.currentView == LiveViewShared::eDefaultView) {
         if (tq::VideoElement* main = view.elements.value(0))
             main->playAlert(nodeAlarmSound(state.mainNode));
-    } else if (state.currentView == LiveViewContext::eCameraOverview) {
+    } else if (state.currentView == LiveViewShared::eCameraOverview) {
         // Bounded by the overview's camera list: a box without a camera
         // plays nothing.
         const int count = qMin(qMin(view.elements.size(), view.secondList.size()), view.nodes.size());
@@ -365,12 +371,12 @@ void LiveViewAlarms::setAlarmSound(QObject* sender)
 
 void LiveViewAlarms::setNodeAlarmSound(const QString& sound)
 {
-    const LiveViewContext::State& state = m_context.state();
-    if (state.currentView == LiveViewContext::eDefaultView && !state.mainNode.isEmpty()) {
+    const LiveViewShared::State& state = m_shared.state();
+    if (state.currentView == LiveViewShared::eDefaultView && !state.mainNode.isEmpty()) {
         tq::ApplSettings settings;
         settings.beginGroup(tq::kGroupVideoSources);
         settings.beginGroup(TqPrefsTable::escapedGroup(state.mainNode));
         settings.setValue(tq::kAlarmSound, sound);
     }
-    m_context.menuHandler().setMenuActionChecked(kActionAlarmSound, sound, true, false);
+    m_actions.menuHandler().setMenuActionChecked(kActionAlarmSound, sound, true, false);
 }

@@ -5,7 +5,12 @@
 
 #include <QString>
 
-class LiveViewContext;
+class LiveViewShared;
+class LiveViewShell;
+class LiveViewViews;
+class LiveViewSessions;
+class LiveViewActions;
+class LiveViewWork;
 class QObject;
 
 // The alarm road of the live-view window: what happens when a camera in use
@@ -19,7 +24,8 @@ class QObject;
 class LiveViewAlarms
 {
 public:
-    explicit LiveViewAlarms(LiveViewContext& context);
+    LiveViewAlarms(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
+                   LiveViewActions& actions, LiveViewWork& work);
     ~LiveViewAlarms();
 
     // nodeAlarm(id, type, time): the eight steps of the alarm road, only
@@ -65,5 +71,10 @@ private:
     void restoreOverviewButton();
     void loopSound(tq::EAlarmType type);
 
-    LiveViewContext& m_context;
+    LiveViewShared& m_shared;
+    LiveViewShell& m_shell;
+    LiveViewViews& m_views;
+    LiveViewSessions& m_sessions;
+    LiveViewActions& m_actions;
+    LiveViewWork& m_work;
 };

@@ -8,7 +8,13 @@
 #include "appblocks/StChannelRecycler.h"
 #include "basis/LogQt.h"
 #include "basis/StBlockSignals.h"
-#include "control/LiveViewContext.h"
+#include "control/LiveViewShared.h"
+#include "control/LiveViewShell.h"
+#include "control/LiveViewViews.h"
+#include "control/LiveViewSessions.h"
+#include "control/LiveViewActions.h"
+#include "control/LiveViewOnScreen.h"
+#include "control/LiveViewWork.h"
 #include "core/TqMessageBox.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
@@ -30,14 +36,22 @@ QString replaceFirst(QString text, const QString& marker, const QString& with)
 
 } // namespace
 
-LiveViewCameraList::LiveViewCameraList(LiveViewContext& context)
-    : m_context(context)
+LiveViewCameraList::LiveViewCameraList(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                                       LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen,
+                                       LiveViewWork& work)
+    : m_shared(shared)
+    , m_shell(shell)
+    , m_views(views)
+    , m_sessions(sessions)
+    , m_actions(actions)
+    , m_onScreen(onScreen)
+    , m_work(work)
 {
 }
 
 tq::NodeIDList LiveViewCameraList::usedNodes() const
 {
-    return m_context.state().views[LiveViewContext::eCameraOverview].nodes;
+    return m_shared.state().views[LiveViewShared::eCameraOverview].nodes;
 }
 
 bool LiveViewCameraList::inUse(const tq::NodeID& id) const
@@ -49,21 +63,21 @@ bool LiveViewCameraList::inUse(const tq::NodeID& id) const
 
 void LiveViewCameraList::scannerStarted()
 {
-    m_context.observeNodes(m_context.state().views[LiveViewContext::eDefaultView].nodes, true);
+    m_sessions.observeNodes(m_shared.state().views[LiveViewShared::eDefaultView].nodes, true);
 }
 
 void LiveViewCameraList::nodeInserted(const tq::NodeID&)
 {
-    if (m_context.state().currentView != LiveViewContext::eDefaultView)
+    if (m_shared.state().currentView != LiveViewShared::eDefaultView)
         return;
-    const tq::NodeViewPtr all = m_context.allNodesView();
+    const tq::NodeViewPtr all = m_views.allNodesView();
     if (all && all->nodeCount() > usedNodes().size())
-        m_context.startAnimatingAction(tq::kActionAddNodes);
+        m_actions.startAnimatingAction(tq::kActionAddNodes);
 }
 
 void LiveViewCameraList::nodeUpdated(const tq::NodeID& id)
 {
-    if (id.isEmpty() || id != m_context.state().mainNode)
+    if (id.isEmpty() || id != m_shared.state().mainNode)
         return;
     const auto device = boost::dynamic_pointer_cast<tq::IPDeviceNode>(tq::NodeDB::getDB()->node(id));
     if (!device)
@@ -71,38 +85,38 @@ void LiveViewCameraList::nodeUpdated(const tq::NodeID& id)
     // The address decides: a camera that answers elsewhere needs its view
     // (streams and session) built anew; otherwise only its name may have
     // changed.
-    if (device->hostAndPort() == m_context.nodeHostAndPort(id))
-        m_context.updateNodeLabels(id);
+    if (device->hostAndPort() == m_sessions.nodeHostAndPort(id))
+        m_work.updateNodeLabels(id);
     else
         rebuildView();
 }
 
 void LiveViewCameraList::connectionDataChanged(const tq::NodeID& id)
 {
-    if (!m_context.nodeShown(id))
+    if (!m_views.nodeShown(id))
         return;
-    const LiveViewContext::State& state = m_context.state();
-    const tq::NodeIDList& mainNodes = state.views[LiveViewContext::eDefaultView].nodes;
+    const LiveViewShared::State& state = m_shared.state();
+    const tq::NodeIDList& mainNodes = state.views[LiveViewShared::eDefaultView].nodes;
     tq::StChannelRecycler channels;
     tq::StAlarmRecycler alarms;
-    m_context.invokeWhenPresent("setStreamSettings()");
+    m_shell.invokeWhenPresent("setStreamSettings()");
     bool reload = false;
     switch (state.currentView) {
-    case LiveViewContext::eDefaultView:
+    case LiveViewShared::eDefaultView:
         if (id == state.mainNode)
-            m_context.invokeWhenPresent("reloadNode(bool)", Q_ARG(bool, true));
+            m_shell.invokeWhenPresent("reloadNode(bool)", Q_ARG(bool, true));
         else
             reload = mainNodes.contains(id);
         break;
-    case LiveViewContext::eCameraOverview:
+    case LiveViewShared::eCameraOverview:
         reload = (state.orgaMode ? usedNodes() : mainNodes).contains(id);
         break;
     default:
         break;
     }
     if (reload)
-        m_context.invokeWhenPresent("reloadNode(tq::NodeID,bool)", Q_ARG(tq::NodeID, id), Q_ARG(bool, true));
-    m_context.observeNodes(tq::NodeIDList{ id }, true);
+        m_shell.invokeWhenPresent("reloadNode(tq::NodeID,bool)", Q_ARG(tq::NodeID, id), Q_ARG(bool, true));
+    m_sessions.observeNodes(tq::NodeIDList{ id }, true);
     TqNodeInfoDialog::updateAll(id);
 }
 
@@ -110,8 +124,8 @@ void LiveViewCameraList::connectionDataChanged(const tq::NodeID& id)
 
 void LiveViewCameraList::getNewNodes(const tq::NodeIDList& preselected, const QString& layoutName)
 {
-    m_context.clearOnScreenDisplay(true, true);
-    QWidget* window = m_context.windowWidget();
+    m_onScreen.clearOnScreenDisplay(true, true);
+    QWidget* window = m_shell.windowWidget();
     const tq::NodeIDList used = usedNodes();
     if (used.size() >= kMaxUsedNodes) {
         TqMessageBox box(QMessageBox::Information,
@@ -126,7 +140,7 @@ void LiveViewCameraList::getNewNodes(const tq::NodeIDList& preselected, const QS
     bool accepted = false;
     tq::NodeIDList chosen;
     {
-        TqWizardWidget wizard(false, m_context.allNodesView(), m_context.usedNodesView(), kMaxUsedNodes - used.size(),
+        TqWizardWidget wizard(false, m_views.allNodesView(), m_views.usedNodesView(), kMaxUsedNodes - used.size(),
                               used, preselected, layoutName, window);
         wizard.exec();
         accepted = wizard.result() == QDialog::Accepted;
@@ -139,16 +153,16 @@ void LiveViewCameraList::getNewNodes(const tq::NodeIDList& preselected, const QS
 
 void LiveViewCameraList::addNewNodes(const tq::NodeIDList& nodes)
 {
-    LiveViewContext::State& state = m_context.state();
-    const tq::NodeViewPtr used = m_context.usedNodesView();
-    const tq::NodeViewPtr environment = m_context.environmentNodesView();
+    LiveViewShared::State& state = m_shared.state();
+    const tq::NodeViewPtr used = m_views.usedNodesView();
+    const tq::NodeViewPtr environment = m_views.environmentNodesView();
     // Backwards, each to the front: the given order stays at the front.
     for (int i = nodes.size() - 1; i >= 0; --i) {
         const tq::NodeID& id = nodes.at(i);
         if (id.isEmpty() || inUse(id) || usedNodes().size() >= kMaxUsedNodes)
             continue;
         TQ_LOG(1) << L"OrvaneWindow::addNewNodes - node: " << id;
-        for (LiveViewContext::ViewRecord& view : state.views)
+        for (LiveViewShared::ViewRecord& view : state.views)
             view.nodes.prepend(id);
         if (used)
             used->addNode(id);
@@ -160,50 +174,50 @@ void LiveViewCameraList::addNewNodes(const tq::NodeIDList& nodes)
         }
     }
     updateFirmwareFlag();
-    m_context.writeSettings();
-    m_context.emitSaveNodes();
+    m_shell.writeSettings();
+    m_shell.emitSaveNodes();
     showAddedNodes();
-    m_context.observeNodes(nodes, true);
+    m_sessions.observeNodes(nodes, true);
     commitProxyConfiguration();
 }
 
 void LiveViewCameraList::updateFirmwareFlag()
 {
-    LiveViewContext::State& state = m_context.state();
-    state.nodesUpToDate = tq::CoreManager::nodesUpToDate(state.views[LiveViewContext::eDefaultView].nodes,
+    LiveViewShared::State& state = m_shared.state();
+    state.nodesUpToDate = tq::CoreManager::nodesUpToDate(state.views[LiveViewShared::eDefaultView].nodes,
                                                          tq::CoreManager::sMinVersion, tq::CoreManager::sMaxVersion);
-    m_context.invokeWhenPresent("nodesForUpdate()");
+    m_shell.invokeWhenPresent("nodesForUpdate()");
 }
 
 void LiveViewCameraList::showAddedNodes()
 {
-    LiveViewContext::State& state = m_context.state();
-    const tq::NodeIDList& mainNodes = state.views[LiveViewContext::eDefaultView].nodes;
-    if (state.currentView == LiveViewContext::eDefaultView) {
+    LiveViewShared::State& state = m_shared.state();
+    const tq::NodeIDList& mainNodes = state.views[LiveViewShared::eDefaultView].nodes;
+    if (state.currentView == LiveViewShared::eDefaultView) {
         tq::StChannelRecycler channels;
         tq::StAlarmRecycler alarms;
-        m_context.setMainNode(mainNodes.value(0), true, true);
-        m_context.startViewing(true, true);
-    } else if (state.currentView == LiveViewContext::eCameraOverview) {
-        const LiveViewContext::ViewRecord& overview = state.views[LiveViewContext::eCameraOverview];
+        m_work.setMainNode(mainNodes.value(0), true, true);
+        m_work.startViewing(true, true);
+    } else if (state.currentView == LiveViewShared::eCameraOverview) {
+        const LiveViewShared::ViewRecord& overview = state.views[LiveViewShared::eCameraOverview];
         for (int i = 0; i < overview.nodes.size() && i < overview.secondList.size(); ++i) {
             if (QObject* box = overview.secondList.at(i)) {
                 tq::StBlockSignals blocker(box);
                 box->setProperty("checked", mainNodes.contains(overview.nodes.at(i)));
             }
         }
-        const bool large = m_context.windowWidget()->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+        const bool large = m_shell.windowWidget()->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
         tq::StChannelRecycler channels;
         tq::StAlarmRecycler alarms;
-        m_context.fillCameraOverview();
-        m_context.arrangeCameraOverview(large ? LiveViewGeometry::sMaximizedSize : state.layoutSize);
-        m_context.startViewing(true, true);
+        m_work.fillCameraOverview();
+        m_work.arrangeCameraOverview(large ? LiveViewGeometry::sMaximizedSize : state.layoutSize);
+        m_work.startViewing(true, true);
     }
 }
 
 void LiveViewCameraList::commitProxyConfiguration()
 {
-    const tq::NodeIDList cameras = m_context.state().views[LiveViewContext::eDefaultView].nodes;
+    const tq::NodeIDList cameras = m_shared.state().views[LiveViewShared::eDefaultView].nodes;
     // Its own manager, not the window's: the commit reports nothing to the
     // user and must not meet another operation's results.
     auto* manager = new tq::ConfigurationManager(nullptr);
@@ -225,27 +239,27 @@ void LiveViewCameraList::nodeRemoved(const tq::NodeID& id)
 {
     if (id.isEmpty() || !inUse(id))
         return;
-    LiveViewContext::State& state = m_context.state();
-    m_context.observeNodes(tq::NodeIDList{ id }, false);
-    for (LiveViewContext::ViewRecord& view : state.views) {
+    LiveViewShared::State& state = m_shared.state();
+    m_sessions.observeNodes(tq::NodeIDList{ id }, false);
+    for (LiveViewShared::ViewRecord& view : state.views) {
         const int removed = view.nodes.removeAll(id);
         TQ_LOG(1) << L"OrvaneWindow::nodeRemoved " << removed;
     }
-    if (const tq::NodeViewPtr used = m_context.usedNodesView())
+    if (const tq::NodeViewPtr used = m_views.usedNodesView())
         used->removeNode(id, false);
-    for (const tq::NodeViewPtr& view : m_context.environmentNodeViews()) {
+    for (const tq::NodeViewPtr& view : m_views.environmentNodeViews()) {
         if (view)
             view->removeNode(id, false);
     }
     if (state.storeRemovalNodes.contains(id)) {
-        if (const tq::NodeViewPtr all = m_context.allNodesView())
+        if (const tq::NodeViewPtr all = m_views.allNodesView())
             all->removeNode(id, true);
     }
-    state.mainNode = state.views[LiveViewContext::eDefaultView].nodes.value(0);
+    state.mainNode = state.views[LiveViewShared::eDefaultView].nodes.value(0);
     updateFirmwareFlag();
     rebuildView();
-    m_context.writeSettings();
-    m_context.emitSaveNodes();
+    m_shell.writeSettings();
+    m_shell.emitSaveNodes();
 }
 
 void LiveViewCameraList::nodesRemoved(const tq::NodeIDList& ids)
@@ -256,24 +270,24 @@ void LiveViewCameraList::nodesRemoved(const tq::NodeIDList& ids)
 
 void LiveViewCameraList::rebuildView()
 {
-    const LiveViewContext::State& state = m_context.state();
-    const QString name = QString::fromLatin1(LiveViewContext::sViewNames[state.currentView]);
-    m_context.invokeWhenPresent("switchLayout(QString,bool)", Q_ARG(QString, name), Q_ARG(bool, state.orgaMode));
+    const LiveViewShared::State& state = m_shared.state();
+    const QString name = QString::fromLatin1(LiveViewShared::sViewNames[state.currentView]);
+    m_shell.invokeWhenPresent("switchLayout(QString,bool)", Q_ARG(QString, name), Q_ARG(bool, state.orgaMode));
 }
 
 void LiveViewCameraList::removeNode()
 {
-    LiveViewContext::State& state = m_context.state();
-    if (state.currentView == LiveViewContext::eDefaultView) {
+    LiveViewShared::State& state = m_shared.state();
+    if (state.currentView == LiveViewShared::eDefaultView) {
         const tq::NodeID main = state.mainNode;
         if (main.isEmpty() || !tq::NodeDB::getDB()->node(main))
             return;
         clearRemovalLists();
         state.removalNodes.append(main);
         askRemoval(eFromDefaultView);
-    } else if (state.currentView == LiveViewContext::eCameraOverview) {
+    } else if (state.currentView == LiveViewShared::eCameraOverview) {
         clearRemovalLists();
-        const LiveViewContext::ViewRecord& overview = state.views[LiveViewContext::eCameraOverview];
+        const LiveViewShared::ViewRecord& overview = state.views[LiveViewShared::eCameraOverview];
         for (int i = 0; i < overview.nodes.size(); ++i) {
             const tq::NodeID& id = overview.nodes.at(i);
             const QObject* box = overview.secondList.value(i);
@@ -284,7 +298,7 @@ void LiveViewCameraList::removeNode()
             TqMessageBox box(QMessageBox::Question,
                              QCoreApplication::translate(
                                  "OrvaneWindow", "Please deactivate the cameras you want to remove from Orvane!"),
-                             QMessageBox::Ok, m_context.windowWidget());
+                             QMessageBox::Ok, m_shell.windowWidget());
             box.setWindowModal();
             box.ask();
             return;
@@ -295,13 +309,13 @@ void LiveViewCameraList::removeNode()
 
 void LiveViewCameraList::askRemoveNodes(const tq::NodeIDList& ids)
 {
-    LiveViewContext::State& state = m_context.state();
+    LiveViewShared::State& state = m_shared.state();
     clearRemovalLists();
     for (const tq::NodeID& id : ids) {
         if (inUse(id)) {
             state.removalNodes.append(id);
             state.storeRemovalNodes.append(id);
-        } else if (const tq::NodeViewPtr all = m_context.allNodesView()) {
+        } else if (const tq::NodeViewPtr all = m_views.allNodesView()) {
             all->removeNode(id, true);
         }
     }
@@ -311,9 +325,9 @@ void LiveViewCameraList::askRemoveNodes(const tq::NodeIDList& ids)
 
 void LiveViewCameraList::askRemoval(EQuestion question)
 {
-    LiveViewContext::State& state = m_context.state();
+    LiveViewShared::State& state = m_shared.state();
     TqMessageBox box(QMessageBox::Question, QString(), QMessageBox::Ok | QMessageBox::Reset | QMessageBox::Cancel,
-                     m_context.windowWidget(), QCoreApplication::translate("OrvaneWindow", "Remove Camera"));
+                     m_shell.windowWidget(), QCoreApplication::translate("OrvaneWindow", "Remove Camera"));
     box.setWindowModal();
     if (question == eFromDefaultView) {
         // The name is shown as it was typed: the question is plain text.
@@ -361,22 +375,22 @@ void LiveViewCameraList::askRemoval(EQuestion question)
 // list and then removes those cameras.
 void LiveViewCameraList::startRestore()
 {
-    if (!m_context.invokeWhenPresent("startRestore()"))
+    if (!m_shell.invokeWhenPresent("startRestore()"))
         TQ_LOG(2) << L"OrvaneWindow::removeNode - the configuration cannot be restored here";
 }
 
 void LiveViewCameraList::clearRemovalLists()
 {
-    m_context.state().removalNodes.clear();
-    m_context.state().storeRemovalNodes.clear();
+    m_shared.state().removalNodes.clear();
+    m_shared.state().storeRemovalNodes.clear();
 }
 
 void LiveViewCameraList::nodesGone(const tq::NodeIDList& ids)
 {
     for (const char* key : { tq::kArrayUsedNodes, tq::kArrayMainNodes }) {
-        tq::NodeIDList stored = m_context.readNodeArray(key, kMaxUsedNodes);
+        tq::NodeIDList stored = m_shell.readNodeArray(key, kMaxUsedNodes);
         for (const tq::NodeID& id : ids)
             stored.removeAll(id);
-        m_context.writeNodeArray(key, stored);
+        m_shell.writeNodeArray(key, stored);
     }
 }

@@ -4,7 +4,13 @@
 
 #include <QString>
 
-class LiveViewContext;
+class LiveViewShared;
+class LiveViewShell;
+class LiveViewViews;
+class LiveViewSessions;
+class LiveViewActions;
+class LiveViewOnScreen;
+class LiveViewWork;
 
 // The cameras in use of the live-view window (at most 16): how they come
 // into use, how the window follows what the device store finds, changes
@@ -31,7 +37,8 @@ public:
     // The flag of the proxy configuration committed to new cameras.
     static constexpr int kProxyCommitFlags = 161;
 
-    explicit LiveViewCameraList(LiveViewContext& context);
+    LiveViewCameraList(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
+                       LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work);
 
     // ---- The device store and the used-cameras view
 
@@ -91,5 +98,11 @@ private:
     void startRestore();
     void clearRemovalLists();
 
-    LiveViewContext& m_context;
+    LiveViewShared& m_shared;
+    LiveViewShell& m_shell;
+    LiveViewViews& m_views;
+    LiveViewSessions& m_sessions;
+    LiveViewActions& m_actions;
+    LiveViewOnScreen& m_onScreen;
+    LiveViewWork& m_work;
 };

@@ -12,7 +12,12 @@
 #include "appblocks/VideoElement.h"
 #include "basis/DateTimeFormat.h"
 #include "basis/StBlockSignals.h"
-#include "control/LiveViewContext.h"
+#include "control/LiveViewShared.h"
+#include "control/LiveViewShell.h"
+#include "control/LiveViewViews.h"
+#include "control/LiveViewActions.h"
+#include "control/LiveViewOnScreen.h"
+#include "control/LiveViewWork.h"
 #include "viewwidgets/OnScreenSlider.h"
 #include "windows/TqFrameTimeEdit.h"
 
@@ -21,11 +26,11 @@
 
 namespace {
 
-using View = LiveViewContext::EView;
+using View = LiveViewShared::EView;
 
 QString viewName(int view)
 {
-    return QString::fromLatin1(LiveViewContext::sViewNames[view]);
+    return QString::fromLatin1(LiveViewShared::sViewNames[view]);
 }
 
 // The texts keep the window's translation context.
@@ -69,14 +74,15 @@ tq::TextElement* textElement(QList<tq::LayoutElement*>& elements, Qt::Alignment 
 
 } // namespace
 
-LiveViewCentralLayout::LiveViewCentralLayout(LiveViewContext& context)
-    : m_context(context)
+LiveViewCentralLayout::LiveViewCentralLayout(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                                             LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work)
+    : m_shared(shared), m_shell(shell), m_views(views), m_actions(actions), m_onScreen(onScreen), m_work(work)
 {
 }
 
 LiveViewCentralLayout::~LiveViewCentralLayout()
 {
-    tq::LayoutViewer* viewer = m_context.layoutViewer();
+    tq::LayoutViewer* viewer = m_shell.layoutViewer();
     for (tq::LayoutElement* element : m_elements) {
         if (!viewer || !viewer->hasElement(element))
             delete element->widget();
@@ -87,7 +93,7 @@ LiveViewCentralLayout::~LiveViewCentralLayout()
 
 void LiveViewCentralLayout::createCentralLayout()
 {
-    if (!m_elements.isEmpty() || !m_context.layoutViewer())
+    if (!m_elements.isEmpty() || !m_shell.layoutViewer())
         return;
     createDisplays();
     buildDefaultView();
@@ -97,7 +103,7 @@ void LiveViewCentralLayout::createCentralLayout()
 
 void LiveViewCentralLayout::createDisplays()
 {
-    LiveViewContext::Displays& d = m_context.state().displays;
+    LiveViewShared::Displays& d = m_shared.state().displays;
     d.recordingState = made(m_elements, new tq::PictureElement);
     d.cameraTime = textElement(m_elements, Qt::AlignCenter, -1);
     d.frameRate = textElement(m_elements, Qt::AlignRight | Qt::AlignVCenter, 8);
@@ -112,7 +118,7 @@ void LiveViewCentralLayout::createDisplays()
     d.busyBackground = made(m_elements, new tq::PictureElement);
     d.secondCaption = textElement(m_elements, Qt::AlignCenter, 6, false);
     d.overviewTitle = textElement(m_elements, Qt::AlignLeft | Qt::AlignVCenter, -1);
-    for (int view = 0; view < LiveViewContext::sViewCount; ++view) {
+    for (int view = 0; view < LiveViewShared::sViewCount; ++view) {
         d.captions[view] = textElement(m_elements, Qt::AlignLeft | Qt::AlignVCenter, -1);
         d.logos[view] = made(m_elements, new tq::PictureElement);
         d.logos[view]->setPixmap(QString::fromLatin1(tq::kIconLogo));
@@ -125,7 +131,7 @@ void LiveViewCentralLayout::createDisplays()
     for (QWidget* footer : std::initializer_list<QWidget*>{ d.footerLeft, d.footerCentre, d.footerRight,
                                                             d.frameTimeEditor })
         footer->setObjectName(QStringLiteral("footer"));
-    m_context.layoutViewer()->setObjectName(QStringLiteral("layout"));
+    m_shell.layoutViewer()->setObjectName(QStringLiteral("layout"));
 }
 
 tq::VideoElement* LiveViewCentralLayout::createVideoElement(int viewMode) const
@@ -138,20 +144,20 @@ tq::VideoElement* LiveViewCentralLayout::createVideoElement(int viewMode) const
 void LiveViewCentralLayout::connectDrops(tq::VideoElement* element) const
 {
     element->setAcceptDrops(true);
-    element->setLimitUpScale(m_context.state().one2One);
-    m_context.enablePTZ(element, true, false);
-    QObject::connect(element, SIGNAL(nodeDropped(tq::NodeID)), m_context.windowWidget(),
+    element->setLimitUpScale(m_shared.state().one2One);
+    m_views.enablePTZ(element, true, false);
+    QObject::connect(element, SIGNAL(nodeDropped(tq::NodeID)), m_shell.windowWidget(),
                      SLOT(nodeDropped(tq::NodeID)), Qt::QueuedConnection);
 }
 
 void LiveViewCentralLayout::buildDefaultView()
 {
-    LiveViewContext::State& state = m_context.state();
-    LiveViewContext::Displays& d = state.displays;
-    LiveViewContext::ViewRecord& view = state.views[LiveViewContext::eDefaultView];
-    tq::LayoutViewer* viewer = m_context.layoutViewer();
+    LiveViewShared::State& state = m_shared.state();
+    LiveViewShared::Displays& d = state.displays;
+    LiveViewShared::ViewRecord& view = state.views[LiveViewShared::eDefaultView];
+    tq::LayoutViewer* viewer = m_shell.layoutViewer();
     view.elementCount = 4;
-    viewer->createLayout(viewName(LiveViewContext::eDefaultView));
+    viewer->createLayout(viewName(LiveViewShared::eDefaultView));
 
     d.captions[0]->setIndent(36);
     d.captions[0]->setWordWrap(false);
@@ -167,14 +173,14 @@ void LiveViewCentralLayout::buildDefaultView()
     for (int i = 0; i < 5; ++i)
         view.elements.append(createVideoElement(tq::NodeWidget::eViewLive));
     tq::VideoElement* main = view.elements.first();
-    main->setOnScreenDisplay(m_context.onScreenDisplay());
+    main->setOnScreenDisplay(m_onScreen.onScreenDisplay());
     main->showPlayerControl(true, kSliderDisplayMode, tq::OnScreenSlider::sDefaultDisplayModes, kSliderFeatures,
                             kSliderTimeMode);
-    tq::PlayerAggregate& player = m_context.playerAggregate();
-    player.setNodeWidget(main, m_context.onScreenDisplay());
+    tq::PlayerAggregate& player = m_shell.playerAggregate();
+    player.setNodeWidget(main, m_onScreen.onScreenDisplay());
     QObject::connect(main, SIGNAL(exportPlaylist(tq::Playlist)), &player, SLOT(receivePlaylist(tq::Playlist)));
 
-    m_context.layoutGeometry(state.layoutSize);
+    m_work.layoutGeometry(state.layoutSize);
     const QList<tq::LayoutElement*> rows{ d.cameraTime,   d.captions[0],     d.recordingState, d.frameRate,
                                           d.bandwidth,    d.controlMode,     d.footerLeft,     d.footerCentre,
                                           d.footerRight,  d.frameTimeEditor, d.recordingTarget, d.busyBackground,
@@ -189,9 +195,9 @@ void LiveViewCentralLayout::buildDefaultView()
 
     connectDrops(main);
     // A window that an element opens is listed in the window menu.
-    tq::MenuHandler* handler = &m_context.menuHandler();
+    tq::MenuHandler* handler = &m_actions.menuHandler();
     for (tq::VideoElement* element : view.elements) {
-        QObject::connect(element, &tq::NodeWidget::nodeWindowCreated, m_context.windowWidget(),
+        QObject::connect(element, &tq::NodeWidget::nodeWindowCreated, m_shell.windowWidget(),
                          [handler](QWidget* window) { handler->addWindowToMenu(window); });
     }
     for (int i = 1; i < view.elements.size(); ++i)
@@ -208,15 +214,15 @@ void LiveViewCentralLayout::buildDefaultView()
 
 void LiveViewCentralLayout::buildCameraOverview()
 {
-    LiveViewContext::State& state = m_context.state();
-    LiveViewContext::ViewRecord& view = state.views[LiveViewContext::eCameraOverview];
-    view.elementCount = LiveViewContext::sMaxNodes;
-    m_context.layoutViewer()->createLayout(viewName(LiveViewContext::eCameraOverview));
+    LiveViewShared::State& state = m_shared.state();
+    LiveViewShared::ViewRecord& view = state.views[LiveViewShared::eCameraOverview];
+    view.elementCount = LiveViewShared::sMaxNodes;
+    m_shell.layoutViewer()->createLayout(viewName(LiveViewShared::eCameraOverview));
     state.displays.overviewTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     state.displays.overviewTitle->setText(
         text(QT_TRANSLATE_NOOP("OrvaneWindow", "Activate the cameras to monitor in the main window:")));
 
-    for (int i = 0; i < LiveViewContext::sMaxNodes; ++i) {
+    for (int i = 0; i < LiveViewShared::sMaxNodes; ++i) {
         tq::VideoElement* element = createVideoElement(tq::NodeWidget::eViewLive);
         // A camera dragged from one overview image to another moves there.
         element->dragRearrange = true;
@@ -224,20 +230,20 @@ void LiveViewCentralLayout::buildCameraOverview()
         view.elements.append(element);
         view.secondList.append(box);
         connectDrops(element);
-        QObject::connect(box, SIGNAL(toggled(bool)), m_context.windowWidget(), SLOT(nodeToggled(bool)));
+        QObject::connect(box, SIGNAL(toggled(bool)), m_shell.windowWidget(), SLOT(nodeToggled(bool)));
     }
 }
 
 void LiveViewCentralLayout::buildMiniViewer()
 {
-    LiveViewContext::State& state = m_context.state();
-    LiveViewContext::Displays& d = state.displays;
-    LiveViewContext::ViewRecord& view = state.views[LiveViewContext::eMiniViewer];
-    tq::LayoutViewer* viewer = m_context.layoutViewer();
+    LiveViewShared::State& state = m_shared.state();
+    LiveViewShared::Displays& d = state.displays;
+    LiveViewShared::ViewRecord& view = state.views[LiveViewShared::eMiniViewer];
+    tq::LayoutViewer* viewer = m_shell.layoutViewer();
     view.elementCount = 1;
     view.context = 0;
-    tq::LayoutView* layout = viewer->createLayout(viewName(LiveViewContext::eMiniViewer));
-    for (tq::TextElement* caption : { d.captions[LiveViewContext::eMiniViewer], d.secondCaption }) {
+    tq::LayoutView* layout = viewer->createLayout(viewName(LiveViewShared::eMiniViewer));
+    for (tq::TextElement* caption : { d.captions[LiveViewShared::eMiniViewer], d.secondCaption }) {
         caption->setAlignment(Qt::AlignCenter);
         caption->setWordWrap(false);
         caption->setIndent(6);
@@ -245,7 +251,7 @@ void LiveViewCentralLayout::buildMiniViewer()
     view.elements = { createVideoElement(tq::NodeWidget::eViewLiveReduced),
                       createVideoElement(tq::NodeWidget::eViewLiveReduced) };
     const QSize image = state.panoramaLayout ? kMiniPanoramaImage : kMiniImage;
-    d.captions[LiveViewContext::eMiniViewer]->setSizeRect(QRect(0, 0, image.width(), 24));
+    d.captions[LiveViewShared::eMiniViewer]->setSizeRect(QRect(0, 0, image.width(), 24));
     d.secondCaption->setSizeRect(QRect(0, 0, image.width(), 24));
     view.elements.first()->setSizeRect(QRect(QPoint(0, 24), image));
     for (tq::VideoElement* element : view.elements) {
@@ -254,10 +260,10 @@ void LiveViewCentralLayout::buildMiniViewer()
         element->setEnableContinuousPTZ(true, false);
         element->setLimitUpScale(state.one2One);
     }
-    *viewer << d.captions[LiveViewContext::eMiniViewer] << view.elements.first();
+    *viewer << d.captions[LiveViewShared::eMiniViewer] << view.elements.first();
     if (layout)
         layout->setMinimumSize(kMiniMinimumSize);
-    d.captions[LiveViewContext::eMiniViewer]->setText(text(kNoSource));
+    d.captions[LiveViewShared::eMiniViewer]->setText(text(kNoSource));
     d.secondCaption->clear();
 }
 
@@ -265,16 +271,16 @@ void LiveViewCentralLayout::buildMiniViewer()
 
 void LiveViewCentralLayout::fillCameraOverview()
 {
-    const LiveViewContext::State& state = m_context.state();
-    tq::LayoutViewer* viewer = m_context.layoutViewer();
-    const QString name = viewName(LiveViewContext::eCameraOverview);
+    const LiveViewShared::State& state = m_shared.state();
+    tq::LayoutViewer* viewer = m_shell.layoutViewer();
+    const QString name = viewName(LiveViewShared::eCameraOverview);
     tq::LayoutView* layout = viewer ? viewer->getLayout(name) : nullptr;
     if (!layout)
         return;
     viewer->removeElements(layout, false);
-    const LiveViewContext::ViewRecord& overview = state.views[LiveViewContext::eCameraOverview];
-    const tq::NodeIDList& mainNodes = state.views[LiveViewContext::eDefaultView].nodes;
-    const int count = qMin(qMin(int(LiveViewContext::sMaxNodes), overview.nodes.size()), overview.elements.size());
+    const LiveViewShared::ViewRecord& overview = state.views[LiveViewShared::eCameraOverview];
+    const tq::NodeIDList& mainNodes = state.views[LiveViewShared::eDefaultView].nodes;
+    const int count = qMin(qMin(int(LiveViewShared::sMaxNodes), overview.nodes.size()), overview.elements.size());
     if (state.orgaMode && state.displays.overviewTitle)
         viewer->addElement(state.displays.overviewTitle, name);
     for (int i = 0; i < count; ++i) {
@@ -291,27 +297,27 @@ void LiveViewCentralLayout::fillCameraOverview()
 
 bool LiveViewCentralLayout::boxChecked(int index) const
 {
-    const QObject* box = m_context.state().views[LiveViewContext::eCameraOverview].secondList.value(index);
+    const QObject* box = m_shared.state().views[LiveViewShared::eCameraOverview].secondList.value(index);
     return box && box->property("checked").toBool();
 }
 
 void LiveViewCentralLayout::nodeToggled(bool checked, bool alt)
 {
-    LiveViewContext::State& state = m_context.state();
-    if (state.currentView != LiveViewContext::eCameraOverview)
+    LiveViewShared::State& state = m_shared.state();
+    if (state.currentView != LiveViewShared::eCameraOverview)
         return;
-    LiveViewContext::ViewRecord& overview = state.views[LiveViewContext::eCameraOverview];
+    LiveViewShared::ViewRecord& overview = state.views[LiveViewShared::eCameraOverview];
     if (alt) {
         for (int i = 0; i < overview.nodes.size() && i < overview.secondList.size(); ++i) {
             tq::StBlockSignals blocker(overview.secondList.at(i));
             overview.secondList.at(i)->setProperty("checked", checked);
         }
     }
-    tq::NodeIDList& mainNodes = state.views[LiveViewContext::eDefaultView].nodes;
-    tq::NodeIDList& miniNodes = state.views[LiveViewContext::eMiniViewer].nodes;
+    tq::NodeIDList& mainNodes = state.views[LiveViewShared::eDefaultView].nodes;
+    tq::NodeIDList& miniNodes = state.views[LiveViewShared::eMiniViewer].nodes;
     mainNodes.clear();
     miniNodes.clear();
-    const tq::NodeViewPtr environment = m_context.environmentNodesView();
+    const tq::NodeViewPtr environment = m_views.environmentNodesView();
     for (int i = 0; i < overview.elements.size(); ++i) {
         const tq::NodeID id = overview.elements.at(i)->getNodeID();
         const bool on = boxChecked(i);
@@ -331,21 +337,21 @@ void LiveViewCentralLayout::nodeToggled(bool checked, bool alt)
 
 void LiveViewCentralLayout::nodeDropped(const tq::NodeID& id, const QObject* sender, bool alt)
 {
-    LiveViewContext::State& state = m_context.state();
-    if (state.currentView == LiveViewContext::eDefaultView) {
-        if (!sender || sender != state.views[LiveViewContext::eDefaultView].elements.value(0))
+    LiveViewShared::State& state = m_shared.state();
+    if (state.currentView == LiveViewShared::eDefaultView) {
+        if (!sender || sender != state.views[LiveViewShared::eDefaultView].elements.value(0))
             return;
-        if (state.views[LiveViewContext::eDefaultView].nodes.contains(id))
-            m_context.switchMainNode(id, false);
+        if (state.views[LiveViewShared::eDefaultView].nodes.contains(id))
+            m_work.switchMainNode(id, false);
         else if (alt)
-            m_context.addNewNodes({ id });
+            m_work.addNewNodes({ id });
         else
-            m_context.getNewNodes({ id });
-    } else if (state.currentView == LiveViewContext::eCameraOverview) {
+            m_work.getNewNodes({ id });
+    } else if (state.currentView == LiveViewShared::eCameraOverview) {
         // The element has taken the camera: the lists follow the elements.
-        tq::NodeIDList& mainNodes = state.views[LiveViewContext::eDefaultView].nodes;
-        tq::NodeIDList& miniNodes = state.views[LiveViewContext::eMiniViewer].nodes;
-        LiveViewContext::ViewRecord& overview = state.views[LiveViewContext::eCameraOverview];
+        tq::NodeIDList& mainNodes = state.views[LiveViewShared::eDefaultView].nodes;
+        tq::NodeIDList& miniNodes = state.views[LiveViewShared::eMiniViewer].nodes;
+        LiveViewShared::ViewRecord& overview = state.views[LiveViewShared::eCameraOverview];
         mainNodes.clear();
         miniNodes.clear();
         overview.nodes.clear();

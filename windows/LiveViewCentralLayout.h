@@ -4,7 +4,12 @@
 
 #include <QList>
 
-class LiveViewContext;
+class LiveViewShared;
+class LiveViewShell;
+class LiveViewViews;
+class LiveViewActions;
+class LiveViewOnScreen;
+class LiveViewWork;
 class QObject;
 
 namespace tq {
@@ -27,7 +32,8 @@ class VideoElement;
 class LiveViewCentralLayout
 {
 public:
-    explicit LiveViewCentralLayout(LiveViewContext& context);
+    LiveViewCentralLayout(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewActions& actions,
+                          LiveViewOnScreen& onScreen, LiveViewWork& work);
     ~LiveViewCentralLayout();
 
     // Makes every element and builds the Default View, the Camera Overview
@@ -54,7 +60,12 @@ private:
     void connectDrops(tq::VideoElement* element) const;
     bool boxChecked(int index) const;
 
-    LiveViewContext& m_context;
+    LiveViewShared& m_shared;
+    LiveViewShell& m_shell;
+    LiveViewViews& m_views;
+    LiveViewActions& m_actions;
+    LiveViewOnScreen& m_onScreen;
+    LiveViewWork& m_work;
     // Every element made here besides the video elements.
     QList<tq::LayoutElement*> m_elements;
 };

@@ -15,7 +15,11 @@
 #include "appscreens/NodeInquiryWindow.h"
 #include "basis/DateTimeFormat.h"
 #include "basis/LogQt.h"
-#include "control/LiveViewContext.h"
+#include "control/LiveViewShared.h"
+#include "control/LiveViewShell.h"
+#include "control/LiveViewViews.h"
+#include "control/LiveViewSessions.h"
+#include "control/LiveViewActions.h"
 #include "core/TqConnectionsPage.h"
 #include "devicedriverkit/AlarmEvent.h"
 #include "devicedriverkit/PropertyTypes.h"
@@ -69,10 +73,11 @@ QString shownTime(const tq::TqPEGTime& time)
 
 } // namespace
 
-LiveViewEvents::LiveViewEvents(LiveViewContext& context)
-    : m_context(context)
+LiveViewEvents::LiveViewEvents(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                               LiveViewSessions& sessions, LiveViewActions& actions)
+    : m_shared(shared), m_shell(shell), m_views(views), m_sessions(sessions), m_actions(actions)
 {
-    QWidget* window = m_context.windowWidget();
+    QWidget* window = m_shell.windowWidget();
     m_listenerWarning.setParent(window);
     m_listenerWarning.setObjectName(QLatin1String(kListenerWarningTimer));
     m_listenerWarning.setSingleShot(true);
@@ -108,7 +113,7 @@ void LiveViewEvents::restoreNotifications()
 
 void LiveViewEvents::openListenerOn(int port)
 {
-    if (!m_context.openHTTPServer(port))
+    if (!m_shell.openHTTPServer(port))
         m_listenerWarning.start();
 }
 
@@ -116,7 +121,7 @@ void LiveViewEvents::tcpServerError()
 {
     tq::ApplSettings settings;
     tq::AskOnceDialog::askAgain(
-        m_context.windowWidget(), QCoreApplication::translate("OrvaneWindow", "TCP Server Error"),
+        m_shell.windowWidget(), QCoreApplication::translate("OrvaneWindow", "TCP Server Error"),
         QCoreApplication::translate("OrvaneWindow",
                                     "Orvane could not open port %1 on this computer to accept calls from your cameras!")
             .arg(notificationPort()),
@@ -132,15 +137,15 @@ void LiveViewEvents::connectEventDb()
     tq::EventDB* store = tq::EventDB::instance(tq::EventDB::eQuery, QString());
     if (!store)
         return;
-    connectWhenPresent(store, "dbChangesOnAlarm()", m_context.windowWidget(), "showUnseenMessages()");
-    m_context.menuHandler().enableActions();
+    connectWhenPresent(store, "dbChangesOnAlarm()", m_shell.windowWidget(), "showUnseenMessages()");
+    m_actions.menuHandler().enableActions();
 }
 
 bool LiveViewEvents::mainAddressees(bool ready, QMap<long, tq::SBellAddressee>* found)
 {
-    const tq::NodeID& main = m_context.state().mainNode;
-    const tq::SessionConfigurator::ConfigSession config = m_context.nodeConfigSessions().value(main);
-    const tq::SessionConfigurator::Concierge concierge = m_context.nodeConciergeSession(main);
+    const tq::NodeID& main = m_shared.state().mainNode;
+    const tq::SessionConfigurator::ConfigSession config = m_sessions.nodeConfigSessions().value(main);
+    const tq::SessionConfigurator::Concierge concierge = m_sessions.nodeConciergeSession(main);
     if (!config || !concierge || (ready && !tq::NodeHelper::sessionReady(concierge)))
         return false;
     const tq::SBellConfig bells = tq::SessionConfigurator::getBellConfig(config);
@@ -159,26 +164,26 @@ void LiveViewEvents::showUnseenMessages()
             messages.append(tq::TriggerEvent::messageBeginFilter(int(it.key())));
         const tq::EventQuery query = tq::TriggerEvent::matchAny(messages)
             && (tq::AlarmEvent::MAILBOX_ID != 0) && (tq::AlarmEvent::MESSAGE_SEEN == false)
-            && (tq::Event::NODEID == m_context.state().mainNode);
+            && (tq::Event::NODEID == m_shared.state().mainNode);
         count = store->countAlarms(query);
     }
     const QString badge = count > 0 ? QString::number(count) : QString();
     for (const EApplAction action : { kActionMailbox, kActionMailboxMini })
-        m_context.menuHandler().setActionBadge(action, badge, kBadgeSize);
+        m_actions.menuHandler().setActionBadge(action, badge, kBadgeSize);
 }
 
 void LiveViewEvents::showBusyBackgroundError(const tq::NodeID& id)
 {
-    const LiveViewContext::State& state = m_context.state();
+    const LiveViewShared::State& state = m_shared.state();
     tq::PictureElement* busy = state.displays.busyBackground;
-    if (!busy || id != state.mainNode || state.currentView != LiveViewContext::eDefaultView || state.playerShown)
+    if (!busy || id != state.mainNode || state.currentView != LiveViewShared::eDefaultView || state.playerShown)
         return;
     busy->setToolTip(QCoreApplication::translate("OrvaneWindow",
                                                  "Orvane detected a problem with caching event information.<br>Event "
                                                  "histogram information in Player Mode may not be complete.<br>The "
                                                  "Recordings Browser may not show all events."));
     busy->setPixmap(QString::fromLatin1(kCautionPicture));
-    if (tq::LayoutViewer* viewer = m_context.layoutViewer())
+    if (tq::LayoutViewer* viewer = m_shell.layoutViewer())
         viewer->showElement(busy);
     busy->show();
 }
@@ -187,23 +192,23 @@ void LiveViewEvents::showBusyBackgroundError(const tq::NodeID& id)
 
 void LiveViewEvents::openExplorer(bool mailbox, bool select)
 {
-    const LiveViewContext::State& state = m_context.state();
-    const tq::NodeIDList& cameras = state.views[LiveViewContext::eDefaultView].nodes;
+    const LiveViewShared::State& state = m_shared.state();
+    const tq::NodeIDList& cameras = state.views[LiveViewShared::eDefaultView].nodes;
     const tq::NodeID& main = state.mainNode;
 
     // 1. Preview settings and the wanted display mode of each camera.
     QMap<tq::NodeID, QString> wanted;
-    tq::VideoElement* mainElement = state.views[LiveViewContext::eDefaultView].elements.value(0);
+    tq::VideoElement* mainElement = state.views[LiveViewShared::eDefaultView].elements.value(0);
     for (const tq::NodeID& id : cameras) {
         tq::SPreviewSettings preview;
         const bool flag = TqConnectionsPage::previewSettings(id, preview);
-        m_context.setNodePreviewSettings(id, flag, preview);
+        m_sessions.setNodePreviewSettings(id, flag, preview);
         QString mode;
-        const boost::shared_ptr<tq::INodeConfigSession> session = m_context.nodeConfigSessions().value(id);
+        const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.nodeConfigSessions().value(id);
         const tq::BoolProperty* full = session ? session->property(tq::EBoolProperty(kRecordFullImage)) : nullptr;
         if (full && full->value()) {
             const int lens = mainElement ? mainElement->getActiveEye(session) : 0;
-            const QString current = m_context.displayModeOf(id, lens);
+            const QString current = m_sessions.displayModeOf(id, lens);
             if (current != QLatin1String(tq::kDisplayMode_Simple)) {
                 mode = current;
                 TQ_LOG(1) << L"OrvaneWindow::openExplorer - wanted display mode: " << mode;
@@ -213,7 +218,7 @@ void LiveViewEvents::openExplorer(bool mailbox, bool select)
     }
 
     // 2. to 4. The window: the open one, or a new one.
-    QWidget* liveView = m_context.windowWidget();
+    QWidget* liveView = m_shell.windowWidget();
     tq::NodeInquiryWindow* window = mailbox ? m_mailboxes.value(main) : m_explorer;
     if (window) {
         window->activateWindow();
@@ -228,13 +233,13 @@ void LiveViewEvents::openExplorer(bool mailbox, bool select)
                 tq::sheetDialogFlags(liveView));
             if (addressee == -1)
                 return;
-            window = new tq::NodeInquiryWindow(m_context.usedNodesView(), { main }, { addressee },
+            window = new tq::NodeInquiryWindow(m_views.usedNodesView(), { main }, { addressee },
                                                tq::PlayerAggregate::getPlaylistEditor(), liveView,
                                                tq::NodeInquiryWindow::eViewMailbox, addressees, nullptr,
                                                liveView->windowFlags());
             m_mailboxes.insert(main, window);
         } else {
-            window = new tq::NodeInquiryWindow(m_context.usedNodesView(), cameras, {},
+            window = new tq::NodeInquiryWindow(m_views.usedNodesView(), cameras, {},
                                                tq::PlayerAggregate::getPlaylistEditor(), liveView,
                                                tq::NodeInquiryWindow::eViewExplorer, {}, nullptr,
                                                liveView->windowFlags());
@@ -242,7 +247,7 @@ void LiveViewEvents::openExplorer(bool mailbox, bool select)
         }
         window->setAttribute(Qt::WA_DeleteOnClose);
         connectWhenPresent(window, "destroyed(QObject*)", liveView, "explorerDone(QObject*)");
-        m_context.menuHandler().addWindowToMenu(window);
+        m_actions.menuHandler().addWindowToMenu(window);
     }
 
     // 5. Display modes and image processing, then the window is shown.
@@ -284,10 +289,10 @@ tq::NodeInquiryWindow* LiveViewEvents::mailbox(const tq::NodeID& id) const
 void LiveViewEvents::openAlarmPlanner()
 {
     TQ_LOG(1) << L"OrvaneWindow::openAlarmPlanner () -> opening alarm planner";
-    QWidget* window = m_context.windowWidget();
+    QWidget* window = m_shell.windowWidget();
     if (!m_planner) {
-        m_planner = new TqAlarmPlanner(m_context.nodeConfigSessions(),
-                                       m_context.state().views[LiveViewContext::eDefaultView].nodes, window, window,
+        m_planner = new TqAlarmPlanner(m_sessions.nodeConfigSessions(),
+                                       m_shared.state().views[LiveViewShared::eDefaultView].nodes, window, window,
                                        tq::dialogFlags(true));
         connectWhenPresent(m_planner, "commitForNodes(tq::NodeIDList)", window, "commitAlarmPlan(tq::NodeIDList)");
         connectWhenPresent(m_planner, "finished()", window, "closeAlarmPlanner()");
@@ -295,7 +300,7 @@ void LiveViewEvents::openAlarmPlanner()
         connectWhenPresent(m_planner, "updatePhoneActions()", window, "updatePhoneActions()");
         connectWhenPresent(m_planner, "openNodeOptions()", window, "editVoipProfiles()");
     }
-    m_planner->openForNode(m_context.state().mainNode);
+    m_planner->openForNode(m_shared.state().mainNode);
 }
 
 void LiveViewEvents::closeAlarmPlanner()
@@ -323,8 +328,8 @@ void LiveViewEvents::addresseesCommitted(bool ok)
 
 bool LiveViewEvents::forMainCamera(const tq::NodeID& id) const
 {
-    const LiveViewContext::State& state = m_context.state();
-    return state.currentView == LiveViewContext::eDefaultView && !id.isEmpty() && id == state.mainNode;
+    const LiveViewShared::State& state = m_shared.state();
+    return state.currentView == LiveViewShared::eDefaultView && !id.isEmpty() && id == state.mainNode;
 }
 
 void LiveViewEvents::streamTime(const tq::NodeID& id, const tq::TqPEGTime& time)
@@ -350,16 +355,16 @@ void LiveViewEvents::eventTime(const tq::NodeID& id, const tq::TqPEGTime& time, 
 {
     if (!forMainCamera(id))
         return;
-    const LiveViewContext::State& state = m_context.state();
-    const LiveViewContext::Displays& d = state.displays;
-    tq::LayoutViewer* viewer = m_context.layoutViewer();
+    const LiveViewShared::State& state = m_shared.state();
+    const LiveViewShared::Displays& d = state.displays;
+    tq::LayoutViewer* viewer = m_shell.layoutViewer();
     if (state.playerShown) {
-        tq::VideoElement* main = state.views[LiveViewContext::eDefaultView].elements.value(0);
+        tq::VideoElement* main = state.views[LiveViewShared::eDefaultView].elements.value(0);
         if (sender && sender == main) {
             if (d.frameTimeEditor)
                 d.frameTimeEditor->setTqFrameTime(time);
             m_eventTime = time;
-            m_context.playerAggregate().setCurrentTime(time);
+            m_shell.playerAggregate().setCurrentTime(time);
         }
         if (viewer && d.footerCentre && d.frameTimeEditor) {
             viewer->hideElement(d.footerCentre);
@@ -384,10 +389,10 @@ void LiveViewEvents::eventRange(const tq::NodeID& id, const tq::TqPEGTime& first
 {
     if (!forMainCamera(id))
         return;
-    LiveViewContext::State& state = m_context.state();
+    LiveViewShared::State& state = m_shared.state();
     if (!state.playerActionsEnabled) {
-        m_context.setActionEnabled(kActionRecordings, true);
-        m_context.playerAggregate().enableActions();
+        m_actions.setActionEnabled(kActionRecordings, true);
+        m_shell.playerAggregate().enableActions();
         state.playerActionsEnabled = true;
     }
     if (!state.playerShown)

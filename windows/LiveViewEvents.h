@@ -8,7 +8,11 @@
 #include <QPointer>
 #include <QTimer>
 
-class LiveViewContext;
+class LiveViewShared;
+class LiveViewShell;
+class LiveViewViews;
+class LiveViewSessions;
+class LiveViewActions;
 class TqAlarmPlanner;
 
 namespace tq {
@@ -26,14 +30,15 @@ class NodeInquiryWindow;
 // (single shot, 5000 ms); nothing retries the port.
 //
 // The frame rate, the last stream time and the current event time are kept
-// here; the status displays read them through the window (LiveViewContext).
+// here; the status displays read them through the window (LiveViewViews).
 class LiveViewEvents
 {
 public:
     static constexpr int kListenerWarningMs = 5000;
     static constexpr int kDefaultNotificationPort = 8000;
 
-    explicit LiveViewEvents(LiveViewContext& context);
+    LiveViewEvents(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
+                   LiveViewActions& actions);
     ~LiveViewEvents();
 
     // After observeNodes(nodes, true): the listener on kNotificationPort,
@@ -86,7 +91,11 @@ private:
     // concierge session (ready when `ready`).
     bool mainAddressees(bool ready, QMap<long, tq::SBellAddressee>* found);
 
-    LiveViewContext& m_context;
+    LiveViewShared& m_shared;
+    LiveViewShell& m_shell;
+    LiveViewViews& m_views;
+    LiveViewSessions& m_sessions;
+    LiveViewActions& m_actions;
     QTimer m_listenerWarning;
     // The windows delete themselves when closed and are forgotten through
     // explorerDone (their destroyed() signal comes after a QPointer would

@@ -4,7 +4,11 @@
 #include "appblocks/ApplSettings.h"
 #include "appblocks/VideoElement.h"
 #include "basis/LogQt.h"
-#include "control/LiveViewContext.h"
+#include "control/LiveViewShared.h"
+#include "control/LiveViewShell.h"
+#include "control/LiveViewViews.h"
+#include "control/LiveViewActions.h"
+#include "control/LiveViewOnScreen.h"
 #include "flow/StreamingEngineAudioSingleton.h"
 #include "flowengine/StreamingEngineAudioSettings.h"
 #include "guidevices/QJoyStickAxisMotionEvent.h"
@@ -44,8 +48,9 @@ QString keyText(const QKeyEvent* event)
 
 } // namespace
 
-LiveViewInput::LiveViewInput(LiveViewContext& context)
-    : m_context(context)
+LiveViewInput::LiveViewInput(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                             LiveViewActions& actions, LiveViewOnScreen& onScreen)
+    : m_shared(shared), m_shell(shell), m_views(views), m_actions(actions), m_onScreen(onScreen)
 {
 }
 
@@ -68,11 +73,11 @@ bool LiveViewInput::leaveFullScreen(QKeyEvent* event)
 {
     if (event->key() != Qt::Key_Escape)
         return false;
-    const Qt::WindowStates state = m_context.windowWidget()->windowState();
+    const Qt::WindowStates state = m_shell.windowWidget()->windowState();
     const Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowFullScreen;
     if (!(state & large))
         return false;
-    m_context.setFullScreen(state & ~large, state);
+    m_shell.setFullScreen(state & ~large, state);
     event->accept();
     return true;
 }
@@ -80,15 +85,15 @@ bool LiveViewInput::leaveFullScreen(QKeyEvent* event)
 bool LiveViewInput::pressMemoryKey(QKeyEvent* event)
 {
     if (!isDigit(event) || heldModifiers(event) != Qt::NoModifier ||
-        m_context.state().currentView != LiveViewContext::eDefaultView ||
-        !m_context.actionEnabled(tq::kActionPresets))
+        m_shared.state().currentView != LiveViewShared::eDefaultView ||
+        !m_actions.actionEnabled(tq::kActionPresets))
         return false;
-    const QTimer* timer = m_context.windowTimer(kMemoryButtonTimer);
+    const QTimer* timer = m_shell.windowTimer(kMemoryButtonTimer);
     // A second digit while one is held changes nothing.
     if (!timer || !timer->isActive()) {
         const int digit = event->key() - Qt::Key_0;
-        m_context.state().memoryButtonAction = tq::kActionMemoryFirst + (digit == 0 ? 9 : digit - 1);
-        if (m_context.actionAllowed(kStoreRight))
+        m_shared.state().memoryButtonAction = tq::kActionMemoryFirst + (digit == 0 ? 9 : digit - 1);
+        if (m_actions.actionAllowed(kStoreRight))
             startHoldTimer();
     }
     event->accept();
@@ -97,16 +102,16 @@ bool LiveViewInput::pressMemoryKey(QKeyEvent* event)
 
 bool LiveViewInput::pauseSequencer(QKeyEvent* event)
 {
-    const int view = m_context.state().currentView;
+    const int view = m_shared.state().currentView;
     if (event->key() != Qt::Key_Space || heldModifiers(event) != Qt::ControlModifier ||
-        view == LiveViewContext::eCameraOverview || !m_context.actionChecked(tq::kActionSequencer))
+        view == LiveViewShared::eCameraOverview || !m_actions.actionChecked(tq::kActionSequencer))
         return false;
-    QTimer* timer = m_context.windowTimer(kSequencerTimer);
+    QTimer* timer = m_shell.windowTimer(kSequencerTimer);
     if (timer && timer->isActive()) {
-        m_context.startAnimatingAction(tq::kActionSequencer);
+        m_actions.startAnimatingAction(tq::kActionSequencer);
         timer->stop();
     } else {
-        m_context.stopAnimatingAction(tq::kActionSequencer);
+        m_actions.stopAnimatingAction(tq::kActionSequencer);
         if (timer)
             timer->start();
     }
@@ -116,8 +121,8 @@ bool LiveViewInput::pauseSequencer(QKeyEvent* event)
 
 bool LiveViewInput::keyToViewer(QKeyEvent* event)
 {
-    tq::VideoElement* element = viewElement(m_context.state().currentView);
-    if (!element || m_context.state().currentView == LiveViewContext::eCameraOverview)
+    tq::VideoElement* element = viewElement(m_shared.state().currentView);
+    if (!element || m_shared.state().currentView == LiveViewShared::eCameraOverview)
         return false;
     if (!element->keyPressed(event))
         return false;
@@ -132,13 +137,13 @@ bool LiveViewInput::keyRelease(QKeyEvent* event)
         event->ignore();
         return false;
     }
-    const bool defaultView = m_context.state().currentView == LiveViewContext::eDefaultView;
+    const bool defaultView = m_shared.state().currentView == LiveViewShared::eDefaultView;
     if (defaultView && isDigit(event)) {
-        m_context.invokeWhenPresent("memoryButtonReleased()");
+        m_shell.invokeWhenPresent("memoryButtonReleased()");
         event->accept();
         return true;
     }
-    tq::VideoElement* main = viewElement(LiveViewContext::eDefaultView);
+    tq::VideoElement* main = viewElement(LiveViewShared::eDefaultView);
     if (defaultView && main && main->keyReleased(event)) {
         event->accept();
         return true;
@@ -173,8 +178,8 @@ bool LiveViewInput::audioDiagnostics(QKeyEvent* event)
 
 void LiveViewInput::wheel(QWheelEvent* event)
 {
-    tq::VideoElement* main = viewElement(LiveViewContext::eDefaultView);
-    const bool defaultView = m_context.state().currentView == LiveViewContext::eDefaultView;
+    tq::VideoElement* main = viewElement(LiveViewShared::eDefaultView);
+    const bool defaultView = m_shared.state().currentView == LiveViewShared::eDefaultView;
     event->setAccepted(defaultView && main && main->mouseWheeled(event));
 }
 
@@ -187,7 +192,7 @@ void LiveViewInput::joyStickButtonPress(QJoyStickButtonPressEvent* event)
         event->ignore();
         return;
     }
-    m_context.state().memoryButtonAction = tq::kActionMemoryFirst + button;
+    m_shared.state().memoryButtonAction = tq::kActionMemoryFirst + button;
     startHoldTimer();
     event->accept();
 }
@@ -195,23 +200,23 @@ void LiveViewInput::joyStickButtonPress(QJoyStickButtonPressEvent* event)
 void LiveViewInput::joyStickButtonRelease(QJoyStickButtonReleaseEvent* event)
 {
     TQ_LOG(1) << L"OrvaneWindow::joyStickButtonReleaseEvent " << event->button();
-    if (!inButtonView() || m_context.state().memoryButtonAction == 0) {
+    if (!inButtonView() || m_shared.state().memoryButtonAction == 0) {
         event->ignore();
         return;
     }
-    m_context.invokeWhenPresent("memoryButtonReleased()");
+    m_shell.invokeWhenPresent("memoryButtonReleased()");
     event->accept();
 }
 
 void LiveViewInput::joyStickAxisMotion(QJoyStickAxisMotionEvent* event)
 {
-    const int view = m_context.state().currentView;
-    if (view == LiveViewContext::eMiniViewer) {
+    const int view = m_shared.state().currentView;
+    if (view == LiveViewShared::eMiniViewer) {
         event->ignore();
         return;
     }
     tq::VideoElement* element =
-        view == LiveViewContext::eDefaultView ? viewElement(view) : m_context.focusedVideoElement();
+        view == LiveViewShared::eDefaultView ? viewElement(view) : m_views.focusedVideoElement();
     if (element && element->joyStickAxisMoved(event))
         event->accept();
 }
@@ -223,7 +228,7 @@ void LiveViewInput::toggleAudioProcessing()
     tq::StreamingEngineAudioSingleton& engine = tq::StreamingEngineAudioSingleton::instance();
     const bool on = !engine.audioProcessing();
     engine.setAudioProcessing(on);
-    m_context.showCommitText(QCoreApplication::translate("OrvaneWindow", "Audio processing: ") +
+    m_onScreen.showCommitText(QCoreApplication::translate("OrvaneWindow", "Audio processing: ") +
                              (on ? QCoreApplication::translate("OrvaneWindow", "enabled")
                                  : QCoreApplication::translate("OrvaneWindow", "disabled")));
 }
@@ -233,7 +238,7 @@ void LiveViewInput::reloadAudioConfig()
     tq::ApplSettings settings;
     settings.sync();
     tq::loadStreamingEngineAudioSettings(settings);
-    m_context.showCommitText(QCoreApplication::translate("OrvaneWindow", "Audio config reloaded..."));
+    m_onScreen.showCommitText(QCoreApplication::translate("OrvaneWindow", "Audio config reloaded..."));
 }
 
 void LiveViewInput::logAudioInfos()
@@ -243,24 +248,24 @@ void LiveViewInput::logAudioInfos()
         tq::LogLine line(1);
         tq::StreamingEngineAudioSingleton::instance().printInfos(line.stream());
     }
-    m_context.showCommitText(QCoreApplication::translate("OrvaneWindow", "Audio infos logged."));
+    m_onScreen.showCommitText(QCoreApplication::translate("OrvaneWindow", "Audio infos logged."));
 }
 
 // ---- Helpers -----------------------------------------------------------------------
 
 void LiveViewInput::startHoldTimer()
 {
-    if (QTimer* timer = m_context.windowTimer(kMemoryButtonTimer))
+    if (QTimer* timer = m_shell.windowTimer(kMemoryButtonTimer))
         timer->start(kHoldMs);
 }
 
 bool LiveViewInput::inButtonView() const
 {
-    const int view = m_context.state().currentView;
-    return view == LiveViewContext::eDefaultView || view == LiveViewContext::eCameraOverview;
+    const int view = m_shared.state().currentView;
+    return view == LiveViewShared::eDefaultView || view == LiveViewShared::eCameraOverview;
 }
 
 tq::VideoElement* LiveViewInput::viewElement(int view) const
 {
-    return m_context.state().views[view].elements.value(0);
+    return m_shared.state().views[view].elements.value(0);
 }

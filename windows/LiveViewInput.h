@@ -1,6 +1,10 @@
 #pragma once
 
-class LiveViewContext;
+class LiveViewShared;
+class LiveViewShell;
+class LiveViewViews;
+class LiveViewActions;
+class LiveViewOnScreen;
 class QJoyStickAxisMotionEvent;
 class QJoyStickButtonPressEvent;
 class QJoyStickButtonReleaseEvent;
@@ -29,7 +33,8 @@ class VideoElement;
 class LiveViewInput
 {
 public:
-    explicit LiveViewInput(LiveViewContext& context);
+    LiveViewInput(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewActions& actions,
+                  LiveViewOnScreen& onScreen);
 
     // keyPressEvent: false to pass the event to the main window's handler.
     bool keyPress(QKeyEvent* event);
@@ -56,5 +61,9 @@ private:
     bool inButtonView() const;
     tq::VideoElement* viewElement(int view) const;
 
-    LiveViewContext& m_context;
+    LiveViewShared& m_shared;
+    LiveViewShell& m_shell;
+    LiveViewViews& m_views;
+    LiveViewActions& m_actions;
+    LiveViewOnScreen& m_onScreen;
 };

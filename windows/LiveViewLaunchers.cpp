@@ -9,7 +9,13 @@
 #include "appscreens/ConnectionsDialog.h"
 #include "basis/Connect.h"
 #include "basis/LogQt.h"
-#include "control/LiveViewContext.h"
+#include "control/LiveViewShared.h"
+#include "control/LiveViewShell.h"
+#include "control/LiveViewViews.h"
+#include "control/LiveViewSessions.h"
+#include "control/LiveViewActions.h"
+#include "control/LiveViewOnScreen.h"
+#include "control/LiveViewWork.h"
 #include "core/TqMessageBox.h"
 #include "devicedriverkit/HttpNodeDevice.h"
 #include "devicedriverkit/HttpResponse.h"
@@ -76,41 +82,49 @@ bool validHostName(const QString& host)
 
 } // namespace
 
-LiveViewLaunchers::LiveViewLaunchers(LiveViewContext& context)
-    : m_context(context)
+LiveViewLaunchers::LiveViewLaunchers(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                                     LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen,
+                                     LiveViewWork& work)
+    : m_shared(shared)
+    , m_shell(shell)
+    , m_views(views)
+    , m_sessions(sessions)
+    , m_actions(actions)
+    , m_onScreen(onScreen)
+    , m_work(work)
 {
 }
 
 bool LiveViewLaunchers::inOverview() const
 {
-    return m_context.state().currentView == LiveViewContext::eCameraOverview;
+    return m_shared.state().currentView == LiveViewShared::eCameraOverview;
 }
 
 tq::NodeID LiveViewLaunchers::targetNode() const
 {
     if (!inOverview())
-        return m_context.state().mainNode;
-    tq::VideoElement* focused = m_context.focusedVideoElement();
+        return m_shared.state().mainNode;
+    tq::VideoElement* focused = m_views.focusedVideoElement();
     return focused ? focused->getNodeID() : tq::NodeID();
 }
 
 QStringList LiveViewLaunchers::defaultViewCameras() const
 {
-    return m_context.state().views[LiveViewContext::eDefaultView].nodes;
+    return m_shared.state().views[LiveViewShared::eDefaultView].nodes;
 }
 
 void LiveViewLaunchers::showNodeOptions(bool doorStation)
 {
     const QStringList cameras =
         doorStation ? tq::CoreManager::doorstationNodes(defaultViewCameras()) : defaultViewCameras();
-    m_context.showOptionsDialog(doorStation, m_context.state().mainNode, cameras, kLastPage, 0);
+    m_shell.showOptionsDialog(doorStation, m_shared.state().mainNode, cameras, kLastPage, 0);
 }
 
 void LiveViewLaunchers::editVoipProfiles()
 {
-    m_context.showOptionsDialog(false, m_context.state().mainNode, defaultViewCameras(), kVoipPage, kVoipDirty);
-    if (m_context.state().voipProfileDialog)
-        m_context.state().voipProfileDialog->refreshRows();
+    m_shell.showOptionsDialog(false, m_shared.state().mainNode, defaultViewCameras(), kVoipPage, kVoipDirty);
+    if (m_shared.state().voipProfileDialog)
+        m_shared.state().voipProfileDialog->refreshRows();
 }
 
 void LiveViewLaunchers::showNodeInfo()
@@ -118,37 +132,37 @@ void LiveViewLaunchers::showNodeInfo()
     const tq::NodeID camera = targetNode();
     if (camera.isEmpty())
         return;
-    const boost::shared_ptr<tq::INodeConfigSession> session = m_context.getConfigSession(camera);
+    const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(camera);
     if (!session)
         return;
-    m_context.retrieveNode(camera, true);
-    TqNodeInfoDialog* dialog = TqNodeInfoDialog::showDialog(camera, session, m_context.getRecordingDiskSession(camera),
-                                                            m_context.windowWidget(), tq::dialogFlags(false));
+    m_sessions.retrieveNode(camera, true);
+    TqNodeInfoDialog* dialog = TqNodeInfoDialog::showDialog(camera, session, m_sessions.getRecordingDiskSession(camera),
+                                                            m_shell.windowWidget(), tq::dialogFlags(false));
     if (!dialog || dialog->property(kRetrieveConnected).toBool())
         return;
     // Once per dialog: it is raised again, not made anew, for its camera.
     dialog->setProperty(kRetrieveConnected, true);
-    LiveViewContext* context = &m_context;
-    QObject::connect(dialog, &TqNodeInfoDialog::retrieveNode, m_context.windowWidget(),
-                     [context](const tq::NodeID& id, bool enable) { context->retrieveNode(id, enable); });
+    LiveViewSessions* sessions = &m_sessions;
+    QObject::connect(dialog, &TqNodeInfoDialog::retrieveNode, m_shell.windowWidget(),
+                     [sessions](const tq::NodeID& id, bool enable) { sessions->retrieveNode(id, enable); });
 }
 
 void LiveViewLaunchers::showFormattingTool()
 {
     tqgui::FormattingProgress* progress = tqgui::FormattingProgress::getInstance(
-        m_context.formattingSessions(), tq::windowFlags(false) | Qt::WindowStaysOnTopHint);
+        m_sessions.formattingSessions(), tq::windowFlags(false) | Qt::WindowStaysOnTopHint);
     if (!progress)
         return;
     progress->show();
     progress->raise();
-    m_context.menuHandler().addWindowToMenu(progress);
+    m_actions.menuHandler().addWindowToMenu(progress);
 }
 
 void LiveViewLaunchers::showNodeInspector()
 {
-    if (inOverview() || m_context.state().mainNode.isEmpty())
+    if (inOverview() || m_shared.state().mainNode.isEmpty())
         return;
-    tq::EditNodeDialog dialog(m_context.state().mainNode, m_context.windowWidget(), false, kInspectorOptions,
+    tq::EditNodeDialog dialog(m_shared.state().mainNode, m_shell.windowWidget(), false, kInspectorOptions,
                               nullptr);
     dialog.exec();
 }
@@ -186,12 +200,24 @@ void LiveViewLaunchers::openBrowserLink(const QString& path)
         TQ_LOG(2) << "OrvaneWindow::openBrowserLink - camera" << camera << "has no usable host address";
         return;
     }
-    tq::DesktopLauncher::instance()->openUrl(url);
+    if (tq::DesktopLauncher::instance()->openUrl(url))
+        return;
+    // Without a browser the desktop only writes a warning to the log.
+    TQ_LOG(2) << "OrvaneWindow::openBrowserLink - no web browser opened the page of camera " << camera;
+    TqMessageBox box(QMessageBox::Warning,
+                     QCoreApplication::translate("OrvaneWindow",
+                                                 "No web browser was found to show the camera's web page:\n%1\n\n"
+                                                 "Please install a web browser.")
+                         .arg(url.toString(QUrl::RemoveUserInfo)),
+                     QMessageBox::Ok, m_context.windowWidget());
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModal();
+    box.ask();
 }
 
 void LiveViewLaunchers::openHTTPDebug()
 {
-    tq::ConnectionsDialog* dialog = tq::ConnectionsDialog::getDefault(m_context.windowWidget());
+    tq::ConnectionsDialog* dialog = tq::ConnectionsDialog::getDefault(m_shell.windowWidget());
     dialog->show();
     dialog->raise();
 }
@@ -207,10 +233,10 @@ void LiveViewLaunchers::requestReferenceImage(bool generate)
     if (TqMessageBox::question(nullptr, question, QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return;
     boost::shared_ptr<tq::HttpNodeDevice> device =
-        boost::dynamic_pointer_cast<tq::HttpNodeDevice>(tq::NodeDevice::nodeDevice(m_context.state().mainNode));
+        boost::dynamic_pointer_cast<tq::HttpNodeDevice>(tq::NodeDevice::nodeDevice(m_shared.state().mainNode));
     if (!device)
         return;
-    QObject* window = m_context.windowWidget();
+    QObject* window = m_shell.windowWidget();
     QObject::disconnect(device.get(), SIGNAL(requestFinished(tq::NodeID, tq::RequestID, tq::HttpResponse)), window,
                         nullptr);
     tq::connect(device->requestSignal(), window, SLOT(refImageResult(tq::NodeID, tq::RequestID, tq::HttpResponse)),
@@ -236,20 +262,20 @@ void LiveViewLaunchers::privacyModeResult(const tq::NodeID& camera, bool ok, boo
 {
     if (!ok)
         return;
-    m_context.setNodeState(camera, locked ? 7 : 1);
-    m_context.invokeWhenPresent("reloadNode(tq::NodeID,bool)", Q_ARG(tq::NodeID, camera), Q_ARG(bool, false));
-    if (camera == m_context.state().mainNode) {
-        m_context.showPrivacyState(locked);
-        m_context.hideBusyState(camera);
+    m_sessions.setNodeState(camera, locked ? 7 : 1);
+    m_shell.invokeWhenPresent("reloadNode(tq::NodeID,bool)", Q_ARG(tq::NodeID, camera), Q_ARG(bool, false));
+    if (camera == m_shared.state().mainNode) {
+        m_work.showPrivacyState(locked);
+        m_work.hideBusyState(camera);
     }
 }
 
 void LiveViewLaunchers::privacyModesResult(QObject* manager, bool ok, bool locked)
 {
-    m_context.setActionEnabled(kActionPrivacy, true);
-    tq::OnScreenHelper::hideOnScreenProgress(m_context.onScreenDisplay());
+    m_actions.setActionEnabled(kActionPrivacy, true);
+    tq::OnScreenHelper::hideOnScreenProgress(m_onScreen.onScreenDisplay());
     if (ok) {
-        m_context.showPrivacyState(locked);
+        m_work.showPrivacyState(locked);
         if (!locked) {
             tq::ApplSettings settings;
             settings.beginGroup(QLatin1String(tq::kGroupOrvane));
@@ -259,9 +285,9 @@ void LiveViewLaunchers::privacyModesResult(QObject* manager, bool ok, bool locke
         }
     } else {
         // The check mark goes back to what the cameras still are.
-        m_context.setActionChecked(kActionPrivacy, !locked, true);
+        m_actions.setActionChecked(kActionPrivacy, !locked, true);
         auto* coreManager = qobject_cast<tq::CoreManager*>(manager);
-        TqMessageBox box(QMessageBox::Critical, QString(), QMessageBox::Ok, m_context.windowWidget(),
+        TqMessageBox box(QMessageBox::Critical, QString(), QMessageBox::Ok, m_shell.windowWidget(),
                          QCoreApplication::translate("OrvaneWindow", "Privacy Mode"));
         box.setWindowModal();
         box.setCameraText(
@@ -282,20 +308,20 @@ void LiveViewLaunchers::privacyModesResult(QObject* manager, bool ok, bool locke
 
 void LiveViewLaunchers::conciergeCommitted(const tq::NodeID& camera, bool ok)
 {
-    if (ok && camera == m_context.state().mainNode)
-        m_context.invokeWhenPresent("enableConcierge(tq::NodeID)", Q_ARG(tq::NodeID, camera));
+    if (ok && camera == m_shared.state().mainNode)
+        m_shell.invokeWhenPresent("enableConcierge(tq::NodeID)", Q_ARG(tq::NodeID, camera));
 }
 
 void LiveViewLaunchers::activeProfileSet(bool ok, const tq::SessionStatusInfo& status)
 {
-    if (status.nodeID == m_context.state().mainNode)
-        m_context.hideBusyState(status.nodeID);
+    if (status.nodeID == m_shared.state().mainNode)
+        m_work.hideBusyState(status.nodeID);
     if (ok)
         return;
     TqMessageBox box(QMessageBox::Question,
                      QCoreApplication::translate("OrvaneWindow",
                                                  "The doorbell settings could not be configured!<br>Please try again."),
-                     QMessageBox::Ok, m_context.windowWidget());
+                     QMessageBox::Ok, m_shell.windowWidget());
     box.setWindowModal();
     box.ask();
 }
@@ -303,12 +329,12 @@ void LiveViewLaunchers::activeProfileSet(bool ok, const tq::SessionStatusInfo& s
 void LiveViewLaunchers::fillBellProfileMenu(EApplAction action, const QMap<long, tq::SBellAddressee>& addressees,
                                             const QMap<long, tq::SBellProfiles>& profiles)
 {
-    tq::MenuHandler& menus = m_context.menuHandler();
-    QMenu* menu = menus.createToolButtonMenu(m_context.windowWidget(), action);
+    tq::MenuHandler& menus = m_actions.menuHandler();
+    QMenu* menu = menus.createToolButtonMenu(m_shell.windowWidget(), action);
     if (!menu)
         return;
     menu->clear();
-    QObject* window = m_context.windowWidget();
+    QObject* window = m_shell.windowWidget();
     const bool canActivate = window->metaObject()->indexOfSlot("setActiveProfile()") >= 0;
     for (auto it = addressees.constBegin(); it != addressees.constEnd(); ++it) {
         auto* subMenu = new QMenu(QString(it.value()), menu);
@@ -339,22 +365,22 @@ void LiveViewLaunchers::updateProfiles(bool phone)
         tq::StringListChooser::getStringList(settings, QLatin1String(phone ? tq::kPhoneNumbers : tq::kEmailAddresses),
                                              true);
     const tq::EPropertySet set = phone ? tq::EPropertySet(10) : tq::EPropertySet(9);
-    const tq::NodeIDList cameras = m_context.state().views[LiveViewContext::eDefaultView].nodes;
+    const tq::NodeIDList cameras = m_shared.state().views[LiveViewShared::eDefaultView].nodes;
     for (const tq::NodeID& camera : cameras) {
-        boost::shared_ptr<tq::INodeConfigSession> session = m_context.getConfigSession(camera);
+        boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(camera);
         if (!session)
             continue;
         if (phone)
             tq::SessionConfigurator::updateVoipProfiles(session, QLatin1String(tq::kOrvaneProfile), list);
         else
             tq::SessionConfigurator::updateEmailProfiles(session, QLatin1String(tq::kOrvaneProfile), list);
-        m_context.commitNode(camera, QVector<tq::EPropertySet>{ set }, true);
+        m_sessions.commitNode(camera, QVector<tq::EPropertySet>{ set }, true);
     }
 }
 
 void LiveViewLaunchers::setShowExposureWindow(bool on)
 {
-    m_context.commitShowExposureWindow(m_context.state().mainNode,
+    m_sessions.commitShowExposureWindow(m_shared.state().mainNode,
                                        on ? QLatin1String(tq::kPropertyOn) : QStringLiteral("auto"));
 }
 
@@ -364,7 +390,7 @@ void LiveViewLaunchers::setShowVideoMotionWindow(QAction* action, bool on)
         return;
     const int mode = action->data().toInt();
     QString value;
-    tq::MenuHandler& menus = m_context.menuHandler();
+    tq::MenuHandler& menus = m_actions.menuHandler();
     if (mode == kModeHighLightWindow) {
         value = on ? QLatin1String(tq::kVMWindowHighLight) : QLatin1String(tq::kPropertyOff);
         if (on)
@@ -374,75 +400,75 @@ void LiveViewLaunchers::setShowVideoMotionWindow(QAction* action, bool on)
         if (on)
             menus.setMenuActionChecked(kModeHighLightWindow, false, true);
     }
-    m_context.commitShowVideoMotionWindow(m_context.state().mainNode, value);
+    m_sessions.commitShowVideoMotionWindow(m_shared.state().mainNode, value);
 }
 
 void LiveViewLaunchers::showPanoViewConfigControls(int window)
 {
-    m_context.clearOnScreenDisplay(true, true);
-    tq::VideoElement* element = m_context.mainVideoElement();
+    m_onScreen.clearOnScreenDisplay(true, true);
+    tq::VideoElement* element = m_views.mainVideoElement();
     if (element)
-        createPanoramaControls(m_context.windowWidget(), element, window);
+        createPanoramaControls(m_shell.windowWidget(), element, window);
 }
 
 void LiveViewLaunchers::applyMountingMode(EControlMode mode)
 {
-    if (m_context.state().currentView != LiveViewContext::eDefaultView)
+    if (m_shared.state().currentView != LiveViewShared::eDefaultView)
         return;
     int mounting = 0;
     switch (mode) {
     case 39: case 43: case 47:
-        m_context.setActionChecked(kActionTrapezoid, false, true);
-        m_context.setActionChecked(kActionHorizont, false, true);
+        m_actions.setActionChecked(kActionTrapezoid, false, true);
+        m_actions.setActionChecked(kActionHorizont, false, true);
         mounting = 1;
         break;
     case 41: case 45: case 49:
-        m_context.setActionChecked(kActionNorthInstallation, false, true);
+        m_actions.setActionChecked(kActionNorthInstallation, false, true);
         mounting = 2;
         break;
     case 40: case 44: case 48:
-        m_context.setActionChecked(kActionNorthInstallation, false, true);
+        m_actions.setActionChecked(kActionNorthInstallation, false, true);
         mounting = 3;
         break;
     default:
         return;
     }
-    m_context.clearOnScreenDisplay(true, true);
+    m_onScreen.clearOnScreenDisplay(true, true);
     const tq::SControlMode* record = tq::controlMode(mode);
-    tq::VideoElement* element = m_context.mainVideoElement();
+    tq::VideoElement* element = m_views.mainVideoElement();
     if (!element || !record)
         return;
     // The mode's record names its lens (39 to 41 none: the lens worked on).
     const int lens = record->lens >= 0
                          ? record->lens
-                         : element->getActiveEye(m_context.getConfigSession(m_context.state().mainNode));
+                         : element->getActiveEye(m_sessions.getConfigSession(m_shared.state().mainNode));
     element->setMountingMode(mounting, lens);
 }
 
 void LiveViewLaunchers::setFormatContext(bool on)
 {
-    LiveViewContext::State& state = m_context.state();
-    tq::MenuHandler& menus = m_context.menuHandler();
+    LiveViewShared::State& state = m_shared.state();
+    tq::MenuHandler& menus = m_actions.menuHandler();
     if (on && state.playerShown) {
-        m_context.setActionChecked(kActionImageMode, false, true);
+        m_actions.setActionChecked(kActionImageMode, false, true);
         menus.showActionMenu(kActionImageMode);
         return;
     }
-    tq::VideoElement* element = m_context.mainVideoElement();
+    tq::VideoElement* element = m_views.mainVideoElement();
     if (!on) {
         const bool softPTZ = menus.menuActionChecked(kModeSoftPTZ);
         if (element && softPTZ)
             element->softPTZAllowed = true;
-        m_context.deactivateOnScreenControl(element, m_context.actionChecked(kActionCameraPTZ), softPTZ);
-        if (element && m_context.mainNodePanoConfigActive())
+        m_views.deactivateOnScreenControl(element, m_actions.actionChecked(kActionCameraPTZ), softPTZ);
+        if (element && m_views.mainNodePanoConfigActive())
             element->setPanoViewConfigMode(state.mainNode, false);
-        m_context.setActionEnabled(kActionHomeView, true);
-        m_context.setActionEnabled(kActionCameraPTZ, true);
+        m_actions.setActionEnabled(kActionHomeView, true);
+        m_actions.setActionEnabled(kActionCameraPTZ, true);
         // The tool button offers its menu again; nothing pops up.
-        if (!m_context.mainNodePanoConfigActive())
+        if (!m_views.mainNodePanoConfigActive())
             menus.showToolButtonMenu(tq::kActionFormat, true);
     }
-    m_context.setToolBarContext(on ? 4 : 0);
+    m_actions.setToolBarContext(on ? 4 : 0);
     if (on && !state.playerShown)
-        m_context.showActiveEyeFrame();
+        m_work.showActiveEyeFrame();
 }

@@ -12,7 +12,13 @@
 #include <QStringList>
 #include <QUrl>
 
-class LiveViewContext;
+class LiveViewShared;
+class LiveViewShell;
+class LiveViewViews;
+class LiveViewSessions;
+class LiveViewActions;
+class LiveViewOnScreen;
+class LiveViewWork;
 class QAction;
 class QObject;
 
@@ -30,7 +36,8 @@ class HttpResponse;
 class LiveViewLaunchers
 {
 public:
-    explicit LiveViewLaunchers(LiveViewContext& context);
+    LiveViewLaunchers(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
+                      LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work);
 
     // The camera options (or, doorStation, the door-station options) of
     // the main camera at the page shown last; the door-station options list
@@ -88,5 +95,11 @@ private:
     bool inOverview() const;
     QStringList defaultViewCameras() const;
 
-    LiveViewContext& m_context;
+    LiveViewShared& m_shared;
+    LiveViewShell& m_shell;
+    LiveViewViews& m_views;
+    LiveViewSessions& m_sessions;
+    LiveViewActions& m_actions;
+    LiveViewOnScreen& m_onScreen;
+    LiveViewWork& m_work;
 };

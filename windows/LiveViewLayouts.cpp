@@ -12,7 +12,12 @@
 #include "appblocks/TextElement.h"
 #include "appblocks/VideoElement.h"
 #include "basis/StBlockSignals.h"
-#include "control/LiveViewContext.h"
+#include "control/LiveViewShared.h"
+#include "control/LiveViewShell.h"
+#include "control/LiveViewSessions.h"
+#include "control/LiveViewActions.h"
+#include "control/LiveViewOnScreen.h"
+#include "control/LiveViewWork.h"
 #include "os/PrimaryScreen.h"
 #include "windows/LiveViewGeometry.h"
 #include "windows/TqFrameTimeEdit.h"
@@ -27,11 +32,11 @@
 
 namespace {
 
-using View = LiveViewContext::EView;
+using View = LiveViewShared::EView;
 
 QString viewName(int view)
 {
-    return QString::fromLatin1(LiveViewContext::sViewNames[view]);
+    return QString::fromLatin1(LiveViewShared::sViewNames[view]);
 }
 
 const QSize kMinimumSize(640, 440);
@@ -56,57 +61,58 @@ constexpr Qt::WindowStates kLargeStates = Qt::WindowMaximized | Qt::WindowFullSc
 
 } // namespace
 
-LiveViewLayouts::LiveViewLayouts(LiveViewContext& context)
-    : m_context(context)
+LiveViewLayouts::LiveViewLayouts(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions,
+                                 LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work)
+    : m_shared(shared), m_shell(shell), m_sessions(sessions), m_actions(actions), m_onScreen(onScreen), m_work(work)
 {
 }
 
 QMainWindow* LiveViewLayouts::window() const
 {
-    return qobject_cast<QMainWindow*>(m_context.windowWidget());
+    return qobject_cast<QMainWindow*>(m_shell.windowWidget());
 }
 
 int LiveViewLayouts::shownSize() const
 {
-    if (m_context.windowWidget()->windowState() & kLargeStates)
+    if (m_shell.windowWidget()->windowState() & kLargeStates)
         return LiveViewGeometry::sMaximizedSize;
-    return m_context.state().layoutSize;
+    return m_shared.state().layoutSize;
 }
 
 void LiveViewLayouts::createLayouts()
 {
-    tq::LayoutViewer* viewer = m_context.layoutViewer();
+    tq::LayoutViewer* viewer = m_shell.layoutViewer();
     if (!viewer)
         return;
-    for (int view = 0; view < LiveViewContext::sViewCount; ++view)
+    for (int view = 0; view < LiveViewShared::sViewCount; ++view)
         viewer->createLayout(viewName(view));
-    viewer->switchLayout(viewName(LiveViewContext::eDefaultView));
+    viewer->switchLayout(viewName(LiveViewShared::eDefaultView));
 }
 
 // ---- Views ---------------------------------------------------------------------------
 
 bool LiveViewLayouts::switchLayout(const QString& name, bool orga)
 {
-    LiveViewContext::State& state = m_context.state();
-    if (name != viewName(LiveViewContext::eDefaultView))
-        m_context.setToolBarContext(0);
+    LiveViewShared::State& state = m_shared.state();
+    if (name != viewName(LiveViewShared::eDefaultView))
+        m_actions.setToolBarContext(0);
     // The sequencer runs only in the Default View and the Mini Viewer: it
     // stops with the view it runs in and starts again (action 85 checked)
     // in the view it comes to, with that view's cameras.
     stopWindowTimer(kSequencerTimer);
-    if (name == viewName(LiveViewContext::eCameraOverview)) {
-        m_context.setActionChecked(tq::kActionSequencer, false, true);
-        m_context.setActionChecked(tq::kActionPlayer, false, true);
+    if (name == viewName(LiveViewShared::eCameraOverview)) {
+        m_actions.setActionChecked(tq::kActionSequencer, false, true);
+        m_actions.setActionChecked(tq::kActionPlayer, false, true);
     }
     // The door, microphone and intercom end with the view: their time-outs
     // as well as their buttons.
     stopWindowTimer(kDoorOpenTimer);
-    m_context.setActionChecked(tq::kActionDoorOpener, false, true);
-    m_context.setActionChecked(tq::kActionDoorOpenerMini, false, true);
+    m_actions.setActionChecked(tq::kActionDoorOpener, false, true);
+    m_actions.setActionChecked(tq::kActionDoorOpenerMini, false, true);
     stopWindowTimer(kMicroOnTimer);
     stopWindowTimer(kIntercomTimer);
-    m_context.setActionChecked(tq::kActionPickUp, false, true);
-    m_context.setActionChecked(tq::kActionPickUpMini, false, true);
+    m_actions.setActionChecked(tq::kActionPickUp, false, true);
+    m_actions.setActionChecked(tq::kActionPickUpMini, false, true);
 
     int view = state.currentView;
     {
@@ -121,46 +127,46 @@ bool LiveViewLayouts::switchLayout(const QString& name, bool orga)
         state.currentView = view;
     }
     state.orgaMode = orga;
-    if (view != LiveViewContext::eCameraOverview)
-        m_context.setActionChecked(tq::kActionOrgaMode, false, true);
+    if (view != LiveViewShared::eCameraOverview)
+        m_actions.setActionChecked(tq::kActionOrgaMode, false, true);
 
-    if (view == LiveViewContext::eDefaultView) {
+    if (view == LiveViewShared::eDefaultView) {
         enterDefaultView();
-    } else if (view == LiveViewContext::eCameraOverview) {
+    } else if (view == LiveViewShared::eCameraOverview) {
         enterCameraOverview();
     } else {
-        const tq::NodeIDList& cameras = state.views[LiveViewContext::eMiniViewer].nodes;
-        m_context.setMainNode(cameras.value(0), true, false);
-        m_context.startViewing(true, true);
+        const tq::NodeIDList& cameras = state.views[LiveViewShared::eMiniViewer].nodes;
+        m_work.setMainNode(cameras.value(0), true, false);
+        m_work.startViewing(true, true);
     }
-    if (view != LiveViewContext::eCameraOverview && m_context.actionChecked(tq::kActionSequencer))
-        m_context.invokeWhenPresent("sequenceNodes(bool)", Q_ARG(bool, true));
-    m_context.invokeWhenPresent("setWindowSize()");
+    if (view != LiveViewShared::eCameraOverview && m_actions.actionChecked(tq::kActionSequencer))
+        m_shell.invokeWhenPresent("sequenceNodes(bool)", Q_ARG(bool, true));
+    m_shell.invokeWhenPresent("setWindowSize()");
     return true;
 }
 
 void LiveViewLayouts::stopWindowTimer(const char* name)
 {
-    if (QTimer* timer = m_context.windowTimer(name))
+    if (QTimer* timer = m_shell.windowTimer(name))
         timer->stop();
 }
 
 bool LiveViewLayouts::chooseView(const QString& name, int* view)
 {
-    tq::LayoutViewer* viewer = m_context.layoutViewer();
+    tq::LayoutViewer* viewer = m_shell.layoutViewer();
     QString target = name;
     if (target.isEmpty()) {
-        const LiveViewContext::State& state = m_context.state();
+        const LiveViewShared::State& state = m_shared.state();
         switch (state.currentView) {
-        case LiveViewContext::eDefaultView:
-            target = viewName(LiveViewContext::eCameraOverview);
+        case LiveViewShared::eDefaultView:
+            target = viewName(LiveViewShared::eCameraOverview);
             break;
-        case LiveViewContext::eMiniViewer:
-            target = viewName(state.previousView == LiveViewContext::eDefaultView ? LiveViewContext::eDefaultView
-                                                                                  : LiveViewContext::eCameraOverview);
+        case LiveViewShared::eMiniViewer:
+            target = viewName(state.previousView == LiveViewShared::eDefaultView ? LiveViewShared::eDefaultView
+                                                                                  : LiveViewShared::eCameraOverview);
             break;
-        case LiveViewContext::eCameraOverview:
-            target = viewName(LiveViewContext::eDefaultView);
+        case LiveViewShared::eCameraOverview:
+            target = viewName(LiveViewShared::eDefaultView);
             break;
         default:
             return false;
@@ -168,7 +174,7 @@ bool LiveViewLayouts::chooseView(const QString& name, int* view)
     }
     if (viewer)
         viewer->switchLayout(target);
-    for (int candidate = 0; candidate < LiveViewContext::sViewCount; ++candidate) {
+    for (int candidate = 0; candidate < LiveViewShared::sViewCount; ++candidate) {
         if (target == viewName(candidate)) {
             *view = candidate;
             return true;
@@ -179,104 +185,104 @@ bool LiveViewLayouts::chooseView(const QString& name, int* view)
 
 void LiveViewLayouts::enterDefaultView()
 {
-    LiveViewContext::State& state = m_context.state();
+    LiveViewShared::State& state = m_shared.state();
     {
-        tq::StBlockActions block(&m_context.menuHandler(), { tq::kActionOverview, tq::kActionEventSettings });
-        m_context.setActionChecked(tq::kActionOverview, false, true);
-        m_context.setActionChecked(tq::kActionEventSettings, false, true);
+        tq::StBlockActions block(&m_actions.menuHandler(), { tq::kActionOverview, tq::kActionEventSettings });
+        m_actions.setActionChecked(tq::kActionOverview, false, true);
+        m_actions.setActionChecked(tq::kActionEventSettings, false, true);
     }
-    if (tq::VideoElement* main = state.views[LiveViewContext::eDefaultView].elements.value(0)) {
+    if (tq::VideoElement* main = state.views[LiveViewShared::eDefaultView].elements.value(0)) {
         main->setAcceptDrops(true);
-        main->setOnScreenDisplay(m_context.onScreenDisplay());
+        main->setOnScreenDisplay(m_onScreen.onScreenDisplay());
     }
     layoutGeometry(shownSize());
-    m_context.setMainNode(state.views[LiveViewContext::eDefaultView].nodes.value(0), true, false);
-    m_context.startViewing(true, true);
+    m_work.setMainNode(state.views[LiveViewShared::eDefaultView].nodes.value(0), true, false);
+    m_work.startViewing(true, true);
 }
 
 void LiveViewLayouts::enterCameraOverview()
 {
-    LiveViewContext::State& state = m_context.state();
-    tq::MenuHandler& handler = m_context.menuHandler();
+    LiveViewShared::State& state = m_shared.state();
+    tq::MenuHandler& handler = m_actions.menuHandler();
     {
         tq::StBlockActions block(&handler, { tq::kActionOverview, tq::kActionEventSettings });
-        m_context.setActionChecked(tq::kActionOverview, true, true);
-        m_context.setActionChecked(tq::kActionEventSettings, false, true);
+        m_actions.setActionChecked(tq::kActionOverview, true, true);
+        m_actions.setActionChecked(tq::kActionEventSettings, false, true);
     }
     handler.setToolBarActionButton(tq::kActionOverview, tq::kActionOverview);
     handler.stopAnimatingAction(tq::kActionOverview);
 
-    LiveViewContext::ViewRecord& overview = state.views[LiveViewContext::eCameraOverview];
-    const tq::NodeIDList& mainNodes = state.views[LiveViewContext::eDefaultView].nodes;
+    LiveViewShared::ViewRecord& overview = state.views[LiveViewShared::eCameraOverview];
+    const tq::NodeIDList& mainNodes = state.views[LiveViewShared::eDefaultView].nodes;
     for (int i = 0; i < overview.nodes.size() && i < overview.secondList.size(); ++i) {
         if (QObject* box = overview.secondList.at(i)) {
             tq::StBlockSignals blocker(box);
             box->setProperty("checked", mainNodes.contains(overview.nodes.at(i)));
         }
     }
-    if (tq::VideoElement* main = state.views[LiveViewContext::eDefaultView].elements.value(0))
+    if (tq::VideoElement* main = state.views[LiveViewShared::eDefaultView].elements.value(0))
         main->setOnScreenDisplay(nullptr);
     state.mainNode.clear();
-    m_context.fillCameraOverview();
+    m_work.fillCameraOverview();
     arrangeCameraOverview(shownSize());
     handler.enableActions();
-    m_context.enableSessions(false);
-    m_context.retrieveNodes(overview.nodes, false);
-    m_context.connectAudioActions();
-    m_context.startViewing(true, true);
+    m_sessions.enableSessions(false);
+    m_sessions.retrieveNodes(overview.nodes, false);
+    m_work.connectAudioActions();
+    m_work.startViewing(true, true);
 }
 
 void LiveViewLayouts::switchLayout(bool overview)
 {
-    switchLayout(viewName(overview ? LiveViewContext::eCameraOverview : LiveViewContext::eDefaultView), false);
+    switchLayout(viewName(overview ? LiveViewShared::eCameraOverview : LiveViewShared::eDefaultView), false);
 }
 
 void LiveViewLayouts::orgaLayout(bool on)
 {
     if (on)
-        switchLayout(viewName(LiveViewContext::eCameraOverview), true);
+        switchLayout(viewName(LiveViewShared::eCameraOverview), true);
     else
-        m_context.setActionChecked(tq::kActionOverview, false, true);
+        m_actions.setActionChecked(tq::kActionOverview, false, true);
 }
 
 void LiveViewLayouts::miniViewer(bool on)
 {
-    LiveViewContext::State& state = m_context.state();
-    QWidget* widget = m_context.windowWidget();
-    tq::MenuHandler& handler = m_context.menuHandler();
-    if (on && state.currentView != LiveViewContext::eMiniViewer) {
+    LiveViewShared::State& state = m_shared.state();
+    QWidget* widget = m_shell.windowWidget();
+    tq::MenuHandler& handler = m_actions.menuHandler();
+    if (on && state.currentView != LiveViewShared::eMiniViewer) {
         // Leaving full screen lays the view out and shows the window: only a
         // window in full screen leaves it. At the start the window is not
         // shown yet and keeps the Mini Viewer's stored geometry.
         const Qt::WindowStates windowState = widget->windowState();
         if (windowState & Qt::WindowFullScreen)
-            m_context.setFullScreen(windowState & ~Qt::WindowFullScreen, windowState);
-        switchLayout(viewName(LiveViewContext::eMiniViewer), false);
-        m_context.invokeWhenPresent("showMiniBar(bool)", Q_ARG(bool, true));
+            m_shell.setFullScreen(windowState & ~Qt::WindowFullScreen, windowState);
+        switchLayout(viewName(LiveViewShared::eMiniViewer), false);
+        m_shell.invokeWhenPresent("showMiniBar(bool)", Q_ARG(bool, true));
         if (widget->isVisible())
             swapGeometry(kMiniMinimumSize, false);
         handler.setMenuActionData(tq::kActionDoorOpener, tq::kActionDoorOpenerMini);
         handler.setMenuActionData(tq::kActionLight, tq::kActionLightMini);
-    } else if (!on && state.currentView == LiveViewContext::eMiniViewer) {
+    } else if (!on && state.currentView == LiveViewShared::eMiniViewer) {
         // A second view gives back the height it added to the window's
         // geometry of its view: the Mini Viewer's own second views before
         // the Default View's geometry comes back, "Live PTZ" (opened in
         // the Default View) after it.
-        const int secondView = state.views[LiveViewContext::eMiniViewer].context;
+        const int secondView = state.views[LiveViewShared::eMiniViewer].context;
         if (secondView != 0 && secondView != kLivePTZView)
-            m_context.closeSecondView();
-        m_context.setActionChecked(tq::kActionSecondView, false, true);
-        m_context.setActionChecked(tq::kActionSecondPlayer, false, true);
-        m_context.invokeWhenPresent("showMiniBar(bool)", Q_ARG(bool, false));
+            m_work.closeSecondView();
+        m_actions.setActionChecked(tq::kActionSecondView, false, true);
+        m_actions.setActionChecked(tq::kActionSecondPlayer, false, true);
+        m_shell.invokeWhenPresent("showMiniBar(bool)", Q_ARG(bool, false));
         if (widget->isVisible())
             swapGeometry(kMinimumSize, true);
         if (secondView == kLivePTZView)
-            m_context.closeSecondView();
-        switchLayout(viewName(LiveViewContext::eDefaultView), false);
+            m_work.closeSecondView();
+        switchLayout(viewName(LiveViewShared::eDefaultView), false);
         handler.setMenuActionData(tq::kActionDoorOpener, tq::kActionDoorOpener);
         handler.setMenuActionData(tq::kActionLight, tq::kActionLight);
     }
-    m_context.setActionChecked(tq::kActionMiniViewer, on, true);
+    m_actions.setActionChecked(tq::kActionMiniViewer, on, true);
 }
 
 // The window and the mini viewer each keep their own geometry: the one
@@ -284,8 +290,8 @@ void LiveViewLayouts::miniViewer(bool on)
 // stored one, its default size).
 void LiveViewLayouts::swapGeometry(const QSize& minimum, bool unlimited)
 {
-    QWidget* widget = m_context.windowWidget();
-    QByteArray& other = m_context.state().otherGeometry;
+    QWidget* widget = m_shell.windowWidget();
+    QByteArray& other = m_shared.state().otherGeometry;
     const QByteArray saved = widget->saveGeometry();
     if (!other.isEmpty())
         widget->restoreGeometry(other);
@@ -307,11 +313,11 @@ void LiveViewLayouts::setLayoutSize(const QAction* action)
 
 void LiveViewLayouts::selectLayoutSize(int action)
 {
-    LiveViewContext::State& state = m_context.state();
-    QWidget* widget = m_context.windowWidget();
+    LiveViewShared::State& state = m_shared.state();
+    QWidget* widget = m_shell.windowWidget();
     const Qt::WindowStates windowState = widget->windowState();
     if (windowState & kLargeStates) {
-        m_context.setFullScreen(windowState & ~kLargeStates, windowState);
+        m_shell.setFullScreen(windowState & ~kLargeStates, windowState);
         widget->show();
     }
     if (action == tq::kActionLayoutMini) {
@@ -319,10 +325,10 @@ void LiveViewLayouts::selectLayoutSize(int action)
         applyLayoutSize(state.layoutSize);
         return;
     }
-    tq::VideoElement* main = state.views[LiveViewContext::eDefaultView].elements.value(0);
+    tq::VideoElement* main = state.views[LiveViewShared::eDefaultView].elements.value(0);
     const QSize frame = main ? main->frameSize() : QSize();
     const int size = LiveViewGeometry::sizeForAction(action, state.layoutSize,
-                                                     m_context.actionChecked(tq::kActionLayoutPanorama), frame);
+                                                     m_actions.actionChecked(tq::kActionLayoutPanorama), frame);
     if (size < 0)
         return;
     if (action == tq::kActionLayoutPanorama && !LiveViewGeometry::isFixedSize(size))
@@ -339,37 +345,37 @@ void LiveViewLayouts::selectLayoutSize(int action)
 
 void LiveViewLayouts::applyLayoutSize(int size)
 {
-    LiveViewContext::State& state = m_context.state();
+    LiveViewShared::State& state = m_shared.state();
     state.layoutSize = size;
     checkLayoutSizeActions(size);
-    if (state.currentView == LiveViewContext::eDefaultView)
+    if (state.currentView == LiveViewShared::eDefaultView)
         layoutGeometry(size);
-    else if (state.currentView == LiveViewContext::eCameraOverview)
+    else if (state.currentView == LiveViewShared::eCameraOverview)
         arrangeCameraOverview(size);
     else
-        m_context.arrangeSecondView();
-    m_context.invokeWhenPresent("setWindowSize()");
+        m_work.arrangeSecondView();
+    m_shell.invokeWhenPresent("setWindowSize()");
 }
 
 void LiveViewLayouts::checkLayoutSizeActions(int size)
 {
-    LiveViewContext::State& state = m_context.state();
+    LiveViewShared::State& state = m_shared.state();
     for (int i = 0; i <= tq::kActionLayoutFree - tq::kActionLayoutWidth640; ++i)
-        m_context.setActionChecked(tq::kActionLayoutWidth640 + i, false, true);
+        m_actions.setActionChecked(tq::kActionLayoutWidth640 + i, false, true);
     if (LiveViewGeometry::isFixedSize(size)) {
         state.panoramaLayout = LiveViewGeometry::isPanoramaSize(size);
-        m_context.setActionChecked(tq::kActionLayoutPanorama, state.panoramaLayout, true);
-        m_context.setActionChecked(tq::kActionLayoutWidth640 + size % tq::kLayoutWidthCount, true, true);
+        m_actions.setActionChecked(tq::kActionLayoutPanorama, state.panoramaLayout, true);
+        m_actions.setActionChecked(tq::kActionLayoutWidth640 + size % tq::kLayoutWidthCount, true, true);
     } else if (size == LiveViewGeometry::sFreeSize) {
-        m_context.setActionChecked(tq::kActionLayoutPanorama, state.panoramaLayout, true);
+        m_actions.setActionChecked(tq::kActionLayoutPanorama, state.panoramaLayout, true);
     }
 }
 
 void LiveViewLayouts::layoutGeometry(int size)
 {
-    const LiveViewContext::State& state = m_context.state();
-    tq::LayoutViewer* viewer = m_context.layoutViewer();
-    const QList<tq::VideoElement*>& elements = state.views[LiveViewContext::eDefaultView].elements;
+    const LiveViewShared::State& state = m_shared.state();
+    tq::LayoutViewer* viewer = m_shell.layoutViewer();
+    const QList<tq::VideoElement*>& elements = state.views[LiveViewShared::eDefaultView].elements;
     tq::VideoElement* main = elements.value(0);
     const QRect area = viewer ? viewer->rect() : QRect();
     const LiveViewGeometry::DefaultView view = LiveViewGeometry::defaultView(
@@ -390,17 +396,17 @@ void LiveViewLayouts::layoutGeometry(int size)
     }
     // The layout wants the size of its geometry, also while its elements
     // are not built into it; a layout fitted to the viewer wants none.
-    if (tq::LayoutView* layout = viewer ? viewer->getLayout(viewName(LiveViewContext::eDefaultView)) : nullptr)
+    if (tq::LayoutView* layout = viewer ? viewer->getLayout(viewName(LiveViewShared::eDefaultView)) : nullptr)
         layout->setSizes(view.mainIsArea ? QSize() : view.size);
 }
 
 void LiveViewLayouts::placeHeaderFooter(int width, int footerTop)
 {
-    const LiveViewContext::Displays& d = m_context.state().displays;
+    const LiveViewShared::Displays& d = m_shared.state().displays;
     const LiveViewGeometry::HeaderFooter rects = LiveViewGeometry::headerFooter(width, footerTop);
     const QList<QPair<tq::LayoutElement*, QRect>> places{
         { d.recordingState, rects.recordingState },
-        { d.captions[LiveViewContext::eDefaultView], rects.caption },
+        { d.captions[LiveViewShared::eDefaultView], rects.caption },
         { d.cameraTime, rects.cameraTime },
         { d.frameRate, rects.frameRate },
         { d.bandwidth, rects.bandwidth },
@@ -412,7 +418,7 @@ void LiveViewLayouts::placeHeaderFooter(int width, int footerTop)
         { d.frameTimeEditor, rects.frameTimeEditor },
         { d.busyBackground, rects.busyBackground },
         { d.busy, rects.busy },
-        { d.logos[LiveViewContext::eDefaultView], rects.logo },
+        { d.logos[LiveViewShared::eDefaultView], rects.logo },
     };
     for (const auto& place : places) {
         if (place.first)
@@ -422,9 +428,9 @@ void LiveViewLayouts::placeHeaderFooter(int width, int footerTop)
 
 void LiveViewLayouts::arrangeCameraOverview(int size)
 {
-    const LiveViewContext::State& state = m_context.state();
-    tq::LayoutViewer* viewer = m_context.layoutViewer();
-    const LiveViewContext::ViewRecord& overview = state.views[LiveViewContext::eCameraOverview];
+    const LiveViewShared::State& state = m_shared.state();
+    tq::LayoutViewer* viewer = m_shell.layoutViewer();
+    const LiveViewShared::ViewRecord& overview = state.views[LiveViewShared::eCameraOverview];
     const QSize area = LiveViewGeometry::overviewArea(size, state.pictureBarShown,
                                                       viewer ? viewer->size() : QSize());
     const int count = qMin(overview.elements.size(), overview.nodes.size());
@@ -437,8 +443,8 @@ void LiveViewLayouts::arrangeCameraOverview(int size)
         placeShownElements(overview.elements, QRect(QPoint(0, 0), area), Qt::AlignCenter, 30, 24, 0, 0, 30, 2);
     else
         placeShownElements(overview.elements, QRect(QPoint(0, 0), area), Qt::AlignCenter, 0, 0, 0, 0, 0, 0);
-    placeCheckBoxes(count, state.orgaMode && state.currentView == LiveViewContext::eCameraOverview);
-    if (tq::LayoutView* layout = viewer ? viewer->getLayout(viewName(LiveViewContext::eCameraOverview)) : nullptr)
+    placeCheckBoxes(count, state.orgaMode && state.currentView == LiveViewShared::eCameraOverview);
+    if (tq::LayoutView* layout = viewer ? viewer->getLayout(viewName(LiveViewShared::eCameraOverview)) : nullptr)
         layout->setSizes(area);
     for (tq::VideoElement* element : overview.elements) {
         if (element)
@@ -450,8 +456,8 @@ void LiveViewLayouts::arrangeCameraOverview(int size)
 // square left of the image's top-left corner.
 void LiveViewLayouts::placeCheckBoxes(int count, bool show)
 {
-    const LiveViewContext::ViewRecord& overview = m_context.state().views[LiveViewContext::eCameraOverview];
-    tq::LayoutViewer* viewer = m_context.layoutViewer();
+    const LiveViewShared::ViewRecord& overview = m_shared.state().views[LiveViewShared::eCameraOverview];
+    tq::LayoutViewer* viewer = m_shell.layoutViewer();
     for (int i = 0; i < count && i < overview.secondList.size(); ++i) {
         tq::CheckBoxElement* box = qobject_cast<tq::CheckBoxElement*>(overview.secondList.at(i));
         if (!box || !viewer)
@@ -469,7 +475,7 @@ void LiveViewLayouts::placeShownElements(const QList<tq::VideoElement*>& element
                                          Qt::Alignment alignment, int left, int top, int right, int bottom,
                                          int columnSpacing, int rowSpacing)
 {
-    tq::LayoutViewer* viewer = m_context.layoutViewer();
+    tq::LayoutViewer* viewer = m_shell.layoutViewer();
     if (!viewer)
         return;
     QList<tq::LayoutElement*> shown;
@@ -478,7 +484,7 @@ void LiveViewLayouts::placeShownElements(const QList<tq::VideoElement*>& element
             shown.append(element);
     }
     QList<QRect> rects;
-    const QSize aspect = LiveViewGeometry::aspectRatio(m_context.state().panoramaLayout);
+    const QSize aspect = LiveViewGeometry::aspectRatio(m_shared.state().panoramaLayout);
     if (!viewer->autoArrange(shown, area, rects, alignment, left, top, right, bottom, columnSpacing, rowSpacing,
                              aspect))
         return;
@@ -488,7 +494,7 @@ void LiveViewLayouts::placeShownElements(const QList<tq::VideoElement*>& element
 
 int LiveViewLayouts::shownElementCount(const QList<tq::VideoElement*>& elements) const
 {
-    tq::LayoutViewer* viewer = m_context.layoutViewer();
+    tq::LayoutViewer* viewer = m_shell.layoutViewer();
     int count = 0;
     for (tq::VideoElement* element : elements) {
         if (element && viewer && viewer->elementShown(element))
@@ -505,7 +511,7 @@ QSize LiveViewLayouts::getWindowSize(const QSize& layout) const
     QSize size = layout;
     if (!main)
         return size;
-    for (QToolBar* bar : m_context.menuHandler().toolBars()) {
+    for (QToolBar* bar : m_actions.menuHandler().toolBars()) {
         if (!bar || !bar->isVisibleTo(main))
             continue;
         if (bar->orientation() == Qt::Horizontal)
@@ -522,9 +528,9 @@ QSize LiveViewLayouts::getWindowSize(const QSize& layout) const
 
 void LiveViewLayouts::setWindowSize()
 {
-    const LiveViewContext::State& state = m_context.state();
-    QWidget* widget = m_context.windowWidget();
-    const bool mini = state.currentView == LiveViewContext::eMiniViewer;
+    const LiveViewShared::State& state = m_shared.state();
+    QWidget* widget = m_shell.windowWidget();
+    const bool mini = state.currentView == LiveViewShared::eMiniViewer;
     if (widget->windowState() & kLargeStates) {
         widget->setMinimumSize(kMinimumSize);
         widget->setMaximumSize(kUnlimited);
@@ -534,14 +540,14 @@ void LiveViewLayouts::setWindowSize()
     if (!mini)
         widget->setMaximumSize(kUnlimited);
 
-    tq::LayoutViewer* viewer = m_context.layoutViewer();
+    tq::LayoutViewer* viewer = m_shell.layoutViewer();
     if (viewer && state.layoutSize != LiveViewGeometry::sFreeSize && !mini) {
         const QSize wanted = getWindowSize(viewer->sizeHint(QString(), false));
         const QSize screen = tq::PrimaryScreen::instance()->size();
         if (wanted.width() < screen.width() && wanted.height() < screen.height())
             widget->resize(wanted);
         else
-            m_context.invokeWhenPresent("maxScreen()");
+            m_shell.invokeWhenPresent("maxScreen()");
     }
     if (QMainWindow* main = window())
         main->statusBar()->setSizeGripEnabled(true);
@@ -549,18 +555,18 @@ void LiveViewLayouts::setWindowSize()
 
 void LiveViewLayouts::autoAdjustLayout()
 {
-    const LiveViewContext::State& state = m_context.state();
-    QWidget* widget = m_context.windowWidget();
-    tq::LayoutViewer* viewer = m_context.layoutViewer();
+    const LiveViewShared::State& state = m_shared.state();
+    QWidget* widget = m_shell.windowWidget();
+    tq::LayoutViewer* viewer = m_shell.layoutViewer();
     const int view = state.currentView;
-    if (view == LiveViewContext::eMiniViewer) {
+    if (view == LiveViewShared::eMiniViewer) {
         if (widget->isVisible())
             applyLayoutSize(state.layoutSize);
         else
-            m_context.arrangeSecondView();
+            m_work.arrangeSecondView();
         return;
     }
-    const bool overview = view == LiveViewContext::eCameraOverview;
+    const bool overview = view == LiveViewShared::eCameraOverview;
     if (widget->windowState() & kLargeStates || !widget->isVisible()) {
         if (overview)
             arrangeCameraOverview(shownSize());

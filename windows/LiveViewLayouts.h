@@ -6,7 +6,12 @@
 #include <QString>
 #include <Qt>
 
-class LiveViewContext;
+class LiveViewShared;
+class LiveViewShell;
+class LiveViewSessions;
+class LiveViewActions;
+class LiveViewOnScreen;
+class LiveViewWork;
 class QAction;
 class QMainWindow;
 
@@ -26,7 +31,8 @@ class VideoElement;
 class LiveViewLayouts
 {
 public:
-    explicit LiveViewLayouts(LiveViewContext& context);
+    LiveViewLayouts(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions, LiveViewActions& actions,
+                    LiveViewOnScreen& onScreen, LiveViewWork& work);
 
     // Creates the three views' layouts in the layout viewer and shows the
     // Default View.
@@ -79,5 +85,10 @@ private:
     void placeHeaderFooter(int width, int footerTop);
     void swapGeometry(const QSize& minimum, bool unlimited);
 
-    LiveViewContext& m_context;
+    LiveViewShared& m_shared;
+    LiveViewShell& m_shell;
+    LiveViewSessions& m_sessions;
+    LiveViewActions& m_actions;
+    LiveViewOnScreen& m_onScreen;
+    LiveViewWork& m_work;
 };

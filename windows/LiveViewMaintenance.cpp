@@ -10,7 +10,12 @@
 #include "appblocks/TextElement.h"
 #include "appblocks/VideoElement.h"
 #include "basis/LogQt.h"
-#include "control/LiveViewContext.h"
+#include "control/LiveViewShared.h"
+#include "control/LiveViewShell.h"
+#include "control/LiveViewViews.h"
+#include "control/LiveViewSessions.h"
+#include "control/LiveViewActions.h"
+#include "control/LiveViewWork.h"
 #include "core/TqMessageBox.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
@@ -61,8 +66,9 @@ void disconnectFromSlot(const QObject* sender, const char* signal, QObject* wind
 
 const char* const LiveViewMaintenance::kUpToDateTimerName = "nodesUpToDateTimer";
 
-LiveViewMaintenance::LiveViewMaintenance(LiveViewContext& context)
-    : m_context(context)
+LiveViewMaintenance::LiveViewMaintenance(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                                         LiveViewSessions& sessions, LiveViewActions& actions, LiveViewWork& work)
+    : m_shared(shared), m_shell(shell), m_views(views), m_sessions(sessions), m_actions(actions), m_work(work)
 {
 }
 
@@ -70,8 +76,8 @@ LiveViewMaintenance::~LiveViewMaintenance() = default;
 
 void LiveViewMaintenance::scheduleUpToDateCheck()
 {
-    QWidget* window = m_context.windowWidget();
-    QTimer* timer = m_context.windowTimer(kUpToDateTimerName);
+    QWidget* window = m_shell.windowWidget();
+    QTimer* timer = m_shell.windowTimer(kUpToDateTimerName);
     if (!timer) {
         timer = new QTimer(window);
         timer->setObjectName(QLatin1String(kUpToDateTimerName));
@@ -85,7 +91,7 @@ void LiveViewMaintenance::scheduleUpToDateCheck()
 
 void LiveViewMaintenance::checkNodesUpToDate()
 {
-    const tq::NodeIDList& nodes = m_context.state().views[LiveViewContext::eDefaultView].nodes;
+    const tq::NodeIDList& nodes = m_shared.state().views[LiveViewShared::eDefaultView].nodes;
     const tq::NodeIDList old =
         tq::CoreManager::nodesNotUpToDate(nodes, tq::CoreManager::sMinVersion, tq::CoreManager::sMaxVersion);
     if (!old.isEmpty()) {
@@ -95,7 +101,7 @@ void LiveViewMaintenance::checkNodesUpToDate()
                 .arg(tq::CoreManager::sMinVersion.toString())
             + tq::CoreManager::nodeNames(old);
         tq::ApplSettings settings;
-        tq::AskOnceDialog::askAgain(m_context.windowWidget(), QCoreApplication::translate("OrvaneWindow", "Version Hint"),
+        tq::AskOnceDialog::askAgain(m_shell.windowWidget(), QCoreApplication::translate("OrvaneWindow", "Version Hint"),
                                     hint,
                                     QCoreApplication::translate("OrvaneWindow",
                                                                 "Orvane will operate with limited features!"),
@@ -107,11 +113,11 @@ void LiveViewMaintenance::checkNodesUpToDate()
 
 void LiveViewMaintenance::nodesForUpdate()
 {
-    tq::UpdateAgent* agent = m_context.updateAgent();
+    tq::UpdateAgent* agent = m_shell.updateAgent();
     if (!agent)
         return;
     QList<QPair<QString, tq::VersionNumber>> versions;
-    for (const tq::NodeID& id : m_context.state().views[LiveViewContext::eDefaultView].nodes) {
+    for (const tq::NodeID& id : m_shared.state().views[LiveViewShared::eDefaultView].nodes) {
         const tq::NodePtr node = tq::NodeDB::getDB()->node(id);
         const tq::IPDeviceNode* device = dynamic_cast<const tq::IPDeviceNode*>(node.get());
         if (device)
@@ -124,16 +130,16 @@ void LiveViewMaintenance::nodesForUpdate()
 
 bool LiveViewMaintenance::inMainViews() const
 {
-    const int view = m_context.state().currentView;
-    return view == LiveViewContext::eDefaultView || view == LiveViewContext::eMiniViewer;
+    const int view = m_shared.state().currentView;
+    return view == LiveViewShared::eDefaultView || view == LiveViewShared::eMiniViewer;
 }
 
 // Every shown video element of the view (of the camera, when one is given)
 // restarts.
 void LiveViewMaintenance::restartShown(int view, const tq::NodeID& id, bool restart)
 {
-    const tq::LayoutViewer* viewer = m_context.layoutViewer();
-    for (tq::VideoElement* element : m_context.state().views[view].elements) {
+    const tq::LayoutViewer* viewer = m_shell.layoutViewer();
+    for (tq::VideoElement* element : m_shared.state().views[view].elements) {
         if (!element || !viewer || !viewer->elementShown(element))
             continue;
         if (id.isEmpty() || element->getNodeID() == id)
@@ -143,35 +149,35 @@ void LiveViewMaintenance::restartShown(int view, const tq::NodeID& id, bool rest
 
 void LiveViewMaintenance::reloadNode(const tq::NodeID& id, bool restart)
 {
-    const LiveViewContext::State& state = m_context.state();
+    const LiveViewShared::State& state = m_shared.state();
     if (id.isEmpty() || !state.views[state.currentView].nodes.contains(id))
         return;
     restartShown(state.currentView, id, restart);
     if (id == state.mainNode)
-        m_context.menuHandler().enableActions();
-    m_context.retrieveNodeActions(id, true);
+        m_actions.menuHandler().enableActions();
+    m_work.retrieveNodeActions(id, true);
 }
 
 void LiveViewMaintenance::reloadNode(bool all)
 {
-    const LiveViewContext::State& state = m_context.state();
+    const LiveViewShared::State& state = m_shared.state();
     const int view = state.currentView;
-    if (view == LiveViewContext::eCameraOverview || all) {
+    if (view == LiveViewShared::eCameraOverview || all) {
         restartShown(view, tq::NodeID(), true);
-        m_context.menuHandler().enableActions();
+        m_actions.menuHandler().enableActions();
         const tq::NodeIDList nodes = state.views[view].nodes;
-        m_context.cancelNodes(nodes);
-        m_context.enableSessions(true);
-        m_context.retrieveNodes(nodes, true);
+        m_sessions.cancelNodes(nodes);
+        m_sessions.enableSessions(true);
+        m_sessions.retrieveNodes(nodes, true);
         return;
     }
     const tq::NodeID main = state.mainNode;
     if (!main.isEmpty()) {
-        m_context.cancelNodes(tq::NodeIDList{ main });
-        m_context.retrieveNodeActions(main, true);
+        m_sessions.cancelNodes(tq::NodeIDList{ main });
+        m_work.retrieveNodeActions(main, true);
     }
     tq::VideoElement* first = state.views[view].elements.value(0);
-    const tq::LayoutViewer* viewer = m_context.layoutViewer();
+    const tq::LayoutViewer* viewer = m_shell.layoutViewer();
     if (first && viewer && viewer->elementShown(first))
         first->restartViewing(true, true);
 }
@@ -180,7 +186,7 @@ void LiveViewMaintenance::reloadNode(bool all)
 
 tq::NodeIDList LiveViewMaintenance::checkedOverviewNodes() const
 {
-    const LiveViewContext::ViewRecord& overview = m_context.state().views[LiveViewContext::eCameraOverview];
+    const LiveViewShared::ViewRecord& overview = m_shared.state().views[LiveViewShared::eCameraOverview];
     tq::NodeIDList checked;
     for (int i = 0; i < overview.nodes.size() && i < overview.secondList.size(); ++i) {
         const QObject* box = overview.secondList.at(i);
@@ -192,28 +198,28 @@ tq::NodeIDList LiveViewMaintenance::checkedOverviewNodes() const
 
 void LiveViewMaintenance::rebootNode()
 {
-    const LiveViewContext::State& state = m_context.state();
+    const LiveViewShared::State& state = m_shared.state();
     tq::NodeIDList nodes;
-    if (state.currentView == LiveViewContext::eDefaultView && !state.mainNode.isEmpty())
+    if (state.currentView == LiveViewShared::eDefaultView && !state.mainNode.isEmpty())
         nodes.append(state.mainNode);
-    else if (state.currentView == LiveViewContext::eCameraOverview)
+    else if (state.currentView == LiveViewShared::eCameraOverview)
         nodes = checkedOverviewNodes();
     if (nodes.isEmpty() || !configurationAllowed())
         return;
     tq::ConfigurationManager* manager = configurationManager();
     m_operation = eReboot;
     connectConfigurationManager(false, Qt::AutoConnection);
-    m_context.flashNodes(nodes, true);
+    m_sessions.flashNodes(nodes, true);
     if (!manager->rebootNodes(nodes, kRebootFlags))
         releaseConfigurationManager();
 }
 
 void LiveViewMaintenance::flashConfig(bool store)
 {
-    const LiveViewContext::State& state = m_context.state();
-    if (state.currentView == LiveViewContext::eMiniViewer)
+    const LiveViewShared::State& state = m_shared.state();
+    if (state.currentView == LiveViewShared::eMiniViewer)
         return;
-    QWidget* window = m_context.windowWidget();
+    QWidget* window = m_shell.windowWidget();
     TqMessageBox box(QMessageBox::Question,
                      store ? QCoreApplication::translate("OrvaneWindow", "Do you really want to write the current configuration(s) to the camera's permanent "
                                   "memory?")
@@ -222,22 +228,22 @@ void LiveViewMaintenance::flashConfig(bool store)
     box.setWindowModal();
     if (box.ask() != QMessageBox::Ok)
         return;
-    if (state.currentView == LiveViewContext::eDefaultView) {
+    if (state.currentView == LiveViewShared::eDefaultView) {
         if (!state.mainNode.isEmpty())
-            m_context.flashNodes(tq::NodeIDList{ state.mainNode }, store);
+            m_sessions.flashNodes(tq::NodeIDList{ state.mainNode }, store);
         return;
     }
     const tq::NodeIDList checked = checkedOverviewNodes();
     if (!checked.isEmpty())
-        m_context.flashNodes(checked, store);
+        m_sessions.flashNodes(checked, store);
 }
 
 // ---- Rename ------------------------------------------------------------------------------
 
 bool LiveViewMaintenance::askName(QString* name)
 {
-    QWidget* window = m_context.windowWidget();
-    const tq::TextElement* caption = m_context.state().displays.captions[LiveViewContext::eDefaultView];
+    QWidget* window = m_shell.windowWidget();
+    const tq::TextElement* caption = m_shared.state().displays.captions[LiveViewShared::eDefaultView];
     bool ok = false;
     *name = QInputDialog::getText(window, QCoreApplication::translate("OrvaneWindow", "Camera name"), QCoreApplication::translate("OrvaneWindow", "Please enter the camera name:"),
                                   QLineEdit::Normal, caption ? caption->text() : QString(), &ok,
@@ -254,19 +260,19 @@ void LiveViewMaintenance::storeName(const tq::NodeID& id, const QString& name)
     }
     // The caption shows the main camera, which may have changed while the
     // user typed (the sequencer).
-    tq::TextElement* caption = m_context.state().displays.captions[LiveViewContext::eDefaultView];
-    if (caption && m_context.state().mainNode == id)
+    tq::TextElement* caption = m_shared.state().displays.captions[LiveViewShared::eDefaultView];
+    if (caption && m_shared.state().mainNode == id)
         caption->setText(name);
 }
 
 void LiveViewMaintenance::renameNode()
 {
-    const tq::NodeID main = m_context.state().mainNode;
-    if (!inMainViews() || main.isEmpty() || m_context.nodeState(main) != kNodeStateReady)
+    const tq::NodeID main = m_shared.state().mainNode;
+    if (!inMainViews() || main.isEmpty() || m_sessions.nodeState(main) != kNodeStateReady)
         return;
     if (!configurationAllowed())
         return;
-    QWidget* window = m_context.windowWidget();
+    QWidget* window = m_shell.windowWidget();
     const QString rule = QCoreApplication::translate("OrvaneWindow", "A valid camera network name (host name) must not be longer than 22 characters and "
                               "you can only use the characters 'a..z', 'A..Z', '0..9' and '-'.");
     QString name;
@@ -318,10 +324,10 @@ void LiveViewMaintenance::renameNode()
 
 void LiveViewMaintenance::connectBackupManager(bool firstRun)
 {
-    const tq::NodeIDList& nodes = m_context.state().views[LiveViewContext::eDefaultView].nodes;
+    const tq::NodeIDList& nodes = m_shared.state().views[LiveViewShared::eDefaultView].nodes;
     if (nodes.isEmpty())
         return;
-    QWidget* window = m_context.windowWidget();
+    QWidget* window = m_shell.windowWidget();
     if (!m_backup)
         m_backup = new tq::BackupManager(window);
     QObject::disconnect(m_backup, nullptr, window, nullptr);
@@ -343,7 +349,7 @@ bool LiveViewMaintenance::restoreAllowed()
 
 tq::BackupManager* LiveViewMaintenance::restoreManager()
 {
-    QWidget* window = m_context.windowWidget();
+    QWidget* window = m_shell.windowWidget();
     if (!m_restore)
         m_restore = new tq::BackupManager(window);
     QObject::disconnect(m_restore, nullptr, window, nullptr);
@@ -354,7 +360,7 @@ void LiveViewMaintenance::releaseRestoreManager()
 {
     if (!m_restore)
         return;
-    QObject::disconnect(m_restore, nullptr, m_context.windowWidget(), nullptr);
+    QObject::disconnect(m_restore, nullptr, m_shell.windowWidget(), nullptr);
     m_restore->deleteLater();
     m_restore = nullptr;
 }
@@ -363,39 +369,39 @@ void LiveViewMaintenance::queryBackup()
 {
     if (!restoreAllowed())
         return;
-    QWidget* window = m_context.windowWidget();
+    QWidget* window = m_shell.windowWidget();
     tq::BackupManager* manager = restoreManager();
     connectToSlot(manager, "nodesGone(tq::NodeIDList)", window, "nodesGone(tq::NodeIDList)");
     QObject::connect(manager, SIGNAL(restoreStarted()), window, SLOT(restoreStarted()));
     QObject::connect(manager, SIGNAL(backupDone(bool)), window, SLOT(backupDone(bool)));
     QObject::connect(manager, SIGNAL(restoreDone(bool)), window, SLOT(restoreDone(bool)));
-    if (!manager->queryBackup(m_context.state().views[LiveViewContext::eDefaultView].nodes))
+    if (!manager->queryBackup(m_shared.state().views[LiveViewShared::eDefaultView].nodes))
         releaseRestoreManager();
 }
 
 void LiveViewMaintenance::restoreStarted()
 {
-    QWidget* window = m_context.windowWidget();
-    m_context.observeNodes(m_context.state().views[LiveViewContext::eDefaultView].nodes, false);
+    QWidget* window = m_shell.windowWidget();
+    m_sessions.observeNodes(m_shared.state().views[LiveViewShared::eDefaultView].nodes, false);
     QObject::disconnect(tq::NodeDB::getDB(), nullptr, window, nullptr);
-    if (const tq::NodeViewPtr view = m_context.environmentNodesView()) {
+    if (const tq::NodeViewPtr view = m_views.environmentNodesView()) {
         disconnectFromSlot(view.get(), "nodeAdded(tq::NodeID,int)", window, "nodeActivated(tq::NodeID,int)");
         disconnectFromSlot(view.get(), "nodeRemoved(tq::NodeID,int)", window, "nodeDeactivated(tq::NodeID,int)");
     }
-    m_context.menuHandler().enableToolBars(false);
+    m_actions.menuHandler().enableToolBars(false);
 }
 
 // The window follows the cameras again (restoreStarted stopped it), ok or
 // not: cameras added to the store after a restore still come into view.
 void LiveViewMaintenance::restoreDone(bool)
 {
-    QWidget* window = m_context.windowWidget();
-    m_context.menuHandler().enableActions();
-    m_context.enableSessions(true);
-    m_context.retrieveNodes(m_context.state().views[LiveViewContext::eDefaultView].nodes, true);
-    m_context.menuHandler().enableToolBars(true);
-    m_context.connectNodeStore();
-    if (const tq::NodeViewPtr view = m_context.environmentNodesView()) {
+    QWidget* window = m_shell.windowWidget();
+    m_actions.menuHandler().enableActions();
+    m_sessions.enableSessions(true);
+    m_sessions.retrieveNodes(m_shared.state().views[LiveViewShared::eDefaultView].nodes, true);
+    m_actions.menuHandler().enableToolBars(true);
+    m_work.connectNodeStore();
+    if (const tq::NodeViewPtr view = m_views.environmentNodesView()) {
         connectToSlot(view.get(), "nodeAdded(tq::NodeID,int)", window, "nodeActivated(tq::NodeID,int)");
         connectToSlot(view.get(), "nodeRemoved(tq::NodeID,int)", window, "nodeDeactivated(tq::NodeID,int)");
     }
@@ -409,7 +415,7 @@ void LiveViewMaintenance::backupDone(const QObject* sender, bool ok)
         if (!ok) {
             tq::ApplSettings settings;
             tq::AskOnceDialog::askMore(
-                m_context.windowWidget(), QCoreApplication::translate("OrvaneWindow", "Backup Failure"),
+                m_shell.windowWidget(), QCoreApplication::translate("OrvaneWindow", "Backup Failure"),
                 QCoreApplication::translate("OrvaneWindow", "Unable to create a backup for the following Velmora IP cameras!<br>")
                     + tq::CoreManager::nodeNames(m_backup->badNodes()),
                 QCoreApplication::translate("OrvaneWindow", "Unable to restore all backups of the camera configurations!<br>Please check if all cameras are "
@@ -417,7 +423,7 @@ void LiveViewMaintenance::backupDone(const QObject* sender, bool ok)
                 settings, QString::fromLatin1(tq::kBackupFailure), QMessageBox::Ok, QMessageBox::Critical);
         }
         if (m_backup) {
-            QObject::disconnect(m_backup, nullptr, m_context.windowWidget(), nullptr);
+            QObject::disconnect(m_backup, nullptr, m_shell.windowWidget(), nullptr);
             m_backup->deleteLater();
             m_backup = nullptr;
         }
@@ -431,9 +437,9 @@ void LiveViewMaintenance::startRestore()
     if (!restoreAllowed())
         return;
     tq::BackupManager* manager = restoreManager();
-    QObject::connect(manager, SIGNAL(restoreDone(bool)), m_context.windowWidget(), SLOT(nodesRestored(bool)),
+    QObject::connect(manager, SIGNAL(restoreDone(bool)), m_shell.windowWidget(), SLOT(nodesRestored(bool)),
                      Qt::QueuedConnection);
-    if (!manager->restoreCaptured(m_context.state().removalNodes))
+    if (!manager->restoreCaptured(m_shared.state().removalNodes))
         releaseRestoreManager();
 }
 
@@ -441,9 +447,9 @@ void LiveViewMaintenance::nodesRestored(bool ok)
 {
     TQ_LOG(1) << L"OrvaneWindow::nodesRestored (" << (ok ? 1 : 0) << L")";
     releaseRestoreManager();
-    LiveViewContext::State& state = m_context.state();
+    LiveViewShared::State& state = m_shared.state();
     const tq::NodeIDList removal = state.removalNodes;
-    QWidget* window = m_context.windowWidget();
+    QWidget* window = m_shell.windowWidget();
     if (ok) {
         TqMessageBox question(QMessageBox::Question,
                               QCoreApplication::translate("OrvaneWindow", "The following Velmora IP cameras have been reset to the state the cameras had "
@@ -453,7 +459,7 @@ void LiveViewMaintenance::nodesRestored(bool ok)
                               QMessageBox::Ok | QMessageBox::No, window, QCoreApplication::translate("OrvaneWindow", "Camera Reset"));
         question.setWindowModal();
         if (question.ask() == QMessageBox::Ok) {
-            m_context.rebootNodes(removal);
+            m_sessions.rebootNodes(removal);
             TqMessageBox notice(QMessageBox::Information,
                                 QCoreApplication::translate("OrvaneWindow", "The cameras will reboot now and will be removed from Orvane!"), QMessageBox::Ok,
                                 window, QCoreApplication::translate("OrvaneWindow", "Camera Reset"));
@@ -469,7 +475,7 @@ void LiveViewMaintenance::nodesRestored(bool ok)
         failure.setWindowModal();
         failure.ask();
     }
-    m_context.invokeWhenPresent("nodesRemoved(tq::NodeIDList)", Q_ARG(tq::NodeIDList, removal));
+    m_shell.invokeWhenPresent("nodesRemoved(tq::NodeIDList)", Q_ARG(tq::NodeIDList, removal));
     state.removalNodes.clear();
     state.storeRemovalNodes.clear();
 }
@@ -479,7 +485,7 @@ void LiveViewMaintenance::nodesRestored(bool ok)
 tq::ConfigurationManager* LiveViewMaintenance::configurationManager()
 {
     if (!m_configuration)
-        m_configuration = new tq::ConfigurationManager(m_context.windowWidget());
+        m_configuration = new tq::ConfigurationManager(m_shell.windowWidget());
     return m_configuration;
 }
 
@@ -488,7 +494,7 @@ void LiveViewMaintenance::releaseConfigurationManager()
     m_operation = eNoOperation;
     if (!m_configuration)
         return;
-    QObject::disconnect(m_configuration, nullptr, m_context.windowWidget(), nullptr);
+    QObject::disconnect(m_configuration, nullptr, m_shell.windowWidget(), nullptr);
     m_configuration->deleteLater();
     m_configuration = nullptr;
 }
@@ -498,7 +504,7 @@ void LiveViewMaintenance::releaseConfigurationManager()
 // ends with them, which releases the manager.
 void LiveViewMaintenance::connectConfigurationManager(bool results, Qt::ConnectionType rebootType)
 {
-    QWidget* window = m_context.windowWidget();
+    QWidget* window = m_shell.windowWidget();
     tq::ConfigurationManager* manager = m_configuration;
     QObject::disconnect(manager, nullptr, window, nullptr);
     if (results) {
@@ -516,7 +522,7 @@ void LiveViewMaintenance::refuse()
 {
     TqMessageBox box(QMessageBox::Information,
                      QCoreApplication::translate("OrvaneWindow", "Another camera operation is still running. Please try again when it has finished."),
-                     QMessageBox::Ok, m_context.windowWidget());
+                     QMessageBox::Ok, m_shell.windowWidget());
     box.setWindowModal();
     box.ask();
 }
@@ -571,7 +577,7 @@ void LiveViewMaintenance::configurationsCommitted(const QObject* sender, bool ok
     tq::ConfigurationManager* manager = m_configuration;
     if (!manager || !fromCurrentManager(sender))
         return;
-    QWidget* window = m_context.windowWidget();
+    QWidget* window = m_shell.windowWidget();
     if (!ok) {
         manager->setQuiet();
         TqMessageBox box(QMessageBox::Question, QString(), QMessageBox::Ok | QMessageBox::Cancel, window,
@@ -614,7 +620,7 @@ void LiveViewMaintenance::nodesRebooted(const QObject* sender, bool ok)
         return;
     if (!ok && m_configuration) {
         m_configuration->setQuiet();
-        TqMessageBox box(QMessageBox::Question, QString(), QMessageBox::Ok, m_context.windowWidget(),
+        TqMessageBox box(QMessageBox::Question, QString(), QMessageBox::Ok, m_shell.windowWidget(),
                          QCoreApplication::translate("OrvaneWindow", "Reboot Failure"));
         box.setCameraText(QCoreApplication::translate("OrvaneWindow", "The following Velmora IP camera(s) could not be accessed after rebooting and waiting "
                                "for a sufficient amount of time!<br>"),

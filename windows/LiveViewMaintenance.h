@@ -6,7 +6,12 @@
 #include <QString>
 #include <QStringList>
 
-class LiveViewContext;
+class LiveViewShared;
+class LiveViewShell;
+class LiveViewViews;
+class LiveViewSessions;
+class LiveViewActions;
+class LiveViewWork;
 class QObject;
 
 namespace tq {
@@ -41,7 +46,8 @@ public:
     static constexpr int kRenameFlags = 17;
     static constexpr int kRebootFlags = 64;
 
-    explicit LiveViewMaintenance(LiveViewContext& context);
+    LiveViewMaintenance(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
+                        LiveViewActions& actions, LiveViewWork& work);
     ~LiveViewMaintenance();
 
     // The start of the window: the firmware hint is scheduled.
@@ -112,7 +118,12 @@ private:
     bool askName(QString* name);
     void storeName(const tq::NodeID& id, const QString& name);
 
-    LiveViewContext& m_context;
+    LiveViewShared& m_shared;
+    LiveViewShell& m_shell;
+    LiveViewViews& m_views;
+    LiveViewSessions& m_sessions;
+    LiveViewActions& m_actions;
+    LiveViewWork& m_work;
     QPointer<tq::ConfigurationManager> m_configuration;
     EOperation m_operation = eNoOperation;
     QPointer<tq::BackupManager> m_backup;

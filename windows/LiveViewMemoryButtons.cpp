@@ -7,7 +7,13 @@
 #include "appblocks/VideoElement.h"
 #include "basis/FourCharEnum.h"
 #include "basis/LogQt.h"
-#include "control/LiveViewContext.h"
+#include "control/LiveViewShared.h"
+#include "control/LiveViewShell.h"
+#include "control/LiveViewViews.h"
+#include "control/LiveViewSessions.h"
+#include "control/LiveViewActions.h"
+#include "control/LiveViewOnScreen.h"
+#include "control/LiveViewWork.h"
 #include "core/TqMessageBox.h"
 #include "core/TqPrefsTable.h"
 #include "guidialogs/AskOnceDialog.h"
@@ -44,10 +50,18 @@ int presetOf(EApplAction action)
 
 } // namespace
 
-LiveViewMemoryButtons::LiveViewMemoryButtons(LiveViewContext& context)
-    : m_context(context)
+LiveViewMemoryButtons::LiveViewMemoryButtons(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                                             LiveViewSessions& sessions, LiveViewActions& actions,
+                                             LiveViewOnScreen& onScreen, LiveViewWork& work)
+    : m_shared(shared)
+    , m_shell(shell)
+    , m_views(views)
+    , m_sessions(sessions)
+    , m_actions(actions)
+    , m_onScreen(onScreen)
+    , m_work(work)
 {
-    QWidget* window = m_context.windowWidget();
+    QWidget* window = m_shell.windowWidget();
     m_timer.setParent(window);
     m_timer.setObjectName(QStringLiteral("memoryButtonTimer"));
     m_timer.setSingleShot(true);
@@ -62,10 +76,10 @@ LiveViewMemoryButtons::~LiveViewMemoryButtons() = default;
 
 void LiveViewMemoryButtons::pressed(const QObject* sender)
 {
-    LiveViewContext::State& state = m_context.state();
-    const bool defaultView = state.currentView == LiveViewContext::eDefaultView &&
-                             state.views[LiveViewContext::eDefaultView].context != kPlayerContext;
-    if (!defaultView && state.currentView != LiveViewContext::eCameraOverview)
+    LiveViewShared::State& state = m_shared.state();
+    const bool defaultView = state.currentView == LiveViewShared::eDefaultView &&
+                             state.views[LiveViewShared::eDefaultView].context != kPlayerContext;
+    if (!defaultView && state.currentView != LiveViewShared::eCameraOverview)
         return;
     if (!sender) {
         state.memoryButtonAction = 0;
@@ -78,13 +92,13 @@ void LiveViewMemoryButtons::pressed(const QObject* sender)
         action = 0;
     TQ_LOG(1) << L"OrvaneWindow::memoryButtonPressed '" << name << L"'";
     state.memoryButtonAction = action;
-    if (action != 0 && m_context.actionAllowed(kRecallRight))
+    if (action != 0 && m_actions.actionAllowed(kRecallRight))
         m_timer.start(kHoldMs);
 }
 
 void LiveViewMemoryButtons::released()
 {
-    const EApplAction action = m_context.state().memoryButtonAction;
+    const EApplAction action = m_shared.state().memoryButtonAction;
     if (!inButtonView() || action == 0)
         return;
     const Target button = target();
@@ -101,8 +115,8 @@ void LiveViewMemoryButtons::released()
 void LiveViewMemoryButtons::programmed()
 {
     m_timer.stop();
-    const EApplAction action = m_context.state().memoryButtonAction;
-    if (!inButtonView() || action == 0 || !m_context.actionAllowed(kStoreRight))
+    const EApplAction action = m_shared.state().memoryButtonAction;
+    if (!inButtonView() || action == 0 || !m_actions.actionAllowed(kStoreRight))
         return;
     const Target button = target();
     if (!button.element || button.camera.isEmpty())
@@ -120,17 +134,17 @@ bool LiveViewMemoryButtons::refusedForDisplayMode(const Target& button, EApplAct
 {
     const tq::VideoElement* main = mainElement();
     const bool bothLenses = main && main->getCamera() == tq::NodeWidget::eCameraBoth;
-    if (!bothLenses && !m_context.multiViewShown(button.camera, mainLens()))
+    if (!bothLenses && !m_sessions.multiViewShown(button.camera, mainLens()))
         return false;
     // The texts keep the window's translation context.
     TqMessageBox box(QMessageBox::Information,
                      QCoreApplication::translate("OrvaneWindow",
                                                  "Sorry, PTZ views cannot be stored for current display mode!"),
-                     QMessageBox::Ok, m_context.windowWidget(),
+                     QMessageBox::Ok, m_shell.windowWidget(),
                      QCoreApplication::translate("OrvaneWindow", "PTZ Views"));
     box.setWindowModal();
     box.ask();
-    m_context.animateActionClicked(action, 0);
+    m_actions.animateActionClicked(action, 0);
     return true;
 }
 
@@ -139,17 +153,17 @@ void LiveViewMemoryButtons::store(const Target& button, EApplAction action)
     const int preset = presetOf(action);
     button.element->storePreset(preset);
     TQ_LOG(1) << L"OrvaneWindow::memoryButtonProgrammed " << preset;
-    m_context.animateActionOnce(action);
+    m_actions.animateActionOnce(action);
     tq::SystemBeep::instance()->beep();
-    m_context.showCommitText(action == kHomeView
+    m_onScreen.showCommitText(action == kHomeView
                                  ? QCoreApplication::translate("OrvaneWindow", "Home View stored!")
                                  : QCoreApplication::translate("OrvaneWindow", "View %1 stored!").arg(preset));
     if (action != kHomeView)
-        m_context.setActionOverlay(action, QString::fromLatin1(kOverlay), Qt::AlignBottom | Qt::AlignHCenter,
+        m_actions.setActionOverlay(action, QString::fromLatin1(kOverlay), Qt::AlignBottom | Qt::AlignHCenter,
                                    QPoint());
 
     StoredView view;
-    view.displayMode = m_context.displayMode(button.camera, mainLens());
+    view.displayMode = m_sessions.displayMode(button.camera, mainLens());
     button.element->applicationPTZValues(view.pan, view.tilt, view.zoom);
     writeView(button.camera, action, view);
 }
@@ -195,8 +209,8 @@ LiveViewMemoryButtons::StoredView LiveViewMemoryButtons::storedView(const tq::No
 
 void LiveViewMemoryButtons::recall(tq::VideoElement* element, EApplAction action)
 {
-    const LiveViewContext::State& state = m_context.state();
-    if (!element || state.memoryButtonAction == 0 || !m_context.actionAllowed(kRecallRight))
+    const LiveViewShared::State& state = m_shared.state();
+    if (!element || state.memoryButtonAction == 0 || !m_actions.actionAllowed(kRecallRight))
         return;
     const int preset = presetOf(action);
     if (!element->presets().contains(preset)) {
@@ -207,8 +221,8 @@ void LiveViewMemoryButtons::recall(tq::VideoElement* element, EApplAction action
         return;
     }
     TQ_LOG(1) << L"OrvaneWindow::memoryButton: " << preset;
-    if (state.currentView == LiveViewContext::eDefaultView)
-        m_context.showCommitText(action == kHomeView
+    if (state.currentView == LiveViewShared::eDefaultView)
+        m_onScreen.showCommitText(action == kHomeView
                                      ? QCoreApplication::translate("OrvaneWindow", "Load Home View!")
                                      : QCoreApplication::translate("OrvaneWindow", "Load view %1!").arg(preset));
 
@@ -217,10 +231,10 @@ void LiveViewMemoryButtons::recall(tq::VideoElement* element, EApplAction action
     if (switchesDisplayMode(camera, view)) {
         // The view is loaded when the camera reports the new display mode.
         TQ_LOG(1) << L"OrvaneWindow::memoryButtonReleased - switch display view: "
-                  << m_context.displayMode(camera, -1) << L" -> " << view.displayMode;
+                  << m_sessions.displayMode(camera, -1) << L" -> " << view.displayMode;
         element->softZoomOff(true);
-        m_context.state().pendingAction = kPendingMemoryView;
-        m_context.changeDisplayMode(view.displayMode, true);
+        m_shared.state().pendingAction = kPendingMemoryView;
+        m_work.changeDisplayMode(view.displayMode, true);
         return;
     }
     element->loadPreset(preset);
@@ -230,13 +244,13 @@ void LiveViewMemoryButtons::recall(tq::VideoElement* element, EApplAction action
 // Only the Default View switches the camera's display mode for a view.
 bool LiveViewMemoryButtons::switchesDisplayMode(const tq::NodeID& camera, const StoredView& view) const
 {
-    return !view.displayMode.isEmpty() && view.displayMode != m_context.displayMode(camera, mainLens()) &&
-           m_context.state().currentView == LiveViewContext::eDefaultView;
+    return !view.displayMode.isEmpty() && view.displayMode != m_sessions.displayMode(camera, mainLens()) &&
+           m_shared.state().currentView == LiveViewShared::eDefaultView;
 }
 
 void LiveViewMemoryButtons::showHint()
 {
-    QWidget* window = m_context.windowWidget();
+    QWidget* window = m_shell.windowWidget();
     tq::ApplSettings settings;
     tq::AskOnceDialog::askAgain(
         window, QCoreApplication::translate("OrvaneWindow", "PTZ Views"),
@@ -251,47 +265,47 @@ void LiveViewMemoryButtons::showHint()
 
 void LiveViewMemoryButtons::setHomeView(const QObject* sender)
 {
-    const QObject* home = m_context.getAction(kHomeView);
+    const QObject* home = m_actions.getAction(kHomeView);
     if (!sender || sender != home)
         return;
-    m_context.animateActionClicked(kHomeView, 100);
+    m_actions.animateActionClicked(kHomeView, 100);
     const Target button = target();
     if (!button.element || button.camera.isEmpty())
         return;
     // The home view works from the start, and a display-mode switch on the
     // way loads the home view, not the button pressed before.
-    m_context.state().memoryButtonAction = kHomeView;
+    m_shared.state().memoryButtonAction = kHomeView;
     recall(button.element, kHomeView);
 }
 
 void LiveViewMemoryButtons::setPresetsContext(bool on)
 {
     if (!on) {
-        m_context.setActionEnabled(kHomeView, true);
-        m_context.setActionEnabled(kCameraPTZ, true);
+        m_actions.setActionEnabled(kHomeView, true);
+        m_actions.setActionEnabled(kCameraPTZ, true);
     }
-    m_context.setToolBarContext(on ? kPresetsContext : 0);
-    if (on && !m_context.state().playerShown)
-        m_context.showActiveEyeFrame();
+    m_actions.setToolBarContext(on ? kPresetsContext : 0);
+    if (on && !m_shared.state().playerShown)
+        m_work.showActiveEyeFrame();
 }
 
 // ---- The element worked on ---------------------------------------------------------
 
 bool LiveViewMemoryButtons::inButtonView() const
 {
-    const int view = m_context.state().currentView;
-    return view == LiveViewContext::eDefaultView || view == LiveViewContext::eCameraOverview;
+    const int view = m_shared.state().currentView;
+    return view == LiveViewShared::eDefaultView || view == LiveViewShared::eCameraOverview;
 }
 
 LiveViewMemoryButtons::Target LiveViewMemoryButtons::target() const
 {
     Target button;
-    const LiveViewContext::State& state = m_context.state();
-    if (state.currentView == LiveViewContext::eDefaultView) {
+    const LiveViewShared::State& state = m_shared.state();
+    if (state.currentView == LiveViewShared::eDefaultView) {
         button.element = mainElement();
         button.camera = state.mainNode;
-    } else if (state.currentView == LiveViewContext::eCameraOverview) {
-        button.element = m_context.focusedVideoElement();
+    } else if (state.currentView == LiveViewShared::eCameraOverview) {
+        button.element = m_views.focusedVideoElement();
         if (button.element)
             button.camera = button.element->getNodeID();
     }
@@ -300,7 +314,7 @@ LiveViewMemoryButtons::Target LiveViewMemoryButtons::target() const
 
 tq::VideoElement* LiveViewMemoryButtons::mainElement() const
 {
-    return m_context.state().views[LiveViewContext::eDefaultView].elements.value(0);
+    return m_shared.state().views[LiveViewShared::eDefaultView].elements.value(0);
 }
 
 int LiveViewMemoryButtons::mainLens() const

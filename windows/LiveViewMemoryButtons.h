@@ -5,7 +5,13 @@
 #include <QString>
 #include <QTimer>
 
-class LiveViewContext;
+class LiveViewShared;
+class LiveViewShell;
+class LiveViewViews;
+class LiveViewSessions;
+class LiveViewActions;
+class LiveViewOnScreen;
+class LiveViewWork;
 class QObject;
 
 namespace tq {
@@ -46,7 +52,9 @@ public:
     static constexpr int kHoldMs = 2000;
     static constexpr EApplAction kHomeView = 209;
 
-    explicit LiveViewMemoryButtons(LiveViewContext& context);
+    LiveViewMemoryButtons(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                          LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen,
+                          LiveViewWork& work);
     ~LiveViewMemoryButtons();
 
     // memoryButtonPressed(): sender is the pressed tool button (its object
@@ -85,6 +93,12 @@ private:
     void showHint();
     bool switchesDisplayMode(const tq::NodeID& camera, const StoredView& view) const;
 
-    LiveViewContext& m_context;
+    LiveViewShared& m_shared;
+    LiveViewShell& m_shell;
+    LiveViewViews& m_views;
+    LiveViewSessions& m_sessions;
+    LiveViewActions& m_actions;
+    LiveViewOnScreen& m_onScreen;
+    LiveViewWork& m_work;
     QTimer m_timer;
 };

@@ -16,7 +16,12 @@
 #include "appblocks/ToolBarDefaults.h"
 #include "appblocks/VideoElement.h"
 #include "basis/LogQt.h"
-#include "control/LiveViewContext.h"
+#include "control/LiveViewShared.h"
+#include "control/LiveViewShell.h"
+#include "control/LiveViewViews.h"
+#include "control/LiveViewSessions.h"
+#include "control/LiveViewActions.h"
+#include "control/LiveViewOnScreen.h"
 #include "devicestore/NodeDB.h"
 #include "eventstore/EventDB.h"
 #include "guidialogs/StringListChooser.h"
@@ -111,21 +116,22 @@ QString iconTable(const QString& heading, const QList<QPair<QString, QString>>& 
 
 } // namespace
 
-LiveViewMenus::LiveViewMenus(LiveViewContext& context)
-    : m_context(context)
+LiveViewMenus::LiveViewMenus(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                             LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen)
+    : m_shared(shared), m_shell(shell), m_views(views), m_sessions(sessions), m_actions(actions), m_onScreen(onScreen)
 {
     m_timeDisplay.setInterval(kTimeDisplayMs);
 }
 
 QMainWindow* LiveViewMenus::window() const
 {
-    return qobject_cast<QMainWindow*>(m_context.windowWidget());
+    return qobject_cast<QMainWindow*>(m_shell.windowWidget());
 }
 
 bool LiveViewMenus::windowHasSlot(const char* signature) const
 {
     const QByteArray normalized = QMetaObject::normalizedSignature(signature);
-    return m_context.windowWidget()->metaObject()->indexOfSlot(normalized.constData()) >= 0;
+    return m_shell.windowWidget()->metaObject()->indexOfSlot(normalized.constData()) >= 0;
 }
 
 const char* LiveViewMenus::presentSlot(const char* signature)
@@ -145,20 +151,20 @@ const char* LiveViewMenus::presentSlot(const char* signature)
 void LiveViewMenus::setupMenus()
 {
     for (const SApplMenu& menu : kMenus)
-        m_context.menuHandler().appendMenu(menu);
+        m_actions.menuHandler().appendMenu(menu);
 }
 
 void LiveViewMenus::setupToolBars()
 {
-    QMap<QString, SApplToolBar>& bars = m_context.menuHandler().toolBarDefinitions();
+    QMap<QString, SApplToolBar>& bars = m_actions.menuHandler().toolBarDefinitions();
     for (const SApplToolBar& bar : tq::sEasyToolBars)
         bars.insert(bar.id, bar);
 }
 
 void LiveViewMenus::addToolBars()
 {
-    tq::MenuHandler& handler = m_context.menuHandler();
-    QObject* window = m_context.windowWidget();
+    tq::MenuHandler& handler = m_actions.menuHandler();
+    QObject* window = m_shell.windowWidget();
     for (const ToolButtonMenu& record : kToolButtonMenus) {
         QToolButton* button = handler.toolButtonForAction(record.action);
         if (!button)
@@ -172,9 +178,9 @@ void LiveViewMenus::addToolBars()
             handler.setToolButtonMenu(record.action, modeRange(record.first, record.last), slot ? window : nullptr,
                                       slot, true, record.exclusive, false);
         } else if (record.action == kActionCall) {
-            const tq::NodeID& main = m_context.state().mainNode;
+            const tq::NodeID& main = m_shared.state().mainNode;
             const boost::shared_ptr<tq::INodeConfigSession> session =
-                main.isEmpty() ? boost::shared_ptr<tq::INodeConfigSession>() : m_context.getConfigSession(main);
+                main.isEmpty() ? boost::shared_ptr<tq::INodeConfigSession>() : m_sessions.getConfigSession(main);
             if (session) {
                 const char* slot = presentSlot("setCallActionMode()");
                 handler.setToolButtonMenu(kActionCall, kModeVoip, tq::SessionConfigurator::getVoipMenuEntries(session),
@@ -194,14 +200,14 @@ void LiveViewMenus::addToolBars()
     const char* motionSlot = presentSlot("setShowVideoMotionWindow(bool)");
     handler.setToolButtonMenu(kActionVideoMotion, QList<EControlMode>{ 96, 97 }, motionSlot ? window : nullptr,
                               motionSlot, false, false, true);
-    m_context.playerAggregate().initialize(2);
+    m_shell.playerAggregate().initialize(2);
 }
 
 void LiveViewMenus::showToolBarsOfState()
 {
-    tq::MenuHandler& handler = m_context.menuHandler();
-    const LiveViewContext::State& state = m_context.state();
-    const bool mini = state.currentView == LiveViewContext::eMiniViewer;
+    tq::MenuHandler& handler = m_actions.menuHandler();
+    const LiveViewShared::State& state = m_shared.state();
+    const bool mini = state.currentView == LiveViewShared::eMiniViewer;
     const bool shown = state.toolBarsShown;
     const char* const mainBars[] = { tq::kToolbarNorth, tq::kToolbarWest, tq::kToolbarEast };
     for (const char* id : mainBars) {
@@ -226,14 +232,14 @@ void LiveViewMenus::connectSignal(QObject* sender, const char* signal, const cha
     const QByteArray signalText = QByteArray("2") + QMetaObject::normalizedSignature(signal);
     const QByteArray slotText = QByteArray("1") + QMetaObject::normalizedSignature(slot);
     const Qt::ConnectionType type = direct ? Qt::DirectConnection : Qt::QueuedConnection;
-    QObject::connect(sender, signalText.constData(), m_context.windowWidget(), slotText.constData(),
+    QObject::connect(sender, signalText.constData(), m_shell.windowWidget(), slotText.constData(),
                      Qt::ConnectionType(type | Qt::UniqueConnection));
 }
 
 void LiveViewMenus::connectActions()
 {
-    tq::MenuHandler& handler = m_context.menuHandler();
-    QWidget* window = m_context.windowWidget();
+    tq::MenuHandler& handler = m_actions.menuHandler();
+    QWidget* window = m_shell.windowWidget();
     if (QMenu* menu = handler.getSubMenu(tq::kSubMenuStyleSheets)) {
         QObject::connect(menu, SIGNAL(triggered(QAction*)), window, SLOT(setStyleSheet(QAction*)),
                          Qt::UniqueConnection);
@@ -244,7 +250,7 @@ void LiveViewMenus::connectActions()
     }
 
     connectNodeStore();
-    if (const tq::NodeViewPtr used = m_context.usedNodesView()) {
+    if (const tq::NodeViewPtr used = m_views.usedNodesView()) {
         connectSignal(used.get(), "nodeUpdated(tq::NodeID,int)", "nodeUpdated(tq::NodeID)", false);
         connectSignal(used.get(), "connectionDataChanged(tq::NodeID)", "connectionDataChanged(tq::NodeID)", false);
     }
@@ -286,10 +292,10 @@ void LiveViewMenus::connectNodeStore()
 // The signals of the views' video elements, as far as the views have them.
 void LiveViewMenus::connectVideoElements()
 {
-    const LiveViewContext::State& state = m_context.state();
-    const QList<tq::VideoElement*>& defaultView = state.views[LiveViewContext::eDefaultView].elements;
+    const LiveViewShared::State& state = m_shared.state();
+    const QList<tq::VideoElement*>& defaultView = state.views[LiveViewShared::eDefaultView].elements;
     tq::VideoElement* main = defaultView.value(0);
-    tq::VideoElement* mini = state.views[LiveViewContext::eMiniViewer].elements.value(0);
+    tq::VideoElement* mini = state.views[LiveViewShared::eMiniViewer].elements.value(0);
     for (tq::VideoElement* element : { main, mini }) {
         connectSignal(element, "audioEnabled(tq::NodeID,bool)", "enableAudio(tq::NodeID,bool)", false);
         connectSignal(element, "microEnabled(tq::NodeID,bool)", "enableMicro(tq::NodeID,bool)", false);
@@ -321,21 +327,21 @@ void LiveViewMenus::connectVideoElements()
                   false);
     // The player's busy state, and the frame time the user typed, which
     // the main image seeks to.
-    QObject* player = &m_context.playerAggregate();
+    QObject* player = &m_shell.playerAggregate();
     connectSignal(player, "showBusyState(tq::NodeID)", "showBusyState(tq::NodeID)", false);
     connectSignal(player, "hideBusyState(tq::NodeID)", "hideBusyState(tq::NodeID)", false);
     if (main && state.displays.frameTimeEditor) {
         QObject::connect(state.displays.frameTimeEditor, SIGNAL(dateTimeEdited(tq::TqPEGTime)), main,
                          SLOT(setTimePos(tq::TqPEGTime)), Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
     }
-    connectSignal(state.displays.captions[LiveViewContext::eDefaultView], "doubleClicked()", "renameNode()", true);
+    connectSignal(state.displays.captions[LiveViewShared::eDefaultView], "doubleClicked()", "renameNode()", true);
     connectSignal(state.displays.bandwidth, "doubleClicked()", "showNodeInspector()", true);
     connectSignal(state.displays.controlMode, "doubleClicked()", "showNodeInspector()", true);
     for (int i = 1; i < defaultView.size() && i <= 4; ++i) {
         connectSignal(defaultView.at(i), "eventCount(tq::NodeID,int)", "eventCount(tq::NodeID,int)", false);
         connectSignal(defaultView.at(i), "nodeDoubleClicked(tq::NodeID)", "switchMainNode(tq::NodeID)", false);
     }
-    for (tq::VideoElement* element : state.views[LiveViewContext::eCameraOverview].elements) {
+    for (tq::VideoElement* element : state.views[LiveViewShared::eCameraOverview].elements) {
         connectSignal(element, "nodeDoubleClicked(tq::NodeID)", "switchMainNode(tq::NodeID)", true);
         connectSignal(element, "microEnabled(tq::NodeID,bool)", "enableMicro(tq::NodeID,bool)", false);
         connectSignal(element, "nodeIOEnabled(tq::NodeID,bool)", "enableIOActions(tq::NodeID,bool)", false);
@@ -386,8 +392,8 @@ const QList<BaselineRow>& baselineRows()
         { { 40 }, [](const Terms& t) { return t.d || t.m; } },
         { { 75 }, [](const Terms& t) { return t.d || t.o; } },
         { { 53, 54, 55, 56, 58, 59, 64, 87, 88 },
-          [](const Terms& t) { return t.view != LiveViewContext::eMiniViewer; } },
-        { { 62 }, [](const Terms& t) { return t.view == LiveViewContext::eDefaultView; } },
+          [](const Terms& t) { return t.view != LiveViewShared::eMiniViewer; } },
+        { { 62 }, [](const Terms& t) { return t.view == LiveViewShared::eDefaultView; } },
         { { 60, 81, 82, 83, 90 }, [](const Terms& t) { return t.d && !t.s7; } },
         { { 61 }, [](const Terms& t) { return t.m && !t.s7; } },
         { { 78, 117 }, [](const Terms& t) { return (t.d || t.m) && !t.s7; } },
@@ -411,35 +417,35 @@ const QList<BaselineRow>& baselineRows()
 
 void LiveViewMenus::enableActions()
 {
-    LiveViewContext::State& state = m_context.state();
+    LiveViewShared::State& state = m_shared.state();
     Terms terms;
     terms.view = state.currentView;
     const bool hasCameras = !state.views[state.currentView].nodes.isEmpty();
-    terms.d = terms.view == LiveViewContext::eDefaultView && hasCameras;
-    terms.m = terms.view == LiveViewContext::eMiniViewer && hasCameras;
-    terms.o = terms.view == LiveViewContext::eCameraOverview && hasCameras;
+    terms.d = terms.view == LiveViewShared::eDefaultView && hasCameras;
+    terms.m = terms.view == LiveViewShared::eMiniViewer && hasCameras;
+    terms.o = terms.view == LiveViewShared::eCameraOverview && hasCameras;
     terms.n = state.views[state.currentView].nodes.size() > 1;
-    terms.s7 = !state.mainNode.isEmpty() && m_context.nodeState(state.mainNode) == 7;
-    const tq::NodeIDList& defaultCameras = state.views[LiveViewContext::eDefaultView].nodes;
+    terms.s7 = !state.mainNode.isEmpty() && m_sessions.nodeState(state.mainNode) == 7;
+    const tq::NodeIDList& defaultCameras = state.views[LiveViewShared::eDefaultView].nodes;
     terms.defaultCameras = !defaultCameras.isEmpty();
-    terms.privacy = terms.defaultCameras && m_context.supportsPrivacyMode(defaultCameras);
+    terms.privacy = terms.defaultCameras && m_sessions.supportsPrivacyMode(defaultCameras);
     terms.eventStore = tq::EventDB::instance(0, QString()) != nullptr;
-    terms.roomForCameras = state.views[LiveViewContext::eCameraOverview].nodes.size() < LiveViewContext::sMaxNodes;
+    terms.roomForCameras = state.views[LiveViewShared::eCameraOverview].nodes.size() < LiveViewShared::sMaxNodes;
     terms.player = state.playerShown;
     terms.tarnPano = mainIsTarnPano();
 
     for (const BaselineRow& row : baselineRows()) {
         const bool enabled = row.enabled(terms);
         for (const EApplAction action : row.actions)
-            m_context.setActionEnabled(action, enabled, 0);
+            m_actions.setActionEnabled(action, enabled, 0);
     }
     // The north installation stands for the panorama installation on a
     // dual-lens panorama camera.
-    m_context.setActionEnabled(kActionNorthInstallation, false, 0);
+    m_actions.setActionEnabled(kActionNorthInstallation, false, 0);
     if (terms.tarnPano)
-        m_context.setActionEnabled(kActionPanoramaInstallation, false, 0);
+        m_actions.setActionEnabled(kActionPanoramaInstallation, false, 0);
     setBaseline();
-    if (state.currentView == LiveViewContext::eDefaultView) {
+    if (state.currentView == LiveViewShared::eDefaultView) {
         // The player's hand-over time from a small image starts afresh.
         state.secondTime = tq::TqPEGTime();
         resetStatusDisplays();
@@ -450,19 +456,19 @@ void LiveViewMenus::enableActions()
 // The main camera is a dual-lens panorama model.
 bool LiveViewMenus::mainIsTarnPano()
 {
-    const tq::NodeID& main = m_context.state().mainNode;
-    return !main.isEmpty() && tq::NodeWidget::isTarnPano(main, m_context.getConfigSession(main));
+    const tq::NodeID& main = m_shared.state().mainNode;
+    return !main.isEmpty() && tq::NodeWidget::isTarnPano(main, m_sessions.getConfigSession(main));
 }
 
 void LiveViewMenus::setBaseline()
 {
-    tq::MenuHandler& handler = m_context.menuHandler();
-    LiveViewContext::State& state = m_context.state();
+    tq::MenuHandler& handler = m_actions.menuHandler();
+    LiveViewShared::State& state = m_shared.state();
     for (const EApplAction action : { 91, 133, 112, 117 })
         handler.showToolButtonMenu(action, false);
     for (const EApplAction action : { 91, 133 })
         handler.setActionBadge(action, QString(), QSize(20, 20));
-    m_context.playerAggregate().disableActions();
+    m_shell.playerAggregate().disableActions();
     state.playerActionsEnabled = false;
     handler.removeToolBarAction(QString::fromLatin1(tq::kToolbarRecorder), 139);
     for (EApplAction action = tq::kActionMemoryFirst; action <= tq::kActionMemoryLast; ++action)
@@ -477,19 +483,19 @@ void LiveViewMenus::setBaseline()
 // main camera.
 void LiveViewMenus::resetStatusDisplays()
 {
-    const LiveViewContext::Displays& d = m_context.state().displays;
+    const LiveViewShared::Displays& d = m_shared.state().displays;
     if (d.recordingState) {
         d.recordingState->setPixmap(QStringLiteral(":/view/icns/ico_liveBlue.png"));
         d.recordingTarget->setPixmap(QString());
         for (tq::TextElement* element : { d.footerLeft, d.footerCentre, d.footerRight, d.cameraTime, d.frameRate })
             element->clear();
-        if (tq::LayoutViewer* viewer = m_context.layoutViewer()) {
+        if (tq::LayoutViewer* viewer = m_shell.layoutViewer()) {
             viewer->showElement(d.footerCentre);
             viewer->hideElement(d.frameTimeEditor);
         }
     }
     m_timeDisplay.start();
-    if (tq::VideoElement* main = m_context.state().views[LiveViewContext::eDefaultView].elements.value(0))
+    if (tq::VideoElement* main = m_shared.state().views[LiveViewShared::eDefaultView].elements.value(0))
         main->emitFeatures();
 }
 
@@ -502,7 +508,7 @@ bool LiveViewMenus::timeDisplayRunning() const
 
 void LiveViewMenus::setActionTexts()
 {
-    tq::MenuHandler& handler = m_context.menuHandler();
+    tq::MenuHandler& handler = m_actions.menuHandler();
     for (EApplAction i = 0; i < tq::kApplActionCount; ++i) {
         const EApplAction action = i == kActionPanoramaInstallation ? kActionNorthInstallation : i;
         handler.setActionText(action, tq::applActionText(i));
@@ -511,15 +517,15 @@ void LiveViewMenus::setActionTexts()
 
 void LiveViewMenus::setActionToolTips(bool toggle, bool fromAction)
 {
-    tq::MenuHandler& handler = m_context.menuHandler();
+    tq::MenuHandler& handler = m_actions.menuHandler();
     if (toggle || fromAction) {
         tq::ApplSettings settings;
         settings.beginGroup(tq::kGroupOrvane);
-        const bool shown = fromAction ? m_context.actionChecked(tq::kActionToolTips)
+        const bool shown = fromAction ? m_actions.actionChecked(tq::kActionToolTips)
                                       : !settings.value(tq::kToolTips, true).toBool();
         settings.setValue(tq::kToolTips, shown);
         settings.endGroup();
-        m_context.setActionChecked(tq::kActionToolTips, shown, true);
+        m_actions.setActionChecked(tq::kActionToolTips, shown, true);
     }
     for (EApplAction i = 0; i < tq::kApplActionCount; ++i) {
         const EApplAction action = i == kActionPanoramaInstallation ? kActionNorthInstallation : i;
@@ -530,7 +536,7 @@ void LiveViewMenus::setActionToolTips(bool toggle, bool fromAction)
 
 void LiveViewMenus::setControlTexts()
 {
-    tq::MenuHandler& handler = m_context.menuHandler();
+    tq::MenuHandler& handler = m_actions.menuHandler();
     for (EControlMode mode = 0; mode < tq::kControlModeCount; ++mode) {
         if (QAction* entry = handler.menuAction(mode))
             entry->setText(tq::controlModeText(mode));
@@ -539,11 +545,11 @@ void LiveViewMenus::setControlTexts()
 
 void LiveViewMenus::setMainToolTips()
 {
-    const LiveViewContext::State& state = m_context.state();
-    if (state.currentView != LiveViewContext::eDefaultView)
+    const LiveViewShared::State& state = m_shared.state();
+    if (state.currentView != LiveViewShared::eDefaultView)
         return;
     m_mainToolTips = mainToolTips(state.playerShown);
-    const LiveViewContext::Displays& d = state.displays;
+    const LiveViewShared::Displays& d = state.displays;
     const QList<QPair<QWidget*, QString>> tips{
         { d.recordingState, m_mainToolTips.recordingState }, { d.cameraTime, m_mainToolTips.cameraTime },
         { d.frameRate, m_mainToolTips.frameRate },           { d.footerLeft, m_mainToolTips.footerLeft },
@@ -667,45 +673,45 @@ QString LiveViewMenus::windowTitle(int context)
 
 void LiveViewMenus::updateWindowTitle(int context)
 {
-    m_context.windowWidget()->setWindowTitle(windowTitle(context));
+    m_shell.windowWidget()->setWindowTitle(windowTitle(context));
 }
 
 void LiveViewMenus::leaveToolBarContext(int context)
 {
-    m_context.clearOnScreenDisplay(true, true);
-    m_context.state().areaEditMode = 0;
+    m_onScreen.clearOnScreenDisplay(true, true);
+    m_shared.state().areaEditMode = 0;
     if (context < 1 || context >= tq::kToolBarContexts)
         return;
-    tq::MenuHandler& handler = m_context.menuHandler();
+    tq::MenuHandler& handler = m_actions.menuHandler();
     if (QToolBar* bar = handler.toolBar(tq::sEasyToolBars[context].id))
         bar->hide();
     // Quietly: the context's own slot would switch the context again.
     if (context == 4) {
-        handler.showToolButtonMenu(tq::kActionFormat, !m_context.mainNodePanoConfigActive());
+        handler.showToolButtonMenu(tq::kActionFormat, !m_views.mainNodePanoConfigActive());
         for (const EApplAction action : kFormatContextActions)
-            m_context.setActionChecked(action, false, true);
+            m_actions.setActionChecked(action, false, true);
         handler.setMenuActionsUnchecked(tq::kActionFormat, true);
         return;
     }
-    m_context.setActionChecked(kContextActions[context], false, true);
+    m_actions.setActionChecked(kContextActions[context], false, true);
     // Leaving the event context ends the presets (118) as well.
     if (context == 2)
-        m_context.setActionChecked(kContextActions[5], false, true);
+        m_actions.setActionChecked(kContextActions[5], false, true);
 }
 
 void LiveViewMenus::setToolBarContext(int context)
 {
-    LiveViewContext::State& state = m_context.state();
+    LiveViewShared::State& state = m_shared.state();
     const int next = qBound(0, context, tq::kToolBarContexts - 1);
     leaveToolBarContext(state.views[state.currentView].context);
     state.views[state.currentView].context = next;
     updateWindowTitle(next);
-    tq::MenuHandler& handler = m_context.menuHandler();
+    tq::MenuHandler& handler = m_actions.menuHandler();
     for (int i = 0; i < tq::kToolBarContexts; ++i) {
         if (QToolBar* bar = handler.toolBar(tq::sEasyToolBars[i].id))
             bar->setVisible(state.toolBarsShown && i == next);
     }
     // A context replaces the sequence of cameras.
     if (next != 0)
-        m_context.setActionChecked(tq::kActionSequencer, false, false);
+        m_actions.setActionChecked(tq::kActionSequencer, false, false);
 }

@@ -7,7 +7,12 @@
 #include <QString>
 #include <QTimer>
 
-class LiveViewContext;
+class LiveViewShared;
+class LiveViewShell;
+class LiveViewViews;
+class LiveViewSessions;
+class LiveViewActions;
+class LiveViewOnScreen;
 class QMainWindow;
 class QObject;
 
@@ -39,7 +44,8 @@ public:
         QString controlMode;
     };
 
-    explicit LiveViewMenus(LiveViewContext& context);
+    LiveViewMenus(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
+                  LiveViewActions& actions, LiveViewOnScreen& onScreen);
 
     void setupMenus();
     // After the base's tool bars: the seven context tool bars.
@@ -91,7 +97,12 @@ private:
     void leaveToolBarContext(int context);
     void resetStatusDisplays();
 
-    LiveViewContext& m_context;
+    LiveViewShared& m_shared;
+    LiveViewShell& m_shell;
+    LiveViewViews& m_views;
+    LiveViewSessions& m_sessions;
+    LiveViewActions& m_actions;
+    LiveViewOnScreen& m_onScreen;
     QSet<QByteArray> m_missingSlots;
     MainToolTips m_mainToolTips;
     // The time display of the Default View (500 ms).

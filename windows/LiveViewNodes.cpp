@@ -12,7 +12,13 @@
 #include "appblocks/VideoElement.h"
 #include "basis/LogQt.h"
 #include "basis/StBlockSignals.h"
-#include "control/LiveViewContext.h"
+#include "control/LiveViewShared.h"
+#include "control/LiveViewShell.h"
+#include "control/LiveViewViews.h"
+#include "control/LiveViewSessions.h"
+#include "control/LiveViewActions.h"
+#include "control/LiveViewOnScreen.h"
+#include "control/LiveViewWork.h"
 #include "core/TqBehaviourPage.h"
 #include "core/TqConnectionsPage.h"
 #include "core/TqMessageBox.h"
@@ -46,10 +52,18 @@ bool altHeld()
 
 } // namespace
 
-LiveViewNodes::LiveViewNodes(LiveViewContext& context)
-    : m_context(context)
+LiveViewNodes::LiveViewNodes(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                             LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen,
+                             LiveViewWork& work)
+    : m_shared(shared)
+    , m_shell(shell)
+    , m_views(views)
+    , m_sessions(sessions)
+    , m_actions(actions)
+    , m_onScreen(onScreen)
+    , m_work(work)
 {
-    QWidget* window = m_context.windowWidget();
+    QWidget* window = m_shell.windowWidget();
     m_sequencer.setParent(window);
     m_sequencer.setObjectName(QStringLiteral("sequencerTimer"));
     m_sequencer.setSingleShot(true);
@@ -63,29 +77,29 @@ LiveViewNodes::~LiveViewNodes() = default;
 
 void LiveViewNodes::setMainNode(const tq::NodeID& id, bool retrieve, bool reload)
 {
-    LiveViewContext::State& state = m_context.state();
+    LiveViewShared::State& state = m_shared.state();
     if (!state.mainNode.isEmpty()) {
-        m_context.hideBusyState(state.mainNode);
-        m_context.hideBusyBackgroundState(state.mainNode);
+        m_work.hideBusyState(state.mainNode);
+        m_work.hideBusyBackgroundState(state.mainNode);
     }
     state.mainNode = id;
-    m_context.clearOnScreenDisplay(true, true);
+    m_onScreen.clearOnScreenDisplay(true, true);
     updateNodeLabels(id);
-    m_context.updateAudioActions(id);
+    m_work.updateAudioActions(id);
     updatePrivacyAction(id);
     if (const tq::NodePtr node = tq::NodeDB::getDB()->node(id))
-        m_context.menuHandler().setNodeControl(node->controlMode());
+        m_actions.menuHandler().setNodeControl(node->controlMode());
     if (retrieve) {
-        m_context.menuHandler().enableActions();
+        m_actions.menuHandler().enableActions();
         retrieveActions(id, reload, tq::NodeID());
     }
     m_warningDue.insert(id, true);
-    m_context.connectAudioActions();
+    m_work.connectAudioActions();
 }
 
 void LiveViewNodes::updateNodeLabels(const tq::NodeID& id)
 {
-    LiveViewContext::Displays& displays = m_context.state().displays;
+    LiveViewShared::Displays& displays = m_shared.state().displays;
     const tq::NodePtr node = tq::NodeDB::getDB()->node(id);
     const QString name = node ? node->name() : QCoreApplication::translate("OrvaneWindow", "No source");
     for (tq::TextElement* caption : displays.captions) {
@@ -103,11 +117,11 @@ void LiveViewNodes::updateNodeLabels(const tq::NodeID& id)
 
 void LiveViewNodes::updatePrivacyAction(const tq::NodeID& id)
 {
-    const bool privacy = m_context.nodeState(id) == kNodeStatePrivacy;
-    if (privacy == m_context.actionChecked(kActionPrivacy))
+    const bool privacy = m_sessions.nodeState(id) == kNodeStatePrivacy;
+    if (privacy == m_actions.actionChecked(kActionPrivacy))
         return;
-    m_context.showPrivacyState(privacy);
-    m_context.setActionChecked(kActionPrivacy, privacy, true);
+    m_work.showPrivacyState(privacy);
+    m_actions.setActionChecked(kActionPrivacy, privacy, true);
 }
 
 void LiveViewNodes::retrieveActions(const tq::NodeID& id, bool enable, const tq::NodeID& previous)
@@ -115,47 +129,47 @@ void LiveViewNodes::retrieveActions(const tq::NodeID& id, bool enable, const tq:
     if (!inMainViews())
         return;
     if (!previous.isEmpty() && tq::NodeDB::getDB()->node(previous))
-        m_context.cancelNodes(QStringList{ previous });
-    m_context.enableSessions(enable);
-    m_context.retrieveNodes(tq::NodeIDList{ id }, enable);
+        m_sessions.cancelNodes(QStringList{ previous });
+    m_sessions.enableSessions(enable);
+    m_sessions.retrieveNodes(tq::NodeIDList{ id }, enable);
 }
 
 void LiveViewNodes::retrieveActions(const tq::NodeIDList& ids, bool enable, bool cancel)
 {
     if (cancel)
-        m_context.cancelNodes(ids);
-    m_context.enableSessions(enable);
-    m_context.retrieveNodes(ids, enable);
+        m_sessions.cancelNodes(ids);
+    m_sessions.enableSessions(enable);
+    m_sessions.retrieveNodes(ids, enable);
 }
 
 void LiveViewNodes::enableSessions(bool enable)
 {
-    const LiveViewContext::State& state = m_context.state();
+    const LiveViewShared::State& state = m_shared.state();
     const QList<tq::VideoElement*>& elements = state.views[state.currentView].elements;
     switch (state.currentView) {
-    case LiveViewContext::eDefaultView:
+    case LiveViewShared::eDefaultView:
         for (int i = 0; i < elements.size(); ++i) {
             tq::VideoElement* element = elements.at(i);
             if (!element)
                 continue;
             // The main image as asked; the small images without PTZ.
-            m_context.enablePTZ(element, i == 0, i == 0 && enable);
-            m_context.enableNodeIO(element, true, i == 0 && enable);
+            m_views.enablePTZ(element, i == 0, i == 0 && enable);
+            m_views.enableNodeIO(element, true, i == 0 && enable);
         }
         break;
-    case LiveViewContext::eMiniViewer:
+    case LiveViewShared::eMiniViewer:
         // The Mini Viewer's own image (first); its second view behind it.
         if (tq::VideoElement* element = elements.value(0)) {
-            m_context.enablePTZ(element, true, enable);
-            m_context.enableNodeIO(element, true, enable);
+            m_views.enablePTZ(element, true, enable);
+            m_views.enableNodeIO(element, true, enable);
         }
         break;
     default:
         for (tq::VideoElement* element : elements) {
             if (!element)
                 continue;
-            m_context.enablePTZ(element, true, enable);
-            m_context.enableNodeIO(element, true, enable);
+            m_views.enablePTZ(element, true, enable);
+            m_views.enableNodeIO(element, true, enable);
         }
         break;
     }
@@ -165,7 +179,7 @@ void LiveViewNodes::enableSessions(bool enable)
 
 void LiveViewNodes::setNodeView(const tq::NodeViewPtr& view)
 {
-    QWidget* window = m_context.windowWidget();
+    QWidget* window = m_shell.windowWidget();
     if (m_nodeView) {
         QObject::disconnect(m_nodeView.get(), SIGNAL(nodeAdded(tq::NodeID,int)), window,
                             SLOT(nodeActivated(tq::NodeID,int)));
@@ -180,19 +194,19 @@ void LiveViewNodes::setNodeView(const tq::NodeViewPtr& view)
         QObject::connect(view.get(), SIGNAL(nodeRemoved(tq::NodeID,int)), window,
                          SLOT(nodeDeactivated(tq::NodeID,int)));
     }
-    LiveViewContext::State& state = m_context.state();
+    LiveViewShared::State& state = m_shared.state();
     // The view holds any number of cameras; the window takes 16.
-    const tq::NodeIDList cameras = view->nodeIdList().mid(0, LiveViewContext::sMaxNodes);
-    tq::NodeIDList& mainNodes = state.views[LiveViewContext::eDefaultView].nodes;
+    const tq::NodeIDList cameras = view->nodeIdList().mid(0, LiveViewShared::sMaxNodes);
+    tq::NodeIDList& mainNodes = state.views[LiveViewShared::eDefaultView].nodes;
     if (cameras == mainNodes)
         return;
-    m_context.observeNodes(mainNodes, false);
+    m_sessions.observeNodes(mainNodes, false);
     mainNodes = cameras;
-    state.views[LiveViewContext::eMiniViewer].nodes = cameras;
+    state.views[LiveViewShared::eMiniViewer].nodes = cameras;
     state.nodesUpToDate =
         tq::CoreManager::nodesUpToDate(cameras, tq::CoreManager::sMinVersion, tq::CoreManager::sMaxVersion);
-    m_context.nodesForUpdate();
-    m_context.observeNodes(cameras, true);
+    m_work.nodesForUpdate();
+    m_sessions.observeNodes(cameras, true);
     rebuildCurrentView();
 }
 
@@ -203,24 +217,24 @@ tq::NodeViewPtr LiveViewNodes::nodeView() const
 
 void LiveViewNodes::rebuildCurrentView()
 {
-    const tq::LayoutViewer* viewer = m_context.layoutViewer();
+    const tq::LayoutViewer* viewer = m_shell.layoutViewer();
     if (!viewer || viewer->layouts().isEmpty())
         return;
-    m_context.invokeWhenPresent("switchLayout(QString,bool)", Q_ARG(QString, viewer->layoutName()),
-                                Q_ARG(bool, m_context.state().orgaMode));
+    m_shell.invokeWhenPresent("switchLayout(QString,bool)", Q_ARG(QString, viewer->layoutName()),
+                                Q_ARG(bool, m_shared.state().orgaMode));
 }
 
 bool LiveViewNodes::inOrganisationMode() const
 {
-    const LiveViewContext::State& state = m_context.state();
-    return state.currentView == LiveViewContext::eCameraOverview && state.orgaMode;
+    const LiveViewShared::State& state = m_shared.state();
+    return state.currentView == LiveViewShared::eCameraOverview && state.orgaMode;
 }
 
 // The box of the overview's element that shows the camera, quietly: the
 // lists stay as they are.
 void LiveViewNodes::setOverviewBox(const tq::NodeID& id, bool checked)
 {
-    const LiveViewContext::ViewRecord& overview = m_context.state().views[LiveViewContext::eCameraOverview];
+    const LiveViewShared::ViewRecord& overview = m_shared.state().views[LiveViewShared::eCameraOverview];
     for (int i = 0; i < overview.elements.size() && i < overview.secondList.size(); ++i) {
         const tq::VideoElement* element = overview.elements.at(i);
         QObject* box = overview.secondList.at(i);
@@ -243,14 +257,14 @@ void LiveViewNodes::nodeActivated(const tq::NodeID& id)
         });
         rebuildCurrentView();
     }
-    m_context.observeNodes(QStringList{ id }, true);
-    m_context.writeSettings();
-    m_context.emitSaveNodes();
+    m_sessions.observeNodes(QStringList{ id }, true);
+    m_shell.writeSettings();
+    m_shell.emitSaveNodes();
 }
 
 void LiveViewNodes::nodeDeactivated(const tq::NodeID& id)
 {
-    m_context.observeNodes(QStringList{ id }, false);
+    m_sessions.observeNodes(QStringList{ id }, false);
     if (inOrganisationMode()) {
         setOverviewBox(id, false);
     } else {
@@ -260,8 +274,8 @@ void LiveViewNodes::nodeDeactivated(const tq::NodeID& id)
         });
         rebuildCurrentView();
     }
-    m_context.writeSettings();
-    m_context.emitSaveNodes();
+    m_shell.writeSettings();
+    m_shell.emitSaveNodes();
 }
 
 // ---- Panorama configuration warning ----------------------------------------------------
@@ -270,7 +284,7 @@ void LiveViewNodes::panoConfigModeActive(const tq::NodeID& id)
 {
     if (!m_warningDue.value(id, false))
         return;
-    if (m_context.actionEnabled(kActionPanoInstallation) && m_context.actionChecked(kActionPanoInstallation))
+    if (m_actions.actionEnabled(kActionPanoInstallation) && m_actions.actionChecked(kActionPanoInstallation))
         return;
     m_warningDue.insert(id, false);
     warnPanoConfigMode();
@@ -278,7 +292,7 @@ void LiveViewNodes::panoConfigModeActive(const tq::NodeID& id)
 
 void LiveViewNodes::warnPanoConfigMode()
 {
-    const tq::NodePtr node = tq::NodeDB::getDB()->node(m_context.state().mainNode);
+    const tq::NodePtr node = tq::NodeDB::getDB()->node(m_shared.state().mainNode);
     const QString text =
         QCoreApplication::translate("OrvaneWindow",
                                     "The Panorama View Configuration mode of camera %1 is active.\nOrvane will "
@@ -286,7 +300,7 @@ void LiveViewNodes::warnPanoConfigMode()
                                     "follows: Activate 'Image Formats and Views' and click on 'Panorama "
                                     "Installation'.")
             .arg(node ? node->name() : QString());
-    TqMessageBox box(QMessageBox::Information, text, QMessageBox::Ok, m_context.windowWidget());
+    TqMessageBox box(QMessageBox::Information, text, QMessageBox::Ok, m_shell.windowWidget());
     box.setWindowModal();
     box.ask();
 }
@@ -334,23 +348,23 @@ tq::NodeIDList LiveViewNodes::stepped(const tq::NodeIDList& nodes, bool back)
 template <typename Change>
 void LiveViewNodes::changeMainLists(Change change)
 {
-    LiveViewContext::State& state = m_context.state();
-    for (const int view : { LiveViewContext::eDefaultView, LiveViewContext::eMiniViewer })
+    LiveViewShared::State& state = m_shared.state();
+    for (const int view : { LiveViewShared::eDefaultView, LiveViewShared::eMiniViewer })
         state.views[view].nodes = change(state.views[view].nodes);
 }
 
 void LiveViewNodes::switchMainNode(const tq::NodeID& id, bool rotate, tq::VideoElement* caller)
 {
-    LiveViewContext::State& state = m_context.state();
-    if (state.currentView == LiveViewContext::eCameraOverview) {
+    LiveViewShared::State& state = m_shared.state();
+    if (state.currentView == LiveViewShared::eCameraOverview) {
         // From the overview to the front of the Default View.
         changeMainLists([&id](const tq::NodeIDList& nodes) { return movedToFront(nodes, id); });
-        m_context.invokeWhenPresent("switchLayout(QString,bool)", Q_ARG(QString, QString()),
+        m_shell.invokeWhenPresent("switchLayout(QString,bool)", Q_ARG(QString, QString()),
                                     Q_ARG(bool, state.orgaMode));
         return;
     }
     if (id == state.mainNode) {
-        if (state.currentView == LiveViewContext::eDefaultView && m_context.actionAllowed(tq::kActionPlayer))
+        if (state.currentView == LiveViewShared::eDefaultView && m_actions.actionAllowed(tq::kActionPlayer))
             handOverToPlayer(caller);
         return;
     }
@@ -359,8 +373,8 @@ void LiveViewNodes::switchMainNode(const tq::NodeID& id, bool rotate, tq::VideoE
     });
     tq::StChannelRecycler channels;
     tq::StAlarmRecycler alarms;
-    m_context.setMainNode(id, true, false);
-    m_context.startViewing(true, true);
+    m_work.setMainNode(id, true, false);
+    m_work.startViewing(true, true);
 }
 
 void LiveViewNodes::handOverToPlayer(tq::VideoElement* caller)
@@ -369,29 +383,29 @@ void LiveViewNodes::handOverToPlayer(tq::VideoElement* caller)
     if (!embedded)
         return;
     if (embedded->state() != tq::NodeWidget::eStatePlaying) {
-        m_context.setActionChecked(tq::kActionPlayer, false, false);
+        m_actions.setActionChecked(tq::kActionPlayer, false, false);
         return;
     }
-    LiveViewContext::State& state = m_context.state();
+    LiveViewShared::State& state = m_shared.state();
     state.secondTime = embedded->frameTime();
     TQ_LOG(1) << L"OrvaneWindow::switchMainNode - set player to: "
               << tq::formatDateTime(state.secondTime, false, QLocale::ShortFormat, QLocale::ShortFormat);
-    if (!m_context.actionChecked(tq::kActionPlayer)) {
-        m_context.setActionChecked(tq::kActionPlayer, true, false);
-    } else if (tq::VideoElement* main = m_context.mainVideoElement()) {
+    if (!m_actions.actionChecked(tq::kActionPlayer)) {
+        m_actions.setActionChecked(tq::kActionPlayer, true, false);
+    } else if (tq::VideoElement* main = m_views.mainVideoElement()) {
         main->setTimePos(state.secondTime);
     }
 }
 
 int LiveViewNodes::currentCount() const
 {
-    const LiveViewContext::State& state = m_context.state();
+    const LiveViewShared::State& state = m_shared.state();
     return state.views[state.currentView].nodes.size();
 }
 
 void LiveViewNodes::stopWindowTimer(const char* name)
 {
-    if (QTimer* timer = m_context.windowTimer(name))
+    if (QTimer* timer = m_shell.windowTimer(name))
         timer->stop();
 }
 
@@ -400,8 +414,8 @@ void LiveViewNodes::stopWindowTimer(const char* name)
 void LiveViewNodes::endDoor()
 {
     stopWindowTimer("doorOpenTimer");
-    m_context.setActionChecked(tq::kActionDoorOpener, false, true);
-    m_context.setActionChecked(tq::kActionDoorOpenerMini, false, true);
+    m_actions.setActionChecked(tq::kActionDoorOpener, false, true);
+    m_actions.setActionChecked(tq::kActionDoorOpenerMini, false, true);
 }
 
 void LiveViewNodes::endDoorAndCalls()
@@ -409,8 +423,8 @@ void LiveViewNodes::endDoorAndCalls()
     endDoor();
     stopWindowTimer("microOnTimer");
     stopWindowTimer("intercomTimer");
-    m_context.setActionChecked(tq::kActionPickUp, false, true);
-    m_context.setActionChecked(tq::kActionPickUpMini, false, true);
+    m_actions.setActionChecked(tq::kActionPickUp, false, true);
+    m_actions.setActionChecked(tq::kActionPickUpMini, false, true);
 }
 
 void LiveViewNodes::switchNodes(bool back)
@@ -419,9 +433,9 @@ void LiveViewNodes::switchNodes(bool back)
         return;
     endDoorAndCalls();
     const bool backwards = back || altHeld();
-    LiveViewContext::State& state = m_context.state();
-    if (state.currentView == LiveViewContext::eCameraOverview) {
-        tq::NodeIDList& nodes = state.views[LiveViewContext::eCameraOverview].nodes;
+    LiveViewShared::State& state = m_shared.state();
+    if (state.currentView == LiveViewShared::eCameraOverview) {
+        tq::NodeIDList& nodes = state.views[LiveViewShared::eCameraOverview].nodes;
         nodes = stepped(nodes, backwards);
         checkOverviewBoxes();
     } else {
@@ -433,9 +447,9 @@ void LiveViewNodes::switchNodes(bool back)
 // A box is checked exactly when the Default View shows its camera.
 void LiveViewNodes::checkOverviewBoxes()
 {
-    LiveViewContext::State& state = m_context.state();
-    const LiveViewContext::ViewRecord& overview = state.views[LiveViewContext::eCameraOverview];
-    const tq::NodeIDList& shown = state.views[LiveViewContext::eDefaultView].nodes;
+    LiveViewShared::State& state = m_shared.state();
+    const LiveViewShared::ViewRecord& overview = state.views[LiveViewShared::eCameraOverview];
+    const tq::NodeIDList& shown = state.views[LiveViewShared::eDefaultView].nodes;
     for (int i = 0; i < overview.nodes.size() && i < overview.secondList.size(); ++i) {
         QAbstractButton* box = qobject_cast<QAbstractButton*>(overview.secondList.at(i));
         if (!box)
@@ -447,17 +461,17 @@ void LiveViewNodes::checkOverviewBoxes()
 
 void LiveViewNodes::showFirstCamera()
 {
-    const LiveViewContext::State& state = m_context.state();
+    const LiveViewShared::State& state = m_shared.state();
     const tq::NodeID first = state.views[state.currentView].nodes.value(0);
     tq::StChannelRecycler channels;
     tq::StAlarmRecycler alarms;
-    m_context.setMainNode(first, true, false);
-    m_context.startViewing(true, true);
+    m_work.setMainNode(first, true, false);
+    m_work.startViewing(true, true);
 }
 
 void LiveViewNodes::switchNodesClockWise()
 {
-    if (m_context.state().currentView == LiveViewContext::eMiniViewer)
+    if (m_shared.state().currentView == LiveViewShared::eMiniViewer)
         switchMiniNodes(true);
     else
         switchNodes(true);
@@ -468,27 +482,27 @@ void LiveViewNodes::switchMiniNodes(bool back)
     if (currentCount() < 2)
         return;
     endDoor();
-    LiveViewContext::State& state = m_context.state();
-    if (state.currentView != LiveViewContext::eMiniViewer)
+    LiveViewShared::State& state = m_shared.state();
+    if (state.currentView != LiveViewShared::eMiniViewer)
         return;
     if (state.playerShown)
-        m_context.setActionChecked(tq::kActionSecondPlayer, false, false);
-    else if (state.views[LiveViewContext::eMiniViewer].context == kSecondViewPTZ)
-        m_context.setActionChecked(tq::kActionSecondView, false, false);
-    const int shown = shownCount(LiveViewContext::eMiniViewer);
-    if (m_context.actionChecked(kActionMicrophone) && m_context.actionChecked(kActionAudio)) {
+        m_actions.setActionChecked(tq::kActionSecondPlayer, false, false);
+    else if (state.views[LiveViewShared::eMiniViewer].context == kSecondViewPTZ)
+        m_actions.setActionChecked(tq::kActionSecondView, false, false);
+    const int shown = shownCount(LiveViewShared::eMiniViewer);
+    if (m_actions.actionChecked(kActionMicrophone) && m_actions.actionChecked(kActionAudio)) {
         // While the camera talks and listens the main image stays: the
         // second view shows the other cameras.
-        tq::NodeIDList& cameras = state.views[LiveViewContext::eMiniViewer].nodes;
+        tq::NodeIDList& cameras = state.views[LiveViewShared::eMiniViewer].nodes;
         if (shown != 2) {
-            m_context.openSecondView(kSecondViewCamera);
-            m_context.arrangeSecondView();
+            m_work.openSecondView(kSecondViewCamera);
+            m_work.arrangeSecondView();
             tq::StChannelRecycler channels;
             tq::StAlarmRecycler alarms;
-            m_context.startViewing(true, true);
+            m_work.startViewing(true, true);
         } else if (cameras.size() == 2) {
-            m_context.closeSecondView();
-            m_context.arrangeSecondView();
+            m_work.closeSecondView();
+            m_work.arrangeSecondView();
         } else {
             if (back || altHeld())
                 cameras.insert(1, cameras.takeLast());
@@ -496,15 +510,15 @@ void LiveViewNodes::switchMiniNodes(bool back)
                 cameras.append(cameras.takeAt(1));
             tq::StChannelRecycler channels;
             tq::StAlarmRecycler alarms;
-            m_context.showSecondViewName(cameras.at(1));
-            m_context.startViewing(true, true);
+            m_work.showSecondViewName(cameras.at(1));
+            m_work.startViewing(true, true);
         }
         return;
     }
     // A step closes an open second view first.
     if (shown == 2) {
-        m_context.closeSecondView();
-        m_context.arrangeSecondView();
+        m_work.closeSecondView();
+        m_work.arrangeSecondView();
         return;
     }
     switchNodes(back);
@@ -512,9 +526,9 @@ void LiveViewNodes::switchMiniNodes(bool back)
 
 int LiveViewNodes::shownCount(int view) const
 {
-    const tq::LayoutViewer* viewer = m_context.layoutViewer();
+    const tq::LayoutViewer* viewer = m_shell.layoutViewer();
     int shown = 0;
-    for (tq::VideoElement* element : m_context.state().views[view].elements) {
+    for (tq::VideoElement* element : m_shared.state().views[view].elements) {
         if (element && viewer && viewer->elementShown(element))
             ++shown;
     }
@@ -530,8 +544,8 @@ int LiveViewNodes::viewingMs(int seconds)
 
 bool LiveViewNodes::inMainViews() const
 {
-    const int view = m_context.state().currentView;
-    return view == LiveViewContext::eDefaultView || view == LiveViewContext::eMiniViewer;
+    const int view = m_shared.state().currentView;
+    return view == LiveViewShared::eDefaultView || view == LiveViewShared::eMiniViewer;
 }
 
 void LiveViewNodes::sequenceNodes(bool on)
@@ -542,7 +556,7 @@ void LiveViewNodes::sequenceNodes(bool on)
         m_sequencer.stop();
         return;
     }
-    m_context.setActionChecked(tq::kActionPlayer, false, false);
+    m_actions.setActionChecked(tq::kActionPlayer, false, false);
     m_preparePhase = true;
     m_sequencer.setSingleShot(true);
     m_sequencer.start(viewingMs(TqBehaviourPage::sequenceAfter()));
@@ -570,7 +584,7 @@ void LiveViewNodes::sequencerStep()
 // the step shows a running image at once.
 void LiveViewNodes::prepareNext()
 {
-    const LiveViewContext::State& state = m_context.state();
+    const LiveViewShared::State& state = m_shared.state();
     const tq::NodeID next = state.views[state.currentView].nodes.value(1);
     if (nodeShown(next))
         return;
@@ -588,7 +602,7 @@ void LiveViewNodes::prepareNext()
 
 void LiveViewNodes::setSequencerTime()
 {
-    if (inMainViews() && m_context.actionChecked(tq::kActionSequencer))
+    if (inMainViews() && m_actions.actionChecked(tq::kActionSequencer))
         m_sequencer.start(viewingMs(TqBehaviourPage::sequenceAfter()));
 }
 
@@ -596,8 +610,8 @@ void LiveViewNodes::setSequencerTime()
 
 bool LiveViewNodes::nodeShown(const tq::NodeID& id) const
 {
-    const LiveViewContext::State& state = m_context.state();
-    const tq::LayoutViewer* viewer = m_context.layoutViewer();
+    const LiveViewShared::State& state = m_shared.state();
+    const tq::LayoutViewer* viewer = m_shell.layoutViewer();
     for (tq::VideoElement* element : state.views[state.currentView].elements) {
         if (element && element->getNodeID() == id && viewer && viewer->elementShown(element))
             return true;
@@ -616,10 +630,10 @@ bool LiveViewNodes::allNodesShown(const tq::NodeIDList& ids) const
 
 void LiveViewNodes::clickAllWidgets()
 {
-    const LiveViewContext::State& state = m_context.state();
+    const LiveViewShared::State& state = m_shared.state();
     const QList<tq::VideoElement*>& elements = state.views[state.currentView].elements;
     QList<tq::VideoElement*> clicked;
-    if (state.currentView == LiveViewContext::eDefaultView) {
+    if (state.currentView == LiveViewShared::eDefaultView) {
         // The player's main image is the last small image.
         tq::VideoElement* first = state.playerShown ? elements.value(elements.size() - 1) : elements.value(0);
         clicked.append(first);
@@ -627,7 +641,7 @@ void LiveViewNodes::clickAllWidgets()
             if (element != first)
                 clicked.append(element);
         }
-    } else if (state.currentView == LiveViewContext::eMiniViewer) {
+    } else if (state.currentView == LiveViewShared::eMiniViewer) {
         clicked.append(elements.value(0));
     } else {
         clicked = elements;

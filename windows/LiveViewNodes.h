@@ -6,7 +6,13 @@
 #include <QMap>
 #include <QTimer>
 
-class LiveViewContext;
+class LiveViewShared;
+class LiveViewShell;
+class LiveViewViews;
+class LiveViewSessions;
+class LiveViewActions;
+class LiveViewOnScreen;
+class LiveViewWork;
 
 namespace tq {
 class VideoElement;
@@ -32,7 +38,8 @@ public:
     static constexpr int kPrepareMs = 2000;
     static constexpr int kPrepareStreamMs = 2500;
 
-    explicit LiveViewNodes(LiveViewContext& context);
+    LiveViewNodes(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
+                  LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work);
     ~LiveViewNodes();
 
     // ---- Camera lists (the current view's and its partner's)
@@ -150,7 +157,13 @@ private:
     // double-clicked.
     void handOverToPlayer(tq::VideoElement* caller);
 
-    LiveViewContext& m_context;
+    LiveViewShared& m_shared;
+    LiveViewShell& m_shell;
+    LiveViewViews& m_views;
+    LiveViewSessions& m_sessions;
+    LiveViewActions& m_actions;
+    LiveViewOnScreen& m_onScreen;
+    LiveViewWork& m_work;
     QTimer m_sequencer;
     // True: the next timeout prepares the next camera; false: it steps.
     bool m_preparePhase = false;

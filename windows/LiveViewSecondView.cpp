@@ -5,7 +5,11 @@
 #include "appblocks/MenuHandler.h"
 #include "appblocks/TextElement.h"
 #include "appblocks/VideoElement.h"
-#include "control/LiveViewContext.h"
+#include "control/LiveViewShared.h"
+#include "control/LiveViewShell.h"
+#include "control/LiveViewSessions.h"
+#include "control/LiveViewActions.h"
+#include "control/LiveViewWork.h"
 #include "devicedriverkit/PropertyValues.h"
 
 #include <QAction>
@@ -25,7 +29,7 @@ constexpr EControlMode kModeSoftPTZ = 19;
 
 QString miniViewerName()
 {
-    return QString::fromLatin1(LiveViewContext::sViewNames[LiveViewContext::eMiniViewer]);
+    return QString::fromLatin1(LiveViewShared::sViewNames[LiveViewShared::eMiniViewer]);
 }
 
 QString text(const char* source)
@@ -35,31 +39,32 @@ QString text(const char* source)
 
 } // namespace
 
-LiveViewSecondView::LiveViewSecondView(LiveViewContext& context)
-    : m_context(context)
+LiveViewSecondView::LiveViewSecondView(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions,
+                                       LiveViewActions& actions, LiveViewWork& work)
+    : m_shared(shared), m_shell(shell), m_sessions(sessions), m_actions(actions), m_work(work)
 {
 }
 
 int LiveViewSecondView::activeLens() const
 {
-    const LiveViewContext::State& state = m_context.state();
-    const tq::VideoElement* main = state.views[LiveViewContext::eDefaultView].elements.value(0);
-    return main ? main->getActiveEye(m_context.getConfigSession(state.mainNode)) : 0;
+    const LiveViewShared::State& state = m_shared.state();
+    const tq::VideoElement* main = state.views[LiveViewShared::eDefaultView].elements.value(0);
+    return main ? main->getActiveEye(m_sessions.getConfigSession(state.mainNode)) : 0;
 }
 
 void LiveViewSecondView::commitMainDisplayMode(const QString& mode)
 {
-    LiveViewContext::State& state = m_context.state();
-    if (state.currentView != LiveViewContext::eDefaultView && state.currentView != LiveViewContext::eMiniViewer)
+    LiveViewShared::State& state = m_shared.state();
+    if (state.currentView != LiveViewShared::eDefaultView && state.currentView != LiveViewShared::eMiniViewer)
         return;
-    if (m_context.commitDisplayMode(state.mainNode, mode, true, activeLens()))
+    if (m_sessions.commitDisplayMode(state.mainNode, mode, true, activeLens()))
         state.displayMode = mode;
 }
 
 // Moves the window's bottom edge (up for a negative number).
 void LiveViewSecondView::growWindow(int pixels)
 {
-    QWidget* window = m_context.windowWidget();
+    QWidget* window = m_shell.windowWidget();
     QRect geometry = window->geometry();
     geometry.setBottom(geometry.bottom() + pixels);
     window->setGeometry(geometry);
@@ -67,12 +72,12 @@ void LiveViewSecondView::growWindow(int pixels)
 
 void LiveViewSecondView::openSecondView(int kind)
 {
-    LiveViewContext::State& state = m_context.state();
-    LiveViewContext::ViewRecord& mini = state.views[LiveViewContext::eMiniViewer];
+    LiveViewShared::State& state = m_shared.state();
+    LiveViewShared::ViewRecord& mini = state.views[LiveViewShared::eMiniViewer];
     tq::VideoElement* image = mini.elements.value(0);
     tq::VideoElement* second = mini.elements.value(1);
     tq::TextElement* caption = state.displays.secondCaption;
-    tq::LayoutViewer* viewer = m_context.layoutViewer();
+    tq::LayoutViewer* viewer = m_shell.layoutViewer();
     if (!image || !second || !caption || !viewer)
         return;
     mini.context = kind;
@@ -80,20 +85,20 @@ void LiveViewSecondView::openSecondView(int kind)
     // its caption row too ("Live PTZ" doubles the image itself);
     // closing gives back exactly what opening took.
     const int grow = image->height() + (kind == eLivePTZ ? 0 : kCaptionHeight);
-    const int before = m_context.windowWidget()->height();
+    const int before = m_shell.windowWidget()->height();
     growWindow(grow);
-    m_grown = m_context.windowWidget()->height() - before;
+    m_grown = m_shell.windowWidget()->height() - before;
 
     if (kind == eLiveSearch) {
         caption->setText(text(QT_TRANSLATE_NOOP("OrvaneWindow", "Live Search")));
     } else if (kind == eSecondCamera) {
         caption->clear();
         if (mini.nodes.size() > 1)
-            m_context.showSecondViewName(mini.nodes.at(1));
+            m_work.showSecondViewName(mini.nodes.at(1));
     } else if (kind == eLivePTZ) {
         caption->setText(text(QT_TRANSLATE_NOOP("OrvaneWindow", "Live PTZ")));
         const bool panorama =
-            m_context.displayModeOf(state.mainNode, activeLens()) == QLatin1String(tq::kDisplayMode_Panorama);
+            m_sessions.displayModeOf(state.mainNode, activeLens()) == QLatin1String(tq::kDisplayMode_Panorama);
         commitMainDisplayMode(panorama ? QString::fromLatin1(tq::kDisplayMode_PanoramaDouble)
                                        : QString::fromLatin1(kNormalDouble));
     } else {
@@ -112,22 +117,22 @@ void LiveViewSecondView::openSecondView(int kind)
 
 void LiveViewSecondView::closeSecondView()
 {
-    LiveViewContext::State& state = m_context.state();
-    LiveViewContext::ViewRecord& mini = state.views[LiveViewContext::eMiniViewer];
+    LiveViewShared::State& state = m_shared.state();
+    LiveViewShared::ViewRecord& mini = state.views[LiveViewShared::eMiniViewer];
     tq::VideoElement* image = mini.elements.value(0);
     tq::VideoElement* second = mini.elements.value(1);
     tq::TextElement* caption = state.displays.secondCaption;
-    tq::LayoutViewer* viewer = m_context.layoutViewer();
+    tq::LayoutViewer* viewer = m_shell.layoutViewer();
     if (!image || !second || !caption || !viewer)
         return;
     const int kind = mini.context;
     if (kind == eLivePTZ) {
-        const QAction* softPTZ = m_context.menuHandler().menuAction(kModeSoftPTZ);
+        const QAction* softPTZ = m_actions.menuHandler().menuAction(kModeSoftPTZ);
         if (softPTZ && softPTZ->isChecked())
             image->softPTZAllowed = true;
-        if (m_context.displayModeOf(state.mainNode, activeLens())
+        if (m_sessions.displayModeOf(state.mainNode, activeLens())
             == QLatin1String(tq::kDisplayMode_PanoramaDouble))
-            m_context.setDisplayMode();
+            m_work.setDisplayMode();
         else
             commitMainDisplayMode(QString::fromLatin1(kLensCorrected));
     }
@@ -144,19 +149,19 @@ void LiveViewSecondView::closeSecondView()
 
 void LiveViewSecondView::arrangeShownSecondView()
 {
-    if (m_context.state().currentView == LiveViewContext::eMiniViewer)
+    if (m_shared.state().currentView == LiveViewShared::eMiniViewer)
         arrangeSecondView();
 }
 
 void LiveViewSecondView::arrangeSecondView()
 {
-    LiveViewContext::State& state = m_context.state();
-    const LiveViewContext::ViewRecord& mini = state.views[LiveViewContext::eMiniViewer];
+    LiveViewShared::State& state = m_shared.state();
+    const LiveViewShared::ViewRecord& mini = state.views[LiveViewShared::eMiniViewer];
     tq::VideoElement* image = mini.elements.value(0);
     tq::VideoElement* second = mini.elements.value(1);
-    tq::TextElement* caption = state.displays.captions[LiveViewContext::eMiniViewer];
+    tq::TextElement* caption = state.displays.captions[LiveViewShared::eMiniViewer];
     tq::TextElement* secondCaption = state.displays.secondCaption;
-    tq::LayoutViewer* viewer = m_context.layoutViewer();
+    tq::LayoutViewer* viewer = m_shell.layoutViewer();
     if (!image || !second || !caption || !secondCaption || !viewer)
         return;
     const int width = viewer->width();

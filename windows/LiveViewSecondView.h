@@ -2,7 +2,11 @@
 
 #include <QString>
 
-class LiveViewContext;
+class LiveViewShared;
+class LiveViewShell;
+class LiveViewSessions;
+class LiveViewActions;
+class LiveViewWork;
 
 // The Mini Viewer's second view: a second image under the mini viewer's
 // image ("Live Search": recorded images of the same camera; the mini
@@ -15,7 +19,8 @@ public:
     // The kinds of second view, the Mini Viewer record's last field.
     enum EKind { eNone = 0, eLiveSearch = 1, eSecondCamera = 8, eLivePTZ = 9 };
 
-    explicit LiveViewSecondView(LiveViewContext& context);
+    LiveViewSecondView(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions,
+                       LiveViewActions& actions, LiveViewWork& work);
 
     void openSecondView(int kind);
     void closeSecondView();
@@ -34,7 +39,11 @@ private:
     // layout viewer's rectangle is not the Mini Viewer's.
     void arrangeShownSecondView();
 
-    LiveViewContext& m_context;
+    LiveViewShared& m_shared;
+    LiveViewShell& m_shell;
+    LiveViewSessions& m_sessions;
+    LiveViewActions& m_actions;
+    LiveViewWork& m_work;
     // What opening the second view added to the window's height, which
     // closing gives back.
     int m_grown = 0;

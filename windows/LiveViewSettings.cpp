@@ -6,7 +6,11 @@
 #include "appblocks/CoreManager.h"
 #include "appblocks/MenuHandler.h"
 #include "basis/StBlockSignals.h"
-#include "control/LiveViewContext.h"
+#include "control/LiveViewShared.h"
+#include "control/LiveViewShell.h"
+#include "control/LiveViewViews.h"
+#include "control/LiveViewSessions.h"
+#include "control/LiveViewActions.h"
 #include "devicestore/NodeDB.h"
 #include "flowengine/StreamingEngineAudioSettings.h"
 #include "guitools/WindowGeometry.h"
@@ -43,9 +47,10 @@ const char* visibilityOf(Qt::WindowStates state)
 
 } // namespace
 
-LiveViewSettings::LiveViewSettings(LiveViewContext& context)
-    : m_context(context)
-    , m_storedView(LiveViewContext::eDefaultView)
+LiveViewSettings::LiveViewSettings(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                                   LiveViewSessions& sessions, LiveViewActions& actions)
+    : m_shared(shared), m_shell(shell), m_views(views), m_sessions(sessions), m_actions(actions)
+    , m_storedView(LiveViewShared::eDefaultView)
     , m_storedToolBars(true)
     , m_storedPictureBar(true)
 {
@@ -53,7 +58,7 @@ LiveViewSettings::LiveViewSettings(LiveViewContext& context)
 
 void LiveViewSettings::readSettings()
 {
-    LiveViewContext::State& state = m_context.state();
+    LiveViewShared::State& state = m_shared.state();
     tq::ApplSettings settings;
     settings.beginGroup(tq::kGroupOrvane);
     tq::MenuHandler::sStyleSheetName = settings.value(tq::kStyleSheet, QStringLiteral("Orvane")).toString();
@@ -68,8 +73,8 @@ void LiveViewSettings::readSettings()
 
 void LiveViewSettings::writeSettings()
 {
-    const LiveViewContext::State& state = m_context.state();
-    const QWidget* window = m_context.windowWidget();
+    const LiveViewShared::State& state = m_shared.state();
+    const QWidget* window = m_shell.windowWidget();
     const Qt::WindowStates windowState = window->windowState();
     {
         tq::ApplSettings settings;
@@ -77,19 +82,19 @@ void LiveViewSettings::writeSettings()
         settings.setValue(tq::kStyleSheet, tq::MenuHandler::sStyleSheetName);
 
         if (!(windowState & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-            const bool mini = state.currentView == LiveViewContext::eMiniViewer;
+            const bool mini = state.currentView == LiveViewShared::eMiniViewer;
             settings.setValue(mini ? tq::kMiniGeometry : tq::kGeometry, window->saveGeometry());
             // The other size's geometry only when there is one: an empty one
             // would wipe the stored geometry of the other size.
             if (!state.otherGeometry.isEmpty())
                 settings.setValue(mini ? tq::kGeometry : tq::kMiniGeometry, state.otherGeometry);
         }
-        settings.setValue(tq::kSequencer, m_context.actionChecked(tq::kActionSequencer));
-        settings.setValue(tq::kPlayer, state.currentView == LiveViewContext::eDefaultView &&
-                                           state.views[LiveViewContext::eDefaultView].context == 1);
+        settings.setValue(tq::kSequencer, m_actions.actionChecked(tq::kActionSequencer));
+        settings.setValue(tq::kPlayer, state.currentView == LiveViewShared::eDefaultView &&
+                                           state.views[LiveViewShared::eDefaultView].context == 1);
         settings.setValue(tq::kVisibility, QString::fromLatin1(visibilityOf(windowState)));
         settings.setValue(tq::kLayoutView, state.currentView);
-        if (state.currentView != LiveViewContext::eMiniViewer)
+        if (state.currentView != LiveViewShared::eMiniViewer)
             settings.setValue(tq::kShowToolBars, state.toolBarsShown);
         settings.setValue(tq::kShowPictureBar, state.pictureBarShown);
         settings.setValue(tq::kLayoutSize, state.layoutSize == kNativeLayoutSize ? kFreeLayoutSize : state.layoutSize);
@@ -97,17 +102,17 @@ void LiveViewSettings::writeSettings()
         settings.setValue(tq::kOne2One, state.one2One);
         settings.endGroup();
     }
-    writeNodeArray(tq::kArrayUsedNodes, state.views[LiveViewContext::eCameraOverview].nodes);
-    writeNodeArray(tq::kArrayMainNodes, state.views[LiveViewContext::eDefaultView].nodes);
+    writeNodeArray(tq::kArrayUsedNodes, state.views[LiveViewShared::eCameraOverview].nodes);
+    writeNodeArray(tq::kArrayMainNodes, state.views[LiveViewShared::eDefaultView].nodes);
 }
 
 void LiveViewSettings::restoreWindowGeometry()
 {
-    QWidget* window = m_context.windowWidget();
-    QByteArray& otherGeometry = m_context.state().otherGeometry;
+    QWidget* window = m_shell.windowWidget();
+    QByteArray& otherGeometry = m_shared.state().otherGeometry;
     tq::ApplSettings settings;
     settings.beginGroup(tq::kGroupOrvane);
-    if (m_storedView == LiveViewContext::eMiniViewer && settings.contains(tq::kMiniGeometry)) {
+    if (m_storedView == LiveViewShared::eMiniViewer && settings.contains(tq::kMiniGeometry)) {
         tq::WindowGeometry::restore(window, settings.value(tq::kMiniGeometry).toByteArray());
         otherGeometry = settings.value(tq::kGeometry).toByteArray();
     } else if (settings.contains(tq::kGeometry)) {
@@ -150,30 +155,30 @@ void LiveViewSettings::writeNodeArray(const char* arrayKey, const tq::NodeIDList
 
 void LiveViewSettings::restoreNodeLists()
 {
-    LiveViewContext::State& state = m_context.state();
-    const tq::NodeIDList before = state.views[LiveViewContext::eDefaultView].nodes;
-    const tq::NodeViewPtr usedView = m_context.usedNodesView();
-    const tq::NodeViewPtr environmentView = m_context.environmentNodesView();
+    LiveViewShared::State& state = m_shared.state();
+    const tq::NodeIDList before = state.views[LiveViewShared::eDefaultView].nodes;
+    const tq::NodeViewPtr usedView = m_views.usedNodesView();
+    const tq::NodeViewPtr environmentView = m_views.environmentNodesView();
 
-    tq::NodeIDList used = readNodeArray(tq::kArrayUsedNodes, LiveViewContext::sMaxNodes);
-    tq::NodeIDList main = readNodeArray(tq::kArrayMainNodes, LiveViewContext::sMaxNodes);
+    tq::NodeIDList used = readNodeArray(tq::kArrayUsedNodes, LiveViewShared::sMaxNodes);
+    tq::NodeIDList main = readNodeArray(tq::kArrayMainNodes, LiveViewShared::sMaxNodes);
     if (used.isEmpty()) {
         // The views hold any number of cameras; the window takes 16.
         if (usedView)
-            used = usedView->nodeIdList().mid(0, LiveViewContext::sMaxNodes);
+            used = usedView->nodeIdList().mid(0, LiveViewShared::sMaxNodes);
         if (environmentView)
-            main = environmentView->nodeIdList().mid(0, LiveViewContext::sMaxNodes);
+            main = environmentView->nodeIdList().mid(0, LiveViewShared::sMaxNodes);
     }
     if (!used.isEmpty()) {
-        state.views[LiveViewContext::eDefaultView].nodes = main;
-        state.views[LiveViewContext::eMiniViewer].nodes = main;
-        state.views[LiveViewContext::eCameraOverview].nodes = used;
+        state.views[LiveViewShared::eDefaultView].nodes = main;
+        state.views[LiveViewShared::eMiniViewer].nodes = main;
+        state.views[LiveViewShared::eCameraOverview].nodes = used;
     }
     if (environmentView) {
         tq::StBlockSignals blocker(environmentView.get());
         environmentView->setNodeIdList(main);
     }
-    const tq::NodeIDList& cameras = state.views[LiveViewContext::eDefaultView].nodes;
+    const tq::NodeIDList& cameras = state.views[LiveViewShared::eDefaultView].nodes;
     state.mainNode = cameras.isEmpty() ? tq::NodeID() : cameras.first();
     state.nodesUpToDate = tq::CoreManager::nodesUpToDate(cameras, tq::CoreManager::sMinVersion,
                                                          tq::CoreManager::sMaxVersion);
@@ -185,18 +190,18 @@ void LiveViewSettings::restoreNodeLists()
             gone.append(id);
     }
     if (!gone.isEmpty())
-        m_context.observeNodes(gone, false);
-    m_context.observeNodes(cameras, true);
+        m_sessions.observeNodes(gone, false);
+    m_sessions.observeNodes(cameras, true);
 }
 
 void LiveViewSettings::restoreBars()
 {
     // The bars' slots show or hide them and keep the state; without the
     // slots the state takes the bars as they were left.
-    LiveViewContext::State& state = m_context.state();
-    if (!m_context.invokeWhenPresent("showToolBars(bool)", Q_ARG(bool, m_storedToolBars)))
+    LiveViewShared::State& state = m_shared.state();
+    if (!m_shell.invokeWhenPresent("showToolBars(bool)", Q_ARG(bool, m_storedToolBars)))
         state.toolBarsShown = m_storedToolBars;
-    if (!m_context.invokeWhenPresent("showPictureBar(bool)", Q_ARG(bool, m_storedPictureBar)))
+    if (!m_shell.invokeWhenPresent("showPictureBar(bool)", Q_ARG(bool, m_storedPictureBar)))
         state.pictureBarShown = m_storedPictureBar;
 }
 
@@ -205,30 +210,30 @@ void LiveViewSettings::restoreWindowSettings()
     tq::ApplSettings settings;
     settings.beginGroup(tq::kGroupOrvane);
     // Quietly: the window takes the stored state, the user changed nothing.
-    m_context.setActionChecked(tq::kActionToolTips, settings.value(tq::kToolTips, true).toBool(), true);
-    m_context.setActionChecked(tq::kActionOne2One, m_context.state().one2One, true);
+    m_actions.setActionChecked(tq::kActionToolTips, settings.value(tq::kToolTips, true).toBool(), true);
+    m_actions.setActionChecked(tq::kActionOne2One, m_shared.state().one2One, true);
     // Not quietly: a checked sequencer starts.
     if (settings.value(tq::kSequencer, false).toBool())
-        m_context.setActionChecked(tq::kActionSequencer, true, false);
+        m_actions.setActionChecked(tq::kActionSequencer, true, false);
 
-    if (m_storedView == LiveViewContext::eMiniViewer) {
-        m_context.invokeWhenPresent("miniViewer(bool)", Q_ARG(bool, true));
-    } else if (m_storedView != LiveViewContext::eDefaultView) {
+    if (m_storedView == LiveViewShared::eMiniViewer) {
+        m_shell.invokeWhenPresent("miniViewer(bool)", Q_ARG(bool, true));
+    } else if (m_storedView != LiveViewShared::eDefaultView) {
         const int view =
-            m_storedView == LiveViewContext::eCameraOverview ? LiveViewContext::eCameraOverview
-                                                             : LiveViewContext::eDefaultView;
-        const QString layout = QString::fromLatin1(LiveViewContext::sViewNames[view]);
-        m_context.invokeWhenPresent("switchLayout(QString,bool)", Q_ARG(QString, layout), Q_ARG(bool, false));
+            m_storedView == LiveViewShared::eCameraOverview ? LiveViewShared::eCameraOverview
+                                                             : LiveViewShared::eDefaultView;
+        const QString layout = QString::fromLatin1(LiveViewShared::sViewNames[view]);
+        m_shell.invokeWhenPresent("switchLayout(QString,bool)", Q_ARG(QString, layout), Q_ARG(bool, false));
     }
 
     const QString visibility = settings.value(tq::kVisibility, QString::fromLatin1(tq::kNormal)).toString();
-    const Qt::WindowStates windowState = m_context.windowWidget()->windowState();
+    const Qt::WindowStates windowState = m_shell.windowWidget()->windowState();
     if (visibility == QLatin1String(tq::kFullScreen) || settings.value(tq::kForceFullScreen, false).toBool())
-        m_context.setFullScreen(windowState | Qt::WindowFullScreen, windowState);
+        m_shell.setFullScreen(windowState | Qt::WindowFullScreen, windowState);
     else if (visibility == QLatin1String(tq::kMaximized))
-        m_context.setFullScreen(windowState | Qt::WindowMaximized, windowState);
+        m_shell.setFullScreen(windowState | Qt::WindowMaximized, windowState);
     else if (visibility == QLatin1String(tq::kMinimized))
-        m_context.setFullScreen(windowState | Qt::WindowMinimized, windowState);
+        m_shell.setFullScreen(windowState | Qt::WindowMinimized, windowState);
     settings.endGroup();
 }
 

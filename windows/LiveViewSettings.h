@@ -2,7 +2,11 @@
 
 #include "basis/TqTypes.h"
 
-class LiveViewContext;
+class LiveViewShared;
+class LiveViewShell;
+class LiveViewViews;
+class LiveViewSessions;
+class LiveViewActions;
 
 // The settings of the live-view window (group kGroupOrvane) and the audio
 // settings of the stream engine (group "SEAudio").
@@ -20,7 +24,8 @@ class LiveViewContext;
 class LiveViewSettings
 {
 public:
-    explicit LiveViewSettings(LiveViewContext& context);
+    LiveViewSettings(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
+                     LiveViewActions& actions);
 
     // The style sheet's name (into the menu handler), the stored view and
     // bars, layout size, panoramic row and one-to-one scale.
@@ -57,7 +62,11 @@ public:
     void writeNodeArray(const char* arrayKey, const tq::NodeIDList& nodes) const;
 
 private:
-    LiveViewContext& m_context;
+    LiveViewShared& m_shared;
+    LiveViewShell& m_shell;
+    LiveViewViews& m_views;
+    LiveViewSessions& m_sessions;
+    LiveViewActions& m_actions;
     int m_storedView;
     bool m_storedToolBars;
     bool m_storedPictureBar;

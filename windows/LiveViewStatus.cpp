@@ -12,7 +12,11 @@
 #include "basis/ExceptionQt.h"
 #include "basis/LogQt.h"
 #include "LogStream.h"
-#include "control/LiveViewContext.h"
+#include "control/LiveViewShared.h"
+#include "control/LiveViewShell.h"
+#include "control/LiveViewViews.h"
+#include "control/LiveViewSessions.h"
+#include "control/LiveViewActions.h"
 #include "core/TqMessageBox.h"
 #include "devicedriverkit/Properties.h"
 #include "interfaces/INodeConfigSession.h"
@@ -91,8 +95,9 @@ QString nodeName(const tq::NodeID& id)
 
 } // namespace
 
-LiveViewStatus::LiveViewStatus(LiveViewContext& context)
-    : m_context(context)
+LiveViewStatus::LiveViewStatus(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                               LiveViewSessions& sessions, LiveViewActions& actions)
+    : m_shared(shared), m_shell(shell), m_views(views), m_sessions(sessions), m_actions(actions)
 {
 }
 
@@ -100,8 +105,8 @@ LiveViewStatus::~LiveViewStatus() = default;
 
 void LiveViewStatus::connectDisplays()
 {
-    QWidget* window = m_context.windowWidget();
-    const LiveViewContext::Displays& d = m_context.state().displays;
+    QWidget* window = m_shell.windowWidget();
+    const LiveViewShared::Displays& d = m_shared.state().displays;
     const auto wire = [window](QObject* element, const char* slot) {
         if (element && window->metaObject()->indexOfSlot(slot) >= 0)
             QObject::connect(element, SIGNAL(doubleClicked()), window, (QByteArray("1") + slot).constData(),
@@ -113,8 +118,8 @@ void LiveViewStatus::connectDisplays()
 
 bool LiveViewStatus::mainInDefaultView(const tq::NodeID& id) const
 {
-    const LiveViewContext::State& state = m_context.state();
-    return state.currentView == LiveViewContext::eDefaultView && !id.isEmpty() && id == state.mainNode;
+    const LiveViewShared::State& state = m_shared.state();
+    return state.currentView == LiveViewShared::eDefaultView && !id.isEmpty() && id == state.mainNode;
 }
 
 // ---- Time display ----------------------------------------------------------------------
@@ -138,22 +143,22 @@ QString LiveViewStatus::timeSinceEvent(const QDateTime& frame, const QDateTime& 
 void LiveViewStatus::showLocalTime()
 {
     const QDateTime local = tq::Clock::instance()->wallTime().toLocalTime();
-    m_context.state().displays.cameraTime->setText(
+    m_shared.state().displays.cameraTime->setText(
         tq::formatDateTime(local, QLocale::ShortFormat, QLocale::ShortFormat));
 }
 
 void LiveViewStatus::updateTime()
 {
-    const LiveViewContext::State& state = m_context.state();
-    const LiveViewContext::Displays& d = state.displays;
-    if (state.currentView != LiveViewContext::eDefaultView || !d.cameraTime || !d.frameRate)
+    const LiveViewShared::State& state = m_shared.state();
+    const LiveViewShared::Displays& d = state.displays;
+    if (state.currentView != LiveViewShared::eDefaultView || !d.cameraTime || !d.frameRate)
         return;
-    if (state.views[LiveViewContext::eDefaultView].context == 1) {
+    if (state.views[LiveViewShared::eDefaultView].context == 1) {
         showLocalTime();
         d.frameRate->clear();
         return;
     }
-    const tq::TqPEGTime frameTime = m_context.frameTime();
+    const tq::TqPEGTime frameTime = m_views.frameTime();
     const bool frameKnown = timeKnown(frameTime);
     if (!frameKnown) {
         showLocalTime();
@@ -182,9 +187,9 @@ void LiveViewStatus::updateTime()
             d.cameraTime->setText(shown);
         }
     }
-    d.frameRate->setText(QCoreApplication::translate("OrvaneWindow", "%1 F/s").arg(m_context.frameRate(), 0, 'f', 1));
+    d.frameRate->setText(QCoreApplication::translate("OrvaneWindow", "%1 F/s").arg(m_views.frameRate(), 0, 'f', 1));
 
-    const tq::TqPEGTime eventTime = m_context.eventTime();
+    const tq::TqPEGTime eventTime = m_views.eventTime();
     if (frameKnown && timeKnown(eventTime) && d.footerLeft) {
         const QString since = timeSinceEvent(tq::dateTime(frameTime), tq::dateTime(eventTime));
         if (!since.isEmpty())
@@ -200,23 +205,23 @@ void LiveViewStatus::resetTimeDisplay()
 
 void LiveViewStatus::syncTime()
 {
-    const LiveViewContext::State& state = m_context.state();
-    if (state.currentView != LiveViewContext::eDefaultView || state.mainNode.isEmpty()
-        || !tq::NodeDB::getDB()->node(state.mainNode) || state.views[LiveViewContext::eDefaultView].context == 1)
+    const LiveViewShared::State& state = m_shared.state();
+    if (state.currentView != LiveViewShared::eDefaultView || state.mainNode.isEmpty()
+        || !tq::NodeDB::getDB()->node(state.mainNode) || state.views[LiveViewShared::eDefaultView].context == 1)
         return;
-    m_context.showOptionsDialog(false, state.mainNode, state.views[LiveViewContext::eDefaultView].nodes, kTimePage, 0);
+    m_shell.showOptionsDialog(false, state.mainNode, state.views[LiveViewShared::eDefaultView].nodes, kTimePage, 0);
 }
 
 // ---- Recording displays --------------------------------------------------------------
 
 void LiveViewStatus::recordingStateChanged(const tq::NodeID& id, int state)
 {
-    const LiveViewContext::State& s = m_context.state();
+    const LiveViewShared::State& s = m_shared.state();
     tq::PictureElement* element = s.displays.recordingState;
     if (id.isEmpty() || id != s.mainNode || !element)
         return;
-    if (s.currentView == LiveViewContext::eDefaultView) {
-        if (tq::LayoutViewer* viewer = m_context.layoutViewer())
+    if (s.currentView == LiveViewShared::eDefaultView) {
+        if (tq::LayoutViewer* viewer = m_shell.layoutViewer())
             viewer->showElement(element);
     }
     const Look look = recordingStateLook(state);
@@ -226,13 +231,13 @@ void LiveViewStatus::recordingStateChanged(const tq::NodeID& id, int state)
 
 void LiveViewStatus::recordingErrorChanged(const tq::NodeID& id, int error)
 {
-    const LiveViewContext::State& state = m_context.state();
+    const LiveViewShared::State& state = m_shared.state();
     tq::PictureElement* element = state.displays.recordingTarget;
     if (id.isEmpty() || id != state.mainNode || !element)
         return;
     if (error != 0) {
         m_recordingError = true;
-        if (tq::LayoutViewer* viewer = m_context.layoutViewer())
+        if (tq::LayoutViewer* viewer = m_shell.layoutViewer())
             viewer->showElement(element);
         element->setPixmap(QStringLiteral(":/view/icns/ico_eventRed.png"));
         element->setStatusTip(QCoreApplication::translate("OrvaneWindow", "Error using recording target"));
@@ -250,19 +255,19 @@ bool LiveViewStatus::recordingErrorShown() const
 
 void LiveViewStatus::showRecordingTarget()
 {
-    const LiveViewContext::State& state = m_context.state();
+    const LiveViewShared::State& state = m_shared.state();
     tq::PictureElement* element = state.displays.recordingTarget;
-    if (state.currentView != LiveViewContext::eDefaultView || m_recordingError || !element)
+    if (state.currentView != LiveViewShared::eDefaultView || m_recordingError || !element)
         return;
-    tq::LayoutViewer* viewer = m_context.layoutViewer();
-    if (!m_context.supportsPropertySet(state.mainNode, tq::ePsRecordingTarget)) {
+    tq::LayoutViewer* viewer = m_shell.layoutViewer();
+    if (!m_sessions.supportsPropertySet(state.mainNode, tq::ePsRecordingTarget)) {
         if (viewer)
             viewer->hideElement(element);
         return;
     }
     if (viewer)
         viewer->showElement(element);
-    const boost::shared_ptr<tq::INodeConfigSession> session = m_context.getConfigSession(state.mainNode);
+    const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(state.mainNode);
     const tq::StringOptionsProperty* fileSystem =
         session ? session->property(tq::EStringOptionsProperty(kRecordingFileSystem)) : nullptr;
     if (!fileSystem || !fileSystem->value().hasValidSelection())
@@ -278,13 +283,13 @@ void LiveViewStatus::showRecordingTarget()
 
 void LiveViewStatus::showRecordingError()
 {
-    const LiveViewContext::State& state = m_context.state();
-    const QTimer* sequencer = m_context.windowTimer("sequencerTimer");
-    if (state.currentView != LiveViewContext::eDefaultView || !m_recordingError || (sequencer && sequencer->isActive()))
+    const LiveViewShared::State& state = m_shared.state();
+    const QTimer* sequencer = m_shell.windowTimer("sequencerTimer");
+    if (state.currentView != LiveViewShared::eDefaultView || !m_recordingError || (sequencer && sequencer->isActive()))
         return;
     tq::ApplSettings settings;
     tq::AskOnceDialog::askAgain(
-        m_context.windowWidget(), QCoreApplication::translate("OrvaneWindow", "Recording Error"),
+        m_shell.windowWidget(), QCoreApplication::translate("OrvaneWindow", "Recording Error"),
         QCoreApplication::translate("OrvaneWindow", "The camera %1 signals a problem when recording images!")
             .arg(nodeName(state.mainNode).toHtmlEscaped()),
         QCoreApplication::translate("OrvaneWindow", "Please check your configuration!"), settings,
@@ -294,23 +299,23 @@ void LiveViewStatus::showRecordingError()
 void LiveViewStatus::nodeWidgetError(const QString& message, bool keepChecked)
 {
     tq::ApplSettings settings;
-    tq::AskOnceDialog::askAgain(m_context.windowWidget(), QCoreApplication::translate("OrvaneWindow", "Error"), message,
+    tq::AskOnceDialog::askAgain(m_shell.windowWidget(), QCoreApplication::translate("OrvaneWindow", "Error"), message,
                                 QString(), settings,
                                 QString::fromLatin1(tq::kPostVMalert), QMessageBox::Ok, QMessageBox::Question);
     if (!keepChecked)
-        m_context.setActionChecked(kActionPostVideoMotion, false, false);
+        m_actions.setActionChecked(kActionPostVideoMotion, false, false);
 }
 
 // ---- Busy animations -----------------------------------------------------------------
 
 void LiveViewStatus::showBusyState(const tq::NodeID& id)
 {
-    const LiveViewContext::Displays& d = m_context.state().displays;
-    tq::LayoutViewer* viewer = m_context.layoutViewer();
+    const LiveViewShared::Displays& d = m_shared.state().displays;
+    tq::LayoutViewer* viewer = m_shell.layoutViewer();
     if (!mainInDefaultView(id) || !d.busy || !viewer)
         return;
-    if (d.logos[LiveViewContext::eDefaultView])
-        viewer->hideElement(d.logos[LiveViewContext::eDefaultView]);
+    if (d.logos[LiveViewShared::eDefaultView])
+        viewer->hideElement(d.logos[LiveViewShared::eDefaultView]);
     viewer->showElement(d.busy);
     if (QMovie* movie = d.busy->animation())
         movie->start();
@@ -318,22 +323,22 @@ void LiveViewStatus::showBusyState(const tq::NodeID& id)
 
 void LiveViewStatus::hideBusyState(const tq::NodeID& id)
 {
-    const LiveViewContext::Displays& d = m_context.state().displays;
-    tq::LayoutViewer* viewer = m_context.layoutViewer();
+    const LiveViewShared::Displays& d = m_shared.state().displays;
+    tq::LayoutViewer* viewer = m_shell.layoutViewer();
     if (!mainInDefaultView(id) || !d.busy || !viewer)
         return;
     if (QMovie* movie = d.busy->animation())
         movie->stop();
     viewer->hideElement(d.busy);
-    if (d.logos[LiveViewContext::eDefaultView])
-        viewer->showElement(d.logos[LiveViewContext::eDefaultView]);
+    if (d.logos[LiveViewShared::eDefaultView])
+        viewer->showElement(d.logos[LiveViewShared::eDefaultView]);
 }
 
 void LiveViewStatus::showBusyBackgroundState(const tq::NodeID& id)
 {
-    const LiveViewContext::State& state = m_context.state();
+    const LiveViewShared::State& state = m_shared.state();
     tq::PictureElement* element = state.displays.busyBackground;
-    tq::LayoutViewer* viewer = m_context.layoutViewer();
+    tq::LayoutViewer* viewer = m_shell.layoutViewer();
     if (!mainInDefaultView(id) || state.playerShown || !element || !viewer)
         return;
     element->setToolTip(QCoreApplication::translate(
@@ -347,22 +352,22 @@ void LiveViewStatus::showBusyBackgroundState(const tq::NodeID& id)
 
 void LiveViewStatus::hideBusyBackgroundState(const tq::NodeID& id)
 {
-    tq::PictureElement* element = m_context.state().displays.busyBackground;
-    tq::LayoutViewer* viewer = m_context.layoutViewer();
+    tq::PictureElement* element = m_shared.state().displays.busyBackground;
+    tq::LayoutViewer* viewer = m_shell.layoutViewer();
     if (!mainInDefaultView(id) || !element || !viewer)
         return;
     if (QMovie* movie = element->animation())
         movie->stop();
     viewer->hideElement(element);
-    m_context.invokeWhenPresent("showUnseenMessages()");
+    m_shell.invokeWhenPresent("showUnseenMessages()");
 }
 
 // ---- On-screen text and frame ---------------------------------------------------------
 
 void LiveViewStatus::clearOnScreenText()
 {
-    LiveViewContext::State& state = m_context.state();
-    tq::VideoElement* main = m_context.mainVideoElement();
+    LiveViewShared::State& state = m_shared.state();
+    tq::VideoElement* main = m_views.mainVideoElement();
     if (!state.onScreenText || !main)
         return;
     main->clearOnScreenControl(state.onScreenText);
@@ -371,8 +376,8 @@ void LiveViewStatus::clearOnScreenText()
 
 void LiveViewStatus::clearOnScreenFrame()
 {
-    LiveViewContext::State& state = m_context.state();
-    tq::VideoElement* main = m_context.mainVideoElement();
+    LiveViewShared::State& state = m_shared.state();
+    tq::VideoElement* main = m_views.mainVideoElement();
     if (!state.onScreenFrame || !main)
         return;
     main->clearOnScreenControl(state.onScreenFrame);
@@ -381,7 +386,7 @@ void LiveViewStatus::clearOnScreenFrame()
 
 void LiveViewStatus::eraseControl(tq::Fader* fader)
 {
-    const LiveViewContext::State& state = m_context.state();
+    const LiveViewShared::State& state = m_shared.state();
     if (!fader)
         return;
     if (fader == state.onScreenText)
@@ -392,7 +397,7 @@ void LiveViewStatus::eraseControl(tq::Fader* fader)
 
 void LiveViewStatus::forgetOnScreenControls()
 {
-    LiveViewContext::State& state = m_context.state();
+    LiveViewShared::State& state = m_shared.state();
     state.onScreenText = nullptr;
     state.onScreenFrame = nullptr;
 }
@@ -401,9 +406,9 @@ void LiveViewStatus::forgetOnScreenControls()
 
 void LiveViewStatus::saveSnapshot()
 {
-    const LiveViewContext::State& state = m_context.state();
+    const LiveViewShared::State& state = m_shared.state();
     const int view = state.currentView;
-    if (view != LiveViewContext::eDefaultView && view != LiveViewContext::eMiniViewer)
+    if (view != LiveViewShared::eDefaultView && view != LiveViewShared::eMiniViewer)
         return;
     const tq::NodePtr node = tq::NodeDB::getDB()->node(state.mainNode);
     if (!node)
@@ -412,15 +417,15 @@ void LiveViewStatus::saveSnapshot()
     if (!element)
         return;
     try {
-        m_context.menuHandler().saveSnapshot(element->getCurrentImage(), node->name());
+        m_actions.menuHandler().saveSnapshot(element->getCurrentImage(), node->name());
     } catch (const tq::ExceptionQt& exception) {
-        TqMessageBox::critical(m_context.windowWidget(), exception.text());
+        TqMessageBox::critical(m_shell.windowWidget(), exception.text());
     }
 }
 
 void LiveViewStatus::showSecondViewName(const tq::NodeID& id)
 {
-    tq::TextElement* caption = m_context.state().displays.secondCaption;
+    tq::TextElement* caption = m_shared.state().displays.secondCaption;
     const tq::NodePtr node = tq::NodeDB::getDB()->node(id);
     if (node && caption)
         caption->setText(node->name());

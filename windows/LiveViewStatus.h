@@ -6,7 +6,11 @@
 #include <QDateTime>
 #include <QString>
 
-class LiveViewContext;
+class LiveViewShared;
+class LiveViewShell;
+class LiveViewViews;
+class LiveViewSessions;
+class LiveViewActions;
 
 namespace tq {
 class Fader;
@@ -31,7 +35,8 @@ public:
     // A camera clock further than this from the local time is off.
     static constexpr qint64 kClockToleranceMs = 15000;
 
-    explicit LiveViewStatus(LiveViewContext& context);
+    LiveViewStatus(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
+                   LiveViewActions& actions);
     ~LiveViewStatus();
 
     // Wires the header elements' double clicks to the window's slots.
@@ -84,7 +89,11 @@ private:
     bool mainInDefaultView(const tq::NodeID& id) const;
     void showLocalTime();
 
-    LiveViewContext& m_context;
+    LiveViewShared& m_shared;
+    LiveViewShell& m_shell;
+    LiveViewViews& m_views;
+    LiveViewSessions& m_sessions;
+    LiveViewActions& m_actions;
     bool m_blink = true;
     bool m_differs = false;
     // A recording-target error is shown (recordingErrorChanged).

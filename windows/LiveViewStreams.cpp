@@ -7,7 +7,11 @@
 #include "appblocks/StChannelRecycler.h"
 #include "appblocks/TextElement.h"
 #include "appblocks/VideoElement.h"
-#include "control/LiveViewContext.h"
+#include "control/LiveViewShared.h"
+#include "control/LiveViewShell.h"
+#include "control/LiveViewSessions.h"
+#include "control/LiveViewActions.h"
+#include "control/LiveViewWork.h"
 #include "core/TqConnectionsPage.h"
 #include "core/TqGeneralPage.h"
 #include "devicedriverkit/PlaybackChannelParams.h"
@@ -24,8 +28,9 @@ constexpr int kPlayerContext = 1;
 
 } // namespace
 
-LiveViewStreams::LiveViewStreams(LiveViewContext& context)
-    : m_context(context)
+LiveViewStreams::LiveViewStreams(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions,
+                                 LiveViewActions& actions, LiveViewWork& work)
+    : m_shared(shared), m_shell(shell), m_sessions(sessions), m_actions(actions), m_work(work)
 {
 }
 
@@ -45,31 +50,31 @@ LiveViewStreams::Quality LiveViewStreams::small(const tq::NodeID& id, bool minim
 
 bool LiveViewStreams::minimised() const
 {
-    return m_context.windowWidget()->windowState() & Qt::WindowMinimized;
+    return m_shell.windowWidget()->windowState() & Qt::WindowMinimized;
 }
 
 void LiveViewStreams::startViewing(bool extraImages, bool start)
 {
-    LiveViewContext::State& state = m_context.state();
+    LiveViewShared::State& state = m_shared.state();
     const bool hardware = TqGeneralPage::hwAcceleration() && TqGeneralPage::openGLAvailable();
     for (tq::VideoElement* element : state.views[state.currentView].elements) {
         if (element)
             element->hwDisplay = hardware;
     }
     switch (state.currentView) {
-    case LiveViewContext::eDefaultView:
+    case LiveViewShared::eDefaultView:
         startDefaultView(extraImages, start);
         break;
-    case LiveViewContext::eCameraOverview:
+    case LiveViewShared::eCameraOverview:
         startCameraOverview(start);
         break;
-    case LiveViewContext::eMiniViewer:
+    case LiveViewShared::eMiniViewer:
         startMiniViewer(start);
         break;
     default:
         break;
     }
-    m_context.setAlarmBehaviour();
+    m_work.setAlarmBehaviour();
 }
 
 // Cameras and modes: the main camera in the main image (recorded images
@@ -79,8 +84,8 @@ void LiveViewStreams::startViewing(bool extraImages, bool start)
 // camera in the small images left over.
 void LiveViewStreams::startDefaultView(bool extraImages, bool start)
 {
-    LiveViewContext::State& state = m_context.state();
-    const LiveViewContext::ViewRecord& view = state.views[LiveViewContext::eDefaultView];
+    LiveViewShared::State& state = m_shared.state();
+    const LiveViewShared::ViewRecord& view = state.views[LiveViewShared::eDefaultView];
     if (view.elements.size() <= kLastSmallImage)
         return;
     const tq::NodeID& mainNode = state.mainNode;
@@ -104,7 +109,7 @@ void LiveViewStreams::startDefaultView(bool extraImages, bool start)
     // The frame rates also when the streams start: a start (a minimised
     // window's included) would otherwise keep the rate of before, or the
     // full rate, whatever the preferences say.
-    main->setPreviewSize(m_context.nodePreviewSize(mainNode, minimised()));
+    main->setPreviewSize(m_sessions.nodePreviewSize(mainNode, minimised()));
     main->setFrameRate(mainLarge.frameRate);
     last->setFrameRate(mainLarge.frameRate);
     if (start)
@@ -115,8 +120,8 @@ void LiveViewStreams::startDefaultView(bool extraImages, bool start)
 
 void LiveViewStreams::startSmallImages(bool extraImages, bool start)
 {
-    const LiveViewContext::State& state = m_context.state();
-    const LiveViewContext::ViewRecord& view = state.views[LiveViewContext::eDefaultView];
+    const LiveViewShared::State& state = m_shared.state();
+    const LiveViewShared::ViewRecord& view = state.views[LiveViewShared::eDefaultView];
     const int cameras = view.nodes.size();
     const int bound = qMin(view.elementCount, cameras);
     for (int i = 1; i < bound; ++i) {
@@ -139,12 +144,12 @@ void LiveViewStreams::startSmallImages(bool extraImages, bool start)
 // used ones in organisation mode, else the main ones), small from five on.
 void LiveViewStreams::startCameraOverview(bool start)
 {
-    const LiveViewContext::State& state = m_context.state();
-    const LiveViewContext::ViewRecord& view = state.views[LiveViewContext::eCameraOverview];
+    const LiveViewShared::State& state = m_shared.state();
+    const LiveViewShared::ViewRecord& view = state.views[LiveViewShared::eCameraOverview];
     const int bound = qMin(view.elementCount, view.nodes.size());
     for (int i = 0; i < view.elements.size(); ++i)
         view.elements.at(i)->setService(i < bound ? view.nodes.at(i) : tq::NodeID(), tq::NodeWidget::eViewLive);
-    const tq::NodeIDList& counted = state.orgaMode ? view.nodes : state.views[LiveViewContext::eDefaultView].nodes;
+    const tq::NodeIDList& counted = state.orgaMode ? view.nodes : state.views[LiveViewShared::eDefaultView].nodes;
     const bool largeImages = counted.size() < 5;
     for (int i = 0; i < bound && i < view.elements.size(); ++i) {
         const tq::NodeID& id = view.nodes.at(i);
@@ -157,8 +162,8 @@ void LiveViewStreams::startCameraOverview(bool start)
 
 void LiveViewStreams::startMiniViewer(bool start)
 {
-    const LiveViewContext::ViewRecord& view = m_context.state().views[LiveViewContext::eMiniViewer];
-    tq::LayoutViewer* viewer = m_context.layoutViewer();
+    const LiveViewShared::ViewRecord& view = m_shared.state().views[LiveViewShared::eMiniViewer];
+    tq::LayoutViewer* viewer = m_shell.layoutViewer();
     const int bound = qMin(qMin(view.elementCount, view.nodes.size()), view.elements.size());
     for (int i = 0; i < bound; ++i)
         view.elements.at(i)->setService(view.nodes.at(i), tq::NodeWidget::eViewLive);
@@ -178,9 +183,9 @@ void LiveViewStreams::startMiniViewer(bool start)
 // kind 8: its second camera live.
 void LiveViewStreams::startSecondView(bool start)
 {
-    const LiveViewContext::ViewRecord& view = m_context.state().views[LiveViewContext::eMiniViewer];
+    const LiveViewShared::ViewRecord& view = m_shared.state().views[LiveViewShared::eMiniViewer];
     tq::VideoElement* second = view.elements.value(1);
-    tq::LayoutViewer* viewer = m_context.layoutViewer();
+    tq::LayoutViewer* viewer = m_shell.layoutViewer();
     if (!second)
         return;
     if (view.context == 1) {
@@ -215,28 +220,28 @@ void LiveViewStreams::setChannelDisplays()
 
 void LiveViewStreams::setPlayerContext(bool on)
 {
-    LiveViewContext::State& state = m_context.state();
+    LiveViewShared::State& state = m_shared.state();
     state.playerShown = on;
-    m_context.setToolBarContext(on ? kPlayerContext : 0);
-    m_context.setActionChecked(tq::kActionPlayer, on, true);
-    const LiveViewContext::Displays& displays = state.displays;
+    m_actions.setToolBarContext(on ? kPlayerContext : 0);
+    m_actions.setActionChecked(tq::kActionPlayer, on, true);
+    const LiveViewShared::Displays& displays = state.displays;
     for (tq::TextElement* footer : { displays.footerLeft, displays.footerCentre, displays.footerRight }) {
         if (footer)
             footer->clear();
     }
-    const LiveViewContext::ViewRecord& view = state.views[LiveViewContext::eDefaultView];
+    const LiveViewShared::ViewRecord& view = state.views[LiveViewShared::eDefaultView];
     if (view.elements.size() <= kLastSmallImage)
         return;
     tq::VideoElement* main = view.elements.first();
     if (on) {
-        main->startPlaying(m_context.playerAggregate().playbackParams(), true);
+        main->startPlaying(m_shell.playerAggregate().playbackParams(), true);
     } else {
-        main->setPreviewSize(m_context.nodePreviewSize(state.mainNode, minimised()));
+        main->setPreviewSize(m_sessions.nodePreviewSize(state.mainNode, minimised()));
         main->startViewing(large(state.mainNode, minimised()).viewMode, true, false);
     }
     if (state.pictureBarShown) {
         const int mode = on ? small(state.mainNode, minimised()).viewMode : int(tq::NodeWidget::eViewExtraImage);
         view.elements.at(kLastSmallImage)->startViewing(mode, true, false);
     }
-    m_context.setAlarmBehaviour();
+    m_work.setAlarmBehaviour();
 }

@@ -2,7 +2,11 @@
 
 #include "basis/TqTypes.h"
 
-class LiveViewContext;
+class LiveViewShared;
+class LiveViewShell;
+class LiveViewSessions;
+class LiveViewActions;
+class LiveViewWork;
 
 namespace tq {
 class VideoElement;
@@ -17,7 +21,8 @@ class VideoElement;
 class LiveViewStreams
 {
 public:
-    explicit LiveViewStreams(LiveViewContext& context);
+    LiveViewStreams(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions, LiveViewActions& actions,
+                    LiveViewWork& work);
 
     // start false: the elements only get their cameras, modes and frame
     // rates; start true: their streams start. extraImages: the Default
@@ -45,5 +50,9 @@ private:
     void startMiniViewer(bool start);
     void startSecondView(bool start);
 
-    LiveViewContext& m_context;
+    LiveViewShared& m_shared;
+    LiveViewShell& m_shell;
+    LiveViewSessions& m_sessions;
+    LiveViewActions& m_actions;
+    LiveViewWork& m_work;
 };

@@ -4,14 +4,15 @@
 #include "appblocks/MenuHandler.h"
 #include "basis/LogQt.h"
 #include "byteio/FileUtils.h"
-#include "control/LiveViewContext.h"
+#include "control/LiveViewShell.h"
+#include "control/LiveViewActions.h"
 
 #include <QAction>
 #include <QDir>
 #include <QMenu>
 
-LiveViewStyleSheets::LiveViewStyleSheets(LiveViewContext& context)
-    : m_context(context)
+LiveViewStyleSheets::LiveViewStyleSheets(LiveViewShell& shell, LiveViewActions& actions)
+    : m_shell(shell), m_actions(actions)
 {
 }
 
@@ -27,17 +28,17 @@ void LiveViewStyleSheets::apply(const QString& name)
     if (names.isEmpty())
         return;
     const QString chosen = names.contains(name, Qt::CaseSensitive) ? name : names.first();
-    m_context.setStyleSheetFile(tq::MenuHandler::sStyleSheetsDir.absolutePath() + QLatin1Char('/') + chosen +
+    m_actions.setStyleSheetFile(tq::MenuHandler::sStyleSheetsDir.absolutePath() + QLatin1Char('/') + chosen +
                                 QStringLiteral(".css"));
 }
 
 void LiveViewStyleSheets::fillMenu()
 {
-    QMenu* menu = m_context.getSubMenu(tq::kSubMenuStyleSheets);
+    QMenu* menu = m_actions.getSubMenu(tq::kSubMenuStyleSheets);
     if (!menu)
         return;
     for (const QString& name : qAsConst(tq::MenuHandler::sStyleSheets)) {
-        QAction* entry = new QAction(name, m_context.windowWidget());
+        QAction* entry = new QAction(name, m_shell.windowWidget());
         entry->setData(name);
         entry->setCheckable(true);
         entry->setChecked(name == tq::MenuHandler::sStyleSheetName);
@@ -57,14 +58,14 @@ void LiveViewStyleSheets::choose(QAction* entry)
         checkEntries();
         return;
     }
-    m_context.setStyleSheetFile(folder() + QLatin1Char('/') + name + QStringLiteral(".css"));
+    m_actions.setStyleSheetFile(folder() + QLatin1Char('/') + name + QStringLiteral(".css"));
     checkEntries();
-    m_context.invokeWhenPresent("setWindowSize()");
+    m_shell.invokeWhenPresent("setWindowSize()");
 }
 
 void LiveViewStyleSheets::checkEntries()
 {
-    QMenu* menu = m_context.getSubMenu(tq::kSubMenuStyleSheets);
+    QMenu* menu = m_actions.getSubMenu(tq::kSubMenuStyleSheets);
     if (!menu)
         return;
     for (QAction* entry : menu->actions())

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-class LiveViewContext;
+class LiveViewShell;
+class LiveViewActions;
 class QAction;
 
 // The style sheets of the live-view window: the ".css" files of the folder
@@ -18,7 +19,7 @@ class QAction;
 class LiveViewStyleSheets
 {
 public:
-    explicit LiveViewStyleSheets(LiveViewContext& context);
+    LiveViewStyleSheets(LiveViewShell& shell, LiveViewActions& actions);
 
     // The folder of the style sheets: "StyleSheets" beside the program.
     static QString folder();
@@ -37,5 +38,6 @@ public:
 private:
     void checkEntries();
 
-    LiveViewContext& m_context;
+    LiveViewShell& m_shell;
+    LiveViewActions& m_actions;
 };

@@ -10,7 +10,11 @@
 #include "appblocks/ToolBarDefaults.h"
 #include "appblocks/VideoElement.h"
 #include "basis/LogQt.h"
-#include "control/LiveViewContext.h"
+#include "control/LiveViewShared.h"
+#include "control/LiveViewShell.h"
+#include "control/LiveViewActions.h"
+#include "control/LiveViewOnScreen.h"
+#include "control/LiveViewWork.h"
 #include "viewwidgets/OnScreenHelper.h"
 #include "windows/LiveViewGeometry.h"
 
@@ -35,25 +39,26 @@ QList<EApplAction> toolBarOnlyActions()
 
 } // namespace
 
-LiveViewWindowStates::LiveViewWindowStates(LiveViewContext& context)
-    : m_context(context)
+LiveViewWindowStates::LiveViewWindowStates(LiveViewShared& shared, LiveViewShell& shell, LiveViewActions& actions,
+                                           LiveViewOnScreen& onScreen, LiveViewWork& work)
+    : m_shared(shared), m_shell(shell), m_actions(actions), m_onScreen(onScreen), m_work(work)
 {
 }
 
 QMainWindow* LiveViewWindowStates::window() const
 {
-    return qobject_cast<QMainWindow*>(m_context.windowWidget());
+    return qobject_cast<QMainWindow*>(m_shell.windowWidget());
 }
 
 bool LiveViewWindowStates::layoutView() const
 {
-    const int view = m_context.state().currentView;
-    return view == LiveViewContext::eDefaultView || view == LiveViewContext::eCameraOverview;
+    const int view = m_shared.state().currentView;
+    return view == LiveViewShared::eDefaultView || view == LiveViewShared::eCameraOverview;
 }
 
 void LiveViewWindowStates::setWindowState(Qt::WindowStates state)
 {
-    m_context.windowWidget()->setWindowState(state);
+    m_shell.windowWidget()->setWindowState(state);
 }
 
 void LiveViewWindowStates::setBarsShown(bool shown)
@@ -66,19 +71,19 @@ void LiveViewWindowStates::setBarsShown(bool shown)
 
 void LiveViewWindowStates::checkStateActions(bool maximized, bool fullScreen)
 {
-    tq::StBlockActions block(&m_context.menuHandler(), { tq::kActionMaxScreen, tq::kActionFullScreen });
-    m_context.setActionChecked(tq::kActionFullScreen, fullScreen, true);
-    m_context.setActionChecked(tq::kActionMaxScreen, maximized, true);
+    tq::StBlockActions block(&m_actions.menuHandler(), { tq::kActionMaxScreen, tq::kActionFullScreen });
+    m_actions.setActionChecked(tq::kActionFullScreen, fullScreen, true);
+    m_actions.setActionChecked(tq::kActionMaxScreen, maximized, true);
 }
 
 void LiveViewWindowStates::setFullScreen(Qt::WindowStates newState, Qt::WindowStates oldState)
 {
-    LiveViewContext::State& state = m_context.state();
+    LiveViewShared::State& state = m_shared.state();
     if ((newState | oldState) & Qt::WindowMinimized) {
         TQ_LOG(1) << L"OrvaneWindow::setFullScreen, minimize/maximize, slow down/speed up live streams!";
         tq::StChannelRecycler channels;
         tq::StAlarmRecycler alarms;
-        m_context.startViewing(false, true);
+        m_work.startViewing(false, true);
         setWindowState(newState);
     } else if (newState & kLargeStates) {
         if (layoutView()) {
@@ -91,28 +96,28 @@ void LiveViewWindowStates::setFullScreen(Qt::WindowStates newState, Qt::WindowSt
             setBarsShown(!fullScreen);
             setWindowState(newState);
             if (newState & Qt::WindowMaximized) {
-                m_context.windowWidget()->setMinimumSize(0, 0);
-                m_context.windowWidget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+                m_shell.windowWidget()->setMinimumSize(0, 0);
+                m_shell.windowWidget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
             }
-            m_context.invokeWhenPresent("autoAdjustLayout()");
-            const QList<tq::VideoElement*>& overview = state.views[LiveViewContext::eCameraOverview].elements;
-            tq::LayoutViewer* viewer = m_context.layoutViewer();
-            if (state.currentView == LiveViewContext::eCameraOverview && !overview.isEmpty() && viewer)
+            m_shell.invokeWhenPresent("autoAdjustLayout()");
+            const QList<tq::VideoElement*>& overview = state.views[LiveViewShared::eCameraOverview].elements;
+            tq::LayoutViewer* viewer = m_shell.layoutViewer();
+            if (state.currentView == LiveViewShared::eCameraOverview && !overview.isEmpty() && viewer)
                 viewer->setFocusElement(overview.first());
         }
     } else if (layoutView()) {
-        m_context.applyLayoutSize(state.layoutSize);
+        m_work.applyLayoutSize(state.layoutSize);
         setBarsShown(true);
         setWindowState(newState);
-        m_context.invokeWhenPresent("setWindowSize()");
+        m_shell.invokeWhenPresent("setWindowSize()");
         checkStateActions(false, false);
     }
-    m_context.windowWidget()->show();
+    m_shell.windowWidget()->show();
 }
 
 void LiveViewWindowStates::maxScreen()
 {
-    const Qt::WindowStates current = m_context.windowWidget()->windowState();
+    const Qt::WindowStates current = m_shell.windowWidget()->windowState();
     Qt::WindowStates next;
     if (current & Qt::WindowFullScreen)
         next = (current & ~Qt::WindowFullScreen) | Qt::WindowMaximized;
@@ -121,13 +126,13 @@ void LiveViewWindowStates::maxScreen()
     else
         next = current | Qt::WindowMaximized;
     // Through the window, which keeps track of the states it sets.
-    m_context.setFullScreen(next, current);
+    m_shell.setFullScreen(next, current);
 }
 
 void LiveViewWindowStates::fullScreen()
 {
-    m_context.windowWidget()->show();
-    const Qt::WindowStates current = m_context.windowWidget()->windowState();
+    m_shell.windowWidget()->show();
+    const Qt::WindowStates current = m_shell.windowWidget()->windowState();
     Qt::WindowStates next;
     if (current & Qt::WindowMaximized)
         next = (current & ~Qt::WindowMaximized) | Qt::WindowFullScreen;
@@ -135,14 +140,14 @@ void LiveViewWindowStates::fullScreen()
         next = current & ~kLargeStates;
     else
         next = current | Qt::WindowFullScreen;
-    m_context.setFullScreen(next, current);
+    m_shell.setFullScreen(next, current);
 }
 
 // ---- Bars ----------------------------------------------------------------------------
 
 void LiveViewWindowStates::hideAllToolBars()
 {
-    for (QToolBar* bar : m_context.menuHandler().toolBars()) {
+    for (QToolBar* bar : m_actions.menuHandler().toolBars()) {
         if (bar)
             bar->hide();
     }
@@ -150,7 +155,7 @@ void LiveViewWindowStates::hideAllToolBars()
 
 void LiveViewWindowStates::showMainToolBars(bool mini)
 {
-    tq::MenuHandler& handler = m_context.menuHandler();
+    tq::MenuHandler& handler = m_actions.menuHandler();
     const char* const mainBars[] = { tq::kToolbarNorth, tq::kToolbarWest, tq::kToolbarEast };
     for (const char* id : mainBars) {
         if (QToolBar* bar = handler.toolBar(QString::fromLatin1(id)))
@@ -158,7 +163,7 @@ void LiveViewWindowStates::showMainToolBars(bool mini)
     }
     if (QToolBar* bar = handler.toolBar(QString::fromLatin1(tq::kToolbarMini)))
         bar->setVisible(mini);
-    const LiveViewContext::State& state = m_context.state();
+    const LiveViewShared::State& state = m_shared.state();
     const int context = state.views[state.currentView].context;
     for (int i = 0; i < tq::kToolBarContexts; ++i) {
         if (QToolBar* bar = handler.toolBar(tq::sEasyToolBars[i].id))
@@ -168,36 +173,36 @@ void LiveViewWindowStates::showMainToolBars(bool mini)
 
 void LiveViewWindowStates::showToolBars(bool show)
 {
-    LiveViewContext::State& state = m_context.state();
+    LiveViewShared::State& state = m_shared.state();
     if (show != state.toolBarsShown) {
         if (show) {
-            showMainToolBars(state.currentView == LiveViewContext::eMiniViewer);
+            showMainToolBars(state.currentView == LiveViewShared::eMiniViewer);
             state.toolBarsShown = true;
-            if (state.currentView == LiveViewContext::eDefaultView) {
-                m_context.enableImageActions(state.mainNode);
-                m_context.updatePTZActions();
-                tq::OnScreenHelper::clearOnScreenLive(m_context.onScreenDisplay());
+            if (state.currentView == LiveViewShared::eDefaultView) {
+                m_work.enableImageActions(state.mainNode);
+                m_work.updatePTZActions();
+                tq::OnScreenHelper::clearOnScreenLive(m_onScreen.onScreenDisplay());
             }
         } else {
             hideAllToolBars();
             state.toolBarsShown = false;
             for (const EApplAction action : toolBarOnlyActions())
-                m_context.setActionEnabled(action, false);
+                m_actions.setActionEnabled(action, false);
             for (const EApplAction action : { tq::kActionImage, tq::kActionFormat, tq::kActionPresets })
-                m_context.setActionChecked(action, false, true);
+                m_actions.setActionChecked(action, false, true);
             if (state.views[state.currentView].context != 1)
-                m_context.setToolBarContext(0);
+                m_actions.setToolBarContext(0);
         }
-        if (m_context.windowWidget()->isVisible())
-            m_context.invokeWhenPresent("setWindowSize()");
-        m_context.invokeWhenPresent("autoAdjustLayout()");
+        if (m_shell.windowWidget()->isVisible())
+            m_shell.invokeWhenPresent("setWindowSize()");
+        m_shell.invokeWhenPresent("autoAdjustLayout()");
     }
-    m_context.setActionChecked(tq::kActionToolBars, state.toolBarsShown, true);
+    m_actions.setActionChecked(tq::kActionToolBars, state.toolBarsShown, true);
 }
 
 void LiveViewWindowStates::showMiniBar(bool show)
 {
-    LiveViewContext::State& state = m_context.state();
+    LiveViewShared::State& state = m_shared.state();
     if (show == state.miniBarShown)
         return;
     state.miniBarShown = show;
@@ -205,18 +210,18 @@ void LiveViewWindowStates::showMiniBar(bool show)
         hideAllToolBars();
     if (state.toolBarsShown)
         showMainToolBars(show);
-    else if (QToolBar* bar = m_context.menuHandler().toolBar(QString::fromLatin1(tq::kToolbarMini)))
+    else if (QToolBar* bar = m_actions.menuHandler().toolBar(QString::fromLatin1(tq::kToolbarMini)))
         bar->hide();
 }
 
 void LiveViewWindowStates::showPictureBar(bool show)
 {
-    LiveViewContext::State& state = m_context.state();
+    LiveViewShared::State& state = m_shared.state();
     if (show != state.pictureBarShown) {
         state.pictureBarShown = show;
-        const QList<tq::VideoElement*> small = state.views[LiveViewContext::eDefaultView].elements.mid(1, 4);
-        tq::LayoutViewer* viewer = m_context.layoutViewer();
-        const QString layout = QString::fromLatin1(LiveViewContext::sViewNames[LiveViewContext::eDefaultView]);
+        const QList<tq::VideoElement*> small = state.views[LiveViewShared::eDefaultView].elements.mid(1, 4);
+        tq::LayoutViewer* viewer = m_shell.layoutViewer();
+        const QString layout = QString::fromLatin1(LiveViewShared::sViewNames[LiveViewShared::eDefaultView]);
         for (tq::VideoElement* element : small) {
             if (!element || !viewer)
                 continue;
@@ -225,26 +230,26 @@ void LiveViewWindowStates::showPictureBar(bool show)
                 continue;
             }
             viewer->addElement(element, layout);
-            if (state.currentView == LiveViewContext::eDefaultView) {
+            if (state.currentView == LiveViewShared::eDefaultView) {
                 viewer->showElement(element);
                 element->restartViewing(true, false);
             }
         }
-        const bool large = m_context.windowWidget()->windowState() & kLargeStates;
+        const bool large = m_shell.windowWidget()->windowState() & kLargeStates;
         const int size = large ? LiveViewGeometry::sMaximizedSize : state.layoutSize;
-        m_context.layoutGeometry(size);
-        m_context.arrangeCameraOverview(size);
-        if (m_context.windowWidget()->isVisible() && layoutView())
-            m_context.invokeWhenPresent("setWindowSize()");
+        m_work.layoutGeometry(size);
+        m_work.arrangeCameraOverview(size);
+        if (m_shell.windowWidget()->isVisible() && layoutView())
+            m_shell.invokeWhenPresent("setWindowSize()");
     }
-    m_context.setActionChecked(tq::kActionPictureBar, state.pictureBarShown, true);
+    m_actions.setActionChecked(tq::kActionPictureBar, state.pictureBarShown, true);
 }
 
 void LiveViewWindowStates::setScaleLimit(bool limit)
 {
-    LiveViewContext::State& state = m_context.state();
+    LiveViewShared::State& state = m_shared.state();
     state.one2One = limit;
-    for (const LiveViewContext::ViewRecord& view : state.views) {
+    for (const LiveViewShared::ViewRecord& view : state.views) {
         for (tq::VideoElement* element : view.elements) {
             if (element)
                 element->setLimitUpScale(limit);

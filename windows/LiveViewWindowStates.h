@@ -3,7 +3,11 @@
 #include <QString>
 #include <Qt>
 
-class LiveViewContext;
+class LiveViewShared;
+class LiveViewShell;
+class LiveViewActions;
+class LiveViewOnScreen;
+class LiveViewWork;
 class QMainWindow;
 
 // The live-view window's states (normal, maximised, full screen,
@@ -18,7 +22,8 @@ class QMainWindow;
 class LiveViewWindowStates
 {
 public:
-    explicit LiveViewWindowStates(LiveViewContext& context);
+    LiveViewWindowStates(LiveViewShared& shared, LiveViewShell& shell, LiveViewActions& actions,
+                         LiveViewOnScreen& onScreen, LiveViewWork& work);
 
     // newState: the state to take; oldState: the one before.
     void setFullScreen(Qt::WindowStates newState, Qt::WindowStates oldState);
@@ -43,5 +48,9 @@ private:
     void setBarsShown(bool shown);
     void checkStateActions(bool maximized, bool fullScreen);
 
-    LiveViewContext& m_context;
+    LiveViewShared& m_shared;
+    LiveViewShell& m_shell;
+    LiveViewActions& m_actions;
+    LiveViewOnScreen& m_onScreen;
+    LiveViewWork& m_work;
 };

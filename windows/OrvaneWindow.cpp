@@ -22,7 +22,9 @@
 #include "devicedriverkit/HttpResponse.h"
 #include "windows/LiveViewCameraList.h"
 #include "windows/LiveViewAccess.h"
+#include "control/LiveViewControlModes.h"
 #include "control/LiveViewDisplayMode.h"
+#include "control/LiveViewNotifications.h"
 #include "control/LiveViewPTZ.h"
 #include "windows/LiveViewAlarms.h"
 #include "windows/LiveViewCentralLayout.h"
@@ -67,30 +69,32 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     : TqLayoutWindow(users, nodes, usedNodes, environmentNodes, environmentViews, parent, flags)
     , m_updateAgent(updateAgent)
     , m_player(new tq::PlayerAggregate(this, this))
-    , m_styleSheets(new LiveViewStyleSheets(*this))
-    , m_settings(new LiveViewSettings(*this))
-    , m_layouts(new LiveViewLayouts(*this))
-    , m_windowStates(new LiveViewWindowStates(*this))
-    , m_menus(new LiveViewMenus(*this))
-    , m_central(new LiveViewCentralLayout(*this))
-    , m_streams(new LiveViewStreams(*this))
-    , m_secondView(new LiveViewSecondView(*this))
-    , m_memoryButtons(new LiveViewMemoryButtons(*this))
-    , m_input(new LiveViewInput(*this))
-    , m_nodes(new LiveViewNodes(*this))
-    , m_launchers(new LiveViewLaunchers(*this))
-    , m_audio(new LiveViewAudio(*this))
-    , m_cameraList(new LiveViewCameraList(*this))
-    , m_status(new LiveViewStatus(*this))
-    , m_gauges(new LiveViewGauges(*this))
-    , m_sessionActions(new LiveViewSessionActions(*this))
-    , m_operationMode(new LiveViewOperationMode(*this))
-    , m_maintenance(new LiveViewMaintenance(*this))
-    , m_access(new LiveViewAccess(*this))
-    , m_displayMode(new LiveViewDisplayMode(*this))
-    , m_ptz(new LiveViewPTZ(*this))
-    , m_alarms(new LiveViewAlarms(*this))
-    , m_events(new LiveViewEvents(*this))
+    , m_styleSheets(new LiveViewStyleSheets(*this, *this))
+    , m_settings(new LiveViewSettings(*this, *this, *this, *this, *this))
+    , m_layouts(new LiveViewLayouts(*this, *this, *this, *this, *this, *this))
+    , m_windowStates(new LiveViewWindowStates(*this, *this, *this, *this, *this))
+    , m_menus(new LiveViewMenus(*this, *this, *this, *this, *this, *this))
+    , m_central(new LiveViewCentralLayout(*this, *this, *this, *this, *this, *this))
+    , m_streams(new LiveViewStreams(*this, *this, *this, *this, *this))
+    , m_secondView(new LiveViewSecondView(*this, *this, *this, *this, *this))
+    , m_memoryButtons(new LiveViewMemoryButtons(*this, *this, *this, *this, *this, *this, *this))
+    , m_input(new LiveViewInput(*this, *this, *this, *this, *this))
+    , m_nodes(new LiveViewNodes(*this, *this, *this, *this, *this, *this, *this))
+    , m_launchers(new LiveViewLaunchers(*this, *this, *this, *this, *this, *this, *this))
+    , m_audio(new LiveViewAudio(*this, *this, *this, *this, *this))
+    , m_cameraList(new LiveViewCameraList(*this, *this, *this, *this, *this, *this, *this))
+    , m_status(new LiveViewStatus(*this, *this, *this, *this, *this))
+    , m_gauges(new LiveViewGauges(*this, *this, *this, *this, *this))
+    , m_sessionActions(new LiveViewSessionActions(*this, *this, *this, *this, *this, *this))
+    , m_operationMode(new LiveViewOperationMode(*this, *this))
+    , m_maintenance(new LiveViewMaintenance(*this, *this, *this, *this, *this, *this))
+    , m_access(new LiveViewAccess(*this, *this, *this))
+    , m_displayMode(new LiveViewDisplayMode(*this, *this, *this, *this, *this, *this, *this))
+    , m_ptz(new LiveViewPTZ(*this, *this, *this, *this, *this, *this, *this))
+    , m_alarms(new LiveViewAlarms(*this, *this, *this, *this, *this, *this))
+    , m_events(new LiveViewEvents(*this, *this, *this, *this, *this))
+    , m_controlModes(new LiveViewControlModes(*this, *this, *this, *this, *this, *this, *this))
+    , m_notifications(new LiveViewNotifications(*this, *this, *this, *this, *this, *this, *this))
 {
     setFocus(Qt::OtherFocusReason);
     setObjectName(QStringLiteral("Orvane"));
@@ -1674,6 +1678,69 @@ void OrvaneWindow::setControlModesStatusTip(const QVector<EControlMode>& modes)
     m_displayMode->setControlModesStatusTip(modes);
 }
 
+void OrvaneWindow::setImageQualityMode(EControlMode mode) { m_displayMode->setImageQualityMode(mode); }
+void OrvaneWindow::setFrameRateMode(EControlMode mode) { m_displayMode->setFrameRateMode(mode); }
+
+// ---- Control modes and sensor arming ----------------------------------------------------
+
+void OrvaneWindow::applyControlMode(int mode, bool apply) { m_controlModes->applyControlMode(mode, apply); }
+void OrvaneWindow::setRecordingMode(bool on) { m_controlModes->switchSensor(LiveViewControlModes::eRecording, on); }
+void OrvaneWindow::setVideoMotionMode(bool on)
+{
+    m_controlModes->switchSensor(LiveViewControlModes::eVideoMotion, on);
+}
+void OrvaneWindow::setPIRMode(bool on) { m_controlModes->switchSensor(LiveViewControlModes::ePIR, on); }
+void OrvaneWindow::setMicrophoneMode(bool on) { m_controlModes->switchSensor(LiveViewControlModes::eNoise, on); }
+void OrvaneWindow::setSignalInputMode(bool on)
+{
+    m_controlModes->switchSensor(LiveViewControlModes::eSignalInput, on);
+}
+void OrvaneWindow::setTemperatureMode(bool on)
+{
+    m_controlModes->switchSensor(LiveViewControlModes::eTemperature, on);
+}
+void OrvaneWindow::setIlluminationMode(bool on)
+{
+    m_controlModes->switchSensor(LiveViewControlModes::eIllumination, on);
+}
+void OrvaneWindow::setControlMode() { m_controlModes->setControlMode(sender()); }
+void OrvaneWindow::setupEventMenus(const tq::NodeID& id) { m_controlModes->setupEventMenus(id); }
+void OrvaneWindow::enableRecordingActions(const tq::NodeID& id) { m_controlModes->enableRecordingActions(id); }
+void OrvaneWindow::enableMicroActions(const tq::NodeID& id) { m_controlModes->enableMicroActions(id); }
+void OrvaneWindow::enableMicro(const tq::NodeID& id, bool enable) { m_controlModes->enableMicro(id, enable); }
+void OrvaneWindow::enableDevice(const tq::NodeID& id)
+{
+    TqLayoutWindow::enableDevice(id);
+    m_controlModes->enableDevice(id);
+}
+QList<EControlMode> OrvaneWindow::currentControlModes(EControlMode mode, const bool* selected) const
+{
+    return m_controlModes->currentControlModes(mode, selected);
+}
+QVector<QList<EControlMode>> OrvaneWindow::eyeControlModeMenus(EApplAction action) const
+{
+    return m_controlModes->eyeControlModeMenus(action);
+}
+
+// ---- Notification actions ------------------------------------------------------------------
+
+void OrvaneWindow::applyActionMode(EControlMode mode, const QString& target, bool apply)
+{
+    m_notifications->applyActionMode(mode, target, apply);
+}
+void OrvaneWindow::setPlaySoundMode(bool on) { m_notifications->setPlaySoundMode(on); }
+void OrvaneWindow::setPlaySoundMode() { m_notifications->setPlaySoundMode(sender()); }
+void OrvaneWindow::setCallActionMode(bool on) { m_notifications->setCallActionMode(on); }
+void OrvaneWindow::setCallActionMode() { m_notifications->setCallActionMode(sender()); }
+void OrvaneWindow::setEmailActionMode(bool on) { m_notifications->setEmailActionMode(on); }
+void OrvaneWindow::setEmailActionMode() { m_notifications->setEmailActionMode(sender()); }
+void OrvaneWindow::checkMailServer() { m_notifications->checkMailServer(); }
+void OrvaneWindow::checkVoipSettings() { m_notifications->checkVoipSettings(); }
+void OrvaneWindow::checkEventTrigger(int mode) { m_notifications->checkEventTrigger(mode); }
+void OrvaneWindow::updateCallActionMenu() { m_notifications->updateCallActionMenu(); }
+void OrvaneWindow::updateEmailActionMenu() { m_notifications->updateEmailActionMenu(); }
+void OrvaneWindow::enableNotificationActions(const tq::NodeID& id) { m_notifications->enableNotificationActions(id); }
+
 void OrvaneWindow::checkMountingActions(const tq::NodeID& id)
 {
     m_displayMode->checkMountingActions(id);
@@ -2175,6 +2242,17 @@ tq::TqPEGTime OrvaneWindow::eventTime() const
 bool OrvaneWindow::supportsPropertySet(const tq::NodeID& id, tq::EPropertySet set) const
 {
     return tq::NodeHelper::supportsPropertySet(id, set);
+}
+
+bool OrvaneWindow::supportsProperty(const tq::NodeID& id, tq::PropertyID property) const
+{
+    return tq::NodeHelper::supportsProperty(id, property);
+}
+
+bool OrvaneWindow::defaultProperty(const tq::NodeID& id, tq::EPropertySet set, tq::PropertyID property, int lens,
+                                   bool commit)
+{
+    return tq::SessionWindow::defaultProperty(id, set, property, lens, commit);
 }
 
 bool OrvaneWindow::panoramaViewShown(const tq::NodeID& id, int lens) const

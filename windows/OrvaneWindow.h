@@ -23,7 +23,9 @@ class LiveViewAudio;
 class LiveViewCameraList;
 class LiveViewAccess;
 class LiveViewCentralLayout;
+class LiveViewControlModes;
 class LiveViewDisplayMode;
+class LiveViewNotifications;
 class LiveViewAlarms;
 class LiveViewCentralLayout;
 class LiveViewEvents;
@@ -72,11 +74,12 @@ class VideoElement;
 // Composition: the window's slots come in families (style sheets, settings,
 // and the many to come: layouts, cameras, alarms, camera control ...). Each
 // family is a class of its own that owns its state and timers and sees the
-// window only through LiveViewContext, which the window implements. The
-// window keeps every slot as a one-line forwarder to its family (the action
-// table connects to the window's slots by signature, and other code calls
-// them by name), the state that several families read (LiveViewContext::
-// State), and its own shell: construction, teardown, events and printing.
+// window only through the roles of LiveViewContext that its constructor
+// names (views, sessions, actions, on-screen display ...), which the window
+// implements. The window keeps every slot as a one-line forwarder to its
+// family (the action table connects to the window's slots by signature, and
+// other code calls them by name), the state that several families read
+// (LiveViewShared::State), and its own shell: construction, teardown, events and printing.
 // See docs/architecture.md, "Live-view window composition".
 //
 // It is built in two stages: the constructor sets the window up (name
@@ -185,6 +188,9 @@ public:
     QSize nodePreviewSize(const tq::NodeID& id, bool minimised) const override;
     void enablePTZ(tq::NodeWidget* widget, bool enable, bool flag) override;
     bool supportsPropertySet(const tq::NodeID& id, tq::EPropertySet set) const override;
+    bool supportsProperty(const tq::NodeID& id, tq::PropertyID property) const override;
+    bool defaultProperty(const tq::NodeID& id, tq::EPropertySet set, tq::PropertyID property, int lens,
+                         bool commit) override;
     // Work of the families (main camera, PTZ actions); the image actions
     // belong to camera control and stay empty until it is built.
     void setMainNode(const tq::NodeID& id, bool retrieve, bool force) override;
@@ -264,7 +270,7 @@ public:
     void fillBellProfileMenu(EApplAction action, const QMap<long, tq::SBellAddressee>& addressees,
                              const QMap<long, tq::SBellProfiles>& profiles);
     // The mounting mode of the main image (Default View only).
-    void applyMountingMode(EControlMode mode);
+    void applyMountingMode(EControlMode mode) override;
     // Camera arrival, addition and removal: cameras taken into use (also
     // by a drop), the views and settings the camera list reads and writes.
     void addNewNodes(const tq::NodeIDList& nodes) override;
@@ -351,7 +357,21 @@ public:
     EControlMode imageQualityMode() const;
     EControlMode frameRateMode() const;
     void setControlModeStatusTip(EControlMode mode);
-    void setControlModesStatusTip(const QVector<EControlMode>& modes);
+    void setControlModesStatusTip(const QVector<EControlMode>& modes) override;
+    void setImageQualityMode(EControlMode mode) override;
+    void setFrameRateMode(EControlMode mode) override;
+    // Control modes and sensor arming: the camera's current modes of the
+    // other event families, the per-lens menus of illumination and
+    // mounting; the session window's device callback.
+    QList<EControlMode> currentControlModes(EControlMode mode, const bool* selected) const override;
+    QVector<QList<EControlMode>> eyeControlModeMenus(EApplAction action) const;
+    void enableDevice(const tq::NodeID& id) override;
+    // Notification actions: a mode with its target checked in the menus
+    // (with apply set on the main camera and committed), and the questions
+    // when the camera lacks a mail server or VoIP settings.
+    void applyActionMode(EControlMode mode, const QString& target, bool apply);
+    void checkMailServer();
+    void checkVoipSettings();
     void checkMountingActions(const tq::NodeID& id);
     int imageMirroring();
     // PTZ: the modes of the PTZ menu (13 to 37).
@@ -387,6 +407,36 @@ public:
 public slots:
     // Prints the images the current view shows.
     void print(tq::PrintDialog kind) override;
+    // Control modes and sensor arming: a mode applied to the tool bars (and
+    // with apply to the main camera), the Event bar's switches, a
+    // control-mode menu entry, and the refreshes of the Event bar, the
+    // recording and the microphone actions.
+    void applyControlMode(int mode, bool apply);
+    void setRecordingMode(bool on);
+    void setVideoMotionMode(bool on);
+    void setPIRMode(bool on);
+    void setMicrophoneMode(bool on);
+    void setSignalInputMode(bool on);
+    void setTemperatureMode(bool on);
+    void setIlluminationMode(bool on);
+    void setControlMode();
+    void setupEventMenus(const tq::NodeID& id);
+    void enableRecordingActions(const tq::NodeID& id);
+    void enableMicroActions(const tq::NodeID& id);
+    void enableMicro(const tq::NodeID& id, bool enable);
+    // Notification actions: the play-sound switch and its menu entries, the
+    // hint after an event-recording mode, the call and e-mail menus, the
+    // refresh of the notification actions.
+    void setPlaySoundMode(bool on);
+    void setPlaySoundMode();
+    void setCallActionMode(bool on);
+    void setCallActionMode();
+    void setEmailActionMode(bool on);
+    void setEmailActionMode();
+    void checkEventTrigger(int mode);
+    void updateCallActionMenu();
+    void updateEmailActionMenu();
+    void enableNotificationActions(const tq::NodeID& id);
     // Style sheets: loads the style sheet of a chosen entry of the
     // style-sheet sub-menu.
     void setStyleSheet(QAction* action);
@@ -720,4 +770,6 @@ private:
     std::unique_ptr<LiveViewPTZ> m_ptz;
     std::unique_ptr<LiveViewAlarms> m_alarms;
     std::unique_ptr<LiveViewEvents> m_events;
+    std::unique_ptr<LiveViewControlModes> m_controlModes;
+    std::unique_ptr<LiveViewNotifications> m_notifications;
 };

@@ -31,6 +31,11 @@ QString ApplDefaults::mailSenderDomain()
     return value(kGroupMakerServices, kMailSenderDomain).toString();
 }
 
+QString ApplDefaults::mailServerPlaceholder()
+{
+    return value(kGroupMakerServices, kMailServerPlaceholder).toString();
+}
+
 QString ApplDefaults::makerDnsServerName()
 {
     return value(kGroupMakerServices, kDNSServerName).toString();

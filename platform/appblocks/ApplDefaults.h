@@ -21,6 +21,9 @@ public:
     // The camera maker's services (kGroupMakerServices): the domain the
     // cameras send their mails from, and the maker's own DNS server.
     static QString mailSenderDomain();
+    // The mail server name the cameras carry from the factory: a camera
+    // whose server still begins with it has no server of the user's.
+    static QString mailServerPlaceholder();
     static QString makerDnsServerName();
     static QString makerDnsServerAddress();
 

@@ -111,6 +111,7 @@ constexpr char kLayoutView[] = "LayoutView";
 constexpr char kListenForNotifications[] = "ListenForNotifications";
 constexpr char kMasterCamera[] = "MasterCamera";
 constexpr char kMailSenderDomain[] = "MailSenderDomain";
+constexpr char kMailServerPlaceholder[] = "MailServerPlaceholder";
 constexpr char kMaximized[] = "Maximized";
 constexpr char kMicro[] = "Micro";
 constexpr char kMicroOnTimeOut[] = "MicroOnTimeOut";

@@ -7,6 +7,7 @@
 #include "devicestore/GlobalNetworkProxy.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
+#include "os/Clock.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDispatcher.h"
 #include "sim/SimDoorStation.h"
@@ -385,31 +386,37 @@ bool ConfigurationManager::startAutoConfiguration(const NodeID& master, const No
         QStringLiteral("autoConfiguration"), master,
         QStringLiteral("cameras=%1;bells=%2;flags=%3").arg(cameras.join(QLatin1Char(','))).arg(numberOfBells).arg(flags));
     QPointer<ConfigurationManager> self(this);
+    // The master answers, then looks for the devices of the network and its
+    // own modules for a while (on the clock, so that tests move it on).
     sim::SimDispatcher::instance()->post(master, sim::SimDispatcher::eAutoConfiguration,
                                          [self, master, cameras, run](bool ok) {
-                                             if (!self || !self->m_autoRunning || self->m_autoRun != run)
+                                             if (!self || !self->autoConfigurationRuns(run))
                                                  return;
-                                             self->m_autoRunning = false;
                                              const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(master);
-                                             const bool serving = ok && config && config->isOnline()
-                                                 && config->camera()->has(sim::SimCamera::eCapDoorStation);
-                                             if (serving) {
-                                                 NodeIDList found;
-                                                 const NodeIDList candidates = cameras.isEmpty()
-                                                     ? sim::SimNetwork::instance()->cameraIds()
-                                                     : cameras;
-                                                 for (const NodeID& candidate : candidates) {
-                                                     const sim::SimCameraPtr device =
-                                                         sim::SimNetwork::instance()->camera(candidate);
-                                                     if (candidate != master && device && device->online
-                                                         && device->has(sim::SimCamera::eCapDoorStation))
-                                                         found.append(candidate);
-                                                 }
-                                                 sim::SimDoorStation::learnRingDevices(master, found);
+                                             if (!ok || !config) {
+                                                 self->finishAutoConfiguration(master, false);
+                                                 return;
                                              }
-                                             emit self->autoConfigurationDone(master, serving);
+                                             Clock::instance()->callAfter(
+                                                 config->camera()->moduleSearch, self, [self, master, cameras, run] {
+                                                     if (!self || !self->autoConfigurationRuns(run))
+                                                         return;
+                                                     self->finishAutoConfiguration(
+                                                         master, sim::SimDoorStation::autoConfigure(master, cameras));
+                                                 });
                                          });
     return true;
+}
+
+bool ConfigurationManager::autoConfigurationRuns(quint64 run) const
+{
+    return m_autoRunning && m_autoRun == run;
+}
+
+void ConfigurationManager::finishAutoConfiguration(const NodeID& master, bool ok)
+{
+    m_autoRunning = false;
+    emit autoConfigurationDone(master, ok);
 }
 
 void ConfigurationManager::cancelAutoConfiguration()

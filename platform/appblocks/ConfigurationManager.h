@@ -72,8 +72,11 @@ public:
     // switch runs.
     bool setPrivacyMode(const NodeIDList& cameras, bool on, const QString& user, const QString& password);
     // The master learns the door-station devices among the cameras (all
-    // door stations of the network when the list is empty):
-    // autoConfigurationDone(master, ok). False for an unknown master or
+    // door stations of the network when the list is empty) and its own
+    // modules, which takes the master's module search time
+    // (tq::sim::SimCamera::moduleSearch, on tq::Clock) after its answer:
+    // autoConfigurationDone(master, ok); ok is false for a master that is
+    // no door station or stopped answering. False for an unknown master or
     // while one runs.
     bool startAutoConfiguration(const NodeID& master, const NodeIDList& cameras, int numberOfBells, int flags);
 
@@ -130,6 +133,8 @@ private:
     void rebootBackAnswer(const NodeID& camera, bool ok);
     void finishReboots();
     void privacyAnswered(const NodeID& camera, bool on, bool ok);
+    bool autoConfigurationRuns(quint64 run) const;
+    void finishAutoConfiguration(const NodeID& master, bool ok);
 
     Run m_patchRun;
     Run m_rebootRun;

@@ -2,6 +2,7 @@
 
 #include "appblocks/ApplDefaults.h"
 #include "appblocks/ApplSettings.h"
+#include "appblocks/ControlModes.h"
 #include "appblocks/MenuHandler.h"
 #include "appblocks/NodeWidget.h"
 #include "viewwidgets/OnScreenDisplay.h"
@@ -161,6 +162,25 @@ void PlayerAggregate::setFilterEvents(int filter)
         m_chosenFilter = m_filter;
     if (m_menuHandler)
         m_menuHandler->setActionChecked(kActionEventFilter, m_filter != 0, true);
+}
+
+void PlayerAggregate::setControlMode(EControlMode mode)
+{
+    if (mode >= 179 && mode <= 183) {
+        bool ok = false;
+        const double rate = controlModeValue(mode).toDouble(&ok);
+        if (!ok || rate <= 0)
+            return;
+        m_rate = rate;
+        if (m_menuHandler && m_menuHandler->actionChecked(kActionPlay))
+            onElement([rate](NodeWidget* element) { element->setPlaybackRate(rate); });
+    } else if (mode == 64) {
+        m_storyMode = eStoryEvents;
+    } else if (mode == 65) {
+        m_storyMode = eStoryAlarms;
+    } else if (mode == 66) {
+        m_storyMode = eStoryAll;
+    }
 }
 
 int PlayerAggregate::filterEvents() const

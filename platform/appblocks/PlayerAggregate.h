@@ -55,6 +55,11 @@ public:
     // 0 all events; otherwise the event type the event steps stop at.
     // Checks the event-filter action quietly.
     void setFilterEvents(int filter);
+    // A mode of the player's menus: the speed (179 to 183, the rate of the
+    // mode's value, at once while playing) and the order of the events (64
+    // events only, 65 story, 66 continuous). The event-filter and
+    // time-range entries keep only their check mark.
+    void setControlMode(EControlMode mode);
     int filterEvents() const;
     void enableActions();
     void disableActions();

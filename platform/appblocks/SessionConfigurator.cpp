@@ -1,5 +1,7 @@
 #include "appblocks/SessionConfigurator.h"
 
+#include "appblocks/ControlModeProperties.h"
+#include "appblocks/ControlModes.h"
 #include "basis/LogQt.h"
 #include "devicedriverkit/ConciergeSession.h"
 #include "devicedriverkit/DoorStationProperties.h"
@@ -492,6 +494,297 @@ bool SessionConfigurator::updateEmailProfiles(const ConfigSession& session, cons
     TQ_LOG(1) << L"SessionConfigurator::updateEmailProfiles - " << session->nodeID() << L": " << kept.size()
               << L" addresses";
     return DoorStationProperties::setEmailProfile(session->propertyMap(), profile, kept);
+}
+
+QStringList SessionConfigurator::getEmailAddresses(const ConfigSession& session)
+{
+    if (!session)
+        return QStringList();
+    QStringList problems;
+    return DoorStationProperties::emailProfile(session->propertyMap(), QLatin1String(kOrvaneProfile), &problems);
+}
+
+bool SessionConfigurator::isMultiSipAccountCapable(const ConfigSession& session)
+{
+    return session && session->supports(DoorStationProperties::kSipAccounts)
+        && session->supports(DoorStationProperties::kVoipProfiles);
+}
+
+int SessionConfigurator::getSIPMode(const ConfigSession& session)
+{
+    if (!session)
+        return -1;
+    return getSipAccounts(session).isEmpty() ? 1 : 0;
+}
+
+// ------------------------------------------------------------ control modes
+
+namespace {
+
+typedef ControlModeProperties Modes;
+
+bool sessionHas(const SessionConfigurator::ConfigSession& session, EControlMode parent)
+{
+    return session && Modes::supports(*session, parent);
+}
+
+EControlMode modeOf(const SessionConfigurator::ConfigSession& session, EControlMode parent, int lens = -1)
+{
+    if (!session) {
+        const QList<EControlMode> modes = Modes::valueModes(parent);
+        for (const EControlMode mode : modes) {
+            if (isOffControlMode(mode))
+                return mode;
+        }
+        return 0;
+    }
+    return Modes::mode(*session, parent, lens);
+}
+
+// A mode of the family the setter is for, written into the session.
+bool setFamilyMode(const SessionConfigurator::ConfigSession& session, EControlMode family, EControlMode mode,
+                   int lens, const char* setter)
+{
+    if (!session || parentControlMode(normalControlMode(mode)) != family)
+        return false;
+    const bool done = Modes::setMode(*session, mode, lens);
+    TQ_LOG(1) << L"SessionConfigurator::" << setter << L" - " << session->nodeID() << L": mode " << mode
+              << (done ? L"" : L" not supported");
+    return done;
+}
+
+} // namespace
+
+const QString SessionConfigurator::k_vmProfileName = QStringLiteral("OrvaneLiveView");
+
+bool SessionConfigurator::supportsVideoMotion(const ConfigSession& session)
+{
+    return sessionHas(session, 82);
+}
+
+bool SessionConfigurator::supportsPIR(const ConfigSession& session)
+{
+    return sessionHas(session, 98);
+}
+
+bool SessionConfigurator::supportsMicrophone(const ConfigSession& session)
+{
+    return sessionHas(session, 104);
+}
+
+bool SessionConfigurator::supportsInput(const ConfigSession& session)
+{
+    return sessionHas(session, 110);
+}
+
+bool SessionConfigurator::supportsTemperature(const ConfigSession& session)
+{
+    return sessionHas(session, 118);
+}
+
+bool SessionConfigurator::supportsIllumination(const ConfigSession& session)
+{
+    return sessionHas(session, 124);
+}
+
+bool SessionConfigurator::supportsRecording(const ConfigSession& session)
+{
+    return sessionHas(session, 67);
+}
+
+bool SessionConfigurator::supportsPlaySound(const ConfigSession& session)
+{
+    return sessionHas(session, 152);
+}
+
+bool SessionConfigurator::supportsCallAction(const ConfigSession& session)
+{
+    return sessionHas(session, 156);
+}
+
+bool SessionConfigurator::supportsEmailAction(const ConfigSession& session)
+{
+    return sessionHas(session, 161);
+}
+
+bool SessionConfigurator::supportsVideoMotionAnalysis(const ConfigSession& session)
+{
+    // The analytics switch of set 20 (cameras with the newer image chip).
+    return session && session->supports(0x7014000);
+}
+
+bool SessionConfigurator::controlModeSupported(const ConfigSession& session, EControlMode mode)
+{
+    return session && Modes::offers(*session, mode);
+}
+
+bool SessionConfigurator::isEventTriggerDefined(const ConfigSession& session)
+{
+    return session && Modes::eventTriggerDefined(*session);
+}
+
+EControlMode SessionConfigurator::getVideoMotionMode(const ConfigSession& session, int lens, const void*,
+                                                     const QString&)
+{
+    return modeOf(session, 82, lens);
+}
+
+EControlMode SessionConfigurator::getPIRMode(const ConfigSession& session)
+{
+    return modeOf(session, 98);
+}
+
+EControlMode SessionConfigurator::getMicrophoneMode(const ConfigSession& session)
+{
+    return modeOf(session, 104);
+}
+
+EControlMode SessionConfigurator::getInputMode(const ConfigSession& session)
+{
+    return modeOf(session, 110);
+}
+
+EControlMode SessionConfigurator::getTemperatureMode(const ConfigSession& session)
+{
+    return modeOf(session, 118);
+}
+
+EControlMode SessionConfigurator::getIlluminationMode(const ConfigSession& session, int lens)
+{
+    return modeOf(session, 124, lens);
+}
+
+EControlMode SessionConfigurator::getRecordingMode(const ConfigSession& session)
+{
+    return modeOf(session, 67);
+}
+
+EControlMode SessionConfigurator::getSavedVideoMotionMode(const HasProperties& properties, int lens, const void*,
+                                                          bool rememberCustom, const QString&)
+{
+    const QList<EControlMode> modes = Modes::valueModes(82);
+    const EControlMode current = Modes::mode(properties, 82, lens);
+    if (!isOffControlMode(current) && (rememberCustom || current != 85))
+        return current;
+    const EControlMode saved = controlModeForValue(modes, Modes::savedVideoMotionValue(properties, lens));
+    if (saved && !isOffControlMode(saved) && (rememberCustom || saved != 85))
+        return saved;
+    for (const EControlMode mode : modes) {
+        if (mode != 85 && !isOffControlMode(mode) && Modes::offers(properties, mode))
+            return mode;
+    }
+    return defaultControlMode(82);
+}
+
+QList<EControlMode> SessionConfigurator::getIntercomModes(const ConfigSession& session, bool, bool)
+{
+    return session ? Modes::intercomModes(*session) : QList<EControlMode>();
+}
+
+QList<EControlMode> SessionConfigurator::getSupportedIntercomModes(const HasProperties& properties, bool, bool)
+{
+    return Modes::supportedIntercomModes(properties);
+}
+
+bool SessionConfigurator::setRecordingMode(const ConfigSession& session, EControlMode mode,
+                                           const QList<EControlMode>&)
+{
+    return setFamilyMode(session, 67, mode, -1, "setRecordingMode");
+}
+
+bool SessionConfigurator::setPIRMode(const ConfigSession& session, EControlMode mode, const QList<EControlMode>&)
+{
+    return setFamilyMode(session, 98, mode, -1, "setPIRMode");
+}
+
+bool SessionConfigurator::setMicrophoneMode(const ConfigSession& session, EControlMode mode,
+                                            const QList<EControlMode>&)
+{
+    return setFamilyMode(session, 104, mode, -1, "setMicrophoneMode");
+}
+
+bool SessionConfigurator::setInputMode(const ConfigSession& session, EControlMode mode, const QList<EControlMode>&)
+{
+    return setFamilyMode(session, 110, mode, -1, "setInputMode");
+}
+
+bool SessionConfigurator::setTemperatureMode(const ConfigSession& session, EControlMode mode,
+                                             const QList<EControlMode>&)
+{
+    return setFamilyMode(session, 118, mode, -1, "setTemperatureMode");
+}
+
+bool SessionConfigurator::setIntercomMode(const ConfigSession& session, EControlMode mode,
+                                          const QList<EControlMode>& current)
+{
+    if (!session)
+        return false;
+    const bool done = Modes::setIntercomMode(*session, mode, current.contains(mode));
+    TQ_LOG(1) << L"SessionConfigurator::setIntercomMode - " << session->nodeID() << L": mode " << mode
+              << (current.contains(mode) ? L" on" : L" off") << (done ? L"" : L" not supported");
+    return done;
+}
+
+bool SessionConfigurator::setVideoMotionMode(const ConfigSession& session, EControlMode mode,
+                                             const QList<EControlMode>&, int lens, const void*, const QString&)
+{
+    return setFamilyMode(session, 82, mode, lens, "setVideoMotionMode");
+}
+
+bool SessionConfigurator::setIlluminationMode(const ConfigSession& session, EControlMode mode,
+                                              const QList<EControlMode>&, int lens)
+{
+    return setFamilyMode(session, 124, mode, lens, "setIlluminationMode");
+}
+
+EControlMode SessionConfigurator::getPlaySoundMode(const ConfigSession& session, QString& sound, const QString&)
+{
+    sound = session ? Modes::target(*session, 152) : QString();
+    return modeOf(session, 152);
+}
+
+EControlMode SessionConfigurator::getCallActionMode(const ConfigSession& session, const QStringList&,
+                                                    QString& target, QString& account, const QString&)
+{
+    target = session ? Modes::target(*session, 156) : QString();
+    account = session ? Modes::callAccount(*session) : QString();
+    return modeOf(session, 156);
+}
+
+EControlMode SessionConfigurator::getEmailActionMode(const ConfigSession& session, const QStringList&,
+                                                     QString& address, const QString&)
+{
+    address = session ? Modes::target(*session, 161) : QString();
+    return modeOf(session, 161);
+}
+
+bool SessionConfigurator::setPlaySoundMode(const ConfigSession& session, EControlMode mode,
+                                           const QList<EControlMode>&, const QString& sound, const QString&)
+{
+    if (!setFamilyMode(session, 152, mode, -1, "setPlaySoundMode"))
+        return false;
+    Modes::setTarget(*session, 152, sound);
+    return true;
+}
+
+bool SessionConfigurator::setCallActionMode(const ConfigSession& session, EControlMode mode,
+                                            const QList<EControlMode>&, const QString& target,
+                                            const QString& account, const QString&)
+{
+    if (!setFamilyMode(session, 156, mode, -1, "setCallActionMode"))
+        return false;
+    Modes::setTarget(*session, 156, target);
+    Modes::setCallAccount(*session, account);
+    return true;
+}
+
+bool SessionConfigurator::setEmailActionMode(const ConfigSession& session, EControlMode mode,
+                                             const QList<EControlMode>&, const QString& address, const QString&)
+{
+    if (!setFamilyMode(session, 161, mode, -1, "setEmailActionMode"))
+        return false;
+    Modes::setTarget(*session, 161, address);
+    return true;
 }
 
 } // namespace tq

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "basis/TqTypes.h"
 #include "devicedriverkit/EPropertySet.h"
 #include "devicedriverkit/SBellAddressee.h"
 #include "devicedriverkit/SBellConfig.h"
@@ -22,6 +23,8 @@
 #include <boost/shared_ptr.hpp>
 
 namespace tq {
+
+class HasProperties;
 
 // The owner name under which the program reads and writes its own bell
 // rules, VoIP and e-mail profiles and notification modes on a camera.
@@ -138,6 +141,93 @@ public:
     static bool updateVoipProfiles(const ConfigSession& session, const QString& profile, const QStringList& addresses);
     static bool updateEmailProfiles(const ConfigSession& session, const QString& profile,
                                     const QStringList& addresses);
+    // The addresses of the program's e-mail profile, in order.
+    static QStringList getEmailAddresses(const ConfigSession& session);
+    // The camera keeps SIP accounts of its own, so that a call target is
+    // chosen with its account (VoIP profiles) rather than from the stored
+    // call addresses.
+    static bool isMultiSipAccountCapable(const ConfigSession& session);
+    // How the camera places calls: 0 through a SIP account it has, 1
+    // directly to "name@address" (no account yet); -1 without a session.
+    static int getSIPMode(const ConfigSession& session);
+
+    // --- Control modes (docs/architecture.md, "Control modes on the camera")
+    // Each family in the session form (a camera's configuration session,
+    // what the live view arms now); tq::ControlModeProperties has the same
+    // meaning for any holder of properties, a configuration set of the
+    // alarm planner included. Getters answer the family's off mode when the
+    // camera lacks it; setters change only the session (the caller commits
+    // the event sets, then set 2, or for notifications 13, 10, 9 and the
+    // event sets) and answer false when the camera lacks the family.
+    // current: the camera's modes of the other families as the window shows
+    // them (currentControlModes); the other families keep their own
+    // properties, so only the intercom setter reads it (a door-station event
+    // is on when the list holds it).
+    static const QString k_vmProfileName;
+
+    static bool supportsVideoMotion(const ConfigSession& session);
+    static bool supportsPIR(const ConfigSession& session);
+    static bool supportsMicrophone(const ConfigSession& session);
+    static bool supportsInput(const ConfigSession& session);
+    static bool supportsTemperature(const ConfigSession& session);
+    static bool supportsIllumination(const ConfigSession& session);
+    static bool supportsRecording(const ConfigSession& session);
+    static bool supportsPlaySound(const ConfigSession& session);
+    static bool supportsCallAction(const ConfigSession& session);
+    static bool supportsEmailAction(const ConfigSession& session);
+    static bool supportsVideoMotionAnalysis(const ConfigSession& session);
+    // The camera offers the mode's value (an off mode: the family).
+    static bool controlModeSupported(const ConfigSession& session, EControlMode mode);
+    // An event source is switched on, so that event recording has a trigger.
+    static bool isEventTriggerDefined(const ConfigSession& session);
+
+    // lens -1: the first lens whose mode is not off. The window list and the
+    // profile name are those of the live view's video-motion windows; no
+    // list reads the camera's own.
+    static EControlMode getVideoMotionMode(const ConfigSession& session, int lens, const void* windows,
+                                           const QString& profileName);
+    static EControlMode getPIRMode(const ConfigSession& session);
+    static EControlMode getMicrophoneMode(const ConfigSession& session);
+    static EControlMode getInputMode(const ConfigSession& session);
+    static EControlMode getTemperatureMode(const ConfigSession& session);
+    static EControlMode getIlluminationMode(const ConfigSession& session, int lens = -1);
+    static EControlMode getRecordingMode(const ConfigSession& session);
+    // The mode that switching video motion on restores on the lens: the one
+    // it had before it was switched off, else the first preset the camera
+    // offers. rememberCustom: a drawn-window mode (85) is restored as well.
+    static EControlMode getSavedVideoMotionMode(const HasProperties& properties, int lens, const void* windows,
+                                                bool rememberCustom, const QString& profileName);
+    static QList<EControlMode> getIntercomModes(const ConfigSession& session, bool concierge, bool keypad);
+    static QList<EControlMode> getSupportedIntercomModes(const HasProperties& properties, bool concierge,
+                                                         bool keypad);
+
+    static bool setRecordingMode(const ConfigSession& session, EControlMode mode, const QList<EControlMode>& current);
+    static bool setPIRMode(const ConfigSession& session, EControlMode mode, const QList<EControlMode>& current);
+    static bool setMicrophoneMode(const ConfigSession& session, EControlMode mode,
+                                  const QList<EControlMode>& current);
+    static bool setInputMode(const ConfigSession& session, EControlMode mode, const QList<EControlMode>& current);
+    static bool setTemperatureMode(const ConfigSession& session, EControlMode mode,
+                                   const QList<EControlMode>& current);
+    static bool setIntercomMode(const ConfigSession& session, EControlMode mode, const QList<EControlMode>& current);
+    static bool setVideoMotionMode(const ConfigSession& session, EControlMode mode, const QList<EControlMode>& current,
+                                   int lens, const void* windows, const QString& profileName);
+    static bool setIlluminationMode(const ConfigSession& session, EControlMode mode,
+                                    const QList<EControlMode>& current, int lens);
+
+    // Notification actions: the mode with its target (the sound, the call
+    // address and account, the e-mail address).
+    static EControlMode getPlaySoundMode(const ConfigSession& session, QString& sound, const QString& profile);
+    static EControlMode getCallActionMode(const ConfigSession& session, const QStringList& entries, QString& target,
+                                          QString& account, const QString& profile);
+    static EControlMode getEmailActionMode(const ConfigSession& session, const QStringList& addresses,
+                                           QString& address, const QString& profile);
+    static bool setPlaySoundMode(const ConfigSession& session, EControlMode mode, const QList<EControlMode>& current,
+                                 const QString& sound, const QString& profile);
+    static bool setCallActionMode(const ConfigSession& session, EControlMode mode, const QList<EControlMode>& current,
+                                  const QString& target, const QString& account, const QString& profile);
+    static bool setEmailActionMode(const ConfigSession& session, EControlMode mode,
+                                   const QList<EControlMode>& current, const QString& address,
+                                   const QString& profile);
 
 private:
     SessionConfigurator() = delete;

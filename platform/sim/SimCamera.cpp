@@ -68,6 +68,7 @@ SimCamera::SimCamera()
     , mounting(1, eMountingWall)
     , online(true)
     , answerDelay(kDefaultAnswerDelay)
+    , moduleSearch(kDefaultModuleSearch)
     , networkConfigurationFails(false)
     , recordMinutes(kDefaultRecordMinutes)
     , recording(true)
@@ -178,6 +179,8 @@ bool SimCamera::validate(QString* problem) const
     }
     if (answerDelay < 0 || answerDelay > kMaxAnswerDelay)
         return fail(QStringLiteral("delay: must be 0 to %1 ms").arg(kMaxAnswerDelay));
+    if (moduleSearch < 0 || moduleSearch > kMaxModuleSearch)
+        return fail(QStringLiteral("moduleSearch: must be 0 to %1 ms").arg(kMaxModuleSearch));
     if (recordMinutes < 1 || recordMinutes > kMaxRecordMinutes)
         return fail(QStringLiteral("recordMinutes: must be 1 to %1").arg(kMaxRecordMinutes));
     if (clockOffset < -kMaxClockOffsetSeconds || clockOffset > kMaxClockOffsetSeconds)

@@ -54,6 +54,10 @@ public:
     // longest a simulation file may set.
     static const int kDefaultAnswerDelay = 5;
     static const int kMaxAnswerDelay = 60000;
+    // The automatic door-station configuration looks for the devices of
+    // the network and the station's modules for a few seconds.
+    static const int kDefaultModuleSearch = 3000;
+    static const int kMaxModuleSearch = 60000;
     // Minutes of pictures the camera's memory card holds, and the most a
     // simulation file may give it (a day).
     static const int kDefaultRecordMinutes = 10;
@@ -99,6 +103,7 @@ public:
     QVector<int> mounting;  // EMounting per lens
     bool online;            // answers on the network (a lost camera does not)
     int answerDelay;        // ms until it answers or its notifications arrive (0 = next event-loop turn)
+    int moduleSearch;       // ms the automatic configuration it serves takes beyond its answer delay
     bool networkConfigurationFails; // test knob: configuring its network fails
     QString doorStation;    // door-station data of a simulation file (JSON, tq::sim::SimDoorStationData), or empty
     int recordMinutes;      // minutes its memory card holds before the oldest pictures are overwritten

@@ -6,8 +6,12 @@
 #include "devicedriverkit/DoorStationProperties.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/SRemoteStationType.h"
+#include "devicedriverkit/SipAccount.h"
 #include "sim/SimCameraConfig.h"
+#include "sim/SimCameraState.h"
 #include "sim/SimDoorStationData.h"
+#include "sim/SimJournal.h"
+#include "sim/SimNetwork.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -77,6 +81,7 @@ QJsonObject SimDoorStation::conciergeData() const
 void SimDoorStation::setConciergePart(const QString& part, const QJsonValue& value)
 {
     m_concierge.insert(part, value);
+    SimCameraState::changed();
 }
 
 void SimDoorStation::learnRingDevices(const NodeID& master, const NodeIDList& devices)
@@ -105,6 +110,72 @@ void SimDoorStation::learnRingDevices(const NodeID& master, const NodeIDList& de
     SBellConfig bellConfig = DoorStationProperties::bellConfig(config->properties());
     bellConfig.autoConfiguration = true;
     DoorStationProperties::setBellConfig(config->properties(), bellConfig);
+    SimCameraState::changed();
+}
+
+bool SimDoorStation::autoConfigure(const NodeID& master, const NodeIDList& cameras)
+{
+    const SimCameraConfigPtr config = SimCameraConfig::of(master);
+    if (!config || !config->isOnline() || !of(master))
+        return false;
+    NodeIDList found;
+    const NodeIDList candidates = cameras.isEmpty() ? SimNetwork::instance()->cameraIds() : cameras;
+    for (const NodeID& candidate : candidates) {
+        const SimCameraPtr device = SimNetwork::instance()->camera(candidate);
+        if (candidate != master && device && device->online && device->has(SimCamera::eCapDoorStation))
+            found.append(candidate);
+    }
+    learnRingDevices(master, found);
+    const SimCamera& camera = *config->camera();
+    QStringList modules;
+    if (camera.has(SimCamera::eCapKeypad))
+        modules.append(QStringLiteral("keypad"));
+    if (camera.has(SimCamera::eCapChimlet))
+        modules.append(QStringLiteral("chimlet"));
+    if (camera.has(SimCamera::eCapVantry))
+        modules.append(QStringLiteral("vantry"));
+    QStringList problems;
+    const SConciergeData trained = ConciergeRecords::fromJson(of(master)->m_concierge, &problems).data;
+    SimJournal::instance().record(QStringLiteral("autoConfigurationFound"), master,
+                                  QStringLiteral("devices=%1;modules=%2;keypadTrained=%3;chimletTrained=%4")
+                                      .arg(found.join(QLatin1Char(',')), modules.join(QLatin1Char(',')))
+                                      .arg(trained.keypad.isEmpty() ? 0 : 1)
+                                      .arg(trained.chimlet.isEmpty() ? 0 : 1));
+    return true;
+}
+
+QList<SRemoteStation> SimDoorStation::callStations(const NodeID& doorStation, int bell)
+{
+    const SimDoorStationPtr station = of(doorStation);
+    const SimCameraConfigPtr config = SimCameraConfig::of(doorStation);
+    if (!station || !config)
+        return {};
+    QList<SRemoteStation> called;
+    const auto call = [&called](const SBellRule& rule) {
+        if (rule.enabled && !rule.station.isEmpty())
+            called.append(rule.station);
+    };
+    QStringList problems;
+    const auto owners = DoorStationProperties::allRules(config->properties(), &problems);
+    for (const QMap<long, QList<SBellRule>>& rules : owners) {
+        for (const SBellRule& rule : rules.value(bell))
+            call(rule);
+    }
+    const ConciergeRecords records = ConciergeRecords::fromJson(station->m_concierge, &problems);
+    for (auto it = records.addressees.cbegin(); it != records.addressees.cend(); ++it) {
+        if (int(it->module) != bell || !records.profiles.contains(it.key()))
+            continue;
+        const SBellProfiles& profiles = records.profiles[it.key()];
+        if (profiles.activeProfile >= 0 && profiles.activeProfile < profiles.profiles.size()) {
+            for (const SBellRule& rule : profiles.profiles.at(int(profiles.activeProfile)).rules)
+                call(rule);
+        }
+    }
+    for (const SRemoteStation& remote : called) {
+        SimJournal::instance().record(QStringLiteral("call"), doorStation,
+                                      QStringLiteral("%1:%2:%3").arg(bell).arg(remote.type, SipAccount::masked(remote.address)));
+    }
+    return called;
 }
 
 bool SimDoorStation::checkPatchLine(const QString& key, const QString& value, QString* problem)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "basis/TqTypes.h"
+#include "devicedriverkit/SRemoteStation.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QList>
 #include <QString>
 
 #include <boost/shared_ptr.hpp>
@@ -50,6 +52,21 @@ public:
     // become ring devices of the master (one per address; known ones are
     // refreshed) and its bell configuration records that it was set up so.
     static void learnRingDevices(const NodeID& master, const NodeIDList& devices);
+    // The end of an automatic configuration served by the master: the
+    // answering door stations among the cameras (all of the network when
+    // the list is empty) become its ring devices, and what it found, devices
+    // and its own modules with whether they are trained, is recorded in the
+    // journal ("autoConfigurationFound"). False (nothing learned) for a
+    // master that is no door station or does not answer.
+    static bool autoConfigure(const NodeID& master, const NodeIDList& cameras);
+
+    // The stations a ring of the bell (0 the station's own, 1 to 4 its
+    // modules) calls: the enabled rules of the bell of every owner, and on a
+    // concierge door station the rules of the active profile of the
+    // addressee whose button sits on that module. Each call is recorded in
+    // the journal ("call", "<bell>:<type>:<address>"); an account's
+    // password never is.
+    static QList<SRemoteStation> callStations(const NodeID& doorStation, int bell);
 
     // Configuration patches: door-bell lines change the station's bell
     // configuration and the program's own rules (owner tq::kOrvaneProfile),

@@ -179,6 +179,10 @@ bool SimEvents::raise(const NodeID& camera, const SimEvent& event, QString* why)
     const bool ring = event.kind == SimEvent::eRing;
     const int mailbox = ring ? mailboxOf(camera, event.bell) : 0;
     SimJournal::instance().record(QStringLiteral("event"), camera, journalText(event));
+    // A ring calls the remote stations the bell's rules name; this program
+    // hears it through its notification, as before.
+    if (ring)
+        SimDoorStation::callStations(camera, event.bell);
     config->sendNotification(ring ? SimCameraConfig::eRingNotification : SimCameraConfig::eAlarmNotification,
                              quint64(Clock::instance()->wallMs()), triggerOf(event.kind), mailbox);
     carryOutActions(*config);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appblocks/ControlModeProperties.h"
 #include "basis/TqTypes.h"
 #include "devicedriverkit/EPropertySet.h"
 #include "sim/SimEvent.h"
@@ -53,14 +54,16 @@ public:
     // alarm and rings, which no sensor raises.
     static Sensor sensorOf(SimEvent::EKind kind);
     // The camera's notification actions, carried out for every event it
-    // raises: a switch ("on"/"off", set 6) and the target (set 13) of each.
-    static const quint32 kPlaySoundSwitch = 0x7006001;
-    static const quint32 kCallSwitch = 0x7006002;
-    static const quint32 kEmailSwitch = 0x7006003;
-    static const quint32 kSoundName = 0x300D001;
-    static const quint32 kCallTarget = 0x300D002;
-    static const quint32 kCallAccount = 0x300D003; // empty: that of the VoIP profile of the target
-    static const quint32 kEmailAddress = 0x300D004;
+    // raises: a switch ("on"/"off", first event set) and the target of each
+    // (the sound in set 13, the call address and account in set 10, the
+    // e-mail address in set 9), where the live view commits them.
+    static const quint32 kPlaySoundSwitch = ControlModeProperties::kPlaySound;
+    static const quint32 kCallSwitch = ControlModeProperties::kCallAction;
+    static const quint32 kEmailSwitch = ControlModeProperties::kEmailAction;
+    static const quint32 kSoundName = ControlModeProperties::kSoundName;
+    static const quint32 kCallTarget = ControlModeProperties::kCallTarget;
+    static const quint32 kCallAccount = ControlModeProperties::kCallAccount; // empty: that of the target's profile
+    static const quint32 kEmailAddress = ControlModeProperties::kEmailAddress;
     // The thresholds and limits the sensors compare readings with.
     static int noiseThreshold(const QString& sensitivity); // dB; "low" 80, "medium" 65, "high" 50
     static const int kLowerTemperature = 0;                // degrees Celsius

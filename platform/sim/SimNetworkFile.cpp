@@ -34,7 +34,7 @@ const char* const kKnownKeys[] = { "name",     "model",        "kind",          
                                    "factoryaddress", "state",  "control",        "bandwidth",    "owner",
                                    "user",     "password",     "framesize",      "lenses",       "mounting",
                                    "doorstation", "delay",       "recordminutes",  "recording",    "cardfails",
-                                   "events",   "clockoffset", "noise" };
+                                   "events",   "clockoffset", "noise",        "modulesearch" };
 
 bool isKnownKey(const QString& key)
 {
@@ -332,6 +332,15 @@ public:
             { "delay", [&](const Entry& e, QString* p) {
                  if (!readInt(e.value, 0, SimCamera::kMaxAnswerDelay, &result.answerDelay)) {
                      *p = QStringLiteral("delay \"%1\": must be 0 to %2 ms").arg(e.value).arg(SimCamera::kMaxAnswerDelay);
+                     return false;
+                 }
+                 return true;
+             } },
+            { "modulesearch", [&](const Entry& e, QString* p) {
+                 if (!readInt(e.value, 0, SimCamera::kMaxModuleSearch, &result.moduleSearch)) {
+                     *p = QStringLiteral("moduleSearch \"%1\": must be 0 to %2 ms")
+                              .arg(e.value)
+                              .arg(SimCamera::kMaxModuleSearch);
                      return false;
                  }
                  return true;

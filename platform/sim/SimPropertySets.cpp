@@ -1,6 +1,7 @@
 #include "sim/SimPropertySets.h"
 
 #include "TOptions.h"
+#include "appblocks/ControlModeProperties.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
 #include "sim/SimDoorStationData.h"
@@ -41,9 +42,10 @@ public:
         m_map.set(std::make_unique<DoubleProperty>(id, value));
     }
 
-    void text(quint32 id, const QString& value)
+    void text(quint32 id, const QString& value, bool perLens = false)
     {
-        m_map.set(std::make_unique<StringProperty>(id, value));
+        for (int lens : contexts(perLens))
+            m_map.set(std::make_unique<StringProperty>(id, value), lens);
     }
 
     void longOptions(quint32 id, const QVector<int>& options, int selected, bool perLens = false)
@@ -211,11 +213,8 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
     b.configSets(0x13005000);
     b.textOptions(0x7005000, { kPropertyEnable, kPropertyDisable }, kPropertyDisable);
 
-    // 6: notification actions (and door-bell rules on door stations): the
-    // switches of play sound, phone call and e-mail.
+    // 6: notification actions (and door-bell rules on door stations).
     b.textOptions(0x7006000, { kPropertyOff, kPropertyOn }, kPropertyOff);
-    for (quint32 id = 0x7006001; id <= 0x7006003; ++id)
-        b.textOptions(id, { kPropertyOff, kPropertyOn }, kPropertyOff);
 
     // 7: recording target and quotas.
     b.textOptions(0x7007000, { "OFF", "PLEX", "WIN", "NFS", "CIFS" }, "OFF");
@@ -235,12 +234,15 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
     b.text(0x3009002, QString());
     b.text(0x3009003, QString());
     b.text(0x3009004, QString());
+    b.text(ControlModeProperties::kEmailAddress, QString()); // the address an event mails to
 
     // 10: VoIP.
     b.boolean(0xA000, false);
     for (quint32 id = 0x300A001; id <= 0x300A005; ++id)
         b.text(id, QString());
     b.profiles(0x1500A001);
+    b.text(ControlModeProperties::kCallTarget, QString()); // the address an event calls, with its account
+    b.text(ControlModeProperties::kCallAccount, QString());
 
     // 12: audio and intercom.
     b.longOptions(0x600C000, { 0, 1, 2, 3 }, 1);
@@ -249,11 +251,9 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
     b.longOptions(0x600C003, { 0, 1, 2, 3 }, 1);
     b.boolean(0xC000, true);
 
-    // 13: notification data: the targets of the notification actions (the
-    // sound, the call address and its SIP account, the e-mail address).
+    // 13: notification data: the sound an event plays.
     b.text(0x300D000, QString());
-    for (quint32 id = 0x300D001; id <= 0x300D004; ++id)
-        b.text(id, QString());
+    b.text(ControlModeProperties::kSoundName, QString());
 
     // 14: LEDs and illumination.
     b.longOptions(0x600E000, { 0, 2, 3 }, 2);
@@ -310,15 +310,31 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
         b.textOptions(0x7018000, { "2048x1536", "1280x960", "640x480" }, "2048x1536");
     }
 
-    // 25 to 30: event configuration, one sensor per set: its mode ("off":
-    // it raises nothing); video motion and illumination per lens.
-    b.textOptions(0x7019000, { kPropertyOff, "preset0", "preset1", "preset2", "custom" }, kPropertyOff, true);
-    b.textOptions(0x701A000, { kPropertyOff, "closed", "opened" }, kPropertyOff);
-    b.textOptions(0x701B000, { kPropertyOff, "low", "medium", "high" }, kPropertyOff);
+    // 25 to 31: event configuration: video motion (per lens, with the value
+    // it had before it was switched off) and the notification switches of
+    // play sound, phone call and e-mail, signal input, noise, passive
+    // infrared, temperature, illumination (per lens), and the door-station
+    // events (several at once).
+    b.textOptions(ControlModeProperties::kVideoMotion, { kPropertyOff, "preset0", "preset1", "preset2", "custom" },
+                  kPropertyOff, true);
+    b.text(ControlModeProperties::kSavedVideoMotion, QString(), true);
+    b.textOptions(ControlModeProperties::kPlaySound, { kPropertyOff, kPropertyOn }, kPropertyOff);
+    b.textOptions(ControlModeProperties::kCallAction, { kPropertyOff, kPropertyOn }, kPropertyOff);
+    b.textOptions(ControlModeProperties::kEmailAction, { kPropertyOff, kPropertyOn }, kPropertyOff);
+    b.textOptions(ControlModeProperties::kSignalInput, { kPropertyOff, "closed", "opened" }, kPropertyOff);
+    b.textOptions(ControlModeProperties::kNoise, { kPropertyOff, "low", "medium", "high" }, kPropertyOff);
     if (doorStation)
-        b.textOptions(0x701C000, { kPropertyOff, "low", "medium", "high" }, kPropertyOff);
-    b.textOptions(0x701D000, { kPropertyOff, "above", "below", "outside" }, kPropertyOff);
-    b.textOptions(0x701E000, { kPropertyOff, "dark", "bright" }, kPropertyOff, true);
+        b.textOptions(ControlModeProperties::kPIR, { kPropertyOff, "low", "medium", "high" }, kPropertyOff);
+    b.textOptions(ControlModeProperties::kTemperature, { kPropertyOff, "above", "below", "outside" }, kPropertyOff);
+    b.textOptions(ControlModeProperties::kIllumination, { kPropertyOff, "dark", "bright" }, kPropertyOff, true);
+    if (doorStation) {
+        QVector<QString> events = { "BL1", "BL2", "BL3", "BL4" };
+        if (camera.has(SimCamera::eCapKeypad))
+            events << QStringLiteral("KP") << QStringLiteral("KC");
+        if (camera.has(SimCamera::eCapDoorOpener))
+            events << QStringLiteral("DO");
+        b.multiOptions(ControlModeProperties::kIntercom, events);
+    }
 
     // 32, 33: network.
     b.text(0x3020000, camera.hostName.isEmpty() ? hostNameFor(camera.name) : camera.hostName);

@@ -2660,6 +2660,140 @@ So konfigurieren Sie diesen Panoramamodus: Aktivieren Sie &apos;Bildformate und 
         <source>Camera PTZ deactivated!</source>
         <translation>Kamera-PTZ ausgeschaltet!</translation>
     </message>
+    <message>
+        <source>Recording activated!</source>
+        <translation>Aufzeichnung aktiviert!</translation>
+    </message>
+    <message>
+        <source>Recording deactivated!</source>
+        <translation>Aufzeichnung deaktiviert!</translation>
+    </message>
+    <message>
+        <source>Video motion detection activated!</source>
+        <translation>Video-Bewegungserkennung aktiviert!</translation>
+    </message>
+    <message>
+        <source>Video motion detection deactivated!</source>
+        <translation>Video-Bewegungserkennung deaktiviert!</translation>
+    </message>
+    <message>
+        <source>PIR detection activated!</source>
+        <translation>PIR-Erkennung aktiviert!</translation>
+    </message>
+    <message>
+        <source>PIR detection deactivated!</source>
+        <translation>PIR-Erkennung deaktiviert!</translation>
+    </message>
+    <message>
+        <source>Noise detection activated!</source>
+        <translation>Geräuscherkennung aktiviert!</translation>
+    </message>
+    <message>
+        <source>Noise detection deactivated!</source>
+        <translation>Geräuscherkennung deaktiviert!</translation>
+    </message>
+    <message>
+        <source>Signal input detection activated!</source>
+        <translation>Signaleingangserkennung aktiviert!</translation>
+    </message>
+    <message>
+        <source>Signal input detection deactivated!</source>
+        <translation>Signaleingangserkennung deaktiviert!</translation>
+    </message>
+    <message>
+        <source>Temperature detection activated!</source>
+        <translation>Temperaturerkennung aktiviert!</translation>
+    </message>
+    <message>
+        <source>Temperature detection deactivated!</source>
+        <translation>Temperaturerkennung deaktiviert!</translation>
+    </message>
+    <message>
+        <source>Illumination detection activated!</source>
+        <translation>Helligkeitserkennung aktiviert!</translation>
+    </message>
+    <message>
+        <source>Illumination detection deactivated!</source>
+        <translation>Helligkeitserkennung deaktiviert!</translation>
+    </message>
+    <message>
+        <source>Sound notification deactivated!</source>
+        <translation>Tonbenachrichtigung deaktiviert!</translation>
+    </message>
+    <message>
+        <source>Sound notification activated: </source>
+        <translation>Tonbenachrichtigung aktiviert: </translation>
+    </message>
+    <message>
+        <source>You have not yet configured an e-mail server for your cameras.&lt;br&gt;Do you want to apply your changes and configure a server now?</source>
+        <translation>Sie haben für Ihre Kameras noch keinen E-Mail-Server eingerichtet.&lt;br&gt;Möchten Sie Ihre Änderungen übernehmen und jetzt einen Server einrichten?</translation>
+    </message>
+    <message>
+        <source>Do you want to apply your changes and configure the VoIP settings now?</source>
+        <translation>Möchten Sie Ihre Änderungen übernehmen und jetzt die VoIP-Einstellungen vornehmen?</translation>
+    </message>
+    <message>
+        <source>VoIP Settings</source>
+        <translation>VoIP-Einstellungen</translation>
+    </message>
+    <message>
+        <source>You have not yet configured any VoIP settings for your cameras.</source>
+        <translation>Sie haben für Ihre Kameras noch keine VoIP-Einstellungen vorgenommen.</translation>
+    </message>
+    <message>
+        <source>Event Recording</source>
+        <translation>Ereignisaufzeichnung</translation>
+    </message>
+    <message>
+        <source>You have not yet enabled any event to trigger event recording.</source>
+        <translation>Sie haben noch kein Ereignis aktiviert, das eine Ereignisaufzeichnung auslöst.</translation>
+    </message>
+    <message>
+        <source>You could e.g. enable video motion detection and define some video motion windows to trigger an event recording.</source>
+        <translation>Sie könnten z. B. die Video-Bewegungserkennung aktivieren und einige Video-Bewegungsfenster festlegen, die eine Ereignisaufzeichnung auslösen.</translation>
+    </message>
+    <message>
+        <source>Phone notification deactivated!</source>
+        <translation>Telefonbenachrichtigung deaktiviert!</translation>
+    </message>
+    <message>
+        <source>Please select a phone number to be called when detecting an event:</source>
+        <translation>Bitte wählen Sie eine Rufnummer, die bei einem Ereignis angerufen wird:</translation>
+    </message>
+    <message>
+        <source>Please enter a name and IP address separated by &apos;@&apos; to be called when detecting an event:</source>
+        <translation>Bitte geben Sie einen Namen und eine IP-Adresse, getrennt durch &apos;@&apos;, ein, die bei einem Ereignis angerufen werden:</translation>
+    </message>
+    <message>
+        <source>(e.g. hall@192.168.0.20 or porch@doorphone.local)</source>
+        <translation>(z. B. hall@192.168.0.20 oder porch@doorphone.local)</translation>
+    </message>
+    <message>
+        <source>Phone notification activated!</source>
+        <translation>Telefonbenachrichtigung aktiviert!</translation>
+    </message>
+    <message>
+        <source>E-mail notification deactivated!</source>
+        <translation>E-Mail-Benachrichtigung deaktiviert!</translation>
+    </message>
+    <message>
+        <source>Please enter an address to send an e-mail to:</source>
+        <translation>Bitte geben Sie eine Adresse ein, an die eine E-Mail gesendet wird:</translation>
+    </message>
+    <message>
+        <source>E-mail notification activated!</source>
+        <translation>E-Mail-Benachrichtigung aktiviert!</translation>
+    </message>
+    <message>
+        <source>No web browser was found to show the camera&apos;s web page:
+%1
+
+Please install a web browser.</source>
+        <translation>Es wurde kein Webbrowser gefunden, um die Webseite der Kamera anzuzeigen:
+%1
+
+Bitte installieren Sie einen Webbrowser.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2880,6 +3014,12 @@ So konfigurieren Sie diesen Panoramamodus: Aktivieren Sie &apos;Bildformate und 
         <translation>Die Simulationsdatei des Kameranetzes wurde abgelehnt, daher werden keine Kameras gefunden:
 %1</translation>
     </message>
+    <message>
+        <source>The saved state of the simulated cameras was refused, so they start as they left the factory:
+%1</source>
+        <translation>Der gespeicherte Zustand der simulierten Kameras wurde abgelehnt, daher starten sie im Werkszustand:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TqAuthenticationDialog</name>
@@ -2937,6 +3077,94 @@ So konfigurieren Sie diesen Panoramamodus: Aktivieren Sie &apos;Bildformate und 
     <message>
         <source>You should now start the &lt;b&gt;Automatic Configuration&lt;/b&gt; to correctly initialize your door station(s).</source>
         <translation>Starten Sie jetzt die &lt;b&gt;Automatische Konfiguration&lt;/b&gt;, um Ihre Türstation(en) richtig einzurichten.</translation>
+    </message>
+    <message>
+        <source>Start Door Station Configuration</source>
+        <translation>Türstationskonfiguration starten</translation>
+    </message>
+    <message>
+        <source>Please select your &lt;b&gt;Master Camera&lt;/b&gt;:&lt;br&gt;- Your master camera will execute the automatic configuration.&lt;br&gt;- You should select e.g. the camera next to your main doorway.</source>
+        <translation>Bitte wählen Sie Ihre &lt;b&gt;Masterkamera&lt;/b&gt;:&lt;br&gt;- Ihre Masterkamera führt die automatische Konfiguration aus.&lt;br&gt;- Wählen Sie z. B. die Kamera an Ihrem Haupteingang.</translation>
+    </message>
+    <message>
+        <source>Please make sure prior to execution, that all devices to be used (&lt;b&gt;IP phones&lt;/b&gt; or other &lt;b&gt;Door Station&lt;/b&gt; cameras) are switched on and &lt;b&gt;connected&lt;/b&gt; to your local network.</source>
+        <translation>Bitte stellen Sie vor dem Start sicher, dass alle zu verwendenden Geräte (&lt;b&gt;IP-Telefone&lt;/b&gt; oder weitere &lt;b&gt;Türstation&lt;/b&gt;-Kameras) eingeschaltet und mit Ihrem lokalen Netzwerk &lt;b&gt;verbunden&lt;/b&gt; sind.</translation>
+    </message>
+    <message>
+        <source>Restart Automatic Configuration</source>
+        <translation>Automatische Konfiguration neu starten</translation>
+    </message>
+    <message>
+        <source>The automatic configuration of the selected devices failed!&lt;br&gt;Please check your network configuration and try again.</source>
+        <translation>Die automatische Konfiguration der ausgewählten Geräte ist fehlgeschlagen!&lt;br&gt;Bitte prüfen Sie Ihre Netzwerkkonfiguration und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Retrieving Configuration...</source>
+        <translation>Konfiguration wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Keypad Trained</source>
+        <translation>Keypad eingelernt</translation>
+    </message>
+    <message>
+        <source>Chimlet Trained</source>
+        <translation>Chimlet eingelernt</translation>
+    </message>
+    <message>
+        <source>Train Later</source>
+        <translation>Später einlernen</translation>
+    </message>
+    <message>
+        <source>Your door station &lt;b&gt;%1&lt;/b&gt; is equipped with a &lt;b&gt;Keypad&lt;/b&gt; module.&lt;br /&gt;You should initialize it now before proceeding!</source>
+        <translation>Ihre Türstation &lt;b&gt;%1&lt;/b&gt; ist mit einem &lt;b&gt;Keypad&lt;/b&gt;-Modul ausgestattet.&lt;br /&gt;Sie sollten es jetzt einrichten, bevor Sie fortfahren!</translation>
+    </message>
+    <message>
+        <source>Your door station &lt;b&gt;%1&lt;/b&gt; is equipped with a &lt;b&gt;Chimlet&lt;/b&gt; module.&lt;br /&gt;You should initialize it now before proceeding!</source>
+        <translation>Ihre Türstation &lt;b&gt;%1&lt;/b&gt; ist mit einem &lt;b&gt;Chimlet&lt;/b&gt;-Modul ausgestattet.&lt;br /&gt;Sie sollten es jetzt einrichten, bevor Sie fortfahren!</translation>
+    </message>
+    <message>
+        <source>Initialize Keypad</source>
+        <translation>Keypad einrichten</translation>
+    </message>
+    <message>
+        <source>Initialize Chimlet</source>
+        <translation>Chimlet einrichten</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Initializing the Keypad module involves the following steps:&lt;/b&gt;&lt;br /&gt;&lt;br /&gt;1. Take the manual, the &lt;b&gt;Admin Card&lt;/b&gt; and any other &lt;b&gt;RFID transponders&lt;/b&gt; (e.g. user cards) you would like to use with this Keypad module.&lt;br /&gt;2. Go to the Keypad module, set the &lt;b&gt;Super PIN&lt;/b&gt;, train the &lt;b&gt;Admin Card&lt;/b&gt; and any other &lt;b&gt;RFID transponders&lt;/b&gt; as outlined in the manual.&lt;br /&gt;3. Go back to this dialog and press &lt;b&gt;Keypad Trained&lt;/b&gt; once you have successfully completed step 2.&lt;br /&gt;&lt;b&gt;Note:&lt;/b&gt; Press &lt;b&gt;Train Later&lt;/b&gt; if you want to skip initializing the Keypad module and set up the door station options later on.</source>
+        <translation>&lt;b&gt;Das Einrichten des Keypad-Moduls umfasst folgende Schritte:&lt;/b&gt;&lt;br /&gt;&lt;br /&gt;1. Nehmen Sie das Handbuch, die &lt;b&gt;Admin-Karte&lt;/b&gt; und alle weiteren &lt;b&gt;RFID-Transponder&lt;/b&gt; (z. B. Benutzerkarten), die Sie mit diesem Keypad-Modul verwenden möchten.&lt;br /&gt;2. Gehen Sie zum Keypad-Modul, setzen Sie die &lt;b&gt;Super-PIN&lt;/b&gt;, lernen Sie die &lt;b&gt;Admin-Karte&lt;/b&gt; und alle weiteren &lt;b&gt;RFID-Transponder&lt;/b&gt; wie im Handbuch beschrieben ein.&lt;br /&gt;3. Kehren Sie zu diesem Dialog zurück und klicken Sie auf &lt;b&gt;Keypad eingelernt&lt;/b&gt;, sobald Sie Schritt 2 erfolgreich abgeschlossen haben.&lt;br /&gt;&lt;b&gt;Hinweis:&lt;/b&gt; Klicken Sie auf &lt;b&gt;Später einlernen&lt;/b&gt;, wenn Sie das Einrichten des Keypad-Moduls überspringen und die Türstationsoptionen später einstellen möchten.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Initializing the Chimlet module involves the following steps:&lt;/b&gt;&lt;br /&gt;&lt;br /&gt;1. Take the manual, the temporary keys, the bell button set and the &lt;b&gt;Admin Card&lt;/b&gt; you would like to use with this Chimlet module.&lt;br /&gt;2. Go to the Chimlet module, insert the temporary keys, set the &lt;b&gt;Super PIN&lt;/b&gt;, set the bell button layout, insert the &lt;b&gt;bell buttons&lt;/b&gt; and train the &lt;b&gt;Admin Card&lt;/b&gt; as outlined in the manual.&lt;br /&gt;3. Go back to this dialog and press &lt;b&gt;Chimlet Trained&lt;/b&gt; once you have successfully completed step 2.&lt;br /&gt;&lt;b&gt;Note:&lt;/b&gt; Press &lt;b&gt;Train Later&lt;/b&gt; if you want to skip initializing the Chimlet module and set up the door station options later on.</source>
+        <translation>&lt;b&gt;Das Einrichten des Chimlet-Moduls umfasst folgende Schritte:&lt;/b&gt;&lt;br /&gt;&lt;br /&gt;1. Nehmen Sie das Handbuch, die temporären Schlüssel, den Klingeltastensatz und die &lt;b&gt;Admin-Karte&lt;/b&gt;, die Sie mit diesem Chimlet-Modul verwenden möchten.&lt;br /&gt;2. Gehen Sie zum Chimlet-Modul, stecken Sie die temporären Schlüssel ein, setzen Sie die &lt;b&gt;Super-PIN&lt;/b&gt;, legen Sie die Anordnung der Klingeltasten fest, setzen Sie die &lt;b&gt;Klingeltasten&lt;/b&gt; ein und lernen Sie die &lt;b&gt;Admin-Karte&lt;/b&gt; wie im Handbuch beschrieben ein.&lt;br /&gt;3. Kehren Sie zu diesem Dialog zurück und klicken Sie auf &lt;b&gt;Chimlet eingelernt&lt;/b&gt;, sobald Sie Schritt 2 erfolgreich abgeschlossen haben.&lt;br /&gt;&lt;b&gt;Hinweis:&lt;/b&gt; Klicken Sie auf &lt;b&gt;Später einlernen&lt;/b&gt;, wenn Sie das Einrichten des Chimlet-Moduls überspringen und die Türstationsoptionen später einstellen möchten.</translation>
+    </message>
+    <message>
+        <source>Did you successfully initialize the Keypad module?</source>
+        <translation>Haben Sie das Keypad-Modul erfolgreich eingerichtet?</translation>
+    </message>
+    <message>
+        <source>Did you successfully initialize the Chimlet module?</source>
+        <translation>Haben Sie das Chimlet-Modul erfolgreich eingerichtet?</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Keypad</translation>
+    </message>
+    <message>
+        <source>Chimlet</source>
+        <translation>Chimlet</translation>
+    </message>
+    <message>
+        <source>Press &lt;b&gt;Train Later&lt;/b&gt; if you want to skip initializing the Keypad module and set up the door station options later on.</source>
+        <translation>Klicken Sie auf &lt;b&gt;Später einlernen&lt;/b&gt;, wenn Sie das Einrichten des Keypad-Moduls überspringen und die Türstationsoptionen später einstellen möchten.</translation>
+    </message>
+    <message>
+        <source>Press &lt;b&gt;Train Later&lt;/b&gt; if you want to skip initializing the Chimlet module and set up the door station options later on.</source>
+        <translation>Klicken Sie auf &lt;b&gt;Später einlernen&lt;/b&gt;, wenn Sie das Einrichten des Chimlet-Moduls überspringen und die Türstationsoptionen später einstellen möchten.</translation>
+    </message>
+    <message>
+        <source>The configuration of the door station &lt;b&gt;%1&lt;/b&gt; could not be read!&lt;br&gt;Please check your network configuration and start the automatic configuration again.</source>
+        <translation>Die Konfiguration der Türstation &lt;b&gt;%1&lt;/b&gt; konnte nicht gelesen werden!&lt;br&gt;Bitte prüfen Sie Ihre Netzwerkkonfiguration und starten Sie die automatische Konfiguration erneut.</translation>
     </message>
 </context>
 <context>
@@ -3353,6 +3581,18 @@ So konfigurieren Sie diesen Panoramamodus: Aktivieren Sie &apos;Bildformate und 
         <source>Define Bells: %1</source>
         <translation>Klingeln festlegen: %1</translation>
     </message>
+    <message>
+        <source>The following door station camera(s) could not be configured!&lt;br&gt;</source>
+        <translation>Die folgenden Türstationskameras konnten nicht konfiguriert werden!&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Continue anyway?</source>
+        <translation>Trotzdem fortfahren?</translation>
+    </message>
+    <message>
+        <source>The door station settings could not be configured!&lt;br&gt;Please try again.</source>
+        <translation>Die Einstellungen der Türstation konnten nicht übernommen werden!&lt;br&gt;Bitte versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>TqDoorBellWidget</name>
@@ -3522,6 +3762,46 @@ So konfigurieren Sie diesen Panoramamodus: Aktivieren Sie &apos;Bildformate und 
         <source>Specify Door Station Equipment: %1</source>
         <translation>Ausstattung der Türstation angeben: %1</translation>
     </message>
+    <message>
+        <source>Select the number of additional doorbell modules attached to the door station:</source>
+        <translation>Wählen Sie die Anzahl der an die Türstation angeschlossenen zusätzlichen Klingelmodule:</translation>
+    </message>
+    <message>
+        <source>Door position sensor</source>
+        <translation>Türkontakt</translation>
+    </message>
+    <message>
+        <source>Lock position sensor</source>
+        <translation>Riegelkontakt</translation>
+    </message>
+    <message>
+        <source>No additional doorbell</source>
+        <translation>Keine zusätzliche Klingel</translation>
+    </message>
+    <message>
+        <source>1 doorbell</source>
+        <translation>1 Klingel</translation>
+    </message>
+    <message>
+        <source>%1 doorbells</source>
+        <translation>%1 Klingeln</translation>
+    </message>
+    <message>
+        <source>Position sensors connected to your door station:</source>
+        <translation>An Ihre Türstation angeschlossene Positionssensoren:</translation>
+    </message>
+    <message>
+        <source>Retrieving Configuration...</source>
+        <translation>Konfiguration wird gelesen...</translation>
+    </message>
+    <message>
+        <source>The following door station camera(s) could not be configured!&lt;br&gt;</source>
+        <translation>Die folgenden Türstationskameras konnten nicht konfiguriert werden!&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Continue anyway?</source>
+        <translation>Trotzdem fortfahren?</translation>
+    </message>
 </context>
 <context>
     <name>TqHelpProvider</name>
@@ -3537,6 +3817,20 @@ So konfigurieren Sie diesen Panoramamodus: Aktivieren Sie &apos;Bildformate und 
     <message>
         <source>Manual not found</source>
         <translation>Handbuch nicht gefunden</translation>
+    </message>
+    <message>
+        <source>No program to show PDF files was found, so the manual cannot be shown:
+%1
+
+Please install a PDF viewer.</source>
+        <translation>Es wurde kein Programm zum Anzeigen von PDF-Dateien gefunden, daher kann das Handbuch nicht angezeigt werden:
+%1
+
+Bitte installieren Sie einen PDF-Betrachter.</translation>
+    </message>
+    <message>
+        <source>Manual cannot be shown</source>
+        <translation>Handbuch kann nicht angezeigt werden</translation>
     </message>
 </context>
 <context>
@@ -3871,6 +4165,10 @@ So konfigurieren Sie diesen Panoramamodus: Aktivieren Sie &apos;Bildformate und 
     <message>
         <source>Sorry! Not yet implemented!</source>
         <translation>Diese Funktion ist leider noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>The window &quot;%1&quot; cannot be saved: the layouts file %2 is damaged at line %3, column %4. The file was left as it is.</source>
+        <translation>Das Fenster „%1“ kann nicht gespeichert werden: Die Layout-Datei %2 ist in Zeile %3, Spalte %4 beschädigt. Die Datei wurde unverändert gelassen.</translation>
     </message>
 </context>
 <context>
@@ -5892,6 +6190,10 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
         <source>%1 refuses the user name and password stored for it. Please enter them again in the camera&apos;s settings.</source>
         <translation>%1 lehnt den gespeicherten Benutzernamen und das Kennwort ab. Bitte geben Sie sie in den Einstellungen der Kamera erneut ein.</translation>
     </message>
+    <message>
+        <source>None of its pictures can be shown</source>
+        <translation>Keines seiner Bilder kann angezeigt werden</translation>
+    </message>
 </context>
 <context>
     <name>tq::NodesModel</name>
@@ -6052,6 +6354,17 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
     <message>
         <source>Whose messages do you want to see?</source>
         <translation>Wessen Nachrichten möchten Sie sehen?</translation>
+    </message>
+</context>
+<context>
+    <name>tq::SignalInput</name>
+    <message>
+        <source>Signal input %1</source>
+        <translation>Signaleingang %1</translation>
+    </message>
+    <message>
+        <source>Module contact %1</source>
+        <translation>Modulkontakt %1</translation>
     </message>
 </context>
 <context>
@@ -6252,6 +6565,14 @@ Dies kann zu uneinheitlichen Dateien führen.</translation>
     <message>
         <source>No, please go on!</source>
         <translation>Nein, bitte fortfahren!</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; is not a sound file that a camera can play.</source>
+        <translation>Die Datei &apos;%1&apos; ist keine Tondatei, die eine Kamera abspielen kann.</translation>
+    </message>
+    <message>
+        <source>Not a Sound File</source>
+        <translation>Keine Tondatei</translation>
     </message>
 </context>
 <context>

@@ -2660,6 +2660,140 @@ Pour configurer ce mode panoramique : activez &apos;Formats d&apos;image et vues
         <source>Camera PTZ deactivated!</source>
         <translation>PTZ de la caméra désactivé !</translation>
     </message>
+    <message>
+        <source>Recording activated!</source>
+        <translation>Enregistrement activé !</translation>
+    </message>
+    <message>
+        <source>Recording deactivated!</source>
+        <translation>Enregistrement désactivé !</translation>
+    </message>
+    <message>
+        <source>Video motion detection activated!</source>
+        <translation>Détection de mouvement vidéo activée !</translation>
+    </message>
+    <message>
+        <source>Video motion detection deactivated!</source>
+        <translation>Détection de mouvement vidéo désactivée !</translation>
+    </message>
+    <message>
+        <source>PIR detection activated!</source>
+        <translation>Détection PIR activée !</translation>
+    </message>
+    <message>
+        <source>PIR detection deactivated!</source>
+        <translation>Détection PIR désactivée !</translation>
+    </message>
+    <message>
+        <source>Noise detection activated!</source>
+        <translation>Détection de bruit activée !</translation>
+    </message>
+    <message>
+        <source>Noise detection deactivated!</source>
+        <translation>Détection de bruit désactivée !</translation>
+    </message>
+    <message>
+        <source>Signal input detection activated!</source>
+        <translation>Détection d&apos;entrée de signal activée !</translation>
+    </message>
+    <message>
+        <source>Signal input detection deactivated!</source>
+        <translation>Détection d&apos;entrée de signal désactivée !</translation>
+    </message>
+    <message>
+        <source>Temperature detection activated!</source>
+        <translation>Détection de température activée !</translation>
+    </message>
+    <message>
+        <source>Temperature detection deactivated!</source>
+        <translation>Détection de température désactivée !</translation>
+    </message>
+    <message>
+        <source>Illumination detection activated!</source>
+        <translation>Détection de luminosité activée !</translation>
+    </message>
+    <message>
+        <source>Illumination detection deactivated!</source>
+        <translation>Détection de luminosité désactivée !</translation>
+    </message>
+    <message>
+        <source>Sound notification deactivated!</source>
+        <translation>Notification sonore désactivée !</translation>
+    </message>
+    <message>
+        <source>Sound notification activated: </source>
+        <translation>Notification sonore activée : </translation>
+    </message>
+    <message>
+        <source>You have not yet configured an e-mail server for your cameras.&lt;br&gt;Do you want to apply your changes and configure a server now?</source>
+        <translation>Vous n&apos;avez pas encore configuré de serveur de messagerie pour vos caméras.&lt;br&gt;Voulez-vous appliquer vos modifications et configurer un serveur maintenant ?</translation>
+    </message>
+    <message>
+        <source>Do you want to apply your changes and configure the VoIP settings now?</source>
+        <translation>Voulez-vous appliquer vos modifications et configurer les paramètres VoIP maintenant ?</translation>
+    </message>
+    <message>
+        <source>VoIP Settings</source>
+        <translation>Paramètres VoIP</translation>
+    </message>
+    <message>
+        <source>You have not yet configured any VoIP settings for your cameras.</source>
+        <translation>Vous n&apos;avez pas encore configuré de paramètres VoIP pour vos caméras.</translation>
+    </message>
+    <message>
+        <source>Event Recording</source>
+        <translation>Enregistrement sur événement</translation>
+    </message>
+    <message>
+        <source>You have not yet enabled any event to trigger event recording.</source>
+        <translation>Vous n&apos;avez encore activé aucun événement pour déclencher l&apos;enregistrement sur événement.</translation>
+    </message>
+    <message>
+        <source>You could e.g. enable video motion detection and define some video motion windows to trigger an event recording.</source>
+        <translation>Vous pourriez par exemple activer la détection de mouvement vidéo et définir quelques fenêtres de mouvement vidéo pour déclencher un enregistrement sur événement.</translation>
+    </message>
+    <message>
+        <source>Phone notification deactivated!</source>
+        <translation>Notification téléphonique désactivée !</translation>
+    </message>
+    <message>
+        <source>Please select a phone number to be called when detecting an event:</source>
+        <translation>Veuillez choisir un numéro de téléphone à appeler lors d&apos;un événement :</translation>
+    </message>
+    <message>
+        <source>Please enter a name and IP address separated by &apos;@&apos; to be called when detecting an event:</source>
+        <translation>Veuillez saisir un nom et une adresse IP séparés par &apos;@&apos; à appeler lors d&apos;un événement :</translation>
+    </message>
+    <message>
+        <source>(e.g. hall@192.168.0.20 or porch@doorphone.local)</source>
+        <translation>(par ex. hall@192.168.0.20 ou porch@doorphone.local)</translation>
+    </message>
+    <message>
+        <source>Phone notification activated!</source>
+        <translation>Notification téléphonique activée !</translation>
+    </message>
+    <message>
+        <source>E-mail notification deactivated!</source>
+        <translation>Notification par e-mail désactivée !</translation>
+    </message>
+    <message>
+        <source>Please enter an address to send an e-mail to:</source>
+        <translation>Veuillez saisir une adresse à laquelle envoyer un e-mail :</translation>
+    </message>
+    <message>
+        <source>E-mail notification activated!</source>
+        <translation>Notification par e-mail activée !</translation>
+    </message>
+    <message>
+        <source>No web browser was found to show the camera&apos;s web page:
+%1
+
+Please install a web browser.</source>
+        <translation>Aucun navigateur web n&apos;a été trouvé pour afficher la page web de la caméra :
+%1
+
+Veuillez installer un navigateur web.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2880,6 +3014,12 @@ Pour configurer ce mode panoramique : activez &apos;Formats d&apos;image et vues
         <translation>Le fichier de simulation du réseau de caméras a été refusé ; aucune caméra ne sera trouvée :
 %1</translation>
     </message>
+    <message>
+        <source>The saved state of the simulated cameras was refused, so they start as they left the factory:
+%1</source>
+        <translation>L&apos;état enregistré des caméras simulées a été refusé, elles démarrent donc dans leur état d&apos;usine :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TqAuthenticationDialog</name>
@@ -2937,6 +3077,94 @@ Pour configurer ce mode panoramique : activez &apos;Formats d&apos;image et vues
     <message>
         <source>You should now start the &lt;b&gt;Automatic Configuration&lt;/b&gt; to correctly initialize your door station(s).</source>
         <translation>Lancez maintenant la &lt;b&gt;configuration automatique&lt;/b&gt; pour initialiser correctement votre ou vos portiers.</translation>
+    </message>
+    <message>
+        <source>Start Door Station Configuration</source>
+        <translation>Lancer la configuration du portier</translation>
+    </message>
+    <message>
+        <source>Please select your &lt;b&gt;Master Camera&lt;/b&gt;:&lt;br&gt;- Your master camera will execute the automatic configuration.&lt;br&gt;- You should select e.g. the camera next to your main doorway.</source>
+        <translation>Veuillez choisir votre &lt;b&gt;caméra maître&lt;/b&gt; :&lt;br&gt;- Votre caméra maître exécutera la configuration automatique.&lt;br&gt;- Choisissez par exemple la caméra de votre entrée principale.</translation>
+    </message>
+    <message>
+        <source>Please make sure prior to execution, that all devices to be used (&lt;b&gt;IP phones&lt;/b&gt; or other &lt;b&gt;Door Station&lt;/b&gt; cameras) are switched on and &lt;b&gt;connected&lt;/b&gt; to your local network.</source>
+        <translation>Avant de commencer, assurez-vous que tous les appareils à utiliser (&lt;b&gt;téléphones IP&lt;/b&gt; ou autres caméras &lt;b&gt;portier&lt;/b&gt;) sont allumés et &lt;b&gt;connectés&lt;/b&gt; à votre réseau local.</translation>
+    </message>
+    <message>
+        <source>Restart Automatic Configuration</source>
+        <translation>Relancer la configuration automatique</translation>
+    </message>
+    <message>
+        <source>The automatic configuration of the selected devices failed!&lt;br&gt;Please check your network configuration and try again.</source>
+        <translation>La configuration automatique des appareils choisis a échoué !&lt;br&gt;Veuillez vérifier votre configuration réseau et réessayer.</translation>
+    </message>
+    <message>
+        <source>Retrieving Configuration...</source>
+        <translation>Lecture de la configuration...</translation>
+    </message>
+    <message>
+        <source>Keypad Trained</source>
+        <translation>Keypad initialisé</translation>
+    </message>
+    <message>
+        <source>Chimlet Trained</source>
+        <translation>Chimlet initialisé</translation>
+    </message>
+    <message>
+        <source>Train Later</source>
+        <translation>Initialiser plus tard</translation>
+    </message>
+    <message>
+        <source>Your door station &lt;b&gt;%1&lt;/b&gt; is equipped with a &lt;b&gt;Keypad&lt;/b&gt; module.&lt;br /&gt;You should initialize it now before proceeding!</source>
+        <translation>Votre portier &lt;b&gt;%1&lt;/b&gt; est équipé d&apos;un module &lt;b&gt;Keypad&lt;/b&gt;.&lt;br /&gt;Vous devriez l&apos;initialiser maintenant avant de continuer !</translation>
+    </message>
+    <message>
+        <source>Your door station &lt;b&gt;%1&lt;/b&gt; is equipped with a &lt;b&gt;Chimlet&lt;/b&gt; module.&lt;br /&gt;You should initialize it now before proceeding!</source>
+        <translation>Votre portier &lt;b&gt;%1&lt;/b&gt; est équipé d&apos;un module &lt;b&gt;Chimlet&lt;/b&gt;.&lt;br /&gt;Vous devriez l&apos;initialiser maintenant avant de continuer !</translation>
+    </message>
+    <message>
+        <source>Initialize Keypad</source>
+        <translation>Initialiser le Keypad</translation>
+    </message>
+    <message>
+        <source>Initialize Chimlet</source>
+        <translation>Initialiser le Chimlet</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Initializing the Keypad module involves the following steps:&lt;/b&gt;&lt;br /&gt;&lt;br /&gt;1. Take the manual, the &lt;b&gt;Admin Card&lt;/b&gt; and any other &lt;b&gt;RFID transponders&lt;/b&gt; (e.g. user cards) you would like to use with this Keypad module.&lt;br /&gt;2. Go to the Keypad module, set the &lt;b&gt;Super PIN&lt;/b&gt;, train the &lt;b&gt;Admin Card&lt;/b&gt; and any other &lt;b&gt;RFID transponders&lt;/b&gt; as outlined in the manual.&lt;br /&gt;3. Go back to this dialog and press &lt;b&gt;Keypad Trained&lt;/b&gt; once you have successfully completed step 2.&lt;br /&gt;&lt;b&gt;Note:&lt;/b&gt; Press &lt;b&gt;Train Later&lt;/b&gt; if you want to skip initializing the Keypad module and set up the door station options later on.</source>
+        <translation>&lt;b&gt;L&apos;initialisation du module Keypad comprend les étapes suivantes :&lt;/b&gt;&lt;br /&gt;&lt;br /&gt;1. Prenez le manuel, la &lt;b&gt;carte Admin&lt;/b&gt; et tous les autres &lt;b&gt;transpondeurs RFID&lt;/b&gt; (p. ex. cartes utilisateur) que vous souhaitez utiliser avec ce module Keypad.&lt;br /&gt;2. Allez au module Keypad, définissez le &lt;b&gt;Super PIN&lt;/b&gt;, enregistrez la &lt;b&gt;carte Admin&lt;/b&gt; et les autres &lt;b&gt;transpondeurs RFID&lt;/b&gt; comme décrit dans le manuel.&lt;br /&gt;3. Revenez à cette boîte de dialogue et cliquez sur &lt;b&gt;Keypad initialisé&lt;/b&gt; une fois l&apos;étape 2 terminée avec succès.&lt;br /&gt;&lt;b&gt;Remarque :&lt;/b&gt; cliquez sur &lt;b&gt;Initialiser plus tard&lt;/b&gt; si vous souhaitez ignorer l&apos;initialisation du module Keypad et configurer les options du portier plus tard.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Initializing the Chimlet module involves the following steps:&lt;/b&gt;&lt;br /&gt;&lt;br /&gt;1. Take the manual, the temporary keys, the bell button set and the &lt;b&gt;Admin Card&lt;/b&gt; you would like to use with this Chimlet module.&lt;br /&gt;2. Go to the Chimlet module, insert the temporary keys, set the &lt;b&gt;Super PIN&lt;/b&gt;, set the bell button layout, insert the &lt;b&gt;bell buttons&lt;/b&gt; and train the &lt;b&gt;Admin Card&lt;/b&gt; as outlined in the manual.&lt;br /&gt;3. Go back to this dialog and press &lt;b&gt;Chimlet Trained&lt;/b&gt; once you have successfully completed step 2.&lt;br /&gt;&lt;b&gt;Note:&lt;/b&gt; Press &lt;b&gt;Train Later&lt;/b&gt; if you want to skip initializing the Chimlet module and set up the door station options later on.</source>
+        <translation>&lt;b&gt;L&apos;initialisation du module Chimlet comprend les étapes suivantes :&lt;/b&gt;&lt;br /&gt;&lt;br /&gt;1. Prenez le manuel, les clés temporaires, le jeu de boutons de sonnette et la &lt;b&gt;carte Admin&lt;/b&gt; que vous souhaitez utiliser avec ce module Chimlet.&lt;br /&gt;2. Allez au module Chimlet, insérez les clés temporaires, définissez le &lt;b&gt;Super PIN&lt;/b&gt;, définissez la disposition des boutons, insérez les &lt;b&gt;boutons de sonnette&lt;/b&gt; et enregistrez la &lt;b&gt;carte Admin&lt;/b&gt; comme décrit dans le manuel.&lt;br /&gt;3. Revenez à cette boîte de dialogue et cliquez sur &lt;b&gt;Chimlet initialisé&lt;/b&gt; une fois l&apos;étape 2 terminée avec succès.&lt;br /&gt;&lt;b&gt;Remarque :&lt;/b&gt; cliquez sur &lt;b&gt;Initialiser plus tard&lt;/b&gt; si vous souhaitez ignorer l&apos;initialisation du module Chimlet et configurer les options du portier plus tard.</translation>
+    </message>
+    <message>
+        <source>Did you successfully initialize the Keypad module?</source>
+        <translation>Avez-vous initialisé le module Keypad avec succès ?</translation>
+    </message>
+    <message>
+        <source>Did you successfully initialize the Chimlet module?</source>
+        <translation>Avez-vous initialisé le module Chimlet avec succès ?</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Keypad</translation>
+    </message>
+    <message>
+        <source>Chimlet</source>
+        <translation>Chimlet</translation>
+    </message>
+    <message>
+        <source>Press &lt;b&gt;Train Later&lt;/b&gt; if you want to skip initializing the Keypad module and set up the door station options later on.</source>
+        <translation>Cliquez sur &lt;b&gt;Initialiser plus tard&lt;/b&gt; si vous souhaitez ignorer l&apos;initialisation du module Keypad et configurer les options du portier plus tard.</translation>
+    </message>
+    <message>
+        <source>Press &lt;b&gt;Train Later&lt;/b&gt; if you want to skip initializing the Chimlet module and set up the door station options later on.</source>
+        <translation>Cliquez sur &lt;b&gt;Initialiser plus tard&lt;/b&gt; si vous souhaitez ignorer l&apos;initialisation du module Chimlet et configurer les options du portier plus tard.</translation>
+    </message>
+    <message>
+        <source>The configuration of the door station &lt;b&gt;%1&lt;/b&gt; could not be read!&lt;br&gt;Please check your network configuration and start the automatic configuration again.</source>
+        <translation>La configuration du portier &lt;b&gt;%1&lt;/b&gt; n&apos;a pas pu être lue !&lt;br&gt;Veuillez vérifier votre configuration réseau et relancer la configuration automatique.</translation>
     </message>
 </context>
 <context>
@@ -3353,6 +3581,18 @@ Pour configurer ce mode panoramique : activez &apos;Formats d&apos;image et vues
         <source>Define Bells: %1</source>
         <translation>Définir les sonnettes : %1</translation>
     </message>
+    <message>
+        <source>The following door station camera(s) could not be configured!&lt;br&gt;</source>
+        <translation>Les portiers suivants n&apos;ont pas pu être configurés !&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Continue anyway?</source>
+        <translation>Continuer quand même ?</translation>
+    </message>
+    <message>
+        <source>The door station settings could not be configured!&lt;br&gt;Please try again.</source>
+        <translation>Les réglages du portier n&apos;ont pas pu être appliqués !&lt;br&gt;Veuillez réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>TqDoorBellWidget</name>
@@ -3522,6 +3762,46 @@ Pour configurer ce mode panoramique : activez &apos;Formats d&apos;image et vues
         <source>Specify Door Station Equipment: %1</source>
         <translation>Indiquer l&apos;équipement du portier : %1</translation>
     </message>
+    <message>
+        <source>Select the number of additional doorbell modules attached to the door station:</source>
+        <translation>Choisissez le nombre de modules de sonnette supplémentaires raccordés au portier :</translation>
+    </message>
+    <message>
+        <source>Door position sensor</source>
+        <translation>Capteur de position de porte</translation>
+    </message>
+    <message>
+        <source>Lock position sensor</source>
+        <translation>Capteur de position de verrou</translation>
+    </message>
+    <message>
+        <source>No additional doorbell</source>
+        <translation>Aucune sonnette supplémentaire</translation>
+    </message>
+    <message>
+        <source>1 doorbell</source>
+        <translation>1 sonnette</translation>
+    </message>
+    <message>
+        <source>%1 doorbells</source>
+        <translation>%1 sonnettes</translation>
+    </message>
+    <message>
+        <source>Position sensors connected to your door station:</source>
+        <translation>Capteurs de position raccordés à votre portier :</translation>
+    </message>
+    <message>
+        <source>Retrieving Configuration...</source>
+        <translation>Lecture de la configuration...</translation>
+    </message>
+    <message>
+        <source>The following door station camera(s) could not be configured!&lt;br&gt;</source>
+        <translation>Les portiers suivants n&apos;ont pas pu être configurés !&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Continue anyway?</source>
+        <translation>Continuer quand même ?</translation>
+    </message>
 </context>
 <context>
     <name>TqHelpProvider</name>
@@ -3537,6 +3817,20 @@ Pour configurer ce mode panoramique : activez &apos;Formats d&apos;image et vues
     <message>
         <source>Manual not found</source>
         <translation>Manuel introuvable</translation>
+    </message>
+    <message>
+        <source>No program to show PDF files was found, so the manual cannot be shown:
+%1
+
+Please install a PDF viewer.</source>
+        <translation>Aucun programme pour afficher les fichiers PDF n&apos;a été trouvé, le manuel ne peut donc pas être affiché :
+%1
+
+Veuillez installer une visionneuse PDF.</translation>
+    </message>
+    <message>
+        <source>Manual cannot be shown</source>
+        <translation>Le manuel ne peut pas être affiché</translation>
     </message>
 </context>
 <context>
@@ -3871,6 +4165,10 @@ Pour configurer ce mode panoramique : activez &apos;Formats d&apos;image et vues
     <message>
         <source>Sorry! Not yet implemented!</source>
         <translation>Désolé, cette fonction n&apos;est pas encore disponible.</translation>
+    </message>
+    <message>
+        <source>The window &quot;%1&quot; cannot be saved: the layouts file %2 is damaged at line %3, column %4. The file was left as it is.</source>
+        <translation>La fenêtre « %1 » ne peut pas être enregistrée : le fichier de dispositions %2 est endommagé à la ligne %3, colonne %4. Le fichier a été laissé tel quel.</translation>
     </message>
 </context>
 <context>
@@ -5892,6 +6190,10 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
         <source>%1 refuses the user name and password stored for it. Please enter them again in the camera&apos;s settings.</source>
         <translation>%1 refuse le nom d&apos;utilisateur et le mot de passe enregistrés pour elle. Veuillez les saisir à nouveau dans les réglages de la caméra.</translation>
     </message>
+    <message>
+        <source>None of its pictures can be shown</source>
+        <translation>Aucune de ses images ne peut être affichée</translation>
+    </message>
 </context>
 <context>
     <name>tq::NodesModel</name>
@@ -6052,6 +6354,17 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
     <message>
         <source>Whose messages do you want to see?</source>
         <translation>De qui voulez-vous voir les messages ?</translation>
+    </message>
+</context>
+<context>
+    <name>tq::SignalInput</name>
+    <message>
+        <source>Signal input %1</source>
+        <translation>Entrée de signal %1</translation>
+    </message>
+    <message>
+        <source>Module contact %1</source>
+        <translation>Contact de module %1</translation>
     </message>
 </context>
 <context>
@@ -6252,6 +6565,14 @@ Cela peut rendre les fichiers incohérents.</translation>
     <message>
         <source>No, please go on!</source>
         <translation>Non, continuer !</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; is not a sound file that a camera can play.</source>
+        <translation>Le fichier &apos;%1&apos; n&apos;est pas un fichier son qu&apos;une caméra peut lire.</translation>
+    </message>
+    <message>
+        <source>Not a Sound File</source>
+        <translation>Pas un fichier son</translation>
     </message>
 </context>
 <context>

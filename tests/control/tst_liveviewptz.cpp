@@ -77,7 +77,7 @@ void TestLiveViewPTZ::init()
     orvanetest::resetSimulation();
     tq::ApplSettings().clear();
     m_context.reset(new orvanetest::FakeLiveViewContext);
-    m_ptz.reset(new LiveViewPTZ(*m_context));
+    m_ptz.reset(new LiveViewPTZ(*m_context, *m_context, *m_context, *m_context, *m_context, *m_context, *m_context));
     for (const EApplAction action : { 98, 110, 111, 112, 117, 128, 129 })
         m_context->addAction(action, action == 117);
     for (EApplAction action = 199; action <= 209; ++action)

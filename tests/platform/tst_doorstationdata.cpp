@@ -1,4 +1,5 @@
 #include "support/DoorStationSessions.h"
+#include "support/FakeClock.h"
 #include "support/LogCapture.h"
 #include "support/SimFixture.h"
 #include "support/TestEnvironment.h"
@@ -14,7 +15,9 @@
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDispatcher.h"
 #include "sim/SimDoorStation.h"
+#include "sim/SimEvents.h"
 #include "sim/SimJournal.h"
+#include "sim/SimNetwork.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -125,6 +128,9 @@ private slots:
     void bellLinesOfAPatchReachTheStore();
     void malformedBellLineRefusesThePatch();
     void automaticConfigurationFindsRingDevices();
+    void automaticConfigurationTakesItsSearchTime();
+    void ringCallsTheBellsStations_data();
+    void ringCallsTheBellsStations();
     void malformedCameraRecordIsSkipped();
     void noSipPasswordInTheLog();
     void simulationFileSetsTheData();
@@ -503,6 +509,70 @@ void TestDoorStationData::automaticConfigurationFindsRingDevices()
     QVERIFY(manager.startAutoConfiguration(kEntrance, { kSide }, 1, 0x40));
     QTRY_COMPARE(done.count(), 2);
     QCOMPARE(SessionConfigurator::getRingDevs(readConcierge(kEntrance)).size(), 1);
+}
+
+// The master looks for devices and modules for its search time on the
+// clock; cancelled meanwhile, it reports nothing.
+void TestDoorStationData::automaticConfigurationTakesItsSearchTime()
+{
+    tq::FakeClock clock;
+    tq::Clock::setInstance(&clock);
+    struct Restore
+    {
+        ~Restore() { tq::Clock::setInstance(nullptr); }
+    } restore;
+    tq::sim::SimNetwork::instance()->camera(kEntrance)->moduleSearch = 3000;
+    ConfigurationManager manager;
+    QSignalSpy done(&manager, SIGNAL(autoConfigurationDone(tq::NodeID, bool)));
+    QSignalSpy cancelled(&manager, SIGNAL(userCancelled()));
+    QVERIFY(manager.startAutoConfiguration(kEntrance, {}, 4, 0x40));
+    orvanetest::settle();
+    clock.advance(2999);
+    orvanetest::settle();
+    QCOMPARE(done.count(), 0);
+    clock.advance(1);
+    orvanetest::settle();
+    QCOMPARE(done.count(), 1);
+    QVERIFY(done.first().at(1).toBool());
+    const QString found = tq::sim::SimJournal::instance().details("autoConfigurationFound", kEntrance).value(0);
+    QVERIFY2(found.startsWith("devices=door-side;modules=keypad,chimlet,vantry;"), qPrintable(found));
+
+    QVERIFY(manager.startAutoConfiguration(kEntrance, {}, 4, 0x40));
+    orvanetest::settle();
+    clock.advance(1000);
+    manager.cancelAutoConfiguration();
+    clock.advance(5000);
+    orvanetest::settle();
+    QCOMPARE(cancelled.count(), 1);
+    QCOMPARE(done.count(), 1);
+}
+
+void TestDoorStationData::ringCallsTheBellsStations_data()
+{
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<int>("bell");
+    QTest::addColumn<QStringList>("calls");
+
+    QTest::newRow("rules of the bell") << QString(kSide) << 0
+                                       << QStringList{ "0:sipaudio:hall@sip.example.com", "0:ipnotify:192.168.0.10" };
+    QTest::newRow("a bell without rules") << QString(kSide) << 1 << QStringList();
+    QTest::newRow("active profile of the bell's addressee")
+        << QString(kEntrance) << 0 << QStringList{ "0:sipaudio:desk@sip.example.com", "0:ipnotify:192.168.0.10" };
+    QTest::newRow("addressee without profiles") << QString(kEntrance) << 1 << QStringList();
+}
+
+// A ring calls what the bell's rules (or the addressee's active profile)
+// name, as the door station would; the journal tells whom.
+void TestDoorStationData::ringCallsTheBellsStations()
+{
+    QFETCH(QString, camera);
+    QFETCH(int, bell);
+    QFETCH(QStringList, calls);
+
+    QString why;
+    QVERIFY2(tq::sim::SimEvents::instance()->raise(camera, tq::sim::SimEvent(tq::sim::SimEvent::eRing, 0, bell), &why),
+             qPrintable(why));
+    QCOMPARE(tq::sim::SimJournal::instance().details("call", camera), calls);
 }
 
 void TestDoorStationData::malformedCameraRecordIsSkipped()

@@ -419,7 +419,8 @@ void TestSessionWindow::helperQueriesAnswerFromTheCamera()
     QCOMPARE(tq::SessionConfigurator::getEventConfigSets(window.getConfigSession(kLobby)),
              (tq::PropertySetList{ tq::ePsEventConfig0, tq::ePsEventConfig1, tq::ePsEventConfig2,
                                    tq::ePsEventConfig4, tq::ePsEventConfig5 }));
-    QCOMPARE(tq::SessionConfigurator::getEventConfigSets(window.getConfigSession(kEntrance)).size(), 6);
+    // The door station has the passive infrared's set and its events' set.
+    QCOMPARE(tq::SessionConfigurator::getEventConfigSets(window.getConfigSession(kEntrance)).size(), 7);
     QVERIFY(tq::SessionConfigurator::getEventConfigSets(boost::shared_ptr<tq::INodeConfigSession>()).isEmpty());
     QVERIFY(window.isObserved(kLobby));
     QCOMPARE(window.nodeHostAndPort(kLobby), QString("192.168.0.22:80"));

@@ -110,6 +110,7 @@ void TestSim::fileGivesEveryField()
                                    "password = \"  pass # with \\\"quotes\\\" \"\n"
                                    "frameSize = 1280x960\n"
                                    "delay = 120\n"
+                                   "moduleSearch = 2500\n"
                                    "recordMinutes = 45\n"
                                    "recording = off\n"
                                    "cardFails = true\n"
@@ -144,6 +145,7 @@ void TestSim::fileGivesEveryField()
     QCOMPARE(camera->mounting, (QVector<int>{ SimCamera::eMountingFloor, SimCamera::eMountingWall }));
     QVERIFY(camera->online);
     QCOMPARE(camera->answerDelay, 120);
+    QCOMPARE(camera->moduleSearch, 2500);
     QCOMPARE(camera->recordMinutes, 45);
     QVERIFY(!camera->recording);
     QVERIFY(camera->cardFails);
@@ -209,6 +211,8 @@ void TestSim::malformedFileIsRefusedWithItsLine_data()
     QTest::newRow("delay out of range") << first + "delay = 60001\n" << 7 << "delay \"60001\": must be 0 to 60000 ms";
     QTest::newRow("negative delay") << first + "delay = -1\n" << 7 << "delay \"-1\"";
     QTest::newRow("delay with a unit") << first + "delay = 5ms\n" << 7 << "delay \"5ms\"";
+    QTest::newRow("module search beyond a minute")
+        << first + "moduleSearch = 60001\n" << 7 << "moduleSearch \"60001\": must be 0 to 60000 ms";
     QTest::newRow("no card") << first + "recordMinutes = 0\n" << 7 << "recordMinutes \"0\": must be 1 to 1440";
     QTest::newRow("card beyond a day") << first + "recordMinutes = 1441\n" << 7 << "recordMinutes \"1441\"";
     QTest::newRow("clock more than a day ahead") << first + "clockOffset = 86401\n" << 7

@@ -33,8 +33,12 @@ const quint32 kArming = 0x7002000;
 const quint32 kRecordingSwitch = 0x7002002;
 const quint32 kRecordingMode = 0x7002005;
 const quint32 kMicrophone = 0x600C000;
-const tq::EPropertySet kNotificationActions = tq::EPropertySet(6);
-const tq::EPropertySet kNotificationData = tq::EPropertySet(13);
+
+// The set a property is committed with.
+tq::EPropertySet setOfId(quint32 id)
+{
+    return tq::PropertyID(id).propertySet();
+}
 
 // A session window that observes the camera, listens for its notifications
 // and has read its property sets, as the live view holds a camera.
@@ -348,9 +352,9 @@ void TestSimSensors::notificationActionsArePlaced()
     Client client(kSideDoor);
     QTRY_VERIFY(client.ready());
     QVERIFY(client.commit(setOf(SimEvent::ePIR), SimEvents::sensorOf(SimEvent::ePIR).mode, "high"));
-    QVERIFY(client.commit(kNotificationData, SimEvents::kCallTarget, "hall@sip.example.com"));
-    QVERIFY(client.commit(kNotificationData, SimEvents::kEmailAddress, "guard@example.org"));
-    QVERIFY(client.commit(kNotificationData, SimEvents::kSoundName, "Siren"));
+    QVERIFY(client.commit(setOfId(SimEvents::kCallTarget), SimEvents::kCallTarget, "hall@sip.example.com"));
+    QVERIFY(client.commit(setOfId(SimEvents::kEmailAddress), SimEvents::kEmailAddress, "guard@example.org"));
+    QVERIFY(client.commit(setOfId(SimEvents::kSoundName), SimEvents::kSoundName, "Siren"));
     QVERIFY(client.commit(tq::EPropertySet(9), 0x3009000, "mail.example.org"));
 
     // Targets alone do nothing: the actions are switched off.
@@ -359,9 +363,9 @@ void TestSimSensors::notificationActionsArePlaced()
     QVERIFY(SimJournal::instance().entries("email").isEmpty());
     QVERIFY(SimJournal::instance().entries("sound").isEmpty());
 
-    QVERIFY(client.commit(kNotificationActions, SimEvents::kCallSwitch, tq::kPropertyOn));
-    QVERIFY(client.commit(kNotificationActions, SimEvents::kEmailSwitch, tq::kPropertyOn));
-    QVERIFY(client.commit(kNotificationActions, SimEvents::kPlaySoundSwitch, tq::kPropertyOn));
+    QVERIFY(client.commit(setOfId(SimEvents::kCallSwitch), SimEvents::kCallSwitch, tq::kPropertyOn));
+    QVERIFY(client.commit(setOfId(SimEvents::kEmailSwitch), SimEvents::kEmailSwitch, tq::kPropertyOn));
+    QVERIFY(client.commit(setOfId(SimEvents::kPlaySoundSwitch), SimEvents::kPlaySoundSwitch, tq::kPropertyOn));
     QVERIFY(SimEvents::instance()->raise(kSideDoor, SimEvent(SimEvent::ePIR)));
     QCOMPARE(SimJournal::instance().details("call", kSideDoor),
              QStringList{ "to=hall@sip.example.com;account=sip:sidedoor@sip.example.com" });
@@ -379,17 +383,17 @@ void TestSimSensors::notificationActionsArePlaced()
     // A target without a profile is called without account, unless the
     // call action names one; an event the camera does not raise calls
     // nobody.
-    QVERIFY(client.commit(kNotificationData, SimEvents::kCallTarget, "110"));
+    QVERIFY(client.commit(setOfId(SimEvents::kCallTarget), SimEvents::kCallTarget, "110"));
     SimJournal::instance().clear();
     QVERIFY(SimEvents::instance()->raise(kSideDoor, SimEvent(SimEvent::ePIR)));
-    QVERIFY(client.commit(kNotificationData, SimEvents::kCallAccount, "sip:sidedoor@sip.example.com"));
+    QVERIFY(client.commit(setOfId(SimEvents::kCallAccount), SimEvents::kCallAccount, "sip:sidedoor@sip.example.com"));
     QVERIFY(SimEvents::instance()->raise(kSideDoor, SimEvent(SimEvent::ePIR)));
     QVERIFY(!SimEvents::instance()->raise(kSideDoor, SimEvent(SimEvent::eInput)));
     QCOMPARE(SimJournal::instance().details("call", kSideDoor),
              QStringList({ "to=110;account=none", "to=110;account=sip:sidedoor@sip.example.com" }));
 
     // Switched off again: no more calls.
-    QVERIFY(client.commit(kNotificationActions, SimEvents::kCallSwitch, tq::kPropertyOff));
+    QVERIFY(client.commit(setOfId(SimEvents::kCallSwitch), SimEvents::kCallSwitch, tq::kPropertyOff));
     SimJournal::instance().clear();
     QVERIFY(SimEvents::instance()->raise(kSideDoor, SimEvent(SimEvent::eManualAlarm)));
     QVERIFY(SimJournal::instance().entries("call").isEmpty());

@@ -207,6 +207,19 @@ bool FakeLiveViewContext::supportsPropertySet(const tq::NodeID& id, tq::EPropert
     return !m_sessions.contains(id) || (session && session->hasPropertySet(set));
 }
 
+bool FakeLiveViewContext::supportsProperty(const tq::NodeID& id, tq::PropertyID property) const
+{
+    const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.value(id);
+    return !m_sessions.contains(id) || (session && session->supports(property));
+}
+
+bool FakeLiveViewContext::defaultProperty(const tq::NodeID& id, tq::EPropertySet set, tq::PropertyID property,
+                                          int lens, bool commit)
+{
+    return recordHelper("defaultProperty", { id, QString::number(int(set)), QString::number(property.value()),
+                                             QString::number(lens), flag(commit) });
+}
+
 void FakeLiveViewContext::enableSessions(bool enable)
 {
     record("enableSessions", { flag(enable) });
@@ -250,6 +263,34 @@ void FakeLiveViewContext::setNodeState(const tq::NodeID& id, int state)
 void FakeLiveViewContext::updatePTZActions()
 {
     record("updatePTZActions", {});
+}
+
+void FakeLiveViewContext::setImageQualityMode(EControlMode mode)
+{
+    record("setImageQualityMode", { QString::number(mode) });
+}
+
+void FakeLiveViewContext::setFrameRateMode(EControlMode mode)
+{
+    record("setFrameRateMode", { QString::number(mode) });
+}
+
+void FakeLiveViewContext::applyMountingMode(EControlMode mode)
+{
+    record("applyMountingMode", { QString::number(mode) });
+}
+
+QList<EControlMode> FakeLiveViewContext::currentControlModes(EControlMode, const bool*) const
+{
+    return QList<EControlMode>();
+}
+
+void FakeLiveViewContext::setControlModesStatusTip(const QVector<EControlMode>& modes)
+{
+    QStringList numbers;
+    for (const EControlMode mode : modes)
+        numbers << QString::number(mode);
+    record("setControlModesStatusTip", { numbers.join(' ') });
 }
 
 QAction* FakeLiveViewContext::addAction(EApplAction action, bool checkable)

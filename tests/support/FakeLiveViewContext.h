@@ -18,8 +18,9 @@ namespace orvanetest {
 
 // The live-view window as a slot family sees it, without the window: a
 // plain widget, a state record, the actions and sub-menus a test gives it,
-// and a journal of what the family asked. A family's test builds the family
-// over this fake and reads calls().
+// and a journal of what the family asked. It plays every role of the
+// window; a family's test builds the family over this fake, passed once for
+// each role the family's constructor names, and reads calls().
 //
 // Journal entries are "name(arguments)", arguments separated by ",", lists
 // joined with " " ("commitNode(cam-01,0 2,1)", "switchLayout(Camera
@@ -104,12 +105,24 @@ public:
     // recorded; every camera supports every property set.
     void acknowledgeNode(const tq::NodeID& id, tq::AlarmEvent::AckStatus status) override;
     bool supportsPropertySet(const tq::NodeID& id, tq::EPropertySet set) const override;
+    // A camera's property: its session's (every property without one); the
+    // default is only recorded ("defaultProperty(cam-01,0,33554432,1,0)").
+    bool supportsProperty(const tq::NodeID& id, tq::PropertyID property) const override;
+    bool defaultProperty(const tq::NodeID& id, tq::EPropertySet set, tq::PropertyID property, int lens,
+                         bool commit) override;
     void enableSessions(bool enable) override;
     void retrieveNodes(const tq::NodeIDList& nodes, bool enable) override;
     void fillCameraOverview() override;
     void connectAudioActions() override;
     void enableImageActions(const tq::NodeID& id) override;
     void updatePTZActions() override;
+    // Camera control's image modes and status tips: recorded.
+    void setImageQualityMode(EControlMode mode) override;
+    void setFrameRateMode(EControlMode mode) override;
+    void applyMountingMode(EControlMode mode) override;
+    void setControlModesStatusTip(const QVector<EControlMode>& modes) override;
+    // No other family's mode: an empty list.
+    QList<EControlMode> currentControlModes(EControlMode mode, const bool* selected) const override;
     State& state() override;
     tq::VideoElement* mainVideoElement() const override;
     tq::NodeViewPtr usedNodesView() const override;

@@ -1,6 +1,7 @@
 #include "support/WizardSteps.h"
 
 #include "devicestoreui/NodesTreeView.h"
+#include "support/FakeKeyboardState.h"
 #include "support/ModalAnswerer.h"
 
 #include <QAbstractButton>
@@ -98,6 +99,33 @@ void chooseIntegration(QWizard& wizard, const char* buttonName)
     QVERIFY2(button && button->isVisible(), buttonName);
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(4, button->height() / 2));
     QVERIFY(button->isChecked());
+}
+
+void walkToLayoutPageHoldingAlt(QWizard& wizard, const QStringList& ids, const char* integrationButton)
+{
+    QCOMPARE(selectCameras(&wizard, ids), ids.size());
+    QVERIFY(passSelectionPage(wizard));
+    QCOMPARE(wizard.currentId(), 2);
+    chooseIntegration(wizard, integrationButton);
+    for (int page : { 3, 4 }) {
+        pressWizardButton(wizard, QWizard::NextButton);
+        QCOMPARE(wizard.currentId(), page);
+    }
+    struct AltHeld
+    {
+        AltHeld()
+        {
+            keyboard.setModifiers(Qt::AltModifier);
+            tq::KeyboardState::setInstance(&keyboard);
+        }
+        ~AltHeld() { tq::KeyboardState::setInstance(nullptr); }
+        tq::FakeKeyboardState keyboard;
+    };
+    {
+        AltHeld alt;
+        pressWizardButton(wizard, QWizard::NextButton);
+    }
+    QCOMPARE(wizard.currentId(), 5);
 }
 
 } // namespace orvanetest

@@ -36,6 +36,14 @@ void pressNextWithAlt(QWizard& wizard, AltNext how);
 // "limitedButton", "keepAutoButton" or "quickStartButton".
 void chooseIntegration(QWizard& wizard, const char* buttonName);
 
+// From the selection page to the configuration page (page 5) as a user
+// does: the cameras chosen, the integration mode's radio button (see
+// chooseIntegration) clicked on page 2, Next on pages 2 to 4, and Alt held
+// into page 5, so that the cameras keep their configuration and the pages
+// after it are what the caller tests. A failed step ends the calling
+// test's step.
+void walkToLayoutPageHoldingAlt(QWizard& wizard, const QStringList& ids, const char* integrationButton);
+
 } // namespace orvanetest
 
 Q_DECLARE_METATYPE(orvanetest::AltNext)

@@ -44,11 +44,8 @@ const NotYetBuilt kNotYetBuilt[] = {
       { // Live view
         "openAccessControl()",
         // Camera control
-        "setOperationMode()", "setSuspicionMode()", "setPrivacyMode(bool)", "setRecordingMode(bool)",
-        "setVideoMotionMode(bool)", "setPIRMode(bool)", "setMicrophoneMode(bool)", "setSignalInputMode(bool)",
-        "setTemperatureMode(bool)", "setIlluminationMode(bool)", "setPlaySoundMode(bool)", "setCallActionMode(bool)",
-        "setEmailActionMode(bool)", "northInstallation(bool)", "horizontAdjustment(bool)",
-        "trapezoidAdjustment(bool)", "customSize(bool)", "resetImage()", "obscureArea(bool)",
+        "setOperationMode()", "setSuspicionMode()", "setPrivacyMode(bool)", "northInstallation(bool)",
+        "horizontAdjustment(bool)", "trapezoidAdjustment(bool)", "customSize(bool)", "resetImage()", "obscureArea(bool)",
         "setVmaAreaMode(bool)", "setVmaLineMode(bool)", "setVmaSizeMode(bool)",
         "setEventContext(bool)", "setImageContext(bool)", "setTqAnalyticsContext(bool)" } },
 };

@@ -78,7 +78,8 @@ void TestLiveViewCameraList::init()
     tq::ApplSettings().clear();
     tq::NodeDB::getDB()->clear();
     m_context.reset(new orvanetest::FakeLiveViewContext);
-    m_list.reset(new LiveViewCameraList(*m_context));
+    m_list.reset(new LiveViewCameraList(
+        *m_context, *m_context, *m_context, *m_context, *m_context, *m_context, *m_context));
     for (const char* slot : { "setStreamSettings()", "reloadNode(bool)", "reloadNode(tq::NodeID,bool)",
                               "switchLayout(QString,bool)", "nodesForUpdate()" })
         m_context->addSlot(slot);

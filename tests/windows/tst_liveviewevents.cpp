@@ -209,7 +209,7 @@ void TestLiveViewEvents::listenerAtStart()
     setNotifications(tq::kNotificationPort, 8123);
     orvanetest::FakeLiveViewContext context;
     context.setListenerResult(portFree);
-    LiveViewEvents events(context);
+    LiveViewEvents events(context, context, context, context, context);
     events.restoreNotifications();
     QCOMPARE(orvanetest::callsNamed(context.calls(), { "openHTTPServer" }), calls);
     QTimer* timer = context.windowTimer("tcpServerErrorTimer");
@@ -442,7 +442,7 @@ void TestLiveViewEvents::frameRate()
 
     orvanetest::FakeLiveViewContext context;
     context.state().mainNode = QStringLiteral("cam-1");
-    LiveViewEvents events(context);
+    LiveViewEvents events(context, context, context, context, context);
     qint64 ms = 1700000000000;
     for (int i = 0; i < 100; ++i, ms += 40) {
         m_clock->advance(40);

@@ -115,8 +115,9 @@ void TestLiveViewInput::init()
     orvanetest::resetSimulation();
     tq::ApplSettings().clear();
     m_context.reset(new orvanetest::FakeLiveViewContext);
-    m_buttons.reset(new LiveViewMemoryButtons(*m_context));
-    m_input.reset(new LiveViewInput(*m_context));
+    m_buttons.reset(new LiveViewMemoryButtons(
+        *m_context, *m_context, *m_context, *m_context, *m_context, *m_context, *m_context));
+    m_input.reset(new LiveViewInput(*m_context, *m_context, *m_context, *m_context, *m_context));
     m_context->addSlot("memoryButtonReleased()", [this] { m_buttons->released(); });
     m_context->addAction(tq::kActionPresets, true);
     m_context->addAction(tq::kActionSequencer, true);

@@ -68,6 +68,7 @@ private slots:
     void webPageAddress_data();
     void webPageAddress();
     void browserOpensTheMainOrFocusedCamera();
+    void missingBrowserIsToldToTheUser();
     void referenceImage_data();
     void referenceImage();
     void privacyResults_data();
@@ -126,7 +127,7 @@ void TestLiveViewLaunchers::optionsCallers()
     QFETCH(QStringList, defaultView);
     QFETCH(QString, call);
     m_context.state().views[LiveViewContext::eDefaultView].nodes = defaultView;
-    LiveViewLaunchers launchers(m_context);
+    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
     if (caller == "showNodeOptions")
         launchers.showNodeOptions(false);
     else if (caller == "showIntercomOptions")
@@ -149,7 +150,7 @@ void TestLiveViewLaunchers::voipAccountsReachTheOpenProfileDialog()
     QCOMPARE(addresses->count(), 1);
 
     tq::StringListChooser::setStringList(settings, QLatin1String(tq::kPhoneNumbers), { "110", "112" });
-    LiveViewLaunchers launchers(m_context);
+    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
     launchers.editVoipProfiles();
     QCOMPARE(addresses->count(), 2);
     QCOMPARE(addresses->itemText(1), QStringLiteral("112"));
@@ -196,7 +197,7 @@ void TestLiveViewLaunchers::nodeInfo()
                 delete widget;
     });
 
-    LiveViewLaunchers launchers(m_context);
+    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
     launchers.showNodeInfo();
     launchers.showNodeInfo();
     QList<TqNodeInfoDialog*> dialogs;
@@ -260,7 +261,7 @@ void TestLiveViewLaunchers::browserOpensTheMainOrFocusedCamera()
     const tq::NodeID camera = tq::NodeDB::getDB()->addDevice("10.0.0.7", 8080, true, "Yard", "admin", "meinsm");
     QVERIFY(!camera.isEmpty());
     m_context.state().mainNode = camera;
-    LiveViewLaunchers launchers(m_context);
+    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
 
     launchers.openBrowserLink("/admin/");
     QCOMPARE(desktop.urls(), QList<QUrl>{ QUrl("https://10.0.0.7:8080/admin/") });
@@ -273,6 +274,28 @@ void TestLiveViewLaunchers::browserOpensTheMainOrFocusedCamera()
     m_context.state().mainNode = "no-such-camera";
     launchers.openBrowserLink("/admin/");
     QCOMPARE(desktop.urls().size(), 1);
+}
+
+// The desktop finds no browser: the user is told which page could not be
+// shown, not only the log.
+void TestLiveViewLaunchers::missingBrowserIsToldToTheUser()
+{
+    tq::FakeDesktopLauncher desktop;
+    desktop.setResult(false);
+    tq::DesktopLauncher::setInstance(&desktop);
+    const auto restore = qScopeGuard([] { tq::DesktopLauncher::setInstance(nullptr); });
+    const tq::NodeID camera = tq::NodeDB::getDB()->addDevice("10.0.0.7", 80, false, "Yard", "admin", "meinsm");
+    m_context.state().mainNode = camera;
+    LiveViewLaunchers launchers(m_context);
+
+    ModalAnswerer answerer;
+    answerer.pressKey(Qt::Key_Return);
+    launchers.openBrowserLink("/control/");
+    QVERIFY(answerer.waitDone());
+    QCOMPARE(answerer.answered().size(), 1);
+    const QString message = answerer.answered().first();
+    QVERIFY2(message.contains("No web browser was found") && message.contains("http://10.0.0.7/control/"),
+             qPrintable(message));
 }
 
 void TestLiveViewLaunchers::referenceImage_data()
@@ -301,7 +324,7 @@ void TestLiveViewLaunchers::referenceImage()
     QFETCH(QString, request);
     QFETCH(QString, error);
     SimCameraConfig::of(demo::kGarden)->requestStatus = status;
-    LiveViewLaunchers launchers(m_context);
+    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
     ModalAnswerer answerer;
     answerer.pressButton(confirm ? QMessageBox::Ok : QMessageBox::Cancel);
     if (!error.isEmpty())
@@ -352,7 +375,7 @@ void TestLiveViewLaunchers::privacyResults()
     settings.setValue(QString("%1/%2").arg(tq::kGroupOrvane, tq::kPrivacyPassWord), "sealed");
     const tq::NodeIDList failed = ok ? tq::NodeIDList() : tq::NodeIDList{ demo::kLobby, demo::kGarden };
     QPointer<tq::ConfigurationManager> manager = new FailingManager(failed);
-    LiveViewLaunchers launchers(m_context);
+    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
 
     ModalAnswerer answerer;
     if (!box.isEmpty())
@@ -379,7 +402,7 @@ void TestLiveViewLaunchers::privacyResults()
 void TestLiveViewLaunchers::singleCameraPrivacyResult()
 {
     m_context.addSlot("reloadNode(tq::NodeID,bool)");
-    LiveViewLaunchers launchers(m_context);
+    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
     launchers.privacyModeResult(demo::kLobby, false, true);
     QCOMPARE(m_context.nodeState(demo::kLobby), 3);
     QCOMPARE(m_context.calls(), QStringList());
@@ -410,7 +433,7 @@ void TestLiveViewLaunchers::bellProfileMenu()
     profiles.profiles.append(tq::SBellProfile());
     profiles.profiles[0].name = "Day";
     profiles.profiles[1].name = "Night";
-    LiveViewLaunchers launchers(m_context);
+    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
     launchers.fillBellProfileMenu(action, addressees, { { 2, profiles } });
 
     QMenu* menu = m_context.menuHandler().toolButtonMenu(action);
@@ -457,7 +480,7 @@ void TestLiveViewLaunchers::bellProfileMenu()
 
 void TestLiveViewLaunchers::videoMotionWindowAndExposure()
 {
-    LiveViewLaunchers launchers(m_context);
+    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
     QAction highlight;
     highlight.setData(96);
     QAction passive;
@@ -484,7 +507,7 @@ void TestLiveViewLaunchers::videoMotionWindowAndExposure()
 // turning one off leaves the other as it is.
 void TestLiveViewLaunchers::videoMotionWindowModesExcludeEachOther()
 {
-    LiveViewLaunchers launchers(m_context);
+    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
     tq::MenuHandler& menus = m_context.menuHandler();
     QObject receiver;
     menus.setToolButtonMenu(163, QList<EControlMode>{ 96, 97 }, &receiver, "1deleteLater()", false, false, true);
@@ -531,7 +554,7 @@ void TestLiveViewLaunchers::profileUpdatesPerDefaultViewCamera()
         m_context.setConfigSession(camera, readConfigSession(QLatin1String(camera)));
     m_context.clearCalls();
 
-    LiveViewLaunchers launchers(m_context);
+    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
     launchers.updateProfiles(phone);
     QCOMPARE(callsNamed(m_context.calls(), { "commitNode" }),
              (QStringList{ QString("commitNode(%1,%2,1)").arg(demo::kSideDoor, set),
@@ -567,7 +590,7 @@ void TestLiveViewLaunchers::mountingModes()
     for (EApplAction action : { 191, 195, 196 })
         m_context.addAction(action, true)->setChecked(true);
     m_context.state().currentView = view;
-    LiveViewLaunchers launchers(m_context);
+    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
     launchers.applyMountingMode(mode);
     for (EApplAction action : { 191, 195, 196 })
         QCOMPARE(m_context.actionChecked(action), !unchecked.contains(action));
@@ -579,7 +602,7 @@ void TestLiveViewLaunchers::formatContext()
     m_context.addAction(135, true)->setChecked(true);
     m_context.addAction(117, true);
     m_context.addAction(209, false)->setEnabled(false);
-    LiveViewLaunchers launchers(m_context);
+    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
 
     // While the player is shown the image-mode menu opens instead.
     m_context.state().playerShown = true;

@@ -480,7 +480,7 @@ void TestLiveViewLayouts::switchAsksTheLaterWork()
     QFETCH(QString, name);
     QFETCH(QStringList, calls);
     orvanetest::FakeLiveViewContext context;
-    LiveViewLayouts layouts(context);
+    LiveViewLayouts layouts(context, context, context, context, context, context);
     context.state().views[0].nodes = QStringList{ "cam-02", "cam-03" };
     context.state().views[1].nodes = QStringList{ "cam-02" };
     context.state().views[2].nodes = QStringList{ "cam-01", "cam-02", "cam-03" };

@@ -101,7 +101,8 @@ void TestLiveViewMemoryButtons::init()
     orvanetest::resetSimulation();
     tq::ApplSettings().clear();
     m_context.reset(new orvanetest::FakeLiveViewContext);
-    m_buttons.reset(new LiveViewMemoryButtons(*m_context));
+    m_buttons.reset(new LiveViewMemoryButtons(
+        *m_context, *m_context, *m_context, *m_context, *m_context, *m_context, *m_context));
     for (EApplAction action = 199; action <= 209; ++action)
         m_context->addAction(action, false);
     m_context->addAction(117, true);

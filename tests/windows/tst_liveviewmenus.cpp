@@ -12,6 +12,7 @@
 #include "windows/LiveViewMenus.h"
 #include "viewwidgets/OnScreenDisplay.h"
 #include "windows/OrvaneWindow.h"
+#include "appblocks/PlayerAggregate.h"
 
 #include <QAction>
 #include <QDir>
@@ -62,6 +63,7 @@ private slots:
     void ownMenus();
     void toolButtonMenus();
     void missingSlotsAreNamedOnce();
+    void playerMenuEntriesAreWired();
     void baseline_data();
     void baseline();
     void timeDisplayRunsInTheDefaultView();
@@ -148,15 +150,26 @@ void TestLiveViewMenus::toolButtonMenus()
     QVERIFY(window->menuActionChecked(59));
 }
 
-// A slot of later work leaves its entries unwired and is named once.
+// A slot of later work leaves its signal unwired and is named once (the
+// area editors' slot of the main image's zoom).
 void TestLiveViewMenus::missingSlotsAreNamedOnce()
 {
     orvanetest::LogCapture log(2);
     OrvaneWindow* window = m_fixture.createWindow();
     window->rebuildMenus();
-    const QStringList lines = log.lines().filter(QStringLiteral("no slot setControlMode() yet"));
+    const QStringList lines = log.lines().filter(QStringLiteral("no slot zoomChanged(tq::NodeID,int,int,int) yet"));
     QCOMPARE(lines.size(), 1);
     QVERIFY(lines.first().contains(QLatin1String("OrvaneWindow::connectActions")));
+}
+
+// The control-mode entries of the player's menus reach the window's slot.
+void TestLiveViewMenus::playerMenuEntriesAreWired()
+{
+    OrvaneWindow* window = m_fixture.createWindow();
+    QAction* entry = window->menuAction(64); // events only
+    QVERIFY(entry);
+    entry->trigger();
+    QCOMPARE(window->playerAggregate().playbackParams().storyMode(), tq::eStoryEvents);
 }
 
 void TestLiveViewMenus::baseline_data()

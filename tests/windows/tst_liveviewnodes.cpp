@@ -113,7 +113,8 @@ void TestLiveViewNodes::init()
     tq::ApplSettings().clear();
     m_keyboard.setModifiers(Qt::NoModifier);
     m_context.reset(new orvanetest::FakeLiveViewContext);
-    m_nodes.reset(new LiveViewNodes(*m_context));
+    m_nodes.reset(new LiveViewNodes(
+        *m_context, *m_context, *m_context, *m_context, *m_context, *m_context, *m_context));
     for (const EApplAction action : { tq::kActionSequencer, tq::kActionPlayer, tq::kActionDoorOpener,
                                       tq::kActionDoorOpenerMini, tq::kActionPickUp, tq::kActionPickUpMini })
         m_context->addAction(action, true);

@@ -45,7 +45,8 @@ void TestLiveViewReload::init()
     state.views[LiveViewContext::eMiniViewer].nodes = kMain;
     state.views[LiveViewContext::eCameraOverview].nodes = kUsed;
     state.mainNode = kMain.first();
-    m_maintenance.reset(new LiveViewMaintenance(*m_context));
+    m_maintenance.reset(new LiveViewMaintenance(
+        *m_context, *m_context, *m_context, *m_context, *m_context, *m_context));
 }
 
 void TestLiveViewReload::reloadView_data()

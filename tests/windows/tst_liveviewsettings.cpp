@@ -58,7 +58,7 @@ void TestLiveViewSettings::init()
     tq::ApplSettings().clear();
     m_settings.reset();
     m_context.reset(new orvanetest::FakeLiveViewContext);
-    m_settings.reset(new LiveViewSettings(*m_context));
+    m_settings.reset(new LiveViewSettings(*m_context, *m_context, *m_context, *m_context, *m_context));
     for (EApplAction action : { tq::kActionToolTips, tq::kActionOne2One, tq::kActionSequencer })
         m_context->addAction(action, true);
     for (const char* slot : { "miniViewer(bool)", "switchLayout(QString,bool)", "showToolBars(bool)",
@@ -154,7 +154,7 @@ void TestLiveViewSettings::storedBars()
 
     if (!withSlots) {
         m_context.reset(new orvanetest::FakeLiveViewContext);
-        m_settings.reset(new LiveViewSettings(*m_context));
+        m_settings.reset(new LiveViewSettings(*m_context, *m_context, *m_context, *m_context, *m_context));
     }
     if (toolBars.isValid())
         setWindowValue(tq::kShowToolBars, toolBars);

@@ -88,7 +88,7 @@ void TestLiveViewStatus::init()
     state.displays.recordingTarget = m_recordingTarget.get();
     state.mainNode = QString::fromLatin1(kMain);
     state.views[LiveViewContext::eDefaultView].nodes = QStringList{ QString::fromLatin1(kMain) };
-    m_status.reset(new LiveViewStatus(*m_context));
+    m_status.reset(new LiveViewStatus(*m_context, *m_context, *m_context, *m_context, *m_context));
 }
 
 void TestLiveViewStatus::cleanup()

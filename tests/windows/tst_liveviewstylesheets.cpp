@@ -44,7 +44,7 @@ void TestLiveViewStyleSheets::init()
 {
     m_styleSheets.reset();
     m_context.reset(new orvanetest::FakeLiveViewContext);
-    m_styleSheets.reset(new LiveViewStyleSheets(*m_context));
+    m_styleSheets.reset(new LiveViewStyleSheets(*m_context, *m_context));
     m_applicationDir.reset(new QTemporaryDir);
     QVERIFY(m_applicationDir->isValid());
     qputenv("ORVANE_APPLICATION_DIR", m_applicationDir->path().toLocal8Bit());

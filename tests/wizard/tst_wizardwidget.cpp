@@ -275,7 +275,12 @@ void TestWizardWidget::loopShowsEveryCamera()
     wizard->data()->moduleTrainingSkipped = trainingSkipped;
     QStringList walked;
     while (wizard->currentId() != TqWizardWidget::eConclusionPage && walked.size() <= expected.size()) {
+        // A door station's pages read it first; the last one commits the
+        // bells before the wizard goes on by itself.
+        QTRY_VERIFY(wizard->button(QWizard::NextButton)->isEnabled());
+        const QString before = shown(*wizard);
         press(*wizard, QWizard::NextButton);
+        QTRY_VERIFY(shown(*wizard) != before);
         walked.append(shown(*wizard));
     }
     QCOMPARE(walked, expected);

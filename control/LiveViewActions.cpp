@@ -1,0 +1,3 @@
+#include "control/LiveViewActions.h"
+
+LiveViewActions::~LiveViewActions() = default;

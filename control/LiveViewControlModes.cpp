@@ -1,0 +1,610 @@
+#include "control/LiveViewControlModes.h"
+
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/ControlModes.h"
+#include "appblocks/CoreManager.h"
+#include "appblocks/MenuHandler.h"
+#include "appblocks/PlayerAggregate.h"
+#include "appblocks/SessionConfigurator.h"
+#include "appblocks/VideoElement.h"
+#include "basis/LogQt.h"
+#include "control/LiveViewActions.h"
+#include "control/LiveViewOnScreen.h"
+#include "control/LiveViewSessions.h"
+#include "control/LiveViewShared.h"
+#include "control/LiveViewShell.h"
+#include "control/LiveViewViews.h"
+#include "control/LiveViewWork.h"
+#include "core/TqPrefsTable.h"
+#include "devicedriverkit/Properties.h"
+#include "guidialogs/StringListChooser.h"
+#include "LogStream.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QWidget>
+
+namespace {
+
+typedef tq::SessionConfigurator Configurator;
+
+// Actions of the Event bar and its neighbours.
+constexpr EApplAction kActionOperationMode = 97;
+constexpr EApplAction kActionManualAlarm = 98;
+constexpr EApplAction kActionAnalytics = 100;
+constexpr EApplAction kActionFirmware1 = 101;
+constexpr EApplAction kActionFirmware2 = 102;
+constexpr EApplAction kActionMicro = 105;
+constexpr EApplAction kActionMicroTimed = 106;
+constexpr EApplAction kActionAlarmSound = 112;
+constexpr EApplAction kActionIntercomKeys = 114;
+constexpr EApplAction kActionMicroMini = 123;
+constexpr EApplAction kActionEventFilter = 137;
+constexpr EApplAction kActionPlay = 138;
+constexpr EApplAction kActionTimeRange = 139;
+constexpr EApplAction kActionStoryMode = 144;
+constexpr EApplAction kActionRecording = 162;
+constexpr EApplAction kActionVideoMotion = 163;
+constexpr EApplAction kActionPIR = 165;
+constexpr EApplAction kActionNoise = 166;
+constexpr EApplAction kActionSignalInput = 167;
+constexpr EApplAction kActionTemperature = 168;
+constexpr EApplAction kActionIllumination = 169;
+constexpr EApplAction kActionIlluminationLens0 = 170;
+constexpr EApplAction kActionIlluminationLens1 = 171;
+constexpr EApplAction kActionIntercom = 172;
+constexpr EApplAction kActionPlaySound = 173;
+constexpr EApplAction kActionCall = 174;
+constexpr EApplAction kActionEmail = 175;
+constexpr EApplAction kActionImageQuality = 188;
+constexpr EApplAction kActionFrameRate = 190;
+constexpr EApplAction kActionMountingFirst = 191;
+constexpr EApplAction kActionMountingLast = 193;
+constexpr EApplAction kActionAudioRecording = 198;
+
+constexpr EControlMode kRecordingFamily = 67;
+constexpr EControlMode kVideoMotionFamily = 82;
+constexpr EControlMode kPIRFamily = 98;
+constexpr EControlMode kNoiseFamily = 104;
+constexpr EControlMode kSignalInputFamily = 110;
+constexpr EControlMode kTemperatureFamily = 118;
+constexpr EControlMode kIlluminationFamily = 124;
+constexpr EControlMode kChooseCallTarget = 160;
+constexpr EControlMode kChooseEmailAddress = 165;
+constexpr EControlMode kVMWindowHighLightMode = 96;
+constexpr EControlMode kVMWindowPassiveMode = 97;
+
+constexpr int kDualLensCamera = 3;
+constexpr int kLayoutCameraOverview = 2;
+constexpr int kPlayerContext = 1;
+// The microphone option of set 12: usable when it offers a choice and is
+// not set to 0.
+const quint32 kMicrophone = 0x600C000;
+const quint32 kAudioRecording = 0x7002006;
+const quint32 kVMWindowDisplay = 0x7002022;
+const quint32 kSounds = 0x8002004;
+
+// One row per sensor switch of the Event bar.
+struct Sensor
+{
+    EControlMode family;
+    EControlMode off;
+    bool needsEventSet;
+    const char* textOn;
+    const char* textOff;
+};
+
+const Sensor kSensors[] = {
+    { kRecordingFamily, 69, true, QT_TRANSLATE_NOOP("OrvaneWindow", "Recording activated!"),
+      QT_TRANSLATE_NOOP("OrvaneWindow", "Recording deactivated!") },
+    { kVideoMotionFamily, 84, true, QT_TRANSLATE_NOOP("OrvaneWindow", "Video motion detection activated!"),
+      QT_TRANSLATE_NOOP("OrvaneWindow", "Video motion detection deactivated!") },
+    { kPIRFamily, 100, true, QT_TRANSLATE_NOOP("OrvaneWindow", "PIR detection activated!"),
+      QT_TRANSLATE_NOOP("OrvaneWindow", "PIR detection deactivated!") },
+    { kNoiseFamily, 106, false, QT_TRANSLATE_NOOP("OrvaneWindow", "Noise detection activated!"),
+      QT_TRANSLATE_NOOP("OrvaneWindow", "Noise detection deactivated!") },
+    { kSignalInputFamily, 112, false, QT_TRANSLATE_NOOP("OrvaneWindow", "Signal input detection activated!"),
+      QT_TRANSLATE_NOOP("OrvaneWindow", "Signal input detection deactivated!") },
+    { kTemperatureFamily, 120, false, QT_TRANSLATE_NOOP("OrvaneWindow", "Temperature detection activated!"),
+      QT_TRANSLATE_NOOP("OrvaneWindow", "Temperature detection deactivated!") },
+    { kIlluminationFamily, 126, false, QT_TRANSLATE_NOOP("OrvaneWindow", "Illumination detection activated!"),
+      QT_TRANSLATE_NOOP("OrvaneWindow", "Illumination detection deactivated!") },
+};
+
+QString windowText(const char* text)
+{
+    return QCoreApplication::translate("OrvaneWindow", text);
+}
+
+// The slot when the window has it (SLOT form for the menu handler), else
+// null: an entry without a slot would do nothing.
+const char* slotOf(const QObject* window, const char* signature)
+{
+    return window && window->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(signature)) >= 0
+        ? signature
+        : nullptr;
+}
+
+} // namespace
+
+LiveViewControlModes::LiveViewControlModes(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                                           LiveViewSessions& sessions, LiveViewActions& actions,
+                                           LiveViewOnScreen& onScreen, LiveViewWork& work)
+    : m_shared(shared)
+    , m_shell(shell)
+    , m_views(views)
+    , m_sessions(sessions)
+    , m_actions(actions)
+    , m_onScreen(onScreen)
+    , m_work(work)
+    , m_road(shared, views, sessions, onScreen)
+{
+}
+
+bool LiveViewControlModes::isMain(const tq::NodeID& id) const
+{
+    return !id.isEmpty() && id == m_road.mainNode();
+}
+
+bool LiveViewControlModes::dualLens() const
+{
+    const tq::VideoElement* main = m_views.mainVideoElement();
+    return main && main->getCamera() == kDualLensCamera;
+}
+
+// ---- Applying a mode ---------------------------------------------------------------------
+
+void LiveViewControlModes::applyControlMode(EControlMode mode, bool apply)
+{
+    const EApplAction action = tq::controlModeAction(mode);
+    if (action == kActionManualAlarm) {
+        m_shell.invokeWhenPresent("showManualAlarm(int)", Q_ARG(int, mode));
+        return;
+    }
+    if (action == kActionOperationMode) {
+        m_shell.invokeWhenPresent("showOperationMode(int,bool)", Q_ARG(int, mode), Q_ARG(bool, false));
+        return;
+    }
+    if (m_shared.state().currentView != LiveViewShared::eDefaultView)
+        return;
+    if (action == kActionImageQuality) {
+        m_work.setImageQualityMode(mode);
+        return;
+    }
+    if (action == kActionFrameRate) {
+        m_work.setFrameRateMode(mode);
+        return;
+    }
+    if (action >= kActionMountingFirst && action <= kActionMountingLast) {
+        m_work.applyMountingMode(mode);
+        return;
+    }
+    if (action == kActionEventFilter || action == kActionPlay || action == kActionTimeRange
+        || action == kActionStoryMode) {
+        // The player's own modes: nothing goes to the camera.
+        m_shell.playerAggregate().setControlMode(mode);
+        return;
+    }
+    if (action == kActionIntercom) {
+        applyIntercomMode(mode, apply);
+        return;
+    }
+    if (mode == kChooseCallTarget) {
+        m_shell.invokeWhenPresent("setCallActionMode(bool)", Q_ARG(bool, true));
+        return;
+    }
+    if (mode == kChooseEmailAddress) {
+        m_shell.invokeWhenPresent("setEmailActionMode(bool)", Q_ARG(bool, true));
+        return;
+    }
+
+    tq::MenuHandler& handler = m_actions.menuHandler();
+    const EControlMode normal = tq::MenuHandler::getNormalControlMode(mode);
+    const EApplAction normalAction = tq::controlModeAction(normal);
+    const LiveViewPropertyRoad::Session session = m_road.session(m_road.mainNode());
+    bool on = !tq::isOffControlMode(mode);
+    QVector<EControlMode> tips{ mode };
+    if (normalAction == kActionIllumination && dualLens()) {
+        // The illumination action stays checked while the other lens is lit.
+        const tq::SControlMode* record = tq::controlMode(mode);
+        const int lens = record ? record->lens : -1;
+        const int other = lens == 0 ? 1 : 0;
+        const EControlMode otherMode =
+            tq::MenuHandler::getEyeControlMode(Configurator::getIlluminationMode(session, other), other);
+        if (!on)
+            on = !tq::isOffControlMode(otherMode);
+        tips = lens == 0 ? QVector<EControlMode>{ mode, otherMode } : QVector<EControlMode>{ otherMode, mode };
+    }
+    m_work.setControlModesStatusTip(tips);
+    handler.setMenuActionChecked(mode, true, false);
+    m_actions.setActionChecked(normalAction, on, true);
+    if (!apply)
+        return;
+    if (!session) {
+        // No session: nothing to change; the marks come back with the next
+        // refresh.
+        return;
+    }
+    applySensorMode(action, mode, normal);
+    m_road.commit(m_road.mainNode(), LiveViewPropertyRoad::eSensorArming);
+}
+
+void LiveViewControlModes::applySensorMode(EApplAction action, EControlMode mode, EControlMode normal)
+{
+    const LiveViewPropertyRoad::Session session = m_road.session(m_road.mainNode());
+    switch (action) {
+    case kActionRecording:
+        Configurator::setRecordingMode(session, mode, currentControlModes(mode, nullptr));
+        m_shell.invokeWhenPresent("checkEventTrigger(int)", Q_ARG(int, mode));
+        break;
+    case kActionVideoMotion: {
+        const int lens = m_road.activeLens();
+        if (Configurator::getVideoMotionMode(session, lens, nullptr, Configurator::k_vmProfileName) != mode) {
+            Configurator::setVideoMotionMode(session, mode, currentControlModes(mode, nullptr), lens, nullptr,
+                                             Configurator::k_vmProfileName);
+            m_shell.invokeWhenPresent("showVideoMotionWindows(bool,bool)", Q_ARG(bool, false), Q_ARG(bool, false));
+        }
+        break;
+    }
+    case kActionPIR:
+        Configurator::setPIRMode(session, mode, currentControlModes(mode, nullptr));
+        break;
+    case kActionNoise:
+        Configurator::setMicrophoneMode(session, mode, currentControlModes(mode, nullptr));
+        break;
+    case kActionSignalInput:
+        Configurator::setInputMode(session, mode, currentControlModes(mode, nullptr));
+        break;
+    case kActionTemperature:
+        Configurator::setTemperatureMode(session, mode, currentControlModes(mode, nullptr));
+        break;
+    case kActionIllumination:
+    case kActionIlluminationLens0:
+    case kActionIlluminationLens1: {
+        const tq::SControlMode* record = tq::controlMode(mode);
+        const int lens = record ? record->lens : -1;
+        if (Configurator::getIlluminationMode(session, lens) != normal)
+            Configurator::setIlluminationMode(session, normal, currentControlModes(normal, nullptr), lens);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void LiveViewControlModes::applyIntercomMode(EControlMode mode, bool apply)
+{
+    tq::MenuHandler& handler = m_actions.menuHandler();
+    if (!apply) {
+        handler.setMenuActionChecked(mode, true, true);
+        return;
+    }
+    // The user's click has toggled the entry already.
+    bool checked = handler.menuActionChecked(mode);
+    handler.setMenuActionChecked(mode, checked, false);
+    const QList<EControlMode> current = currentControlModes(mode, &checked);
+    const LiveViewPropertyRoad::Session session = m_road.session(m_road.mainNode());
+    Configurator::setIntercomMode(session, mode, current);
+    if (!checked) {
+        for (EControlMode each = 140; each <= 151 && !checked; ++each)
+            checked = handler.menuActionChecked(each);
+    }
+    m_actions.setActionChecked(kActionIntercom, checked, true);
+    m_road.commit(m_road.mainNode(), LiveViewPropertyRoad::eIntercomModes);
+}
+
+QList<EControlMode> LiveViewControlModes::currentControlModes(EControlMode mode, const bool* selected) const
+{
+    QList<EControlMode> modes;
+    if (tq::isStartEvent(mode) && (!selected || *selected))
+        modes.append(mode);
+    const EControlMode family = tq::isIntercomControlMode(mode) ? mode : tq::parentControlMode(mode);
+    const tq::NodeID main = m_road.mainNode();
+    const LiveViewPropertyRoad::Session session = m_road.session(main);
+    if (!session)
+        return modes;
+    if (family != kVideoMotionFamily && Configurator::supportsVideoMotion(session))
+        modes.append(Configurator::getVideoMotionMode(session, -1, nullptr, Configurator::k_vmProfileName));
+    if (family != kPIRFamily && Configurator::supportsPIR(session))
+        modes.append(Configurator::getPIRMode(session));
+    if (family != kNoiseFamily && Configurator::supportsMicrophone(session))
+        modes.append(Configurator::getMicrophoneMode(session));
+    if (family != kTemperatureFamily && Configurator::supportsTemperature(session))
+        modes.append(Configurator::getTemperatureMode(session));
+    if (family != kIlluminationFamily && Configurator::supportsIllumination(session))
+        modes.append(Configurator::getIlluminationMode(session));
+    const bool doorStation = tq::CoreManager::doorstationNode(main);
+    if (!doorStation) {
+        if (family != kSignalInputFamily && Configurator::supportsInput(session))
+            modes.append(Configurator::getInputMode(session));
+        return modes;
+    }
+    for (const EControlMode intercom : Configurator::getIntercomModes(session, tq::CoreManager::conciergeNode(main),
+                                                                      tq::CoreManager::hasKeypad(main))) {
+        if (intercom != family)
+            modes.append(intercom);
+    }
+    return modes;
+}
+
+QVector<QList<EControlMode>> LiveViewControlModes::eyeControlModeMenus(EApplAction action) const
+{
+    const bool dual = dualLens();
+    if (action == kActionIllumination)
+        return dual ? QVector<QList<EControlMode>>{ { 131, 132, 133 }, { 136, 137, 138 } }
+                    : QVector<QList<EControlMode>>{ { 126, 127, 128 } };
+    if (action == kActionMountingFirst)
+        return dual ? QVector<QList<EControlMode>>{ { 43, 44, 45 }, { 47, 48, 49 } }
+                    : QVector<QList<EControlMode>>{ { 39, 40, 41 } };
+    return {};
+}
+
+// ---- The Event bar's switches ---------------------------------------------------------------
+
+void LiveViewControlModes::switchSensor(ESensor sensor, bool on)
+{
+    if (!m_road.inDefaultView())
+        return;
+    const Sensor& row = kSensors[sensor];
+    const tq::NodeID main = m_road.mainNode();
+    if (row.needsEventSet && !m_road.supports(main, tq::ePsEvents))
+        return;
+    m_road.showText(windowText(on ? row.textOn : row.textOff));
+    EControlMode mode = row.off;
+    if (on && sensor == eVideoMotion) {
+        const LiveViewPropertyRoad::Session session = m_road.session(main);
+        mode = session ? Configurator::getSavedVideoMotionMode(*session, m_road.activeLens(), nullptr, true,
+                                                               Configurator::k_vmProfileName)
+                       : tq::defaultControlMode(row.family);
+    } else if (on) {
+        mode = tq::defaultControlMode(row.family);
+    }
+    applyControlMode(mode, true);
+}
+
+void LiveViewControlModes::setControlMode(QObject* sender)
+{
+    const QAction* entry = qobject_cast<QAction*>(sender);
+    if (!entry)
+        return;
+    applyControlMode(entry->data().toInt(), true);
+}
+
+// ---- Refreshes ----------------------------------------------------------------------------------
+
+void LiveViewControlModes::setupEventMenus(const tq::NodeID& id)
+{
+    if (!isMain(id) || !m_road.supports(id, tq::ePsEvents))
+        return;
+    const LiveViewPropertyRoad::Session session = m_road.session(id);
+    if (!session)
+        return;
+    struct Family
+    {
+        EApplAction action;
+        bool supported;
+        EControlMode mode;
+    };
+    const Family sensors[] = {
+        { kActionVideoMotion, Configurator::supportsVideoMotion(session),
+          Configurator::getVideoMotionMode(session, m_road.activeLens(), nullptr, Configurator::k_vmProfileName) },
+        { kActionPIR, Configurator::supportsPIR(session), Configurator::getPIRMode(session) },
+        { kActionNoise, Configurator::supportsMicrophone(session), Configurator::getMicrophoneMode(session) },
+        { kActionSignalInput, Configurator::supportsInput(session), Configurator::getInputMode(session) },
+        { kActionTemperature, Configurator::supportsTemperature(session), Configurator::getTemperatureMode(session) },
+    };
+    for (const Family& family : sensors) {
+        m_actions.setActionEnabled(family.action, family.supported);
+        if (family.supported)
+            applyControlMode(family.mode, false);
+    }
+
+    tq::MenuHandler& handler = m_actions.menuHandler();
+    QObject* window = m_shell.windowWidget();
+    if (Configurator::supportsIllumination(session)) {
+        const char* slot = slotOf(window, "setControlMode()");
+        handler.setToolButtonMenu(kActionIllumination, eyeControlModeMenus(kActionIllumination),
+                                  slot ? window : nullptr, slot, true, true, false);
+        m_actions.setActionEnabled(kActionIllumination, true);
+        if (dualLens()) {
+            for (int lens = 0; lens < 2; ++lens)
+                applyControlMode(
+                    tq::MenuHandler::getEyeControlMode(Configurator::getIlluminationMode(session, lens), lens), false);
+        } else {
+            applyControlMode(Configurator::getIlluminationMode(session, m_road.activeLens()), false);
+        }
+    } else {
+        m_actions.setActionEnabled(kActionIllumination, false);
+    }
+
+    if (tq::CoreManager::doorstationNode(id)) {
+        setupDoorStationMenus(id);
+    } else {
+        m_actions.setActionEnabled(kActionIntercom, false);
+        handler.addToolBarAction(tq::kToolbarEvent, kActionSignalInput, m_actions.getAction(kActionTemperature));
+        handler.showToolButtonMenu(kActionSignalInput, true);
+        handler.removeToolBarAction(tq::kToolbarEvent, kActionIntercom);
+    }
+
+    setupNotificationChecks(id);
+
+    // The video-motion windows' look in the live image.
+    if (const tq::StringOptionsProperty* look = m_road.read<tq::StringOptionsProperty>(id, kVMWindowDisplay)) {
+        if (look->value().hasValidSelection()) {
+            const QString value = look->value().getSelectedValue();
+            TQ_LOG(1) << L"OrvaneWindow::setupEventMenus epMotionWinType: " << value;
+            if (value == QLatin1String(tq::kVMWindowHighLight))
+                handler.setMenuActionChecked(kVMWindowHighLightMode, true, true);
+            else if (value == QLatin1String(tq::kVMWindowPassive))
+                handler.setMenuActionChecked(kVMWindowPassiveMode, true, true);
+        }
+    }
+
+    m_actions.setActionEnabled(kActionAnalytics, Configurator::supportsVideoMotionAnalysis(session));
+    const bool firmware = tq::CoreManager::nodeUpToDate(
+        id, tq::VersionNumber(4, 1, 2, 30), tq::VersionNumber(2147483647, 2147483647, 2147483647, 2147483647));
+    m_actions.setActionEnabled(kActionFirmware1, firmware);
+    m_actions.setActionEnabled(kActionFirmware2, firmware);
+}
+
+void LiveViewControlModes::setupDoorStationMenus(const tq::NodeID& id)
+{
+    const LiveViewPropertyRoad::Session session = m_road.session(id);
+    tq::MenuHandler& handler = m_actions.menuHandler();
+    const bool concierge = tq::CoreManager::conciergeNode(id);
+    const bool keypad = tq::CoreManager::hasKeypad(id);
+    m_actions.setActionEnabled(kActionIntercom, true);
+    applyControlMode(Configurator::getInputMode(session), false);
+    handler.removeToolBarAction(tq::kToolbarEvent, kActionSignalInput);
+    handler.addToolBarAction(tq::kToolbarEvent, kActionIntercom, m_actions.getAction(kActionTemperature));
+    if (!concierge)
+        m_actions.setActionEnabled(kActionIntercomKeys, true);
+    QObject* window = m_shell.windowWidget();
+    const char* slot = slotOf(window, "setControlMode()");
+    handler.setToolButtonMenu(kActionIntercom, Configurator::getSupportedIntercomModes(*session, concierge, keypad),
+                              slot ? window : nullptr, slot, true, false, true);
+    const QList<EControlMode> current = Configurator::getIntercomModes(session, concierge, keypad);
+    for (const EControlMode mode : current)
+        applyControlMode(mode, false);
+    m_actions.setActionEnabled(kActionIntercom, true);
+    m_actions.setActionChecked(kActionIntercom, !current.isEmpty(), true);
+}
+
+// The play-sound, call and e-mail actions as the camera has them, and the
+// sound menus.
+void LiveViewControlModes::setupNotificationChecks(const tq::NodeID& id)
+{
+    const LiveViewPropertyRoad::Session session = m_road.session(id);
+    tq::MenuHandler& handler = m_actions.menuHandler();
+    QObject* window = m_shell.windowWidget();
+    const bool defaultView = m_shared.state().currentView == LiveViewShared::eDefaultView;
+    m_actions.setActionEnabled(kActionPlaySound, Configurator::supportsPlaySound(session));
+
+    if (Configurator::supportsCallAction(session)) {
+        m_actions.setActionEnabled(kActionCall, true);
+        const QStringList entries = Configurator::getVoipMenuEntries(session);
+        QString target;
+        QString account;
+        const EControlMode mode =
+            Configurator::getCallActionMode(session, entries, target, account, tq::kOrvaneProfile);
+        if (defaultView && !Configurator::isMultiSipAccountCapable(session) && !tq::isOffControlMode(mode)) {
+            m_actions.setActionChecked(tq::controlModeAction(mode), true, true);
+            handler.setMenuActionChecked(kActionCall, target, true, true);
+        }
+        const char* slot = slotOf(window, "setCallActionMode()");
+        handler.setToolButtonMenu(kActionCall, 156, entries, slot ? window : nullptr, slot,
+                                  Configurator::createVoipMenuEntry(session, target, account));
+    } else {
+        m_actions.setActionEnabled(kActionCall, false);
+    }
+
+    if (Configurator::supportsEmailAction(session)) {
+        m_actions.setActionEnabled(kActionEmail, true);
+        tq::ApplSettings settings;
+        QString address;
+        const EControlMode mode = Configurator::getEmailActionMode(
+            session, tq::StringListChooser::getStringList(settings, tq::kEmailAddresses, true), address,
+            tq::kOrvaneProfile);
+        if (defaultView && !tq::isOffControlMode(mode)) {
+            m_actions.setActionChecked(tq::controlModeAction(mode), true, true);
+            handler.setMenuActionChecked(kActionEmail, address, true, true);
+        }
+    } else {
+        m_actions.setActionEnabled(kActionEmail, false);
+    }
+
+    const tq::StringMultiOptionsProperty* sounds = m_road.read<tq::StringMultiOptionsProperty>(id, kSounds);
+    if (!sounds)
+        return;
+    const char* playSlot = slotOf(window, "setPlaySoundMode()");
+    handler.setToolButtonMenu(kActionPlaySound, sounds, playSlot ? window : nullptr, playSlot, nullptr, true, true,
+                              QString());
+    QString sound;
+    const EControlMode mode = Configurator::getPlaySoundMode(session, sound, tq::kOrvaneProfile);
+    if (defaultView && !tq::isOffControlMode(mode)) {
+        m_actions.setActionChecked(tq::controlModeAction(mode), true, true);
+        handler.setMenuActionChecked(kActionPlaySound, sound, true, true);
+    }
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupVideoSources);
+    settings.beginGroup(TqPrefsTable::escapedGroup(id));
+    const char* alarmSlot = slotOf(window, "setAlarmSound()");
+    handler.setToolButtonMenu(kActionAlarmSound, sounds, alarmSlot ? window : nullptr, alarmSlot, nullptr, true, true,
+                              settings.value(tq::kAlarmSound, QString()).toString());
+}
+
+void LiveViewControlModes::enableRecordingActions(const tq::NodeID& id)
+{
+    if (!isMain(id) || !m_road.supports(id, tq::ePsEvents))
+        return;
+    const LiveViewPropertyRoad::Session session = m_road.session(id);
+    if (!session)
+        return;
+    m_actions.setActionEnabled(kActionRecording, Configurator::supportsRecording(session));
+    if (!tq::CoreManager::conciergeNode(id))
+        m_actions.setActionEnabled(kActionAudioRecording, m_road.supports(id, tq::PropertyID(kAudioRecording)));
+    tq::MenuHandler& handler = m_actions.menuHandler();
+    for (EControlMode mode = 70; mode <= 79; ++mode)
+        handler.setMenuActionEnabled(mode, Configurator::controlModeSupported(session, mode));
+    applyControlMode(Configurator::getRecordingMode(session), false);
+    const tq::StringOptionsProperty* audio = m_road.read<tq::StringOptionsProperty>(id, kAudioRecording);
+    m_actions.setActionChecked(kActionAudioRecording,
+                               audio && audio->value().hasValidSelection()
+                                   && audio->value().getSelectedValue() == QLatin1String("audio"),
+                               true);
+    m_shell.invokeWhenPresent("updateRecordingResolutionAction(tq::NodeID)", Q_ARG(tq::NodeID, id));
+    m_shell.invokeWhenPresent("showRecordingTarget()");
+}
+
+// ---- Microphone ---------------------------------------------------------------------------------
+
+bool LiveViewControlModes::microUsable(const tq::NodeID& id) const
+{
+    if (!m_road.supports(id, tq::ePsAudio))
+        return false;
+    const tq::LongOptionsProperty* micro = m_road.read<tq::LongOptionsProperty>(id, kMicrophone);
+    return micro && micro->value().count() > 1 && micro->value().hasValidSelection()
+        && micro->value().getSelectedValue() != 0;
+}
+
+void LiveViewControlModes::enableMicroActions(const tq::NodeID& id)
+{
+    if (!isMain(id))
+        return;
+    m_work.updateAudioActions(id);
+    if (!m_road.supports(id, tq::ePsAudio))
+        return;
+    const tq::VideoElement* main = m_views.mainVideoElement();
+    const bool usable = microUsable(id);
+    m_actions.setActionEnabled(kActionAlarmSound, usable && main && main->audioFlag);
+    enableMicro(id, usable && main && main->microEnabled());
+}
+
+void LiveViewControlModes::enableMicro(const tq::NodeID& id, bool enable)
+{
+    const LiveViewShared::State& state = m_shared.state();
+    const bool usable = enable && (tq::CoreManager::doorstationNode(id) || microUsable(id));
+    if (state.currentView == kLayoutCameraOverview) {
+        if (usable && state.views[LiveViewShared::eCameraOverview].nodes.contains(id)) {
+            m_actions.setActionEnabled(kActionMicro, true);
+            m_actions.setActionEnabled(kActionMicroTimed, true);
+        }
+        return;
+    }
+    if (!isMain(id) || state.views[LiveViewShared::eDefaultView].context == kPlayerContext)
+        return;
+    m_work.updateAudioActions(id);
+    m_actions.setActionEnabled(kActionMicro, usable);
+    m_actions.setActionEnabled(kActionMicroMini, usable);
+    m_actions.setActionEnabled(kActionMicroTimed, usable);
+}
+
+void LiveViewControlModes::enableDevice(const tq::NodeID& id)
+{
+    if (!isMain(id))
+        return;
+    m_work.updateAudioActions(id);
+    m_work.connectAudioActions();
+}

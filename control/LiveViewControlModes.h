@@ -1,0 +1,79 @@
+#pragma once
+
+#include "basis/TqTypes.h"
+#include "control/LiveViewPropertyRoad.h"
+
+#include <QList>
+#include <QVector>
+
+class QObject;
+class LiveViewActions;
+class LiveViewOnScreen;
+class LiveViewSessions;
+class LiveViewShared;
+class LiveViewShell;
+class LiveViewViews;
+class LiveViewWork;
+
+// Control modes and sensor arming of the main camera: one control mode
+// (EControlMode) applied to the tool bars only, or to the camera as well;
+// the seven sensor switches of the Event bar (recording, video motion,
+// passive infrared, noise, signal input, temperature, illumination); the
+// camera's other current modes that every change carries along; the Event
+// bar's menus and check marks; the recording, audio-recording and
+// microphone actions. Changes travel the property road (LiveViewPropertyRoad)
+// with the camera semantics of tq::SessionConfigurator.
+//
+// The check marks follow the camera: a switch checks at once, and the
+// refreshes (setupEventMenus after every commit report) show the camera's
+// state again, so a mark stays when the camera took the mode.
+class LiveViewControlModes
+{
+public:
+    enum ESensor { eRecording, eVideoMotion, ePIR, eNoise, eSignalInput, eTemperature, eIllumination };
+
+    LiveViewControlModes(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                         LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen,
+                         LiveViewWork& work);
+
+    // Checks the mode in the tool-bar menus; with apply also sets it on the
+    // main camera and commits.
+    void applyControlMode(EControlMode mode, bool apply);
+    // The camera's current modes of the other event families; a start event
+    // being switched on (selected absent or true) comes first.
+    QList<EControlMode> currentControlModes(EControlMode mode, const bool* selected) const;
+    // The per-lens mode lists of the illumination (169) and mounting (191)
+    // menus: two for a dual-lens main camera, else one.
+    QVector<QList<EControlMode>> eyeControlModeMenus(EApplAction action) const;
+
+    // A sensor switch of the Event bar (Default View only): the on-screen
+    // text, then the family's mode applied.
+    void switchSensor(ESensor sensor, bool on);
+    // A control-mode menu entry: the sender's data is the mode.
+    void setControlMode(QObject* sender);
+
+    // Refreshes after the camera's properties were read or committed.
+    void setupEventMenus(const tq::NodeID& id);
+    void enableRecordingActions(const tq::NodeID& id);
+    void enableMicroActions(const tq::NodeID& id);
+    void enableMicro(const tq::NodeID& id, bool enable);
+    void enableDevice(const tq::NodeID& id);
+
+private:
+    bool isMain(const tq::NodeID& id) const;
+    bool dualLens() const;
+    bool microUsable(const tq::NodeID& id) const;
+    void applySensorMode(EApplAction action, EControlMode mode, EControlMode normal);
+    void applyIntercomMode(EControlMode mode, bool apply);
+    void setupDoorStationMenus(const tq::NodeID& id);
+    void setupNotificationChecks(const tq::NodeID& id);
+
+    LiveViewShared& m_shared;
+    LiveViewShell& m_shell;
+    LiveViewViews& m_views;
+    LiveViewSessions& m_sessions;
+    LiveViewActions& m_actions;
+    LiveViewOnScreen& m_onScreen;
+    LiveViewWork& m_work;
+    LiveViewPropertyRoad m_road;
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "basis/TqTypes.h"
+#include "control/LiveViewPropertyRoad.h"
+
+#include <QString>
+
+class QObject;
+class LiveViewActions;
+class LiveViewOnScreen;
+class LiveViewSessions;
+class LiveViewShared;
+class LiveViewShell;
+class LiveViewViews;
+class LiveViewWork;
+
+// The notification actions of the main camera: when an event fires, the
+// camera plays one of its sounds, calls a target or sends an e-mail. Each
+// is a family of control modes with a target text (the sound, the call
+// address, the e-mail address), switched from the Event bar (173 to 175)
+// and its menus, and committed with the sets that hold the targets (13,
+// 10, 9) before the event sets. The checks offer the camera options when
+// the camera lacks what an action needs: a mail server, VoIP settings, an
+// event that triggers event recording.
+class LiveViewNotifications
+{
+public:
+    LiveViewNotifications(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                          LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen,
+                          LiveViewWork& work);
+
+    // Checks the mode and its target in the menus; with apply sets them on
+    // the main camera and commits.
+    void applyActionMode(EControlMode mode, const QString& target, bool apply);
+
+    // The play-sound switch and an entry of its menu (data: the sound).
+    void setPlaySoundMode(bool on);
+    void setPlaySoundMode(QObject* sender);
+    // The call switch (choosing the target: the camera's VoIP profiles, or
+    // the stored call addresses) and an entry of its menu.
+    void setCallActionMode(bool on);
+    void setCallActionMode(QObject* sender);
+    // The e-mail switch (choosing the address, which every camera of the
+    // list is given) and an entry of its menu.
+    void setEmailActionMode(bool on);
+    void setEmailActionMode(QObject* sender);
+
+    // Questions after a target was chosen, and the hint after a recording
+    // mode was applied.
+    void checkMailServer();
+    void checkVoipSettings();
+    void checkEventTrigger(EControlMode mode);
+
+    // The call and e-mail menus as the camera has them.
+    void updateCallActionMenu();
+    void updateEmailActionMenu();
+    // The notification (173 to 175) and analytics-editing actions (210 to
+    // 212) of the main camera.
+    void enableNotificationActions(const tq::NodeID& id);
+
+private:
+    void chooseCallProfile(const LiveViewPropertyRoad::Session& session);
+    bool mailServerMissing() const;
+    bool voipConfigured() const;
+
+    LiveViewShared& m_shared;
+    LiveViewShell& m_shell;
+    LiveViewViews& m_views;
+    LiveViewActions& m_actions;
+    LiveViewWork& m_work;
+    LiveViewPropertyRoad m_road;
+};

@@ -1,0 +1,3 @@
+#include "control/LiveViewOnScreen.h"
+
+LiveViewOnScreen::~LiveViewOnScreen() = default;

@@ -1,0 +1,162 @@
+#include "control/LiveViewPropertyRoad.h"
+
+#include "appblocks/SessionConfigurator.h"
+#include "appblocks/VideoElement.h"
+#include "control/LiveViewOnScreen.h"
+#include "control/LiveViewSessions.h"
+#include "control/LiveViewShared.h"
+#include "control/LiveViewViews.h"
+#include "devicedriverkit/Properties.h"
+
+namespace {
+
+// The lens-dependent properties: obscured-area switches and areas, display
+// mode, exposure-window choice and control, exposure windows.
+const quint32 kLensProperties[] = { 0x4,       0x5,       0x7000004, 0xc000000, 0xc000001, 0x7001000,
+                                    0x7001003, 0xd001000, 0xd001001, 0xd001002 };
+
+QVector<tq::EPropertySet> withEventSets(QVector<tq::EPropertySet> sets, const LiveViewPropertyRoad::Session& session,
+                                        bool eventSetsFirst)
+{
+    const tq::PropertySetList events = tq::SessionConfigurator::getEventConfigSets(session);
+    return eventSetsFirst ? events + sets : sets + events;
+}
+
+} // namespace
+
+bool LiveViewPropertyRoad::usedValueType(tq::EPropertyValueType type)
+{
+    switch (type) {
+    case tq::eDoubleValue:
+    case tq::eDoubleOptionsValue:
+    case tq::eDoubleListValue:
+    case tq::eLongListValue:
+    case tq::eStringListValue:
+    case tq::eCustomDaysValue:
+        return false;
+    default:
+        return type >= tq::eBoolValue && type <= tq::eProfilesValue;
+    }
+}
+
+const QVector<tq::EPropertySet>& LiveViewPropertyRoad::propertySets()
+{
+    static const QVector<tq::EPropertySet> sets = {
+        tq::ePsImage,      tq::ePsExposure,           tq::ePsEvents,    tq::ePsTimeTables, tq::ePsConfigSets,
+        tq::ePsNotificationActions, tq::ePsEmail,     tq::ePsVoip,      tq::ePsAudio,      tq::ePsNotificationData,
+        tq::ePsCameraState, tq::ePsPTZ,               tq::ePsProfileEntries
+    };
+    return sets;
+}
+
+bool LiveViewPropertyRoad::lensDependent(tq::PropertyID property)
+{
+    for (const quint32 id : kLensProperties) {
+        if (property.value() == id)
+            return true;
+    }
+    return false;
+}
+
+QVector<tq::EPropertySet> LiveViewPropertyRoad::commitSets(EFeature feature, const Session& session)
+{
+    if (!session)
+        return {};
+    switch (feature) {
+    case eSensorArming: return withEventSets({ tq::ePsEvents }, session, true);
+    case eIntercomModes: return withEventSets({}, session, true);
+    case eNotificationModes:
+        return withEventSets({ tq::ePsNotificationData, tq::ePsVoip, tq::ePsEmail }, session, false);
+    case eCallTarget: return withEventSets({ tq::ePsVoip }, session, false);
+    case eEmailAddresses: return { tq::ePsEmail };
+    case eManualAlarm: return { tq::ePsTimeTables, tq::ePsConfigSets, tq::ePsEvents };
+    case eImageReset: return { tq::ePsImage, tq::ePsExposure };
+    case eImageAreas: return { tq::ePsImage };
+    case eExposureWindows: return { tq::ePsExposure };
+    case eAnalytics: return { tq::ePsAnalytics };
+    }
+    return {};
+}
+
+LiveViewPropertyRoad::LiveViewPropertyRoad(LiveViewShared& shared, LiveViewViews& views, LiveViewSessions& sessions,
+                                           LiveViewOnScreen& onScreen)
+    : m_shared(shared)
+    , m_views(views)
+    , m_sessions(sessions)
+    , m_onScreen(onScreen)
+{
+}
+
+bool LiveViewPropertyRoad::inDefaultView() const
+{
+    return m_shared.state().currentView == LiveViewShared::eDefaultView && !m_shared.state().mainNode.isEmpty();
+}
+
+tq::NodeID LiveViewPropertyRoad::mainNode() const
+{
+    return m_shared.state().mainNode;
+}
+
+bool LiveViewPropertyRoad::supports(const tq::NodeID& id, tq::EPropertySet set) const
+{
+    return !id.isEmpty() && m_sessions.supportsPropertySet(id, set);
+}
+
+bool LiveViewPropertyRoad::supports(const tq::NodeID& id, tq::PropertyID property) const
+{
+    return !id.isEmpty() && m_sessions.supportsProperty(id, property);
+}
+
+LiveViewPropertyRoad::Session LiveViewPropertyRoad::session(const tq::NodeID& id) const
+{
+    return id.isEmpty() ? Session() : m_sessions.getConfigSession(id);
+}
+
+int LiveViewPropertyRoad::activeLens() const
+{
+    tq::VideoElement* main = m_views.mainVideoElement();
+    const tq::NodeID id = mainNode();
+    return main && !id.isEmpty() ? main->getActiveEye(m_sessions.getConfigSession(id), nullptr) : 0;
+}
+
+int LiveViewPropertyRoad::contextIndex(const tq::NodeID& id, tq::PropertyID property) const
+{
+    return lensDependent(property) && id == mainNode() ? activeLens() : tq::HasProperties::k_contextIndexDefault;
+}
+
+bool LiveViewPropertyRoad::selectOption(const tq::NodeID& id, tq::PropertyID property, const QString& value)
+{
+    tq::StringOptionsProperty* option = read<tq::StringOptionsProperty>(id, property);
+    if (!option)
+        return false;
+    option->value().setSelectedValue(value);
+    option->change();
+    return true;
+}
+
+bool LiveViewPropertyRoad::commit(const tq::NodeID& id, EFeature feature)
+{
+    return commit(id, commitSets(feature, session(id)));
+}
+
+bool LiveViewPropertyRoad::commit(const tq::NodeID& id, const QVector<tq::EPropertySet>& sets)
+{
+    return !id.isEmpty() && !sets.isEmpty() && m_sessions.commitNode(id, sets, true);
+}
+
+bool LiveViewPropertyRoad::restoreDefault(const tq::NodeID& id, tq::PropertyID property)
+{
+    return supports(id, property)
+        && m_sessions.defaultProperty(id, property.propertySet(), property, contextIndex(id, property), false);
+}
+
+void LiveViewPropertyRoad::reRead(const tq::NodeID& id)
+{
+    if (!id.isEmpty())
+        m_sessions.retrieveNode(id, false);
+}
+
+void LiveViewPropertyRoad::showText(const QString& text)
+{
+    m_onScreen.showCommitText(text);
+}

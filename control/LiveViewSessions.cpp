@@ -1,0 +1,3 @@
+#include "control/LiveViewSessions.h"
+
+LiveViewSessions::~LiveViewSessions() = default;

@@ -1,0 +1,3 @@
+#include "control/LiveViewShell.h"
+
+LiveViewShell::~LiveViewShell() = default;

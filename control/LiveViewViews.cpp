@@ -1,0 +1,3 @@
+#include "control/LiveViewViews.h"
+
+LiveViewViews::~LiveViewViews() = default;

@@ -1,0 +1,3 @@
+#include "control/LiveViewWork.h"
+
+LiveViewWork::~LiveViewWork() = default;

@@ -1,0 +1,350 @@
+#include "support/TestEnvironment.h"
+
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/ControlModeProperties.h"
+#include "appblocks/MenuHandler.h"
+#include "appblocks/PlayerAggregate.h"
+#include "devicedriverkit/Properties.h"
+#include "interfaces/INodeConfigSession.h"
+#include "sim/SimCameraConfig.h"
+#include "sim/SimEvents.h"
+#include "sim/SimJournal.h"
+#include "support/LiveWindowFixture.h"
+#include "support/Screenshots.h"
+#include "support/SimFixture.h"
+#include "viewwidgets/OnScreenDisplay.h"
+#include "windows/OrvaneWindow.h"
+
+#include <QAction>
+#include <QMenu>
+
+using orvanetest::LiveWindowFixture;
+using tq::ControlModeProperties;
+using tq::sim::SimJournal;
+
+namespace {
+
+const char kCamera[] = "cam-01";
+// What a commit of a sensor sends: the event sets, then set 2 (a door
+// station has the passive infrared's and its events' sets besides).
+const char kArmingCommit[] = "sets=25,26,27,29,30,2;flag=1";
+const char kDoorArmingCommit[] = "sets=25,26,27,28,29,30,31,2;flag=1";
+
+// The value of a text option on the camera itself (what it took), and in
+// the window's session of it.
+QString onCamera(quint32 id, int lens = 0)
+{
+    const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(kCamera);
+    const auto* option =
+        config ? dynamic_cast<const tq::StringOptionsProperty*>(config->properties().property(id, lens)) : nullptr;
+    return option ? option->value().getSelectedValue() : QStringLiteral("<none>");
+}
+
+QString inSession(OrvaneWindow* window, quint32 id, int lens = 0)
+{
+    const boost::shared_ptr<tq::INodeConfigSession> session = window->getConfigSession(kCamera);
+    const auto* option = session ? session->property<tq::StringOptionsProperty>(id, lens) : nullptr;
+    return option ? option->value().getSelectedValue() : QStringLiteral("<none>");
+}
+
+} // namespace
+
+// Arming and disarming the sensors of the Event bar on a simulated main
+// camera: the text on the image, the camera's property changed and
+// committed with the event sets before set 2, the check mark kept once the
+// camera reported the commit, and the camera's events starting and
+// stopping.
+class TestSensorArming : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void sensorSwitches_data();
+    void sensorSwitches();
+    void armedCameraRaisesEventsUntilDisarmed_data();
+    void armedCameraRaisesEventsUntilDisarmed();
+    void menuEntryChoosesTheMode();
+    void currentModesOfTheOtherFamilies();
+    void doorStationCarriesItsEvents();
+    void otherLensKeepsIlluminationChecked();
+    void playerModesStayInThePlayer();
+    void eventBarPictures();
+
+private:
+    OrvaneWindow* windowWith(const char* demoId);
+    // Triggers the action as a click on its button does; waits until the
+    // window committed to the camera.
+    bool click(OrvaneWindow* window, EApplAction action);
+
+    LiveWindowFixture m_fixture;
+};
+
+void TestSensorArming::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestSensorArming::cleanupTestCase()
+{
+    m_fixture.deleteWindow();
+}
+
+OrvaneWindow* TestSensorArming::windowWith(const char* demoId)
+{
+    m_fixture.deleteWindow();
+    orvanetest::resetSimulation();
+    m_fixture.reset();
+    orvanetest::addCameraLike(kCamera, demoId);
+    LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, LiveWindowFixture::cameraIds(1, 4));
+    LiveWindowFixture::writeCameras(tq::kArrayMainNodes, LiveWindowFixture::cameraIds(1, 4));
+    OrvaneWindow* window = m_fixture.createShownWindow();
+    if (!window)
+        return nullptr;
+    window->retrieveNode(kCamera, false);
+    // The Event bar follows the camera once its sets are read; a change is
+    // made only after the whole read, which would otherwise overwrite it.
+    const auto allRead = [window] {
+        const boost::shared_ptr<tq::INodeConfigSession> session = window->getConfigSession(kCamera);
+        if (!session || !session->hasPropertySet(tq::ePsEventConfig5))
+            return false;
+        for (const tq::EPropertySet set : session->propertySets()) {
+            if (session->propertySetStatus(set) != tq::eArcReady)
+                return false;
+        }
+        return true;
+    };
+    if (!QTest::qWaitFor(allRead) || !window->actionEnabled(163) || !window->actionEnabled(162))
+        return nullptr;
+    SimJournal::instance().clear();
+    return window;
+}
+
+bool TestSensorArming::click(OrvaneWindow* window, EApplAction action)
+{
+    const int before = SimJournal::instance().details("commitNode", kCamera).size();
+    window->getAction(action)->trigger();
+    return QTest::qWaitFor([&] { return SimJournal::instance().details("commitNode", kCamera).size() > before; });
+}
+
+// Each switch of the Event bar, on and off.
+void TestSensorArming::sensorSwitches_data()
+{
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<quint32>("property");
+    QTest::addColumn<QString>("valueOn");
+    QTest::addColumn<QString>("valueOff");
+    QTest::addColumn<QString>("textOn");
+    QTest::addColumn<QString>("textOff");
+    const QString garden = orvanetest::demo::kGarden;
+    const QString door = orvanetest::demo::kSideDoor; // passive infrared: door stations only
+    QTest::newRow("video motion") << garden << kArmingCommit << 163 << ControlModeProperties::kVideoMotion
+                                  << "preset0" << "off" << "Video motion detection activated!"
+                                  << "Video motion detection deactivated!";
+    QTest::newRow("passive infrared") << door << kDoorArmingCommit << 165 << ControlModeProperties::kPIR << "low"
+                                      << "off" << "PIR detection activated!" << "PIR detection deactivated!";
+    QTest::newRow("noise") << garden << kArmingCommit << 166 << ControlModeProperties::kNoise << "low" << "off"
+                           << "Noise detection activated!" << "Noise detection deactivated!";
+    QTest::newRow("signal input") << garden << kArmingCommit << 167 << ControlModeProperties::kSignalInput
+                                  << "closed" << "off" << "Signal input detection activated!"
+                                  << "Signal input detection deactivated!";
+    QTest::newRow("temperature") << garden << kArmingCommit << 168 << ControlModeProperties::kTemperature << "above"
+                                 << "off" << "Temperature detection activated!"
+                                 << "Temperature detection deactivated!";
+    QTest::newRow("illumination") << garden << kArmingCommit << 169 << ControlModeProperties::kIllumination
+                                  << "dark" << "off" << "Illumination detection activated!"
+                                  << "Illumination detection deactivated!";
+    // The recording switch is on when the camera leaves the factory: off
+    // first, then on again.
+    QTest::newRow("recording") << garden << kArmingCommit << 162 << ControlModeProperties::kRecordingSwitch
+                               << "enable" << "disable" << "Recording activated!" << "Recording deactivated!";
+}
+
+void TestSensorArming::sensorSwitches()
+{
+    QFETCH(QString, camera);
+    QFETCH(QString, commit);
+    QFETCH(int, action);
+    QFETCH(quint32, property);
+    QFETCH(QString, valueOn);
+    QFETCH(QString, valueOff);
+    QFETCH(QString, textOn);
+    QFETCH(QString, textOff);
+    OrvaneWindow* window = windowWith(qPrintable(camera));
+    QVERIFY(window);
+    const bool startsOn = window->actionChecked(action);
+    QCOMPARE(startsOn, action == 162);
+
+    for (const bool on : { !startsOn, startsOn }) {
+        SimJournal::instance().clear();
+        QVERIFY(click(window, action));
+        QVERIFY(window->onScreenDisplay()->texts().contains(on ? textOn : textOff));
+        QCOMPARE(inSession(window, property), on ? valueOn : valueOff);
+        QCOMPARE(SimJournal::instance().details("commitNode", kCamera), QStringList{ commit });
+        QTRY_COMPARE(onCamera(property), on ? valueOn : valueOff);
+        // The camera's report refreshes the bar: the mark stays as set.
+        QCOMPARE(window->actionChecked(action), on);
+        window->setupEventMenus(kCamera);
+        QCOMPARE(window->actionChecked(action), on);
+    }
+}
+
+// An armed sensor raises the camera's events; disarmed, it raises none.
+void TestSensorArming::armedCameraRaisesEventsUntilDisarmed_data()
+{
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("reading");
+    const QString garden = orvanetest::demo::kGarden;
+    QTest::newRow("video motion") << garden << 163 << int(tq::sim::SimEvent::eMotion) << 0;
+    QTest::newRow("passive infrared") << QString(orvanetest::demo::kSideDoor) << 165
+                                      << int(tq::sim::SimEvent::ePIR) << 0;
+    QTest::newRow("signal input") << garden << 167 << int(tq::sim::SimEvent::eInput) << 0;
+    // Readings past what the switched-on mode listens for: loud, hot, dark.
+    QTest::newRow("noise") << garden << 166 << int(tq::sim::SimEvent::eNoise) << 90;
+    QTest::newRow("temperature") << garden << 168 << int(tq::sim::SimEvent::eTemperature) << 50;
+    QTest::newRow("illumination") << garden << 169 << int(tq::sim::SimEvent::eIllumination) << 3;
+}
+
+void TestSensorArming::armedCameraRaisesEventsUntilDisarmed()
+{
+    QFETCH(QString, camera);
+    QFETCH(int, action);
+    QFETCH(int, kind);
+    QFETCH(int, reading);
+    OrvaneWindow* window = windowWith(qPrintable(camera));
+    QVERIFY(window);
+    tq::sim::SimEvents* events = tq::sim::SimEvents::instance();
+    const auto eventKind = tq::sim::SimEvent::EKind(kind);
+    const tq::sim::SimEvent event = tq::sim::SimEvent::isReading(eventKind)
+        ? tq::sim::SimEvent::reading(eventKind, reading)
+        : tq::sim::SimEvent(eventKind);
+    QVERIFY(!events->raise(kCamera, event));
+    QVERIFY(click(window, action));
+    QTRY_VERIFY(events->raise(kCamera, event));
+    QVERIFY(click(window, action));
+    QTRY_VERIFY(!events->raise(kCamera, event));
+}
+
+// A mode chosen from a sensor's menu is applied and committed as it is.
+void TestSensorArming::menuEntryChoosesTheMode()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    QVERIFY(window);
+    QAction* high = window->menuAction(109); // noise, high sensitivity
+    QVERIFY(high);
+    high->trigger();
+    QTRY_COMPARE(onCamera(ControlModeProperties::kNoise), QStringLiteral("high"));
+    QCOMPARE(SimJournal::instance().details("commitNode", kCamera), QStringList{ kArmingCommit });
+    QVERIFY(window->actionChecked(166));
+    QVERIFY(window->menuActionChecked(109));
+}
+
+// The other families' modes go with every change; a start event being
+// switched on comes first, one being switched off is left out.
+void TestSensorArming::currentModesOfTheOtherFamilies()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    QVERIFY(window);
+    QVERIFY(click(window, 163)); // video motion, first preset: 86
+    const QList<EControlMode> on = window->currentControlModes(108, nullptr); // noise medium
+    QCOMPARE(on, (QList<EControlMode>{ 108, 86, 120, 126, 112 }));
+    const bool off = false;
+    QCOMPARE(window->currentControlModes(108, &off), (QList<EControlMode>{ 86, 120, 126, 112 }));
+    // The family being changed is left out of the list; the camera has no
+    // passive infrared.
+    QCOMPARE(window->currentControlModes(84, nullptr), (QList<EControlMode>{ 106, 120, 126, 112 }));
+    QVERIFY(!window->actionEnabled(165));
+}
+
+// A door station carries its events instead of the signal input, but not
+// the event being changed.
+void TestSensorArming::doorStationCarriesItsEvents()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kSideDoor);
+    QVERIFY(window);
+    QAction* bell1 = window->menuAction(141);
+    QVERIFY(bell1);
+    bell1->trigger();
+    QTRY_VERIFY(window->actionChecked(172));
+    const QList<EControlMode> modes = window->currentControlModes(102, nullptr);
+    QVERIFY(modes.contains(141));
+    QVERIFY(!modes.contains(112));
+    QVERIFY(!window->currentControlModes(141, nullptr).mid(1).contains(141));
+    // Unchecking the last door-station event unchecks the action.
+    bell1->trigger();
+    QTRY_VERIFY(!window->actionChecked(172));
+}
+
+// On a dual-lens camera the illumination action stays checked while the
+// other lens is lit.
+void TestSensorArming::otherLensKeepsIlluminationChecked()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
+    QVERIFY(window);
+    QCOMPARE(window->eyeControlModeMenus(169).size(), 2);
+    window->applyControlMode(138, true); // lens 2 getting bright
+    QTRY_COMPARE(onCamera(ControlModeProperties::kIllumination, 1), QStringLiteral("bright"));
+    QVERIFY(window->actionChecked(169));
+    window->applyControlMode(131, true); // lens 1 off
+    QVERIFY(window->actionChecked(169));
+    window->applyControlMode(136, true); // lens 2 off
+    QVERIFY(!window->actionChecked(169));
+    QTRY_COMPARE(onCamera(ControlModeProperties::kIllumination, 1), QStringLiteral("off"));
+}
+
+// A mode of the player's menus is the player's: nothing goes to the
+// camera.
+void TestSensorArming::playerModesStayInThePlayer()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    QVERIFY(window);
+    window->applyControlMode(64, true); // events only
+    QCOMPARE(window->playerAggregate().playbackParams().storyMode(), tq::eStoryEvents);
+    window->applyControlMode(181, true); // double speed
+    window->applyControlMode(62, true);  // all events
+    window->applyControlMode(66, true);  // continuous
+    QCOMPARE(window->playerAggregate().playbackParams().storyMode(), tq::eStoryAll);
+    QTest::qWait(50);
+    QVERIFY(SimJournal::instance().details("commitNode", kCamera).isEmpty());
+}
+
+// The Event bar with an armed sensor and two of its menus, for looking at
+// by eye (ORVANE_SHOTS names the folder; nothing is written otherwise).
+void TestSensorArming::eventBarPictures()
+{
+    if (qEnvironmentVariableIsEmpty("ORVANE_SHOTS"))
+        QSKIP("ORVANE_SHOTS not set");
+    OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
+    QVERIFY(window);
+    window->setToolBarContext(2);
+    QVERIFY(click(window, 163));
+    window->applyControlMode(137, true); // lens 2 getting dark
+    QTRY_VERIFY(window->actionChecked(169));
+    orvanetest::saveShot(window, QStringLiteral("event-bar.png"));
+    for (const EApplAction action : { 163, 169 }) {
+        window->showActionMenu(action);
+        QMenu* menu = window->toolButtonMenu(action);
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+        if (action == 169) {
+            // The lens sub-menus: the second lens's entries.
+            QMenu* lens = menu->findChild<QMenu*>(QStringLiteral("lens1"));
+            QVERIFY(lens);
+            lens->popup(menu->geometry().topRight());
+            QTRY_VERIFY(lens->isVisible());
+            orvanetest::saveShot(lens, QStringLiteral("event-menu-169-lens2.png"));
+            lens->hide();
+        }
+        orvanetest::saveShot(menu, QStringLiteral("event-menu-%1.png").arg(action));
+        menu->hide();
+    }
+}
+
+QTEST_MAIN(TestSensorArming)
+#include "tst_sensorarming.moc"
