@@ -939,9 +939,13 @@ EControlMode SessionConfigurator::getIlluminationMode(const ConfigSession&, cons
     return setModeOf(set, 124, lens, notComplement);
 }
 
-QList<EControlMode> SessionConfigurator::getIntercomModes(const ConfigSet& set, const ConfigSession&, bool, bool,
-                                                          bool notComplement)
+QList<EControlMode> SessionConfigurator::getIntercomModes(const ConfigSet& set, const ConfigSession& session, bool,
+                                                          bool, bool notComplement)
 {
+    // A camera without door-station events has nothing to leave to the
+    // rest of the week.
+    if (!set.supports(Modes::kIntercom) && !(session && session->supports(Modes::kIntercom)))
+        return {};
     if (notComplement && !setHolds(set, 139))
         return { inheritedMode(139) };
     return Modes::intercomModes(set);
