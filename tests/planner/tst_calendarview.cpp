@@ -1,12 +1,17 @@
 #include "support/TestEnvironment.h"
 
 #include "appblocks/SessionConfigurator.h"
+#include "devicedriverkit/ConfigSession.h"
 #include "planner/TqCalendarGraphicsView.h"
 #include "planner/TqCalendarModel.h"
 #include "planner/TqCalendarScene.h"
 #include "planner/TqCalendarTimeRangeItem.h"
 #include "planner/TqCalendarView.h"
 #include "planner/TqCalendarWeeklyGrid.h"
+#include "guitools/Language.h"
+#include "support/DoorStationSessions.h"
+#include "support/Screenshots.h"
+#include "support/SimFixture.h"
 #include "ui_CalendarWeeklyWidget.h"
 
 #include <QApplication>
@@ -135,6 +140,8 @@ private slots:
     void removingNothingStillMarksDirty();
     void complementRowIsTheSheet();
     void ctrlWheelZooms();
+    void weekInTheUsersLanguage_data();
+    void weekInTheUsersLanguage();
 };
 
 void TestCalendarView::drawingCreatesSnappedRange_data()
@@ -404,6 +411,71 @@ void TestCalendarView::ctrlWheelZooms()
     QVERIFY2(qAbs(view->transform().m11() - fitted) < 1e-9,
              qPrintable(QString::number(view->transform().m11()) + " " + QString::number(fitted)));
     QCOMPARE(view->repaintTimer()->interval(), 60000);
+}
+
+void TestCalendarView::weekInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("monday");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("en") << "en_GB" << "Monday" << "to";
+    QTest::newRow("de") << "de_DE" << "Montag" << "bis";
+}
+
+// The weekday names and times follow the locale, the texts the catalog
+// (pictures of the sheet with ranges, the pointer's time and a zoomed view
+// when ORVANE_SHOTS names a folder).
+void TestCalendarView::weekInTheUsersLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, monday);
+    QFETCH(QString, to);
+
+    const QLocale previous;
+    QLocale::setDefault(QLocale(locale));
+    tq::Language language{ QLocale(locale) };
+    language << QStringLiteral("Orvane");
+    orvanetest::resetSimulation();
+    {
+        CalendarFixture f;
+        f.sessions.insert(QStringLiteral("camera"), boost::shared_ptr<INodeConfigSession>(
+                                                        orvanetest::readConfigSession(orvanetest::demo::kGarden)));
+        TqCalendarConfig rest(weekly(1, QTime(0, 0)), weekly(7, QTime(23, 59, 59)), 1);
+        rest.itemType = eCalendarItemComplement;
+        rest.configSet.setName(SessionConfigurator::k_complementRangeName);
+        QVERIFY(f.model.addItem(rest));
+        f.addRange(1, QTime(6, 0), 5, QTime(8, 30));
+        f.addRange(2, QTime(18, 0), 3, QTime(23, 59, 59));
+        f.addRange(6, QTime(10, 0), 7, QTime(16, 0));
+        // Recording on events in the rest of the week, continuous in the
+        // mornings and the weekend, as in the rest of the week on two evenings.
+        QVERIFY(f.model.setData(f.model.index(1, 1), QVariantList{ 76 }, TqCalendarModel::eRoleRecording));
+        QVERIFY(f.model.setData(f.model.index(2, 1), QVariantList{ 72 }, TqCalendarModel::eRoleRecording));
+        QVERIFY(f.model.setData(f.model.index(4, 1), QVariantList{ 71 }, TqCalendarModel::eRoleRecording));
+        QCOMPARE(f.rangeItems().first()->colour(), QColor(255, 50, 50, 225));
+        QCOMPARE(f.view.form()->comboBoxFrom->itemText(0), monday);
+        QCOMPARE(f.view.form()->labelTimeTo->text(), to);
+        QTest::mouseClick(f.viewport(), Qt::LeftButton, Qt::NoModifier, f.at(6, QTime(12, 0)));
+        f.view.setMouseTracking(true);
+        f.view.graphicsView()->setMouseTracking(true);
+        const QPoint pointer = f.at(4, QTime(13, 20));
+        QTest::mouseMove(f.viewport(), pointer);
+        QMouseEvent hover(QEvent::MouseMove, pointer, f.viewport()->mapToGlobal(pointer), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(f.viewport(), &hover);
+        QVERIFY(f.grid()->indicator()->isVisible());
+        QVERIFY(f.grid()->indicator()->toPlainText().startsWith(QLocale().dayName(4, QLocale::ShortFormat)));
+        orvanetest::saveShot(&f.view, QStringLiteral("calendar-week-%1.png").arg(locale));
+        for (int i = 0; i < 3; ++i) {
+            const QPoint at = f.at(1, QTime(7, 0));
+            QWheelEvent event(at, f.viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(f.viewport(), &event);
+        }
+        f.view.graphicsView()->centerOn(f.grid()->rangeToRect(weekly(1, QTime(6, 0)), weekly(2, QTime(8, 0)), 5).center());
+        orvanetest::saveShot(&f.view, QStringLiteral("calendar-zoomed-%1.png").arg(locale));
+    }
+    QLocale::setDefault(previous);
 }
 
 ORVANE_TEST_MAIN(TestCalendarView)
