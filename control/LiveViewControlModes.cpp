@@ -489,7 +489,7 @@ void LiveViewControlModes::setupNotificationChecks(const tq::NodeID& id)
         QString account;
         const EControlMode mode =
             Configurator::getCallActionMode(session, entries, target, account, tq::kOrvaneProfile);
-        if (defaultView && Configurator::getSipAccounts(session).size() <= 1 && !tq::isOffControlMode(mode)) {
+        if (defaultView && !Configurator::isMultiSipAccountCapable(session) && !tq::isOffControlMode(mode)) {
             m_actions.setActionChecked(tq::controlModeAction(mode), true, true);
             handler.setMenuActionChecked(kActionCall, target, true, true);
         }

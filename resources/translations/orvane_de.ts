@@ -2795,6 +2795,16 @@ So konfigurieren Sie diesen Panoramamodus: Aktivieren Sie &apos;Bildformate und 
         <source>E-mail notification activated!</source>
         <translation>E-Mail-Benachrichtigung aktiviert!</translation>
     </message>
+    <message>
+        <source>No web browser was found to show the camera&apos;s web page:
+%1
+
+Please install a web browser.</source>
+        <translation>Es wurde kein Webbrowser gefunden, um die Webseite der Kamera anzuzeigen:
+%1
+
+Bitte installieren Sie einen Webbrowser.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3013,6 +3023,12 @@ So konfigurieren Sie diesen Panoramamodus: Aktivieren Sie &apos;Bildformate und 
         <source>The simulation file of the camera network was refused, so no cameras will be found:
 %1</source>
         <translation>Die Simulationsdatei des Kameranetzes wurde abgelehnt, daher werden keine Kameras gefunden:
+%1</translation>
+    </message>
+    <message>
+        <source>The saved state of the simulated cameras was refused, so they start as they left the factory:
+%1</source>
+        <translation>Der gespeicherte Zustand der simulierten Kameras wurde abgelehnt, daher starten sie im Werkszustand:
 %1</translation>
     </message>
 </context>
@@ -3813,6 +3829,20 @@ So konfigurieren Sie diesen Panoramamodus: Aktivieren Sie &apos;Bildformate und 
         <source>Manual not found</source>
         <translation>Handbuch nicht gefunden</translation>
     </message>
+    <message>
+        <source>No program to show PDF files was found, so the manual cannot be shown:
+%1
+
+Please install a PDF viewer.</source>
+        <translation>Es wurde kein Programm zum Anzeigen von PDF-Dateien gefunden, daher kann das Handbuch nicht angezeigt werden:
+%1
+
+Bitte installieren Sie einen PDF-Betrachter.</translation>
+    </message>
+    <message>
+        <source>Manual cannot be shown</source>
+        <translation>Handbuch kann nicht angezeigt werden</translation>
+    </message>
 </context>
 <context>
     <name>TqInstallationPage</name>
@@ -4146,6 +4176,10 @@ So konfigurieren Sie diesen Panoramamodus: Aktivieren Sie &apos;Bildformate und 
     <message>
         <source>Sorry! Not yet implemented!</source>
         <translation>Diese Funktion ist leider noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>The window &quot;%1&quot; cannot be saved: the layouts file %2 is damaged at line %3, column %4. The file was left as it is.</source>
+        <translation>Das Fenster „%1“ kann nicht gespeichert werden: Die Layout-Datei %2 ist in Zeile %3, Spalte %4 beschädigt. Die Datei wurde unverändert gelassen.</translation>
     </message>
 </context>
 <context>
@@ -6167,6 +6201,10 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
         <source>%1 refuses the user name and password stored for it. Please enter them again in the camera&apos;s settings.</source>
         <translation>%1 lehnt den gespeicherten Benutzernamen und das Kennwort ab. Bitte geben Sie sie in den Einstellungen der Kamera erneut ein.</translation>
     </message>
+    <message>
+        <source>None of its pictures can be shown</source>
+        <translation>Keines seiner Bilder kann angezeigt werden</translation>
+    </message>
 </context>
 <context>
     <name>tq::NodesModel</name>
@@ -6538,6 +6576,14 @@ Dies kann zu uneinheitlichen Dateien führen.</translation>
     <message>
         <source>No, please go on!</source>
         <translation>Nein, bitte fortfahren!</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; is not a sound file that a camera can play.</source>
+        <translation>Die Datei &apos;%1&apos; ist keine Tondatei, die eine Kamera abspielen kann.</translation>
+    </message>
+    <message>
+        <source>Not a Sound File</source>
+        <translation>Keine Tondatei</translation>
     </message>
 </context>
 <context>

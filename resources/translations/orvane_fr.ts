@@ -2795,6 +2795,16 @@ Pour configurer ce mode panoramique : activez &apos;Formats d&apos;image et vues
         <source>E-mail notification activated!</source>
         <translation>Notification par e-mail activée !</translation>
     </message>
+    <message>
+        <source>No web browser was found to show the camera&apos;s web page:
+%1
+
+Please install a web browser.</source>
+        <translation>Aucun navigateur web n&apos;a été trouvé pour afficher la page web de la caméra :
+%1
+
+Veuillez installer un navigateur web.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3013,6 +3023,12 @@ Pour configurer ce mode panoramique : activez &apos;Formats d&apos;image et vues
         <source>The simulation file of the camera network was refused, so no cameras will be found:
 %1</source>
         <translation>Le fichier de simulation du réseau de caméras a été refusé ; aucune caméra ne sera trouvée :
+%1</translation>
+    </message>
+    <message>
+        <source>The saved state of the simulated cameras was refused, so they start as they left the factory:
+%1</source>
+        <translation>L&apos;état enregistré des caméras simulées a été refusé, elles démarrent donc dans leur état d&apos;usine :
 %1</translation>
     </message>
 </context>
@@ -3813,6 +3829,20 @@ Pour configurer ce mode panoramique : activez &apos;Formats d&apos;image et vues
         <source>Manual not found</source>
         <translation>Manuel introuvable</translation>
     </message>
+    <message>
+        <source>No program to show PDF files was found, so the manual cannot be shown:
+%1
+
+Please install a PDF viewer.</source>
+        <translation>Aucun programme pour afficher les fichiers PDF n&apos;a été trouvé, le manuel ne peut donc pas être affiché :
+%1
+
+Veuillez installer une visionneuse PDF.</translation>
+    </message>
+    <message>
+        <source>Manual cannot be shown</source>
+        <translation>Le manuel ne peut pas être affiché</translation>
+    </message>
 </context>
 <context>
     <name>TqInstallationPage</name>
@@ -4146,6 +4176,10 @@ Pour configurer ce mode panoramique : activez &apos;Formats d&apos;image et vues
     <message>
         <source>Sorry! Not yet implemented!</source>
         <translation>Désolé, cette fonction n&apos;est pas encore disponible.</translation>
+    </message>
+    <message>
+        <source>The window &quot;%1&quot; cannot be saved: the layouts file %2 is damaged at line %3, column %4. The file was left as it is.</source>
+        <translation>La fenêtre « %1 » ne peut pas être enregistrée : le fichier de dispositions %2 est endommagé à la ligne %3, colonne %4. Le fichier a été laissé tel quel.</translation>
     </message>
 </context>
 <context>
@@ -6167,6 +6201,10 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
         <source>%1 refuses the user name and password stored for it. Please enter them again in the camera&apos;s settings.</source>
         <translation>%1 refuse le nom d&apos;utilisateur et le mot de passe enregistrés pour elle. Veuillez les saisir à nouveau dans les réglages de la caméra.</translation>
     </message>
+    <message>
+        <source>None of its pictures can be shown</source>
+        <translation>Aucune de ses images ne peut être affichée</translation>
+    </message>
 </context>
 <context>
     <name>tq::NodesModel</name>
@@ -6538,6 +6576,14 @@ Cela peut rendre les fichiers incohérents.</translation>
     <message>
         <source>No, please go on!</source>
         <translation>Non, continuer !</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; is not a sound file that a camera can play.</source>
+        <translation>Le fichier &apos;%1&apos; n&apos;est pas un fichier son qu&apos;une caméra peut lire.</translation>
+    </message>
+    <message>
+        <source>Not a Sound File</source>
+        <translation>Pas un fichier son</translation>
     </message>
 </context>
 <context>
