@@ -8,6 +8,7 @@
 #include "basis/LogQt.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
+#include "devicedriverkit/TimeTable.h"
 #include "guidialogs/StringListChooser.h"
 
 #include <QColor>
@@ -137,6 +138,44 @@ Qt::ItemFlags TqCalendarModel::flags(const QModelIndex& index) const
     if (row->tag != 0)
         return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
     return Qt::ItemIsEnabled;
+}
+
+void TqCalendarModel::takePending(const QString& name, const TqCalendarConfig& copy)
+{
+    m_pending.insert(name, copy);
+}
+
+void TqCalendarModel::addTimeTable(const TimeTable& table)
+{
+    const QString name = table.name();
+    const bool known = m_pending.contains(name);
+    TqCalendarConfig copy = known ? m_pending.value(name, TqCalendarConfig(1)) : TqCalendarConfig(1);
+    const bool rest = name == SessionConfigurator::k_complementRangeName;
+    for (const TimeTableRange& range : table.entries()) {
+        copy.setFromTimeTableRange(range);
+        copy.itemType = rest ? eCalendarItemComplement : eCalendarItemRange;
+        takePending(name, copy);
+    }
+    if (table.entries().isEmpty())
+        takePending(name, copy);
+    if (known)
+        addItem(copy);
+}
+
+void TqCalendarModel::addConfigSet(const ConfigSet& set)
+{
+    if (!set.name().startsWith(QLatin1String(kOrvaneTimeTable)))
+        return;
+    TQ_LOG(1) << L"TqCalendarModel::addConfigSet () -> applying config set " << set.displayName() << L" name "
+              << set.name();
+    const bool known = m_pending.contains(set.name());
+    TqCalendarConfig copy = known ? m_pending.value(set.name(), TqCalendarConfig(1)) : TqCalendarConfig(1);
+    copy.configSet = set;
+    copy.itemType = set.name() == SessionConfigurator::k_complementRangeName ? eCalendarItemComplement
+                                                                           : eCalendarItemRange;
+    takePending(set.name(), copy);
+    if (known)
+        addItem(copy);
 }
 
 void TqCalendarModel::switchNode(const NodeID& nodeId)

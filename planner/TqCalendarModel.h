@@ -79,6 +79,12 @@ public:
     bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+    // A range read from the camera arrives in two halves of one name, its
+    // time table and its configuration set; the row is added when both are
+    // there. Sets of other owners are left out.
+    virtual void addConfigSet(const ConfigSet& set);
+    virtual void addTimeTable(const TimeTable& table);
+
     void switchNode(const NodeID& nodeId);
     void resetRows();
     NodeID currentNode() const;
@@ -107,6 +113,7 @@ public slots:
 
 private:
     bool validRow(int row) const;
+    void takePending(const QString& name, const TqCalendarConfig& copy);
     QVariant familyData(const QModelIndex& index, int role) const;
     bool setFamilyData(const QModelIndex& index, const QVariantList& values, int role);
     bool setCallData(ConfigSet& set, const QModelIndex& index, const QVariantList& values);
