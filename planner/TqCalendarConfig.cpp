@@ -1,5 +1,6 @@
 #include "planner/TqCalendarConfig.h"
 
+#include "basis/LogQt.h"
 #include "devicedriverkit/TimeTableRange.h"
 
 namespace tq {
@@ -27,8 +28,11 @@ bool TqCalendarConfig::operator!=(const TqCalendarConfig& other) const
     return !(*this == other);
 }
 
-TimeTableRange TqCalendarConfig::toTimeTableRange() const
+TimeTableRange TqCalendarConfig::toTimeTableRange(const QString& camera) const
 {
+    if (m_end.weekday < m_start.weekday)
+        TQ_LOG(2) << L"TqCalendarConfig::toTimeTableRange() -> " << camera << L": range " << toString()
+                  << L" ends on a weekday before its start and is written without weekdays";
     QList<Qt::DayOfWeek> days;
     for (int day = m_start.weekday; day <= int(m_end.weekday); ++day)
         days << Qt::DayOfWeek(day % 7);

@@ -24,8 +24,11 @@ public:
     bool operator!=(const TqCalendarConfig& other) const;
 
     // The camera's time-table form: every weekday from start to end
-    // (Sunday 0), empty when the end's weekday lies before the start's.
-    TimeTableRange toTimeTableRange() const;
+    // (Sunday 0), empty when the end's weekday lies before the start's. Such
+    // a range is still written as it is (the camera keeps a table without
+    // days), with a warning naming the camera, so that a lost range can be
+    // traced.
+    TimeTableRange toTimeTableRange(const QString& camera = QString()) const;
 
     ConfigSet configSet;
 };

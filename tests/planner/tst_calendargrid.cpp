@@ -120,7 +120,13 @@ void TestCalendarGrid::timeTableConversions()
     QFETCH(QList<int>, days);
 
     const TqCalendarConfig config(weekly(startDay, 22, 0), weekly(endDay, 6, 15), 1);
-    const TimeTableRange range = config.toTimeTableRange();
+    orvanetest::LogCapture log(1);
+    const TimeTableRange range = config.toTimeTableRange(QStringLiteral("cam-garden"));
+    // A range written without weekdays is named with its camera.
+    const QStringList warnings = log.messages(2);
+    QCOMPARE(warnings.size(), days.isEmpty() ? 1 : 0);
+    if (days.isEmpty())
+        QVERIFY(warnings.first().contains(QStringLiteral("cam-garden: range ") + config.toString()));
     QCOMPARE(dayNumbers(range.days()), days);
     QCOMPARE(range.name(), QStringLiteral("unnamed"));
     QCOMPARE(range.startTime(), QTime(22, 0));
