@@ -116,7 +116,7 @@ bool TqCalendarModel::removeRows(int row, int count, const QModelIndex& parent)
     beginRemoveRows(parent, row, row + count - 1);
     const int position = row - 1;
     for (int i = 0; i < count; ++i) {
-        TQ_LOG(1) << L"TqCalendarModel::removeRows () -> removed row " << position;
+        TQ_LOG(1) << L"TqCalendarModel::removeRows () -> removed row " << position + i;
         // The rows after a removed one move up into its position.
         if (position >= 0 && position < m_rows.size())
             delete m_rows.takeAt(position);
@@ -339,7 +339,9 @@ QVariant TqCalendarModel::familyData(const QModelIndex& index, int role) const
         SC::getPlaySoundMode(set, session, text, kOrvaneProfile, nc);
         return QVariantList{ text };
     case eRoleSoundList:
-        return QVariant();
+        // The camera's sound list is not part of its configuration session
+        // yet: no sound to offer.
+        return QStringList();
     case eRoleCall:
         return QVariantList{ SC::getCallActionMode(set, session, storedList(kPhoneNumbers), text, account,
                                                    kOrvaneProfile, nc) };
