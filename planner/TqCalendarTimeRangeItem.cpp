@@ -48,6 +48,10 @@ TqCalendarTimeRangeItem::TqCalendarTimeRangeItem(TqCalendarSheetItem* sheet, TqC
     setFlag(ItemIsSelectable);
     setFlag(ItemIsFocusable);
     setCursor(Qt::OpenHandCursor);
+    // The item paints its own frame; without a pen of its own its bounding
+    // rectangle is the range itself, so that ranges sharing an edge do not
+    // count as overlapping.
+    setPen(Qt::NoPen);
 }
 
 TqCalendarTimeRangeItem::~TqCalendarTimeRangeItem() = default;

@@ -2,11 +2,13 @@
 
 #include "devicedriverkit/TimeTableRange.h"
 #include "planner/TqCalendarConfig.h"
+#include "planner/TqCalendarTimeRangeItem.h"
 #include "planner/TqCalendarWeeklyGrid.h"
 #include "support/LogCapture.h"
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QGraphicsScene>
 #include <QVariant>
 
 using namespace tq;
@@ -55,6 +57,11 @@ private slots:
     void reversedRangeGivesTheSameRect();
     void oversizedRectIsClampedToTheCorner();
     void unknownRoundingModeLogsAndTruncates();
+
+    void edgesUnderThePointer_data();
+    void edgesUnderThePointer();
+    void touchingRangesDoNotOverlap_data();
+    void touchingRangesDoNotOverlap();
 };
 
 void TestCalendarGrid::timesCompareByTheirKind()
@@ -323,6 +330,66 @@ void TestCalendarGrid::unknownRoundingModeLogsAndTruncates()
     QCOMPARE(TqCalendarSheetItem::roundTo(2.5, 2), 3);
     QCOMPARE(TqCalendarSheetItem::roundTo(-2.5, 2), -2);
     QCOMPARE(TqCalendarSheetItem::roundTo(-2.7, 1), -2);
+}
+
+void TestCalendarGrid::edgesUnderThePointer_data()
+{
+    QTest::addColumn<QRectF>("rect");
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<int>("edges");
+
+    const QRectF square(100, 100, 40, 40);
+    QTest::newRow("near the top") << square << QPointF(120, 102) << 4;
+    QTest::newRow("near the right") << square << QPointF(138, 120) << 8;
+    QTest::newRow("inside") << square << QPointF(120, 120) << 0;
+    QTest::newRow("bottom-left corner") << square << QPointF(101, 139) << (2 | 16);
+    QTest::newRow("8 high: margin 3") << QRectF(100, 100, 40, 8) << QPointF(120, 103) << 4;
+    QTest::newRow("8 high: beyond the margin") << QRectF(100, 100, 40, 8) << QPointF(120, 104) << 0;
+    QTest::newRow("8 high: bottom margin") << QRectF(100, 100, 40, 8) << QPointF(120, 105) << 16;
+    QTest::newRow("14 high: margin 5") << QRectF(100, 100, 40, 14) << QPointF(120, 105) << 4;
+    QTest::newRow("14 high: middle") << QRectF(100, 100, 40, 14) << QPointF(120, 107) << 0;
+    QTest::newRow("narrower than 2: always the left edge") << QRectF(100, 100, 1, 40) << QPointF(300, 120) << 2;
+}
+
+void TestCalendarGrid::edgesUnderThePointer()
+{
+    QFETCH(QRectF, rect);
+    QFETCH(QPointF, point);
+    QFETCH(int, edges);
+
+    TqCalendarWeeklyGrid grid(nullptr, QRectF(0, 0, 600, 450));
+    TqCalendarTimeRangeItem item(&grid, nullptr, rect);
+    QCOMPARE(item.hitTestEdges(point), edges);
+}
+
+void TestCalendarGrid::touchingRangesDoNotOverlap_data()
+{
+    QTest::addColumn<QRectF>("other");
+    QTest::addColumn<bool>("overlaps");
+
+    QTest::newRow("sharing the bottom edge") << QRectF(100, 140, 40, 40) << false;
+    QTest::newRow("sharing the right edge") << QRectF(140, 100, 40, 40) << false;
+    QTest::newRow("one unit into it") << QRectF(139, 100, 40, 40) << false;
+    QTest::newRow("two by two units into it") << QRectF(138, 138, 40, 40) << true;
+    QTest::newRow("far away") << QRectF(300, 300, 40, 40) << false;
+}
+
+void TestCalendarGrid::touchingRangesDoNotOverlap()
+{
+    QFETCH(QRectF, other);
+    QFETCH(bool, overlaps);
+
+    QGraphicsScene scene(0, 0, 600, 450);
+    auto* grid = new TqCalendarWeeklyGrid(nullptr, scene.sceneRect());
+    scene.addItem(grid);
+    auto* fixed = new TqCalendarTimeRangeItem(grid, nullptr, QRectF(100, 100, 40, 40));
+    auto* moved = new TqCalendarTimeRangeItem(grid, nullptr, QRectF(400, 20, 40, 40));
+    scene.addItem(fixed);
+    scene.addItem(moved);
+    // The range being moved proposes the other rectangle.
+    QCOMPARE(moved->overlapsOtherRange(other), overlaps);
+    // It never overlaps itself.
+    QVERIFY(!moved->overlapsOtherRange(moved->rect()));
 }
 
 ORVANE_TEST_MAIN(TestCalendarGrid)
