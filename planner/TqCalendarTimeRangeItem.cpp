@@ -200,7 +200,10 @@ void TqCalendarTimeRangeItem::paintIcons(QPainter* painter, const QColor& base) 
     const qreal y = (bar.top() + bar.bottom()) / 2 * sy + 1;
     for (const QString& path : m_icons) {
         if (x + 15 + 3 >= bar.right() * sx) {
-            painter->drawPixmap(int(x), int(y), QPixmap(QStringLiteral(":orvane/ico_more.png")));
+            // More icons than room: an ellipsis says so.
+            painter->setPen(QColor(105, 105, 105));
+            painter->drawText(QRectF(x, y - bar.height() * sy / 2, 15, bar.height() * sy), Qt::AlignCenter,
+                              QStringLiteral("\u2026"));
             break;
         }
         const QPixmap pixmap = QIcon(path).pixmap(size, size, QIcon::Normal, QIcon::On);

@@ -335,14 +335,6 @@ void TqCalendarWeeklyGrid::paint(QPainter* painter, const QStyleOptionGraphicsIt
     painter->setBrush(gradient);
     painter->drawRect(m_dataRect);
 
-    const QPixmap backdrop(QStringLiteral(":/orvane/calendarBackground.png"));
-    if (!backdrop.isNull()) {
-        const qreal w = backdrop.width() / sx;
-        const qreal h = backdrop.height() / sy;
-        const QRectF target(int(m_dataRect.center().x() - w / 2), int(m_dataRect.bottom() - h), w, h);
-        painter->drawPixmap(target, backdrop, backdrop.rect());
-    }
-
     QPen linePen(QColor(200, 200, 200), 0);
     linePen.setCosmetic(true);
     painter->setPen(linePen);
@@ -368,9 +360,13 @@ void TqCalendarWeeklyGrid::paint(QPainter* painter, const QStyleOptionGraphicsIt
     // size at every zoom.
     QTransform unscaled(1, transform.m12(), transform.m21(), 1, transform.dx(), transform.dy());
     painter->setTransform(unscaled);
-    const QPixmap nowMark(QStringLiteral(":/orvane/ico_currentTimeIndicator.png"));
-    if (!nowMark.isNull())
-        painter->drawPixmap(int(60 * sx - nowMark.width()), int(nowY * sy - nowMark.height() / 2), nowMark);
+    // The marker of the current time: a small red arrow ending at the left
+    // edge of the day columns.
+    const QPointF tip(60 * sx, nowY * sy);
+    const QPointF arrow[] = { tip, tip + QPointF(-7, -5), tip + QPointF(-7, 5) };
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QColor(255, 0, 0));
+    painter->drawPolygon(arrow, 3);
     paintLabels(painter, sx, sy);
     painter->restore();
 }
