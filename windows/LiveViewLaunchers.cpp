@@ -209,7 +209,7 @@ void LiveViewLaunchers::openBrowserLink(const QString& path)
                                                  "No web browser was found to show the camera's web page:\n%1\n\n"
                                                  "Please install a web browser.")
                          .arg(url.toString(QUrl::RemoveUserInfo)),
-                     QMessageBox::Ok, m_context.windowWidget());
+                     QMessageBox::Ok, m_shell.windowWidget());
     box.setTextFormat(Qt::PlainText);
     box.setWindowModal();
     box.ask();

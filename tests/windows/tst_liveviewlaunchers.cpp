@@ -286,7 +286,7 @@ void TestLiveViewLaunchers::missingBrowserIsToldToTheUser()
     const auto restore = qScopeGuard([] { tq::DesktopLauncher::setInstance(nullptr); });
     const tq::NodeID camera = tq::NodeDB::getDB()->addDevice("10.0.0.7", 80, false, "Yard", "admin", "meinsm");
     m_context.state().mainNode = camera;
-    LiveViewLaunchers launchers(m_context);
+    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
 
     ModalAnswerer answerer;
     answerer.pressKey(Qt::Key_Return);
