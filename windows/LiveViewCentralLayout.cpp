@@ -120,7 +120,7 @@ void LiveViewCentralLayout::createDisplays()
     d.busy = made(m_elements, new tq::PictureElement);
     d.busyBackground = made(m_elements, new tq::PictureElement);
     d.secondCaption = textElement(m_elements, Qt::AlignCenter, 6, false);
-    d.overviewTitle = textElement(m_elements, Qt::AlignLeft | Qt::AlignVCenter, -1);
+    d.overviewTitle = textElement(m_elements, Qt::AlignLeft | Qt::AlignVCenter, -1, false);
     for (int view = 0; view < LiveViewShared::sViewCount; ++view) {
         d.captions[view] = textElement(m_elements, Qt::AlignLeft | Qt::AlignVCenter, -1);
         d.logos[view] = made(m_elements, new tq::PictureElement);

@@ -10,6 +10,7 @@
 #include "devicedriverkit/NotificationMessage.h"
 #include "eventstore/EventDispatcher.h"
 #include "support/LogCapture.h"
+#include "support/Screenshots.h"
 #include "tqm/tqmQtSignalThreadPool.h"
 #include "tqm/tqmQtThreadPool.h"
 
@@ -404,6 +405,7 @@ void TestEventStore::eventBrowserNamesCamerasAndShowsWholeTimes()
             QVERIFY2(tree->columnWidth(column) >= tree->fontMetrics().horizontalAdvance(text), qPrintable(text));
         }
     }
+    orvanetest::saveShot(&browser, QStringLiteral("event-store-%1.png").arg(QLocale().name()));
     tq::NodeDB::getDB()->removeNode(QStringLiteral("cam-named"));
 }
 

@@ -4,10 +4,12 @@
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/LayoutViewer.h"
 #include "appblocks/TextElement.h"
+#include "guitools/Language.h"
 #include "appblocks/ToolBarDefaults.h"
 #include "support/FakeLiveViewContext.h"
 #include "support/LiveWindowFixture.h"
 #include "support/LogCapture.h"
+#include "support/Screenshots.h"
 #include "support/WindowSettings.h"
 #include "windows/LiveViewLayouts.h"
 #include "windows/OrvaneWindow.h"
@@ -67,6 +69,8 @@ private slots:
     void storedOverviewAsLeft();
     void frameRateOnOneLine_data();
     void frameRateOnOneLine();
+    void languageSwitchKeepsTheImagesWhole_data();
+    void languageSwitchKeepsTheImagesWhole();
     void fullScreenAndMaxScreen();
     void minimisingSlowsTheStreams();
     void miniViewerOnlyShows();
@@ -327,7 +331,9 @@ void TestLiveViewLayouts::storedOverviewAsLeft()
     QCOMPARE(window->currentView(), 2);
     QVERIFY(window->actionChecked(tq::kActionOverview));
     tq::LayoutViewer* viewer = window->layoutViewer();
-    QVERIFY(viewer->elementShown(window->state().displays.overviewTitle));
+    tq::TextElement* heading = window->state().displays.overviewTitle;
+    QVERIFY(viewer->elementShown(heading));
+    QVERIFY(!heading->wordWrap() && heading->sizeHint().width() <= heading->width());
     const QList<QObject*>& boxes = window->state().views[2].secondList;
     for (int i = 0; i < 3; ++i) {
         auto* box = dynamic_cast<tq::LayoutElement*>(boxes.at(i));
@@ -360,6 +366,34 @@ void TestLiveViewLayouts::frameRateOnOneLine()
              qPrintable(QStringLiteral("%1 > %2").arg(frameRate->sizeHint().width()).arg(frameRate->width())));
     if (frameRate->wordWrap())
         QVERIFY(frameRate->heightForWidth(frameRate->width()) <= frameRate->height());
+    orvanetest::saveShot(window, QStringLiteral("header-%1.png").arg(QTest::currentDataTag()));
+}
+
+void TestLiveViewLayouts::languageSwitchKeepsTheImagesWhole_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France);
+}
+
+// The tool bars' texts grow with the language: the window grows with them
+// and the images keep their size.
+void TestLiveViewLayouts::languageSwitchKeepsTheImagesWhole()
+{
+    QFETCH(QLocale, locale);
+    OrvaneWindow* window = m_fixture.createShownWindow();
+    QVERIFY(window);
+    QTest::qWait(50);
+    const QSize images = window->layoutViewer()->size();
+    {
+        tq::Language language(locale);
+        language << QStringLiteral("Orvane");
+        window->retranslate();
+        QTest::qWait(100);
+        QCOMPARE(window->layoutViewer()->size(), images);
+        orvanetest::saveShot(window, QStringLiteral("language-switched-%1.png").arg(QTest::currentDataTag()));
+    }
+    window->retranslate();
 }
 
 void TestLiveViewLayouts::fullScreenAndMaxScreen()
