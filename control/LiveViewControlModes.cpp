@@ -113,19 +113,8 @@ const Sensor kSensors[] = {
       QT_TRANSLATE_NOOP("OrvaneWindow", "Illumination detection deactivated!") },
 };
 
-QString windowText(const char* text)
-{
-    return QCoreApplication::translate("OrvaneWindow", text);
-}
-
-// The slot when the window has it (SLOT form for the menu handler), else
-// null: an entry without a slot would do nothing.
-const char* slotOf(const QObject* window, const char* signature)
-{
-    return window && window->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(signature)) >= 0
-        ? signature
-        : nullptr;
-}
+const auto windowText = &LiveViewPropertyRoad::windowText;
+const auto slotOf = &LiveViewPropertyRoad::slotOf;
 
 } // namespace
 

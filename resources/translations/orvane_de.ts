@@ -3670,6 +3670,65 @@ Bitte installieren Sie einen Webbrowser.</translation>
     </message>
 </context>
 <context>
+    <name>TqExportProfileWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Profile name:</source>
+        <translation>Profilname:</translation>
+    </message>
+    <message>
+        <source>Lines to export:</source>
+        <translation>Zu exportierende Linien:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Export content:</source>
+        <translation>Exportinhalt:</translation>
+    </message>
+    <message>
+        <source>Export range:</source>
+        <translation>Exportzeitraum:</translation>
+    </message>
+    <message>
+        <source>Current Week</source>
+        <translation>Aktuelle Woche</translation>
+    </message>
+    <message>
+        <source>Last Week</source>
+        <translation>Letzte Woche</translation>
+    </message>
+    <message>
+        <source>Current Month</source>
+        <translation>Aktueller Monat</translation>
+    </message>
+    <message>
+        <source>Last Month</source>
+        <translation>Letzter Monat</translation>
+    </message>
+    <message>
+        <source>Export format:</source>
+        <translation>Exportformat:</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+</context>
+<context>
     <name>TqGeneralPage</name>
     <message>
         <source>Language</source>
@@ -3801,6 +3860,49 @@ Bitte installieren Sie einen Webbrowser.</translation>
     <message>
         <source>Continue anyway?</source>
         <translation>Trotzdem fortfahren?</translation>
+    </message>
+</context>
+<context>
+    <name>TqHeatmapProfileWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Profile name:</source>
+        <translation>Profilname:</translation>
+    </message>
+    <message>
+        <source>Export range:</source>
+        <translation>Exportzeitraum:</translation>
+    </message>
+    <message>
+        <source>Current day</source>
+        <translation>Aktueller Tag</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Letzter Tag</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Value range:</source>
+        <translation>Wertebereich:</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <translation>Transparenz:</translation>
+    </message>
+    <message>
+        <source>Show legend:</source>
+        <translation>Legende anzeigen:</translation>
     </message>
 </context>
 <context>
@@ -4929,6 +5031,54 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
         <source>The door station settings could not be configured!&lt;br&gt;Please try again.</source>
         <translation>Die Türstationseinstellungen konnten nicht konfiguriert werden!&lt;br&gt;Bitte versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>Same as this computer (</source>
+        <translation>Wie dieser Computer (</translation>
+    </message>
+    <message>
+        <source>Please change the &lt;b&gt;Intercom Mode&lt;/b&gt; (go to &lt;b&gt;Preferences &gt; Door Station)&lt;/b&gt; to &lt;b&gt;Headset&lt;/b&gt; or &lt;b&gt;Limited&lt;/b&gt; in order to adjust the audio settings.</source>
+        <translation>Bitte stellen Sie den &lt;b&gt;Gegensprechmodus&lt;/b&gt; (unter &lt;b&gt;Einstellungen &gt; Türstation)&lt;/b&gt; auf &lt;b&gt;Headset&lt;/b&gt; oder &lt;b&gt;Eingeschränkt&lt;/b&gt;, um die Audioeinstellungen anzupassen.</translation>
+    </message>
+    <message>
+        <source>Do you really want to synchronize the camera time with your current computer time?</source>
+        <translation>Möchten Sie die Kamerazeit wirklich mit der aktuellen Zeit Ihres Computers synchronisieren?</translation>
+    </message>
+    <message>
+        <source>Synchronize Time</source>
+        <translation>Zeit synchronisieren</translation>
+    </message>
+    <message>
+        <source>Please note that the timestamps of old recordings are not changed.</source>
+        <translation>Bitte beachten Sie, dass die Zeitstempel älterer Aufzeichnungen nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronisieren</translation>
+    </message>
+    <message>
+        <source>Click OK to save the current image as reference image for heatmap reports. An existing reference image will be replaced.</source>
+        <translation>Klicken Sie auf OK, um das aktuelle Bild als Referenzbild für Heatmap-Berichte zu speichern. Ein vorhandenes Referenzbild wird ersetzt.</translation>
+    </message>
+    <message>
+        <source>Reference image not supported by camera!</source>
+        <translation>Referenzbild wird von der Kamera nicht unterstützt!</translation>
+    </message>
+    <message>
+        <source>Click OK to delete the current reference image.</source>
+        <translation>Klicken Sie auf OK, um das aktuelle Referenzbild zu löschen.</translation>
+    </message>
+    <message>
+        <source>Error occurred while saving the reference image!</source>
+        <translation>Beim Speichern des Referenzbilds ist ein Fehler aufgetreten!</translation>
+    </message>
+    <message>
+        <source>Error occurred while deleting the reference image!</source>
+        <translation>Beim Löschen des Referenzbilds ist ein Fehler aufgetreten!</translation>
+    </message>
+    <message>
+        <source>New Account</source>
+        <translation>Neues Konto</translation>
+    </message>
 </context>
 <context>
     <name>TqPreferencesDialog</name>
@@ -4955,6 +5105,17 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
     <message>
         <source>Intercom</source>
         <translation>Gegensprechen</translation>
+    </message>
+</context>
+<context>
+    <name>TqProfilesDialog</name>
+    <message>
+        <source>Profiles</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Add New Profile</source>
+        <translation>Neues Profil hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -5525,6 +5686,45 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>tq::DayButton</name>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>- no selection -</source>
+        <translation>- keine Auswahl -</translation>
     </message>
 </context>
 <context>
@@ -6398,6 +6598,41 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
     </message>
 </context>
 <context>
+    <name>tq::TqExportProfileWidget</name>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>- no selection -</source>
+        <translation>- keine Auswahl -</translation>
+    </message>
+</context>
+<context>
     <name>tq::TqNumberEditDialog</name>
     <message>
         <source>Edit VoIP Addresses</source>
@@ -6410,6 +6645,17 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
     <message>
         <source>Remove</source>
         <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>tq::TqProfiles</name>
+    <message>
+        <source>Counting Line Profiles</source>
+        <translation>Zähllinien-Profile</translation>
+    </message>
+    <message>
+        <source>Heatmap Profiles</source>
+        <translation>Heatmap-Profile</translation>
     </message>
 </context>
 <context>

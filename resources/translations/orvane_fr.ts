@@ -3670,6 +3670,65 @@ Veuillez installer un navigateur web.</translation>
     </message>
 </context>
 <context>
+    <name>TqExportProfileWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Profile name:</source>
+        <translation>Nom du profil :</translation>
+    </message>
+    <message>
+        <source>Lines to export:</source>
+        <translation>Lignes à exporter :</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Heure :</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>Export content:</source>
+        <translation>Contenu de l&apos;export :</translation>
+    </message>
+    <message>
+        <source>Export range:</source>
+        <translation>Période d&apos;export :</translation>
+    </message>
+    <message>
+        <source>Current Week</source>
+        <translation>Semaine en cours</translation>
+    </message>
+    <message>
+        <source>Last Week</source>
+        <translation>Semaine dernière</translation>
+    </message>
+    <message>
+        <source>Current Month</source>
+        <translation>Mois en cours</translation>
+    </message>
+    <message>
+        <source>Last Month</source>
+        <translation>Mois dernier</translation>
+    </message>
+    <message>
+        <source>Export format:</source>
+        <translation>Format d&apos;export :</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+</context>
+<context>
     <name>TqGeneralPage</name>
     <message>
         <source>Language</source>
@@ -3801,6 +3860,49 @@ Veuillez installer un navigateur web.</translation>
     <message>
         <source>Continue anyway?</source>
         <translation>Continuer quand même ?</translation>
+    </message>
+</context>
+<context>
+    <name>TqHeatmapProfileWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Profile name:</source>
+        <translation>Nom du profil :</translation>
+    </message>
+    <message>
+        <source>Export range:</source>
+        <translation>Période d&apos;export :</translation>
+    </message>
+    <message>
+        <source>Current day</source>
+        <translation>Jour en cours</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Dernier jour</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Heure :</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>Value range:</source>
+        <translation>Plage de valeurs :</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <translation>Transparence :</translation>
+    </message>
+    <message>
+        <source>Show legend:</source>
+        <translation>Afficher la légende :</translation>
     </message>
 </context>
 <context>
@@ -4929,6 +5031,54 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
         <source>The door station settings could not be configured!&lt;br&gt;Please try again.</source>
         <translation>Les réglages du portier n&apos;ont pas pu être configurés !&lt;br&gt;Veuillez réessayer.</translation>
     </message>
+    <message>
+        <source>Same as this computer (</source>
+        <translation>Comme cet ordinateur (</translation>
+    </message>
+    <message>
+        <source>Please change the &lt;b&gt;Intercom Mode&lt;/b&gt; (go to &lt;b&gt;Preferences &gt; Door Station)&lt;/b&gt; to &lt;b&gt;Headset&lt;/b&gt; or &lt;b&gt;Limited&lt;/b&gt; in order to adjust the audio settings.</source>
+        <translation>Veuillez régler le &lt;b&gt;mode interphone&lt;/b&gt; (dans &lt;b&gt;Préférences &gt; Portier)&lt;/b&gt; sur &lt;b&gt;Casque&lt;/b&gt; ou &lt;b&gt;Limité&lt;/b&gt; pour pouvoir ajuster les réglages audio.</translation>
+    </message>
+    <message>
+        <source>Do you really want to synchronize the camera time with your current computer time?</source>
+        <translation>Voulez-vous vraiment synchroniser l&apos;heure de la caméra avec l&apos;heure actuelle de votre ordinateur ?</translation>
+    </message>
+    <message>
+        <source>Synchronize Time</source>
+        <translation>Synchroniser l&apos;heure</translation>
+    </message>
+    <message>
+        <source>Please note that the timestamps of old recordings are not changed.</source>
+        <translation>Veuillez noter que les horodatages des anciens enregistrements ne sont pas modifiés.</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchroniser</translation>
+    </message>
+    <message>
+        <source>Click OK to save the current image as reference image for heatmap reports. An existing reference image will be replaced.</source>
+        <translation>Cliquez sur OK pour enregistrer l&apos;image actuelle comme image de référence des rapports de carte thermique. Une image de référence existante sera remplacée.</translation>
+    </message>
+    <message>
+        <source>Reference image not supported by camera!</source>
+        <translation>Image de référence non prise en charge par la caméra !</translation>
+    </message>
+    <message>
+        <source>Click OK to delete the current reference image.</source>
+        <translation>Cliquez sur OK pour supprimer l&apos;image de référence actuelle.</translation>
+    </message>
+    <message>
+        <source>Error occurred while saving the reference image!</source>
+        <translation>Une erreur s&apos;est produite lors de l&apos;enregistrement de l&apos;image de référence !</translation>
+    </message>
+    <message>
+        <source>Error occurred while deleting the reference image!</source>
+        <translation>Une erreur s&apos;est produite lors de la suppression de l&apos;image de référence !</translation>
+    </message>
+    <message>
+        <source>New Account</source>
+        <translation>Nouveau compte</translation>
+    </message>
 </context>
 <context>
     <name>TqPreferencesDialog</name>
@@ -4955,6 +5105,17 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
     <message>
         <source>Intercom</source>
         <translation>Interphone</translation>
+    </message>
+</context>
+<context>
+    <name>TqProfilesDialog</name>
+    <message>
+        <source>Profiles</source>
+        <translation>Profils</translation>
+    </message>
+    <message>
+        <source>Add New Profile</source>
+        <translation>Ajouter un profil</translation>
     </message>
 </context>
 <context>
@@ -5525,6 +5686,45 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>tq::DayButton</name>
+    <message>
+        <source>Monday</source>
+        <translation>Lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samedi</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Dimanche</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>- no selection -</source>
+        <translation>- aucune sélection -</translation>
     </message>
 </context>
 <context>
@@ -6398,6 +6598,41 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
     </message>
 </context>
 <context>
+    <name>tq::TqExportProfileWidget</name>
+    <message>
+        <source>Monday</source>
+        <translation>Lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samedi</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Dimanche</translation>
+    </message>
+    <message>
+        <source>- no selection -</source>
+        <translation>- aucune sélection -</translation>
+    </message>
+</context>
+<context>
     <name>tq::TqNumberEditDialog</name>
     <message>
         <source>Edit VoIP Addresses</source>
@@ -6410,6 +6645,17 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
     <message>
         <source>Remove</source>
         <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>tq::TqProfiles</name>
+    <message>
+        <source>Counting Line Profiles</source>
+        <translation>Profils des lignes de comptage</translation>
+    </message>
+    <message>
+        <source>Heatmap Profiles</source>
+        <translation>Profils de carte thermique</translation>
     </message>
 </context>
 <context>
