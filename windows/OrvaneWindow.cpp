@@ -224,6 +224,13 @@ void OrvaneWindow::retranslate()
     setMainToolTips();
     setActionToolTips(false);
     updateWindowTitle(m_state.views[m_state.currentView].context);
+    m_central->retranslate();
+    // The captions name the main camera, or say that there is none.
+    m_nodes->updateNodeLabels(m_state.mainNode);
+    retrieveActions(m_state.mainNode, false, tq::NodeID());
+    // The tool bars' texts changed their widths: the window grows with them
+    // rather than squeezing the images.
+    invokeWhenPresent("setWindowSize()");
 }
 
 bool OrvaneWindow::maybeSave()

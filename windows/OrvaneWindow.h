@@ -730,6 +730,7 @@ protected slots:
     void setLayoutName(const QString& name) override;
 
 protected:
+    bool wiresOwnActions() const override { return true; }
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // Keys, wheel and joystick go to the input family; a key it declines

@@ -1634,6 +1634,12 @@ void NodeWidget::announceRecording()
         return;
     emit recordingStateChanged(m_id, recordingState());
     emit recordingErrorChanged(m_id, recordingError());
+    // A camera tells the range of its recordings with its live images too,
+    // so that its recordings can be opened before the player ever ran; while
+    // the player runs, its channel tells the range.
+    const sim::SimRecording card = sim::SimRecorder::instance()->recording(m_id);
+    if (!m_playback && card.frameCount() > 0)
+        emit eventRange(m_id, TqPEGTime(card.firstTime(), 0), TqPEGTime(card.lastTime(), 0));
 }
 
 void NodeWidget::cardChanged(const NodeID& id)
@@ -2427,6 +2433,9 @@ void NodeWidget::dropEvent(QDropEvent* event)
 
 bool NodeWidget::event(QEvent* event)
 {
+    // The caption and the signal texts are drawn in the user's language.
+    if (event->type() == QEvent::LanguageChange)
+        invalidatePicture();
     if (event->type() == QEvent::ToolTip) {
         QHelpEvent* help = static_cast<QHelpEvent*>(event);
         const QString tip = onScreenDisplay()->toolTipAt(help->pos(), rect());
