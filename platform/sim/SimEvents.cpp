@@ -181,8 +181,10 @@ bool SimEvents::raise(const NodeID& camera, const SimEvent& event, QString* why)
     SimJournal::instance().record(QStringLiteral("event"), camera, journalText(event));
     // A ring calls the remote stations the bell's rules name; this program
     // hears it through its notification, as before.
-    if (ring)
+    if (ring) {
         SimDoorStation::callStations(camera, event.bell);
+        recordMessage(camera, event.bell, mailbox);
+    }
     config->sendNotification(ring ? SimCameraConfig::eRingNotification : SimCameraConfig::eAlarmNotification,
                              quint64(Clock::instance()->wallMs()), triggerOf(event.kind), mailbox);
     carryOutActions(*config);
@@ -296,16 +298,45 @@ bool SimEvents::isArmed(const SimCameraConfig& config, SimEvent::EKind kind)
 
 int SimEvents::mailboxOf(const NodeID& doorStation, int bell)
 {
+    const long addressee = addresseeOnBell(doorStation, bell, nullptr);
+    return addressee ? int(addressee) : bell + 1;
+}
+
+long SimEvents::addresseeOnBell(const NodeID& doorStation, int bell, QList<long>* users)
+{
     const SimDoorStationPtr station = SimDoorStation::of(doorStation);
-    if (station) {
-        QStringList problems;
-        const ConciergeRecords records = ConciergeRecords::fromJson(station->conciergeData(), &problems);
-        for (auto it = records.addressees.cbegin(); it != records.addressees.cend(); ++it) {
-            if (int(it->module) == bell && it.key() > 0 && it.key() <= kMaxMailbox)
-                return int(it.key());
+    if (!station)
+        return 0;
+    QStringList problems;
+    const ConciergeRecords records = ConciergeRecords::fromJson(station->conciergeData(), &problems);
+    for (auto it = records.addressees.cbegin(); it != records.addressees.cend(); ++it) {
+        if (int(it->module) != bell || it.key() <= 0 || it.key() > kMaxMailbox)
+            continue;
+        // Only users the station knows are reached; an id left behind in the
+        // addressee after its user went is nobody's.
+        for (const long user : it->users) {
+            if (users && records.users.contains(user) && !users->contains(user))
+                users->append(user);
         }
+        return it.key();
     }
-    return bell + 1;
+    return 0;
+}
+
+QList<long> SimEvents::usersOf(const NodeID& doorStation, int bell)
+{
+    QList<long> users;
+    addresseeOnBell(doorStation, bell, &users);
+    return users;
+}
+
+void SimEvents::recordMessage(const NodeID& doorStation, int bell, int mailbox)
+{
+    QStringList users;
+    for (const long user : usersOf(doorStation, bell))
+        users << QString::number(user);
+    SimJournal::instance().record(QStringLiteral("message"), doorStation,
+                                  QStringLiteral("%1:%2").arg(mailbox).arg(users.join(QLatin1Char(','))));
 }
 
 } // namespace sim

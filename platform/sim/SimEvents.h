@@ -98,9 +98,20 @@ public:
     // whose button sits on that bell's module (concierge door stations),
     // otherwise one mailbox per bell, numbered from 1.
     static int mailboxOf(const NodeID& doorStation, int bell);
+    // The users a ring of the bell reaches on a concierge door station: those
+    // assigned to the addressee whose button sits on that bell's module, in
+    // the addressee's order. Their mailbox is that addressee's (mailboxOf);
+    // empty on a plain door station or a module whose addressee has no user.
+    static QList<long> usersOf(const NodeID& doorStation, int bell);
 
 private:
     SimEvents();
+    // The key of the addressee whose button sits on the bell's module, 0
+    // without one; its known users are added to *users when given.
+    static long addresseeOnBell(const NodeID& doorStation, int bell, QList<long>* users);
+    // Journals where a ring leaves its message ("message",
+    // "<mailbox>:<user ids>", the ids separated by commas).
+    static void recordMessage(const NodeID& doorStation, int bell, int mailbox);
     void detectMotion();
     // What the camera does after it raised an event: its notification
     // actions, recording on events.

@@ -7,7 +7,10 @@
 #include "devicedriverkit/ConciergeSession.h"
 #include "devicedriverkit/ConfigSession.h"
 #include "devicedriverkit/SActiveProfile.h"
+#include "eventstore/EventDB.h"
+#include "eventstore/EventDispatcher.h"
 #include "sim/SimDoorStation.h"
+#include "sim/SimEvents.h"
 #include "sim/SimJournal.h"
 #include "support/DoorStationSessions.h"
 #include "doorstation/TqAddresseesDialog.h"
@@ -95,9 +98,13 @@ private slots:
     void bellProfileOutOfRangeIgnored_data();
     void bellProfileOutOfRangeIgnored();
     void addresseesAssignedFromTheWindow();
+    void ringReachesTheNewlyAssignedUser();
 
 private:
     OrvaneWindow* shownWindow(const QString& main);
+    // Drops the user onto the first contact of the addressees dialog the
+    // window opens and confirms it with OK.
+    static bool assignUser(OrvaneWindow* window, long user);
     QList<EApplAction> bar(const char* name) { return m_fixture.window()->toolBarActions(QLatin1String(name)); }
     QAction* action(EApplAction number) { return m_fixture.window()->getAction(number); }
 
@@ -261,27 +268,22 @@ void TestDoorStationActions::bellProfileOutOfRangeIgnored()
     QCOMPARE(stationProfiles(kConcierge).value(kReception).activeProfile, 0L);
 }
 
-void TestDoorStationActions::addresseesAssignedFromTheWindow()
+bool TestDoorStationActions::assignUser(OrvaneWindow* window, long user)
 {
-    // User 13 is not yet assigned to Reception (contact 1, the station's
-    // own bell button).
-    constexpr long kUser = 13;
-    OrvaneWindow* window = shownWindow(kConcierge);
-    QVERIFY(window);
     orvanetest::ModalAnswerer answerer;
     answerer.answer(
-        [](QWidget* modal) -> bool {
+        [user](QWidget* modal) -> bool {
             auto* dialog = qobject_cast<tq::TqAddresseesDialog*>(modal);
             if (!dialog)
                 return false;
             tq::TqAddresseesUserWidget* users = dialog->addresseesWidget()->usersTree();
             tq::TqAddresseesGroupWidget* contacts = dialog->addresseesWidget()->contactsTree();
-            QModelIndex anna;
+            QModelIndex dragged;
             for (int i = 0; i < users->topLevelItemCount(); ++i) {
-                if (users->topLevelItem(i)->data(0, tq::TqAddresseesWidget::eRoleId).toLongLong() == kUser)
-                    anna = users->model()->index(i, 0);
+                if (users->topLevelItem(i)->data(0, tq::TqAddresseesWidget::eRoleId).toLongLong() == user)
+                    dragged = users->model()->index(i, 0);
             }
-            std::unique_ptr<QMimeData> data(users->model()->mimeData({ anna }));
+            std::unique_ptr<QMimeData> data(users->model()->mimeData({ dragged }));
             if (!contacts->model()->dropMimeData(data.get(), Qt::CopyAction, -1, -1, contacts->model()->index(0, 0)))
                 return false;
             dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
@@ -289,11 +291,60 @@ void TestDoorStationActions::addresseesAssignedFromTheWindow()
         },
         QStringLiteral("User Mailbox Assignment"));
     window->openAccessControl();
-    QVERIFY(answerer.waitDone());
+    const bool done = answerer.waitDone();
     orvanetest::settle();
+    return done;
+}
+
+void TestDoorStationActions::addresseesAssignedFromTheWindow()
+{
+    // User 13 is not yet assigned to Reception (contact 1, the station's
+    // own bell button).
+    constexpr long kUser = 13;
+    OrvaneWindow* window = shownWindow(kConcierge);
+    QVERIFY(window);
+    QVERIFY(assignUser(window, kUser));
     QCOMPARE(SimJournal::instance().details(QStringLiteral("conciergeCommit"), kConcierge).size(), 1);
     const auto concierge = orvanetest::readConciergeSession(kConcierge);
     QVERIFY(tq::SessionConfigurator::getBellAddressees(concierge, 4).value(kReception).users.contains(kUser));
+}
+
+void TestDoorStationActions::ringReachesTheNewlyAssignedUser()
+{
+    // A user's mailbox is the mailbox of the contact the user is assigned
+    // to: the one the window's mailbox badge and mailbox window read.
+    constexpr long kUser = 13;
+    tq::EventDB* store =
+        tq::EventDB::instance(tq::EventDB::eOpen, orvanetest::TestEnvironment::current()->root() + "/EventCache");
+    QVERIFY(store);
+    store->clear();
+    QVERIFY(tq::EventDispatcher::instance()->start(nullptr, nullptr));
+    OrvaneWindow* window = shownWindow(kConcierge);
+    QVERIFY(window);
+    QVERIFY(QMetaObject::invokeMethod(window, "connectEventDb"));
+    QVERIFY(!tq::sim::SimEvents::usersOf(kConcierge, 0).contains(kUser));
+
+    QVERIFY(assignUser(window, kUser));
+    // Reception's button is the station's own bell.
+    QString why;
+    QVERIFY2(tq::sim::SimEvents::instance()->raise(kConcierge, tq::sim::SimEvent(tq::sim::SimEvent::eRing, 0, 0), &why),
+             qPrintable(why));
+    QTRY_COMPARE(store->countAlarms(), 1);
+    const tq::EventDB::Alarm ring = store->alarms().first();
+    QCOMPARE(ring.nodeID, kConcierge);
+    QCOMPARE(ring.type, 1);
+    QCOMPARE(long(ring.mailboxID), kReception);
+    QCOMPARE(ring.messageSeen, false);
+    const QStringList message = SimJournal::instance().details(QStringLiteral("message"), kConcierge);
+    QCOMPARE(message.size(), 1);
+    QCOMPARE(message.first().section(QLatin1Char(':'), 0, 0), QString::number(kReception));
+    QVERIFY2(message.first().section(QLatin1Char(':'), 1).split(QLatin1Char(',')).contains(QString::number(kUser)),
+             qPrintable(message.first()));
+    // The window counts it among the unseen messages of the station's contacts.
+    QTRY_COMPARE(window->actionBadge(kMailbox), QStringLiteral("1"));
+
+    tq::EventDispatcher::releaseInstance();
+    tq::EventDB::instance(tq::EventDB::eRelease, QString());
 }
 
 ORVANE_TEST_MAIN(TestDoorStationActions)

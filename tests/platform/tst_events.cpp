@@ -330,11 +330,12 @@ void TestEvents::ringLeavesAMailboxMessage_data()
     QTest::addColumn<QString>("camera");
     QTest::addColumn<int>("bell");
     QTest::addColumn<int>("mailbox");
-    QTest::newRow("door station, own bell") << kSideDoor << 0 << 1;
-    QTest::newRow("door station, fourth module") << kSideDoor << 4 << 5;
-    QTest::newRow("concierge, addressee of the own module") << kEntrance << 0 << 1;
-    QTest::newRow("concierge, addressee of module 1") << kEntrance << 1 << 7;
-    QTest::newRow("concierge, module without addressee") << kEntrance << 2 << 3;
+    QTest::addColumn<QString>("users");
+    QTest::newRow("door station, own bell") << kSideDoor << 0 << 1 << QString();
+    QTest::newRow("door station, fourth module") << kSideDoor << 4 << 5 << QString();
+    QTest::newRow("concierge, addressee of the own module") << kEntrance << 0 << 1 << QStringLiteral("12,11");
+    QTest::newRow("concierge, addressee of module 1") << kEntrance << 1 << 7 << QString();
+    QTest::newRow("concierge, module without addressee") << kEntrance << 2 << 3 << QString();
 }
 
 void TestEvents::ringLeavesAMailboxMessage()
@@ -342,13 +343,19 @@ void TestEvents::ringLeavesAMailboxMessage()
     QFETCH(QString, camera);
     QFETCH(int, bell);
     QFETCH(int, mailbox);
-    // Main Entrance: Reception (mailbox 1) on its own module, mailbox 7 on module 1.
+    QFETCH(QString, users);
+    // Main Entrance: Reception (mailbox 1) on its own module with two known
+    // users and one the station no longer has, mailbox 7 on module 1.
     tq::ConciergeRecords records;
     records.addressees[1].name = QStringLiteral("Reception");
     records.addressees[1].module = 0;
+    records.addressees[1].users = { 12, 99, 11 };
     records.addressees[7].name = QStringLiteral("Apartment 7");
     records.addressees[7].module = 1;
-    tq::sim::SimDoorStation::of(kEntrance)->setConciergePart("addressees", records.toJson().value("addressees"));
+    records.users = { { 11L, tq::SBellUser(QStringLiteral("Anna"), QStringLiteral("101"), QString(), false) },
+                      { 12L, tq::SBellUser(QStringLiteral("Ben"), QStringLiteral("102"), QString(), false) } };
+    for (const char* part : { "addressees", "users" })
+        tq::sim::SimDoorStation::of(kEntrance)->setConciergePart(part, records.toJson().value(QLatin1String(part)));
     Listener listener({ camera, kGarden });
 
     QVERIFY(SimEvents::instance()->raise(camera, SimEvent(SimEvent::eRing, 0, bell)));
@@ -359,6 +366,9 @@ void TestEvents::ringLeavesAMailboxMessage()
     QCOMPARE(ring.trigger, QStringLiteral("bell"));
     QCOMPARE(ring.mailboxID, mailbox);
     QCOMPARE(ring.messageSeen, false);
+    // The message is for the users assigned to that mailbox's addressee.
+    QCOMPARE(SimJournal::instance().details(QStringLiteral("message"), camera),
+             QStringList{ QStringLiteral("%1:%2").arg(mailbox).arg(users) });
     QCOMPARE(store()->setMessagesSeen(camera, mailbox), 1);
     QVERIFY(store()->alarms().first().messageSeen);
 
