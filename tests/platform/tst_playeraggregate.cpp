@@ -214,7 +214,9 @@ void TestPlayerAggregate::busyWhileTheElementWaitsForItsFrame()
 
     // A frame that is there at once: nothing to wait for.
     trigger(145);
-    QTRY_VERIFY(m_element->displayedFrames() >= 2);
+    // Under a loaded machine the next coded frame may take longer than
+    // QTRY's default; what counts is that no busy state comes with it.
+    QTRY_VERIFY_WITH_TIMEOUT(m_element->displayedFrames() >= 2, 20000);
     QCOMPARE(shown.count(), 1);
     QCOMPARE(hidden.count(), 1);
 
