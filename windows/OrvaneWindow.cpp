@@ -10,7 +10,9 @@
 #include "control/LiveViewAudio.h"
 #include "appscreens/ExportContainer.h"
 #include "basis/LogQt.h"
+#include "control/LiveViewEditContext.h"
 #include "control/LiveViewGauges.h"
+#include "control/LiveViewObscuredAreas.h"
 #include "control/LiveViewOperationMode.h"
 #include "control/LiveViewSessionActions.h"
 #include "core/TqMessageBox.h"
@@ -95,6 +97,8 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_events(new LiveViewEvents(*this, *this, *this, *this, *this))
     , m_controlModes(new LiveViewControlModes(*this, *this, *this, *this, *this, *this, *this))
     , m_notifications(new LiveViewNotifications(*this, *this, *this, *this, *this, *this, *this))
+    , m_editContext(new LiveViewEditContext(*this, *this, *this, *this, *this, *this))
+    , m_obscuredAreas(new LiveViewObscuredAreas(*this, *this, *this, *this, *this, *this))
 {
     setFocus(Qt::OtherFocusReason);
     setObjectName(QStringLiteral("Orvane"));
@@ -611,8 +615,9 @@ void OrvaneWindow::connectAudioActions()
     m_audio->connectAudioActions();
 }
 
-void OrvaneWindow::enableImageActions(const tq::NodeID&)
+void OrvaneWindow::enableImageActions(const tq::NodeID& id)
 {
+    m_obscuredAreas->enableAction(id);
 }
 
 void OrvaneWindow::updatePTZActions()
@@ -1321,6 +1326,21 @@ void OrvaneWindow::setShowVideoMotionWindow(bool on)
 }
 void OrvaneWindow::showPanoViewConfigControls(int window) { m_launchers->showPanoViewConfigControls(window); }
 void OrvaneWindow::setFormatContext(bool on) { m_launchers->setFormatContext(on); }
+void OrvaneWindow::setEditContext(const TApplActions& actions) { m_editContext->refresh(actions); }
+void OrvaneWindow::setEditContext() { m_editContext->refresh(TApplActions()); }
+void OrvaneWindow::zoomChanged(const tq::NodeID& id, int zoom, int x, int y)
+{
+    m_editContext->zoomChanged(id, zoom, x, y);
+}
+void OrvaneWindow::frameRectChanged(const tq::NodeID& id, const QRect& rect)
+{
+    m_editContext->frameRectChanged(id, rect);
+}
+void OrvaneWindow::numberOfSubWindowsTarnPanoChanged(int count) { m_editContext->subWindowsChanged(count); }
+void OrvaneWindow::obscureArea(bool on) { m_obscuredAreas->toggle(on); }
+void OrvaneWindow::showObscureAreaControls() { m_obscuredAreas->show(); }
+void OrvaneWindow::newObscureArea(QMouseEvent* event) { m_obscuredAreas->newArea(event); }
+void OrvaneWindow::customObscureArea() { m_obscuredAreas->commit(); }
 
 void OrvaneWindow::fillBellProfileMenu(EApplAction action, const QMap<long, tq::SBellAddressee>& addressees,
                                        const QMap<long, tq::SBellProfiles>& profiles)

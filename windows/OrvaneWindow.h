@@ -43,6 +43,8 @@ class LiveViewSessionActions;
 class LiveViewSettings;
 class LiveViewStatus;
 class LiveViewGauges;
+class LiveViewEditContext;
+class LiveViewObscuredAreas;
 class LiveViewStreams;
 class LiveViewStyleSheets;
 class LiveViewWindowStates;
@@ -52,6 +54,7 @@ class QJoyStickAxisMotionEvent;
 class QJoyStickButtonPressEvent;
 class QJoyStickButtonReleaseEvent;
 class QKeyEvent;
+class QMouseEvent;
 class QResizeEvent;
 class QWheelEvent;
 
@@ -623,6 +626,18 @@ public slots:
     void setShowVideoMotionWindow(bool on);
     void showPanoViewConfigControls(int window);
     void setFormatContext(bool on);
+    // The on-screen area editors: what draws an open editor again (the
+    // edit-context refresh, zoom, frame rectangle, a dual-lens panorama's
+    // sub-windows) and the obscured image areas (189).
+    void setEditContext(const TApplActions& actions);
+    void setEditContext();
+    void zoomChanged(const tq::NodeID& id, int zoom, int x, int y);
+    void frameRectChanged(const tq::NodeID& id, const QRect& rect);
+    void numberOfSubWindowsTarnPanoChanged(int count);
+    void obscureArea(bool on);
+    void showObscureAreaControls();
+    void newObscureArea(QMouseEvent* event);
+    void customObscureArea();
     // Audio, microphone, intercom and door: listening (107/124), the
     // push-to-talk buttons pressed and released (105/123), the timed
     // microphone (106), the conversation with a door station (103/125 and
@@ -772,4 +787,6 @@ private:
     std::unique_ptr<LiveViewEvents> m_events;
     std::unique_ptr<LiveViewControlModes> m_controlModes;
     std::unique_ptr<LiveViewNotifications> m_notifications;
+    std::unique_ptr<LiveViewEditContext> m_editContext;
+    std::unique_ptr<LiveViewObscuredAreas> m_obscuredAreas;
 };

@@ -53,6 +53,7 @@ void SimFrameLoop::encodeAll()
     for (int index = readyCount(); index < kFrames && !isCancelled() && m_bytes < kMaxBytes; ++index) {
         QImage picture = background.copy();
         m_scene.animate(picture, lensSize, m_format.lenses(), double(index) / kFrames, m_format.lit());
+        m_format.masks().paint(picture, lensSize, m_format.lenses());
         m_format.look().apply(picture);
         const QByteArray coded = encoder.encode(picture, m_format.codingQuality());
         if (coded.isEmpty())

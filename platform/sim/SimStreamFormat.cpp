@@ -129,6 +129,11 @@ void SimStreamFormat::setLit(bool lit)
     m_lit = lit;
 }
 
+const SimPrivacyMasks& SimStreamFormat::masks() const
+{
+    return m_masks;
+}
+
 const SimImageLook& SimStreamFormat::look() const
 {
     return m_look;
@@ -142,7 +147,7 @@ void SimStreamFormat::setView(double pan, double tilt, double zoom)
 bool SimStreamFormat::sameFrames(const SimStreamFormat& other) const
 {
     return m_lensSize == other.m_lensSize && m_lenses == other.m_lenses && m_quality == other.m_quality
-           && m_lit == other.m_lit && m_look.key() == other.m_look.key();
+           && m_lit == other.m_lit && m_look.key() == other.m_look.key() && m_masks.key() == other.m_masks.key();
 }
 
 QString SimStreamFormat::framesKey() const
@@ -156,6 +161,8 @@ QString SimStreamFormat::framesKey() const
         plain.displayMode.clear();
     if (plain.key() != kPlain)
         key += QLatin1Char('/') + m_look.key();
+    if (!m_masks.isEmpty())
+        key += QLatin1Char('/') + m_masks.key();
     return key;
 }
 
@@ -279,6 +286,7 @@ SimStreamFormat SimStreamFormat::resolve(const SimCamera& camera, const Property
     format.m_quality = askedQuality(properties, request.bandwidth);
     format.m_intervalMs = interval(properties, request.frameRate);
     format.m_look = SimImageLook::fromProperties(properties, format.m_lenses == eLens1 ? 1 : 0);
+    format.m_masks = SimPrivacyMasks::fromProperties(camera, properties);
     return format;
 }
 

@@ -2784,6 +2784,48 @@ So konfigurieren Sie diesen Panoramamodus: Aktivieren Sie &apos;Bildformate und 
         <source>E-mail notification activated!</source>
         <translation>E-Mail-Benachrichtigung aktiviert!</translation>
     </message>
+    <message>
+        <source>left</source>
+        <translation>linken</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechten</translation>
+    </message>
+    <message>
+        <source>Obscured image areas cannot be edited!
+Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;, &apos;Normal&apos;, or &apos;Panorama&apos;.</source>
+        <translation>Verdeckte Bildbereiche können nicht bearbeitet werden!
+Bitte stellen Sie den Anzeigemodus der Kamera unter &apos;Bildformate und Ansichten&apos; auf &apos;Vollbild&apos;, &apos;Normal&apos; oder &apos;Panorama&apos;.</translation>
+    </message>
+    <message>
+        <source>Obscured image areas cannot be edited!
+Please switch &apos;Image Formats and Views &gt; Application Subviews&apos; to &apos;All&apos;.</source>
+        <translation>Verdeckte Bildbereiche können nicht bearbeitet werden!
+Bitte stellen Sie &apos;Bildformate und Ansichten &gt; Programm-Teilansichten&apos; auf &apos;Alle&apos;.</translation>
+    </message>
+    <message>
+        <source>Obscured image areas cannot be edited!
+Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
+        <translation>Verdeckte Bildbereiche können nicht bearbeitet werden!
+Bitte stellen Sie den Anzeigemodus der Kamera unter &apos;Bildformate und Ansichten&apos; auf &apos;Vollbild&apos;.</translation>
+    </message>
+    <message>
+        <source>Obscured image areas cannot be edited!
+Please switch the camera display mode of the %1 lens in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;, &apos;Normal&apos;, or &apos;Panorama&apos;.</source>
+        <translation>Verdeckte Bildbereiche können nicht bearbeitet werden!
+Bitte stellen Sie den Anzeigemodus des %1 Objektivs unter &apos;Bildformate und Ansichten&apos; auf &apos;Vollbild&apos;, &apos;Normal&apos; oder &apos;Panorama&apos;.</translation>
+    </message>
+    <message>
+        <source>Obscured image areas cannot be edited!
+Please switch either to the left or to the right sensor.</source>
+        <translation>Verdeckte Bildbereiche können nicht bearbeitet werden!
+Bitte wechseln Sie entweder zum linken oder zum rechten Sensor.</translation>
+    </message>
+    <message>
+        <source>Draw rectangles to define obscured image areas!</source>
+        <translation>Zeichnen Sie Rechtecke, um verdeckte Bildbereiche festzulegen!</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2802,6 +2844,10 @@ So konfigurieren Sie diesen Panoramamodus: Aktivieren Sie &apos;Bildformate und 
     <message>
         <source>Administrator</source>
         <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Obscure Image Area off</source>
+        <translation>Bildbereiche verdecken aus</translation>
     </message>
 </context>
 <context>

@@ -45,7 +45,7 @@ const NotYetBuilt kNotYetBuilt[] = {
         "openAccessControl()",
         // Camera control
         "setOperationMode()", "setSuspicionMode()", "setPrivacyMode(bool)", "northInstallation(bool)",
-        "horizontAdjustment(bool)", "trapezoidAdjustment(bool)", "customSize(bool)", "resetImage()", "obscureArea(bool)",
+        "horizontAdjustment(bool)", "trapezoidAdjustment(bool)", "customSize(bool)", "resetImage()",
         "setVmaAreaMode(bool)", "setVmaLineMode(bool)", "setVmaSizeMode(bool)",
         "setEventContext(bool)", "setImageContext(bool)", "setTqAnalyticsContext(bool)" } },
 };
