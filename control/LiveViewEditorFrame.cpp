@@ -151,10 +151,14 @@ bool LiveViewEditorFrame::admit(const Texts& texts)
 void LiveViewEditorFrame::refuse(const QString& text, const QRect& rect)
 {
     m_views.activateOnScreenControl(mainWidget(), false, -1);
-    if (!text.isEmpty()) {
-        m_shared.state().onScreenText = tq::OnScreenHelper::showOnScreenText(
-            owner(), display(), text, rect, false, kHintMs, Qt::AlignCenter, QPoint(0, 0), true);
-    }
+    if (!text.isEmpty())
+        showRefusal(text, rect);
+}
+
+void LiveViewEditorFrame::showRefusal(const QString& text, const QRect& rect)
+{
+    m_shared.state().onScreenText = tq::OnScreenHelper::showOnScreenText(owner(), display(), text, rect, false, kHintMs,
+                                                                         Qt::AlignCenter, QPoint(0, 0), true);
 }
 
 void LiveViewEditorFrame::showHint(const QString& text, const QRect& rect, bool background)

@@ -90,6 +90,9 @@ public:
     // the picture cannot be edited. True when editing may go on.
     bool admit(const Texts& texts);
     void refuse(const QString& text, const QRect& rect);
+    // A refusal of one lens kept as the editor's one text, the editing of
+    // the other going on.
+    void showRefusal(const QString& text, const QRect& rect);
     // The hint kept as the editor's one text (a new one replaces it).
     void showHint(const QString& text, const QRect& rect, bool background = true);
     // A text that tells that the editor was switched off (not kept).

@@ -168,7 +168,7 @@ void LiveViewObscuredAreas::show()
         }
     }
     if (skipped >= 0) {
-        m_frame.showHint(text.perLens.arg(LiveViewEditorFrame::lensName(skipped)), m_frame.lensTextRect(skipped));
+        m_frame.showRefusal(text.perLens.arg(LiveViewEditorFrame::lensName(skipped)), m_frame.lensTextRect(skipped));
     }
     if (noArea) {
         if (skipped >= 0 && m_frame.dualSensor())

@@ -11,6 +11,7 @@
 #include "appscreens/ExportContainer.h"
 #include "basis/LogQt.h"
 #include "control/LiveViewEditContext.h"
+#include "control/LiveViewExposureWindows.h"
 #include "control/LiveViewGauges.h"
 #include "control/LiveViewObscuredAreas.h"
 #include "control/LiveViewOperationMode.h"
@@ -99,6 +100,7 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_notifications(new LiveViewNotifications(*this, *this, *this, *this, *this, *this, *this))
     , m_editContext(new LiveViewEditContext(*this, *this, *this, *this, *this, *this))
     , m_obscuredAreas(new LiveViewObscuredAreas(*this, *this, *this, *this, *this, *this))
+    , m_exposureWindows(new LiveViewExposureWindows(*this, *this, *this, *this, *this, *this))
 {
     setFocus(Qt::OtherFocusReason);
     setObjectName(QStringLiteral("Orvane"));
@@ -1341,6 +1343,14 @@ void OrvaneWindow::obscureArea(bool on) { m_obscuredAreas->toggle(on); }
 void OrvaneWindow::showObscureAreaControls() { m_obscuredAreas->show(); }
 void OrvaneWindow::newObscureArea(QMouseEvent* event) { m_obscuredAreas->newArea(event); }
 void OrvaneWindow::customObscureArea() { m_obscuredAreas->commit(); }
+void OrvaneWindow::setImageContext(bool on) { m_exposureWindows->setImageContext(on); }
+void OrvaneWindow::exposureWindow(bool fade) { m_exposureWindows->show(fade); }
+void OrvaneWindow::exposureWindow() { m_exposureWindows->show(false); }
+void OrvaneWindow::newExposureWindow(QMouseEvent* event) { m_exposureWindows->newWindow(event); }
+void OrvaneWindow::customExposureWindow() { m_exposureWindows->commit(); }
+void OrvaneWindow::setupExposureActions(const tq::NodeID& id) { m_exposureWindows->setupActions(id); }
+void OrvaneWindow::setExposureMode(bool on) { m_exposureWindows->setExposureMode(on); }
+void OrvaneWindow::setExposureWindow() { m_exposureWindows->setExposureWindow(qobject_cast<QAction*>(sender())); }
 
 void OrvaneWindow::fillBellProfileMenu(EApplAction action, const QMap<long, tq::SBellAddressee>& addressees,
                                        const QMap<long, tq::SBellProfiles>& profiles)

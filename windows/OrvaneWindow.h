@@ -44,6 +44,7 @@ class LiveViewSettings;
 class LiveViewStatus;
 class LiveViewGauges;
 class LiveViewEditContext;
+class LiveViewExposureWindows;
 class LiveViewObscuredAreas;
 class LiveViewStreams;
 class LiveViewStyleSheets;
@@ -638,6 +639,15 @@ public slots:
     void showObscureAreaControls();
     void newObscureArea(QMouseEvent* event);
     void customObscureArea();
+    // The exposure windows of the Image context (184).
+    void setImageContext(bool on);
+    void exposureWindow(bool fade);
+    void exposureWindow();
+    void newExposureWindow(QMouseEvent* event);
+    void customExposureWindow();
+    void setupExposureActions(const tq::NodeID& id);
+    void setExposureMode(bool on);
+    void setExposureWindow();
     // Audio, microphone, intercom and door: listening (107/124), the
     // push-to-talk buttons pressed and released (105/123), the timed
     // microphone (106), the conversation with a door station (103/125 and
@@ -789,4 +799,5 @@ private:
     std::unique_ptr<LiveViewNotifications> m_notifications;
     std::unique_ptr<LiveViewEditContext> m_editContext;
     std::unique_ptr<LiveViewObscuredAreas> m_obscuredAreas;
+    std::unique_ptr<LiveViewExposureWindows> m_exposureWindows;
 };

@@ -2826,6 +2826,36 @@ Veuillez passer au capteur gauche ou au capteur droit.</translation>
         <source>Draw rectangles to define obscured image areas!</source>
         <translation>Dessinez des rectangles pour définir les zones d&apos;image masquées !</translation>
     </message>
+    <message>
+        <source>Exposure windows cannot be edited!
+Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;, &apos;Normal&apos;, or &apos;Panorama&apos;.</source>
+        <translation>Les fenêtres d&apos;exposition ne peuvent pas être modifiées !
+Veuillez régler le mode d&apos;affichage de la caméra dans &apos;Formats d&apos;image et vues&apos; sur &apos;Image entière&apos;, &apos;Normal&apos; ou &apos;Panorama&apos;.</translation>
+    </message>
+    <message>
+        <source>Exposure windows cannot be edited!
+Please switch &apos;Image Formats and Views &gt; Application Subviews&apos; to &apos;All&apos;.</source>
+        <translation>Les fenêtres d&apos;exposition ne peuvent pas être modifiées !
+Veuillez régler &apos;Formats d&apos;image et vues &gt; Sous-vues de l&apos;application&apos; sur &apos;Toutes&apos;.</translation>
+    </message>
+    <message>
+        <source>Exposure windows cannot be edited!
+Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
+        <translation>Les fenêtres d&apos;exposition ne peuvent pas être modifiées !
+Veuillez régler le mode d&apos;affichage de la caméra dans &apos;Formats d&apos;image et vues&apos; sur &apos;Image entière&apos;.</translation>
+    </message>
+    <message>
+        <source>Exposure windows of %1 lens cannot be edited!
+Please switch the camera display mode of the %1 lens in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;, &apos;Normal&apos;, or &apos;Panorama&apos;.</source>
+        <translation>Les fenêtres d&apos;exposition de l&apos;objectif %1 ne peuvent pas être modifiées !
+Veuillez régler le mode d&apos;affichage de l&apos;objectif %1 dans &apos;Formats d&apos;image et vues&apos; sur &apos;Image entière&apos;, &apos;Normal&apos; ou &apos;Panorama&apos;.</translation>
+    </message>
+    <message>
+        <source>Exposure windows cannot be edited!
+Please switch either to the left or to the right sensor.</source>
+        <translation>Les fenêtres d&apos;exposition ne peuvent pas être modifiées !
+Veuillez passer au capteur gauche ou au capteur droit.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -6,6 +6,7 @@
 #include "interfaces/INodeConfigSession.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimJournal.h"
+#include "support/FakeKeyboardState.h"
 #include "support/LiveWindowFixture.h"
 #include "support/Screenshots.h"
 #include "support/SimFixture.h"
@@ -16,6 +17,7 @@
 #include "windows/OrvaneWindow.h"
 
 #include <QAction>
+#include <QScopeGuard>
 
 using orvanetest::LiveWindowFixture;
 using tq::sim::SimJournal;
@@ -32,6 +34,23 @@ tq::WindowList areasOnCamera(int lens)
     const auto* list =
         config ? dynamic_cast<const tq::WindowListProperty*>(config->properties().property(0xc000000, lens)) : nullptr;
     return list ? list->value() : tq::WindowList();
+}
+
+tq::ExposureWindowList exposureOnCamera(int lens)
+{
+    const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(kCamera);
+    const auto* list = config ? dynamic_cast<const tq::ExposureWindowListProperty*>(
+                                    config->properties().property(0xd001002, lens))
+                              : nullptr;
+    return list ? list->value() : tq::ExposureWindowList();
+}
+
+QString optionOnCamera(quint32 id, int lens)
+{
+    const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(kCamera);
+    const auto* option =
+        config ? dynamic_cast<const tq::StringOptionsProperty*>(config->properties().property(id, lens)) : nullptr;
+    return option ? option->value().getSelectedValue() : QString();
 }
 
 bool obscuringOn(int lens)
@@ -78,6 +97,7 @@ private slots:
     void refusals_data();
     void refusals();
     void maskShowsInTheStream();
+    void exposureWindowsDrawnWithAndWithoutAlt();
 
 private:
     OrvaneWindow* windowWith(const char* demoId);
@@ -347,6 +367,50 @@ void TestAreaEditors::maskShowsInTheStream()
     QTRY_VERIFY_WITH_TIMEOUT(blackAt(first) && blackAt(second), 10000);
     window->showObscureAreaControls();
     orvanetest::saveShot(window, QStringLiteral("area-editors-obscured-areas.png"));
+}
+
+// In the Image context the user's own exposure windows are drawn: with Alt
+// held the window is flagged and drawn in its own colour; the commit makes
+// the preset "extra" and the camera holds both windows with their flags,
+// which come back when the editor draws them again.
+void TestAreaEditors::exposureWindowsDrawnWithAndWithoutAlt()
+{
+    tq::FakeKeyboardState keyboard;
+    tq::KeyboardState* const system = tq::KeyboardState::setInstance(&keyboard);
+    const auto restore = qScopeGuard([system] { tq::KeyboardState::setInstance(system); });
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    QVERIFY(window);
+    QTRY_VERIFY(window->actionEnabled(184));
+    QVERIFY(window->menuEntries(184).contains(QStringLiteral("extra")));
+    window->setImageContext(true);
+    // Measured in the view, the camera has no windows to draw on the picture.
+    QVERIFY(window->onScreenDisplay()->rect_controls(window).isEmpty());
+    window->setExposureMode(false);
+    QTRY_COMPARE(optionOnCamera(0x7001003, 0), QStringLiteral("recording"));
+
+    const QRect pane = window->mainVideoElement()->framePane();
+    keyboard.setModifiers(Qt::AltModifier);
+    tq::OnScreenControl* flagged = drawArea(window, QRect(pane.topLeft() + QPoint(30, 30), QSize(90, 70)));
+    QVERIFY(flagged);
+    QCOMPARE(flagged->colorIndex(), 7);
+    keyboard.setModifiers(Qt::NoModifier);
+    QTRY_COMPARE(exposureOnCamera(0).size(), 1);
+    QCOMPARE(optionOnCamera(0x7001000, 0), QStringLiteral("extra"));
+    QVERIFY(exposureOnCamera(0).first().flag());
+
+    QVERIFY(drawArea(window, QRect(pane.center(), QSize(80, 60))));
+    QTRY_COMPARE(exposureOnCamera(0).size(), 2);
+    QCOMPARE(exposureOnCamera(0).at(0).flag(), true);
+    QCOMPARE(exposureOnCamera(0).at(1).flag(), false);
+
+    // Drawn again from the camera: colour by flag, last window first.
+    window->exposureWindow(false);
+    const QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.at(0)->colorIndex(), 6);
+    QCOMPARE(shown.at(1)->colorIndex(), 7);
+    QCOMPARE(shown.at(1)->userData(tq::OnScreenControl::eSettingFlag).toBool(), true);
+    orvanetest::saveShot(window, QStringLiteral("area-editors-exposure-windows.png"));
 }
 
 QTEST_MAIN(TestAreaEditors)
