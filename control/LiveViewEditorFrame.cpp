@@ -118,9 +118,14 @@ QRect LiveViewEditorFrame::limitRect(int lens) const
     return dualSensor() ? main->getEyeLimitRect(lens) : main->framePane();
 }
 
-bool LiveViewEditorFrame::admit(const Texts& texts)
+void LiveViewEditorFrame::clearControls()
 {
     m_onScreen.clearOnScreenDisplay(true, true);
+}
+
+bool LiveViewEditorFrame::admit(const Texts& texts)
+{
+    clearControls();
     tq::VideoElement* main = mainWidget();
     if (!main)
         return false;

@@ -85,6 +85,8 @@ public:
     // Where a control of the lens may lie: its part of the picture.
     QRect limitRect(int lens) const;
 
+    // Takes the window's controls and texts off the picture.
+    void clearControls();
     // Gatekeeping after the support test: clears the window's controls and
     // refuses (activation without zoom check, the refusal as the hint) when
     // the picture cannot be edited. True when editing may go on.

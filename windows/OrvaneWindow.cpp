@@ -14,6 +14,7 @@
 #include "control/LiveViewExposureWindows.h"
 #include "control/LiveViewGauges.h"
 #include "control/LiveViewObscuredAreas.h"
+#include "control/LiveViewVideoMotionWindows.h"
 #include "control/LiveViewOperationMode.h"
 #include "control/LiveViewSessionActions.h"
 #include "core/TqMessageBox.h"
@@ -101,6 +102,7 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_editContext(new LiveViewEditContext(*this, *this, *this, *this, *this, *this))
     , m_obscuredAreas(new LiveViewObscuredAreas(*this, *this, *this, *this, *this, *this))
     , m_exposureWindows(new LiveViewExposureWindows(*this, *this, *this, *this, *this, *this))
+    , m_videoMotionWindows(new LiveViewVideoMotionWindows(*this, *this, *this, *this, *this, *this, *this))
 {
     setFocus(Qt::OtherFocusReason);
     setObjectName(QStringLiteral("Orvane"));
@@ -1350,6 +1352,10 @@ void OrvaneWindow::newExposureWindow(QMouseEvent* event) { m_exposureWindows->ne
 void OrvaneWindow::customExposureWindow() { m_exposureWindows->commit(); }
 void OrvaneWindow::setupExposureActions(const tq::NodeID& id) { m_exposureWindows->setupActions(id); }
 void OrvaneWindow::setExposureMode(bool on) { m_exposureWindows->setExposureMode(on); }
+void OrvaneWindow::setEventContext(bool on) { m_videoMotionWindows->setEventContext(on); }
+void OrvaneWindow::showVideoMotionWindows(int mode, bool fade) { m_videoMotionWindows->show(mode, fade); }
+void OrvaneWindow::newVideoMotionWindow(QMouseEvent* event) { m_videoMotionWindows->newWindow(event); }
+void OrvaneWindow::customVideoMotionWindow() { m_videoMotionWindows->commit(); }
 void OrvaneWindow::setExposureWindow() { m_exposureWindows->setExposureWindow(qobject_cast<QAction*>(sender())); }
 
 void OrvaneWindow::fillBellProfileMenu(EApplAction action, const QMap<long, tq::SBellAddressee>& addressees,

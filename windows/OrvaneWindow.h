@@ -45,6 +45,7 @@ class LiveViewStatus;
 class LiveViewGauges;
 class LiveViewEditContext;
 class LiveViewExposureWindows;
+class LiveViewVideoMotionWindows;
 class LiveViewObscuredAreas;
 class LiveViewStreams;
 class LiveViewStyleSheets;
@@ -648,6 +649,11 @@ public slots:
     void setupExposureActions(const tq::NodeID& id);
     void setExposureMode(bool on);
     void setExposureWindow();
+    // The video-motion windows of the Event context (163).
+    void setEventContext(bool on);
+    void showVideoMotionWindows(int mode, bool fade);
+    void newVideoMotionWindow(QMouseEvent* event);
+    void customVideoMotionWindow();
     // Audio, microphone, intercom and door: listening (107/124), the
     // push-to-talk buttons pressed and released (105/123), the timed
     // microphone (106), the conversation with a door station (103/125 and
@@ -800,4 +806,5 @@ private:
     std::unique_ptr<LiveViewEditContext> m_editContext;
     std::unique_ptr<LiveViewObscuredAreas> m_obscuredAreas;
     std::unique_ptr<LiveViewExposureWindows> m_exposureWindows;
+    std::unique_ptr<LiveViewVideoMotionWindows> m_videoMotionWindows;
 };

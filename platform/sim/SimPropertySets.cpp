@@ -329,6 +329,7 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
     b.textOptions(ControlModeProperties::kVideoMotion, { kPropertyOff, "preset0", "preset1", "preset2", "custom" },
                   kPropertyOff, true);
     b.text(ControlModeProperties::kSavedVideoMotion, QString(), true);
+    b.windows<VideoMotionWindowListProperty>(0xe002001, true); // drawn video-motion windows (set 2)
     b.textOptions(ControlModeProperties::kPlaySound, { kPropertyOff, kPropertyOn }, kPropertyOff);
     b.textOptions(ControlModeProperties::kCallAction, { kPropertyOff, kPropertyOn }, kPropertyOff);
     b.textOptions(ControlModeProperties::kEmailAction, { kPropertyOff, kPropertyOn }, kPropertyOff);

@@ -2856,6 +2856,36 @@ Please switch either to the left or to the right sensor.</source>
         <translation>Belichtungsfenster können nicht bearbeitet werden!
 Bitte wechseln Sie entweder zum linken oder zum rechten Sensor.</translation>
     </message>
+    <message>
+        <source>Video motion windows cannot be edited!
+Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;, &apos;Normal&apos;, or &apos;Panorama&apos;.</source>
+        <translation>Video-Motion-Fenster können nicht bearbeitet werden!
+Bitte stellen Sie den Anzeigemodus der Kamera unter &apos;Bildformate und Ansichten&apos; auf &apos;Vollbild&apos;, &apos;Normal&apos; oder &apos;Panorama&apos;.</translation>
+    </message>
+    <message>
+        <source>Video motion windows cannot be edited!
+Please switch &apos;Image Formats and Views &gt; Application Subviews&apos; to &apos;All&apos;.</source>
+        <translation>Video-Motion-Fenster können nicht bearbeitet werden!
+Bitte stellen Sie &apos;Bildformate und Ansichten &gt; Programm-Teilansichten&apos; auf &apos;Alle&apos;.</translation>
+    </message>
+    <message>
+        <source>Video motion windows cannot be edited!
+Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
+        <translation>Video-Motion-Fenster können nicht bearbeitet werden!
+Bitte stellen Sie den Anzeigemodus der Kamera unter &apos;Bildformate und Ansichten&apos; auf &apos;Vollbild&apos;.</translation>
+    </message>
+    <message>
+        <source>Video motion windows of %1 lens cannot be edited!
+Please switch the camera display mode of the %1 lens in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;, &apos;Normal&apos;, or &apos;Panorama&apos;.</source>
+        <translation>Video-Motion-Fenster des %1 Objektivs können nicht bearbeitet werden!
+Bitte stellen Sie den Anzeigemodus des %1 Objektivs unter &apos;Bildformate und Ansichten&apos; auf &apos;Vollbild&apos;, &apos;Normal&apos; oder &apos;Panorama&apos;.</translation>
+    </message>
+    <message>
+        <source>Video motion windows cannot be edited!
+Please switch either to the left or to the right sensor.</source>
+        <translation>Video-Motion-Fenster können nicht bearbeitet werden!
+Bitte wechseln Sie entweder zum linken oder zum rechten Sensor.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2878,6 +2908,10 @@ Bitte wechseln Sie entweder zum linken oder zum rechten Sensor.</translation>
     <message>
         <source>Obscure Image Area off</source>
         <translation>Bildbereiche verdecken aus</translation>
+    </message>
+    <message>
+        <source>Draw rectangles to define custom video motion windows!</source>
+        <translation>Zeichnen Sie Rechtecke, um eigene Video-Motion-Fenster festzulegen!</translation>
     </message>
 </context>
 <context>

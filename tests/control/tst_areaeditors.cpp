@@ -1,11 +1,13 @@
 #include "support/TestEnvironment.h"
 
 #include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/SessionConfigurator.h"
 #include "appblocks/VideoElement.h"
 #include "devicedriverkit/Properties.h"
 #include "interfaces/INodeConfigSession.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimJournal.h"
+#include "sim/SimMotionWindows.h"
 #include "support/FakeKeyboardState.h"
 #include "support/LiveWindowFixture.h"
 #include "support/Screenshots.h"
@@ -98,6 +100,7 @@ private slots:
     void refusals();
     void maskShowsInTheStream();
     void exposureWindowsDrawnWithAndWithoutAlt();
+    void videoMotionWindowsCommittedAsCustomMode();
 
 private:
     OrvaneWindow* windowWith(const char* demoId);
@@ -411,6 +414,64 @@ void TestAreaEditors::exposureWindowsDrawnWithAndWithoutAlt()
     QCOMPARE(shown.at(1)->colorIndex(), 7);
     QCOMPARE(shown.at(1)->userData(tq::OnScreenControl::eSettingFlag).toBool(), true);
     orvanetest::saveShot(window, QStringLiteral("area-editors-exposure-windows.png"));
+}
+
+// In the Event context a drawn video-motion window switches the lens to the
+// custom mode with the windows on screen; the camera then sees motion only
+// where a window crosses the street.
+void TestAreaEditors::videoMotionWindowsCommittedAsCustomMode()
+{
+    tq::FakeKeyboardState keyboard;
+    tq::KeyboardState* const system = tq::KeyboardState::setInstance(&keyboard);
+    const auto restore = qScopeGuard([system] { tq::KeyboardState::setInstance(system); });
+    OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
+    QVERIFY(window);
+    window->setEventContext(true);
+    // Armed with a preset: no windows of the user's yet.
+    QVERIFY(window->actionEnabled(163));
+    window->getAction(163)->trigger();
+    tq::VideoElement* main = window->mainVideoElement();
+    const int active = main->getActiveEye();
+    QTRY_COMPARE(optionOnCamera(0x7019000, active), QStringLiteral("preset0"));
+    // The other lens armed as well (a lens switched off shows no windows).
+    tq::SessionConfigurator::setVideoMotionMode(window->getConfigSession(kCamera), 86, {}, 1 - active, nullptr,
+                                                tq::SessionConfigurator::k_vmProfileName);
+    const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(kCamera);
+    QVERIFY(tq::sim::SimMotionWindows::motionSeen(*config));
+    window->showVideoMotionWindows(0, false);
+    QVERIFY(window->onScreenDisplay()->texts().contains(
+        QStringLiteral("Draw rectangles to define custom video motion windows!")));
+
+    // A window in the sky of the active lens: the custom mode, no motion.
+    const QRect lens = main->getEyeLimitRect(main->getActiveEye());
+    keyboard.setModifiers(Qt::AltModifier);
+    tq::OnScreenControl* sky = drawArea(window, QRect(lens.topLeft() + QPoint(lens.width() / 3, 4), QSize(40, 20)));
+    keyboard.setModifiers(Qt::NoModifier);
+    QVERIFY(sky);
+    QCOMPARE(sky->colorIndex(), 9);
+    QCOMPARE(sky->userData(tq::OnScreenControl::eSettingAltFlag).toBool(), true);
+    QTRY_COMPARE(optionOnCamera(0x7019000, main->getActiveEye()), QStringLiteral("custom"));
+    const auto windowsOnCamera = [](int lens) {
+        const auto* list = dynamic_cast<const tq::VideoMotionWindowListProperty*>(
+            tq::sim::SimCameraConfig::of(kCamera)->properties().property(0xe002001, lens));
+        return list ? list->value().size() : -1;
+    };
+    QTRY_COMPARE(windowsOnCamera(main->getActiveEye()), 1);
+    // The other lens of the camera watching no window either.
+    auto* otherMode = dynamic_cast<tq::StringOptionsProperty*>(config->properties().property(0x7019000, 1 - active));
+    QVERIFY(otherMode);
+    otherMode->value().setSelectedValue(QStringLiteral("custom"));
+    QVERIFY(!tq::sim::SimMotionWindows::motionSeen(*config));
+
+    // Shown again from the camera; a second window across the street
+    // brings the motion back.
+    window->showVideoMotionWindows(0, false);
+    QCOMPARE(window->onScreenDisplay()->rect_controls(window).size(), 1);
+    QVERIFY(drawArea(window, QRect(lens.left() + 10, lens.top() + lens.height() * 2 / 3, lens.width() - 20, 30)));
+    QTRY_COMPARE(windowsOnCamera(main->getActiveEye()), 2);
+    QVERIFY(tq::sim::SimMotionWindows::motionSeen(*config));
+    window->showVideoMotionWindows(0, false);
+    orvanetest::saveShot(window, QStringLiteral("area-editors-video-motion-windows.png"));
 }
 
 QTEST_MAIN(TestAreaEditors)

@@ -47,7 +47,7 @@ const NotYetBuilt kNotYetBuilt[] = {
         "setOperationMode()", "setSuspicionMode()", "setPrivacyMode(bool)", "northInstallation(bool)",
         "horizontAdjustment(bool)", "trapezoidAdjustment(bool)", "customSize(bool)", "resetImage()",
         "setVmaAreaMode(bool)", "setVmaLineMode(bool)", "setVmaSizeMode(bool)",
-        "setEventContext(bool)", "setTqAnalyticsContext(bool)" } },
+        "setTqAnalyticsContext(bool)" } },
 };
 
 QStringList notYetBuilt(const QString& handler)
