@@ -113,19 +113,8 @@ const Sensor kSensors[] = {
       QT_TRANSLATE_NOOP("OrvaneWindow", "Illumination detection deactivated!") },
 };
 
-QString windowText(const char* text)
-{
-    return QCoreApplication::translate("OrvaneWindow", text);
-}
-
-// The slot when the window has it (SLOT form for the menu handler), else
-// null: an entry without a slot would do nothing.
-const char* slotOf(const QObject* window, const char* signature)
-{
-    return window && window->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(signature)) >= 0
-        ? signature
-        : nullptr;
-}
+const auto windowText = &LiveViewPropertyRoad::windowText;
+const auto slotOf = &LiveViewPropertyRoad::slotOf;
 
 } // namespace
 
@@ -489,7 +478,7 @@ void LiveViewControlModes::setupNotificationChecks(const tq::NodeID& id)
         QString account;
         const EControlMode mode =
             Configurator::getCallActionMode(session, entries, target, account, tq::kOrvaneProfile);
-        if (defaultView && Configurator::getSipAccounts(session).size() <= 1 && !tq::isOffControlMode(mode)) {
+        if (defaultView && !Configurator::isMultiSipAccountCapable(session) && !tq::isOffControlMode(mode)) {
             m_actions.setActionChecked(tq::controlModeAction(mode), true, true);
             handler.setMenuActionChecked(kActionCall, target, true, true);
         }

@@ -58,17 +58,8 @@ const quint32 kVoipTested = 0x300A004;
 const quint32 kVoipProfiles = 0x1500A001;
 const quint32 kProfileSip = 0x301200C;
 
-QString windowText(const char* text)
-{
-    return QCoreApplication::translate("OrvaneWindow", text);
-}
-
-const char* slotOf(const QObject* window, const char* signature)
-{
-    return window && window->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(signature)) >= 0
-        ? signature
-        : nullptr;
-}
+const auto windowText = &LiveViewPropertyRoad::windowText;
+const auto slotOf = &LiveViewPropertyRoad::slotOf;
 
 } // namespace
 

@@ -8,6 +8,10 @@
 #include "control/LiveViewViews.h"
 #include "devicedriverkit/Properties.h"
 
+#include <QCoreApplication>
+#include <QObject>
+#include <QMetaObject>
+
 namespace {
 
 // The lens-dependent properties: obscured-area switches and areas, display
@@ -159,4 +163,16 @@ void LiveViewPropertyRoad::reRead(const tq::NodeID& id)
 void LiveViewPropertyRoad::showText(const QString& text)
 {
     m_onScreen.showCommitText(text);
+}
+
+QString LiveViewPropertyRoad::windowText(const char* text)
+{
+    return QCoreApplication::translate("OrvaneWindow", text);
+}
+
+const char* LiveViewPropertyRoad::slotOf(const QObject* window, const char* signature)
+{
+    return window && window->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(signature)) >= 0
+        ? signature
+        : nullptr;
 }

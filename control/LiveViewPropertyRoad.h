@@ -12,6 +12,8 @@
 
 #include <boost/shared_ptr.hpp>
 
+class QObject;
+
 class LiveViewOnScreen;
 class LiveViewSessions;
 class LiveViewShared;
@@ -56,6 +58,13 @@ public:
     static constexpr Qt::Alignment kBottomAlignment = Qt::AlignHCenter | Qt::AlignBottom;
     static constexpr int kProgressOffsetY = -32;
     static constexpr int kAlarmTextOffsetY = -20;
+
+    // A text of the window's own (translated in its context), as every
+    // control family shows them.
+    static QString windowText(const char* text);
+    // The slot when the window has it (SLOT form for the menu handler), else
+    // null: a menu entry without a slot would do nothing.
+    static const char* slotOf(const QObject* window, const char* signature);
 
     // The value types camera control reads (the others have no use here).
     static bool usedValueType(tq::EPropertyValueType type);

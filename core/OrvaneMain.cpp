@@ -79,6 +79,9 @@ int orvaneMain(int& argc, char** argv)
             joyStick.open();
             if (application.initialize())
                 exitCode = application.exec();
+            // Also after a start that ended early (logon or wizard
+            // cancelled): what the cameras took meanwhile is kept.
+            tq::NodeDB::getDB()->stopKeepingCameraState();
         }
         TQ_LOG(1) << L"Velmora says Good Bye!";
     }

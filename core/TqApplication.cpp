@@ -254,6 +254,8 @@ bool TqApplication::initialize()
 {
     if (!tq::CoreApplication::initialize())
         return false;
+    // Before anything asks a camera: the cameras answer as they were left.
+    tq::NodeDB::getDB()->keepCameraState();
     readSettings();
     if (!login())
         return false;
@@ -321,16 +323,28 @@ void TqApplication::postClipArguments()
 void TqApplication::showNetworkProblem()
 {
     const QString problem = tq::NodeDB::getDB()->networkProblem();
-    if (problem.isEmpty())
-        return;
-    // Said before the set-up or the windows, which would otherwise wait
-    // for cameras that cannot come.
-    TqMessageBox box(QMessageBox::Critical,
-                     tr("The simulation file of the camera network was refused, so no cameras will be found:\n%1")
-                         .arg(problem),
-                     QMessageBox::Ok, nullptr);
-    box.setTextFormat(Qt::PlainText);
-    box.ask();
+    if (!problem.isEmpty()) {
+        // Said before the set-up or the windows, which would otherwise wait
+        // for cameras that cannot come.
+        TqMessageBox box(QMessageBox::Critical,
+                         tr("The simulation file of the camera network was refused, so no cameras will be found:\n%1")
+                             .arg(problem),
+                         QMessageBox::Ok, nullptr);
+        box.setTextFormat(Qt::PlainText);
+        box.ask();
+    }
+    const QString state = tq::NodeDB::getDB()->cameraStateProblem();
+    if (!state.isEmpty()) {
+        // Said before the set-up, which may otherwise be refused logins the
+        // user gave the cameras in an earlier session.
+        TqMessageBox box(QMessageBox::Warning,
+                         tr("The saved state of the simulated cameras was refused, so they start as they left "
+                            "the factory:\n%1")
+                             .arg(state),
+                         QMessageBox::Ok, nullptr);
+        box.setTextFormat(Qt::PlainText);
+        box.ask();
+    }
 }
 
 void TqApplication::startUpdateCheck()
@@ -353,6 +367,7 @@ void TqApplication::cleanup()
 {
     tq::CoreApplication::cleanup();
     tq::NodeDB::getDB()->stopScanners(QSet<QString>());
+    tq::NodeDB::getDB()->stopKeepingCameraState();
     tq::BonjourResponder::stopResponderThread();
     saveNodes();
     delete deviceStoreFile;
@@ -391,7 +406,9 @@ bool TqApplication::notify(QObject* receiver, QEvent* event)
         case QEvent::FileOpen:
             if (auto* open = dynamic_cast<QFileOpenEvent*>(event)) {
                 TQ_LOG(1) << L"TqApplication::notify - open file: " << open->file();
-                openClip(tq::eNodeTypeClipFile, open->file());
+                // A folder given on the command line plays as a clip folder.
+                openClip(QFileInfo(open->file()).isDir() ? tq::eNodeTypeClipFolder : tq::eNodeTypeClipFile,
+                         open->file());
             }
             break;
         case QEvent::ApplicationActivate:

@@ -48,7 +48,9 @@ TqPrefsTable TqGeneralPage::defaults()
                             { tq::kOpenGLAvailable, true },
                             { tq::kHwAcceleration, false },
                             { tq::kAutomaticLogin, true },
-                            { tq::kSnapShots, tq::FileUtils::userDesktop() },
+                            // A fresh account may have no desktop folder: the
+                            // pictures folder is made when first needed.
+                            { tq::kSnapShots, tq::FileUtils::userPictures() },
                         });
 }
 
@@ -90,7 +92,8 @@ bool TqGeneralPage::isUsableFolder(const QString& path)
 {
     if (path.trimmed().isEmpty() || !QDir::isAbsolutePath(path))
         return false;
-    return QFileInfo(path).isDir();
+    const QFileInfo folder(path);
+    return folder.isDir() && folder.isWritable();
 }
 
 void TqGeneralPage::fillLanguages()
@@ -164,7 +167,7 @@ void TqGeneralPage::load()
     const QString folder = table.value(settings, tq::kSnapShots).toString();
     const bool gone = settings.contains(tq::kSnapShots) && !isUsableFolder(folder);
     if (gone)
-        TQ_LOG(2) << L"TqGeneralPage::load - snapshot folder gone, showing the desktop: " << folder;
+        TQ_LOG(2) << L"TqGeneralPage::load - snapshot folder gone, showing the pictures folder: " << folder;
     m_snapshotDir = QDir(gone ? table.fallback(tq::kSnapShots).toString() : folder);
     ui->folderErrorLabel->setVisible(gone);
     ui->folderLineEdit->setText(m_snapshotDir.absolutePath());
@@ -173,6 +176,12 @@ void TqGeneralPage::load()
 bool TqGeneralPage::apply()
 {
     const QString folder = ui->folderLineEdit->text();
+    // The default folder is made when it is first needed; a folder the
+    // user chose must be there.
+    const QString standard = defaults().fallback(tq::kSnapShots).toString();
+    if (!standard.isEmpty() && QDir::cleanPath(folder) == QDir::cleanPath(standard) && !QFileInfo::exists(folder)
+        && QDir().mkpath(folder))
+        TQ_LOG(1) << L"TqGeneralPage::apply - snapshot folder made: " << folder;
     if (!isUsableFolder(folder)) {
         ui->folderErrorLabel->show();
         return refuse(tr("Please select a valid snapshot directory!"));

@@ -119,6 +119,22 @@ bool TqHelpProvider::openManual(QObject* sender)
     if (QAction* action = qobject_cast<QAction*>(sender))
         parent = action->parentWidget();
 
+    // The manual is there, but the desktop has no program that shows PDF
+    // files: asking for the manual again would not help.
+    const QString file = m_manualFile.fileName();
+    if (!file.isEmpty() && QFileInfo(file).isFile() && DesktopLauncher::isAllowed(QUrl::fromLocalFile(file))) {
+        TqMessageBox box(QMessageBox::Critical,
+                         QCoreApplication::translate("TqHelpProvider",
+                                                     "No program to show PDF files was found, so the manual cannot "
+                                                     "be shown:\n%1\n\nPlease install a PDF viewer.")
+                             .arg(QDir::toNativeSeparators(file)),
+                         QMessageBox::Ok, parent,
+                         QCoreApplication::translate("TqHelpProvider", "Manual cannot be shown"));
+        box.setTextFormat(Qt::PlainText);
+        box.ask();
+        return false;
+    }
+
     const QString link = QStringLiteral("<a href=\"%1\">%1</a>").arg(QString::fromLatin1(kWebSite));
     const QString text = QCoreApplication::translate(
                              "TqHelpProvider", "Please obtain your copy of the manual from %1 and place it into %2.")

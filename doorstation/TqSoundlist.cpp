@@ -371,6 +371,12 @@ void TqSoundlist::on_AddPushButton_clicked()
 void TqSoundlist::addFileToAllNodes(const QString& source)
 {
     const QString name = SoundFileNames::sanitizeFileName(QFileInfo(source).fileName());
+    // An added file is checked, and so uploaded: one that does not read as
+    // sound is not added.
+    if (!isUploadable(source)) {
+        showNotSound(source);
+        return;
+    }
     for (auto it = m_sessions.cbegin(); it != m_sessions.cend(); ++it) {
         const QString dir = soundsDir(it.key());
         if (dir.isEmpty())
@@ -447,14 +453,42 @@ void TqSoundlist::checkItem(QTableWidgetItem* item)
         return;
     }
     TQ_LOG(1) << L"TqSoundlist::on_itemEdited() -> item set active";
+    // A checked file is uploaded: one that does not read as sound is not
+    // offered to a camera.
+    const QTableWidgetItem* name = m_ui->soundlistView->item(item->row(), eNameColumn);
+    const QString path = name ? name->data(Qt::UserRole).toString() : QString();
+    if (!isUploadable(path)) {
+        uncheck(item);
+        showNotSound(path);
+        return;
+    }
     // The system files are not part of this test: the box is refused only
     // when the checked files alone reach the capacity.
     if (m_capacity - checkedFilesSize() > 0)
         return;
+    uncheck(item);
+    showCritical(tr("Not enough space left on device!"), tr("Not Enough Space"));
+}
+
+void TqSoundlist::uncheck(QTableWidgetItem* item)
+{
     connectItemEdits(false);
     item->setCheckState(Qt::Unchecked);
     connectItemEdits(true);
-    showCritical(tr("Not enough space left on device!"), tr("Not Enough Space"));
+}
+
+bool TqSoundlist::isUploadable(const QString& path)
+{
+    QString problem;
+    if (AudioFileRecorder::isSoundFile(path, &problem))
+        return true;
+    TQ_LOG(3) << L"TqSoundlist - not offered for upload, " << path << L" is not a sound file: " << problem;
+    return false;
+}
+
+void TqSoundlist::showNotSound(const QString& path)
+{
+    showCritical(tr("The file '%1' is not a sound file that a camera can play.").arg(path), tr("Not a Sound File"));
 }
 
 void TqSoundlist::renameItem(QTableWidgetItem* item)
@@ -514,10 +548,10 @@ void TqSoundlist::playCurrentFile()
     }
     const QString path = item->data(Qt::UserRole).toString();
     QFile file(path);
-    if (file.exists()) {
-        m_recorder->playFile(file);
+    // A file that is there but does not read as sound plays nothing either
+    // (the recorder has logged why): the user hears nothing and is told.
+    if (file.exists() && m_recorder->playFile(file))
         return;
-    }
     TQ_LOG(3) << L"TqSoundlist::on_playPushButton_toggled() -> could not play file " << path;
     showCritical(tr("Could not play back file '%1'").arg(path), tr("Playback Error"));
 }
@@ -1045,7 +1079,8 @@ void TqSoundlist::addLocalFilesToNode(const NodeID& node)
         commitConfig(node);
     bool uploaded = false;
     for (const QFileInfo& local : checked) {
-        if (!isLocalFileOnNode(local, onCamera)) {
+        // Checked before it was damaged, or by the program: still never sent.
+        if (!isLocalFileOnNode(local, onCamera) && isUploadable(local.absoluteFilePath())) {
             uploadFile(node, local);
             uploaded = true;
         }

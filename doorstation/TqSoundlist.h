@@ -127,6 +127,12 @@ private:
     void localChange();
     void addFileToAllNodes(const QString& source);
     void checkItem(QTableWidgetItem* item);
+    // Unchecks the box without taking it as the user's edit.
+    void uncheck(QTableWidgetItem* item);
+    // True when the file reads as sound (a camera can play it); otherwise
+    // one level-3 line.
+    static bool isUploadable(const QString& path);
+    static void showNotSound(const QString& path);
     void renameItem(QTableWidgetItem* item);
     bool renameFilesForAllNodes(const QString& oldName, const QString& newName);
     void deleteSelectedFiles(const QList<QTableWidgetItem*>& items);

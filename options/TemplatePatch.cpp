@@ -311,6 +311,12 @@ void TemplatePatch::singleSipAccount(ApplSettings& settings)
 
 void TemplatePatch::analytics(QSettings& settings)
 {
+    // Analytics options never taken from a camera are not sent: defaults
+    // would switch the camera's analytics off. Its report profiles are.
+    if (!settings.contains(QLatin1String(kVMAActive))) {
+        reportProfiles(settings);
+        return;
+    }
     for (const AnalyticsLine& line : kAnalyticsLines) {
         const QVariant value = patchValue(settings, OptionTemplate::eAnalytics, line.key);
         QString text;

@@ -5,6 +5,11 @@
 
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/LocalServers.h"
+#include "core/TqIntercomPage.h"
+#include "devicedriverkit/HttpNodeDevice.h"
+#include "devicedriverkit/NodeUrl.h"
+#include "devicedriverkit/Properties.h"
 #include "appblocks/RemoteStations.h"
 #include "basis/DateTimeFormat.h"
 #include "basis/IPAddress.h"
@@ -23,10 +28,15 @@
 #include "options/OptionPresets.h"
 #include "options/OptionTemplate.h"
 #include "options/OptionsDirtyFlag.h"
+#include "options/ReportProfileIds.h"
 #include "options/TemplatePatch.h"
+#include "options/TqExportProfileWidget.h"
+#include "options/TqHeatmapProfileWidget.h"
+#include "options/TqProfiles.h"
 #include "options/TqSIPWidget.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -48,6 +58,14 @@ const char* const kPageNames[TqOptionsDialog::kPageCount] = {
 // Settings bits the door-bell and analytics pages set: they are never
 // applied to all cameras.
 constexpr unsigned kPerCameraBits = BellRulesDirty | BellConfigDirty | ObjectTrackingDirty;
+
+// The camera's time servers (time set, text).
+constexpr quint32 kTimeServersProperty = 0x3003002;
+// The time server address by which a camera names its own clock.
+const char kLocalClock[] = "127.127.1.0";
+
+// The SIP account entries a camera has.
+constexpr int kSipAccountEntries = 25;
 
 // The mail identification codes in the order of the identification combo.
 const char* const kIdentifications[] = { "NoID", "SMTP", "POP3" };
@@ -94,6 +112,8 @@ TqOptionsDialog::TqOptionsDialog(bool doorStation, const tq::NodeID& node, QStri
     , m_mailIdentification(QString::fromLatin1(kIdentifications[0]))
     , m_soundlist(new tq::TqSoundlist(this))
     , m_addSipButton(new QPushButton(QStringLiteral("+"), this))
+    , m_exportProfiles(new tq::TqProfiles(0, this))
+    , m_heatmapProfiles(new tq::TqProfiles(1, this))
 {
     m_addSipButton->setObjectName(QStringLiteral("addSipAccount"));
     m_ui->setupUi(this);
@@ -113,7 +133,7 @@ TqOptionsDialog::TqOptionsDialog(bool doorStation, const tq::NodeID& node, QStri
     connect(m_ui->optionsTabWidget, &QTabWidget::currentChanged, this, &TqOptionsDialog::tabChanged);
     connect(m_ui->nextPushButton, &QPushButton::clicked, this, &TqOptionsDialog::nextNode);
 
-    fillPresetLists();
+    initTimeAndDnsLists();
     loadSettings();
     identificationChanged(m_ui->identificationComboBox->currentIndex());
     connectDirtySignals();
@@ -127,6 +147,12 @@ TqOptionsDialog::TqOptionsDialog(bool doorStation, const tq::NodeID& node, QStri
     m_ui->testPushButton->hide();
     m_ui->soundlistContainerWidget->layout()->addWidget(m_soundlist);
     m_ui->sipTabWidget->setCornerWidget(m_addSipButton, Qt::TopRightCorner);
+    connect(m_ui->sipTabWidget, &QTabWidget::tabCloseRequested, this, &TqOptionsDialog::sipTabCloseRequest);
+    connect(m_addSipButton, &QPushButton::clicked, this, &TqOptionsDialog::appendNewSipProfile);
+    for (tq::TqProfiles* profiles : { m_exportProfiles, m_heatmapProfiles })
+        connect(profiles, &tq::TqProfiles::dirty, this, &TqOptionsDialog::setObjectTrackingDirty);
+    connect(m_ui->exportProfilesPushButton, &QPushButton::clicked, this, &TqOptionsDialog::showExportProfiles);
+    connect(m_ui->heatmapProfilesPushButton, &QPushButton::clicked, this, &TqOptionsDialog::showHeatmapProfiles);
     disableUnbuiltParts();
 }
 
@@ -144,46 +170,89 @@ void TqOptionsDialog::setupButtons()
     m_ui->dnsComboBox->lineEdit()->setObjectName(QStringLiteral("dnsLineEdit"));
 }
 
-// The DNS and mail server presets; choosing one fills in its values.
-void TqOptionsDialog::fillPresetLists()
+// The DNS, time-server and mail server choices, the SSL option for
+// cameras that have it, and the time page for a single camera.
+void TqOptionsDialog::initTimeAndDnsLists()
 {
-    m_ui->dnsComboBox->clear();
-    const QVector<OptionPresets::Dns>& dns = OptionPresets::dnsPresets();
-    for (const OptionPresets::Dns& preset : dns)
-        m_ui->dnsComboBox->addItem(preset.text, preset.address);
-    m_ui->dnsComboBox->setCurrentIndex(-1);
-    connect(m_ui->dnsComboBox, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
-        const QString address = m_ui->dnsComboBox->itemData(index).toString();
-        if (!address.isEmpty())
-            m_ui->dnsComboBox->setEditText(address);
-    });
-    for (const OptionPresets::Smtp& preset : OptionPresets::smtpPresets())
-        m_ui->smtpComboBox->addItem(preset.text, preset.host);
-    m_ui->smtpComboBox->setCurrentIndex(-1);
-    connect(m_ui->smtpComboBox, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
-        const QVector<OptionPresets::Smtp>& presets = OptionPresets::smtpPresets();
-        if (index < 0 || index >= presets.size())
-            return;
-        m_ui->smtpComboBox->setEditText(presets.at(index).host);
-        m_ui->smtpSpinBox->setValue(presets.at(index).port);
-        m_ui->identificationComboBox->setCurrentIndex(presets.at(index).identification);
-    });
+    Ui_TqOptionsDialog& ui = *m_ui;
+    ui.dnsComboBox->clear();
+    const QString localDns = tq::localDNSServer();
+    if (!localDns.isEmpty()) {
+        ui.dnsComboBox->addItem(tr("Same as this computer (") + localDns + QLatin1Char(')'), localDns);
+        ui.dnsComboBox->insertSeparator(1);
+    }
+    for (const OptionPresets::Dns& preset : OptionPresets::dnsPresets())
+        ui.dnsComboBox->addItem(preset.text, preset.address);
+    ui.dnsComboBox->setCurrentIndex(-1);
+
+    const QStringList cameras = m_nodes ? *m_nodes : QStringList{ m_node };
+    if (!tq::CoreManager::nodesUpToDate(cameras, tq::VersionNumber(3, 4, 5, 13), tq::CoreManager::sMaxVersion)) {
+        ui.sslLabel->hide();
+        ui.sslCheckBox->hide();
+    }
+
+    const QStringList timeServers = tq::localNTPServer();
+    for (int index = 0; index < timeServers.size(); ++index)
+        ui.timeServerComboBox->insertItem(index, timeServers.at(index), QVariant());
+    if (!timeServers.isEmpty())
+        ui.timeServerComboBox->insertSeparator(timeServers.size());
+    ui.timeServerComboBox->setCurrentIndex(0);
+
+    showMasterCameras();
+    if (!m_nodes || m_nodes->size() <= 1) {
+        ui.useTimeServerCheckBox->setChecked(true);
+        ui.timeServerLabel->setEnabled(true);
+        ui.timeServerComboBox->setEnabled(true);
+        ui.useMasterCameraCheckBox->setChecked(false);
+        ui.useMasterCameraCheckBox->setEnabled(false);
+        ui.masterCameraLabel->setEnabled(false);
+        ui.masterCameraComboBox->setEnabled(false);
+    }
+
+    identificationChanged(0);
+    const QVector<OptionPresets::Smtp>& smtp = OptionPresets::smtpPresets();
+    for (int row = 0; row < smtp.size(); ++row)
+        ui.smtpComboBox->addItem(smtp.at(row).text, row);
+    ui.smtpComboBox->setCurrentIndex(-1);
 }
 
 // What the pages themselves do with their editors (time-server and master
 // choices, the bell count, the camera clock).
 void TqOptionsDialog::connectPageSlots()
 {
-    connect(m_ui->useTimeServerCheckBox, &QCheckBox::toggled, m_ui->timeServerLabel, &QWidget::setEnabled);
-    connect(m_ui->useTimeServerCheckBox, &QCheckBox::toggled, m_ui->timeServerComboBox, &QWidget::setEnabled);
-    connect(m_ui->useMasterCameraCheckBox, &QCheckBox::toggled, m_ui->masterCameraLabel, &QWidget::setEnabled);
-    connect(m_ui->useMasterCameraCheckBox, &QCheckBox::toggled, m_ui->masterCameraComboBox, &QWidget::setEnabled);
-    connect(m_ui->numBellsComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), m_ui->doorBellWidget,
-            &TqDoorBellWidget::numBellsChanged);
+    Ui_TqOptionsDialog& ui = *m_ui;
+    const auto indexChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    connect(ui.micCheckBox, &QCheckBox::toggled, this, &TqOptionsDialog::notProperties);
+    connect(ui.speakerCheckBox, &QCheckBox::toggled, this, &TqOptionsDialog::notProperties);
+    connect(ui.testPushButton, &QPushButton::clicked, this, &TqOptionsDialog::testAudioLevel);
+    connect(ui.dnsComboBox, indexChanged, this, &TqOptionsDialog::dnsChanged);
+    connect(ui.useTimeServerCheckBox, &QCheckBox::toggled, this, &TqOptionsDialog::useTimeServer);
+    connect(ui.useMasterCameraCheckBox, &QCheckBox::toggled, this, &TqOptionsDialog::useMasterCamera);
+    connect(ui.beMasterCameraCheckBox, &QCheckBox::toggled, this, &TqOptionsDialog::beMasterCamera);
+    connect(ui.useTimeServerCheckBox, &QCheckBox::toggled, this, &TqOptionsDialog::enableDateTimeSync);
+    connect(ui.useMasterCameraCheckBox, &QCheckBox::toggled, this, &TqOptionsDialog::enableDateTimeSync);
+    connect(ui.masterCameraComboBox, indexChanged, this, &TqOptionsDialog::enableDateTimeSync);
+    connect(ui.syncButton, &QPushButton::clicked, this, &TqOptionsDialog::syncCurrentDateTime);
+    connect(ui.smtpComboBox, indexChanged, this, &TqOptionsDialog::smtpChanged);
+    connect(ui.recordingCheckBox, &QCheckBox::stateChanged, this, &TqOptionsDialog::recordingChanged);
+    connect(ui.recordingTargetComboBox, indexChanged, this, &TqOptionsDialog::recordingTarget);
+    connect(ui.analysisCheckBox, &QCheckBox::stateChanged, this, &TqOptionsDialog::analysisChanged);
+    connect(ui.shadowHstCheckBox, &QCheckBox::stateChanged, this, &TqOptionsDialog::shadowHstChanged);
+    connect(ui.modeComboBox, indexChanged, this, &TqOptionsDialog::modeChanged);
+    connect(ui.methodComboBox, indexChanged, this, &TqOptionsDialog::methodChanged);
+    connect(ui.haloColorComboBox, indexChanged, this, &TqOptionsDialog::haloColorChanged);
+    connect(ui.statisticCheckBox->widget(), &QCheckBox::stateChanged, this, &TqOptionsDialog::statisticChanged);
+    connect(ui.referenceImagePushButton, &QPushButton::clicked, this, &TqOptionsDialog::openRefImageGenDialog);
+    connect(ui.checkMaxSize, &QCheckBox::toggled, ui.spinMaxSize, &QWidget::setEnabled);
+    connect(ui.checkMaxSize, &QCheckBox::toggled, ui.spinReservedSize, &QWidget::setEnabled);
+    for (QWidget* spin : { ui.spinMaxAgeDays, ui.spinMaxAgeHours, ui.spinMaxAgeMins })
+        connect(ui.checkMaxAge, &QCheckBox::toggled, spin, &QWidget::setEnabled);
+    connect(ui.checkMaxSequences, &QCheckBox::toggled, ui.spinMaxSequences, &QWidget::setEnabled);
+    connect(ui.numBellsComboBox, indexChanged, ui.doorBellWidget, &TqDoorBellWidget::numBellsChanged);
 
-    m_ui->dateTimeEdit->setDisplayFormat(tq::getFormatString(QLocale::ShortFormat, QLocale::ShortFormat));
-    m_ui->dateTimeEdit->setDateTime(QDateTime::currentDateTime());
-    connect(m_ui->dateTimeEdit, &QDateTimeEdit::dateTimeChanged, this, [this] { m_dateTimeEdited = true; });
+    ui.dateTimeEdit->setDisplayFormat(tq::getFormatString(QLocale::ShortFormat, QLocale::ShortFormat));
+    ui.dateTimeEdit->setDateTime(QDateTime::currentDateTime());
+    connect(ui.dateTimeEdit, &QDateTimeEdit::dateTimeChanged, this, &TqOptionsDialog::dateTimeChanged);
     connect(&m_clock, &QTimer::timeout, this, &TqOptionsDialog::showCurrentDateTime);
     m_clock.start(500);
 }
@@ -291,15 +360,17 @@ void TqOptionsDialog::restoreGeometryAndPage()
 // Parts whose behaviour the dialog does not have yet stay visible but
 // disabled, so that nothing the user does there goes unnoticed: the pages
 // filled from the camera itself (recording targets, equipment and door
-// bells, analytics), the SIP account tabs and setting the camera's clock.
+// bells, the analytics options; the report profiles are usable).
 void TqOptionsDialog::disableUnbuiltParts()
 {
-    for (QWidget* page : { static_cast<QWidget*>(m_ui->voipTab), static_cast<QWidget*>(m_ui->recTab),
-                           static_cast<QWidget*>(m_ui->doorBellTab), static_cast<QWidget*>(m_ui->r36Tab),
-                           static_cast<QWidget*>(m_ui->analysisTab) })
+    const Ui_TqOptionsDialog& ui = *m_ui;
+    for (QWidget* page : { static_cast<QWidget*>(ui.recTab), static_cast<QWidget*>(ui.doorBellTab),
+                           static_cast<QWidget*>(ui.r36Tab), static_cast<QWidget*>(ui.analysisCheckBox),
+                           static_cast<QWidget*>(ui.formatPushButton), static_cast<QWidget*>(ui.detectionGroupBox),
+                           static_cast<QWidget*>(ui.environmentGroupBox),
+                           static_cast<QWidget*>(ui.visualizationGroupBox), static_cast<QWidget*>(ui.colorsGroupBox),
+                           static_cast<QWidget*>(ui.heatmapGroupBox) })
         page->setEnabled(false);
-    m_ui->syncButton->setEnabled(false);
-    m_ui->dateTimeEdit->setEnabled(false);
 }
 
 Ui_TqOptionsDialog* TqOptionsDialog::form() const
@@ -408,19 +479,33 @@ void TqOptionsDialog::showMasterCameras()
 {
     // Refilling the list is no edit of the time page.
     const QSignalBlocker blocker(m_ui->masterCameraComboBox);
+    const bool toAll = m_ui->toAllCheckBox->isChecked();
     const QString current = m_ui->masterCameraComboBox->currentData().toString();
     m_ui->masterCameraComboBox->clear();
-    if (!m_nodes)
-        return;
-    for (const auto& entry : tq::CoreManager::sortedNodeNames(*m_nodes))
-        m_ui->masterCameraComboBox->addItem(entry.first, entry.second);
+    if (m_nodes) {
+        for (const auto& entry : tq::CoreManager::sortedNodeNames(*m_nodes, toAll ? tq::NodeID() : m_node))
+            m_ui->masterCameraComboBox->addItem(entry.first, entry.second);
+    }
     m_ui->masterCameraComboBox->setCurrentIndex(m_ui->masterCameraComboBox->findData(current));
+    // All cameras cannot each be the master.
+    if (toAll)
+        m_ui->beMasterCameraCheckBox->setChecked(false);
+    m_ui->beMasterCameraCheckBox->setEnabled(!toAll);
 }
 
-// Reading the camera's own values into the pages it fills (recording
-// targets, equipment, door bells, analytics) comes with the camera reader.
+// A door station in hands-free intercom mode sets its own audio levels.
 void TqOptionsDialog::notProperties()
 {
+    Ui_TqOptionsDialog& ui = *m_ui;
+    ui.intercomWidget->setToolTip(QString());
+    if (!tq::CoreManager::doorstationNode(m_node) || TqIntercomPage::handsFreeMode() != 0)
+        return;
+    for (QWidget* widget : { static_cast<QWidget*>(ui.sensitivityLabel), static_cast<QWidget*>(ui.sensitivityComboBox),
+                             static_cast<QWidget*>(ui.volumeLabel), static_cast<QWidget*>(ui.volumeSlider) })
+        widget->setEnabled(false);
+    ui.intercomWidget->setToolTip(
+        tr("Please change the <b>Intercom Mode</b> (go to <b>Preferences > Door Station)</b> to <b>Headset</b> "
+           "or <b>Limited</b> in order to adjust the audio settings."));
 }
 
 void TqOptionsDialog::tabChanged(int index)
@@ -428,20 +513,32 @@ void TqOptionsDialog::tabChanged(int index)
     Q_UNUSED(index)
 }
 
+// The camera clock runs on; once the user edits it, the chosen date and
+// hour stay and minutes and seconds keep running.
 void TqOptionsDialog::showCurrentDateTime()
 {
+    const QSignalBlocker blocker(m_ui->dateTimeEdit);
+    const QDateTime now = QDateTime::currentDateTime();
     if (!m_dateTimeEdited) {
-        const QSignalBlocker blocker(m_ui->dateTimeEdit);
-        m_ui->dateTimeEdit->setDateTime(QDateTime::currentDateTime());
+        m_ui->dateTimeEdit->setDateTime(now);
+        return;
     }
+    const QDateTime edited = m_ui->dateTimeEdit->dateTime();
+    m_ui->dateTimeEdit->setDateTime(
+        QDateTime(edited.date(), QTime(edited.time().hour(), now.time().minute(), now.time().second())));
+}
+
+void TqOptionsDialog::dateTimeChanged()
+{
+    m_dateTimeEdited = true;
 }
 
 // The POP3 row shows for "POP before SMTP", the login rows for either
 // identification.
 void TqOptionsDialog::identificationChanged(int index)
 {
-    if (index >= 0 && index < 3)
-        m_mailIdentification = QString::fromLatin1(kIdentifications[index]);
+    // Any index but the two logins is no identification.
+    m_mailIdentification = QString::fromLatin1(kIdentifications[index == 1 || index == 2 ? index : 0]);
     const bool pop3 = index == 2;
     const bool login = index == 1 || index == 2;
     for (QWidget* widget : { static_cast<QWidget*>(m_ui->pop3Label), static_cast<QWidget*>(m_ui->pop3LineEdit),
@@ -451,6 +548,267 @@ void TqOptionsDialog::identificationChanged(int index)
          { static_cast<QWidget*>(m_ui->userNameLabel), static_cast<QWidget*>(m_ui->userNameLineEdit),
            static_cast<QWidget*>(m_ui->passWordLabel), static_cast<QWidget*>(m_ui->passWordLineEdit) })
         widget->setVisible(login);
+}
+
+// ---- Page slots -------------------------------------------------------------------------
+
+void TqOptionsDialog::enableAudioTest(bool on)
+{
+    m_ui->testPushButton->setEnabled(on);
+}
+
+void TqOptionsDialog::testAudioLevel()
+{
+    for (const tq::NodeID& camera : targets())
+        audioTest(camera);
+}
+
+void TqOptionsDialog::audioTest(const tq::NodeID& node)
+{
+    const auto device = boost::dynamic_pointer_cast<tq::HttpNodeDevice>(tq::NodeDevice::nodeDevice(node));
+    if (!device) {
+        TQ_LOG(3) << L"TqOptionsDialog::audioTest() -> could not obtain node device for " << node;
+        return;
+    }
+    const QString path;
+    TQ_LOG(1) << L"TqOptionsDialog::audioTest() -> url " << path;
+    device->sendCustomRequest(tq::NodeUrl(path, tq::NodeUrl::eGet));
+}
+
+// A preset puts its address into the field; the separator and typed
+// entries carry none.
+void TqOptionsDialog::dnsChanged(int index)
+{
+    const QString address = m_ui->dnsComboBox->itemData(index).toString();
+    if (!address.isEmpty())
+        m_ui->dnsComboBox->setEditText(address);
+}
+
+void TqOptionsDialog::smtpChanged(int index)
+{
+    const QVariant row = m_ui->smtpComboBox->itemData(index);
+    const QVector<OptionPresets::Smtp>& presets = OptionPresets::smtpPresets();
+    if (!row.isValid() || row.toInt() < 0 || row.toInt() >= presets.size())
+        return;
+    const OptionPresets::Smtp& preset = presets.at(row.toInt());
+    m_ui->smtpComboBox->setEditText(preset.host);
+    m_ui->smtpSpinBox->setValue(preset.port);
+    m_ui->identificationComboBox->setCurrentIndex(preset.identification);
+}
+
+void TqOptionsDialog::useTimeServer(bool on)
+{
+    m_ui->timeServerLabel->setEnabled(on);
+    m_ui->timeServerComboBox->setEnabled(on);
+}
+
+void TqOptionsDialog::useMasterCamera(bool on)
+{
+    if (on)
+        m_ui->beMasterCameraCheckBox->setChecked(false);
+    m_ui->masterCameraLabel->setEnabled(on);
+    m_ui->masterCameraComboBox->setEnabled(on);
+}
+
+void TqOptionsDialog::beMasterCamera(bool on)
+{
+    if (on)
+        m_ui->useMasterCameraCheckBox->setChecked(false);
+}
+
+int TqOptionsDialog::masterCameraIndex(const QString& address) const
+{
+    if (!m_nodes)
+        return -1;
+    const auto cameras = tq::CoreManager::sortedNodeNames(*m_nodes);
+    for (int index = 0; index < cameras.size(); ++index) {
+        const auto device =
+            boost::dynamic_pointer_cast<tq::IPDeviceNode>(tq::NodeDB::getDB()->node(cameras.at(index).second));
+        if (device && device->hostAddress() == address)
+            return index;
+    }
+    return -1;
+}
+
+// The camera clock can be set by hand only while nothing else sets it: no
+// time server, no other master, and the camera itself takes its time from
+// no server but its own clock.
+void TqOptionsDialog::enableDateTimeSync()
+{
+    Ui_TqOptionsDialog& ui = *m_ui;
+    bool allowed = true;
+    if (ui.useTimeServerCheckBox->isChecked())
+        allowed = false;
+    else if (ui.useMasterCameraCheckBox->isChecked() && ui.masterCameraComboBox->currentData().toString() != m_node)
+        allowed = false;
+    const auto session = m_configSessions.value(m_node);
+    const tq::StringProperty* servers =
+        session && session->propertySetStatus(tq::ePsTime) == tq::eArcReady
+            ? session->property(tq::EStringProperty(kTimeServersProperty))
+            : nullptr;
+    if (servers) {
+        allowed = true;
+        const QString own = cameraAddress();
+        const QStringList entries =
+            servers->value().split(QRegularExpression(QStringLiteral("[,; ]")), Qt::SkipEmptyParts);
+        for (const QString& entry : entries) {
+            if (entry != QLatin1String(kLocalClock) && entry != own)
+                allowed = false;
+        }
+    }
+    if (!tq::CoreManager::nodeUpToDate(m_node, tq::VersionNumber(4, 0, 5, 70), tq::CoreManager::sMaxVersion)
+        && (ui.useTimeServerCheckBox->isChecked() || ui.useMasterCameraCheckBox->isChecked()
+            || ui.beMasterCameraCheckBox->isChecked()))
+        allowed = false;
+    ui.syncButton->setEnabled(allowed);
+    ui.dateTimeEdit->setVisible(allowed);
+}
+
+void TqOptionsDialog::syncCurrentDateTime()
+{
+    TqMessageBox box(QMessageBox::Question,
+                     tr("Do you really want to synchronize the camera time with your current computer time?"),
+                     QMessageBox::Ok | QMessageBox::Cancel, this, tr("Synchronize Time"));
+    box.setInformativeText(tr("Please note that the timestamps of old recordings are not changed."));
+    box.button(QMessageBox::Ok)->setText(tr("Synchronize"));
+    box.setWindowModal();
+    if (box.ask() != QMessageBox::Ok)
+        return;
+    const QDateTime utc = m_ui->dateTimeEdit->dateTime().toUTC();
+    const QStringList cameras = m_nodes ? *m_nodes : QStringList{ m_node };
+    for (const tq::NodeID& camera : targets())
+        m_manager->syncCurrentDateTime(camera, cameras, utc);
+}
+
+void TqOptionsDialog::recordingChanged(int state)
+{
+    const bool on = state == Qt::Checked;
+    m_ui->recordingTargetComboBox->setEnabled(on);
+    m_ui->fileServerGroupBox->setEnabled(on);
+    m_ui->quotaGroupBox->setEnabled(on);
+    recordingTarget(m_ui->recordingTargetComboBox->currentIndex());
+}
+
+void TqOptionsDialog::recordingTarget(int index)
+{
+    const QString target = m_ui->recordingTargetComboBox->itemData(index).toString();
+    m_ui->fileServerGroupBox->setVisible(target == QLatin1String("NFS") || target == QLatin1String("CIFS"));
+    m_ui->quotaGroupBox->show();
+}
+
+void TqOptionsDialog::analysisChanged(int state)
+{
+    const Ui_TqOptionsDialog& ui = *m_ui;
+    for (QWidget* box : { ui.detectionGroupBox, ui.environmentGroupBox, ui.visualizationGroupBox, ui.colorsGroupBox,
+                          ui.heatmapGroupBox })
+        box->setEnabled(state == Qt::Checked);
+}
+
+void TqOptionsDialog::shadowHstChanged(int state)
+{
+    m_ui->shadowHstLevelComboBox->setEnabled(state == Qt::Checked);
+}
+
+void TqOptionsDialog::setShadowControlsVisible(bool visible)
+{
+    const Ui_TqOptionsDialog& ui = *m_ui;
+    for (QWidget* widget : { static_cast<QWidget*>(ui.shadowLabel), static_cast<QWidget*>(ui.shadowLbpCheckBox),
+                             static_cast<QWidget*>(ui.shadowHstCheckBox), static_cast<QWidget*>(ui.levelLabel),
+                             static_cast<QWidget*>(ui.shadowHstLevelComboBox) })
+        widget->setVisible(visible);
+}
+
+// The last mode is the custom one, which shows the method and shadow
+// choices; the one before it sets its own sensitivity.
+void TqOptionsDialog::modeChanged(int index)
+{
+    Ui_TqOptionsDialog& ui = *m_ui;
+    const int count = ui.modeComboBox->count();
+    const bool custom = count > 0 && index == count - 1;
+    ui.methodLabel->setVisible(custom);
+    ui.methodComboBox->setVisible(custom);
+    setShadowControlsVisible(custom);
+    ui.sensitivitySpinBox->setEnabled(!(count > 1 && index == count - 2));
+    if (custom)
+        methodChanged(ui.methodComboBox->currentIndex());
+}
+
+void TqOptionsDialog::methodChanged(int index)
+{
+    const int count = m_ui->methodComboBox->count();
+    const bool shadows = !(count > 0 && index == count - 1);
+    setShadowControlsVisible(shadows);
+    m_ui->sensitivitySpinBox->setEnabled(shadows);
+}
+
+void TqOptionsDialog::haloColorChanged(int index)
+{
+    m_ui->transparencySpinBox->setEnabled(index != 0);
+}
+
+void TqOptionsDialog::statisticChanged(int state)
+{
+    const Ui_TqOptionsDialog& ui = *m_ui;
+    const bool on = state == Qt::Checked;
+    for (QWidget* widget : { static_cast<QWidget*>(ui.minimumLabel), static_cast<QWidget*>(ui.minimumSpinBox),
+                             static_cast<QWidget*>(ui.maximumLabel), static_cast<QWidget*>(ui.maximumSpinBox),
+                             static_cast<QWidget*>(ui.legendLabel), static_cast<QWidget*>(ui.legendCheckBox) })
+        widget->setVisible(on);
+}
+
+void TqOptionsDialog::openRefImageGenDialog()
+{
+    TqMessageBox box(QMessageBox::Question,
+                     tr("Click OK to save the current image as reference image for heatmap reports. An existing "
+                        "reference image will be replaced."),
+                     QMessageBox::Ok | QMessageBox::Cancel, this);
+    if (box.ask() != QMessageBox::Ok)
+        return;
+    for (const tq::NodeID& camera : targets()) {
+        if (!tq::CoreManager::nodeUpToDate(camera, tq::VersionNumber(4, 1, 2, 30), tq::CoreManager::sMaxVersion)) {
+            TqMessageBox old(QMessageBox::Information, tr("Reference image not supported by camera!"),
+                             QMessageBox::Ok, this, tq::CoreManager::nodeName(m_node));
+            old.ask();
+            continue;
+        }
+        sendReferenceImageRequest(camera, QStringLiteral("/admin/rcontrol?action=generate_reference_image"));
+    }
+}
+
+void TqOptionsDialog::openRefImageDelDialog()
+{
+    TqMessageBox box(QMessageBox::Question, tr("Click OK to delete the current reference image."),
+                     QMessageBox::Ok | QMessageBox::Cancel, this);
+    if (box.ask() != QMessageBox::Ok)
+        return;
+    for (const tq::NodeID& camera : targets())
+        sendReferenceImageRequest(camera, QStringLiteral("/admin/rcontrol?action=delete_reference_image"));
+}
+
+void TqOptionsDialog::sendReferenceImageRequest(const tq::NodeID& camera, const QString& path)
+{
+    const auto device = boost::dynamic_pointer_cast<tq::HttpNodeDevice>(tq::NodeDevice::nodeDevice(camera));
+    if (!device)
+        return;
+    disconnect(device.get(), nullptr, this, nullptr);
+    connect(device.get(), &tq::HttpNodeDevice::requestFinished, this, &TqOptionsDialog::refImageResult,
+            Qt::QueuedConnection);
+    device->sendCustomRequest(tq::NodeUrl(path, tq::NodeUrl::eGet));
+}
+
+void TqOptionsDialog::refImageResult(const tq::NodeID& node, tq::RequestID request, const tq::HttpResponse& response)
+{
+    Q_UNUSED(node)
+    Q_UNUSED(request)
+    if (!response.isError())
+        return;
+    QString text;
+    if (response.request().contains(QLatin1String("generate")))
+        text = tr("Error occurred while saving the reference image!");
+    else if (response.request().contains(QLatin1String("delete")))
+        text = tr("Error occurred while deleting the reference image!");
+    TqMessageBox box(QMessageBox::Critical, text, QMessageBox::Ok, this, tq::CoreManager::nodeName(m_node));
+    box.ask();
 }
 
 // ---- Dirty flags -----------------------------------------------------------------------
@@ -659,7 +1017,45 @@ void TqOptionsDialog::loadSettings()
         settings.endGroup();
     }
     loadTime(settings);
+    loadSipAccounts(settings);
     ui.recordingTargetComboBox->setEnabled(ui.recordingCheckBox->isChecked());
+}
+
+// The template's accounts in their places, then the "New Account" tab.
+// An entry stored as neither registered nor local (an empty account that
+// keeps the places of those after it) comes back as such.
+void TqOptionsDialog::loadSipAccounts(tq::ApplSettings& settings)
+{
+    clearAllSipWidgets();
+    const TqPrefsTable& table = OptionTemplate::dialogDefaults(OptionTemplate::eSipAccount);
+    settings.beginGroup(QStringLiteral("%1/%2").arg(QLatin1String(tq::kGroupOptions), QLatin1String(tq::kGroupVOIP)));
+    const int count = settings.beginReadArray(QLatin1String(tq::kGroupVOIP), kSipAccountEntries);
+    for (int index = 0; index < count; ++index) {
+        settings.setArrayIndex(index);
+        tq::TqSIPWidget* widget = createSipWidget();
+        Ui_SIPWidget* form = widget->ui();
+        const bool registered = table.value(settings, tq::kSIPRegister).toBool();
+        const bool local = settings.contains(QLatin1String(tq::kSIPLocal))
+                               ? settings.value(QLatin1String(tq::kSIPLocal)).toBool()
+                               : !registered;
+        form->localAccountCheckBox->setChecked(local);
+        form->sipUserName->setText(table.value(settings, tq::kUserName).toString());
+        form->sipID->setText(table.value(settings, tq::kID).toString());
+        QString password;
+        if (OptionTemplate::readPassword(settings, tq::kPassWord, &password))
+            form->sipPassword->setText(password);
+        else
+            TQ_LOG(2) << L"TqOptionsDialog::loadSettings - the stored password of SIP account " << index
+                      << L" cannot be opened";
+        form->sipRegistrar->setEditText(table.value(settings, tq::kSIPRegistrar).toString());
+        form->sipOutboundProxy->setChecked(table.value(settings, tq::kSIPProxy).toBool());
+        addSipWidget(index, widget, false);
+        // Every tab is named by its address, not only the current one.
+        sipAddressChanged(widget);
+    }
+    settings.endArray();
+    settings.endGroup();
+    addSipWidget(m_ui->sipTabWidget->count(), createSipWidget(), true);
 }
 
 void TqOptionsDialog::loadTime(QSettings& settings)
@@ -679,12 +1075,14 @@ void TqOptionsDialog::loadTime(QSettings& settings)
     ui.beMasterCameraCheckBox->setChecked(cam && isMaster);
     ui.timeServerLabel->setEnabled(ntp);
     ui.timeServerComboBox->setEnabled(ntp);
-    if (cam)
-        ui.beMasterCameraCheckBox->setChecked(false);
-    ui.masterCameraLabel->setEnabled(cam);
-    ui.masterCameraComboBox->setEnabled(cam);
+    // The stored master keeps "Operate as time server master": unchecked,
+    // the next save of the time page would switch master-camera time off
+    // for every camera.
+    ui.masterCameraLabel->setEnabled(cam && !isMaster);
+    ui.masterCameraComboBox->setEnabled(cam && !isMaster);
     showMasterCameras();
     ui.masterCameraComboBox->setCurrentIndex(ui.masterCameraComboBox->findData(master));
+    enableDateTimeSync();
 }
 
 void TqOptionsDialog::saveSettings()
@@ -700,6 +1098,8 @@ void TqOptionsDialog::saveSettings()
         { ConnectionDirty, tq::kGroupConnections, &TqOptionsDialog::saveConnection },
         { TimeDirty, tq::kGroupTime, &TqOptionsDialog::saveTime },
         { MailDirty, tq::kGroupMail, &TqOptionsDialog::saveMail },
+        { VOIPDirty, tq::kGroupVOIP, &TqOptionsDialog::saveVoip },
+        { ObjectTrackingDirty, tq::kGroupVideoMotionAnalysis, &TqOptionsDialog::saveAnalytics },
     };
     tq::ApplSettings settings;
     settings.beginGroup(tq::kGroupOptions);
@@ -784,6 +1184,352 @@ void TqOptionsDialog::saveMail(QSettings& settings) const
     settings.setValue(tq::kUserName, ui.userNameLineEdit->text());
     // validate() refused a password the store cannot take.
     OptionTemplate::storePassword(settings, tq::kPassWord, ui.passWordLineEdit->text());
+}
+
+namespace {
+
+bool isEmptyAccount(const Ui_SIPWidget& form)
+{
+    return form.sipUserName->text().isEmpty() && form.sipID->text().isEmpty() && form.sipPassword->text().isEmpty()
+        && form.sipRegistrar->currentText().isEmpty() && !form.localAccountCheckBox->isChecked();
+}
+
+} // namespace
+
+// Every account in its tab's place, so that the cameras' account numbers
+// stay. The trailing "New Account" tab, untouched, is no account: saved, it
+// would reach every camera as an empty registered account. Any other empty
+// tab is stored as neither registered nor local (no line for it).
+void TqOptionsDialog::saveVoip(QSettings& settings) const
+{
+    settings.remove(QString());
+    settings.setValue(tq::kSIPActive, m_ui->voipOffCheckBox->isChecked());
+    QList<tq::TqSIPWidget*> accounts = m_sipWidgets;
+    if (!accounts.isEmpty() && (accounts.last()->isNewAccount() || isEmptyAccount(*accounts.last()->ui())))
+        accounts.removeLast();
+    settings.beginWriteArray(QLatin1String(tq::kGroupVOIP), accounts.size());
+    for (int n = 0; n < accounts.size(); ++n) {
+        settings.setArrayIndex(n);
+        const Ui_SIPWidget& form = *accounts.at(n)->ui();
+        const bool local = form.localAccountCheckBox->isChecked();
+        settings.setValue(tq::kSIPRegister, !local && !isEmptyAccount(form));
+        settings.setValue(tq::kSIPLocal, local);
+        settings.setValue(tq::kUserName, form.sipUserName->text());
+        settings.setValue(tq::kID, form.sipID->text());
+        // validate() refused a password the store cannot take.
+        OptionTemplate::storePassword(settings, tq::kPassWord, form.sipPassword->text());
+        settings.setValue(tq::kSIPRegistrar, getAccountForEntry(form.sipRegistrar->currentText()));
+        settings.setValue(tq::kSIPProxy, form.sipOutboundProxy->isChecked());
+        const auto stored = [&settings](const char* key) { return settings.value(QLatin1String(key)).toString(); };
+        const auto flag = [&settings](const char* key) { return settings.value(QLatin1String(key)).toBool() ? 1 : 0; };
+        TQ_LOG(1) << L"TqOptionsDialog::saveSettings() -> kSIPRegister " << flag(tq::kSIPRegister) << L" kSIPLocal "
+                  << flag(tq::kSIPLocal) << L" kUserName " << stored(tq::kUserName) << L" kID " << stored(tq::kID)
+                  << L" kSIPRegistrar " << stored(tq::kSIPRegistrar) << L" kSIPProxy " << stored(tq::kSIPProxy);
+    }
+    settings.endArray();
+}
+
+// The analytics options and the report profiles, written anew: removed
+// profiles leave removal entries, which become the delete lines of the
+// next patch.
+void TqOptionsDialog::saveAnalytics(QSettings& settings) const
+{
+    if (m_analyticsFromCamera) {
+        settings.remove(QString());
+        saveAnalyticsEditors(settings);
+    } else {
+        // Not read from the camera: the stored options stay, the profiles
+        // are written anew.
+        for (const QString& group : settings.childGroups())
+            settings.remove(group);
+    }
+    saveReportProfiles(settings);
+}
+
+void TqOptionsDialog::saveAnalyticsEditors(QSettings& settings) const
+{
+    const Ui_TqOptionsDialog& ui = *m_ui;
+    const auto data = [](const QComboBox* combo) { return combo->currentData(Qt::UserRole); };
+    settings.setValue(tq::kVMAActive, ui.analysisCheckBox->isChecked());
+    settings.setValue(tq::kVMALowLight, data(ui.luxComboBox));
+    settings.setValue(tq::kVMACameraHeight, ui.cameraHeightSpinBox->value());
+    settings.setValue(tq::kVMASensitivity, ui.sensitivitySpinBox->value());
+    settings.setValue(tq::kVMAMode, data(ui.modeComboBox));
+    settings.setValue(tq::kVMAMethod, data(ui.methodComboBox));
+    QStringList shadow;
+    if (ui.shadowLbpCheckBox->isChecked())
+        shadow << QStringLiteral("edge");
+    if (ui.shadowHstCheckBox->isChecked())
+        shadow << QStringLiteral("histo");
+    settings.setValue(tq::kVMAShadow, shadow);
+    settings.setValue(tq::kVMAShadowLevel, data(ui.shadowHstLevelComboBox));
+    settings.setValue(tq::kVMALineVis, data(ui.styleComboBox));
+    settings.setValue(tq::kVMALineColor, data(ui.lineColorComboBox));
+    settings.setValue(tq::kVMATextColor, data(ui.textColorComboBox));
+    settings.setValue(tq::kVMAShowLineIds, ui.idCheckBox->widget()->isChecked());
+    settings.setValue(tq::kVMAShowLineValues, ui.valuesCheckBox->widget()->isChecked());
+    settings.setValue(tq::kVMAHaloColor, data(ui.haloColorComboBox));
+    settings.setValue(tq::kVMAHaloTransparency, ui.transparencySpinBox->value());
+    settings.setValue(tq::kVMABoundColor, data(ui.boundingColorComboBox));
+    settings.setValue(tq::kVMATrackColor, data(ui.trackColorComboBox));
+    settings.setValue(tq::kVMAShowStatistics, ui.statisticCheckBox->widget()->isChecked());
+    settings.setValue(tq::kVMAStatMin, ui.minimumSpinBox->value());
+    settings.setValue(tq::kVMAStatMax, ui.maximumSpinBox->value());
+    settings.setValue(tq::kVMAShowLegend, ui.legendCheckBox->widget()->isChecked());
+}
+
+namespace {
+
+QString exportType(int period)
+{
+    return period == 0 || period == 1 ? QStringLiteral("week")
+                                      : period == 2 || period == 3 ? QStringLiteral("month") : QString();
+}
+
+QString exportRange(int period)
+{
+    return period == 0 || period == 2 ? QStringLiteral("current")
+                                      : period == 1 || period == 3 ? QStringLiteral("last") : QString();
+}
+
+QString exportFormat(int format)
+{
+    return format == 0 ? QStringLiteral("csv") : format == 1 ? QStringLiteral("html") : QString();
+}
+
+QString heatmapRange(int range)
+{
+    return range == 0 ? QStringLiteral("current") : range == 1 ? QStringLiteral("last") : QString();
+}
+
+} // namespace
+
+// Profile ids become settings groups and patch lines: one that is not ours
+// (a camera's own name for its profile) is left out rather than escaped
+// into another group.
+void TqOptionsDialog::saveReportProfiles(QSettings& settings) const
+{
+    const auto open = [&settings](ReportProfileIds::EKind kind, const QString& id) {
+        if (!ReportProfileIds::isSafeId(id)) {
+            TQ_LOG(2) << L"TqOptionsDialog::saveSettings - a report profile with an unusable id is left out";
+            return false;
+        }
+        settings.beginGroup(ReportProfileIds::groupPrefix(kind) + id);
+        return true;
+    };
+    for (const tq::TqProfileWidget* page : m_exportProfiles->removedProfiles()) {
+        if (!open(ReportProfileIds::eCountingLine, page->id()))
+            continue;
+        settings.setValue(tq::kVMAProfileId, page->id());
+        settings.setValue(tq::kVMAProfileName, QString());
+        settings.endGroup();
+    }
+    for (const tq::TqProfileWidget* widget : m_exportProfiles->profiles()) {
+        const auto* page = qobject_cast<const tq::TqExportProfileWidget*>(widget);
+        if (!page || !open(ReportProfileIds::eCountingLine, page->id()))
+            continue;
+        settings.setValue(tq::kVMAProfileId, page->id());
+        settings.setValue(tq::kVMAProfileName, page->name());
+        settings.setValue(tq::kVMAProfileDayList, page->dayList());
+        settings.setValue(tq::kVMAProfileDailyStart, page->startHour());
+        settings.setValue(tq::kVMAProfileDailyEnd, page->endHour());
+        settings.setValue(tq::kVMAProfileExportType, exportType(page->exportSelection()));
+        settings.setValue(tq::kVMAProfileExportRange, exportRange(page->exportSelection()));
+        settings.setValue(tq::kVMAProfileExportFormat, exportFormat(page->exportFormat()));
+        settings.setValue(tq::kVMAProfileLines, page->lines());
+        settings.endGroup();
+    }
+    for (const tq::TqProfileWidget* page : m_heatmapProfiles->removedProfiles()) {
+        if (!open(ReportProfileIds::eHeatmap, page->id()))
+            continue;
+        settings.setValue(tq::kVMAHeatmapId, page->id());
+        settings.setValue(tq::kVMAHeatmapName, QString());
+        settings.endGroup();
+    }
+    for (const tq::TqProfileWidget* widget : m_heatmapProfiles->profiles()) {
+        const auto* page = qobject_cast<const tq::TqHeatmapProfileWidget*>(widget);
+        if (!page || !open(ReportProfileIds::eHeatmap, page->id()))
+            continue;
+        settings.setValue(tq::kVMAHeatmapId, page->id());
+        settings.setValue(tq::kVMAHeatmapName, page->name());
+        settings.setValue(tq::kVMAHeatmapRange, heatmapRange(page->exportSelection()));
+        settings.setValue(tq::kVMAHeatmapStart, page->start());
+        settings.setValue(tq::kVMAHeatmapEnd, page->end());
+        settings.setValue(tq::kVMAHeatmapMin, page->min());
+        settings.setValue(tq::kVMAHeatmapMax, page->max());
+        settings.setValue(tq::kVMAHeatmapTransparency, page->transparency());
+        settings.setValue(tq::kVMAHeatmapLegend, page->legend());
+        settings.endGroup();
+    }
+}
+
+tq::TqProfiles* TqOptionsDialog::exportProfiles() const
+{
+    return m_exportProfiles;
+}
+
+tq::TqProfiles* TqOptionsDialog::heatmapProfiles() const
+{
+    return m_heatmapProfiles;
+}
+
+void TqOptionsDialog::showExportProfiles()
+{
+    m_exportProfiles->show();
+}
+
+void TqOptionsDialog::showHeatmapProfiles()
+{
+    m_heatmapProfiles->show();
+}
+
+// ---- SIP account tabs ------------------------------------------------------------------
+
+tq::TqSIPWidget* TqOptionsDialog::createSipWidget()
+{
+    auto* widget = new tq::TqSIPWidget;
+    Ui_SIPWidget* form = widget->ui();
+    form->sipOutboundProxy->hide();
+    form->addressLabel->hide();
+    form->sipAddress->hide();
+    const QVector<OptionPresets::SipProvider>& presets = OptionPresets::sipProviderPresets();
+    for (int row = 0; row < presets.size(); ++row)
+        form->sipRegistrar->addItem(presets.at(row).text, row);
+    form->sipRegistrar->setCurrentIndex(-1);
+    return widget;
+}
+
+void TqOptionsDialog::addSipWidget(int index, tq::TqSIPWidget* widget, bool isNew)
+{
+    if (!isNew)
+        widget->setNewAccount(false);
+    const QString text = isNew ? tr("New Account") : widget->ui()->sipAddress->text();
+    m_ui->sipTabWidget->insertTab(index, widget, text);
+    connect(widget, &tq::TqSIPWidget::setVOIPDirty, this, &TqOptionsDialog::setVOIPDirty);
+    connect(widget, &tq::TqSIPWidget::sipAddressChanged, this,
+            static_cast<void (TqOptionsDialog::*)()>(&TqOptionsDialog::sipAddressChanged));
+    connect(widget->ui()->localAccountCheckBox, &QCheckBox::toggled, this, &TqOptionsDialog::localAccountToggled);
+    m_sipWidgets.append(widget);
+    if (auto* current = qobject_cast<tq::TqSIPWidget*>(m_ui->sipTabWidget->currentWidget())) {
+        current->setNewAccount(false);
+        sipAddressChanged(current);
+    }
+}
+
+void TqOptionsDialog::sipAddressChanged()
+{
+    auto* current = qobject_cast<tq::TqSIPWidget*>(m_ui->sipTabWidget->currentWidget());
+    if (!current)
+        return;
+    current->setNewAccount(false);
+    sipAddressChanged(current);
+}
+
+void TqOptionsDialog::sipAddressChanged(tq::TqSIPWidget* widget)
+{
+    Ui_SIPWidget* form = widget->ui();
+    const QString user = form->sipUserName->text();
+    if (user.isEmpty())
+        return;
+    const QString address = cameraAddress();
+    const QString host = form->localAccountCheckBox->isChecked() && !address.isNull()
+                             ? address
+                             : form->sipRegistrar->currentText();
+    const QString sipAddress = user + QLatin1Char('@') + host;
+    form->addressLabel->show();
+    form->sipAddress->show();
+    form->sipAddress->setText(sipAddress);
+    const int tab = m_ui->sipTabWidget->indexOf(widget);
+    if (tab >= 0)
+        m_ui->sipTabWidget->setTabText(tab, sipAddress);
+}
+
+// A local account is called by the camera's name unless the user names it.
+void TqOptionsDialog::localAccountToggled(bool on)
+{
+    auto* current = qobject_cast<tq::TqSIPWidget*>(m_ui->sipTabWidget->currentWidget());
+    if (!on || !current || !current->ui()->sipUserName->text().isEmpty())
+        return;
+    if (boost::dynamic_pointer_cast<tq::IPDeviceNode>(tq::NodeDB::getDB()->node(m_node)))
+        current->ui()->sipUserName->setText(tq::CoreManager::nodeName(m_node));
+}
+
+// The page always shows at least one account, an empty one at worst.
+void TqOptionsDialog::sipTabCloseRequest(int index)
+{
+    if (auto* widget = qobject_cast<tq::TqSIPWidget*>(m_ui->sipTabWidget->widget(index))) {
+        m_ui->sipTabWidget->removeTab(index);
+        m_sipWidgets.removeOne(widget);
+        setVOIPDirty();
+    }
+    if (m_ui->sipTabWidget->count() == 0)
+        addSipWidget(m_ui->sipTabWidget->count(), createSipWidget(), true);
+}
+
+void TqOptionsDialog::appendNewSipProfile()
+{
+    tq::TqSIPWidget* widget = createSipWidget();
+    addSipWidget(m_ui->sipTabWidget->count(), widget, true);
+    m_ui->sipTabWidget->setCurrentWidget(widget);
+}
+
+// The tabs only: the template keeps its accounts until the dialog saves,
+// so that reading a camera and cancelling loses nothing.
+void TqOptionsDialog::clearAllSipWidgets()
+{
+    while (m_ui->sipTabWidget->count() > 0)
+        m_ui->sipTabWidget->removeTab(0);
+    qDeleteAll(m_sipWidgets);
+    m_sipWidgets.clear();
+}
+
+QList<tq::TqSIPWidget*> TqOptionsDialog::sipWidgets() const
+{
+    return m_sipWidgets;
+}
+
+QString TqOptionsDialog::getAccountForEntry(const QString& text)
+{
+    for (const OptionPresets::SipProvider& preset : OptionPresets::sipProviderPresets()) {
+        if (preset.text == text)
+            return preset.domain;
+    }
+    return text;
+}
+
+QString TqOptionsDialog::getEntryForAccount(const QString& domain)
+{
+    for (const OptionPresets::SipProvider& preset : OptionPresets::sipProviderPresets()) {
+        if (preset.domain == domain)
+            return preset.text;
+    }
+    return domain;
+}
+
+int TqOptionsDialog::getSipWidgetIndexFromProfileName(const QString& name)
+{
+    return name.toInt();
+}
+
+QString TqOptionsDialog::getProfileNameFromSipWidgetIndex(int index)
+{
+    return QString::number(index);
+}
+
+bool TqOptionsDialog::isLocalAccount(const QString& registrar) const
+{
+    if (registrar.isEmpty())
+        return true;
+    const QString address = cameraAddress();
+    return !address.isNull() && registrar == address;
+}
+
+// The network address of the dialog's camera; null when the camera
+// database has no network camera of that id.
+QString TqOptionsDialog::cameraAddress() const
+{
+    const auto device = boost::dynamic_pointer_cast<tq::IPDeviceNode>(tq::NodeDB::getDB()->node(m_node));
+    return device ? device->hostAddress() : QString();
 }
 
 // ---- Apply -----------------------------------------------------------------------------

@@ -4,6 +4,8 @@
 #include "appblocks/NodeHelper.h"
 #include "basis/TqTypes.h"
 #include "devicedriverkit/EPropertySet.h"
+#include "devicedriverkit/HttpResponse.h"
+#include "devicedriverkit/RequestID.h"
 #include "TStatusInfo.h"
 #include "devicedriverkit/SRemoteStations.h"
 
@@ -20,6 +22,8 @@ class QWidget;
 class Ui_TqOptionsDialog;
 
 namespace tq {
+class ApplSettings;
+class TqProfiles;
 class TqSIPWidget;
 class TqSoundlist;
 } // namespace tq
@@ -101,6 +105,23 @@ public:
     // The maximum age of the recording page in days.
     double maxAgeInDays() const;
 
+    // --- SIP account tabs
+    // The domain of the registrar preset whose text this is; any other
+    // text as it is (a registrar typed by hand is stored as typed).
+    static QString getAccountForEntry(const QString& text);
+    // The preset text of a domain; the domain itself when no preset has it.
+    static QString getEntryForAccount(const QString& domain);
+    // A camera's SIP profile is named by the position of its tab.
+    static int getSipWidgetIndexFromProfileName(const QString& name);
+    static QString getProfileNameFromSipWidgetIndex(int index);
+    // Whether a registrar names no outside server: empty, or this camera's
+    // own address.
+    bool isLocalAccount(const QString& registrar) const;
+    QList<tq::TqSIPWidget*> sipWidgets() const;
+    // The counting-line (type 0) and heatmap (type 1) report profiles.
+    tq::TqProfiles* exportProfiles() const;
+    tq::TqProfiles* heatmapProfiles() const;
+
 public slots:
     void nextNode();
     void nodeSwitched(const tq::NodeID& node);
@@ -124,6 +145,42 @@ public slots:
     void tabChanged(int index);
     void apply();
     void notProperties();
+
+    // SIP account tabs.
+    tq::TqSIPWidget* createSipWidget();
+    void addSipWidget(int index, tq::TqSIPWidget* widget, bool isNew);
+    void sipAddressChanged();
+    void sipAddressChanged(tq::TqSIPWidget* widget);
+    void localAccountToggled(bool on);
+    void sipTabCloseRequest(int index);
+    void appendNewSipProfile();
+    void clearAllSipWidgets();
+
+    // Page slots.
+    void testAudioLevel();
+    void enableAudioTest(bool on);
+    void audioTest(const tq::NodeID& node);
+    void dnsChanged(int index);
+    void useTimeServer(bool on);
+    void useMasterCamera(bool on);
+    void beMasterCamera(bool on);
+    void enableDateTimeSync();
+    void dateTimeChanged();
+    void syncCurrentDateTime();
+    void smtpChanged(int index);
+    void recordingChanged(int state);
+    void recordingTarget(int index);
+    void analysisChanged(int state);
+    void shadowHstChanged(int state);
+    void modeChanged(int index);
+    void methodChanged(int index);
+    void haloColorChanged(int index);
+    void statisticChanged(int state);
+    void showExportProfiles();
+    void showHeatmapProfiles();
+    void openRefImageGenDialog();
+    void openRefImageDelDialog();
+    void refImageResult(const tq::NodeID& node, tq::RequestID request, const tq::HttpResponse& response);
 
 signals:
     void reloadNode(const tq::NodeID& node);
@@ -151,7 +208,9 @@ private slots:
 private:
     void buildTabTable();
     void setupButtons();
-    void fillPresetLists();
+    void initTimeAndDnsLists();
+    void setShadowControlsVisible(bool visible);
+    void sendReferenceImageRequest(const tq::NodeID& camera, const QString& path);
     void connectPageSlots();
     void setupDoorBellWidget();
     void setupPreview();
@@ -166,7 +225,16 @@ private:
     void saveConnection(QSettings& settings) const;
     void saveTime(QSettings& settings) const;
     void saveMail(QSettings& settings) const;
+    void saveVoip(QSettings& settings) const;
+    void saveAnalytics(QSettings& settings) const;
+    void saveAnalyticsEditors(QSettings& settings) const;
+    void saveReportProfiles(QSettings& settings) const;
     void loadTime(QSettings& settings);
+    void loadSipAccounts(tq::ApplSettings& settings);
+    QString cameraAddress() const;
+    // The position of the camera of that address in the master-camera
+    // list; -1 when none has it.
+    int masterCameraIndex(const QString& address) const;
     bool validate();
     bool validateAddresses();
     bool validatePatchTexts();
@@ -202,5 +270,11 @@ private:
     bool m_dateTimeEdited = false;
     tq::TqSoundlist* m_soundlist;
     QList<tq::TqSIPWidget*> m_sipWidgets;
+    // The analytics editors hold the camera's values (filled by reading
+    // the camera); until then a save keeps the template's analytics
+    // options as they are and writes the report profiles only.
+    bool m_analyticsFromCamera = false;
     QAbstractButton* m_addSipButton;
+    tq::TqProfiles* m_exportProfiles;
+    tq::TqProfiles* m_heatmapProfiles;
 };

@@ -200,7 +200,19 @@ void LiveViewLaunchers::openBrowserLink(const QString& path)
         TQ_LOG(2) << "OrvaneWindow::openBrowserLink - camera" << camera << "has no usable host address";
         return;
     }
-    tq::DesktopLauncher::instance()->openUrl(url);
+    if (tq::DesktopLauncher::instance()->openUrl(url))
+        return;
+    // Without a browser the desktop only writes a warning to the log.
+    TQ_LOG(2) << "OrvaneWindow::openBrowserLink - no web browser opened the page of camera " << camera;
+    TqMessageBox box(QMessageBox::Warning,
+                     QCoreApplication::translate("OrvaneWindow",
+                                                 "No web browser was found to show the camera's web page:\n%1\n\n"
+                                                 "Please install a web browser.")
+                         .arg(url.toString(QUrl::RemoveUserInfo)),
+                     QMessageBox::Ok, m_shell.windowWidget());
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModal();
+    box.ask();
 }
 
 void LiveViewLaunchers::openHTTPDebug()

@@ -11,6 +11,43 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QXmlStreamReader>
+
+namespace {
+
+// Reads the text as a stream (no recursion, nothing kept) and refuses it when
+// it is not well-formed or its elements nest too deep or are too many, with
+// the reason, line and column of the first such place.
+bool preRead(const QByteArray& data, QString* message, int* line, int* column)
+{
+    QXmlStreamReader reader(data);
+    int depth = 0;
+    int elements = 0;
+    QString problem;
+    while (!reader.atEnd() && problem.isEmpty()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > TqLayoutsFile::kMaxDepth)
+                problem = QStringLiteral("elements nested deeper than %1").arg(TqLayoutsFile::kMaxDepth);
+            else if (++elements > TqLayoutsFile::kMaxElements)
+                problem = QStringLiteral("more than %1 elements").arg(TqLayoutsFile::kMaxElements);
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    if (problem.isEmpty() && !reader.hasError())
+        return true;
+    *message = problem.isEmpty() ? reader.errorString() : problem;
+    *line = int(reader.lineNumber());
+    *column = int(reader.columnNumber());
+    return false;
+}
+
+} // namespace
 
 const char TqLayoutsFile::kDocumentType[] = "tqhub-layout";
 const char TqLayoutsFile::kRootTag[] = "tqhub-layout";
@@ -50,7 +87,8 @@ TqLayoutsFile::ReadStatus TqLayoutsFile::read(const QString& path, QDomDocument&
     QString parserMessage;
     int parserLine = 0;
     int parserColumn = 0;
-    if (!document.setContent(data, &parserMessage, &parserLine, &parserColumn)) {
+    if (!preRead(data, &parserMessage, &parserLine, &parserColumn)
+        || !document.setContent(data, &parserMessage, &parserLine, &parserColumn)) {
         if (message)
             *message = parserMessage;
         if (line)

@@ -20,6 +20,13 @@ public:
     static const char kLayoutsTag[];
     // A file larger than this is not read (taken as unreadable).
     static const qint64 kMaxFileSize = 64 * 1024 * 1024;
+    // The deepest nesting of elements and the most elements read: a file
+    // the program writes nests about six deep and holds a few thousand
+    // elements. Deeper nesting would exhaust the stack of the DOM parser,
+    // which descends recursively; a file beyond either bound is refused
+    // as a parse error before the DOM parser sees it.
+    static constexpr int kMaxDepth = 64;
+    static constexpr int kMaxElements = 1000000;
     // The most windows opened from the file at start: more than a user
     // arranges by hand on a few screens, few enough to open in about a
     // second. Entries past it stay in the file.
@@ -42,7 +49,9 @@ public:
     // Reads and parses the file into the document. With parseEmpty an empty
     // file is handed to the parser as well (and so becomes a parse error);
     // without it an empty file gives eEmpty. On a parse error the parser's
-    // message, line and column are given back.
+    // message, line and column are given back; a file nesting deeper than
+    // kMaxDepth or holding more than kMaxElements elements is a parse error
+    // at the element past the bound.
     static ReadStatus read(const QString& path, QDomDocument& document, bool parseEmpty, QString* message,
                            int* line, int* column);
 

@@ -22,6 +22,8 @@
 #include <QCloseEvent>
 #include <QColor>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QFileDialog>
@@ -49,6 +51,23 @@ int geometryValue(const QDomElement& element, const char* name)
     bool ok = false;
     const int value = element.attribute(QString::fromLatin1(name)).trimmed().toInt(&ok, 10);
     return ok && value >= -kMaxGeometry && value <= kMaxGeometry ? value : 0;
+}
+
+// True the first time a damage of the layouts file is to be told: every
+// window saving into the same damaged file would otherwise tell the same.
+// The file's size and time tell one damage from a later one.
+bool firstTellingOfDamage(const QString& path)
+{
+    static QString told;
+    const QFileInfo info(path);
+    const QString damage = QStringLiteral("%1|%2|%3")
+                               .arg(info.absoluteFilePath())
+                               .arg(info.size())
+                               .arg(info.lastModified().toMSecsSinceEpoch());
+    if (damage == told)
+        return false;
+    told = damage;
+    return true;
 }
 
 int clampedIconSize(int size)
@@ -326,6 +345,17 @@ bool TqMainWindow::save()
         return false;
     case TqLayoutsFile::eParseError:
         TQ_LOG(3) << L"TqMainWindow::save " << message << L" line " << line << L" column " << column;
+        if (firstTellingOfDamage(path)) {
+            TqMessageBox box(QMessageBox::Critical,
+                             tr("The window \"%1\" cannot be saved: the layouts file %2 is damaged at line %3, "
+                                "column %4. The file was left as it is.")
+                                 .arg(m_windowName, QDir::toNativeSeparators(path))
+                                 .arg(line)
+                                 .arg(column),
+                             QMessageBox::Ok, this);
+            box.setTextFormat(Qt::PlainText);
+            box.ask();
+        }
         return false;
     case TqLayoutsFile::eRead:
         root = document.documentElement();

@@ -37,7 +37,34 @@ bool readPacked(QFile& file, QByteArray* packed, QString* problem)
     return true;
 }
 
+// The samples of a sound file, or false with the reason.
+bool readSamples(QFile& file, QVector<qint16>* samples, QString* problem)
+{
+    QByteArray packed;
+    QByteArray alaw;
+    if (!readPacked(file, &packed, problem)
+        || !AlawGzip::unpack(packed, AudioFileRecorder::kMaxPlaySamples, &alaw, problem))
+        return false;
+    if (!AlawCodec::decode(alaw, samples)) {
+        *problem = QStringLiteral("the samples cannot be decoded");
+        return false;
+    }
+    return true;
+}
+
 } // namespace
+
+bool AudioFileRecorder::isSoundFile(const QString& path, QString* problem)
+{
+    QFile file(path);
+    QVector<qint16> samples;
+    QString reason;
+    if (readSamples(file, &samples, &reason))
+        return true;
+    if (problem)
+        *problem = reason.isEmpty() ? QStringLiteral("the samples cannot be decoded") : reason;
+    return false;
+}
 
 AudioFileRecorder::AudioFileRecorder(QObject* parent)
     : QObject(parent)
@@ -59,24 +86,22 @@ AudioFileRecorder::~AudioFileRecorder()
         Clock::instance()->cancel(m_timerCall);
 }
 
-void AudioFileRecorder::playFile(QFile& file)
+bool AudioFileRecorder::playFile(QFile& file)
 {
     halt();
     const QString path = QFileInfo(file).absoluteFilePath();
-    QByteArray packed;
-    QByteArray alaw;
     QVector<qint16> samples;
     QString problem;
-    if (!readPacked(file, &packed, &problem) || !AlawGzip::unpack(packed, kMaxPlaySamples, &alaw, &problem)
-        || !AlawCodec::decode(alaw, &samples)) {
+    if (!readSamples(file, &samples, &problem)) {
         if (problem.isEmpty())
             problem = QStringLiteral("the samples cannot be decoded");
         TQ_LOG(3) << L"tq::AudioFileRecorder::playFile - not playing " << path << L": " << problem;
         announceStopped();
-        return;
+        return false;
     }
     TQ_LOG(1) << L"tq::AudioFileRecorder::playFile - " << path << L", " << samplesToMs(samples.size()) << L" ms";
     play(samples);
+    return true;
 }
 
 void AudioFileRecorder::playRecording()

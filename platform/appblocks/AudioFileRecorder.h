@@ -30,9 +30,12 @@ public:
     ~AudioFileRecorder() override;
 
     // Plays a sound file. A file that cannot be read, or is corrupt,
-    // truncated or too long, plays nothing (one level-3 line); stopped()
-    // follows in every case.
-    void playFile(QFile& file);
+    // truncated or too long, plays nothing (one level-3 line) and gives
+    // false; stopped() follows in every case.
+    bool playFile(QFile& file);
+    // True when the file at the path reads as sound as playFile reads it;
+    // otherwise false and the reason in *problem (when given).
+    static bool isSoundFile(const QString& path, QString* problem = nullptr);
     // Plays what was recorded, from the position last set.
     void playRecording();
     // Starts recording (dropping what was recorded before); the recording

@@ -11,6 +11,7 @@
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDispatcher.h"
 #include "sim/SimDoorStation.h"
+#include "sim/SimCustomRequests.h"
 #include "sim/SimJournal.h"
 
 #include <QMetaObject>
@@ -315,7 +316,7 @@ bool ConfigurationManager::syncCurrentDateTime(const NodeID& camera, const NodeI
                                        QStringLiteral("%1;cameras=%2")
                                            .arg(utc.toUTC().toString(Qt::ISODate))
                                            .arg(cameras.join(QLatin1Char(','))));
-    return true;
+    return sim::SimCustomRequests::setClock(camera, utc);
 }
 
 bool ConfigurationManager::setPrivacyMode(const NodeIDList& cameras, bool on, const QString& user,

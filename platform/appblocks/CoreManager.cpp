@@ -1,6 +1,7 @@
 #include "appblocks/CoreManager.h"
 
 #include "basis/LogQt.h"
+#include "basis/NameOrder.h"
 #include "LogStream.h"
 #include "devicestore/Node.h"
 #include "devicestore/NodeDB.h"
@@ -326,7 +327,7 @@ QList<QPair<QString, NodeID>> CoreManager::sortedNodeNames(const NodeIDList& cam
             pairs.append(qMakePair(nodeName(camera), camera));
     }
     std::stable_sort(pairs.begin(), pairs.end(), [](const QPair<QString, NodeID>& a, const QPair<QString, NodeID>& b) {
-        const int byName = QString::localeAwareCompare(a.first.toLower(), b.first.toLower());
+        const int byName = NameOrder::compare(a.first, b.first);
         return byName != 0 ? byName < 0 : a.second < b.second;
     });
     if (!preferred.isEmpty() && cameras.contains(preferred))

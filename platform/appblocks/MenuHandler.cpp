@@ -2091,7 +2091,7 @@ QString MenuHandler::saveSnapshot(const QImage& image, const QString& name)
         folder = settings.value(kSnapShots).toString();
     }
     if (folder.isEmpty() || !QDir(folder).exists())
-        folder = FileUtils::userDesktop();
+        folder = FileUtils::userPictures();
     // The camera's name goes into the file name only with harmless
     // characters: no folder separators, no dots in front.
     QString base = name;

@@ -5,6 +5,7 @@
 #include "appblocks/VideoFrameDecoder.h"
 #include "basis/LogQt.h"
 #include "basis/LogThrottle.h"
+#include "devicedriverkit/ClipPlaybackSource.h"
 #include "devicedriverkit/LiveChannel.h"
 #include "devicedriverkit/PlaybackChannel.h"
 #include "devicedriverkit/PlaybackSource.h"
@@ -1790,8 +1791,12 @@ PlaybackChannel* NodeWidget::playback()
             emit nodeWidgetError(refusal.reasonMessage(), true);
             return nullptr;
         }
+        m_clipShowing = ClipShowing();
+        m_clipShowing.clip = dynamic_cast<ClipPlaybackSource*>(source.get()) != nullptr;
+        m_clipShowing.frames = source->frameCount();
         m_playback = new PlaybackChannel(m_id, std::move(source), this);
         connect(m_playback, &PlaybackChannel::frameArrived, this, &NodeWidget::receiveFrame);
+        connect(m_playback, &PlaybackChannel::frameLost, this, &NodeWidget::clipFrameUnshown);
         connect(m_playback, &PlaybackChannel::rangeChanged, this, &NodeWidget::playbackRange);
         connect(m_playback, &PlaybackChannel::statusChanged, this, &NodeWidget::channelStatus);
         connect(m_playback, &PlaybackChannel::busyChanged, this, [this](bool busy) { emit playbackBusy(m_id, busy); });
@@ -1997,6 +2002,8 @@ void NodeWidget::frameDecoded(const QImage& image, const QSize& frameSize, const
     m_decoder->recycle(std::move(previous));
     ++m_imageSerial;
     m_defects.erase(eDefectDecoding);
+    if (m_viewMode == eViewPlayer)
+        m_clipShowing.shown = true;
     m_frameTime = frame.time();
     takeFrameSize(frameSize);
     followDisplayMode();
@@ -2020,10 +2027,25 @@ void NodeWidget::frameFailed(const QString& reason, const TqPEGFrame& frame)
     decodeHeldFrame();
 }
 
+void NodeWidget::clipFrameUnshown()
+{
+    ClipShowing& showing = m_clipShowing;
+    if (!showing.clip || showing.shown || showing.told)
+        return;
+    if (++showing.unshown < qMin(showing.frames, kUnshownClipFrames))
+        return;
+    showing.told = true;
+    TQ_LOG(2) << L"NodeWidget - none of the first " << showing.unshown << L" frames of " << m_id
+              << L" could be shown";
+    emit nodeWidgetError(tr("None of its pictures can be shown"), true);
+}
+
 void NodeWidget::refuseFrame(const TqPEGFrame& frame, const QString& reason)
 {
     ++m_droppedFrames;
     m_defects.insert(eDefectDecoding);
+    if (m_viewMode == eViewPlayer)
+        clipFrameUnshown();
     // Broken frames come at the frame rate: one line per camera and minute.
     static LogThrottle throttle(60 * 1000);
     int heldBack = 0;

@@ -481,6 +481,9 @@ private:
     void reportClipImageModes();
     void decodeHeldFrame();
     void refuseFrame(const TqPEGFrame& frame, const QString& reason);
+    // A frame of a clip played that could not be shown (lost in reading or
+    // refused by the decoder).
+    void clipFrameUnshown();
     void followDisplayMode();
     void watchEventStore();
     void resetCamera();
@@ -531,6 +534,19 @@ private:
     bool m_runningPlayer;
     // The node is a clip that cannot be played (nodeWidgetError told why).
     bool m_playbackRefused;
+    // A clip played: its frames not shown before the first one was. When
+    // as many as kUnshownClipFrames (or all of a shorter clip) are, none is
+    // likely ever to be: nodeWidgetError tells it once.
+    struct ClipShowing
+    {
+        bool clip = false;
+        int frames = 0;
+        int unshown = 0;
+        bool shown = false;
+        bool told = false;
+    };
+    static constexpr int kUnshownClipFrames = 3;
+    ClipShowing m_clipShowing;
     // The recording's first and last frame as the player last told them.
     TqPEGTime m_rangeFirst;
     TqPEGTime m_rangeLast;

@@ -53,6 +53,10 @@ bool VideoFrameDecoder::decode(const TqPEGFrame& frame, const QSize& atLeast)
         QImage spare;
         {
             std::lock_guard<std::mutex> lock(shared->mutex);
+            // A widget that went while its frame waited for a worker (its
+            // window closed, the program ending) wants no picture.
+            if (!shared->owner)
+                return;
             spare = std::move(shared->spare);
         }
         QString reason;

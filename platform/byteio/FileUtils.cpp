@@ -36,6 +36,11 @@ QString FileUtils::userDesktop()
     return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 }
 
+QString FileUtils::userPictures()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+}
+
 QString FileUtils::userConfigDir()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);

@@ -16,6 +16,9 @@ public:
     static QString userDataDir();
     // The desktop folder of the user.
     static QString userDesktop();
+    // The user's pictures folder as the desktop's conventions name it
+    // (XDG user dirs; default ~/Pictures). It may not exist yet.
+    static QString userPictures();
     // $XDG_CONFIG_HOME (default ~/.config).
     static QString userConfigDir();
     // $XDG_CACHE_HOME (default ~/.cache).

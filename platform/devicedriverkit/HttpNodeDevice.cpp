@@ -2,6 +2,7 @@
 
 #include "devicedriverkit/CameraRequestLog.h"
 #include "sim/SimCameraConfig.h"
+#include "sim/SimCustomRequests.h"
 #include "sim/SimDispatcher.h"
 #include "sim/SimJournal.h"
 
@@ -34,6 +35,8 @@ RequestID HttpNodeDevice::sendCustomRequest(const NodeUrl& url)
             config->noteRequest(path);
             response = ok ? HttpResponse(path, config->requestStatus)
                           : HttpResponse::failure(path, 503, QStringLiteral("the camera could not serve the request"));
+            if (!response.isError() && response.statusCode() == 200)
+                sim::SimCustomRequests::take(camera, path);
         }
         CameraRequestLog::instance()->addRequest(camera, path, response.statusCode());
         emit self->requestFinished(camera, request, response);

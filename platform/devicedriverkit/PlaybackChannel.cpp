@@ -318,6 +318,8 @@ bool PlaybackChannel::show(int index)
     m_position = m_source->timeOf(index);
     if (found == PlaybackSource::eFrameReady)
         emit frameArrived(TqPEGFrame(m_camera, data, TqPEGTime(m_position, 0), ++m_sequence));
+    else
+        emit frameLost();
     return true;
 }
 

@@ -99,6 +99,8 @@ public:
 
 signals:
     void frameArrived(const tq::TqPEGFrame& frame);
+    // A frame that cannot be read at all was played past.
+    void frameLost();
     void rangeChanged(tq::TqPEGTime first, tq::TqPEGTime last);
     void statusChanged(bool ok, tq::SessionStatusInfo status);
     void busyChanged(bool busy);

@@ -63,6 +63,12 @@ bool RecordJson::readKey(const QString& key, long* value)
     return true;
 }
 
+bool RecordJson::isWholeNumber(double number)
+{
+    // The range first: a cast of a number beyond it (or of NaN) is undefined.
+    return number >= -2147483648.0 && number <= 2147483647.0 && number == double(qint64(number));
+}
+
 QJsonValue RecordJson::field(const char* key, bool required)
 {
     const QJsonValue value = m_object.value(QLatin1String(key));
@@ -87,12 +93,10 @@ void RecordJson::number(const char* key, long* value, bool required)
     const QJsonValue found = field(key, required);
     if (found.isUndefined())
         return;
-    const double number = found.toDouble();
-    // The range first: a cast of a number beyond it is undefined.
-    if (!found.isDouble() || number < -2147483648.0 || number > 2147483647.0 || number != double(qint64(number)))
+    if (!found.isDouble() || !isWholeNumber(found.toDouble()))
         fail(QStringLiteral("field \"%1\" is not a whole number").arg(QLatin1String(key)));
     else
-        *value = long(number);
+        *value = long(found.toDouble());
 }
 
 void RecordJson::number(const char* key, int* value, bool required)
@@ -121,10 +125,10 @@ void RecordJson::numbers(const char* key, QList<long>* value)
     QList<long> result;
     bool good = found.isArray();
     for (const QJsonValue& item : found.toArray()) {
-        const double number = item.toDouble();
-        good = good && item.isDouble() && number == double(qint64(number)) && number >= -2147483648.0
-            && number <= 2147483647.0;
-        result.append(long(number));
+        good = good && item.isDouble() && isWholeNumber(item.toDouble());
+        if (!good)
+            break;
+        result.append(long(item.toDouble()));
     }
     if (!good)
         fail(QStringLiteral("field \"%1\" is not a list of whole numbers").arg(QLatin1String(key)));

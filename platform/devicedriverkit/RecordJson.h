@@ -119,6 +119,8 @@ public:
     }
 
 private:
+    // A number a record may hold as a whole number (32 bits).
+    static bool isWholeNumber(double number);
     static void note(QStringList* problems, const QString& problem);
     QJsonValue field(const char* key, bool required);
 

@@ -1,6 +1,7 @@
 #include "devicedriverkit/RecordingDiskSession.h"
 
 #include "sim/SimCameraConfig.h"
+#include "sim/SimCameraState.h"
 #include "sim/SimDispatcher.h"
 #include "sim/SimJournal.h"
 
@@ -127,8 +128,10 @@ void RecordingDiskSession::commit(bool flag, bool notify)
             return;
         const sim::SimCameraConfigPtr camera = sim::SimCameraConfig::of(self->m_camera);
         const bool done = ok && camera && camera->isOnline() && self->m_status == eSsReady;
-        if (done)
+        if (done) {
             camera->activeStorage = target;
+            sim::SimCameraState::changed();
+        }
         emit self->committed(done, SessionStatusInfo(done ? eSsReady : eSsError, done ? ErrorData() : sessionError(),
                                                      self->m_camera));
     });

@@ -10,6 +10,7 @@
 #include "devicestore/NodeProbe.h"
 #include "devicestore/NodeScanner.h"
 #include "devicestore/StringProperty.h"
+#include "sim/SimCameraState.h"
 #include "sim/SimNetwork.h"
 
 #include <QCoreApplication>
@@ -662,6 +663,23 @@ QStringList NodeDB::runningScanners() const
 QString NodeDB::networkProblem() const
 {
     return sim::SimNetwork::instance()->startProblem();
+}
+
+QString NodeDB::keepCameraState()
+{
+    m_cameraStateProblem.clear();
+    sim::SimCameraState::start(&m_cameraStateProblem);
+    return m_cameraStateProblem;
+}
+
+QString NodeDB::cameraStateProblem() const
+{
+    return m_cameraStateProblem;
+}
+
+void NodeDB::stopKeepingCameraState()
+{
+    sim::SimCameraState::finish();
 }
 
 void NodeDB::setScanSpread(int milliseconds)

@@ -141,6 +141,14 @@ public:
     // Why no scanner can find any camera at all (the description of the
     // camera network was refused at start: file, line and problem), or empty.
     QString networkProblem() const;
+    // The cameras keep what is done to them across the program's restarts,
+    // as real ones do: their kept state is read now and every later change
+    // kept (tq::sim::SimCameraState). Why the kept state was refused (file
+    // and problem; the cameras start as they left the factory), or empty.
+    QString keepCameraState();
+    QString cameraStateProblem() const;
+    // Writes what is still to be kept and stops keeping (the program ends).
+    void stopKeepingCameraState();
     // How long a scanner takes to announce the cameras it finds at start
     // (default 150 ms).
     static void setScanSpread(int milliseconds);
@@ -182,6 +190,7 @@ private:
     Environments m_environments;
     QString m_activeEnvironment;
     QMap<QString, NodeScanner*> m_scanners;
+    QString m_cameraStateProblem;
     bool m_pendingEnvironments;
     bool m_pendingActive;
     bool m_pendingProxy;

@@ -1,5 +1,6 @@
 #include "devicestoreui/NodesProxyModel.h"
 
+#include "basis/NameOrder.h"
 #include "devicestoreui/NodesModel.h"
 
 namespace tq {
@@ -20,6 +21,15 @@ void NodesProxyModel::setFilterNodes(const NodeIDList& hidden)
 NodeIDList NodesProxyModel::filterNodes() const
 {
     return m_hidden;
+}
+
+bool NodesProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
+{
+    const QVariant a = left.data(sortRole());
+    const QVariant b = right.data(sortRole());
+    if (a.type() != QVariant::String || b.type() != QVariant::String)
+        return QSortFilterProxyModel::lessThan(left, right);
+    return NameOrder::compare(a.toString(), b.toString()) < 0;
 }
 
 bool NodesProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const

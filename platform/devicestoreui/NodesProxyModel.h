@@ -9,7 +9,8 @@ namespace tq {
 // Sorts and filters a tq::NodesModel: the cameras given to setFilterNodes
 // are hidden, and the filter pattern (QSortFilterProxyModel's) is matched
 // against the name, address, model and firmware columns; a row is shown
-// when one of them matches.
+// when one of them matches. Texts sort as people sort names
+// (tq::NameOrder: "Camera 2" before "Camera 10").
 class NodesProxyModel : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -22,6 +23,7 @@ public:
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
     NodeIDList m_hidden;

@@ -6,6 +6,7 @@
 #include "devicedriverkit/Properties.h"
 #include "devicestore/NodeTypes.h"
 #include "os/Clock.h"
+#include "sim/SimCameraState.h"
 #include "sim/SimDispatcher.h"
 #include "sim/SimDoorStation.h"
 #include "sim/SimPropertySets.h"
@@ -217,6 +218,7 @@ bool SimCameraConfig::takePropertySet(EPropertySet set, const PropertyMap& sourc
                 container->property(context)->clearChanged();
         }
     }
+    SimCameraState::changed();
     return true;
 }
 
@@ -252,6 +254,7 @@ void SimCameraConfig::storePermanently()
 {
     m_stored = snapshot();
     m_hasStored = true;
+    SimCameraState::changed();
 }
 
 bool SimCameraConfig::restorePermanent()
@@ -259,6 +262,7 @@ bool SimCameraConfig::restorePermanent()
     if (!m_hasStored)
         return false;
     restore(m_stored);
+    SimCameraState::changed();
     return true;
 }
 
@@ -391,6 +395,7 @@ bool SimCameraConfig::applyPatch(const QString& patch, bool* needsReboot, QStrin
 
     if (needsReboot)
         *needsReboot = reboot;
+    SimCameraState::changed();
     return true;
 }
 
@@ -495,6 +500,7 @@ int SimCameraConfig::rebootCount() const
 void SimCameraConfig::noteReboot()
 {
     ++m_rebootCount;
+    SimCameraState::changed();
     if (m_camera && m_configuration.contains(QLatin1String(kSslKey)))
         m_camera->ssl = isTrue(m_configuration.value(QLatin1String(kSslKey)));
     const QString host = m_configuration.value(QLatin1String(kHostNameKey));
@@ -646,6 +652,7 @@ void SimCameraConfig::captureBackup(int point, const QString& name)
     backup.point = point;
     backup.name = name;
     m_backups.append(backup);
+    SimCameraState::changed();
 }
 
 int SimCameraConfig::backupCount() const
@@ -658,6 +665,7 @@ bool SimCameraConfig::restoreOldestBackup()
     if (m_backups.isEmpty())
         return false;
     restore(m_backups.first());
+    SimCameraState::changed();
     return true;
 }
 
@@ -708,6 +716,7 @@ int SimCameraConfig::storeMediaFile(const QString& name, const QByteArray& bytes
         mediaFiles[replaced].bytes = bytes;
     else
         mediaFiles.append({ name, bytes, false });
+    SimCameraState::changed();
     return 200;
 }
 
@@ -717,6 +726,7 @@ void SimCameraConfig::removeMediaFiles(const QStringList& names)
         if (!mediaFiles.at(i).system && names.contains(mediaFiles.at(i).name))
             mediaFiles.removeAt(i);
     }
+    SimCameraState::changed();
 }
 
 void SimCameraConfig::noteRequest(const QString& path)
@@ -727,6 +737,41 @@ void SimCameraConfig::noteRequest(const QString& path)
 QStringList SimCameraConfig::requests() const
 {
     return m_requests;
+}
+
+// ------------------------------------------------------------- kept state
+
+bool SimCameraConfig::hasStored() const
+{
+    return m_hasStored;
+}
+
+SimCameraConfig::Snapshot SimCameraConfig::stored() const
+{
+    return m_stored;
+}
+
+QList<SimCameraConfig::Snapshot> SimCameraConfig::backups() const
+{
+    return m_backups;
+}
+
+void SimCameraConfig::takeKeptConfiguration(const QMap<QString, QString>& configuration)
+{
+    m_configuration = configuration;
+    takeRole();
+}
+
+void SimCameraConfig::takeKeptProperties(const PropertyMap& properties)
+{
+    m_properties = properties;
+}
+
+void SimCameraConfig::takeKeptMemory(const Snapshot* stored, const QList<Snapshot>& backups)
+{
+    m_hasStored = stored != nullptr;
+    m_stored = stored ? *stored : Snapshot();
+    m_backups = backups;
 }
 
 } // namespace sim

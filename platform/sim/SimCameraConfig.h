@@ -171,7 +171,8 @@ public:
     void noteRequest(const QString& path);
     QStringList requests() const;
 
-private:
+    // --- What the camera keeps across the program's restarts (tq::sim::
+    // SimCameraState writes it to a file and puts it back at the next start)
     struct Snapshot
     {
         PropertyMap properties;
@@ -182,7 +183,20 @@ private:
         int point = 0;
         QString name;
     };
+    // What the permanent memory holds (hasStored false: nothing) and the
+    // backups, oldest first.
+    bool hasStored() const;
+    Snapshot stored() const;
+    QList<Snapshot> backups() const;
+    // Puts kept state in place, in this order: the configuration text (it
+    // decides the role of a camera that can be a door station, and with it
+    // the factory values), the properties (read against factoryDefaults()),
+    // the permanent memory (stored null: empty) and the backups.
+    void takeKeptConfiguration(const QMap<QString, QString>& configuration);
+    void takeKeptProperties(const PropertyMap& properties);
+    void takeKeptMemory(const Snapshot* stored, const QList<Snapshot>& backups);
 
+private:
     Snapshot snapshot() const;
     void restore(const Snapshot& snapshot);
     // A camera that can be a door station serves as one as its

@@ -8,6 +8,7 @@
 #include "devicedriverkit/SRemoteStationType.h"
 #include "devicedriverkit/SipAccount.h"
 #include "sim/SimCameraConfig.h"
+#include "sim/SimCameraState.h"
 #include "sim/SimDoorStationData.h"
 #include "sim/SimJournal.h"
 #include "sim/SimNetwork.h"
@@ -80,6 +81,7 @@ QJsonObject SimDoorStation::conciergeData() const
 void SimDoorStation::setConciergePart(const QString& part, const QJsonValue& value)
 {
     m_concierge.insert(part, value);
+    SimCameraState::changed();
 }
 
 void SimDoorStation::learnRingDevices(const NodeID& master, const NodeIDList& devices)
@@ -108,6 +110,7 @@ void SimDoorStation::learnRingDevices(const NodeID& master, const NodeIDList& de
     SBellConfig bellConfig = DoorStationProperties::bellConfig(config->properties());
     bellConfig.autoConfiguration = true;
     DoorStationProperties::setBellConfig(config->properties(), bellConfig);
+    SimCameraState::changed();
 }
 
 bool SimDoorStation::autoConfigure(const NodeID& master, const NodeIDList& cameras)

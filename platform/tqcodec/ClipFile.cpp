@@ -2,6 +2,7 @@
 
 #include "basis/LogQt.h"
 #include "tqcodec/ClipFormat.h"
+#include "tqcodec/JpegMarkers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -235,6 +236,17 @@ bool ClipFile::readFrame(qint64 index, ClipFrame* frame)
         || ClipFormat::read<qint32>(head, 12) != entry.timeBase || ClipFormat::read<quint32>(head, 16) != entry.size
         || !ClipFormat::isJpeg(data))
         return fail(ClipError::FrameDamaged, frameNumber(index));
+    // A picture larger than the clip declares is not one of its camera's;
+    // it could cost many times what the clip's frames cost to decode.
+    JpegMarkers markers;
+    if (markers.read(data) && markers.pictureSize().isValid()
+        && (markers.pictureSize().width() > m_frameSize.width()
+            || markers.pictureSize().height() > m_frameSize.height())) {
+        TQ_LOG(2) << L"tq::ClipFile - frame " << index + 1 << L" of " << m_name << L" is a picture of "
+                  << markers.pictureSize().width() << L" x " << markers.pictureSize().height()
+                  << L", larger than the clip's " << m_frameSize.width() << L" x " << m_frameSize.height();
+        return fail(ClipError::FrameDamaged, frameNumber(index));
+    }
     frame->time = TqPEGTime(entry.time, entry.timeBase);
     frame->data = data;
     return true;

@@ -1,5 +1,7 @@
 #include "tqcodec/TqPEGDecoder.h"
 
+#include "tqcodec/JpegMarkers.h"
+
 #include <turbojpeg.h>
 
 namespace tq {
@@ -18,7 +20,8 @@ int decodeFlags(const QSize& decoded, const QSize& atLeast)
 {
     const bool shrunk = atLeast.isValid() && decoded.width() >= atLeast.width() * kFastUpsampleScale
         && decoded.height() >= atLeast.height() * kFastUpsampleScale;
-    return TJFLAG_FASTDCT | TJFLAG_STOPONWARNING | (shrunk ? TJFLAG_FASTUPSAMPLE : 0);
+    // The library's own bound of the scans stands behind ours.
+    return TJFLAG_FASTDCT | TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS | (shrunk ? TJFLAG_FASTUPSAMPLE : 0);
 }
 
 bool fail(QString* error, const QString& reason)
@@ -76,6 +79,11 @@ bool TqPEGDecoder::readSize(const QByteArray& data, QSize* size, QString* error)
                                .arg(width)
                                .arg(height)
                                .arg(kMaxDimension));
+    JpegMarkers markers;
+    if (markers.read(data) && markers.scanCount() > kMaxScans)
+        return fail(error, QStringLiteral("frame of %1 scans is over the limit of %2")
+                               .arg(markers.scanCount())
+                               .arg(kMaxScans));
     if (size)
         *size = QSize(width, height);
     return true;

@@ -14,9 +14,12 @@ namespace tq {
 // library's other factors, 7/8 to 3/8, decode slower than the full size.)
 //
 // Frames come from outside: data beyond kMaxFrameBytes, a picture wider or
-// higher than kMaxDimension, a header that cannot be read and data that
-// does not decode cleanly (the library's warnings count as failures) are
-// refused with a reason, never half-decoded.
+// higher than kMaxDimension, a header that cannot be read, a frame of more
+// than kMaxScans scans and data that does not decode cleanly (the library's
+// warnings count as failures) are refused with a reason, never
+// half-decoded. Every scan of a progressive frame is a pass over the whole
+// picture: a frame of a few hundred kilobytes and thousands of scans would
+// take half a minute, so the scans are counted before anything is decoded.
 //
 // One decoder is used by one thread at a time; decoders on different
 // threads are independent.
@@ -25,6 +28,9 @@ class TqPEGDecoder
 public:
     static const int kMaxFrameBytes = 16 * 1024 * 1024;
     static const int kMaxDimension = 8192;
+    // Encoders write about ten scans for a progressive picture, one per
+    // component for a sequential one.
+    static const int kMaxScans = 32;
 
     TqPEGDecoder();
     ~TqPEGDecoder();

@@ -2785,12 +2785,52 @@ So konfigurieren Sie diesen Panoramamodus: Aktivieren Sie &apos;Bildformate und 
         <translation>E-Mail-Benachrichtigung aktiviert!</translation>
     </message>
     <message>
+        <source>No web browser was found to show the camera&apos;s web page:
+%1
+
+Please install a web browser.</source>
+        <translation>Es wurde kein Webbrowser gefunden, um die Webseite der Kamera anzuzeigen:
+%1
+
+Bitte installieren Sie einen Webbrowser.</translation>
+    </message>
+    <message>
         <source>left</source>
         <translation>linken</translation>
     </message>
     <message>
         <source>right</source>
         <translation>rechten</translation>
+    </message>
+    <message>
+        <source>Exposure windows cannot be edited!
+Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;, &apos;Normal&apos;, or &apos;Panorama&apos;.</source>
+        <translation>Belichtungsfenster können nicht bearbeitet werden!
+Bitte stellen Sie den Anzeigemodus der Kamera unter &apos;Bildformate und Ansichten&apos; auf &apos;Vollbild&apos;, &apos;Normal&apos; oder &apos;Panorama&apos;.</translation>
+    </message>
+    <message>
+        <source>Exposure windows cannot be edited!
+Please switch &apos;Image Formats and Views &gt; Application Subviews&apos; to &apos;All&apos;.</source>
+        <translation>Belichtungsfenster können nicht bearbeitet werden!
+Bitte stellen Sie &apos;Bildformate und Ansichten &gt; Programm-Teilansichten&apos; auf &apos;Alle&apos;.</translation>
+    </message>
+    <message>
+        <source>Exposure windows cannot be edited!
+Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
+        <translation>Belichtungsfenster können nicht bearbeitet werden!
+Bitte stellen Sie den Anzeigemodus der Kamera unter &apos;Bildformate und Ansichten&apos; auf &apos;Vollbild&apos;.</translation>
+    </message>
+    <message>
+        <source>Exposure windows of %1 lens cannot be edited!
+Please switch the camera display mode of the %1 lens in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;, &apos;Normal&apos;, or &apos;Panorama&apos;.</source>
+        <translation>Belichtungsfenster des %1 Objektivs können nicht bearbeitet werden!
+Bitte stellen Sie den Anzeigemodus des %1 Objektivs unter &apos;Bildformate und Ansichten&apos; auf &apos;Vollbild&apos;, &apos;Normal&apos; oder &apos;Panorama&apos;.</translation>
+    </message>
+    <message>
+        <source>Exposure windows cannot be edited!
+Please switch either to the left or to the right sensor.</source>
+        <translation>Belichtungsfenster können nicht bearbeitet werden!
+Bitte wechseln Sie entweder zum linken oder zum rechten Sensor.</translation>
     </message>
     <message>
         <source>Obscured image areas cannot be edited!
@@ -2825,36 +2865,6 @@ Bitte wechseln Sie entweder zum linken oder zum rechten Sensor.</translation>
     <message>
         <source>Draw rectangles to define obscured image areas!</source>
         <translation>Zeichnen Sie Rechtecke, um verdeckte Bildbereiche festzulegen!</translation>
-    </message>
-    <message>
-        <source>Exposure windows cannot be edited!
-Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;, &apos;Normal&apos;, or &apos;Panorama&apos;.</source>
-        <translation>Belichtungsfenster können nicht bearbeitet werden!
-Bitte stellen Sie den Anzeigemodus der Kamera unter &apos;Bildformate und Ansichten&apos; auf &apos;Vollbild&apos;, &apos;Normal&apos; oder &apos;Panorama&apos;.</translation>
-    </message>
-    <message>
-        <source>Exposure windows cannot be edited!
-Please switch &apos;Image Formats and Views &gt; Application Subviews&apos; to &apos;All&apos;.</source>
-        <translation>Belichtungsfenster können nicht bearbeitet werden!
-Bitte stellen Sie &apos;Bildformate und Ansichten &gt; Programm-Teilansichten&apos; auf &apos;Alle&apos;.</translation>
-    </message>
-    <message>
-        <source>Exposure windows cannot be edited!
-Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
-        <translation>Belichtungsfenster können nicht bearbeitet werden!
-Bitte stellen Sie den Anzeigemodus der Kamera unter &apos;Bildformate und Ansichten&apos; auf &apos;Vollbild&apos;.</translation>
-    </message>
-    <message>
-        <source>Exposure windows of %1 lens cannot be edited!
-Please switch the camera display mode of the %1 lens in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;, &apos;Normal&apos;, or &apos;Panorama&apos;.</source>
-        <translation>Belichtungsfenster des %1 Objektivs können nicht bearbeitet werden!
-Bitte stellen Sie den Anzeigemodus des %1 Objektivs unter &apos;Bildformate und Ansichten&apos; auf &apos;Vollbild&apos;, &apos;Normal&apos; oder &apos;Panorama&apos;.</translation>
-    </message>
-    <message>
-        <source>Exposure windows cannot be edited!
-Please switch either to the left or to the right sensor.</source>
-        <translation>Belichtungsfenster können nicht bearbeitet werden!
-Bitte wechseln Sie entweder zum linken oder zum rechten Sensor.</translation>
     </message>
     <message>
         <source>Video motion windows cannot be edited!
@@ -3112,6 +3122,12 @@ Bitte wechseln Sie entweder zum linken oder zum rechten Sensor.</translation>
         <source>The simulation file of the camera network was refused, so no cameras will be found:
 %1</source>
         <translation>Die Simulationsdatei des Kameranetzes wurde abgelehnt, daher werden keine Kameras gefunden:
+%1</translation>
+    </message>
+    <message>
+        <source>The saved state of the simulated cameras was refused, so they start as they left the factory:
+%1</source>
+        <translation>Der gespeicherte Zustand der simulierten Kameras wurde abgelehnt, daher starten sie im Werkszustand:
 %1</translation>
     </message>
 </context>
@@ -3764,6 +3780,65 @@ Bitte wechseln Sie entweder zum linken oder zum rechten Sensor.</translation>
     </message>
 </context>
 <context>
+    <name>TqExportProfileWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Profile name:</source>
+        <translation>Profilname:</translation>
+    </message>
+    <message>
+        <source>Lines to export:</source>
+        <translation>Zu exportierende Linien:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Export content:</source>
+        <translation>Exportinhalt:</translation>
+    </message>
+    <message>
+        <source>Export range:</source>
+        <translation>Exportzeitraum:</translation>
+    </message>
+    <message>
+        <source>Current Week</source>
+        <translation>Aktuelle Woche</translation>
+    </message>
+    <message>
+        <source>Last Week</source>
+        <translation>Letzte Woche</translation>
+    </message>
+    <message>
+        <source>Current Month</source>
+        <translation>Aktueller Monat</translation>
+    </message>
+    <message>
+        <source>Last Month</source>
+        <translation>Letzter Monat</translation>
+    </message>
+    <message>
+        <source>Export format:</source>
+        <translation>Exportformat:</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+</context>
+<context>
     <name>TqGeneralPage</name>
     <message>
         <source>Language</source>
@@ -3898,6 +3973,49 @@ Bitte wechseln Sie entweder zum linken oder zum rechten Sensor.</translation>
     </message>
 </context>
 <context>
+    <name>TqHeatmapProfileWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Profile name:</source>
+        <translation>Profilname:</translation>
+    </message>
+    <message>
+        <source>Export range:</source>
+        <translation>Exportzeitraum:</translation>
+    </message>
+    <message>
+        <source>Current day</source>
+        <translation>Aktueller Tag</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Letzter Tag</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Value range:</source>
+        <translation>Wertebereich:</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <translation>Transparenz:</translation>
+    </message>
+    <message>
+        <source>Show legend:</source>
+        <translation>Legende anzeigen:</translation>
+    </message>
+</context>
+<context>
     <name>TqHelpProvider</name>
     <message>
         <source>Manual</source>
@@ -3911,6 +4029,20 @@ Bitte wechseln Sie entweder zum linken oder zum rechten Sensor.</translation>
     <message>
         <source>Manual not found</source>
         <translation>Handbuch nicht gefunden</translation>
+    </message>
+    <message>
+        <source>No program to show PDF files was found, so the manual cannot be shown:
+%1
+
+Please install a PDF viewer.</source>
+        <translation>Es wurde kein Programm zum Anzeigen von PDF-Dateien gefunden, daher kann das Handbuch nicht angezeigt werden:
+%1
+
+Bitte installieren Sie einen PDF-Betrachter.</translation>
+    </message>
+    <message>
+        <source>Manual cannot be shown</source>
+        <translation>Handbuch kann nicht angezeigt werden</translation>
     </message>
 </context>
 <context>
@@ -4245,6 +4377,10 @@ Bitte wechseln Sie entweder zum linken oder zum rechten Sensor.</translation>
     <message>
         <source>Sorry! Not yet implemented!</source>
         <translation>Diese Funktion ist leider noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>The window &quot;%1&quot; cannot be saved: the layouts file %2 is damaged at line %3, column %4. The file was left as it is.</source>
+        <translation>Das Fenster „%1“ kann nicht gespeichert werden: Die Layout-Datei %2 ist in Zeile %3, Spalte %4 beschädigt. Die Datei wurde unverändert gelassen.</translation>
     </message>
 </context>
 <context>
@@ -5005,6 +5141,54 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
         <source>The door station settings could not be configured!&lt;br&gt;Please try again.</source>
         <translation>Die Türstationseinstellungen konnten nicht konfiguriert werden!&lt;br&gt;Bitte versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>Same as this computer (</source>
+        <translation>Wie dieser Computer (</translation>
+    </message>
+    <message>
+        <source>Please change the &lt;b&gt;Intercom Mode&lt;/b&gt; (go to &lt;b&gt;Preferences &gt; Door Station)&lt;/b&gt; to &lt;b&gt;Headset&lt;/b&gt; or &lt;b&gt;Limited&lt;/b&gt; in order to adjust the audio settings.</source>
+        <translation>Bitte stellen Sie den &lt;b&gt;Gegensprechmodus&lt;/b&gt; (unter &lt;b&gt;Einstellungen &gt; Türstation)&lt;/b&gt; auf &lt;b&gt;Headset&lt;/b&gt; oder &lt;b&gt;Eingeschränkt&lt;/b&gt;, um die Audioeinstellungen anzupassen.</translation>
+    </message>
+    <message>
+        <source>Do you really want to synchronize the camera time with your current computer time?</source>
+        <translation>Möchten Sie die Kamerazeit wirklich mit der aktuellen Zeit Ihres Computers synchronisieren?</translation>
+    </message>
+    <message>
+        <source>Synchronize Time</source>
+        <translation>Zeit synchronisieren</translation>
+    </message>
+    <message>
+        <source>Please note that the timestamps of old recordings are not changed.</source>
+        <translation>Bitte beachten Sie, dass die Zeitstempel älterer Aufzeichnungen nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronisieren</translation>
+    </message>
+    <message>
+        <source>Click OK to save the current image as reference image for heatmap reports. An existing reference image will be replaced.</source>
+        <translation>Klicken Sie auf OK, um das aktuelle Bild als Referenzbild für Heatmap-Berichte zu speichern. Ein vorhandenes Referenzbild wird ersetzt.</translation>
+    </message>
+    <message>
+        <source>Reference image not supported by camera!</source>
+        <translation>Referenzbild wird von der Kamera nicht unterstützt!</translation>
+    </message>
+    <message>
+        <source>Click OK to delete the current reference image.</source>
+        <translation>Klicken Sie auf OK, um das aktuelle Referenzbild zu löschen.</translation>
+    </message>
+    <message>
+        <source>Error occurred while saving the reference image!</source>
+        <translation>Beim Speichern des Referenzbilds ist ein Fehler aufgetreten!</translation>
+    </message>
+    <message>
+        <source>Error occurred while deleting the reference image!</source>
+        <translation>Beim Löschen des Referenzbilds ist ein Fehler aufgetreten!</translation>
+    </message>
+    <message>
+        <source>New Account</source>
+        <translation>Neues Konto</translation>
+    </message>
 </context>
 <context>
     <name>TqPreferencesDialog</name>
@@ -5031,6 +5215,17 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
     <message>
         <source>Intercom</source>
         <translation>Gegensprechen</translation>
+    </message>
+</context>
+<context>
+    <name>TqProfilesDialog</name>
+    <message>
+        <source>Profiles</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Add New Profile</source>
+        <translation>Neues Profil hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -5601,6 +5796,45 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>tq::DayButton</name>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>- no selection -</source>
+        <translation>- keine Auswahl -</translation>
     </message>
 </context>
 <context>
@@ -6266,6 +6500,10 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
         <source>%1 refuses the user name and password stored for it. Please enter them again in the camera&apos;s settings.</source>
         <translation>%1 lehnt den gespeicherten Benutzernamen und das Kennwort ab. Bitte geben Sie sie in den Einstellungen der Kamera erneut ein.</translation>
     </message>
+    <message>
+        <source>None of its pictures can be shown</source>
+        <translation>Keines seiner Bilder kann angezeigt werden</translation>
+    </message>
 </context>
 <context>
     <name>tq::NodesModel</name>
@@ -6470,6 +6708,41 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
     </message>
 </context>
 <context>
+    <name>tq::TqExportProfileWidget</name>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>- no selection -</source>
+        <translation>- keine Auswahl -</translation>
+    </message>
+</context>
+<context>
     <name>tq::TqNumberEditDialog</name>
     <message>
         <source>Edit VoIP Addresses</source>
@@ -6482,6 +6755,17 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
     <message>
         <source>Remove</source>
         <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>tq::TqProfiles</name>
+    <message>
+        <source>Counting Line Profiles</source>
+        <translation>Zähllinien-Profile</translation>
+    </message>
+    <message>
+        <source>Heatmap Profiles</source>
+        <translation>Heatmap-Profile</translation>
     </message>
 </context>
 <context>
@@ -6637,6 +6921,14 @@ Dies kann zu uneinheitlichen Dateien führen.</translation>
     <message>
         <source>No, please go on!</source>
         <translation>Nein, bitte fortfahren!</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; is not a sound file that a camera can play.</source>
+        <translation>Die Datei &apos;%1&apos; ist keine Tondatei, die eine Kamera abspielen kann.</translation>
+    </message>
+    <message>
+        <source>Not a Sound File</source>
+        <translation>Keine Tondatei</translation>
     </message>
 </context>
 <context>

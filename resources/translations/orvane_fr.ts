@@ -2785,12 +2785,52 @@ Pour configurer ce mode panoramique : activez &apos;Formats d&apos;image et vues
         <translation>Notification par e-mail activée !</translation>
     </message>
     <message>
+        <source>No web browser was found to show the camera&apos;s web page:
+%1
+
+Please install a web browser.</source>
+        <translation>Aucun navigateur web n&apos;a été trouvé pour afficher la page web de la caméra :
+%1
+
+Veuillez installer un navigateur web.</translation>
+    </message>
+    <message>
         <source>left</source>
         <translation>gauche</translation>
     </message>
     <message>
         <source>right</source>
         <translation>droit</translation>
+    </message>
+    <message>
+        <source>Exposure windows cannot be edited!
+Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;, &apos;Normal&apos;, or &apos;Panorama&apos;.</source>
+        <translation>Les fenêtres d&apos;exposition ne peuvent pas être modifiées !
+Veuillez régler le mode d&apos;affichage de la caméra dans &apos;Formats d&apos;image et vues&apos; sur &apos;Image entière&apos;, &apos;Normal&apos; ou &apos;Panorama&apos;.</translation>
+    </message>
+    <message>
+        <source>Exposure windows cannot be edited!
+Please switch &apos;Image Formats and Views &gt; Application Subviews&apos; to &apos;All&apos;.</source>
+        <translation>Les fenêtres d&apos;exposition ne peuvent pas être modifiées !
+Veuillez régler &apos;Formats d&apos;image et vues &gt; Sous-vues de l&apos;application&apos; sur &apos;Toutes&apos;.</translation>
+    </message>
+    <message>
+        <source>Exposure windows cannot be edited!
+Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
+        <translation>Les fenêtres d&apos;exposition ne peuvent pas être modifiées !
+Veuillez régler le mode d&apos;affichage de la caméra dans &apos;Formats d&apos;image et vues&apos; sur &apos;Image entière&apos;.</translation>
+    </message>
+    <message>
+        <source>Exposure windows of %1 lens cannot be edited!
+Please switch the camera display mode of the %1 lens in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;, &apos;Normal&apos;, or &apos;Panorama&apos;.</source>
+        <translation>Les fenêtres d&apos;exposition de l&apos;objectif %1 ne peuvent pas être modifiées !
+Veuillez régler le mode d&apos;affichage de l&apos;objectif %1 dans &apos;Formats d&apos;image et vues&apos; sur &apos;Image entière&apos;, &apos;Normal&apos; ou &apos;Panorama&apos;.</translation>
+    </message>
+    <message>
+        <source>Exposure windows cannot be edited!
+Please switch either to the left or to the right sensor.</source>
+        <translation>Les fenêtres d&apos;exposition ne peuvent pas être modifiées !
+Veuillez passer au capteur gauche ou au capteur droit.</translation>
     </message>
     <message>
         <source>Obscured image areas cannot be edited!
@@ -2825,36 +2865,6 @@ Veuillez passer au capteur gauche ou au capteur droit.</translation>
     <message>
         <source>Draw rectangles to define obscured image areas!</source>
         <translation>Dessinez des rectangles pour définir les zones d&apos;image masquées !</translation>
-    </message>
-    <message>
-        <source>Exposure windows cannot be edited!
-Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;, &apos;Normal&apos;, or &apos;Panorama&apos;.</source>
-        <translation>Les fenêtres d&apos;exposition ne peuvent pas être modifiées !
-Veuillez régler le mode d&apos;affichage de la caméra dans &apos;Formats d&apos;image et vues&apos; sur &apos;Image entière&apos;, &apos;Normal&apos; ou &apos;Panorama&apos;.</translation>
-    </message>
-    <message>
-        <source>Exposure windows cannot be edited!
-Please switch &apos;Image Formats and Views &gt; Application Subviews&apos; to &apos;All&apos;.</source>
-        <translation>Les fenêtres d&apos;exposition ne peuvent pas être modifiées !
-Veuillez régler &apos;Formats d&apos;image et vues &gt; Sous-vues de l&apos;application&apos; sur &apos;Toutes&apos;.</translation>
-    </message>
-    <message>
-        <source>Exposure windows cannot be edited!
-Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
-        <translation>Les fenêtres d&apos;exposition ne peuvent pas être modifiées !
-Veuillez régler le mode d&apos;affichage de la caméra dans &apos;Formats d&apos;image et vues&apos; sur &apos;Image entière&apos;.</translation>
-    </message>
-    <message>
-        <source>Exposure windows of %1 lens cannot be edited!
-Please switch the camera display mode of the %1 lens in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;, &apos;Normal&apos;, or &apos;Panorama&apos;.</source>
-        <translation>Les fenêtres d&apos;exposition de l&apos;objectif %1 ne peuvent pas être modifiées !
-Veuillez régler le mode d&apos;affichage de l&apos;objectif %1 dans &apos;Formats d&apos;image et vues&apos; sur &apos;Image entière&apos;, &apos;Normal&apos; ou &apos;Panorama&apos;.</translation>
-    </message>
-    <message>
-        <source>Exposure windows cannot be edited!
-Please switch either to the left or to the right sensor.</source>
-        <translation>Les fenêtres d&apos;exposition ne peuvent pas être modifiées !
-Veuillez passer au capteur gauche ou au capteur droit.</translation>
     </message>
     <message>
         <source>Video motion windows cannot be edited!
@@ -3112,6 +3122,12 @@ Veuillez passer au capteur gauche ou au capteur droit.</translation>
         <source>The simulation file of the camera network was refused, so no cameras will be found:
 %1</source>
         <translation>Le fichier de simulation du réseau de caméras a été refusé ; aucune caméra ne sera trouvée :
+%1</translation>
+    </message>
+    <message>
+        <source>The saved state of the simulated cameras was refused, so they start as they left the factory:
+%1</source>
+        <translation>L&apos;état enregistré des caméras simulées a été refusé, elles démarrent donc dans leur état d&apos;usine :
 %1</translation>
     </message>
 </context>
@@ -3764,6 +3780,65 @@ Veuillez passer au capteur gauche ou au capteur droit.</translation>
     </message>
 </context>
 <context>
+    <name>TqExportProfileWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Profile name:</source>
+        <translation>Nom du profil :</translation>
+    </message>
+    <message>
+        <source>Lines to export:</source>
+        <translation>Lignes à exporter :</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Heure :</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>Export content:</source>
+        <translation>Contenu de l&apos;export :</translation>
+    </message>
+    <message>
+        <source>Export range:</source>
+        <translation>Période d&apos;export :</translation>
+    </message>
+    <message>
+        <source>Current Week</source>
+        <translation>Semaine en cours</translation>
+    </message>
+    <message>
+        <source>Last Week</source>
+        <translation>Semaine dernière</translation>
+    </message>
+    <message>
+        <source>Current Month</source>
+        <translation>Mois en cours</translation>
+    </message>
+    <message>
+        <source>Last Month</source>
+        <translation>Mois dernier</translation>
+    </message>
+    <message>
+        <source>Export format:</source>
+        <translation>Format d&apos;export :</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+</context>
+<context>
     <name>TqGeneralPage</name>
     <message>
         <source>Language</source>
@@ -3898,6 +3973,49 @@ Veuillez passer au capteur gauche ou au capteur droit.</translation>
     </message>
 </context>
 <context>
+    <name>TqHeatmapProfileWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Profile name:</source>
+        <translation>Nom du profil :</translation>
+    </message>
+    <message>
+        <source>Export range:</source>
+        <translation>Période d&apos;export :</translation>
+    </message>
+    <message>
+        <source>Current day</source>
+        <translation>Jour en cours</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Dernier jour</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Heure :</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>Value range:</source>
+        <translation>Plage de valeurs :</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <translation>Transparence :</translation>
+    </message>
+    <message>
+        <source>Show legend:</source>
+        <translation>Afficher la légende :</translation>
+    </message>
+</context>
+<context>
     <name>TqHelpProvider</name>
     <message>
         <source>Manual</source>
@@ -3911,6 +4029,20 @@ Veuillez passer au capteur gauche ou au capteur droit.</translation>
     <message>
         <source>Manual not found</source>
         <translation>Manuel introuvable</translation>
+    </message>
+    <message>
+        <source>No program to show PDF files was found, so the manual cannot be shown:
+%1
+
+Please install a PDF viewer.</source>
+        <translation>Aucun programme pour afficher les fichiers PDF n&apos;a été trouvé, le manuel ne peut donc pas être affiché :
+%1
+
+Veuillez installer une visionneuse PDF.</translation>
+    </message>
+    <message>
+        <source>Manual cannot be shown</source>
+        <translation>Le manuel ne peut pas être affiché</translation>
     </message>
 </context>
 <context>
@@ -4245,6 +4377,10 @@ Veuillez passer au capteur gauche ou au capteur droit.</translation>
     <message>
         <source>Sorry! Not yet implemented!</source>
         <translation>Désolé, cette fonction n&apos;est pas encore disponible.</translation>
+    </message>
+    <message>
+        <source>The window &quot;%1&quot; cannot be saved: the layouts file %2 is damaged at line %3, column %4. The file was left as it is.</source>
+        <translation>La fenêtre « %1 » ne peut pas être enregistrée : le fichier de dispositions %2 est endommagé à la ligne %3, colonne %4. Le fichier a été laissé tel quel.</translation>
     </message>
 </context>
 <context>
@@ -5005,6 +5141,54 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
         <source>The door station settings could not be configured!&lt;br&gt;Please try again.</source>
         <translation>Les réglages du portier n&apos;ont pas pu être configurés !&lt;br&gt;Veuillez réessayer.</translation>
     </message>
+    <message>
+        <source>Same as this computer (</source>
+        <translation>Comme cet ordinateur (</translation>
+    </message>
+    <message>
+        <source>Please change the &lt;b&gt;Intercom Mode&lt;/b&gt; (go to &lt;b&gt;Preferences &gt; Door Station)&lt;/b&gt; to &lt;b&gt;Headset&lt;/b&gt; or &lt;b&gt;Limited&lt;/b&gt; in order to adjust the audio settings.</source>
+        <translation>Veuillez régler le &lt;b&gt;mode interphone&lt;/b&gt; (dans &lt;b&gt;Préférences &gt; Portier)&lt;/b&gt; sur &lt;b&gt;Casque&lt;/b&gt; ou &lt;b&gt;Limité&lt;/b&gt; pour pouvoir ajuster les réglages audio.</translation>
+    </message>
+    <message>
+        <source>Do you really want to synchronize the camera time with your current computer time?</source>
+        <translation>Voulez-vous vraiment synchroniser l&apos;heure de la caméra avec l&apos;heure actuelle de votre ordinateur ?</translation>
+    </message>
+    <message>
+        <source>Synchronize Time</source>
+        <translation>Synchroniser l&apos;heure</translation>
+    </message>
+    <message>
+        <source>Please note that the timestamps of old recordings are not changed.</source>
+        <translation>Veuillez noter que les horodatages des anciens enregistrements ne sont pas modifiés.</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchroniser</translation>
+    </message>
+    <message>
+        <source>Click OK to save the current image as reference image for heatmap reports. An existing reference image will be replaced.</source>
+        <translation>Cliquez sur OK pour enregistrer l&apos;image actuelle comme image de référence des rapports de carte thermique. Une image de référence existante sera remplacée.</translation>
+    </message>
+    <message>
+        <source>Reference image not supported by camera!</source>
+        <translation>Image de référence non prise en charge par la caméra !</translation>
+    </message>
+    <message>
+        <source>Click OK to delete the current reference image.</source>
+        <translation>Cliquez sur OK pour supprimer l&apos;image de référence actuelle.</translation>
+    </message>
+    <message>
+        <source>Error occurred while saving the reference image!</source>
+        <translation>Une erreur s&apos;est produite lors de l&apos;enregistrement de l&apos;image de référence !</translation>
+    </message>
+    <message>
+        <source>Error occurred while deleting the reference image!</source>
+        <translation>Une erreur s&apos;est produite lors de la suppression de l&apos;image de référence !</translation>
+    </message>
+    <message>
+        <source>New Account</source>
+        <translation>Nouveau compte</translation>
+    </message>
 </context>
 <context>
     <name>TqPreferencesDialog</name>
@@ -5031,6 +5215,17 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
     <message>
         <source>Intercom</source>
         <translation>Interphone</translation>
+    </message>
+</context>
+<context>
+    <name>TqProfilesDialog</name>
+    <message>
+        <source>Profiles</source>
+        <translation>Profils</translation>
+    </message>
+    <message>
+        <source>Add New Profile</source>
+        <translation>Ajouter un profil</translation>
     </message>
 </context>
 <context>
@@ -5601,6 +5796,45 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>tq::DayButton</name>
+    <message>
+        <source>Monday</source>
+        <translation>Lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samedi</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Dimanche</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>- no selection -</source>
+        <translation>- aucune sélection -</translation>
     </message>
 </context>
 <context>
@@ -6266,6 +6500,10 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
         <source>%1 refuses the user name and password stored for it. Please enter them again in the camera&apos;s settings.</source>
         <translation>%1 refuse le nom d&apos;utilisateur et le mot de passe enregistrés pour elle. Veuillez les saisir à nouveau dans les réglages de la caméra.</translation>
     </message>
+    <message>
+        <source>None of its pictures can be shown</source>
+        <translation>Aucune de ses images ne peut être affichée</translation>
+    </message>
 </context>
 <context>
     <name>tq::NodesModel</name>
@@ -6470,6 +6708,41 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
     </message>
 </context>
 <context>
+    <name>tq::TqExportProfileWidget</name>
+    <message>
+        <source>Monday</source>
+        <translation>Lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samedi</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Dimanche</translation>
+    </message>
+    <message>
+        <source>- no selection -</source>
+        <translation>- aucune sélection -</translation>
+    </message>
+</context>
+<context>
     <name>tq::TqNumberEditDialog</name>
     <message>
         <source>Edit VoIP Addresses</source>
@@ -6482,6 +6755,17 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
     <message>
         <source>Remove</source>
         <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>tq::TqProfiles</name>
+    <message>
+        <source>Counting Line Profiles</source>
+        <translation>Profils des lignes de comptage</translation>
+    </message>
+    <message>
+        <source>Heatmap Profiles</source>
+        <translation>Profils de carte thermique</translation>
     </message>
 </context>
 <context>
@@ -6637,6 +6921,14 @@ Cela peut rendre les fichiers incohérents.</translation>
     <message>
         <source>No, please go on!</source>
         <translation>Non, continuer !</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; is not a sound file that a camera can play.</source>
+        <translation>Le fichier &apos;%1&apos; n&apos;est pas un fichier son qu&apos;une caméra peut lire.</translation>
+    </message>
+    <message>
+        <source>Not a Sound File</source>
+        <translation>Pas un fichier son</translation>
     </message>
 </context>
 <context>

@@ -64,6 +64,7 @@ private slots:
 
     void sensorSwitches_data();
     void sensorSwitches();
+    void armedCameraRaisesEventsUntilDisarmed_data();
     void armedCameraRaisesEventsUntilDisarmed();
     void menuEntryChoosesTheMode();
     void currentModesOfTheOtherFamilies();
@@ -193,17 +194,41 @@ void TestSensorArming::sensorSwitches()
 }
 
 // An armed sensor raises the camera's events; disarmed, it raises none.
+void TestSensorArming::armedCameraRaisesEventsUntilDisarmed_data()
+{
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("reading");
+    const QString garden = orvanetest::demo::kGarden;
+    QTest::newRow("video motion") << garden << 163 << int(tq::sim::SimEvent::eMotion) << 0;
+    QTest::newRow("passive infrared") << QString(orvanetest::demo::kSideDoor) << 165
+                                      << int(tq::sim::SimEvent::ePIR) << 0;
+    QTest::newRow("signal input") << garden << 167 << int(tq::sim::SimEvent::eInput) << 0;
+    // Readings past what the switched-on mode listens for: loud, hot, dark.
+    QTest::newRow("noise") << garden << 166 << int(tq::sim::SimEvent::eNoise) << 90;
+    QTest::newRow("temperature") << garden << 168 << int(tq::sim::SimEvent::eTemperature) << 50;
+    QTest::newRow("illumination") << garden << 169 << int(tq::sim::SimEvent::eIllumination) << 3;
+}
+
 void TestSensorArming::armedCameraRaisesEventsUntilDisarmed()
 {
-    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    QFETCH(QString, camera);
+    QFETCH(int, action);
+    QFETCH(int, kind);
+    QFETCH(int, reading);
+    OrvaneWindow* window = windowWith(qPrintable(camera));
     QVERIFY(window);
     tq::sim::SimEvents* events = tq::sim::SimEvents::instance();
-    const tq::sim::SimEvent motion(tq::sim::SimEvent::eMotion);
-    QVERIFY(!events->raise(kCamera, motion));
-    QVERIFY(click(window, 163));
-    QTRY_VERIFY(events->raise(kCamera, motion));
-    QVERIFY(click(window, 163));
-    QTRY_VERIFY(!events->raise(kCamera, motion));
+    const auto eventKind = tq::sim::SimEvent::EKind(kind);
+    const tq::sim::SimEvent event = tq::sim::SimEvent::isReading(eventKind)
+        ? tq::sim::SimEvent::reading(eventKind, reading)
+        : tq::sim::SimEvent(eventKind);
+    QVERIFY(!events->raise(kCamera, event));
+    QVERIFY(click(window, action));
+    QTRY_VERIFY(events->raise(kCamera, event));
+    QVERIFY(click(window, action));
+    QTRY_VERIFY(!events->raise(kCamera, event));
 }
 
 // A mode chosen from a sensor's menu is applied and committed as it is.

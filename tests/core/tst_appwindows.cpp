@@ -10,6 +10,7 @@
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
 #include "support/OrvaneRun.h"
+#include "support/TestClips.h"
 #include "support/TestEnvironment.h"
 #include "setuphub/TqConfigDialog.h"
 #include "windows/OrvaneWindow.h"
@@ -58,6 +59,7 @@ private slots:
     void init();
     void storedLayoutWindowsOpenAtHigherLevels();
     void storedWindowsOpenedAreBoundedAndAllKept();
+    void malformedLayoutsFileGivesOneEmptyWindow_data();
     void malformedLayoutsFileGivesOneEmptyWindow();
     void namedLayoutWindowOpensOnce();
     void newWindowPlacedBesideCameraList();
@@ -66,6 +68,7 @@ private slots:
     void firstWindowTakesTheSizeOfItsLayout();
     void aboutBoxShowsTheVersion();
     void clipArgumentsOpenAsClips();
+    void clipFolderArgumentPlays();
     void userNamesFollowTheLanguage();
     void preferencesAdmissionAndSingleDialog();
     void preferencesIntercomPage_data();
@@ -178,14 +181,26 @@ void TestAppWindows::storedWindowsOpenedAreBoundedAndAllKept()
     QCOMPARE(kept, stored);
 }
 
+void TestAppWindows::malformedLayoutsFileGivesOneEmptyWindow_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("cut off") << QByteArray("<!DOCTYPE tqhub-layout>\n<tqhub-layout>\n<layouts name=\"x\">\n");
+    // Nested deep enough to exhaust the stack of a recursive parser.
+    QByteArray deep("<!DOCTYPE tqhub-layout>\n<tqhub-layout>\n<layouts name=\"x\">\n");
+    deep += QByteArray("<window>").repeated(30000) + QByteArray("</window>").repeated(30000);
+    deep += "\n</layouts>\n</tqhub-layout>\n";
+    QTest::newRow("30000 elements deep") << deep;
+}
+
 void TestAppWindows::malformedLayoutsFileGivesOneEmptyWindow()
 {
+    QFETCH(QByteArray, text);
     normalStart(1);
     const QString path = TqLayoutsFile::path();
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<!DOCTYPE tqhub-layout>\n<tqhub-layout>\n<layouts name=\"x\">\n");
+    file.write(text);
     file.close();
 
     orvanetest::LogCapture log(1);
@@ -197,6 +212,8 @@ void TestAppWindows::malformedLayoutsFileGivesOneEmptyWindow()
     };
     QCOMPARE(orvanetest::runOrvane(run), 0);
     QCOMPARE(windows, 1);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), text); // left as it was
     bool logged = false;
     for (const QString& line : log.lines()) {
         logged = logged
@@ -508,6 +525,47 @@ void TestAppWindows::clipArgumentsOpenAsClips()
     QCOMPARE(refused.size(), 2);
     QVERIFY(refused.at(0).endsWith(other));
     QVERIFY(refused.at(1).endsWith(missing));
+}
+
+void TestAppWindows::clipFolderArgumentPlays()
+{
+    normalStart(1);
+    const QString folder = orvanetest::TestEnvironment::current()->root() + QStringLiteral("/door clips");
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/morning")));
+    QVERIFY(orvanetest::writeClip(folder + QStringLiteral("/a.tvc"), QStringLiteral("Door"), QSize(64, 48),
+                                  { 1700000000000, 1700000000100 }));
+    QVERIFY(orvanetest::writeClip(folder + QStringLiteral("/morning/b.TVC"), QStringLiteral("Door"), QSize(64, 48),
+                                  { 1700000100000 }));
+
+    orvanetest::OrvaneRun run;
+    run.arguments = QStringList{ folder };
+    QPointer<orvanetest::ModalAnswerer> answerer;
+    run.prepare = [&answerer] { answerer = new orvanetest::ModalAnswerer(qApp); };
+    QStringList windows;
+    QSize frameSize;
+    QStringList boxes;
+    run.whileRunning = [&](TqApplication& app) {
+        tq::TqClipWindow* window = nullptr;
+        (void)QTest::qWaitFor([&window] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* clipWindow = qobject_cast<tq::TqClipWindow*>(widget))
+                    window = clipWindow;
+            }
+            return window && window->videoElement()->frameSize().isValid();
+        }, 10000);
+        if (window) {
+            windows.append(window->getClipPath());
+            frameSize = window->videoElement()->frameSize();
+        }
+        if (answerer)
+            boxes = answerer->unexpected();
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QCOMPARE(windows, QStringList{ folder });
+    QCOMPARE(frameSize, QSize(64, 48));
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join("; ")));
+    QCOMPARE(tq::ClipManager::recentClips().value(0).second, tq::eNodeTypeClipFolder);
 }
 
 void TestAppWindows::preferencesAdmissionAndSingleDialog()

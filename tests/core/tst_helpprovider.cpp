@@ -79,6 +79,7 @@ private slots:
     void manualNotFound_data();
     void manualNotFound();
     void messageBelongsToTheActionsWindow();
+    void missingViewerIsNamed();
     void builtManualOpensPerLanguage_data();
     void builtManualOpensPerLanguage();
 
@@ -193,7 +194,6 @@ void TestHelpProvider::manualNotFound_data()
     QTest::newRow("no folder") << false << QStringList() << true;
     QTest::newRow("empty folder") << true << QStringList() << true;
     QTest::newRow("no PDF in the folder") << true << QStringList{ "readme.txt", "Manual.PDF" } << true;
-    QTest::newRow("desktop cannot open it") << true << QStringList{ "Manual.pdf" } << false;
 }
 
 void TestHelpProvider::manualNotFound()
@@ -242,6 +242,27 @@ void TestHelpProvider::messageBelongsToTheActionsWindow()
     QVERIFY(!provider->openManual(&action));
     QVERIFY(answerer.waitDone());
     QCOMPARE(parent, &window);
+}
+
+// The manual is in place but the desktop has no program for PDF files: the
+// message says so and names the file, instead of sending the user to fetch
+// a manual they have.
+void TestHelpProvider::missingViewerIsNamed()
+{
+    makeFiles({ "Manual.pdf" });
+    m_desktop->setResult(false);
+    tq::TqHelpProvider* provider = tq::TqHelpProvider::instance();
+    provider->initialize();
+
+    orvanetest::ModalAnswerer answerer;
+    answerer.pressKey(Qt::Key_Return, "Manual cannot be shown");
+    QVERIFY(!provider->openManual());
+    QVERIFY(answerer.waitDone());
+    QVERIFY2(answerer.unexpected().isEmpty(), qPrintable(answerer.unexpected().join(", ")));
+    const QString message = answerer.answered().first();
+    QVERIFY2(message.contains("No program to show PDF files was found"), qPrintable(message));
+    QVERIFY2(message.contains(QDir::toNativeSeparators(manualsDir() + "/Manual.pdf")), qPrintable(message));
+    QCOMPARE(m_desktop->urls().size(), 1);
 }
 
 void TestHelpProvider::builtManualOpensPerLanguage_data()

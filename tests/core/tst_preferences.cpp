@@ -1,6 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include "appblocks/ApplSettings.h"
+#include "byteio/FileUtils.h"
 #include "core/EPreferencesPage.h"
 #include "core/OrvaneUsers.h"
 #include "core/TqBehaviourPage.h"
@@ -18,12 +19,14 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -99,6 +102,7 @@ private slots:
     void applyWithoutChangesStoresNothing();
     void appliesOnlyDirtyPages();
     void refusedSnapshotFolderKeepsDialogOpen();
+    void freshAccountAcceptsALanguageChange();
     void refusedProxyShowsItsPageAndWhy();
     void relaySignals_data();
     void relaySignals();
@@ -271,6 +275,33 @@ void TestPreferences::refusedSnapshotFolderKeepsDialogOpen()
     QCOMPARE(stored({ tq::kGroupPreferences, tq::kGroupGeneral, tq::kSnapShots }).toString(), snapshots);
     QCOMPARE(stored({ tq::kGroupPreferences, tq::kGroupBehaviour, tq::kSequenceAfter }).toInt(), 6);
     QVERIFY(answerer.unexpected().isEmpty());
+}
+
+// A fresh account has neither a desktop nor a pictures folder: the default
+// snapshot folder is made when OK needs it, and the change is taken.
+void TestPreferences::freshAccountAcceptsALanguageChange()
+{
+    const QString desktop = tq::FileUtils::userDesktop();
+    const QString pictures = tq::FileUtils::userPictures();
+    QVERIFY(QDir(desktop).removeRecursively());
+    QVERIFY(QDir(pictures).removeRecursively());
+    // The other tests run on an account with a desktop.
+    const auto restore = qScopeGuard([desktop] { QDir().mkpath(desktop); });
+    auto dialog = makeDialog(false);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QCOMPARE(child<QLineEdit>(dialog.get(), "folderLineEdit")->text(), QDir(pictures).absolutePath());
+    auto* combo = child<QComboBox>(dialog.get(), "languageComboBox");
+    combo->setCurrentIndex(combo->findText("Deutsch"));
+
+    orvanetest::ModalAnswerer answerer;
+    clickButton(dialog.get(), QDialogButtonBox::Ok);
+    QVERIFY2(answerer.unexpected().isEmpty(), qPrintable(answerer.unexpected().join(", ")));
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(stored({ tq::kGroupPreferences, tq::kGroupGeneral, tq::kLanguage }).toString(), QString("de_DE"));
+    QCOMPARE(stored({ tq::kGroupPreferences, tq::kGroupGeneral, tq::kSnapShots }).toString(),
+             QDir(pictures).absolutePath());
+    QVERIFY(QFileInfo(pictures).isDir());
 }
 
 void TestPreferences::refusedProxyShowsItsPageAndWhy()

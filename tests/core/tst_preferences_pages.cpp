@@ -281,7 +281,7 @@ void TestPreferencesPages::snapshotFolderAtLoad()
     TqGeneralPage page(m_users, &language);
     page.show();
     page.load();
-    const QString expected = useDesktop ? QDir(tq::FileUtils::userDesktop()).absolutePath() : storedFolder;
+    const QString expected = useDesktop ? QDir(tq::FileUtils::userPictures()).absolutePath() : storedFolder;
     QCOMPARE(child<QLineEdit>(&page, "folderLineEdit")->text(), expected);
     QCOMPARE(child<QLabel>(&page, "folderErrorLabel")->isVisible(), warning);
     QVERIFY(!page.isDirty());

@@ -15,6 +15,7 @@
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
 #include "support/SimFixture.h"
+#include "support/TestSounds.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -65,12 +66,20 @@ TqSoundlist::SessionMap sessionsOf(const QStringList& cameras)
     return sessions;
 }
 
-void writeSound(const QString& folder, const QString& name, int bytes)
+void writeBytes(const QString& folder, const QString& name, const QByteArray& bytes)
 {
     QDir().mkpath(folder);
     QFile file(folder + QLatin1Char('/') + name);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(bytes, 's')) != bytes)
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("could not write a sound file");
+}
+
+// A sound file of the size; one smaller than the least sound file holds
+// filler bytes (its tests never play or upload it).
+void writeSound(const QString& folder, const QString& name, int bytes)
+{
+    writeBytes(folder, name,
+               bytes >= orvanetest::kLeastSoundFileBytes ? orvanetest::soundFile(bytes) : QByteArray(bytes, 's'));
 }
 
 SimCameraConfig::MediaFile mediaFile(const QString& name, int bytes, bool system = false)
@@ -143,6 +152,8 @@ private slots:
     void statesShowTheirPageAndButtons();
     void playSelectionRules();
     void playingAMissingFile();
+    void playingAFileThatIsNotSound();
+    void fileThatIsNotSoundIsNotUploaded();
 
     void addingCopiesIntoEveryFolder_data();
     void addingCopiesIntoEveryFolder();
@@ -291,7 +302,7 @@ void TestSoundlist::failuresReachTheHost()
     QFETCH(QString, logged);
     // The lobby holds a file nobody wants (a commit) and lacks the local one (an upload).
     SimCameraConfig::of(kLobby)->mediaFiles = { mediaFile("old.al.gz", 5) };
-    writeSound(folderOf(kLobbyFolder), "new.al.gz", 7);
+    writeSound(folderOf(kLobbyFolder), "new.al.gz", 40);
     TqSoundlist* page = startPage({ kGarden, kLobby });
     page->setRequestTimeout(300);
     auto* table = child<QTableWidget>(page, "soundlistView");
@@ -559,6 +570,70 @@ void TestSoundlist::playingAMissingFile()
     QCOMPARE(play->text(), QStringLiteral("Play"));
 }
 
+void TestSoundlist::playingAFileThatIsNotSound()
+{
+    writeBytes(folderOf(kGardenFolder), "noise.al.gz", QByteArray(40, 's'));
+    TqSoundlist* page = startPage({ kGarden });
+    child<QTableWidget>(page, "soundlistView")->selectRow(0);
+    ModalAnswerer answerer;
+    answerer.pressButton(QMessageBox::Ok, "Playback Error");
+    QTest::mouseClick(child<QPushButton>(page, "playPushButton"), Qt::LeftButton);
+    QVERIFY(answerer.waitDone());
+    QCOMPARE(answerer.answered().size(), 1);
+    QVERIFY2(answerer.answered().first().contains("Could not play back file '" + folderOf(kGardenFolder)
+                                                  + "/noise.al.gz'"),
+             qPrintable(answerer.answered().first()));
+    QTRY_COMPARE(page->soundlistState(), TqSoundlist::essStopped);
+    orvanetest::settle();
+    QVERIFY(answerer.unexpected().isEmpty());
+}
+
+void TestSoundlist::fileThatIsNotSoundIsNotUploaded()
+{
+    writeBytes(folderOf(kGardenFolder), "noise.al.gz", QByteArray(40, 's'));
+    writeSound(folderOf(kGardenFolder), "bell.al.gz", 40);
+    TqSoundlist* page = startPage({ kGarden });
+    auto* table = child<QTableWidget>(page, "soundlistView");
+    QTableWidgetItem* noise = table->item(table->findItems("noise", Qt::MatchExactly).first()->row(), 0);
+    QTableWidgetItem* bell = table->item(table->findItems("bell", Qt::MatchExactly).first()->row(), 0);
+
+    // Checking is refused with one box.
+    ModalAnswerer answerer;
+    answerer.pressButton(QMessageBox::Ok, "Not a Sound File");
+    noise->setCheckState(Qt::Checked);
+    QVERIFY(answerer.waitDone());
+    QCOMPARE(noise->checkState(), Qt::Unchecked);
+    QVERIFY2(answerer.answered().first().contains("is not a sound file that a camera can play"),
+             qPrintable(answerer.answered().first()));
+
+    // Adding one is refused before anything is copied.
+    const QString source = orvanetest::TestEnvironment::current()->writeFile("hum.al.gz", QByteArray(50, 'h'));
+    answerer.chooseFile(source);
+    answerer.pressButton(QMessageBox::Ok, "Not a Sound File");
+    QTest::mouseClick(child<QPushButton>(page, "AddPushButton"), Qt::LeftButton);
+    QVERIFY(answerer.waitDone());
+    QCOMPARE(filesIn(folderOf(kGardenFolder)), QStringList({ "bell.al.gz", "noise.al.gz" }));
+
+    // A checked file damaged before the synchronisation is not sent.
+    bell->setCheckState(Qt::Checked);
+    QCOMPARE(bell->checkState(), Qt::Checked);
+    writeBytes(folderOf(kGardenFolder), "bell.al.gz", QByteArray(40, 'b'));
+    SimJournal::instance().clear();
+    orvanetest::LogCapture log(3);
+    synchronizeAndWait(page);
+    QCOMPARE(SimJournal::instance().entries("soundUpload").size(), 0);
+    QVERIFY(log.contains("TqSoundlist - not offered for upload, " + folderOf(kGardenFolder) + "/bell.al.gz"));
+    orvanetest::settle();
+    QCOMPARE(answerer.answered().size(), 3); // the two boxes and the chosen file
+    QVERIFY2(answerer.unexpected().isEmpty(), qPrintable(answerer.unexpected().join('\n')));
+
+    // Made a sound file again, it is sent.
+    writeSound(folderOf(kGardenFolder), "bell.al.gz", 40);
+    table->item(table->findItems("bell", Qt::MatchExactly).first()->row(), 0)->setCheckState(Qt::Checked);
+    synchronizeAndWait(page);
+    QCOMPARE(SimJournal::instance().details("soundUpload", kGarden), QStringList{ "bell.al.gz" });
+}
+
 // ---------------------------------------------------------------- local files
 
 void TestSoundlist::addingCopiesIntoEveryFolder_data()
@@ -585,7 +660,7 @@ void TestSoundlist::addingCopiesIntoEveryFolder()
     QFETCH(QString, current);
     if (!lobbyHas.isEmpty())
         writeSound(folderOf(kLobbyFolder), lobbyHas, 2);
-    const QString source = orvanetest::TestEnvironment::current()->writeFile(chosen, QByteArray(30, 'a'));
+    const QString source = orvanetest::TestEnvironment::current()->writeFile(chosen, orvanetest::soundFile(40));
     TqSoundlist* page = startPage({ kGarden, kLobby });
     QSignalSpy changed(page, &TqSoundlist::dataChanged);
     ModalAnswerer answerer;
@@ -740,7 +815,7 @@ void TestSoundlist::checkingBeyondTheCapacityIsRefused()
     // refused only once the checked files alone reach the capacity.
     SimCameraConfig::of(kGarden)->soundCapacity = 100;
     SimCameraConfig::of(kGarden)->mediaFiles = { mediaFile("ring.al.gz", 100, true) };
-    writeSound(folderOf(kGardenFolder), "small.al.gz", 30);
+    writeSound(folderOf(kGardenFolder), "small.al.gz", 40);
     writeSound(folderOf(kGardenFolder), "large.al.gz", 80);
     TqSoundlist* page = startPage({ kGarden });
     QCOMPARE(child<QLabel>(page, "spaceLeftLabel")->text(), QStringLiteral("0 kB"));
@@ -852,12 +927,15 @@ void TestSoundlist::cameraDataNeverLeavesTheFolder()
         QVERIFY(SimJournal::instance().details("soundDownload", camera).isEmpty());
 
     // A corrupt file ends playing without harm.
-    writeSound(folderOf(kGardenFolder), "corrupt.al.gz", 40);
+    writeBytes(folderOf(kGardenFolder), "corrupt.al.gz", QByteArray(40, 's'));
     emit page->restart();
     QTRY_COMPARE(page->soundlistState(), TqSoundlist::essStopped);
     auto* table = child<QTableWidget>(page, "soundlistView");
     table->selectRow(table->findItems("corrupt", Qt::MatchExactly).first()->row());
+    ModalAnswerer answerer;
+    answerer.pressButton(QMessageBox::Ok, "Playback Error");
     QTest::mouseClick(child<QPushButton>(page, "playPushButton"), Qt::LeftButton);
+    QVERIFY(answerer.waitDone());
     QTRY_COMPARE(page->soundlistState(), TqSoundlist::essStopped);
     QVERIFY(log.contains("tq::AudioFileRecorder::playFile - not playing"));
 }

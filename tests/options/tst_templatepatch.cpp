@@ -338,7 +338,8 @@ void TestTemplatePatch::refusedBuilds()
 
 void TestTemplatePatch::unsafeProfileGroupsAreLeftOut()
 {
-    writeTemplate({ { "VideoMotionAnalysis/profile_sep_ONE/VMAProfileId", "sep_TWO" },
+    writeTemplate({ { "VideoMotionAnalysis/VMAActive", false },
+                    { "VideoMotionAnalysis/profile_sep_ONE/VMAProfileId", "sep_TWO" },
                     { "VideoMotionAnalysis/profile_sep_ONE/VMAProfileName", "" },
                     { "VideoMotionAnalysis/heatmap_x/VMAHeatmapId", "x/../y" },
                     { "VideoMotionAnalysis/heatmap_x/VMAHeatmapName", "Yard" },

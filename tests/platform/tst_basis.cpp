@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QLockFile>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <sys/file.h>
 
@@ -42,6 +43,7 @@ private slots:
     void eraseRemovesTrees();
     void versionNumbers();
     void connectFailureIsLogged();
+    void uniqueConnectionMadeTwiceIsNoFailure();
     void blockSignalsRestores();
 };
 
@@ -346,6 +348,27 @@ void TestBasis::connectFailureIsLogged()
     emit ticker.ticked("cam");
     QCOMPARE(calls, 1);
     QVERIFY(tq::disconnect(signal, &receiver, SLOT(deleteLater())));
+}
+
+// A unique connection made again is there already: no failure, one call.
+void TestBasis::uniqueConnectionMadeTwiceIsNoFailure()
+{
+    orvanetest::LogCapture log(2);
+    Ticker ticker;
+    Ticker relay;
+    QTimer timer;
+    QSignalSpy relayed(&relay, SIGNAL(ticked(QString)));
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(tq::connect(&ticker, SIGNAL(ticked(QString)), &relay, SIGNAL(ticked(const QString&)),
+                            Qt::UniqueConnection));
+        QVERIFY(tq::connect(tq::QtSignal(&ticker, "ticked(QString)"), &timer, SLOT(stop()), Qt::UniqueConnection));
+    }
+    QCOMPARE(log.messages(2), QStringList());
+    emit ticker.ticked("cam");
+    QCOMPARE(relayed.count(), 1);
+    // A wrong end is still a failure, unique or not.
+    QVERIFY(!tq::connect(&ticker, SIGNAL(ticked(QString)), &relay, SLOT(noSuchSlot()), Qt::UniqueConnection));
+    QCOMPARE(log.messages(2), QStringList{ "tq::connect - failed: ticked(QString) -> noSuchSlot()" });
 }
 
 void TestBasis::blockSignalsRestores()

@@ -4,6 +4,7 @@
 #include "devicestore/NodeDB.h"
 #include "devicestore/StringProperty.h"
 #include "support/LogCapture.h"
+#include "support/TestClips.h"
 #include "tqcodec/ClipFile.h"
 #include "tqcodec/ClipFolder.h"
 #include "tqcodec/ClipWriter.h"
@@ -165,6 +166,7 @@ private slots:
     void refusalNamesTheFileInWords();
     void damagedFrameIsRefusedWhenRead_data();
     void damagedFrameIsRefusedWhenRead();
+    void pictureLargerThanTheClipIsRefused();
     void notARegularFileIsRefused();
 
     void folderPlaysAsOneRecordingInTimeOrder();
@@ -524,6 +526,32 @@ void TestClipFile::damagedFrameIsRefusedWhenRead()
     QVERIFY(!result.ok);
     QVERIFY2(result.message.contains(QStringLiteral("Frame 2 is damaged.")), qPrintable(result.message));
     QVERIFY(!QFile::exists(copy));
+}
+
+void TestClipFile::pictureLargerThanTheClipIsRefused()
+{
+    const QString file = path(QStringLiteral("larger.tvc"));
+    const QList<QSize> pictures{ QSize(64, 48), QSize(65, 48), QSize(64, 8192), QSize(32, 24) };
+    tq::ClipWriter writer;
+    QVERIFY(writer.open(file, QStringLiteral("Door"), QSize(64, 48)));
+    for (int i = 0; i < pictures.size(); ++i)
+        QVERIFY(writer.append(tq::ClipFrame{ tq::TqPEGTime(1000 + i, 0), orvanetest::jpegPicture(pictures.at(i), Qt::gray) }));
+    QVERIFY(writer.commit());
+
+    tq::ClipFile clip;
+    QVERIFY(clip.open(file));
+    orvanetest::LogCapture log(2);
+    tq::ClipFrame frame;
+    QVERIFY(clip.readFrame(0, &frame));
+    QVERIFY(!clip.readFrame(1, &frame));
+    QCOMPARE(clip.error().reason(), tq::ClipError::FrameDamaged);
+    QVERIFY(clip.error().message().endsWith(QStringLiteral("Frame 2 is damaged.")));
+    QVERIFY(!clip.readFrame(2, &frame));
+    QVERIFY(clip.readFrame(3, &frame)); // a smaller picture is the camera's own
+    const QStringList lines = log.messages(2);
+    QCOMPARE(lines.size(), 4);
+    QVERIFY2(lines.at(0).contains("frame 2 of ") && lines.at(0).contains("a picture of 65 x 48, larger than the clip's 64 x 48"),
+             qPrintable(lines.at(0)));
 }
 
 void TestClipFile::notARegularFileIsRefused()

@@ -188,6 +188,14 @@ void TestCoreManager::sortedNames()
     QCOMPARE(CoreManager::sortedNodeNames(cameras, "door-entrance").size(), 4);
     // A preferred camera outside the list is not added.
     QCOMPARE(CoreManager::sortedNodeNames(cameras, "door-side").size(), 4);
+
+    // Numbers in names sort as numbers.
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    const tq::NodeID ten = db->addDevice("192.168.0.21", 80, false, "Camera 10", "", "");
+    const tq::NodeID two = db->addDevice("192.168.0.22", 80, false, "camera 2", "", "");
+    const tq::NodeID nine = db->addDevice("192.168.0.23", 443, true, "Camera 9", "", "");
+    QCOMPARE(CoreManager::sortedNodeNames({ ten, two, nine }),
+             (Pairs{ { "camera 2", two }, { "Camera 9", nine }, { "Camera 10", ten } }));
 }
 
 void TestCoreManager::configurableNodes()

@@ -94,6 +94,8 @@ private slots:
     void malformedCameraRecordIsRefused_data();
     void malformedCameraRecordIsRefused();
     void malformedEntryOfAListIsLeftOut();
+    void listOfWholeNumbersRefusesOthers_data();
+    void listOfWholeNumbersRefusesOthers();
     void textNamingAKeyTwiceIsNotRead_data();
     void textNamingAKeyTwiceIsNotRead();
     void logTextNeverShowsAPassword_data();
@@ -204,6 +206,32 @@ void TestDoorStationRecords::malformedEntryOfAListIsLeftOut()
     QCOMPARE(read.keys(), QList<long>{ 2 });
     QCOMPARE(read.value(2), twoProfiles());
     QCOMPARE(problems.size(), 2);
+}
+
+void TestDoorStationRecords::listOfWholeNumbersRefusesOthers_data()
+{
+    QTest::addColumn<QByteArray>("users");
+    QTest::newRow("far beyond a whole number") << QByteArray("[1,1e50]");
+    QTest::newRow("far below a whole number") << QByteArray("[-3e84,1]");
+    QTest::newRow("just beyond 32 bits") << QByteArray("[2147483648]");
+    QTest::newRow("a fraction") << QByteArray("[1.5]");
+    QTest::newRow("a text") << QByteArray("[\"1\"]");
+}
+
+void TestDoorStationRecords::listOfWholeNumbersRefusesOthers()
+{
+    QFETCH(QByteArray, users);
+    const QByteArray json = R"({"module":2,"name":"Top floor","users":)" + users + "}";
+    SBellAddressee addressee;
+    addressee.users = { 77 };
+    QString problem;
+    QVERIFY(!SBellAddressee::fromJson(QJsonDocument::fromJson(json).object(), &addressee, &problem));
+    QVERIFY2(problem.contains("users"), qPrintable(problem));
+    QCOMPARE(addressee.users, QList<long>{ 77 }); // nothing of it was taken
+
+    const QByteArray good = R"({"name":"Top floor","users":[-2147483648,2147483647]})";
+    QVERIFY(SBellAddressee::fromJson(QJsonDocument::fromJson(good).object(), &addressee, &problem));
+    QCOMPARE(addressee.users, (QList<long>{ -2147483648L, 2147483647L }));
 }
 
 void TestDoorStationRecords::textNamingAKeyTwiceIsNotRead_data()

@@ -2,12 +2,14 @@
 #include "support/LogCapture.h"
 #include "support/ShownNodeWidget.h"
 #include "support/SimFixture.h"
+#include "support/TestClips.h"
 #include "support/TestEnvironment.h"
 
 #include "appblocks/LayoutViewer.h"
 #include "appblocks/NodeWidget.h"
 #include "appblocks/VideoDecoderPool.h"
 #include "appblocks/VideoElement.h"
+#include "appblocks/VideoFrameDecoder.h"
 #include "basis/LogThrottle.h"
 #include "devicedriverkit/LiveChannel.h"
 #include "devicedriverkit/Properties.h"
@@ -19,17 +21,28 @@
 #include "tqcodec/TqPEGDecoder.h"
 #include "tqcodec/TqPEGEncoder.h"
 
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QSemaphore>
 #include <QSignalSpy>
 
 #include <memory>
 
+#include <sys/resource.h>
+
 #include <boost/make_shared.hpp>
 
 using tq::NodeWidget;
 
 namespace {
+
+// The most memory the process has held so far (resident, KiB).
+long peakMemoryKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 
 const QString kGarden = QStringLiteral("cam-garden");       // single lens, 2048 x 1536
 const QString kWarehouse = QStringLiteral("cam-warehouse"); // single lens, 2048 x 1536
@@ -136,6 +149,9 @@ private slots:
     void cleanup();
     void decoderRefusesWhatIsNotAFrame_data();
     void decoderRefusesWhatIsNotAFrame();
+    void progressiveFramesAreBoundedInScans_data();
+    void progressiveFramesAreBoundedInScans();
+    void decodesOfWidgetsGoneAreNotRun();
     void decoderScalesToWhatIsAsked_data();
     void decoderScalesToWhatIsAsked();
     void eachKindOffersItsSizes_data();
@@ -200,6 +216,80 @@ void TestLiveStream::decoderRefusesWhatIsNotAFrame()
     QVERIFY2(error.contains(reason), qPrintable(error));
     // The same decoder goes on decoding good frames.
     QCOMPARE(decoder.decode(codedPicture(QSize(64, 48)), QSize(), &error).size(), QSize(64, 48));
+}
+
+void TestLiveStream::progressiveFramesAreBoundedInScans_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("bands");
+    QTest::addColumn<int>("refinements");
+    QTest::addColumn<bool>("decodes");
+    QTest::newRow("ten scans") << QSize(640, 480) << 9 << 0 << true;
+    QTest::newRow("at the bound") << QSize(640, 480) << 31 << 0 << true;
+    QTest::newRow("one past the bound") << QSize(640, 480) << 32 << 0 << false;
+    // 883 passes over 64 million pixels: half a minute and hundreds of
+    // megabytes when decoded.
+    QTest::newRow("883 scans of 8192 x 8192") << QSize(8192, 8192) << 63 << 13 << false;
+}
+
+void TestLiveStream::progressiveFramesAreBoundedInScans()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, bands);
+    QFETCH(int, refinements);
+    QFETCH(bool, decodes);
+    const QByteArray frame = orvanetest::progressiveJpeg(size, bands, refinements);
+    tq::TqPEGDecoder decoder;
+    QString error;
+    QElapsedTimer clock;
+    clock.start();
+    const long peakBefore = peakMemoryKiB();
+    const QImage image = decoder.decode(frame, QSize(), &error);
+    if (decodes) {
+        QVERIFY2(!image.isNull(), qPrintable(error));
+        QCOMPARE(image.size(), size);
+        QCOMPARE(qGray(image.pixel(size.width() / 2, size.height() / 2)), 128);
+        return;
+    }
+    QVERIFY(image.isNull());
+    QVERIFY2(error.contains("scans is over the limit"), qPrintable(error));
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(peakMemoryKiB() - peakBefore < 64 * 1024,
+             qPrintable(QString::number(peakMemoryKiB() - peakBefore)));
+    // The header alone is refused as well, before a worker decodes it.
+    QVERIFY(!decoder.readSize(frame, nullptr, &error));
+}
+
+void TestLiveStream::decodesOfWidgetsGoneAreNotRun()
+{
+    tq::VideoDecoderPool* pool = tq::VideoDecoderPool::globalInstance();
+    const tq::TqPEGFrame frame(QStringLiteral("cam-1"), codedPicture(QSize(4096, 4096)), tq::TqPEGTime(), 1);
+    // What one decode of the frame costs here.
+    QElapsedTimer clock;
+    clock.start();
+    {
+        tq::VideoFrameDecoder decoder;
+        QSignalSpy decoded(&decoder, &tq::VideoFrameDecoder::decoded);
+        QVERIFY(decoder.decode(frame, QSize()));
+        QVERIFY(decoded.wait(10000));
+    }
+    const qint64 oneDecode = clock.elapsed();
+
+    // Every decoder thread held up while the frames of closing windows wait
+    // for one: once free, the threads do not decode them.
+    QSemaphore go;
+    const int threads = pool->maxThreadCount();
+    const std::shared_ptr<void> releaseAtEnd(nullptr, [&go, threads](void*) { go.release(threads); });
+    for (int i = 0; i < threads; ++i)
+        pool->start([&go] { go.acquire(); });
+    for (int i = 0; i < threads * 4; ++i) {
+        tq::VideoFrameDecoder closing;
+        QVERIFY(closing.decode(frame, QSize()));
+    }
+    go.release(threads);
+    clock.restart();
+    QVERIFY(pool->waitForDone(60000));
+    QVERIFY2(clock.elapsed() < oneDecode, qPrintable(QStringLiteral("%1 ms, one decode %2 ms").arg(clock.elapsed()).arg(oneDecode)));
 }
 
 void TestLiveStream::decoderScalesToWhatIsAsked_data()

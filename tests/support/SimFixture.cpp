@@ -3,6 +3,7 @@
 #include "devicedriverkit/NodeDevice.h"
 #include "devicestore/NodeDB.h"
 #include "sim/SimCameraConfig.h"
+#include "sim/SimCameraState.h"
 #include "sim/SimDispatcher.h"
 #include "sim/SimJournal.h"
 #include "sim/SimNetwork.h"
@@ -14,11 +15,38 @@
 
 namespace orvanetest {
 
-void resetSimulation()
+namespace {
+
+// The network and everything the cameras hold as a new start of the program
+// finds them before it reads what they kept.
+void reloadDemoNetwork()
 {
     tq::sim::SimDispatcher::instance()->reset();
     tq::sim::SimNetwork* const network = tq::sim::SimNetwork::instance();
     network->loadDemo();
+    tq::sim::SimCameraConfig::resetAll();
+    tq::sim::SimRecorder::instance()->resetAll();
+    tq::sim::SimJournal::instance().clear();
+    tq::NodeDevice::resetAll();
+}
+
+} // namespace
+
+void restartSimulation()
+{
+    tq::sim::SimCameraState::finish();
+    tq::NodeDB::getDB()->stopScanners(QSet<QString>());
+    reloadDemoNetwork();
+}
+
+void resetSimulation()
+{
+    // What an earlier test made the cameras keep is not this test's.
+    tq::sim::SimCameraState::discard();
+    tq::sim::SimDispatcher::instance()->reset();
+    tq::sim::SimNetwork* const network = tq::sim::SimNetwork::instance();
+    network->loadDemo();
+    tq::sim::SimCameraState::discard();
     // Answers on the next event-loop turn, so that settle() lets them through;
     // so does the automatic door-station configuration.
     for (const tq::NodeID& camera : network->cameraIds()) {

@@ -21,8 +21,14 @@ constexpr char kWarehouse[] = "cam-warehouse"; // remote camera behind a router:
 // (answer delay 0, no module search of the automatic door-station
 // configuration), their property sets, configuration, memory cards and knobs, no
 // answers held, failing or dropped, an empty journal, no devices, and an
-// empty device store without running scanners.
+// empty device store without running scanners. The cameras keep nothing
+// (tq::sim::SimCameraState) until the program starts keeping.
 void resetSimulation();
+
+// What the next start of the program finds: the demonstration network anew
+// and, in the user's data folder, the state its cameras kept (written now).
+// The device store is left as it is (the program keeps it in its own file).
+void restartSimulation();
 
 // Adds to the network a copy of the demonstration single-lens camera under
 // the given id, named "Small Yard", with 640 x 480 frames: a camera whose

@@ -10,6 +10,111 @@
 
 namespace orvanetest {
 
+namespace {
+
+// Entropy-coded bits, most significant first, with a 00 stuffed after
+// every FF byte.
+class BitWriter
+{
+public:
+    void put(quint32 bits, int count)
+    {
+        for (int i = count - 1; i >= 0; --i) {
+            m_byte = (m_byte << 1) | ((bits >> i) & 1);
+            if (++m_bits == 8) {
+                m_out.append(char(m_byte));
+                if (m_byte == 0xFF)
+                    m_out.append('\0');
+                m_byte = 0;
+                m_bits = 0;
+            }
+        }
+    }
+    QByteArray finish()
+    {
+        while (m_bits != 0)
+            put(1, 1);
+        return m_out;
+    }
+
+private:
+    QByteArray m_out;
+    quint32 m_byte = 0;
+    int m_bits = 0;
+};
+
+void appendSegment(QByteArray& out, quint8 marker, const QByteArray& body)
+{
+    out.append(char(0xFF));
+    out.append(char(marker));
+    const int length = body.size() + 2;
+    out.append(char(length >> 8));
+    out.append(char(length & 0xFF));
+    out.append(body);
+}
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (int value : values)
+        out.append(char(value));
+    return out;
+}
+
+// Every block of a scan ends its band at once: end-of-band runs. The AC
+// table codes EOB14 (runs of 16384 to 32767) as "0" and EOB0 to EOB13 as
+// the five-bit codes 10000 to 11101.
+QByteArray endOfBandRuns(int blocks)
+{
+    BitWriter bits;
+    int left = blocks;
+    while (left > 0) {
+        const int run = qMin(left, 32767);
+        int r = 0;
+        while ((2 << r) <= run)
+            ++r;
+        if (r == 14)
+            bits.put(0, 1);
+        else
+            bits.put(16 + quint32(r), 5);
+        bits.put(quint32(run - (1 << r)), r);
+        left -= run;
+    }
+    return bits.finish();
+}
+
+} // namespace
+
+QByteArray progressiveJpeg(const QSize& size, int bands, int refinements)
+{
+    QByteArray out = bytes({ 0xFF, 0xD8 });
+    appendSegment(out, 0xDB, QByteArray(1, '\0') + QByteArray(64, '\1'));
+    appendSegment(out, 0xC2, bytes({ 8, size.height() >> 8, size.height() & 0xFF, size.width() >> 8,
+                                     size.width() & 0xFF, 1, 1, 0x11, 0 }));
+    const int blocks = ((size.width() + 7) / 8) * ((size.height() + 7) / 8);
+    // DC: every block the same value, category 0 coded as "0".
+    QByteArray dcTable = bytes({ 0x00, 1 }) + QByteArray(15, '\0') + bytes({ 0 });
+    appendSegment(out, 0xC4, dcTable);
+    appendSegment(out, 0xDA, bytes({ 1, 1, 0x00, 0, 0, 0x00 }));
+    BitWriter dc;
+    for (int i = 0; i < blocks; ++i)
+        dc.put(0, 1);
+    out.append(dc.finish());
+    QByteArray acTable = bytes({ 0x10, 1, 0, 0, 0, 14 }) + QByteArray(11, '\0') + bytes({ 0xE0 });
+    for (int r = 0; r < 14; ++r)
+        acTable.append(char(r << 4));
+    appendSegment(out, 0xC4, acTable);
+    const QByteArray runs = endOfBandRuns(blocks);
+    for (int band = 1; band <= bands; ++band) {
+        for (int high = 0, low = refinements; low >= 0; high = low, --low) {
+            appendSegment(out, 0xDA, bytes({ 1, 1, 0x00, band, band, (high << 4) | low }));
+            out.append(runs);
+        }
+    }
+    out.append(bytes({ 0xFF, 0xD9 }));
+    return out;
+}
+
 QByteArray jpegPicture(const QSize& size, const QColor& color)
 {
     QImage image(size, QImage::Format_RGB32);

@@ -1,11 +1,29 @@
 #include "support/TestSounds.h"
 
+#include "appblocks/AlawGzip.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace orvanetest {
+
+QByteArray soundFile(int bytes)
+{
+    // A-law silence is 0xD5.
+    QByteArray packed;
+    if (!tq::AlawGzip::pack(QByteArray(8, char(0xD5)), &packed))
+        qFatal("zlib cannot pack a sound file");
+    // The name field follows the fixed header of 10 bytes and ends with a
+    // zero byte.
+    const int name = bytes - packed.size() - 1;
+    if (bytes < kLeastSoundFileBytes || name < 1 || (uchar(packed.at(3)) & 0x08) != 0)
+        qFatal("a sound file of %d bytes cannot be made", bytes);
+    packed[3] = char(uchar(packed.at(3)) | 0x08);
+    packed.insert(10, QByteArray(name, 'n') + '\0');
+    return packed;
+}
 
 QByteArray silentWav()
 {

@@ -12,4 +12,10 @@ QByteArray silentWav();
 // cannot be written.
 bool writeSilentWav(const QString& path);
 
+// A sound file (".al.gz": A-law samples packed with gzip) of exactly the
+// given size, at least kLeastSoundFileBytes: a few samples of silence, the
+// rest taken up by the name field of the gzip header.
+constexpr int kLeastSoundFileBytes = 32;
+QByteArray soundFile(int bytes);
+
 } // namespace orvanetest

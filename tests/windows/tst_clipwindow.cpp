@@ -14,12 +14,14 @@
 #include "support/SimFixture.h"
 #include "support/TestClips.h"
 #include "tqcodec/ClipError.h"
+#include "tqcodec/ClipWriter.h"
 #include "windows/TqClipWindow.h"
 #include "windows/TqFrameTimeEdit.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -80,6 +82,8 @@ private slots:
     void snapshotIsSaved();
     void refusedClipIsTold_data();
     void refusedClipIsTold();
+    void clipWhosePicturesNeverShowIsTold_data();
+    void clipWhosePicturesNeverShowIsTold();
     void screenshots();
 
 private:
@@ -562,6 +566,68 @@ void TestClipWindow::refusedClipIsTold()
     QVERIFY(window->isVisible());
     QVERIFY(window->videoElement()->getCurrentImage().isNull());
     QVERIFY(!window->actionEnabled(28));
+    QVERIFY(answerer.unexpected().isEmpty());
+}
+
+void TestClipWindow::clipWhosePicturesNeverShowIsTold_data()
+{
+    QTest::addColumn<QSize>("declared");
+    QTest::addColumn<QList<QByteArray>>("frames");
+    QTest::addColumn<bool>("told");
+    const QSize small(64, 48);
+    const QByteArray damaged = QByteArray("\xff\xd8\xff\xe0 not a picture", 22);
+    const QByteArray good = orvanetest::jpegPicture(small, Qt::gray);
+    // One frame of 883 progressive scans, which would take half a minute.
+    QTest::newRow("one frame of thousands of scans")
+        << QSize(8192, 8192) << QList<QByteArray>{ orvanetest::progressiveJpeg(QSize(8192, 8192), 63, 13) } << true;
+    const QByteArray larger = orvanetest::jpegPicture(QSize(128, 96), Qt::gray);
+    QTest::newRow("pictures larger than the clip") << small << QVector<QByteArray>(5, larger).toList() << true;
+    QTest::newRow("damaged pictures") << small << QVector<QByteArray>(5, damaged).toList() << true;
+    QTest::newRow("the first picture damaged")
+        << small << QList<QByteArray>{ damaged, good, good, good, good } << false;
+}
+
+void TestClipWindow::clipWhosePicturesNeverShowIsTold()
+{
+    QFETCH(QSize, declared);
+    QFETCH(QList<QByteArray>, frames);
+    QFETCH(bool, told);
+    const QString path = m_dir->filePath(QStringLiteral("pictures.tvc"));
+    tq::ClipWriter writer;
+    QVERIFY(writer.open(path, QStringLiteral("Garden"), declared));
+    for (int i = 0; i < frames.size(); ++i)
+        QVERIFY(writer.append(tq::ClipFrame{ tq::TqPEGTime(1700000000000 + i * 100, 0), frames.at(i) }));
+    QVERIFY(writer.commit());
+
+    orvanetest::ModalAnswerer answerer;
+    if (told)
+        answerer.pressButton(QMessageBox::Ok);
+    QElapsedTimer clock;
+    clock.start();
+    TqClipWindow* window = openWindow(tq::eNodeTypeClipFile, path, false);
+    QVERIFY(window);
+    // The clip plays on to its end.
+    for (int step = 0; step < 10; ++step) {
+        m_clock->advance(100);
+        QTest::qWait(20);
+    }
+    if (told) {
+        QVERIFY(answerer.waitDone());
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(answerer.answered().size(), 1);
+        QVERIFY2(answerer.answered().first().endsWith(
+                     QDir::toNativeSeparators(path) + QStringLiteral(" cannot be played: None of its pictures can be shown.")),
+                 qPrintable(answerer.answered().first()));
+    } else {
+        QTRY_VERIFY(window->videoElement()->frameSize().isValid());
+    }
+    // Told once, however often it plays.
+    window->videoElement()->playForward();
+    for (int step = 0; step < 10; ++step) {
+        m_clock->advance(100);
+        QTest::qWait(10);
+    }
+    QCOMPARE(answerer.answered().size(), told ? 1 : 0);
     QVERIFY(answerer.unexpected().isEmpty());
 }
 

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -99,6 +100,9 @@ private slots:
     void failedWriteKeepsTheWindowDirty();
     void openReadsTheFirstEntry();
     void openReportsMissingAndBrokenFiles();
+    void nestingAndElementsAreBounded_data();
+    void nestingAndElementsAreBounded();
+    void deeplyNestedFileIsRefusedBySaveAndOpen();
     void geometryEdgeCases();
     void saveAsNamesTheWindowAndWritesTheCommonFile();
 
@@ -264,6 +268,8 @@ void TestLayoutsFile::corruptFileIsLeftUnchanged()
     QVERIFY(window->isDirty());
 
     orvanetest::LogCapture log(1);
+    orvanetest::ModalAnswerer answerer;
+    answerer.pressButton(QMessageBox::Ok);
     QVERIFY(!window->save());
     QCOMPARE(readAll(TqLayoutsFile::path()), broken);
     QVERIFY(window->isDirty());
@@ -272,6 +278,26 @@ void TestLayoutsFile::corruptFileIsLeftUnchanged()
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().startsWith("TqMainWindow::save "), qPrintable(errors.first()));
     QVERIFY2(errors.first().contains(" line 4 column "), qPrintable(errors.first()));
+    // The user is told, once for this damage however many windows save.
+    QVERIFY(answerer.waitDone());
+    QCOMPARE(answerer.answered().size(), 1);
+    QVERIFY2(answerer.answered().first().contains(
+                 QStringLiteral("The window \"%1\" cannot be saved: the layouts file %2 is damaged at line 4, column ")
+                     .arg(window->windowName(), QDir::toNativeSeparators(TqLayoutsFile::path()))),
+             qPrintable(answerer.answered().first()));
+    TqLayoutWindow* other = windows.add(new TqLayoutWindow(m_nodes, m_used));
+    other->rebuildMenus();
+    QVERIFY(!other->save());
+    QVERIFY(!window->save());
+    QCOMPARE(answerer.answered().size(), 1);
+    QVERIFY2(answerer.unexpected().isEmpty(), qPrintable(answerer.unexpected().join('\n')));
+
+    // Damaged otherwise: told again.
+    QVERIFY(writeAll(TqLayoutsFile::path(), broken + "<"));
+    answerer.pressButton(QMessageBox::Ok);
+    QVERIFY(!window->save());
+    QVERIFY(answerer.waitDone());
+    QCOMPARE(answerer.answered().size(), 2);
 }
 
 void TestLayoutsFile::failedWriteKeepsTheWindowDirty_data()
@@ -357,6 +383,75 @@ void TestLayoutsFile::openReportsMissingAndBrokenFiles()
     const QString empty = root + "/empty.tlc";
     QVERIFY(writeAll(empty, "<!DOCTYPE tqhub-layout>\n<tqhub-layout/>\n"));
     QVERIFY(window->open(empty));
+}
+
+void TestLayoutsFile::nestingAndElementsAreBounded_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<int>("elements");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("at the depth bound") << TqLayoutsFile::kMaxDepth << 0 << true;
+    QTest::newRow("one past the depth bound") << TqLayoutsFile::kMaxDepth + 1 << 0 << false;
+    QTest::newRow("30000 deep") << 30000 << 0 << false;
+    QTest::newRow("at the element bound") << 1 << TqLayoutsFile::kMaxElements - 1 << true;
+    QTest::newRow("one past the element bound") << 1 << TqLayoutsFile::kMaxElements << false;
+}
+
+void TestLayoutsFile::nestingAndElementsAreBounded()
+{
+    QFETCH(int, depth);
+    QFETCH(int, elements);
+    QFETCH(bool, read);
+    // The root, nested windows below it, then empty siblings.
+    const QByteArray text = "<tqhub-layout>" + QByteArray("<window>").repeated(depth - 1)
+        + QByteArray("</window>").repeated(depth - 1) + QByteArray("<pos/>").repeated(elements) + "</tqhub-layout>";
+    const QString path = orvanetest::TestEnvironment::current()->root() + "/nested.tlc";
+    QVERIFY(writeAll(path, text));
+    QDomDocument document;
+    QString message;
+    int line = 0;
+    int column = 0;
+    QElapsedTimer clock;
+    clock.start();
+    const TqLayoutsFile::ReadStatus status = TqLayoutsFile::read(path, document, true, &message, &line, &column);
+    if (read) {
+        QCOMPARE(status, TqLayoutsFile::eRead);
+        return;
+    }
+    QCOMPARE(status, TqLayoutsFile::eParseError);
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(message.contains(depth > TqLayoutsFile::kMaxDepth ? "nested deeper" : "elements"), qPrintable(message));
+    QCOMPARE(line, 1);
+    QVERIFY(column > 0);
+    QVERIFY(document.documentElement().isNull());
+}
+
+void TestLayoutsFile::deeplyNestedFileIsRefusedBySaveAndOpen()
+{
+    // A file of the form the program writes, but nested as no window nests.
+    const QByteArray deep = "<!DOCTYPE tqhub-layout>\n<tqhub-layout>\n <layouts name=\"A\">\n"
+        + QByteArray("<window>").repeated(30000) + QByteArray("</window>").repeated(30000)
+        + "\n </layouts>\n</tqhub-layout>\n";
+    QVERIFY(writeAll(TqLayoutsFile::path(), deep));
+    Windows windows;
+    TqLayoutWindow* window = windows.add(new TqLayoutWindow(m_nodes, m_used));
+    window->rebuildMenus();
+    window->layoutEditor()->newLayout("Hall");
+
+    orvanetest::LogCapture log(1);
+    orvanetest::ModalAnswerer answerer;
+    answerer.pressButton(QMessageBox::Ok);
+    QVERIFY(!window->save());
+    QVERIFY(answerer.waitDone());
+    QVERIFY(!window->open(TqLayoutsFile::path()));
+    QCOMPARE(readAll(TqLayoutsFile::path()), deep);
+    QVERIFY(window->isDirty());
+    const QStringList errors = log.messages(3);
+    QCOMPARE(errors.size(), 2);
+    QVERIFY2(errors.at(0).startsWith("TqMainWindow::save ") && errors.at(0).contains("nested deeper"),
+             qPrintable(errors.at(0)));
+    QVERIFY2(errors.at(1).startsWith("TqMainWindow::Open ") && errors.at(1).contains(" line 4 column "),
+             qPrintable(errors.at(1)));
 }
 
 void TestLayoutsFile::geometryEdgeCases()

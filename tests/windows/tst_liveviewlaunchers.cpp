@@ -68,6 +68,7 @@ private slots:
     void webPageAddress_data();
     void webPageAddress();
     void browserOpensTheMainOrFocusedCamera();
+    void missingBrowserIsToldToTheUser();
     void referenceImage_data();
     void referenceImage();
     void privacyResults_data();
@@ -273,6 +274,28 @@ void TestLiveViewLaunchers::browserOpensTheMainOrFocusedCamera()
     m_context.state().mainNode = "no-such-camera";
     launchers.openBrowserLink("/admin/");
     QCOMPARE(desktop.urls().size(), 1);
+}
+
+// The desktop finds no browser: the user is told which page could not be
+// shown, not only the log.
+void TestLiveViewLaunchers::missingBrowserIsToldToTheUser()
+{
+    tq::FakeDesktopLauncher desktop;
+    desktop.setResult(false);
+    tq::DesktopLauncher::setInstance(&desktop);
+    const auto restore = qScopeGuard([] { tq::DesktopLauncher::setInstance(nullptr); });
+    const tq::NodeID camera = tq::NodeDB::getDB()->addDevice("10.0.0.7", 80, false, "Yard", "admin", "meinsm");
+    m_context.state().mainNode = camera;
+    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
+
+    ModalAnswerer answerer;
+    answerer.pressKey(Qt::Key_Return);
+    launchers.openBrowserLink("/control/");
+    QVERIFY(answerer.waitDone());
+    QCOMPARE(answerer.answered().size(), 1);
+    const QString message = answerer.answered().first();
+    QVERIFY2(message.contains("No web browser was found") && message.contains("http://10.0.0.7/control/"),
+             qPrintable(message));
 }
 
 void TestLiveViewLaunchers::referenceImage_data()

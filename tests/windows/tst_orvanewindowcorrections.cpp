@@ -175,8 +175,8 @@ void TestOrvaneWindowCorrections::mountingModeKeepsTheLens_data()
     QTest::newRow("lens 2 wall") << 48 << "setMountingMode(3,1)";
 }
 
-// Choosing a lens's mounting sets that lens's mounting on the main image
-// (Part 2.183): lens 2's entries set lens 2's, not lens 1's.
+// Choosing a lens's mounting sets that lens's mounting on the main
+// image: lens 2's entries set lens 2's, not lens 1's.
 void TestOrvaneWindowCorrections::mountingModeKeepsTheLens()
 {
     QFETCH(int, mode);
@@ -230,7 +230,7 @@ void TestOrvaneWindowCorrections::headerIndicatorsOpenTheInspector()
 }
 
 // A window that an image of the Default View opens is listed in the window
-// menu (Part 2.125: nodeWindowCreated to addToMenu).
+// menu (the image's nodeWindowCreated reaches addToMenu).
 void TestOrvaneWindowCorrections::imageWindowsAreListed()
 {
     OrvaneWindow* window = shownWindow(2);

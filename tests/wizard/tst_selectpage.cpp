@@ -73,6 +73,8 @@ private slots:
     void parallelismAndPolling();
     void closedListStopsPolling();
     void networkCamerasConnectOnlyWhenSelected();
+    void namesSortAsPeopleSortThem();
+    void severalCamerasAsTheHelpSays();
     void filter_data();
     void filter();
     void buttonsFollowTheSelection();
@@ -233,6 +235,50 @@ void TestSelectPage::networkCamerasConnectOnlyWhenSelected()
     QCOMPARE(nodeState(kLobby), int(tq::eNodeStateInvalidNetwork));
     auto* preview = orvanetest::child<tq::NodeWidget>(&widget, "previewWidget");
     QCOMPARE(preview->getNodeID(), QString(kLobby));
+}
+
+// Numbers in names sort as numbers, whatever the case of the letters.
+void TestSelectPage::namesSortAsPeopleSortThem()
+{
+    const QList<QPair<QString, QString>> names{ { "cam-garden", "Camera 10" }, { "cam-lobby", "Camera 2" },
+                                                { "cam-parking", "camera 1" },  { "door-side", "Camera 100" },
+                                                { "door-entrance", "Camera 9" }, { "cam-warehouse", "Camera 21" } };
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    for (const auto& name : names) {
+        const tq::NodePtr node = db->beginUpdateNode(name.first);
+        node->setName(name.second);
+        db->endUpdateNode(node);
+    }
+    TqSelectWidget widget(m_nodes, QStringList(), QStringList());
+    widget.show();
+    auto* view = orvanetest::child<tq::NodesTreeView>(&widget, "nodesTreeView");
+    QStringList rows;
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+        rows << view->model()->index(row, 0).data(tq::NodesModel::kNodeIdRole).toString();
+    QCOMPARE(rows, (QStringList{ "cam-parking", "cam-lobby", "door-entrance", "cam-garden", "cam-warehouse",
+                                 "door-side" }));
+}
+
+// The wizard's help and the README: Shift+click takes every camera between
+// two, Ctrl+click adds one more.
+void TestSelectPage::severalCamerasAsTheHelpSays()
+{
+    TqSelectWidget widget(m_nodes, QStringList(), QStringList());
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    auto* view = orvanetest::child<tq::NodesTreeView>(&widget, "nodesTreeView");
+    const auto click = [view](const char* id, Qt::KeyboardModifiers modifiers) {
+        const QModelIndex row = view->indexOf(QString::fromLatin1(id));
+        view->scrollTo(row);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, view->visualRect(row).center());
+    };
+    // Sorted by name: Garden, Lobby, Main Entrance, Parking, Side Door, Warehouse.
+    click(kGarden, Qt::NoModifier);
+    click("door-entrance", Qt::ShiftModifier);
+    click("cam-warehouse", Qt::ControlModifier);
+    QStringList selected = widget.selectedNodes();
+    std::sort(selected.begin(), selected.end());
+    QCOMPARE(selected, (QStringList{ "cam-garden", "cam-lobby", "cam-warehouse", "door-entrance" }));
 }
 
 void TestSelectPage::filter_data()

@@ -1,0 +1,407 @@
+#include "sim/SimCameraState.h"
+
+#include "LogStream.h"
+#include "basis/LogQt.h"
+#include "basis/SecretStore.h"
+#include "byteio/FileUtils.h"
+#include "sim/SimCameraConfig.h"
+#include "sim/SimDoorStation.h"
+#include "sim/SimNetwork.h"
+#include "sim/SimPropertyJson.h"
+#include "sim/SimPropertySets.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+namespace tq {
+namespace sim {
+
+namespace {
+
+const int kFormat = 1;
+// A state file is a few hundred kilobytes for a large network; anything far
+// beyond is not one of ours.
+const qint64 kMaxFileBytes = 64 * 1024 * 1024;
+
+bool s_keeping = false;
+bool s_pending = false;
+bool s_applying = false;
+
+// What the file holds for one camera, read and checked before anything is
+// put in place.
+struct Kept
+{
+    SimCameraPtr camera;
+    QString name;
+    QString user;
+    QString password;
+    QString owner;
+    QString hostName;
+    bool ssl = false;
+    QMap<QString, QString> configuration;
+    QJsonObject properties;
+    bool hasStored = false;
+    QJsonObject stored;
+    QJsonArray backups;
+    QList<QPair<QString, QString>> storages;
+    QString activeStorage;
+    QList<SimCameraConfig::MediaFile> mediaFiles;
+    bool hasConcierge = false;
+    QJsonObject concierge;
+};
+
+QJsonObject configurationJson(const QMap<QString, QString>& configuration)
+{
+    QJsonObject json;
+    for (auto it = configuration.begin(); it != configuration.end(); ++it)
+        json.insert(it.key(), it.value());
+    return json;
+}
+
+bool readConfiguration(const QJsonValue& json, QMap<QString, QString>* configuration)
+{
+    if (!json.isObject())
+        return false;
+    configuration->clear();
+    const QJsonObject object = json.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!it.value().isString())
+            return false;
+        configuration->insert(it.key(), it.value().toString());
+    }
+    return true;
+}
+
+QString sealed(const QString& password)
+{
+    QString stored;
+    return SecretStore::protect(password, &stored) ? stored : QString();
+}
+
+bool readSealed(const QJsonValue& json, QString* password)
+{
+    return json.isString() && SecretStore::unprotect(json.toString(), password);
+}
+
+QJsonObject snapshotJson(const SimCameraConfig::Snapshot& snapshot, const PropertyMap& factory)
+{
+    return QJsonObject{ { QStringLiteral("properties"), SimPropertyJson::writeChanges(snapshot.properties, factory) },
+                        { QStringLiteral("configuration"), configurationJson(snapshot.configuration) },
+                        { QStringLiteral("owner"), snapshot.owner },
+                        { QStringLiteral("user"), snapshot.user },
+                        { QStringLiteral("password"), sealed(snapshot.password) },
+                        { QStringLiteral("point"), snapshot.point },
+                        { QStringLiteral("name"), snapshot.name } };
+}
+
+bool readSnapshot(const QJsonValue& json, const PropertyMap& factory, SimCameraConfig::Snapshot* snapshot,
+                  QString* problem)
+{
+    const QJsonObject object = json.toObject();
+    if (!json.isObject() || !readConfiguration(object.value(QLatin1String("configuration")), &snapshot->configuration)
+        || !readSealed(object.value(QLatin1String("password")), &snapshot->password)) {
+        *problem = QStringLiteral("a stored configuration or backup is damaged");
+        return false;
+    }
+    snapshot->owner = object.value(QLatin1String("owner")).toString();
+    snapshot->user = object.value(QLatin1String("user")).toString();
+    snapshot->point = object.value(QLatin1String("point")).toInt();
+    snapshot->name = object.value(QLatin1String("name")).toString();
+    return SimPropertyJson::readChanges(object.value(QLatin1String("properties")).toObject(), factory,
+                                        &snapshot->properties, problem);
+}
+
+QJsonObject cameraJson(const SimCamera& camera, const SimCameraConfig& config)
+{
+    const PropertyMap& factory = config.factoryDefaults();
+    QJsonObject json{ { QStringLiteral("name"), camera.name },
+                      { QStringLiteral("user"), camera.user },
+                      { QStringLiteral("password"), sealed(camera.password) },
+                      { QStringLiteral("owner"), camera.owner },
+                      { QStringLiteral("hostName"), camera.hostName },
+                      { QStringLiteral("ssl"), camera.ssl },
+                      { QStringLiteral("configuration"), configurationJson(config.configuration()) },
+                      { QStringLiteral("properties"), SimPropertyJson::writeChanges(config.properties(), factory) },
+                      { QStringLiteral("activeStorage"), config.activeStorage } };
+    if (config.hasStored())
+        json.insert(QStringLiteral("stored"), snapshotJson(config.stored(), factory));
+    QJsonArray backups;
+    for (const SimCameraConfig::Snapshot& backup : config.backups())
+        backups.append(snapshotJson(backup, factory));
+    json.insert(QStringLiteral("backups"), backups);
+    QJsonArray storages;
+    for (const auto& storage : config.storages)
+        storages.append(QJsonArray{ storage.first, storage.second });
+    json.insert(QStringLiteral("storages"), storages);
+    QJsonArray media;
+    for (const SimCameraConfig::MediaFile& file : config.mediaFiles) {
+        media.append(QJsonObject{ { QStringLiteral("name"), file.name },
+                                  { QStringLiteral("bytes"), QString::fromLatin1(file.bytes.toBase64()) },
+                                  { QStringLiteral("system"), file.system } });
+    }
+    json.insert(QStringLiteral("mediaFiles"), media);
+    if (const SimDoorStationPtr station = SimDoorStation::of(camera.id))
+        json.insert(QStringLiteral("concierge"), station->conciergeData());
+    return json;
+}
+
+bool readCamera(const QJsonObject& json, const SimCameraPtr& camera, Kept* kept, QString* problem)
+{
+    kept->camera = camera;
+    kept->name = json.value(QLatin1String("name")).toString();
+    kept->user = json.value(QLatin1String("user")).toString();
+    kept->owner = json.value(QLatin1String("owner")).toString();
+    kept->hostName = json.value(QLatin1String("hostName")).toString();
+    // HTTPS switched on or off takes effect at a reboot and stays.
+    kept->ssl = json.value(QLatin1String("ssl")).toBool(camera->ssl);
+    if (!SimCamera::isValidName(kept->name) || kept->user.isEmpty()) {
+        *problem = QStringLiteral("the name or the login is missing");
+        return false;
+    }
+    if (!readSealed(json.value(QLatin1String("password")), &kept->password)) {
+        *problem = QStringLiteral("the password cannot be opened");
+        return false;
+    }
+    if (!readConfiguration(json.value(QLatin1String("configuration")), &kept->configuration)) {
+        *problem = QStringLiteral("the configuration is damaged");
+        return false;
+    }
+    // The properties are checked against the factory values here and read
+    // again against those of the camera's role when they are put in place.
+    const PropertyMap factory = SimPropertySets::defaults(*camera);
+    PropertyMap check;
+    kept->properties = json.value(QLatin1String("properties")).toObject();
+    if (!SimPropertyJson::readChanges(kept->properties, factory, &check, problem))
+        return false;
+    SimCameraConfig::Snapshot snapshot;
+    kept->hasStored = json.contains(QLatin1String("stored"));
+    kept->stored = json.value(QLatin1String("stored")).toObject();
+    if (kept->hasStored && !readSnapshot(kept->stored, factory, &snapshot, problem))
+        return false;
+    kept->backups = json.value(QLatin1String("backups")).toArray();
+    for (const QJsonValue& backup : kept->backups) {
+        if (!readSnapshot(backup, factory, &snapshot, problem))
+            return false;
+    }
+    for (const QJsonValue& storage : json.value(QLatin1String("storages")).toArray()) {
+        const QJsonArray pair = storage.toArray();
+        kept->storages.append(qMakePair(pair.at(0).toString(), pair.at(1).toString()));
+    }
+    kept->activeStorage = json.value(QLatin1String("activeStorage")).toString();
+    for (const QJsonValue& value : json.value(QLatin1String("mediaFiles")).toArray()) {
+        const QJsonObject file = value.toObject();
+        const auto bytes = QByteArray::fromBase64Encoding(file.value(QLatin1String("bytes")).toString().toLatin1(),
+                                                          QByteArray::AbortOnBase64DecodingErrors);
+        if (!bytes) {
+            *problem = QStringLiteral("an audio message is damaged");
+            return false;
+        }
+        kept->mediaFiles.append({ file.value(QLatin1String("name")).toString(), *bytes,
+                                  file.value(QLatin1String("system")).toBool() });
+    }
+    kept->hasConcierge = json.value(QLatin1String("concierge")).isObject();
+    kept->concierge = json.value(QLatin1String("concierge")).toObject();
+    return true;
+}
+
+void putInPlace(const Kept& kept)
+{
+    SimCamera& camera = *kept.camera;
+    camera.name = kept.name;
+    camera.user = kept.user;
+    camera.password = kept.password;
+    camera.owner = kept.owner;
+    camera.hostName = kept.hostName;
+    camera.ssl = kept.ssl;
+    const SimCameraConfigPtr config = SimCameraConfig::of(camera.id);
+    if (!config)
+        return;
+    config->takeKeptConfiguration(kept.configuration);
+    QString ignored;
+    PropertyMap properties;
+    if (SimPropertyJson::readChanges(kept.properties, config->factoryDefaults(), &properties, &ignored))
+        config->takeKeptProperties(properties);
+    SimCameraConfig::Snapshot stored;
+    const bool hasStored = kept.hasStored && readSnapshot(kept.stored, config->factoryDefaults(), &stored, &ignored);
+    QList<SimCameraConfig::Snapshot> backups;
+    for (const QJsonValue& value : kept.backups) {
+        SimCameraConfig::Snapshot backup;
+        if (readSnapshot(value, config->factoryDefaults(), &backup, &ignored))
+            backups.append(backup);
+    }
+    config->takeKeptMemory(hasStored ? &stored : nullptr, backups);
+    config->storages = kept.storages;
+    config->activeStorage = kept.activeStorage;
+    config->mediaFiles = kept.mediaFiles;
+    if (kept.hasConcierge) {
+        if (const SimDoorStationPtr station = SimDoorStation::of(camera.id)) {
+            for (auto it = kept.concierge.begin(); it != kept.concierge.end(); ++it)
+                station->setConciergePart(it.key(), it.value());
+        }
+    }
+}
+
+} // namespace
+
+QString SimCameraState::filePath(const QString& source)
+{
+    if (source.isEmpty())
+        return QString();
+    const QString folder = FileUtils::programFolder(FileUtils::userDataDir()) + QStringLiteral("/SimulatedCameras/");
+    if (source == QLatin1String("demo"))
+        return folder + QStringLiteral("demo.json");
+    // Two simulation files of one name in different folders are two networks.
+    const QString path = QFileInfo(source).absoluteFilePath();
+    const QByteArray hash = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex().left(8);
+    return folder + QFileInfo(source).completeBaseName() + QLatin1Char('-') + QString::fromLatin1(hash)
+        + QStringLiteral(".json");
+}
+
+bool SimCameraState::start(QString* problem)
+{
+    s_pending = false;
+    const QString path = filePath(SimNetwork::instance()->source());
+    QString why;
+    const bool read = path.isEmpty() || !QFile::exists(path) || load(path, &why);
+    s_keeping = true;
+    if (read)
+        return true;
+    const QString message = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), why);
+    TQ_LOG(3) << L"SimCameraState::start - state of the simulated cameras refused, factory state used: " << message;
+    // Kept aside rather than overwritten by the next change.
+    const QString aside = path + QStringLiteral(".damaged");
+    QFile::remove(aside);
+    QFile::rename(path, aside);
+    if (problem)
+        *problem = message;
+    return false;
+}
+
+void SimCameraState::finish()
+{
+    flush();
+    s_keeping = false;
+}
+
+void SimCameraState::discard()
+{
+    s_keeping = false;
+    s_pending = false;
+    const QString path = filePath(SimNetwork::instance()->source());
+    if (!path.isEmpty())
+        QFile::remove(path);
+}
+
+bool SimCameraState::isKeeping()
+{
+    return s_keeping;
+}
+
+void SimCameraState::changed()
+{
+    if (!s_keeping || s_applying || s_pending)
+        return;
+    s_pending = true;
+    if (QCoreApplication* application = QCoreApplication::instance())
+        QMetaObject::invokeMethod(application, [] { flush(); }, Qt::QueuedConnection);
+    else
+        flush();
+}
+
+bool SimCameraState::flush()
+{
+    if (!s_pending)
+        return true;
+    s_pending = false;
+    QString problem;
+    if (save(&problem))
+        return true;
+    TQ_LOG(3) << L"SimCameraState::flush - state of the simulated cameras not written: " << problem;
+    return false;
+}
+
+bool SimCameraState::save(QString* problem)
+{
+    SimNetwork* network = SimNetwork::instance();
+    const QString path = filePath(network->source());
+    if (path.isEmpty())
+        return true;
+    QJsonObject cameras;
+    for (const NodeID& id : network->cameraIds()) {
+        const SimCameraPtr camera = network->camera(id);
+        if (const SimCameraConfigPtr config = SimCameraConfig::of(id))
+            cameras.insert(id, cameraJson(*camera, *config));
+    }
+    const QJsonObject json{ { QStringLiteral("format"), kFormat },
+                            { QStringLiteral("network"), network->source() },
+                            { QStringLiteral("cameras"), cameras } };
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(json).toJson(QJsonDocument::Indented)) < 0
+        || !file.commit()) {
+        *problem = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        return false;
+    }
+    TQ_LOG(1) << L"SimCameraState::save - " << cameras.size() << L" cameras written to " << path;
+    return true;
+}
+
+bool SimCameraState::load(const QString& path, QString* problem)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *problem = file.errorString();
+        return false;
+    }
+    if (file.size() > kMaxFileBytes) {
+        *problem = QStringLiteral("the file is larger than %1 bytes").arg(kMaxFileBytes);
+        return false;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        *problem = QStringLiteral("not a state file (%1)").arg(error.errorString());
+        return false;
+    }
+    const QJsonObject json = document.object();
+    if (json.value(QLatin1String("format")).toInt() != kFormat || !json.value(QLatin1String("cameras")).isObject()) {
+        *problem = QStringLiteral("not a state file of this version");
+        return false;
+    }
+    SimNetwork* network = SimNetwork::instance();
+    const QJsonObject cameras = json.value(QLatin1String("cameras")).toObject();
+    QList<Kept> kept;
+    for (auto it = cameras.begin(); it != cameras.end(); ++it) {
+        const SimCameraPtr camera = network->camera(it.key());
+        if (!camera) {
+            TQ_LOG(2) << L"SimCameraState::load - camera " << it.key()
+                      << L" is no longer in the network, its state is left out";
+            continue;
+        }
+        Kept one;
+        QString why;
+        if (!it.value().isObject() || !readCamera(it.value().toObject(), camera, &one, &why)) {
+            if (why.isEmpty())
+                why = QStringLiteral("damaged");
+            *problem = QStringLiteral("camera \"%1\": %2").arg(it.key(), why);
+            return false;
+        }
+        kept.append(one);
+    }
+    s_applying = true;
+    for (const Kept& one : kept)
+        putInPlace(one);
+    s_applying = false;
+    TQ_LOG(1) << L"SimCameraState::load - state of " << kept.size() << L" cameras read from " << path;
+    return true;
+}
+
+} // namespace sim
+} // namespace tq

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+
+namespace tq {
+namespace sim {
+
+// What was done to the simulated cameras, kept across the program's
+// restarts as a real camera keeps it: each camera's name, login, owner,
+// network name, HTTPS switch, configuration text, properties (everything committed,
+// patched or restored), permanent memory, backups, storages, audio messages
+// and door-station data. The privacy lock, the memory card's pictures and
+// the test knobs are not kept.
+//
+// Each network has a file of its own in the user's data folder, folder
+// "SimulatedCameras": "demo.json" for the demonstration network,
+// "<file name>-<8 hex digits of its path>.json" for a simulation file. The
+// passwords in it are sealed (tq::SecretStore). Deleting the file gives the
+// factory cameras back at the next start.
+//
+// Nothing is read or written until the program starts keeping (start()):
+// tests and tools see the factory cameras unless they ask for more. Changes
+// are written on the next event-loop turn, many as one, atomically (a
+// crash leaves the previous file). GUI thread only.
+class SimCameraState
+{
+public:
+    // Reads the file of the network as it is now and puts its state on the
+    // cameras, then keeps every later change. No file: the cameras stay as
+    // they are. A file that cannot be read or is damaged is refused whole
+    // (false, file and problem in *problem, logged at level 3), set aside
+    // as "<file>.damaged", and the cameras stay as they left the factory.
+    static bool start(QString* problem = nullptr);
+    // Writes what is still to be written and stops keeping.
+    static void finish();
+    // Stops keeping without writing and deletes the file of the network as
+    // it is now (tests start from the factory cameras).
+    static void discard();
+    static bool isKeeping();
+
+    // A camera changed; written on the next event-loop turn while keeping.
+    static void changed();
+    // Writes now what is still to be written; false when it cannot be.
+    static bool flush();
+
+    // The file of a network loaded from the source ("demo" or the path of a
+    // simulation file); empty for no source.
+    static QString filePath(const QString& source);
+
+private:
+    SimCameraState() = delete;
+    static bool save(QString* problem);
+    static bool load(const QString& path, QString* problem);
+};
+
+} // namespace sim
+} // namespace tq

@@ -1,0 +1,397 @@
+#include "sim/SimPropertyJson.h"
+
+#include "devicedriverkit/Properties.h"
+
+#include <QJsonArray>
+#include <QJsonValue>
+#include <QTime>
+
+namespace tq {
+namespace sim {
+
+namespace {
+
+const char kTimeFormat[] = "HH:mm:ss";
+
+QString timeText(const QTime& time)
+{
+    return time.toString(QLatin1String(kTimeFormat));
+}
+
+QTime timeOf(const QJsonValue& json)
+{
+    return QTime::fromString(json.toString(), QLatin1String(kTimeFormat));
+}
+
+QJsonArray stringArray(const QVector<QString>& values)
+{
+    QJsonArray array;
+    for (const QString& value : values)
+        array.append(value);
+    return array;
+}
+
+QJsonArray intArray(const QVector<int>& values)
+{
+    QJsonArray array;
+    for (int value : values)
+        array.append(value);
+    return array;
+}
+
+bool readStrings(const QJsonValue& json, QVector<QString>* values)
+{
+    if (!json.isArray())
+        return false;
+    values->clear();
+    for (const QJsonValue& value : json.toArray()) {
+        if (!value.isString())
+            return false;
+        values->append(value.toString());
+    }
+    return true;
+}
+
+bool readInts(const QJsonValue& json, QVector<int>* values)
+{
+    if (!json.isArray())
+        return false;
+    values->clear();
+    for (const QJsonValue& value : json.toArray()) {
+        if (!value.isDouble())
+            return false;
+        values->append(value.toInt());
+    }
+    return true;
+}
+
+QJsonValue timeTablesValue(const TimeTables& tables)
+{
+    QJsonArray array;
+    for (const TimeTable& table : tables) {
+        QJsonArray entries;
+        for (const TimeTableRange& range : table.entries()) {
+            QJsonArray days;
+            for (Qt::DayOfWeek day : range.days())
+                days.append(int(day));
+            entries.append(QJsonObject{ { QStringLiteral("name"), range.name() },
+                                        { QStringLiteral("flag"), range.flag() },
+                                        { QStringLiteral("days"), days },
+                                        { QStringLiteral("start"), timeText(range.startTime()) },
+                                        { QStringLiteral("end"), timeText(range.endTime()) } });
+        }
+        array.append(QJsonObject{ { QStringLiteral("name"), table.name() },
+                                  { QStringLiteral("active"), table.active() },
+                                  { QStringLiteral("entries"), entries } });
+    }
+    return array;
+}
+
+bool readTimeTables(const QJsonValue& json, TimeTables* tables)
+{
+    if (!json.isArray())
+        return false;
+    tables->clear();
+    for (const QJsonValue& value : json.toArray()) {
+        const QJsonObject object = value.toObject();
+        TimeTable table(object.value(QLatin1String("name")).toString());
+        if (object.value(QLatin1String("active")).toBool())
+            table.activate();
+        for (const QJsonValue& entry : object.value(QLatin1String("entries")).toArray()) {
+            const QJsonObject range = entry.toObject();
+            QList<Qt::DayOfWeek> days;
+            for (const QJsonValue& day : range.value(QLatin1String("days")).toArray())
+                days.append(Qt::DayOfWeek(day.toInt()));
+            const QTime start = timeOf(range.value(QLatin1String("start")));
+            const QTime end = timeOf(range.value(QLatin1String("end")));
+            if (!start.isValid() || !end.isValid())
+                return false;
+            table.addEntry(TimeTableRange(range.value(QLatin1String("name")).toString(),
+                                          range.value(QLatin1String("flag")).toBool(), days, qMakePair(start, end)));
+        }
+        tables->append(table);
+    }
+    return true;
+}
+
+QJsonValue configSetsValue(const ConfigSets& sets)
+{
+    QJsonArray array;
+    for (const ConfigSet& set : sets) {
+        QJsonObject object{ { QStringLiteral("name"), set.name() },
+                            { QStringLiteral("displayName"), set.displayName() },
+                            { QStringLiteral("timeTable"), set.timeTable() },
+                            { QStringLiteral("properties"), SimPropertyJson::write(set.propertyMap()) } };
+        if (set.hasExpiry())
+            object.insert(QStringLiteral("expiry"), double(set.expiry()));
+        array.append(object);
+    }
+    return array;
+}
+
+bool readConfigSets(const QJsonValue& json, ConfigSets* sets, QString* problem)
+{
+    if (!json.isArray())
+        return false;
+    sets->clear();
+    for (const QJsonValue& value : json.toArray()) {
+        const QJsonObject object = value.toObject();
+        ConfigSet set(object.value(QLatin1String("name")).toString());
+        set.setDisplayName(object.value(QLatin1String("displayName")).toString());
+        set.setTimeTable(object.value(QLatin1String("timeTable")).toString());
+        if (object.contains(QLatin1String("expiry")))
+            set.setExpiry(qint64(object.value(QLatin1String("expiry")).toDouble()));
+        if (!SimPropertyJson::read(object.value(QLatin1String("properties")).toObject(), &set.propertyMap(), problem))
+            return false;
+        sets->append(set);
+    }
+    return true;
+}
+
+QJsonValue profilesValue(const Profiles& profiles)
+{
+    QJsonArray array;
+    for (int i = 0; i < profiles.count(); ++i) {
+        const Profile* profile = profiles.at(i);
+        array.append(QJsonObject{ { QStringLiteral("name"), profile->name() },
+                                  { QStringLiteral("properties"), SimPropertyJson::write(profile->propertyMap()) } });
+    }
+    return array;
+}
+
+bool readProfiles(const QJsonValue& json, Profiles* profiles, QString* problem)
+{
+    if (!json.isArray())
+        return false;
+    *profiles = Profiles();
+    for (const QJsonValue& value : json.toArray()) {
+        const QJsonObject object = value.toObject();
+        Profile* profile = profiles->createProfile(object.value(QLatin1String("name")).toString());
+        if (!profile)
+            return false;
+        const QJsonObject properties = object.value(QLatin1String("properties")).toObject();
+        if (!SimPropertyJson::read(properties, &profile->propertyMap(), problem))
+            return false;
+    }
+    return true;
+}
+
+QJsonValue valueOf(const Property& property)
+{
+    if (const auto* p = dynamic_cast<const BoolProperty*>(&property))
+        return p->value();
+    if (const auto* p = dynamic_cast<const DoubleProperty*>(&property))
+        return p->value();
+    if (const auto* p = dynamic_cast<const LongProperty*>(&property))
+        return double(p->value());
+    if (const auto* p = dynamic_cast<const StringProperty*>(&property))
+        return p->value();
+    if (const auto* p = dynamic_cast<const LongOptionsProperty*>(&property))
+        return QJsonObject{ { QStringLiteral("options"), intArray(p->value().options()) },
+                            { QStringLiteral("selected"), p->value().selectedIndex() } };
+    if (const auto* p = dynamic_cast<const StringOptionsProperty*>(&property))
+        return QJsonObject{ { QStringLiteral("options"), stringArray(p->value().options()) },
+                            { QStringLiteral("selected"), p->value().selectedIndex() } };
+    if (const auto* p = dynamic_cast<const StringMultiOptionsProperty*>(&property))
+        return QJsonObject{ { QStringLiteral("options"), stringArray(p->value().options()) },
+                            { QStringLiteral("selected"), intArray(p->value().selectedIndexes()) } };
+    if (const auto* p = dynamic_cast<const TimeTableProperty*>(&property))
+        return timeTablesValue(p->value());
+    if (const auto* p = dynamic_cast<const ConfigSetsProperty*>(&property))
+        return configSetsValue(p->value());
+    if (const auto* p = dynamic_cast<const ProfilesProperty*>(&property))
+        return profilesValue(p->value());
+    return QJsonValue();
+}
+
+template <typename Options>
+bool readOptions(const QJsonValue& json, Options* options)
+{
+    const QJsonObject object = json.toObject();
+    QVector<typename std::decay<decltype(options->options().at(0))>::type> values;
+    bool ok = false;
+    if constexpr (std::is_same<decltype(values), QVector<int>>::value)
+        ok = readInts(object.value(QLatin1String("options")), &values);
+    else
+        ok = readStrings(object.value(QLatin1String("options")), &values);
+    if (!ok || !object.value(QLatin1String("selected")).isDouble())
+        return false;
+    options->setOptions(values);
+    options->setSelectedIndex(object.value(QLatin1String("selected")).toInt());
+    return true;
+}
+
+// Puts the value into the property, which has the class its id names.
+bool takeValue(const QJsonValue& json, Property* property, QString* problem)
+{
+    if (auto* p = dynamic_cast<BoolProperty*>(property)) {
+        if (!json.isBool())
+            return false;
+        p->setValue(json.toBool());
+        return true;
+    }
+    if (auto* p = dynamic_cast<DoubleProperty*>(property)) {
+        if (!json.isDouble())
+            return false;
+        p->setValue(json.toDouble());
+        return true;
+    }
+    if (auto* p = dynamic_cast<LongProperty*>(property)) {
+        if (!json.isDouble())
+            return false;
+        p->setValue(long(json.toDouble()));
+        return true;
+    }
+    if (auto* p = dynamic_cast<StringProperty*>(property)) {
+        if (!json.isString())
+            return false;
+        p->setValue(json.toString());
+        return true;
+    }
+    if (auto* p = dynamic_cast<LongOptionsProperty*>(property))
+        return readOptions(json, &p->value());
+    if (auto* p = dynamic_cast<StringOptionsProperty*>(property))
+        return readOptions(json, &p->value());
+    if (auto* p = dynamic_cast<StringMultiOptionsProperty*>(property)) {
+        const QJsonObject object = json.toObject();
+        QVector<QString> options;
+        QVector<int> selected;
+        if (!readStrings(object.value(QLatin1String("options")), &options)
+            || !readInts(object.value(QLatin1String("selected")), &selected))
+            return false;
+        p->value().setOptions(options);
+        p->value().setSelectedIndexes(selected);
+        return true;
+    }
+    if (auto* p = dynamic_cast<TimeTableProperty*>(property))
+        return readTimeTables(json, &p->value());
+    if (auto* p = dynamic_cast<ConfigSetsProperty*>(property))
+        return readConfigSets(json, &p->value(), problem);
+    if (auto* p = dynamic_cast<ProfilesProperty*>(property))
+        return readProfiles(json, &p->value(), problem);
+    return false;
+}
+
+QJsonObject containerJson(const PropertyContainer& container)
+{
+    QJsonObject contexts;
+    for (int context : container.contexts()) {
+        const Property* property = container.property(context);
+        contexts.insert(QString::number(context), QJsonObject{ { QStringLiteral("on"), property->isSwitchedOn() },
+                                                               { QStringLiteral("value"), valueOf(*property) } });
+    }
+    return contexts;
+}
+
+// A container of the id from its JSON; the values of the base (a factory
+// container), where there is one, give what JSON does not hold (ranges).
+bool readContainer(PropertyID id, const QJsonObject& json, const PropertyContainer* base,
+                   std::unique_ptr<PropertyContainer>* read, QString* problem)
+{
+    std::unique_ptr<PropertyContainer> container(new PropertyContainer(id));
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        bool numeric = false;
+        const int context = it.key().toInt(&numeric);
+        const Property* model = base ? base->property(context) : nullptr;
+        std::unique_ptr<Property> property = model && model->id() == id ? model->clone() : Property::create(id);
+        const QJsonObject entry = it.value().toObject();
+        if (!numeric || !property || !takeValue(entry.value(QLatin1String("value")), property.get(), problem)) {
+            if (problem && problem->isEmpty())
+                *problem = QStringLiteral("property %1, context %2 cannot be read").arg(id.toString(), it.key());
+            return false;
+        }
+        property->switchOn(entry.value(QLatin1String("on")).toBool(true));
+        property->clearChanged();
+        if (!container->set(std::move(property), context)) {
+            if (problem)
+                *problem = QStringLiteral("property %1, context %2 cannot be stored").arg(id.toString(), it.key());
+            return false;
+        }
+    }
+    *read = std::move(container);
+    return true;
+}
+
+bool readId(const QString& text, PropertyID* id)
+{
+    bool ok = false;
+    const quint32 value = text.toUInt(&ok, 0);
+    *id = PropertyID(value);
+    return ok;
+}
+
+} // namespace
+
+QJsonObject SimPropertyJson::write(const PropertyMap& map)
+{
+    QJsonObject json;
+    for (PropertyID id : map.ids())
+        json.insert(id.toString(), containerJson(*map.container(id)));
+    return json;
+}
+
+bool SimPropertyJson::read(const QJsonObject& json, PropertyMap* map, QString* problem)
+{
+    PropertyMap read;
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        PropertyID id;
+        std::unique_ptr<PropertyContainer> container;
+        if (!readId(it.key(), &id) || !readContainer(id, it.value().toObject(), nullptr, &container, problem)) {
+            if (problem && problem->isEmpty())
+                *problem = QStringLiteral("property \"%1\" cannot be read").arg(it.key());
+            return false;
+        }
+        read.insert(id, std::move(container));
+    }
+    *map = read;
+    return true;
+}
+
+QJsonObject SimPropertyJson::writeChanges(const PropertyMap& map, const PropertyMap& factory)
+{
+    QJsonObject set;
+    for (PropertyID id : map.ids()) {
+        const QJsonObject now = containerJson(*map.container(id));
+        const PropertyContainer* before = factory.container(id);
+        if (!before || containerJson(*before) != now)
+            set.insert(id.toString(), now);
+    }
+    QJsonArray gone;
+    for (PropertyID id : factory.ids()) {
+        if (!map.contains(id))
+            gone.append(id.toString());
+    }
+    return QJsonObject{ { QStringLiteral("set"), set }, { QStringLiteral("gone"), gone } };
+}
+
+bool SimPropertyJson::readChanges(const QJsonObject& json, const PropertyMap& factory, PropertyMap* map,
+                                  QString* problem)
+{
+    PropertyMap read = factory;
+    for (const QJsonValue& value : json.value(QLatin1String("gone")).toArray()) {
+        PropertyID id;
+        if (!readId(value.toString(), &id)) {
+            if (problem)
+                *problem = QStringLiteral("property \"%1\" cannot be read").arg(value.toString());
+            return false;
+        }
+        read.remove(id);
+    }
+    const QJsonObject set = json.value(QLatin1String("set")).toObject();
+    for (auto it = set.begin(); it != set.end(); ++it) {
+        PropertyID id;
+        std::unique_ptr<PropertyContainer> container;
+        if (!readId(it.key(), &id)
+            || !readContainer(id, it.value().toObject(), factory.container(id), &container, problem)) {
+            if (problem && problem->isEmpty())
+                *problem = QStringLiteral("property \"%1\" cannot be read").arg(it.key());
+            return false;
+        }
+        read.insert(id, std::move(container));
+    }
+    *map = read;
+    return true;
+}
+
+} // namespace sim
+} // namespace tq

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "devicedriverkit/PropertyMap.h"
+
+#include <QJsonObject>
+#include <QString>
+
+namespace tq {
+namespace sim {
+
+// The property values of a simulated camera as JSON, so that what was
+// committed to it can be kept in its state file (tq::sim::SimCameraState)
+// and read back. Every property class has a form: the plain values, the
+// options with the selection, time tables, configuration sets and profiles
+// with the properties they hold. A property is written with its contexts
+// and whether it is switched on; the "changed" mark is a session's and is
+// not kept.
+//
+// A map is written as {"<id as 0x...>": {"<context>": {"on": bool, "value":
+// ...}}}. The readers refuse (false, the property and the problem in
+// *problem) an id without a property class, a value of the wrong form and a
+// context that is not a number; nothing is half read.
+class SimPropertyJson
+{
+public:
+    static QJsonObject write(const PropertyMap& map);
+    static bool read(const QJsonObject& json, PropertyMap* map, QString* problem);
+
+    // Only what differs from the factory values: the containers that are
+    // new or changed under "set", the ids the camera no longer has under
+    // "gone".
+    static QJsonObject writeChanges(const PropertyMap& map, const PropertyMap& factory);
+    // The factory values with the changes applied.
+    static bool readChanges(const QJsonObject& json, const PropertyMap& factory, PropertyMap* map, QString* problem);
+
+private:
+    SimPropertyJson() = delete;
+};
+
+} // namespace sim
+} // namespace tq

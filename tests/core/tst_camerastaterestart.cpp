@@ -1,0 +1,179 @@
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "byteio/FileUtils.h"
+#include "core/TqApplication.h"
+#include "devicestore/NodeDB.h"
+#include "netzeroconf/BonjourResponder.h"
+#include "sim/SimCameraState.h"
+#include "sim/SimNetwork.h"
+#include "support/ModalAnswerer.h"
+#include "support/OrvaneRun.h"
+#include "support/SimFixture.h"
+#include "support/TestEnvironment.h"
+#include "support/WizardSteps.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWizard>
+#include <QtTest>
+
+namespace {
+
+const QStringList kCameras{ QStringLiteral("cam-garden"), QStringLiteral("cam-yard") };
+const QString kUser = QStringLiteral("keeper");
+const QString kPassword = QStringLiteral("kept2pw");
+
+QPointer<orvanetest::ModalAnswerer> s_answerer;
+
+void typeInto(QWizard* wizard, const char* edit, const QString& text)
+{
+    auto* line = wizard->currentPage()->findChild<QLineEdit*>(QLatin1String(edit));
+    QVERIFY(line);
+    QTest::keyClicks(line, text);
+}
+
+// The wizard as a new user takes it: the cameras, Complete Integration, the
+// start value of the bandwidth, a new login, the configuration page, Finish.
+orvanetest::ModalAnswerer::Action giveNewLogin(bool* finished)
+{
+    return [finished](QWidget* modal) {
+        auto* wizard = qobject_cast<QWizard*>(modal);
+        if (!wizard || orvanetest::selectCameras(wizard, kCameras) < kCameras.size()
+            || !orvanetest::passSelectionPage(*wizard))
+            return false;
+        orvanetest::chooseIntegration(*wizard, "completeButton");
+        orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
+        orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
+        typeInto(wizard, "userNameEdit", kUser);
+        typeInto(wizard, "passwordEdit", kPassword);
+        typeInto(wizard, "verifyEdit", kPassword);
+        orvanetest::pressWizardButton(*wizard, QWizard::NextButton);
+        *finished = QTest::qWaitFor([wizard] { return wizard->currentId() == 11; }, 10000);
+        wizard->button(QWizard::FinishButton)->click();
+        return true;
+    };
+}
+
+bool allReachable()
+{
+    for (const QString& id : kCameras) {
+        const tq::NodePtr node = tq::NodeDB::getDB()->node(id);
+        if (!node || node->state() != tq::eNodeStateReachable)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// The simulated cameras remember across the program's restarts what the
+// user did to them, as real cameras do: the program starts again with the
+// logins the wizard gave them.
+class TestCameraStateRestart : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void newLoginOfTheWizardHoldsAfterARestart();
+    void damagedStateIsShownAtStart();
+};
+
+void TestCameraStateRestart::init()
+{
+    tq::FileUtils::erase(tq::FileUtils::userDataDir() + QStringLiteral("/Velmora"));
+    tq::FileUtils::erase(tq::FileUtils::userConfigDir() + QStringLiteral("/Velmora"));
+    tq::BonjourResponder::setOutcome(false, true);
+    tq::NodeDB::setScanSpread(50);
+}
+
+void TestCameraStateRestart::newLoginOfTheWizardHoldsAfterARestart()
+{
+    bool finished = false;
+    orvanetest::OrvaneRun first;
+    first.prepare = [&finished] {
+        orvanetest::addCameraLike("cam-yard", "cam-garden");
+        s_answerer = new orvanetest::ModalAnswerer(qApp);
+        s_answerer->answer(giveNewLogin(&finished), QStringLiteral("Orvane Wizard"));
+    };
+    first.whileRunning = [](TqApplication& app) {
+        QVERIFY(s_answerer->unexpected().isEmpty());
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(first), 0);
+    QVERIFY(finished);
+    for (const QString& id : kCameras)
+        QVERIFY(tq::sim::SimNetwork::instance()->camera(id)->checkLogin(kUser, kPassword));
+
+    // A new start: the network as it left the factory until the program
+    // reads what the cameras kept.
+    orvanetest::restartSimulation();
+    QVERIFY(!tq::sim::SimNetwork::instance()->camera(kCameras.first())->checkLogin(kUser, kPassword));
+
+    orvanetest::OrvaneRun second;
+    // The second camera is in the network again, as its simulation file
+    // would give it.
+    second.prepare = [] {
+        orvanetest::addCameraLike("cam-yard", "cam-garden");
+        s_answerer = new orvanetest::ModalAnswerer(qApp);
+    };
+    bool live = false;
+    second.whileRunning = [&live](TqApplication& app) {
+        live = QTest::qWaitFor(allReachable, 5000);
+        QVERIFY(s_answerer->unexpected().isEmpty());
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(second), 0);
+    QVERIFY(live);
+    for (const QString& id : kCameras)
+        QVERIFY(tq::sim::SimNetwork::instance()->camera(id)->checkLogin(kUser, kPassword));
+}
+
+void TestCameraStateRestart::damagedStateIsShownAtStart()
+{
+    orvanetest::restartSimulation();
+    const QString path = tq::sim::SimCameraState::filePath(QStringLiteral("demo"));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{ \"format\": 1, \"cameras\": { \"cam-garden\": 5");
+    file.close();
+    tq::ApplSettings settings;
+    settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kFirstTime), false);
+    settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kUserLevel), 1);
+
+    QString text;
+    orvanetest::OrvaneRun run;
+    run.prepare = [&text] {
+        s_answerer = new orvanetest::ModalAnswerer(qApp);
+        s_answerer->answer([&text](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box)
+                return false;
+            text = box->text();
+            box->button(QMessageBox::Ok)->click();
+            return true;
+        });
+    };
+    run.whileRunning = [](TqApplication& app) {
+        QVERIFY(s_answerer->unexpected().isEmpty());
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QVERIFY2(text.contains(QDir::toNativeSeparators(path) + QStringLiteral(": ")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("as they left the factory")), qPrintable(text));
+}
+
+// The program makes its own application object.
+int main(int argc, char** argv)
+{
+    orvanetest::TestEnvironment environment;
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
+    TestCameraStateRestart test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_camerastaterestart.moc"

@@ -1,0 +1,264 @@
+#include "support/TestEnvironment.h"
+
+#include "devicedriverkit/DoorStationProperties.h"
+#include "devicedriverkit/Properties.h"
+#include "sim/SimCameraConfig.h"
+#include "sim/SimCameraState.h"
+#include "sim/SimDoorStation.h"
+#include "sim/SimNetwork.h"
+#include "sim/SimPropertyJson.h"
+#include "sim/SimPropertySets.h"
+#include "support/LogCapture.h"
+#include "support/SimFixture.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace demo = orvanetest::demo;
+using tq::sim::SimCameraConfig;
+using tq::sim::SimCameraState;
+using tq::sim::SimNetwork;
+
+namespace {
+
+QString demoStateFile()
+{
+    return SimCameraState::filePath(QStringLiteral("demo"));
+}
+
+// What a new start of the program does: the factory network, then the
+// state the cameras kept.
+bool restart(QString* problem = nullptr)
+{
+    orvanetest::restartSimulation();
+    return SimCameraState::start(problem);
+}
+
+// The first boolean property of the camera, switched over and committed
+// with its set as a session commits it.
+tq::PropertyID commitFlippedFlag(SimCameraConfig& config)
+{
+    tq::PropertyMap sent = config.properties();
+    for (tq::PropertyID id : sent.ids()) {
+        if (auto* flag = dynamic_cast<tq::BoolProperty*>(sent.property(id))) {
+            flag->setValue(!flag->value());
+            if (config.takePropertySet(id.propertySet(), sent, false))
+                return id;
+        }
+    }
+    return tq::PropertyID();
+}
+
+// The door station was set up by the automatic door-station configuration.
+bool autoConfigured(const char* id)
+{
+    const tq::sim::SimCameraConfigPtr config = SimCameraConfig::of(QString::fromLatin1(id));
+    return tq::DoorStationProperties::bellConfig(config->properties()).autoConfiguration;
+}
+
+bool flagOf(const SimCameraConfig& config, tq::PropertyID id)
+{
+    return dynamic_cast<const tq::BoolProperty*>(config.properties().property(id))->value();
+}
+
+} // namespace
+
+// The simulated cameras keep what was done to them across the program's
+// restarts, in a file of the network in the user's data folder.
+class TestCameraState : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void propertiesSurviveTheirJsonForm_data();
+    void propertiesSurviveTheirJsonForm();
+    void changesSurviveARestart();
+    void nothingIsKeptUntilTheProgramKeeps();
+    void deletedFileGivesTheFactoryCameras();
+    void damagedFileIsRefused_data();
+    void damagedFileIsRefused();
+    void eachNetworkHasItsOwnFile();
+};
+
+void TestCameraState::init()
+{
+    orvanetest::resetSimulation();
+}
+
+void TestCameraState::cleanup()
+{
+    SimCameraState::discard();
+}
+
+void TestCameraState::propertiesSurviveTheirJsonForm_data()
+{
+    QTest::addColumn<QString>("camera");
+    for (const tq::sim::SimCamera& camera : SimNetwork::demoCameras())
+        QTest::newRow(qPrintable(camera.id)) << camera.id;
+}
+
+void TestCameraState::propertiesSurviveTheirJsonForm()
+{
+    QFETCH(QString, camera);
+    const tq::PropertyMap factory = tq::sim::SimPropertySets::defaults(*SimNetwork::instance()->camera(camera));
+    const QJsonObject written = tq::sim::SimPropertyJson::write(factory);
+    tq::PropertyMap read;
+    QString problem;
+    QVERIFY2(tq::sim::SimPropertyJson::read(written, &read, &problem), qPrintable(problem));
+    QCOMPARE(read.ids(), factory.ids());
+    QCOMPARE(tq::sim::SimPropertyJson::write(read), written);
+    // Unchanged values are not written as changes, and read back to the factory values.
+    const QJsonObject changes = tq::sim::SimPropertyJson::writeChanges(factory, factory);
+    QVERIFY(changes.value(QLatin1String("set")).toObject().isEmpty());
+    QVERIFY(tq::sim::SimPropertyJson::readChanges(changes, factory, &read, &problem));
+    QCOMPARE(tq::sim::SimPropertyJson::write(read), written);
+}
+
+void TestCameraState::changesSurviveARestart()
+{
+    QVERIFY(SimCameraState::start());
+    const tq::sim::SimCameraConfigPtr garden = SimCameraConfig::of(QString::fromLatin1(demo::kGarden));
+    QString problem;
+    // A new login and a new network name (what a rename sends), a committed
+    // property, the permanent memory and an audio message.
+    QVERIFY(garden->applyPatch(QStringLiteral("access/USER=keeper\naccess/PASSWORD=kept pw\n"
+                                              "ethernet/HOSTNAME=Front-Garden\nhttpd/ENABLE_SSL=1\n"),
+                               nullptr, &problem));
+    garden->noteReboot();
+    const tq::PropertyID flag = commitFlippedFlag(*garden);
+    QVERIFY(flag.value() != 0);
+    const bool flipped = flagOf(*garden, flag);
+    garden->storePermanently();
+    QCOMPARE(garden->storeMediaFile(QStringLiteral("hello.al"), QByteArray("\x01\x02\x03", 3)), 200);
+    // A door station's concierge data.
+    const tq::sim::SimDoorStationPtr entrance = tq::sim::SimDoorStation::of(QString::fromLatin1(demo::kEntrance));
+    const QJsonArray users{ QJsonObject{ { QStringLiteral("name"), QStringLiteral("Kept") } } };
+    entrance->setConciergePart(QStringLiteral("data"), QJsonObject{ { QStringLiteral("keypad"), users } });
+    // The automatic configuration: ring devices and the bell configuration.
+    tq::sim::SimDoorStation::learnRingDevices(QString::fromLatin1(demo::kEntrance),
+                                              { QString::fromLatin1(demo::kGarden) });
+    QVERIFY(autoConfigured(demo::kEntrance));
+    const QJsonObject concierge = entrance->conciergeData();
+    QVERIFY(!QFile::exists(demoStateFile()));
+    QTRY_VERIFY(QFile::exists(demoStateFile()));
+    // The password is not written in the clear.
+    QFile file(demoStateFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("kept pw"));
+    file.close();
+
+    QVERIFY(restart(&problem));
+    const tq::sim::SimCameraPtr camera = SimNetwork::instance()->camera(QString::fromLatin1(demo::kGarden));
+    QVERIFY(camera->checkLogin(QStringLiteral("keeper"), QStringLiteral("kept pw")));
+    QCOMPARE(camera->hostName, QStringLiteral("Front-Garden"));
+    QVERIFY(camera->ssl);
+    const tq::sim::SimCameraConfigPtr again = SimCameraConfig::of(camera->id);
+    QVERIFY(again != garden);
+    QCOMPARE(again->configurationValue(QStringLiteral("ethernet/HOSTNAME")), QStringLiteral("Front-Garden"));
+    QCOMPARE(flagOf(*again, flag), flipped);
+    QByteArray bytes;
+    QVERIFY(again->mediaFile(QStringLiteral("hello.al"), &bytes));
+    QCOMPARE(bytes, QByteArray("\x01\x02\x03", 3));
+    // The permanent memory holds what it held: the new login.
+    QVERIFY(again->applyPatch(QStringLiteral("access/FACTORY=1\n"), nullptr, &problem));
+    QVERIFY(again->restorePermanent());
+    QVERIFY(camera->checkLogin(QStringLiteral("keeper"), QStringLiteral("kept pw")));
+    QCOMPARE(tq::sim::SimDoorStation::of(QString::fromLatin1(demo::kEntrance))->conciergeData(), concierge);
+    QVERIFY(autoConfigured(demo::kEntrance));
+    // The others are as they left the factory.
+    QVERIFY(SimNetwork::instance()
+                ->camera(QString::fromLatin1(demo::kLobby))
+                ->checkLogin(SimNetwork::factoryUser(), SimNetwork::factoryPassword()));
+}
+
+void TestCameraState::nothingIsKeptUntilTheProgramKeeps()
+{
+    QVERIFY(!SimCameraState::isKeeping());
+    QString problem;
+    QVERIFY(SimCameraConfig::of(QString::fromLatin1(demo::kGarden))
+                ->applyPatch(QStringLiteral("access/USER=keeper\naccess/PASSWORD=kept\n"), nullptr, &problem));
+    QTest::qWait(20);
+    QVERIFY(!QFile::exists(demoStateFile()));
+}
+
+void TestCameraState::deletedFileGivesTheFactoryCameras()
+{
+    QVERIFY(SimCameraState::start());
+    QString problem;
+    QVERIFY(SimCameraConfig::of(QString::fromLatin1(demo::kGarden))
+                ->applyPatch(QStringLiteral("access/USER=keeper\naccess/PASSWORD=kept\n"), nullptr, &problem));
+    QVERIFY(SimCameraState::flush());
+    QVERIFY(QFile::remove(demoStateFile()));
+    QVERIFY(restart());
+    QVERIFY(SimNetwork::instance()
+                ->camera(QString::fromLatin1(demo::kGarden))
+                ->checkLogin(SimNetwork::factoryUser(), SimNetwork::factoryPassword()));
+}
+
+void TestCameraState::damagedFileIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("not JSON") << QByteArray("{ \"format\": 1, \"cameras\": ");
+    QTest::newRow("other format") << QByteArray("{ \"format\": 7, \"cameras\": {} }");
+    QTest::newRow("password not sealed")
+        << QByteArray("{ \"format\": 1, \"cameras\": { \"cam-garden\": { \"name\": \"Garden\", \"user\": \"admin\","
+                      " \"password\": \"plain\", \"configuration\": {} } } }");
+}
+
+void TestCameraState::damagedFileIsRefused()
+{
+    QFETCH(QByteArray, content);
+    // A good camera before the damaged one is not taken either.
+    QVERIFY(SimCameraState::start());
+    QString problem;
+    QVERIFY(SimCameraConfig::of(QString::fromLatin1(demo::kLobby))
+                ->applyPatch(QStringLiteral("access/USER=keeper\naccess/PASSWORD=kept\n"), nullptr, &problem));
+    QVERIFY(SimCameraState::flush());
+    QFile file(demoStateFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    const QJsonObject damaged = QJsonDocument::fromJson(content).object();
+    if (damaged.value(QLatin1String("format")).toInt() == 1 && damaged.contains(QLatin1String("cameras"))) {
+        QJsonObject cameras = json.value(QLatin1String("cameras")).toObject();
+        const QJsonObject garden = damaged.value(QLatin1String("cameras")).toObject();
+        cameras.insert(QStringLiteral("cam-garden"), garden.value(QLatin1String("cam-garden")));
+        json.insert(QStringLiteral("cameras"), cameras);
+        content = QJsonDocument(json).toJson();
+    }
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+    file.close();
+
+    orvanetest::LogCapture log(3);
+    problem.clear();
+    QVERIFY(!restart(&problem));
+    QVERIFY2(problem.startsWith(demoStateFile() + QStringLiteral(": ")), qPrintable(problem));
+    QCOMPARE(log.messages(3).size(), 1);
+    for (const char* id : { demo::kGarden, demo::kLobby }) {
+        QVERIFY(SimNetwork::instance()
+                    ->camera(QString::fromLatin1(id))
+                    ->checkLogin(SimNetwork::factoryUser(), SimNetwork::factoryPassword()));
+    }
+    // Set aside, not lost under the next change.
+    QVERIFY(!QFile::exists(demoStateFile()));
+    QVERIFY(QFile::exists(demoStateFile() + QStringLiteral(".damaged")));
+}
+
+void TestCameraState::eachNetworkHasItsOwnFile()
+{
+    const QString demoFile = demoStateFile();
+    const QString first = SimCameraState::filePath(QStringLiteral("/a/site.ini"));
+    const QString second = SimCameraState::filePath(QStringLiteral("/b/site.ini"));
+    QVERIFY(demoFile.endsWith(QLatin1String("/SimulatedCameras/demo.json")));
+    QVERIFY(first.contains(QLatin1String("/SimulatedCameras/site-")));
+    QVERIFY(first != second);
+    QVERIFY(first != demoFile);
+    QCOMPARE(SimCameraState::filePath(QString()), QString());
+}
+
+ORVANE_TEST_MAIN(TestCameraState)
+#include "tst_camerastate.moc"
