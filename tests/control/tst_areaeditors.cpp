@@ -101,6 +101,8 @@ private slots:
     void maskShowsInTheStream();
     void exposureWindowsDrawnWithAndWithoutAlt();
     void videoMotionWindowsCommittedAsCustomMode();
+    void zoomedPictureWaitsForTheZoomOut();
+    void refreshRestrictedToOtherEditorsUnchecksVideoMotion();
 
 private:
     OrvaneWindow* windowWith(const char* demoId);
@@ -472,6 +474,50 @@ void TestAreaEditors::videoMotionWindowsCommittedAsCustomMode()
     QVERIFY(tq::sim::SimMotionWindows::motionSeen(*config));
     window->showVideoMotionWindows(0, false);
     orvanetest::saveShot(window, QStringLiteral("area-editors-video-motion-windows.png"));
+}
+
+// A zoomed picture is zoomed out before areas are drawn on it: the editor
+// shows only the wait, and the zoom-out signal shows it without the user.
+void TestAreaEditors::zoomedPictureWaitsForTheZoomOut()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    QVERIFY(window);
+    tq::VideoElement* main = window->mainVideoElement();
+    main->zoomIn();
+    QVERIFY(main->pannedTiltedOrZoomed());
+    tq::OnScreenHelper::clearJournal();
+    openObscuredAreas(window);
+    QVERIFY(window->onScreenDisplay()->progress());
+    bool waited = false;
+    for (const tq::OnScreenHelper::Call& call : tq::OnScreenHelper::journal()) {
+        if (call.function == QLatin1String("showOnScreenProgress") && call.duration == 15000
+            && call.offset == QPoint(0, -32) && call.alignment == (Qt::AlignHCenter | Qt::AlignBottom))
+            waited = true;
+    }
+    QVERIFY(waited);
+    QVERIFY(!window->onScreenDisplay()->texts().contains(kObscuredHint));
+    // Another camera's zoom changes nothing.
+    window->zoomChanged(QStringLiteral("cam-02"), 1000, 0, 0);
+    QVERIFY(!window->onScreenDisplay()->texts().contains(kObscuredHint));
+    QTRY_VERIFY(!main->pannedTiltedOrZoomed());
+    QTRY_VERIFY(window->onScreenDisplay()->texts().contains(kObscuredHint));
+    QVERIFY(!window->onScreenDisplay()->progress());
+}
+
+// A refresh for other editors while the video-motion editor is open in the
+// Event context unchecks its action.
+void TestAreaEditors::refreshRestrictedToOtherEditorsUnchecksVideoMotion()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    QVERIFY(window);
+    window->setEventContext(true);
+    window->getAction(163)->trigger();
+    QTRY_COMPARE(optionOnCamera(0x7019000, 0), QStringLiteral("preset0"));
+    QVERIFY(window->actionChecked(163));
+    window->setEditContext(TApplActions{ 163 });
+    QVERIFY(window->actionChecked(163));
+    window->setEditContext(TApplActions{ 186, 189 });
+    QVERIFY(!window->actionChecked(163));
 }
 
 QTEST_MAIN(TestAreaEditors)
