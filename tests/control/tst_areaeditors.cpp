@@ -313,6 +313,14 @@ void TestAreaEditors::refusals_data()
                                             "mode of the right lens in 'Image Formats and Views' to 'Full Image', "
                                             "'Normal', or 'Panorama'.";
     QTest::newRow("mini viewer") << garden << "mini viewer" << QString();
+    QTest::newRow("exposure multi-view")
+        << garden << "pip exposure"
+        << "Exposure windows cannot be edited!\nPlease switch the camera display mode in 'Image Formats and Views' "
+           "to 'Full Image', 'Normal', or 'Panorama'.";
+    QTest::newRow("video motion sub-view")
+        << QString(orvanetest::demo::kLobby) << "crop video motion"
+        << "Video motion windows cannot be edited!\nPlease switch 'Image Formats and Views > Application "
+           "Subviews' to 'All'.";
 }
 
 void TestAreaEditors::refusals()
@@ -328,10 +336,20 @@ void TestAreaEditors::refusals()
             tq::sim::SimCameraConfig::of(kCamera)->properties().property(0x7000004, 0));
         QVERIFY(mode);
         mode->value().setSelectedValue(QStringLiteral("pip"));
-    } else if (state == QLatin1String("crop")) {
+    } else if (state.startsWith(QLatin1String("crop"))) {
         window->mainVideoElement()->cropSubview(0);
     }
-    openObscuredAreas(window);
+    if (state.endsWith(QLatin1String("exposure"))) {
+        window->setImageContext(true);
+    } else if (state.endsWith(QLatin1String("video motion"))) {
+        window->setEventContext(true);
+        window->getAction(163)->trigger();
+        tq::SessionConfigurator::setVideoMotionMode(window->getConfigSession(kCamera), 86, {}, 1, nullptr,
+                                                    tq::SessionConfigurator::k_vmProfileName);
+        window->showVideoMotionWindows(0, false);
+    } else {
+        openObscuredAreas(window);
+    }
     if (state == QLatin1String("mini viewer")) {
         window->getAction(189)->setChecked(false);
         window->miniViewer(true);
