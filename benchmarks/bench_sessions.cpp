@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
@@ -62,7 +63,10 @@ tq::NodeIDList makeCameras(int count, int delayMs = 0)
         SimCamera camera(QStringLiteral("bench-%1").arg(i), QStringLiteral("Bench %1").arg(i), kinds[i % 5]);
         camera.firmware = tq::VersionNumber(4, 1, 4, 20);
         camera.address = QStringLiteral("10.99.0.%1").arg(i + 1);
-        camera.password = QStringLiteral("bench");
+        // Cameras without a stored login are tried with the factory login,
+        // as the program tries a camera it has not been given one for.
+        camera.user = tq::sim::SimNetwork::factoryUser();
+        camera.password = tq::sim::SimNetwork::factoryPassword();
         camera.setCapability(SimCamera::eCapChipType1, i % 2 == 0);
         camera.answerDelay = delayMs;
         QString error;
@@ -223,6 +227,11 @@ void benchNotifications(QTextStream& out, int count)
 
 int main(int argc, char** argv)
 {
+    // The program's settings and device store of this run only: the
+    // factory login the cameras take is kept in the store.
+    QTemporaryDir home;
+    for (const char* variable : { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" })
+        qputenv(variable, home.path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

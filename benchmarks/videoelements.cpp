@@ -6,8 +6,9 @@
 // on their worker threads at the scale their panes need and paint them.
 // Phase 2: the live view's Camera Overview (the program's live-view window,
 // all sixteen cameras activated, streaming at 25 frames per second) in a
-// window of the same size; it also gives the time from building the window,
-// and from a switch into the overview, until all 16 tiles have painted.
+// window of the same size; it also gives the time from building the window
+// on a cold start (no frame coded yet), and from a switch into the overview,
+// until all 16 tiles have painted.
 // Phase 3 (the baseline): one plain widget takes the same frames from the
 // same channels, decodes them on the GUI thread with Qt's own JPEG reader
 // (QImage::loadFromData) and draws them scaled into 16 tiles.
@@ -25,6 +26,9 @@
 //
 // Usage: bench_videoelements [seconds] [width height]   (defaults 3, 1280 960)
 // Headless: QT_QPA_PLATFORM=offscreen bench_videoelements
+// With ORVANE_BENCH_SHOTS=<folder> the elements' and the live view's
+// windows are saved there as pictures at the end of their phases, to look
+// at how sharp the pictures are.
 
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
@@ -263,6 +267,18 @@ private:
     int m_painted = 0;
 };
 
+// The window as a picture in the folder ORVANE_BENCH_SHOTS names, if any.
+void saveShot(QWidget& window, const char* name)
+{
+    const QString folder = qEnvironmentVariable("ORVANE_BENCH_SHOTS");
+    if (folder.isEmpty())
+        return;
+    const QString path =
+        QStringLiteral("%1/%2-%3x%4.png").arg(folder, QLatin1String(name)).arg(window.width()).arg(window.height());
+    if (!window.grab().save(path))
+        std::fprintf(stderr, "cannot save %s\n", qPrintable(path));
+}
+
 void report(const char* name, const Measurement& m)
 {
     std::printf("%s\n", name);
@@ -334,6 +350,7 @@ bool runElements(const tq::NodeIDList& ids, const QSize& size, int seconds, Meas
     const QSize decoded = elements.first()->decodedSize();
     std::printf("  pane / decoded size:   %dx%d / %dx%d, %d frames dropped\n", pane.width(), pane.height(),
                 decoded.width(), decoded.height(), sum(elements, &tq::NodeWidget::droppedFrames) - dropped);
+    saveShot(viewer, "elements");
     for (tq::VideoElement* element : elements)
         element->stopViewing(true);
     return ready;
@@ -369,6 +386,13 @@ void prepareLiveView(const tq::NodeIDList& ids)
     settings.beginGroup(TqConnectionsPage::profileDefaults(tq::eBandwidthFastLocal).group());
     for (const char* key : { tq::kLargeFrameRate, tq::kSmallFrameRate })
         settings.setValue(key, QString::number(double(kRate)));
+    settings.endGroup();
+    // The notification listener on a port of its own: a program holding
+    // the usual port must not stop the run at the listener's warning.
+    settings.beginGroup(tq::kGroupPreferences);
+    settings.beginGroup(tq::kGroupNotifications);
+    settings.setValue(tq::kNotificationPort, 0);
+    settings.endGroup();
     settings.endGroup();
     settings.beginGroup(tq::kGroupOrvane);
     settings.setValue(tq::kLayoutView, 2);
@@ -420,6 +444,8 @@ bool runLiveView(const tq::NodeIDList& ids, const QSize& size, int seconds, Meas
     tq::NodeViewPtr environment(new tq::NodeView(QStringLiteral("Environment")));
     QMap<QString, tq::NodeViewPtr> environments{ { QStringLiteral("default"), environment } };
 
+    // A cold start: no camera's frames coded yet, as at the program's start.
+    tq::sim::SimStreamSource::instance().clear();
     QElapsedTimer building;
     building.start();
     auto* window = new OrvaneWindow(&users, nodes, used, environment, &environments, nullptr);
@@ -431,7 +457,9 @@ bool runLiveView(const tq::NodeIDList& ids, const QSize& size, int seconds, Meas
     std::printf("live view:             window %dx%d, layout viewer %dx%d, view %d\n", window->width(),
                 window->height(), window->layoutViewer()->width(), window->layoutViewer()->height(),
                 window->currentView());
-    std::printf("  built to 16 tiles painted:   %.2f s\n", built);
+    std::printf("  cold start, built to 16 tiles painted:   %.2f s\n", built);
+    // Measured once every loop is coded, as the other phases.
+    waitFor([] { return tq::sim::SimStreamSource::instance().allFinished(); }, 60000);
 
     window->switchLayout(false);
     runFor(500);
@@ -448,6 +476,7 @@ bool runLiveView(const tq::NodeIDList& ids, const QSize& size, int seconds, Meas
     const QSize decoded = elements.first()->decodedSize();
     std::printf("  pane / decoded size:   %dx%d / %dx%d\n", pane.width(), pane.height(), decoded.width(),
                 decoded.height());
+    saveShot(*window, "liveview");
     delete window;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return built >= 0 && switched >= 0;

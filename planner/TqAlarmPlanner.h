@@ -9,10 +9,17 @@
 class QDialog;
 class QLabel;
 
+namespace tq {
+class TqCalendarModel;
+class TqCalendarView;
+}
+
 // The alarm planner of the live view: a dialog, not modal, for one camera
 // at a time, opened with openForNode and switched to another camera by a
-// further call. This is its first form: it names the camera and changes
-// nothing, so it never asks for a commit. Closing the dialog emits
+// further call. This is its first form: it names the camera and shows the
+// plan read from the camera's session on the week sheet, where ranges can
+// be drawn and changed; nothing is written back yet, so it never asks for a
+// commit. Closing the dialog emits
 // finished(); the owner then deletes the planner.
 class TqAlarmPlanner : public QObject
 {
@@ -33,6 +40,9 @@ public:
     // (null before it).
     tq::NodeID node() const;
     QDialog* dialog() const;
+    // The week sheet and the plan shown (null before the first openForNode).
+    tq::TqCalendarView* calendarView() const;
+    tq::TqCalendarModel* calendarModel() const;
 
 signals:
     // The cameras whose plans changed and must be committed by the owner.
@@ -46,6 +56,9 @@ signals:
 
 private:
     void makeDialog();
+    // The camera's planner time tables and their configuration sets, as
+    // the session last read them, become the model's rows.
+    void readPlan(const tq::NodeID& camera);
 
     tq::NodeHelper::ConfigSessionMap m_sessions;
     tq::NodeIDList m_cameras;
@@ -54,4 +67,6 @@ private:
     tq::NodeID m_node;
     QPointer<QDialog> m_dialog;
     QLabel* m_title;
+    tq::TqCalendarModel* m_model;
+    tq::TqCalendarView* m_view;
 };

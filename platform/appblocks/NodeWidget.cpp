@@ -82,7 +82,6 @@ const FixedPosition kFixedPositions[] = { { 139, -1.0f, 0.0f, 2.0f },
                                           { 140, -1.0f / 3, 0.0f, 2.0f },
                                           { 142, 1.0f / 3, 0.0f, 2.0f },
                                           { 141, 1.0f, 0.0f, 2.0f } };
-const qreal kUnfilteredScale = 0.03;
 
 // Reads frame headers and decodes snapshots on the GUI thread.
 TqPEGDecoder& guiDecoder()
@@ -91,26 +90,28 @@ TqPEGDecoder& guiDecoder()
     return decoder;
 }
 
-// The frame time as the clock shows it, in local time. The offset from UTC
-// is looked up once a minute (a lookup asks the system's time zone file;
-// offsets change on the hour at most), not for every frame.
-QString clockText(const TqPEGTime& time)
+// The frame time as the clock shows it: milliseconds since 1970 in local
+// time; false for a frame without a time. The offset from UTC is looked up
+// once a minute (a lookup asks the system's time zone file; offsets change
+// on the hour at most), not for every frame.
+bool clockLocalMs(const TqPEGTime& time, qint64* localMs)
 {
     static qint64 minute = -1;
     static qint64 offsetMs = 0;
     if (!time.isSet() || time.isMaximum())
-        return QString();
+        return false;
     const qint64 ms = time.raw();
     if (ms / 60000 != minute) {
         minute = ms / 60000;
         offsetMs = qint64(QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime).offsetFromUtc()) * 1000;
     }
-    const qint64 local = ms + offsetMs;
-    const qint64 dayMs = ((local % 86400000) + 86400000) % 86400000;
-    // Formatted by hand: a time format string is parsed anew at every call,
-    // and the clock is drawn with every frame of every pane.
-    const int day = int(dayMs);
-    return QString::asprintf("%02d:%02d:%02d.%03d", day / 3600000, day / 60000 % 60, day / 1000 % 60, day % 1000);
+    *localMs = ms + offsetMs;
+    return true;
+}
+
+int dayMsOf(qint64 localMs)
+{
+    return int(((localMs % 86400000) + 86400000) % 86400000);
 }
 
 QElapsedTimer& monotonicClock()
@@ -610,6 +611,11 @@ int NodeWidget::droppedFrames() const
 }
 
 QSize NodeWidget::decodedSize() const
+{
+    return m_decodedSize;
+}
+
+QSize NodeWidget::pictureSize() const
 {
     return m_image.size();
 }
@@ -1386,8 +1392,17 @@ bool NodeWidget::audioAvailable() const
 {
     // The camera sends sound only with its audio settings (property set 12)
     // and never while it is locked in privacy mode.
-    const sim::SimCameraConfigPtr config = m_id.isEmpty() ? sim::SimCameraConfigPtr() : sim::SimCameraConfig::of(m_id);
-    return config && config->hasPropertySet(EPropertySet(12)) && !config->isPrivacyLocked();
+    if (m_id.isEmpty())
+        return false;
+    sim::SimCameraConfigPtr config = m_audioConfig.lock();
+    if (!config || config->id() != m_id) {
+        // Made anew when the network's record of the camera is replaced,
+        // which lets the old one go.
+        config = sim::SimCameraConfig::of(m_id);
+        m_audioConfig = config;
+        m_audioSettings = config && config->hasPropertySet(EPropertySet(12));
+    }
+    return config && m_audioSettings && !config->isPrivacyLocked();
 }
 
 bool NodeWidget::microEnabled() const
@@ -1823,6 +1838,7 @@ void NodeWidget::dropPicture()
     // Frames on their way belong to the stream that ends here.
     ++m_generation;
     m_image = QImage();
+    m_decodedSize = QSize();
     invalidatePicture();
 }
 
@@ -1917,8 +1933,8 @@ void NodeWidget::followDisplayMode()
 
 QSize NodeWidget::decodeTarget() const
 {
-    // Enough pixels for the pane at the soft zoom; the pane is the whole
-    // widget until the frame size is known.
+    // The picture's size: the pane's at the soft zoom (the pane is the
+    // whole widget until the frame size is known).
     const QRect pane = computePane();
     const qreal scale = devicePixelRatioF() * qreal(m_zoom);
     return QSize(qCeil(pane.width() * scale), qCeil(pane.height() * scale));
@@ -1990,7 +2006,8 @@ void NodeWidget::reportClipImageModes()
     emit propertyChanged(m_id, m_clipImageModes.get());
 }
 
-void NodeWidget::frameDecoded(const QImage& image, const QSize& frameSize, const TqPEGFrame& frame)
+void NodeWidget::frameDecoded(const QImage& picture, const QSize& decodedSize, const QSize& frameSize,
+                              const TqPEGFrame& frame)
 {
     if (m_decodeGeneration != m_generation || !m_running) {
         decodeHeldFrame();
@@ -1998,7 +2015,8 @@ void NodeWidget::frameDecoded(const QImage& image, const QSize& frameSize, const
     }
     const bool wasShown = pictureShown();
     QImage previous = std::move(m_image);
-    m_image = image;
+    m_image = picture;
+    m_decodedSize = decodedSize;
     m_decoder->recycle(std::move(previous));
     ++m_imageSerial;
     m_defects.erase(eDefectDecoding);
@@ -2169,6 +2187,21 @@ void NodeWidget::layoutDecorations()
                           clockMetrics.height() + 6);
     m_clockRect = QRect(QPoint(m_pane.left() + 6, m_pane.bottom() - 5 - clockSize.height()), clockSize)
                       .intersected(m_pane);
+    m_clockBaseline = (m_clockRect.height() - clockMetrics.height()) / 2 + clockMetrics.ascent();
+    m_clockMsOffset = 6 + clockMetrics.horizontalAdvance(QStringLiteral("00:00:00."));
+    m_clockDigitWidth = clockMetrics.horizontalAdvance(QLatin1Char('0'));
+    const qreal ratio = devicePixelRatioF();
+    m_clockDigits = QPixmap((QSizeF(10 * m_clockDigitWidth, qMax(1, m_clockRect.height())) * ratio).toSize());
+    m_clockDigits.setDevicePixelRatio(ratio);
+    m_clockDigits.fill(Qt::transparent);
+    {
+        QPainter digits(&m_clockDigits);
+        digits.setFont(m_clockFont);
+        digits.setPen(Qt::white);
+        for (int digit = 0; digit < 10; ++digit)
+            digits.drawText(QPoint(digit * m_clockDigitWidth, m_clockBaseline), QString(QChar('0' + digit)));
+    }
+    m_clockFace = QPixmap();
     m_decorationsValid = true;
 }
 
@@ -2180,13 +2213,10 @@ void NodeWidget::paintPicture(QPainter& painter) const
     const qreal visibleW = w / m_zoom;
     const qreal visibleH = h / m_zoom;
     const QRectF source((w - visibleW) / 2 * (1 + m_pan), (h - visibleH) / 2 * (1 + m_tilt), visibleW, visibleH);
-    // A picture within 3 % of the pane's size is drawn unfiltered: the
-    // difference does not show, and filtering costs about as much as the
-    // decoding.
+    // The picture comes at the pane's size and is copied; only one decoded
+    // for an earlier size of the pane is scaled.
     const QSizeF target = QSizeF(m_pane.size()) * devicePixelRatioF();
-    const bool filter = qAbs(source.width() / target.width() - 1) > kUnfilteredScale
-        || qAbs(source.height() / target.height() - 1) > kUnfilteredScale;
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, filter);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !VideoFrameDecoder::closeEnough(source.size(), target));
     painter.drawImage(QRectF(m_pane), m_image, source);
 }
 
@@ -2198,15 +2228,37 @@ void NodeWidget::paintCaption(QPainter& painter) const
 
 void NodeWidget::paintClock(QPainter& painter, const QRect& rect) const
 {
-    painter.fillRect(rect, QColor(0, 0, 0, 150));
-    painter.setFont(m_clockFont);
-    painter.setPen(Qt::white);
-    // Drawn from its baseline, which spares the text layout of an aligned
-    // drawText at every frame; the rectangle is as wide as the widest time
-    // plus 6 pixels on either side, and the digits are of one width.
-    const QFontMetrics metrics = painter.fontMetrics();
-    const QPoint origin(rect.left() + 6, rect.top() + (rect.height() - metrics.height()) / 2 + metrics.ascent());
-    painter.drawText(origin, clockText(m_frameTime));
+    qint64 localMs = 0;
+    if (!clockLocalMs(m_frameTime, &localMs) || rect.isEmpty()) {
+        painter.fillRect(rect, QColor(0, 0, 0, 150));
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    const int day = dayMsOf(localMs);
+    if (localMs / 1000 != m_clockSecond || m_clockFace.isNull()) {
+        // The box and the time to the second, with the point before the
+        // milliseconds, drawn from its baseline: the rectangle is as wide
+        // as the widest time plus 6 pixels on either side.
+        m_clockSecond = localMs / 1000;
+        m_clockFace = QPixmap((QSizeF(rect.size()) * ratio).toSize());
+        m_clockFace.setDevicePixelRatio(ratio);
+        m_clockFace.fill(Qt::transparent);
+        QPainter face(&m_clockFace);
+        face.fillRect(QRect(QPoint(0, 0), rect.size()), QColor(0, 0, 0, 150));
+        face.setFont(m_clockFont);
+        face.setPen(Qt::white);
+        face.drawText(QPoint(6, m_clockBaseline),
+                      QString::asprintf("%02d:%02d:%02d.", day / 3600000, day / 60000 % 60, day / 1000 % 60));
+    }
+    painter.drawPixmap(rect.topLeft(), m_clockFace);
+    const int ms = day % 1000;
+    const int digits[] = { ms / 100, ms / 10 % 10, ms % 10 };
+    for (int i = 0; i < 3; ++i) {
+        const QRectF source(digits[i] * m_clockDigitWidth * ratio, 0, m_clockDigitWidth * ratio,
+                            rect.height() * ratio);
+        painter.drawPixmap(QPointF(rect.left() + m_clockMsOffset + i * m_clockDigitWidth, rect.top()), m_clockDigits,
+                           source);
+    }
 }
 
 // ---------------------------------------------------------------------------

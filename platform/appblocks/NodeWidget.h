@@ -29,6 +29,7 @@
 #include <QWidget>
 
 #include <boost/shared_ptr.hpp>
+#include <boost/weak_ptr.hpp>
 
 #include <memory>
 #include <set>
@@ -47,6 +48,9 @@ class OnScreenControl;
 class PlaybackChannel;
 class Playlist;
 class VideoFrameDecoder;
+namespace sim {
+class SimCameraConfig;
+}
 
 // The video widget: shows one camera's picture and answers what the program
 // asks of a camera's image (frame size, lenses, zoom, PTZ switches, audio).
@@ -55,8 +59,9 @@ class VideoFrameDecoder;
 // live channel (tq::LiveChannel) at the frame rate asked for (0 = the
 // camera's full rate of kFullFrameRate), or in view mode 4 the camera's
 // recording from a playback channel (tq::PlaybackChannel), and decodes each
-// frame on a worker thread (tq::VideoFrameDecoder), at the smallest scale
-// that still fills the pane; one frame is decoded at a time, a live frame
+// frame on a worker thread (tq::VideoFrameDecoder) into a picture of the
+// pane's size (at the smallest of the library's scales that still fills
+// the pane, scaled the rest of the way there), so that painting is a copy; one frame is decoded at a time, a live frame
 // arriving meanwhile is dropped (the player's newest one waits for its
 // turn). The newest picture is painted into the pane (keeping the aspect
 // ratio, soft zoom applied), with the camera's name as a caption and a
@@ -199,6 +204,9 @@ public:
     int droppedFrames() const;
     // The size the last frame was decoded at (invalid before the first).
     QSize decodedSize() const;
+    // The size of the picture shown: the pane's at the soft zoom, which
+    // painting copies (invalid before the first).
+    QSize pictureSize() const;
     // The note shown instead of a picture ("Connecting to ...", the
     // camera's name while not viewing); empty while a picture is shown.
     QString signalText() const;
@@ -453,7 +461,8 @@ protected:
 private slots:
     void nodeUpdated(const tq::NodeID& id);
     void receiveFrame(const tq::TqPEGFrame& frame);
-    void frameDecoded(const QImage& image, const QSize& frameSize, const tq::TqPEGFrame& frame);
+    void frameDecoded(const QImage& picture, const QSize& decodedSize, const QSize& frameSize,
+                      const tq::TqPEGFrame& frame);
     void frameFailed(const QString& reason, const tq::TqPEGFrame& frame);
     void channelStatus(bool ok, const tq::SessionStatusInfo& status);
     void cardChanged(const tq::NodeID& id);
@@ -560,7 +569,9 @@ private:
     TqPEGFrame m_heldFrame;
     bool m_frameHeld;
     quint64 m_heldGeneration;
+    // The newest picture, at the size it is shown at (see decodeTarget).
     QImage m_image;
+    QSize m_decodedSize;
     QByteArray m_lastFrame;
     quint64 m_imageSerial;
     quint64 m_paintedSerial;
@@ -573,6 +584,20 @@ private:
     QRect m_captionRect;
     QRect m_clockRect;
     QFont m_clockFont;
+    // The clock is copied, not written, at every frame: its box with the
+    // time to the second, drawn anew once a second, and the milliseconds
+    // from a strip of the ten digits (of one width).
+    // The simulated camera's configuration, looked up once per camera, and
+    // whether it has its audio settings (asked with every frame: only the
+    // privacy lock is read then).
+    mutable boost::weak_ptr<sim::SimCameraConfig> m_audioConfig;
+    mutable bool m_audioSettings = false;
+    mutable QPixmap m_clockFace;
+    mutable qint64 m_clockSecond = -1;
+    QPixmap m_clockDigits;
+    int m_clockDigitWidth = 0;
+    int m_clockMsOffset = 0;
+    int m_clockBaseline = 0;
     int m_camera;
     int m_activeEye;
     int m_activeWindow;

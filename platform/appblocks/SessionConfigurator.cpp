@@ -4,6 +4,8 @@
 #include "appblocks/ControlModes.h"
 #include "basis/LogQt.h"
 #include "devicedriverkit/ConciergeSession.h"
+#include "devicedriverkit/ConfigSet.h"
+#include "devicedriverkit/PropertyValues.h"
 #include "devicedriverkit/DoorStationProperties.h"
 #include "devicedriverkit/RecordJson.h"
 #include "devicedriverkit/SRemoteStationType.h"
@@ -809,6 +811,304 @@ bool SessionConfigurator::setEmailActionMode(const ConfigSession& session, ECont
         return false;
     Modes::setTarget(*session, 161, address);
     return true;
+}
+
+// ------------------------------------------- control modes of a planner set
+
+namespace {
+
+// The properties a family's mode lives in (recording spreads over three,
+// the notification families keep their targets beside the switch).
+QList<quint32> familyProperties(EControlMode parent)
+{
+    switch (parent) {
+    case 67:
+        return { Modes::kRecordingSwitch, Modes::kRecordingKind, Modes::kRecordingFrameRate };
+    case 139:
+        return { Modes::kIntercom };
+    case 152:
+        return { Modes::kPlaySound, Modes::kSoundName };
+    case 156:
+        return { Modes::kCallAction, Modes::kCallTarget, Modes::kCallAccount };
+    case 161:
+        return { Modes::kEmailAction, Modes::kEmailAddress };
+    default:
+        break;
+    }
+    const Modes::Family* family = Modes::family(parent);
+    return family ? QList<quint32>{ family->property } : QList<quint32>();
+}
+
+bool setHolds(const ConfigSet& set, EControlMode parent)
+{
+    const QList<quint32> ids = familyProperties(parent);
+    return !ids.isEmpty() && set.supports(ids.first());
+}
+
+// "As in the rest of the week": the family's first menu entry.
+EControlMode inheritedMode(EControlMode parent)
+{
+    const QList<EControlMode> modes = controlModeNumbers();
+    for (const EControlMode mode : modes) {
+        if (parentControlMode(mode) == parent && isInheritedControlMode(mode))
+            return mode;
+    }
+    return 0;
+}
+
+EControlMode setModeOf(const ConfigSet& set, EControlMode parent, int lens, bool notComplement)
+{
+    if (notComplement && !setHolds(set, parent))
+        return inheritedMode(parent);
+    if (parent == 67)
+        return Modes::recordingMode(set);
+    return Modes::mode(set, parent, lens);
+}
+
+// Takes the family's properties from the session into the set where the
+// set lacks them; false when the camera lacks the family.
+bool adoptFamily(ConfigSet& set, const SessionConfigurator::ConfigSession& session, EControlMode parent)
+{
+    const QList<quint32> ids = familyProperties(parent);
+    if (ids.isEmpty())
+        return false;
+    for (const quint32 id : ids) {
+        if (set.supports(id))
+            continue;
+        if (!session)
+            return false;
+        std::unique_ptr<PropertyContainer> copy = session->clonePropertyContainer(id);
+        if (!copy) {
+            if (id == ids.first())
+                return false;
+            continue;
+        }
+        set.propertyMap().insert(id, std::move(copy));
+    }
+    return true;
+}
+
+bool forgetFamily(ConfigSet& set, EControlMode parent, int lens)
+{
+    const QList<quint32> ids = familyProperties(parent);
+    for (const quint32 id : ids) {
+        if (lens >= 0)
+            set.unset(id, lens);
+        else
+            set.unset(id);
+    }
+    return true;
+}
+
+// A mode of the family written into the set, or the family left to the
+// rest of the week.
+bool setSetMode(ConfigSet& set, const SessionConfigurator::ConfigSession& session, EControlMode parent,
+                EControlMode mode, const QList<EControlMode>& startEvents, int lens, const char* setter)
+{
+    if (parentControlMode(normalControlMode(mode)) != parent)
+        return false;
+    bool done = false;
+    if (isInheritedControlMode(mode)) {
+        done = forgetFamily(set, parent, lens);
+    } else if (adoptFamily(set, session, parent)) {
+        done = parent == 67 ? Modes::setRecordingMode(set, mode) : Modes::setMode(set, mode, lens);
+    }
+    if (done)
+        SessionConfigurator::setStartMaskOrEvents(set, session, startEvents);
+    TQ_LOG(1) << L"SessionConfigurator::" << setter << L" - set " << set.name() << L": mode " << mode
+              << (done ? L"" : L" not supported");
+    return done;
+}
+
+} // namespace
+
+const QString SessionConfigurator::k_complementRangeName = QString::fromLatin1(kOrvaneTimeTable) + QLatin1Char('0');
+
+const QList<QPair<quint32, quint32>> SessionConfigurator::k_eventMaskProperties = { { 0x3019020, 0x3019021 } };
+
+EControlMode SessionConfigurator::getRecordingMode(const ConfigSet& set, bool notComplement)
+{
+    return setModeOf(set, 67, -1, notComplement);
+}
+
+EControlMode SessionConfigurator::getVideoMotionMode(const ConfigSession&, const ConfigSet& set, int lens,
+                                                     const void*, const QString&, bool notComplement)
+{
+    return setModeOf(set, 82, lens, notComplement);
+}
+
+EControlMode SessionConfigurator::getPIRMode(const ConfigSession&, const ConfigSet& set, bool notComplement)
+{
+    return setModeOf(set, 98, -1, notComplement);
+}
+
+EControlMode SessionConfigurator::getMicrophoneMode(const ConfigSession&, const ConfigSet& set, bool notComplement)
+{
+    return setModeOf(set, 104, -1, notComplement);
+}
+
+EControlMode SessionConfigurator::getInputMode(const ConfigSession&, const ConfigSet& set, bool notComplement)
+{
+    return setModeOf(set, 110, -1, notComplement);
+}
+
+EControlMode SessionConfigurator::getTemperatureMode(const ConfigSession&, const ConfigSet& set, bool notComplement)
+{
+    return setModeOf(set, 118, -1, notComplement);
+}
+
+EControlMode SessionConfigurator::getIlluminationMode(const ConfigSession&, const ConfigSet& set, int lens,
+                                                      bool notComplement)
+{
+    return setModeOf(set, 124, lens, notComplement);
+}
+
+QList<EControlMode> SessionConfigurator::getIntercomModes(const ConfigSet& set, const ConfigSession& session, bool,
+                                                          bool, bool notComplement)
+{
+    // A camera without door-station events has nothing to leave to the
+    // rest of the week.
+    if (!set.supports(Modes::kIntercom) && !(session && session->supports(Modes::kIntercom)))
+        return {};
+    if (notComplement && !setHolds(set, 139))
+        return { inheritedMode(139) };
+    return Modes::intercomModes(set);
+}
+
+EControlMode SessionConfigurator::getPlaySoundMode(const ConfigSet& set, const ConfigSession&, QString& sound,
+                                                   const QString&, bool notComplement)
+{
+    sound = Modes::target(set, 152);
+    return setModeOf(set, 152, -1, notComplement);
+}
+
+EControlMode SessionConfigurator::getCallActionMode(const ConfigSet& set, const ConfigSession&, const QStringList&,
+                                                    QString& target, QString& account, const QString&,
+                                                    bool notComplement)
+{
+    target = Modes::target(set, 156);
+    account = Modes::callAccount(set);
+    return setModeOf(set, 156, -1, notComplement);
+}
+
+EControlMode SessionConfigurator::getEmailActionMode(const ConfigSet& set, const ConfigSession&, const QStringList&,
+                                                     QString& address, const QString&, bool notComplement)
+{
+    address = Modes::target(set, 161);
+    return setModeOf(set, 161, -1, notComplement);
+}
+
+bool SessionConfigurator::setRecordingMode(ConfigSet& set, const ConfigSession& session, EControlMode mode,
+                                           const QList<EControlMode>& startEvents)
+{
+    return setSetMode(set, session, 67, mode, startEvents, -1, "setRecordingMode");
+}
+
+bool SessionConfigurator::setVideoMotionMode(ConfigSet& set, const ConfigSession& session, EControlMode mode,
+                                             const QList<EControlMode>& startEvents, int lens, const void*,
+                                             const QString&, bool)
+{
+    return setSetMode(set, session, 82, mode, startEvents, lens, "setVideoMotionMode");
+}
+
+bool SessionConfigurator::setPIRMode(ConfigSet& set, const ConfigSession& session, EControlMode mode,
+                                     const QList<EControlMode>& startEvents)
+{
+    return setSetMode(set, session, 98, mode, startEvents, -1, "setPIRMode");
+}
+
+bool SessionConfigurator::setMicrophoneMode(ConfigSet& set, const ConfigSession& session, EControlMode mode,
+                                            const QList<EControlMode>& startEvents)
+{
+    return setSetMode(set, session, 104, mode, startEvents, -1, "setMicrophoneMode");
+}
+
+bool SessionConfigurator::setInputMode(ConfigSet& set, const ConfigSession& session, EControlMode mode,
+                                       const QList<EControlMode>& startEvents)
+{
+    return setSetMode(set, session, 110, mode, startEvents, -1, "setInputMode");
+}
+
+bool SessionConfigurator::setTemperatureMode(ConfigSet& set, const ConfigSession& session, EControlMode mode,
+                                             const QList<EControlMode>& startEvents)
+{
+    return setSetMode(set, session, 118, mode, startEvents, -1, "setTemperatureMode");
+}
+
+bool SessionConfigurator::setIlluminationMode(ConfigSet& set, const ConfigSession& session, EControlMode mode,
+                                              const QList<EControlMode>& startEvents, int lens)
+{
+    return setSetMode(set, session, 124, mode, startEvents, lens, "setIlluminationMode");
+}
+
+bool SessionConfigurator::setIntercomMode(ConfigSet& set, const ConfigSession& session, EControlMode mode,
+                                          const QList<EControlMode>& startEvents)
+{
+    if (parentControlMode(mode) != 139)
+        return false;
+    bool done = false;
+    if (isInheritedControlMode(mode))
+        done = forgetFamily(set, 139, -1);
+    else if (adoptFamily(set, session, 139))
+        done = Modes::setIntercomMode(set, mode, startEvents.contains(mode));
+    if (done)
+        setStartMaskOrEvents(set, session, startEvents);
+    return done;
+}
+
+bool SessionConfigurator::setPlaySoundMode(ConfigSet& set, const ConfigSession& session, EControlMode mode,
+                                           const QList<EControlMode>& startEvents, const QString& sound,
+                                           const QString&)
+{
+    const bool done = setSetMode(set, session, 152, mode, startEvents, -1, "setPlaySoundMode");
+    return done && (!setHolds(set, 152) || Modes::setTarget(set, 152, sound));
+}
+
+bool SessionConfigurator::setCallActionMode(ConfigSet& set, const ConfigSession& session, EControlMode mode,
+                                            const QList<EControlMode>& startEvents, const QString& target,
+                                            const QString& account, const QString&)
+{
+    const bool done = setSetMode(set, session, 156, mode, startEvents, -1, "setCallActionMode");
+    if (!done || !setHolds(set, 156))
+        return done;
+    Modes::setTarget(set, 156, target);
+    Modes::setCallAccount(set, account);
+    return true;
+}
+
+bool SessionConfigurator::setEmailActionMode(ConfigSet& set, const ConfigSession& session, EControlMode mode,
+                                             const QList<EControlMode>& startEvents, const QString& address,
+                                             const QString&)
+{
+    const bool done = setSetMode(set, session, 161, mode, startEvents, -1, "setEmailActionMode");
+    return done && (!setHolds(set, 161) || Modes::setTarget(set, 161, address));
+}
+
+bool SessionConfigurator::setStartMaskOrEvents(ConfigSet& set, const ConfigSession&,
+                                               const QList<EControlMode>& events)
+{
+    QStringList families;
+    QStringList values;
+    for (const EControlMode event : events) {
+        const QString family = controlModeValue(parentControlMode(event));
+        if (!families.contains(family))
+            families << family;
+        values << controlModeValue(event);
+    }
+    for (const auto& pair : k_eventMaskProperties) {
+        auto* mask = dynamic_cast<StringProperty*>(set.createProperty(pair.first));
+        auto* list = dynamic_cast<StringProperty*>(set.createProperty(pair.second));
+        if (!mask || !list)
+            return false;
+        mask->setValue(families.join(QLatin1Char(',')));
+        list->setValue(values.join(QLatin1Char(',')));
+    }
+    return true;
+}
+
+bool SessionConfigurator::isEventTriggerDefined(const ConfigSet& set, const ConfigSession&)
+{
+    return Modes::eventTriggerDefined(set);
 }
 
 } // namespace tq

@@ -17,6 +17,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,7 @@
 
 namespace tq {
 
+class ConfigSet;
 class HasProperties;
 
 // The owner name under which the program reads and writes its own bell
@@ -231,6 +233,77 @@ public:
     static bool setEmailActionMode(const ConfigSession& session, EControlMode mode,
                                    const QList<EControlMode>& current, const QString& address,
                                    const QString& profile);
+
+    // --- Control modes in a configuration set of the alarm planner
+    // A time range's set holds only the families the range sets itself. In
+    // an ordinary range (notComplement) a family the set lacks is "as in
+    // the rest of the week" (the family's inheriting mode, 68, 83, 99 ...);
+    // in the complement range, the rest of the week, it is off. Setters take
+    // the family's property from the session into the set when the set
+    // lacks it (so the set offers what the camera offers), write the mode and
+    // arm startEvents (setStartMaskOrEvents); the inheriting mode takes the
+    // family out of the set. They answer false when the camera lacks the
+    // family or the mode belongs to another family.
+    //
+    // The name of the complement range's set (the planner's set 0).
+    static const QString k_complementRangeName;
+    // Pairs of the set's event properties: the start mask (the families
+    // whose events start the range's actions) and the events themselves.
+    static const QList<QPair<quint32, quint32>> k_eventMaskProperties;
+
+    static EControlMode getRecordingMode(const ConfigSet& set, bool notComplement);
+    static EControlMode getVideoMotionMode(const ConfigSession& session, const ConfigSet& set, int lens,
+                                           const void* windows, const QString& profileName, bool notComplement);
+    static EControlMode getPIRMode(const ConfigSession& session, const ConfigSet& set, bool notComplement);
+    static EControlMode getMicrophoneMode(const ConfigSession& session, const ConfigSet& set, bool notComplement);
+    static EControlMode getInputMode(const ConfigSession& session, const ConfigSet& set, bool notComplement);
+    static EControlMode getTemperatureMode(const ConfigSession& session, const ConfigSet& set, bool notComplement);
+    static EControlMode getIlluminationMode(const ConfigSession& session, const ConfigSet& set, int lens,
+                                            bool notComplement);
+    // The door-station events the range switches on; an ordinary range that
+    // leaves them to the rest of the week holds the inheriting mode 140.
+    static QList<EControlMode> getIntercomModes(const ConfigSet& set, const ConfigSession& session, bool concierge,
+                                                bool keypad, bool notComplement);
+    static EControlMode getPlaySoundMode(const ConfigSet& set, const ConfigSession& session, QString& sound,
+                                         const QString& profile, bool notComplement);
+    static EControlMode getCallActionMode(const ConfigSet& set, const ConfigSession& session,
+                                          const QStringList& entries, QString& target, QString& account,
+                                          const QString& profile, bool notComplement);
+    static EControlMode getEmailActionMode(const ConfigSet& set, const ConfigSession& session,
+                                           const QStringList& addresses, QString& address, const QString& profile,
+                                           bool notComplement);
+
+    static bool setRecordingMode(ConfigSet& set, const ConfigSession& session, EControlMode mode,
+                                 const QList<EControlMode>& startEvents);
+    static bool setVideoMotionMode(ConfigSet& set, const ConfigSession& session, EControlMode mode,
+                                   const QList<EControlMode>& startEvents, int lens, const void* windows,
+                                   const QString& profileName, bool firstLens);
+    static bool setPIRMode(ConfigSet& set, const ConfigSession& session, EControlMode mode,
+                           const QList<EControlMode>& startEvents);
+    static bool setMicrophoneMode(ConfigSet& set, const ConfigSession& session, EControlMode mode,
+                                  const QList<EControlMode>& startEvents);
+    static bool setInputMode(ConfigSet& set, const ConfigSession& session, EControlMode mode,
+                             const QList<EControlMode>& startEvents);
+    static bool setTemperatureMode(ConfigSet& set, const ConfigSession& session, EControlMode mode,
+                                   const QList<EControlMode>& startEvents);
+    static bool setIlluminationMode(ConfigSet& set, const ConfigSession& session, EControlMode mode,
+                                    const QList<EControlMode>& startEvents, int lens);
+    static bool setIntercomMode(ConfigSet& set, const ConfigSession& session, EControlMode mode,
+                                const QList<EControlMode>& startEvents);
+    static bool setPlaySoundMode(ConfigSet& set, const ConfigSession& session, EControlMode mode,
+                                 const QList<EControlMode>& startEvents, const QString& sound, const QString& profile);
+    static bool setCallActionMode(ConfigSet& set, const ConfigSession& session, EControlMode mode,
+                                  const QList<EControlMode>& startEvents, const QString& target,
+                                  const QString& account, const QString& profile);
+    static bool setEmailActionMode(ConfigSet& set, const ConfigSession& session, EControlMode mode,
+                                   const QList<EControlMode>& startEvents, const QString& address,
+                                   const QString& profile);
+    // Writes the events that start the range's actions into the set's
+    // event properties (k_eventMaskProperties).
+    static bool setStartMaskOrEvents(ConfigSet& set, const ConfigSession& session,
+                                     const QList<EControlMode>& events);
+    // The range's own families switch an event source on.
+    static bool isEventTriggerDefined(const ConfigSet& set, const ConfigSession& session);
 
 private:
     SessionConfigurator() = delete;

@@ -3,20 +3,35 @@
 #include "appblocks/VideoDecoderPool.h"
 #include "tqcodec/TqPEGDecoder.h"
 
+#include <QPainter>
+
 #include <mutex>
 
 namespace tq {
 
 // What a running decode shares with its decoder: the library's decoder
-// (used by one decode at a time) and the way back, cut when the decoder
-// goes.
+// and the library's picture (used by one decode at a time), the picture
+// handed back for reuse and the way back, cut when the decoder goes.
 struct VideoFrameDecoder::Shared
 {
     std::mutex mutex;
     VideoFrameDecoder* owner = nullptr;
     QImage spare;
     TqPEGDecoder decoder;
+    QImage work;
 };
+
+namespace {
+
+// A picture of the size, the spare one when it fits and nobody else holds it.
+QImage pictureOf(const QSize& size, QImage&& spare)
+{
+    if (spare.size() == size && spare.format() == QImage::Format_RGB32 && spare.isDetached())
+        return std::move(spare);
+    return QImage(size, QImage::Format_RGB32);
+}
+
+} // namespace
 
 VideoFrameDecoder::VideoFrameDecoder(QObject* parent)
     : QObject(parent)
@@ -43,13 +58,20 @@ void VideoFrameDecoder::recycle(QImage&& picture)
     m_shared->spare = std::move(picture);
 }
 
-bool VideoFrameDecoder::decode(const TqPEGFrame& frame, const QSize& atLeast)
+bool VideoFrameDecoder::closeEnough(const QSizeF& picture, const QSizeF& shown)
+{
+    return shown.width() > 0 && shown.height() > 0
+        && qAbs(picture.width() / shown.width() - 1) <= kUnscaledTolerance
+        && qAbs(picture.height() / shown.height() - 1) <= kUnscaledTolerance;
+}
+
+bool VideoFrameDecoder::decode(const TqPEGFrame& frame, const QSize& shown)
 {
     if (m_busy)
         return false;
     m_busy = true;
     const std::shared_ptr<Shared> shared = m_shared;
-    VideoDecoderPool::globalInstance()->start([shared, frame, atLeast] {
+    VideoDecoderPool::globalInstance()->start([shared, frame, shown] {
         QImage spare;
         {
             std::lock_guard<std::mutex> lock(shared->mutex);
@@ -61,28 +83,66 @@ bool VideoFrameDecoder::decode(const TqPEGFrame& frame, const QSize& atLeast)
         }
         QString reason;
         QSize frameSize;
-        const QImage image = shared->decoder.decode(frame.data(), atLeast, &reason, &frameSize, std::move(spare));
+        QImage picture;
+        QSize decodedSize;
+        const bool scaled = shown.isValid() && !shown.isEmpty();
+        // Decoded straight into the picture when no scaling follows, else
+        // into the library's own picture, which is kept for the next frame.
+        QImage decoded = shared->decoder.decode(frame.data(), shown, &reason, &frameSize,
+                                                std::move(scaled ? shared->work : spare));
+        if (!decoded.isNull()) {
+            decodedSize = decoded.size();
+            // Only ever scaled down: a picture shown larger than the frame
+            // (a pane beyond the frame's size, a soft zoom) is scaled on
+            // painting, which draws only the part shown, instead of
+            // filling a picture of the zoomed size.
+            const bool shrinks =
+                scaled && decodedSize.width() > shown.width() && decodedSize.height() > shown.height();
+            if (!shrinks || closeEnough(decodedSize, shown)) {
+                picture = std::move(decoded);
+                // The picture handed back is of this size: the next frame
+                // is decoded into it.
+                if (scaled)
+                    shared->work = std::move(spare);
+            } else {
+                picture = pictureOf(shown, std::move(spare));
+                if (picture.isNull()) {
+                    reason = QStringLiteral("no memory for a picture of %1 x %2")
+                                 .arg(shown.width())
+                                 .arg(shown.height());
+                } else {
+                    // The filter painting used when it scaled the picture.
+                    QPainter painter(&picture);
+                    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                    painter.drawImage(QRect(QPoint(0, 0), shown), decoded);
+                }
+                shared->work = std::move(decoded);
+            }
+        }
         // Posted while the owner cannot go; a posted call to an owner that
         // goes before it runs is dropped with the owner's events.
         std::lock_guard<std::mutex> lock(shared->mutex);
         VideoFrameDecoder* owner = shared->owner;
         if (owner) {
             QMetaObject::invokeMethod(
-                owner, [owner, image, frameSize, reason, frame] { owner->finish(image, frameSize, reason, frame); },
+                owner,
+                [owner, picture, decodedSize, frameSize, reason, frame] {
+                    owner->finish(picture, decodedSize, frameSize, reason, frame);
+                },
                 Qt::QueuedConnection);
         }
     });
     return true;
 }
 
-void VideoFrameDecoder::finish(const QImage& image, const QSize& frameSize, const QString& reason,
-                               const TqPEGFrame& frame)
+void VideoFrameDecoder::finish(const QImage& picture, const QSize& decodedSize, const QSize& frameSize,
+                               const QString& reason, const TqPEGFrame& frame)
 {
     m_busy = false;
-    if (image.isNull())
+    if (picture.isNull())
         emit failed(reason, frame);
     else
-        emit decoded(image, frameSize, frame);
+        emit decoded(picture, decodedSize, frameSize, frame);
 }
 
 } // namespace tq

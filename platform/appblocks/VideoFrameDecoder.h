@@ -17,31 +17,49 @@ namespace tq {
 // dropped by its caller instead of queueing up behind the others. The
 // result comes back on the GUI thread through decoded() or failed(); once
 // the decoder is gone, a decode still running ends unheard.
+//
+// The picture comes at the size it is shown at, so that painting it is a
+// copy: the library decodes at the smallest of its fast scales that still
+// covers that size, and the worker scales the rest of the way down with
+// the filter painting would use, unless the two sizes are within
+// kUnscaledTolerance of each other. A picture shown larger than the frame
+// comes at the frame's size (painting scales it up, drawing only the part
+// shown), so that a soft zoom never asks for a picture of the zoomed size.
 class VideoFrameDecoder : public QObject
 {
     Q_OBJECT
 public:
+    // Sizes this close (as a share of either side) are not scaled: the
+    // difference does not show.
+    static constexpr qreal kUnscaledTolerance = 0.03;
+
     explicit VideoFrameDecoder(QObject* parent = nullptr);
     ~VideoFrameDecoder() override;
 
-    // Starts decoding the frame at the smallest scale that is at least
-    // atLeast (tq::TqPEGDecoder); false, and nothing started, while the
-    // previous frame is still being decoded.
-    bool decode(const TqPEGFrame& frame, const QSize& atLeast);
+    // Starts decoding the frame into a picture of the size shown (at most
+    // the frame's own size; that size when shown is not valid); false,
+    // and nothing started, while the previous frame is still being decoded.
+    bool decode(const TqPEGFrame& frame, const QSize& shown);
     bool isBusy() const;
-    // A picture its user is done with: the next frame of its size is
-    // decoded into it.
+    // A picture its user is done with: the next picture of its size is
+    // drawn into it.
     void recycle(QImage&& picture);
 
+    // Whether a picture of that size is shown at the other without scaling.
+    static bool closeEnough(const QSizeF& picture, const QSizeF& shown);
+
 signals:
-    // The picture at its decoded size and the frame's full size.
-    void decoded(const QImage& image, const QSize& frameSize, const tq::TqPEGFrame& frame);
+    // The picture at the size asked for, the size the library decoded at
+    // and the frame's full size.
+    void decoded(const QImage& picture, const QSize& decodedSize, const QSize& frameSize,
+                 const tq::TqPEGFrame& frame);
     void failed(const QString& reason, const tq::TqPEGFrame& frame);
 
 private:
     struct Shared;
 
-    void finish(const QImage& image, const QSize& frameSize, const QString& reason, const TqPEGFrame& frame);
+    void finish(const QImage& picture, const QSize& decodedSize, const QSize& frameSize, const QString& reason,
+                const TqPEGFrame& frame);
 
     std::shared_ptr<Shared> m_shared;
     bool m_busy;

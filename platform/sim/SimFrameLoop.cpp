@@ -45,22 +45,42 @@ qint64 SimFrameLoop::byteSize() const
     return m_bytes.load();
 }
 
+bool SimFrameLoop::encodeFrame(TqPEGEncoder& encoder, const QImage& background, int index)
+{
+    const QSize lensSize = m_format.lensSize();
+    QImage picture = background.copy();
+    m_scene.animate(picture, lensSize, m_format.lenses(), double(index) / kFrames, m_format.lit());
+    m_format.masks().paint(picture, lensSize, m_format.lenses());
+    m_format.look().apply(picture);
+    const QByteArray coded = encoder.encode(picture, m_format.codingQuality());
+    if (coded.isEmpty())
+        return false; // out of memory or a library failure: the loop stays short
+    m_frames[size_t(index)] = coded;
+    m_bytes += coded.size();
+    m_ready.store(index + 1, std::memory_order_release);
+    return true;
+}
+
+bool SimFrameLoop::encodeFirst()
+{
+    if (readyCount() == 0 && !isCancelled()) {
+        // The scene's background is drawn again for the rest rather than
+        // held meanwhile: all cameras' loops wait for their rest at once.
+        TqPEGEncoder encoder;
+        if (encodeFrame(encoder, m_scene.background(m_format.lensSize(), m_format.lenses()), 0))
+            return true;
+    }
+    m_finished = true;
+    return false;
+}
+
 void SimFrameLoop::encodeAll()
 {
     TqPEGEncoder encoder;
-    const QSize lensSize = m_format.lensSize();
-    const QImage background = m_scene.background(lensSize, m_format.lenses());
+    const QImage background = m_scene.background(m_format.lensSize(), m_format.lenses());
     for (int index = readyCount(); index < kFrames && !isCancelled() && m_bytes < kMaxBytes; ++index) {
-        QImage picture = background.copy();
-        m_scene.animate(picture, lensSize, m_format.lenses(), double(index) / kFrames, m_format.lit());
-        m_format.masks().paint(picture, lensSize, m_format.lenses());
-        m_format.look().apply(picture);
-        const QByteArray coded = encoder.encode(picture, m_format.codingQuality());
-        if (coded.isEmpty())
-            break; // out of memory or a library failure: the loop stays short
-        m_frames[size_t(index)] = coded;
-        m_bytes += coded.size();
-        m_ready.store(index + 1, std::memory_order_release);
+        if (!encodeFrame(encoder, background, index))
+            break;
     }
     m_finished = true;
 }

@@ -10,6 +10,9 @@
 #include <memory>
 
 namespace tq {
+
+class TqPEGEncoder;
+
 namespace sim {
 
 // A few seconds of a camera's picture at one format, coded once and then
@@ -37,12 +40,18 @@ public:
     // Bytes of the frames coded so far.
     qint64 byteSize() const;
 
-    // Renders and codes the frames; stops early when cancelled.
+    // Renders and codes the first frame alone: a camera sends it while the
+    // rest is coded (see SimStreamSource); false when the loop ended with
+    // it (cancelled, or the frame could not be coded).
+    bool encodeFirst();
+    // Renders and codes the frames not yet coded; stops early when cancelled.
     void encodeAll();
     void cancel();
     bool isCancelled() const;
 
 private:
+    bool encodeFrame(TqPEGEncoder& encoder, const QImage& background, int index);
+
     const SimScene m_scene;
     const SimStreamFormat m_format;
     std::vector<QByteArray> m_frames;

@@ -77,6 +77,14 @@ QString SimImageLook::key() const
         .arg(displayMode);
 }
 
+bool SimImageLook::sameKey(const SimImageLook& other) const
+{
+    return brightness == other.brightness && backlight == other.backlight && saturation == other.saturation
+        && sharpness == other.sharpness && qRound(pan * 1000) == qRound(other.pan * 1000)
+        && qRound(tilt * 1000) == qRound(other.tilt * 1000) && qRound(zoom * 1000) == qRound(other.zoom * 1000)
+        && displayMode == other.displayMode;
+}
+
 void SimImageLook::apply(QImage& frame) const
 {
     if (frame.isNull())

@@ -39,6 +39,8 @@ struct SimImageLook
 
     // The frames differ exactly when the keys do.
     QString key() const;
+    // The keys are equal, told without writing them (every frame asks).
+    bool sameKey(const SimImageLook& other) const;
     // Applies view and settings to a rendered frame.
     void apply(QImage& frame) const;
 };

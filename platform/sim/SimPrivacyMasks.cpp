@@ -52,6 +52,11 @@ bool SimPrivacyMasks::isEmpty() const
     return true;
 }
 
+bool SimPrivacyMasks::sameAreas(const SimPrivacyMasks& other) const
+{
+    return (isEmpty() && other.isEmpty()) || m_lenses == other.m_lenses;
+}
+
 QString SimPrivacyMasks::key() const
 {
     if (isEmpty())

@@ -29,6 +29,8 @@ public:
     bool isEmpty() const;
     // The frames differ exactly when the keys do ("" without masks).
     QString key() const;
+    // The same areas (cheaper than comparing the keys, for every frame).
+    bool sameAreas(const SimPrivacyMasks& other) const;
     // Blacks the areas out in a frame of lens images of lensSize (lenses as
     // tq::sim::SimStreamFormat::ELenses: both side by side, lens 1 on the
     // left).

@@ -5,10 +5,14 @@
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
 #include "devicedriverkit/TimeTable.h"
+#include "devicedriverkit/TimeTableRange.h"
 #include "os/Clock.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimNetwork.h"
 #include "sim/SimStreamSource.h"
+
+#include <QDateTime>
+#include <QTimeZone>
 
 namespace tq {
 namespace sim {
@@ -26,13 +30,52 @@ QString selectedText(const PropertyMap& properties, quint32 id)
     return options && options->value().hasValidSelection() ? options->value().getSelectedValue() : QString();
 }
 
-bool anyTimeTableActive(const PropertyMap& properties)
+// The camera's local time: the wall clock in the camera's time zone (UTC
+// when it names none the system knows).
+QDateTime cameraNow(const PropertyMap& properties)
+{
+    const QDateTime utc = QDateTime::fromMSecsSinceEpoch(wallNow(), Qt::UTC);
+    const auto* zoneName = dynamic_cast<const StringProperty*>(properties.property(PropertyID(0x3003000)));
+    const QTimeZone zone(zoneName ? zoneName->value().toLatin1() : QByteArray());
+    return zone.isValid() ? utc.toTimeZone(zone) : utc;
+}
+
+// A time-table range holds on each of its weekdays (Sunday 0) from its
+// start time to its end time; an end at the day's last second takes the
+// whole last minute.
+bool rangeCovers(const TimeTableRange& range, const QDateTime& now)
+{
+    if (!range.days().contains(Qt::DayOfWeek(now.date().dayOfWeek() % 7)))
+        return false;
+    const QTime time = now.time();
+    if (time < range.startTime())
+        return false;
+    return range.endTime() == QTime(23, 59, 59) ? true : time < range.endTime();
+}
+
+// An active table is in force while one of its ranges holds; a table
+// without ranges is in force for as long as it is active.
+bool timeTableInForce(const TimeTable& table, const QDateTime& now)
+{
+    if (!table.active())
+        return false;
+    if (table.entries().isEmpty())
+        return true;
+    for (const TimeTableRange& range : table.entries()) {
+        if (rangeCovers(range, now))
+            return true;
+    }
+    return false;
+}
+
+bool anyTimeTableInForce(const PropertyMap& properties)
 {
     const auto* tables = dynamic_cast<const TimeTableProperty*>(properties.property(PropertyID(0x11004000)));
     if (!tables)
         return false;
+    const QDateTime now = cameraNow(properties);
     for (const TimeTable& table : tables->value()) {
-        if (table.active())
+        if (timeTableInForce(table, now))
             return true;
     }
     return false;
@@ -79,7 +122,7 @@ int SimRecorder::plannedState(const PropertyMap& properties)
     if (selectedText(properties, 0x7002000) == QLatin1String(kPropertyDisable)
         || selectedText(properties, 0x7002002) == QLatin1String(kPropertyDisable))
         return SimRecording::eStateOff;
-    if (selectedText(properties, 0x7005000) == QLatin1String(kPropertyEnable) && !anyTimeTableActive(properties))
+    if (selectedText(properties, 0x7005000) == QLatin1String(kPropertyEnable) && !anyTimeTableInForce(properties))
         return SimRecording::eStateOffByTimeTable;
     const QString mode = selectedText(properties, 0x7002005);
     if (mode == QLatin1String(kEventRecording))

@@ -42,7 +42,10 @@ public:
     // configuration, and so what it records: eStateOff (nothing) when the
     // camera is not armed or its recording is disabled;
     // eStateOffByTimeTable (nothing) when it follows its time tables
-    // (configuration-set service enabled) and none of them is active; else
+    // (configuration-set service enabled) and none of them is in force now
+    // (an active table is in force while one of its ranges holds on the
+    // camera's clock, in its time zone; an active table without ranges
+    // always); else
     // by the recording mode: eStateOn continuous, eStateWaiting event (the
     // events only), eStateSnapshots snapshot.
     static int plannedState(const PropertyMap& properties);

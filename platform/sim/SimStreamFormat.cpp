@@ -3,8 +3,6 @@
 #include "devicedriverkit/Properties.h"
 #include "devicestore/NodeTypes.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 
 namespace tq {
@@ -47,13 +45,43 @@ QString selectedText(const PropertyMap& properties, quint32 id)
     return options && options->value().hasValidSelection() ? options->value().getSelectedValue() : QString();
 }
 
+// Skips spaces from i on.
+int skipSpaces(const QString& text, int i)
+{
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    return i;
+}
+
+// A number of 1 to 5 digits from i on; -1 when there is none.
+int readNumber(const QString& text, int* i)
+{
+    int value = 0;
+    int digits = 0;
+    while (*i < text.size() && text.at(*i) >= QLatin1Char('0') && text.at(*i) <= QLatin1Char('9')) {
+        if (++digits > 5)
+            return -1;
+        value = value * 10 + (text.at(*i).unicode() - '0');
+        ++*i;
+    }
+    return digits > 0 ? value : -1;
+}
+
+// "640x480" (also "640X480", "640*480", spaces around the parts); invalid
+// for anything else. Read by hand: the format is resolved for every frame.
 QSize parseSize(const QString& text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{1,5})\\s*[xX*]\\s*(\\d{1,5})\\s*$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
+    int i = skipSpaces(text, 0);
+    const int width = readNumber(text, &i);
+    i = skipSpaces(text, i);
+    if (width < 0 || i >= text.size()
+        || (text.at(i) != QLatin1Char('x') && text.at(i) != QLatin1Char('X') && text.at(i) != QLatin1Char('*')))
         return QSize();
-    return QSize(match.captured(1).toInt(), match.captured(2).toInt());
+    i = skipSpaces(text, i + 1);
+    const int height = readNumber(text, &i);
+    if (height < 0 || skipSpaces(text, i) != text.size())
+        return QSize();
+    return QSize(width, height);
 }
 
 // The largest size of the list whose area is at most the limit; the
@@ -147,7 +175,7 @@ void SimStreamFormat::setView(double pan, double tilt, double zoom)
 bool SimStreamFormat::sameFrames(const SimStreamFormat& other) const
 {
     return m_lensSize == other.m_lensSize && m_lenses == other.m_lenses && m_quality == other.m_quality
-           && m_lit == other.m_lit && m_look.key() == other.m_look.key() && m_masks.key() == other.m_masks.key();
+           && m_lit == other.m_lit && m_look.sameKey(other.m_look) && m_masks.sameAreas(other.m_masks);
 }
 
 QString SimStreamFormat::framesKey() const

@@ -7,6 +7,10 @@ namespace sim {
 
 namespace {
 
+// Priorities on the encoder pool.
+const int kFirstFramePriority = 1;
+const int kRestPriority = 0;
+
 // Where a camera's loop starts, so that cameras of one kind are not in step.
 int loopOffset(const NodeID& camera)
 {
@@ -46,8 +50,17 @@ SimFrameLoopPtr SimStreamSource::acquire(const SimCamera& camera, const SimStrea
         SimScene scene(camera.id, camera.kind);
         scene.setDisplayMode(format.look().displayMode);
         entry.loop = std::make_shared<SimFrameLoop>(scene, format);
+        // Every loop's first frame is coded before the rest of any loop, so
+        // that every camera sends a picture after as many codings as there
+        // are cameras; the rest follows in the order the loops were asked for.
         const SimFrameLoopPtr loop = entry.loop;
-        SimEncoderPool::globalInstance()->start([loop] { loop->encodeAll(); });
+        QThreadPool* pool = SimEncoderPool::globalInstance();
+        pool->start(
+            [loop, pool] {
+                if (loop->encodeFirst())
+                    pool->start([loop] { loop->encodeAll(); }, kRestPriority);
+            },
+            kFirstFramePriority);
     }
     ++entry.users;
     entry.lastUse = ++m_uses;

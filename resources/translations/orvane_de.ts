@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CalendarWeeklyWidget</name>
+    <message>
+        <source>TqCalendarWeeklyWidget</source>
+        <translation>Wochenplan</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+</context>
+<context>
     <name>ClipManager</name>
     <message>
         <source>No Recent Clips</source>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>CalendarWeeklyWidget</name>
+    <message>
+        <source>TqCalendarWeeklyWidget</source>
+        <translation>Planning hebdomadaire</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+</context>
+<context>
     <name>ClipManager</name>
     <message>
         <source>No Recent Clips</source>

@@ -47,7 +47,9 @@ QStringList namedResources(const QDir& root)
 
 void TestResources::everyNamedResourceExists()
 {
-    const QDir root(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../.."));
+    const QString source = qEnvironmentVariable("ORVANE_SOURCE_DIR");
+    const QDir root(source.isEmpty() ? QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../..")
+                                     : source);
     QVERIFY2(root.exists(QStringLiteral("core")), qPrintable(root.path()));
     const QStringList paths = namedResources(root);
     QVERIFY2(paths.contains(QStringLiteral(":/core/watchdog_32.png")), "the scan finds the code's resources");

@@ -4,9 +4,19 @@
 #include "sim/SimJournal.h"
 #include "support/DoorStationSessions.h"
 #include "support/FindChild.h"
+#include "support/Screenshots.h"
 #include "support/SimFixture.h"
 
+#include "appblocks/SessionConfigurator.h"
 #include "devicedriverkit/ConfigSession.h"
+#include "devicedriverkit/Properties.h"
+#include "devicedriverkit/PropertyValues.h"
+#include "devicedriverkit/TimeTable.h"
+#include "planner/TqCalendarModel.h"
+#include "planner/TqCalendarScene.h"
+#include "planner/TqCalendarTimeRangeItem.h"
+#include "planner/TqCalendarView.h"
+#include "planner/TqCalendarWeeklyGrid.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -30,6 +40,7 @@ private slots:
     void opensSwitchesAndCloses_data();
     void opensSwitchesAndCloses();
     void ownerDeletesItWhenFinished();
+    void showsThePlanReadFromTheCamera();
 };
 
 void TestAlarmPlanner::initTestCase()
@@ -99,6 +110,58 @@ void TestAlarmPlanner::ownerDeletesItWhenFinished()
     QVERIFY(dialog && !dialog->isVisible());
     // The dialog goes on a later turn.
     QTRY_VERIFY(!dialog);
+}
+
+// A plan written to a simulated camera (the rest of the week recording on
+// events, Tuesday 08:00 to Thursday 10:00 continuously) comes back on the
+// week sheet when the planner opens for the camera.
+void TestAlarmPlanner::showsThePlanReadFromTheCamera()
+{
+    using namespace tq;
+    auto writer = orvanetest::readConfigSession(kGarden);
+    const QString rest = SessionConfigurator::k_complementRangeName;
+    const QString range = QString::fromLatin1(kOrvaneTimeTable) + QLatin1Char('1');
+    TimeTable week(rest);
+    week.addEntry(TimeTableRange(QString(), false, { Qt::Monday, Qt::Sunday }, { QTime(0, 0), QTime(23, 59, 59) }));
+    TimeTable mornings(range);
+    mornings.addEntry(TimeTableRange(QString(), false, { Qt::Tuesday, Qt::Wednesday, Qt::Thursday },
+                                     { QTime(8, 0), QTime(10, 0) }));
+    ConfigSet restSet(rest);
+    ConfigSet rangeSet(range);
+    QVERIFY(SessionConfigurator::setRecordingMode(restSet, writer, 76, {}));
+    QVERIFY(SessionConfigurator::setRecordingMode(rangeSet, writer, 71, {}));
+    writer->property<TimeTableProperty>(0x11004000)->setValue({ week, mornings });
+    writer->property<ConfigSetsProperty>(0x13005000)->setValue({ restSet, rangeSet });
+    writer->commitPropertySets({ ePsTimeTables, ePsConfigSets }, false, true);
+    orvanetest::settle();
+
+    tq::NodeHelper::ConfigSessionMap sessions;
+    sessions.insert(kGarden, orvanetest::readConfigSession(kGarden));
+    QWidget window;
+    TqAlarmPlanner planner(sessions, { kGarden }, &window, &window, Qt::Dialog);
+    planner.openForNode(kGarden);
+    QVERIFY(QTest::qWaitForWindowExposed(planner.dialog()));
+
+    TqCalendarModel* model = planner.calendarModel();
+    QCOMPARE(model->rowCount(), 2);
+    TqCalendarView* view = planner.calendarView();
+    TqCalendarWeeklyGrid* grid = view->calendarScene()->grid();
+    QCOMPARE(grid->background(), QColor(255, 255, 0, 225));
+    QList<TqCalendarTimeRangeItem*> items;
+    for (QGraphicsItem* item : view->calendarScene()->items()) {
+        if (item->type() == TqCalendarTimeRangeItem::Type && item != grid->candidate())
+            items << static_cast<TqCalendarTimeRangeItem*>(item);
+    }
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.first()->colour(), QColor(255, 50, 50, 225));
+    TqCalendarTime tuesday(eCalendarTimeWeekly);
+    tuesday.weekday = 2;
+    tuesday.setTime(QTime(8, 0));
+    TqCalendarTime thursday(eCalendarTimeWeekly);
+    thursday.weekday = 4;
+    thursday.setTime(QTime(10, 0));
+    QCOMPARE(items.first()->rect(), grid->rangeToRect(tuesday, thursday, 5));
+    orvanetest::saveShot(planner.dialog(), QStringLiteral("planner-garden.png"));
 }
 
 ORVANE_TEST_MAIN(TestAlarmPlanner)

@@ -17,6 +17,7 @@
 #include "devicestore/NodeDB.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimNetwork.h"
+#include "sim/SimEncoderPool.h"
 #include "sim/SimStreamSource.h"
 #include "tqcodec/TqPEGDecoder.h"
 #include "tqcodec/TqPEGEncoder.h"
@@ -25,6 +26,7 @@
 #include <QPainter>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QThread>
 
 #include <memory>
 
@@ -171,6 +173,7 @@ private slots:
     void brokenFramesAreDroppedWithOneLineAMinute();
     void logThrottleLetsOneLineThroughPerInterval();
     void picturesMoveAndCamerasDiffer();
+    void everyCamerasFirstFrameComesBeforeTheRestOfAnyLoop();
 };
 
 void TestLiveStream::initTestCase()
@@ -523,13 +526,22 @@ void TestLiveStream::paneGetsTheScaleItNeeds_data()
     QTest::addColumn<int>("zoomSteps");
     QTest::addColumn<bool>("oneToOne");
     QTest::addColumn<QSize>("decoded");
-    QTest::newRow("a quarter of the frame") << QSize(160, 120) << 0 << false << QSize(160, 120);
-    QTest::newRow("half the frame") << QSize(320, 240) << 0 << false << QSize(320, 240);
-    QTest::newRow("a little more than half") << QSize(330, 250) << 0 << false << QSize(640, 480);
-    QTest::newRow("wide widget, pane of 100 x 75") << QSize(300, 75) << 0 << false << QSize(160, 120);
-    QTest::newRow("soft zoom 2.25") << QSize(160, 120) << 2 << false << QSize(640, 480);
-    QTest::newRow("soft zoom 1.5") << QSize(160, 120) << 1 << false << QSize(320, 240);
-    QTest::newRow("native size") << QSize(1000, 800) << 0 << true << QSize(640, 480);
+    // The picture comes at the pane's size (at the soft zoom), so that
+    // painting it is a copy.
+    QTest::addColumn<QSize>("picture");
+    QTest::newRow("a quarter of the frame") << QSize(160, 120) << 0 << false << QSize(160, 120) << QSize(160, 120);
+    QTest::newRow("half the frame") << QSize(320, 240) << 0 << false << QSize(320, 240) << QSize(320, 240);
+    QTest::newRow("a little more than half") << QSize(330, 250) << 0 << false << QSize(640, 480) << QSize(330, 247);
+    QTest::newRow("wide widget, pane of 100 x 75") << QSize(300, 75) << 0 << false << QSize(160, 120)
+                                                   << QSize(100, 75);
+    QTest::newRow("soft zoom 2.25") << QSize(160, 120) << 2 << false << QSize(640, 480) << QSize(360, 270);
+    QTest::newRow("soft zoom 1.5") << QSize(160, 120) << 1 << false << QSize(320, 240) << QSize(240, 180);
+    QTest::newRow("native size") << QSize(1000, 800) << 0 << true << QSize(640, 480) << QSize(640, 480);
+    // Larger than the frame: scaled up on painting, never into a picture
+    // of the zoomed size.
+    QTest::newRow("larger than the frame") << QSize(800, 600) << 0 << false << QSize(640, 480) << QSize(640, 480);
+    QTest::newRow("soft zoom 3.375 of a half-size pane") << QSize(320, 240) << 3 << false << QSize(640, 480)
+                                                         << QSize(640, 480);
 }
 
 void TestLiveStream::paneGetsTheScaleItNeeds()
@@ -538,12 +550,14 @@ void TestLiveStream::paneGetsTheScaleItNeeds()
     QFETCH(int, zoomSteps);
     QFETCH(bool, oneToOne);
     QFETCH(QSize, decoded);
+    QFETCH(QSize, picture);
     orvanetest::ShownNodeWidget viewer(kSmall, widgetSize);
     viewer.widget.setLimitUpScale(oneToOne);
     for (int i = 0; i < zoomSteps; ++i)
         viewer.widget.zoomIn();
     QTRY_COMPARE(viewer.widget.decodedSize(), decoded);
     QCOMPARE(viewer.widget.frameSize(), QSize(640, 480));
+    QTRY_COMPARE(viewer.widget.pictureSize(), picture);
 }
 
 void TestLiveStream::lateFramesAreDroppedNotQueued()
@@ -729,4 +743,44 @@ void TestLiveStream::picturesMoveAndCamerasDiffer()
 }
 
 ORVANE_TEST_MAIN(TestLiveStream)
+void TestLiveStream::everyCamerasFirstFrameComesBeforeTheRestOfAnyLoop()
+{
+    // One coding thread, eight cameras starting at once: when the last
+    // camera has its first frame, the thread has coded at most the frames
+    // of one loop's rest meanwhile (the loops are longer than that takes
+    // to see), not whole loops of the cameras before it.
+    tq::sim::SimEncoderPool* pool = tq::sim::SimEncoderPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    const std::shared_ptr<void> restore(nullptr, [pool, threads](void*) { pool->setMaxThreadCount(threads); });
+    pool->setMaxThreadCount(1);
+    tq::sim::SimStreamSource& source = tq::sim::SimStreamSource::instance();
+    source.clear();
+    tq::sim::SimStreamFormat::Request request;
+    QList<tq::sim::SimFrameLoopPtr> loops;
+    for (int i = 0; i < 8; ++i) {
+        const tq::sim::SimCamera camera(QStringLiteral("first-frames-%1").arg(i), QStringLiteral("First %1").arg(i),
+                                        tq::sim::SimCamera::eSingleLens);
+        loops.append(source.acquire(camera, tq::sim::SimStreamFormat::resolve(camera, tq::PropertyMap(), request)));
+    }
+    const auto allStarted = [&loops] {
+        for (const tq::sim::SimFrameLoopPtr& loop : loops) {
+            if (loop->readyCount() == 0)
+                return false;
+        }
+        return true;
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (!allStarted() && waited.elapsed() < 20000)
+        QThread::usleep(100);
+    int further = 0;
+    for (const tq::sim::SimFrameLoopPtr& loop : loops)
+        further += loop->readyCount() > 1 ? 1 : 0;
+    QVERIFY(allStarted());
+    QVERIFY2(further <= 1, qPrintable(QStringLiteral("%1 loops coded beyond their first frame").arg(further)));
+    for (const tq::sim::SimFrameLoopPtr& loop : loops)
+        source.release(loop);
+    source.clear();
+}
+
 #include "tst_livestream.moc"

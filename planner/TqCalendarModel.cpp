@@ -1,0 +1,727 @@
+#include "planner/TqCalendarModel.h"
+
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/ControlModes.h"
+#include "appblocks/CoreManager.h"
+#include "appblocks/SessionConfigurator.h"
+#include "basis/LogQt.h"
+#include "devicedriverkit/Properties.h"
+#include "devicedriverkit/PropertyValues.h"
+#include "devicedriverkit/TimeTable.h"
+#include "guidialogs/StringListChooser.h"
+
+#include <QColor>
+#include <QSettings>
+
+#include <sstream>
+
+namespace tq {
+
+namespace {
+typedef SessionConfigurator SC;
+
+QVariantList modeList(const QList<EControlMode>& modes)
+{
+    QVariantList list;
+    for (const EControlMode mode : modes)
+        list << mode;
+    return list;
+}
+
+QStringList storedList(const char* key)
+{
+    ApplSettings settings;
+    return StringListChooser::getStringList(settings, QString::fromLatin1(key), true);
+}
+
+int lensCount(const boost::shared_ptr<INodeConfigSession>& session)
+{
+    return session ? qMax(1, session->contextCount(0)) : 1;
+}
+} // namespace
+
+const QList<QPair<EControlMode, int>>& TqCalendarModel::controlModeRoleTable()
+{
+    static const QList<QPair<EControlMode, int>> table = {
+        { 67, eRoleRecording }, { 82, eRoleVideoMotion }, { 98, eRolePIR },          { 104, eRoleMicrophone },
+        { 110, eRoleInput },    { 118, eRoleTemperature }, { 124, eRoleIllumination }, { 139, eRoleIntercom },
+        { 152, eRolePlaySound }, { 156, eRoleCall },        { 161, eRoleEmail },
+    };
+    return table;
+}
+
+const QList<int>& TqCalendarModel::eventRoles()
+{
+    static const QList<int> roles = { eRoleRecording, eRoleVideoMotion, eRolePIR,          eRoleMicrophone,
+                                      eRoleInput,     eRoleTemperature, eRoleIllumination, eRoleIntercom };
+    return roles;
+}
+
+TqCalendarModel::TqCalendarModel(SessionMap* sessions, QObject* parent)
+    : QAbstractItemModel(parent), m_sessions(sessions)
+{
+    registerCalendarTimeMetaType();
+    connect(this, &QAbstractItemModel::dataChanged, this, &TqCalendarModel::modelDataUpdated);
+    connect(this, &QAbstractItemModel::rowsInserted, this, &TqCalendarModel::modelDataUpdated);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, &TqCalendarModel::modelDataUpdated);
+}
+
+TqCalendarModel::~TqCalendarModel()
+{
+    qDeleteAll(m_rows);
+}
+
+QModelIndex TqCalendarModel::index(int row, int column, const QModelIndex&) const
+{
+    return createIndex(row, column, nullptr);
+}
+
+QModelIndex TqCalendarModel::parent(const QModelIndex&) const
+{
+    return QModelIndex();
+}
+
+int TqCalendarModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 1 : m_rows.size();
+}
+
+int TqCalendarModel::columnCount(const QModelIndex&) const
+{
+    return 0;
+}
+
+bool TqCalendarModel::validRow(int row) const
+{
+    return row >= 1 && row <= m_rows.size();
+}
+
+const TqCalendarConfig* TqCalendarModel::config(int row) const
+{
+    return validRow(row) ? m_rows.at(row - 1) : nullptr;
+}
+
+bool TqCalendarModel::insertRows(int row, int count, const QModelIndex& parent)
+{
+    beginInsertRows(parent, row, row + count - 1);
+    endInsertRows();
+    return true;
+}
+
+bool TqCalendarModel::removeRows(int row, int count, const QModelIndex& parent)
+{
+    if (count <= 0)
+        return false;
+    beginRemoveRows(parent, row, row + count - 1);
+    const int position = row - 1;
+    for (int i = 0; i < count; ++i) {
+        TQ_LOG(1) << L"TqCalendarModel::removeRows () -> removed row " << position + i;
+        // The rows after a removed one move up into its position.
+        if (position >= 0 && position < m_rows.size())
+            delete m_rows.takeAt(position);
+    }
+    endRemoveRows();
+    return true;
+}
+
+Qt::ItemFlags TqCalendarModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    TQ_LOG(1) << L"TqCalendarModel::flags () -> row " << index.row();
+    const TqCalendarConfig* row = config(index.row());
+    if (!row) {
+        TQ_LOG(3) << L"TqCalendarModel::flags() -> ERROR accessing row " << index.row();
+        return Qt::NoItemFlags;
+    }
+    if (row->tag != 0)
+        return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
+    return Qt::ItemIsEnabled;
+}
+
+void TqCalendarModel::takePending(const QString& name, const TqCalendarConfig& copy)
+{
+    m_pending.insert(name, copy);
+}
+
+void TqCalendarModel::addTimeTable(const TimeTable& table)
+{
+    const QString name = table.name();
+    const bool known = m_pending.contains(name);
+    TqCalendarConfig copy = known ? m_pending.value(name, TqCalendarConfig(1)) : TqCalendarConfig(1);
+    const bool rest = name == SessionConfigurator::k_complementRangeName;
+    for (const TimeTableRange& range : table.entries()) {
+        copy.setFromTimeTableRange(range);
+        copy.itemType = rest ? eCalendarItemComplement : eCalendarItemRange;
+        takePending(name, copy);
+    }
+    if (table.entries().isEmpty())
+        takePending(name, copy);
+    if (known)
+        addItem(copy);
+}
+
+void TqCalendarModel::addConfigSet(const ConfigSet& set)
+{
+    if (!set.name().startsWith(QLatin1String(kOrvaneTimeTable)))
+        return;
+    TQ_LOG(1) << L"TqCalendarModel::addConfigSet () -> applying config set " << set.displayName() << L" name "
+              << set.name();
+    const bool known = m_pending.contains(set.name());
+    TqCalendarConfig copy = known ? m_pending.value(set.name(), TqCalendarConfig(1)) : TqCalendarConfig(1);
+    copy.configSet = set;
+    copy.itemType = set.name() == SessionConfigurator::k_complementRangeName ? eCalendarItemComplement
+                                                                           : eCalendarItemRange;
+    takePending(set.name(), copy);
+    if (known)
+        addItem(copy);
+}
+
+void TqCalendarModel::switchNode(const NodeID& nodeId)
+{
+    m_currentNode = nodeId;
+    qDeleteAll(m_rows);
+    m_rows.clear();
+    m_pending.clear();
+}
+
+void TqCalendarModel::resetRows()
+{
+    removeRows(1, rowCount(QModelIndex()), QModelIndex());
+    qDeleteAll(m_rows);
+    m_rows.clear();
+    m_pending.clear();
+}
+
+NodeID TqCalendarModel::currentNode() const
+{
+    return m_currentNode;
+}
+
+boost::shared_ptr<INodeConfigSession> TqCalendarModel::configSession() const
+{
+    return m_sessions ? m_sessions->value(m_currentNode) : boost::shared_ptr<INodeConfigSession>();
+}
+
+bool TqCalendarModel::controlModeSupported(EControlMode mode) const
+{
+    return SC::controlModeSupported(configSession(), mode);
+}
+
+int TqCalendarModel::roleForControlMode(EControlMode mode) const
+{
+    const EControlMode parent = parentControlMode(mode);
+    for (const auto& entry : controlModeRoleTable()) {
+        if (entry.first == parent)
+            return entry.second;
+    }
+    return Qt::UserRole;
+}
+
+QList<EControlMode> TqCalendarModel::modesOfRole(const QModelIndex& index, int role) const
+{
+    const QVariant value = data(index, role);
+    if (value.type() != QVariant::List)
+        return { 0 };
+    QList<EControlMode> modes;
+    for (const QVariant& element : value.toList())
+        modes << element.toInt();
+    return modes;
+}
+
+QModelIndex TqCalendarModel::complementIndex() const
+{
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (m_rows.at(i)->configSet.name() == SC::k_complementRangeName
+            && m_rows.at(i)->itemType == eCalendarItemComplement)
+            return index(i + 1, 0);
+    }
+    return QModelIndex();
+}
+
+bool TqCalendarModel::isComplement(const QModelIndex& index) const
+{
+    return data(index, eRoleItemType).toInt() == eCalendarItemComplement;
+}
+
+QColor TqCalendarModel::background(const TqCalendarConfig& row, bool notComplement) const
+{
+    const EControlMode mode = SC::getRecordingMode(row.configSet, notComplement);
+    if (mode == 68)
+        return QColor(235, 235, 235, 85);
+    if (mode >= 70 && mode <= 74)
+        return QColor(255, 50, 50, 225);
+    if (mode >= 75 && mode <= 79)
+        return QColor(255, 255, 0, 225);
+    return QColor(175, 175, 175, 225);
+}
+
+QVariant TqCalendarModel::data(const QModelIndex& index, int role) const
+{
+    const TqCalendarConfig* row = config(index.row());
+    if (!row)
+        return QVariant();
+    const bool nc = row->itemType != eCalendarItemComplement;
+    switch (role) {
+    case eRoleBackground:
+        return background(*row, nc);
+    case eRoleTimeType:
+        return QVariant::fromValue(ECalendarTimeType(row->timeType));
+    case eRoleStart:
+        return QVariant::fromValue(row->start());
+    case eRoleEnd:
+        return QVariant::fromValue(row->end());
+    case eRoleItemType:
+        return row->itemType;
+    case eRoleTextOption:
+        return textOption();
+    case eRoleWindowsAllowed:
+        return windowsAllowed();
+    case eRoleEventTrigger:
+        return eventTrigger(index);
+    default:
+        return familyData(index, role);
+    }
+}
+
+QVariant TqCalendarModel::familyData(const QModelIndex& index, int role) const
+{
+    const TqCalendarConfig& row = *config(index.row());
+    const ConfigSet& set = row.configSet;
+    const bool nc = row.itemType != eCalendarItemComplement;
+    const auto session = configSession();
+    const bool doorStation = CoreManager::doorstationNode(m_currentNode);
+    const bool concierge = CoreManager::conciergeNode(m_currentNode);
+    const bool keypad = CoreManager::hasKeypad(m_currentNode);
+    QString text;
+    QString account;
+    switch (role) {
+    case eRoleRecording:
+        return QVariantList{ SC::getRecordingMode(set, nc) };
+    case eRoleVideoMotion: {
+        QVariantList modes;
+        for (int lens = 0; lens < lensCount(session); ++lens)
+            modes << SC::getVideoMotionMode(session, set, lens, nullptr, SC::k_vmProfileName, nc);
+        return modes;
+    }
+    case eRoleVideoMotionWindows: {
+        // The drawn windows come with the window editor; one empty list per
+        // lens until then.
+        QVariantList lists;
+        for (int lens = 0; lens < lensCount(session); ++lens)
+            lists << QVariant(QVariantList());
+        return lists;
+    }
+    case eRolePIR:
+        return QVariantList{ SC::getPIRMode(session, set, nc) };
+    case eRoleMicrophone:
+        return QVariantList{ SC::getMicrophoneMode(session, set, nc) };
+    case eRoleInput:
+        return doorStation ? QVariantList() : QVariantList{ SC::getInputMode(session, set, nc) };
+    case eRoleTemperature:
+        return QVariantList{ SC::getTemperatureMode(session, set, nc) };
+    case eRoleIllumination: {
+        QVariantList modes;
+        for (int lens = 0; lens < lensCount(session); ++lens)
+            modes << SC::getIlluminationMode(session, set, lens, nc);
+        return modes;
+    }
+    case eRoleIntercom:
+        return doorStation ? modeList(SC::getIntercomModes(set, session, concierge, keypad, nc)) : QVariantList();
+    case eRoleSupportedIntercom:
+        if (!doorStation || !session)
+            return QVariant();
+        return modeList(SC::getSupportedIntercomModes(*session, concierge, keypad));
+    case eRolePlaySound:
+        return QVariantList{ SC::getPlaySoundMode(set, session, text, kOrvaneProfile, nc) };
+    case eRoleSoundName:
+        SC::getPlaySoundMode(set, session, text, kOrvaneProfile, nc);
+        return QVariantList{ text };
+    case eRoleSoundList:
+        // The camera's sound list is not part of its configuration session
+        // yet: no sound to offer.
+        return QStringList();
+    case eRoleCall:
+        return QVariantList{ SC::getCallActionMode(set, session, storedList(kPhoneNumbers), text, account,
+                                                   kOrvaneProfile, nc) };
+    case eRoleCallEntry:
+        SC::getCallActionMode(set, session, storedList(kPhoneNumbers), text, account, kOrvaneProfile, nc);
+        return QVariantList{ SC::createVoipMenuEntry(session, text, account) };
+    case eRoleCallEntries:
+        return SC::getVoipMenuEntries(session);
+    case eRoleEmail:
+        return QVariantList{ SC::getEmailActionMode(set, session, storedList(kEmailAddresses), text, kOrvaneProfile,
+                                                    nc) };
+    case eRoleEmailAddress:
+        SC::getEmailActionMode(set, session, storedList(kEmailAddresses), text, kOrvaneProfile, nc);
+        return QVariantList{ text };
+    case eRoleEmailAddresses:
+        return storedList(kEmailAddresses);
+    default:
+        return QVariant();
+    }
+}
+
+QVariant TqCalendarModel::textOption() const
+{
+    const auto session = configSession();
+    const StringOptionsProperty* option = session ? session->property<StringOptionsProperty>(kTextOption) : nullptr;
+    if (!option)
+        return QVariant();
+    return QVariantList{ QVariant(option->value().getSelectedValue()) };
+}
+
+bool TqCalendarModel::setTextOption(const QString& given)
+{
+    const QString text = given.isEmpty() ? QString::fromLatin1(kPropertyOff) : given;
+    const auto session = configSession();
+    StringOptionsProperty* option = session ? session->property<StringOptionsProperty>(kTextOption) : nullptr;
+    // A camera without the option, or one that does not offer the text, is
+    // left as it is: the caller learns that nothing changed.
+    if (!option || !option->value().options().contains(text)) {
+        TQ_LOG(2) << L"TqCalendarModel::setData() -> option not offered by " << m_currentNode << L": " << text;
+        return false;
+    }
+    option->value().setSelectedValue(text);
+    option->change();
+    session->commitPropertySets({ ePsEvents }, false, true);
+    return true;
+}
+
+bool TqCalendarModel::windowsAllowed() const
+{
+    const auto session = configSession();
+    if (!session)
+        return true;
+    QString mode;
+    const StringProperty* modes = session->property<StringProperty>(0x300F00C);
+    if (session->hasPropertySet(ePsImage) && modes && !modes->value().isEmpty()) {
+        const StringProperty* side = session->property<StringProperty>(0x300F003);
+        const QString lowered = modes->value().toLower();
+        const QStringList parts = lowered.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (side && !parts.isEmpty())
+            mode = side->value() == QLatin1String("LEFT") && parts.size() >= 2 ? parts.at(1) : parts.at(0);
+        else
+            mode = lowered;
+    } else if (const StringOptionsProperty* option = session->property<StringOptionsProperty>(0x7000004)) {
+        mode = option->value().getSelectedValue();
+    }
+    return mode != QLatin1String(kDisplayMode_Surround) && mode != QLatin1String(kDisplayMode_PanoramaFocus)
+        && mode != QLatin1String(kDisplayMode_PanoramaDouble);
+}
+
+bool TqCalendarModel::eventTrigger(const QModelIndex& index) const
+{
+    const TqCalendarConfig& row = *config(index.row());
+    const auto session = configSession();
+    if (row.itemType == eCalendarItemComplement)
+        return SC::isEventTriggerDefined(row.configSet, session);
+    const QModelIndex complement = complementIndex();
+    const ConfigSet rest = complement.isValid() ? config(complement.row())->configSet : ConfigSet();
+    const ConfigSet& set = row.configSet;
+    if (SC::getVideoMotionMode(session, set, -1, nullptr, SC::k_vmProfileName, true) != 83
+        || !isOffControlMode(SC::getVideoMotionMode(session, rest, -1, nullptr, SC::k_vmProfileName, false)))
+        return true;
+    if (SC::getPIRMode(session, set, true) != 99 || !isOffControlMode(SC::getPIRMode(session, rest, false)))
+        return true;
+    if (SC::getIlluminationMode(session, set, -1, true) != 125
+        || !isOffControlMode(SC::getIlluminationMode(session, rest, -1, false)))
+        return true;
+    if (SC::getTemperatureMode(session, set, true) != 119
+        || !isOffControlMode(SC::getTemperatureMode(session, rest, false)))
+        return true;
+    if (SC::getInputMode(session, set, true) != 111 || !isOffControlMode(SC::getInputMode(session, rest, false)))
+        return true;
+    if (SC::getMicrophoneMode(session, set, true) != 105
+        || !isOffControlMode(SC::getMicrophoneMode(session, rest, false)))
+        return true;
+    const bool concierge = CoreManager::conciergeNode(m_currentNode);
+    const bool keypad = CoreManager::hasKeypad(m_currentNode);
+    if (!SC::getIntercomModes(set, session, concierge, keypad, true).contains(140))
+        return true;
+    for (const EControlMode mode : SC::getIntercomModes(rest, session, concierge, keypad, false)) {
+        if (!isOffControlMode(mode))
+            return true;
+    }
+    return false;
+}
+
+bool TqCalendarModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!validRow(index.row())) {
+        TQ_LOG(3) << L"TqCalendarModel::setData() -> ERROR accessing row " << index.row();
+        return false;
+    }
+    TqCalendarConfig& row = *m_rows[index.row() - 1];
+    bool changed = false;
+    if (role == eRoleStart || role == eRoleEnd) {
+        const TqCalendarTime time = value.value<TqCalendarTime>();
+        TqCalendarTime& stored = role == eRoleStart ? row.m_start : row.m_end;
+        if (stored == time)
+            return false;
+        stored = time;
+        changed = true;
+    } else {
+        if (value.type() != QVariant::List) {
+            TQ_LOG(3) << L"TqCalendarModel::setData() -> unsupported type!";
+            return false;
+        }
+        const QVariantList list = value.toList();
+        if (role == eRoleTextOption)
+            changed = !list.isEmpty() && setTextOption(list.first().toString());
+        else
+            changed = setFamilyData(index, list, role);
+    }
+    if (!changed)
+        return false;
+    if (isComplement(index))
+        updateEventMasks();
+    emit dataChanged(index, index);
+    return true;
+}
+
+bool TqCalendarModel::setFamilyData(const QModelIndex& index, const QVariantList& values, int role)
+{
+    ConfigSet& set = m_rows[index.row() - 1]->configSet;
+    const auto session = configSession();
+    // Lists shorter than the role's form change nothing.
+    if (values.isEmpty() && role != eRoleVideoMotion && role != eRoleIllumination)
+        return false;
+    const EControlMode mode = values.value(0).toInt();
+    switch (role) {
+    case eRoleRecording:
+        return SC::setRecordingMode(set, session, mode, startEvents(index, mode));
+    case eRoleVideoMotion: {
+        const int lenses = lensCount(session);
+        if (values.size() < lenses)
+            return false;
+        bool done = false;
+        for (int lens = 0; lens < lenses; ++lens) {
+            const EControlMode lensMode = values.at(lens).toInt();
+            done |= SC::setVideoMotionMode(set, session, lensMode, startEvents(index, lensMode), lens, nullptr,
+                                           SC::k_vmProfileName, lens == 0);
+        }
+        return done;
+    }
+    case eRolePIR:
+        return SC::setPIRMode(set, session, mode, startEvents(index, mode));
+    case eRoleMicrophone:
+        return SC::setMicrophoneMode(set, session, mode, startEvents(index, mode));
+    case eRoleInput:
+        return SC::setInputMode(set, session, mode, startEvents(index, mode));
+    case eRoleTemperature:
+        return SC::setTemperatureMode(set, session, mode, startEvents(index, mode));
+    case eRoleIllumination: {
+        bool done = false;
+        for (int lens = 0; lens < values.size(); ++lens) {
+            const EControlMode lensMode = values.at(lens).toInt();
+            done |= SC::setIlluminationMode(set, session, lensMode, startEvents(index, lensMode), lens);
+        }
+        return done;
+    }
+    case eRoleIntercom: {
+        if (values.size() != 2) {
+            TQ_LOG(3) << L"TqCalendarModel::setData() -> unsupported data format!";
+            return false;
+        }
+        const bool enabled = values.at(1).toBool();
+        return SC::setIntercomMode(set, session, mode, startEvents(index, mode, &enabled));
+    }
+    case eRolePlaySound:
+        if (values.size() < 2)
+            return false;
+        return SC::setPlaySoundMode(set, session, mode, startEvents(index, mode), values.at(1).toString(),
+                                    kOrvaneProfile);
+    case eRoleCall:
+        return setCallData(set, index, values);
+    case eRoleEmail: {
+        if (values.size() < 2)
+            return false;
+        const bool done = SC::setEmailActionMode(set, session, mode, startEvents(index, mode),
+                                                 values.at(1).toString(), kOrvaneProfile);
+        emit updateEmailActions();
+        return done;
+    }
+    default:
+        return false;
+    }
+}
+
+bool TqCalendarModel::setCallData(ConfigSet& set, const QModelIndex& index, const QVariantList& values)
+{
+    if (values.size() < 2)
+        return false;
+    const auto session = configSession();
+    const EControlMode mode = values.at(0).toInt();
+    const QString entry = values.at(1).toString();
+    if (SC::isMultiSipAccountCapable(session)) {
+        QString address;
+        QString account;
+        SC::obtainVoipMenuComponents(session, entry, address, account);
+        return SC::setCallActionMode(set, session, mode, startEvents(index, mode), address, account,
+                                     kOrvaneProfile);
+    }
+    const QString second = CoreManager::doorstationNode(m_currentNode) ? QStringLiteral("1") : QStringLiteral("0");
+    const bool done = SC::setCallActionMode(set, session, mode, startEvents(index, mode), entry, second,
+                                            kOrvaneProfile);
+    emit updatePhoneActions();
+    return done;
+}
+
+QList<EControlMode> TqCalendarModel::startEvents(const QModelIndex& index, EControlMode mode, const bool* enabled,
+                                                 bool* noStartEvents) const
+{
+    QList<EControlMode> events;
+    bool ownEvent = false;
+    const int changedRole = mode != 0 ? roleForControlMode(mode) : int(Qt::UserRole);
+    if (mode != 0 && isStartEvent(mode)) {
+        if (isInheritedControlMode(mode)) {
+            events << modesOfRole(complementIndex(), changedRole);
+        } else {
+            ownEvent = true;
+            if (!enabled || *enabled)
+                events << mode;
+            if (isIntercomControlMode(mode)) {
+                for (const EControlMode other : modesOfRole(index, changedRole)) {
+                    if (other != mode && other != 140)
+                        events << other;
+                }
+            }
+        }
+    }
+    for (const int role : eventRoles()) {
+        if (role == changedRole)
+            continue;
+        for (const EControlMode other : modesOfRole(index, role)) {
+            if (!isStartEvent(other))
+                continue;
+            if (isInheritedControlMode(other)) {
+                events << modesOfRole(complementIndex(), role);
+            } else {
+                events << other;
+                ownEvent = true;
+            }
+        }
+    }
+    if (noStartEvents)
+        *noStartEvents = !ownEvent;
+    return ownEvent ? events : QList<EControlMode>();
+}
+
+void TqCalendarModel::updateEventMasks()
+{
+    const auto session = configSession();
+    for (int row = 1; row <= m_rows.size(); ++row) {
+        const QModelIndex rowIndex = index(row, 1);
+        if (isComplement(rowIndex))
+            continue;
+        bool noStartEvents = true;
+        const QList<EControlMode> events = startEvents(rowIndex, 0, nullptr, &noStartEvents);
+        ConfigSet& set = m_rows[row - 1]->configSet;
+        if (!noStartEvents) {
+            SC::setStartMaskOrEvents(set, session, events);
+        } else {
+            for (const auto& pair : SC::k_eventMaskProperties) {
+                set.unset(pair.first);
+                set.unset(pair.second);
+            }
+        }
+    }
+}
+
+QSet<QString> TqCalendarModel::getIconList(const QModelIndex& index) const
+{
+    if (!config(index.row())) {
+        TQ_LOG(3) << L"TqAlarmPlannerView::getIconList() -> invalid model index " << index.row();
+        return QSet<QString>();
+    }
+    const bool complement = isComplement(index);
+    QSet<QString> inherited;
+    const QModelIndex rest = complementIndex();
+    if (!complement && rest.isValid())
+        inherited = getIconList(rest);
+    QSet<QString> own;
+    for (const auto& entry : controlModeRoleTable()) {
+        if (entry.first == 67)
+            continue;
+        const QList<EControlMode> modes = modesOfRole(index, entry.second);
+        if (modes.isEmpty() || modes.first() == 0)
+            continue;
+        const SControlMode* record = controlMode(modes.first());
+        if (!record || !record->icon || !*record->icon)
+            continue;
+        const QString path = QString::fromLatin1(record->icon);
+        const bool off = QLatin1String(record->value) == QLatin1String(kOffControlMode);
+        if (complement) {
+            if (!off)
+                own << path;
+        } else if (off) {
+            inherited.remove(path);
+        } else {
+            own << path;
+        }
+    }
+    return own | inherited;
+}
+
+bool TqCalendarModel::addItem(const TqCalendarConfig& item)
+{
+    TQ_LOG(1) << L"TqCalendarModel::addItem() -> " << L" " << item.toString();
+    if (item.start() == item.end()) {
+        TQ_LOG(3) << L"TqCalendarModel::addItem() -> did not add item with identical start "
+                  << item.start().toString() << L" and end time " << item.end().toString();
+        return false;
+    }
+    m_rows.append(new TqCalendarConfig(item));
+    int position = m_rows.size() - 1;
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (*m_rows.at(i) == item) {
+            position = i;
+            break;
+        }
+    }
+    const int row = position + 1;
+    TQ_LOG(1) << L"TqCalendarModel::addItem() -> added item at pos " << row << L" overall size " << m_rows.size();
+    insertRows(row, 1, QModelIndex());
+    return true;
+}
+
+bool TqCalendarModel::removeItem(const QModelIndex& index)
+{
+    const int row = index.row();
+    if (!validRow(row)) {
+        TQ_LOG(3) << L"TqCalendarModel::removeItem() -> ERROR accessing row " << row;
+        return false;
+    }
+    removeRows(row, 1, QModelIndex());
+    TQ_LOG(3) << L"TqCalendarModel::removeItem() -> row " << row;
+    return true;
+}
+
+bool TqCalendarModel::updateItem(const QModelIndex& index, const TqCalendarConfig& item)
+{
+    if (index.row() < 0 || index.column() < 0)
+        return false;
+    const int row = index.row();
+    if (!validRow(row)) {
+        TQ_LOG(3) << L"TqCalendarModel::updateItem() -> ERROR accessing row " << row;
+        return false;
+    }
+    TqCalendarConfig& stored = *m_rows[row - 1];
+    if (stored == item) {
+        TQ_LOG(1) << L"TqCalendarModel::updateItem() -> row " << row << L" unchanged item remains unchanged";
+        return false;
+    }
+    stored = item;
+    TQ_LOG(1) << L"Configuration items enlisted: ";
+    for (int i = 0; i < m_rows.size(); ++i) {
+        std::wostringstream set;
+        set << m_rows.at(i)->configSet;
+        TQ_LOG(1) << L"Item " << i << L" " << m_rows.at(i)->toString() << L" " << set.str();
+    }
+    emit dataChanged(index, index);
+    return true;
+}
+
+} // namespace tq
