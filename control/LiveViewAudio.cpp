@@ -163,6 +163,7 @@ void LiveViewAudio::connectAudioActions()
         handler.disconnectAction(kListen, main, SLOT(audioOnOff(bool)));
         handler.disconnectAction(kVolumeUp, main, SLOT(volumeUp()));
         handler.disconnectAction(kVolumeDown, main, SLOT(volumeDown()));
+        handler.disconnectAction(kVolume, main, SLOT(setVolume(int)));
         handler.disconnectAction(kTalk, main, SLOT(microOn()));
         handler.disconnectAction(kTalk, main, SLOT(microOff()));
         handler.disconnectAction(kLight, main, SLOT(lightOnOff(bool)));
@@ -202,6 +203,9 @@ void LiveViewAudio::connectAudioActions()
         handler.connectAction(kListen, main, SLOT(audioOnOff(bool)));
         handler.connectAction(kVolumeUp, main, SLOT(volumeUp()));
         handler.connectAction(kVolumeDown, main, SLOT(volumeDown()));
+        // The volume slider stands on the Default View's audio bar as well
+        // and is enabled with the buttons beside it.
+        handler.connectAction(kVolume, main, SLOT(setVolume(int)));
         handler.connectPressedAction(kTalk, main, SLOT(microOn()));
         handler.connectReleasedAction(kTalk, main, SLOT(microOff()));
         handler.connectAction(kLight, main, SLOT(lightOnOff(bool)));

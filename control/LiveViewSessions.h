@@ -64,6 +64,10 @@ public:
     // Whether the cameras can be put into privacy mode.
     virtual bool supportsPrivacyMode(const tq::NodeIDList& nodes) const = 0;
 
+    // The camera has an intercom (a door station, or a camera that can be
+    // one).
+    virtual bool supportsIntercom(const tq::NodeID& id) const = 0;
+
     // The display mode the camera shows for the lens (-1: the session's
     // current lens); empty when unknown.
     virtual QString displayMode(const tq::NodeID& id, int lens) const = 0;

@@ -2,7 +2,11 @@
 
 #include "basis/TqTypes.h"
 
+#include "devicedriverkit/SBellAddressee.h"
+#include "devicedriverkit/SBellProfiles.h"
+
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QVector>
 
@@ -73,6 +77,11 @@ public:
 
     // The privacy button's look for privacy on or off.
     virtual void showPrivacyState(bool on) = 0;
+
+    // The mailbox menu of an action: a sub-menu per addressee with its bell
+    // profiles, the active one checked.
+    virtual void fillBellProfileMenu(EApplAction action, const QMap<long, tq::SBellAddressee>& addressees,
+                                     const QMap<long, tq::SBellProfiles>& profiles) = 0;
 
     // The versions of the Default View's cameras go to the update client.
     virtual void nodesForUpdate() = 0;

@@ -40,6 +40,8 @@ QString text(const char* source)
 }
 
 const char kNoSource[] = QT_TRANSLATE_NOOP("OrvaneWindow", "No source");
+const char kOverviewTitle[] =
+    QT_TRANSLATE_NOOP("OrvaneWindow", "Activate the cameras to monitor in the main window:");
 
 // The Default View's caption shows the tool tip of the camera list action.
 constexpr EApplAction kActionCameraList = 77;
@@ -106,7 +108,8 @@ void LiveViewCentralLayout::createDisplays()
     LiveViewShared::Displays& d = m_shared.state().displays;
     d.recordingState = made(m_elements, new tq::PictureElement);
     d.cameraTime = textElement(m_elements, Qt::AlignCenter, -1);
-    d.frameRate = textElement(m_elements, Qt::AlignRight | Qt::AlignVCenter, 8);
+    // One line in the header row, however long the language writes it.
+    d.frameRate = textElement(m_elements, Qt::AlignRight | Qt::AlignVCenter, 8, false);
     d.bandwidth = made(m_elements, new tq::PictureElement);
     d.controlMode = made(m_elements, new tq::PictureElement);
     d.recordingTarget = made(m_elements, new tq::PictureElement);
@@ -117,7 +120,7 @@ void LiveViewCentralLayout::createDisplays()
     d.busy = made(m_elements, new tq::PictureElement);
     d.busyBackground = made(m_elements, new tq::PictureElement);
     d.secondCaption = textElement(m_elements, Qt::AlignCenter, 6, false);
-    d.overviewTitle = textElement(m_elements, Qt::AlignLeft | Qt::AlignVCenter, -1);
+    d.overviewTitle = textElement(m_elements, Qt::AlignLeft | Qt::AlignVCenter, -1, false);
     for (int view = 0; view < LiveViewShared::sViewCount; ++view) {
         d.captions[view] = textElement(m_elements, Qt::AlignLeft | Qt::AlignVCenter, -1);
         d.logos[view] = made(m_elements, new tq::PictureElement);
@@ -219,8 +222,7 @@ void LiveViewCentralLayout::buildCameraOverview()
     view.elementCount = LiveViewShared::sMaxNodes;
     m_shell.layoutViewer()->createLayout(viewName(LiveViewShared::eCameraOverview));
     state.displays.overviewTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    state.displays.overviewTitle->setText(
-        text(QT_TRANSLATE_NOOP("OrvaneWindow", "Activate the cameras to monitor in the main window:")));
+    state.displays.overviewTitle->setText(text(kOverviewTitle));
 
     for (int i = 0; i < LiveViewShared::sMaxNodes; ++i) {
         tq::VideoElement* element = createVideoElement(tq::NodeWidget::eViewLive);
@@ -265,6 +267,13 @@ void LiveViewCentralLayout::buildMiniViewer()
         layout->setMinimumSize(kMiniMinimumSize);
     d.captions[LiveViewShared::eMiniViewer]->setText(text(kNoSource));
     d.secondCaption->clear();
+}
+
+void LiveViewCentralLayout::retranslate()
+{
+    const LiveViewShared::Displays& d = m_shared.state().displays;
+    if (d.overviewTitle)
+        d.overviewTitle->setText(text(kOverviewTitle));
 }
 
 // ---- The Camera Overview's cameras ---------------------------------------------------

@@ -43,6 +43,9 @@ public:
     // and every used camera's check box and image, else only the images of
     // the used cameras that are main cameras.
     void fillCameraOverview();
+    // After a language change: the text the overview's heading was given
+    // when it was made.
+    void retranslate();
     // A check box of the Camera Overview was toggled (alt: with the Alt key
     // held, which sets every box): the main cameras become the checked
     // ones in overview order, and the node view follows.

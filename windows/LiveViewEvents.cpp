@@ -49,6 +49,7 @@ const QSize kBadgeSize(20, 20);
 // The player's first action, enabled once recordings of the main camera
 // are known.
 constexpr EApplAction kActionRecordings = 24;
+constexpr EApplAction kActionAlarmList = 113;
 // Whether the camera records the full image (property set 2).
 constexpr quint32 kRecordFullImage = 0x2001;
 
@@ -138,7 +139,22 @@ void LiveViewEvents::connectEventDb()
     if (!store)
         return;
     connectWhenPresent(store, "dbChangesOnAlarm()", m_shell.windowWidget(), "showUnseenMessages()");
+    QObject::disconnect(m_storeChanges);
+    m_storeChanges =
+        QObject::connect(store, &tq::EventDB::dbChangesOnAlarm, m_shell.windowWidget(), [this] { offerAlarmList(); });
     m_actions.menuHandler().enableActions();
+    offerAlarmList();
+}
+
+void LiveViewEvents::offerAlarmList()
+{
+    tq::EventDB* store = tq::EventDB::instance(tq::EventDB::eQuery, QString());
+    const bool held = store && !store->alarms().isEmpty();
+    m_shell.playerAggregate().alarmListEnabled = held;
+    // Offered with the main camera's actions, as a read of its settings
+    // offers it.
+    if (!m_shared.state().mainNode.isEmpty())
+        m_actions.setActionEnabled(kActionAlarmList, held);
 }
 
 bool LiveViewEvents::mainAddressees(bool ready, QMap<long, tq::SBellAddressee>* found)

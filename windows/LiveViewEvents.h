@@ -55,6 +55,10 @@ public:
     // connectEventDb(), showUnseenMessages(), showBusyBackgroundError(id)
     void connectEventDb();
     void showUnseenMessages();
+    // The Alarm List is offered while the event store holds alarms or rings
+    // (the player aggregate's flag, which the main camera's actions read),
+    // followed as the store changes.
+    void offerAlarmList();
     void showBusyBackgroundError(const tq::NodeID& id);
 
     // openExplorer(mailbox, select), explorerDone(object)
@@ -97,6 +101,8 @@ private:
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
     QTimer m_listenerWarning;
+    // The store's changes followed for the Alarm List (one connection).
+    QMetaObject::Connection m_storeChanges;
     // The windows delete themselves when closed and are forgotten through
     // explorerDone (their destroyed() signal comes after a QPointer would
     // have let go of them, so they are held plainly).

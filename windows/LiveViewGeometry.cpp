@@ -148,7 +148,9 @@ LiveViewGeometry::HeaderFooter LiveViewGeometry::headerFooter(int layoutWidth, i
     elements.recordingState = QRect(0, 0, 36, sHeaderHeight);
     elements.caption = QRect(0, 0, 200, sHeaderHeight);
     elements.cameraTime = QRect(0, 0, b + 1, sHeaderHeight);
-    elements.frameRate = QRect(b - 152, 0, 100, sHeaderHeight);
+    // Its right edge where the bandwidth picture leaves room; wide enough for
+    // the longest language ("25.0 Bilder/s").
+    elements.frameRate = QRect(b - 202, 0, 150, sHeaderHeight);
     elements.bandwidth = QRect(b - 52, 0, 26, sHeaderHeight);
     elements.controlMode = QRect(b - 26, 0, 26, sHeaderHeight);
     elements.recordingTarget = QRect(0, f, 36, sFooterHeight);

@@ -241,6 +241,10 @@ void LiveViewLayouts::orgaLayout(bool on)
 {
     if (on)
         switchLayout(viewName(LiveViewShared::eCameraOverview), true);
+    else if (m_shared.state().currentView == LiveViewShared::eCameraOverview)
+        // The button is checked while the overview shows: unchecking it
+        // leaves the overview, as a click on a checked view button does.
+        switchLayout(viewName(LiveViewShared::eDefaultView), false);
     else
         m_actions.setActionChecked(tq::kActionOverview, false, true);
 }

@@ -218,11 +218,13 @@ void LiveViewSettings::restoreWindowSettings()
 
     if (m_storedView == LiveViewShared::eMiniViewer) {
         m_shell.invokeWhenPresent("miniViewer(bool)", Q_ARG(bool, true));
+    } else if (m_storedView == LiveViewShared::eCameraOverview) {
+        // As its button shows it: the heading, the check boxes and the
+        // button checked, so that the button's next click leaves it.
+        const QString layout = QString::fromLatin1(LiveViewShared::sViewNames[LiveViewShared::eCameraOverview]);
+        m_shell.invokeWhenPresent("switchLayout(QString,bool)", Q_ARG(QString, layout), Q_ARG(bool, true));
     } else if (m_storedView != LiveViewShared::eDefaultView) {
-        const int view =
-            m_storedView == LiveViewShared::eCameraOverview ? LiveViewShared::eCameraOverview
-                                                             : LiveViewShared::eDefaultView;
-        const QString layout = QString::fromLatin1(LiveViewShared::sViewNames[view]);
+        const QString layout = QString::fromLatin1(LiveViewShared::sViewNames[LiveViewShared::eDefaultView]);
         m_shell.invokeWhenPresent("switchLayout(QString,bool)", Q_ARG(QString, layout), Q_ARG(bool, false));
     }
 

@@ -28,6 +28,8 @@
 #include "windows/LiveViewAccess.h"
 #include "control/LiveViewControlModes.h"
 #include "control/LiveViewDisplayMode.h"
+#include "control/LiveViewDoorStation.h"
+#include "control/LiveViewPrivacy.h"
 #include "control/LiveViewNotifications.h"
 #include "control/LiveViewPTZ.h"
 #include "windows/LiveViewAlarms.h"
@@ -86,6 +88,8 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_nodes(new LiveViewNodes(*this, *this, *this, *this, *this, *this, *this))
     , m_launchers(new LiveViewLaunchers(*this, *this, *this, *this, *this, *this, *this))
     , m_audio(new LiveViewAudio(*this, *this, *this, *this, *this))
+    , m_doorStation(new LiveViewDoorStation(*this, *this, *this, *this, *this, *this, *this))
+    , m_privacy(new LiveViewPrivacy(*this, *this, *this, *this, *this, *this))
     , m_cameraList(new LiveViewCameraList(*this, *this, *this, *this, *this, *this, *this))
     , m_status(new LiveViewStatus(*this, *this, *this, *this, *this))
     , m_gauges(new LiveViewGauges(*this, *this, *this, *this, *this))
@@ -228,6 +232,13 @@ void OrvaneWindow::retranslate()
     setMainToolTips();
     setActionToolTips(false);
     updateWindowTitle(m_state.views[m_state.currentView].context);
+    m_central->retranslate();
+    // The captions name the main camera, or say that there is none.
+    m_nodes->updateNodeLabels(m_state.mainNode);
+    retrieveActions(m_state.mainNode, false, tq::NodeID());
+    // The tool bars' texts changed their widths: the window grows with them
+    // rather than squeezing the images.
+    invokeWhenPresent("setWindowSize()");
 }
 
 bool OrvaneWindow::maybeSave()
@@ -852,7 +863,10 @@ void OrvaneWindow::eraseControl(tq::Fader* fader)
     m_status->eraseControl(fader);
 }
 
-void OrvaneWindow::updateAudioActions(const tq::NodeID&) {}
+void OrvaneWindow::updateAudioActions(const tq::NodeID& id)
+{
+    m_doorStation->updateAudioActions(id);
+}
 
 void OrvaneWindow::clearOnScreenDisplay(bool clearTexts, bool clearProgress)
 {
@@ -1439,6 +1453,13 @@ void OrvaneWindow::enableAudio(tq::NodeID id, bool enabled)
 {
     m_audio->enableAudio(id, enabled);
 }
+
+void OrvaneWindow::setIntercomMode() { m_doorStation->setIntercomMode(); }
+void OrvaneWindow::audioMuted(tq::NodeID id, bool muted) { m_doorStation->audioMuted(id, muted); }
+void OrvaneWindow::enableConcierge(const tq::NodeID& id) { m_doorStation->enableConcierge(id); }
+void OrvaneWindow::setActiveProfile() { m_doorStation->setActiveProfile(sender()); }
+void OrvaneWindow::openAccessControl() { m_doorStation->openAccessControl(); }
+void OrvaneWindow::setPrivacyMode(bool on) { m_privacy->setPrivacyMode(on); }
 
 void OrvaneWindow::setIntercomMode(bool on)
 {
@@ -2042,6 +2063,11 @@ int OrvaneWindow::nodeState(const tq::NodeID& id) const
 bool OrvaneWindow::supportsPrivacyMode(const tq::NodeIDList& nodes) const
 {
     return supportsPivacyMode(nodes);
+}
+
+bool OrvaneWindow::supportsIntercom(const tq::NodeID& id) const
+{
+    return tq::NodeHelper::supportsIntercom(id);
 }
 
 LiveViewContext::State& OrvaneWindow::state()

@@ -25,6 +25,8 @@ class LiveViewAccess;
 class LiveViewCentralLayout;
 class LiveViewControlModes;
 class LiveViewDisplayMode;
+class LiveViewDoorStation;
+class LiveViewPrivacy;
 class LiveViewNotifications;
 class LiveViewAlarms;
 class LiveViewCentralLayout;
@@ -213,6 +215,7 @@ public:
     void observeNodes(const QStringList& nodes, bool observe) override;
     int nodeState(const tq::NodeID& id) const override;
     bool supportsPrivacyMode(const tq::NodeIDList& nodes) const override;
+    bool supportsIntercom(const tq::NodeID& id) const override;
     bool setPTZProperty(const tq::NodeID& id, tq::PropertyID property, bool value) override;
     bool setPTZLock(const tq::NodeID& id, bool value) override;
     bool setPanoramaPTZLock(const tq::NodeID& id, bool value) override;
@@ -273,7 +276,7 @@ public:
     // The bell-profile menu of an action: a sub-menu per addressee with its
     // profiles, the active one checked.
     void fillBellProfileMenu(EApplAction action, const QMap<long, tq::SBellAddressee>& addressees,
-                             const QMap<long, tq::SBellProfiles>& profiles);
+                             const QMap<long, tq::SBellProfiles>& profiles) override;
     // The mounting mode of the main image (Default View only).
     void applyMountingMode(EControlMode mode) override;
     // Camera arrival, addition and removal: cameras taken into use (also
@@ -673,6 +676,16 @@ public slots:
     void enableAudio(tq::NodeID id, bool enabled);
     void setIntercomMode(bool on);
     void recordedImage(bool on);
+    // Door station: the bars following the main camera, the preferences'
+    // intercom mode, muted audio, the concierge's menus, a bell profile
+    // chosen, the addressees dialog.
+    void setIntercomMode();
+    void audioMuted(tq::NodeID id, bool muted);
+    void enableConcierge(const tq::NodeID& id) override;
+    void setActiveProfile();
+    void openAccessControl();
+    // Privacy mode (action 99): every camera locked, or unlocked.
+    void setPrivacyMode(bool on);
     void recordAudio(bool on);
     // Status displays: the busy animations (session-window callbacks that
     // are slots too: the player aggregate's busy signals reach them).
@@ -748,6 +761,7 @@ protected slots:
     void setLayoutName(const QString& name) override;
 
 protected:
+    bool wiresOwnActions() const override { return true; }
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // Keys, wheel and joystick go to the input family; a key it declines
@@ -790,6 +804,8 @@ private:
     std::unique_ptr<LiveViewNodes> m_nodes;
     std::unique_ptr<LiveViewLaunchers> m_launchers;
     std::unique_ptr<LiveViewAudio> m_audio;
+    std::unique_ptr<LiveViewDoorStation> m_doorStation;
+    std::unique_ptr<LiveViewPrivacy> m_privacy;
     std::unique_ptr<LiveViewCameraList> m_cameraList;
     std::unique_ptr<LiveViewStatus> m_status;
     std::unique_ptr<LiveViewGauges> m_gauges;

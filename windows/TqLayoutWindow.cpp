@@ -100,6 +100,8 @@ void TqLayoutWindow::initLayoutWindow(bool styled)
 void TqLayoutWindow::connectActions()
 {
     TqMainWindow::connectActions();
+    if (!wiresOwnActions())
+        disableSilentActions();
     tq::LayoutViewer* viewer = layoutViewer();
     if (!viewer)
         return;

@@ -116,6 +116,11 @@ public slots:
     virtual void focusChanged();
 
 protected:
+    // A window that connects actions of its own beyond the action table's
+    // slots (the live view) keeps their enabled state itself; a layout
+    // window has nothing but those slots, so that every other button it
+    // shows (the live view's bars at the Easy level) would do nothing.
+    virtual bool wiresOwnActions() const { return false; }
     // The short on-screen feedback of the helpers.
     void showCommitProgress();
     void showCommitText(const QString& text);

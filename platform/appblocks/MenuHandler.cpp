@@ -63,6 +63,8 @@ namespace {
 // Property of the actions that a tool bar made itself (separators, spaces):
 // the action number they stand for.
 const char kApplActionProperty[] = "applAction";
+// Set on an action once something answers it.
+const char kAnsweredProperty[] = "applActionAnswered";
 
 // The menu that closes the menu bar.
 constexpr int kHelpMenu = 8;
@@ -277,6 +279,10 @@ struct MenuHandler::Data
     QPointer<QActionGroup> environmentGroup;
     // Slots of shown actions that were logged as missing.
     QSet<QByteArray> missingSlots;
+    // Actions that nothing would answer: their row names a slot nobody has,
+    // or the owner found nothing for them (disableSilentActions). They stay
+    // disabled until something is connected to them.
+    QSet<int> silent;
 };
 
 MenuHandler::MenuHandler(QObject* owner, QWidget* widget, QMenuBar* menuBar, UserManager* userManager)
@@ -653,7 +659,13 @@ QMap<int, QAction*> MenuHandler::actionMap() const
 void MenuHandler::setActionEnabled(EApplAction action, bool enabled, int)
 {
     if (QAction* qaction = getAction(action))
-        qaction->setEnabled(enabled);
+        qaction->setEnabled(enabled && !offersNothing(action));
+}
+
+bool MenuHandler::offersNothing(EApplAction action) const
+{
+    // A button whose own slot is missing still offers its tool-button menu.
+    return d->silent.contains(action) && !d->toolMenus.value(action);
 }
 
 bool MenuHandler::actionEnabled(EApplAction action) const
@@ -737,17 +749,22 @@ bool MenuHandler::connectEntry(QAction* entry, const QObject* receiver, const ch
     }
     QObject* target = const_cast<QObject*>(receiver);
     const QMetaMethod method = receiver->metaObject()->method(index);
+    const auto answered = [this, entry] {
+        entry->setProperty(kAnsweredProperty, true);
+        d->silent.remove(entry->property(kApplActionProperty).toInt());
+        return true;
+    };
     if (ApplActionSlider* slider = qobject_cast<ApplActionSlider*>(entry)) {
         if (method.parameterCount() == 1 && method.parameterType(0) == QMetaType::Int) {
             const int signal = ApplActionSlider::staticMetaObject.indexOfSignal("valueChanged(int)");
             QObject::connect(slider, ApplActionSlider::staticMetaObject.method(signal), target, method,
                              Qt::UniqueConnection);
-            return true;
+            return answered();
         }
     }
     if (method.parameterCount() == 0) {
         QObject::connect(entry, qactionSignal("triggered()"), target, method, Qt::UniqueConnection);
-        return true;
+        return answered();
     }
     if (method.parameterCount() == 1 && method.parameterType(0) == QMetaType::Bool) {
         if (entry->isCheckable()) {
@@ -757,7 +774,7 @@ bool MenuHandler::connectEntry(QAction* entry, const QObject* receiver, const ch
             QObject::connect(entry, &QAction::triggered, d->agent, &MenuHandlerAgent::runTrueCalls,
                              Qt::UniqueConnection);
         }
-        return true;
+        return answered();
     }
     TQ_LOG(2) << L"MenuHandler::connectAction - an action cannot pass the arguments of "
               << QString::fromLatin1(signature);
@@ -775,10 +792,28 @@ void MenuHandler::connectActions()
         if (!action)
             continue;
         const QByteArray signature = normalizedSlot(row.slot);
-        if (const QObject* receiver = slotReceiver(signature))
+        if (const QObject* receiver = slotReceiver(signature)) {
             connectEntry(action, receiver, row.slot);
-        else if (shown.contains(row.action))
+            continue;
+        }
+        // A button that would do nothing is not offered.
+        d->silent.insert(row.action);
+        if (offersNothing(row.action))
+            action->setEnabled(false);
+        if (shown.contains(row.action))
             logMissingSlot(row.action, signature);
+    }
+}
+
+void MenuHandler::disableSilentActions()
+{
+    for (const EApplAction number : shownActions()) {
+        QAction* action = getAction(number);
+        if (!action || action->menu() || action->property(kAnsweredProperty).toBool())
+            continue;
+        d->silent.insert(number);
+        if (offersNothing(number))
+            action->setEnabled(false);
     }
 }
 
@@ -851,6 +886,8 @@ bool MenuHandler::connectPressedAction(EApplAction action, const QObject* receiv
         return false;
     }
     d->buttonConnections.append({ action, const_cast<QObject*>(receiver), signature, true });
+    getAction(action)->setProperty(kAnsweredProperty, true);
+    d->silent.remove(action);
     refreshButtons();
     return true;
 }
@@ -863,6 +900,8 @@ bool MenuHandler::connectReleasedAction(EApplAction action, const QObject* recei
         return false;
     }
     d->buttonConnections.append({ action, const_cast<QObject*>(receiver), signature, false });
+    getAction(action)->setProperty(kAnsweredProperty, true);
+    d->silent.remove(action);
     refreshButtons();
     return true;
 }
@@ -889,6 +928,9 @@ bool MenuHandler::disconnectAction(EApplAction action, const QObject* receiver, 
         if (QWidget* widget = bar->widgetForAction(qaction))
             any = QObject::disconnect(widget, nullptr, receiver, methodText) || any;
     }
+    // Whoever disconnects an action connects what is to answer it again.
+    if (any)
+        qaction->setProperty(kAnsweredProperty, false);
     return any;
 }
 

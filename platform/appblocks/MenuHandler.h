@@ -103,8 +103,10 @@ public:
     // owner, when the owner has it (QMetaObject::indexOfSlot), else of the
     // handler itself (printing the window, the about boxes), else of the
     // application object when that has it; actions whose slot neither has stay
-    // unconnected, and for one that the handler shows (shownActions) the
-    // missing slot is logged at level 2, once per handler and slot. A slot
+    // unconnected and disabled (setActionEnabled keeps them so, unless they
+    // have a tool-button menu), and for one that the handler shows
+    // (shownActions) the missing slot is logged at level 2, once per handler
+    // and slot. A slot
     // with a bool argument follows toggled(bool) of a checkable action and
     // gets true from a plain one; the value action passes its int value;
     // every other slot runs on triggered(). Calling it again connects
@@ -162,7 +164,17 @@ public:
     // nothing, are left out.
     QList<EApplAction> shownActions() const;
 
+    // Enabling an action that nothing answers (offersNothing) leaves it
+    // disabled.
     void setActionEnabled(EApplAction action, bool enabled, int scope = 0);
+    // The action's row names a slot that nobody has, or disableSilentActions
+    // found nothing connected to it, and it has no tool-button menu; until
+    // something is connected to it.
+    bool offersNothing(EApplAction action) const;
+    // Disables every shown action that nothing was connected to (through
+    // connectActions or connectAction) and that opens no menu: for an owner
+    // that wires no action of its own besides those.
+    void disableSilentActions();
     bool actionEnabled(EApplAction action) const;
     void setActionChecked(EApplAction action, bool checked, bool silent);
     bool actionChecked(EApplAction action) const;

@@ -1650,6 +1650,12 @@ void NodeWidget::announceRecording()
         return;
     emit recordingStateChanged(m_id, recordingState());
     emit recordingErrorChanged(m_id, recordingError());
+    // A camera tells the range of its recordings with its live images too,
+    // so that its recordings can be opened before the player ever ran; while
+    // the player runs, its channel tells the range.
+    const sim::SimRecording card = sim::SimRecorder::instance()->recording(m_id);
+    if (!m_playback && card.frameCount() > 0)
+        emit eventRange(m_id, TqPEGTime(card.firstTime(), 0), TqPEGTime(card.lastTime(), 0));
 }
 
 void NodeWidget::cardChanged(const NodeID& id)
@@ -1896,6 +1902,9 @@ void NodeWidget::channelStatus(bool ok, const SessionStatusInfo& status)
         m_signalLost = true;
         dropPicture();
     }
+    // A camera locked in privacy mode takes its sound away with its picture.
+    if (status.errorData.code() == LiveChannel::eErrorPrivacyLocked)
+        announceAudio();
     // Only the user can mend a refused login: told once, not at every
     // retry. A lost camera comes back by itself and is only shown.
     if (refused && !m_loginRefusalReported) {
@@ -2440,6 +2449,9 @@ void NodeWidget::dropEvent(QDropEvent* event)
 
 bool NodeWidget::event(QEvent* event)
 {
+    // The caption and the signal texts are drawn in the user's language.
+    if (event->type() == QEvent::LanguageChange)
+        invalidatePicture();
     if (event->type() == QEvent::ToolTip) {
         QHelpEvent* help = static_cast<QHelpEvent*>(event);
         const QString tip = onScreenDisplay()->toolTipAt(help->pos(), rect());

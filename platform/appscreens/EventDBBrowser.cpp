@@ -1,5 +1,6 @@
 #include "appscreens/EventDBBrowser.h"
 
+#include "devicestore/NodeDB.h"
 #include "eventstore/EventDB.h"
 
 #include <QHeaderView>
@@ -78,10 +79,18 @@ void EventDBBrowser::refresh()
     for (auto it = alarms.crbegin(); it != alarms.crend(); ++it) {
         auto* item = new QTreeWidgetItem(m_events);
         item->setText(0, QLocale().toString(it->time, QLocale::ShortFormat));
-        item->setText(1, it->nodeID);
+        // The camera as the user named it; the id only for a camera the
+        // device store no longer knows.
+        const tq::NodePtr node = tq::NodeDB::getDB()->node(it->nodeID);
+        const QString name = node ? node->name() : QString();
+        item->setText(1, name.isEmpty() ? it->nodeID : name);
+        item->setToolTip(1, it->nodeID);
         item->setText(2, it->type == 1 ? tr("Door bell") : tr("Alarm"));
         item->setText(3, triggerText(it->trigger));
     }
+    // The time and the camera are read whole, in every language's format.
+    m_events->resizeColumnToContents(0);
+    m_events->resizeColumnToContents(1);
     m_status->setText(tr("%n event(s)", nullptr, alarms.size()));
 }
 

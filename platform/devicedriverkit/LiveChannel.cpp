@@ -128,6 +128,8 @@ ErrorData LiveChannel::cameraProblem(const NodeID& id)
     const sim::SimCameraPtr camera = sim::SimNetwork::instance()->camera(id);
     if (!camera || !camera->online)
         return ErrorData(ErrorData::eSession, eErrorNotAnswering, QStringLiteral("the camera does not answer"));
+    if (camera->nodeState == eNodeStatePrivacy)
+        return ErrorData(ErrorData::eSession, eErrorPrivacyLocked, QStringLiteral("the camera is in privacy mode"));
     if (loginRefused(*camera))
         return ErrorData(ErrorData::eSession, eErrorLoginRefused, QStringLiteral("the login was refused"));
     return ErrorData();
@@ -271,6 +273,11 @@ void LiveChannel::tick(qint64 now)
     const sim::SimCameraPtr camera = sim::SimNetwork::instance()->camera(m_camera);
     if (!camera || !camera->online) {
         fail(eErrorNotAnswering, QStringLiteral("the camera does not answer"));
+        return;
+    }
+    // A camera locked in privacy mode ends the streams it sends.
+    if (camera->nodeState == eNodeStatePrivacy) {
+        fail(eErrorPrivacyLocked, QStringLiteral("the camera is in privacy mode"));
         return;
     }
     followFormat(*camera);

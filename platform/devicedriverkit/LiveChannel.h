@@ -37,15 +37,18 @@ class LiveChannel : public QObject, public INodeLiveChannel, public ISendsUndeco
 {
     Q_OBJECT
 public:
-    enum EError { eErrorNotAnswering = 5, eErrorLoginRefused = 8 };
+    // eErrorPrivacyLocked: the camera is locked in privacy mode; it sends
+    // nothing until it is unlocked, and then comes back by itself.
+    enum EError { eErrorNotAnswering = 5, eErrorLoginRefused = 8, eErrorPrivacyLocked = 9 };
     static const int kRetryMs = 1000;
 
     explicit LiveChannel(const NodeID& camera, QObject* parent = nullptr);
     ~LiveChannel() override;
 
     // Why no channel of the camera gets frames now: no error when it answers
-    // and takes the login the device store holds for it, else eErrorNotAnswering
-    // or eErrorLoginRefused (the player of its recording asks the same).
+    // and takes the login the device store holds for it, else eErrorNotAnswering,
+    // eErrorPrivacyLocked or eErrorLoginRefused (the player of its recording
+    // asks the same).
     static ErrorData cameraProblem(const NodeID& camera);
 
     void* getInterface(const char* id) override;

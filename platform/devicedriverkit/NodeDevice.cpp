@@ -183,8 +183,11 @@ bool NodeDevice::loginTaken()
     const int before = known->state();
     const bool accessOnly = before == eNodeStateUnknown || before == eNodeStateFound
         || before == eNodeStateAuthenticationRequired;
+    // Refused, a camera asks for its login, unless its privacy mode is what
+    // keeps the login out.
+    const bool locked = before == eNodeStatePrivacy && camera->isPrivacyLocked();
     const int state = taken ? (accessOnly ? int(eNodeStateReachable) : before)
-                            : int(eNodeStateAuthenticationRequired);
+                            : (locked ? before : int(eNodeStateAuthenticationRequired));
     if ((taken && factory) || state != before) {
         const boost::shared_ptr<IPDeviceNode> entry =
             boost::dynamic_pointer_cast<IPDeviceNode>(db->beginUpdateNode(m_camera, -1));

@@ -108,8 +108,9 @@ void SimCamera::setCapability(ECapability capability, bool on)
 
 bool SimCamera::checkLogin(const QString& user, const QString& password) const
 {
-    // A camera without a login set accepts nobody.
-    if (this->user.isEmpty())
+    // A camera without a login set accepts nobody; one locked in privacy
+    // mode refuses its login until the privacy data unlock it.
+    if (this->user.isEmpty() || nodeState == eNodeStatePrivacy)
         return false;
     // Compare everything, whatever differs first.
     bool same = user == this->user;

@@ -2806,6 +2806,26 @@ Please install a web browser.</source>
 Bitte installieren Sie einen Webbrowser.</translation>
     </message>
     <message>
+        <source>Do you want to apply the privacy mode also to your door station(s)?</source>
+        <translation>Möchten Sie den Privatsphäre-Modus auch auf Ihre Türstation(en) anwenden?</translation>
+    </message>
+    <message>
+        <source>Please note that this will completely disable the door station(s). Ringing, message recording and keyless entry will be deactivated as well.</source>
+        <translation>Bitte beachten Sie, dass die Türstation(en) damit vollständig abgeschaltet werden. Klingeln, Nachrichtenaufzeichnung und schlüsselloser Zutritt werden ebenfalls deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Please try a different user name and password combination as this one is not safe!</source>
+        <translation>Bitte versuchen Sie eine andere Kombination aus Benutzername und Passwort, da diese nicht sicher ist!</translation>
+    </message>
+    <message>
+        <source>The access data could not be stored safely, so no camera was locked.&lt;br&gt;Please try again.</source>
+        <translation>Die Zugangsdaten konnten nicht sicher gespeichert werden, daher wurde keine Kamera gesperrt.&lt;br&gt;Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The access to your cameras may have been restricted by another Orvane installation.&lt;br&gt;Please enter user name and password to unlock the access restriction.</source>
+        <translation>Der Zugang zu Ihren Kameras wurde möglicherweise von einer anderen Orvane-Installation eingeschränkt.&lt;br&gt;Bitte geben Sie Benutzername und Passwort ein, um die Zugangsbeschränkung aufzuheben.</translation>
+    </message>
+    <message>
         <source>left</source>
         <translation>linken</translation>
     </message>
@@ -3070,6 +3090,32 @@ Bitte wechseln Sie entweder zum linken oder zum rechten Sensor.</translation>
     <message>
         <source>A valid password must not be shorter than 5 or longer than 8 characters and you can only use the characters &apos;a..z&apos;, &apos;A..Z&apos;, &apos;0..9&apos;, &apos;.&apos;, &apos;-&apos; and &apos;_&apos;.</source>
         <translation>Ein gültiges Kennwort ist mindestens 5 und höchstens 8 Zeichen lang und darf nur die Zeichen &apos;a..z&apos;, &apos;A..Z&apos;, &apos;0..9&apos;, &apos;.&apos;, &apos;-&apos; und &apos;_&apos; enthalten.</translation>
+    </message>
+</context>
+<context>
+    <name>TqAddresseesDialog</name>
+    <message>
+        <source>User Mailbox Assignment</source>
+        <translation>Zuordnung der Benutzer-Mailboxen</translation>
+    </message>
+    <message>
+        <source>Please drag any &lt;b&gt;Personal No.&lt;/b&gt; to a &lt;b&gt;Contact No.&lt;/b&gt;:</source>
+        <translation>Bitte ziehen Sie eine &lt;b&gt;Persönliche Nr.&lt;/b&gt; auf eine &lt;b&gt;Kontakt-Nr.&lt;/b&gt;:</translation>
+    </message>
+</context>
+<context>
+    <name>TqAddresseesWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Contact No.</source>
+        <translation>Kontakt-Nr.</translation>
+    </message>
+    <message>
+        <source>Personal No.</source>
+        <translation>Persönliche Nr.</translation>
     </message>
 </context>
 <context>
@@ -5226,6 +5272,49 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
     <message>
         <source>Intercom</source>
         <translation>Gegensprechen</translation>
+    </message>
+</context>
+<context>
+    <name>TqPrivacyModeDialog</name>
+    <message>
+        <source>Privacy Mode</source>
+        <translation>Privatsphäre-Modus</translation>
+    </message>
+    <message>
+        <source>Do you really want to restrict the access to all cameras?&lt;br&gt;&lt;br&gt;Access to all your cameras will be restricted to the following randomly generated user name and password.&lt;br&gt;&lt;br&gt;You must remember them if you want to unlock the restriction from a different computer!</source>
+        <translation>Möchten Sie den Zugang zu allen Kameras wirklich einschränken?&lt;br&gt;&lt;br&gt;Der Zugang zu allen Ihren Kameras wird auf den folgenden zufällig erzeugten Benutzernamen und das Passwort beschränkt.&lt;br&gt;&lt;br&gt;Merken Sie sich beide, wenn Sie die Einschränkung von einem anderen Computer aus aufheben möchten!</translation>
+    </message>
+    <message>
+        <source>Show user name and password</source>
+        <translation>Benutzername und Passwort anzeigen</translation>
+    </message>
+    <message>
+        <source>User name: </source>
+        <translation>Benutzername: </translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation>Passwort: </translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask me again</source>
+        <translation>Nicht mehr fragen</translation>
+    </message>
+    <message>
+        <source>A valid user name must not be shorter than 3 or longer than 16 characters and you can only use the characters &apos;a..z&apos;, &apos;A..Z&apos;, &apos;0..9&apos;, &apos;.&apos;, &apos;-&apos; and &apos;_&apos;.</source>
+        <translation>Ein gültiger Benutzername ist mindestens 3 und höchstens 16 Zeichen lang und darf nur die Zeichen &apos;a..z&apos;, &apos;A..Z&apos;, &apos;0..9&apos;, &apos;.&apos;, &apos;-&apos; und &apos;_&apos; enthalten.</translation>
+    </message>
+    <message>
+        <source>A valid password must not be shorter than 5 or longer than 8 characters and you can only use the characters &apos;a..z&apos;, &apos;A..Z&apos;, &apos;0..9&apos;, &apos;.&apos;, &apos;-&apos; and &apos;_&apos;.</source>
+        <translation>Ein gültiges Passwort ist mindestens 5 und höchstens 8 Zeichen lang und darf nur die Zeichen &apos;a..z&apos;, &apos;A..Z&apos;, &apos;0..9&apos;, &apos;.&apos;, &apos;-&apos; und &apos;_&apos; enthalten.</translation>
+    </message>
+    <message>
+        <source>Please note that the user name and password you entered are only valid for this activation of the Privacy Mode!&lt;br&gt;When activating the Privacy Mode the next time, Orvane will generate new random user names and passwords to securely restrict access to your cameras.&lt;br&gt;Do you really want this dialog not to be shown again?</source>
+        <translation>Bitte beachten Sie, dass der eingegebene Benutzername und das Passwort nur für diese Aktivierung des Privatsphäre-Modus gelten!&lt;br&gt;Beim nächsten Aktivieren des Privatsphäre-Modus erzeugt Orvane neue zufällige Benutzernamen und Passwörter, um den Zugang zu Ihren Kameras sicher einzuschränken.&lt;br&gt;Möchten Sie diesen Dialog wirklich nicht mehr sehen?</translation>
+    </message>
+    <message>
+        <source>Random Keys</source>
+        <translation>Zufällige Schlüssel</translation>
     </message>
 </context>
 <context>

@@ -2806,6 +2806,26 @@ Please install a web browser.</source>
 Veuillez installer un navigateur web.</translation>
     </message>
     <message>
+        <source>Do you want to apply the privacy mode also to your door station(s)?</source>
+        <translation>Voulez-vous appliquer aussi le mode confidentialité à votre ou vos portiers vidéo ?</translation>
+    </message>
+    <message>
+        <source>Please note that this will completely disable the door station(s). Ringing, message recording and keyless entry will be deactivated as well.</source>
+        <translation>Veuillez noter que cela désactivera complètement le ou les portiers vidéo. La sonnerie, l&apos;enregistrement des messages et l&apos;accès sans clé seront également désactivés.</translation>
+    </message>
+    <message>
+        <source>Please try a different user name and password combination as this one is not safe!</source>
+        <translation>Veuillez essayer une autre combinaison de nom d&apos;utilisateur et de mot de passe, celle-ci n&apos;est pas sûre !</translation>
+    </message>
+    <message>
+        <source>The access data could not be stored safely, so no camera was locked.&lt;br&gt;Please try again.</source>
+        <translation>Les données d&apos;accès n&apos;ont pas pu être enregistrées en sécurité, aucune caméra n&apos;a donc été verrouillée.&lt;br&gt;Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>The access to your cameras may have been restricted by another Orvane installation.&lt;br&gt;Please enter user name and password to unlock the access restriction.</source>
+        <translation>L&apos;accès à vos caméras a peut-être été restreint par une autre installation d&apos;Orvane.&lt;br&gt;Veuillez saisir le nom d&apos;utilisateur et le mot de passe pour lever la restriction d&apos;accès.</translation>
+    </message>
+    <message>
         <source>left</source>
         <translation>gauche</translation>
     </message>
@@ -3070,6 +3090,32 @@ Veuillez passer au capteur gauche ou au capteur droit.</translation>
     <message>
         <source>A valid password must not be shorter than 5 or longer than 8 characters and you can only use the characters &apos;a..z&apos;, &apos;A..Z&apos;, &apos;0..9&apos;, &apos;.&apos;, &apos;-&apos; and &apos;_&apos;.</source>
         <translation>Un mot de passe valide compte au moins 5 et au plus 8 caractères et ne peut contenir que les caractères &apos;a..z&apos;, &apos;A..Z&apos;, &apos;0..9&apos;, &apos;.&apos;, &apos;-&apos; et &apos;_&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>TqAddresseesDialog</name>
+    <message>
+        <source>User Mailbox Assignment</source>
+        <translation>Attribution des boîtes aux lettres</translation>
+    </message>
+    <message>
+        <source>Please drag any &lt;b&gt;Personal No.&lt;/b&gt; to a &lt;b&gt;Contact No.&lt;/b&gt;:</source>
+        <translation>Veuillez faire glisser un &lt;b&gt;N° personnel&lt;/b&gt; sur un &lt;b&gt;N° de contact&lt;/b&gt; :</translation>
+    </message>
+</context>
+<context>
+    <name>TqAddresseesWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Contact No.</source>
+        <translation>N° de contact</translation>
+    </message>
+    <message>
+        <source>Personal No.</source>
+        <translation>N° personnel</translation>
     </message>
 </context>
 <context>
@@ -5226,6 +5272,49 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
     <message>
         <source>Intercom</source>
         <translation>Interphone</translation>
+    </message>
+</context>
+<context>
+    <name>TqPrivacyModeDialog</name>
+    <message>
+        <source>Privacy Mode</source>
+        <translation>Mode confidentialité</translation>
+    </message>
+    <message>
+        <source>Do you really want to restrict the access to all cameras?&lt;br&gt;&lt;br&gt;Access to all your cameras will be restricted to the following randomly generated user name and password.&lt;br&gt;&lt;br&gt;You must remember them if you want to unlock the restriction from a different computer!</source>
+        <translation>Voulez-vous vraiment restreindre l&apos;accès à toutes les caméras ?&lt;br&gt;&lt;br&gt;L&apos;accès à toutes vos caméras sera limité au nom d&apos;utilisateur et au mot de passe suivants, générés au hasard.&lt;br&gt;&lt;br&gt;Vous devez les retenir si vous voulez lever la restriction depuis un autre ordinateur !</translation>
+    </message>
+    <message>
+        <source>Show user name and password</source>
+        <translation>Afficher le nom d&apos;utilisateur et le mot de passe</translation>
+    </message>
+    <message>
+        <source>User name: </source>
+        <translation>Nom d&apos;utilisateur : </translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation>Mot de passe : </translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask me again</source>
+        <translation>Ne plus me demander</translation>
+    </message>
+    <message>
+        <source>A valid user name must not be shorter than 3 or longer than 16 characters and you can only use the characters &apos;a..z&apos;, &apos;A..Z&apos;, &apos;0..9&apos;, &apos;.&apos;, &apos;-&apos; and &apos;_&apos;.</source>
+        <translation>Un nom d&apos;utilisateur valide compte au moins 3 et au plus 16 caractères et ne peut contenir que les caractères &apos;a..z&apos;, &apos;A..Z&apos;, &apos;0..9&apos;, &apos;.&apos;, &apos;-&apos; et &apos;_&apos;.</translation>
+    </message>
+    <message>
+        <source>A valid password must not be shorter than 5 or longer than 8 characters and you can only use the characters &apos;a..z&apos;, &apos;A..Z&apos;, &apos;0..9&apos;, &apos;.&apos;, &apos;-&apos; and &apos;_&apos;.</source>
+        <translation>Un mot de passe valide compte au moins 5 et au plus 8 caractères et ne peut contenir que les caractères &apos;a..z&apos;, &apos;A..Z&apos;, &apos;0..9&apos;, &apos;.&apos;, &apos;-&apos; et &apos;_&apos;.</translation>
+    </message>
+    <message>
+        <source>Please note that the user name and password you entered are only valid for this activation of the Privacy Mode!&lt;br&gt;When activating the Privacy Mode the next time, Orvane will generate new random user names and passwords to securely restrict access to your cameras.&lt;br&gt;Do you really want this dialog not to be shown again?</source>
+        <translation>Veuillez noter que le nom d&apos;utilisateur et le mot de passe saisis ne valent que pour cette activation du mode confidentialité !&lt;br&gt;À la prochaine activation du mode confidentialité, Orvane générera de nouveaux noms d&apos;utilisateur et mots de passe aléatoires pour restreindre l&apos;accès à vos caméras en toute sécurité.&lt;br&gt;Voulez-vous vraiment ne plus voir ce dialogue ?</translation>
+    </message>
+    <message>
+        <source>Random Keys</source>
+        <translation>Clés aléatoires</translation>
     </message>
 </context>
 <context>

@@ -185,6 +185,10 @@ void TestLiveViewAudio::pushToTalk()
 {
     QFETCH(int, view);
     QFETCH(QStringList, talking);
+    // Push-to-talk is on the bars of a door station only while its
+    // intercom is limited; elsewhere the intercom pair takes its place.
+    tq::ApplSettings().setValue(
+        QStringLiteral("%1/%2/%3").arg(tq::kGroupPreferences, tq::kGroupHandsFree, tq::kHandsFreeMode), 2);
     OrvaneWindow* window = shownWindow({ kDoor, kCamera });
     QVERIFY(window);
     if (view == LiveViewContext::eMiniViewer)

@@ -9,6 +9,7 @@
 #include "os/ProcessStarter.h"
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
+#include "support/Screenshots.h"
 #include "support/OrvaneRun.h"
 #include "support/TestClips.h"
 #include "support/TestEnvironment.h"
@@ -22,6 +23,7 @@
 #include "appblocks/ClipManager.h"
 #include "appblocks/LayoutEditor.h"
 #include "appblocks/LayoutViewer.h"
+#include "appblocks/TextElement.h"
 #include "appblocks/VideoElement.h"
 #include "windows/TqScrollArea.h"
 
@@ -75,6 +77,8 @@ private slots:
     void preferencesIntercomPage();
     void pairingTool();
     void easyLevelOpensLiveViewAndEndsWithIt();
+    void liveViewFollowsTheLanguage_data();
+    void liveViewFollowsTheLanguage();
     void configurationCentreOpensOnce();
 };
 
@@ -693,6 +697,51 @@ void TestAppWindows::easyLevelOpensLiveViewAndEndsWithIt()
     QCOMPARE(windowName, QStringLiteral("Orvane"));
     QVERIFY(log.lines().contains(QStringLiteral("[D] TqApplication::cleanup done!")));
     QVERIFY(TqMainWindow::sMainWindows.isEmpty());
+}
+
+void TestAppWindows::liveViewFollowsTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("noSource");
+    QTest::newRow("German") << QStringLiteral("de_DE")
+                            << QStringLiteral("Aktivieren Sie die Kameras, die im Hauptfenster angezeigt werden sollen:")
+                            << QStringLiteral("Keine Quelle");
+    QTest::newRow("French") << QStringLiteral("fr_FR")
+                            << QStringLiteral("Activez les cam\u00e9ras \u00e0 surveiller dans la fen\u00eatre principale :")
+                            << QStringLiteral("Aucune source");
+}
+
+// A language chosen while the program runs reaches the live view at once:
+// the overview's heading and the captions in it (the window's size with it:
+// windows.liveviewlayouts). Pictures with ORVANE_SHOTS.
+void TestAppWindows::liveViewFollowsTheLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, heading);
+    QFETCH(QString, noSource);
+    normalStart(0);
+    orvanetest::OrvaneRun run;
+    QString overviewHeading;
+    QString caption;
+    run.whileRunning = [&](TqApplication& app) {
+        auto* window = qobject_cast<OrvaneWindow*>(TqMainWindow::sMainWindows.value(0));
+        QVERIFY(window && QTest::qWaitForWindowExposed(window));
+        orvanetest::saveShot(window, QStringLiteral("app-language-before-%1.png").arg(locale));
+        app.localeDirty(locale);
+        QTest::qWait(200);
+        caption = window->state().displays.captions[0]->text();
+        orvanetest::saveShot(window, QStringLiteral("app-language-after-%1.png").arg(locale));
+        window->orgaLayout(true);
+        QTest::qWait(200);
+        overviewHeading = window->state().displays.overviewTitle->text();
+        orvanetest::saveShot(window, QStringLiteral("app-language-overview-%1.png").arg(locale));
+        app.localeDirty(QStringLiteral("en_US"));
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QCOMPARE(overviewHeading, heading);
+    QCOMPARE(caption, noSource);
 }
 
 void TestAppWindows::configurationCentreOpensOnce()

@@ -4,10 +4,13 @@
 #include "appscreens/AlarmListBrowser.h"
 #include "appscreens/EventDBBrowser.h"
 #include "appscreens/ExportContainer.h"
+#include "devicestore/IPDeviceNode.h"
+#include "devicestore/NodeDB.h"
 #include "eventstore/EventDB.h"
 #include "devicedriverkit/NotificationMessage.h"
 #include "eventstore/EventDispatcher.h"
 #include "support/LogCapture.h"
+#include "support/Screenshots.h"
 #include "tqm/tqmQtSignalThreadPool.h"
 #include "tqm/tqmQtThreadPool.h"
 
@@ -68,6 +71,7 @@ private slots:
     void threadPools();
     void exportContainer();
     void browsers();
+    void eventBrowserNamesCamerasAndShowsWholeTimes();
 
 private:
     QString cache() const { return orvanetest::TestEnvironment::current()->root() + "/data/EventCache"; }
@@ -374,6 +378,35 @@ void TestEventStore::browsers()
     browser.refresh();
     QCOMPARE(browser.eventCount(), 0);
     QVERIFY(!list.execute());
+}
+
+// The user knows the cameras by their names, and reads each time whole.
+void TestEventStore::eventBrowserNamesCamerasAndShowsWholeTimes()
+{
+    auto node = boost::make_shared<tq::IPDeviceNode>(QStringLiteral("cam-named"));
+    node->setName(QStringLiteral("Front Door"));
+    QVERIFY(tq::NodeDB::getDB()->insertNode(node));
+    tq::EventDB* store = tq::EventDB::instance(2, cache());
+    store->addAlarm(alarm("cam-named", kNoon, 1, "bell"));
+    store->addAlarm(alarm("cam-gone", kNoon.addSecs(60), 0, "motion"));
+    tqgui::EventDBBrowser browser;
+    browser.openDatabase(store);
+    QTreeWidget* tree = browser.findChild<QTreeWidget*>("eventTree");
+    QStringList cameras;
+    for (int row = 0; row < tree->topLevelItemCount(); ++row)
+        cameras << tree->topLevelItem(row)->text(1);
+    QVERIFY2(cameras.contains("Front Door") && cameras.contains("cam-gone") && !cameras.contains("cam-named"),
+             qPrintable(cameras.join(", ")));
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    for (int column = 0; column < 2; ++column) {
+        for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+            const QString text = tree->topLevelItem(row)->text(column);
+            QVERIFY2(tree->columnWidth(column) >= tree->fontMetrics().horizontalAdvance(text), qPrintable(text));
+        }
+    }
+    orvanetest::saveShot(&browser, QStringLiteral("event-store-%1.png").arg(QLocale().name()));
+    tq::NodeDB::getDB()->removeNode(QStringLiteral("cam-named"));
 }
 
 ORVANE_TEST_MAIN(TestEventStore)

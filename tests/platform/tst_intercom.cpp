@@ -142,8 +142,15 @@ void TestIntercom::audioAvailability()
     orvanetest::ShownNodeWidget viewer(kSmall);
     QSignalSpy enabled(&viewer.widget, SIGNAL(audioEnabled(const tq::NodeID, bool)));
     QVERIFY(viewer.exposed);
-    // Told once, with the first frame, and not again while it holds.
-    QTRY_VERIFY(viewer.widget.displayedFrames() >= 3);
+    // Told once, with the first frame (a locked camera sends none: when it
+    // refuses the stream), and not again while it holds.
+    if (privacyLocked) {
+        QTRY_COMPARE(enabled.size(), 1);
+        QTest::qWait(200);
+        QCOMPARE(viewer.widget.displayedFrames(), 0);
+    } else {
+        QTRY_VERIFY(viewer.widget.displayedFrames() >= 3);
+    }
     QCOMPARE(enabled.size(), 1);
     QCOMPARE(enabled.first().at(0).toString(), kSmall);
     QCOMPARE(enabled.first().at(1).toBool(), available);

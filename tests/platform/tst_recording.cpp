@@ -55,6 +55,7 @@ private slots:
     void recordingStateAndErrorReachTheElement();
     void failingCardRecordsNothing();
     void playbackFromATimeDeliversRisingTimes();
+    void liveElementTellsTheRangeOfTheRecordings();
     void singleSteps_data();
     void singleSteps();
     void cameraAwayShowsInThePlayerAndComesBack_data();
@@ -255,6 +256,21 @@ void TestRecording::failingCardRecordsNothing()
     m_clock->advance(1000);
     QCOMPARE(card().frameCount(), 26 + 26);
     QCOMPARE(card().firstTime(), m_start);
+}
+
+// The window offers the recordings once a range arrives: a camera with
+// recordings tells it with its live images, before the player ever ran.
+void TestRecording::liveElementTellsTheRangeOfTheRecordings()
+{
+    card();
+    m_clock->advance(4000);
+    NodeWidget element;
+    QSignalSpy ranges(&element, &NodeWidget::eventRange);
+    element.setService(kSmall, NodeWidget::eViewLive);
+    QCOMPARE(ranges.count(), 1);
+    QCOMPARE(ranges.last().at(0).toString(), QString(kSmall));
+    QCOMPARE(timeOf(ranges.last().at(1)), m_start);
+    QCOMPARE(timeOf(ranges.last().at(2)), m_start + 4000);
 }
 
 void TestRecording::playbackFromATimeDeliversRisingTimes()

@@ -1,5 +1,6 @@
 #include "support/FakeLiveViewContext.h"
 
+#include "appblocks/CoreManager.h"
 #include "appblocks/MenuHandler.h"
 #include "appblocks/PlayerAggregate.h"
 #include "appblocks/VideoElement.h"
@@ -248,6 +249,11 @@ void FakeLiveViewContext::enableImageActions(const tq::NodeID& id)
 int FakeLiveViewContext::nodeState(const tq::NodeID& id) const
 {
     return m_nodeStates.value(id, 3);
+}
+
+bool FakeLiveViewContext::supportsIntercom(const tq::NodeID& id) const
+{
+    return tq::CoreManager::doorstationNode(id);
 }
 
 bool FakeLiveViewContext::supportsPrivacyMode(const tq::NodeIDList& nodes) const
@@ -628,6 +634,12 @@ void FakeLiveViewContext::updateAudioActions(const tq::NodeID& id)
 void FakeLiveViewContext::showPrivacyState(bool on)
 {
     record("showPrivacyState", { flag(on) });
+}
+
+void FakeLiveViewContext::fillBellProfileMenu(EApplAction action, const QMap<long, tq::SBellAddressee>& addressees,
+                                              const QMap<long, tq::SBellProfiles>&)
+{
+    record("fillBellProfileMenu", { QString::number(action), QString::number(addressees.size()) });
 }
 
 void FakeLiveViewContext::nodesForUpdate()

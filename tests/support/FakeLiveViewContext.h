@@ -133,6 +133,8 @@ public:
     void observeNodes(const QStringList& nodes, bool observe) override;
     int nodeState(const tq::NodeID& id) const override;
     bool supportsPrivacyMode(const tq::NodeIDList& nodes) const override;
+    // A door station of the simulation has an intercom.
+    bool supportsIntercom(const tq::NodeID& id) const override;
     // What nodeState answers for a camera (default 3, reachable); the
     // launchers set it too.
     void setNodeState(const tq::NodeID& id, int state) override;
@@ -171,6 +173,8 @@ public:
     void hideBusyBackgroundState(const tq::NodeID& id) override;
     void updateAudioActions(const tq::NodeID& id) override;
     void showPrivacyState(bool on) override;
+    void fillBellProfileMenu(EApplAction action, const QMap<long, tq::SBellAddressee>& addressees,
+                             const QMap<long, tq::SBellProfiles>& profiles) override;
     void nodesForUpdate() override;
     void showSecondViewName(const tq::NodeID& id) override;
     bool mainNodePanoConfigActive() const override;

@@ -13,7 +13,9 @@
 #include "windows/TqLayoutWindow.h"
 
 #include <QMap>
+#include <QMenu>
 #include <QSet>
+#include <QToolBar>
 
 namespace {
 
@@ -35,16 +37,15 @@ const NotYetBuilt kNotYetBuilt[] = {
         "getNewNodes()", "maxScreen()", "openExplorer()", "orgaLayout(bool)", "saveSnapshot()",
         "sequenceNodes(bool)", "showNodeOptions()",
         // Switched to Easy, the window shows the live view's bars, whose
-        // slots only the live-view window is to have.
+        // slots only the live-view window is to have: disabled there
+        // (noEnabledActionDoesNothing).
         "authenticateUser()", "microOnOff(bool)", "openDoor(bool)", "openMailbox()", "playAlarmSound()",
         "setEventContext(bool)", "setFormatContext(bool)", "setImageContext(bool)", "setOperationMode()",
         "setPTZActive(bool)", "setPlayerContext(bool)", "setPresetsContext(bool)", "setPrivacyMode(bool)",
         "setSuspicionMode()", "setTqAnalyticsContext(bool)" } },
     { "live-view window",
-      { // Live view
-        "openAccessControl()",
-        // Camera control
-        "setOperationMode()", "setSuspicionMode()", "setPrivacyMode(bool)", "northInstallation(bool)",
+      { // Camera control
+        "setOperationMode()", "setSuspicionMode()", "northInstallation(bool)",
         "horizontAdjustment(bool)", "trapezoidAdjustment(bool)", "customSize(bool)", "resetImage()",
         "setVmaAreaMode(bool)", "setVmaLineMode(bool)", "setVmaSizeMode(bool)",
         "setTqAnalyticsContext(bool)" } },
@@ -151,6 +152,42 @@ tq::MenuHandler* runningHandler(TqApplication& app, const QString& name, QObject
     return nullptr;
 }
 
+// Something answers the action: a slot connected through the handler (the
+// table's, or one the owner connected: the handler marks the action), its
+// tool buttons' press or release, a menu or a tool-button menu. (The tool
+// buttons and menus showing an action are connected to it themselves, so
+// counting receivers tells nothing.)
+bool actionAnswered(const tq::MenuHandler& handler, EApplAction number)
+{
+    const QAction* action = handler.getAction(number);
+    return action->menu() || handler.toolButtonMenu(number) || action->property("applActionAnswered").toBool();
+}
+
+// The user meets the action: in a menu or on a tool bar that is not hidden
+// (a context bar shows only with its context, whose button decides).
+bool withinReach(const QAction* action)
+{
+    for (QWidget* widget : action->associatedWidgets()) {
+        const QToolBar* bar = qobject_cast<QToolBar*>(widget);
+        if (qobject_cast<QMenu*>(widget) || (bar && !bar->isHidden()))
+            return true;
+    }
+    return false;
+}
+
+// The enabled actions of the handler's built menus and shown tool bars that
+// nothing answers, with their texts.
+QStringList enabledButSilent(const tq::MenuHandler& handler)
+{
+    QStringList silent;
+    for (const EApplAction number : handler.shownActions()) {
+        const QAction* action = handler.getAction(number);
+        if (action && action->isEnabled() && withinReach(action) && !actionAnswered(handler, number))
+            silent << QStringLiteral("%1 \"%2\"").arg(number).arg(action->text());
+    }
+    return silent;
+}
+
 } // namespace
 
 class TestActionSlots : public QObject
@@ -161,6 +198,8 @@ private slots:
     void init();
     void everyShownActionHasItsSlotOrIsListed_data();
     void everyShownActionHasItsSlotOrIsListed();
+    void noEnabledActionDoesNothing_data();
+    void noEnabledActionDoesNothing();
 };
 
 void TestActionSlots::init()
@@ -216,6 +255,51 @@ void TestActionSlots::everyShownActionHasItsSlotOrIsListed()
     QVERIFY2(stale.isEmpty(), qPrintable(handler + QStringLiteral(" has these listed slots now, or no longer shows "
                                                                   "their actions; take them off the list: ")
                                          + stale.join(", ")));
+}
+
+void TestActionSlots::noEnabledActionDoesNothing_data()
+{
+    QTest::addColumn<QString>("handler");
+    QTest::addColumn<int>("startLevel");
+    // The user levels the window is switched to through its Settings menu,
+    // in this order, checked after each.
+    QTest::addColumn<QList<int>>("levels");
+    QTest::newRow("application") << QStringLiteral("application") << 1 << QList<int>();
+    QTest::newRow("layout window") << QStringLiteral("layout window") << 1 << QList<int>{ 2, 3, 1 };
+    QTest::newRow("layout window switched to Easy") << QStringLiteral("layout window") << 1 << QList<int>{ 0 };
+    QTest::newRow("live-view window") << QStringLiteral("live-view window") << 0 << QList<int>();
+}
+
+void TestActionSlots::noEnabledActionDoesNothing()
+{
+    QFETCH(QString, handler);
+    QFETCH(int, startLevel);
+    QFETCH(QList<int>, levels);
+    startAtLevel(startLevel);
+    orvanetest::OrvaneRun run;
+    bool found = false;
+    QStringList silent;
+    run.whileRunning = [&](TqApplication& app) {
+        QObject* owner = nullptr;
+        if (tq::MenuHandler* running = runningHandler(app, handler, &owner)) {
+            found = true;
+            const auto check = [&](int level) {
+                for (const QString& action : enabledButSilent(*running))
+                    silent << QStringLiteral("level %1: %2").arg(level).arg(action);
+            };
+            check(startLevel);
+            for (const int level : levels) {
+                // Easy, Beginner, Advanced, Expert.
+                running->getAction(69 + level)->trigger();
+                check(level);
+            }
+        }
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QVERIFY2(found, qPrintable(handler));
+    QVERIFY2(silent.isEmpty(), qPrintable(handler + QStringLiteral(" offers enabled actions that nothing answers: ")
+                                          + silent.join(", ")));
 }
 
 // The program makes its own application object: no test main around it.

@@ -188,7 +188,8 @@ void TestClipWindow::toolBarAndSliderFollowTheClipType()
     QCOMPARE(window->getClipPath(), path);
     // The clip plays: the player's actions are enabled by its range.
     QTRY_VERIFY(window->actionEnabled(138));
-    QVERIFY(window->actionEnabled(24));
+    // Recordings is offered with them once something opens them from here.
+    QCOMPARE(window->actionEnabled(24), !window->offersNothing(24));
     // It started by itself, and its play button shows it; Stop takes it off.
     QVERIFY(window->videoElement()->isPlayingRecording());
     QVERIFY(window->actionChecked(138));

@@ -21,6 +21,7 @@
 #include "support/DoorStationSessions.h"
 #include "support/FakeClock.h"
 #include "support/FakeLiveViewContext.h"
+#include "appblocks/PlayerAggregate.h"
 #include "support/LiveWindowFixture.h"
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
@@ -116,6 +117,7 @@ private slots:
     void portTakenWarnsLater();
     void badges_data();
     void badges();
+    void alarmListFollowsTheStore();
     void mailboxWindows();
     void mailboxChoiceCancelled();
     void explorerWithoutCameras();
@@ -274,6 +276,24 @@ void TestLiveViewEvents::badges_data()
     QTest::newRow("no addressees") << false << true << true << "";
     QTest::newRow("no concierge session") << true << false << true << "";
     QTest::newRow("no event store") << true << true << false << "";
+}
+
+// The rings and alarms the event store holds are offered in the Alarm
+// List, as soon as the store holds them.
+void TestLiveViewEvents::alarmListFollowsTheStore()
+{
+    OrvaneWindow* window = createWindow({ kGarden });
+    QVERIFY(!window->state().mainNode.isEmpty());
+    QVERIFY(!window->playerAggregate().alarmListEnabled);
+    QVERIFY(!window->actionEnabled(113));
+    addMessage(0, false);
+    QTRY_VERIFY(window->playerAggregate().alarmListEnabled);
+    // The list itself is the application's (showAlarmListBrowser): without
+    // it, as here, the button would do nothing and stays disabled.
+    QCOMPARE(window->actionEnabled(113), !window->offersNothing(113));
+    store()->clear();
+    QTRY_VERIFY(!window->playerAggregate().alarmListEnabled);
+    QVERIFY(!window->actionEnabled(113));
 }
 
 void TestLiveViewEvents::badges()

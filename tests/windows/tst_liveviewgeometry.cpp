@@ -199,7 +199,7 @@ void TestLiveViewGeometry::headerAndFooter()
     QCOMPARE(e.recordingState, QRect(0, 0, 36, 24));
     QCOMPARE(e.caption, QRect(0, 0, 200, 24));
     QCOMPARE(e.cameraTime, QRect(0, 0, 800, 24));
-    QCOMPARE(e.frameRate, QRect(647, 0, 100, 24));
+    QCOMPARE(e.frameRate, QRect(597, 0, 150, 24));
     QCOMPARE(e.bandwidth, QRect(747, 0, 26, 24));
     QCOMPARE(e.controlMode, QRect(773, 0, 26, 24));
     QCOMPARE(e.recordingTarget, QRect(0, 504, 36, 24));

@@ -3,10 +3,13 @@
 #include "appblocks/ApplActionIds.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/LayoutViewer.h"
+#include "appblocks/TextElement.h"
+#include "guitools/Language.h"
 #include "appblocks/ToolBarDefaults.h"
 #include "support/FakeLiveViewContext.h"
 #include "support/LiveWindowFixture.h"
 #include "support/LogCapture.h"
+#include "support/Screenshots.h"
 #include "support/WindowSettings.h"
 #include "windows/LiveViewLayouts.h"
 #include "windows/OrvaneWindow.h"
@@ -63,6 +66,11 @@ private slots:
     void miniViewerGeometryKeptApart();
     void storedViewSurvives_data();
     void storedViewSurvives();
+    void storedOverviewAsLeft();
+    void frameRateOnOneLine_data();
+    void frameRateOnOneLine();
+    void languageSwitchKeepsTheImagesWhole_data();
+    void languageSwitchKeepsTheImagesWhole();
     void fullScreenAndMaxScreen();
     void minimisingSlowsTheStreams();
     void miniViewerOnlyShows();
@@ -308,6 +316,84 @@ void TestLiveViewLayouts::storedViewSurvives()
         QCOMPARE(window->layoutViewer()->layoutName(), QString::fromLatin1(OrvaneWindow::sViewNames[view]));
         QCOMPARE(window->actionChecked(tq::kActionMiniViewer), view == 1);
     }
+}
+
+// Started straight into the stored Camera Overview, the window shows it as
+// its button does: the heading, the check boxes, the button checked; a
+// click on the button then leaves it.
+void TestLiveViewLayouts::storedOverviewAsLeft()
+{
+    LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, LiveWindowFixture::cameraIds(1, 3));
+    LiveWindowFixture::writeCameras(tq::kArrayMainNodes, LiveWindowFixture::cameraIds(1, 2));
+    setWindowValue(tq::kLayoutView, 2);
+    OrvaneWindow* window = m_fixture.createShownWindow();
+    QVERIFY(window);
+    QCOMPARE(window->currentView(), 2);
+    QVERIFY(window->actionChecked(tq::kActionOverview));
+    tq::LayoutViewer* viewer = window->layoutViewer();
+    tq::TextElement* heading = window->state().displays.overviewTitle;
+    QVERIFY(viewer->elementShown(heading));
+    QVERIFY(!heading->wordWrap() && heading->sizeHint().width() <= heading->width());
+    const QList<QObject*>& boxes = window->state().views[2].secondList;
+    for (int i = 0; i < 3; ++i) {
+        auto* box = dynamic_cast<tq::LayoutElement*>(boxes.at(i));
+        QVERIFY(box && viewer->elementShown(box));
+        QCOMPARE(boxes.at(i)->property("checked").toBool(), i < 2);
+    }
+
+    window->getAction(tq::kActionOverview)->trigger();
+    QCOMPARE(window->currentView(), 0);
+    QVERIFY(!window->actionChecked(tq::kActionOverview));
+}
+
+void TestLiveViewLayouts::frameRateOnOneLine_data()
+{
+    // The frame rate as each language writes it.
+    QTest::addColumn<QString>("text");
+    QTest::newRow("English") << QStringLiteral("25.0 F/s");
+    QTest::newRow("German") << QStringLiteral("25.0 Bilder/s");
+    QTest::newRow("French") << QStringLiteral("25.0 i/s");
+}
+
+void TestLiveViewLayouts::frameRateOnOneLine()
+{
+    QFETCH(QString, text);
+    OrvaneWindow* window = m_fixture.createShownWindow();
+    QVERIFY(window);
+    tq::TextElement* frameRate = window->state().displays.frameRate;
+    frameRate->setText(text);
+    QVERIFY2(frameRate->sizeHint().width() <= frameRate->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(frameRate->sizeHint().width()).arg(frameRate->width())));
+    if (frameRate->wordWrap())
+        QVERIFY(frameRate->heightForWidth(frameRate->width()) <= frameRate->height());
+    orvanetest::saveShot(window, QStringLiteral("header-%1.png").arg(QTest::currentDataTag()));
+}
+
+void TestLiveViewLayouts::languageSwitchKeepsTheImagesWhole_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France);
+}
+
+// The tool bars' texts grow with the language: the window grows with them
+// and the images keep their size.
+void TestLiveViewLayouts::languageSwitchKeepsTheImagesWhole()
+{
+    QFETCH(QLocale, locale);
+    OrvaneWindow* window = m_fixture.createShownWindow();
+    QVERIFY(window);
+    QTest::qWait(50);
+    const QSize images = window->layoutViewer()->size();
+    {
+        tq::Language language(locale);
+        language << QStringLiteral("Orvane");
+        window->retranslate();
+        QTest::qWait(100);
+        QCOMPARE(window->layoutViewer()->size(), images);
+        orvanetest::saveShot(window, QStringLiteral("language-switched-%1.png").arg(QTest::currentDataTag()));
+    }
+    window->retranslate();
 }
 
 void TestLiveViewLayouts::fullScreenAndMaxScreen()

@@ -82,7 +82,8 @@ void TestLiveViewSettings::storedView_data()
     QTest::newRow("absent") << QVariant() << QStringList();
     QTest::newRow("default view") << QVariant(0) << QStringList();
     QTest::newRow("mini viewer") << QVariant(1) << QStringList{ "miniViewer(true)" };
-    QTest::newRow("camera overview") << QVariant(2) << QStringList{ "switchLayout(Camera Overview,false)" };
+    // In organisation mode, as its button shows it.
+    QTest::newRow("camera overview") << QVariant(2) << QStringList{ "switchLayout(Camera Overview,true)" };
     QTest::newRow("unknown view") << QVariant(5) << QStringList{ "switchLayout(Default View,false)" };
 }
 

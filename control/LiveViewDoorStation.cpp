@@ -1,0 +1,309 @@
+#include "control/LiveViewDoorStation.h"
+
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/CoreManager.h"
+#include "appblocks/MenuHandler.h"
+#include "appblocks/NodeHelper.h"
+#include "appblocks/SessionConfigurator.h"
+#include "appblocks/VideoElement.h"
+#include "basis/Connect.h"
+#include "basis/LogQt.h"
+#include "control/LiveViewActions.h"
+#include "control/LiveViewSessions.h"
+#include "control/LiveViewShared.h"
+#include "control/LiveViewShell.h"
+#include "control/LiveViewWork.h"
+#include "core/TqIntercomPage.h"
+#include "devicedriverkit/PropertyTypes.h"
+#include "devicedriverkit/SActiveProfile.h"
+#include "doorstation/TqAddresseesDialog.h"
+#include "guitools/WindowFlags.h"
+#include "interfaces/IConciergeSession.h"
+
+#include <QAction>
+#include <QVariant>
+
+namespace {
+
+constexpr EApplAction kPlayer = 90;
+constexpr EApplAction kMailbox = 91;
+constexpr EApplAction kDoorStationOptions = 95;
+constexpr EApplAction kDoorStationUsers = 96;
+constexpr EApplAction kPrivacy = 99;
+constexpr EApplAction kPickUp = 103;
+constexpr EApplAction kHangUp = 104;
+constexpr EApplAction kTalk = 105;
+constexpr EApplAction kMicrophone = 106;
+constexpr EApplAction kListen = 107;
+constexpr EApplAction kAlarmList = 113;
+constexpr EApplAction kBellProfiles = 114;
+constexpr EApplAction kTalkMini = 123;
+constexpr EApplAction kListenMini = 124;
+constexpr EApplAction kPickUpMini = 125;
+constexpr EApplAction kHangUpMini = 126;
+constexpr EApplAction kMailboxMini = 133;
+
+// The microphone's option of the audio set.
+constexpr tq::PropertyID kMicrophoneOption = 0x600c000;
+constexpr int kPrivacyState = 7;
+
+// The concierge commit's answers reach the window's result slots.
+const char kActiveProfileSet[] = SLOT(activeProfileSet(bool,tq::SessionStatusInfo));
+const char kAddresseesCommitted[] = SLOT(addresseesCommitted(bool,tq::SessionStatusInfo));
+
+// The bar's own arrangement may hold the action elsewhere: it is moved to
+// where the camera wants it. An action in its place keeps its button (one
+// held down, push-to-talk, stays held).
+void place(tq::MenuHandler& bars, const QString& bar, EApplAction action, int position)
+{
+    if (bars.toolBarActions(bar).indexOf(action) == position)
+        return;
+    bars.removeToolBarAction(bar, action);
+    bars.addToolBarAction(bar, action, position);
+}
+
+// Two actions side by side at 1 and 2, moved only when they are not there.
+void placePair(tq::MenuHandler& bars, const QString& bar, EApplAction first, EApplAction second)
+{
+    const QList<EApplAction> actions = bars.toolBarActions(bar);
+    if (actions.value(1) == first && actions.value(2) == second)
+        return;
+    bars.removeToolBarAction(bar, first);
+    bars.removeToolBarAction(bar, second);
+    bars.addToolBarAction(bar, first, 1);
+    bars.addToolBarAction(bar, second, 2);
+}
+
+void placeBefore(tq::MenuHandler& bars, const QString& bar, EApplAction action, EApplAction before)
+{
+    const QList<EApplAction> actions = bars.toolBarActions(bar);
+    const int index = actions.indexOf(action);
+    if (index >= 0 && actions.value(index + 1) == before)
+        return;
+    bars.removeToolBarAction(bar, action);
+    bars.addToolBarAction(bar, action, bars.getAction(before));
+}
+
+} // namespace
+
+LiveViewDoorStation::LiveViewDoorStation(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                                         LiveViewSessions& sessions, LiveViewActions& actions,
+                                         LiveViewOnScreen& onScreen, LiveViewWork& work)
+    : m_shared(shared)
+    , m_shell(shell)
+    , m_sessions(sessions)
+    , m_actions(actions)
+    , m_work(work)
+    , m_road(shared, views, sessions, onScreen)
+{
+}
+
+tq::VideoElement* LiveViewDoorStation::element() const
+{
+    const LiveViewShared::State& state = m_shared.state();
+    if (state.currentView != LiveViewShared::eDefaultView && state.currentView != LiveViewShared::eMiniViewer)
+        return nullptr;
+    return state.views[state.currentView].elements.value(0);
+}
+
+bool LiveViewDoorStation::microphoneUsable(const tq::NodeID& id) const
+{
+    if (!m_road.supports(id, tq::ePsAudio))
+        return false;
+    const tq::LongOptionsProperty* option = m_road.read<tq::LongOptionsProperty>(id, kMicrophoneOption);
+    return option && option->value().count() >= 2 && option->value().getSelectedValue() != 0;
+}
+
+// ---- Tool bars ---------------------------------------------------------------------
+
+void LiveViewDoorStation::updateAudioActions(const tq::NodeID& id)
+{
+    tq::VideoElement* widget = element();
+    if (!widget)
+        return;
+    const bool doorStation = tq::CoreManager::doorstationNode(id);
+    m_actions.setActionChecked(kTalk, false, true);
+    m_actions.setActionChecked(kTalkMini, false, true);
+    if (!doorStation)
+        m_actions.setActionChecked(kMicrophone, false, true);
+
+    const bool unlocked = m_sessions.nodeState(id) != kPrivacyState;
+    const bool audio = unlocked && widget->audioAvailable();
+    const bool micro = unlocked && widget->microEnabled() && microphoneUsable(id);
+    const int mode = TqIntercomPage::handsFreeMode();
+    const bool intercom = m_sessions.supportsIntercom(id);
+
+    if (m_shared.state().currentView == LiveViewShared::eDefaultView)
+        updateDefaultView(id, intercom && mode != kLimitedIntercom, audio, micro);
+    else
+        updateMiniViewer(id, intercom && mode != kLimitedIntercom, audio, micro);
+
+    m_actions.setActionEnabled(kDoorStationOptions, doorStation);
+    m_actions.setActionEnabled(kDoorStationUsers, doorStation);
+
+    widget->intercomLimited = intercom && mode == kLimitedIntercom;
+    widget->doorStation = doorStation;
+    widget->showSignalState = true;
+    widget->update();
+}
+
+void LiveViewDoorStation::updateDefaultView(const tq::NodeID& id, bool intercom, bool audio, bool micro)
+{
+    tq::MenuHandler& bars = m_actions.menuHandler();
+    const QString north = QLatin1String(tq::kToolbarNorth);
+    const QString west = QLatin1String(tq::kToolbarWest);
+    const bool player = m_shared.state().playerShown;
+
+    if (tq::CoreManager::conciergeNode(id)) {
+        bars.removeToolBarAction(north, kPlayer);
+        placeBefore(bars, north, kMailbox, kPrivacy);
+        m_shell.invokeWhenPresent("showUnseenMessages()");
+    } else {
+        bars.removeToolBarAction(north, kMailbox);
+        placeBefore(bars, north, kPlayer, kPrivacy);
+    }
+
+    // The player has no conversation: it listens and talks like any camera.
+    if (player || !intercom) {
+        bars.removeToolBarAction(west, kPickUp);
+        bars.removeToolBarAction(west, kHangUp);
+        placePair(bars, west, kTalk, kListen);
+        m_actions.setActionEnabled(kListen, audio);
+        m_actions.setActionEnabled(kTalk, micro);
+    } else {
+        bars.removeToolBarAction(west, kListen);
+        bars.removeToolBarAction(west, kTalk);
+        placePair(bars, west, kPickUp, kHangUp);
+        m_actions.setActionEnabled(kPickUp, audio);
+        m_actions.setActionEnabled(kHangUp, audio);
+    }
+
+    if (player || !tq::CoreManager::doorstationNode(id)) {
+        bars.removeToolBarAction(west, kBellProfiles);
+        place(bars, west, kAlarmList, 8);
+    } else {
+        bars.removeToolBarAction(west, kAlarmList);
+        place(bars, west, kBellProfiles, 8);
+    }
+}
+
+void LiveViewDoorStation::updateMiniViewer(const tq::NodeID& id, bool intercom, bool audio, bool micro)
+{
+    tq::MenuHandler& bars = m_actions.menuHandler();
+    const QString mini = QLatin1String(tq::kToolbarMini);
+
+    if (tq::CoreManager::conciergeNode(id)) {
+        place(bars, mini, kMailboxMini, 6);
+        m_shell.invokeWhenPresent("showUnseenMessages()");
+    } else {
+        bars.removeToolBarAction(mini, kMailboxMini);
+    }
+
+    if (intercom) {
+        bars.removeToolBarAction(mini, kListenMini);
+        bars.removeToolBarAction(mini, kTalkMini);
+        placePair(bars, mini, kPickUpMini, kHangUpMini);
+        m_actions.setActionEnabled(kPickUpMini, audio);
+        m_actions.setActionEnabled(kHangUpMini, audio);
+    } else {
+        // The mini bar has no room for the mailbox beside listen and talk.
+        bars.removeToolBarAction(mini, kPickUpMini);
+        bars.removeToolBarAction(mini, kHangUpMini);
+        bars.removeToolBarAction(mini, kMailboxMini);
+        placePair(bars, mini, kTalkMini, kListenMini);
+        m_actions.setActionEnabled(kListenMini, audio);
+        m_actions.setActionEnabled(kTalkMini, micro);
+    }
+}
+
+void LiveViewDoorStation::setIntercomMode()
+{
+    updateAudioActions(m_shared.state().mainNode);
+    m_work.connectAudioActions();
+    if (TqIntercomPage::handsFreeMode() != 0)
+        return;
+    const tq::NodeIDList cameras = m_shared.state().views[LiveViewShared::eDefaultView].nodes;
+    for (const tq::NodeID& camera : tq::CoreManager::doorstationNodes(cameras))
+        m_sessions.setHandsFreeIntercom(camera);
+}
+
+void LiveViewDoorStation::audioMuted(const tq::NodeID& id, bool muted)
+{
+    const LiveViewShared::State& state = m_shared.state();
+    if (!element() || id != state.mainNode)
+        return;
+    updateAudioActions(id);
+    m_actions.setActionEnabled(kListen, !muted);
+    m_actions.setActionEnabled(kListenMini, !muted);
+}
+
+// ---- Concierge -----------------------------------------------------------------------
+
+void LiveViewDoorStation::enableConcierge(const tq::NodeID& id)
+{
+    if (id.isEmpty() || id != m_shared.state().mainNode)
+        return;
+    const tq::SessionConfigurator::ConfigSession session = m_sessions.getConfigSession(id);
+    const tq::SessionConfigurator::Concierge concierge = m_sessions.nodeConciergeSession(id);
+    if (!session || !concierge)
+        return;
+    if (!tq::NodeHelper::sessionReady(session) || !tq::NodeHelper::sessionReady(concierge)
+        || !tq::NodeHelper::propertySetReady(session, tq::ePsVoip)
+        || !tq::NodeHelper::propertySetReady(session, tq::ePsConcierge))
+        return;
+    const tq::SBellConfig config = tq::SessionConfigurator::getBellConfig(session);
+    const QMap<long, tq::SBellAddressee> addressees =
+        tq::SessionConfigurator::getBellAddressees(concierge, config.numberOfBells);
+    const QMap<long, tq::SBellProfiles> profiles = tq::SessionConfigurator::getBellsProfiles(session, concierge);
+    if (addressees.isEmpty())
+        return;
+    const bool unlocked = m_sessions.nodeState(id) != kPrivacyState;
+    for (EApplAction action : { kMailbox, kMailboxMini, kBellProfiles })
+        m_actions.setActionEnabled(action, unlocked);
+    m_work.fillBellProfileMenu(kMailbox, addressees, profiles);
+    m_work.fillBellProfileMenu(kMailboxMini, addressees, profiles);
+    m_shell.invokeWhenPresent("showUnseenMessages()");
+}
+
+void LiveViewDoorStation::setActiveProfile(QObject* sender)
+{
+    const QAction* entry = qobject_cast<const QAction*>(sender);
+    if (!entry || !entry->data().canConvert<tq::SActiveProfile>())
+        return;
+    const tq::SActiveProfile chosen = entry->data().value<tq::SActiveProfile>();
+    const tq::NodeID main = m_shared.state().mainNode;
+    const tq::SessionConfigurator::ConfigSession session = m_sessions.getConfigSession(main);
+    const tq::SessionConfigurator::Concierge concierge = m_sessions.nodeConciergeSession(main);
+    if (main.isEmpty() || !session || !concierge)
+        return;
+    QMap<long, tq::SBellProfiles> profiles = tq::SessionConfigurator::getBellsProfiles(session, concierge);
+    auto addressee = profiles.find(chosen.addressee);
+    if (addressee == profiles.end() || chosen.profile < 0 || chosen.profile >= addressee->profiles.size())
+        return;
+    m_shell.invokeWhenPresent("showBusyState(tq::NodeID)", Q_ARG(tq::NodeID, main));
+    addressee->activeProfile = chosen.profile;
+    tq::SessionConfigurator::setBellsProfiles(session, concierge, profiles, QLatin1String(tq::kOrvaneProfile));
+    QObject* window = m_shell.windowWidget();
+    tq::disconnect(concierge->commitSignal(), window, kActiveProfileSet);
+    tq::connect(concierge->commitSignal(), window, kActiveProfileSet);
+    concierge->commit(true);
+}
+
+void LiveViewDoorStation::openAccessControl()
+{
+    const tq::NodeID main = m_shared.state().mainNode;
+    const tq::SessionConfigurator::Concierge concierge = m_sessions.nodeConciergeSession(main);
+    if (!concierge) {
+        TQ_LOG(3) << L"OrvaneWindow::openAccessPlanner() -> node concierge session for nodeId " << main;
+        return;
+    }
+    tq::TqAddresseesDialog dialog(concierge, m_sessions.getConfigSession(main), m_shell.windowWidget(),
+                                  tq::dialogFlags(true));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    TQ_LOG(1) << L"OrvaneWindow::openAccessPlanner() -> commit concierge config for " << main;
+    QObject* window = m_shell.windowWidget();
+    tq::disconnect(concierge->commitSignal(), window, kAddresseesCommitted);
+    tq::connect(concierge->commitSignal(), window, kAddresseesCommitted);
+    concierge->commit(true);
+}

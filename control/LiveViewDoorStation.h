@@ -1,0 +1,68 @@
+#pragma once
+
+#include "basis/TqTypes.h"
+#include "control/LiveViewPropertyRoad.h"
+
+class LiveViewActions;
+class LiveViewOnScreen;
+class LiveViewSessions;
+class LiveViewShared;
+class LiveViewShell;
+class LiveViewViews;
+class LiveViewWork;
+class QObject;
+
+namespace tq {
+class VideoElement;
+}
+
+// The door-station side of the main camera's audio: which listen, talk and
+// intercom buttons the tool bars carry for it (the intercom pair where the
+// intercom is usable, listen and talk elsewhere), the player or the mailbox
+// and bell profiles on the north bar, the alarm list or the bell profiles on
+// the west bar, the door-station actions 95 and 96; the intercom mode of
+// the preferences, muted audio, the concierge's menus, the choice of the
+// active bell profile and the dialog that assigns users to contact numbers.
+//
+// Nothing is kept: every refresh recomputes the bars from the camera and
+// the preferences. A camera locked in privacy mode (node state 7) keeps
+// listen, talk, intercom and mailbox disabled.
+class LiveViewDoorStation
+{
+public:
+    LiveViewDoorStation(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
+                        LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work);
+
+    // The tool bars and enabled states for the camera in the Default View
+    // or the Mini Viewer; nothing in the Camera Overview.
+    void updateAudioActions(const tq::NodeID& id);
+    // The preferences' intercom mode changed: the bars again, the actions
+    // to the elements, and hands-free set on every door station (mode 0).
+    void setIntercomMode();
+    void audioMuted(const tq::NodeID& id, bool muted);
+    // The concierge's menus once both of its sessions and the sets 10 and
+    // 17 are ready (main camera only).
+    void enableConcierge(const tq::NodeID& id);
+    // sender: the bell-profile menu entry chosen (its data a
+    // tq::SActiveProfile).
+    void setActiveProfile(QObject* sender);
+    // The addressees dialog of the main camera, committed on OK.
+    void openAccessControl();
+
+    // The intercom mode of the preferences: 0 hands-free, 1 headset, 2
+    // limited (the intercom pair gives way to listen and talk).
+    static constexpr int kLimitedIntercom = 2;
+
+private:
+    tq::VideoElement* element() const;
+    bool microphoneUsable(const tq::NodeID& id) const;
+    void updateDefaultView(const tq::NodeID& id, bool intercom, bool audio, bool micro);
+    void updateMiniViewer(const tq::NodeID& id, bool intercom, bool audio, bool micro);
+
+    LiveViewShared& m_shared;
+    LiveViewShell& m_shell;
+    LiveViewSessions& m_sessions;
+    LiveViewActions& m_actions;
+    LiveViewWork& m_work;
+    LiveViewPropertyRoad m_road;
+};

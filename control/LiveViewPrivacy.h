@@ -1,0 +1,71 @@
+#pragma once
+
+#include "basis/TqTypes.h"
+
+#include <QPointer>
+#include <QString>
+
+class LiveViewActions;
+class LiveViewOnScreen;
+class LiveViewSessions;
+class LiveViewShared;
+class LiveViewShell;
+class LiveViewViews;
+class QObject;
+
+namespace tq {
+class ConfigurationManager;
+}
+
+// The privacy mode of action 99: every camera of the window locked with a
+// user name and password made here, that only this installation knows, and
+// unlocked again with them (or with data the user types, for cameras that
+// another installation locked). The configuration manager does the work on
+// the cameras; its results reach the window's result slots, which enable
+// 99 again, report cameras that failed and, once every camera unlocked,
+// remove the stored access data.
+//
+// The access data are drawn from the system's secure random source, kept
+// in the settings only sealed (tq::SecretStore) and never written to the
+// log. Every refusal (a question cancelled, unsafe data, cameras that
+// cannot take the mode) puts 99 back and leaves the cameras alone.
+class LiveViewPrivacy
+{
+public:
+    LiveViewPrivacy(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
+                    LiveViewActions& actions, LiveViewOnScreen& onScreen);
+
+    // The slot of action 99 (on: lock, off: unlock).
+    void setPrivacyMode(bool on);
+
+    // A random access key of the length: letters and digits.
+    static QString randomAccessKey(int length);
+    // The stored access data (sealed; a value of the older plain form is
+    // sealed again at once). False when either is missing or unreadable.
+    static bool readAccessData(QString* user, QString* password);
+    // Stores both sealed; false (nothing stored) when they cannot be sealed.
+    static bool storeAccessData(const QString& user, const QString& password);
+
+private:
+    void switchOn();
+    void switchOff();
+    // The cameras of the window, in display order.
+    tq::NodeIDList cameras() const;
+    // Action 99 back to a state without running its slot.
+    void restoreAction(bool checked);
+    // The switch's own configuration manager, its earlier connections gone.
+    tq::ConfigurationManager* manager();
+    void startRun();
+    // The manager refused to start: 99 enabled and back as it was.
+    void endRefusedRun(bool checked);
+    // Some of the cameras already hold one of the new access data.
+    bool unsafe(const tq::NodeIDList& cameras, const QString& user, const QString& password) const;
+
+    LiveViewShared& m_shared;
+    LiveViewShell& m_shell;
+    LiveViewViews& m_views;
+    LiveViewSessions& m_sessions;
+    LiveViewActions& m_actions;
+    LiveViewOnScreen& m_onScreen;
+    QPointer<tq::ConfigurationManager> m_manager;
+};

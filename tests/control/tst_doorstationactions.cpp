@@ -1,0 +1,300 @@
+#include "support/TestEnvironment.h"
+
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/SessionConfigurator.h"
+#include "appblocks/VideoElement.h"
+#include "devicedriverkit/ConciergeSession.h"
+#include "devicedriverkit/ConfigSession.h"
+#include "devicedriverkit/SActiveProfile.h"
+#include "sim/SimDoorStation.h"
+#include "sim/SimJournal.h"
+#include "support/DoorStationSessions.h"
+#include "doorstation/TqAddresseesDialog.h"
+#include "doorstation/TqAddresseesGroupWidget.h"
+#include "doorstation/TqAddresseesUserWidget.h"
+#include "doorstation/TqAddresseesWidget.h"
+#include "support/LiveWindowFixture.h"
+#include "support/ModalAnswerer.h"
+#include "support/Screenshots.h"
+#include "support/SimFixture.h"
+#include "windows/OrvaneWindow.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+
+using orvanetest::LiveWindowFixture;
+using tq::sim::SimJournal;
+
+namespace {
+
+// cam-01: a concierge door station (addressees Reception and Apartment 2,
+// Reception with the bell profiles Day, active, and Night); cam-02: a door
+// station; cam-03: a camera.
+const QString kConcierge = QStringLiteral("cam-01");
+const QString kDoor = QStringLiteral("cam-02");
+const QString kCamera = QStringLiteral("cam-03");
+constexpr long kReception = 1;
+
+constexpr EApplAction kPlayer = 90;
+constexpr EApplAction kMailbox = 91;
+constexpr EApplAction kDoorStationOptions = 95;
+constexpr EApplAction kDoorStationUsers = 96;
+constexpr EApplAction kPrivacy = 99;
+constexpr EApplAction kPickUp = 103;
+constexpr EApplAction kHangUp = 104;
+constexpr EApplAction kTalk = 105;
+constexpr EApplAction kListen = 107;
+constexpr EApplAction kAlarmList = 113;
+constexpr EApplAction kBellProfiles = 114;
+constexpr EApplAction kTalkMini = 123;
+constexpr EApplAction kListenMini = 124;
+constexpr EApplAction kPickUpMini = 125;
+constexpr EApplAction kHangUpMini = 126;
+constexpr EApplAction kMailboxMini = 133;
+
+void setIntercomMode(int mode)
+{
+    tq::ApplSettings().setValue(
+        QStringLiteral("%1/%2/%3").arg(tq::kGroupPreferences, tq::kGroupHandsFree, tq::kHandsFreeMode), mode);
+}
+
+// The concierge data of the demonstration's Main Entrance.
+void copyConciergeData(const QString& camera)
+{
+    const QJsonObject data = tq::sim::SimDoorStation::of(orvanetest::demo::kEntrance)->conciergeData();
+    for (const char* part : { "addressees", "users", "profiles" })
+        tq::sim::SimDoorStation::of(camera)->setConciergePart(QLatin1String(part), data.value(QLatin1String(part)));
+}
+
+QMap<long, tq::SBellProfiles> stationProfiles(const QString& camera)
+{
+    return tq::SessionConfigurator::getBellsProfiles(orvanetest::readConfigSession(camera),
+                                                     orvanetest::readConciergeSession(camera));
+}
+
+} // namespace
+
+// The bars that follow the main camera (door station, concierge, camera),
+// and the bell profile chosen from the mailbox menu.
+class TestDoorStationActions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void toolBarsFollowTheMainCamera_data();
+    void toolBarsFollowTheMainCamera();
+    void lockedCameraKeepsAudioDisabled();
+    void bellProfileFromTheMenu();
+    void bellProfileOutOfRangeIgnored_data();
+    void bellProfileOutOfRangeIgnored();
+    void addresseesAssignedFromTheWindow();
+
+private:
+    OrvaneWindow* shownWindow(const QString& main);
+    QList<EApplAction> bar(const char* name) { return m_fixture.window()->toolBarActions(QLatin1String(name)); }
+    QAction* action(EApplAction number) { return m_fixture.window()->getAction(number); }
+
+    LiveWindowFixture m_fixture;
+};
+
+void TestDoorStationActions::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestDoorStationActions::init()
+{
+    orvanetest::resetSimulation();
+    m_fixture.reset();
+    orvanetest::addCameraLike("cam-01", orvanetest::demo::kEntrance);
+    orvanetest::addCameraLike("cam-02", orvanetest::demo::kSideDoor);
+    orvanetest::addCameraLike("cam-03", orvanetest::demo::kGarden);
+    copyConciergeData(kConcierge);
+}
+
+void TestDoorStationActions::cleanup()
+{
+    m_fixture.deleteWindow();
+}
+
+OrvaneWindow* TestDoorStationActions::shownWindow(const QString& main)
+{
+    QStringList cameras = LiveWindowFixture::cameraIds(1, 3);
+    cameras.removeAll(main);
+    cameras.prepend(main);
+    LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, cameras);
+    LiveWindowFixture::writeCameras(tq::kArrayMainNodes, cameras);
+    OrvaneWindow* window = m_fixture.createShownWindow();
+    orvanetest::settle();
+    return window;
+}
+
+void TestDoorStationActions::toolBarsFollowTheMainCamera_data()
+{
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<int>("intercomMode");
+    QTest::addColumn<bool>("concierge");
+    QTest::addColumn<bool>("doorStation");
+    QTest::addColumn<bool>("intercomPair");
+    QTest::newRow("concierge") << kConcierge << 0 << true << true << true;
+    QTest::newRow("door station") << kDoor << 0 << false << true << true;
+    QTest::newRow("door station, headset") << kDoor << 1 << false << true << true;
+    // A limited intercom gives way to listen and talk.
+    QTest::newRow("door station, limited") << kDoor << 2 << false << true << false;
+    QTest::newRow("camera") << kCamera << 0 << false << false << false;
+}
+
+void TestDoorStationActions::toolBarsFollowTheMainCamera()
+{
+    QFETCH(QString, camera);
+    QFETCH(int, intercomMode);
+    QFETCH(bool, concierge);
+    QFETCH(bool, doorStation);
+    QFETCH(bool, intercomPair);
+    setIntercomMode(intercomMode);
+    OrvaneWindow* window = shownWindow(camera);
+    QVERIFY(window);
+    QCOMPARE(window->mainNode(), camera);
+
+    const QList<EApplAction> north = bar(tq::kToolbarNorth);
+    QCOMPARE(north.contains(kMailbox), concierge);
+    QCOMPARE(north.contains(kPlayer), !concierge);
+    QCOMPARE(north.indexOf(concierge ? kMailbox : kPlayer) + 1, north.indexOf(kPrivacy));
+
+    const QList<EApplAction> west = bar(tq::kToolbarWest);
+    const QList<EApplAction> shown = intercomPair ? QList<EApplAction>{ kPickUp, kHangUp }
+                                                  : QList<EApplAction>{ kTalk, kListen };
+    const QList<EApplAction> hidden = intercomPair ? QList<EApplAction>{ kTalk, kListen }
+                                                   : QList<EApplAction>{ kPickUp, kHangUp };
+    QCOMPARE(west.mid(1, 2), shown);
+    for (EApplAction gone : hidden)
+        QVERIFY2(!west.contains(gone), qPrintable(QString::number(gone)));
+    QCOMPARE(west.value(8), doorStation ? kBellProfiles : kAlarmList);
+    QVERIFY(!west.contains(doorStation ? kAlarmList : kBellProfiles));
+    QCOMPARE(action(kDoorStationOptions)->isEnabled(), doorStation);
+    QCOMPARE(action(kDoorStationUsers)->isEnabled(), doorStation);
+    tq::VideoElement* main = window->viewRecord(LiveViewContext::eDefaultView).elements.value(0);
+    QVERIFY(main);
+    QCOMPARE(main->intercomLimited, doorStation && intercomMode == 2);
+    QCOMPARE(main->doorStation, doorStation);
+    if (concierge)
+        orvanetest::saveShot(window, "concierge-bars.png");
+
+    window->miniViewer(true);
+    orvanetest::settle();
+    QCOMPARE(window->currentView(), int(LiveViewContext::eMiniViewer));
+    const QList<EApplAction> mini = bar(tq::kToolbarMini);
+    const QList<EApplAction> miniShown = intercomPair ? QList<EApplAction>{ kPickUpMini, kHangUpMini }
+                                                      : QList<EApplAction>{ kTalkMini, kListenMini };
+    QCOMPARE(mini.mid(1, 2), miniShown);
+    // The mailbox stays only beside the intercom pair.
+    QCOMPARE(mini.contains(kMailboxMini), concierge && intercomPair);
+}
+
+void TestDoorStationActions::lockedCameraKeepsAudioDisabled()
+{
+    OrvaneWindow* window = shownWindow(kDoor);
+    QVERIFY(window);
+    window->setNodeState(kDoor, 7);
+    window->updateAudioActions(kDoor);
+    QVERIFY(!action(kPickUp)->isEnabled());
+    QVERIFY(!action(kHangUp)->isEnabled());
+}
+
+void TestDoorStationActions::bellProfileFromTheMenu()
+{
+    OrvaneWindow* window = shownWindow(kConcierge);
+    QVERIFY(window);
+    QCOMPARE(stationProfiles(kConcierge).value(kReception).profiles.size(), 2);
+    QCOMPARE(stationProfiles(kConcierge).value(kReception).activeProfile, 0L);
+    QToolButton* mailbox = window->toolButtonForAction(kMailbox);
+    QTRY_VERIFY(mailbox && mailbox->menu() && !mailbox->menu()->actions().isEmpty());
+    QVERIFY(action(kMailbox)->isEnabled());
+    QVERIFY(action(kBellProfiles)->isEnabled());
+
+    QMenu* reception = nullptr;
+    for (QAction* entry : mailbox->menu()->actions()) {
+        if (entry->menu() && entry->text() == QLatin1String("Reception"))
+            reception = entry->menu();
+    }
+    QVERIFY(reception);
+    QAction* night = nullptr;
+    for (QAction* entry : reception->actions()) {
+        if (entry->text() == QLatin1String("Night"))
+            night = entry;
+    }
+    QVERIFY(night);
+    QVERIFY(!night->isChecked());
+    night->trigger();
+    orvanetest::settle();
+    QCOMPARE(SimJournal::instance().details(QStringLiteral("conciergeCommit"), kConcierge).size(), 1);
+    QCOMPARE(stationProfiles(kConcierge).value(kReception).activeProfile, 1L);
+}
+
+void TestDoorStationActions::bellProfileOutOfRangeIgnored_data()
+{
+    QTest::addColumn<QVariant>("data");
+    QTest::newRow("unknown addressee") << QVariant::fromValue(tq::SActiveProfile(77, 0));
+    QTest::newRow("index beyond") << QVariant::fromValue(tq::SActiveProfile(kReception, 2));
+    QTest::newRow("negative index") << QVariant::fromValue(tq::SActiveProfile(kReception, -1));
+    QTest::newRow("no profile data") << QVariant(QStringLiteral("Night"));
+}
+
+void TestDoorStationActions::bellProfileOutOfRangeIgnored()
+{
+    QFETCH(QVariant, data);
+    OrvaneWindow* window = shownWindow(kConcierge);
+    QVERIFY(window);
+    QAction entry(QStringLiteral("forged"), nullptr);
+    entry.setData(data);
+    connect(&entry, SIGNAL(triggered()), window, SLOT(setActiveProfile()));
+    entry.trigger();
+    orvanetest::settle();
+    QVERIFY(SimJournal::instance().details(QStringLiteral("conciergeCommit"), kConcierge).isEmpty());
+    QCOMPARE(stationProfiles(kConcierge).value(kReception).activeProfile, 0L);
+}
+
+void TestDoorStationActions::addresseesAssignedFromTheWindow()
+{
+    // User 13 is not yet assigned to Reception (contact 1, the station's
+    // own bell button).
+    constexpr long kUser = 13;
+    OrvaneWindow* window = shownWindow(kConcierge);
+    QVERIFY(window);
+    orvanetest::ModalAnswerer answerer;
+    answerer.answer(
+        [](QWidget* modal) -> bool {
+            auto* dialog = qobject_cast<tq::TqAddresseesDialog*>(modal);
+            if (!dialog)
+                return false;
+            tq::TqAddresseesUserWidget* users = dialog->addresseesWidget()->usersTree();
+            tq::TqAddresseesGroupWidget* contacts = dialog->addresseesWidget()->contactsTree();
+            QModelIndex anna;
+            for (int i = 0; i < users->topLevelItemCount(); ++i) {
+                if (users->topLevelItem(i)->data(0, tq::TqAddresseesWidget::eRoleId).toLongLong() == kUser)
+                    anna = users->model()->index(i, 0);
+            }
+            std::unique_ptr<QMimeData> data(users->model()->mimeData({ anna }));
+            if (!contacts->model()->dropMimeData(data.get(), Qt::CopyAction, -1, -1, contacts->model()->index(0, 0)))
+                return false;
+            dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+            return true;
+        },
+        QStringLiteral("User Mailbox Assignment"));
+    window->openAccessControl();
+    QVERIFY(answerer.waitDone());
+    orvanetest::settle();
+    QCOMPARE(SimJournal::instance().details(QStringLiteral("conciergeCommit"), kConcierge).size(), 1);
+    const auto concierge = orvanetest::readConciergeSession(kConcierge);
+    QVERIFY(tq::SessionConfigurator::getBellAddressees(concierge, 4).value(kReception).users.contains(kUser));
+}
+
+ORVANE_TEST_MAIN(TestDoorStationActions)
+#include "tst_doorstationactions.moc"
