@@ -2,12 +2,17 @@
 
 #include "basis/TqTypes.h"
 
+#include <QSet>
 #include <QString>
 #include <Qt>
 
 class QAction;
 class QMenu;
 class QPoint;
+
+// A set of action numbers (the editors the edit-context refresh draws
+// again; empty: all of them).
+typedef QSet<EApplAction> TApplActions;
 
 namespace tq {
 class MenuHandler;

@@ -233,7 +233,7 @@ void LiveViewControlModes::applySensorMode(EApplAction action, EControlMode mode
         if (Configurator::getVideoMotionMode(session, lens, nullptr, Configurator::k_vmProfileName) != mode) {
             Configurator::setVideoMotionMode(session, mode, currentControlModes(mode, nullptr), lens, nullptr,
                                              Configurator::k_vmProfileName);
-            m_shell.invokeWhenPresent("showVideoMotionWindows(bool,bool)", Q_ARG(bool, false), Q_ARG(bool, false));
+            m_shell.invokeWhenPresent("showVideoMotionWindows(int,bool)", Q_ARG(int, 0), Q_ARG(bool, false));
         }
         break;
     }

@@ -105,6 +105,14 @@ public:
         const Session held = session(id);
         return held ? held->template property<P>(property, contextIndex(id, property)) : nullptr;
     }
+    // The same with the lens given: the per-lens areas of the area editors,
+    // which treat each lens of a two-lens picture in turn.
+    template <typename P>
+    P* read(const tq::NodeID& id, tq::PropertyID property, int lens) const
+    {
+        const Session held = session(id);
+        return held ? held->template property<P>(property, lens) : nullptr;
+    }
     // 4. Change: selects the value of a string option (a value not offered
     // yet is appended and selected); false when the camera lacks it.
     bool selectOption(const tq::NodeID& id, tq::PropertyID property, const QString& value);

@@ -10,7 +10,11 @@
 #include "control/LiveViewAudio.h"
 #include "appscreens/ExportContainer.h"
 #include "basis/LogQt.h"
+#include "control/LiveViewEditContext.h"
+#include "control/LiveViewExposureWindows.h"
 #include "control/LiveViewGauges.h"
+#include "control/LiveViewObscuredAreas.h"
+#include "control/LiveViewVideoMotionWindows.h"
 #include "control/LiveViewOperationMode.h"
 #include "control/LiveViewSessionActions.h"
 #include "core/TqMessageBox.h"
@@ -99,6 +103,10 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_events(new LiveViewEvents(*this, *this, *this, *this, *this))
     , m_controlModes(new LiveViewControlModes(*this, *this, *this, *this, *this, *this, *this))
     , m_notifications(new LiveViewNotifications(*this, *this, *this, *this, *this, *this, *this))
+    , m_editContext(new LiveViewEditContext(*this, *this, *this, *this, *this, *this))
+    , m_obscuredAreas(new LiveViewObscuredAreas(*this, *this, *this, *this, *this, *this))
+    , m_exposureWindows(new LiveViewExposureWindows(*this, *this, *this, *this, *this, *this))
+    , m_videoMotionWindows(new LiveViewVideoMotionWindows(*this, *this, *this, *this, *this, *this, *this))
 {
     setFocus(Qt::OtherFocusReason);
     setObjectName(QStringLiteral("Orvane"));
@@ -622,8 +630,9 @@ void OrvaneWindow::connectAudioActions()
     m_audio->connectAudioActions();
 }
 
-void OrvaneWindow::enableImageActions(const tq::NodeID&)
+void OrvaneWindow::enableImageActions(const tq::NodeID& id)
 {
+    m_obscuredAreas->enableAction(id);
 }
 
 void OrvaneWindow::updatePTZActions()
@@ -1335,6 +1344,33 @@ void OrvaneWindow::setShowVideoMotionWindow(bool on)
 }
 void OrvaneWindow::showPanoViewConfigControls(int window) { m_launchers->showPanoViewConfigControls(window); }
 void OrvaneWindow::setFormatContext(bool on) { m_launchers->setFormatContext(on); }
+void OrvaneWindow::setEditContext(const TApplActions& actions) { m_editContext->refresh(actions); }
+void OrvaneWindow::setEditContext() { m_editContext->refresh(TApplActions()); }
+void OrvaneWindow::zoomChanged(const tq::NodeID& id, int zoom, int x, int y)
+{
+    m_editContext->zoomChanged(id, zoom, x, y);
+}
+void OrvaneWindow::frameRectChanged(const tq::NodeID& id, const QRect& rect)
+{
+    m_editContext->frameRectChanged(id, rect);
+}
+void OrvaneWindow::numberOfSubWindowsTarnPanoChanged(int count) { m_editContext->subWindowsChanged(count); }
+void OrvaneWindow::obscureArea(bool on) { m_obscuredAreas->toggle(on); }
+void OrvaneWindow::showObscureAreaControls() { m_obscuredAreas->show(); }
+void OrvaneWindow::newObscureArea(QMouseEvent* event) { m_obscuredAreas->newArea(event); }
+void OrvaneWindow::customObscureArea() { m_obscuredAreas->commit(); }
+void OrvaneWindow::setImageContext(bool on) { m_exposureWindows->setImageContext(on); }
+void OrvaneWindow::exposureWindow(bool fade) { m_exposureWindows->show(fade); }
+void OrvaneWindow::exposureWindow() { m_exposureWindows->show(false); }
+void OrvaneWindow::newExposureWindow(QMouseEvent* event) { m_exposureWindows->newWindow(event); }
+void OrvaneWindow::customExposureWindow() { m_exposureWindows->commit(); }
+void OrvaneWindow::setupExposureActions(const tq::NodeID& id) { m_exposureWindows->setupActions(id); }
+void OrvaneWindow::setExposureMode(bool on) { m_exposureWindows->setExposureMode(on); }
+void OrvaneWindow::setEventContext(bool on) { m_videoMotionWindows->setEventContext(on); }
+void OrvaneWindow::showVideoMotionWindows(int mode, bool fade) { m_videoMotionWindows->show(mode, fade); }
+void OrvaneWindow::newVideoMotionWindow(QMouseEvent* event) { m_videoMotionWindows->newWindow(event); }
+void OrvaneWindow::customVideoMotionWindow() { m_videoMotionWindows->commit(); }
+void OrvaneWindow::setExposureWindow() { m_exposureWindows->setExposureWindow(qobject_cast<QAction*>(sender())); }
 
 void OrvaneWindow::fillBellProfileMenu(EApplAction action, const QMap<long, tq::SBellAddressee>& addressees,
                                        const QMap<long, tq::SBellProfiles>& profiles)

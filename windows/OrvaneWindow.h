@@ -45,6 +45,10 @@ class LiveViewSessionActions;
 class LiveViewSettings;
 class LiveViewStatus;
 class LiveViewGauges;
+class LiveViewEditContext;
+class LiveViewExposureWindows;
+class LiveViewVideoMotionWindows;
+class LiveViewObscuredAreas;
 class LiveViewStreams;
 class LiveViewStyleSheets;
 class LiveViewWindowStates;
@@ -54,6 +58,7 @@ class QJoyStickAxisMotionEvent;
 class QJoyStickButtonPressEvent;
 class QJoyStickButtonReleaseEvent;
 class QKeyEvent;
+class QMouseEvent;
 class QResizeEvent;
 class QWheelEvent;
 
@@ -626,6 +631,32 @@ public slots:
     void setShowVideoMotionWindow(bool on);
     void showPanoViewConfigControls(int window);
     void setFormatContext(bool on);
+    // The on-screen area editors: what draws an open editor again (the
+    // edit-context refresh, zoom, frame rectangle, a dual-lens panorama's
+    // sub-windows) and the obscured image areas (189).
+    void setEditContext(const TApplActions& actions);
+    void setEditContext();
+    void zoomChanged(const tq::NodeID& id, int zoom, int x, int y);
+    void frameRectChanged(const tq::NodeID& id, const QRect& rect);
+    void numberOfSubWindowsTarnPanoChanged(int count);
+    void obscureArea(bool on);
+    void showObscureAreaControls();
+    void newObscureArea(QMouseEvent* event);
+    void customObscureArea();
+    // The exposure windows of the Image context (184).
+    void setImageContext(bool on);
+    void exposureWindow(bool fade);
+    void exposureWindow();
+    void newExposureWindow(QMouseEvent* event);
+    void customExposureWindow();
+    void setupExposureActions(const tq::NodeID& id);
+    void setExposureMode(bool on);
+    void setExposureWindow();
+    // The video-motion windows of the Event context (163).
+    void setEventContext(bool on);
+    void showVideoMotionWindows(int mode, bool fade);
+    void newVideoMotionWindow(QMouseEvent* event);
+    void customVideoMotionWindow();
     // Audio, microphone, intercom and door: listening (107/124), the
     // push-to-talk buttons pressed and released (105/123), the timed
     // microphone (106), the conversation with a door station (103/125 and
@@ -788,4 +819,8 @@ private:
     std::unique_ptr<LiveViewEvents> m_events;
     std::unique_ptr<LiveViewControlModes> m_controlModes;
     std::unique_ptr<LiveViewNotifications> m_notifications;
+    std::unique_ptr<LiveViewEditContext> m_editContext;
+    std::unique_ptr<LiveViewObscuredAreas> m_obscuredAreas;
+    std::unique_ptr<LiveViewExposureWindows> m_exposureWindows;
+    std::unique_ptr<LiveViewVideoMotionWindows> m_videoMotionWindows;
 };

@@ -542,6 +542,22 @@ QRect NodeWidget::getEyeLimitRect(int lens) const
     return QRect(pane.left() + half, pane.top(), pane.width() - half, pane.height());
 }
 
+TOEParameters NodeWidget::getTOEParameters(int lens) const
+{
+    const sim::SimCameraPtr camera = simCamera(m_id);
+    if (!camera || !m_frameSize.isValid())
+        return TOEParameters();
+    if (lens < 0)
+        lens = getActiveEye();
+    if (lensCount() == 2 && !isTarnPano(m_id, boost::shared_ptr<INodeConfigSession>())) {
+        // One lens shown alone: the other one has no picture.
+        if (getCamera() != eCameraBoth && lens != getActiveEye())
+            return TOEParameters();
+        return TOEParameters(camera->frameSize, getEyeLimitRect(lens));
+    }
+    return TOEParameters(camera->frameSize, computePane());
+}
+
 QList<QRect> NodeWidget::getDisplaySubViewRects() const
 {
     if (lensCount() < 2 || getCamera() != eCameraBoth)

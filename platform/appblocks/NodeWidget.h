@@ -11,6 +11,7 @@
 #include "tqcodec/TqPEGTime.h"
 #include "viewwidgets/OnScreenDisplay.h"
 #include "viewwidgets/OnScreenSlider.h"
+#include "viewwidgets/TOEParameters.h"
 
 #include <QColor>
 #include <QCursor>
@@ -181,6 +182,9 @@ public:
     QRect framePane() const;
     // The picture of one lens (both lenses shown: its half), else the pane.
     QRect getEyeLimitRect(int lens) const;
+    // Where the lens's full image lies on the widget (lens -1: the active
+    // one); invalid while no picture of that lens is shown.
+    TOEParameters getTOEParameters(int lens) const;
     QList<QRect> getDisplaySubViewRects() const;
     int getActiveWindow() const;
     bool isSubViewCropActive() const;

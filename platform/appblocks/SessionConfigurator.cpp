@@ -10,6 +10,7 @@
 #include "devicedriverkit/RecordJson.h"
 #include "devicedriverkit/SRemoteStationType.h"
 #include "devicedriverkit/SipAccount.h"
+#include "devicedriverkit/VideoMotionWindow.h"
 
 #include <QSet>
 
@@ -555,6 +556,10 @@ bool setFamilyMode(const SessionConfigurator::ConfigSession& session, EControlMo
     return done;
 }
 
+// The custom video-motion mode and the lens's drawn windows.
+constexpr EControlMode kCustomVideoMotion = 85;
+constexpr quint32 kDrawnVideoMotionWindows = 0xe002001;
+
 } // namespace
 
 const QString SessionConfigurator::k_vmProfileName = QStringLiteral("OrvaneLiveView");
@@ -625,10 +630,18 @@ bool SessionConfigurator::isEventTriggerDefined(const ConfigSession& session)
     return session && Modes::eventTriggerDefined(*session);
 }
 
-EControlMode SessionConfigurator::getVideoMotionMode(const ConfigSession& session, int lens, const void*,
+EControlMode SessionConfigurator::getVideoMotionMode(const ConfigSession& session, int lens, const void* windows,
                                                      const QString&)
 {
-    return modeOf(session, 82, lens);
+    const EControlMode mode = modeOf(session, 82, lens);
+    // The list is the caller's own (a const pointer only by the form shared
+    // with the setter).
+    auto* list = static_cast<VideoMotionWindowList*>(const_cast<void*>(windows));
+    if (list && session && mode == kCustomVideoMotion) {
+        const auto* drawn = session->property<VideoMotionWindowListProperty>(kDrawnVideoMotionWindows, qMax(0, lens));
+        *list = drawn ? drawn->value() : VideoMotionWindowList();
+    }
+    return mode;
 }
 
 EControlMode SessionConfigurator::getPIRMode(const ConfigSession& session)
@@ -728,8 +741,19 @@ bool SessionConfigurator::setIntercomMode(const ConfigSession& session, EControl
 }
 
 bool SessionConfigurator::setVideoMotionMode(const ConfigSession& session, EControlMode mode,
-                                             const QList<EControlMode>&, int lens, const void*, const QString&)
+                                             const QList<EControlMode>&, int lens, const void* windows, const QString&)
 {
+    const auto* list = static_cast<const VideoMotionWindowList*>(windows);
+    if (list && session && mode == kCustomVideoMotion) {
+        const int context = qMax(0, lens);
+        auto* drawn = session->property<VideoMotionWindowListProperty>(kDrawnVideoMotionWindows, context);
+        if (!drawn)
+            drawn = dynamic_cast<VideoMotionWindowListProperty*>(
+                session->createProperty(kDrawnVideoMotionWindows, context));
+        if (!drawn)
+            return false;
+        drawn->setValue(*list);
+    }
     return setFamilyMode(session, 82, mode, lens, "setVideoMotionMode");
 }
 

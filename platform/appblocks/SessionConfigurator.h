@@ -183,9 +183,10 @@ public:
     // An event source is switched on, so that event recording has a trigger.
     static bool isEventTriggerDefined(const ConfigSession& session);
 
-    // lens -1: the first lens whose mode is not off. The window list and the
-    // profile name are those of the live view's video-motion windows; no
-    // list reads the camera's own.
+    // lens -1: the first lens whose mode is not off. The window list (a
+    // tq::VideoMotionWindowList, or none) is filled with the lens's drawn
+    // windows (0xe002001 of set 2) when the lens is in the custom mode (85);
+    // the profile name is the live view's.
     static EControlMode getVideoMotionMode(const ConfigSession& session, int lens, const void* windows,
                                            const QString& profileName);
     static EControlMode getPIRMode(const ConfigSession& session);
@@ -211,6 +212,8 @@ public:
     static bool setTemperatureMode(const ConfigSession& session, EControlMode mode,
                                    const QList<EControlMode>& current);
     static bool setIntercomMode(const ConfigSession& session, EControlMode mode, const QList<EControlMode>& current);
+    // With the custom mode (85) and a window list (a tq::VideoMotionWindowList)
+    // the lens's drawn windows become that list, to be committed with set 2.
     static bool setVideoMotionMode(const ConfigSession& session, EControlMode mode, const QList<EControlMode>& current,
                                    int lens, const void* windows, const QString& profileName);
     static bool setIlluminationMode(const ConfigSession& session, EControlMode mode,

@@ -7,6 +7,7 @@
 #include "TOptions.h"
 #include "devicedriverkit/ConfigSet.h"
 #include "devicedriverkit/EPropertySet.h"
+#include "devicedriverkit/ExposureWindow.h"
 #include "devicedriverkit/HasProperties.h"
 #include "devicedriverkit/LongProperty.h"
 #include "devicedriverkit/Profile.h"
@@ -20,3 +21,4 @@
 #include "devicedriverkit/TProperty.h"
 #include "devicedriverkit/TimeTable.h"
 #include "devicedriverkit/TimeTableRange.h"
+#include "devicedriverkit/VideoMotionWindow.h"

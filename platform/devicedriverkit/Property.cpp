@@ -2,6 +2,8 @@
 
 #include "TOptions.h"
 #include "devicedriverkit/ConfigSet.h"
+#include "devicedriverkit/ExposureWindow.h"
+#include "devicedriverkit/VideoMotionWindow.h"
 #include "devicedriverkit/LongProperty.h"
 #include "devicedriverkit/Profiles.h"
 #include "devicedriverkit/TMultiOptions.h"
@@ -65,6 +67,12 @@ std::unique_ptr<Property> Property::create(PropertyID id)
         return std::unique_ptr<Property>(new StringOptionsProperty(id));
     case eStringMultiOptionsValue:
         return std::unique_ptr<Property>(new StringMultiOptionsProperty(id));
+    case eWindowListValue:
+        return std::unique_ptr<Property>(new WindowListProperty(id));
+    case eExposureWindowListValue:
+        return std::unique_ptr<Property>(new ExposureWindowListProperty(id));
+    case eVideoMotionWindowListValue:
+        return std::unique_ptr<Property>(new VideoMotionWindowListProperty(id));
     case eTimeTableValue:
         return std::unique_ptr<Property>(new TimeTableProperty(id));
     case eConfigSetsValue:

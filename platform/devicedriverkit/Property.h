@@ -34,7 +34,8 @@ public:
 
     // A new property of the value type the id names, holding that type's
     // empty value (false, 0, "", no options, no entries). Null for a value
-    // type that has no property class yet (the window and list types).
+    // type that has no property class yet (single windows, lines, number
+    // lists).
     static std::unique_ptr<Property> create(PropertyID id);
 
 protected:

@@ -16,6 +16,9 @@ class LongProperty;
 class TimeTable;
 class ConfigSet;
 class Profiles;
+class BaseDefWindow;
+class ExposureWindow;
+class VideoMotionWindow;
 
 // The text of a string property.
 typedef QString StringInfo;
@@ -24,6 +27,9 @@ typedef QList<TimeTable> TimeTables;
 typedef QList<ConfigSet> ConfigSets;
 // The value of the configuration-set property: the camera's list of sets.
 typedef ConfigSets ConfigSetsInfo;
+typedef QList<BaseDefWindow> WindowList;
+typedef QList<ExposureWindow> ExposureWindowList;
+typedef QList<VideoMotionWindow> VideoMotionWindowList;
 
 typedef TProperty<bool> BoolProperty;                                 // value type 0
 typedef TProperty<double> DoubleProperty;                             // 1
@@ -32,6 +38,9 @@ typedef TProperty<StringInfo> StringProperty;                         // 3
 typedef TProperty<TOptions<int>> LongOptionsProperty;                 // 6
 typedef TProperty<TOptions<QString>> StringOptionsProperty;           // 7
 typedef TProperty<TMultiOptions<QString>> StringMultiOptionsProperty; // 8
+typedef TProperty<WindowList> WindowListProperty;                     // 12
+typedef TProperty<ExposureWindowList> ExposureWindowListProperty;     // 13
+typedef TProperty<VideoMotionWindowList> VideoMotionWindowListProperty; // 14
 typedef TProperty<TimeTables> TimeTableProperty;                      // 17
 typedef TProperty<ConfigSetsInfo> ConfigSetsProperty;                 // 19
 typedef TProperty<Profiles> ProfilesProperty;                         // 21

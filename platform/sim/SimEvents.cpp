@@ -1,5 +1,6 @@
 #include "sim/SimEvents.h"
 
+
 #include "basis/LogQt.h"
 #include "LogStream.h"
 #include "devicedriverkit/ConciergeRecords.h"
@@ -11,6 +12,7 @@
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDoorStation.h"
 #include "sim/SimJournal.h"
+#include "sim/SimMotionWindows.h"
 #include "sim/SimRecorder.h"
 
 namespace tq {
@@ -146,7 +148,7 @@ void SimEvents::detectMotion()
         const SimCameraConfigPtr config = SimCameraConfig::of(id);
         if (!config || !config->isOnline())
             continue;
-        if (isArmed(*config, SimEvent::eMotion))
+        if (isArmed(*config, SimEvent::eMotion) && SimMotionWindows::motionSeen(*config))
             raise(id, SimEvent(SimEvent::eMotion));
         // The microphone hears the sounds around the camera all the time.
         const SimEvent noise = SimEvent::reading(SimEvent::eNoise, config->camera()->noiseLevel);

@@ -176,6 +176,79 @@ bool readProfiles(const QJsonValue& json, Profiles* profiles, QString* problem)
     return true;
 }
 
+// Window lists: each window as its polygon ("polygon": [[x, y], ...]) or
+// its rectangle ("rect": [x1, y1, x2, y2]), its attributes and, for an
+// exposure window, its flag.
+constexpr int kMaxWindows = 256;
+constexpr int kMaxCorners = 256;
+
+template <typename Window>
+QJsonValue windowsValue(const QList<Window>& windows)
+{
+    QJsonArray array;
+    for (const Window& window : windows) {
+        QJsonObject object;
+        if (window.isPolygon()) {
+            QJsonArray corners;
+            for (const QPoint& point : window.getPolygon(false))
+                corners.append(QJsonArray{ point.x(), point.y() });
+            object.insert(QStringLiteral("polygon"), corners);
+        } else {
+            int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            window.getCoords(&x1, &y1, &x2, &y2);
+            object.insert(QStringLiteral("rect"), QJsonArray{ x1, y1, x2, y2 });
+        }
+        object.insert(QStringLiteral("attributes"), intArray(QVector<int>::fromList(window.attributes)));
+        if (window.flag())
+            object.insert(QStringLiteral("flag"), true);
+        array.append(object);
+    }
+    return array;
+}
+
+void setFlag(BaseDefWindow*, bool) {}
+void setFlag(ExposureWindow* window, bool flag)
+{
+    window->setFlag(flag);
+}
+
+template <typename Window>
+bool readWindows(const QJsonValue& json, QList<Window>* windows)
+{
+    if (!json.isArray() || json.toArray().size() > kMaxWindows)
+        return false;
+    windows->clear();
+    for (const QJsonValue& value : json.toArray()) {
+        const QJsonObject object = value.toObject();
+        Window window;
+        if (object.contains(QLatin1String("polygon"))) {
+            const QJsonArray corners = object.value(QLatin1String("polygon")).toArray();
+            if (corners.size() > kMaxCorners)
+                return false;
+            QPolygon polygon;
+            for (const QJsonValue& corner : corners) {
+                const QJsonArray xy = corner.toArray();
+                if (xy.size() != 2 || !xy.at(0).isDouble() || !xy.at(1).isDouble())
+                    return false;
+                polygon.append(QPoint(xy.at(0).toInt(), xy.at(1).toInt()));
+            }
+            window.setPolygon(polygon);
+        } else {
+            QVector<int> coords;
+            if (!readInts(object.value(QLatin1String("rect")), &coords) || coords.size() != 4)
+                return false;
+            window.setCoords(coords.at(0), coords.at(1), coords.at(2), coords.at(3));
+        }
+        QVector<int> attributes;
+        if (!readInts(object.value(QLatin1String("attributes")), &attributes))
+            return false;
+        window.attributes = attributes.toList();
+        setFlag(&window, object.value(QLatin1String("flag")).toBool());
+        windows->append(window);
+    }
+    return true;
+}
+
 QJsonValue valueOf(const Property& property)
 {
     if (const auto* p = dynamic_cast<const BoolProperty*>(&property))
@@ -201,6 +274,12 @@ QJsonValue valueOf(const Property& property)
         return configSetsValue(p->value());
     if (const auto* p = dynamic_cast<const ProfilesProperty*>(&property))
         return profilesValue(p->value());
+    if (const auto* p = dynamic_cast<const WindowListProperty*>(&property))
+        return windowsValue(p->value());
+    if (const auto* p = dynamic_cast<const ExposureWindowListProperty*>(&property))
+        return windowsValue(p->value());
+    if (const auto* p = dynamic_cast<const VideoMotionWindowListProperty*>(&property))
+        return windowsValue(p->value());
     return QJsonValue();
 }
 
@@ -269,6 +348,12 @@ bool takeValue(const QJsonValue& json, Property* property, QString* problem)
         return readConfigSets(json, &p->value(), problem);
     if (auto* p = dynamic_cast<ProfilesProperty*>(property))
         return readProfiles(json, &p->value(), problem);
+    if (auto* p = dynamic_cast<WindowListProperty*>(property))
+        return readWindows(json, &p->value());
+    if (auto* p = dynamic_cast<ExposureWindowListProperty*>(property))
+        return readWindows(json, &p->value());
+    if (auto* p = dynamic_cast<VideoMotionWindowListProperty*>(property))
+        return readWindows(json, &p->value());
     return false;
 }
 

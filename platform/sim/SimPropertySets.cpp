@@ -77,6 +77,15 @@ public:
         m_map.set(std::make_unique<StringMultiOptionsProperty>(id, TMultiOptions<QString>(options, selected)));
     }
 
+    // An empty window list (obscured areas, exposure and video-motion
+    // windows).
+    template <typename P>
+    void windows(quint32 id, bool perLens)
+    {
+        for (int lens : contexts(perLens))
+            m_map.set(std::make_unique<P>(id), lens);
+    }
+
     void timeTables(quint32 id)
     {
         m_map.set(std::make_unique<TimeTableProperty>(id, TimeTables()));
@@ -150,6 +159,7 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
     // 0: image.
     b.boolean(0x4, false, true);
     b.boolean(0x5, false, true);
+    b.windows<WindowListProperty>(0xc000000, true); // obscured areas
     b.number(0x2000000, 5, 0, 10);    // sharpness
     b.number(0x2000001, 0, -10, 10);  // brightness
     b.number(0x2000002, 0, 0, 10);    // backlight
@@ -182,6 +192,7 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
     b.textOptions(0x7001000, { "full", "quarter", "center", "extra" }, "full", true);
     b.textOptions(0x7001002, { kPropertyOff, kPropertyOn }, kPropertyOff);
     b.textOptions(0x7001003, { "vptz", "recording", "full" }, "vptz", true);
+    b.windows<ExposureWindowListProperty>(0xd001002, true);
 
     // 2: events, arming, recording.
     b.boolean(0x2001, true);
@@ -318,6 +329,7 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
     b.textOptions(ControlModeProperties::kVideoMotion, { kPropertyOff, "preset0", "preset1", "preset2", "custom" },
                   kPropertyOff, true);
     b.text(ControlModeProperties::kSavedVideoMotion, QString(), true);
+    b.windows<VideoMotionWindowListProperty>(0xe002001, true); // drawn video-motion windows (set 2)
     b.textOptions(ControlModeProperties::kPlaySound, { kPropertyOff, kPropertyOn }, kPropertyOff);
     b.textOptions(ControlModeProperties::kCallAction, { kPropertyOff, kPropertyOn }, kPropertyOff);
     b.textOptions(ControlModeProperties::kEmailAction, { kPropertyOff, kPropertyOn }, kPropertyOff);

@@ -312,6 +312,17 @@ void SimScene::paintTree(QPainter& painter, const View& view, const Tree& tree) 
     painter.drawEllipse(QPointF(x, foot - size * 0.85), size * 0.4, size * 0.45);
 }
 
+QRectF SimScene::motionBand() const
+{
+    // The cars of paintMotion in a 4:3 lens image: the near car's height is
+    // 0.22 * 4/3 * 0.42 of the image's height, the far one's 0.8 of that.
+    const double ground = 1.0 - m_horizon;
+    const double carHeight = 0.22 * 4.0 / 3.0 * 0.42;
+    const double top = m_horizon + 0.55 * ground - 0.8 * carHeight;
+    const double bottom = m_horizon + 0.64 * ground;
+    return QRectF(0.0, top, 1.0, bottom - top);
+}
+
 void SimScene::paintMotion(QPainter& painter, const View& view, double phase) const
 {
     const QRectF r = view.rect;

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRectF>
 #include <QRect>
 #include <QSize>
 #include <QVector>
@@ -51,6 +52,12 @@ public:
     // copy of the background; lit: a door station's light shines on the
     // scene, which is then brighter.
     void animate(QImage& frame, const QSize& lensSize, int lenses, double phase, bool lit = false) const;
+    // Where the cars drive in a lens image of the plain layout, as shares of
+    // its width and height (0 to 1): the whole width, from the roof of the
+    // far car to the wheels of the near one. Each car crosses the whole
+    // width once per loop.
+    QRectF motionBand() const;
+
     // Background and motion in one.
     QImage render(const QSize& lensSize, int lenses, double phase, bool lit = false) const;
 

@@ -157,6 +157,11 @@ void SimStreamFormat::setLit(bool lit)
     m_lit = lit;
 }
 
+const SimPrivacyMasks& SimStreamFormat::masks() const
+{
+    return m_masks;
+}
+
 const SimImageLook& SimStreamFormat::look() const
 {
     return m_look;
@@ -170,7 +175,7 @@ void SimStreamFormat::setView(double pan, double tilt, double zoom)
 bool SimStreamFormat::sameFrames(const SimStreamFormat& other) const
 {
     return m_lensSize == other.m_lensSize && m_lenses == other.m_lenses && m_quality == other.m_quality
-           && m_lit == other.m_lit && m_look.sameKey(other.m_look);
+           && m_lit == other.m_lit && m_look.sameKey(other.m_look) && m_masks.sameAreas(other.m_masks);
 }
 
 QString SimStreamFormat::framesKey() const
@@ -184,6 +189,8 @@ QString SimStreamFormat::framesKey() const
         plain.displayMode.clear();
     if (plain.key() != kPlain)
         key += QLatin1Char('/') + m_look.key();
+    if (!m_masks.isEmpty())
+        key += QLatin1Char('/') + m_masks.key();
     return key;
 }
 
@@ -307,6 +314,7 @@ SimStreamFormat SimStreamFormat::resolve(const SimCamera& camera, const Property
     format.m_quality = askedQuality(properties, request.bandwidth);
     format.m_intervalMs = interval(properties, request.frameRate);
     format.m_look = SimImageLook::fromProperties(properties, format.m_lenses == eLens1 ? 1 : 0);
+    format.m_masks = SimPrivacyMasks::fromProperties(camera, properties);
     return format;
 }
 

@@ -2,6 +2,7 @@
 
 #include "sim/SimCamera.h"
 #include "sim/SimImageLook.h"
+#include "sim/SimPrivacyMasks.h"
 
 #include <QList>
 #include <QSize>
@@ -74,6 +75,8 @@ public:
     // (tq::sim::SimImageLook); resolve() takes the settings and display
     // mode from the camera's properties, the view is set by the caller.
     const SimImageLook& look() const;
+    // The obscured areas blacked out in the camera's picture.
+    const SimPrivacyMasks& masks() const;
     void setView(double pan, double tilt, double zoom);
 
     // Same frames (size, lenses, quality, light, look); the interval may
@@ -103,6 +106,7 @@ private:
     EQuality m_quality;
     int m_intervalMs;
     bool m_lit;
+    SimPrivacyMasks m_masks;
     SimImageLook m_look;
 };
 

@@ -2825,6 +2825,108 @@ Bitte installieren Sie einen Webbrowser.</translation>
         <source>The access to your cameras may have been restricted by another Orvane installation.&lt;br&gt;Please enter user name and password to unlock the access restriction.</source>
         <translation>Der Zugang zu Ihren Kameras wurde möglicherweise von einer anderen Orvane-Installation eingeschränkt.&lt;br&gt;Bitte geben Sie Benutzername und Passwort ein, um die Zugangsbeschränkung aufzuheben.</translation>
     </message>
+    <message>
+        <source>left</source>
+        <translation>linken</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechten</translation>
+    </message>
+    <message>
+        <source>Exposure windows cannot be edited!
+Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;, &apos;Normal&apos;, or &apos;Panorama&apos;.</source>
+        <translation>Belichtungsfenster können nicht bearbeitet werden!
+Bitte stellen Sie den Anzeigemodus der Kamera unter &apos;Bildformate und Ansichten&apos; auf &apos;Vollbild&apos;, &apos;Normal&apos; oder &apos;Panorama&apos;.</translation>
+    </message>
+    <message>
+        <source>Exposure windows cannot be edited!
+Please switch &apos;Image Formats and Views &gt; Application Subviews&apos; to &apos;All&apos;.</source>
+        <translation>Belichtungsfenster können nicht bearbeitet werden!
+Bitte stellen Sie &apos;Bildformate und Ansichten &gt; Programm-Teilansichten&apos; auf &apos;Alle&apos;.</translation>
+    </message>
+    <message>
+        <source>Exposure windows cannot be edited!
+Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
+        <translation>Belichtungsfenster können nicht bearbeitet werden!
+Bitte stellen Sie den Anzeigemodus der Kamera unter &apos;Bildformate und Ansichten&apos; auf &apos;Vollbild&apos;.</translation>
+    </message>
+    <message>
+        <source>Exposure windows of %1 lens cannot be edited!
+Please switch the camera display mode of the %1 lens in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;, &apos;Normal&apos;, or &apos;Panorama&apos;.</source>
+        <translation>Belichtungsfenster des %1 Objektivs können nicht bearbeitet werden!
+Bitte stellen Sie den Anzeigemodus des %1 Objektivs unter &apos;Bildformate und Ansichten&apos; auf &apos;Vollbild&apos;, &apos;Normal&apos; oder &apos;Panorama&apos;.</translation>
+    </message>
+    <message>
+        <source>Exposure windows cannot be edited!
+Please switch either to the left or to the right sensor.</source>
+        <translation>Belichtungsfenster können nicht bearbeitet werden!
+Bitte wechseln Sie entweder zum linken oder zum rechten Sensor.</translation>
+    </message>
+    <message>
+        <source>Obscured image areas cannot be edited!
+Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;, &apos;Normal&apos;, or &apos;Panorama&apos;.</source>
+        <translation>Verdeckte Bildbereiche können nicht bearbeitet werden!
+Bitte stellen Sie den Anzeigemodus der Kamera unter &apos;Bildformate und Ansichten&apos; auf &apos;Vollbild&apos;, &apos;Normal&apos; oder &apos;Panorama&apos;.</translation>
+    </message>
+    <message>
+        <source>Obscured image areas cannot be edited!
+Please switch &apos;Image Formats and Views &gt; Application Subviews&apos; to &apos;All&apos;.</source>
+        <translation>Verdeckte Bildbereiche können nicht bearbeitet werden!
+Bitte stellen Sie &apos;Bildformate und Ansichten &gt; Programm-Teilansichten&apos; auf &apos;Alle&apos;.</translation>
+    </message>
+    <message>
+        <source>Obscured image areas cannot be edited!
+Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
+        <translation>Verdeckte Bildbereiche können nicht bearbeitet werden!
+Bitte stellen Sie den Anzeigemodus der Kamera unter &apos;Bildformate und Ansichten&apos; auf &apos;Vollbild&apos;.</translation>
+    </message>
+    <message>
+        <source>Obscured image areas cannot be edited!
+Please switch the camera display mode of the %1 lens in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;, &apos;Normal&apos;, or &apos;Panorama&apos;.</source>
+        <translation>Verdeckte Bildbereiche können nicht bearbeitet werden!
+Bitte stellen Sie den Anzeigemodus des %1 Objektivs unter &apos;Bildformate und Ansichten&apos; auf &apos;Vollbild&apos;, &apos;Normal&apos; oder &apos;Panorama&apos;.</translation>
+    </message>
+    <message>
+        <source>Obscured image areas cannot be edited!
+Please switch either to the left or to the right sensor.</source>
+        <translation>Verdeckte Bildbereiche können nicht bearbeitet werden!
+Bitte wechseln Sie entweder zum linken oder zum rechten Sensor.</translation>
+    </message>
+    <message>
+        <source>Draw rectangles to define obscured image areas!</source>
+        <translation>Zeichnen Sie Rechtecke, um verdeckte Bildbereiche festzulegen!</translation>
+    </message>
+    <message>
+        <source>Video motion windows cannot be edited!
+Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;, &apos;Normal&apos;, or &apos;Panorama&apos;.</source>
+        <translation>Video-Motion-Fenster können nicht bearbeitet werden!
+Bitte stellen Sie den Anzeigemodus der Kamera unter &apos;Bildformate und Ansichten&apos; auf &apos;Vollbild&apos;, &apos;Normal&apos; oder &apos;Panorama&apos;.</translation>
+    </message>
+    <message>
+        <source>Video motion windows cannot be edited!
+Please switch &apos;Image Formats and Views &gt; Application Subviews&apos; to &apos;All&apos;.</source>
+        <translation>Video-Motion-Fenster können nicht bearbeitet werden!
+Bitte stellen Sie &apos;Bildformate und Ansichten &gt; Programm-Teilansichten&apos; auf &apos;Alle&apos;.</translation>
+    </message>
+    <message>
+        <source>Video motion windows cannot be edited!
+Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
+        <translation>Video-Motion-Fenster können nicht bearbeitet werden!
+Bitte stellen Sie den Anzeigemodus der Kamera unter &apos;Bildformate und Ansichten&apos; auf &apos;Vollbild&apos;.</translation>
+    </message>
+    <message>
+        <source>Video motion windows of %1 lens cannot be edited!
+Please switch the camera display mode of the %1 lens in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;, &apos;Normal&apos;, or &apos;Panorama&apos;.</source>
+        <translation>Video-Motion-Fenster des %1 Objektivs können nicht bearbeitet werden!
+Bitte stellen Sie den Anzeigemodus des %1 Objektivs unter &apos;Bildformate und Ansichten&apos; auf &apos;Vollbild&apos;, &apos;Normal&apos; oder &apos;Panorama&apos;.</translation>
+    </message>
+    <message>
+        <source>Video motion windows cannot be edited!
+Please switch either to the left or to the right sensor.</source>
+        <translation>Video-Motion-Fenster können nicht bearbeitet werden!
+Bitte wechseln Sie entweder zum linken oder zum rechten Sensor.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2843,6 +2945,14 @@ Bitte installieren Sie einen Webbrowser.</translation>
     <message>
         <source>Administrator</source>
         <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Obscure Image Area off</source>
+        <translation>Bildbereiche verdecken aus</translation>
+    </message>
+    <message>
+        <source>Draw rectangles to define custom video motion windows!</source>
+        <translation>Zeichnen Sie Rechtecke, um eigene Video-Motion-Fenster festzulegen!</translation>
     </message>
 </context>
 <context>

@@ -2825,6 +2825,108 @@ Veuillez installer un navigateur web.</translation>
         <source>The access to your cameras may have been restricted by another Orvane installation.&lt;br&gt;Please enter user name and password to unlock the access restriction.</source>
         <translation>L&apos;accès à vos caméras a peut-être été restreint par une autre installation d&apos;Orvane.&lt;br&gt;Veuillez saisir le nom d&apos;utilisateur et le mot de passe pour lever la restriction d&apos;accès.</translation>
     </message>
+    <message>
+        <source>left</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>droit</translation>
+    </message>
+    <message>
+        <source>Exposure windows cannot be edited!
+Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;, &apos;Normal&apos;, or &apos;Panorama&apos;.</source>
+        <translation>Les fenêtres d&apos;exposition ne peuvent pas être modifiées !
+Veuillez régler le mode d&apos;affichage de la caméra dans &apos;Formats d&apos;image et vues&apos; sur &apos;Image entière&apos;, &apos;Normal&apos; ou &apos;Panorama&apos;.</translation>
+    </message>
+    <message>
+        <source>Exposure windows cannot be edited!
+Please switch &apos;Image Formats and Views &gt; Application Subviews&apos; to &apos;All&apos;.</source>
+        <translation>Les fenêtres d&apos;exposition ne peuvent pas être modifiées !
+Veuillez régler &apos;Formats d&apos;image et vues &gt; Sous-vues de l&apos;application&apos; sur &apos;Toutes&apos;.</translation>
+    </message>
+    <message>
+        <source>Exposure windows cannot be edited!
+Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
+        <translation>Les fenêtres d&apos;exposition ne peuvent pas être modifiées !
+Veuillez régler le mode d&apos;affichage de la caméra dans &apos;Formats d&apos;image et vues&apos; sur &apos;Image entière&apos;.</translation>
+    </message>
+    <message>
+        <source>Exposure windows of %1 lens cannot be edited!
+Please switch the camera display mode of the %1 lens in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;, &apos;Normal&apos;, or &apos;Panorama&apos;.</source>
+        <translation>Les fenêtres d&apos;exposition de l&apos;objectif %1 ne peuvent pas être modifiées !
+Veuillez régler le mode d&apos;affichage de l&apos;objectif %1 dans &apos;Formats d&apos;image et vues&apos; sur &apos;Image entière&apos;, &apos;Normal&apos; ou &apos;Panorama&apos;.</translation>
+    </message>
+    <message>
+        <source>Exposure windows cannot be edited!
+Please switch either to the left or to the right sensor.</source>
+        <translation>Les fenêtres d&apos;exposition ne peuvent pas être modifiées !
+Veuillez passer au capteur gauche ou au capteur droit.</translation>
+    </message>
+    <message>
+        <source>Obscured image areas cannot be edited!
+Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;, &apos;Normal&apos;, or &apos;Panorama&apos;.</source>
+        <translation>Les zones d&apos;image masquées ne peuvent pas être modifiées !
+Veuillez régler le mode d&apos;affichage de la caméra dans &apos;Formats d&apos;image et vues&apos; sur &apos;Image entière&apos;, &apos;Normal&apos; ou &apos;Panorama&apos;.</translation>
+    </message>
+    <message>
+        <source>Obscured image areas cannot be edited!
+Please switch &apos;Image Formats and Views &gt; Application Subviews&apos; to &apos;All&apos;.</source>
+        <translation>Les zones d&apos;image masquées ne peuvent pas être modifiées !
+Veuillez régler &apos;Formats d&apos;image et vues &gt; Sous-vues de l&apos;application&apos; sur &apos;Toutes&apos;.</translation>
+    </message>
+    <message>
+        <source>Obscured image areas cannot be edited!
+Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
+        <translation>Les zones d&apos;image masquées ne peuvent pas être modifiées !
+Veuillez régler le mode d&apos;affichage de la caméra dans &apos;Formats d&apos;image et vues&apos; sur &apos;Image entière&apos;.</translation>
+    </message>
+    <message>
+        <source>Obscured image areas cannot be edited!
+Please switch the camera display mode of the %1 lens in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;, &apos;Normal&apos;, or &apos;Panorama&apos;.</source>
+        <translation>Les zones d&apos;image masquées ne peuvent pas être modifiées !
+Veuillez régler le mode d&apos;affichage de l&apos;objectif %1 dans &apos;Formats d&apos;image et vues&apos; sur &apos;Image entière&apos;, &apos;Normal&apos; ou &apos;Panorama&apos;.</translation>
+    </message>
+    <message>
+        <source>Obscured image areas cannot be edited!
+Please switch either to the left or to the right sensor.</source>
+        <translation>Les zones d&apos;image masquées ne peuvent pas être modifiées !
+Veuillez passer au capteur gauche ou au capteur droit.</translation>
+    </message>
+    <message>
+        <source>Draw rectangles to define obscured image areas!</source>
+        <translation>Dessinez des rectangles pour définir les zones d&apos;image masquées !</translation>
+    </message>
+    <message>
+        <source>Video motion windows cannot be edited!
+Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;, &apos;Normal&apos;, or &apos;Panorama&apos;.</source>
+        <translation>Les fenêtres de détection de mouvement ne peuvent pas être modifiées !
+Veuillez régler le mode d&apos;affichage de la caméra dans &apos;Formats d&apos;image et vues&apos; sur &apos;Image entière&apos;, &apos;Normal&apos; ou &apos;Panorama&apos;.</translation>
+    </message>
+    <message>
+        <source>Video motion windows cannot be edited!
+Please switch &apos;Image Formats and Views &gt; Application Subviews&apos; to &apos;All&apos;.</source>
+        <translation>Les fenêtres de détection de mouvement ne peuvent pas être modifiées !
+Veuillez régler &apos;Formats d&apos;image et vues &gt; Sous-vues de l&apos;application&apos; sur &apos;Toutes&apos;.</translation>
+    </message>
+    <message>
+        <source>Video motion windows cannot be edited!
+Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
+        <translation>Les fenêtres de détection de mouvement ne peuvent pas être modifiées !
+Veuillez régler le mode d&apos;affichage de la caméra dans &apos;Formats d&apos;image et vues&apos; sur &apos;Image entière&apos;.</translation>
+    </message>
+    <message>
+        <source>Video motion windows of %1 lens cannot be edited!
+Please switch the camera display mode of the %1 lens in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;, &apos;Normal&apos;, or &apos;Panorama&apos;.</source>
+        <translation>Les fenêtres de détection de mouvement de l&apos;objectif %1 ne peuvent pas être modifiées !
+Veuillez régler le mode d&apos;affichage de l&apos;objectif %1 dans &apos;Formats d&apos;image et vues&apos; sur &apos;Image entière&apos;, &apos;Normal&apos; ou &apos;Panorama&apos;.</translation>
+    </message>
+    <message>
+        <source>Video motion windows cannot be edited!
+Please switch either to the left or to the right sensor.</source>
+        <translation>Les fenêtres de détection de mouvement ne peuvent pas être modifiées !
+Veuillez passer au capteur gauche ou au capteur droit.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2843,6 +2945,14 @@ Veuillez installer un navigateur web.</translation>
     <message>
         <source>Administrator</source>
         <translation>Administrateur</translation>
+    </message>
+    <message>
+        <source>Obscure Image Area off</source>
+        <translation>Masquage des zones d&apos;image désactivé</translation>
+    </message>
+    <message>
+        <source>Draw rectangles to define custom video motion windows!</source>
+        <translation>Dessinez des rectangles pour définir vos propres fenêtres de détection de mouvement !</translation>
     </message>
 </context>
 <context>

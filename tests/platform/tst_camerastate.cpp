@@ -75,6 +75,7 @@ private slots:
     void cleanup();
     void propertiesSurviveTheirJsonForm_data();
     void propertiesSurviveTheirJsonForm();
+    void drawnAreasSurviveTheirJsonForm();
     void changesSurviveARestart();
     void nothingIsKeptUntilTheProgramKeeps();
     void deletedFileGivesTheFactoryCameras();
@@ -115,6 +116,39 @@ void TestCameraState::propertiesSurviveTheirJsonForm()
     QVERIFY(changes.value(QLatin1String("set")).toObject().isEmpty());
     QVERIFY(tq::sim::SimPropertyJson::readChanges(changes, factory, &read, &problem));
     QCOMPARE(tq::sim::SimPropertyJson::write(read), written);
+}
+
+// Obscured areas (a polygon, a rectangle drawn as such), a flagged
+// exposure window and a video-motion window come back as they were.
+void TestCameraState::drawnAreasSurviveTheirJsonForm()
+{
+    tq::PropertyMap areas;
+    tq::BaseDefWindow polygon;
+    polygon.setPolygon(QPolygon({ QPoint(10, 20), QPoint(300, 25), QPoint(120, 400) }));
+    tq::BaseDefWindow rectangle(40, 50, 639, 479);
+    rectangle.attributes = { 2 };
+    areas.set(std::make_unique<tq::WindowListProperty>(0xc000000, tq::WindowList{ polygon, rectangle }), 1);
+    tq::ExposureWindow flagged(5, 6, 70, 80, true);
+    areas.set(std::make_unique<tq::ExposureWindowListProperty>(0xd001002, tq::ExposureWindowList{ flagged }), 0);
+    tq::VideoMotionWindow motion;
+    motion.setPolygon(QPolygon({ QPoint(0, 300), QPoint(2047, 300), QPoint(2047, 500), QPoint(0, 500) }));
+    areas.set(std::make_unique<tq::VideoMotionWindowListProperty>(0xe002001, tq::VideoMotionWindowList{ motion }), 0);
+
+    tq::PropertyMap read;
+    QString problem;
+    QVERIFY2(tq::sim::SimPropertyJson::read(tq::sim::SimPropertyJson::write(areas), &read, &problem),
+             qPrintable(problem));
+    const auto* obscured = dynamic_cast<const tq::WindowListProperty*>(read.property(0xc000000, 1));
+    QVERIFY(obscured);
+    QCOMPARE(obscured->value(), (tq::WindowList{ polygon, rectangle }));
+    const auto* exposure = dynamic_cast<const tq::ExposureWindowListProperty*>(read.property(0xd001002, 0));
+    QVERIFY(exposure);
+    QCOMPARE(exposure->value().size(), 1);
+    QVERIFY(exposure->value().first().flag());
+    QCOMPARE(exposure->value().first(), flagged);
+    const auto* windows = dynamic_cast<const tq::VideoMotionWindowListProperty*>(read.property(0xe002001, 0));
+    QVERIFY(windows);
+    QCOMPARE(windows->value(), tq::VideoMotionWindowList{ motion });
 }
 
 void TestCameraState::changesSurviveARestart()

@@ -303,11 +303,17 @@ void TestProperties::createPropertyInContext()
 
     orvanetest::LogCapture log(2);
     QVERIFY(!session.createProperty(kSharpness, -1));
-    QVERIFY(!session.createProperty(0xD001002, 1)); // exposure window lists have no class yet
+    QVERIFY(!session.createProperty(0xF014000, 1)); // analysis line lists have no class yet
     QCOMPARE(log.messages(2),
              (QStringList{ "HasProperties::createProperty - invalid context -1 for 0x2000000",
-                           "HasProperties::createProperty - no property class for 0xd001002" }));
-    QVERIFY(!session.supports(0xD001002, 1));
+                           "HasProperties::createProperty - no property class for 0xf014000" }));
+    QVERIFY(!session.supports(0xF014000, 1));
+
+    // A window list comes empty, for the lens asked.
+    auto* windows = dynamic_cast<tq::ExposureWindowListProperty*>(session.createProperty(0xD001002, 1));
+    QVERIFY(windows);
+    QVERIFY(windows->value().isEmpty());
+    QVERIFY(session.supports(0xD001002, 1));
 }
 
 void TestProperties::inPlaceEditingChangesTheStoredValue()

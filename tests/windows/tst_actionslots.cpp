@@ -46,9 +46,9 @@ const NotYetBuilt kNotYetBuilt[] = {
     { "live-view window",
       { // Camera control
         "setOperationMode()", "setSuspicionMode()", "northInstallation(bool)",
-        "horizontAdjustment(bool)", "trapezoidAdjustment(bool)", "customSize(bool)", "resetImage()", "obscureArea(bool)",
+        "horizontAdjustment(bool)", "trapezoidAdjustment(bool)", "customSize(bool)", "resetImage()",
         "setVmaAreaMode(bool)", "setVmaLineMode(bool)", "setVmaSizeMode(bool)",
-        "setEventContext(bool)", "setImageContext(bool)", "setTqAnalyticsContext(bool)" } },
+        "setTqAnalyticsContext(bool)" } },
 };
 
 QStringList notYetBuilt(const QString& handler)

@@ -1,0 +1,165 @@
+#include "control/LiveViewEditContext.h"
+
+#include "appblocks/VideoElement.h"
+#include "control/LiveViewEditorFrame.h"
+#include "control/LiveViewOnScreen.h"
+#include "control/LiveViewShared.h"
+#include "control/LiveViewShell.h"
+#include "control/LiveViewViews.h"
+#include "viewwidgets/OnScreenFrameControl.h"
+#include "viewwidgets/OnScreenHelper.h"
+
+namespace {
+
+constexpr EApplAction kActionVideoMotion = 163;
+constexpr EApplAction kActionExposure = 184;
+
+// The Format context's editors and their toggle slots.
+struct FormatEditor
+{
+    EApplAction action;
+    const char* slot;
+};
+const FormatEditor kFormatEditors[] = {
+    { 186, "imageResolution(bool)" },   { 187, "customSize(bool)" },         { 189, "obscureArea(bool)" },
+    { 191, "northInstallation(bool)" }, { 195, "horizontAdjustment(bool)" }, { 196, "trapezoidAdjustment(bool)" },
+};
+
+constexpr int kEventContext = 2;
+constexpr int kImageContext = 3;
+constexpr int kFormatContext = 4;
+
+bool videoMotionCode(int code)
+{
+    return code >= 83 && code <= 95;
+}
+
+} // namespace
+
+LiveViewEditContext::LiveViewEditContext(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                                         LiveViewSessions&, LiveViewActions& actions, LiveViewOnScreen& onScreen)
+    : m_shared(shared)
+    , m_shell(shell)
+    , m_views(views)
+    , m_actions(actions)
+    , m_onScreen(onScreen)
+{
+}
+
+LiveViewEditContext::~LiveViewEditContext() = default;
+
+TApplActions LiveViewEditContext::redrawnEditors()
+{
+    return { kActionVideoMotion, 186, 187, 189, 191, 195, 196 };
+}
+
+bool LiveViewEditContext::inDefaultView() const
+{
+    return m_shared.state().currentView == LiveViewShared::eDefaultView;
+}
+
+void LiveViewEditContext::hideWait()
+{
+    tq::OnScreenHelper::hideOnScreenProgress(m_onScreen.onScreenDisplay());
+}
+
+void LiveViewEditContext::refresh(const TApplActions& actions)
+{
+    if (!inDefaultView())
+        return;
+    const int context = m_shared.state().views[m_shared.state().currentView].context;
+    const auto asked = [&actions](EApplAction action) { return actions.isEmpty() || actions.contains(action); };
+    if (context == kEventContext) {
+        if (m_actions.actionEnabled(kActionVideoMotion) && m_actions.actionChecked(kActionVideoMotion)
+            && asked(kActionVideoMotion)) {
+            m_shell.invokeWhenPresent("showVideoMotionWindows(int,bool)", Q_ARG(int, 0), Q_ARG(bool, false));
+        } else {
+            m_actions.setActionChecked(kActionVideoMotion, false, true);
+        }
+    } else if (context == kImageContext) {
+        if (m_actions.actionEnabled(kActionExposure))
+            m_shell.invokeWhenPresent("exposureWindow(bool)", Q_ARG(bool, false));
+        else
+            m_actions.setActionChecked(kActionExposure, false, true);
+    } else if (context == kFormatContext) {
+        for (const FormatEditor& editor : kFormatEditors) {
+            if (!asked(editor.action))
+                continue;
+            if (m_actions.actionEnabled(editor.action) && m_actions.actionChecked(editor.action)) {
+                if (editor.action == 191)
+                    m_shell.invokeWhenPresent("northInstallation(bool,bool)", Q_ARG(bool, true), Q_ARG(bool, false));
+                else
+                    m_shell.invokeWhenPresent(editor.slot, Q_ARG(bool, true));
+            } else {
+                m_actions.setActionChecked(editor.action, false, true);
+            }
+        }
+    } else if (context == 6) {
+        for (const EApplAction action : { 211, 210, 212 }) {
+            if (!m_actions.actionEnabled(action) || !m_actions.actionChecked(action))
+                continue;
+            const char* slot = action == 211 ? "showVmaLines(bool)"
+                                             : (action == 210 ? "showVmaWindows(bool)" : "showVmaSize(bool)");
+            m_shell.invokeWhenPresent(slot, Q_ARG(bool, false));
+        }
+    }
+}
+
+void LiveViewEditContext::zoomChanged(const tq::NodeID& id, int zoom, int x, int y)
+{
+    LiveViewShared::State& state = m_shared.state();
+    if (!inDefaultView() || id != state.mainNode)
+        return;
+    if (zoom != 1000 || x != 0 || y != 0) {
+        refresh(redrawnEditors());
+        return;
+    }
+    const int code = state.pendingAction;
+    if (code == LiveViewEditorFrame::kCodeExposure) {
+        hideWait();
+        m_shell.invokeWhenPresent("exposureWindow(bool)", Q_ARG(bool, false));
+        state.pendingAction = 0;
+    } else if (videoMotionCode(code)) {
+        state.pendingAction = 0;
+        hideWait();
+        m_shell.invokeWhenPresent("showVideoMotionWindows(int,bool)", Q_ARG(int, code), Q_ARG(bool, false));
+    } else if (code == LiveViewEditorFrame::kCodeRefresh) {
+        state.pendingAction = 0;
+        hideWait();
+        refresh(TApplActions());
+    }
+}
+
+void LiveViewEditContext::frameRectChanged(const tq::NodeID& id, const QRect& rect)
+{
+    const LiveViewShared::State& state = m_shared.state();
+    if (!inDefaultView() || id != state.mainNode || rect.left() > rect.right() || rect.top() > rect.bottom())
+        return;
+    refresh(redrawnEditors());
+    tq::VideoElement* main = m_views.mainVideoElement();
+    if (state.onScreenFrame && main) {
+        const QRect limit = main->getEyeLimitRect(main->getActiveEye());
+        tq::OnScreenFrameControl* frame = dynamic_cast<tq::OnScreenFrameControl*>(state.onScreenFrame);
+        if (frame && limit.isValid())
+            frame->setRect(limit);
+    }
+}
+
+void LiveViewEditContext::subWindowsChanged(int count)
+{
+    LiveViewShared::State& state = m_shared.state();
+    if (!m_views.mainNodeIsDualPano() || count != 1)
+        return;
+    const int context = m_shared.state().views[m_shared.state().currentView].context;
+    if (context == kImageContext && state.pendingAction == LiveViewEditorFrame::kCodeExposure) {
+        m_shell.invokeWhenPresent("exposureWindow(bool)", Q_ARG(bool, false));
+        state.pendingAction = 0;
+    } else if (context == kEventContext && videoMotionCode(state.pendingAction)) {
+        m_shell.invokeWhenPresent("showVideoMotionWindows(int,bool)", Q_ARG(int, 0), Q_ARG(bool, false));
+        state.pendingAction = 0;
+    }
+    if (state.pendingAction == LiveViewEditorFrame::kCodeObscured) {
+        m_shell.invokeWhenPresent("showObscureAreaControls()");
+        state.pendingAction = 0;
+    }
+}

@@ -1,0 +1,311 @@
+#include "control/LiveViewEditorFrame.h"
+
+#include "appblocks/MenuHandler.h"
+#include "appblocks/VideoElement.h"
+#include "control/LiveViewActions.h"
+#include "control/LiveViewOnScreen.h"
+#include "control/LiveViewSessions.h"
+#include "control/LiveViewShared.h"
+#include "control/LiveViewShell.h"
+#include "control/LiveViewViews.h"
+#include "devicedriverkit/BaseDefWindow.h"
+#include "devicedriverkit/PropertyValues.h"
+#include "viewwidgets/OnScreenControl.h"
+#include "viewwidgets/OnScreenDisplay.h"
+#include "viewwidgets/OnScreenHelper.h"
+#include "viewwidgets/OnScreenTextControl.h"
+#include "viewwidgets/TOEParameters.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace {
+
+constexpr EApplAction kActionCameraPTZ = 117;
+constexpr EApplAction kActionHomeView = 209;
+constexpr EControlMode kModeSoftPTZ = 19;
+
+} // namespace
+
+LiveViewEditorFrame::LiveViewEditorFrame(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                                         LiveViewSessions& sessions, LiveViewActions& actions,
+                                         LiveViewOnScreen& onScreen)
+    : m_shared(shared)
+    , m_shell(shell)
+    , m_views(views)
+    , m_sessions(sessions)
+    , m_actions(actions)
+    , m_onScreen(onScreen)
+{
+}
+
+bool LiveViewEditorFrame::inDefaultView() const
+{
+    return m_shared.state().currentView == LiveViewShared::eDefaultView && !m_shared.state().mainNode.isEmpty();
+}
+
+tq::NodeID LiveViewEditorFrame::mainNode() const
+{
+    return m_shared.state().mainNode;
+}
+
+tq::VideoElement* LiveViewEditorFrame::mainWidget() const
+{
+    return m_views.mainVideoElement();
+}
+
+tq::OnScreenDisplay* LiveViewEditorFrame::display() const
+{
+    return m_onScreen.onScreenDisplay();
+}
+
+QObject* LiveViewEditorFrame::owner() const
+{
+    return m_shell.windowWidget();
+}
+
+bool LiveViewEditorFrame::dualSensor() const
+{
+    const tq::VideoElement* main = mainWidget();
+    return main && main->getCamera() == 3 && main->getChiptype() == 1 && !m_views.mainNodeIsDualPano();
+}
+
+int LiveViewEditorFrame::activeLens() const
+{
+    const tq::VideoElement* main = mainWidget();
+    return main ? main->getActiveEye() : 0;
+}
+
+QList<int> LiveViewEditorFrame::lenses(bool inactiveFirst) const
+{
+    const int active = activeLens();
+    if (!dualSensor())
+        return { active };
+    if (inactiveFirst)
+        return { 1 - active, active };
+    return { 0, 1 };
+}
+
+bool LiveViewEditorFrame::multiViewShown(int lens) const
+{
+    return m_sessions.multiViewShown(mainNode(), lens);
+}
+
+QString LiveViewEditorFrame::lensName(int lens)
+{
+    return lens == 1 ? QCoreApplication::translate("OrvaneWindow", "left")
+                     : QCoreApplication::translate("OrvaneWindow", "right");
+}
+
+QRect LiveViewEditorFrame::textRect() const
+{
+    const tq::VideoElement* main = mainWidget();
+    return main ? main->framePane().adjusted(5, 0, -10, 0) : QRect();
+}
+
+QRect LiveViewEditorFrame::lensTextRect(int lens) const
+{
+    const tq::VideoElement* main = mainWidget();
+    return main ? main->getEyeLimitRect(lens).adjusted(5, 0, -10, 0) : QRect();
+}
+
+QRect LiveViewEditorFrame::limitRect(int lens) const
+{
+    const tq::VideoElement* main = mainWidget();
+    if (!main)
+        return QRect();
+    return dualSensor() ? main->getEyeLimitRect(lens) : main->framePane();
+}
+
+void LiveViewEditorFrame::clearControls()
+{
+    m_onScreen.clearOnScreenDisplay(true, true);
+}
+
+bool LiveViewEditorFrame::admit(const Texts& texts)
+{
+    clearControls();
+    tq::VideoElement* main = mainWidget();
+    if (!main)
+        return false;
+    const tq::NodeID id = mainNode();
+    const int lens = activeLens();
+    const bool multiView = dualSensor() ? multiViewShown(0) && multiViewShown(1) : multiViewShown(lens);
+    if (multiView) {
+        refuse(texts.multiView, textRect());
+        return false;
+    }
+    if (main->isSubViewCropActive()) {
+        refuse(texts.subView, textRect());
+        return false;
+    }
+    if (m_views.mainNodeIsDualPano()) {
+        if (m_views.mainNodePanoConfigActive()) {
+            refuse(QString(), textRect());
+            return false;
+        }
+        if (m_sessions.displayMode(id, lens) != QLatin1String(tq::kDisplayMode_Simple)) {
+            refuse(texts.fullImage, textRect());
+            return false;
+        }
+    }
+    return true;
+}
+
+void LiveViewEditorFrame::refuse(const QString& text, const QRect& rect)
+{
+    m_views.activateOnScreenControl(mainWidget(), false, -1);
+    if (!text.isEmpty())
+        showRefusal(text, rect);
+}
+
+void LiveViewEditorFrame::showRefusal(const QString& text, const QRect& rect)
+{
+    m_shared.state().onScreenText = tq::OnScreenHelper::showOnScreenText(owner(), display(), text, rect, false, kHintMs,
+                                                                         Qt::AlignCenter, QPoint(0, 0), true);
+}
+
+void LiveViewEditorFrame::showHint(const QString& text, const QRect& rect, bool background)
+{
+    m_shared.state().onScreenText = tq::OnScreenHelper::showOnScreenText(owner(), display(), text, rect, true, kHintMs,
+                                                                         Qt::AlignCenter, QPoint(0, 0), background);
+}
+
+void LiveViewEditorFrame::showSwitchedOff(const QString& text)
+{
+    tq::OnScreenHelper::showOnScreenText(owner(), display(), text, QRect(0, 0, -1, -1), true, kHintMs,
+                                         Qt::AlignCenter, QPoint(0, 0), true);
+}
+
+void LiveViewEditorFrame::clearHint()
+{
+    LiveViewShared::State& state = m_shared.state();
+    tq::VideoElement* main = mainWidget();
+    if (state.onScreenText && main)
+        main->clearOnScreenControl(state.onScreenText);
+    state.onScreenText = nullptr;
+}
+
+bool LiveViewEditorFrame::activate(int waitCode)
+{
+    if (m_views.activateOnScreenControl(mainWidget(), true, -1))
+        return true;
+    setPendingRedraw(waitCode);
+    tq::OnScreenHelper::showOnScreenProgress(display(), kWaitMs, Qt::AlignHCenter | Qt::AlignBottom, QPoint(0, -32));
+    return false;
+}
+
+void LiveViewEditorFrame::disablePTZ()
+{
+    m_actions.setActionEnabled(kActionHomeView, false);
+    m_actions.setActionEnabled(kActionCameraPTZ, false);
+}
+
+void LiveViewEditorFrame::connectPress(const char* slot)
+{
+    disconnectPress(slot);
+    if (display())
+        QObject::connect(display(), SIGNAL(mousePressed(QMouseEvent*)), owner(), slot);
+}
+
+void LiveViewEditorFrame::disconnectPress(const char* slot)
+{
+    if (display())
+        QObject::disconnect(display(), SIGNAL(mousePressed(QMouseEvent*)), owner(), slot);
+}
+
+void LiveViewEditorFrame::leave(const char* slot, bool unsetCursor)
+{
+    disconnectPress(slot);
+    m_views.deactivateOnScreenControl(mainWidget(), m_actions.actionChecked(kActionCameraPTZ),
+                                      m_actions.menuHandler().menuActionChecked(kModeSoftPTZ));
+    if (unsetCursor && display() && display()->widget())
+        display()->widget()->unsetCursor();
+    m_actions.setActionEnabled(kActionHomeView, true);
+    m_actions.setActionEnabled(kActionCameraPTZ, true);
+}
+
+void LiveViewEditorFrame::setCrossCursor()
+{
+    if (display() && display()->widget())
+        display()->widget()->setCursor(Qt::CrossCursor);
+}
+
+bool LiveViewEditorFrame::pressAllowed(const QPoint& at, int* lens) const
+{
+    const tq::VideoElement* main = mainWidget();
+    if (!main || !main->framePane().contains(at))
+        return false;
+    *lens = activeLens();
+    if (dualSensor()) {
+        *lens = main->getEyeLimitRect(1).contains(at) ? 1 : 0;
+        if (multiViewShown(*lens))
+            return false;
+    }
+    return true;
+}
+
+int LiveViewEditorFrame::lensOfControl(const tq::OnScreenControl* control) const
+{
+    const tq::VideoElement* main = mainWidget();
+    if (!main || !dualSensor())
+        return activeLens();
+    const QPointF centre = control->shape().boundingRect().center();
+    return main->getEyeLimitRect(1).contains(centre.toPoint()) ? 1 : 0;
+}
+
+QList<QPolygonF> LiveViewEditorFrame::toDisplay(int lens, const QList<QPolygonF>& camera) const
+{
+    QList<QPolygonF> result;
+    const tq::VideoElement* main = mainWidget();
+    if (main)
+        tq::camera2displayPolygons(camera, result, main->getTOEParameters(lens), true, m_views.mainNodeIsDualPano());
+    return result;
+}
+
+QList<QPolygonF> LiveViewEditorFrame::toCamera(int lens, const QList<QPolygonF>& display) const
+{
+    QList<QPolygonF> result;
+    const tq::VideoElement* main = mainWidget();
+    if (main)
+        tq::display2cameraPolygons(display, result, main->getTOEParameters(lens), true, m_views.mainNodeIsDualPano());
+    return result;
+}
+
+QPolygon LiveViewEditorFrame::toCameraClipped(int lens, const QPolygonF& display) const
+{
+    const tq::VideoElement* main = mainWidget();
+    if (!main)
+        return QPolygon();
+    const QPolygonF camera = toCamera(lens, { display }).value(0);
+    if (camera.isEmpty())
+        return QPolygon();
+    return tq::clipCameraPolygon(camera.toPolygon(), main->getTOEParameters(lens).image());
+}
+
+QPolygonF LiveViewEditorFrame::polygonOf(const tq::BaseDefWindow& window)
+{
+    return QPolygonF(window.corners());
+}
+
+void LiveViewEditorFrame::connectControl(tq::OnScreenControl* control, const char* commitSlot, bool created) const
+{
+    if (!control)
+        return;
+    const Qt::ConnectionType type = Qt::ConnectionType(Qt::AutoConnection | Qt::UniqueConnection);
+    if (created)
+        QObject::connect(control, SIGNAL(created(QRect)), owner(), commitSlot, type);
+    QObject::connect(control, SIGNAL(changed()), owner(), commitSlot, type);
+    QObject::connect(control, SIGNAL(deleted()), owner(), commitSlot, type);
+}
+
+int LiveViewEditorFrame::pendingRedraw() const
+{
+    return m_shared.state().pendingAction;
+}
+
+void LiveViewEditorFrame::setPendingRedraw(int code)
+{
+    m_shared.state().pendingAction = code;
+}

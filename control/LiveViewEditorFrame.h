@@ -1,0 +1,149 @@
+#pragma once
+
+#include "basis/TqTypes.h"
+
+#include <QList>
+#include <QPolygonF>
+#include <QRect>
+#include <QString>
+
+class QMouseEvent;
+class QObject;
+class LiveViewActions;
+class LiveViewOnScreen;
+class LiveViewSessions;
+class LiveViewShared;
+class LiveViewShell;
+class LiveViewViews;
+
+namespace tq {
+class BaseDefWindow;
+class OnScreenControl;
+class OnScreenDisplay;
+class VideoElement;
+} // namespace tq
+
+// What the on-screen area editors (obscured areas, exposure windows,
+// video-motion windows) share: the main camera and its image, the text and
+// limit rectangles, the gatekeeping of a show step with its refusal texts,
+// the editor's one hint (the shared state's on-screen text), the zoom-out
+// wait, the press connection of the window's display, the conversion of
+// areas between camera and display per lens, and the leave step. An editor
+// family holds one frame, as it holds the property road, and never walks
+// these steps on its own.
+//
+// Waits are kept in the shared state's pending action (the window's one
+// redraw code): 11 exposure windows, 12 obscured areas of a dual-lens
+// panorama, 15 the edit-context refresh, 83 to 95 the video-motion mode to
+// show again.
+class LiveViewEditorFrame
+{
+public:
+    // The refusal and hint texts of one editor ("%1" of the per-lens text:
+    // the lens name).
+    struct Texts
+    {
+        QString multiView;
+        QString subView;
+        QString fullImage;
+        QString perLens;
+        QString sensor;
+        QString hint;
+    };
+
+    static constexpr int kHintMs = 2000;
+    static constexpr int kWaitMs = 15000;
+    static constexpr int kCodeExposure = 11;
+    static constexpr int kCodeObscured = 12;
+    static constexpr int kCodeRefresh = 15;
+
+    LiveViewEditorFrame(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                        LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen);
+
+    bool inDefaultView() const;
+    tq::NodeID mainNode() const;
+    tq::VideoElement* mainWidget() const;
+    tq::OnScreenDisplay* display() const;
+    // The object the editors' controls belong to and whose slots the
+    // controls and the press reach: the window.
+    QObject* owner() const;
+
+    // Both lenses of a two-lens camera shown side by side.
+    bool dualSensor() const;
+    int activeLens() const;
+    // The lenses a show or commit step treats: both for a dual-sensor image
+    // (the inactive one first when asked), else the active one.
+    QList<int> lenses(bool inactiveFirst) const;
+    bool multiViewShown(int lens) const;
+    // "right" for lens 0, "left" for lens 1.
+    static QString lensName(int lens);
+
+    // The frame pane (or the lens's part of it) with 5 pixels off the left
+    // and 10 off the right edge.
+    QRect textRect() const;
+    QRect lensTextRect(int lens) const;
+    // Where a control of the lens may lie: its part of the picture.
+    QRect limitRect(int lens) const;
+
+    // Takes the window's controls and texts off the picture.
+    void clearControls();
+    // Gatekeeping after the support test: clears the window's controls and
+    // refuses (activation without zoom check, the refusal as the hint) when
+    // the picture cannot be edited. True when editing may go on.
+    bool admit(const Texts& texts);
+    void refuse(const QString& text, const QRect& rect);
+    // A refusal of one lens kept as the editor's one text, the editing of
+    // the other going on.
+    void showRefusal(const QString& text, const QRect& rect);
+    // The hint kept as the editor's one text (a new one replaces it).
+    void showHint(const QString& text, const QRect& rect, bool background = true);
+    // A text that tells that the editor was switched off (not kept).
+    void showSwitchedOff(const QString& text);
+    // Takes the editor's hint off.
+    void clearHint();
+
+    // Activation of on-screen editing. The areas are converted at the full
+    // picture, so a zoomed or panned image is zoomed out first: false then,
+    // with the code kept and the wait shown until the zoom-out arrives.
+    bool activate(int waitCode);
+    // Editing begins: PTZ and the home view are disabled.
+    void disablePTZ();
+    // The press on the display reaches the slot (connected once).
+    void connectPress(const char* slot);
+    void disconnectPress(const char* slot);
+    // The leave step: press disconnected, PTZ and soft PTZ given back, the
+    // cursor unset when asked, PTZ and home view enabled.
+    void leave(const char* slot, bool unsetCursor);
+    void setCrossCursor();
+
+    // The lens a press lies on, and whether a new area may start there (in
+    // the frame pane, on a lens that shows no multi-view).
+    bool pressAllowed(const QPoint& at, int* lens) const;
+    // The lens a control lies on (by the centre of its shape).
+    int lensOfControl(const tq::OnScreenControl* control) const;
+
+    // Camera polygons of a lens to display polygons and back (an empty
+    // polygon where a polygon cannot be converted).
+    QList<QPolygonF> toDisplay(int lens, const QList<QPolygonF>& camera) const;
+    QList<QPolygonF> toCamera(int lens, const QList<QPolygonF>& display) const;
+    // A display polygon in camera coordinates, rounded and clipped to the
+    // lens image; empty when it cannot be converted.
+    QPolygon toCameraClipped(int lens, const QPolygonF& display) const;
+    static QPolygonF polygonOf(const tq::BaseDefWindow& window);
+
+    // The control's "created(QRect)" (when asked), "changed()" and
+    // "deleted()" reach the commit slot.
+    void connectControl(tq::OnScreenControl* control, const char* commitSlot, bool created) const;
+
+    // The window's redraw code (0: nothing waits).
+    int pendingRedraw() const;
+    void setPendingRedraw(int code);
+
+private:
+    LiveViewShared& m_shared;
+    LiveViewShell& m_shell;
+    LiveViewViews& m_views;
+    LiveViewSessions& m_sessions;
+    LiveViewActions& m_actions;
+    LiveViewOnScreen& m_onScreen;
+};

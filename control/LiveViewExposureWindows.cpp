@@ -1,0 +1,324 @@
+#include "control/LiveViewExposureWindows.h"
+
+#include "appblocks/MenuHandler.h"
+#include "appblocks/VideoElement.h"
+#include "basis/LogQt.h"
+#include "control/LiveViewActions.h"
+#include "control/LiveViewSessions.h"
+#include "control/LiveViewShared.h"
+#include "control/LiveViewShell.h"
+#include "devicedriverkit/Properties.h"
+#include "devicedriverkit/PropertyValues.h"
+#include "os/KeyboardState.h"
+#include "viewwidgets/OnScreenControl.h"
+#include "viewwidgets/OnScreenDisplay.h"
+#include "viewwidgets/OnScreenHelper.h"
+#include "viewwidgets/OnScreenPolygonControl.h"
+#include "viewwidgets/OnScreenRectControl.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+namespace {
+
+constexpr EApplAction kActionExposure = 184;
+constexpr EControlMode kModeViewExposure = 10;
+constexpr EControlMode kModeShowWindows = 11;
+constexpr int kImageContext = 3;
+
+constexpr quint32 kSource = 0x7001003;
+constexpr quint32 kPreset = 0x7001000;
+constexpr quint32 kShown = 0x7001002;
+constexpr quint32 kLists[] = { 0xd001002, 0xd001001, 0xd001000 };
+
+const char kExtra[] = "extra";
+const char kViewSource[] = "vptz";
+const char kRecordingSource[] = "recording";
+
+const char* const kNewWindowSlot = SLOT(newExposureWindow(QMouseEvent*));
+const char* const kCommitSlot = SLOT(customExposureWindow());
+
+int colourOf(bool flag)
+{
+    return flag ? LiveViewExposureWindows::kFlaggedColour : LiveViewExposureWindows::kColour;
+}
+
+} // namespace
+
+LiveViewExposureWindows::LiveViewExposureWindows(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                                                 LiveViewSessions& sessions, LiveViewActions& actions,
+                                                 LiveViewOnScreen& onScreen)
+    : m_shared(shared)
+    , m_shell(shell)
+    , m_actions(actions)
+    , m_sessions(sessions)
+    , m_road(shared, views, sessions, onScreen)
+    , m_frame(shared, shell, views, sessions, actions, onScreen)
+{
+}
+
+LiveViewExposureWindows::~LiveViewExposureWindows() = default;
+
+LiveViewEditorFrame::Texts LiveViewExposureWindows::texts()
+{
+    LiveViewEditorFrame::Texts texts;
+    texts.multiView = QCoreApplication::translate(
+        "OrvaneWindow",
+        "Exposure windows cannot be edited!\nPlease switch the camera display mode in 'Image Formats and Views' to "
+        "'Full Image', 'Normal', or 'Panorama'.");
+    texts.subView = QCoreApplication::translate(
+        "OrvaneWindow",
+        "Exposure windows cannot be edited!\nPlease switch 'Image Formats and Views > Application Subviews' to "
+        "'All'.");
+    texts.fullImage = QCoreApplication::translate(
+        "OrvaneWindow",
+        "Exposure windows cannot be edited!\nPlease switch the camera display mode in 'Image Formats and Views' to "
+        "'Full Image'.");
+    texts.perLens = QCoreApplication::translate(
+        "OrvaneWindow",
+        "Exposure windows of %1 lens cannot be edited!\nPlease switch the camera display mode of the %1 lens in "
+        "'Image Formats and Views' to 'Full Image', 'Normal', or 'Panorama'.");
+    texts.sensor = QCoreApplication::translate(
+        "OrvaneWindow",
+        "Exposure windows cannot be edited!\nPlease switch either to the left or to the right sensor.");
+    return texts;
+}
+
+bool LiveViewExposureWindows::supported() const
+{
+    return m_road.supports(m_frame.mainNode(), tq::ePsExposure);
+}
+
+tq::ExposureWindowListProperty* LiveViewExposureWindows::list(int lens, bool create) const
+{
+    const tq::NodeID id = m_frame.mainNode();
+    for (const quint32 form : kLists) {
+        if (tq::ExposureWindowListProperty* found = m_road.read<tq::ExposureWindowListProperty>(id, form, lens))
+            return found;
+    }
+    const LiveViewPropertyRoad::Session session = m_road.session(id);
+    if (!create || !session)
+        return nullptr;
+    session->createProperty(kLists[0], lens);
+    return m_road.read<tq::ExposureWindowListProperty>(id, kLists[0], lens);
+}
+
+QString LiveViewExposureWindows::source(int lens) const
+{
+    const tq::StringOptionsProperty* option = m_road.read<tq::StringOptionsProperty>(m_frame.mainNode(), kSource, lens);
+    return option ? option->value().getSelectedValue() : QString();
+}
+
+QString LiveViewExposureWindows::preset(int lens) const
+{
+    const tq::StringOptionsProperty* option = m_road.read<tq::StringOptionsProperty>(m_frame.mainNode(), kPreset, lens);
+    return option ? option->value().getSelectedValue() : QString();
+}
+
+void LiveViewExposureWindows::setImageContext(bool on)
+{
+    m_frame.clearHint();
+    m_actions.setToolBarContext(on ? kImageContext : 0);
+    if (on) {
+        if (!m_shared.state().playerShown)
+            m_shell.invokeWhenPresent("showActiveEyeFrame()");
+        tq::VideoElement* main = m_frame.mainWidget();
+        if (main && main->isPanoViewConfigActive(m_frame.mainNode(), m_road.session(m_frame.mainNode())))
+            main->setPanoViewConfigMode(m_frame.mainNode(), false);
+        if (supported())
+            show(false);
+        return;
+    }
+    m_frame.leave(kNewWindowSlot, false);
+}
+
+void LiveViewExposureWindows::setupActions(const tq::NodeID& id)
+{
+    if (id != m_frame.mainNode() || !supported())
+        return;
+    tq::MenuHandler& menus = m_actions.menuHandler();
+    QObject* window = m_frame.owner();
+    const int lens = m_frame.activeLens();
+    const tq::StringOptionsProperty* sourceOption = m_road.read<tq::StringOptionsProperty>(id, kSource, lens);
+    const tq::StringOptionsProperty* presetOption = m_road.read<tq::StringOptionsProperty>(id, kPreset, lens);
+    if (presetOption || list(lens, false)) {
+        menus.setToolButtonMenu(kActionExposure, QList<EControlMode>{}, window, nullptr, true, false, false);
+        if (sourceOption)
+            menus.setToolButtonMenu(kActionExposure, QList<EControlMode>{ kModeViewExposure }, window,
+                                    SLOT(setExposureMode(bool)), false, false, true);
+        menus.setToolButtonMenu(kActionExposure, presetOption, window, SLOT(setExposureWindow()), nullptr, false,
+                                true, 0, QStringList(), -1, nullptr);
+        menus.setToolButtonMenu(kActionExposure, QList<EControlMode>{ kModeShowWindows }, window,
+                                SLOT(setShowExposureWindow(bool)), false, false, true);
+        if (sourceOption) {
+            const bool viewExposure = sourceOption->value().getSelectedValue() == QLatin1String(kViewSource);
+            menus.setMenuActionChecked(kModeViewExposure, viewExposure, true);
+        }
+    }
+    m_actions.setActionEnabled(kActionExposure, true);
+    const tq::StringOptionsProperty* shown = m_road.read<tq::StringOptionsProperty>(id, kShown);
+    if (shown && shown->value().hasValidSelection())
+        menus.setMenuActionChecked(kModeShowWindows,
+                                   shown->value().getSelectedValue() == QLatin1String(tq::kPropertyOn), true);
+    const int context = m_shared.state().views[m_shared.state().currentView].context;
+    if (m_frame.inDefaultView() && context == kImageContext)
+        show(false);
+}
+
+void LiveViewExposureWindows::setExposureMode(bool on)
+{
+    const tq::NodeID id = m_frame.mainNode();
+    m_sessions.commitExposureControl(id, on ? QLatin1String(kViewSource) : QLatin1String(kRecordingSource), true,
+                                     m_frame.activeLens());
+    setupActions(id);
+    show(false);
+}
+
+void LiveViewExposureWindows::setExposureWindow(QAction* sender)
+{
+    if (!sender)
+        return;
+    m_sessions.commitExposureWindow(m_frame.mainNode(), sender->data().toString(), true, m_frame.activeLens());
+    setExposureMode(false);
+    show(false);
+}
+
+void LiveViewExposureWindows::show(bool fade)
+{
+    m_frame.clearHint();
+    if (!m_frame.inDefaultView() || !supported())
+        return;
+    const LiveViewEditorFrame::Texts text = texts();
+    const bool admitted = m_frame.admit(text);
+    m_frame.disablePTZ();
+    if (!admitted || !m_frame.activate(LiveViewEditorFrame::kCodeExposure))
+        return;
+    const int active = m_frame.activeLens();
+    int skipped = -1;
+    for (const int lens : m_frame.lenses(true)) {
+        if (m_frame.multiViewShown(lens)) {
+            skipped = lens;
+            continue;
+        }
+        if (!m_frame.mainWidget()->getTOEParameters(lens).isValid())
+            return;
+        const QString presetValue = preset(lens);
+        tq::ExposureWindowListProperty* windows = list(lens, false);
+        if (source(lens) == QLatin1String(kViewSource)) {
+            // The camera measures in its view: nothing to draw on the lens.
+            if (!m_frame.dualSensor()) {
+                m_frame.leave(kNewWindowSlot, false);
+                return;
+            }
+            continue;
+        }
+        if (!presetValue.isEmpty())
+            TQ_LOG(1) << L"OrvaneWindow::exposureWindow: " << presetValue;
+        if (presetValue.isEmpty() && !windows)
+            continue;
+        m_frame.connectPress(kNewWindowSlot);
+        // The user's own windows; a named preset's windows are the
+        // camera's, which it does not list.
+        if (presetValue != QLatin1String(kExtra) || !windows)
+            continue;
+        QList<QPolygonF> camera;
+        for (const tq::ExposureWindow& window : windows->value())
+            camera.append(LiveViewEditorFrame::polygonOf(window));
+        const QList<QPolygonF> shown = m_frame.toDisplay(lens, camera);
+        for (int i = shown.size() - 1; i >= 0; --i) {
+            if (shown.at(i).isEmpty())
+                continue;
+            const bool flag = windows->value().at(i).flag();
+            tq::OnScreenPolygonControl* control = nullptr;
+            if (lens == active) {
+                control = tq::OnScreenHelper::showOnScreenPolygon(m_frame.owner(), m_frame.display(), shown.at(i),
+                                                                  m_frame.limitRect(lens), colourOf(flag), nullptr);
+                m_frame.connectControl(control, kCommitSlot, false);
+            } else {
+                control = tq::OnScreenHelper::showOnScreenPolygon(m_frame.owner(), m_frame.display(), shown.at(i),
+                                                                  colourOf(flag));
+                if (control)
+                    control->limitRect = m_frame.limitRect(lens);
+            }
+            if (control)
+                control->setUserData(tq::OnScreenControl::eSettingFlag, flag);
+        }
+        if (fade && m_frame.display())
+            m_frame.display()->fadeRects(m_frame.owner(), 2000, 0);
+        if (m_frame.dualSensor() && lens != active)
+            m_shell.invokeWhenPresent("coverInactiveEye()");
+    }
+    if (skipped >= 0 && skipped == active) {
+        m_frame.showRefusal(text.perLens.arg(LiveViewEditorFrame::lensName(skipped)), m_frame.lensTextRect(skipped));
+        m_frame.disconnectPress(kNewWindowSlot);
+    }
+}
+
+void LiveViewExposureWindows::newWindow(QMouseEvent* event)
+{
+    if (!event || !supported())
+        return;
+    int lens = 0;
+    if (!m_frame.pressAllowed(event->pos(), &lens))
+        return;
+    // A press on the other lens of a two-lens picture only chooses it.
+    if (lens != m_frame.activeLens() || source(lens) == QLatin1String(kViewSource))
+        return;
+    const bool flag = tq::KeyboardState::instance()->modifiers() & Qt::AltModifier;
+    const QRect limit = m_frame.limitRect(lens);
+    tq::OnScreenControl* control = nullptr;
+    if (m_frame.mainWidget()->polygonAllowed(m_frame.mainNode(), lens))
+        control = tq::OnScreenHelper::showOnScreenPolygon(m_frame.owner(), m_frame.display(), QPolygonF(), limit,
+                                                          colourOf(flag), event);
+    else
+        control = tq::OnScreenHelper::showOnScreenRect(m_frame.owner(), m_frame.display(), QRect(), limit,
+                                                       colourOf(flag), event, true);
+    if (!control)
+        return;
+    control->setUserData(tq::OnScreenControl::eSettingFlag, flag);
+    m_frame.connectControl(control, kCommitSlot, true);
+}
+
+void LiveViewExposureWindows::commit()
+{
+    if (!supported() || !m_frame.display())
+        return;
+    const tq::NodeID id = m_frame.mainNode();
+    const int active = m_frame.activeLens();
+    QList<tq::OnScreenControl*> controls = m_frame.display()->rect_controls(m_frame.owner());
+    // Cover rectangles are no exposure windows.
+    for (int i = controls.size() - 1; i >= 0; --i) {
+        if (controls.at(i)->userData(tq::OnScreenControl::eSettingCover).toBool())
+            controls.removeAt(i);
+    }
+    for (const int lens : m_frame.lenses(false)) {
+        if (lens == active) {
+            m_sessions.commitExposureWindow(id, QLatin1String(kExtra), true, lens);
+            m_actions.menuHandler().setMenuActionChecked(kActionExposure, QLatin1String(kExtra), true, true);
+        }
+        tq::ExposureWindowListProperty* windows = list(lens, true);
+        if (!windows)
+            continue;
+        tq::ExposureWindowList result;
+        for (tq::OnScreenControl* control : controls) {
+            // Only the windows on this lens belong to its list.
+            if (m_frame.lensOfControl(control) != lens)
+                continue;
+            const QPolygon camera = m_frame.toCameraClipped(lens, control->shape());
+            if (camera.isEmpty())
+                continue;
+            tq::ExposureWindow window(0, 0, 0, 0, false);
+            window.setPolygon(camera);
+            if (!window.isValid()) {
+                TQ_LOG(3) << L"OrvaneWindow::customExposureWindow: INVALID exposureWindow!!";
+                continue;
+            }
+            window.setFlag(control->userData(tq::OnScreenControl::eSettingFlag).toBool());
+            result.append(window);
+        }
+        windows->setValue(result);
+        m_road.commit(id, LiveViewPropertyRoad::eExposureWindows);
+    }
+    show(false);
+}

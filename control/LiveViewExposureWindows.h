@@ -1,0 +1,63 @@
+#pragma once
+
+#include "control/LiveViewEditorFrame.h"
+#include "control/LiveViewPropertyRoad.h"
+
+class QAction;
+class QMouseEvent;
+class LiveViewActions;
+class LiveViewOnScreen;
+class LiveViewSessions;
+class LiveViewShared;
+class LiveViewShell;
+class LiveViewViews;
+
+// The exposure windows of the main camera, drawn on its picture in the
+// Image context (3): the windows the camera measures its exposure in, per
+// lens, with the three menus of action 184 (the exposure source "vptz" or
+// "recording", the preset, and whether the camera shows its windows). The
+// user's own windows are the preset "extra" (list 0xd001002, else 0xd001001
+// or 0xd001000); a window drawn with Alt held is flagged (weighted) and
+// drawn in its own colour. Drawing, moving or deleting a window of the
+// active lens makes the preset "extra" and commits set 1.
+class LiveViewExposureWindows
+{
+public:
+    static constexpr int kFlaggedColour = 7;
+    static constexpr int kColour = 6;
+    static constexpr int kPresetColour = 5;
+
+    LiveViewExposureWindows(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                            LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen);
+    ~LiveViewExposureWindows();
+
+    // setImageContext(bool)
+    void setImageContext(bool on);
+    // exposureWindow(bool), and exposureWindow() (false, in the Default
+    // View with set 1)
+    void show(bool fade);
+    // newExposureWindow(QMouseEvent*)
+    void newWindow(QMouseEvent* event);
+    // customExposureWindow()
+    void commit();
+    // setupExposureActions(tq::NodeID)
+    void setupActions(const tq::NodeID& id);
+    // setExposureMode(bool)
+    void setExposureMode(bool on);
+    // setExposureWindow(): the preset of the sending menu entry.
+    void setExposureWindow(QAction* sender);
+
+private:
+    static LiveViewEditorFrame::Texts texts();
+    bool supported() const;
+    tq::ExposureWindowListProperty* list(int lens, bool create) const;
+    QString source(int lens) const;
+    QString preset(int lens) const;
+
+    LiveViewShared& m_shared;
+    LiveViewShell& m_shell;
+    LiveViewActions& m_actions;
+    LiveViewSessions& m_sessions;
+    LiveViewPropertyRoad m_road;
+    LiveViewEditorFrame m_frame;
+};

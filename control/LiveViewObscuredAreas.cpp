@@ -1,0 +1,247 @@
+#include "control/LiveViewObscuredAreas.h"
+
+#include "appblocks/VideoElement.h"
+#include "control/LiveViewActions.h"
+#include "control/LiveViewShared.h"
+#include "control/LiveViewViews.h"
+#include "devicedriverkit/Properties.h"
+#include "viewwidgets/OnScreenControl.h"
+#include "viewwidgets/OnScreenDisplay.h"
+#include "viewwidgets/OnScreenHelper.h"
+#include "viewwidgets/OnScreenPolygonControl.h"
+#include "viewwidgets/OnScreenRectControl.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+namespace {
+
+constexpr EApplAction kActionImageResolution = 186;
+constexpr EApplAction kActionCustomSize = 187;
+constexpr EApplAction kActionObscureArea = 189;
+constexpr EApplAction kActionNorth = 191;
+constexpr EApplAction kActionHorizon = 195;
+constexpr EApplAction kActionTrapezoid = 196;
+
+const char* const kNewAreaSlot = SLOT(newObscureArea(QMouseEvent*));
+const char* const kCommitSlot = SLOT(customObscureArea());
+
+} // namespace
+
+LiveViewObscuredAreas::LiveViewObscuredAreas(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                                             LiveViewSessions& sessions, LiveViewActions& actions,
+                                             LiveViewOnScreen& onScreen)
+    : m_shared(shared)
+    , m_views(views)
+    , m_actions(actions)
+    , m_road(shared, views, sessions, onScreen)
+    , m_frame(shared, shell, views, sessions, actions, onScreen)
+{
+}
+
+LiveViewObscuredAreas::~LiveViewObscuredAreas() = default;
+
+LiveViewEditorFrame::Texts LiveViewObscuredAreas::texts()
+{
+    LiveViewEditorFrame::Texts texts;
+    texts.multiView = QCoreApplication::translate(
+        "OrvaneWindow",
+        "Obscured image areas cannot be edited!\nPlease switch the camera display mode in "
+        "'Image Formats and Views' to 'Full Image', 'Normal', or 'Panorama'.");
+    texts.subView = QCoreApplication::translate(
+        "OrvaneWindow",
+        "Obscured image areas cannot be edited!\nPlease switch 'Image Formats and Views > "
+        "Application Subviews' to 'All'.");
+    texts.fullImage = QCoreApplication::translate(
+        "OrvaneWindow",
+        "Obscured image areas cannot be edited!\nPlease switch the camera display mode in "
+        "'Image Formats and Views' to 'Full Image'.");
+    texts.perLens = QCoreApplication::translate(
+        "OrvaneWindow",
+        "Obscured image areas cannot be edited!\nPlease switch the camera display mode of the "
+        "%1 lens in 'Image Formats and Views' to 'Full Image', 'Normal', or 'Panorama'.");
+    texts.sensor = QCoreApplication::translate(
+        "OrvaneWindow",
+        "Obscured image areas cannot be edited!\nPlease switch either to the left or to the "
+        "right sensor.");
+    texts.hint = QCoreApplication::translate(
+        "OrvaneWindow",
+        "Draw rectangles to define obscured image areas!");
+    return texts;
+}
+
+bool LiveViewObscuredAreas::supported() const
+{
+    return m_road.supports(m_frame.mainNode(), tq::ePsImage);
+}
+
+bool LiveViewObscuredAreas::pair(int lens, tq::BoolProperty** on, tq::WindowListProperty** list) const
+{
+    const tq::NodeID id = m_frame.mainNode();
+    const bool first = m_road.supports(id, tq::PropertyID(0x4)) && m_road.supports(id, tq::PropertyID(0xc000000));
+    *on = m_road.read<tq::BoolProperty>(id, first ? 0x4 : 0x5, lens);
+    *list = m_road.read<tq::WindowListProperty>(id, first ? 0xc000000 : 0xc000001, lens);
+    return *on && *list;
+}
+
+void LiveViewObscuredAreas::enableAction(const tq::NodeID& id)
+{
+    if (id != m_frame.mainNode())
+        return;
+    tq::BoolProperty* on = nullptr;
+    tq::WindowListProperty* list = nullptr;
+    const bool editable = supported() && pair(m_frame.activeLens(), &on, &list);
+    m_actions.setActionEnabled(kActionObscureArea, editable);
+    if (!editable)
+        m_actions.setActionChecked(kActionObscureArea, false, true);
+}
+
+void LiveViewObscuredAreas::toggle(bool on)
+{
+    if (!m_frame.inDefaultView())
+        return;
+    tq::VideoElement* main = m_frame.mainWidget();
+    if (main && m_views.mainNodePanoConfigActive())
+        main->setPanoViewConfigMode(m_frame.mainNode(), false);
+    // The picture takes the mouse for drawing while the editor is on.
+    if (main)
+        main->editing = on;
+    if (on) {
+        for (const EApplAction other : { kActionCustomSize, kActionImageResolution, kActionNorth, kActionHorizon,
+                                         kActionTrapezoid })
+            m_actions.setActionChecked(other, false, false);
+    }
+    if (!supported()) {
+        m_actions.setActionChecked(kActionObscureArea, false, true);
+        return;
+    }
+    m_frame.disconnectPress(kNewAreaSlot);
+    if (on) {
+        m_frame.connectPress(kNewAreaSlot);
+        show();
+        return;
+    }
+    m_frame.leave(kNewAreaSlot, true);
+    m_frame.showSwitchedOff(QCoreApplication::translate("QObject", "Obscure Image Area off"));
+}
+
+void LiveViewObscuredAreas::show()
+{
+    if (!m_frame.inDefaultView())
+        return;
+    if (!supported()) {
+        m_actions.setActionChecked(kActionObscureArea, false, true);
+        return;
+    }
+    const LiveViewEditorFrame::Texts text = texts();
+    if (!m_frame.admit(text))
+        return;
+    // The areas are converted at the full picture.
+    if (!m_frame.activate(LiveViewEditorFrame::kCodeRefresh))
+        return;
+    bool noArea = true;
+    int skipped = -1;
+    for (const int lens : m_frame.lenses(false)) {
+        if (m_frame.multiViewShown(lens)) {
+            skipped = lens;
+            continue;
+        }
+        tq::BoolProperty* on = nullptr;
+        tq::WindowListProperty* list = nullptr;
+        if (!pair(lens, &on, &list))
+            continue;
+        m_frame.disablePTZ();
+        m_frame.connectPress(kNewAreaSlot);
+        m_frame.setCrossCursor();
+        if (!on->value())
+            continue;
+        QList<QPolygonF> camera;
+        for (const tq::BaseDefWindow& window : list->value())
+            camera.append(LiveViewEditorFrame::polygonOf(window));
+        for (const QPolygonF& shown : m_frame.toDisplay(lens, camera)) {
+            if (shown.isEmpty())
+                continue;
+            tq::OnScreenPolygonControl* control = tq::OnScreenHelper::showOnScreenPolygon(
+                m_frame.owner(), m_frame.display(), shown, m_frame.limitRect(lens), kColour, nullptr);
+            m_frame.connectControl(control, kCommitSlot, false);
+            noArea = false;
+        }
+    }
+    if (skipped >= 0) {
+        m_frame.showRefusal(text.perLens.arg(LiveViewEditorFrame::lensName(skipped)), m_frame.lensTextRect(skipped));
+    }
+    if (noArea) {
+        if (skipped >= 0 && m_frame.dualSensor())
+            m_frame.showHint(text.hint, m_frame.lensTextRect(1 - skipped), false);
+        else
+            m_frame.showHint(text.hint, m_frame.textRect());
+    }
+}
+
+void LiveViewObscuredAreas::newArea(QMouseEvent* event)
+{
+    if (!event || !supported())
+        return;
+    int lens = 0;
+    if (!m_frame.pressAllowed(event->pos(), &lens))
+        return;
+    const QRect limit = m_frame.limitRect(lens);
+    tq::OnScreenControl* control = nullptr;
+    if (m_frame.mainWidget()->polygonAllowed(m_frame.mainNode(), lens))
+        control = tq::OnScreenHelper::showOnScreenPolygon(m_frame.owner(), m_frame.display(), QPolygonF(), limit,
+                                                          kColour, event);
+    else
+        control = tq::OnScreenHelper::showOnScreenRect(m_frame.owner(), m_frame.display(), QRect(), limit, kColour,
+                                                       event, true);
+    if (!control)
+        return;
+    control->setUserData(tq::OnScreenControl::eSettingRectangle, 2);
+    m_frame.connectControl(control, kCommitSlot, true);
+}
+
+void LiveViewObscuredAreas::commit()
+{
+    if (!supported() || !m_frame.display())
+        return;
+    const tq::NodeID id = m_frame.mainNode();
+    const QList<tq::OnScreenControl*> controls = m_frame.display()->rect_controls(m_frame.owner());
+    bool noArea = true;
+    int skipped = -1;
+    for (const int lens : m_frame.lenses(false)) {
+        if (m_frame.multiViewShown(lens)) {
+            skipped = lens;
+            m_road.commit(id, LiveViewPropertyRoad::eImageAreas);
+            continue;
+        }
+        tq::BoolProperty* on = nullptr;
+        tq::WindowListProperty* list = nullptr;
+        if (pair(lens, &on, &list)) {
+            tq::WindowList areas;
+            for (tq::OnScreenControl* control : controls) {
+                // Only the areas on this lens belong to its list.
+                if (m_frame.lensOfControl(control) != lens)
+                    continue;
+                const QPolygon camera = m_frame.toCameraClipped(lens, control->shape());
+                if (camera.isEmpty())
+                    continue;
+                tq::BaseDefWindow window;
+                window.setPolygon(camera);
+                if (control->type() == tq::OnScreenControl::eRectControl)
+                    window.attributes.append(2);
+                areas.append(window);
+            }
+            list->setValue(areas);
+            on->setValue(!areas.isEmpty());
+            if (!areas.isEmpty())
+                noArea = false;
+        }
+        m_road.commit(id, LiveViewPropertyRoad::eImageAreas);
+    }
+    if (noArea) {
+        const LiveViewEditorFrame::Texts text = texts();
+        if (skipped >= 0 && m_frame.dualSensor())
+            m_frame.showHint(text.hint, m_frame.lensTextRect(1 - skipped), false);
+        else
+            m_frame.showHint(text.hint, m_frame.textRect());
+    }
+}

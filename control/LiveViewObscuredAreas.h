@@ -1,0 +1,57 @@
+#pragma once
+
+#include "control/LiveViewEditorFrame.h"
+#include "control/LiveViewPropertyRoad.h"
+
+class QMouseEvent;
+class LiveViewActions;
+class LiveViewOnScreen;
+class LiveViewSessions;
+class LiveViewShared;
+class LiveViewShell;
+class LiveViewViews;
+
+// The obscured image areas of the main camera, drawn on its picture in the
+// Format context while action 189 is checked: the areas the camera blacks
+// out, a window list of set 0 with its obscuring switch (the first pair
+// 0x4 / 0xc000000 when the camera has both, else 0x5 / 0xc000001), one
+// list per lens. Drawing, moving or deleting an area commits set 0 with
+// every area of that lens; the camera turns its switch on with the first
+// area and off with the last.
+//
+// Each lens's list takes only the areas that lie on that lens, so that on
+// a two-lens picture an area of one lens is never stored in the other's
+// coordinates.
+class LiveViewObscuredAreas
+{
+public:
+    static constexpr int kColour = 14;
+
+    LiveViewObscuredAreas(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                          LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen);
+    ~LiveViewObscuredAreas();
+
+    // Action 189 is offered for a main camera whose areas can be edited
+    // (set 0 read, with a complete pair).
+    void enableAction(const tq::NodeID& id);
+    // obscureArea(bool): the toggle of action 189.
+    void toggle(bool on);
+    // showObscureAreaControls()
+    void show();
+    // newObscureArea(QMouseEvent*)
+    void newArea(QMouseEvent* event);
+    // customObscureArea()
+    void commit();
+
+private:
+    static LiveViewEditorFrame::Texts texts();
+    bool supported() const;
+    // The switch and list of the lens; false when the pair is incomplete.
+    bool pair(int lens, tq::BoolProperty** on, tq::WindowListProperty** list) const;
+
+    LiveViewShared& m_shared;
+    LiveViewViews& m_views;
+    LiveViewActions& m_actions;
+    LiveViewPropertyRoad m_road;
+    LiveViewEditorFrame m_frame;
+};

@@ -1,0 +1,255 @@
+#include "control/LiveViewVideoMotionWindows.h"
+
+#include "appblocks/MenuHandler.h"
+#include "appblocks/SessionConfigurator.h"
+#include "appblocks/VideoElement.h"
+#include "control/LiveViewActions.h"
+#include "control/LiveViewSessions.h"
+#include "control/LiveViewShared.h"
+#include "control/LiveViewShell.h"
+#include "control/LiveViewViews.h"
+#include "control/LiveViewWork.h"
+#include "devicedriverkit/Properties.h"
+#include "devicedriverkit/PropertyValues.h"
+#include "os/KeyboardState.h"
+#include "viewwidgets/OnScreenControl.h"
+#include "viewwidgets/OnScreenDisplay.h"
+#include "viewwidgets/OnScreenHelper.h"
+#include "viewwidgets/OnScreenPolygonControl.h"
+#include "viewwidgets/OnScreenRectControl.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+namespace {
+
+typedef tq::SessionConfigurator Configurator;
+
+constexpr EApplAction kActionPresets = 118;
+constexpr EApplAction kActionVideoMotion = 163;
+constexpr int kEventContext = 2;
+constexpr int kModeOff = 84;
+constexpr int kModeCustom = 85;
+
+const char* const kNewWindowSlot = SLOT(newVideoMotionWindow(QMouseEvent*));
+const char* const kCommitSlot = SLOT(customVideoMotionWindow());
+
+} // namespace
+
+LiveViewVideoMotionWindows::LiveViewVideoMotionWindows(LiveViewShared& shared, LiveViewShell& shell,
+                                                       LiveViewViews& views, LiveViewSessions& sessions,
+                                                       LiveViewActions& actions, LiveViewOnScreen& onScreen,
+                                                       LiveViewWork& work)
+    : m_shared(shared)
+    , m_shell(shell)
+    , m_views(views)
+    , m_sessions(sessions)
+    , m_actions(actions)
+    , m_work(work)
+    , m_road(shared, views, sessions, onScreen)
+    , m_frame(shared, shell, views, sessions, actions, onScreen)
+{
+}
+
+LiveViewVideoMotionWindows::~LiveViewVideoMotionWindows() = default;
+
+LiveViewEditorFrame::Texts LiveViewVideoMotionWindows::texts()
+{
+    LiveViewEditorFrame::Texts texts;
+    texts.multiView = QCoreApplication::translate(
+        "OrvaneWindow",
+        "Video motion windows cannot be edited!\nPlease switch the camera display mode in 'Image Formats and Views' "
+        "to 'Full Image', 'Normal', or 'Panorama'.");
+    texts.subView = QCoreApplication::translate(
+        "OrvaneWindow",
+        "Video motion windows cannot be edited!\nPlease switch 'Image Formats and Views > Application Subviews' to "
+        "'All'.");
+    texts.fullImage = QCoreApplication::translate(
+        "OrvaneWindow",
+        "Video motion windows cannot be edited!\nPlease switch the camera display mode in 'Image Formats and Views' "
+        "to 'Full Image'.");
+    texts.perLens = QCoreApplication::translate(
+        "OrvaneWindow",
+        "Video motion windows of %1 lens cannot be edited!\nPlease switch the camera display mode of the %1 lens in "
+        "'Image Formats and Views' to 'Full Image', 'Normal', or 'Panorama'.");
+    texts.sensor = QCoreApplication::translate(
+        "OrvaneWindow",
+        "Video motion windows cannot be edited!\nPlease switch either to the left or to the right sensor.");
+    texts.hint = QCoreApplication::translate("QObject", "Draw rectangles to define custom video motion windows!");
+    return texts;
+}
+
+bool LiveViewVideoMotionWindows::supported() const
+{
+    return m_road.supports(m_frame.mainNode(), tq::ePsEvents);
+}
+
+int LiveViewVideoMotionWindows::currentMode(int lens) const
+{
+    return Configurator::getVideoMotionMode(m_road.session(m_frame.mainNode()), lens, nullptr,
+                                            Configurator::k_vmProfileName);
+}
+
+bool LiveViewVideoMotionWindows::editable() const
+{
+    const tq::NodeID id = m_frame.mainNode();
+    const tq::VideoElement* main = m_frame.mainWidget();
+    const int lens = m_frame.activeLens();
+    const bool multiView = m_frame.dualSensor() ? m_frame.multiViewShown(0) && m_frame.multiViewShown(1)
+                                                : m_frame.multiViewShown(lens);
+    if (multiView || !main || main->isSubViewCropActive())
+        return false;
+    return !m_views.mainNodeIsDualPano()
+        || m_sessions.displayMode(id, lens) != QLatin1String(tq::kDisplayMode_Panorama);
+}
+
+void LiveViewVideoMotionWindows::setEventContext(bool on)
+{
+    m_frame.clearHint();
+    m_actions.setToolBarContext(on ? kEventContext : 0);
+    tq::MenuHandler& menus = m_actions.menuHandler();
+    if (!on) {
+        m_frame.leave(kNewWindowSlot, false);
+        menus.showToolButtonMenu(kActionPresets, true);
+        return;
+    }
+    const tq::NodeID id = m_frame.mainNode();
+    if (!m_shared.state().playerShown)
+        m_work.showActiveEyeFrame();
+    tq::VideoElement* main = m_frame.mainWidget();
+    if (main && m_views.mainNodePanoConfigActive())
+        main->setPanoViewConfigMode(id, false);
+    const LiveViewPropertyRoad::Session session = m_road.session(id);
+    if (Configurator::supportsIllumination(session))
+        m_shell.invokeWhenPresent("setupEventMenus(tq::NodeID)", Q_ARG(tq::NodeID, id));
+    if (Configurator::supportsVideoMotion(session)) {
+        show(0, false);
+        menus.showToolButtonMenu(kActionPresets, false);
+        menus.showToolButtonMenu(kActionVideoMotion, editable());
+    }
+}
+
+void LiveViewVideoMotionWindows::show(int mode, bool fade)
+{
+    // The windows are edited in the Event context only: a mode chosen
+    // elsewhere draws nothing over the picture.
+    const LiveViewShared::State& state = m_shared.state();
+    if (!supported() || !m_frame.mainWidget() || state.views[state.currentView].context != kEventContext)
+        return;
+    const int active = m_frame.activeLens();
+    m_frame.clearControls();
+    if (mode == kModeOff)
+        return;
+    // A lens switched off shows nothing (the second lens only where there
+    // is one).
+    if (mode == 0 && (currentMode(0) == kModeOff || (m_frame.dualSensor() && currentMode(1) == kModeOff)))
+        return;
+    m_frame.disablePTZ();
+    const LiveViewEditorFrame::Texts text = texts();
+    if (!m_frame.admit(text) || !m_frame.activate(mode ? mode : currentMode(active)))
+        return;
+    int skipped = -1;
+    for (const int lens : m_frame.lenses(true)) {
+        if (m_frame.multiViewShown(lens)) {
+            skipped = lens;
+            continue;
+        }
+        m_frame.connectPress(kNewWindowSlot);
+        const int lensMode = mode ? mode : currentMode(lens);
+        tq::VideoMotionWindowList windows;
+        if (lensMode == kModeCustom)
+            Configurator::getVideoMotionMode(m_road.session(m_frame.mainNode()), lens, &windows,
+                                             Configurator::k_vmProfileName);
+        // A preset's windows are the camera's own, which it does not list.
+        QList<QPolygonF> camera;
+        for (const tq::VideoMotionWindow& window : windows)
+            camera.append(LiveViewEditorFrame::polygonOf(window));
+        for (const QPolygonF& shown : m_frame.toDisplay(lens, camera)) {
+            if (shown.isEmpty())
+                continue;
+            tq::OnScreenPolygonControl* control = nullptr;
+            if (lens == active) {
+                control = tq::OnScreenHelper::showOnScreenPolygon(m_frame.owner(), m_frame.display(), shown,
+                                                                  m_frame.limitRect(lens), kColour, nullptr);
+                m_frame.connectControl(control, kCommitSlot, false);
+            } else {
+                control = tq::OnScreenHelper::showOnScreenPolygon(m_frame.owner(), m_frame.display(), shown, kColour);
+                if (control)
+                    control->limitRect = m_frame.limitRect(lens);
+            }
+            if (control)
+                control->setUserData(tq::OnScreenControl::eSettingAltFlag, false);
+        }
+        if (fade && m_frame.display())
+            m_frame.display()->fadeRects(m_frame.owner(), 2000, 0);
+        if (windows.isEmpty() && lens == active)
+            m_frame.showHint(text.hint, m_frame.dualSensor() ? m_frame.lensTextRect(lens) : m_frame.textRect());
+        if (m_frame.dualSensor() && lens != active)
+            m_shell.invokeWhenPresent("coverInactiveEye()");
+    }
+    if (skipped >= 0 && skipped == active) {
+        m_frame.showRefusal(text.perLens.arg(LiveViewEditorFrame::lensName(skipped)), m_frame.lensTextRect(skipped));
+        m_frame.disconnectPress(kNewWindowSlot);
+    }
+}
+
+void LiveViewVideoMotionWindows::newWindow(QMouseEvent* event)
+{
+    if (!event || !supported())
+        return;
+    int lens = 0;
+    // A press on the other lens of a two-lens picture creates nothing.
+    if (!m_frame.pressAllowed(event->pos(), &lens) || lens != m_frame.activeLens())
+        return;
+    const bool flag = tq::KeyboardState::instance()->modifiers() & Qt::AltModifier;
+    const int colour = flag ? kAltColour : kColour;
+    const QRect limit = m_frame.limitRect(lens);
+    tq::OnScreenControl* control = nullptr;
+    if (m_frame.mainWidget()->polygonAllowed(m_frame.mainNode(), lens))
+        control = tq::OnScreenHelper::showOnScreenPolygon(m_frame.owner(), m_frame.display(), QPolygonF(), limit,
+                                                          colour, event);
+    else
+        control = tq::OnScreenHelper::showOnScreenRect(m_frame.owner(), m_frame.display(), QRect(), limit, colour,
+                                                       event, true);
+    if (!control)
+        return;
+    control->setUserData(tq::OnScreenControl::eSettingAltFlag, flag);
+    m_frame.connectControl(control, kCommitSlot, true);
+}
+
+void LiveViewVideoMotionWindows::commit()
+{
+    if (!supported() || !m_frame.display())
+        return;
+    const tq::NodeID id = m_frame.mainNode();
+    const LiveViewPropertyRoad::Session session = m_road.session(id);
+    const int active = m_frame.activeLens();
+    const QList<tq::OnScreenControl*> controls = m_frame.display()->rect_controls(m_frame.owner());
+    bool noWindow = true;
+    for (const int lens : m_frame.lenses(false)) {
+        if (!m_road.supports(id, tq::PropertyID(0xe002001)))
+            continue;
+        tq::VideoMotionWindowList windows;
+        for (tq::OnScreenControl* control : controls) {
+            // Only the windows on this lens belong to its list.
+            if (m_frame.lensOfControl(control) != lens)
+                continue;
+            const QPolygon camera = m_frame.toCameraClipped(lens, control->shape());
+            if (camera.isEmpty())
+                continue;
+            tq::VideoMotionWindow window;
+            window.setPolygon(camera);
+            windows.append(window);
+        }
+        if (!windows.isEmpty())
+            noWindow = false;
+        if (lens != active)
+            continue;
+        Configurator::setVideoMotionMode(session, kModeCustom, m_work.currentControlModes(kModeCustom, nullptr), lens,
+                                         &windows, Configurator::k_vmProfileName);
+        m_shell.invokeWhenPresent("applyControlMode(int,bool)", Q_ARG(int, kModeCustom), Q_ARG(bool, true));
+    }
+    if (noWindow)
+        m_frame.showHint(texts().hint, m_frame.textRect());
+    show(0, false);
+}

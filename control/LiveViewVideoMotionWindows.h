@@ -1,0 +1,56 @@
+#pragma once
+
+#include "control/LiveViewEditorFrame.h"
+#include "control/LiveViewPropertyRoad.h"
+
+class QMouseEvent;
+class LiveViewActions;
+class LiveViewOnScreen;
+class LiveViewSessions;
+class LiveViewShared;
+class LiveViewShell;
+class LiveViewViews;
+class LiveViewWork;
+
+// The video-motion windows of the main camera in the Event context (2):
+// the windows of the lens's current video-motion mode drawn on its picture
+// (the custom mode 85: the windows the camera holds for the lens), and the
+// user's own windows drawn, moved and deleted with the mouse (Alt held:
+// flagged, in their own colour). Any change switches the active lens to the
+// custom mode with the windows on screen, committed through the control-mode
+// road. Waits keep the mode to show as the window's redraw code (83 to 95).
+class LiveViewVideoMotionWindows
+{
+public:
+    static constexpr int kColour = 8;
+    static constexpr int kAltColour = 9;
+
+    LiveViewVideoMotionWindows(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                               LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen,
+                               LiveViewWork& work);
+    ~LiveViewVideoMotionWindows();
+
+    // setEventContext(bool)
+    void setEventContext(bool on);
+    // showVideoMotionWindows(int,bool): mode 0 is the lens's current mode.
+    void show(int mode, bool fade);
+    // newVideoMotionWindow(QMouseEvent*)
+    void newWindow(QMouseEvent* event);
+    // customVideoMotionWindow()
+    void commit();
+
+private:
+    static LiveViewEditorFrame::Texts texts();
+    bool supported() const;
+    int currentMode(int lens) const;
+    bool editable() const;
+
+    LiveViewShared& m_shared;
+    LiveViewShell& m_shell;
+    LiveViewViews& m_views;
+    LiveViewSessions& m_sessions;
+    LiveViewActions& m_actions;
+    LiveViewWork& m_work;
+    LiveViewPropertyRoad m_road;
+    LiveViewEditorFrame m_frame;
+};

@@ -1,0 +1,12 @@
+#include "devicedriverkit/VideoMotionWindow.h"
+
+namespace tq {
+
+VideoMotionWindow::VideoMotionWindow() = default;
+
+VideoMotionWindow::VideoMotionWindow(int x1, int y1, int x2, int y2)
+    : BaseDefWindow(x1, y1, x2, y2)
+{
+}
+
+} // namespace tq

@@ -1,0 +1,52 @@
+#include "sim/SimMotionWindows.h"
+
+#include "appblocks/ControlModeProperties.h"
+#include "devicedriverkit/Properties.h"
+#include "devicedriverkit/PropertyValues.h"
+#include "sim/SimCameraConfig.h"
+#include "sim/SimScene.h"
+
+namespace tq {
+namespace sim {
+
+namespace {
+
+constexpr quint32 kWindows = 0xe002001;
+const char kCustom[] = "custom";
+
+} // namespace
+
+bool SimMotionWindows::motionSeen(const SimCameraConfig& config)
+{
+    const SimCameraPtr camera = config.camera();
+    if (!camera)
+        return false;
+    const QRectF band = SimScene(camera->id, camera->kind).motionBand();
+    const QSize image = camera->frameSize;
+    for (int lens = 0; lens < qMax(1, camera->lensCount); ++lens) {
+        const auto* mode = dynamic_cast<const StringOptionsProperty*>(
+            config.properties().property(ControlModeProperties::kVideoMotion, lens));
+        const QString value = mode ? mode->value().getSelectedValue() : QString();
+        if (value.isEmpty() || value == QLatin1String(kPropertyOff))
+            continue;
+        if (value != QLatin1String(kCustom))
+            return true;
+        const auto* windows =
+            dynamic_cast<const VideoMotionWindowListProperty*>(config.properties().property(kWindows, lens));
+        if (!windows || image.isEmpty())
+            continue;
+        for (const VideoMotionWindow& window : windows->value()) {
+            if (!window.isValid())
+                continue;
+            const QRect bounds = window.corners().boundingRect();
+            const QRectF share(double(bounds.left()) / image.width(), double(bounds.top()) / image.height(),
+                               double(bounds.width()) / image.width(), double(bounds.height()) / image.height());
+            if (share.intersects(band))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace sim
+} // namespace tq

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QPolygon>
+#include <QPolygonF>
+#include <QRect>
+#include <QSize>
+
+namespace tq {
+
+// How one lens of a camera lies on a video widget: the lens's full image in
+// camera coordinates (pixels of the camera's full lens image) and the
+// rectangle of the widget it is shown in. The area editors convert their
+// areas with it in both directions, so that an area drawn, committed, read
+// back and drawn again lies where it was drawn (within a pixel).
+class TOEParameters
+{
+public:
+    TOEParameters();
+    TOEParameters(const QSize& image, const QRect& display);
+
+    // Both known: a picture of the lens is shown.
+    bool isValid() const;
+    QSize image() const;
+    QRect display() const;
+
+    QPointF toDisplay(const QPointF& camera) const;
+    QPointF toCamera(const QPointF& display) const;
+
+private:
+    QSize m_image;
+    QRect m_display;
+};
+
+// Camera polygons of one lens to display polygons and back; a polygon that
+// cannot be converted (no picture of the lens) comes out empty, at its
+// place in the list. The flags are the lens transformation's (whether the
+// frame is rectified; a dual-lens panorama); the simulated lenses are
+// rectified already.
+void camera2displayPolygons(const QList<QPolygonF>& camera, QList<QPolygonF>& display,
+                            const TOEParameters& parameters, bool rectified, bool dualPanorama);
+void display2cameraPolygons(const QList<QPolygonF>& display, QList<QPolygonF>& camera,
+                            const TOEParameters& parameters, bool rectified, bool dualPanorama);
+
+// The polygon kept inside the lens image (each corner moved onto its edge).
+QPolygon clipCameraPolygon(const QPolygon& polygon, const QSize& image);
+
+// A door station's image is turned half round before it is coded: its
+// areas are turned the same way.
+void rotateCameraPolygonList(QList<QPolygonF>& polygons, const QSize& image);
+
+} // namespace tq

@@ -1,0 +1,542 @@
+#include "support/TestEnvironment.h"
+
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/SessionConfigurator.h"
+#include "appblocks/VideoElement.h"
+#include "devicedriverkit/Properties.h"
+#include "interfaces/INodeConfigSession.h"
+#include "sim/SimCameraConfig.h"
+#include "sim/SimJournal.h"
+#include "sim/SimMotionWindows.h"
+#include "support/FakeKeyboardState.h"
+#include "support/LiveWindowFixture.h"
+#include "support/Screenshots.h"
+#include "support/SimFixture.h"
+#include "viewwidgets/OnScreenControl.h"
+#include "viewwidgets/OnScreenDisplay.h"
+#include "viewwidgets/OnScreenHelper.h"
+#include "viewwidgets/TOEParameters.h"
+#include "windows/OrvaneWindow.h"
+
+#include <QAction>
+#include <QScopeGuard>
+
+using orvanetest::LiveWindowFixture;
+using tq::sim::SimJournal;
+
+namespace {
+
+const char kCamera[] = "cam-01";
+const char kObscuredHint[] = "Draw rectangles to define obscured image areas!";
+
+// The camera's own areas and switch of a lens (what it took).
+tq::WindowList areasOnCamera(int lens)
+{
+    const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(kCamera);
+    const auto* list =
+        config ? dynamic_cast<const tq::WindowListProperty*>(config->properties().property(0xc000000, lens)) : nullptr;
+    return list ? list->value() : tq::WindowList();
+}
+
+tq::ExposureWindowList exposureOnCamera(int lens)
+{
+    const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(kCamera);
+    const auto* list = config ? dynamic_cast<const tq::ExposureWindowListProperty*>(
+                                    config->properties().property(0xd001002, lens))
+                              : nullptr;
+    return list ? list->value() : tq::ExposureWindowList();
+}
+
+QString optionOnCamera(quint32 id, int lens)
+{
+    const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(kCamera);
+    const auto* option =
+        config ? dynamic_cast<const tq::StringOptionsProperty*>(config->properties().property(id, lens)) : nullptr;
+    return option ? option->value().getSelectedValue() : QString();
+}
+
+bool obscuringOn(int lens)
+{
+    const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(kCamera);
+    const auto* on = config ? dynamic_cast<const tq::BoolProperty*>(config->properties().property(0x4, lens)) : nullptr;
+    return on && on->value();
+}
+
+int commits()
+{
+    return SimJournal::instance().details("commitNode", kCamera).size();
+}
+
+QRect boundsOf(const tq::OnScreenControl* control)
+{
+    return control->shape().boundingRect().toAlignedRect();
+}
+
+bool near(const QRect& a, const QRect& b, int pixels)
+{
+    return qAbs(a.left() - b.left()) <= pixels && qAbs(a.top() - b.top()) <= pixels
+        && qAbs(a.right() - b.right()) <= pixels && qAbs(a.bottom() - b.bottom()) <= pixels;
+}
+
+} // namespace
+
+// The on-screen area editors on a simulated main camera: the user draws,
+// moves and deletes obscured areas with the mouse; the camera holds them
+// per lens in its list and switch after the commit, blacks them out in its
+// picture, and the editor draws them again where they were drawn.
+class TestAreaEditors : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void conversionsRoundTripPerLens_data();
+    void conversionsRoundTripPerLens();
+    void obscuredAreaDrawnMovedAndDeleted();
+    void obscuredAreasStayOnTheirLens();
+    void refusals_data();
+    void refusals();
+    void maskShowsInTheStream();
+    void exposureWindowsDrawnWithAndWithoutAlt();
+    void videoMotionWindowsCommittedAsCustomMode();
+    void zoomedPictureWaitsForTheZoomOut();
+    void refreshRestrictedToOtherEditorsUnchecksVideoMotion();
+
+private:
+    OrvaneWindow* windowWith(const char* demoId);
+    // The Format context with the obscured-area editor switched on.
+    void openObscuredAreas(OrvaneWindow* window);
+    // A press on the main image at the point and the area dragged out to
+    // the rectangle; waits for the commit.
+    tq::OnScreenControl* drawArea(OrvaneWindow* window, const QRect& rect);
+
+    LiveWindowFixture m_fixture;
+};
+
+void TestAreaEditors::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestAreaEditors::cleanupTestCase()
+{
+    m_fixture.deleteWindow();
+}
+
+OrvaneWindow* TestAreaEditors::windowWith(const char* demoId)
+{
+    m_fixture.deleteWindow();
+    orvanetest::resetSimulation();
+    m_fixture.reset();
+    orvanetest::addCameraLike(kCamera, demoId);
+    LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, LiveWindowFixture::cameraIds(1, 4));
+    LiveWindowFixture::writeCameras(tq::kArrayMainNodes, LiveWindowFixture::cameraIds(1, 4));
+    OrvaneWindow* window = m_fixture.createShownWindow();
+    if (!window)
+        return nullptr;
+    window->retrieveNode(kCamera, false);
+    const auto ready = [window] {
+        const boost::shared_ptr<tq::INodeConfigSession> session = window->getConfigSession(kCamera);
+        if (!session || !session->hasPropertySet(tq::ePsImage))
+            return false;
+        for (const tq::EPropertySet set : session->propertySets()) {
+            if (session->propertySetStatus(set) != tq::eArcReady)
+                return false;
+        }
+        return window->mainVideoElement() && window->mainVideoElement()->frameSize().isValid();
+    };
+    if (!QTest::qWaitFor(ready, 10000))
+        return nullptr;
+    SimJournal::instance().clear();
+    return window;
+}
+
+void TestAreaEditors::openObscuredAreas(OrvaneWindow* window)
+{
+    window->setFormatContext(true);
+    window->getAction(189)->setChecked(true);
+}
+
+tq::OnScreenControl* TestAreaEditors::drawArea(OrvaneWindow* window, const QRect& rect)
+{
+    tq::VideoElement* main = window->mainVideoElement();
+    const int before = commits();
+    const int controls = window->onScreenDisplay()->rect_controls(window).size();
+    QTest::mousePress(main, Qt::LeftButton, Qt::NoModifier, rect.topLeft());
+    const QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
+    if (shown.size() != controls + 1) {
+        qWarning() << "controls" << controls << shown.size() << window->onScreenDisplay()->texts();
+        return nullptr;
+    }
+    tq::OnScreenControl* control = shown.last();
+    control->userDraw(rect);
+    QTest::mouseRelease(main, Qt::LeftButton, Qt::NoModifier, rect.bottomRight());
+    if (!QTest::qWaitFor([&] { return commits() > before; })) {
+        qWarning() << "no commit";
+        return nullptr;
+    }
+    return control;
+}
+
+// Camera to display and back lands on the pixel it started from, on each
+// lens of a two-lens picture and on a one-lens picture.
+void TestAreaEditors::conversionsRoundTripPerLens_data()
+{
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<QRect>("display");
+    QTest::newRow("one lens") << QSize(2048, 1536) << QRect(10, 30, 701, 526);
+    QTest::newRow("right lens") << QSize(2048, 1536) << QRect(400, 40, 400, 300);
+    QTest::newRow("left lens") << QSize(2048, 1536) << QRect(0, 40, 400, 300);
+    QTest::newRow("enlarged") << QSize(320, 240) << QRect(3, 5, 1280, 960);
+}
+
+void TestAreaEditors::conversionsRoundTripPerLens()
+{
+    QFETCH(QSize, image);
+    QFETCH(QRect, display);
+    const tq::TOEParameters lens(image, display);
+    const QPolygonF drawn({ display.topLeft() + QPointF(20, 10), display.center(), display.bottomRight() });
+    QList<QPolygonF> camera;
+    tq::display2cameraPolygons({ drawn }, camera, lens, true, false);
+    QCOMPARE(camera.size(), 1);
+    const QPolygon stored = tq::clipCameraPolygon(camera.first().toPolygon(), image);
+    QList<QPolygonF> shown;
+    tq::camera2displayPolygons({ QPolygonF(stored) }, shown, lens, true, false);
+    const double pixel = qMax(1.0, double(display.width()) / image.width());
+    for (int i = 0; i < drawn.size(); ++i) {
+        QVERIFY2(qAbs(shown.first().at(i).x() - drawn.at(i).x()) <= pixel, qPrintable(QString::number(i)));
+        QVERIFY2(qAbs(shown.first().at(i).y() - drawn.at(i).y()) <= pixel, qPrintable(QString::number(i)));
+    }
+    // Outside the lens image nothing is stored beyond its edge.
+    QCOMPARE(tq::clipCameraPolygon(QPolygon({ QPoint(-5, 9000) }), image), QPolygon({ QPoint(0, image.height() - 1) }));
+}
+
+// A one-lens camera: the first area turns obscuring on and is drawn again
+// where it was drawn; moved, it is committed at its new place; deleted,
+// the camera's list is empty, obscuring off and the hint is back.
+void TestAreaEditors::obscuredAreaDrawnMovedAndDeleted()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    QVERIFY(window);
+    openObscuredAreas(window);
+    QVERIFY(window->onScreenDisplay()->texts().contains(kObscuredHint));
+    const QRect pane = window->mainVideoElement()->framePane();
+    const QRect drawn(pane.left() + 40, pane.top() + 30, 120, 80);
+    tq::OnScreenControl* control = drawArea(window, drawn);
+    QVERIFY(control);
+    QCOMPARE(SimJournal::instance().details("commitNode", kCamera).last(), QStringLiteral("sets=0;flag=1"));
+    QTRY_COMPARE(areasOnCamera(0).size(), 1);
+    QVERIFY(obscuringOn(0));
+    // A rectangle control is marked as such.
+    QCOMPARE(areasOnCamera(0).first().attributes,
+             control->type() == tq::OnScreenControl::eRectControl ? QList<int>{ 2 } : QList<int>());
+
+    // Shown again from the camera's list: at the same place.
+    window->showObscureAreaControls();
+    QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(near(boundsOf(shown.first()), drawn, 1),
+             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(boundsOf(shown.first()).x()).arg(boundsOf(shown.first()).y())
+                            .arg(boundsOf(shown.first()).width()).arg(boundsOf(shown.first()).height())));
+    QVERIFY(!window->onScreenDisplay()->texts().contains(kObscuredHint));
+
+    const tq::WindowList before = areasOnCamera(0);
+    shown.first()->userMove(QPoint(50, 20));
+    QTRY_VERIFY(areasOnCamera(0) != before);
+    QCOMPARE(areasOnCamera(0).size(), 1);
+
+    window->showObscureAreaControls();
+    shown = window->onScreenDisplay()->rect_controls(window);
+    QCOMPARE(shown.size(), 1);
+    shown.first()->userDelete();
+    QTRY_VERIFY(areasOnCamera(0).isEmpty());
+    QVERIFY(!obscuringOn(0));
+    QVERIFY(window->onScreenDisplay()->texts().contains(kObscuredHint));
+
+    // Switched off: the editor says so and no press starts an area.
+    QVERIFY(window->actionEnabled(189));
+    QVERIFY(window->actionChecked(189));
+    window->getAction(189)->setChecked(false);
+    QVERIFY(window->onScreenDisplay()->texts().contains(QStringLiteral("Obscure Image Area off")));
+    QTest::mousePress(window->mainVideoElement(), Qt::LeftButton, Qt::NoModifier, drawn.center());
+    QVERIFY(window->onScreenDisplay()->rect_controls(window).isEmpty());
+}
+
+// On a two-lens picture each lens's list holds only the areas drawn on
+// that lens, in that lens's coordinates.
+void TestAreaEditors::obscuredAreasStayOnTheirLens()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
+    QVERIFY(window);
+    tq::VideoElement* main = window->mainVideoElement();
+    QCOMPARE(main->getCamera(), 3);
+    openObscuredAreas(window);
+    const QRect left = main->getEyeLimitRect(1);
+    const QRect right = main->getEyeLimitRect(0);
+    QVERIFY(drawArea(window, QRect(left.topLeft() + QPoint(20, 20), QSize(60, 40))));
+    QVERIFY(drawArea(window, QRect(right.topLeft() + QPoint(100, 60), QSize(50, 50))));
+    QTRY_COMPARE(areasOnCamera(0).size(), 1);
+    QTRY_COMPARE(areasOnCamera(1).size(), 1);
+    // Each in its own lens's image: near its lens's top left corner.
+    const QRect onLeft = areasOnCamera(1).first().getPolygon(false).boundingRect();
+    const QRect onRight = areasOnCamera(0).first().getPolygon(false).boundingRect();
+    const double scale = double(main->getTOEParameters(0).image().width()) / right.width();
+    QVERIFY(qAbs(onLeft.left() - 20 * scale) <= scale + 1);
+    QVERIFY(qAbs(onRight.left() - 100 * scale) <= scale + 1);
+    QVERIFY(obscuringOn(0) && obscuringOn(1));
+    // Both lenses' areas are shown again, each on its lens.
+    window->showObscureAreaControls();
+    const QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
+    QCOMPARE(shown.size(), 2);
+    QVERIFY(right.contains(boundsOf(shown.at(0)).center()));
+    QVERIFY(left.contains(boundsOf(shown.at(1)).center()));
+}
+
+// A picture that cannot be edited refuses with its text and shows no
+// areas; outside the Default View nothing is shown at all.
+void TestAreaEditors::refusals_data()
+{
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("text");
+    const QString garden = orvanetest::demo::kGarden;
+    QTest::newRow("multi-view") << garden << "pip"
+                                << "Obscured image areas cannot be edited!\nPlease switch the camera display mode in "
+                                   "'Image Formats and Views' to 'Full Image', 'Normal', or 'Panorama'.";
+    QTest::newRow("sub-view") << QString(orvanetest::demo::kLobby) << "crop"
+                              << "Obscured image areas cannot be edited!\nPlease switch 'Image Formats and Views > "
+                                 "Application Subviews' to 'All'.";
+    QTest::newRow("one lens multi-view") << QString(orvanetest::demo::kLobby) << "pip lens 0"
+                                         << "Obscured image areas cannot be edited!\nPlease switch the camera display "
+                                            "mode of the right lens in 'Image Formats and Views' to 'Full Image', "
+                                            "'Normal', or 'Panorama'.";
+    QTest::newRow("mini viewer") << garden << "mini viewer" << QString();
+    QTest::newRow("exposure multi-view")
+        << garden << "pip exposure"
+        << "Exposure windows cannot be edited!\nPlease switch the camera display mode in 'Image Formats and Views' "
+           "to 'Full Image', 'Normal', or 'Panorama'.";
+    QTest::newRow("video motion sub-view")
+        << QString(orvanetest::demo::kLobby) << "crop video motion"
+        << "Video motion windows cannot be edited!\nPlease switch 'Image Formats and Views > Application "
+           "Subviews' to 'All'.";
+}
+
+void TestAreaEditors::refusals()
+{
+    QFETCH(QString, camera);
+    QFETCH(QString, state);
+    QFETCH(QString, text);
+    OrvaneWindow* window = windowWith(qPrintable(camera));
+    QVERIFY(window);
+    if (state.startsWith(QLatin1String("pip"))) {
+        // The camera shows the lens as a picture in the picture.
+        auto* mode = dynamic_cast<tq::StringOptionsProperty*>(
+            tq::sim::SimCameraConfig::of(kCamera)->properties().property(0x7000004, 0));
+        QVERIFY(mode);
+        mode->value().setSelectedValue(QStringLiteral("pip"));
+    } else if (state.startsWith(QLatin1String("crop"))) {
+        window->mainVideoElement()->cropSubview(0);
+    }
+    if (state.endsWith(QLatin1String("exposure"))) {
+        window->setImageContext(true);
+    } else if (state.endsWith(QLatin1String("video motion"))) {
+        window->setEventContext(true);
+        window->getAction(163)->trigger();
+        tq::SessionConfigurator::setVideoMotionMode(window->getConfigSession(kCamera), 86, {}, 1, nullptr,
+                                                    tq::SessionConfigurator::k_vmProfileName);
+        window->showVideoMotionWindows(0, false);
+    } else {
+        openObscuredAreas(window);
+    }
+    if (state == QLatin1String("mini viewer")) {
+        window->getAction(189)->setChecked(false);
+        window->miniViewer(true);
+        tq::OnScreenHelper::clearJournal();
+        window->showObscureAreaControls();
+        QVERIFY(tq::OnScreenHelper::journal().isEmpty());
+        return;
+    }
+    QVERIFY2(window->onScreenDisplay()->texts().contains(text),
+             qPrintable(window->onScreenDisplay()->texts().join(QLatin1Char('|'))));
+    if (state != QLatin1String("pip lens 0"))
+        QVERIFY(!window->onScreenDisplay()->texts().contains(kObscuredHint));
+}
+
+// The committed area is black in the camera's picture, in the main image
+// and in a second view of the same camera.
+void TestAreaEditors::maskShowsInTheStream()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    QVERIFY(window);
+    openObscuredAreas(window);
+    const QRect pane = window->mainVideoElement()->framePane();
+    const QRect first(pane.left() + pane.width() / 8, pane.top() + pane.height() / 3, pane.width() / 4,
+                      pane.height() / 4);
+    const QRect second(pane.left() + pane.width() / 2, pane.top() + pane.height() / 8, pane.width() / 5,
+                       pane.height() / 5);
+    QVERIFY(drawArea(window, first));
+    QVERIFY(drawArea(window, second));
+    QTRY_COMPARE(areasOnCamera(0).size(), 2);
+    const auto blackAt = [window, pane](const QRect& area) {
+        const QImage frame = window->mainVideoElement()->getCurrentImage();
+        if (frame.isNull())
+            return false;
+        const QPoint centre((area.center().x() - pane.left()) * frame.width() / pane.width(),
+                            (area.center().y() - pane.top()) * frame.height() / pane.height());
+        return qGray(frame.pixel(centre)) < 24;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(blackAt(first) && blackAt(second), 10000);
+    window->showObscureAreaControls();
+    orvanetest::saveShot(window, QStringLiteral("area-editors-obscured-areas.png"));
+}
+
+// In the Image context the user's own exposure windows are drawn: with Alt
+// held the window is flagged and drawn in its own colour; the commit makes
+// the preset "extra" and the camera holds both windows with their flags,
+// which come back when the editor draws them again.
+void TestAreaEditors::exposureWindowsDrawnWithAndWithoutAlt()
+{
+    tq::FakeKeyboardState keyboard;
+    tq::KeyboardState* const system = tq::KeyboardState::setInstance(&keyboard);
+    const auto restore = qScopeGuard([system] { tq::KeyboardState::setInstance(system); });
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    QVERIFY(window);
+    QTRY_VERIFY(window->actionEnabled(184));
+    QVERIFY(window->menuEntries(184).contains(QStringLiteral("extra")));
+    window->setImageContext(true);
+    // Measured in the view, the camera has no windows to draw on the picture.
+    QVERIFY(window->onScreenDisplay()->rect_controls(window).isEmpty());
+    window->setExposureMode(false);
+    QTRY_COMPARE(optionOnCamera(0x7001003, 0), QStringLiteral("recording"));
+
+    const QRect pane = window->mainVideoElement()->framePane();
+    keyboard.setModifiers(Qt::AltModifier);
+    tq::OnScreenControl* flagged = drawArea(window, QRect(pane.topLeft() + QPoint(30, 30), QSize(90, 70)));
+    QVERIFY(flagged);
+    QCOMPARE(flagged->colorIndex(), 7);
+    keyboard.setModifiers(Qt::NoModifier);
+    QTRY_COMPARE(exposureOnCamera(0).size(), 1);
+    QCOMPARE(optionOnCamera(0x7001000, 0), QStringLiteral("extra"));
+    QVERIFY(exposureOnCamera(0).first().flag());
+
+    QVERIFY(drawArea(window, QRect(pane.center(), QSize(80, 60))));
+    QTRY_COMPARE(exposureOnCamera(0).size(), 2);
+    QCOMPARE(exposureOnCamera(0).at(0).flag(), true);
+    QCOMPARE(exposureOnCamera(0).at(1).flag(), false);
+
+    // Drawn again from the camera: colour by flag, last window first.
+    window->exposureWindow(false);
+    const QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.at(0)->colorIndex(), 6);
+    QCOMPARE(shown.at(1)->colorIndex(), 7);
+    QCOMPARE(shown.at(1)->userData(tq::OnScreenControl::eSettingFlag).toBool(), true);
+    orvanetest::saveShot(window, QStringLiteral("area-editors-exposure-windows.png"));
+}
+
+// In the Event context a drawn video-motion window switches the lens to the
+// custom mode with the windows on screen; the camera then sees motion only
+// where a window crosses the street.
+void TestAreaEditors::videoMotionWindowsCommittedAsCustomMode()
+{
+    tq::FakeKeyboardState keyboard;
+    tq::KeyboardState* const system = tq::KeyboardState::setInstance(&keyboard);
+    const auto restore = qScopeGuard([system] { tq::KeyboardState::setInstance(system); });
+    OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
+    QVERIFY(window);
+    window->setEventContext(true);
+    // Armed with a preset: no windows of the user's yet.
+    QVERIFY(window->actionEnabled(163));
+    window->getAction(163)->trigger();
+    tq::VideoElement* main = window->mainVideoElement();
+    const int active = main->getActiveEye();
+    QTRY_COMPARE(optionOnCamera(0x7019000, active), QStringLiteral("preset0"));
+    // The other lens armed as well (a lens switched off shows no windows).
+    tq::SessionConfigurator::setVideoMotionMode(window->getConfigSession(kCamera), 86, {}, 1 - active, nullptr,
+                                                tq::SessionConfigurator::k_vmProfileName);
+    const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(kCamera);
+    QVERIFY(tq::sim::SimMotionWindows::motionSeen(*config));
+    window->showVideoMotionWindows(0, false);
+    QVERIFY(window->onScreenDisplay()->texts().contains(
+        QStringLiteral("Draw rectangles to define custom video motion windows!")));
+
+    // A window in the sky of the active lens: the custom mode, no motion.
+    const QRect lens = main->getEyeLimitRect(main->getActiveEye());
+    keyboard.setModifiers(Qt::AltModifier);
+    tq::OnScreenControl* sky = drawArea(window, QRect(lens.topLeft() + QPoint(lens.width() / 3, 4), QSize(40, 20)));
+    keyboard.setModifiers(Qt::NoModifier);
+    QVERIFY(sky);
+    QCOMPARE(sky->colorIndex(), 9);
+    QCOMPARE(sky->userData(tq::OnScreenControl::eSettingAltFlag).toBool(), true);
+    QTRY_COMPARE(optionOnCamera(0x7019000, main->getActiveEye()), QStringLiteral("custom"));
+    const auto windowsOnCamera = [](int lens) {
+        const auto* list = dynamic_cast<const tq::VideoMotionWindowListProperty*>(
+            tq::sim::SimCameraConfig::of(kCamera)->properties().property(0xe002001, lens));
+        return list ? list->value().size() : -1;
+    };
+    QTRY_COMPARE(windowsOnCamera(main->getActiveEye()), 1);
+    // The other lens of the camera watching no window either.
+    auto* otherMode = dynamic_cast<tq::StringOptionsProperty*>(config->properties().property(0x7019000, 1 - active));
+    QVERIFY(otherMode);
+    otherMode->value().setSelectedValue(QStringLiteral("custom"));
+    QVERIFY(!tq::sim::SimMotionWindows::motionSeen(*config));
+
+    // Shown again from the camera; a second window across the street
+    // brings the motion back.
+    window->showVideoMotionWindows(0, false);
+    QCOMPARE(window->onScreenDisplay()->rect_controls(window).size(), 1);
+    QVERIFY(drawArea(window, QRect(lens.left() + 10, lens.top() + lens.height() * 2 / 3, lens.width() - 20, 30)));
+    QTRY_COMPARE(windowsOnCamera(main->getActiveEye()), 2);
+    QVERIFY(tq::sim::SimMotionWindows::motionSeen(*config));
+    window->showVideoMotionWindows(0, false);
+    orvanetest::saveShot(window, QStringLiteral("area-editors-video-motion-windows.png"));
+}
+
+// A zoomed picture is zoomed out before areas are drawn on it: the editor
+// shows only the wait, and the zoom-out signal shows it without the user.
+void TestAreaEditors::zoomedPictureWaitsForTheZoomOut()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    QVERIFY(window);
+    tq::VideoElement* main = window->mainVideoElement();
+    main->zoomIn();
+    QVERIFY(main->pannedTiltedOrZoomed());
+    tq::OnScreenHelper::clearJournal();
+    openObscuredAreas(window);
+    QVERIFY(window->onScreenDisplay()->progress());
+    bool waited = false;
+    for (const tq::OnScreenHelper::Call& call : tq::OnScreenHelper::journal()) {
+        if (call.function == QLatin1String("showOnScreenProgress") && call.duration == 15000
+            && call.offset == QPoint(0, -32) && call.alignment == (Qt::AlignHCenter | Qt::AlignBottom))
+            waited = true;
+    }
+    QVERIFY(waited);
+    QVERIFY(!window->onScreenDisplay()->texts().contains(kObscuredHint));
+    // Another camera's zoom changes nothing.
+    window->zoomChanged(QStringLiteral("cam-02"), 1000, 0, 0);
+    QVERIFY(!window->onScreenDisplay()->texts().contains(kObscuredHint));
+    QTRY_VERIFY(!main->pannedTiltedOrZoomed());
+    QTRY_VERIFY(window->onScreenDisplay()->texts().contains(kObscuredHint));
+    QVERIFY(!window->onScreenDisplay()->progress());
+}
+
+// A refresh for other editors while the video-motion editor is open in the
+// Event context unchecks its action.
+void TestAreaEditors::refreshRestrictedToOtherEditorsUnchecksVideoMotion()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    QVERIFY(window);
+    window->setEventContext(true);
+    window->getAction(163)->trigger();
+    QTRY_COMPARE(optionOnCamera(0x7019000, 0), QStringLiteral("preset0"));
+    QVERIFY(window->actionChecked(163));
+    window->setEditContext(TApplActions{ 163 });
+    QVERIFY(window->actionChecked(163));
+    window->setEditContext(TApplActions{ 186, 189 });
+    QVERIFY(!window->actionChecked(163));
+}
+
+QTEST_MAIN(TestAreaEditors)
+#include "tst_areaeditors.moc"
