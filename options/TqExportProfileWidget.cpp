@@ -28,12 +28,7 @@ TqExportProfileWidget::TqExportProfileWidget(int index, const QString& name, QLi
     m_formatGroup->addButton(m_ui->htmlRadioButton, 1);
     copyLines(lines);
 
-    const struct
-    {
-        const QObject* sender;
-        const char* signal;
-        const char* slot;
-    } edits[] = {
+    connectEdits({
         { m_ui->lineListWidget, SIGNAL(itemSelectionChanged()), SLOT(lineListChanged()) },
         { m_rangeGroup, SIGNAL(idClicked(int)), SLOT(exportSelectionChanged(int)) },
         { m_formatGroup, SIGNAL(idClicked(int)), SLOT(exportFormatChanged(int)) },
@@ -41,13 +36,7 @@ TqExportProfileWidget::TqExportProfileWidget(int index, const QString& name, QLi
         { m_ui->startSpinBox, SIGNAL(valueChanged(int)), SLOT(startHourChanged(int)) },
         { m_ui->endSpinBox, SIGNAL(valueChanged(int)), SLOT(endHourChanged(int)) },
         { m_ui->nameLineEdit, SIGNAL(textChanged(QString)), SLOT(profileNameChanged(QString)) },
-    };
-    for (const auto& edit : edits)
-        tq::connect(edit.sender, edit.signal, this, edit.slot);
-    if (parent) {
-        for (const auto& edit : edits)
-            tq::connect(edit.sender, edit.signal, parent, SLOT(setDirty()));
-    }
+    }, parent);
     setName(name);
 }
 
@@ -63,11 +52,7 @@ Ui_TqExportProfileWidget* TqExportProfileWidget::ui() const
 
 void TqExportProfileWidget::setName(const QString& name)
 {
-    storeName(name);
-    emit nameChanged(index(), name);
-    const QSignalBlocker blocker(m_ui->nameLineEdit);
-    if (m_ui->nameLineEdit->text() != name)
-        m_ui->nameLineEdit->setText(name);
+    showName(m_ui->nameLineEdit, name);
 }
 
 void TqExportProfileWidget::profileNameChanged(const QString& name)

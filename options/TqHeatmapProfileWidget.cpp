@@ -16,12 +16,7 @@ TqHeatmapProfileWidget::TqHeatmapProfileWidget(int index, const QString& name, Q
     m_ui->setupUi(this);
     m_rangeGroup->addButton(m_ui->currentRadioButton, 0);
     m_rangeGroup->addButton(m_ui->lastRadioButton, 1);
-    const struct
-    {
-        const QObject* sender;
-        const char* signal;
-        const char* slot;
-    } edits[] = {
+    connectEdits({
         { m_rangeGroup, SIGNAL(idClicked(int)), SLOT(exportSelectionChanged(int)) },
         { m_ui->startSpinBox, SIGNAL(valueChanged(int)), SLOT(startChanged(int)) },
         { m_ui->endSpinBox, SIGNAL(valueChanged(int)), SLOT(endChanged(int)) },
@@ -30,13 +25,7 @@ TqHeatmapProfileWidget::TqHeatmapProfileWidget(int index, const QString& name, Q
         { m_ui->transparencySpinBox, SIGNAL(valueChanged(int)), SLOT(transparencyChanged(int)) },
         { m_ui->legendCheckBox, SIGNAL(stateChanged(int)), SLOT(legendChanged(int)) },
         { m_ui->nameLineEdit, SIGNAL(textChanged(QString)), SLOT(profileNameChanged(QString)) },
-    };
-    for (const auto& edit : edits)
-        tq::connect(edit.sender, edit.signal, this, edit.slot);
-    if (parent) {
-        for (const auto& edit : edits)
-            tq::connect(edit.sender, edit.signal, parent, SLOT(setDirty()));
-    }
+    }, parent);
     setName(name);
 }
 
@@ -52,11 +41,7 @@ Ui_TqHeatmapProfileWidget* TqHeatmapProfileWidget::ui() const
 
 void TqHeatmapProfileWidget::setName(const QString& name)
 {
-    storeName(name);
-    emit nameChanged(index(), name);
-    const QSignalBlocker blocker(m_ui->nameLineEdit);
-    if (m_ui->nameLineEdit->text() != name)
-        m_ui->nameLineEdit->setText(name);
+    showName(m_ui->nameLineEdit, name);
 }
 
 void TqHeatmapProfileWidget::profileNameChanged(const QString& name)

@@ -1,5 +1,11 @@
 #include "options/TqProfileWidget.h"
 
+#include <QSignalBlocker>
+
+#include <QLineEdit>
+
+#include "basis/Connect.h"
+
 #include "options/ReportProfileIds.h"
 
 namespace tq {
@@ -70,6 +76,25 @@ void TqProfileWidget::profileNameChanged(const QString& name)
 void TqProfileWidget::storeName(const QString& name)
 {
     m_name = name;
+}
+
+void TqProfileWidget::showName(QLineEdit* editor, const QString& name)
+{
+    storeName(name);
+    emit nameChanged(index(), name);
+    const QSignalBlocker blocker(editor);
+    if (editor->text() != name)
+        editor->setText(name);
+}
+
+void TqProfileWidget::connectEdits(std::initializer_list<Edit> edits, QWidget* parent)
+{
+    for (const Edit& edit : edits)
+        tq::connect(edit.sender, edit.signal, this, edit.slot);
+    if (parent) {
+        for (const Edit& edit : edits)
+            tq::connect(edit.sender, edit.signal, parent, SLOT(setDirty()));
+    }
 }
 
 } // namespace tq

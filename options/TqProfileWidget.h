@@ -4,6 +4,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <initializer_list>
+
+class QLineEdit;
 class QListWidgetItem;
 
 namespace tq {
@@ -41,6 +44,20 @@ public slots:
 
 protected:
     void storeName(const QString& name);
+    // What both kinds of page do with a name: store it, report it and show
+    // it in the page's name editor (without echoing the editor's signal).
+    void showName(QLineEdit* editor, const QString& name);
+
+    // An editor's signal, and the page's slot that keeps its value.
+    struct Edit
+    {
+        const QObject* sender;
+        const char* signal;
+        const char* slot;
+    };
+    // Connects each editor to its slot and, with a dialog as parent, to the
+    // dialog's setDirty().
+    void connectEdits(std::initializer_list<Edit> edits, QWidget* parent);
 
 private:
     int m_index;
