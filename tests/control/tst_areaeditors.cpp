@@ -127,25 +127,12 @@ void TestAreaEditors::cleanupTestCase()
 
 OrvaneWindow* TestAreaEditors::windowWith(const char* demoId)
 {
-    m_fixture.deleteWindow();
-    orvanetest::resetSimulation();
-    m_fixture.reset();
-    orvanetest::addCameraLike(kCamera, demoId);
-    LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, LiveWindowFixture::cameraIds(1, 4));
-    LiveWindowFixture::writeCameras(tq::kArrayMainNodes, LiveWindowFixture::cameraIds(1, 4));
-    OrvaneWindow* window = m_fixture.createShownWindow();
+    OrvaneWindow* window = m_fixture.createWindowWithCameraLike(kCamera, demoId);
     if (!window)
         return nullptr;
-    window->retrieveNode(kCamera, false);
     const auto ready = [window] {
-        const boost::shared_ptr<tq::INodeConfigSession> session = window->getConfigSession(kCamera);
-        if (!session || !session->hasPropertySet(tq::ePsImage))
-            return false;
-        for (const tq::EPropertySet set : session->propertySets()) {
-            if (session->propertySetStatus(set) != tq::eArcReady)
-                return false;
-        }
-        return window->mainVideoElement() && window->mainVideoElement()->frameSize().isValid();
+        return LiveWindowFixture::setsRead(window, kCamera, tq::ePsImage) && window->mainVideoElement()
+            && window->mainVideoElement()->frameSize().isValid();
     };
     if (!QTest::qWaitFor(ready, 10000))
         return nullptr;

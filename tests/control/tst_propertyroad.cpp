@@ -61,16 +61,9 @@ void TestPropertyRoad::cleanupTestCase()
 
 OrvaneWindow* TestPropertyRoad::windowWith(const char* demoId)
 {
-    m_fixture.deleteWindow();
-    orvanetest::resetSimulation();
-    m_fixture.reset();
-    orvanetest::addCameraLike(kCamera, demoId);
-    LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, LiveWindowFixture::cameraIds(1, 4));
-    LiveWindowFixture::writeCameras(tq::kArrayMainNodes, LiveWindowFixture::cameraIds(1, 4));
-    OrvaneWindow* window = m_fixture.createShownWindow();
+    OrvaneWindow* window = m_fixture.createWindowWithCameraLike(kCamera, demoId);
     if (!window)
         return nullptr;
-    window->retrieveNode(kCamera, false);
     // Every set the tests use has been read.
     if (!QTest::qWaitFor([&] {
             return window->supportsPropertySet(kCamera, tq::ePsEventConfig0)

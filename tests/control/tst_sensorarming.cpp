@@ -94,28 +94,12 @@ void TestSensorArming::cleanupTestCase()
 
 OrvaneWindow* TestSensorArming::windowWith(const char* demoId)
 {
-    m_fixture.deleteWindow();
-    orvanetest::resetSimulation();
-    m_fixture.reset();
-    orvanetest::addCameraLike(kCamera, demoId);
-    LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, LiveWindowFixture::cameraIds(1, 4));
-    LiveWindowFixture::writeCameras(tq::kArrayMainNodes, LiveWindowFixture::cameraIds(1, 4));
-    OrvaneWindow* window = m_fixture.createShownWindow();
+    OrvaneWindow* window = m_fixture.createWindowWithCameraLike(kCamera, demoId);
     if (!window)
         return nullptr;
-    window->retrieveNode(kCamera, false);
     // The Event bar follows the camera once its sets are read; a change is
     // made only after the whole read, which would otherwise overwrite it.
-    const auto allRead = [window] {
-        const boost::shared_ptr<tq::INodeConfigSession> session = window->getConfigSession(kCamera);
-        if (!session || !session->hasPropertySet(tq::ePsEventConfig5))
-            return false;
-        for (const tq::EPropertySet set : session->propertySets()) {
-            if (session->propertySetStatus(set) != tq::eArcReady)
-                return false;
-        }
-        return true;
-    };
+    const auto allRead = [window] { return LiveWindowFixture::setsRead(window, kCamera, tq::ePsEventConfig5); };
     if (!QTest::qWaitFor(allRead) || !window->actionEnabled(163) || !window->actionEnabled(162))
         return nullptr;
     SimJournal::instance().clear();

@@ -6,6 +6,8 @@
 #include "devicestore/IPDeviceNode.h"
 #include "guidialogs/AskOnceDialog.h"
 #include "devicestore/NodeDB.h"
+#include "interfaces/INodeConfigSession.h"
+#include "support/SimFixture.h"
 #include "support/StartWizardCanceller.h"
 #include "windows/OrvaneWindow.h"
 
@@ -75,6 +77,32 @@ OrvaneWindow* LiveWindowFixture::createShownWindow()
         return nullptr;
     QCoreApplication::processEvents();
     return window;
+}
+
+OrvaneWindow* LiveWindowFixture::createWindowWithCameraLike(const char* camera, const char* demoId)
+{
+    deleteWindow();
+    resetSimulation();
+    reset();
+    addCameraLike(camera, demoId);
+    writeCameras(tq::kArrayUsedNodes, cameraIds(1, 4));
+    writeCameras(tq::kArrayMainNodes, cameraIds(1, 4));
+    OrvaneWindow* window = createShownWindow();
+    if (window)
+        window->retrieveNode(QString::fromLatin1(camera), false);
+    return window;
+}
+
+bool LiveWindowFixture::setsRead(OrvaneWindow* window, const tq::NodeID& camera, tq::EPropertySet needed)
+{
+    const boost::shared_ptr<tq::INodeConfigSession> session = window->getConfigSession(camera);
+    if (!session || !session->hasPropertySet(needed))
+        return false;
+    for (const tq::EPropertySet set : session->propertySets()) {
+        if (session->propertySetStatus(set) != tq::eArcReady)
+            return false;
+    }
+    return true;
 }
 
 void LiveWindowFixture::keepStartWizard()

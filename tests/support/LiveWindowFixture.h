@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/OrvaneUsers.h"
+#include "devicedriverkit/EPropertySet.h"
 #include "devicestore/NodeView.h"
 #include "support/FakePrimaryScreen.h"
 
@@ -45,6 +46,14 @@ public:
     // createWindow(), shown, once exposed and what showing it queued has
     // run; null where it is never exposed.
     OrvaneWindow* createShownWindow();
+    // The simulation and the settings afresh, camera a simulated copy of
+    // the demonstration camera demoId and the first of cam-01 to cam-04 in
+    // use and shown, then createShownWindow() with the camera's sets being
+    // read; null where the window is never exposed.
+    OrvaneWindow* createWindowWithCameraLike(const char* camera, const char* demoId);
+    // True once the camera's session has the set needed and every set of
+    // it is read (a change made before would be overwritten by the read).
+    static bool setsRead(OrvaneWindow* window, const tq::NodeID& camera, tq::EPropertySet needed);
     void keepStartWizard();
     // Start wizards cancelled since reset().
     int startWizardsCancelled() const;
