@@ -5,6 +5,7 @@
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
 #include "sim/SimDoorStationData.h"
+#include "sim/SimOptionValues.h"
 #include "sim/SimStreamFormat.h"
 
 #include <QRegularExpression>
@@ -364,6 +365,7 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
 
     // Door-station data: bell rules, VoIP and e-mail profiles, concierge texts.
     SimDoorStationData::addProperties(camera, map);
+    SimOptionValues::apply(camera, map);
     return map;
 }
 

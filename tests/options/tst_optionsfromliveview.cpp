@@ -124,7 +124,8 @@ void TestOptionsFromLiveView::okChangesTheCamera()
     QVERIFY(answerer.waitDone());
     QVERIFY(answerer.unexpected().isEmpty());
     const auto garden = tq::sim::SimCameraConfig::of(QString::fromLatin1(kGarden));
-    QCOMPARE(garden->configurationValue(QStringLiteral("audio/SPEAKERLEVEL")), QStringLiteral("-9"));
+    // The slider shows the camera's volume (15, shown as 5); one page down is 2.
+    QCOMPARE(garden->configurationValue(QStringLiteral("audio/SPEAKERLEVEL")), QStringLiteral("6"));
     QCOMPARE(garden->configurationValue(QStringLiteral("signals/LEDMAIN")), QStringLiteral("0"));
     // The other cameras of the view are left alone.
     QCOMPARE(tq::sim::SimCameraConfig::of(QString::fromLatin1(kParking))->receivedPatches().size(), 0);
