@@ -21,6 +21,7 @@
 #include "options/TqOptionsDialog.h"
 #include "options/TqProfiles.h"
 #include "options/TqSIPWidget.h"
+#include "setupdialogs/FormattingProgress.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDispatcher.h"
 #include "sim/SimJournal.h"
@@ -118,6 +119,7 @@ private slots:
     void failedSetsCommitNoConciergeData();
     void soundListSynchronisesOncePerApply();
     void recordingOffCommitsTheOffTarget();
+    void formatButtonFormatsTheCard();
     void shots();
 
 private:
@@ -587,6 +589,35 @@ void TestOptionsFromCamera::recordingOffCommitsTheOffTarget()
     QCOMPARE(valueOf(session(kGarden), 0x7007000), QStringLiteral("OFF"));
     QCOMPARE(m_recording.value(kGarden)->activeStorage(), QStringLiteral("OFF"));
     QCOMPARE(SimJournal::instance().entries(QStringLiteral("recordingCommit"), kGarden).size(), 1);
+}
+
+void TestOptionsFromCamera::formatButtonFormatsTheCard()
+{
+    openSessions({ kGarden });
+    open(false, kGarden);
+    showPage(TqOptionsDialog::RecordingPage);
+    auto* format = editor<QPushButton>("formatPushButton2");
+    QVERIFY(format->isEnabled());
+    QSignalSpy formatting(m_dialog.get(), &TqOptionsDialog::nodeFormatting);
+    orvanetest::ModalAnswerer answerer;
+    QString title;
+    answerer.answer([&](QWidget* modal) {
+        title = modal->windowTitle();
+        orvanetest::saveShot(modal, QStringLiteral("options-format.png"));
+        QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("Format")), Qt::LeftButton);
+        return true;
+    });
+    QTest::mouseClick(format, Qt::LeftButton);
+    QVERIFY(answerer.waitDone());
+    QCOMPARE(title, QStringLiteral("SD Card Formatting"));
+    QCOMPARE(formatting.size(), 1);
+    QCOMPARE(formatting.first().first().toString(), QString::fromLatin1(kGarden));
+    QVERIFY(m_formatting.value(kGarden)->isFormatting());
+    tqgui::FormattingProgress* progress = tqgui::FormattingProgress::currentInstance();
+    QVERIFY(progress);
+    QVERIFY(progress->progressBar(kGarden));
+    m_formatting.value(kGarden)->cancelFormatting();
+    progress->close();
 }
 
 // Pictures of the pages filled from cameras, for looking at by eye
