@@ -87,7 +87,8 @@ constexpr quint32 kShowStatistic = 0x14003;
 constexpr quint32 kStatisticMinimum = 0x2014006;
 constexpr quint32 kStatisticMaximum = 0x2014007;
 constexpr quint32 kStatisticLegend = 0x14004;
-// Report profiles and their fields.
+// The counting lines, report profiles and their fields.
+constexpr quint32 kCountingLines = 0xF014000;
 constexpr quint32 kCountingLineProfiles = 0x15014000;
 constexpr quint32 kReportName = 0x301204F;
 constexpr quint32 kReportType = 0x7012039;

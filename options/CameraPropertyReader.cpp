@@ -22,6 +22,7 @@
 #include "options/TqProfiles.h"
 #include "options/TqSIPWidget.h"
 
+#include <QListWidgetItem>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -598,8 +599,29 @@ void CameraPropertyReader::readAnalytics(const Session& session)
         setRange(m_ui.maximumSpinBox, maximum);
     if (const auto* legend = session->property(tq::EBoolProperty(kStatisticLegend)))
         m_ui.legendCheckBox->widget()->setChecked(legend->value());
+    readCountingLines(session);
     readCountingLineProfiles(session);
     readHeatmapProfiles(session);
+}
+
+// The camera's counting lines, which every counting-line profile offers:
+// by name, or by number where the camera names none.
+void CameraPropertyReader::readCountingLines(const Session& session)
+{
+    const auto* lines = session->property<tq::VideoMotionAnalysisLineListProperty>(kCountingLines);
+    if (!lines)
+        return;
+    auto* list = new QList<QListWidgetItem*>;
+    const tq::VMALineSelection all(tq::VMALineSelection::k_open, tq::VMALineSelection::k_open);
+    for (const tq::VideoMotionAnalysisLine& line : lines->getAnalysisLines(-1, all)) {
+        auto* item = new QListWidgetItem(line.nameLine().isEmpty() ? TqOptionsDialog::tr("Line %1").arg(line.id())
+                                                                   : line.nameLine());
+        item->setData(Qt::UserRole, line.id());
+        list->append(item);
+    }
+    // The dialog drops the list it held before.
+    m_dialog.m_exportProfiles->setLines(list);
+    m_dialog.m_countingLines = list;
 }
 
 void CameraPropertyReader::readCountingLineProfiles(const Session& session)
@@ -613,7 +635,7 @@ void CameraPropertyReader::readCountingLineProfiles(const Session& session)
     for (const tq::Profile* profile : profiles->value()) {
         const auto* name = profile->property(tq::EStringProperty(kReportName));
         auto* tab = new tq::TqExportProfileWidget(tabs.size(), name ? name->value() : profile->name(),
-                                                  &m_dialog.m_countingLines, dialog);
+                                                  m_dialog.m_countingLines, dialog);
         tab->setId(profile->name());
         const auto* type = profile->property(tq::EStringOptionsProperty(kReportType));
         const auto* range = profile->property(tq::EStringOptionsProperty(kReportRange));

@@ -36,6 +36,7 @@ private:
     void readVoipAccount(const Session& session);
     void readRecording(const Session& session);
     void readAnalytics(const Session& session);
+    void readCountingLines(const Session& session);
     void readCountingLineProfiles(const Session& session);
     void readHeatmapProfiles(const Session& session);
     void placeAnalyticsTab(bool ready);

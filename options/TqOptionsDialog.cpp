@@ -296,7 +296,6 @@ TqOptionsDialog::~TqOptionsDialog()
     settings.setValue(tq::kPrefsPage, page);
     settings.endGroup();
     m_clock.stop();
-    qDeleteAll(m_countingLines);
     delete m_ui;
 }
 

@@ -296,8 +296,9 @@ private:
     QAbstractButton* m_addSipButton;
     tq::TqProfiles* m_exportProfiles;
     tq::TqProfiles* m_heatmapProfiles;
-    // The camera's counting lines, offered by every counting-line profile.
-    QList<QListWidgetItem*> m_countingLines;
+    // The camera's counting lines, offered by every counting-line profile
+    // (the list and its items belong to the counting-line profiles dialog).
+    QList<QListWidgetItem*>* m_countingLines = nullptr;
     // Concierge door stations whose sets 10 and 17 are being committed.
     QSet<tq::NodeID> m_conciergeWaiting;
 

@@ -21,4 +21,5 @@
 #include "devicedriverkit/TProperty.h"
 #include "devicedriverkit/TimeTable.h"
 #include "devicedriverkit/TimeTableRange.h"
+#include "devicedriverkit/VideoMotionAnalysisLineListProperty.h"
 #include "devicedriverkit/VideoMotionWindow.h"

@@ -34,6 +34,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -294,6 +295,13 @@ void TestOptionsFromCamera::reportProfilesOfTheCamera()
     QCOMPARE(count->exportFormat(), 1);    // html
     QCOMPARE(count->dayList(), (QStringList{ "1", "2", "3", "4", "5" }));
     QCOMPARE(count->startHour(), 7);
+    // The camera's counting lines, a line without a name by its number.
+    auto* lines = count->findChild<QListWidget*>(QStringLiteral("lineListWidget"));
+    QVERIFY(lines);
+    QCOMPARE(lines->count(), 2);
+    QCOMPARE(lines->item(0)->text(), QStringLiteral("Entrance"));
+    QCOMPARE(lines->item(1)->text(), QStringLiteral("Line 2"));
+    QCOMPARE(lines->item(1)->data(Qt::UserRole).toInt(), 2);
     const QList<tq::TqProfileWidget*> heat = m_dialog->heatmapProfiles()->profiles();
     QCOMPARE(heat.size(), 1);
     auto* floor = qobject_cast<tq::TqHeatmapProfileWidget*>(heat.first());

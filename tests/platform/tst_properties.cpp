@@ -303,11 +303,11 @@ void TestProperties::createPropertyInContext()
 
     orvanetest::LogCapture log(2);
     QVERIFY(!session.createProperty(kSharpness, -1));
-    QVERIFY(!session.createProperty(0xF014000, 1)); // analysis line lists have no class yet
+    QVERIFY(!session.createProperty(0x4014001, 1)); // single windows have no class yet
     QCOMPARE(log.messages(2),
              (QStringList{ "HasProperties::createProperty - invalid context -1 for 0x2000000",
-                           "HasProperties::createProperty - no property class for 0xf014000" }));
-    QVERIFY(!session.supports(0xF014000, 1));
+                           "HasProperties::createProperty - no property class for 0x4014001" }));
+    QVERIFY(!session.supports(0x4014001, 1));
 
     // A window list comes empty, for the lens asked.
     auto* windows = dynamic_cast<tq::ExposureWindowListProperty*>(session.createProperty(0xD001002, 1));
