@@ -154,7 +154,7 @@ void CameraPropertyWriter::writeAudio(const Session& session)
     if (mic && sensitivity) {
         int input = 0;
         if (m_ui.micCheckBox->isChecked())
-            input = m_ui.micComboBox->isVisibleTo(&m_dialog) ? m_ui.micComboBox->currentData(Qt::UserRole).toInt() : 1;
+            input = m_ui.micComboBox->isHidden() ? 1 : m_ui.micComboBox->currentData(Qt::UserRole).toInt();
         selectLong(mic, input);
         selectLong(sensitivity, m_ui.sensitivityComboBox->currentIndex());
     }
@@ -237,7 +237,8 @@ void CameraPropertyWriter::writeTime(const Session& session)
 {
     if (!dirty(TimeDirty))
         return;
-    if (m_ui.timeZoneWidget->isVisibleTo(&m_dialog))
+    // Hidden for a camera without time zones; a page not shown is not hidden.
+    if (!m_ui.timeZoneWidget->isHidden())
         setText(session, kTimeZone, m_ui.timeZoneWidget->timeZone());
     auto* sync = session->property(tq::EBoolProperty(kTimeSync));
     auto* servers = session->property(tq::EStringProperty(kTimeServers));

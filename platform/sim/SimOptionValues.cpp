@@ -125,9 +125,6 @@ void SimOptionValues::apply(const SimCamera& camera, PropertyMap& properties)
     case SimCamera::eSingleLens:
         values.text(0x3003000, QStringLiteral("Europe/Berlin"));
         values.text(0x3020001, QStringLiteral("192.168.1.1"));
-        values.text(0x3009000, QStringLiteral("mail.example.org:587"));
-        values.text(0x3009001, QStringLiteral("login"));
-        values.text(0x3009003, QStringLiteral("garden-camera"));
         break;
     case SimCamera::eDualLensHemispheric:
         values.text(0x3003000, QStringLiteral("Europe/Paris"));
@@ -143,7 +140,8 @@ void SimOptionValues::apply(const SimCamera& camera, PropertyMap& properties)
         values.text(0x3003000, QStringLiteral("America/New_York"));
         values.longOptions(0x600E000, { 0, 2, 3 }, 3);
         values.boolean(0xC000, false);
-        values.text(0x3009000, QStringLiteral("smtp.example.net:25"));
+        values.text(0x3020001, QStringLiteral("192.168.7.1"));
+        values.text(0x3009000, QStringLiteral("smtp.example.net:587"));
         values.text(0x3009001, QStringLiteral("pop3"));
         values.text(0x3009002, QStringLiteral("pop.example.net:110"));
         values.text(0x3009003, QStringLiteral("parking"));

@@ -249,6 +249,33 @@ bool readWindows(const QJsonValue& json, QList<Window>* windows)
     return true;
 }
 
+QJsonValue linesValue(const VideoMotionAnalysisLineList& lines)
+{
+    QJsonArray array;
+    for (const VideoMotionAnalysisLine& line : lines)
+        array.append(QJsonObject{ { QStringLiteral("id"), line.id() },
+                                  { QStringLiteral("name"), line.nameLine() },
+                                  { QStringLiteral("lens"), line.lens() } });
+    return array;
+}
+
+bool readLines(const QJsonValue& json, VideoMotionAnalysisLineList* lines)
+{
+    if (!json.isArray())
+        return false;
+    lines->clear();
+    for (const QJsonValue& value : json.toArray()) {
+        const QJsonObject line = value.toObject();
+        if (!line.value(QLatin1String("id")).isDouble() || !line.value(QLatin1String("name")).isString()
+            || !line.value(QLatin1String("lens")).isDouble())
+            return false;
+        lines->append(VideoMotionAnalysisLine(line.value(QLatin1String("id")).toInt(),
+                                              line.value(QLatin1String("name")).toString(),
+                                              line.value(QLatin1String("lens")).toInt()));
+    }
+    return true;
+}
+
 QJsonValue valueOf(const Property& property)
 {
     if (const auto* p = dynamic_cast<const BoolProperty*>(&property))
@@ -280,6 +307,8 @@ QJsonValue valueOf(const Property& property)
         return windowsValue(p->value());
     if (const auto* p = dynamic_cast<const VideoMotionWindowListProperty*>(&property))
         return windowsValue(p->value());
+    if (const auto* p = dynamic_cast<const VideoMotionAnalysisLineListProperty*>(&property))
+        return linesValue(p->value());
     return QJsonValue();
 }
 
@@ -354,6 +383,8 @@ bool takeValue(const QJsonValue& json, Property* property, QString* problem)
         return readWindows(json, &p->value());
     if (auto* p = dynamic_cast<VideoMotionWindowListProperty*>(property))
         return readWindows(json, &p->value());
+    if (auto* p = dynamic_cast<VideoMotionAnalysisLineListProperty*>(property))
+        return readLines(json, &p->value());
     return false;
 }
 

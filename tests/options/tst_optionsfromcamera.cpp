@@ -111,6 +111,7 @@ private slots:
     void nothingChangedWritesNothing();
     void writtenValuesReadBack_data();
     void writtenValuesReadBack();
+    void pagesNotShownKeepTheirValues();
     void applyToAllReachesEveryCamera();
     void lateRecordingSessionFillsThePage();
     void lateConciergeSessionFillsTheDoorBells();
@@ -236,9 +237,6 @@ void TestOptionsFromCamera::pagesShowTheCamera_data()
     // An analytics camera.
     QTest::newRow("garden time zone") << false << kGarden << "timeZoneWidget" << "Europe/Berlin";
     QTest::newRow("garden name server") << false << kGarden << "dnsLineEdit" << "192.168.1.1";
-    QTest::newRow("garden mail host") << false << kGarden << "smtpComboBox" << "mail.example.org";
-    QTest::newRow("garden mail port") << false << kGarden << "smtpSpinBox" << "587";
-    QTest::newRow("garden mail login") << false << kGarden << "userNameLineEdit" << "garden-camera";
     QTest::newRow("lobby size limit") << false << kLobby << "spinMaxSize" << "4000";
     QTest::newRow("lobby reserve") << false << kLobby << "spinReservedSize" << "1000";
     QTest::newRow("lobby age days") << false << kLobby << "spinMaxAgeDays" << "7";
@@ -253,6 +251,9 @@ void TestOptionsFromCamera::pagesShowTheCamera_data()
     // A plain camera.
     QTest::newRow("parking LEDs show access") << false << kParking << "ledComboBox" << "Show camera access ";
     QTest::newRow("parking echo off") << false << kParking << "echoCancellerCheckBox" << "unchecked";
+    QTest::newRow("parking mail host") << false << kParking << "smtpComboBox" << "smtp.example.net";
+    QTest::newRow("parking mail port") << false << kParking << "smtpSpinBox" << "587";
+    QTest::newRow("parking mail login") << false << kParking << "userNameLineEdit" << "parking";
     QTest::newRow("parking POP host") << false << kParking << "pop3LineEdit" << "pop.example.net";
     QTest::newRow("parking POP before SMTP") << false << kParking << "identificationComboBox" << "POP before SMTP";
     QTest::newRow("parking age unlimited") << false << kParking << "checkMaxAge" << "unchecked";
@@ -388,6 +389,29 @@ void TestOptionsFromCamera::writtenValuesReadBack()
     open(false, kLobby);
     QCOMPARE(shown(m_dialog->findChild<QWidget*>(editor)), before);
     QCOMPARE(m_dialog->dirtyFlags(), 0u);
+}
+
+// What a page writes does not depend on the page the user looks at.
+void TestOptionsFromCamera::pagesNotShownKeepTheirValues()
+{
+    openSessions({ kLobby });
+    open(false, kLobby);
+    showPage(TqOptionsDialog::AudioPage);
+    QCOMPARE(editor<QComboBox>("micComboBox")->currentText(), QStringLiteral("Line input"));
+    auto* sensitivity = editor<QComboBox>("sensitivityComboBox");
+    sensitivity->setFocus();
+    QTest::keyClick(sensitivity, Qt::Key_Up);
+    showPage(TqOptionsDialog::TimePage);
+    auto* zones = editor<tq::TimeZonesWidget>("timeZoneWidget");
+    zones->comboBox()->setFocus();
+    QTest::keyClick(zones->comboBox(), Qt::Key_Down);
+    const QString zone = zones->timeZone();
+    QVERIFY(zone != QStringLiteral("Europe/Paris"));
+    showPage(TqOptionsDialog::MailPage);
+    apply();
+    QCOMPARE(valueOf(session(kLobby), 0x600C001), QStringLiteral("2"));
+    QCOMPARE(valueOf(session(kLobby), 0x600C003), QStringLiteral("1"));
+    QCOMPARE(valueOf(session(kLobby), 0x3003000), zone);
 }
 
 void TestOptionsFromCamera::applyToAllReachesEveryCamera()

@@ -154,9 +154,9 @@ void TestOptionsFromLiveView::reopenedDialogShowsTheChange()
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("OK")), Qt::LeftButton);
         return true;
     });
-    window->showOptionsDialog(false, QString::fromLatin1(kGarden), kDefaultView, TqOptionsDialog::MailPage, 0);
+    window->showOptionsDialog(false, QString::fromLatin1(kParking), kDefaultView, TqOptionsDialog::MailPage, 0);
     QVERIFY(edit.waitDone());
-    QCOMPARE(first, QStringLiteral("garden-camera")); // the camera's own, not the template's
+    QCOMPARE(first, QStringLiteral("parking")); // the camera's own, not the template's
     orvanetest::settle();
     QString shown;
     ModalAnswerer look;
@@ -168,7 +168,7 @@ void TestOptionsFromLiveView::reopenedDialogShowsTheChange()
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Cancel")), Qt::LeftButton);
         return true;
     });
-    window->showOptionsDialog(false, QString::fromLatin1(kGarden), kDefaultView, TqOptionsDialog::MailPage, 0);
+    window->showOptionsDialog(false, QString::fromLatin1(kParking), kDefaultView, TqOptionsDialog::MailPage, 0);
     QVERIFY(look.waitDone());
     QCOMPARE(shown, QStringLiteral("night-watch"));
 }
