@@ -117,6 +117,7 @@ private slots:
     void lateConciergeSessionFillsTheDoorBells();
     void sipAccountsWritten_data();
     void sipAccountsWritten();
+    void singleAccountCameraKeepsItsAddress();
     void conciergeCommitFollowsItsSets();
     void failedSetsCommitNoConciergeData();
     void soundListSynchronisesOncePerApply();
@@ -522,6 +523,32 @@ void TestOptionsFromCamera::sipAccountsWritten()
         found << QStringList{ valueOf(*profile, 0x301200B), valueOf(*profile, 0x301200D), valueOf(*profile, 0x301200E) }
                      .join(QLatin1Char('|'));
     QCOMPARE(found, profiles);
+}
+
+// A camera with one SIP account and no account profiles: switching SIP
+// off writes the switch and leaves the account as the camera had it.
+void TestOptionsFromCamera::singleAccountCameraKeepsItsAddress()
+{
+    openSessions({ kGarden });
+    tq::HasProperties& properties = session(kGarden);
+    QVERIFY(properties.unset(0x1500A001));
+    properties.property(tq::EBoolProperty(0xA000))->setValue(true);
+    properties.property(tq::EStringProperty(0x300A002))->setValue(QStringLiteral("sip:anna@sip.example.org"));
+    properties.property(tq::EStringProperty(0x300A003))->setValue(QStringLiteral("sip%3asip.example.org"));
+    properties.property(tq::EStringProperty(0x300A004))->setValue(QStringLiteral("4711"));
+    open(false, kGarden);
+    showPage(TqOptionsDialog::VoipPage);
+    QVERIFY(!editor<QPushButton>("addSipAccount")->isVisible());
+    QCOMPARE(m_dialog->sipWidgets().size(), 1);
+    QCOMPARE(m_dialog->sipWidgets().first()->ui()->sipUserName->text(), QStringLiteral("anna"));
+    auto* on = editor<QCheckBox>("voipOffCheckBox");
+    QVERIFY(on->isChecked());
+    QTest::mouseClick(on, Qt::LeftButton, {}, QPoint(6, on->height() / 2));
+    apply();
+    QCOMPARE(valueOf(properties, 0xA000), QStringLiteral("false"));
+    QCOMPARE(valueOf(properties, 0x300A002), QStringLiteral("anna@sip.example.org"));
+    QCOMPARE(valueOf(properties, 0x300A003), QStringLiteral("sip.example.org"));
+    QCOMPARE(valueOf(properties, 0x300A004), QStringLiteral("4711"));
 }
 
 // ---- Concierge door station ------------------------------------------------------------
