@@ -37,6 +37,7 @@ FormatDialogConfig::FormatDialogConfig(const QStringList& cameras, const Session
 {
     Q_UNUSED(mediaType)
     setObjectName(QStringLiteral("formatDialogConfig"));
+    setMinimumWidth(380);
     auto* layout = new QVBoxLayout(this);
     QStringList ready;
     QStringList missing;

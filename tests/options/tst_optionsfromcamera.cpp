@@ -683,8 +683,8 @@ void TestOptionsFromCamera::formatButtonFormatsTheCard()
 // (ORVANE_SHOTS names the folder).
 void TestOptionsFromCamera::shots()
 {
-    openSessions({ kGarden, kEntrance });
-    open(false, kGarden);
+    openSessions({ kLobby, kEntrance });
+    open(false, kLobby);
     for (int page : { TqOptionsDialog::AudioPage, TqOptionsDialog::LEDsPage, TqOptionsDialog::ConnectionPage,
                       TqOptionsDialog::TimePage, TqOptionsDialog::VoipPage, TqOptionsDialog::MailPage,
                       TqOptionsDialog::RecordingPage, TqOptionsDialog::AnalyticsPage }) {
