@@ -113,6 +113,7 @@ private slots:
     void writtenValuesReadBack();
     void pagesNotShownKeepTheirValues();
     void applyToAllReachesEveryCamera();
+    void unreadSetsFillThePagesWhenRead();
     void lateRecordingSessionFillsThePage();
     void lateConciergeSessionFillsTheDoorBells();
     void sipAccountsWritten_data();
@@ -434,6 +435,30 @@ void TestOptionsFromCamera::applyToAllReachesEveryCamera()
 }
 
 // ---- Sessions that answer late ---------------------------------------------------------
+
+// A session that is usable but has not read the camera yet: the pages
+// that cannot do without wait, the dialog has the camera read, and the
+// pages fill themselves when the read is reported.
+void TestOptionsFromCamera::unreadSetsFillThePagesWhenRead()
+{
+    openSessions({ kLobby });
+    auto fresh = boost::make_shared<tq::ConfigSession>(QString::fromLatin1(kLobby));
+    fresh->startActivation();
+    QTRY_COMPARE(fresh->status(), tq::eSsReady);
+    m_config.insert(kLobby, fresh);
+    SimDispatcher::instance()->setHolding(true);
+    open(false, kLobby);
+    auto* mic = editor<QCheckBox>("micCheckBox");
+    QVERIFY(!mic->isEnabled());
+    QCOMPARE(SimJournal::instance().entries(QStringLiteral("retrieve"), kLobby).size(), 2);
+    SimDispatcher::instance()->setHolding(false);
+    SimDispatcher::instance()->releaseAll();
+    QTRY_VERIFY(mic->isEnabled());
+    QCOMPARE(editor<QComboBox>("micComboBox")->currentText(), QStringLiteral("Line input"));
+    QCOMPARE(editor<QComboBox>("sensitivityComboBox")->currentText(), QStringLiteral("High"));
+    QCOMPARE(editor<tq::TimeZonesWidget>("timeZoneWidget")->timeZone(), QStringLiteral("Europe/Paris"));
+    QCOMPARE(m_dialog->dirtyFlags(), 0u);
+}
 
 void TestOptionsFromCamera::lateRecordingSessionFillsThePage()
 {
