@@ -5266,6 +5266,10 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
         <source>SD Card Formatting</source>
         <translation>SD-Karte formatieren</translation>
     </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Linie %1</translation>
+    </message>
 </context>
 <context>
     <name>TqPreferencesDialog</name>

@@ -5266,6 +5266,10 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
         <source>SD Card Formatting</source>
         <translation>Formatage de la carte SD</translation>
     </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Ligne %1</translation>
+    </message>
 </context>
 <context>
     <name>TqPreferencesDialog</name>
