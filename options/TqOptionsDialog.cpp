@@ -2064,6 +2064,10 @@ void TqOptionsDialog::sessionRetrieved(bool ok, tq::EPropertySet set, tq::ArcSta
     }
     blockEditorSignals(true);
     getProperties();
+    // A concierge session ready before sets 10 and 17 were read reports
+    // nothing more: the door bells are read with the sets.
+    if (tq::CoreManager::conciergeNode(m_node))
+        getConcierge();
     notProperties();
     blockEditorSignals(false);
 }
@@ -2136,8 +2140,7 @@ void TqOptionsDialog::getRecordings()
         setRecordingControlsEnabled(false);
         waitRecordingRetrieved();
     }
-    ui.recordingTargetComboBox->setEnabled(ui.recordingTargetComboBox->count() > 0
-                                           && ui.recordingCheckBox->isEnabled());
+    ui.recordingTargetComboBox->setEnabled(ui.recordingTargetComboBox->count() > 0);
 }
 
 void TqOptionsDialog::waitRecordingRetrieved()

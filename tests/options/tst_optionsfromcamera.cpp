@@ -116,6 +116,7 @@ private slots:
     void unreadSetsFillThePagesWhenRead();
     void lateRecordingSessionFillsThePage();
     void lateConciergeSessionFillsTheDoorBells();
+    void doorBellsFollowTheSetsRead();
     void sipAccountsWritten_data();
     void sipAccountsWritten();
     void singleAccountCameraKeepsItsAddress();
@@ -488,6 +489,24 @@ void TestOptionsFromCamera::lateConciergeSessionFillsTheDoorBells()
     QTRY_VERIFY(editor<QWidget>("doorBellTab")->isEnabled());
     QCOMPARE(bells->numBells(), 1);
     QCOMPARE(m_dialog->dirtyFlags(), 0u);
+}
+
+// The concierge session is ready, the configuration session has not read
+// sets 10 and 17 yet: the door bells come with that read.
+void TestOptionsFromCamera::doorBellsFollowTheSetsRead()
+{
+    openSessions({ kEntrance });
+    auto fresh = boost::make_shared<tq::ConfigSession>(QString::fromLatin1(kEntrance));
+    fresh->startActivation();
+    QTRY_COMPARE(fresh->status(), tq::eSsReady);
+    m_config.insert(kEntrance, fresh);
+    SimDispatcher::instance()->setHolding(true);
+    open(true, kEntrance);
+    QVERIFY(!editor<QWidget>("doorBellTab")->isEnabled());
+    SimDispatcher::instance()->setHolding(false);
+    SimDispatcher::instance()->releaseAll();
+    QTRY_VERIFY(editor<QWidget>("doorBellTab")->isEnabled());
+    QCOMPARE(editor<TqDoorBellWidget>("doorBellWidget")->numBells(), 1);
 }
 
 // ---- SIP accounts ----------------------------------------------------------------------
