@@ -95,6 +95,8 @@ private slots:
     void tabsShowTheCamera();
     void textsFromTheCameraAreNotMarkup();
     void eventsListArmedSources();
+    void doorStationListsItsBells();
+    void certificateDialogOfTheSigningStore();
     void updateOnlyForThatCamera();
     void recordingTargetStaysOnceShown();
 };
@@ -108,9 +110,13 @@ void TestNodeInfoDialog::init()
 
 void TestNodeInfoDialog::cleanup()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<TqNodeInfoDialog*>(widget))
-            delete widget;
+    // Guarded: a window of a dialog (its certificate dialog) goes with it.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        windows << widget;
+    for (const QPointer<QWidget>& widget : windows) {
+        if (qobject_cast<TqNodeInfoDialog*>(widget.data()))
+            delete widget.data();
     }
 }
 
@@ -259,6 +265,32 @@ void TestNodeInfoDialog::eventsListArmedSources()
         TqNodeInfoDialog::updateAll(lobby);
         QCOMPARE(shown(dialog, "recordingEvents"), QStringLiteral("Video Motion<br>Passive Infrared<br>"));
     }
+}
+
+// A door station's armed bells are events of their own, by their names.
+void TestNodeInfoDialog::doorStationListsItsBells()
+{
+    const tq::NodeID entrance = QLatin1String(demo::kEntrance);
+    insertCamera(entrance, QStringLiteral("Entrance"), QStringLiteral("192.168.0.45"), 80, false);
+    const auto session = readConfigSession(entrance);
+    disarm(session);
+    QVERIFY(Configurator::setIntercomMode(session, 141, { 141 }));
+    TqNodeInfoDialog* dialog = TqNodeInfoDialog::showDialog(entrance, session, {}, nullptr);
+    QVERIFY2(shown(dialog, "recordingEvents").contains(QStringLiteral("Bell 1<br>")),
+             qPrintable(shown(dialog, "recordingEvents")));
+    QVERIFY(!shown(dialog, "recordingEvents").contains(QStringLiteral("Video Motion")));
+}
+
+// The certificate dialog is the information dialog's, closed with it.
+void TestNodeInfoDialog::certificateDialogOfTheSigningStore()
+{
+    TqNodeInfoDialog* dialog = TqNodeInfoDialog::showDialog(QLatin1String(demo::kLobby), {}, {}, nullptr);
+    dialog->showCertDialog();
+    auto* certificates = dialog->findChild<QDialog*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(certificates && certificates->isVisible());
+    QVERIFY(!certificates->isModal());
+    QCOMPARE(certificates->findChild<QLabel*>(QStringLiteral("detailsLabel"))->text(),
+             QStringLiteral("No certificate selected."));
 }
 
 void TestNodeInfoDialog::updateOnlyForThatCamera()
