@@ -4443,60 +4443,156 @@ Bitte installieren Sie einen PDF-Betrachter.</translation>
 <context>
     <name>TqNodeInfoDialog</name>
     <message>
-        <source>Camera Information</source>
-        <translation>Kamerainformationen</translation>
+        <source>Information</source>
+        <translation>Information</translation>
     </message>
     <message>
-        <source>Name:</source>
-        <translation>Name:</translation>
+        <source>Camera model:</source>
+        <translation>Kameramodell:</translation>
     </message>
     <message>
-        <source>Model:</source>
-        <translation>Modell:</translation>
+        <source>Displays the camera model</source>
+        <translation>Zeigt das Kameramodell an</translation>
     </message>
     <message>
-        <source>Firmware:</source>
-        <translation>Firmware:</translation>
+        <source>Firmware version:</source>
+        <translation>Firmware-Version:</translation>
     </message>
     <message>
-        <source>Address:</source>
-        <translation>Adresse:</translation>
+        <source>Displays the current firmware version of the Velmora camera</source>
+        <translation>Zeigt die aktuelle Firmware-Version der Velmora-Kamera an</translation>
     </message>
     <message>
-        <source>State:</source>
+        <source>Factory IP:</source>
+        <translation>Werks-IP:</translation>
+    </message>
+    <message>
+        <source>The camera factory IP is the unique identifier of a Velmora camera</source>
+        <translation>Die Werks-IP ist die eindeutige Kennung einer Velmora-Kamera</translation>
+    </message>
+    <message>
+        <source>Image resolution:</source>
+        <translation>Bildauflösung:</translation>
+    </message>
+    <message>
+        <source>Displays the current image resolution in pixels</source>
+        <translation>Zeigt die aktuelle Bildauflösung in Pixeln an</translation>
+    </message>
+    <message>
+        <source>Control Mode:</source>
+        <translation>Kontrollmodus:</translation>
+    </message>
+    <message>
+        <source>Bandwidth:</source>
+        <translation>Bandbreite:</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>Status:</source>
         <translation>Status:</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Aktualisieren</translation>
+        <source>Displays the connection status of the Velmora camera</source>
+        <translation>Zeigt den Verbindungsstatus der Velmora-Kamera an</translation>
     </message>
     <message>
-        <source>Found</source>
-        <translation>Gefunden</translation>
+        <source>IP address:</source>
+        <translation>IP-Adresse:</translation>
     </message>
     <message>
-        <source>Network settings to be configured</source>
-        <translation>Netzwerkeinstellungen müssen konfiguriert werden</translation>
+        <source>This is the address that the camera is currently connected to</source>
+        <translation>Die Adresse, über die die Kamera gerade verbunden ist</translation>
     </message>
     <message>
-        <source>Reachable</source>
-        <translation>Erreichbar</translation>
+        <source>Host name:</source>
+        <translation>Hostname:</translation>
     </message>
     <message>
-        <source>Authentication required</source>
-        <translation>Anmeldung erforderlich</translation>
+        <source>This is the human-readable name of the camera</source>
+        <translation>Der lesbare Name der Kamera</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Fehler</translation>
+        <source>Recording</source>
+        <translation>Aufzeichnung</translation>
     </message>
     <message>
-        <source>Privacy mode</source>
-        <translation>Privatsphäre-Modus</translation>
+        <source>Recording mode:</source>
+        <translation>Aufzeichnungsmodus:</translation>
     </message>
     <message>
-        <source>Not found</source>
-        <translation>Nicht gefunden</translation>
+        <source>Record audio:</source>
+        <translation>Ton aufzeichnen:</translation>
+    </message>
+    <message>
+        <source>Recording target:</source>
+        <translation>Aufzeichnungsziel:</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Ereignisse</translation>
+    </message>
+    <message>
+        <source>Events:</source>
+        <translation>Ereignisse:</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>Play sound:</source>
+        <translation>Ton abspielen:</translation>
+    </message>
+    <message>
+        <source>Voice call:</source>
+        <translation>Sprachanruf:</translation>
+    </message>
+    <message>
+        <source>Send e-mail:</source>
+        <translation>E-Mail senden:</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Continuous Recording</source>
+        <translation>Daueraufzeichnung</translation>
+    </message>
+    <message>
+        <source>Event Recording</source>
+        <translation>Ereignisaufzeichnung</translation>
+    </message>
+    <message>
+        <source>Recording Off</source>
+        <translation>Aufzeichnung aus</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
     </message>
 </context>
 <context>
@@ -6646,6 +6742,34 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
         <source>Authenticate...</source>
         <translation>Authentifizieren...</translation>
     </message>
+    <message>
+        <source>Full Control</source>
+        <translation>Volle Kontrolle</translation>
+    </message>
+    <message>
+        <source>Image Mode</source>
+        <translation>Bildmodus</translation>
+    </message>
+    <message>
+        <source>Viewer Mode</source>
+        <translation>Betrachtermodus</translation>
+    </message>
+    <message>
+        <source>Slow Remote</source>
+        <translation>Langsam entfernt</translation>
+    </message>
+    <message>
+        <source>Fast Remote</source>
+        <translation>Schnell entfernt</translation>
+    </message>
+    <message>
+        <source>Slow Local</source>
+        <translation>Langsam lokal</translation>
+    </message>
+    <message>
+        <source>Fast Local</source>
+        <translation>Schnell lokal</translation>
+    </message>
 </context>
 <context>
     <name>tq::PageSetupDialog</name>
@@ -6775,6 +6899,25 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
     <message>
         <source>Module contact %1</source>
         <translation>Modulkontakt %1</translation>
+    </message>
+</context>
+<context>
+    <name>tq::SslCertificateDialog</name>
+    <message>
+        <source>Certificates</source>
+        <translation>Zertifikate</translation>
+    </message>
+    <message>
+        <source>No certificate selected.</source>
+        <translation>Kein Zertifikat ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Issued to: %1
+Issued by: %2
+Valid from %3 to %4</source>
+        <translation>Ausgestellt für: %1
+Ausgestellt von: %2
+Gültig von %3 bis %4</translation>
     </message>
 </context>
 <context>

@@ -4443,60 +4443,156 @@ Veuillez installer une visionneuse PDF.</translation>
 <context>
     <name>TqNodeInfoDialog</name>
     <message>
-        <source>Camera Information</source>
-        <translation>Informations sur la caméra</translation>
+        <source>Information</source>
+        <translation>Informations</translation>
     </message>
     <message>
-        <source>Name:</source>
-        <translation>Nom :</translation>
+        <source>Camera model:</source>
+        <translation>Modèle de caméra :</translation>
     </message>
     <message>
-        <source>Model:</source>
-        <translation>Modèle :</translation>
+        <source>Displays the camera model</source>
+        <translation>Affiche le modèle de la caméra</translation>
     </message>
     <message>
-        <source>Firmware:</source>
-        <translation>Firmware :</translation>
+        <source>Firmware version:</source>
+        <translation>Version du micrologiciel :</translation>
     </message>
     <message>
-        <source>Address:</source>
-        <translation>Adresse :</translation>
+        <source>Displays the current firmware version of the Velmora camera</source>
+        <translation>Affiche la version actuelle du micrologiciel de la caméra Velmora</translation>
     </message>
     <message>
-        <source>State:</source>
+        <source>Factory IP:</source>
+        <translation>IP d&apos;usine :</translation>
+    </message>
+    <message>
+        <source>The camera factory IP is the unique identifier of a Velmora camera</source>
+        <translation>L&apos;IP d&apos;usine est l&apos;identifiant unique d&apos;une caméra Velmora</translation>
+    </message>
+    <message>
+        <source>Image resolution:</source>
+        <translation>Résolution de l&apos;image :</translation>
+    </message>
+    <message>
+        <source>Displays the current image resolution in pixels</source>
+        <translation>Affiche la résolution actuelle de l&apos;image en pixels</translation>
+    </message>
+    <message>
+        <source>Control Mode:</source>
+        <translation>Mode de contrôle :</translation>
+    </message>
+    <message>
+        <source>Bandwidth:</source>
+        <translation>Bande passante :</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>Status:</source>
         <translation>État :</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Actualiser</translation>
+        <source>Displays the connection status of the Velmora camera</source>
+        <translation>Affiche l&apos;état de connexion de la caméra Velmora</translation>
     </message>
     <message>
-        <source>Found</source>
-        <translation>Trouvée</translation>
+        <source>IP address:</source>
+        <translation>Adresse IP :</translation>
     </message>
     <message>
-        <source>Network settings to be configured</source>
-        <translation>Paramètres réseau à configurer</translation>
+        <source>This is the address that the camera is currently connected to</source>
+        <translation>L&apos;adresse par laquelle la caméra est actuellement connectée</translation>
     </message>
     <message>
-        <source>Reachable</source>
-        <translation>Joignable</translation>
+        <source>Host name:</source>
+        <translation>Nom d&apos;hôte :</translation>
     </message>
     <message>
-        <source>Authentication required</source>
-        <translation>Authentification requise</translation>
+        <source>This is the human-readable name of the camera</source>
+        <translation>Le nom lisible de la caméra</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Erreur</translation>
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
     </message>
     <message>
-        <source>Privacy mode</source>
-        <translation>Mode confidentialité</translation>
+        <source>Recording mode:</source>
+        <translation>Mode d&apos;enregistrement :</translation>
     </message>
     <message>
-        <source>Not found</source>
-        <translation>Introuvable</translation>
+        <source>Record audio:</source>
+        <translation>Enregistrer le son :</translation>
+    </message>
+    <message>
+        <source>Recording target:</source>
+        <translation>Cible d&apos;enregistrement :</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <source>Events:</source>
+        <translation>Événements :</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>Play sound:</source>
+        <translation>Jouer un son :</translation>
+    </message>
+    <message>
+        <source>Voice call:</source>
+        <translation>Appel vocal :</translation>
+    </message>
+    <message>
+        <source>Send e-mail:</source>
+        <translation>Envoyer un e-mail :</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Continuous Recording</source>
+        <translation>Enregistrement continu</translation>
+    </message>
+    <message>
+        <source>Event Recording</source>
+        <translation>Enregistrement sur événement</translation>
+    </message>
+    <message>
+        <source>Recording Off</source>
+        <translation>Enregistrement désactivé</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
     </message>
 </context>
 <context>
@@ -6646,6 +6742,34 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
         <source>Authenticate...</source>
         <translation>Authentifier...</translation>
     </message>
+    <message>
+        <source>Full Control</source>
+        <translation>Contrôle total</translation>
+    </message>
+    <message>
+        <source>Image Mode</source>
+        <translation>Mode image</translation>
+    </message>
+    <message>
+        <source>Viewer Mode</source>
+        <translation>Mode visionneuse</translation>
+    </message>
+    <message>
+        <source>Slow Remote</source>
+        <translation>Distant lent</translation>
+    </message>
+    <message>
+        <source>Fast Remote</source>
+        <translation>Distant rapide</translation>
+    </message>
+    <message>
+        <source>Slow Local</source>
+        <translation>Local lent</translation>
+    </message>
+    <message>
+        <source>Fast Local</source>
+        <translation>Local rapide</translation>
+    </message>
 </context>
 <context>
     <name>tq::PageSetupDialog</name>
@@ -6775,6 +6899,25 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
     <message>
         <source>Module contact %1</source>
         <translation>Contact de module %1</translation>
+    </message>
+</context>
+<context>
+    <name>tq::SslCertificateDialog</name>
+    <message>
+        <source>Certificates</source>
+        <translation>Certificats</translation>
+    </message>
+    <message>
+        <source>No certificate selected.</source>
+        <translation>Aucun certificat sélectionné.</translation>
+    </message>
+    <message>
+        <source>Issued to: %1
+Issued by: %2
+Valid from %3 to %4</source>
+        <translation>Délivré à : %1
+Délivré par : %2
+Valide du %3 au %4</translation>
     </message>
 </context>
 <context>
