@@ -53,11 +53,6 @@ constexpr int kEventContext = 2;
 constexpr int kNodeStatePrivacyLocked = 7;
 const char kBuzzerIcon[] = ":/orvane/ico_buzzer.png";
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("OrvaneWindow", text);
-}
-
 bool isPlannerName(const QString& name)
 {
     return name != QLatin1String(tq::kTqAlarmTimeTable) && name != QLatin1String(tq::kTqFallbackTimeTable)
@@ -238,12 +233,16 @@ void LiveViewOperationMode::showOperationMode(int mode, bool applyToAll)
     setControlModeButtons(mode);
     m_actions.menuHandler().setMenuActionChecked(mode, true, false);
     if (state.currentView == LiveViewShared::eDefaultView) {
+        QString text;
         if (mode == eModeNormal)
-            m_onScreen.showCommitText(tr("Normal Mode: Operation activated based on normal settings!"));
+            text = QCoreApplication::translate("OrvaneWindow",
+                                               "Normal Mode: Operation activated based on normal settings!");
         else if (mode == eModeTimeTable)
-            m_onScreen.showCommitText(tr("Alarm Planner Mode: Operation activated based on Alarm Planner settings!"));
+            text = QCoreApplication::translate(
+                "OrvaneWindow", "Alarm Planner Mode: Operation activated based on Alarm Planner settings!");
         else
-            m_onScreen.showCommitText(tr("Switched Off Mode: Recording deactivated!"));
+            text = QCoreApplication::translate("OrvaneWindow", "Switched Off Mode: Recording deactivated!");
+        m_onScreen.showCommitText(text);
     }
     m_operationMode = mode;
 }
@@ -335,15 +334,16 @@ void LiveViewOperationMode::showManualAlarm(int mode)
     QString text;
     int seconds = 0;
     if (mode == eAlarm60) {
-        text = tr("Manual Alarm: Continuous recording activated!");
+        text = QCoreApplication::translate("OrvaneWindow", "Manual Alarm: Continuous recording activated!");
         seconds = 60;
     } else if (mode == eAlarm300) {
-        text = tr("Manual Alarm: Continuous recording extended!");
+        text = QCoreApplication::translate("OrvaneWindow", "Manual Alarm: Continuous recording extended!");
         seconds = 300;
     } else if (mode == eAlarmContinuous) {
-        text = tr("Manual Alarm: Continuous recording!");
+        text = QCoreApplication::translate("OrvaneWindow", "Manual Alarm: Continuous recording!");
     } else {
-        text = tr("Manual Alarm Off: ") + tq::controlModeText(m_operationMode);
+        text = QCoreApplication::translate("OrvaneWindow", "Manual Alarm Off: ")
+            + tq::controlModeText(m_operationMode);
     }
     tq::OnScreenDisplay* display = m_onScreen.onScreenDisplay();
     if (state.currentView == LiveViewShared::eDefaultView && !text.isEmpty() && display)

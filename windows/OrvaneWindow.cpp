@@ -981,15 +981,24 @@ void OrvaneWindow::setControlModeButtons(int mode)
 
 void OrvaneWindow::setOperationMode() { m_operationMode->setOperationMode(); }
 void OrvaneWindow::setSuspicionMode() { m_operationMode->setSuspicionMode(); }
-void OrvaneWindow::clearOnScreenCounter(tq::OnScreenCounter* counter) { m_operationMode->clearOnScreenCounter(counter); }
+void OrvaneWindow::clearOnScreenCounter(tq::OnScreenCounter* counter)
+{
+    m_operationMode->clearOnScreenCounter(counter);
+}
 void OrvaneWindow::commitAlarmPlan(tq::NodeIDList nodes) { m_operationMode->commitAlarmPlan(nodes); }
 void OrvaneWindow::editTimeTable(bool checked) { m_operationMode->editTimeTable(checked); }
-void OrvaneWindow::showOperationMode(int mode, bool applyToAll) { m_operationMode->showOperationMode(mode, applyToAll); }
+void OrvaneWindow::showOperationMode(int mode, bool applyToAll)
+{
+    m_operationMode->showOperationMode(mode, applyToAll);
+}
 void OrvaneWindow::applyOperationMode(const tq::NodeID& id, int mode) { m_operationMode->applyOperationMode(id, mode); }
 void OrvaneWindow::showManualAlarm(int mode) { m_operationMode->showManualAlarm(mode); }
 void OrvaneWindow::applyManualAlarm(const tq::NodeID& id, int mode) { m_operationMode->applyManualAlarm(id, mode); }
 void OrvaneWindow::enableConfigActions(const tq::NodeID& id) { m_operationMode->enableConfigActions(id); }
-int OrvaneWindow::suspicionMode(const tq::NodeID& id, int* remaining) { return m_operationMode->suspicionMode(id, remaining); }
+int OrvaneWindow::suspicionMode(const tq::NodeID& id, int* remaining)
+{
+    return m_operationMode->suspicionMode(id, remaining);
+}
 
 // ---- Image-setting gauges (LiveViewGauges) -------------------------------------------------
 

@@ -120,6 +120,8 @@ private slots:
     void manualAlarmSteps();
     void countdownEndsTheAlarm_data();
     void countdownEndsTheAlarm();
+    void runningAlarmIsReadBack();
+    void alarmPlanIsCommittedForCamerasWithSessions();
     void suspicionModeFromTheExpiry_data();
     void suspicionModeFromTheExpiry();
     void operationModeOnTheCamera_data();
@@ -285,6 +287,38 @@ void TestManualAlarm::countdownEndsTheAlarm()
     press(kManualAlarm);
     QTRY_COMPARE(cameraSets().size(), 2);
     QCOMPARE(cameraSets().last().expiry(), start.toSecsSinceEpoch() + 120);
+}
+
+// A window made while the camera runs an alarm shows it: the animated
+// button and the countdown of what is left.
+void TestManualAlarm::runningAlarmIsReadBack()
+{
+    OrvaneWindow* window = windowAt(QDateTime(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC));
+    QVERIFY(window);
+    press(kManualAlarm);
+    QTRY_COMPARE(cameraSets().size(), 2);
+    m_clock->setWallMs(m_clock->wallMs() + 20000);
+    window = m_fixture.createShownWindow();
+    QVERIFY(window);
+    window->retrieveNode(kCamera, false);
+    QTRY_VERIFY(window->menuHandler().actionAnimating(kManualAlarm));
+    tq::OnScreenCounter* counter = countdown(window);
+    QVERIFY(counter);
+    QCOMPARE(counter->seconds(), 40);
+    // The next step from there is the 300 s alarm.
+    press(kManualAlarm);
+    QTRY_COMPARE(cameraSets().last().expiry(), m_clock->wallMs() / 1000 + 300);
+}
+
+// The planner's cameras are committed where the window holds a session.
+void TestManualAlarm::alarmPlanIsCommittedForCamerasWithSessions()
+{
+    OrvaneWindow* window = windowAt(QDateTime(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC));
+    QVERIFY(window);
+    QVERIFY(QMetaObject::invokeMethod(window, "commitAlarmPlan",
+                                      Q_ARG(tq::NodeIDList, (tq::NodeIDList{ kCamera, "cam-gone" }))));
+    QCOMPARE(SimJournal::instance().details("commitNode", kCamera).size(), 1);
+    QVERIFY(SimJournal::instance().details("commitNode", "cam-gone").isEmpty());
 }
 
 void TestManualAlarm::suspicionModeFromTheExpiry_data()
