@@ -14,6 +14,7 @@
 #include "support/FakeClock.h"
 #include "support/LiveWindowFixture.h"
 #include "support/ModalAnswerer.h"
+#include "support/Screenshots.h"
 #include "support/SimFixture.h"
 #include "viewwidgets/OnScreenCounter.h"
 #include "viewwidgets/OnScreenDisplay.h"
@@ -272,7 +273,11 @@ void TestManualAlarm::countdownEndsTheAlarm()
     QTRY_COMPARE(names(cameraSets()).size(), 2);
     tq::OnScreenCounter* counter = countdown(window);
     QVERIFY(counter);
-    m_clock->advance(59000);
+    m_clock->advance(15000);
+    QCOMPARE(counter->seconds(), 45);
+    QTest::qWait(50); // the picture of 15 s later is painted
+    orvanetest::saveShot(window, QStringLiteral("manual-alarm-countdown-%1.png").arg(QTest::currentDataTag()));
+    m_clock->advance(44000);
     QCOMPARE(counter->seconds(), 1);
     QCOMPARE(recordingState(), int(SimRecording::eStateOn));
     SimJournal::instance().clear();
@@ -283,10 +288,14 @@ void TestManualAlarm::countdownEndsTheAlarm()
     QCOMPARE(onCamera(kRecordingMode), QString(tq::kEventRecording));
     QCOMPARE(recordingState(), int(SimRecording::eStateWaiting));
     QVERIFY(!window->menuHandler().actionAnimating(kManualAlarm));
-    // The next press starts a new alarm of 60 s.
+    // The next press starts a new alarm of 60 s, counted from the camera's
+    // clock as its last picture shows it (the local clock without one).
+    const tq::TqPEGTime frame = window->frameTime();
+    const qint64 cameraNow = frame.isSet() && !frame.isMaximum() ? frame.toDateTime().toSecsSinceEpoch()
+                                                                 : m_clock->wallMs() / 1000;
     press(kManualAlarm);
     QTRY_COMPARE(cameraSets().size(), 2);
-    QCOMPARE(cameraSets().last().expiry(), start.toSecsSinceEpoch() + 120);
+    QCOMPARE(cameraSets().last().expiry(), cameraNow + 60);
 }
 
 // A window made while the camera runs an alarm shows it: the animated
