@@ -600,7 +600,9 @@ void LiveViewOperationMode::commitAlarmPlan(const tq::NodeIDList& nodes)
 void LiveViewOperationMode::editTimeTable(bool checked)
 {
     const LiveViewShared::State& state = m_shared.state();
-    if (m_operationMode == eModeTimeTable) {
+    // The planner needs the camera's tables and sets; a camera without them
+    // keeps its Event context under the button.
+    if (m_operationMode == eModeTimeTable && supportsSets(state.mainNode, true)) {
         if (m_views.mainNodePanoConfigActive()) {
             if (tq::VideoElement* main = m_views.mainVideoElement())
                 main->setPanoViewConfigMode(state.mainNode, false);

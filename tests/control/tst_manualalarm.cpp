@@ -8,6 +8,7 @@
 #include "devicedriverkit/TimeTable.h"
 #include "interfaces/INodeConfigSession.h"
 #include "os/Clock.h"
+#include "planner/TqAlarmPlanner.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimJournal.h"
 #include "sim/SimRecorder.h"
@@ -123,6 +124,8 @@ private slots:
     void countdownEndsTheAlarm();
     void runningAlarmIsReadBack();
     void alarmPlanIsCommittedForCamerasWithSessions();
+    void eventButtonOpensThePlannerInPlannerMode_data();
+    void eventButtonOpensThePlannerInPlannerMode();
     void suspicionModeFromTheExpiry_data();
     void suspicionModeFromTheExpiry();
     void operationModeOnTheCamera_data();
@@ -328,6 +331,29 @@ void TestManualAlarm::alarmPlanIsCommittedForCamerasWithSessions()
                                       Q_ARG(tq::NodeIDList, (tq::NodeIDList{ kCamera, "cam-gone" }))));
     QCOMPARE(SimJournal::instance().details("commitNode", kCamera).size(), 1);
     QVERIFY(SimJournal::instance().details("commitNode", "cam-gone").isEmpty());
+}
+
+void TestManualAlarm::eventButtonOpensThePlannerInPlannerMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("planner");
+    QTest::newRow("normal: the Event context") << 3 << false;
+    QTest::newRow("alarm planner: the planner") << 4 << true;
+}
+
+// Action 92 is the Event context, and in the alarm-planner mode the
+// planner (its button then looks so).
+void TestManualAlarm::eventButtonOpensThePlannerInPlannerMode()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, planner);
+    OrvaneWindow* window = windowAt(QDateTime(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC));
+    QVERIFY(window);
+    window->showOperationMode(mode, false);
+    QCOMPARE(window->toolBarActionButton(92), mode == 4 ? 93 : 92);
+    press(92);
+    QCOMPARE(window->findChild<TqAlarmPlanner*>() != nullptr, planner);
+    QCOMPARE(window->actionChecked(92), !planner);
 }
 
 void TestManualAlarm::suspicionModeFromTheExpiry_data()
