@@ -18,6 +18,7 @@
 #include "viewwidgets/OnScreenCounter.h"
 #include "viewwidgets/OnScreenDisplay.h"
 #include "viewwidgets/OnScreenHelper.h"
+#include "viewwidgets/OnScreenTextControl.h"
 #include "windows/TqOperationMode.h"
 #include "devicedriverkit/ConfigSet.h"
 #include "devicedriverkit/Properties.h"
@@ -346,9 +347,15 @@ void LiveViewOperationMode::showManualAlarm(int mode)
             + tq::controlModeText(m_operationMode);
     }
     tq::OnScreenDisplay* display = m_onScreen.onScreenDisplay();
-    if (state.currentView == LiveViewShared::eDefaultView && !text.isEmpty() && display)
-        tq::OnScreenHelper::showOnScreenText(m_shell.windowWidget(), display, text,
-                                             Qt::AlignHCenter | Qt::AlignBottom, QPoint(0, -20));
+    if (state.currentView == LiveViewShared::eDefaultView && !text.isEmpty() && display) {
+        // The text stays until taken off: the one of the step before goes,
+        // or the steps' texts would lie on top of each other.
+        tq::VideoElement* main = m_views.mainVideoElement();
+        if (state.onScreenText && main)
+            main->clearOnScreenControl(state.onScreenText);
+        state.onScreenText = tq::OnScreenHelper::showOnScreenText(m_shell.windowWidget(), display, text,
+                                                                  Qt::AlignHCenter | Qt::AlignBottom, QPoint(0, -20));
+    }
     const tq::NodeIDList nodes = state.views[LiveViewShared::eDefaultView].nodes;
     for (const tq::NodeID& id : nodes)
         applyManualAlarm(id, mode);

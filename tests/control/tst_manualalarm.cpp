@@ -244,6 +244,8 @@ void TestManualAlarm::manualAlarmSteps()
         QVERIFY(window->menuHandler().actionAnimating(kManualAlarm));
         tq::OnScreenCounter* counter = countdown(window);
         QCOMPARE(counter ? counter->seconds() : -1, step.seconds);
+        // One text on the picture: the step's.
+        QCOMPARE(window->onScreenDisplay()->texts().filter(QStringLiteral("Manual Alarm")), QStringList{ step.text });
     }
 
     // Off: the camera records on events again, as before the alarm.
