@@ -94,7 +94,7 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_status(new LiveViewStatus(*this, *this, *this, *this, *this))
     , m_gauges(new LiveViewGauges(*this, *this, *this, *this, *this))
     , m_sessionActions(new LiveViewSessionActions(*this, *this, *this, *this, *this, *this))
-    , m_operationMode(new LiveViewOperationMode(*this, *this))
+    , m_operationMode(new LiveViewOperationMode(*this, *this, *this, *this, *this, *this))
     , m_maintenance(new LiveViewMaintenance(*this, *this, *this, *this, *this, *this))
     , m_access(new LiveViewAccess(*this, *this, *this))
     , m_displayMode(new LiveViewDisplayMode(*this, *this, *this, *this, *this, *this, *this))
@@ -977,6 +977,27 @@ int OrvaneWindow::operationMode(const tq::NodeID& id)
 void OrvaneWindow::setControlModeButtons(int mode)
 {
     m_operationMode->setControlModeButtons(mode);
+}
+
+void OrvaneWindow::setOperationMode() { m_operationMode->setOperationMode(); }
+void OrvaneWindow::setSuspicionMode() { m_operationMode->setSuspicionMode(); }
+void OrvaneWindow::clearOnScreenCounter(tq::OnScreenCounter* counter)
+{
+    m_operationMode->clearOnScreenCounter(counter);
+}
+void OrvaneWindow::commitAlarmPlan(tq::NodeIDList nodes) { m_operationMode->commitAlarmPlan(nodes); }
+void OrvaneWindow::editTimeTable(bool checked) { m_operationMode->editTimeTable(checked); }
+void OrvaneWindow::showOperationMode(int mode, bool applyToAll)
+{
+    m_operationMode->showOperationMode(mode, applyToAll);
+}
+void OrvaneWindow::applyOperationMode(const tq::NodeID& id, int mode) { m_operationMode->applyOperationMode(id, mode); }
+void OrvaneWindow::showManualAlarm(int mode) { m_operationMode->showManualAlarm(mode); }
+void OrvaneWindow::applyManualAlarm(const tq::NodeID& id, int mode) { m_operationMode->applyManualAlarm(id, mode); }
+void OrvaneWindow::enableConfigActions(const tq::NodeID& id) { m_operationMode->enableConfigActions(id); }
+int OrvaneWindow::suspicionMode(const tq::NodeID& id, int* remaining)
+{
+    return m_operationMode->suspicionMode(id, remaining);
 }
 
 // ---- Image-setting gauges (LiveViewGauges) -------------------------------------------------

@@ -67,6 +67,7 @@ class TqAlarmPlanner;
 namespace tq {
 class HttpResponse;
 class Fader;
+class OnScreenCounter;
 class NodeInquiryWindow;
 class PlayerAggregate;
 class Property;
@@ -159,8 +160,6 @@ public:
     // list is (true for none).
     bool nodeShown(const tq::NodeID& id) const override;
     bool allNodesShown(const tq::NodeIDList& ids) const override;
-    // Tells every video element of the current view that the user acted.
-    void clickAllWidgets();
     bool nodesUpToDate() const;
     // The window follows the node view of the active network environment
     // (its cameras become the Default View's and the Mini Viewer's).
@@ -323,6 +322,8 @@ public:
     // recording-resolution action and the bell notifications.
     int operationMode(const tq::NodeID& id);
     void setControlModeButtons(int mode);
+    // The manual alarm running on the camera (5 none) and its seconds left.
+    int suspicionMode(const tq::NodeID& id, int* remaining);
     void coverInactiveEye();
     void updateRecordingResolutionAction(const tq::NodeID& id);
     void updateBellNotifications(const tq::NodeID& id);
@@ -520,6 +521,21 @@ public slots:
     void explorerDone(QObject* object);
     void openAlarmPlanner();
     void closeAlarmPlanner();
+
+    // Operation mode and manual alarm (LiveViewOperationMode).
+    void setOperationMode();
+    void setSuspicionMode();
+    void clearOnScreenCounter(tq::OnScreenCounter* counter);
+    void commitAlarmPlan(tq::NodeIDList nodes);
+    void editTimeTable(bool checked);
+    void showOperationMode(int mode, bool applyToAll);
+    void applyOperationMode(const tq::NodeID& id, int mode);
+    void showManualAlarm(int mode);
+    void applyManualAlarm(const tq::NodeID& id, int mode);
+    void enableConfigActions(const tq::NodeID& id);
+    // Tells every video element of the current view that the user acted
+    // (a slot: the manual alarm asks for it by name).
+    void clickAllWidgets();
     void addresseesCommitted(bool ok, tq::SessionStatusInfo status);
     void streamTime(const tq::NodeID& id, tq::TqPEGTime time);
     void eventTime(const tq::NodeID& id, tq::TqPEGTime time);

@@ -10,6 +10,7 @@
 #include "sim/SimDispatcher.h"
 #include "sim/SimDoorStation.h"
 #include "sim/SimPropertySets.h"
+#include "sim/SimTimePlan.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -176,6 +177,11 @@ bool SimCameraConfig::isOnline() const
 PropertyMap& SimCameraConfig::properties()
 {
     return m_properties;
+}
+
+const Property* SimCameraConfig::propertyInForce(PropertyID id, int contextIndex) const
+{
+    return SimTimePlan::property(m_properties, id, contextIndex, Clock::instance()->wallMs());
 }
 
 const PropertyMap& SimCameraConfig::properties() const

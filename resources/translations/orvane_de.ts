@@ -2927,6 +2927,34 @@ Please switch either to the left or to the right sensor.</source>
         <translation>Video-Motion-Fenster können nicht bearbeitet werden!
 Bitte wechseln Sie entweder zum linken oder zum rechten Sensor.</translation>
     </message>
+    <message>
+        <source>Normal Mode: Operation activated based on normal settings!</source>
+        <translation>Normalmodus: Betrieb nach den normalen Einstellungen aktiviert!</translation>
+    </message>
+    <message>
+        <source>Alarm Planner Mode: Operation activated based on Alarm Planner settings!</source>
+        <translation>Alarmplaner-Modus: Betrieb nach den Einstellungen des Alarmplaners aktiviert!</translation>
+    </message>
+    <message>
+        <source>Switched Off Mode: Recording deactivated!</source>
+        <translation>Ausgeschaltet: Aufzeichnung deaktiviert!</translation>
+    </message>
+    <message>
+        <source>Manual Alarm: Continuous recording activated!</source>
+        <translation>Manueller Alarm: Daueraufzeichnung aktiviert!</translation>
+    </message>
+    <message>
+        <source>Manual Alarm: Continuous recording extended!</source>
+        <translation>Manueller Alarm: Daueraufzeichnung verlängert!</translation>
+    </message>
+    <message>
+        <source>Manual Alarm: Continuous recording!</source>
+        <translation>Manueller Alarm: Daueraufzeichnung!</translation>
+    </message>
+    <message>
+        <source>Manual Alarm Off: </source>
+        <translation>Manueller Alarm aus: </translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

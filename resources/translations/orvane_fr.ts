@@ -2927,6 +2927,34 @@ Please switch either to the left or to the right sensor.</source>
         <translation>Les fenêtres de détection de mouvement ne peuvent pas être modifiées !
 Veuillez passer au capteur gauche ou au capteur droit.</translation>
     </message>
+    <message>
+        <source>Normal Mode: Operation activated based on normal settings!</source>
+        <translation>Mode normal : fonctionnement activé selon les réglages normaux !</translation>
+    </message>
+    <message>
+        <source>Alarm Planner Mode: Operation activated based on Alarm Planner settings!</source>
+        <translation>Mode planificateur d&apos;alarmes : fonctionnement activé selon les réglages du planificateur d&apos;alarmes !</translation>
+    </message>
+    <message>
+        <source>Switched Off Mode: Recording deactivated!</source>
+        <translation>Mode désactivé : enregistrement désactivé !</translation>
+    </message>
+    <message>
+        <source>Manual Alarm: Continuous recording activated!</source>
+        <translation>Alarme manuelle : enregistrement continu activé !</translation>
+    </message>
+    <message>
+        <source>Manual Alarm: Continuous recording extended!</source>
+        <translation>Alarme manuelle : enregistrement continu prolongé !</translation>
+    </message>
+    <message>
+        <source>Manual Alarm: Continuous recording!</source>
+        <translation>Alarme manuelle : enregistrement continu !</translation>
+    </message>
+    <message>
+        <source>Manual Alarm Off: </source>
+        <translation>Alarme manuelle désactivée : </translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

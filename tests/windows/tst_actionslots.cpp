@@ -40,12 +40,12 @@ const NotYetBuilt kNotYetBuilt[] = {
         // slots only the live-view window is to have: disabled there
         // (noEnabledActionDoesNothing).
         "authenticateUser()", "microOnOff(bool)", "openDoor(bool)", "openMailbox()", "playAlarmSound()",
-        "setEventContext(bool)", "setFormatContext(bool)", "setImageContext(bool)", "setOperationMode()",
+        "editTimeTable(bool)", "setFormatContext(bool)", "setImageContext(bool)", "setOperationMode()",
         "setPTZActive(bool)", "setPlayerContext(bool)", "setPresetsContext(bool)", "setPrivacyMode(bool)",
         "setSuspicionMode()", "setTqAnalyticsContext(bool)" } },
     { "live-view window",
       { // Camera control
-        "setOperationMode()", "setSuspicionMode()", "northInstallation(bool)",
+        "northInstallation(bool)",
         "horizontAdjustment(bool)", "trapezoidAdjustment(bool)", "customSize(bool)", "resetImage()",
         "setVmaAreaMode(bool)", "setVmaLineMode(bool)", "setVmaSizeMode(bool)",
         "setTqAnalyticsContext(bool)" } },
