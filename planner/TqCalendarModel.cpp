@@ -151,6 +151,11 @@ void TqCalendarModel::addTimeTable(const TimeTable& table)
     const bool known = m_pending.contains(name);
     TqCalendarConfig copy = known ? m_pending.value(name, TqCalendarConfig(1)) : TqCalendarConfig(1);
     const bool rest = name == SessionConfigurator::k_complementRangeName;
+    // The planner writes one range per table; a table of several keeps only
+    // its last range here, and the next write drops the others.
+    if (table.entries().size() > 1)
+        TQ_LOG(2) << L"TqCalendarModel::addTimeTable () -> " << m_currentNode << L": time table " << name
+                  << L" holds " << table.entries().size() << L" ranges, only the last one is kept";
     for (const TimeTableRange& range : table.entries()) {
         copy.setFromTimeTableRange(range);
         copy.itemType = rest ? eCalendarItemComplement : eCalendarItemRange;
@@ -176,6 +181,101 @@ void TqCalendarModel::addConfigSet(const ConfigSet& set)
     takePending(set.name(), copy);
     if (known)
         addItem(copy);
+}
+
+void TqCalendarModel::commitConfigForNodes(const boost::shared_ptr<INodeConfigSession>& session)
+{
+    if (!session)
+        return;
+    TQ_LOG(1) << L"TqCalendarModel::commitConfigForNodes() -> " << session->identification();
+    ConfigSetsProperty* setsProperty = session->property<ConfigSetsProperty>(0x13005000);
+    TimeTableProperty* tablesProperty = session->property<TimeTableProperty>(0x11004000);
+    if (!setsProperty || !tablesProperty)
+        return;
+    ensureComplementRow();
+    const QLatin1String prefix(kOrvaneTimeTable);
+    ConfigSets sets = setsProperty->value();
+    for (auto it = sets.begin(); it != sets.end();) {
+        if (it->name().startsWith(prefix))
+            it = sets.erase(it);
+        else
+            ++it;
+    }
+    TimeTables& tables = tablesProperty->value();
+    for (auto it = tables.begin(); it != tables.end();) {
+        if (it->name().startsWith(prefix)) {
+            TQ_LOG(1) << L"TqCalendarModel::commitConfigForNodes() -> removing timeTable " << it->name();
+            it = tables.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const QString name = QString(prefix) + QString::number(i);
+        ConfigSet set(m_rows.at(i)->configSet);
+        set.setName(name);
+        set.setTimeTable(name);
+        sets.append(set);
+        TQ_LOG(1) << L"TqCalendarModel::commitConfigForNodes() -> adding timeTable " << name;
+        TimeTable table(name);
+        table.addEntry(m_rows.at(i)->toTimeTableRange(session->identification()));
+        tables.append(table);
+    }
+    if (StringOptionsProperty* service = session->property<StringOptionsProperty>(0x7005000)) {
+        service->value().setSelectedValue(QString::fromLatin1(kPropertyEnable));
+        service->change();
+    }
+    setsProperty->setValue(sets);
+    // Changed in place: marked, so that the commit of its set carries it.
+    tablesProperty->change();
+}
+
+void TqCalendarModel::commitNodes(const NodeIDList& nodeIds)
+{
+    for (const NodeID& id : nodeIds)
+        commitConfigForNodes(m_sessions ? m_sessions->value(id) : boost::shared_ptr<INodeConfigSession>());
+}
+
+TqCalendarConfig TqCalendarModel::currentValuesOfCamera() const
+{
+    TqCalendarTime monday(eCalendarTimeWeekly);
+    monday.weekday = 1;
+    monday.setTime(QTime(0, 0));
+    TqCalendarTime sunday(eCalendarTimeWeekly);
+    sunday.weekday = 7;
+    sunday.setTime(QTime(23, 59, 59));
+    TqCalendarConfig rest(monday, sunday, 1);
+    rest.itemType = eCalendarItemComplement;
+    rest.configSet.setName(SC::k_complementRangeName);
+    const auto session = configSession();
+    if (!session)
+        return rest;
+    // What the camera does now becomes what it does outside the ranges; a
+    // family the camera lacks is left out of the set.
+    ConfigSet& set = rest.configSet;
+    SC::setRecordingMode(set, session, SC::getRecordingMode(session), {});
+    for (int lens = 0; lens < lensCount(session); ++lens) {
+        SC::setVideoMotionMode(set, session, SC::getVideoMotionMode(session, lens, nullptr, SC::k_vmProfileName), {},
+                               lens, nullptr, SC::k_vmProfileName, lens == 0);
+        SC::setIlluminationMode(set, session, SC::getIlluminationMode(session, lens), {}, lens);
+    }
+    SC::setPIRMode(set, session, SC::getPIRMode(session), {});
+    SC::setMicrophoneMode(set, session, SC::getMicrophoneMode(session), {});
+    SC::setInputMode(set, session, SC::getInputMode(session), {});
+    SC::setTemperatureMode(set, session, SC::getTemperatureMode(session), {});
+    return rest;
+}
+
+void TqCalendarModel::ensureComplementRow()
+{
+    if (complementIndex().isValid())
+        return;
+    TQ_LOG(1) << L"TqCalendarModel::ensureComplementRow() -> " << m_currentNode
+              << L" has no rest of the week yet, taking the camera's present values";
+    const TqCalendarConfig rest = currentValuesOfCamera();
+    beginInsertRows(QModelIndex(), 1, 1);
+    m_rows.prepend(new TqCalendarConfig(rest));
+    endInsertRows();
 }
 
 void TqCalendarModel::switchNode(const NodeID& nodeId)

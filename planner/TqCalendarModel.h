@@ -85,6 +85,19 @@ public:
     virtual void addConfigSet(const ConfigSet& set);
     virtual void addTimeTable(const TimeTable& table);
 
+    // Writes every row into the camera's session as the planner's time
+    // tables and configuration sets (numbered from 0 in row order), in place
+    // of the planner's earlier ones; tables and sets of other owners keep
+    // their places. A session that lacks either list is left as it is.
+    // Nothing is committed: the owner commits the sessions.
+    void commitConfigForNodes(const boost::shared_ptr<INodeConfigSession>& session);
+    // commitConfigForNodes for the session of each camera in turn.
+    void commitNodes(const NodeIDList& nodeIds);
+    // The rest of the week must be the planner's set 0, or the first range
+    // written would be read back as it: a plan without it gains it first,
+    // the whole week with the camera's present values.
+    void ensureComplementRow();
+
     void switchNode(const NodeID& nodeId);
     void resetRows();
     NodeID currentNode() const;
@@ -114,6 +127,7 @@ public slots:
 private:
     bool validRow(int row) const;
     void takePending(const QString& name, const TqCalendarConfig& copy);
+    TqCalendarConfig currentValuesOfCamera() const;
     QVariant familyData(const QModelIndex& index, int role) const;
     bool setFamilyData(const QModelIndex& index, const QVariantList& values, int role);
     bool setCallData(ConfigSet& set, const QModelIndex& index, const QVariantList& values);
