@@ -2,6 +2,7 @@
 
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/ControlModeProperties.h"
 #include "appblocks/ControlModes.h"
 #include "appblocks/CoreManager.h"
 #include "appblocks/SessionConfigurator.h"
@@ -306,7 +307,18 @@ boost::shared_ptr<INodeConfigSession> TqCalendarModel::configSession() const
 
 bool TqCalendarModel::controlModeSupported(EControlMode mode) const
 {
-    return SC::controlModeSupported(configSession(), mode);
+    const auto session = configSession();
+    if (!session)
+        return false;
+    // The separator stands wherever it is asked for; a family's own entry
+    // and its "as in the rest of the week" stand for the family, which the
+    // camera supports when it has the family's property at all.
+    if (mode == kControlModeSeparator)
+        return true;
+    const EControlMode parent = parentControlMode(mode);
+    if (parent != 0 && (mode == parent || isInheritedControlMode(mode)))
+        return ControlModeProperties::supports(*session, parent);
+    return SC::controlModeSupported(session, mode);
 }
 
 int TqCalendarModel::roleForControlMode(EControlMode mode) const
