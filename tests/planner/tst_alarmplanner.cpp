@@ -274,24 +274,36 @@ void TestAlarmPlanner::showsThePlanReadFromTheCamera()
     TimeTable mornings(range);
     mornings.addEntry(TimeTableRange(QString(), false, { Qt::Tuesday, Qt::Wednesday, Qt::Thursday },
                                      { QTime(8, 0), QTime(10, 0) }));
+    // Two more: Monday evening without recording, the weekend noon.
+    TimeTable evening(planner(2));
+    evening.addEntry(TimeTableRange(QString(), false, { Qt::Monday }, { QTime(18, 0), QTime(22, 30) }));
+    TimeTable weekend(planner(3));
+    weekend.addEntry(TimeTableRange(QString(), false, { Qt::Saturday, Qt::Sunday }, { QTime(11, 0), QTime(15, 0) }));
     ConfigSet restSet(rest);
     ConfigSet rangeSet(range);
+    ConfigSet eveningSet(planner(2));
+    ConfigSet weekendSet(planner(3));
     QVERIFY(SessionConfigurator::setRecordingMode(restSet, writer, 76, {}));
     QVERIFY(SessionConfigurator::setRecordingMode(rangeSet, writer, 71, {}));
-    writer->property<TimeTableProperty>(0x11004000)->setValue({ week, mornings });
-    writer->property<ConfigSetsProperty>(0x13005000)->setValue({ restSet, rangeSet });
+    QVERIFY(SessionConfigurator::setRecordingMode(eveningSet, writer, 69, {}));
+    QVERIFY(SessionConfigurator::setRecordingMode(weekendSet, writer, 74, {}));
+    writer->property<TimeTableProperty>(0x11004000)->setValue({ week, mornings, evening, weekend });
+    writer->property<ConfigSetsProperty>(0x13005000)->setValue({ restSet, rangeSet, eveningSet, weekendSet });
     writer->commitPropertySets({ ePsTimeTables, ePsConfigSets }, false, true);
     orvanetest::settle();
 
     PlannerFixture f({ kGarden });
     f.open(kGarden);
-    QCOMPARE(f.model()->rowCount(), 2);
+    QCOMPARE(f.model()->rowCount(), 4);
     TqCalendarWeeklyGrid* grid = f.view()->calendarScene()->grid();
     QCOMPARE(grid->background(), QColor(255, 255, 0, 225));
     const QList<TqCalendarTimeRangeItem*> items = steps::rangeItems(f.view());
-    QCOMPARE(items.size(), 1);
-    QCOMPARE(items.first()->colour(), QColor(255, 50, 50, 225));
-    QCOMPARE(items.first()->rect(), grid->rangeToRect(weekly(2, QTime(8, 0)), weekly(4, QTime(10, 0)), 5));
+    QCOMPARE(items.size(), 3);
+    const QRectF drawn = grid->rangeToRect(weekly(2, QTime(8, 0)), weekly(4, QTime(10, 0)), 5);
+    const auto found = std::find_if(items.begin(), items.end(),
+                                    [&drawn](TqCalendarTimeRangeItem* item) { return item->rect() == drawn; });
+    QVERIFY(found != items.end());
+    QCOMPARE((*found)->colour(), QColor(255, 50, 50, 225));
     QVERIFY(f.view()->graphicsView()->isEnabled());
     orvanetest::saveShot(f.planner->dialog(), QStringLiteral("planner-garden.png"));
 }

@@ -168,7 +168,15 @@ void TestAlarmPlannerView::menuOfARangeAndOfTheRestOfTheWeek()
     QFETCH(QList<int>, recording);
     QFETCH(QList<int>, call);
     ViewFixture f(kGarden);
-    const QList<steps::MenuEntry> menu = steps::contextMenu(&f.view, rest ? nullptr : f.range());
+    const QList<steps::MenuEntry> menu = steps::contextMenu(&f.view, rest ? nullptr : f.range(), [rest](QMenu* open) {
+        if (rest)
+            return;
+        orvanetest::saveShot(open, QStringLiteral("planner-range-menu.png"));
+        QMenu* recording = open->actions().value(0)->menu();
+        recording->popup(open->geometry().topRight());
+        orvanetest::saveShot(recording, QStringLiteral("planner-range-menu-recording.png"));
+        recording->close();
+    });
     QCOMPARE(steps::modes(menu), main);
     QCOMPARE(f.view.contextMenu()->title(), QStringLiteral("Time Range Settings"));
     QCOMPARE(subModes(menu, QStringLiteral("Recording")), recording);
@@ -176,8 +184,6 @@ void TestAlarmPlannerView::menuOfARangeAndOfTheRestOfTheWeek()
     const QList<int> motion = subModes(menu, QStringLiteral("Video Motion"));
     QCOMPARE(motion.first(), rest ? 1 : 83);
     QCOMPARE(motion.mid(motion.size() - 3), (QList<int>{ 1, 96, 97 }));
-    if (!rest)
-        orvanetest::saveShot(f.view.contextMenu(), QStringLiteral("planner-range-menu.png"));
 }
 
 void TestAlarmPlannerView::ticksWhatIsInForce()
