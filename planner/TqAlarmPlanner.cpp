@@ -12,6 +12,7 @@
 #include "planner/TqAlarmPlannerView.h"
 #include "planner/TqCalendarDialog.h"
 #include "planner/TqCalendarModel.h"
+#include "viewwidgets/OnScreenHelper.h"
 
 #include "ui_CalendarDialog.h"
 
@@ -344,7 +345,7 @@ void TqAlarmPlanner::dialogAction(int result)
 
 void TqAlarmPlanner::nextCamera()
 {
-    m_liveWidget->clearOnScreenDisplay();
+    OnScreenHelper::clearOnScreenDisplay(m_liveWidget->onScreenDisplay(), m_view, true, true);
     m_view->disconnectFrameSignals();
     m_view->connectPtzInfoSignal();
     if (m_dirty) {

@@ -6,6 +6,16 @@
 #include "appblocks/NodeWidget.h"
 #include "appblocks/SessionConfigurator.h"
 #include "basis/LogQt.h"
+#include "control/LiveViewEditorFrame.h"
+#include "control/LiveViewVideoMotionWindows.h"
+#include "devicedriverkit/VideoMotionWindow.h"
+#include "os/KeyboardState.h"
+#include "viewwidgets/OnScreenControl.h"
+#include "viewwidgets/OnScreenHelper.h"
+#include "viewwidgets/OnScreenPolygonControl.h"
+#include "viewwidgets/OnScreenRectControl.h"
+#include "viewwidgets/OnScreenTextControl.h"
+#include "viewwidgets/TOEParameters.h"
 #include "guidialogs/AskOnceDialog.h"
 #include "guidialogs/StringListChooser.h"
 #include "planner/TqCalendarModel.h"
@@ -17,6 +27,7 @@
 #include <QAction>
 #include <QGraphicsItem>
 #include <QMenu>
+#include <QMouseEvent>
 
 namespace tq {
 
@@ -148,18 +159,164 @@ void TqAlarmPlannerView::setupVMWindowsSlot()
 
 void TqAlarmPlannerView::setupVMWindows()
 {
-    // The drawn video-motion windows of a range are not shown on the picture
-    // yet; the picture itself is the camera's live image.
-}
-
-void TqAlarmPlannerView::newVideoMotionWindow(QMouseEvent*)
-{
+    const QModelIndex index = getIndexOfCurrentItem();
+    const QVariantList lists = m_model->data(index, M::eRoleVideoMotionWindows).toList();
+    if (lists.isEmpty())
+        return;
+    m_vmWindowLists = lists;
+    showVMWindows(index);
 }
 
 void TqAlarmPlannerView::itemActivated(const QModelIndex& index)
 {
     TqCalendarView::itemActivated(index);
-    setupVMWindows();
+    m_vmWindowLists = m_model->data(index, M::eRoleVideoMotionWindows).toList();
+    showVMWindows(index);
+}
+
+// ---- Video-motion windows on the live picture ---------------------------------------------
+
+void TqAlarmPlannerView::showEditorHint()
+{
+    OnScreenDisplay* display = m_liveWidget ? m_liveWidget->onScreenDisplay() : nullptr;
+    if (!display)
+        return;
+    clearEditorHint();
+    const bool dual = m_liveWidget->getCamera() == NodeWidget::eCameraBoth;
+    const QRect rect = dual ? m_liveWidget->getEyeLimitRect(m_liveWidget->getActiveEye(m_model->configSession()))
+                            : m_liveWidget->framePane();
+    m_editorHint = OnScreenHelper::showOnScreenText(this, display,
+                                                    QObject::tr("Draw rectangles to define custom video motion windows!"),
+                                                    rect, true, 2000, Qt::AlignCenter, QPoint(0, 0), true);
+}
+
+void TqAlarmPlannerView::clearEditorHint()
+{
+    if (m_editorHint && m_liveWidget)
+        m_liveWidget->clearOnScreenControl(m_editorHint);
+    m_editorHint = nullptr;
+}
+
+void TqAlarmPlannerView::connectWindowControl(OnScreenControl* control, bool created)
+{
+    if (!control)
+        return;
+    const Qt::ConnectionType type = Qt::ConnectionType(Qt::AutoConnection | Qt::UniqueConnection);
+    if (created)
+        connect(control, SIGNAL(created(QRect)), this, SLOT(customVideoMotionWindow()), type);
+    connect(control, SIGNAL(changed()), this, SLOT(customVideoMotionWindow()), type);
+    connect(control, SIGNAL(deleted()), this, SLOT(customVideoMotionWindow()), type);
+}
+
+void TqAlarmPlannerView::showVMWindows(const QModelIndex& index)
+{
+    OnScreenDisplay* display = m_liveWidget ? m_liveWidget->onScreenDisplay() : nullptr;
+    if (!display)
+        return;
+    display->clear(this);
+    clearEditorHint();
+    disconnect(display, &OnScreenDisplay::mousePressed, this, &TqAlarmPlannerView::newVideoMotionWindow);
+    m_vmWindowLists = m_model->data(index, M::eRoleVideoMotionWindows).toList();
+    const auto session = m_model->configSession();
+    if (!session || !index.isValid())
+        return;
+    const int active = m_liveWidget->getActiveEye(session);
+    const bool dual = m_liveWidget->getCamera() == NodeWidget::eCameraBoth;
+    const bool panorama = NodeWidget::isTarnPano(m_nodeId, boost::shared_ptr<INodeConfigSession>());
+    const QList<int> lenses = dual ? QList<int>{ 1 - active, active } : QList<int>{ active };
+    for (const int lens : lenses) {
+        const TOEParameters parameters = m_liveWidget->getTOEParameters(lens);
+        // No picture of the lens yet: its first frame brings the windows.
+        if (!parameters.isValid())
+            return;
+        disconnect(display, &OnScreenDisplay::mousePressed, this, &TqAlarmPlannerView::newVideoMotionWindow);
+        connect(display, &OnScreenDisplay::mousePressed, this, &TqAlarmPlannerView::newVideoMotionWindow);
+        if (!m_model->data(index, M::eRoleWindowsAllowed).toBool()) {
+            TQ_LOG(1) << L"TqAlarmPlannerView::showVMWindows() -> VM windows will not be displayed in this mode";
+            return;
+        }
+        const VideoMotionWindowList windows =
+            m_vmWindowLists.value(m_vmWindowLists.size() == 2 ? lens : 0).value<VideoMotionWindowList>();
+        QList<QPolygonF> camera;
+        for (const VideoMotionWindow& window : windows)
+            camera << LiveViewEditorFrame::polygonOf(window);
+        QList<QPolygonF> shown;
+        camera2displayPolygons(camera, shown, parameters, true, panorama);
+        const QRect limit = dual ? m_liveWidget->getEyeLimitRect(lens) : m_liveWidget->framePane();
+        for (const QPolygonF& polygon : shown) {
+            if (polygon.isEmpty())
+                continue;
+            OnScreenControl* control = nullptr;
+            if (lens == active) {
+                control = OnScreenHelper::showOnScreenPolygon(this, display, polygon, limit,
+                                                              LiveViewVideoMotionWindows::kColour, nullptr);
+                connectWindowControl(control, false);
+            } else if (auto* shownOnly = OnScreenHelper::showOnScreenPolygon(this, display, polygon,
+                                                                              LiveViewVideoMotionWindows::kColour)) {
+                shownOnly->limitRect = limit;
+                control = shownOnly;
+            }
+            if (control)
+                control->setUserData(OnScreenControl::eSettingAltFlag, false);
+        }
+        if (windows.isEmpty() && lens == active)
+            showEditorHint();
+        if (dual && lens != active)
+            OnScreenHelper::showOnScreenCoverRect(this, display, m_liveWidget->getEyeLimitRect(lens));
+    }
+}
+
+void TqAlarmPlannerView::newVideoMotionWindow(QMouseEvent* event)
+{
+    OnScreenDisplay* display = m_liveWidget ? m_liveWidget->onScreenDisplay() : nullptr;
+    const auto session = m_model->configSession();
+    if (!event || !display || !session || !m_liveWidget->framePane().contains(event->pos()))
+        return;
+    const int active = m_liveWidget->getActiveEye(session);
+    QRect limit = m_liveWidget->framePane();
+    if (m_liveWidget->getCamera() == NodeWidget::eCameraBoth) {
+        limit = m_liveWidget->getEyeLimitRect(active);
+        // A press on the other lens draws nothing.
+        if (!limit.contains(event->pos()))
+            return;
+    }
+    const bool alt = KeyboardState::instance()->modifiers() & Qt::AltModifier;
+    const int colour = alt ? LiveViewVideoMotionWindows::kAltColour : LiveViewVideoMotionWindows::kColour;
+    OnScreenControl* control = nullptr;
+    if (m_liveWidget->polygonAllowed(m_nodeId, active))
+        control = OnScreenHelper::showOnScreenPolygon(this, display, QPolygonF(), limit, colour, event);
+    else
+        control = OnScreenHelper::showOnScreenRect(this, display, QRect(), limit, colour, event, true);
+    if (!control)
+        return;
+    control->setUserData(OnScreenControl::eSettingAltFlag, alt);
+    connectWindowControl(control, true);
+}
+
+QList<QPolygon> TqAlarmPlannerView::drawnWindows(int lens) const
+{
+    OnScreenDisplay* display = m_liveWidget ? m_liveWidget->onScreenDisplay() : nullptr;
+    QList<QPolygon> result;
+    if (!display)
+        return result;
+    const TOEParameters parameters = m_liveWidget->getTOEParameters(lens);
+    const bool dual = m_liveWidget->getCamera() == NodeWidget::eCameraBoth;
+    const bool panorama = NodeWidget::isTarnPano(m_nodeId, boost::shared_ptr<INodeConfigSession>());
+    for (OnScreenControl* control : display->rect_controls(const_cast<TqAlarmPlannerView*>(this))) {
+        if (control->userData(OnScreenControl::eSettingCover).toBool())
+            continue;
+        const QPolygonF shape = control->shape();
+        // On a two-lens picture a window belongs to the lens its centre
+        // lies on.
+        if (dual && !m_liveWidget->getEyeLimitRect(lens).contains(shape.boundingRect().center().toPoint()))
+            continue;
+        QList<QPolygonF> camera;
+        display2cameraPolygons({ shape }, camera, parameters, true, panorama);
+        const QPolygonF converted = camera.value(0);
+        if (!converted.isEmpty())
+            result << clipCameraPolygon(converted.toPolygon(), parameters.image());
+    }
+    return result;
 }
 
 // ---- Building the menu --------------------------------------------------------------------
@@ -431,9 +588,8 @@ void TqAlarmPlannerView::setPhoneCall() { applyModeOfSender(); }
 void TqAlarmPlannerView::setMail() { applyModeOfSender(); }
 void TqAlarmPlannerView::setDoorbellAction() { applyModeOfSender(); }
 
-// Choosing a video-motion mode for the range; drawing its windows on the
-// picture is not offered yet, so the custom mode takes the windows the
-// range holds.
+// A video-motion entry of the menu: the mode of the active lens, the
+// range's windows kept.
 void TqAlarmPlannerView::setVideoMotion()
 {
     if (m_scene->selectedItems().size() > 1) {
@@ -443,6 +599,10 @@ void TqAlarmPlannerView::setVideoMotion()
     auto* action = qobject_cast<QAction*>(sender());
     if (!action)
         return;
+    if (OnScreenDisplay* display = m_liveWidget ? m_liveWidget->onScreenDisplay() : nullptr) {
+        OnScreenHelper::clearOnScreenDisplay(display, this, true, true);
+        display->clear(this);
+    }
     if (m_scene->selectedItems().isEmpty())
         TQ_LOG(1) << L"TqAlarmPlannerView::customVideoMotionWindow() -> complement range selected!";
     const QModelIndex index = targetIndex();
@@ -458,14 +618,62 @@ void TqAlarmPlannerView::setVideoMotion()
     const int position = lensPosition(modes, active);
     if (position < modes.size())
         modes[position] = action->data().toInt();
-    m_model->setData(index, modes, M::eRoleVideoMotion);
-    setupVMWindows();
+    m_model->setData(index, modes + m_vmWindowLists, M::eRoleVideoMotion);
+    showVMWindows(index);
     emit changedDirtiness(true);
 }
 
+// The windows on the live picture become the range's windows of the active
+// lens, which then watches them (the custom mode).
 void TqAlarmPlannerView::customVideoMotionWindow()
 {
-    setVideoMotion();
+    if (m_scene->selectedItems().size() > 1)
+        return;
+    const QModelIndex index = targetIndex();
+    if (!index.isValid()) {
+        TQ_LOG(3) << L"TqAlarmPlannerView::customVideoMotionWindow () -> retrieved invalid modelIndex";
+        return;
+    }
+    const auto session = m_model->configSession();
+    if (!session || !m_liveWidget)
+        return;
+    const int active = m_liveWidget->getActiveEye(session);
+    const bool dual = m_liveWidget->getCamera() == NodeWidget::eCameraBoth;
+    QVariantList windows = m_model->data(index, M::eRoleVideoMotionWindows).toList();
+    QVariantList modes = m_model->data(index, M::eRoleVideoMotion).toList();
+    bool empty = true;
+    for (const int lens : dual ? QList<int>{ 0, 1 } : QList<int>{ active }) {
+        if (!session->supports(M::kRangeVideoMotionWindows, lens) && !session->supports(M::kRangeVideoMotionWindows))
+            continue;
+        VideoMotionWindowList list;
+        for (const QPolygon& polygon : drawnWindows(lens)) {
+            VideoMotionWindow window;
+            window.setPolygon(polygon);
+            list << window;
+        }
+        if (!list.isEmpty())
+            empty = false;
+        if (lens != active)
+            continue;
+        const int windowPosition = lensPosition(windows, lens);
+        if (windowPosition < windows.size())
+            windows[windowPosition] = QVariant::fromValue(list);
+        const int modePosition = lensPosition(modes, lens);
+        if (modePosition < modes.size())
+            modes[modePosition] = 85;
+    }
+    for (int lens = 0; lens < qMax(1, session->contextCount(0)); ++lens) {
+        const int position = lensPosition(modes, lens);
+        if (position < modes.size() && (modes.at(position).toInt() == 83 || modes.at(position).toInt() == 84))
+            modes[position] = 85;
+    }
+    if (empty)
+        showEditorHint();
+    else
+        clearEditorHint();
+    m_model->setData(index, modes + windows, M::eRoleVideoMotion);
+    emit changedDirtiness(true);
+    showVMWindows(index);
 }
 
 QString TqAlarmPlannerView::chooseCallEntry(bool* listChanged)

@@ -14,6 +14,8 @@ class QMouseEvent;
 namespace tq {
 
 class NodeWidget;
+class OnScreenControl;
+class OnScreenTextControl;
 class TqVoipProfileDialog;
 
 // The week sheet of the alarm planner: a calendar view that also knows the
@@ -57,6 +59,10 @@ public:
     void disconnectFrameSignals();
     void connectPtzInfoSignal();
 
+    // Shows the range's video-motion windows on the live picture (those of
+    // the active lens editable), or the hint to draw some.
+    void showVMWindows(const QModelIndex& index);
+
     QMenu* contextMenu() const;
     // The sub-menu of a family mode in the current menu; null when none.
     QMenu* subMenu(EControlMode mode) const;
@@ -99,8 +105,16 @@ private:
     QString chooseCallEntry(bool* listChanged);
     QString chooseEmailAddress(bool* listChanged);
     void hintEventRecording(const QModelIndex& index, EControlMode mode);
+    void showEditorHint();
+    void clearEditorHint();
+    void connectWindowControl(OnScreenControl* control, bool created);
+    // The drawn windows of the lens, in camera coordinates (clipped to its
+    // image).
+    QList<QPolygon> drawnWindows(int lens) const;
 
     NodeWidget* m_liveWidget;
+    QVariantList m_vmWindowLists;
+    QPointer<OnScreenTextControl> m_editorHint;
     QMap<int, QMenu*> m_subMenus;
     QPointer<TqVoipProfileDialog> m_voipDialog;
 };

@@ -10,6 +10,7 @@
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
 #include "devicedriverkit/TimeTable.h"
+#include "devicedriverkit/VideoMotionWindow.h"
 #include "guidialogs/StringListChooser.h"
 
 #include <QColor>
@@ -418,11 +419,12 @@ QVariant TqCalendarModel::familyData(const QModelIndex& index, int role) const
         return modes;
     }
     case eRoleVideoMotionWindows: {
-        // The drawn windows come with the window editor; one empty list per
-        // lens until then.
+        // The windows drawn for the range, per lens (none: an empty list).
         QVariantList lists;
-        for (int lens = 0; lens < lensCount(session); ++lens)
-            lists << QVariant(QVariantList());
+        for (int lens = 0; lens < lensCount(session); ++lens) {
+            const auto* windows = set.property<VideoMotionWindowListProperty>(kRangeVideoMotionWindows, lens);
+            lists << QVariant::fromValue(windows ? windows->value() : VideoMotionWindowList());
+        }
         return lists;
     }
     case eRolePIR:
@@ -613,6 +615,10 @@ bool TqCalendarModel::setFamilyData(const QModelIndex& index, const QVariantList
             const EControlMode lensMode = values.at(lens).toInt();
             done |= SC::setVideoMotionMode(set, session, lensMode, startEvents(index, lensMode), lens, nullptr,
                                            SC::k_vmProfileName, lens == 0);
+            // The lens's window list follows the modes.
+            const QVariant windows = values.value(lenses + lens);
+            if (windows.canConvert<VideoMotionWindowList>())
+                done |= setRangeWindows(set, lens, windows.value<VideoMotionWindowList>());
         }
         return done;
     }
@@ -658,6 +664,21 @@ bool TqCalendarModel::setFamilyData(const QModelIndex& index, const QVariantList
     default:
         return false;
     }
+}
+
+bool TqCalendarModel::setRangeWindows(ConfigSet& set, int lens, const VideoMotionWindowList& windows)
+{
+    auto* stored = set.property<VideoMotionWindowListProperty>(kRangeVideoMotionWindows, lens);
+    if (stored && stored->value() == windows)
+        return false;
+    if (!stored && windows.isEmpty())
+        return false;
+    if (!stored)
+        stored = dynamic_cast<VideoMotionWindowListProperty*>(set.createProperty(kRangeVideoMotionWindows, lens));
+    if (!stored)
+        return false;
+    stored->setValue(windows);
+    return true;
 }
 
 bool TqCalendarModel::setCallData(ConfigSet& set, const QModelIndex& index, const QVariantList& values)

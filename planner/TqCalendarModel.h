@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basis/TqTypes.h"
+#include "devicedriverkit/VideoMotionWindow.h"
 #include "interfaces/INodeConfigSession.h"
 #include "planner/TqCalendarConfig.h"
 
@@ -65,6 +66,9 @@ public:
     static const QList<int>& eventRoles();
     // The camera option role 40 reads and writes (set 2).
     static constexpr quint32 kTextOption = 0x7002022;
+    // The drawn video-motion windows of a range's set, per lens (role 39,
+    // written with the modes of role 38).
+    static constexpr quint32 kRangeVideoMotionWindows = 0xe002001;
 
     TqCalendarModel(SessionMap* sessions, QObject* parent);
     ~TqCalendarModel() override;
@@ -130,6 +134,7 @@ private:
     TqCalendarConfig currentValuesOfCamera() const;
     QVariant familyData(const QModelIndex& index, int role) const;
     bool setFamilyData(const QModelIndex& index, const QVariantList& values, int role);
+    bool setRangeWindows(ConfigSet& set, int lens, const VideoMotionWindowList& windows);
     bool setCallData(ConfigSet& set, const QModelIndex& index, const QVariantList& values);
     QVariant textOption() const;
     bool setTextOption(const QString& text);
@@ -144,3 +149,5 @@ private:
 };
 
 } // namespace tq
+
+Q_DECLARE_METATYPE(tq::VideoMotionWindowList)

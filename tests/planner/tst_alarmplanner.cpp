@@ -24,6 +24,8 @@
 #include "planner/TqCalendarScene.h"
 #include "planner/TqCalendarTimeRangeItem.h"
 #include "planner/TqCalendarWeeklyGrid.h"
+#include "viewwidgets/OnScreenControl.h"
+#include "viewwidgets/OnScreenDisplay.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -162,6 +164,7 @@ private slots:
     void applyToAllCameras();
     void nextCamera_data();
     void nextCamera();
+    void videoMotionWindowsOfARange();
     void oneCameraHidesNextAndAll();
     void sizeAndDivisionAreKept();
 };
@@ -507,6 +510,57 @@ void TestAlarmPlanner::nextCamera()
         QCOMPARE(f.planner->node(), then);
         QCOMPARE(f.planner->liveWidget()->getNodeID(), then);
     }
+}
+
+// A range selected on the sheet shows its windows on the camera's
+// picture; a window drawn there becomes the range's, in the custom mode,
+// and reaches the camera with the plan.
+void TestAlarmPlanner::videoMotionWindowsOfARange()
+{
+    const QString hint = QStringLiteral("Draw rectangles to define custom video motion windows!");
+    PlannerFixture f({ kGarden });
+    f.open(kGarden);
+    NodeWidget* live = f.planner->liveWidget();
+    QTRY_VERIFY_WITH_TIMEOUT(live->frameSize().isValid(), 10000);
+    steps::drawRange(f.view(), 2, QTime(8, 0), 4, QTime(10, 0));
+    TqCalendarTimeRangeItem* item = steps::rangeItems(f.view()).value(0);
+    QVERIFY(item);
+    const QPersistentModelIndex row = f.view()->indexForItem(item);
+    QTest::mouseClick(f.view()->graphicsView()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      f.view()->graphicsView()->mapFromScene(item->sceneBoundingRect().center()));
+    QVERIFY(item->isSelected());
+    OnScreenDisplay* display = live->onScreenDisplay();
+    QTRY_VERIFY(display->texts().contains(hint));
+
+    const QRect pane = live->framePane();
+    const QRect drawn(pane.center() - QPoint(40, 30), QSize(80, 60));
+    QTest::mousePress(live, Qt::LeftButton, Qt::NoModifier, drawn.topLeft());
+    const QList<OnScreenControl*> controls = display->rect_controls(f.view());
+    QCOMPARE(controls.size(), 1);
+    controls.first()->userDraw(drawn);
+    QTest::mouseRelease(live, Qt::LeftButton, Qt::NoModifier, drawn.bottomRight());
+    QTRY_COMPARE(f.model()->data(row, TqCalendarModel::eRoleVideoMotion).toList().value(0).toInt(), 85);
+    const VideoMotionWindowList windows =
+        f.model()->data(row, TqCalendarModel::eRoleVideoMotionWindows).toList().value(0).value<VideoMotionWindowList>();
+    QCOMPARE(windows.size(), 1);
+    QVERIFY(f.planner->isDirty());
+    QVERIFY(!display->texts().contains(hint));
+    orvanetest::saveShot(f.planner->dialog(), QStringLiteral("planner-video-motion-window.png"));
+
+    f.click(f.button(QDialogButtonBox::Apply));
+    const auto session = f.sessions.value(kGarden);
+    const ConfigSets sets = session->property<ConfigSetsProperty>(0x13005000)->value();
+    const auto written = std::find_if(sets.begin(), sets.end(), [](const ConfigSet& set) { return set.name() == planner(1); });
+    QVERIFY(written != sets.end());
+    const auto* stored = written->property<VideoMotionWindowListProperty>(TqCalendarModel::kRangeVideoMotionWindows, 0);
+    QVERIFY(stored);
+    QCOMPARE(stored->value(), windows);
+
+    // Selected again after another range, the range shows its window.
+    steps::drawRange(f.view(), 6, QTime(8, 0), 6, QTime(9, 0));
+    QTest::mouseClick(f.view()->graphicsView()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      f.view()->graphicsView()->mapFromScene(item->sceneBoundingRect().center()));
+    QTRY_COMPARE(display->rect_controls(f.view()).size(), 1);
 }
 
 void TestAlarmPlanner::oneCameraHidesNextAndAll()
