@@ -159,6 +159,7 @@ private slots:
     void showsThePlanReadFromTheCamera();
     void drawnRangeIsAppliedAndReadBack();
     void waitsForTheTablesAndSets();
+    void reportsOfAnotherCameraAreIgnored();
     void unsavedEditSurvivesALateRead();
     void applyToAllCameras_data();
     void applyToAllCameras();
@@ -376,6 +377,23 @@ void TestAlarmPlanner::waitsForTheTablesAndSets()
     // The rest of the week is there to be set from the start.
     QCOMPARE(planner.calendarModel()->rowCount(), 1);
     QVERIFY(planner.calendarModel()->complementIndex().isValid());
+}
+
+// A session that reports for another camera (here one session entered
+// under the wrong id) does not load that camera's plan as this one's.
+void TestAlarmPlanner::reportsOfAnotherCameraAreIgnored()
+{
+    NodeHelper::ConfigSessionMap sessions;
+    boost::shared_ptr<ConfigSession> lobby(new ConfigSession(kLobby));
+    sessions.insert(kGarden, lobby);
+    QWidget window;
+    TqAlarmPlanner planner(sessions, { kGarden }, &window, &window, Qt::Dialog);
+    planner.openForNode(kGarden);
+    lobby->retrievePropertySets({ ePsTimeTables, ePsConfigSets }, false);
+    orvanetest::settle();
+    QTest::qWait(50);
+    QVERIFY(!planner.calendarView()->graphicsView()->isEnabled());
+    QCOMPARE(planner.calendarModel()->rowCount(), 0);
 }
 
 // Once the plan is loaded, further reads of the session (by the live view,
