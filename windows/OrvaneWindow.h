@@ -62,7 +62,10 @@ class QMouseEvent;
 class QResizeEvent;
 class QWheelEvent;
 
+namespace tq {
 class TqAlarmPlanner;
+} // namespace tq
+using tq::TqAlarmPlanner;
 
 namespace tq {
 class HttpResponse;

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CalendarDialog</name>
+    <message>
+        <source>Alarm Planner</source>
+        <translation>Alarmplaner</translation>
+    </message>
+    <message>
+        <source>Next Camera</source>
+        <translation>Nächste Kamera</translation>
+    </message>
+    <message>
+        <source>Apply to all cameras</source>
+        <translation>Auf alle Kameras anwenden</translation>
+    </message>
+</context>
+<context>
     <name>CalendarWeeklyWidget</name>
     <message>
         <source>TqCalendarWeeklyWidget</source>
@@ -3144,17 +3159,6 @@ Bitte wechseln Sie entweder zum linken oder zum rechten Sensor.</translation>
     <message>
         <source>Personal No.</source>
         <translation>Persönliche Nr.</translation>
-    </message>
-</context>
-<context>
-    <name>TqAlarmPlanner</name>
-    <message>
-        <source>Alarm Planner</source>
-        <translation>Alarmplaner</translation>
-    </message>
-    <message>
-        <source>Alarm plan of %1</source>
-        <translation>Alarmplan von %1</translation>
     </message>
 </context>
 <context>
@@ -6957,6 +6961,52 @@ Gültig von %3 bis %4</translation>
     <message>
         <source>Remove the selected entry from the list</source>
         <translation>Den gewählten Eintrag aus der Liste entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>tq::TqAlarmPlanner</name>
+    <message>
+        <source>Alarm Planner: Apply to all cameras</source>
+        <translation>Alarmplaner: Auf alle Kameras anwenden</translation>
+    </message>
+    <message>
+        <source>Alarm Planner: </source>
+        <translation>Alarmplaner: </translation>
+    </message>
+    <message>
+        <source>You are planning to apply this configuration to all cameras.&lt;br&gt;Note that this will overwrite current timetable configurations on these cameras.&lt;br&gt;Do you really want to do this?</source>
+        <translation>Sie möchten diese Konfiguration auf alle Kameras anwenden.&lt;br&gt;Dabei werden die aktuellen Zeitplan-Konfigurationen dieser Kameras überschrieben.&lt;br&gt;Möchten Sie das wirklich tun?</translation>
+    </message>
+    <message>
+        <source>You have changed settings in the Alarm Planner.&lt;br&gt;Would you like to apply them now?</source>
+        <translation>Sie haben Einstellungen im Alarmplaner geändert.&lt;br&gt;Möchten Sie sie jetzt anwenden?</translation>
+    </message>
+</context>
+<context>
+    <name>tq::TqAlarmPlannerView</name>
+    <message>
+        <source>Time Range Settings</source>
+        <translation>Einstellungen des Zeitbereichs</translation>
+    </message>
+    <message>
+        <source>Please select a phone number to be called when detecting an event:</source>
+        <translation>Bitte wählen Sie eine Rufnummer, die bei einem Ereignis angerufen wird:</translation>
+    </message>
+    <message>
+        <source>Please enter an address to send an e-mail to:</source>
+        <translation>Bitte geben Sie eine Adresse ein, an die eine E-Mail gesendet wird:</translation>
+    </message>
+    <message>
+        <source>Event Recording</source>
+        <translation>Ereignisaufzeichnung</translation>
+    </message>
+    <message>
+        <source>You have not yet enabled any event to trigger event recording.</source>
+        <translation>Sie haben noch kein Ereignis aktiviert, das eine Ereignisaufzeichnung auslöst.</translation>
+    </message>
+    <message>
+        <source>You could e.g. enable video motion detection and define some video motion windows to trigger an event recording.</source>
+        <translation>Sie könnten z. B. die Video-Bewegungserkennung aktivieren und einige Video-Bewegungsfenster festlegen, die eine Ereignisaufzeichnung auslösen.</translation>
     </message>
 </context>
 <context>

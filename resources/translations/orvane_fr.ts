@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>CalendarDialog</name>
+    <message>
+        <source>Alarm Planner</source>
+        <translation>Planificateur d&apos;alarmes</translation>
+    </message>
+    <message>
+        <source>Next Camera</source>
+        <translation>Caméra suivante</translation>
+    </message>
+    <message>
+        <source>Apply to all cameras</source>
+        <translation>Appliquer à toutes les caméras</translation>
+    </message>
+</context>
+<context>
     <name>CalendarWeeklyWidget</name>
     <message>
         <source>TqCalendarWeeklyWidget</source>
@@ -3144,17 +3159,6 @@ Veuillez passer au capteur gauche ou au capteur droit.</translation>
     <message>
         <source>Personal No.</source>
         <translation>N° personnel</translation>
-    </message>
-</context>
-<context>
-    <name>TqAlarmPlanner</name>
-    <message>
-        <source>Alarm Planner</source>
-        <translation>Planificateur d&apos;alarmes</translation>
-    </message>
-    <message>
-        <source>Alarm plan of %1</source>
-        <translation>Plan d&apos;alarme de %1</translation>
     </message>
 </context>
 <context>
@@ -6957,6 +6961,52 @@ Valide du %3 au %4</translation>
     <message>
         <source>Remove the selected entry from the list</source>
         <translation>Supprimer l&apos;entrée sélectionnée de la liste</translation>
+    </message>
+</context>
+<context>
+    <name>tq::TqAlarmPlanner</name>
+    <message>
+        <source>Alarm Planner: Apply to all cameras</source>
+        <translation>Planificateur d&apos;alarmes : appliquer à toutes les caméras</translation>
+    </message>
+    <message>
+        <source>Alarm Planner: </source>
+        <translation>Planificateur d&apos;alarmes : </translation>
+    </message>
+    <message>
+        <source>You are planning to apply this configuration to all cameras.&lt;br&gt;Note that this will overwrite current timetable configurations on these cameras.&lt;br&gt;Do you really want to do this?</source>
+        <translation>Vous allez appliquer cette configuration à toutes les caméras.&lt;br&gt;Les plannings actuellement configurés sur ces caméras seront écrasés.&lt;br&gt;Voulez-vous vraiment continuer ?</translation>
+    </message>
+    <message>
+        <source>You have changed settings in the Alarm Planner.&lt;br&gt;Would you like to apply them now?</source>
+        <translation>Vous avez modifié des réglages dans le planificateur d&apos;alarmes.&lt;br&gt;Voulez-vous les appliquer maintenant ?</translation>
+    </message>
+</context>
+<context>
+    <name>tq::TqAlarmPlannerView</name>
+    <message>
+        <source>Time Range Settings</source>
+        <translation>Réglages de la plage horaire</translation>
+    </message>
+    <message>
+        <source>Please select a phone number to be called when detecting an event:</source>
+        <translation>Veuillez choisir un numéro de téléphone à appeler lors d&apos;un événement :</translation>
+    </message>
+    <message>
+        <source>Please enter an address to send an e-mail to:</source>
+        <translation>Veuillez saisir une adresse à laquelle envoyer un e-mail :</translation>
+    </message>
+    <message>
+        <source>Event Recording</source>
+        <translation>Enregistrement sur événement</translation>
+    </message>
+    <message>
+        <source>You have not yet enabled any event to trigger event recording.</source>
+        <translation>Vous n&apos;avez encore activé aucun événement pour déclencher l&apos;enregistrement sur événement.</translation>
+    </message>
+    <message>
+        <source>You could e.g. enable video motion detection and define some video motion windows to trigger an event recording.</source>
+        <translation>Vous pourriez par exemple activer la détection de mouvement vidéo et définir quelques fenêtres de mouvement vidéo pour déclencher un enregistrement sur événement.</translation>
     </message>
 </context>
 <context>
