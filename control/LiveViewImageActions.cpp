@@ -184,7 +184,7 @@ void LiveViewImageActions::enable(const tq::NodeID& id)
     if (mode) {
         TQ_LOG(1) << L"OrvaneWindow::enableImageActions - display mode: " << selectedOf(mode);
         if (!player)
-            fillDisplayModeMenu(id, session, lens);
+            fillDisplayModeMenu(session, lens);
         if (multiDisplay(id, lens))
             multiDisplayMenus(id, lens);
         else
@@ -211,8 +211,7 @@ void LiveViewImageActions::enableAdjustments(const tq::NodeID& id)
     m_actions.setActionEnabled(kActionImageSettings, any);
 }
 
-void LiveViewImageActions::fillDisplayModeMenu(const tq::NodeID& id,
-                                               const boost::shared_ptr<tq::INodeConfigSession>& session, int lens)
+void LiveViewImageActions::fillDisplayModeMenu(const boost::shared_ptr<tq::INodeConfigSession>& session, int lens)
 {
     tq::MenuHandler& handler = m_actions.menuHandler();
     // While a custom size is drawn or the panorama is being configured the
@@ -224,7 +223,6 @@ void LiveViewImageActions::fillDisplayModeMenu(const tq::NodeID& id,
     tq::NodeWidget* widget = mainWidget();
     if (!widget || !widget->frameSize().isValid())
         return;
-    Q_UNUSED(id);
     const int subViews = widget->getDisplaySubViewRects().size();
     const QStringList names = LiveViewSubViews::names(subViews);
     const int crop = widget->cropIndex();

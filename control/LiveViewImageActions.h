@@ -66,8 +66,7 @@ private:
     tq::NodeWidget* mainWidget() const;
     int toolBarContext() const;
     void enableAdjustments(const tq::NodeID& id);
-    void fillDisplayModeMenu(const tq::NodeID& id, const boost::shared_ptr<tq::INodeConfigSession>& session,
-                             int lens);
+    void fillDisplayModeMenu(const boost::shared_ptr<tq::INodeConfigSession>& session, int lens);
     bool multiDisplay(const tq::NodeID& id, int lens) const;
     void singleDisplay(const tq::NodeID& id, int lens);
     void multiDisplayMenus(const tq::NodeID& id, int lens);

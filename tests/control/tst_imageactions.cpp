@@ -74,9 +74,9 @@ long numberOnCamera(quint32 id)
 
 // Sets a value of the camera before the window reads it: an option by its
 // text, a long option by its number.
-void setOnCamera(quint32 id, const QString& value)
+void setOnCamera(quint32 id, const QString& value, int lens = 0)
 {
-    tq::Property* property = cameraProperties().property(id, 0);
+    tq::Property* property = cameraProperties().property(id, lens);
     if (auto* text = dynamic_cast<tq::StringOptionsProperty*>(property))
         text->value().setSelectedValue(value);
     else if (auto* number = dynamic_cast<tq::LongOptionsProperty*>(property))
@@ -126,6 +126,9 @@ private slots:
     void imageSizeChosenFromTheMenu();
     void customSizeDrawnAndStreamed();
     void tinyCustomSizeRestoresTheSize();
+    void refusals_data();
+    void refusals();
+    void twoLensRectanglesMirrored();
     void resetImageRestoresThePicture();
 
 private:
@@ -412,6 +415,93 @@ void TestImageActions::tinyCustomSizeRestoresTheSize()
     QCOMPARE(textOnCamera(kCustomSizeText), QString());
     QCOMPARE(windowOnCamera(), before);
     QTRY_COMPARE(window->mainVideoElement()->frameSize(), frame);
+}
+
+// A lens that does not show its full image refuses the editor, naming the
+// lens; nothing is committed and the action is unchecked again.
+void TestImageActions::refusals_data()
+{
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("left lens") << "simple" << "lenscorr_b27"
+                               << "Custom size cannot be edited!\nPlease switch left lens to Full Image.";
+    QTest::newRow("right lens") << "panorama" << "pip"
+                                << "Custom size cannot be edited!\nPlease switch right lens to Full Image.";
+    QTest::newRow("both lenses") << "quad" << "surround"
+                                 << "Custom size cannot be edited!\nPlease switch both lenses to Full Image.";
+}
+
+void TestImageActions::refusals()
+{
+    QFETCH(QString, right);
+    QFETCH(QString, left);
+    QFETCH(QString, text);
+
+    OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
+    QVERIFY(window);
+    setOnCamera(0x7000004, right, 0);
+    setOnCamera(0x7000004, left, 1);
+    window->retrieveNode(kCamera, false);
+    QTRY_COMPARE(window->displayMode(kCamera, 1), left);
+    QTRY_VERIFY(LiveWindowFixture::setsRead(window, kCamera, tq::ePsImage));
+    const int commits = tq::sim::SimJournal::instance().details("commitNode", kCamera).size();
+
+    window->setFormatContext(true);
+    window->getAction(kCustomSizeAction)->setChecked(true);
+    QVERIFY2(window->onScreenDisplay()->texts().contains(text),
+             qPrintable(window->onScreenDisplay()->texts().join('|')));
+    QVERIFY(!window->actionChecked(kCustomSizeAction));
+    QVERIFY(window->onScreenDisplay()->rect_controls(window).isEmpty());
+    QCOMPARE(tq::sim::SimJournal::instance().details("commitNode", kCamera).size(), commits);
+}
+
+// Both lenses of a two-lens picture show a rectangle; drawing on one puts
+// the other at the same place of its lens, and the commit asks for a
+// frame of both lenses at the custom size.
+void TestImageActions::twoLensRectanglesMirrored()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
+    QVERIFY(window);
+    tq::VideoElement* main = window->mainVideoElement();
+    QCOMPARE(main->frameSize(), QSize(1280, 480));
+    window->setFormatContext(true);
+    window->getAction(kCustomSizeAction)->setChecked(true);
+    QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
+    QCOMPARE(shown.size(), 2);
+    QVERIFY(window->onScreenDisplay()->texts().contains(
+        "Draw a rectangle within the left or the right window to define a custom size!"));
+
+    // Lens 0 is the right half of the picture.
+    const QRect right = main->getEyeLimitRect(0);
+    const QRect left = main->getEyeLimitRect(1);
+    QVERIFY(right.left() > left.left());
+    const QRect drawn(right.left() + right.width() / 4, right.top() + right.height() / 4, right.width() / 2,
+                      right.height() / 2);
+    tq::OnScreenControl* onRight = shown.at(0)->limitRect == right ? shown.at(0) : shown.at(1);
+    QTest::mousePress(main, Qt::LeftButton, Qt::NoModifier, drawn.topLeft());
+    onRight->userDraw(drawn);
+    QTest::mouseRelease(main, Qt::LeftButton, Qt::NoModifier, drawn.bottomRight());
+
+    shown = window->onScreenDisplay()->rect_controls(window);
+    QCOMPARE(shown.size(), 2);
+    QVERIFY(shown.contains(onRight));
+    tq::OnScreenControl* mirrored = shown.at(0) == onRight ? shown.at(1) : shown.at(0);
+    QCOMPARE(mirrored->limitRect, left);
+    const QRect expected = drawn.translated(left.left() - right.left(), 0);
+    const QRect got = tq::OnScreenControl::boundsOf(mirrored->shape());
+    QVERIFY2(qAbs(got.left() - expected.left()) <= 1 && qAbs(got.width() - expected.width()) <= 1
+                 && qAbs(got.top() - expected.top()) <= 1 && qAbs(got.height() - expected.height()) <= 1,
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(got.x()).arg(got.y()).arg(got.width()).arg(got.height())));
+    orvanetest::saveShot(window, "custom-size-two-lenses.png");
+
+    window->getAction(kCustomSizeAction)->setChecked(false);
+    QTRY_COMPARE(optionOnCamera(kImageSize), QStringLiteral("customize"));
+    const QSize size = QSize(textOnCamera(kCustomSizeText).section('x', 0, 0).toInt(),
+                             textOnCamera(kCustomSizeText).section('x', 1, 1).toInt());
+    QVERIFY(size.width() >= 16 && size.height() >= 16);
+    QTRY_COMPARE(main->frameSize(), QSize(2 * size.width(), size.height()));
 }
 
 // The image reset brings the camera's picture values back to its own
