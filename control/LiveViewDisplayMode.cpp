@@ -246,7 +246,8 @@ void LiveViewDisplayMode::cropSubviews(QAction* action)
     settings.setValue(QString::fromLatin1(tq::kSubViewCrop), index == subViews ? -1 : index);
     settings.endGroup();
     settings.endGroup();
-    widget->cropSubview(index);
+    // The video element shows the whole picture at -1.
+    widget->cropSubview(index == subViews ? -1 : index);
 }
 
 bool LiveViewDisplayMode::displayModeReported(const tq::NodeID& id, tq::PropertyID property)

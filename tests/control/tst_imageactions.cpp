@@ -1,6 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include "appblocks/ApplActions.h"
+#include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/ControlModes.h"
 #include "appblocks/MenuHandler.h"
@@ -122,8 +123,11 @@ private slots:
     void customSizeOf();
     void menusFilledAndChecked_data();
     void menusFilledAndChecked();
+    void multiDisplayMenus_data();
+    void multiDisplayMenus();
     void customSizeHidesLensAndDisplayMenus();
     void imageSizeChosenFromTheMenu();
+    void cropEntriesOfTheDisplayModeMenu();
     void customSizeDrawnAndStreamed();
     void tinyCustomSizeRestoresTheSize();
     void refusals_data();
@@ -135,7 +139,8 @@ private:
     // A shown window whose main camera (cam-01) is like the demonstration
     // camera, the camera's option set to the value first (id 0: none),
     // with its image set read and its first frame shown.
-    OrvaneWindow* windowWith(const char* demoId, quint32 option = 0, const QString& value = QString());
+    OrvaneWindow* windowWith(const char* demoId, quint32 option = 0, const QString& value = QString(),
+                             const QVector<int>& multiDisplayMounting = {});
     // The custom size switched on, waiting for the default size's editor.
     tq::OnScreenControl* openCustomSize(OrvaneWindow* window);
 
@@ -152,7 +157,8 @@ void TestImageActions::cleanupTestCase()
     m_fixture.deleteWindow();
 }
 
-OrvaneWindow* TestImageActions::windowWith(const char* demoId, quint32 option, const QString& value)
+OrvaneWindow* TestImageActions::windowWith(const char* demoId, quint32 option, const QString& value,
+                                           const QVector<int>& multiDisplayMounting)
 {
     m_fixture.deleteWindow();
     orvanetest::resetSimulation();
@@ -160,6 +166,11 @@ OrvaneWindow* TestImageActions::windowWith(const char* demoId, quint32 option, c
     orvanetest::addCameraLike(kCamera, demoId);
     if (option)
         setOnCamera(option, value);
+    if (!multiDisplayMounting.isEmpty()) {
+        const tq::sim::SimCameraPtr camera = tq::sim::SimNetwork::instance()->camera(kCamera);
+        camera->setCapability(tq::sim::SimCamera::eCapMultiDisplay, true);
+        camera->mounting = multiDisplayMounting;
+    }
     LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, LiveWindowFixture::cameraIds(1, 4));
     LiveWindowFixture::writeCameras(tq::kArrayMainNodes, LiveWindowFixture::cameraIds(1, 4));
     OrvaneWindow* window = m_fixture.createShownWindow();
@@ -290,6 +301,52 @@ void TestImageActions::menusFilledAndChecked()
     menu->hide();
 }
 
+// A camera of several displays gets the mounting menu per lens, the view
+// movements of its mounting and the corrections its mounting allows.
+void TestImageActions::multiDisplayMenus_data()
+{
+    using tq::sim::SimCamera;
+    QTest::addColumn<QVector<int>>("mounting"); // per lens
+    QTest::addColumn<QList<EControlMode>>("movements");
+    QTest::addColumn<bool>("horizon");
+    QTest::addColumn<QList<EControlMode>>("tip");
+
+    QTest::newRow("ceiling") << QVector<int>{ SimCamera::eMountingCeiling, SimCamera::eMountingCeiling }
+                             << QList<EControlMode>{ 24, 26, 27, 28, 23, 29, 30, 31, 32, 37 } << false
+                             << QList<EControlMode>{ 43, 47 };
+    QTest::newRow("wall") << QVector<int>{ SimCamera::eMountingWall, SimCamera::eMountingFloor }
+                          << QList<EControlMode>{ 25, 26, 27, 28, 23, 33, 34, 35, 36, 37 } << true
+                          << QList<EControlMode>{ 44, 49 };
+}
+
+void TestImageActions::multiDisplayMenus()
+{
+    QFETCH(QVector<int>, mounting);
+    QFETCH(QList<EControlMode>, movements);
+    QFETCH(bool, horizon);
+    QFETCH(QList<EControlMode>, tip);
+
+    OrvaneWindow* window = windowWith(orvanetest::demo::kLobby, 0, QString(), mounting);
+    QVERIFY(window);
+    tq::MenuHandler& menus = window->menuHandler();
+    QVERIFY(menus.toolButtonMenuShown(191));
+    QVERIFY(window->actionEnabled(191));
+    QVERIFY(!menus.menuEntries(191).isEmpty());
+    QCOMPARE(menus.menuEntries(118), modeTexts(movements));
+    QVERIFY(!menus.menuActionEnabled(23));
+    // An action whose slot is not there yet stays disabled whatever asks.
+    const bool answered = window->metaObject()->indexOfSlot("horizontAdjustment(bool)") >= 0;
+    QCOMPARE(window->actionEnabled(195), horizon && answered);
+    QVERIFY(!window->actionEnabled(196));
+    const QString status = window->getAction(191)->statusTip();
+    for (const EControlMode mode : tip)
+        QVERIFY2(status.contains(tq::controlModeText(mode)), qPrintable(status));
+    QMenu* menu = menus.toolButtonMenu(118);
+    menu->popup(window->mapToGlobal(QPoint(40, 40)));
+    orvanetest::saveShot(menu, QStringLiteral("menu-118-%1.png").arg(QTest::currentDataTag()));
+    menu->hide();
+}
+
 // While the custom size is drawn the lens and display-mode menus are
 // hidden; they come back with the next refresh after it ends.
 void TestImageActions::customSizeHidesLensAndDisplayMenus()
@@ -331,6 +388,41 @@ void TestImageActions::imageSizeChosenFromTheMenu()
              tq::applActionStatusTip(kImageSizeButton) + QStringLiteral(": 1280 x 960"));
     // The wait for that frame is over.
     QCOMPARE(window->expectedFrameSize(), QSize(-1, -1));
+}
+
+// A picture of two lenses offers its sub-views after the display modes:
+// the one chosen is cropped to and stored for the camera and its display
+// modes; "All" shows the whole picture again and is stored as no crop.
+void TestImageActions::cropEntriesOfTheDisplayModeMenu()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
+    QVERIFY(window);
+    tq::VideoElement* main = window->mainVideoElement();
+    QCOMPARE(main->getCamera(), int(tq::NodeWidget::eCameraBoth));
+    QMenu* menu = window->menuHandler().toolButtonMenu(116);
+    QVERIFY(menu);
+    QStringList crops;
+    QMap<QString, QAction*> entries;
+    for (QAction* entry : menu->actions()) {
+        entries.insert(entry->text(), entry);
+        if (entry->text().startsWith("Subview") || entry->text() == "All")
+            crops << entry->text() + (entry->isChecked() ? "*" : "");
+    }
+    QCOMPARE(crops, (QStringList{ "Subview 1", "Subview 2", "All*" }));
+    menu->popup(window->mapToGlobal(QPoint(40, 40)));
+    orvanetest::saveShot(menu, "menu-116-two-lenses.png");
+    menu->hide();
+
+    const QString group = QStringLiteral("%1/%2/%3/%4/%5/%6")
+                              .arg(tq::kGroupVideoSources, kCamera, main->getCameraString(),
+                                   window->displayMode(kCamera, 0), window->displayMode(kCamera, 1),
+                                   tq::kSubViewCrop);
+    entries.value("Subview 2")->trigger();
+    QCOMPARE(main->cropIndex(), 1);
+    QCOMPARE(tq::ApplSettings().value(group).toInt(), 1);
+    entries.value("All")->trigger();
+    QCOMPARE(main->cropIndex(), -1);
+    QCOMPARE(tq::ApplSettings().value(group).toInt(), -1);
 }
 
 tq::OnScreenControl* TestImageActions::openCustomSize(OrvaneWindow* window)
