@@ -123,6 +123,7 @@ private slots:
     void customSizeOf();
     void menusFilledAndChecked_data();
     void menusFilledAndChecked();
+    void frameRateOfNoModeKeepsTheMode();
     void multiDisplayMenus_data();
     void multiDisplayMenus();
     void customSizeHidesLensAndDisplayMenus();
@@ -268,8 +269,6 @@ void TestImageActions::menusFilledAndChecked_data()
                                   << tq::controlModeText(52);
     QTest::newRow("frame rate") << garden << 0x6000003u << "500" << 190 << modeTexts({ 53, 54, 55, 56, 57, 58 })
                                 << tq::controlModeText(56);
-    QTest::newRow("frame rate no mode names") << garden << 0x6000003u << "2500" << 190
-                                              << modeTexts({ 53, 54, 55, 56, 57, 58 }) << tq::controlModeText(58);
     QTest::newRow("PTZ modes") << garden << 0u << QString() << 117 << modeTexts({ 15, 13, 14, 18, 19 })
                                << tq::controlModeText(18);
     QTest::newRow("PTZ modes, synchronised view") << orvanetest::demo::kLobby << 0u << QString() << 117
@@ -299,6 +298,24 @@ void TestImageActions::menusFilledAndChecked()
     menu->popup(window->mapToGlobal(QPoint(40, 40)));
     orvanetest::saveShot(menu, QStringLiteral("menu-%1-%2.png").arg(action).arg(QTest::currentDataTag()).replace(' ', '-'));
     menu->hide();
+}
+
+// A frame rate that no mode names leaves the mode checked before.
+void TestImageActions::frameRateOfNoModeKeepsTheMode()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden, 0x6000003, QStringLiteral("500"));
+    QVERIFY(window);
+    QCOMPARE(window->frameRateMode(), EControlMode(56));
+    tq::LongOptionsProperty* rate = window->getConfigSession(kCamera)->property(tq::ELongOptionsProperty(0x6000003));
+    QVERIFY(rate);
+    rate->value().setOptions({ 0, 300 });
+    rate->value().setSelectedValue(300);
+    window->enableImageActions(kCamera);
+    QCOMPARE(window->frameRateMode(), EControlMode(56));
+    QCOMPARE(window->menuHandler().checkedMenuAction(190), tq::controlModeText(56));
+    rate->value().setSelectedValue(0);
+    window->enableImageActions(kCamera);
+    QCOMPARE(window->menuHandler().checkedMenuAction(190), tq::controlModeText(53));
 }
 
 // A camera of several displays gets the mounting menu per lens, the view
