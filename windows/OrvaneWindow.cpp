@@ -14,6 +14,8 @@
 #include "control/LiveViewExposureWindows.h"
 #include "control/LiveViewGauges.h"
 #include "control/LiveViewObscuredAreas.h"
+#include "control/LiveViewImageActions.h"
+#include "control/LiveViewCustomSize.h"
 #include "control/LiveViewVideoMotionWindows.h"
 #include "control/LiveViewOperationMode.h"
 #include "control/LiveViewSessionActions.h"
@@ -107,6 +109,8 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_obscuredAreas(new LiveViewObscuredAreas(*this, *this, *this, *this, *this, *this))
     , m_exposureWindows(new LiveViewExposureWindows(*this, *this, *this, *this, *this, *this))
     , m_videoMotionWindows(new LiveViewVideoMotionWindows(*this, *this, *this, *this, *this, *this, *this))
+    , m_imageActions(new LiveViewImageActions(*this, *this, *this, *this, *this, *this, *this))
+    , m_customSize(new LiveViewCustomSize(*this, *this, *this, *this, *this, *this, *this))
 {
     setFocus(Qt::OtherFocusReason);
     setObjectName(QStringLiteral("Orvane"));
@@ -632,6 +636,7 @@ void OrvaneWindow::connectAudioActions()
 
 void OrvaneWindow::enableImageActions(const tq::NodeID& id)
 {
+    m_imageActions->enable(id);
     m_obscuredAreas->enableAction(id);
 }
 
@@ -1389,6 +1394,23 @@ void OrvaneWindow::setupExposureActions(const tq::NodeID& id) { m_exposureWindow
 void OrvaneWindow::setExposureMode(bool on) { m_exposureWindows->setExposureMode(on); }
 void OrvaneWindow::setEventContext(bool on) { m_videoMotionWindows->setEventContext(on); }
 void OrvaneWindow::showVideoMotionWindows(int mode, bool fade) { m_videoMotionWindows->show(mode, fade); }
+void OrvaneWindow::setImageResolution() { m_displayMode->setImageResolution(qobject_cast<QAction*>(sender())); }
+void OrvaneWindow::setFullRecResolution() { m_displayMode->setFullRecResolution(qobject_cast<QAction*>(sender())); }
+void OrvaneWindow::setPTZMode() { m_ptz->setPTZMode(qobject_cast<QAction*>(sender()), true); }
+void OrvaneWindow::setPTZMode(bool on) { m_ptz->setPTZMode(qobject_cast<QAction*>(sender()), on); }
+void OrvaneWindow::cropSubviews() { m_displayMode->cropSubviews(qobject_cast<QAction*>(sender())); }
+void OrvaneWindow::resetImage() { m_imageActions->resetImage(); }
+void OrvaneWindow::frameSizeChanged(const tq::NodeID& id, const QSize& size)
+{
+    m_imageActions->frameSizeChanged(id, size);
+}
+void OrvaneWindow::activeWinIdIsPanoChanged(const tq::NodeID& id, bool pano)
+{
+    m_imageActions->activeWindowIsPanoChanged(id, pano);
+}
+void OrvaneWindow::customSize(bool on) { m_customSize->toggle(on); }
+void OrvaneWindow::customCustomSizeWindow() { m_customSize->mirror(sender()); }
+void OrvaneWindow::followCameraImageModes(const tq::NodeID& id) { m_displayMode->followCameraImageModes(id); }
 void OrvaneWindow::newVideoMotionWindow(QMouseEvent* event) { m_videoMotionWindows->newWindow(event); }
 void OrvaneWindow::customVideoMotionWindow() { m_videoMotionWindows->commit(); }
 void OrvaneWindow::setExposureWindow() { m_exposureWindows->setExposureWindow(qobject_cast<QAction*>(sender())); }
@@ -2330,6 +2352,26 @@ bool OrvaneWindow::supportsPropertySet(const tq::NodeID& id, tq::EPropertySet se
 bool OrvaneWindow::supportsProperty(const tq::NodeID& id, tq::PropertyID property) const
 {
     return tq::NodeHelper::supportsProperty(id, property);
+}
+
+bool OrvaneWindow::hasMultiDisplays(const tq::NodeID& id, int lens) const
+{
+    return tq::NodeHelper::hasMultiDisplays(id, lens);
+}
+
+bool OrvaneWindow::lenseCorrection(const tq::NodeID& id, int lens) const
+{
+    return tq::NodeHelper::lenseCorrection(id, lens);
+}
+
+bool OrvaneWindow::supportsHorizontCorrection(const tq::NodeID& id, int lens) const
+{
+    return tq::NodeHelper::supportsHorizontCorrection(id, lens);
+}
+
+QRect OrvaneWindow::getCoordSystem(const tq::NodeID& id, bool lensOnly) const
+{
+    return tq::NodeHelper::getCoordSystem(id, lensOnly);
 }
 
 bool OrvaneWindow::defaultProperty(const tq::NodeID& id, tq::EPropertySet set, tq::PropertyID property, int lens,

@@ -49,6 +49,8 @@ class LiveViewEditContext;
 class LiveViewExposureWindows;
 class LiveViewVideoMotionWindows;
 class LiveViewObscuredAreas;
+class LiveViewImageActions;
+class LiveViewCustomSize;
 class LiveViewStreams;
 class LiveViewStyleSheets;
 class LiveViewWindowStates;
@@ -171,7 +173,8 @@ public:
     tq::NodeIDList layoutNodeIds() const;
     // The main camera's panorama configuration mode is active: warns once
     // each time the camera became the main camera (warnPanoConfigMode).
-    void panoConfigModeActive(const tq::NodeID& id);
+    void panoConfigModeActive(const tq::NodeID& id) override;
+    void followCameraImageModes(const tq::NodeID& id) override;
     void warnPanoConfigMode();
 
     // ---- LiveViewContext: what the slot families see of the window
@@ -198,6 +201,10 @@ public:
     void enablePTZ(tq::NodeWidget* widget, bool enable, bool flag) override;
     bool supportsPropertySet(const tq::NodeID& id, tq::EPropertySet set) const override;
     bool supportsProperty(const tq::NodeID& id, tq::PropertyID property) const override;
+    bool hasMultiDisplays(const tq::NodeID& id, int lens) const override;
+    bool lenseCorrection(const tq::NodeID& id, int lens) const override;
+    bool supportsHorizontCorrection(const tq::NodeID& id, int lens) const override;
+    QRect getCoordSystem(const tq::NodeID& id, bool lensOnly) const override;
     bool defaultProperty(const tq::NodeID& id, tq::EPropertySet set, tq::PropertyID property, int lens,
                          bool commit) override;
     // Work of the families (main camera, PTZ actions); the image actions
@@ -376,7 +383,7 @@ public:
     // other event families, the per-lens menus of illumination and
     // mounting; the session window's device callback.
     QList<EControlMode> currentControlModes(EControlMode mode, const bool* selected) const override;
-    QVector<QList<EControlMode>> eyeControlModeMenus(EApplAction action) const;
+    QVector<QList<EControlMode>> eyeControlModeMenus(EApplAction action) const override;
     void enableDevice(const tq::NodeID& id) override;
     // Notification actions: a mode with its target checked in the menus
     // (with apply set on the main camera and committed), and the questions
@@ -384,7 +391,7 @@ public:
     void applyActionMode(EControlMode mode, const QString& target, bool apply);
     void checkMailServer();
     void checkVoipSettings();
-    void checkMountingActions(const tq::NodeID& id);
+    void checkMountingActions(const tq::NodeID& id) override;
     int imageMirroring();
     // PTZ: the modes of the PTZ menu (13 to 37).
     void applyPTZMode(EControlMode mode, bool on);
@@ -676,6 +683,19 @@ public slots:
     void showVideoMotionWindows(int mode, bool fade);
     void newVideoMotionWindow(QMouseEvent* event);
     void customVideoMotionWindow();
+    // Image actions: the menu choices of image size, recording resolution,
+    // the PTZ modes and the sub-view crop, the image reset, the image-size
+    // entry that follows the frames, and the custom image size (187).
+    void setImageResolution();
+    void setFullRecResolution();
+    void setPTZMode();
+    void setPTZMode(bool on);
+    void cropSubviews();
+    void resetImage();
+    void frameSizeChanged(const tq::NodeID& id, const QSize& size);
+    void activeWinIdIsPanoChanged(const tq::NodeID& id, bool pano);
+    void customSize(bool on);
+    void customCustomSizeWindow();
     // Audio, microphone, intercom and door: listening (107/124), the
     // push-to-talk buttons pressed and released (105/123), the timed
     // microphone (106), the conversation with a door station (103/125 and
@@ -842,4 +862,6 @@ private:
     std::unique_ptr<LiveViewObscuredAreas> m_obscuredAreas;
     std::unique_ptr<LiveViewExposureWindows> m_exposureWindows;
     std::unique_ptr<LiveViewVideoMotionWindows> m_videoMotionWindows;
+    std::unique_ptr<LiveViewImageActions> m_imageActions;
+    std::unique_ptr<LiveViewCustomSize> m_customSize;
 };

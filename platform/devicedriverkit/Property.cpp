@@ -61,6 +61,8 @@ std::unique_ptr<Property> Property::create(PropertyID id)
         return std::unique_ptr<Property>(new LongProperty(id));
     case eStringValue:
         return std::unique_ptr<Property>(new StringProperty(id));
+    case eWindowValue:
+        return std::unique_ptr<Property>(new WindowProperty(id));
     case eLongOptionsValue:
         return std::unique_ptr<Property>(new LongOptionsProperty(id));
     case eStringOptionsValue:

@@ -35,6 +35,8 @@ typedef TProperty<bool> BoolProperty;                                 // value t
 typedef TProperty<double> DoubleProperty;                             // 1
 // LongProperty                                                          2 (with its range)
 typedef TProperty<StringInfo> StringProperty;                         // 3
+// One area of the image (the custom image size's window).
+typedef TProperty<BaseDefWindow> WindowProperty;                      // 4
 typedef TProperty<TOptions<int>> LongOptionsProperty;                 // 6
 typedef TProperty<TOptions<QString>> StringOptionsProperty;           // 7
 typedef TProperty<TMultiOptions<QString>> StringMultiOptionsProperty; // 8

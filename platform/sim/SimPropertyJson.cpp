@@ -274,6 +274,8 @@ QJsonValue valueOf(const Property& property)
         return configSetsValue(p->value());
     if (const auto* p = dynamic_cast<const ProfilesProperty*>(&property))
         return profilesValue(p->value());
+    if (const auto* p = dynamic_cast<const WindowProperty*>(&property))
+        return windowsValue(WindowList{ p->value() });
     if (const auto* p = dynamic_cast<const WindowListProperty*>(&property))
         return windowsValue(p->value());
     if (const auto* p = dynamic_cast<const ExposureWindowListProperty*>(&property))
@@ -348,6 +350,14 @@ bool takeValue(const QJsonValue& json, Property* property, QString* problem)
         return readConfigSets(json, &p->value(), problem);
     if (auto* p = dynamic_cast<ProfilesProperty*>(property))
         return readProfiles(json, &p->value(), problem);
+    if (auto* p = dynamic_cast<WindowProperty*>(property)) {
+        // Stored as a list of one window.
+        WindowList windows;
+        if (!readWindows(json, &windows) || windows.size() != 1)
+            return false;
+        p->setValue(windows.first());
+        return true;
+    }
     if (auto* p = dynamic_cast<WindowListProperty*>(property))
         return readWindows(json, &p->value());
     if (auto* p = dynamic_cast<ExposureWindowListProperty*>(property))

@@ -166,6 +166,11 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
     b.number(0x2000003, 0, -10, 10);  // saturation
     b.number(0x200000F, 5, 0, 10);    // contrast
     b.text(0x3000000, QString());      // custom image size
+    {
+        // The custom image size's window: the whole lens image at first.
+        const QSize full = SimStreamFormat::lensSizes(camera).last();
+        map.set(std::make_unique<WindowProperty>(0x4000000, BaseDefWindow(0, 0, full.width() - 1, full.height() - 1)));
+    }
     b.longOptions(0x6000003, { 0, 100, 200, 500, 1000, 2500 }, 0); // frame-rate limit
     b.longOptions(0x6000004, { 1, 2, 5, 10, 15, 25, 30 }, 30);
     if (dualLens)

@@ -2970,6 +2970,42 @@ Bitte wechseln Sie entweder zum linken oder zum rechten Sensor.</translation>
         <source>Manual Alarm Off: </source>
         <translation>Manueller Alarm aus: </translation>
     </message>
+    <message>
+        <source>Draw a rectangle within the left or the right window to define a custom size!</source>
+        <translation>Zeichnen Sie ein Rechteck im linken oder im rechten Fenster, um eine eigene Bildgröße festzulegen!</translation>
+    </message>
+    <message>
+        <source>Draw a rectangle to define a custom size!</source>
+        <translation>Zeichnen Sie ein Rechteck, um eine eigene Bildgröße festzulegen!</translation>
+    </message>
+    <message>
+        <source>Image settings reset to default values!</source>
+        <translation>Bildeinstellungen auf die Standardwerte zurückgesetzt!</translation>
+    </message>
+    <message>
+        <source>Right Lens</source>
+        <translation>Rechtes Objektiv</translation>
+    </message>
+    <message>
+        <source>Left Lens</source>
+        <translation>Linkes Objektiv</translation>
+    </message>
+    <message>
+        <source>Both Lenses</source>
+        <translation>Beide Objektive</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Subview %1</source>
+        <translation>Teilansicht %1</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2996,6 +3032,36 @@ Bitte wechseln Sie entweder zum linken oder zum rechten Sensor.</translation>
     <message>
         <source>Draw rectangles to define custom video motion windows!</source>
         <translation>Zeichnen Sie Rechtecke, um eigene Video-Motion-Fenster festzulegen!</translation>
+    </message>
+    <message>
+        <source>Custom size cannot be edited!
+Please switch to Full Image.</source>
+        <translation>Die eigene Bildgröße kann nicht bearbeitet werden!
+Bitte schalten Sie auf Vollbild um.</translation>
+    </message>
+    <message>
+        <source>Custom size cannot be edited!
+Please switch left lens to Full Image.</source>
+        <translation>Die eigene Bildgröße kann nicht bearbeitet werden!
+Bitte schalten Sie das linke Objektiv auf Vollbild um.</translation>
+    </message>
+    <message>
+        <source>Custom size cannot be edited!
+Please switch right lens to Full Image.</source>
+        <translation>Die eigene Bildgröße kann nicht bearbeitet werden!
+Bitte schalten Sie das rechte Objektiv auf Vollbild um.</translation>
+    </message>
+    <message>
+        <source>Custom size cannot be edited!
+Please switch both lenses to Full Image.</source>
+        <translation>Die eigene Bildgröße kann nicht bearbeitet werden!
+Bitte schalten Sie beide Objektive auf Vollbild um.</translation>
+    </message>
+    <message>
+        <source>Custom size cannot be edited!
+Please switch &apos;Image Formats and Views &gt; Application Subviews&apos; to &apos;All&apos;.</source>
+        <translation>Die eigene Bildgröße kann nicht bearbeitet werden!
+Bitte stellen Sie &apos;Bildformate und Ansichten &gt; Programm-Teilansichten&apos; auf &apos;Alle&apos;.</translation>
     </message>
 </context>
 <context>

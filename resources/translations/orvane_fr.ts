@@ -2970,6 +2970,42 @@ Veuillez passer au capteur gauche ou au capteur droit.</translation>
         <source>Manual Alarm Off: </source>
         <translation>Alarme manuelle désactivée : </translation>
     </message>
+    <message>
+        <source>Draw a rectangle within the left or the right window to define a custom size!</source>
+        <translation>Dessinez un rectangle dans la fenêtre de gauche ou de droite pour définir une taille personnalisée !</translation>
+    </message>
+    <message>
+        <source>Draw a rectangle to define a custom size!</source>
+        <translation>Dessinez un rectangle pour définir une taille personnalisée !</translation>
+    </message>
+    <message>
+        <source>Image settings reset to default values!</source>
+        <translation>Réglages de l&apos;image remis aux valeurs par défaut !</translation>
+    </message>
+    <message>
+        <source>Right Lens</source>
+        <translation>Objectif droit</translation>
+    </message>
+    <message>
+        <source>Left Lens</source>
+        <translation>Objectif gauche</translation>
+    </message>
+    <message>
+        <source>Both Lenses</source>
+        <translation>Les deux objectifs</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Subview %1</source>
+        <translation>Sous-vue %1</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Toutes</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2996,6 +3032,36 @@ Veuillez passer au capteur gauche ou au capteur droit.</translation>
     <message>
         <source>Draw rectangles to define custom video motion windows!</source>
         <translation>Dessinez des rectangles pour définir vos propres fenêtres de détection de mouvement !</translation>
+    </message>
+    <message>
+        <source>Custom size cannot be edited!
+Please switch to Full Image.</source>
+        <translation>La taille personnalisée ne peut pas être modifiée !
+Veuillez passer en image entière.</translation>
+    </message>
+    <message>
+        <source>Custom size cannot be edited!
+Please switch left lens to Full Image.</source>
+        <translation>La taille personnalisée ne peut pas être modifiée !
+Veuillez passer l&apos;objectif gauche en image entière.</translation>
+    </message>
+    <message>
+        <source>Custom size cannot be edited!
+Please switch right lens to Full Image.</source>
+        <translation>La taille personnalisée ne peut pas être modifiée !
+Veuillez passer l&apos;objectif droit en image entière.</translation>
+    </message>
+    <message>
+        <source>Custom size cannot be edited!
+Please switch both lenses to Full Image.</source>
+        <translation>La taille personnalisée ne peut pas être modifiée !
+Veuillez passer les deux objectifs en image entière.</translation>
+    </message>
+    <message>
+        <source>Custom size cannot be edited!
+Please switch &apos;Image Formats and Views &gt; Application Subviews&apos; to &apos;All&apos;.</source>
+        <translation>La taille personnalisée ne peut pas être modifiée !
+Veuillez régler &apos;Formats d&apos;image et vues &gt; Sous-vues de l&apos;application&apos; sur &apos;Toutes&apos;.</translation>
     </message>
 </context>
 <context>

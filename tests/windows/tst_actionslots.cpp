@@ -46,7 +46,7 @@ const NotYetBuilt kNotYetBuilt[] = {
     { "live-view window",
       { // Camera control
         "northInstallation(bool)",
-        "horizontAdjustment(bool)", "trapezoidAdjustment(bool)", "customSize(bool)", "resetImage()",
+        "horizontAdjustment(bool)", "trapezoidAdjustment(bool)",
         "setVmaAreaMode(bool)", "setVmaLineMode(bool)", "setVmaSizeMode(bool)",
         "setTqAnalyticsContext(bool)" } },
 };
