@@ -46,9 +46,7 @@ const NotYetBuilt kNotYetBuilt[] = {
     { "live-view window",
       { // Camera control
         "setOperationMode()", "setSuspicionMode()", "northInstallation(bool)",
-        "horizontAdjustment(bool)", "trapezoidAdjustment(bool)", "customSize(bool)", "resetImage()",
-        "setVmaAreaMode(bool)", "setVmaLineMode(bool)", "setVmaSizeMode(bool)",
-        "setTqAnalyticsContext(bool)" } },
+        "horizontAdjustment(bool)", "trapezoidAdjustment(bool)", "customSize(bool)", "resetImage()" } },
 };
 
 QStringList notYetBuilt(const QString& handler)
