@@ -11,6 +11,7 @@
 #include "devicedriverkit/PropertyValues.h"
 #include "os/KeyboardState.h"
 #include "viewwidgets/OnScreenDisplay.h"
+#include "viewwidgets/OnScreenHelper.h"
 #include "viewwidgets/TOEParameters.h"
 
 #include <QCoreApplication>
@@ -240,8 +241,15 @@ void LiveViewAnalytics::drawLenses(EEditor editor)
                 continue;
         }
         if (dual && lens != active)
-            m_shell.invokeWhenPresent("coverInactiveEye()");
+            coverLens(lens);
     }
+}
+
+void LiveViewAnalytics::coverLens(int lens)
+{
+    // The status displays' cover: a dark rectangle that is never an area.
+    if (const tq::VideoElement* main = m_frame.mainWidget())
+        tq::OnScreenHelper::showOnScreenCoverRect(m_frame.owner(), m_frame.display(), main->getEyeLimitRect(lens));
 }
 
 bool LiveViewAnalytics::drawLens(EEditor editor, int lens, bool active, const QRect& limit)

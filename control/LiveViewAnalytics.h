@@ -87,6 +87,8 @@ private:
     // The lens passes of a show step.
     void drawLenses(EEditor editor);
     bool drawLens(EEditor editor, int lens, bool active, const QRect& limit);
+    // The inactive lens of a two-lens picture, shown but not edited.
+    void coverLens(int lens);
     // Where a new object may start: on the active lens, inside the frame.
     bool pressAllowed(QMouseEvent* event, QRect* limit) const;
 

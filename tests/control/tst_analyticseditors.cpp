@@ -81,6 +81,17 @@ int commits()
     return SimJournal::instance().details("commitNode", kCamera).size();
 }
 
+// The area controls on the picture, without the cover of the other lens.
+QList<tq::OnScreenControl*> areaControls(OrvaneWindow* window)
+{
+    QList<tq::OnScreenControl*> areas;
+    for (tq::OnScreenControl* control : window->onScreenDisplay()->rect_controls(window)) {
+        if (!control->userData(tq::OnScreenControl::eSettingCover).toBool())
+            areas.append(control);
+    }
+    return areas;
+}
+
 QRect boundsOf(const tq::OnScreenControl* control)
 {
     return tq::OnScreenControl::boundsOf(control->shape());
@@ -396,8 +407,10 @@ void TestAnalyticsEditors::detectionAreasStayOnTheirLensWithOneCommit()
         stored->value();
 
     openEditor(window, 210);
-    QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
-    QVERIFY(!shown.isEmpty());
+    QList<tq::OnScreenControl*> shown = areaControls(window);
+    QCOMPARE(shown.size(), 1);
+    // The other lens is covered: its areas show, but are not edited.
+    QCOMPARE(window->onScreenDisplay()->rect_controls(window).size(), 2);
     QVERIFY(main->getEyeLimitRect(other).contains(boundsOf(shown.first()).center()));
     QVERIFY(!shown.first()->isEditable());
     QCOMPARE(shown.first()->colorIndex(), 18);
@@ -430,7 +443,7 @@ void TestAnalyticsEditors::detectionAreasStayOnTheirLensWithOneCommit()
     QVERIFY2(qAbs(onCamera.top() - 30 * scale) <= scale + 1, qPrintable(QString::number(onCamera.top())));
 
     // Shown again: the new area on its lens, editable, with its flag.
-    shown = window->onScreenDisplay()->rect_controls(window);
+    shown = areaControls(window);
     QCOMPARE(shown.size(), 2);
     tq::OnScreenControl* again = nullptr;
     for (tq::OnScreenControl* each : shown) {
