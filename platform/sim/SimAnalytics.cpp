@@ -17,6 +17,28 @@ QMap<NodeID, SimAnalytics::Counts>& totals()
     return all;
 }
 
+// The camera's totals; on first use after a start they are what it
+// reported before (its stored properties).
+SimAnalytics::Counts& countsOf(const SimCameraConfig& config)
+{
+    if (!totals().contains(config.id())) {
+        SimAnalytics::Counts& counts = totals()[config.id()];
+        const auto reported = [&config](quint32 id, int line) {
+            const PropertyContainer* container = config.properties().container(id);
+            const auto* count =
+                container && container->contains(line) ? dynamic_cast<const LongProperty*>(container->property(line))
+                                                       : nullptr;
+            return count ? count->value() : 0L;
+        };
+        if (const PropertyContainer* in = config.properties().container(SimAnalytics::kCountIn)) {
+            for (const int line : in->contexts())
+                counts[line] =
+                    qMakePair(reported(SimAnalytics::kCountIn, line), reported(SimAnalytics::kCountOut, line));
+        }
+    }
+    return totals()[config.id()];
+}
+
 const VideoMotionAnalysisLineListProperty* linesOf(const SimCameraConfig& config)
 {
     return dynamic_cast<const VideoMotionAnalysisLineListProperty*>(
@@ -51,7 +73,7 @@ void SimAnalytics::countLoop(SimCameraConfig& config)
     }
     const QSize image = camera->frameSize;
     const QVector<SimScene::Lane> lanes = SimScene(camera->id, camera->kind).lanes();
-    Counts& counts = totals()[camera->id];
+    Counts& counts = countsOf(config);
     for (const VideoMotionAnalysisLine& line : lines->value()) {
         if (line.id() == VideoMotionAnalysisLine::NO_ID)
             continue;
@@ -79,7 +101,7 @@ void SimAnalytics::countLoop(SimCameraConfig& config)
 void SimAnalytics::report(SimCameraConfig& config)
 {
     const VideoMotionAnalysisLineListProperty* lines = linesOf(config);
-    Counts& counts = totals()[config.id()];
+    Counts& counts = countsOf(config);
     QList<int> ids;
     if (lines) {
         for (const VideoMotionAnalysisLine& line : lines->value())

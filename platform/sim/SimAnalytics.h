@@ -14,13 +14,14 @@ class SimCameraConfig;
 // committed counting lines (0xf014000 of set 20, in camera coordinates of
 // the line's lens). A car that crosses a line from its left side to its
 // right side counts for the line's "in" total, the other way for its "out"
-// total (left is left of the direction from the line's first point to its
-// second, where the line shows its left-side name).
+// total (its left side is where the line control shows the left-side
+// name).
 //
 // The totals are the camera's own state: it reports them per line id as
 // long properties of set 20 (kCountIn, kCountOut, the line id as context),
 // writes them again after every commit (a client sending set 20 back cannot
-// turn them back), and forgets the totals of a line that is gone.
+// turn them back), takes them up again from those properties after a
+// restart, and forgets the totals of a line that is gone.
 class SimAnalytics
 {
 public:

@@ -592,6 +592,10 @@ void TestAnalyticsEditors::cameraCountsCarsCrossingACommittedLine()
     QTest::qWait(100);
     QCOMPARE(reported(SimAnalytics::kCountIn, 1) + reported(SimAnalytics::kCountOut, 1), 3 * (in + out));
     orvanetest::saveShot(window, QStringLiteral("analytics-counting-lines.png"));
+    // Started again, the camera counts on from what it reported.
+    SimAnalytics::resetAll();
+    SimAnalytics::countLoop(*config());
+    QCOMPARE(reported(SimAnalytics::kCountIn, 1) + reported(SimAnalytics::kCountOut, 1), 4 * (in + out));
 
     sky->userDelete();
     QTRY_COMPARE(linesOnCamera().size(), 1);
