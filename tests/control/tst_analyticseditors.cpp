@@ -123,6 +123,7 @@ private slots:
     void nextLineId();
     void countingLinesKeepTheirIdsAndNames();
     void oneEditorAtATime();
+    void zoomedPictureWaitsForTheZoomOut();
     void detectionAreasStayOnTheirLensWithOneCommit();
     void sizeShownFromTheRememberedRectangle_data();
     void sizeShownFromTheRememberedRectangle();
@@ -382,6 +383,27 @@ void TestAnalyticsEditors::oneEditorAtATime()
     QTest::mousePress(window->mainVideoElement(), Qt::LeftButton, Qt::NoModifier, inside);
     QTest::mouseRelease(window->mainVideoElement(), Qt::LeftButton, Qt::NoModifier, inside);
     QVERIFY(window->onScreenDisplay()->rect_controls(window).isEmpty());
+}
+
+// A zoomed picture is zoomed out first: the editor shows only the wait,
+// and the areas appear once the zoom is back at the full picture.
+void TestAnalyticsEditors::zoomedPictureWaitsForTheZoomOut()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    QVERIFY(window);
+    tq::VideoMotionAnalysisWindowList areas{ tq::VideoMotionAnalysisWindow(
+        tq::VideoMotionAnalysisWindow::eRightEye, 100, 100, 400, 300, false) };
+    window->getConfigSession(kCamera)->property<tq::VideoMotionAnalysisWindowListProperty>(0x10014000, 0)->setValue(
+        areas);
+    tq::VideoElement* main = window->mainVideoElement();
+    main->zoomIn();
+    QVERIFY(main->pannedTiltedOrZoomed());
+    openEditor(window, 210);
+    QVERIFY(window->onScreenDisplay()->progress());
+    QVERIFY(window->onScreenDisplay()->rect_controls(window).isEmpty());
+    QTRY_VERIFY(!main->pannedTiltedOrZoomed());
+    QTRY_COMPARE(window->onScreenDisplay()->rect_controls(window).size(), 1);
+    QVERIFY(window->onScreenDisplay()->rect_controls(window).first()->isEditable());
 }
 
 // On a two-lens picture an area drawn on the active lens is stored with
