@@ -17,6 +17,7 @@
 #include "control/LiveViewImageActions.h"
 #include "control/LiveViewCustomSize.h"
 #include "control/LiveViewVideoMotionWindows.h"
+#include "control/LiveViewAnalytics.h"
 #include "control/LiveViewOperationMode.h"
 #include "control/LiveViewSessionActions.h"
 #include "core/TqMessageBox.h"
@@ -111,6 +112,7 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_videoMotionWindows(new LiveViewVideoMotionWindows(*this, *this, *this, *this, *this, *this, *this))
     , m_imageActions(new LiveViewImageActions(*this, *this, *this, *this, *this, *this, *this))
     , m_customSize(new LiveViewCustomSize(*this, *this, *this, *this, *this, *this, *this))
+    , m_analytics(new LiveViewAnalytics(*this, *this, *this, *this, *this, *this, *this))
 {
     setFocus(Qt::OtherFocusReason);
     setObjectName(QStringLiteral("Orvane"));
@@ -1413,6 +1415,22 @@ void OrvaneWindow::customCustomSizeWindow() { m_customSize->mirror(sender()); }
 void OrvaneWindow::followCameraImageModes(const tq::NodeID& id) { m_displayMode->followCameraImageModes(id); }
 void OrvaneWindow::newVideoMotionWindow(QMouseEvent* event) { m_videoMotionWindows->newWindow(event); }
 void OrvaneWindow::customVideoMotionWindow() { m_videoMotionWindows->commit(); }
+void OrvaneWindow::setTqAnalyticsContext(bool analytics) { m_analytics->setContext(analytics); }
+void OrvaneWindow::setVmaAreaMode(bool on) { m_analytics->setMode(LiveViewAnalytics::eAreas, on); }
+void OrvaneWindow::setVmaLineMode(bool on) { m_analytics->setMode(LiveViewAnalytics::eLines, on); }
+void OrvaneWindow::setVmaSizeMode(bool on) { m_analytics->setMode(LiveViewAnalytics::eSize, on); }
+void OrvaneWindow::vmaWindow() { m_analytics->redraw(LiveViewAnalytics::eAreas); }
+void OrvaneWindow::vmaSize() { m_analytics->redraw(LiveViewAnalytics::eSize); }
+void OrvaneWindow::showVmaWindows(bool) { m_analytics->show(LiveViewAnalytics::eAreas); }
+void OrvaneWindow::showVmaLines(bool) { m_analytics->show(LiveViewAnalytics::eLines); }
+void OrvaneWindow::showVmaSize(bool) { m_analytics->show(LiveViewAnalytics::eSize); }
+void OrvaneWindow::newVmaWindow(QMouseEvent* event) { m_analytics->newObject(LiveViewAnalytics::eAreas, event); }
+void OrvaneWindow::customVmaWindow() { m_analytics->commitAreas(); }
+void OrvaneWindow::newVmaLine(QMouseEvent* event) { m_analytics->newObject(LiveViewAnalytics::eLines, event); }
+void OrvaneWindow::customVmaLine(bool geometryChanged) { m_analytics->commitLine(geometryChanged, sender()); }
+void OrvaneWindow::customVmaLine() { m_analytics->commitLine(true, sender()); }
+void OrvaneWindow::newVmaSize(QMouseEvent* event) { m_analytics->newObject(LiveViewAnalytics::eSize, event); }
+void OrvaneWindow::customVmaSize() { m_analytics->commitSize(sender()); }
 void OrvaneWindow::setExposureWindow() { m_exposureWindows->setExposureWindow(qobject_cast<QAction*>(sender())); }
 
 void OrvaneWindow::fillBellProfileMenu(EApplAction action, const QMap<long, tq::SBellAddressee>& addressees,

@@ -48,6 +48,7 @@ class LiveViewGauges;
 class LiveViewEditContext;
 class LiveViewExposureWindows;
 class LiveViewVideoMotionWindows;
+class LiveViewAnalytics;
 class LiveViewObscuredAreas;
 class LiveViewImageActions;
 class LiveViewCustomSize;
@@ -696,6 +697,24 @@ public slots:
     void activeWinIdIsPanoChanged(const tq::NodeID& id, bool pano);
     void customSize(bool on);
     void customCustomSizeWindow();
+    // The analytics context (6) and its editors: detection areas (210),
+    // counting lines (211), minimum object size (212).
+    void setTqAnalyticsContext(bool analytics);
+    void setVmaAreaMode(bool on);
+    void setVmaLineMode(bool on);
+    void setVmaSizeMode(bool on);
+    void vmaWindow();
+    void vmaSize();
+    void showVmaWindows(bool fade);
+    void showVmaLines(bool fade);
+    void showVmaSize(bool fade);
+    void newVmaWindow(QMouseEvent* event);
+    void customVmaWindow();
+    void newVmaLine(QMouseEvent* event);
+    void customVmaLine(bool geometryChanged);
+    void customVmaLine();
+    void newVmaSize(QMouseEvent* event);
+    void customVmaSize();
     // Audio, microphone, intercom and door: listening (107/124), the
     // push-to-talk buttons pressed and released (105/123), the timed
     // microphone (106), the conversation with a door station (103/125 and
@@ -864,4 +883,5 @@ private:
     std::unique_ptr<LiveViewVideoMotionWindows> m_videoMotionWindows;
     std::unique_ptr<LiveViewImageActions> m_imageActions;
     std::unique_ptr<LiveViewCustomSize> m_customSize;
+    std::unique_ptr<LiveViewAnalytics> m_analytics;
 };

@@ -21,4 +21,6 @@
 #include "devicedriverkit/TProperty.h"
 #include "devicedriverkit/TimeTable.h"
 #include "devicedriverkit/TimeTableRange.h"
+#include "devicedriverkit/VideoMotionAnalysisLineListProperty.h"
+#include "devicedriverkit/VideoMotionAnalysisWindow.h"
 #include "devicedriverkit/VideoMotionWindow.h"

@@ -3,6 +3,8 @@
 #include "TOptions.h"
 #include "devicedriverkit/ConfigSet.h"
 #include "devicedriverkit/ExposureWindow.h"
+#include "devicedriverkit/VideoMotionAnalysisLineListProperty.h"
+#include "devicedriverkit/VideoMotionAnalysisWindow.h"
 #include "devicedriverkit/VideoMotionWindow.h"
 #include "devicedriverkit/LongProperty.h"
 #include "devicedriverkit/Profiles.h"
@@ -75,6 +77,10 @@ std::unique_ptr<Property> Property::create(PropertyID id)
         return std::unique_ptr<Property>(new ExposureWindowListProperty(id));
     case eVideoMotionWindowListValue:
         return std::unique_ptr<Property>(new VideoMotionWindowListProperty(id));
+    case eVideoMotionAnalysisLineListValue:
+        return std::unique_ptr<Property>(new VideoMotionAnalysisLineListProperty(id));
+    case eVideoMotionAnalysisWindowListValue:
+        return std::unique_ptr<Property>(new VideoMotionAnalysisWindowListProperty(id));
     case eTimeTableValue:
         return std::unique_ptr<Property>(new TimeTableProperty(id));
     case eConfigSetsValue:

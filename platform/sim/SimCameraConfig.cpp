@@ -6,6 +6,7 @@
 #include "devicedriverkit/Properties.h"
 #include "devicestore/NodeTypes.h"
 #include "os/Clock.h"
+#include "sim/SimAnalytics.h"
 #include "sim/SimCameraState.h"
 #include "sim/SimDispatcher.h"
 #include "sim/SimDoorStation.h"
@@ -131,6 +132,7 @@ SimCameraConfigPtr SimCameraConfig::of(const NodeID& id)
 void SimCameraConfig::resetAll()
 {
     registry().clear();
+    SimAnalytics::resetAll();
 }
 
 SimCameraConfig::SimCameraConfig(const SimCameraPtr& camera)
@@ -224,6 +226,9 @@ bool SimCameraConfig::takePropertySet(EPropertySet set, const PropertyMap& sourc
                 container->property(context)->clearChanged();
         }
     }
+    // The analytics totals are the camera's, not what a client sends back.
+    if (set == EPropertySet(20))
+        SimAnalytics::report(*this);
     SimCameraState::changed();
     return true;
 }

@@ -9,6 +9,7 @@
 #include "devicedriverkit/PropertyValues.h"
 #include "devicedriverkit/SipAccount.h"
 #include "os/Clock.h"
+#include "sim/SimAnalytics.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDoorStation.h"
 #include "sim/SimJournal.h"
@@ -148,6 +149,9 @@ void SimEvents::detectMotion()
         const SimCameraConfigPtr config = SimCameraConfig::of(id);
         if (!config || !config->isOnline())
             continue;
+        // A check comes once per loop of the scene: the cars have crossed
+        // the picture once more.
+        SimAnalytics::countLoop(*config);
         if (isArmed(*config, SimEvent::eMotion) && SimMotionWindows::motionSeen(*config))
             raise(id, SimEvent(SimEvent::eMotion));
         // The microphone hears the sounds around the camera all the time.

@@ -302,7 +302,9 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
         b.textOptions(0x7014000, { kPropertyEnable, kPropertyDisable }, kPropertyDisable);
         b.number(0x2014000, 300, 100, 2000); // camera height (cm)
         b.number(0x2014002, 50, 0, 100);     // sensitivity
-        b.number(0x2014003, 10, 1, 100);     // minimum object size (%)
+        b.number(0x2014003, 2500, 64, 1228800); // minimum object size (square pixels)
+        b.windows<VideoMotionAnalysisLineListProperty>(0xf014000, false);   // counting lines
+        b.windows<VideoMotionAnalysisWindowListProperty>(0x10014000, false); // detection areas
         b.textOptions(0x7014002, { "normal", "low" }, "normal");
         b.textOptions(0x7014003, { "people", "vehicles", "custom" }, "people");
         b.textOptions(0x7014004, { "standard", "advanced" }, "standard");

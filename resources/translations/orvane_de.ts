@@ -3006,6 +3006,97 @@ Bitte wechseln Sie entweder zum linken oder zum rechten Sensor.</translation>
         <source>All</source>
         <translation>Alle</translation>
     </message>
+    <message>
+        <source>TqAnalytics detection area cannot be edited!
+Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
+        <translation>TqAnalytics-Erkennungsbereich kann nicht bearbeitet werden!
+Bitte stellen Sie den Anzeigemodus der Kamera unter &apos;Bildformate und Ansichten&apos; auf &apos;Vollbild&apos;.</translation>
+    </message>
+    <message>
+        <source>TqAnalytics detection area cannot be edited!
+Please switch &apos;Image Formats and Views &gt; Application Subviews&apos; to &apos;All&apos;.</source>
+        <translation>TqAnalytics-Erkennungsbereich kann nicht bearbeitet werden!
+Bitte stellen Sie &apos;Bildformate und Ansichten &gt; Programm-Teilansichten&apos; auf &apos;Alle&apos;.</translation>
+    </message>
+    <message>
+        <source>TqAnalytics detection area of %1 lens cannot be edited!
+Please switch the camera display mode of the %1 lens in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
+        <translation>TqAnalytics-Erkennungsbereich des %1 Objektivs kann nicht bearbeitet werden!
+Bitte stellen Sie den Anzeigemodus des %1 Objektivs unter &apos;Bildformate und Ansichten&apos; auf &apos;Vollbild&apos;.</translation>
+    </message>
+    <message>
+        <source>TqAnalytics counting lines cannot be edited!
+Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
+        <translation>TqAnalytics-Zähllinien können nicht bearbeitet werden!
+Bitte stellen Sie den Anzeigemodus der Kamera unter &apos;Bildformate und Ansichten&apos; auf &apos;Vollbild&apos;.</translation>
+    </message>
+    <message>
+        <source>TqAnalytics counting lines cannot be edited!
+Please switch &apos;Image Formats and Views &gt; Application Subviews&apos; to &apos;All&apos;.</source>
+        <translation>TqAnalytics-Zähllinien können nicht bearbeitet werden!
+Bitte stellen Sie &apos;Bildformate und Ansichten &gt; Programm-Teilansichten&apos; auf &apos;Alle&apos;.</translation>
+    </message>
+    <message>
+        <source>TqAnalytics counting lines of %1 lens cannot be edited!
+Please switch the camera display mode of the %1 lens in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
+        <translation>TqAnalytics-Zähllinien des %1 Objektivs können nicht bearbeitet werden!
+Bitte stellen Sie den Anzeigemodus des %1 Objektivs unter &apos;Bildformate und Ansichten&apos; auf &apos;Vollbild&apos;.</translation>
+    </message>
+    <message>
+        <source>TqAnalytics minimum object size cannot be edited!
+Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
+        <translation>TqAnalytics-Mindestobjektgröße kann nicht bearbeitet werden!
+Bitte stellen Sie den Anzeigemodus der Kamera unter &apos;Bildformate und Ansichten&apos; auf &apos;Vollbild&apos;.</translation>
+    </message>
+    <message>
+        <source>TqAnalytics minimum object size cannot be edited!
+Please switch &apos;Image Formats and Views &gt; Application Subviews&apos; to &apos;All&apos;.</source>
+        <translation>TqAnalytics-Mindestobjektgröße kann nicht bearbeitet werden!
+Bitte stellen Sie &apos;Bildformate und Ansichten &gt; Programm-Teilansichten&apos; auf &apos;Alle&apos;.</translation>
+    </message>
+    <message>
+        <source>TqAnalytics minimum object size of %1 lens cannot be edited!
+Please switch the camera display mode of the %1 lens in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
+        <translation>TqAnalytics-Mindestobjektgröße des %1 Objektivs kann nicht bearbeitet werden!
+Bitte stellen Sie den Anzeigemodus des %1 Objektivs unter &apos;Bildformate und Ansichten&apos; auf &apos;Vollbild&apos;.</translation>
+    </message>
+    <message>
+        <source>Configure TqAnalytics detection area!</source>
+        <translation>TqAnalytics-Erkennungsbereich einrichten!</translation>
+    </message>
+    <message>
+        <source>TqAnalytics detection area configured!</source>
+        <translation>TqAnalytics-Erkennungsbereich eingerichtet!</translation>
+    </message>
+    <message>
+        <source>Configure TqAnalytics counting lines!</source>
+        <translation>TqAnalytics-Zähllinien einrichten!</translation>
+    </message>
+    <message>
+        <source>TqAnalytics counting lines configured!</source>
+        <translation>TqAnalytics-Zähllinien eingerichtet!</translation>
+    </message>
+    <message>
+        <source>Configure TqAnalytics object size!</source>
+        <translation>TqAnalytics-Objektgröße einrichten!</translation>
+    </message>
+    <message>
+        <source>TqAnalytics object size configured!</source>
+        <translation>TqAnalytics-Objektgröße eingerichtet!</translation>
+    </message>
+    <message>
+        <source>Line%1</source>
+        <comment>Refers to counting line</comment>
+        <translation>Linie%1</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Ost</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3062,6 +3153,14 @@ Bitte schalten Sie beide Objektive auf Vollbild um.</translation>
 Please switch &apos;Image Formats and Views &gt; Application Subviews&apos; to &apos;All&apos;.</source>
         <translation>Die eigene Bildgröße kann nicht bearbeitet werden!
 Bitte stellen Sie &apos;Bildformate und Ansichten &gt; Programm-Teilansichten&apos; auf &apos;Alle&apos;.</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Ost</translation>
     </message>
 </context>
 <context>

@@ -3006,6 +3006,97 @@ Veuillez passer au capteur gauche ou au capteur droit.</translation>
         <source>All</source>
         <translation>Toutes</translation>
     </message>
+    <message>
+        <source>TqAnalytics detection area cannot be edited!
+Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
+        <translation>La zone de détection TqAnalytics ne peut pas être modifiée !
+Veuillez régler le mode d&apos;affichage de la caméra dans &apos;Formats d&apos;image et vues&apos; sur &apos;Image entière&apos;.</translation>
+    </message>
+    <message>
+        <source>TqAnalytics detection area cannot be edited!
+Please switch &apos;Image Formats and Views &gt; Application Subviews&apos; to &apos;All&apos;.</source>
+        <translation>La zone de détection TqAnalytics ne peut pas être modifiée !
+Veuillez régler &apos;Formats d&apos;image et vues &gt; Sous-vues de l&apos;application&apos; sur &apos;Toutes&apos;.</translation>
+    </message>
+    <message>
+        <source>TqAnalytics detection area of %1 lens cannot be edited!
+Please switch the camera display mode of the %1 lens in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
+        <translation>La zone de détection TqAnalytics de l&apos;objectif %1 ne peut pas être modifiée !
+Veuillez régler le mode d&apos;affichage de l&apos;objectif %1 dans &apos;Formats d&apos;image et vues&apos; sur &apos;Image entière&apos;.</translation>
+    </message>
+    <message>
+        <source>TqAnalytics counting lines cannot be edited!
+Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
+        <translation>Les lignes de comptage TqAnalytics ne peuvent pas être modifiées !
+Veuillez régler le mode d&apos;affichage de la caméra dans &apos;Formats d&apos;image et vues&apos; sur &apos;Image entière&apos;.</translation>
+    </message>
+    <message>
+        <source>TqAnalytics counting lines cannot be edited!
+Please switch &apos;Image Formats and Views &gt; Application Subviews&apos; to &apos;All&apos;.</source>
+        <translation>Les lignes de comptage TqAnalytics ne peuvent pas être modifiées !
+Veuillez régler &apos;Formats d&apos;image et vues &gt; Sous-vues de l&apos;application&apos; sur &apos;Toutes&apos;.</translation>
+    </message>
+    <message>
+        <source>TqAnalytics counting lines of %1 lens cannot be edited!
+Please switch the camera display mode of the %1 lens in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
+        <translation>Les lignes de comptage TqAnalytics de l&apos;objectif %1 ne peuvent pas être modifiées !
+Veuillez régler le mode d&apos;affichage de l&apos;objectif %1 dans &apos;Formats d&apos;image et vues&apos; sur &apos;Image entière&apos;.</translation>
+    </message>
+    <message>
+        <source>TqAnalytics minimum object size cannot be edited!
+Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
+        <translation>La taille minimale d&apos;objet TqAnalytics ne peut pas être modifiée !
+Veuillez régler le mode d&apos;affichage de la caméra dans &apos;Formats d&apos;image et vues&apos; sur &apos;Image entière&apos;.</translation>
+    </message>
+    <message>
+        <source>TqAnalytics minimum object size cannot be edited!
+Please switch &apos;Image Formats and Views &gt; Application Subviews&apos; to &apos;All&apos;.</source>
+        <translation>La taille minimale d&apos;objet TqAnalytics ne peut pas être modifiée !
+Veuillez régler &apos;Formats d&apos;image et vues &gt; Sous-vues de l&apos;application&apos; sur &apos;Toutes&apos;.</translation>
+    </message>
+    <message>
+        <source>TqAnalytics minimum object size of %1 lens cannot be edited!
+Please switch the camera display mode of the %1 lens in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
+        <translation>La taille minimale d&apos;objet TqAnalytics de l&apos;objectif %1 ne peut pas être modifiée !
+Veuillez régler le mode d&apos;affichage de l&apos;objectif %1 dans &apos;Formats d&apos;image et vues&apos; sur &apos;Image entière&apos;.</translation>
+    </message>
+    <message>
+        <source>Configure TqAnalytics detection area!</source>
+        <translation>Configurez la zone de détection TqAnalytics !</translation>
+    </message>
+    <message>
+        <source>TqAnalytics detection area configured!</source>
+        <translation>Zone de détection TqAnalytics configurée !</translation>
+    </message>
+    <message>
+        <source>Configure TqAnalytics counting lines!</source>
+        <translation>Configurez les lignes de comptage TqAnalytics !</translation>
+    </message>
+    <message>
+        <source>TqAnalytics counting lines configured!</source>
+        <translation>Lignes de comptage TqAnalytics configurées !</translation>
+    </message>
+    <message>
+        <source>Configure TqAnalytics object size!</source>
+        <translation>Configurez la taille d&apos;objet TqAnalytics !</translation>
+    </message>
+    <message>
+        <source>TqAnalytics object size configured!</source>
+        <translation>Taille d&apos;objet TqAnalytics configurée !</translation>
+    </message>
+    <message>
+        <source>Line%1</source>
+        <comment>Refers to counting line</comment>
+        <translation>Ligne%1</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Ouest</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Est</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3062,6 +3153,14 @@ Veuillez passer les deux objectifs en image entière.</translation>
 Please switch &apos;Image Formats and Views &gt; Application Subviews&apos; to &apos;All&apos;.</source>
         <translation>La taille personnalisée ne peut pas être modifiée !
 Veuillez régler &apos;Formats d&apos;image et vues &gt; Sous-vues de l&apos;application&apos; sur &apos;Toutes&apos;.</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Ouest</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Est</translation>
     </message>
 </context>
 <context>

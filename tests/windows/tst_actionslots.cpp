@@ -46,9 +46,7 @@ const NotYetBuilt kNotYetBuilt[] = {
     { "live-view window",
       { // Camera control
         "northInstallation(bool)",
-        "horizontAdjustment(bool)", "trapezoidAdjustment(bool)",
-        "setVmaAreaMode(bool)", "setVmaLineMode(bool)", "setVmaSizeMode(bool)",
-        "setTqAnalyticsContext(bool)" } },
+        "horizontAdjustment(bool)", "trapezoidAdjustment(bool)" } },
 };
 
 QStringList notYetBuilt(const QString& handler)
