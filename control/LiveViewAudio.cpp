@@ -232,6 +232,10 @@ void LiveViewAudio::connectAudioActions()
     default:
         break;
     }
+    // The volume buttons only the Default View's main image answers (the
+    // Mini Viewer's has the slider): elsewhere they are not offered, and
+    // come back as enabled as the audio allows when that view is shown again.
+    handler.disableSilentActions({ kVolumeUp, kVolumeDown, kVolume });
 }
 
 // ---- Rings ---------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
 #include "control/LiveViewSessions.h"
+#include "control/LiveViewSubViews.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
 #include "control/LiveViewWork.h"
@@ -90,7 +91,6 @@ LiveViewDisplayMode::LiveViewDisplayMode(LiveViewShared& shared, LiveViewShell& 
     , m_actions(actions)
     , m_onScreen(onScreen)
     , m_work(work)
-    , m_expectedFrameSize(-1, -1)
     , m_qualityMode(51)
     , m_frameRateMode(53)
 {
@@ -207,6 +207,19 @@ void LiveViewDisplayMode::setSubViewFromSettings()
     const int subViews = widget->getDisplaySubViewRects().size();
     if (subViews < 2)
         return;
+    tq::ApplSettings settings;
+    settings.beginGroup(kSubViewTable.group());
+    settings.beginGroup(subViewGroup(widget));
+    int crop = kSubViewTable.value(settings, tq::kSubViewCrop).toInt();
+    settings.endGroup();
+    settings.endGroup();
+    if (crop == -1)
+        crop = subViews;
+    widget->cropSubview(crop);
+}
+
+QString LiveViewDisplayMode::subViewGroup(const tq::NodeWidget* widget) const
+{
     const tq::NodeID id = m_shared.state().mainNode;
     QStringList path{ TqPrefsTable::escapedGroup(id), TqPrefsTable::escapedGroup(widget->getCameraString()) };
     if (widget->getCamera() == tq::NodeWidget::eCameraBoth) {
@@ -215,15 +228,26 @@ void LiveViewDisplayMode::setSubViewFromSettings()
     } else {
         path << TqPrefsTable::escapedGroup(m_sessions.displayMode(id, activeLens()));
     }
+    return path.join(QLatin1Char('/'));
+}
+
+void LiveViewDisplayMode::cropSubviews(QAction* action)
+{
+    tq::NodeWidget* widget = mainWidget();
+    if (!action || !widget)
+        return;
+    const int subViews = widget->getDisplaySubViewRects().size();
+    const int index =
+        widget->frameSize().isValid() ? LiveViewSubViews::indexOf(action->data().toString(), subViews) : -1;
     tq::ApplSettings settings;
     settings.beginGroup(kSubViewTable.group());
-    settings.beginGroup(path.join(QLatin1Char('/')));
-    int crop = kSubViewTable.value(settings, tq::kSubViewCrop).toInt();
+    settings.beginGroup(subViewGroup(widget));
+    // The entry of the whole picture is stored as no crop.
+    settings.setValue(QString::fromLatin1(tq::kSubViewCrop), index == subViews ? -1 : index);
     settings.endGroup();
     settings.endGroup();
-    if (crop == -1)
-        crop = subViews;
-    widget->cropSubview(crop);
+    // The video element shows the whole picture at -1.
+    widget->cropSubview(index == subViews ? -1 : index);
 }
 
 bool LiveViewDisplayMode::displayModeReported(const tq::NodeID& id, tq::PropertyID property)
@@ -352,7 +376,7 @@ void LiveViewDisplayMode::commitImageResolution(const QString& resolution)
             width *= 2;
         if (m_sessions.panoramaViewShown(id, -1) && !dualPano)
             height /= 2;
-        m_expectedFrameSize = QSize(width, height);
+        m_shared.state().pendingFrameSize = QSize(width, height);
     } else {
         TQ_LOG(2) << L"OrvaneWindow::commitImageResolution - " << id << L": resolution \"" << resolution
                   << L"\" is no size; the expected frame size stays";
@@ -368,6 +392,18 @@ void LiveViewDisplayMode::commitImageResolution(const QString& resolution)
                                              kBottomProgress);
 }
 
+void LiveViewDisplayMode::setImageResolution(QAction* action)
+{
+    if (action)
+        commitImageResolution(action->data().toString());
+}
+
+void LiveViewDisplayMode::setFullRecResolution(QAction* action)
+{
+    if (action)
+        commitRecordingResolution(action->data().toString());
+}
+
 void LiveViewDisplayMode::commitRecordingResolution(const QString& resolution)
 {
     const boost::shared_ptr<tq::INodeConfigSession> session = mainNodeSession(tq::EPropertySet(24));
@@ -378,7 +414,7 @@ void LiveViewDisplayMode::commitRecordingResolution(const QString& resolution)
 
 QSize LiveViewDisplayMode::expectedFrameSize() const
 {
-    return m_expectedFrameSize;
+    return m_shared.state().pendingFrameSize;
 }
 
 // ---- Quality and frame rate -----------------------------------------------------------
@@ -434,6 +470,41 @@ void LiveViewDisplayMode::applyControlMode(EControlMode mode, tq::PropertyID pro
     m_onScreen.showCommitText(modeText);
     m_sessions.setCameraProperty(m_shared.state().mainNode, tq::EPropertySet(0), property,
                                 tq::controlModeValue(mode), true);
+}
+
+void LiveViewDisplayMode::followCameraImageModes(const tq::NodeID& id)
+{
+    const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(id);
+    if (!session)
+        return;
+    tq::MenuHandler& menus = m_actions.menuHandler();
+    const tq::StringOptionsProperty* quality = session->property(tq::EStringOptionsProperty(kQuality));
+    if (quality && quality->value().count() > 0) {
+        const QString selected = quality->value().getSelectedValue();
+        TQ_LOG(1) << L"OrvaneWindow::enableImageActions - epImgReducedMode: " << selected;
+        for (EControlMode mode = kQualityFirst; mode <= kQualityLast; ++mode) {
+            if (tq::controlModeValue(mode) == selected) {
+                m_qualityMode = mode;
+                break;
+            }
+        }
+        setControlModeStatusTip(m_qualityMode);
+        menus.setMenuActionChecked(m_qualityMode, true, true);
+    }
+    const tq::LongOptionsProperty* frameRate = session->property(tq::ELongOptionsProperty(kFrameRateLimit));
+    if (frameRate) {
+        const int selected = frameRate->value().getSelectedValue();
+        TQ_LOG(1) << L"OrvaneWindow::enableImageActions - epImgFramerate100: " << selected;
+        for (EControlMode mode = kFrameRateFirst; mode <= kFrameRateLast; ++mode) {
+            if (tq::controlModeValue(mode).toDouble() == double(selected)) {
+                m_frameRateMode = mode;
+                break;
+            }
+        }
+        // A rate that no mode names leaves the previous mode checked.
+        setControlModeStatusTip(m_frameRateMode);
+        menus.setMenuActionChecked(m_frameRateMode, true, true);
+    }
 }
 
 EControlMode LiveViewDisplayMode::imageQualityMode() const

@@ -67,6 +67,10 @@ public:
     // The frame shown by showActiveEyeFrame while it is up; null otherwise.
     tq::OnScreenControl* activeEyeFrame() const;
     void setSubViewFromSettings();
+    // cropSubviews(): a sub-view entry of the display-mode menu (data its
+    // name) crops the picture to it and is stored for the camera, camera
+    // string and display mode; the last entry shows the whole picture.
+    void cropSubviews(QAction* action);
     // The main camera reported a property: when it is its display mode, the
     // image actions and the sub-view crop follow (true), else nothing.
     bool displayModeReported(const tq::NodeID& id, tq::PropertyID property);
@@ -75,9 +79,14 @@ public:
     void imageResolution(bool on);
     void stepImageResolution(bool up);
     void commitImageResolution(const QString& resolution);
+    // setImageResolution(), setFullRecResolution(): an entry of the image
+    // size (186) or recording resolution (197) menu, data its value.
+    void setImageResolution(QAction* action);
+    void setFullRecResolution(QAction* action);
     void commitRecordingResolution(const QString& resolution);
     // The frame size the main camera is expected to send after the last
-    // resolution commit; (-1, -1) before one.
+    // resolution commit (the shared state's pending frame size); (-1, -1)
+    // before one and once that frame has arrived.
     QSize expectedFrameSize() const;
 
     // Image quality (50 to 52) and frame-rate limit (53 to 58).
@@ -88,6 +97,10 @@ public:
     // A quality or frame-rate mode chosen from the button's menu.
     void setImageQualityMode(EControlMode mode);
     void setFrameRateMode(EControlMode mode);
+    // The current quality and frame-rate modes follow the camera's values
+    // (the first mode naming the value; none: the mode stays), their status
+    // tips and check marks with them; nothing is committed.
+    void followCameraImageModes(const tq::NodeID& id);
     EControlMode imageQualityMode() const;
     EControlMode frameRateMode() const;
 
@@ -112,6 +125,8 @@ private:
     void commitMainDisplayMode(const QString& mode, bool commit);
     void applyControlMode(EControlMode mode, tq::PropertyID property);
     void showLoupe();
+    // The settings group of the stored sub-view crop of the main camera.
+    QString subViewGroup(const tq::NodeWidget* widget) const;
 
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
@@ -120,7 +135,6 @@ private:
     LiveViewActions& m_actions;
     LiveViewOnScreen& m_onScreen;
     LiveViewWork& m_work;
-    QSize m_expectedFrameSize;
     EControlMode m_qualityMode;
     EControlMode m_frameRateMode;
     QPointer<tq::OnScreenControl> m_activeEyeFrame;

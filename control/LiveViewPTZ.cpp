@@ -117,6 +117,12 @@ int LiveViewPTZ::activeLens() const
 
 // ---- PTZ modes ------------------------------------------------------------------------
 
+void LiveViewPTZ::setPTZMode(QAction* action, bool on)
+{
+    if (action)
+        applyPTZMode(EControlMode(action->data().toInt()), on);
+}
+
 void LiveViewPTZ::applyPTZMode(EControlMode mode, bool on)
 {
     if (mode < kFirstMode || mode > kLastMode)

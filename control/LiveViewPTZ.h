@@ -27,6 +27,8 @@ class NodeWidget;
 // another mode the user is asked to switch, and the mode waits as the
 // window's pending action until the camera reports its new display mode
 // (runPendingAction).
+class QAction;
+
 class LiveViewPTZ
 {
 public:
@@ -39,6 +41,9 @@ public:
                 LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work);
 
     void applyPTZMode(EControlMode mode, bool on);
+    // setPTZMode(), setPTZMode(bool): an entry of the PTZ-mode menus (data
+    // its control mode) applied with on (the plain entries: true).
+    void setPTZMode(QAction* action, bool on);
     void setPTZActive(bool on);
     void setPTZContext(bool on);
     void autoMoveChanged(const tq::NodeID& id, uint state);

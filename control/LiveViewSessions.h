@@ -6,6 +6,7 @@
 #include "devicedriverkit/PropertyID.h"
 
 #include <QMap>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -156,4 +157,13 @@ public:
     // False when the camera has no session, no such property or no default.
     virtual bool defaultProperty(const tq::NodeID& id, tq::EPropertySet set, tq::PropertyID property, int lens,
                                  bool commit) = 0;
+
+    // What the image actions ask of a camera's lens (tq::NodeHelper): it
+    // has several displays, lens correction is on, it offers horizon
+    // correction; and the camera's image coordinates (0, 0, width, height;
+    // empty when unknown).
+    virtual bool hasMultiDisplays(const tq::NodeID& id, int lens) const = 0;
+    virtual bool lenseCorrection(const tq::NodeID& id, int lens) const = 0;
+    virtual bool supportsHorizontCorrection(const tq::NodeID& id, int lens) const = 0;
+    virtual QRect getCoordSystem(const tq::NodeID& id, bool lensOnly) const = 0;
 };

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 class QObject;
@@ -146,6 +147,11 @@ public:
         // Launchers: the VoIP profile dialog while it is open (the call
         // action's menu opens it); editing the accounts refills its rows.
         QPointer<tq::TqVoipProfileDialog> voipProfileDialog;
+        // Image size: the frame size the main camera is to send after a
+        // committed image size or custom size ((-1, -1): none waits),
+        // written by the display-mode and custom-size families, settled by
+        // the image actions when a frame of that size arrives.
+        QSize pendingFrameSize = QSize(-1, -1);
     };
 
     virtual ~LiveViewShared();

@@ -121,4 +121,14 @@ public:
     // The camera's current modes of the other event families, carried by
     // every change of a mode (a start event being switched on first).
     virtual QList<EControlMode> currentControlModes(EControlMode mode, const bool* selected) const = 0;
+
+    // What the image actions ask of the families that own it: the
+    // per-lens mounting lists of an action, the mounting check marks, and
+    // the panorama-configuration warning when it is due for the camera.
+    virtual QVector<QList<EControlMode>> eyeControlModeMenus(EApplAction action) const = 0;
+    virtual void checkMountingActions(const tq::NodeID& id) = 0;
+    virtual void panoConfigModeActive(const tq::NodeID& id) = 0;
+    // The current quality (50 to 52) and frame-rate (53 to 58) modes follow
+    // the camera's values, checked in their menus (nothing committed).
+    virtual void followCameraImageModes(const tq::NodeID& id) = 0;
 };

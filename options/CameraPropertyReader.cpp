@@ -614,8 +614,8 @@ void CameraPropertyReader::readCountingLines(const Session& session)
     auto* list = new QList<QListWidgetItem*>;
     const tq::VMALineSelection all(tq::VMALineSelection::k_open, tq::VMALineSelection::k_open);
     for (const tq::VideoMotionAnalysisLine& line : lines->getAnalysisLines(-1, all)) {
-        auto* item = new QListWidgetItem(line.nameLine().isEmpty() ? TqOptionsDialog::tr("Line %1").arg(line.id())
-                                                                   : line.nameLine());
+        auto* item = new QListWidgetItem(line.name().isEmpty() ? TqOptionsDialog::tr("Line %1").arg(line.id())
+                                                               : line.name());
         item->setData(Qt::UserRole, line.id());
         list->append(item);
     }

@@ -1,101 +1,154 @@
 #include "options/TqNodeInfoDialog.h"
 
+#include "ui_TqNodeInfoDialog.h"
+
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/ControlModes.h"
+#include "appblocks/CoreManager.h"
+#include "appblocks/NodeHelper.h"
+#include "appblocks/SessionConfigurator.h"
+#include "basis/Connect.h"
+#include "devicedriverkit/PropertyValues.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
-#include "devicestore/NodeTypes.h"
+#include "devicestore/StringProperty.h"
+#include "devicestoreui/NodesTreeView.h"
+#include "guidialogs/SslCertificateDialog.h"
+#include "guidialogs/StringListChooser.h"
+#include "interfaces/INodeConfigSession.h"
+#include "interfaces/IRecordingDiskSession.h"
+#include "nettls/CertificateStore.h"
+#include "nettls/SslCertificateChain.h"
 
-#include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QLabel>
-#include <QMap>
-#include <QPointer>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QPixmap>
 
 namespace {
 
-// The open dialogs by camera.
-QMap<tq::NodeID, QPointer<TqNodeInfoDialog>>& openDialogs()
+using Configurator = tq::SessionConfigurator;
+
+const quint32 kImageSize = 0x7000001;
+const quint32 kHostName = 0x3020000;
+const quint32 kRecordingEnabled = 0x7002002;
+const quint32 kRecordingMode = 0x7002005;
+const quint32 kRecordingAudio = 0x7002006;
+
+// The off modes of the families the events tab lists, and of the
+// notification actions.
+constexpr EControlMode kVideoMotionOff = 84;
+constexpr EControlMode kPIROff = 100;
+constexpr EControlMode kMicrophoneOff = 106;
+constexpr EControlMode kInputOff = 112;
+constexpr EControlMode kTemperatureOff = 120;
+constexpr EControlMode kIlluminationOff = 126;
+constexpr EControlMode kPlaySoundOff = 154;
+constexpr EControlMode kCallActionOff = 158;
+constexpr EControlMode kEmailActionOff = 163;
+
+const char kUnfilled[] = "-";
+
+// The selected value of a string option property of the session; empty
+// when the session lacks it or it has no selection.
+QString selected(const tq::INodeConfigSession& session, quint32 id)
 {
-    static QMap<tq::NodeID, QPointer<TqNodeInfoDialog>> dialogs;
-    return dialogs;
+    const tq::StringOptionsProperty* options = session.property(tq::EStringOptionsProperty(id));
+    return options && options->value().hasValidSelection() ? options->value().getSelectedValue() : QString();
 }
 
-QLabel* valueLabel(const char* name, QWidget* parent)
+bool hasOptions(const tq::INodeConfigSession& session, quint32 id)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    // Names and models come from the camera: shown as they are.
-    label->setTextFormat(Qt::PlainText);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
+    return session.property(tq::EStringOptionsProperty(id)) != nullptr;
+}
+
+void setImage(QLabel* label, const QString& path)
+{
+    // A picture the resources lack leaves the label empty.
+    const QPixmap picture(path);
+    label->setPixmap(picture);
+    label->setVisible(!picture.isNull());
 }
 
 } // namespace
 
+QList<TqNodeInfoDialog*> TqNodeInfoDialog::s_dialogs;
+
 TqNodeInfoDialog* TqNodeInfoDialog::showDialog(const tq::NodeID& id,
-                                               const boost::shared_ptr<tq::INodeConfigSession>&,
-                                               const boost::shared_ptr<tq::IRecordingDiskSession>&, QWidget* parent,
+                                               boost::shared_ptr<tq::INodeConfigSession> session,
+                                               boost::shared_ptr<tq::IRecordingDiskSession> disk, QWidget* parent,
                                                Qt::WindowFlags flags)
 {
-    TqNodeInfoDialog* dialog = openDialogs().value(id);
-    if (!dialog) {
-        dialog = new TqNodeInfoDialog(id, parent, flags);
-        openDialogs().insert(id, dialog);
+    for (TqNodeInfoDialog* dialog : qAsConst(s_dialogs)) {
+        if (dialog->m_id == id) {
+            dialog->activateWindow();
+            dialog->raise();
+            return dialog;
+        }
     }
+    auto* dialog = new TqNodeInfoDialog(id, session, disk, parent, flags);
     dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
     return dialog;
-}
-
-void TqNodeInfoDialog::updateAll(const tq::NodeID& id)
-{
-    if (TqNodeInfoDialog* dialog = openDialogs().value(id))
-        dialog->fill();
 }
 
 bool TqNodeInfoDialog::isOpen(const tq::NodeID& id)
 {
-    return !openDialogs().value(id).isNull();
+    for (const TqNodeInfoDialog* dialog : qAsConst(s_dialogs)) {
+        if (dialog->m_id == id)
+            return true;
+    }
+    return false;
 }
 
-TqNodeInfoDialog::TqNodeInfoDialog(const tq::NodeID& id, QWidget* parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags)
-    , m_id(id)
-    , m_name(valueLabel("nameLabel", this))
-    , m_model(valueLabel("modelLabel", this))
-    , m_firmware(valueLabel("firmwareLabel", this))
-    , m_address(valueLabel("addressLabel", this))
-    , m_state(valueLabel("stateLabel", this))
+void TqNodeInfoDialog::updateAll(const tq::NodeID& id)
 {
-    setObjectName(QStringLiteral("TqNodeInfoDialog"));
+    // A copy: a dialog may close while another refills.
+    const QList<TqNodeInfoDialog*> dialogs = s_dialogs;
+    for (TqNodeInfoDialog* dialog : dialogs)
+        dialog->updateNode(id);
+}
+
+QString TqNodeInfoDialog::formatAddress(const QString& host, int port, bool ssl, const QString& secondHost,
+                                        int secondPort)
+{
+    const int defaultPort = ssl ? 443 : 80;
+    QString text = port == defaultPort ? host : QStringLiteral("%1:%2").arg(host).arg(port);
+    if (ssl)
+        text += QStringLiteral(" (SSL)");
+    if (!secondHost.isEmpty())
+        text += QStringLiteral("\n(%1:%2)").arg(secondHost).arg(secondPort);
+    return text;
+}
+
+TqNodeInfoDialog::TqNodeInfoDialog(const tq::NodeID& id, boost::shared_ptr<tq::INodeConfigSession> session,
+                                   boost::shared_ptr<tq::IRecordingDiskSession> disk, QWidget* parent,
+                                   Qt::WindowFlags flags)
+    : QDialog(parent, flags)
+    , m_ui(new Ui::TqNodeInfoDialog)
+    , m_id(id)
+    , m_session(std::move(session))
+    , m_disk(std::move(disk))
+{
+    s_dialogs.append(this);
+    m_ui->setupUi(this);
+    // Model, firmware, host and sound names come from the camera: shown as
+    // they are, never as markup. The events list is the one rich text, built
+    // from the program's own names.
+    for (QLabel* label : findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    m_ui->recordingEvents->setTextFormat(Qt::RichText);
+    // A picture the resources lack takes no room beside its text.
+    for (QLabel* icon : { m_ui->cameraStatusIcon, m_ui->recordingModeIcon, m_ui->label_3, m_ui->label_2 })
+        icon->setVisible(!icon->pixmap(Qt::ReturnByValue).isNull());
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(tr("Camera Information"));
-
-    auto* form = new QFormLayout;
-    form->addRow(tr("Name:"), m_name);
-    form->addRow(tr("Model:"), m_model);
-    form->addRow(tr("Firmware:"), m_firmware);
-    form->addRow(tr("Address:"), m_address);
-    form->addRow(tr("State:"), m_state);
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* refresh = buttons->addButton(tr("Refresh"), QDialogButtonBox::ActionRole);
-    refresh->setObjectName(QStringLiteral("refreshButton"));
-    connect(refresh, &QPushButton::clicked, this, &TqNodeInfoDialog::refresh);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
-    fill();
+    tq::connect(m_ui->reloadButton, SIGNAL(clicked()), this, SLOT(retrieveNode()));
+    if (const tq::NodePtr node = tq::NodeDB::getDB()->node(m_id))
+        setWindowTitle(windowTitle() + QStringLiteral(": ") + node->name());
+    updateNode(m_id);
 }
 
 TqNodeInfoDialog::~TqNodeInfoDialog()
 {
-    if (openDialogs().value(m_id) == this || openDialogs().value(m_id).isNull())
-        openDialogs().remove(m_id);
+    s_dialogs.removeAll(this);
+    delete m_ui;
 }
 
 tq::NodeID TqNodeInfoDialog::node() const
@@ -103,45 +156,152 @@ tq::NodeID TqNodeInfoDialog::node() const
     return m_id;
 }
 
-void TqNodeInfoDialog::refresh()
+void TqNodeInfoDialog::updateNode(const tq::NodeID& id)
+{
+    if (id != m_id)
+        return;
+    if (tq::NodeDB::getDB()->node(m_id) && m_session) {
+        fillEntry();
+        if (m_session->propertySetStatus(tq::ePsEvents) == tq::eArcReady) {
+            fillRecording();
+            fillEvents();
+            fillNotifications();
+        }
+    }
+    fillRecordingTarget();
+}
+
+void TqNodeInfoDialog::retrieveNode()
 {
     emit retrieveNode(m_id, true);
 }
 
-void TqNodeInfoDialog::fill()
+void TqNodeInfoDialog::showCertDialog()
 {
-    const tq::NodePtr node = tq::NodeDB::getDB()->node(m_id);
-    if (!node) {
-        m_name->setText(m_id);
-        for (QLabel* label : { m_model, m_firmware, m_address })
-            label->clear();
-        m_state->setText(stateText(tq::eNodeStateUnknown));
-        return;
-    }
-    m_name->setText(node->name().isEmpty() ? m_id : node->name());
-    m_model->setText(node->model());
-    m_firmware->setText(node->firmwareVersion());
-    const auto device = boost::dynamic_pointer_cast<tq::IPDeviceNode>(node);
-    m_address->setText(device ? device->hostAndPort() : QString());
-    m_state->setText(stateText(node->state()));
+    auto* dialog = new tq::SslCertificateDialog(tq::CertificateStore::signCertStore(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->selectCert(tq::SslCertificateChain().endCertificate());
+    dialog->show();
 }
 
-QString TqNodeInfoDialog::stateText(int state)
+// The device store's entry and the session's image size and host name.
+void TqNodeInfoDialog::fillEntry()
 {
-    switch (state) {
-    case tq::eNodeStateFound:
-        return tr("Found");
-    case tq::eNodeStateInvalidNetwork:
-        return tr("Network settings to be configured");
-    case tq::eNodeStateReachable:
-        return tr("Reachable");
-    case tq::eNodeStateAuthenticationRequired:
-        return tr("Authentication required");
-    case tq::eNodeStateError:
-        return tr("Error");
-    case tq::eNodeStatePrivacy:
-        return tr("Privacy mode");
-    default:
-        return tr("Not found");
+    const tq::NodePtr node = tq::NodeDB::getDB()->node(m_id);
+    m_ui->cameraModelText->setText(node->model());
+    m_ui->cameraSoftware->setText(node->firmwareVersion());
+    QString factory = tqgen::StringProperty::getValue(node->properties(), QStringLiteral("FactoryIP"), QString());
+    m_ui->factoryIP->setText(factory.replace(QLatin1Char('_'), QLatin1Char('.')));
+
+    const tq::StringOptionsProperty* size = m_session->property(tq::EStringOptionsProperty(kImageSize));
+    if (size && size->value().count() > 0)
+        m_ui->resolution->setText(size->value().getSelectedValue());
+
+    const QIcon state = tq::NodesTreeView::stateIcon(node->state());
+    m_ui->cameraStatusIcon->setPixmap(state.pixmap(16, 16));
+    m_ui->cameraStatusIcon->setVisible(!state.isNull());
+    m_ui->cameraStatusText->setText(tq::NodesTreeView::stateText(node->state()));
+    m_ui->cameraAddress->setText(formatAddress(node->hostAddress(), node->port(), node->useSSL(),
+                                               node->secondAddress(), node->secondPort()));
+    const tq::StringProperty* host = m_session->property(tq::EStringProperty(kHostName));
+    m_ui->hostName->setText(host ? host->value() : node->name());
+    m_ui->controlMode->setText(tq::NodesTreeView::nodeControl(node->controlMode()));
+    m_ui->bandwidth->setText(tq::NodesTreeView::nodeBandwidth(tq::NodeHelper().nodeBandwidth(m_id)));
+}
+
+void TqNodeInfoDialog::fillRecording()
+{
+    if (hasOptions(*m_session, kRecordingEnabled) && hasOptions(*m_session, kRecordingMode)) {
+        const QString mode = selected(*m_session, kRecordingMode);
+        if (mode == QLatin1String(tq::kContinuousRecording)) {
+            setImage(m_ui->recordingModeIcon, QStringLiteral(":/orvane/ico_Record16_Red.png"));
+            m_ui->recordingModeText->setText(tr("Continuous Recording"));
+        } else if (mode == QLatin1String(tq::kEventRecording)) {
+            setImage(m_ui->recordingModeIcon, QStringLiteral(":/orvane/ico_Record16_Yellow.png"));
+            m_ui->recordingModeText->setText(tr("Event Recording"));
+        } else {
+            setImage(m_ui->recordingModeIcon, QStringLiteral(":/orvane/ico_Record16_Grey.png"));
+            m_ui->recordingModeText->setText(tr("Recording Off"));
+        }
     }
+    if (hasOptions(*m_session, kRecordingAudio))
+        m_ui->recordAudio->setText(selected(*m_session, kRecordingAudio) == QLatin1String("audio") ? tr("Yes")
+                                                                                                   : tr("No"));
+    else if (tq::CoreManager::conciergeNode(m_id))
+        m_ui->recordAudio->setText(tr("Yes"));
+}
+
+// One line per armed event source.
+void TqNodeInfoDialog::fillEvents()
+{
+    QStringList codes;
+    if (Configurator::getVideoMotionMode(m_session, 0, nullptr, Configurator::k_vmProfileName) != kVideoMotionOff
+        || Configurator::getVideoMotionMode(m_session, 1, nullptr, Configurator::k_vmProfileName) != kVideoMotionOff)
+        codes << QStringLiteral("VM");
+    if (Configurator::getPIRMode(m_session) != kPIROff)
+        codes << QStringLiteral("PI");
+    if (Configurator::getMicrophoneMode(m_session) != kMicrophoneOff)
+        codes << QStringLiteral("MI");
+    if (Configurator::getInputMode(m_session) != kInputOff)
+        codes << QStringLiteral("SI");
+    if (tq::CoreManager::doorstationNode(m_id)) {
+        const QList<EControlMode> intercom = Configurator::getIntercomModes(
+            m_session, tq::CoreManager::conciergeNode(m_id), tq::CoreManager::hasKeypad(m_id));
+        for (const EControlMode mode : intercom)
+            codes << tq::controlModeValue(mode);
+    }
+    if (Configurator::getTemperatureMode(m_session) != kTemperatureOff)
+        codes << QStringLiteral("TP");
+    if (Configurator::getIlluminationMode(m_session, 0) != kIlluminationOff
+        || Configurator::getIlluminationMode(m_session, 1) != kIlluminationOff)
+        codes << QStringLiteral("IL");
+
+    QString text;
+    for (const QString& code : qAsConst(codes))
+        text += tq::triggerEventName(code).toHtmlEscaped() + QStringLiteral("<br>");
+    m_ui->recordingEvents->setText(text.isEmpty() ? tr("Off") : text);
+}
+
+void TqNodeInfoDialog::fillNotifications()
+{
+    tq::ApplSettings settings;
+    const QString profile = QString::fromLatin1(tq::kOrvaneProfile);
+
+    QString sound;
+    const bool playing = Configurator::getPlaySoundMode(m_session, sound, profile) != kPlaySoundOff;
+    m_ui->soundNotification->setText(playing ? sound : tr("Off"));
+
+    const QStringList numbers =
+        tq::StringListChooser::getStringList(settings, QString::fromLatin1(tq::kPhoneNumbers), true);
+    QString target;
+    QString account;
+    const bool calling =
+        Configurator::getCallActionMode(m_session, numbers, target, account, profile) != kCallActionOff;
+    m_ui->callNotification->setText(calling ? target : tr("Off"));
+
+    const QStringList addresses =
+        tq::StringListChooser::getStringList(settings, QString::fromLatin1(tq::kEmailAddresses), true);
+    QString address;
+    const bool mailing = Configurator::getEmailActionMode(m_session, addresses, address, profile) != kEmailActionOff;
+    m_ui->emailNotification->setText(mailing ? address : tr("Off"));
+}
+
+void TqNodeInfoDialog::fillRecordingTarget()
+{
+    if (m_disk && m_disk->status() == tq::eSsReady) {
+        const QString active = m_disk->activeStorage();
+        if (active == m_disk->otherStorage()) {
+            m_ui->recordingTargetText->setText(tr("Other"));
+            return;
+        }
+        for (const QPair<QString, QString>& storage : m_disk->storageList()) {
+            if (storage.first == active) {
+                m_ui->recordingTargetText->setText(storage.second);
+                return;
+            }
+        }
+        return;
+    }
+    if (m_ui->recordingTargetText->text() == QLatin1String(kUnfilled))
+        m_ui->recordingTargetText->setText(tr("Unknown"));
 }

@@ -7,11 +7,13 @@
 
 namespace {
 
-// The template blocks the wizard sends: LEDs, time and mail, and VoIP for a
-// camera that is not a door station.
+// The template blocks the wizard sends: LEDs, time and mail; for a camera
+// that is not a door station VoIP as well, and the video analytics with the
+// report profiles, so that a camera added later holds the report profiles
+// the other cameras were given (a door station has no analytics options).
 const unsigned kDoorStationBlocks = LEDsDirty | TimeDirty | MailDirty;
-const unsigned kCameraBlocks = kDoorStationBlocks | VOIPDirty;
-static_assert(kDoorStationBlocks == 0x54 && kCameraBlocks == 0x74, "the wizard's template blocks");
+const unsigned kCameraBlocks = kDoorStationBlocks | VOIPDirty | ObjectTrackingDirty;
+static_assert(kDoorStationBlocks == 0x54 && kCameraBlocks == 0x474, "the wizard's template blocks");
 
 } // namespace
 

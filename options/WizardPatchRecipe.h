@@ -6,7 +6,8 @@
 
 // The configuration patch the setup wizard commits to a camera it
 // configures: the product's base patch, the door-station choice, the
-// option template, the proxy settings on the first run and the access data.
+// option template (a door station without VoIP and analytics), the proxy
+// settings on the first run and the access data.
 class WizardPatchRecipe
 {
 public:

@@ -1,72 +1,106 @@
 #pragma once
 
+#include "TStatusInfo.h"
 #include "appblocks/NodeHelper.h"
 #include "basis/TqTypes.h"
+#include "devicedriverkit/EPropertySet.h"
 
 #include <QObject>
 #include <QPointer>
 
+class QAbstractButton;
 class QDialog;
-class QLabel;
 
 namespace tq {
+
+class NodeWidget;
+class TqAlarmPlannerView;
+class TqCalendarDialog;
 class TqCalendarModel;
 class TqCalendarView;
-}
 
-// The alarm planner of the live view: a dialog, not modal, for one camera
-// at a time, opened with openForNode and switched to another camera by a
-// further call. This is its first form: it names the camera and shows the
-// plan read from the camera's session on the week sheet, where ranges can
-// be drawn and changed; nothing is written back yet, so it never asks for a
-// commit. Closing the dialog emits
-// finished(); the owner then deletes the planner.
+// The alarm planner of the live view: a window, not modal, in which the
+// user edits the weekly plan of one camera at a time (the week sheet above,
+// the camera's live picture below). It reads the camera's planner tables
+// and sets from its configuration session, writes the plan back into the
+// sessions on Apply or OK (of the camera shown, or of every camera with
+// "Apply to all cameras") and reports the cameras to commit with
+// commitForNodes; it never commits itself. Ending it (OK, Cancel, Escape,
+// the close box) emits finished(); the owner then deletes it.
 class TqAlarmPlanner : public QObject
 {
     Q_OBJECT
 public:
-    // sessions: the cameras' configuration sessions the planner may work
-    // on (those of the owner at this time); cameras: the cameras it may be
-    // opened for; dialogParent and flags: of its dialog. Nothing is shown
-    // yet.
-    TqAlarmPlanner(const tq::NodeHelper::ConfigSessionMap& sessions, const tq::NodeIDList& cameras,
-                   QObject* parent, QWidget* dialogParent, Qt::WindowFlags flags);
+    // sessions: the cameras' configuration sessions; cameras: those "Next
+    // Camera" walks through; dialogParent and flags: of its window. Nothing
+    // is made yet.
+    TqAlarmPlanner(const NodeHelper::ConfigSessionMap& sessions, const NodeIDList& cameras, QObject* parent,
+                   QWidget* dialogParent, Qt::WindowFlags flags);
     ~TqAlarmPlanner() override;
 
-    // Shows the dialog for the camera, or switches the open one to it.
-    void openForNode(const tq::NodeID& camera);
+    // The owner's sessions and cameras as they are now (cameras come and go
+    // while the planner is open).
+    void setCameras(const NodeHelper::ConfigSessionMap& sessions, const NodeIDList& cameras);
 
-    // The camera shown (empty before the first openForNode) and the dialog
+    // Shows the window for the camera and loads its plan afresh.
+    void openForNode(const NodeID& camera);
+
+    bool isConfigServiceEnabled(const NodeID& id) const;
+    NodeIDList allNodeIds() const;
+
+    // The camera shown (empty before the first openForNode) and the parts
     // (null before it).
-    tq::NodeID node() const;
-    QDialog* dialog() const;
-    // The week sheet and the plan shown (null before the first openForNode).
-    tq::TqCalendarView* calendarView() const;
-    tq::TqCalendarModel* calendarModel() const;
+    NodeID node() const;
+    TqCalendarDialog* dialog() const;
+    TqAlarmPlannerView* calendarView() const;
+    TqCalendarModel* calendarModel() const;
+    NodeWidget* liveWidget() const;
+    bool isDirty() const;
 
 signals:
-    // The cameras whose plans changed and must be committed by the owner.
-    void commitForNodes(const tq::NodeIDList& cameras);
-    // The dialog was closed.
-    void finished();
-    void updateEmailActions();
     void updatePhoneActions();
-    // The user asked for the call settings.
+    void updateEmailActions();
+    // The cameras whose sessions hold the written plan, for the owner to
+    // commit.
+    void commitForNodes(const tq::NodeIDList& cameras);
+    void finished();
     void openNodeOptions();
 
-private:
-    void makeDialog();
-    // The camera's planner time tables and their configuration sets, as
-    // the session last read them, become the model's rows.
-    void readPlan(const tq::NodeID& camera);
+public slots:
+    void setupDialogForNode();
+    void initializeDialog();
+    void disableEditing();
+    void enableEditing();
+    void nextCamera();
 
-    tq::NodeHelper::ConfigSessionMap m_sessions;
-    tq::NodeIDList m_cameras;
+protected slots:
+    void commitCurrentConfig();
+    void setDirtiness(bool dirty);
+    void setWindowTitle(bool all);
+    void retrieveStatus(bool ok, tq::EPropertySet set, tq::ArcStatusInfo status);
+    void dialogAction(QAbstractButton* button);
+    void dialogAction(int result);
+
+private:
+    void followRetrieves(const NodeID& camera, bool follow);
+    bool applyToAll() const;
+
+    NodeHelper::ConfigSessionMap m_sessions;
     QPointer<QWidget> m_dialogParent;
     Qt::WindowFlags m_flags;
-    tq::NodeID m_node;
-    QPointer<QDialog> m_dialog;
-    QLabel* m_title;
-    tq::TqCalendarModel* m_model;
-    tq::TqCalendarView* m_view;
+    QPointer<TqCalendarDialog> m_dialog;
+    TqCalendarModel* m_model;
+    TqAlarmPlannerView* m_view;
+    NodeWidget* m_liveWidget;
+    NodeID m_currentNode;
+    NodeIDList m_nodeIds;
+    // The camera whose session reports are followed while its plan waits
+    // for its time tables and configuration sets.
+    NodeID m_followed;
+    bool m_initialized;
+    bool m_timeTablesLoaded;
+    bool m_configSetsLoaded;
+    bool m_dirty;
 };
+
+} // namespace tq

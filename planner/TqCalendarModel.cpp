@@ -2,6 +2,7 @@
 
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/ControlModeProperties.h"
 #include "appblocks/ControlModes.h"
 #include "appblocks/CoreManager.h"
 #include "appblocks/SessionConfigurator.h"
@@ -9,6 +10,7 @@
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
 #include "devicedriverkit/TimeTable.h"
+#include "devicedriverkit/VideoMotionWindow.h"
 #include "guidialogs/StringListChooser.h"
 
 #include <QColor>
@@ -151,6 +153,11 @@ void TqCalendarModel::addTimeTable(const TimeTable& table)
     const bool known = m_pending.contains(name);
     TqCalendarConfig copy = known ? m_pending.value(name, TqCalendarConfig(1)) : TqCalendarConfig(1);
     const bool rest = name == SessionConfigurator::k_complementRangeName;
+    // The planner writes one range per table; a table of several keeps only
+    // its last range here, and the next write drops the others.
+    if (table.entries().size() > 1)
+        TQ_LOG(2) << L"TqCalendarModel::addTimeTable () -> " << m_currentNode << L": time table " << name
+                  << L" holds " << table.entries().size() << L" ranges, only the last one is kept";
     for (const TimeTableRange& range : table.entries()) {
         copy.setFromTimeTableRange(range);
         copy.itemType = rest ? eCalendarItemComplement : eCalendarItemRange;
@@ -176,6 +183,101 @@ void TqCalendarModel::addConfigSet(const ConfigSet& set)
     takePending(set.name(), copy);
     if (known)
         addItem(copy);
+}
+
+void TqCalendarModel::commitConfigForNodes(const boost::shared_ptr<INodeConfigSession>& session)
+{
+    if (!session)
+        return;
+    TQ_LOG(1) << L"TqCalendarModel::commitConfigForNodes() -> " << session->identification();
+    ConfigSetsProperty* setsProperty = session->property<ConfigSetsProperty>(0x13005000);
+    TimeTableProperty* tablesProperty = session->property<TimeTableProperty>(0x11004000);
+    if (!setsProperty || !tablesProperty)
+        return;
+    ensureComplementRow();
+    const QLatin1String prefix(kOrvaneTimeTable);
+    ConfigSets sets = setsProperty->value();
+    for (auto it = sets.begin(); it != sets.end();) {
+        if (it->name().startsWith(prefix))
+            it = sets.erase(it);
+        else
+            ++it;
+    }
+    TimeTables& tables = tablesProperty->value();
+    for (auto it = tables.begin(); it != tables.end();) {
+        if (it->name().startsWith(prefix)) {
+            TQ_LOG(1) << L"TqCalendarModel::commitConfigForNodes() -> removing timeTable " << it->name();
+            it = tables.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const QString name = QString(prefix) + QString::number(i);
+        ConfigSet set(m_rows.at(i)->configSet);
+        set.setName(name);
+        set.setTimeTable(name);
+        sets.append(set);
+        TQ_LOG(1) << L"TqCalendarModel::commitConfigForNodes() -> adding timeTable " << name;
+        TimeTable table(name);
+        table.addEntry(m_rows.at(i)->toTimeTableRange(session->identification()));
+        tables.append(table);
+    }
+    if (StringOptionsProperty* service = session->property<StringOptionsProperty>(0x7005000)) {
+        service->value().setSelectedValue(QString::fromLatin1(kPropertyEnable));
+        service->change();
+    }
+    setsProperty->setValue(sets);
+    // Changed in place: marked, so that the commit of its set carries it.
+    tablesProperty->change();
+}
+
+void TqCalendarModel::commitNodes(const NodeIDList& nodeIds)
+{
+    for (const NodeID& id : nodeIds)
+        commitConfigForNodes(m_sessions ? m_sessions->value(id) : boost::shared_ptr<INodeConfigSession>());
+}
+
+TqCalendarConfig TqCalendarModel::currentValuesOfCamera() const
+{
+    TqCalendarTime monday(eCalendarTimeWeekly);
+    monday.weekday = 1;
+    monday.setTime(QTime(0, 0));
+    TqCalendarTime sunday(eCalendarTimeWeekly);
+    sunday.weekday = 7;
+    sunday.setTime(QTime(23, 59, 59));
+    TqCalendarConfig rest(monday, sunday, 1);
+    rest.itemType = eCalendarItemComplement;
+    rest.configSet.setName(SC::k_complementRangeName);
+    const auto session = configSession();
+    if (!session)
+        return rest;
+    // What the camera does now becomes what it does outside the ranges; a
+    // family the camera lacks is left out of the set.
+    ConfigSet& set = rest.configSet;
+    SC::setRecordingMode(set, session, SC::getRecordingMode(session), {});
+    for (int lens = 0; lens < lensCount(session); ++lens) {
+        SC::setVideoMotionMode(set, session, SC::getVideoMotionMode(session, lens, nullptr, SC::k_vmProfileName), {},
+                               lens, nullptr, SC::k_vmProfileName, lens == 0);
+        SC::setIlluminationMode(set, session, SC::getIlluminationMode(session, lens), {}, lens);
+    }
+    SC::setPIRMode(set, session, SC::getPIRMode(session), {});
+    SC::setMicrophoneMode(set, session, SC::getMicrophoneMode(session), {});
+    SC::setInputMode(set, session, SC::getInputMode(session), {});
+    SC::setTemperatureMode(set, session, SC::getTemperatureMode(session), {});
+    return rest;
+}
+
+void TqCalendarModel::ensureComplementRow()
+{
+    if (complementIndex().isValid())
+        return;
+    TQ_LOG(1) << L"TqCalendarModel::ensureComplementRow() -> " << m_currentNode
+              << L" has no rest of the week yet, taking the camera's present values";
+    const TqCalendarConfig rest = currentValuesOfCamera();
+    beginInsertRows(QModelIndex(), 1, 1);
+    m_rows.prepend(new TqCalendarConfig(rest));
+    endInsertRows();
 }
 
 void TqCalendarModel::switchNode(const NodeID& nodeId)
@@ -206,7 +308,18 @@ boost::shared_ptr<INodeConfigSession> TqCalendarModel::configSession() const
 
 bool TqCalendarModel::controlModeSupported(EControlMode mode) const
 {
-    return SC::controlModeSupported(configSession(), mode);
+    const auto session = configSession();
+    if (!session)
+        return false;
+    // The separator stands wherever it is asked for; a family's own entry
+    // and its "as in the rest of the week" stand for the family, which the
+    // camera supports when it has the family's property at all.
+    if (mode == kControlModeSeparator)
+        return true;
+    const EControlMode parent = parentControlMode(mode);
+    if (parent != 0 && (mode == parent || isInheritedControlMode(mode)))
+        return ControlModeProperties::supports(*session, parent);
+    return SC::controlModeSupported(session, mode);
 }
 
 int TqCalendarModel::roleForControlMode(EControlMode mode) const
@@ -306,11 +419,12 @@ QVariant TqCalendarModel::familyData(const QModelIndex& index, int role) const
         return modes;
     }
     case eRoleVideoMotionWindows: {
-        // The drawn windows come with the window editor; one empty list per
-        // lens until then.
+        // The windows drawn for the range, per lens (none: an empty list).
         QVariantList lists;
-        for (int lens = 0; lens < lensCount(session); ++lens)
-            lists << QVariant(QVariantList());
+        for (int lens = 0; lens < lensCount(session); ++lens) {
+            const auto* windows = set.property<VideoMotionWindowListProperty>(kRangeVideoMotionWindows, lens);
+            lists << QVariant::fromValue(windows ? windows->value() : VideoMotionWindowList());
+        }
         return lists;
     }
     case eRolePIR:
@@ -501,6 +615,10 @@ bool TqCalendarModel::setFamilyData(const QModelIndex& index, const QVariantList
             const EControlMode lensMode = values.at(lens).toInt();
             done |= SC::setVideoMotionMode(set, session, lensMode, startEvents(index, lensMode), lens, nullptr,
                                            SC::k_vmProfileName, lens == 0);
+            // The lens's window list follows the modes.
+            const QVariant windows = values.value(lenses + lens);
+            if (windows.canConvert<VideoMotionWindowList>())
+                done |= setRangeWindows(set, lens, windows.value<VideoMotionWindowList>());
         }
         return done;
     }
@@ -546,6 +664,21 @@ bool TqCalendarModel::setFamilyData(const QModelIndex& index, const QVariantList
     default:
         return false;
     }
+}
+
+bool TqCalendarModel::setRangeWindows(ConfigSet& set, int lens, const VideoMotionWindowList& windows)
+{
+    auto* stored = set.property<VideoMotionWindowListProperty>(kRangeVideoMotionWindows, lens);
+    if (stored && stored->value() == windows)
+        return false;
+    if (!stored && windows.isEmpty())
+        return false;
+    if (!stored)
+        stored = dynamic_cast<VideoMotionWindowListProperty*>(set.createProperty(kRangeVideoMotionWindows, lens));
+    if (!stored)
+        return false;
+    stored->setValue(windows);
+    return true;
 }
 
 bool TqCalendarModel::setCallData(ConfigSet& set, const QModelIndex& index, const QVariantList& values)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basis/TqTypes.h"
+#include "devicedriverkit/VideoMotionWindow.h"
 #include "interfaces/INodeConfigSession.h"
 #include "planner/TqCalendarConfig.h"
 
@@ -65,6 +66,9 @@ public:
     static const QList<int>& eventRoles();
     // The camera option role 40 reads and writes (set 2).
     static constexpr quint32 kTextOption = 0x7002022;
+    // The drawn video-motion windows of a range's set, per lens (role 39,
+    // written with the modes of role 38).
+    static constexpr quint32 kRangeVideoMotionWindows = 0xe002001;
 
     TqCalendarModel(SessionMap* sessions, QObject* parent);
     ~TqCalendarModel() override;
@@ -84,6 +88,19 @@ public:
     // there. Sets of other owners are left out.
     virtual void addConfigSet(const ConfigSet& set);
     virtual void addTimeTable(const TimeTable& table);
+
+    // Writes every row into the camera's session as the planner's time
+    // tables and configuration sets (numbered from 0 in row order), in place
+    // of the planner's earlier ones; tables and sets of other owners keep
+    // their places. A session that lacks either list is left as it is.
+    // Nothing is committed: the owner commits the sessions.
+    void commitConfigForNodes(const boost::shared_ptr<INodeConfigSession>& session);
+    // commitConfigForNodes for the session of each camera in turn.
+    void commitNodes(const NodeIDList& nodeIds);
+    // The rest of the week must be the planner's set 0, or the first range
+    // written would be read back as it: a plan without it gains it first,
+    // the whole week with the camera's present values.
+    void ensureComplementRow();
 
     void switchNode(const NodeID& nodeId);
     void resetRows();
@@ -114,8 +131,10 @@ public slots:
 private:
     bool validRow(int row) const;
     void takePending(const QString& name, const TqCalendarConfig& copy);
+    TqCalendarConfig currentValuesOfCamera() const;
     QVariant familyData(const QModelIndex& index, int role) const;
     bool setFamilyData(const QModelIndex& index, const QVariantList& values, int role);
+    bool setRangeWindows(ConfigSet& set, int lens, const VideoMotionWindowList& windows);
     bool setCallData(ConfigSet& set, const QModelIndex& index, const QVariantList& values);
     QVariant textOption() const;
     bool setTextOption(const QString& text);
@@ -130,3 +149,5 @@ private:
 };
 
 } // namespace tq
+
+Q_DECLARE_METATYPE(tq::VideoMotionWindowList)

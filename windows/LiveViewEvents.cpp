@@ -315,6 +315,10 @@ void LiveViewEvents::openAlarmPlanner()
         connectWhenPresent(m_planner, "updateEmailActions()", window, "updateEmailActions()");
         connectWhenPresent(m_planner, "updatePhoneActions()", window, "updatePhoneActions()");
         connectWhenPresent(m_planner, "openNodeOptions()", window, "editVoipProfiles()");
+    } else {
+        // Cameras came and went since the planner was made.
+        m_planner->setCameras(m_sessions.nodeConfigSessions(),
+                              m_shared.state().views[LiveViewShared::eDefaultView].nodes);
     }
     m_planner->openForNode(m_shared.state().mainNode);
 }

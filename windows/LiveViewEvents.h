@@ -13,7 +13,10 @@ class LiveViewShell;
 class LiveViewViews;
 class LiveViewSessions;
 class LiveViewActions;
+namespace tq {
 class TqAlarmPlanner;
+} // namespace tq
+using tq::TqAlarmPlanner;
 
 namespace tq {
 class NodeInquiryWindow;

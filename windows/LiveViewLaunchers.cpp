@@ -143,7 +143,8 @@ void LiveViewLaunchers::showNodeInfo()
     // Once per dialog: it is raised again, not made anew, for its camera.
     dialog->setProperty(kRetrieveConnected, true);
     LiveViewSessions* sessions = &m_sessions;
-    QObject::connect(dialog, &TqNodeInfoDialog::retrieveNode, m_shell.windowWidget(),
+    QObject::connect(dialog, qOverload<const tq::NodeID&, bool>(&TqNodeInfoDialog::retrieveNode),
+                     m_shell.windowWidget(),
                      [sessions](const tq::NodeID& id, bool enable) { sessions->retrieveNode(id, enable); });
 }
 

@@ -279,6 +279,10 @@ void LiveViewMenus::connectActions()
     if (const char* slot = presentSlot("updateTime()"))
         QObject::connect(&m_timeDisplay, SIGNAL(timeout()), window, (QByteArray("1") + slot).constData(),
                          Qt::UniqueConnection);
+    // The Mini Viewer's second view opens with the player and PTZ contexts
+    // and its camera switching; its two buttons are only checked and
+    // unchecked with it and have nothing of their own to do: not offered.
+    handler.disableSilentActions({ tq::kActionSecondView, tq::kActionSecondPlayer });
 }
 
 void LiveViewMenus::connectNodeStore()

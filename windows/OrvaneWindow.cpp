@@ -14,7 +14,10 @@
 #include "control/LiveViewExposureWindows.h"
 #include "control/LiveViewGauges.h"
 #include "control/LiveViewObscuredAreas.h"
+#include "control/LiveViewImageActions.h"
+#include "control/LiveViewCustomSize.h"
 #include "control/LiveViewVideoMotionWindows.h"
+#include "control/LiveViewAnalytics.h"
 #include "control/LiveViewOperationMode.h"
 #include "control/LiveViewSessionActions.h"
 #include "core/TqMessageBox.h"
@@ -94,7 +97,7 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_status(new LiveViewStatus(*this, *this, *this, *this, *this))
     , m_gauges(new LiveViewGauges(*this, *this, *this, *this, *this))
     , m_sessionActions(new LiveViewSessionActions(*this, *this, *this, *this, *this, *this))
-    , m_operationMode(new LiveViewOperationMode(*this, *this))
+    , m_operationMode(new LiveViewOperationMode(*this, *this, *this, *this, *this, *this))
     , m_maintenance(new LiveViewMaintenance(*this, *this, *this, *this, *this, *this))
     , m_access(new LiveViewAccess(*this, *this, *this))
     , m_displayMode(new LiveViewDisplayMode(*this, *this, *this, *this, *this, *this, *this))
@@ -107,6 +110,9 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_obscuredAreas(new LiveViewObscuredAreas(*this, *this, *this, *this, *this, *this))
     , m_exposureWindows(new LiveViewExposureWindows(*this, *this, *this, *this, *this, *this))
     , m_videoMotionWindows(new LiveViewVideoMotionWindows(*this, *this, *this, *this, *this, *this, *this))
+    , m_imageActions(new LiveViewImageActions(*this, *this, *this, *this, *this, *this, *this))
+    , m_customSize(new LiveViewCustomSize(*this, *this, *this, *this, *this, *this, *this))
+    , m_analytics(new LiveViewAnalytics(*this, *this, *this, *this, *this, *this, *this))
 {
     setFocus(Qt::OtherFocusReason);
     setObjectName(QStringLiteral("Orvane"));
@@ -632,6 +638,7 @@ void OrvaneWindow::connectAudioActions()
 
 void OrvaneWindow::enableImageActions(const tq::NodeID& id)
 {
+    m_imageActions->enable(id);
     m_obscuredAreas->enableAction(id);
 }
 
@@ -977,6 +984,27 @@ int OrvaneWindow::operationMode(const tq::NodeID& id)
 void OrvaneWindow::setControlModeButtons(int mode)
 {
     m_operationMode->setControlModeButtons(mode);
+}
+
+void OrvaneWindow::setOperationMode() { m_operationMode->setOperationMode(); }
+void OrvaneWindow::setSuspicionMode() { m_operationMode->setSuspicionMode(); }
+void OrvaneWindow::clearOnScreenCounter(tq::OnScreenCounter* counter)
+{
+    m_operationMode->clearOnScreenCounter(counter);
+}
+void OrvaneWindow::commitAlarmPlan(tq::NodeIDList nodes) { m_operationMode->commitAlarmPlan(nodes); }
+void OrvaneWindow::editTimeTable(bool checked) { m_operationMode->editTimeTable(checked); }
+void OrvaneWindow::showOperationMode(int mode, bool applyToAll)
+{
+    m_operationMode->showOperationMode(mode, applyToAll);
+}
+void OrvaneWindow::applyOperationMode(const tq::NodeID& id, int mode) { m_operationMode->applyOperationMode(id, mode); }
+void OrvaneWindow::showManualAlarm(int mode) { m_operationMode->showManualAlarm(mode); }
+void OrvaneWindow::applyManualAlarm(const tq::NodeID& id, int mode) { m_operationMode->applyManualAlarm(id, mode); }
+void OrvaneWindow::enableConfigActions(const tq::NodeID& id) { m_operationMode->enableConfigActions(id); }
+int OrvaneWindow::suspicionMode(const tq::NodeID& id, int* remaining)
+{
+    return m_operationMode->suspicionMode(id, remaining);
 }
 
 // ---- Image-setting gauges (LiveViewGauges) -------------------------------------------------
@@ -1368,8 +1396,41 @@ void OrvaneWindow::setupExposureActions(const tq::NodeID& id) { m_exposureWindow
 void OrvaneWindow::setExposureMode(bool on) { m_exposureWindows->setExposureMode(on); }
 void OrvaneWindow::setEventContext(bool on) { m_videoMotionWindows->setEventContext(on); }
 void OrvaneWindow::showVideoMotionWindows(int mode, bool fade) { m_videoMotionWindows->show(mode, fade); }
+void OrvaneWindow::setImageResolution() { m_displayMode->setImageResolution(qobject_cast<QAction*>(sender())); }
+void OrvaneWindow::setFullRecResolution() { m_displayMode->setFullRecResolution(qobject_cast<QAction*>(sender())); }
+void OrvaneWindow::setPTZMode() { m_ptz->setPTZMode(qobject_cast<QAction*>(sender()), true); }
+void OrvaneWindow::setPTZMode(bool on) { m_ptz->setPTZMode(qobject_cast<QAction*>(sender()), on); }
+void OrvaneWindow::cropSubviews() { m_displayMode->cropSubviews(qobject_cast<QAction*>(sender())); }
+void OrvaneWindow::resetImage() { m_imageActions->resetImage(); }
+void OrvaneWindow::frameSizeChanged(const tq::NodeID& id, const QSize& size)
+{
+    m_imageActions->frameSizeChanged(id, size);
+}
+void OrvaneWindow::activeWinIdIsPanoChanged(const tq::NodeID& id, bool pano)
+{
+    m_imageActions->activeWindowIsPanoChanged(id, pano);
+}
+void OrvaneWindow::customSize(bool on) { m_customSize->toggle(on); }
+void OrvaneWindow::customCustomSizeWindow() { m_customSize->mirror(sender()); }
+void OrvaneWindow::followCameraImageModes(const tq::NodeID& id) { m_displayMode->followCameraImageModes(id); }
 void OrvaneWindow::newVideoMotionWindow(QMouseEvent* event) { m_videoMotionWindows->newWindow(event); }
 void OrvaneWindow::customVideoMotionWindow() { m_videoMotionWindows->commit(); }
+void OrvaneWindow::setTqAnalyticsContext(bool analytics) { m_analytics->setContext(analytics); }
+void OrvaneWindow::setVmaAreaMode(bool on) { m_analytics->setMode(LiveViewAnalytics::eAreas, on); }
+void OrvaneWindow::setVmaLineMode(bool on) { m_analytics->setMode(LiveViewAnalytics::eLines, on); }
+void OrvaneWindow::setVmaSizeMode(bool on) { m_analytics->setMode(LiveViewAnalytics::eSize, on); }
+void OrvaneWindow::vmaWindow() { m_analytics->redraw(LiveViewAnalytics::eAreas); }
+void OrvaneWindow::vmaSize() { m_analytics->redraw(LiveViewAnalytics::eSize); }
+void OrvaneWindow::showVmaWindows(bool) { m_analytics->show(LiveViewAnalytics::eAreas); }
+void OrvaneWindow::showVmaLines(bool) { m_analytics->show(LiveViewAnalytics::eLines); }
+void OrvaneWindow::showVmaSize(bool) { m_analytics->show(LiveViewAnalytics::eSize); }
+void OrvaneWindow::newVmaWindow(QMouseEvent* event) { m_analytics->newObject(LiveViewAnalytics::eAreas, event); }
+void OrvaneWindow::customVmaWindow() { m_analytics->commitAreas(); }
+void OrvaneWindow::newVmaLine(QMouseEvent* event) { m_analytics->newObject(LiveViewAnalytics::eLines, event); }
+void OrvaneWindow::customVmaLine(bool geometryChanged) { m_analytics->commitLine(geometryChanged, sender()); }
+void OrvaneWindow::customVmaLine() { m_analytics->commitLine(true, sender()); }
+void OrvaneWindow::newVmaSize(QMouseEvent* event) { m_analytics->newObject(LiveViewAnalytics::eSize, event); }
+void OrvaneWindow::customVmaSize() { m_analytics->commitSize(sender()); }
 void OrvaneWindow::setExposureWindow() { m_exposureWindows->setExposureWindow(qobject_cast<QAction*>(sender())); }
 
 void OrvaneWindow::fillBellProfileMenu(EApplAction action, const QMap<long, tq::SBellAddressee>& addressees,
@@ -2309,6 +2370,26 @@ bool OrvaneWindow::supportsPropertySet(const tq::NodeID& id, tq::EPropertySet se
 bool OrvaneWindow::supportsProperty(const tq::NodeID& id, tq::PropertyID property) const
 {
     return tq::NodeHelper::supportsProperty(id, property);
+}
+
+bool OrvaneWindow::hasMultiDisplays(const tq::NodeID& id, int lens) const
+{
+    return tq::NodeHelper::hasMultiDisplays(id, lens);
+}
+
+bool OrvaneWindow::lenseCorrection(const tq::NodeID& id, int lens) const
+{
+    return tq::NodeHelper::lenseCorrection(id, lens);
+}
+
+bool OrvaneWindow::supportsHorizontCorrection(const tq::NodeID& id, int lens) const
+{
+    return tq::NodeHelper::supportsHorizontCorrection(id, lens);
+}
+
+QRect OrvaneWindow::getCoordSystem(const tq::NodeID& id, bool lensOnly) const
+{
+    return tq::NodeHelper::getCoordSystem(id, lensOnly);
 }
 
 bool OrvaneWindow::defaultProperty(const tq::NodeID& id, tq::EPropertySet set, tq::PropertyID property, int lens,

@@ -48,7 +48,10 @@ class LiveViewGauges;
 class LiveViewEditContext;
 class LiveViewExposureWindows;
 class LiveViewVideoMotionWindows;
+class LiveViewAnalytics;
 class LiveViewObscuredAreas;
+class LiveViewImageActions;
+class LiveViewCustomSize;
 class LiveViewStreams;
 class LiveViewStyleSheets;
 class LiveViewWindowStates;
@@ -62,11 +65,15 @@ class QMouseEvent;
 class QResizeEvent;
 class QWheelEvent;
 
+namespace tq {
 class TqAlarmPlanner;
+} // namespace tq
+using tq::TqAlarmPlanner;
 
 namespace tq {
 class HttpResponse;
 class Fader;
+class OnScreenCounter;
 class NodeInquiryWindow;
 class PlayerAggregate;
 class Property;
@@ -159,8 +166,6 @@ public:
     // list is (true for none).
     bool nodeShown(const tq::NodeID& id) const override;
     bool allNodesShown(const tq::NodeIDList& ids) const override;
-    // Tells every video element of the current view that the user acted.
-    void clickAllWidgets();
     bool nodesUpToDate() const;
     // The window follows the node view of the active network environment
     // (its cameras become the Default View's and the Mini Viewer's).
@@ -169,7 +174,8 @@ public:
     tq::NodeIDList layoutNodeIds() const;
     // The main camera's panorama configuration mode is active: warns once
     // each time the camera became the main camera (warnPanoConfigMode).
-    void panoConfigModeActive(const tq::NodeID& id);
+    void panoConfigModeActive(const tq::NodeID& id) override;
+    void followCameraImageModes(const tq::NodeID& id) override;
     void warnPanoConfigMode();
 
     // ---- LiveViewContext: what the slot families see of the window
@@ -196,6 +202,10 @@ public:
     void enablePTZ(tq::NodeWidget* widget, bool enable, bool flag) override;
     bool supportsPropertySet(const tq::NodeID& id, tq::EPropertySet set) const override;
     bool supportsProperty(const tq::NodeID& id, tq::PropertyID property) const override;
+    bool hasMultiDisplays(const tq::NodeID& id, int lens) const override;
+    bool lenseCorrection(const tq::NodeID& id, int lens) const override;
+    bool supportsHorizontCorrection(const tq::NodeID& id, int lens) const override;
+    QRect getCoordSystem(const tq::NodeID& id, bool lensOnly) const override;
     bool defaultProperty(const tq::NodeID& id, tq::EPropertySet set, tq::PropertyID property, int lens,
                          bool commit) override;
     // Work of the families (main camera, PTZ actions); the image actions
@@ -323,6 +333,8 @@ public:
     // recording-resolution action and the bell notifications.
     int operationMode(const tq::NodeID& id);
     void setControlModeButtons(int mode);
+    // The manual alarm running on the camera (5 none) and its seconds left.
+    int suspicionMode(const tq::NodeID& id, int* remaining);
     void coverInactiveEye();
     void updateRecordingResolutionAction(const tq::NodeID& id);
     void updateBellNotifications(const tq::NodeID& id);
@@ -372,7 +384,7 @@ public:
     // other event families, the per-lens menus of illumination and
     // mounting; the session window's device callback.
     QList<EControlMode> currentControlModes(EControlMode mode, const bool* selected) const override;
-    QVector<QList<EControlMode>> eyeControlModeMenus(EApplAction action) const;
+    QVector<QList<EControlMode>> eyeControlModeMenus(EApplAction action) const override;
     void enableDevice(const tq::NodeID& id) override;
     // Notification actions: a mode with its target checked in the menus
     // (with apply set on the main camera and committed), and the questions
@@ -380,7 +392,7 @@ public:
     void applyActionMode(EControlMode mode, const QString& target, bool apply);
     void checkMailServer();
     void checkVoipSettings();
-    void checkMountingActions(const tq::NodeID& id);
+    void checkMountingActions(const tq::NodeID& id) override;
     int imageMirroring();
     // PTZ: the modes of the PTZ menu (13 to 37).
     void applyPTZMode(EControlMode mode, bool on);
@@ -520,6 +532,21 @@ public slots:
     void explorerDone(QObject* object);
     void openAlarmPlanner();
     void closeAlarmPlanner();
+
+    // Operation mode and manual alarm (LiveViewOperationMode).
+    void setOperationMode();
+    void setSuspicionMode();
+    void clearOnScreenCounter(tq::OnScreenCounter* counter);
+    void commitAlarmPlan(tq::NodeIDList nodes);
+    void editTimeTable(bool checked);
+    void showOperationMode(int mode, bool applyToAll);
+    void applyOperationMode(const tq::NodeID& id, int mode);
+    void showManualAlarm(int mode);
+    void applyManualAlarm(const tq::NodeID& id, int mode);
+    void enableConfigActions(const tq::NodeID& id);
+    // Tells every video element of the current view that the user acted
+    // (a slot: the manual alarm asks for it by name).
+    void clickAllWidgets();
     void addresseesCommitted(bool ok, tq::SessionStatusInfo status);
     void streamTime(const tq::NodeID& id, tq::TqPEGTime time);
     void eventTime(const tq::NodeID& id, tq::TqPEGTime time);
@@ -657,6 +684,37 @@ public slots:
     void showVideoMotionWindows(int mode, bool fade);
     void newVideoMotionWindow(QMouseEvent* event);
     void customVideoMotionWindow();
+    // Image actions: the menu choices of image size, recording resolution,
+    // the PTZ modes and the sub-view crop, the image reset, the image-size
+    // entry that follows the frames, and the custom image size (187).
+    void setImageResolution();
+    void setFullRecResolution();
+    void setPTZMode();
+    void setPTZMode(bool on);
+    void cropSubviews();
+    void resetImage();
+    void frameSizeChanged(const tq::NodeID& id, const QSize& size);
+    void activeWinIdIsPanoChanged(const tq::NodeID& id, bool pano);
+    void customSize(bool on);
+    void customCustomSizeWindow();
+    // The analytics context (6) and its editors: detection areas (210),
+    // counting lines (211), minimum object size (212).
+    void setTqAnalyticsContext(bool analytics);
+    void setVmaAreaMode(bool on);
+    void setVmaLineMode(bool on);
+    void setVmaSizeMode(bool on);
+    void vmaWindow();
+    void vmaSize();
+    void showVmaWindows(bool fade);
+    void showVmaLines(bool fade);
+    void showVmaSize(bool fade);
+    void newVmaWindow(QMouseEvent* event);
+    void customVmaWindow();
+    void newVmaLine(QMouseEvent* event);
+    void customVmaLine(bool geometryChanged);
+    void customVmaLine();
+    void newVmaSize(QMouseEvent* event);
+    void customVmaSize();
     // Audio, microphone, intercom and door: listening (107/124), the
     // push-to-talk buttons pressed and released (105/123), the timed
     // microphone (106), the conversation with a door station (103/125 and
@@ -823,4 +881,7 @@ private:
     std::unique_ptr<LiveViewObscuredAreas> m_obscuredAreas;
     std::unique_ptr<LiveViewExposureWindows> m_exposureWindows;
     std::unique_ptr<LiveViewVideoMotionWindows> m_videoMotionWindows;
+    std::unique_ptr<LiveViewImageActions> m_imageActions;
+    std::unique_ptr<LiveViewCustomSize> m_customSize;
+    std::unique_ptr<LiveViewAnalytics> m_analytics;
 };

@@ -385,7 +385,7 @@ const SApplAction sApplActions[] = {
       QT_TRANSLATE_NOOP("MenuHandler", "Shows the messages left at the door station."), "openMailbox()" },
     { 92, "Evnt", eKindMenuButton, iEvt, true, eOwner,
       QT_TRANSLATE_NOOP("MenuHandler", "&Event Settings"),
-      QT_TRANSLATE_NOOP("MenuHandler", "Sets which events the camera watches."), "setEventContext(bool)" },
+      QT_TRANSLATE_NOOP("MenuHandler", "Sets which events the camera watches."), "editTimeTable(bool)" },
     { 93, "APln", eKindLook, iEvt, false, eGuest,
       QT_TRANSLATE_NOOP("MenuHandler", "Alarm &Planner"),
       QT_TRANSLATE_NOOP("MenuHandler", "The weekly plan decides which events the camera watches."), nullptr },

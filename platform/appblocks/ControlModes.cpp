@@ -458,6 +458,17 @@ EApplAction controlModeAction(EControlMode mode)
     return row ? row->action : 0;
 }
 
+QString triggerEventName(const QString& code)
+{
+    for (const EControlMode mode : controlModeNumbers()) {
+        const SControlMode* row = controlMode(mode);
+        const bool family = row->kind == kControlModeSubMenu && row->lens < 0;
+        if ((family || isIntercomControlMode(mode)) && controlModeValue(mode) == code)
+            return controlModeText(mode);
+    }
+    return code;
+}
+
 EControlMode controlModeForValue(const QList<EControlMode>& modes, const QString& value)
 {
     for (const EControlMode mode : modes) {

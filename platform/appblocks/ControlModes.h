@@ -56,6 +56,10 @@ QString controlModeText(EControlMode mode);
 QString controlModeValue(EControlMode mode);
 // The action of a mode; 0 for none.
 EApplAction controlModeAction(EControlMode mode);
+// The display name of an event code ("VM", "PI", "BL1", "KP" ...): the
+// text of the family or door-station event the code stands for; the code
+// itself when no row has it.
+QString triggerEventName(const QString& code);
 // The first of the given modes whose value text equals value; 0 when none.
 EControlMode controlModeForValue(const QList<EControlMode>& modes, const QString& value);
 

@@ -283,6 +283,9 @@ struct MenuHandler::Data
     // or the owner found nothing for them (disableSilentActions). They stay
     // disabled until something is connected to them.
     QSet<int> silent;
+    // The enabled state the owner last asked for an action while it was
+    // silent (or had when it fell silent): what it gets once answered again.
+    QMap<int, bool> enabledWhenAnswered;
 };
 
 MenuHandler::MenuHandler(QObject* owner, QWidget* widget, QMenuBar* menuBar, UserManager* userManager)
@@ -658,8 +661,32 @@ QMap<int, QAction*> MenuHandler::actionMap() const
 
 void MenuHandler::setActionEnabled(EApplAction action, bool enabled, int)
 {
-    if (QAction* qaction = getAction(action))
-        qaction->setEnabled(enabled && !offersNothing(action));
+    QAction* qaction = getAction(action);
+    if (!qaction)
+        return;
+    if (d->silent.contains(action))
+        d->enabledWhenAnswered.insert(action, enabled);
+    qaction->setEnabled(enabled && !offersNothing(action));
+}
+
+void MenuHandler::silence(EApplAction number, QAction* action)
+{
+    if (!d->silent.contains(number))
+        d->enabledWhenAnswered.insert(number, action->isEnabled());
+    d->silent.insert(number);
+    if (offersNothing(number))
+        action->setEnabled(false);
+}
+
+void MenuHandler::answered(EApplAction number, QAction* action)
+{
+    action->setProperty(kAnsweredProperty, true);
+    if (!d->silent.remove(number))
+        return;
+    // Answered again (a view connects it anew): enabled as the owner wants.
+    QAction* own = getAction(number);
+    if (own && d->enabledWhenAnswered.contains(number))
+        own->setEnabled(d->enabledWhenAnswered.take(number));
 }
 
 bool MenuHandler::offersNothing(EApplAction action) const
@@ -750,8 +777,7 @@ bool MenuHandler::connectEntry(QAction* entry, const QObject* receiver, const ch
     QObject* target = const_cast<QObject*>(receiver);
     const QMetaMethod method = receiver->metaObject()->method(index);
     const auto answered = [this, entry] {
-        entry->setProperty(kAnsweredProperty, true);
-        d->silent.remove(entry->property(kApplActionProperty).toInt());
+        this->answered(entry->property(kApplActionProperty).toInt(), entry);
         return true;
     };
     if (ApplActionSlider* slider = qobject_cast<ApplActionSlider*>(entry)) {
@@ -797,9 +823,7 @@ void MenuHandler::connectActions()
             continue;
         }
         // A button that would do nothing is not offered.
-        d->silent.insert(row.action);
-        if (offersNothing(row.action))
-            action->setEnabled(false);
+        silence(row.action, action);
         if (shown.contains(row.action))
             logMissingSlot(row.action, signature);
     }
@@ -807,13 +831,16 @@ void MenuHandler::connectActions()
 
 void MenuHandler::disableSilentActions()
 {
-    for (const EApplAction number : shownActions()) {
+    disableSilentActions(shownActions());
+}
+
+void MenuHandler::disableSilentActions(const QList<EApplAction>& actions)
+{
+    for (const EApplAction number : actions) {
         QAction* action = getAction(number);
         if (!action || action->menu() || action->property(kAnsweredProperty).toBool())
             continue;
-        d->silent.insert(number);
-        if (offersNothing(number))
-            action->setEnabled(false);
+        silence(number, action);
     }
 }
 
@@ -886,8 +913,7 @@ bool MenuHandler::connectPressedAction(EApplAction action, const QObject* receiv
         return false;
     }
     d->buttonConnections.append({ action, const_cast<QObject*>(receiver), signature, true });
-    getAction(action)->setProperty(kAnsweredProperty, true);
-    d->silent.remove(action);
+    answered(action, getAction(action));
     refreshButtons();
     return true;
 }
@@ -900,8 +926,7 @@ bool MenuHandler::connectReleasedAction(EApplAction action, const QObject* recei
         return false;
     }
     d->buttonConnections.append({ action, const_cast<QObject*>(receiver), signature, false });
-    getAction(action)->setProperty(kAnsweredProperty, true);
-    d->silent.remove(action);
+    answered(action, getAction(action));
     refreshButtons();
     return true;
 }

@@ -175,6 +175,9 @@ public:
     // connectActions or connectAction) and that opens no menu: for an owner
     // that wires no action of its own besides those.
     void disableSilentActions();
+    // The same for the listed actions only: for an owner that shows actions
+    // it only checks and unchecks, beside others it wires itself.
+    void disableSilentActions(const QList<EApplAction>& actions);
     bool actionEnabled(EApplAction action) const;
     void setActionChecked(EApplAction action, bool checked, bool silent);
     bool actionChecked(EApplAction action) const;
@@ -415,6 +418,10 @@ private:
     // application; null when none has it.
     const QObject* slotReceiver(const QByteArray& signature) const;
     void logMissingSlot(EApplAction action, const QByteArray& signature);
+    // An action that nothing answers is disabled (offersNothing) until
+    // answered() restores the state its owner asked for meanwhile.
+    void silence(EApplAction number, QAction* action);
+    void answered(EApplAction number, QAction* action);
     void setEntryChecked(QAction* entry, bool checked, bool silent);
     void storeToolBar(QToolBar* bar);
     void rebuildToolBars();

@@ -575,6 +575,11 @@ bool NodeWidget::isSubViewCropActive() const
     return m_cropIndex >= 0;
 }
 
+int NodeWidget::cropIndex() const
+{
+    return m_cropIndex;
+}
+
 void NodeWidget::cropSubview(int index)
 {
     record(QStringLiteral("cropSubview(%1)").arg(index));

@@ -188,6 +188,8 @@ public:
     QList<QRect> getDisplaySubViewRects() const;
     int getActiveWindow() const;
     bool isSubViewCropActive() const;
+    // The sub-view cropped to; -1 while the whole picture is shown.
+    int cropIndex() const;
     // Crops the picture to one sub-view (-1: the whole picture again);
     // reported with subViewCropChangedSignal.
     void cropSubview(int index);

@@ -508,6 +508,19 @@ QStringList SessionConfigurator::getEmailAddresses(const ConfigSession& session)
     return DoorStationProperties::emailProfile(session->propertyMap(), QLatin1String(kOrvaneProfile), &problems);
 }
 
+void SessionConfigurator::enableConfigServiceForNodes(const NodeIDList& ids,
+                                                      const QMap<NodeID, ConfigSession>& sessions)
+{
+    for (const NodeID& id : ids) {
+        const ConfigSession session = sessions.value(id);
+        StringOptionsProperty* service = session ? session->property<StringOptionsProperty>(0x7005000) : nullptr;
+        if (!service)
+            continue;
+        service->value().setSelectedValue(QString::fromLatin1(kPropertyEnable));
+        service->change();
+    }
+}
+
 bool SessionConfigurator::isMultiSipAccountCapable(const ConfigSession& session)
 {
     return session && session->supports(DoorStationProperties::kSipAccounts)

@@ -149,6 +149,13 @@ public:
     // chosen with its account (VoIP profiles) rather than from the stored
     // call addresses.
     static bool isMultiSipAccountCapable(const ConfigSession& session);
+
+    // --- Configuration service (set 5)
+    // Switches the listed cameras' configuration service (0x7005000) to
+    // "enable" in their sessions, so that they run their configuration sets
+    // by time table once committed; a camera without a session or without
+    // the switch is passed over.
+    static void enableConfigServiceForNodes(const NodeIDList& ids, const QMap<NodeID, ConfigSession>& sessions);
     // How the camera places calls: 0 through a SIP account it has, 1
     // directly to "name@address" (no account yet); -1 without a session.
     static int getSIPMode(const ConfigSession& session);

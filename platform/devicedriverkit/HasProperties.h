@@ -26,10 +26,9 @@ namespace tq {
 // its value() changes the object's property.
 //
 // The window lists (value types 12 to 14) are read with the template form
-// (property<tq::WindowListProperty>(0xc000000, lens)), and so are the
-// counting lines (property<tq::VideoMotionAnalysisLineListProperty>(id)).
-// Value types without a getter here (single windows, sub-view sets, custom
-// days, number lists) have no property class yet.
+// (property<tq::WindowListProperty>(0xc000000, lens)). Value types without a
+// getter here (single windows, lines, sub-view sets, custom days, number
+// lists) have no property class yet.
 class HasProperties
 {
 public:

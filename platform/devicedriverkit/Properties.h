@@ -22,4 +22,5 @@
 #include "devicedriverkit/TimeTable.h"
 #include "devicedriverkit/TimeTableRange.h"
 #include "devicedriverkit/VideoMotionAnalysisLineListProperty.h"
+#include "devicedriverkit/VideoMotionAnalysisWindow.h"
 #include "devicedriverkit/VideoMotionWindow.h"

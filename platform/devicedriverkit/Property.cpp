@@ -4,6 +4,7 @@
 #include "devicedriverkit/ConfigSet.h"
 #include "devicedriverkit/ExposureWindow.h"
 #include "devicedriverkit/VideoMotionAnalysisLineListProperty.h"
+#include "devicedriverkit/VideoMotionAnalysisWindow.h"
 #include "devicedriverkit/VideoMotionWindow.h"
 #include "devicedriverkit/LongProperty.h"
 #include "devicedriverkit/Profiles.h"
@@ -62,6 +63,8 @@ std::unique_ptr<Property> Property::create(PropertyID id)
         return std::unique_ptr<Property>(new LongProperty(id));
     case eStringValue:
         return std::unique_ptr<Property>(new StringProperty(id));
+    case eWindowValue:
+        return std::unique_ptr<Property>(new WindowProperty(id));
     case eLongOptionsValue:
         return std::unique_ptr<Property>(new LongOptionsProperty(id));
     case eStringOptionsValue:
@@ -76,6 +79,8 @@ std::unique_ptr<Property> Property::create(PropertyID id)
         return std::unique_ptr<Property>(new VideoMotionWindowListProperty(id));
     case eVideoMotionAnalysisLineListValue:
         return std::unique_ptr<Property>(new VideoMotionAnalysisLineListProperty(id));
+    case eVideoMotionAnalysisWindowListValue:
+        return std::unique_ptr<Property>(new VideoMotionAnalysisWindowListProperty(id));
     case eTimeTableValue:
         return std::unique_ptr<Property>(new TimeTableProperty(id));
     case eConfigSetsValue:

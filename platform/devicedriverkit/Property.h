@@ -34,7 +34,7 @@ public:
 
     // A new property of the value type the id names, holding that type's
     // empty value (false, 0, "", no options, no entries). Null for a value
-    // type that has no property class yet (single windows, number
+    // type that has no property class yet (single windows, lines, number
     // lists).
     static std::unique_ptr<Property> create(PropertyID id);
 

@@ -19,6 +19,8 @@ class Profiles;
 class BaseDefWindow;
 class ExposureWindow;
 class VideoMotionWindow;
+class VideoMotionAnalysisWindow;
+class VideoMotionAnalysisLineListProperty;
 
 // The text of a string property.
 typedef QString StringInfo;
@@ -30,17 +32,22 @@ typedef ConfigSets ConfigSetsInfo;
 typedef QList<BaseDefWindow> WindowList;
 typedef QList<ExposureWindow> ExposureWindowList;
 typedef QList<VideoMotionWindow> VideoMotionWindowList;
+typedef QList<VideoMotionAnalysisWindow> VideoMotionAnalysisWindowList;
 
 typedef TProperty<bool> BoolProperty;                                 // value type 0
 typedef TProperty<double> DoubleProperty;                             // 1
 // LongProperty                                                          2 (with its range)
 typedef TProperty<StringInfo> StringProperty;                         // 3
+// One area of the image (the custom image size's window).
+typedef TProperty<BaseDefWindow> WindowProperty;                      // 4
 typedef TProperty<TOptions<int>> LongOptionsProperty;                 // 6
 typedef TProperty<TOptions<QString>> StringOptionsProperty;           // 7
 typedef TProperty<TMultiOptions<QString>> StringMultiOptionsProperty; // 8
 typedef TProperty<WindowList> WindowListProperty;                     // 12
 typedef TProperty<ExposureWindowList> ExposureWindowListProperty;     // 13
 typedef TProperty<VideoMotionWindowList> VideoMotionWindowListProperty; // 14
+// VideoMotionAnalysisLineListProperty                                   15 (with its line query)
+typedef TProperty<VideoMotionAnalysisWindowList> VideoMotionAnalysisWindowListProperty; // 16
 typedef TProperty<TimeTables> TimeTableProperty;                      // 17
 typedef TProperty<ConfigSetsInfo> ConfigSetsProperty;                 // 19
 typedef TProperty<Profiles> ProfilesProperty;                         // 21

@@ -2,20 +2,24 @@
 
 namespace tq {
 
-// Which counting lines a reader asks for: the line numbers from `first` to
-// `last`; k_open leaves that end open.
+// Which counting lines a caller asks the line list for, by kind and by
+// state; k_open for both takes every line.
 class VMALineSelection
 {
 public:
-    static constexpr int k_open = -1;
+    enum ESelection { k_open = 0 };
 
-    VMALineSelection(int first = k_open, int last = k_open);
+    VMALineSelection(ESelection kind = k_open, ESelection state = k_open)
+        : m_kind(kind)
+        , m_state(state)
+    {
+    }
 
-    bool contains(int id) const;
+    bool isOpen() const { return m_kind == k_open && m_state == k_open; }
 
 private:
-    int m_first;
-    int m_last;
+    ESelection m_kind;
+    ESelection m_state;
 };
 
 } // namespace tq

@@ -8,20 +8,31 @@ VideoMotionAnalysisLineListProperty::VideoMotionAnalysisLineListProperty(Propert
 {
 }
 
-VideoMotionAnalysisLineList VideoMotionAnalysisLineListProperty::getAnalysisLines(
-    int lens, const VMALineSelection& selection) const
+VideoMotionAnalysisLineList VideoMotionAnalysisLineListProperty::getAnalysisLines(int lens,
+                                                                                  const VMALineSelection&) const
 {
+    if (lens < 0)
+        return value();
     VideoMotionAnalysisLineList lines;
     for (const VideoMotionAnalysisLine& line : value()) {
-        if ((lens < 0 || line.lens() == lens) && selection.contains(line.id()))
+        if (line.lens() == lens)
             lines.append(line);
     }
     return lines;
 }
 
+void VideoMotionAnalysisLineListProperty::setAnalysisLines(const VideoMotionAnalysisLineList& lines)
+{
+    setValue(lines);
+}
+
 std::unique_ptr<Property> VideoMotionAnalysisLineListProperty::clone() const
 {
-    return std::unique_ptr<Property>(new VideoMotionAnalysisLineListProperty(*this));
+    std::unique_ptr<Property> copy(new VideoMotionAnalysisLineListProperty(id(), value()));
+    if (isChanged())
+        copy->change();
+    copy->switchOn(isSwitchedOn());
+    return copy;
 }
 
 } // namespace tq

@@ -4,27 +4,20 @@
 #include "devicedriverkit/VMALineSelection.h"
 #include "devicedriverkit/VideoMotionAnalysisLine.h"
 
-#include <QList>
-
 namespace tq {
 
-typedef QList<VideoMotionAnalysisLine> VideoMotionAnalysisLineList;
-
-// The counting lines of a camera's video analytics (value type 15).
+// The counting lines of the camera's analytics (value type 15). Callers
+// ask for the lines of a lens (-1: every lens) and hand the whole list back.
 class VideoMotionAnalysisLineListProperty : public TProperty<VideoMotionAnalysisLineList>
 {
 public:
-    explicit VideoMotionAnalysisLineListProperty(PropertyID id,
-                                                 const VideoMotionAnalysisLineList& lines = VideoMotionAnalysisLineList());
+    explicit VideoMotionAnalysisLineListProperty(
+        PropertyID id, const VideoMotionAnalysisLineList& lines = VideoMotionAnalysisLineList());
 
-    // The lines of the lens (-1: of every lens) that the selection holds,
-    // in the camera's order.
     VideoMotionAnalysisLineList getAnalysisLines(int lens, const VMALineSelection& selection) const;
+    void setAnalysisLines(const VideoMotionAnalysisLineList& lines);
 
     std::unique_ptr<Property> clone() const override;
-
-protected:
-    VideoMotionAnalysisLineListProperty(const VideoMotionAnalysisLineListProperty& other) = default;
 };
 
 } // namespace tq

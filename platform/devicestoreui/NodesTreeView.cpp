@@ -115,6 +115,36 @@ QString NodesTreeView::stateText(int state)
     return EditNodeDialog::stateText(state);
 }
 
+QString NodesTreeView::nodeControl(int mode)
+{
+    switch (mode) {
+    case 0:
+        return tr("Full Control");
+    case 1:
+        return tr("Image Mode");
+    case 2:
+        return tr("Viewer Mode");
+    default:
+        return QStringLiteral("-");
+    }
+}
+
+QString NodesTreeView::nodeBandwidth(int bandwidth)
+{
+    switch (bandwidth) {
+    case 0:
+        return tr("Slow Remote");
+    case 1:
+        return tr("Fast Remote");
+    case 2:
+        return tr("Slow Local");
+    case 3:
+        return tr("Fast Local");
+    default:
+        return QStringLiteral("-");
+    }
+}
+
 NodeIDList NodesTreeView::selectedInState(int state) const
 {
     NodeIDList ids;

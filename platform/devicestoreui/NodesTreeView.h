@@ -42,6 +42,10 @@ public:
 
     static QIcon stateIcon(int state);
     static QString stateText(int state);
+    // Display texts of a camera's control mode (tq::ENodeControl) and
+    // bandwidth class (tq::ENodeBandwidth); "-" for a value outside them.
+    static QString nodeControl(int mode);
+    static QString nodeBandwidth(int bandwidth);
 
     void setModel(QAbstractItemModel* model) override;
 

@@ -6,10 +6,12 @@
 #include "devicedriverkit/Properties.h"
 #include "devicestore/NodeTypes.h"
 #include "os/Clock.h"
+#include "sim/SimAnalytics.h"
 #include "sim/SimCameraState.h"
 #include "sim/SimDispatcher.h"
 #include "sim/SimDoorStation.h"
 #include "sim/SimPropertySets.h"
+#include "sim/SimTimePlan.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -130,6 +132,7 @@ SimCameraConfigPtr SimCameraConfig::of(const NodeID& id)
 void SimCameraConfig::resetAll()
 {
     registry().clear();
+    SimAnalytics::resetAll();
 }
 
 SimCameraConfig::SimCameraConfig(const SimCameraPtr& camera)
@@ -178,6 +181,11 @@ PropertyMap& SimCameraConfig::properties()
     return m_properties;
 }
 
+const Property* SimCameraConfig::propertyInForce(PropertyID id, int contextIndex) const
+{
+    return SimTimePlan::property(m_properties, id, contextIndex, Clock::instance()->wallMs());
+}
+
 const PropertyMap& SimCameraConfig::properties() const
 {
     return m_properties;
@@ -218,6 +226,9 @@ bool SimCameraConfig::takePropertySet(EPropertySet set, const PropertyMap& sourc
                 container->property(context)->clearChanged();
         }
     }
+    // The analytics totals are the camera's, not what a client sends back.
+    if (set == EPropertySet(20))
+        SimAnalytics::report(*this);
     SimCameraState::changed();
     return true;
 }

@@ -55,6 +55,10 @@ public:
     const PropertyMap& properties() const;
     // The factory values (defaultProperty restores from these).
     const PropertyMap& factoryDefaults() const;
+    // The property as the camera uses it now: while a configuration set of
+    // its plan is in force, the set's value stands in for its own
+    // (tq::sim::SimTimePlan); null when neither has it.
+    const Property* propertyInForce(PropertyID id, int contextIndex = PropertyContainer::k_contextIndexDefault) const;
     bool hasPropertySet(EPropertySet set) const;
     PropertySetList propertySets() const;
     // The camera takes the set as sent: with replace, the set becomes the

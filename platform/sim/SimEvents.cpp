@@ -9,6 +9,7 @@
 #include "devicedriverkit/PropertyValues.h"
 #include "devicedriverkit/SipAccount.h"
 #include "os/Clock.h"
+#include "sim/SimAnalytics.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDoorStation.h"
 #include "sim/SimJournal.h"
@@ -30,7 +31,7 @@ const long kMaxMailbox = 999999999;
 // The selected value of a text option of the lens; empty without one.
 QString selectedText(const SimCameraConfig& config, quint32 id, int lens)
 {
-    const auto* option = dynamic_cast<const StringOptionsProperty*>(config.properties().property(id, lens));
+    const auto* option = dynamic_cast<const StringOptionsProperty*>(config.propertyInForce(id, lens));
     return option && option->value().hasValidSelection() ? option->value().getSelectedValue() : QString();
 }
 
@@ -48,13 +49,13 @@ QStringList modesOn(const SimCameraConfig& config, quint32 id)
 
 QString textOf(const SimCameraConfig& config, quint32 id)
 {
-    const auto* text = dynamic_cast<const StringProperty*>(config.properties().property(id));
+    const auto* text = dynamic_cast<const StringProperty*>(config.propertyInForce(id));
     return text ? text->value() : QString();
 }
 
 bool microphoneOn(const SimCameraConfig& config)
 {
-    const auto* option = dynamic_cast<const LongOptionsProperty*>(config.properties().property(kMicrophone));
+    const auto* option = dynamic_cast<const LongOptionsProperty*>(config.propertyInForce(kMicrophone));
     return option && option->value().hasValidSelection() && option->value().getSelectedValue() != 0;
 }
 
@@ -148,6 +149,9 @@ void SimEvents::detectMotion()
         const SimCameraConfigPtr config = SimCameraConfig::of(id);
         if (!config || !config->isOnline())
             continue;
+        // A check comes once per loop of the scene: the cars have crossed
+        // the picture once more.
+        SimAnalytics::countLoop(*config);
         if (isArmed(*config, SimEvent::eMotion) && SimMotionWindows::motionSeen(*config))
             raise(id, SimEvent(SimEvent::eMotion));
         // The microphone hears the sounds around the camera all the time.

@@ -25,14 +25,14 @@ bool SimMotionWindows::motionSeen(const SimCameraConfig& config)
     const QSize image = camera->frameSize;
     for (int lens = 0; lens < qMax(1, camera->lensCount); ++lens) {
         const auto* mode = dynamic_cast<const StringOptionsProperty*>(
-            config.properties().property(ControlModeProperties::kVideoMotion, lens));
+            config.propertyInForce(ControlModeProperties::kVideoMotion, lens));
         const QString value = mode ? mode->value().getSelectedValue() : QString();
         if (value.isEmpty() || value == QLatin1String(kPropertyOff))
             continue;
         if (value != QLatin1String(kCustom))
             return true;
         const auto* windows =
-            dynamic_cast<const VideoMotionWindowListProperty*>(config.properties().property(kWindows, lens));
+            dynamic_cast<const VideoMotionWindowListProperty*>(config.propertyInForce(kWindows, lens));
         if (!windows || image.isEmpty())
             continue;
         for (const VideoMotionWindow& window : windows->value()) {

@@ -164,10 +164,6 @@ void SimOptionValues::apply(const SimCamera& camera, PropertyMap& properties)
         values.select(0x7014005, QStringLiteral("high"));
         values.select(0x701400A, QStringLiteral("blue"));
         values.boolean(0x14003, true);
-        // The counting lines drawn on the camera (set 20): one named, one not.
-        properties.set(std::make_unique<VideoMotionAnalysisLineListProperty>(
-            0xF014000, VideoMotionAnalysisLineList{ VideoMotionAnalysisLine(1, QStringLiteral("Entrance")),
-                                                    VideoMotionAnalysisLine(2) }));
         addReportProfiles(values);
     }
 }

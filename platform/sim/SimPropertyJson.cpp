@@ -182,6 +182,15 @@ bool readProfiles(const QJsonValue& json, Profiles* profiles, QString* problem)
 constexpr int kMaxWindows = 256;
 constexpr int kMaxCorners = 256;
 
+int lensOf(const BaseDefWindow&)
+{
+    return 0;
+}
+int lensOf(const VideoMotionAnalysisWindow& window)
+{
+    return int(window.lens());
+}
+
 template <typename Window>
 QJsonValue windowsValue(const QList<Window>& windows)
 {
@@ -201,6 +210,8 @@ QJsonValue windowsValue(const QList<Window>& windows)
         object.insert(QStringLiteral("attributes"), intArray(QVector<int>::fromList(window.attributes)));
         if (window.flag())
             object.insert(QStringLiteral("flag"), true);
+        if (lensOf(window) != 0)
+            object.insert(QStringLiteral("lens"), lensOf(window));
         array.append(object);
     }
     return array;
@@ -210,6 +221,86 @@ void setFlag(BaseDefWindow*, bool) {}
 void setFlag(ExposureWindow* window, bool flag)
 {
     window->setFlag(flag);
+}
+void setFlag(VideoMotionAnalysisWindow* window, bool flag)
+{
+    window->setFlag(flag);
+}
+void setLens(BaseDefWindow*, int) {}
+void setLens(VideoMotionAnalysisWindow* window, int lens)
+{
+    window->setLens(lens == 1 ? VideoMotionAnalysisWindow::eLeftEye : VideoMotionAnalysisWindow::eRightEye);
+}
+
+// A counting line: its segment ("line": [x1, y1, x2, y2]) or polyline
+// ("polygon"), lens, id, direction, visibilities and names.
+constexpr int kMaxLines = 256;
+
+QJsonValue linesValue(const VideoMotionAnalysisLineList& lines)
+{
+    QJsonArray array;
+    for (const VideoMotionAnalysisLine& line : lines) {
+        QJsonObject object;
+        if (line.isPolygon()) {
+            QJsonArray points;
+            for (const QPoint& point : line.getPolygon(false))
+                points.append(QJsonArray{ point.x(), point.y() });
+            object.insert(QStringLiteral("polygon"), points);
+        } else {
+            int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            line.getCoords(&x1, &y1, &x2, &y2);
+            object.insert(QStringLiteral("line"), QJsonArray{ x1, y1, x2, y2 });
+        }
+        object.insert(QStringLiteral("lens"), line.lens());
+        object.insert(QStringLiteral("id"), line.id());
+        object.insert(QStringLiteral("direction"), line.direction());
+        object.insert(QStringLiteral("visibility"), QJsonArray{ line.leftVisibility(), line.rightVisibility() });
+        object.insert(QStringLiteral("name"), line.name());
+        object.insert(QStringLiteral("left"), line.leftName());
+        object.insert(QStringLiteral("right"), line.rightName());
+        array.append(object);
+    }
+    return array;
+}
+
+bool readLines(const QJsonValue& json, VideoMotionAnalysisLineList* lines)
+{
+    if (!json.isArray() || json.toArray().size() > kMaxLines)
+        return false;
+    VideoMotionAnalysisLineList read;
+    for (const QJsonValue& value : json.toArray()) {
+        const QJsonObject object = value.toObject();
+        QVector<int> visibility;
+        if (!readInts(object.value(QLatin1String("visibility")), &visibility) || visibility.size() != 2)
+            return false;
+        VideoMotionAnalysisLine line(object.value(QLatin1String("lens")).toInt(), 0, 0, 0, 0,
+                                     object.value(QLatin1String("id")).toInt(VideoMotionAnalysisLine::NO_ID),
+                                     object.value(QLatin1String("direction")).toInt(-2), visibility.at(0),
+                                     visibility.at(1), object.value(QLatin1String("name")).toString(),
+                                     object.value(QLatin1String("left")).toString(),
+                                     object.value(QLatin1String("right")).toString());
+        if (object.contains(QLatin1String("polygon"))) {
+            const QJsonArray points = object.value(QLatin1String("polygon")).toArray();
+            if (points.size() > kMaxCorners)
+                return false;
+            QPolygon polygon;
+            for (const QJsonValue& point : points) {
+                const QJsonArray xy = point.toArray();
+                if (xy.size() != 2 || !xy.at(0).isDouble() || !xy.at(1).isDouble())
+                    return false;
+                polygon.append(QPoint(xy.at(0).toInt(), xy.at(1).toInt()));
+            }
+            line.setPolygon(polygon);
+        } else {
+            QVector<int> coords;
+            if (!readInts(object.value(QLatin1String("line")), &coords) || coords.size() != 4)
+                return false;
+            line.setCoords(coords.at(0), coords.at(1), coords.at(2), coords.at(3));
+        }
+        read.append(line);
+    }
+    *lines = read;
+    return true;
 }
 
 template <typename Window>
@@ -244,34 +335,8 @@ bool readWindows(const QJsonValue& json, QList<Window>* windows)
             return false;
         window.attributes = attributes.toList();
         setFlag(&window, object.value(QLatin1String("flag")).toBool());
+        setLens(&window, object.value(QLatin1String("lens")).toInt());
         windows->append(window);
-    }
-    return true;
-}
-
-QJsonValue linesValue(const VideoMotionAnalysisLineList& lines)
-{
-    QJsonArray array;
-    for (const VideoMotionAnalysisLine& line : lines)
-        array.append(QJsonObject{ { QStringLiteral("id"), line.id() },
-                                  { QStringLiteral("name"), line.nameLine() },
-                                  { QStringLiteral("lens"), line.lens() } });
-    return array;
-}
-
-bool readLines(const QJsonValue& json, VideoMotionAnalysisLineList* lines)
-{
-    if (!json.isArray())
-        return false;
-    lines->clear();
-    for (const QJsonValue& value : json.toArray()) {
-        const QJsonObject line = value.toObject();
-        if (!line.value(QLatin1String("id")).isDouble() || !line.value(QLatin1String("name")).isString()
-            || !line.value(QLatin1String("lens")).isDouble())
-            return false;
-        lines->append(VideoMotionAnalysisLine(line.value(QLatin1String("id")).toInt(),
-                                              line.value(QLatin1String("name")).toString(),
-                                              line.value(QLatin1String("lens")).toInt()));
     }
     return true;
 }
@@ -301,11 +366,15 @@ QJsonValue valueOf(const Property& property)
         return configSetsValue(p->value());
     if (const auto* p = dynamic_cast<const ProfilesProperty*>(&property))
         return profilesValue(p->value());
+    if (const auto* p = dynamic_cast<const WindowProperty*>(&property))
+        return windowsValue(WindowList{ p->value() });
     if (const auto* p = dynamic_cast<const WindowListProperty*>(&property))
         return windowsValue(p->value());
     if (const auto* p = dynamic_cast<const ExposureWindowListProperty*>(&property))
         return windowsValue(p->value());
     if (const auto* p = dynamic_cast<const VideoMotionWindowListProperty*>(&property))
+        return windowsValue(p->value());
+    if (const auto* p = dynamic_cast<const VideoMotionAnalysisWindowListProperty*>(&property))
         return windowsValue(p->value());
     if (const auto* p = dynamic_cast<const VideoMotionAnalysisLineListProperty*>(&property))
         return linesValue(p->value());
@@ -377,11 +446,21 @@ bool takeValue(const QJsonValue& json, Property* property, QString* problem)
         return readConfigSets(json, &p->value(), problem);
     if (auto* p = dynamic_cast<ProfilesProperty*>(property))
         return readProfiles(json, &p->value(), problem);
+    if (auto* p = dynamic_cast<WindowProperty*>(property)) {
+        // Stored as a list of one window.
+        WindowList windows;
+        if (!readWindows(json, &windows) || windows.size() != 1)
+            return false;
+        p->setValue(windows.first());
+        return true;
+    }
     if (auto* p = dynamic_cast<WindowListProperty*>(property))
         return readWindows(json, &p->value());
     if (auto* p = dynamic_cast<ExposureWindowListProperty*>(property))
         return readWindows(json, &p->value());
     if (auto* p = dynamic_cast<VideoMotionWindowListProperty*>(property))
+        return readWindows(json, &p->value());
+    if (auto* p = dynamic_cast<VideoMotionAnalysisWindowListProperty*>(property))
         return readWindows(json, &p->value());
     if (auto* p = dynamic_cast<VideoMotionAnalysisLineListProperty*>(property))
         return readLines(json, &p->value());

@@ -167,6 +167,11 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
     b.number(0x2000003, 0, -10, 10);  // saturation
     b.number(0x200000F, 5, 0, 10);    // contrast
     b.text(0x3000000, QString());      // custom image size
+    {
+        // The custom image size's window: the whole lens image at first.
+        const QSize full = SimStreamFormat::lensSizes(camera).last();
+        map.set(std::make_unique<WindowProperty>(0x4000000, BaseDefWindow(0, 0, full.width() - 1, full.height() - 1)));
+    }
     b.longOptions(0x6000003, { 0, 100, 200, 500, 1000, 2500 }, 0); // frame-rate limit
     b.longOptions(0x6000004, { 1, 2, 5, 10, 15, 25, 30 }, 30);
     if (dualLens)
@@ -298,7 +303,9 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
         b.textOptions(0x7014000, { kPropertyEnable, kPropertyDisable }, kPropertyDisable);
         b.number(0x2014000, 300, 100, 2000); // camera height (cm)
         b.number(0x2014002, 50, 0, 100);     // sensitivity
-        b.number(0x2014003, 10, 1, 100);     // minimum object size (%)
+        b.number(0x2014003, 2500, 64, 1228800); // minimum object size (square pixels)
+        b.windows<VideoMotionAnalysisLineListProperty>(0xf014000, false);   // counting lines
+        b.windows<VideoMotionAnalysisWindowListProperty>(0x10014000, false); // detection areas
         b.textOptions(0x7014002, { "normal", "low" }, "normal");
         b.textOptions(0x7014003, { "people", "vehicles", "custom" }, "people");
         b.textOptions(0x7014004, { "standard", "advanced" }, "standard");

@@ -4,15 +4,12 @@
 #include "LogStream.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
-#include "devicedriverkit/TimeTable.h"
-#include "devicedriverkit/TimeTableRange.h"
 #include "os/Clock.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimNetwork.h"
 #include "sim/SimStreamSource.h"
+#include "sim/SimTimePlan.h"
 
-#include <QDateTime>
-#include <QTimeZone>
 
 namespace tq {
 namespace sim {
@@ -24,61 +21,13 @@ qint64 wallNow()
     return Clock::instance()->wallMs();
 }
 
-QString selectedText(const PropertyMap& properties, quint32 id)
+// The selected value as the camera uses it now: that of the configuration
+// set in force, or its own.
+QString selectedText(const PropertyMap& properties, quint32 id, qint64 now)
 {
-    const auto* options = dynamic_cast<const StringOptionsProperty*>(properties.property(PropertyID(id)));
+    const auto* options =
+        dynamic_cast<const StringOptionsProperty*>(SimTimePlan::property(properties, PropertyID(id), 0, now));
     return options && options->value().hasValidSelection() ? options->value().getSelectedValue() : QString();
-}
-
-// The camera's local time: the wall clock in the camera's time zone (UTC
-// when it names none the system knows).
-QDateTime cameraNow(const PropertyMap& properties)
-{
-    const QDateTime utc = QDateTime::fromMSecsSinceEpoch(wallNow(), Qt::UTC);
-    const auto* zoneName = dynamic_cast<const StringProperty*>(properties.property(PropertyID(0x3003000)));
-    const QTimeZone zone(zoneName ? zoneName->value().toLatin1() : QByteArray());
-    return zone.isValid() ? utc.toTimeZone(zone) : utc;
-}
-
-// A time-table range holds on each of its weekdays (Sunday 0) from its
-// start time to its end time; an end at the day's last second takes the
-// whole last minute.
-bool rangeCovers(const TimeTableRange& range, const QDateTime& now)
-{
-    if (!range.days().contains(Qt::DayOfWeek(now.date().dayOfWeek() % 7)))
-        return false;
-    const QTime time = now.time();
-    if (time < range.startTime())
-        return false;
-    return range.endTime() == QTime(23, 59, 59) ? true : time < range.endTime();
-}
-
-// An active table is in force while one of its ranges holds; a table
-// without ranges is in force for as long as it is active.
-bool timeTableInForce(const TimeTable& table, const QDateTime& now)
-{
-    if (!table.active())
-        return false;
-    if (table.entries().isEmpty())
-        return true;
-    for (const TimeTableRange& range : table.entries()) {
-        if (rangeCovers(range, now))
-            return true;
-    }
-    return false;
-}
-
-bool anyTimeTableInForce(const PropertyMap& properties)
-{
-    const auto* tables = dynamic_cast<const TimeTableProperty*>(properties.property(PropertyID(0x11004000)));
-    if (!tables)
-        return false;
-    const QDateTime now = cameraNow(properties);
-    for (const TimeTable& table : tables->value()) {
-        if (timeTableInForce(table, now))
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -113,18 +62,21 @@ SimRecorder::Card* SimRecorder::card(const NodeID& id)
         found = m_cards.insert(
             id, Card{ camera, SimRecording(*camera, format, now, plannedState(config->properties())), SimFrameLoopPtr() });
     }
-    found->recording.setPlannedState(plannedState(SimCameraConfig::of(id)->properties()), now);
+    const PropertyMap& properties = SimCameraConfig::of(id)->properties();
+    found->recording.setPlannedState(plannedState(properties), now);
+    SimTimePlan::instance()->follow(id, properties);
     return &*found;
 }
 
 int SimRecorder::plannedState(const PropertyMap& properties)
 {
-    if (selectedText(properties, 0x7002000) == QLatin1String(kPropertyDisable)
-        || selectedText(properties, 0x7002002) == QLatin1String(kPropertyDisable))
+    const qint64 now = wallNow();
+    if (selectedText(properties, 0x7002000, now) == QLatin1String(kPropertyDisable)
+        || selectedText(properties, 0x7002002, now) == QLatin1String(kPropertyDisable))
         return SimRecording::eStateOff;
-    if (selectedText(properties, 0x7005000) == QLatin1String(kPropertyEnable) && !anyTimeTableInForce(properties))
+    if (SimTimePlan::followsPlan(properties) && !SimTimePlan::planInForce(properties, now))
         return SimRecording::eStateOffByTimeTable;
-    const QString mode = selectedText(properties, 0x7002005);
+    const QString mode = selectedText(properties, 0x7002005, now);
     if (mode == QLatin1String(kEventRecording))
         return SimRecording::eStateWaiting;
     if (mode == QLatin1String("snapshot"))
@@ -226,6 +178,7 @@ SimFrameLoopPtr SimRecorder::frameLoop(const NodeID& id)
 
 void SimRecorder::resetAll()
 {
+    SimTimePlan::instance()->resetAll();
     const NodeIDList ids = m_cards.keys();
     for (const NodeID& id : ids)
         drop(id);

@@ -39,13 +39,14 @@ public:
     // The camera raised an event: recording on events, its card records it.
     void eventRaised(const NodeID& id);
     // What a working card that is switched on reports under this
-    // configuration, and so what it records: eStateOff (nothing) when the
-    // camera is not armed or its recording is disabled;
-    // eStateOffByTimeTable (nothing) when it follows its time tables
-    // (configuration-set service enabled) and none of them is in force now
-    // (an active table is in force while one of its ranges holds on the
-    // camera's clock, in its time zone; an active table without ranges
-    // always); else
+    // configuration now, and so what it records. The values read are those
+    // the camera uses now (its configuration set in force stands in for its
+    // own, tq::sim::SimTimePlan): eStateOff (nothing) when the camera is not
+    // armed or its recording is disabled; eStateOffByTimeTable (nothing)
+    // when it follows its time tables (configuration-set service enabled)
+    // and neither a table nor a set of them is in force now (an active
+    // table is in force while one of its ranges holds on the camera's
+    // clock, in its time zone; an active table without ranges always); else
     // by the recording mode: eStateOn continuous, eStateWaiting event (the
     // events only), eStateSnapshots snapshot.
     static int plannedState(const PropertyMap& properties);

@@ -323,6 +323,19 @@ QRectF SimScene::motionBand() const
     return QRectF(0.0, top, 1.0, bottom - top);
 }
 
+QVector<SimScene::Lane> SimScene::lanes() const
+{
+    // As paintMotion places the cars in a 4:3 lens image.
+    const double ground = 1.0 - m_horizon;
+    QVector<Lane> result;
+    for (int lane = 0; lane < 2; ++lane) {
+        const double carHeight = 0.22 * (lane == 0 ? 1.0 : 0.8) * 4.0 / 3.0 * 0.42;
+        const double bottom = m_horizon + (lane == 0 ? 0.64 : 0.55) * ground;
+        result.append(Lane{ bottom - carHeight / 2, m_carLeftToRight != (lane == 1) });
+    }
+    return result;
+}
+
 void SimScene::paintMotion(QPainter& painter, const View& view, double phase) const
 {
     const QRectF r = view.rect;

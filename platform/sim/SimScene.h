@@ -58,6 +58,16 @@ public:
     // width once per loop.
     QRectF motionBand() const;
 
+    // The two cars' paths in a lens image of the plain layout: the height
+    // of a car's middle as a share of the image height, and whether it
+    // drives from left to right. Each crosses the whole width once per loop.
+    struct Lane
+    {
+        double y;
+        bool leftToRight;
+    };
+    QVector<Lane> lanes() const;
+
     // Background and motion in one.
     QImage render(const QSize& lensSize, int lenses, double phase, bool lit = false) const;
 

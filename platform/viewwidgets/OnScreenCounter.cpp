@@ -1,7 +1,9 @@
 #include "viewwidgets/OnScreenCounter.h"
 
+#include "os/Clock.h"
+
 #include <QPainter>
-#include <QTimer>
+#include <QPointer>
 
 namespace tq {
 
@@ -10,14 +12,16 @@ OnScreenCounter::OnScreenCounter(QObject* parent, QWidget* widget, int seconds, 
     , m_seconds(qMax(0, seconds))
     , m_iconPath(iconPath)
     , m_icon(iconPath.isEmpty() ? QPixmap() : QPixmap(iconPath))
-    , m_timer(new QTimer(this))
+    , m_call(0)
+    , m_clock(nullptr)
 {
-    m_timer->setInterval(1000);
-    connect(m_timer, &QTimer::timeout, this, &OnScreenCounter::tick);
     setPlacement(Qt::AlignTop | Qt::AlignRight, QPoint(-8, 8), nullptr);
 }
 
-OnScreenCounter::~OnScreenCounter() = default;
+OnScreenCounter::~OnScreenCounter()
+{
+    stop();
+}
 
 OnScreenControl::EControlType OnScreenCounter::type() const
 {
@@ -36,7 +40,7 @@ QString OnScreenCounter::iconPath() const
 
 bool OnScreenCounter::isRunning() const
 {
-    return m_timer->isActive();
+    return m_call != 0 && m_clock == Clock::instance();
 }
 
 void OnScreenCounter::reset(int seconds)
@@ -49,8 +53,26 @@ void OnScreenCounter::reset(int seconds)
 
 void OnScreenCounter::start()
 {
-    if (m_seconds > 0)
-        m_timer->start();
+    stop();
+    if (m_seconds <= 0)
+        return;
+    m_clock = Clock::instance();
+    m_call = m_clock->callAfter(1000, this, [this] {
+        m_call = 0;
+        const QPointer<OnScreenCounter> alive(this); // zero() may end the counter
+        tick();
+        if (alive && m_seconds > 0)
+            start();
+    });
+}
+
+void OnScreenCounter::stop()
+{
+    // A call waiting on a clock that is no longer the program's is gone
+    // with that clock.
+    if (m_call != 0 && m_clock == Clock::instance())
+        m_clock->cancel(m_call);
+    m_call = 0;
 }
 
 void OnScreenCounter::fireZero()
@@ -65,7 +87,7 @@ void OnScreenCounter::tick()
         --m_seconds;
     update();
     if (m_seconds == 0) {
-        m_timer->stop();
+        stop();
         emit zero(this);
     }
 }

@@ -4,12 +4,13 @@
 
 #include <QPixmap>
 
-class QTimer;
-
 namespace tq {
 
+class Clock;
+
 // A countdown in seconds with an icon, at the top right of the display.
-// It counts down once a second while it is on a display and sends
+// It counts down once a second on the clock seam (tq::Clock, so a test's
+// FakeClock moves it) while it is on a display and sends
 // zero(itself) when it reaches 0 (it then stays, showing 0:00, until its
 // holder takes it off). fireZero() ends the countdown at once.
 class OnScreenCounter : public OnScreenControl
@@ -38,14 +39,16 @@ public:
 signals:
     void zero(tq::OnScreenCounter* counter);
 
-private slots:
-    void tick();
-
 private:
+    void tick();
+    void stop();
+
     int m_seconds;
     QString m_iconPath;
     QPixmap m_icon;
-    QTimer* m_timer;
+    // The waiting tick: its id on the clock it waits on (0: none).
+    int m_call;
+    Clock* m_clock;
 };
 
 } // namespace tq

@@ -4,6 +4,7 @@
 #include "viewwidgets/OnScreenDisplay.h"
 #include "viewwidgets/OnScreenFrameControl.h"
 #include "viewwidgets/OnScreenGauge.h"
+#include "viewwidgets/OnScreenObjectTrackingLine.h"
 #include "viewwidgets/OnScreenPolygonControl.h"
 #include "viewwidgets/OnScreenProgress.h"
 #include "viewwidgets/OnScreenRectControl.h"
@@ -196,6 +197,26 @@ OnScreenRectControl* OnScreenHelper::showOnScreenRect(QObject* owner, OnScreenDi
         new OnScreenRectControl(owner, display->widget(), rect, QColor(), QColor(), rectFlags, controlFlags, 2);
     control->setColorIndex(colorIndex);
     display->push_back(control);
+    return control;
+}
+
+OnScreenObjectTrackingLine* OnScreenHelper::showOnScreenObjectTrackingLine(QObject* owner, OnScreenDisplay* display,
+                                                                           const QPoint& start, const QPoint& finish,
+                                                                           const QRect& limit, QMouseEvent* press,
+                                                                           const QString& leftText,
+                                                                           const QString& rightText)
+{
+    record(QStringLiteral("showOnScreenObjectTrackingLine"), leftText + QLatin1Char('|') + rightText, 0,
+           Qt::Alignment(), QPoint(), QRect(start, finish).normalized(), owner, display);
+    if (!display)
+        return nullptr;
+    // Counting lines are drawn in the yellow of the markers.
+    OnScreenObjectTrackingLine* control =
+        new OnScreenObjectTrackingLine(owner, display->widget(), start, finish, 5, leftText, rightText);
+    control->limitRect = limit;
+    control->setEditable(true);
+    const bool drawn = start.isNull() && finish.isNull();
+    display->push_back(control, drawn ? press : nullptr);
     return control;
 }
 

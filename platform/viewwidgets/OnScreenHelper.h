@@ -16,6 +16,7 @@ class OnScreenCounter;
 class OnScreenDisplay;
 class OnScreenFrameControl;
 class OnScreenGauge;
+class OnScreenObjectTrackingLine;
 class OnScreenPolygonControl;
 class OnScreenProgress;
 class OnScreenRectControl;
@@ -91,6 +92,13 @@ public:
     // A rectangle that only shows.
     static OnScreenRectControl* showOnScreenRect(QObject* owner, OnScreenDisplay* display, const QRect& rect,
                                                  int colorIndex, int rectFlags, int controlFlags);
+    // An editable counting line inside the limit with its two side labels;
+    // with null points and a press the user draws it from that press.
+    static OnScreenObjectTrackingLine* showOnScreenObjectTrackingLine(QObject* owner, OnScreenDisplay* display,
+                                                                      const QPoint& start, const QPoint& finish,
+                                                                      const QRect& limit, QMouseEvent* press,
+                                                                      const QString& leftText,
+                                                                      const QString& rightText);
     // The editable outer rectangle of a custom image size (border colour,
     // fill colour); the coordinate rectangle is the camera's image.
     static OnScreenRectControl* showOnScreenOuterRect(QObject* owner, OnScreenDisplay* display, const QRect& rect,

@@ -1,5 +1,6 @@
 #include "viewwidgets/OnScreenObjectTrackingLine.h"
 
+#include <QFontMetrics>
 #include <QLineF>
 #include <QPainter>
 
@@ -53,15 +54,21 @@ void OnScreenObjectTrackingLine::paint(QPainter& painter, const QRect& area)
     if (l.length() < 1)
         return;
     // The labels stand 14 pixels off the middle of the segment, on the
-    // normal to either side.
+    // normal to either side, each box clear of the line (a steep line
+    // would otherwise run through both words).
     const QLineF normal = l.normalVector().unitVector();
-    const QPointF n = (normal.p2() - normal.p1()) * 14;
+    const QPointF unit = normal.p2() - normal.p1();
     const QPointF middle = (l.p1() + l.p2()) / 2;
     painter.save();
     painter.setPen(withAlpha(color()));
     const QRectF box(-60, -10, 120, 20);
-    painter.drawText(box.translated(middle - n), Qt::AlignCenter, m_left);
-    painter.drawText(box.translated(middle + n), Qt::AlignCenter, m_right);
+    const auto place = [&](const QString& text, double side) {
+        const double width = qMin(box.width(), double(painter.fontMetrics().horizontalAdvance(text)));
+        const double clear = 14 + qAbs(unit.x()) * width / 2 + qAbs(unit.y()) * box.height() / 2;
+        painter.drawText(box.translated(middle + side * clear * unit), Qt::AlignCenter, text);
+    };
+    place(m_left, -1);
+    place(m_right, 1);
     painter.restore();
 }
 

@@ -2,6 +2,8 @@
 
 #include "viewwidgets/OnScreenDisplay.h"
 
+#include <QMouseEvent>
+
 namespace tq {
 
 OnScreenRectControl::OnScreenRectControl(QObject* parent, QWidget* widget, const QRect& rect, const QColor& fill,
@@ -21,6 +23,16 @@ QSize OnScreenRectControl::minSize() const
 void OnScreenRectControl::setMinSize(int width, int height)
 {
     m_minSize = QSize(qMax(1, width), qMax(1, height));
+}
+
+bool OnScreenRectControl::mousePress(QMouseEvent* event, const QRect& area)
+{
+    if (isEditable() && !isDrawing() && shape().isEmpty() && event->button() == Qt::LeftButton
+        && (!limitRect.isValid() || limitRect.contains(event->pos()))) {
+        beginDrawing(event->pos());
+        return true;
+    }
+    return OnScreenColorRect::mousePress(event, area);
 }
 
 void OnScreenRectControl::emitCreated()

@@ -20,6 +20,11 @@ public:
     QSize minSize() const;
     void setMinSize(int width, int height);
 
+    // An editable rectangle that is still empty (the custom image size's,
+    // shown for the user to draw) starts its drawing with a press inside
+    // its limit.
+    bool mousePress(QMouseEvent* event, const QRect& area) override;
+
 protected:
     void emitCreated() override;
 

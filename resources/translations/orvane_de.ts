@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CalendarDialog</name>
+    <message>
+        <source>Alarm Planner</source>
+        <translation>Alarmplaner</translation>
+    </message>
+    <message>
+        <source>Next Camera</source>
+        <translation>Nächste Kamera</translation>
+    </message>
+    <message>
+        <source>Apply to all cameras</source>
+        <translation>Auf alle Kameras anwenden</translation>
+    </message>
+</context>
+<context>
     <name>CalendarWeeklyWidget</name>
     <message>
         <source>TqCalendarWeeklyWidget</source>
@@ -2927,6 +2942,161 @@ Please switch either to the left or to the right sensor.</source>
         <translation>Video-Motion-Fenster können nicht bearbeitet werden!
 Bitte wechseln Sie entweder zum linken oder zum rechten Sensor.</translation>
     </message>
+    <message>
+        <source>Normal Mode: Operation activated based on normal settings!</source>
+        <translation>Normalmodus: Betrieb nach den normalen Einstellungen aktiviert!</translation>
+    </message>
+    <message>
+        <source>Alarm Planner Mode: Operation activated based on Alarm Planner settings!</source>
+        <translation>Alarmplaner-Modus: Betrieb nach den Einstellungen des Alarmplaners aktiviert!</translation>
+    </message>
+    <message>
+        <source>Switched Off Mode: Recording deactivated!</source>
+        <translation>Ausgeschaltet: Aufzeichnung deaktiviert!</translation>
+    </message>
+    <message>
+        <source>Manual Alarm: Continuous recording activated!</source>
+        <translation>Manueller Alarm: Daueraufzeichnung aktiviert!</translation>
+    </message>
+    <message>
+        <source>Manual Alarm: Continuous recording extended!</source>
+        <translation>Manueller Alarm: Daueraufzeichnung verlängert!</translation>
+    </message>
+    <message>
+        <source>Manual Alarm: Continuous recording!</source>
+        <translation>Manueller Alarm: Daueraufzeichnung!</translation>
+    </message>
+    <message>
+        <source>Manual Alarm Off: </source>
+        <translation>Manueller Alarm aus: </translation>
+    </message>
+    <message>
+        <source>Draw a rectangle within the left or the right window to define a custom size!</source>
+        <translation>Zeichnen Sie ein Rechteck im linken oder im rechten Fenster, um eine eigene Bildgröße festzulegen!</translation>
+    </message>
+    <message>
+        <source>Draw a rectangle to define a custom size!</source>
+        <translation>Zeichnen Sie ein Rechteck, um eine eigene Bildgröße festzulegen!</translation>
+    </message>
+    <message>
+        <source>Image settings reset to default values!</source>
+        <translation>Bildeinstellungen auf die Standardwerte zurückgesetzt!</translation>
+    </message>
+    <message>
+        <source>Right Lens</source>
+        <translation>Rechtes Objektiv</translation>
+    </message>
+    <message>
+        <source>Left Lens</source>
+        <translation>Linkes Objektiv</translation>
+    </message>
+    <message>
+        <source>Both Lenses</source>
+        <translation>Beide Objektive</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Subview %1</source>
+        <translation>Teilansicht %1</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>TqAnalytics detection area cannot be edited!
+Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
+        <translation>TqAnalytics-Erkennungsbereich kann nicht bearbeitet werden!
+Bitte stellen Sie den Anzeigemodus der Kamera unter &apos;Bildformate und Ansichten&apos; auf &apos;Vollbild&apos;.</translation>
+    </message>
+    <message>
+        <source>TqAnalytics detection area cannot be edited!
+Please switch &apos;Image Formats and Views &gt; Application Subviews&apos; to &apos;All&apos;.</source>
+        <translation>TqAnalytics-Erkennungsbereich kann nicht bearbeitet werden!
+Bitte stellen Sie &apos;Bildformate und Ansichten &gt; Programm-Teilansichten&apos; auf &apos;Alle&apos;.</translation>
+    </message>
+    <message>
+        <source>TqAnalytics detection area of %1 lens cannot be edited!
+Please switch the camera display mode of the %1 lens in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
+        <translation>TqAnalytics-Erkennungsbereich des %1 Objektivs kann nicht bearbeitet werden!
+Bitte stellen Sie den Anzeigemodus des %1 Objektivs unter &apos;Bildformate und Ansichten&apos; auf &apos;Vollbild&apos;.</translation>
+    </message>
+    <message>
+        <source>TqAnalytics counting lines cannot be edited!
+Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
+        <translation>TqAnalytics-Zähllinien können nicht bearbeitet werden!
+Bitte stellen Sie den Anzeigemodus der Kamera unter &apos;Bildformate und Ansichten&apos; auf &apos;Vollbild&apos;.</translation>
+    </message>
+    <message>
+        <source>TqAnalytics counting lines cannot be edited!
+Please switch &apos;Image Formats and Views &gt; Application Subviews&apos; to &apos;All&apos;.</source>
+        <translation>TqAnalytics-Zähllinien können nicht bearbeitet werden!
+Bitte stellen Sie &apos;Bildformate und Ansichten &gt; Programm-Teilansichten&apos; auf &apos;Alle&apos;.</translation>
+    </message>
+    <message>
+        <source>TqAnalytics counting lines of %1 lens cannot be edited!
+Please switch the camera display mode of the %1 lens in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
+        <translation>TqAnalytics-Zähllinien des %1 Objektivs können nicht bearbeitet werden!
+Bitte stellen Sie den Anzeigemodus des %1 Objektivs unter &apos;Bildformate und Ansichten&apos; auf &apos;Vollbild&apos;.</translation>
+    </message>
+    <message>
+        <source>TqAnalytics minimum object size cannot be edited!
+Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
+        <translation>TqAnalytics-Mindestobjektgröße kann nicht bearbeitet werden!
+Bitte stellen Sie den Anzeigemodus der Kamera unter &apos;Bildformate und Ansichten&apos; auf &apos;Vollbild&apos;.</translation>
+    </message>
+    <message>
+        <source>TqAnalytics minimum object size cannot be edited!
+Please switch &apos;Image Formats and Views &gt; Application Subviews&apos; to &apos;All&apos;.</source>
+        <translation>TqAnalytics-Mindestobjektgröße kann nicht bearbeitet werden!
+Bitte stellen Sie &apos;Bildformate und Ansichten &gt; Programm-Teilansichten&apos; auf &apos;Alle&apos;.</translation>
+    </message>
+    <message>
+        <source>TqAnalytics minimum object size of %1 lens cannot be edited!
+Please switch the camera display mode of the %1 lens in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
+        <translation>TqAnalytics-Mindestobjektgröße des %1 Objektivs kann nicht bearbeitet werden!
+Bitte stellen Sie den Anzeigemodus des %1 Objektivs unter &apos;Bildformate und Ansichten&apos; auf &apos;Vollbild&apos;.</translation>
+    </message>
+    <message>
+        <source>Configure TqAnalytics detection area!</source>
+        <translation>TqAnalytics-Erkennungsbereich einrichten!</translation>
+    </message>
+    <message>
+        <source>TqAnalytics detection area configured!</source>
+        <translation>TqAnalytics-Erkennungsbereich eingerichtet!</translation>
+    </message>
+    <message>
+        <source>Configure TqAnalytics counting lines!</source>
+        <translation>TqAnalytics-Zähllinien einrichten!</translation>
+    </message>
+    <message>
+        <source>TqAnalytics counting lines configured!</source>
+        <translation>TqAnalytics-Zähllinien eingerichtet!</translation>
+    </message>
+    <message>
+        <source>Configure TqAnalytics object size!</source>
+        <translation>TqAnalytics-Objektgröße einrichten!</translation>
+    </message>
+    <message>
+        <source>TqAnalytics object size configured!</source>
+        <translation>TqAnalytics-Objektgröße eingerichtet!</translation>
+    </message>
+    <message>
+        <source>Line%1</source>
+        <comment>Refers to counting line</comment>
+        <translation>Linie%1</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Ost</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2953,6 +3123,44 @@ Bitte wechseln Sie entweder zum linken oder zum rechten Sensor.</translation>
     <message>
         <source>Draw rectangles to define custom video motion windows!</source>
         <translation>Zeichnen Sie Rechtecke, um eigene Video-Motion-Fenster festzulegen!</translation>
+    </message>
+    <message>
+        <source>Custom size cannot be edited!
+Please switch to Full Image.</source>
+        <translation>Die eigene Bildgröße kann nicht bearbeitet werden!
+Bitte schalten Sie auf Vollbild um.</translation>
+    </message>
+    <message>
+        <source>Custom size cannot be edited!
+Please switch left lens to Full Image.</source>
+        <translation>Die eigene Bildgröße kann nicht bearbeitet werden!
+Bitte schalten Sie das linke Objektiv auf Vollbild um.</translation>
+    </message>
+    <message>
+        <source>Custom size cannot be edited!
+Please switch right lens to Full Image.</source>
+        <translation>Die eigene Bildgröße kann nicht bearbeitet werden!
+Bitte schalten Sie das rechte Objektiv auf Vollbild um.</translation>
+    </message>
+    <message>
+        <source>Custom size cannot be edited!
+Please switch both lenses to Full Image.</source>
+        <translation>Die eigene Bildgröße kann nicht bearbeitet werden!
+Bitte schalten Sie beide Objektive auf Vollbild um.</translation>
+    </message>
+    <message>
+        <source>Custom size cannot be edited!
+Please switch &apos;Image Formats and Views &gt; Application Subviews&apos; to &apos;All&apos;.</source>
+        <translation>Die eigene Bildgröße kann nicht bearbeitet werden!
+Bitte stellen Sie &apos;Bildformate und Ansichten &gt; Programm-Teilansichten&apos; auf &apos;Alle&apos;.</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Ost</translation>
     </message>
 </context>
 <context>
@@ -3116,17 +3324,6 @@ Bitte wechseln Sie entweder zum linken oder zum rechten Sensor.</translation>
     <message>
         <source>Personal No.</source>
         <translation>Persönliche Nr.</translation>
-    </message>
-</context>
-<context>
-    <name>TqAlarmPlanner</name>
-    <message>
-        <source>Alarm Planner</source>
-        <translation>Alarmplaner</translation>
-    </message>
-    <message>
-        <source>Alarm plan of %1</source>
-        <translation>Alarmplan von %1</translation>
     </message>
 </context>
 <context>
@@ -4443,60 +4640,156 @@ Bitte installieren Sie einen PDF-Betrachter.</translation>
 <context>
     <name>TqNodeInfoDialog</name>
     <message>
-        <source>Camera Information</source>
-        <translation>Kamerainformationen</translation>
+        <source>Information</source>
+        <translation>Information</translation>
     </message>
     <message>
-        <source>Name:</source>
-        <translation>Name:</translation>
+        <source>Camera model:</source>
+        <translation>Kameramodell:</translation>
     </message>
     <message>
-        <source>Model:</source>
-        <translation>Modell:</translation>
+        <source>Displays the camera model</source>
+        <translation>Zeigt das Kameramodell an</translation>
     </message>
     <message>
-        <source>Firmware:</source>
-        <translation>Firmware:</translation>
+        <source>Firmware version:</source>
+        <translation>Firmware-Version:</translation>
     </message>
     <message>
-        <source>Address:</source>
-        <translation>Adresse:</translation>
+        <source>Displays the current firmware version of the Velmora camera</source>
+        <translation>Zeigt die aktuelle Firmware-Version der Velmora-Kamera an</translation>
     </message>
     <message>
-        <source>State:</source>
+        <source>Factory IP:</source>
+        <translation>Werks-IP:</translation>
+    </message>
+    <message>
+        <source>The camera factory IP is the unique identifier of a Velmora camera</source>
+        <translation>Die Werks-IP ist die eindeutige Kennung einer Velmora-Kamera</translation>
+    </message>
+    <message>
+        <source>Image resolution:</source>
+        <translation>Bildauflösung:</translation>
+    </message>
+    <message>
+        <source>Displays the current image resolution in pixels</source>
+        <translation>Zeigt die aktuelle Bildauflösung in Pixeln an</translation>
+    </message>
+    <message>
+        <source>Control Mode:</source>
+        <translation>Kontrollmodus:</translation>
+    </message>
+    <message>
+        <source>Bandwidth:</source>
+        <translation>Bandbreite:</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>Status:</source>
         <translation>Status:</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Aktualisieren</translation>
+        <source>Displays the connection status of the Velmora camera</source>
+        <translation>Zeigt den Verbindungsstatus der Velmora-Kamera an</translation>
     </message>
     <message>
-        <source>Found</source>
-        <translation>Gefunden</translation>
+        <source>IP address:</source>
+        <translation>IP-Adresse:</translation>
     </message>
     <message>
-        <source>Network settings to be configured</source>
-        <translation>Netzwerkeinstellungen müssen konfiguriert werden</translation>
+        <source>This is the address that the camera is currently connected to</source>
+        <translation>Die Adresse, über die die Kamera gerade verbunden ist</translation>
     </message>
     <message>
-        <source>Reachable</source>
-        <translation>Erreichbar</translation>
+        <source>Host name:</source>
+        <translation>Hostname:</translation>
     </message>
     <message>
-        <source>Authentication required</source>
-        <translation>Anmeldung erforderlich</translation>
+        <source>This is the human-readable name of the camera</source>
+        <translation>Der lesbare Name der Kamera</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Fehler</translation>
+        <source>Recording</source>
+        <translation>Aufzeichnung</translation>
     </message>
     <message>
-        <source>Privacy mode</source>
-        <translation>Privatsphäre-Modus</translation>
+        <source>Recording mode:</source>
+        <translation>Aufzeichnungsmodus:</translation>
     </message>
     <message>
-        <source>Not found</source>
-        <translation>Nicht gefunden</translation>
+        <source>Record audio:</source>
+        <translation>Ton aufzeichnen:</translation>
+    </message>
+    <message>
+        <source>Recording target:</source>
+        <translation>Aufzeichnungsziel:</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Ereignisse</translation>
+    </message>
+    <message>
+        <source>Events:</source>
+        <translation>Ereignisse:</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>Play sound:</source>
+        <translation>Ton abspielen:</translation>
+    </message>
+    <message>
+        <source>Voice call:</source>
+        <translation>Sprachanruf:</translation>
+    </message>
+    <message>
+        <source>Send e-mail:</source>
+        <translation>E-Mail senden:</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Continuous Recording</source>
+        <translation>Daueraufzeichnung</translation>
+    </message>
+    <message>
+        <source>Event Recording</source>
+        <translation>Ereignisaufzeichnung</translation>
+    </message>
+    <message>
+        <source>Recording Off</source>
+        <translation>Aufzeichnung aus</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
     </message>
 </context>
 <context>
@@ -6769,6 +7062,34 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
         <source>Authenticate...</source>
         <translation>Authentifizieren...</translation>
     </message>
+    <message>
+        <source>Full Control</source>
+        <translation>Volle Kontrolle</translation>
+    </message>
+    <message>
+        <source>Image Mode</source>
+        <translation>Bildmodus</translation>
+    </message>
+    <message>
+        <source>Viewer Mode</source>
+        <translation>Betrachtermodus</translation>
+    </message>
+    <message>
+        <source>Slow Remote</source>
+        <translation>Langsam entfernt</translation>
+    </message>
+    <message>
+        <source>Fast Remote</source>
+        <translation>Schnell entfernt</translation>
+    </message>
+    <message>
+        <source>Slow Local</source>
+        <translation>Langsam lokal</translation>
+    </message>
+    <message>
+        <source>Fast Local</source>
+        <translation>Schnell lokal</translation>
+    </message>
 </context>
 <context>
     <name>tq::PageSetupDialog</name>
@@ -6901,6 +7222,25 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
     </message>
 </context>
 <context>
+    <name>tq::SslCertificateDialog</name>
+    <message>
+        <source>Certificates</source>
+        <translation>Zertifikate</translation>
+    </message>
+    <message>
+        <source>No certificate selected.</source>
+        <translation>Kein Zertifikat ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Issued to: %1
+Issued by: %2
+Valid from %3 to %4</source>
+        <translation>Ausgestellt für: %1
+Ausgestellt von: %2
+Gültig von %3 bis %4</translation>
+    </message>
+</context>
+<context>
     <name>tq::StringListChooser</name>
     <message>
         <source>Remove</source>
@@ -6909,6 +7249,52 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
     <message>
         <source>Remove the selected entry from the list</source>
         <translation>Den gewählten Eintrag aus der Liste entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>tq::TqAlarmPlanner</name>
+    <message>
+        <source>Alarm Planner: Apply to all cameras</source>
+        <translation>Alarmplaner: Auf alle Kameras anwenden</translation>
+    </message>
+    <message>
+        <source>Alarm Planner: </source>
+        <translation>Alarmplaner: </translation>
+    </message>
+    <message>
+        <source>You are planning to apply this configuration to all cameras.&lt;br&gt;Note that this will overwrite current timetable configurations on these cameras.&lt;br&gt;Do you really want to do this?</source>
+        <translation>Sie möchten diese Konfiguration auf alle Kameras anwenden.&lt;br&gt;Dabei werden die aktuellen Zeitplan-Konfigurationen dieser Kameras überschrieben.&lt;br&gt;Möchten Sie das wirklich tun?</translation>
+    </message>
+    <message>
+        <source>You have changed settings in the Alarm Planner.&lt;br&gt;Would you like to apply them now?</source>
+        <translation>Sie haben Einstellungen im Alarmplaner geändert.&lt;br&gt;Möchten Sie sie jetzt anwenden?</translation>
+    </message>
+</context>
+<context>
+    <name>tq::TqAlarmPlannerView</name>
+    <message>
+        <source>Time Range Settings</source>
+        <translation>Einstellungen des Zeitbereichs</translation>
+    </message>
+    <message>
+        <source>Please select a phone number to be called when detecting an event:</source>
+        <translation>Bitte wählen Sie eine Rufnummer, die bei einem Ereignis angerufen wird:</translation>
+    </message>
+    <message>
+        <source>Please enter an address to send an e-mail to:</source>
+        <translation>Bitte geben Sie eine Adresse ein, an die eine E-Mail gesendet wird:</translation>
+    </message>
+    <message>
+        <source>Event Recording</source>
+        <translation>Ereignisaufzeichnung</translation>
+    </message>
+    <message>
+        <source>You have not yet enabled any event to trigger event recording.</source>
+        <translation>Sie haben noch kein Ereignis aktiviert, das eine Ereignisaufzeichnung auslöst.</translation>
+    </message>
+    <message>
+        <source>You could e.g. enable video motion detection and define some video motion windows to trigger an event recording.</source>
+        <translation>Sie könnten z. B. die Video-Bewegungserkennung aktivieren und einige Video-Bewegungsfenster festlegen, die eine Ereignisaufzeichnung auslösen.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>CalendarDialog</name>
+    <message>
+        <source>Alarm Planner</source>
+        <translation>Planificateur d&apos;alarmes</translation>
+    </message>
+    <message>
+        <source>Next Camera</source>
+        <translation>Caméra suivante</translation>
+    </message>
+    <message>
+        <source>Apply to all cameras</source>
+        <translation>Appliquer à toutes les caméras</translation>
+    </message>
+</context>
+<context>
     <name>CalendarWeeklyWidget</name>
     <message>
         <source>TqCalendarWeeklyWidget</source>
@@ -2927,6 +2942,161 @@ Please switch either to the left or to the right sensor.</source>
         <translation>Les fenêtres de détection de mouvement ne peuvent pas être modifiées !
 Veuillez passer au capteur gauche ou au capteur droit.</translation>
     </message>
+    <message>
+        <source>Normal Mode: Operation activated based on normal settings!</source>
+        <translation>Mode normal : fonctionnement activé selon les réglages normaux !</translation>
+    </message>
+    <message>
+        <source>Alarm Planner Mode: Operation activated based on Alarm Planner settings!</source>
+        <translation>Mode planificateur d&apos;alarmes : fonctionnement activé selon les réglages du planificateur d&apos;alarmes !</translation>
+    </message>
+    <message>
+        <source>Switched Off Mode: Recording deactivated!</source>
+        <translation>Mode désactivé : enregistrement désactivé !</translation>
+    </message>
+    <message>
+        <source>Manual Alarm: Continuous recording activated!</source>
+        <translation>Alarme manuelle : enregistrement continu activé !</translation>
+    </message>
+    <message>
+        <source>Manual Alarm: Continuous recording extended!</source>
+        <translation>Alarme manuelle : enregistrement continu prolongé !</translation>
+    </message>
+    <message>
+        <source>Manual Alarm: Continuous recording!</source>
+        <translation>Alarme manuelle : enregistrement continu !</translation>
+    </message>
+    <message>
+        <source>Manual Alarm Off: </source>
+        <translation>Alarme manuelle désactivée : </translation>
+    </message>
+    <message>
+        <source>Draw a rectangle within the left or the right window to define a custom size!</source>
+        <translation>Dessinez un rectangle dans la fenêtre de gauche ou de droite pour définir une taille personnalisée !</translation>
+    </message>
+    <message>
+        <source>Draw a rectangle to define a custom size!</source>
+        <translation>Dessinez un rectangle pour définir une taille personnalisée !</translation>
+    </message>
+    <message>
+        <source>Image settings reset to default values!</source>
+        <translation>Réglages de l&apos;image remis aux valeurs par défaut !</translation>
+    </message>
+    <message>
+        <source>Right Lens</source>
+        <translation>Objectif droit</translation>
+    </message>
+    <message>
+        <source>Left Lens</source>
+        <translation>Objectif gauche</translation>
+    </message>
+    <message>
+        <source>Both Lenses</source>
+        <translation>Les deux objectifs</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Subview %1</source>
+        <translation>Sous-vue %1</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>TqAnalytics detection area cannot be edited!
+Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
+        <translation>La zone de détection TqAnalytics ne peut pas être modifiée !
+Veuillez régler le mode d&apos;affichage de la caméra dans &apos;Formats d&apos;image et vues&apos; sur &apos;Image entière&apos;.</translation>
+    </message>
+    <message>
+        <source>TqAnalytics detection area cannot be edited!
+Please switch &apos;Image Formats and Views &gt; Application Subviews&apos; to &apos;All&apos;.</source>
+        <translation>La zone de détection TqAnalytics ne peut pas être modifiée !
+Veuillez régler &apos;Formats d&apos;image et vues &gt; Sous-vues de l&apos;application&apos; sur &apos;Toutes&apos;.</translation>
+    </message>
+    <message>
+        <source>TqAnalytics detection area of %1 lens cannot be edited!
+Please switch the camera display mode of the %1 lens in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
+        <translation>La zone de détection TqAnalytics de l&apos;objectif %1 ne peut pas être modifiée !
+Veuillez régler le mode d&apos;affichage de l&apos;objectif %1 dans &apos;Formats d&apos;image et vues&apos; sur &apos;Image entière&apos;.</translation>
+    </message>
+    <message>
+        <source>TqAnalytics counting lines cannot be edited!
+Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
+        <translation>Les lignes de comptage TqAnalytics ne peuvent pas être modifiées !
+Veuillez régler le mode d&apos;affichage de la caméra dans &apos;Formats d&apos;image et vues&apos; sur &apos;Image entière&apos;.</translation>
+    </message>
+    <message>
+        <source>TqAnalytics counting lines cannot be edited!
+Please switch &apos;Image Formats and Views &gt; Application Subviews&apos; to &apos;All&apos;.</source>
+        <translation>Les lignes de comptage TqAnalytics ne peuvent pas être modifiées !
+Veuillez régler &apos;Formats d&apos;image et vues &gt; Sous-vues de l&apos;application&apos; sur &apos;Toutes&apos;.</translation>
+    </message>
+    <message>
+        <source>TqAnalytics counting lines of %1 lens cannot be edited!
+Please switch the camera display mode of the %1 lens in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
+        <translation>Les lignes de comptage TqAnalytics de l&apos;objectif %1 ne peuvent pas être modifiées !
+Veuillez régler le mode d&apos;affichage de l&apos;objectif %1 dans &apos;Formats d&apos;image et vues&apos; sur &apos;Image entière&apos;.</translation>
+    </message>
+    <message>
+        <source>TqAnalytics minimum object size cannot be edited!
+Please switch the camera display mode in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
+        <translation>La taille minimale d&apos;objet TqAnalytics ne peut pas être modifiée !
+Veuillez régler le mode d&apos;affichage de la caméra dans &apos;Formats d&apos;image et vues&apos; sur &apos;Image entière&apos;.</translation>
+    </message>
+    <message>
+        <source>TqAnalytics minimum object size cannot be edited!
+Please switch &apos;Image Formats and Views &gt; Application Subviews&apos; to &apos;All&apos;.</source>
+        <translation>La taille minimale d&apos;objet TqAnalytics ne peut pas être modifiée !
+Veuillez régler &apos;Formats d&apos;image et vues &gt; Sous-vues de l&apos;application&apos; sur &apos;Toutes&apos;.</translation>
+    </message>
+    <message>
+        <source>TqAnalytics minimum object size of %1 lens cannot be edited!
+Please switch the camera display mode of the %1 lens in &apos;Image Formats and Views&apos; to &apos;Full Image&apos;.</source>
+        <translation>La taille minimale d&apos;objet TqAnalytics de l&apos;objectif %1 ne peut pas être modifiée !
+Veuillez régler le mode d&apos;affichage de l&apos;objectif %1 dans &apos;Formats d&apos;image et vues&apos; sur &apos;Image entière&apos;.</translation>
+    </message>
+    <message>
+        <source>Configure TqAnalytics detection area!</source>
+        <translation>Configurez la zone de détection TqAnalytics !</translation>
+    </message>
+    <message>
+        <source>TqAnalytics detection area configured!</source>
+        <translation>Zone de détection TqAnalytics configurée !</translation>
+    </message>
+    <message>
+        <source>Configure TqAnalytics counting lines!</source>
+        <translation>Configurez les lignes de comptage TqAnalytics !</translation>
+    </message>
+    <message>
+        <source>TqAnalytics counting lines configured!</source>
+        <translation>Lignes de comptage TqAnalytics configurées !</translation>
+    </message>
+    <message>
+        <source>Configure TqAnalytics object size!</source>
+        <translation>Configurez la taille d&apos;objet TqAnalytics !</translation>
+    </message>
+    <message>
+        <source>TqAnalytics object size configured!</source>
+        <translation>Taille d&apos;objet TqAnalytics configurée !</translation>
+    </message>
+    <message>
+        <source>Line%1</source>
+        <comment>Refers to counting line</comment>
+        <translation>Ligne%1</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Ouest</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Est</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2953,6 +3123,44 @@ Veuillez passer au capteur gauche ou au capteur droit.</translation>
     <message>
         <source>Draw rectangles to define custom video motion windows!</source>
         <translation>Dessinez des rectangles pour définir vos propres fenêtres de détection de mouvement !</translation>
+    </message>
+    <message>
+        <source>Custom size cannot be edited!
+Please switch to Full Image.</source>
+        <translation>La taille personnalisée ne peut pas être modifiée !
+Veuillez passer en image entière.</translation>
+    </message>
+    <message>
+        <source>Custom size cannot be edited!
+Please switch left lens to Full Image.</source>
+        <translation>La taille personnalisée ne peut pas être modifiée !
+Veuillez passer l&apos;objectif gauche en image entière.</translation>
+    </message>
+    <message>
+        <source>Custom size cannot be edited!
+Please switch right lens to Full Image.</source>
+        <translation>La taille personnalisée ne peut pas être modifiée !
+Veuillez passer l&apos;objectif droit en image entière.</translation>
+    </message>
+    <message>
+        <source>Custom size cannot be edited!
+Please switch both lenses to Full Image.</source>
+        <translation>La taille personnalisée ne peut pas être modifiée !
+Veuillez passer les deux objectifs en image entière.</translation>
+    </message>
+    <message>
+        <source>Custom size cannot be edited!
+Please switch &apos;Image Formats and Views &gt; Application Subviews&apos; to &apos;All&apos;.</source>
+        <translation>La taille personnalisée ne peut pas être modifiée !
+Veuillez régler &apos;Formats d&apos;image et vues &gt; Sous-vues de l&apos;application&apos; sur &apos;Toutes&apos;.</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Ouest</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Est</translation>
     </message>
 </context>
 <context>
@@ -3116,17 +3324,6 @@ Veuillez passer au capteur gauche ou au capteur droit.</translation>
     <message>
         <source>Personal No.</source>
         <translation>N° personnel</translation>
-    </message>
-</context>
-<context>
-    <name>TqAlarmPlanner</name>
-    <message>
-        <source>Alarm Planner</source>
-        <translation>Planificateur d&apos;alarmes</translation>
-    </message>
-    <message>
-        <source>Alarm plan of %1</source>
-        <translation>Plan d&apos;alarme de %1</translation>
     </message>
 </context>
 <context>
@@ -4443,60 +4640,156 @@ Veuillez installer une visionneuse PDF.</translation>
 <context>
     <name>TqNodeInfoDialog</name>
     <message>
-        <source>Camera Information</source>
-        <translation>Informations sur la caméra</translation>
+        <source>Information</source>
+        <translation>Informations</translation>
     </message>
     <message>
-        <source>Name:</source>
-        <translation>Nom :</translation>
+        <source>Camera model:</source>
+        <translation>Modèle de caméra :</translation>
     </message>
     <message>
-        <source>Model:</source>
-        <translation>Modèle :</translation>
+        <source>Displays the camera model</source>
+        <translation>Affiche le modèle de la caméra</translation>
     </message>
     <message>
-        <source>Firmware:</source>
-        <translation>Firmware :</translation>
+        <source>Firmware version:</source>
+        <translation>Version du micrologiciel :</translation>
     </message>
     <message>
-        <source>Address:</source>
-        <translation>Adresse :</translation>
+        <source>Displays the current firmware version of the Velmora camera</source>
+        <translation>Affiche la version actuelle du micrologiciel de la caméra Velmora</translation>
     </message>
     <message>
-        <source>State:</source>
+        <source>Factory IP:</source>
+        <translation>IP d&apos;usine :</translation>
+    </message>
+    <message>
+        <source>The camera factory IP is the unique identifier of a Velmora camera</source>
+        <translation>L&apos;IP d&apos;usine est l&apos;identifiant unique d&apos;une caméra Velmora</translation>
+    </message>
+    <message>
+        <source>Image resolution:</source>
+        <translation>Résolution de l&apos;image :</translation>
+    </message>
+    <message>
+        <source>Displays the current image resolution in pixels</source>
+        <translation>Affiche la résolution actuelle de l&apos;image en pixels</translation>
+    </message>
+    <message>
+        <source>Control Mode:</source>
+        <translation>Mode de contrôle :</translation>
+    </message>
+    <message>
+        <source>Bandwidth:</source>
+        <translation>Bande passante :</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>Status:</source>
         <translation>État :</translation>
     </message>
     <message>
-        <source>Refresh</source>
-        <translation>Actualiser</translation>
+        <source>Displays the connection status of the Velmora camera</source>
+        <translation>Affiche l&apos;état de connexion de la caméra Velmora</translation>
     </message>
     <message>
-        <source>Found</source>
-        <translation>Trouvée</translation>
+        <source>IP address:</source>
+        <translation>Adresse IP :</translation>
     </message>
     <message>
-        <source>Network settings to be configured</source>
-        <translation>Paramètres réseau à configurer</translation>
+        <source>This is the address that the camera is currently connected to</source>
+        <translation>L&apos;adresse par laquelle la caméra est actuellement connectée</translation>
     </message>
     <message>
-        <source>Reachable</source>
-        <translation>Joignable</translation>
+        <source>Host name:</source>
+        <translation>Nom d&apos;hôte :</translation>
     </message>
     <message>
-        <source>Authentication required</source>
-        <translation>Authentification requise</translation>
+        <source>This is the human-readable name of the camera</source>
+        <translation>Le nom lisible de la caméra</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Erreur</translation>
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
     </message>
     <message>
-        <source>Privacy mode</source>
-        <translation>Mode confidentialité</translation>
+        <source>Recording mode:</source>
+        <translation>Mode d&apos;enregistrement :</translation>
     </message>
     <message>
-        <source>Not found</source>
-        <translation>Introuvable</translation>
+        <source>Record audio:</source>
+        <translation>Enregistrer le son :</translation>
+    </message>
+    <message>
+        <source>Recording target:</source>
+        <translation>Cible d&apos;enregistrement :</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <source>Events:</source>
+        <translation>Événements :</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>Play sound:</source>
+        <translation>Jouer un son :</translation>
+    </message>
+    <message>
+        <source>Voice call:</source>
+        <translation>Appel vocal :</translation>
+    </message>
+    <message>
+        <source>Send e-mail:</source>
+        <translation>Envoyer un e-mail :</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Continuous Recording</source>
+        <translation>Enregistrement continu</translation>
+    </message>
+    <message>
+        <source>Event Recording</source>
+        <translation>Enregistrement sur événement</translation>
+    </message>
+    <message>
+        <source>Recording Off</source>
+        <translation>Enregistrement désactivé</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
     </message>
 </context>
 <context>
@@ -6769,6 +7062,34 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
         <source>Authenticate...</source>
         <translation>Authentifier...</translation>
     </message>
+    <message>
+        <source>Full Control</source>
+        <translation>Contrôle total</translation>
+    </message>
+    <message>
+        <source>Image Mode</source>
+        <translation>Mode image</translation>
+    </message>
+    <message>
+        <source>Viewer Mode</source>
+        <translation>Mode visionneuse</translation>
+    </message>
+    <message>
+        <source>Slow Remote</source>
+        <translation>Distant lent</translation>
+    </message>
+    <message>
+        <source>Fast Remote</source>
+        <translation>Distant rapide</translation>
+    </message>
+    <message>
+        <source>Slow Local</source>
+        <translation>Local lent</translation>
+    </message>
+    <message>
+        <source>Fast Local</source>
+        <translation>Local rapide</translation>
+    </message>
 </context>
 <context>
     <name>tq::PageSetupDialog</name>
@@ -6901,6 +7222,25 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
     </message>
 </context>
 <context>
+    <name>tq::SslCertificateDialog</name>
+    <message>
+        <source>Certificates</source>
+        <translation>Certificats</translation>
+    </message>
+    <message>
+        <source>No certificate selected.</source>
+        <translation>Aucun certificat sélectionné.</translation>
+    </message>
+    <message>
+        <source>Issued to: %1
+Issued by: %2
+Valid from %3 to %4</source>
+        <translation>Délivré à : %1
+Délivré par : %2
+Valide du %3 au %4</translation>
+    </message>
+</context>
+<context>
     <name>tq::StringListChooser</name>
     <message>
         <source>Remove</source>
@@ -6909,6 +7249,52 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
     <message>
         <source>Remove the selected entry from the list</source>
         <translation>Supprimer l&apos;entrée sélectionnée de la liste</translation>
+    </message>
+</context>
+<context>
+    <name>tq::TqAlarmPlanner</name>
+    <message>
+        <source>Alarm Planner: Apply to all cameras</source>
+        <translation>Planificateur d&apos;alarmes : appliquer à toutes les caméras</translation>
+    </message>
+    <message>
+        <source>Alarm Planner: </source>
+        <translation>Planificateur d&apos;alarmes : </translation>
+    </message>
+    <message>
+        <source>You are planning to apply this configuration to all cameras.&lt;br&gt;Note that this will overwrite current timetable configurations on these cameras.&lt;br&gt;Do you really want to do this?</source>
+        <translation>Vous allez appliquer cette configuration à toutes les caméras.&lt;br&gt;Les plannings actuellement configurés sur ces caméras seront écrasés.&lt;br&gt;Voulez-vous vraiment continuer ?</translation>
+    </message>
+    <message>
+        <source>You have changed settings in the Alarm Planner.&lt;br&gt;Would you like to apply them now?</source>
+        <translation>Vous avez modifié des réglages dans le planificateur d&apos;alarmes.&lt;br&gt;Voulez-vous les appliquer maintenant ?</translation>
+    </message>
+</context>
+<context>
+    <name>tq::TqAlarmPlannerView</name>
+    <message>
+        <source>Time Range Settings</source>
+        <translation>Réglages de la plage horaire</translation>
+    </message>
+    <message>
+        <source>Please select a phone number to be called when detecting an event:</source>
+        <translation>Veuillez choisir un numéro de téléphone à appeler lors d&apos;un événement :</translation>
+    </message>
+    <message>
+        <source>Please enter an address to send an e-mail to:</source>
+        <translation>Veuillez saisir une adresse à laquelle envoyer un e-mail :</translation>
+    </message>
+    <message>
+        <source>Event Recording</source>
+        <translation>Enregistrement sur événement</translation>
+    </message>
+    <message>
+        <source>You have not yet enabled any event to trigger event recording.</source>
+        <translation>Vous n&apos;avez encore activé aucun événement pour déclencher l&apos;enregistrement sur événement.</translation>
+    </message>
+    <message>
+        <source>You could e.g. enable video motion detection and define some video motion windows to trigger an event recording.</source>
+        <translation>Vous pourriez par exemple activer la détection de mouvement vidéo et définir quelques fenêtres de mouvement vidéo pour déclencher un enregistrement sur événement.</translation>
     </message>
 </context>
 <context>

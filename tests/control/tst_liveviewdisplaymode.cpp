@@ -289,10 +289,11 @@ void TestLiveViewDisplayMode::buttonCycles_data()
 {
     QTest::addColumn<int>("button");
     QTest::addColumn<quint32>("property");
+    QTest::addColumn<int>("start"); // the camera's own value ("full", 0)
     QTest::addColumn<QList<int>>("modes"); // after each press, from the start
 
-    QTest::newRow("quality") << int(kQualityButton) << kQuality << QList<int>{ 52, 50, 51, 52, 50 };
-    QTest::newRow("frame-rate limit") << int(kFrameRateButton) << kFrameRateLimit
+    QTest::newRow("quality") << int(kQualityButton) << kQuality << 50 << QList<int>{ 51, 52, 50, 51, 52 };
+    QTest::newRow("frame-rate limit") << int(kFrameRateButton) << kFrameRateLimit << 53
                                       << QList<int>{ 54, 55, 56, 57, 58, 53, 54 };
 }
 
@@ -300,12 +301,15 @@ void TestLiveViewDisplayMode::buttonCycles()
 {
     QFETCH(int, button);
     QFETCH(quint32, property);
+    QFETCH(int, start);
     QFETCH(QList<int>, modes);
 
     OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
     QVERIFY(window);
     QAction* action = window->getAction(button);
     QVERIFY(action);
+    // The buttons start from what the camera is set to.
+    QTRY_COMPARE(button == kQualityButton ? window->imageQualityMode() : window->frameRateMode(), start);
     const boost::shared_ptr<tq::INodeConfigSession> session = window->getConfigSession(kCamera);
     QVERIFY(session);
     for (const int mode : modes) {

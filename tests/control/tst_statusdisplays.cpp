@@ -14,6 +14,7 @@
 #include "devicestore/Node.h"
 #include "devicestore/NodeDB.h"
 #include "eventstore/EventDB.h"
+#include "devicedriverkit/ConfigSession.h"
 #include "interfaces/INodeConfigSession.h"
 #include "options/TqNodeInfoDialog.h"
 #include "options/TqOptionsDialog.h"
@@ -51,18 +52,27 @@ constexpr quint32 kConfigService = 0x7005000;
 constexpr quint32 kConfigSets = 0x13005000;
 constexpr quint32 kTimeTables = 0x11004000;
 
-void rename(const tq::NodeID& id, const QString& name)
+// The information dialog shows the device store's model of the camera:
+// a changed model tells whether the dialog was refilled.
+void remodel(const tq::NodeID& id, const QString& model)
 {
     tq::NodeDB* db = tq::NodeDB::getDB();
     const tq::NodePtr node = db->beginUpdateNode(id);
-    node->setName(name);
+    node->setModel(model);
     db->endUpdateNode(node);
 }
 
-QString shownName(const TqNodeInfoDialog* dialog)
+QString shownModel(const TqNodeInfoDialog* dialog)
 {
-    const QLabel* label = dialog ? dialog->findChild<QLabel*>(QStringLiteral("nameLabel")) : nullptr;
+    const QLabel* label = dialog ? dialog->findChild<QLabel*>(QStringLiteral("cameraModelText")) : nullptr;
     return label ? label->text() : QStringLiteral("<no dialog>");
+}
+
+// A session of the camera that has read nothing: the dialog fills what the
+// device store holds.
+boost::shared_ptr<tq::INodeConfigSession> unreadSession(const tq::NodeID& id)
+{
+    return boost::shared_ptr<tq::INodeConfigSession>(new tq::ConfigSession(id));
 }
 
 QString plannerName(int row)
@@ -725,30 +735,30 @@ void TestStatusDisplays::infoDialogsFollowTheCamera()
     const tq::NodeID main = QString::fromLatin1(kMain);
     const tq::NodeID other = QStringLiteral("cam-02");
     QTRY_VERIFY_WITH_TIMEOUT(!window->isRetrieving(main), 10000);
-    QPointer<TqNodeInfoDialog> mainDialog = TqNodeInfoDialog::showDialog(main, {}, {}, nullptr);
-    QPointer<TqNodeInfoDialog> otherDialog = TqNodeInfoDialog::showDialog(other, {}, {}, nullptr);
-    const QString mainBefore = shownName(mainDialog);
-    rename(main, QStringLiteral("Porch"));
-    rename(other, QStringLiteral("Shed"));
+    QPointer<TqNodeInfoDialog> mainDialog = TqNodeInfoDialog::showDialog(main, unreadSession(main), {}, nullptr);
+    QPointer<TqNodeInfoDialog> otherDialog = TqNodeInfoDialog::showDialog(other, unreadSession(other), {}, nullptr);
+    const QString mainBefore = shownModel(mainDialog);
+    remodel(main, QStringLiteral("Porch"));
+    remodel(other, QStringLiteral("Shed"));
 
     // Another camera read to the end (not the main camera): its dialog only.
     window->retrieveNode(other, false);
-    QTRY_COMPARE_WITH_TIMEOUT(shownName(otherDialog), QStringLiteral("Shed"), 10000);
-    QCOMPARE(shownName(mainDialog), mainBefore);
+    QTRY_COMPARE_WITH_TIMEOUT(shownModel(otherDialog), QStringLiteral("Shed"), 10000);
+    QCOMPARE(shownModel(mainDialog), mainBefore);
     // A single set is not the end of a read.
     window->enableProperties(main, tq::ePsImage);
-    QCOMPARE(shownName(mainDialog), mainBefore);
+    QCOMPARE(shownModel(mainDialog), mainBefore);
     window->enableProperties(main, tq::ePsRetrieveComplete);
-    QCOMPARE(shownName(mainDialog), QStringLiteral("Porch"));
+    QCOMPARE(shownModel(mainDialog), QStringLiteral("Porch"));
 
-    rename(other, QStringLiteral("Barn"));
+    remodel(other, QStringLiteral("Barn"));
     window->enableRecording(other);
-    QCOMPARE(shownName(otherDialog), QStringLiteral("Barn"));
+    QCOMPARE(shownModel(otherDialog), QStringLiteral("Barn"));
 
     // A commit of a camera with an open dialog: read again, dialog refilled.
-    rename(main, QStringLiteral("Gate"));
+    remodel(main, QStringLiteral("Gate"));
     QVERIFY(window->commitNode(main, QVector<tq::EPropertySet>{ tq::ePsImage }, false));
-    QTRY_COMPARE_WITH_TIMEOUT(shownName(mainDialog), QStringLiteral("Gate"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(shownModel(mainDialog), QStringLiteral("Gate"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!window->isRetrieving(main), 10000);
 
     // Without an open dialog a commit reads nothing again.

@@ -288,6 +288,13 @@ void TestOptionsFromCamera::pagesShowTheCamera()
 void TestOptionsFromCamera::reportProfilesOfTheCamera()
 {
     openSessions({ kGarden });
+    // Two counting lines drawn on the camera, one of them named.
+    auto* drawn = session(kGarden).property<tq::VideoMotionAnalysisLineListProperty>(0xF014000);
+    QVERIFY(drawn);
+    drawn->setAnalysisLines({ tq::VideoMotionAnalysisLine(0, 10, 10, 200, 10, 1, 0, 1, 1, QStringLiteral("Entrance"),
+                                                          QString(), QString()),
+                              tq::VideoMotionAnalysisLine(0, 10, 50, 200, 50, 2, 0, 1, 1, QString(), QString(),
+                                                          QString()) });
     open(false, kGarden);
     const QList<tq::TqProfileWidget*> counting = m_dialog->exportProfiles()->profiles();
     QCOMPARE(counting.size(), 1);

@@ -132,6 +132,7 @@ private slots:
     void dnsList();
     void smtpPresetFillsTheFields();
     void clockKeepsTheEditedDateAndHour();
+    void syncSendsTheShownTime_data();
     void syncSendsTheShownTime();
     void masterCameraChoice();
     void referenceImageFromEveryCamera();
@@ -582,14 +583,27 @@ void TestOptionsTemplate::clockKeepsTheEditedDateAndHour()
 }
 
 // Without a time server the camera clock can be set: the shown time is
-// sent once the user confirms.
+// sent once the user confirms, to the camera or, with "Apply To All
+// Cameras", to every camera of the list (each told the whole list).
+void TestOptionsTemplate::syncSendsTheShownTime_data()
+{
+    QTest::addColumn<bool>("toAll");
+    QTest::newRow("this camera") << false;
+    QTest::newRow("every camera") << true;
+}
+
 void TestOptionsTemplate::syncSendsTheShownTime()
 {
-    TqOptionsDialog* dialog = open(kGarden);
+    QFETCH(bool, toAll);
+    const QStringList cameras{ QString::fromLatin1(kGarden), QString::fromLatin1(kLobby) };
+    TqOptionsDialog* dialog = open(kGarden, cameras);
     Ui_TqOptionsDialog* form = dialog->form();
     dialog->tabs()->setCurrentIndex(dialog->tabIndex(TqOptionsDialog::TimePage));
     if (form->useTimeServerCheckBox->isChecked())
         QTest::mouseClick(form->useTimeServerCheckBox, Qt::LeftButton, {}, QPoint(6, 8));
+    if (toAll)
+        QTest::mouseClick(form->toAllCheckBox, Qt::LeftButton, {}, QPoint(6, 8));
+    QCOMPARE(form->toAllCheckBox->isChecked(), toAll);
     QVERIFY(form->syncButton->isEnabled());
     QVERIFY(form->dateTimeEdit->isVisible());
     form->dateTimeEdit->setDateTime(QDateTime::currentDateTime().addSecs(7200));
@@ -601,11 +615,18 @@ void TestOptionsTemplate::syncSendsTheShownTime()
     QCOMPARE(synced.size(), 1);
     QVERIFY2(synced.first().startsWith(form->dateTimeEdit->dateTime().toUTC().toString(Qt::ISODate).left(13)),
              qPrintable(synced.first()));
-    // The camera's clock now runs at the time sent.
+    QCOMPARE(synced.first().section(';', 1), QStringLiteral("cameras=") + cameras.join(','));
+    // The camera's clock now runs at the time sent; the other camera's only
+    // when the time went to every camera.
     const qint64 sent = QDateTime::fromString(synced.first().section(';', 0, 0), Qt::ISODate).toSecsSinceEpoch();
     const int offset = tq::sim::SimNetwork::instance()->camera(kGarden)->clockOffset;
     QVERIFY2(qAbs(QDateTime::currentSecsSinceEpoch() + offset - sent) <= 2 && offset > 3600,
              qPrintable(QString::number(offset)));
+    const QStringList other = tq::sim::SimJournal::instance().details(QStringLiteral("syncTime"), kLobby);
+    QCOMPARE(other, toAll ? synced : QStringList());
+    QCOMPARE(tq::sim::SimNetwork::instance()->camera(kLobby)->clockOffset > 3600, toAll);
+    if (toAll)
+        QTest::mouseClick(form->toAllCheckBox, Qt::LeftButton, {}, QPoint(6, 8));
     QTest::mouseClick(form->useTimeServerCheckBox, Qt::LeftButton, {}, QPoint(6, 8));
     QVERIFY(!form->syncButton->isEnabled());
     QVERIFY(!form->dateTimeEdit->isVisible());

@@ -13,6 +13,8 @@
 #include "options/TqHeatmapProfileWidget.h"
 #include "options/TqOptionsDialog.h"
 #include "options/TqProfiles.h"
+#include "options/WizardPatchRecipe.h"
+#include "appblocks/ConfigurationManager.h"
 #include "support/FakeKeyboardState.h"
 #include "support/ModalAnswerer.h"
 #include "support/Screenshots.h"
@@ -23,6 +25,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -109,6 +112,7 @@ private slots:
 
     void removedHeatmapProfileIsDeletedOnce();
     void exportProfileInTheTemplate();
+    void profilesReachACameraAddedThroughTheWizard();
     void profileDialogPictures();
 
 private:
@@ -444,6 +448,44 @@ void TestReportProfiles::exportProfileInTheTemplate()
     const QString patch = tq::sim::SimCameraConfig::of(QString::fromLatin1(kGarden))->receivedPatches().last();
     QVERIFY2(patch.contains("videomotionanalysis/" + page->id() + "/profile=" + page->id() + ":_profilename=Doors"),
              qPrintable(patch));
+}
+
+// Report profiles saved with OK in one camera's options reach a camera the
+// setup wizard configures afterwards, with the same values; a door station
+// (no analytics) gets none.
+void TestReportProfiles::profilesReachACameraAddedThroughTheWizard()
+{
+    TqOptionsDialog* dialog = open(kGarden);
+    tq::TqProfiles* profiles = dialog->exportProfiles();
+    dialog->tabs()->setCurrentIndex(dialog->tabIndex(TqOptionsDialog::AnalyticsPage));
+    QTest::mouseClick(dialog->form()->exportProfilesPushButton, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(profiles));
+    clickAdd(*profiles);
+    auto* page = qobject_cast<tq::TqExportProfileWidget*>(profiles->profiles().first());
+    page->setDayList({ "2-4" });
+    page->ui()->nameLineEdit->selectAll();
+    QTest::keyClicks(page->ui()->nameLineEdit, QStringLiteral("Gates"));
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("OK")), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return !dialog->isVisible(); }));
+    const QString key = "videomotionanalysis/" + page->id() + "/profile";
+    const QString given = tq::sim::SimCameraConfig::of(QString::fromLatin1(kGarden))->configurationValue(key);
+    QVERIFY2(given.contains(":_profilename=Gates:daylist=2-4"), qPrintable(given));
+
+    WizardPatchRecipe recipe;
+    recipe.camera = QString::fromLatin1(kParking);
+    recipe.version = QStringLiteral("1.2.0.0");
+    recipe.cameras = tq::NodeIDList{ recipe.camera };
+    tq::ConfigurationManager manager;
+    QSignalSpy done(&manager, SIGNAL(configurationsCommitted(bool, bool)));
+    QVERIFY(manager.commitConfigurationStrings({ recipe.camera }, { recipe.build() }, 267));
+    QVERIFY(done.wait());
+    QCOMPARE(done.first().first().toBool(), true);
+    QCOMPARE(tq::sim::SimCameraConfig::of(recipe.camera)->configurationValue(key), given);
+
+    recipe.camera = QString::fromLatin1(kSideDoor);
+    const QString doorStation = recipe.build();
+    QVERIFY(!doorStation.isEmpty());
+    QVERIFY2(!doorStation.contains(QLatin1String("videomotionanalysis/")), qPrintable(doorStation));
 }
 
 void TestReportProfiles::profileDialogPictures()

@@ -97,8 +97,9 @@ void TestWizardPatchRecipe::recipe()
     recipe.firstRun = firstRun;
     recipe.accessUser = user;
     recipe.accessPassword = password;
-    // Door stations get LEDs, time and mail; other cameras VoIP as well.
-    const unsigned blocks = camera == kSideDoor ? 0x54u : 0x74u;
+    // Door stations get LEDs, time and mail; other cameras VoIP and the
+    // analytics as well.
+    const unsigned blocks = camera == kSideDoor ? 0x54u : 0x474u;
     expected.replace("<template>", TqOptionsDialog::getTemplatePatch(camera, blocks));
     QString refused = QStringLiteral("untouched");
     QCOMPARE(recipe.build(&refused), expected);

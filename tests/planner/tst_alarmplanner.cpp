@@ -3,97 +3,245 @@
 #include "planner/TqAlarmPlanner.h"
 #include "sim/SimJournal.h"
 #include "support/DoorStationSessions.h"
-#include "support/FindChild.h"
+#include "support/LogCapture.h"
+#include "support/ModalAnswerer.h"
+#include "support/PlannerSteps.h"
 #include "support/Screenshots.h"
 #include "support/SimFixture.h"
 
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/NodeWidget.h"
 #include "appblocks/SessionConfigurator.h"
 #include "devicedriverkit/ConfigSession.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
 #include "devicedriverkit/TimeTable.h"
+#include "planner/TqAlarmPlannerView.h"
+#include "planner/TqCalendarDialog.h"
+#include "planner/TqCalendarGraphicsView.h"
 #include "planner/TqCalendarModel.h"
 #include "planner/TqCalendarScene.h"
 #include "planner/TqCalendarTimeRangeItem.h"
-#include "planner/TqCalendarView.h"
 #include "planner/TqCalendarWeeklyGrid.h"
+#include "viewwidgets/OnScreenControl.h"
+#include "viewwidgets/OnScreenDisplay.h"
 
-#include <QDialog>
+#include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QPushButton>
-#include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QSplitter>
 
 using namespace orvanetest::demo;
+using namespace tq;
+namespace steps = orvanetest::planner;
 
-// The alarm planner's first form: a dialog that is not modal, names the
-// camera, is switched by a further opening, reports its closing and never
-// commits.
+namespace {
+
+QString planner(int number)
+{
+    return QString::fromLatin1(kOrvaneTimeTable) + QString::number(number);
+}
+
+TqCalendarTime weekly(int weekday, const QTime& time)
+{
+    TqCalendarTime result(eCalendarTimeWeekly);
+    result.weekday = quint16(weekday);
+    result.setTime(time);
+    return result;
+}
+
+QString serviceOf(const boost::shared_ptr<INodeConfigSession>& session)
+{
+    return session->property<StringOptionsProperty>(0x7005000)->value().getSelectedValue();
+}
+
+void setService(const boost::shared_ptr<INodeConfigSession>& session, const char* value)
+{
+    session->property<StringOptionsProperty>(0x7005000)->value().setSelectedValue(QString::fromLatin1(value));
+}
+
+// The planner's tables of a session as "name: days start-end" (days as the
+// camera keeps them, Sunday 0).
+QStringList plannerTables(const boost::shared_ptr<INodeConfigSession>& session)
+{
+    QStringList found;
+    for (const TimeTable& table : session->property<TimeTableProperty>(0x11004000)->value()) {
+        if (!table.name().startsWith(QLatin1String(kOrvaneTimeTable)))
+            continue;
+        for (const TimeTableRange& range : table.entries()) {
+            QStringList days;
+            for (const Qt::DayOfWeek day : range.days())
+                days << QString::number(int(day));
+            found << table.name() + QStringLiteral(": ") + days.join(QLatin1Char(',')) + QLatin1Char(' ')
+                    + range.startTime().toString(QStringLiteral("hh:mm")) + QLatin1Char('-')
+                    + range.endTime().toString(QStringLiteral("hh:mm"));
+        }
+    }
+    return found;
+}
+
+QStringList plannerSets(const boost::shared_ptr<INodeConfigSession>& session)
+{
+    QStringList found;
+    for (const ConfigSet& set : session->property<ConfigSetsProperty>(0x13005000)->value()) {
+        if (set.name().startsWith(QLatin1String(kOrvaneTimeTable)))
+            found << set.name() + QStringLiteral(" <- ") + set.timeTable();
+    }
+    return found;
+}
+
+// A planner over the given cameras' freshly read sessions, under a window
+// of its own.
+struct PlannerFixture
+{
+    explicit PlannerFixture(const NodeIDList& cameras)
+    {
+        for (const NodeID& id : cameras)
+            sessions.insert(id, orvanetest::readConfigSession(id));
+        window.show();
+        planner.reset(new TqAlarmPlanner(sessions, cameras, &window, &window, Qt::Dialog));
+    }
+
+    void open(const NodeID& camera)
+    {
+        planner->openForNode(camera);
+        QVERIFY(QTest::qWaitForWindowExposed(planner->dialog()));
+    }
+
+    TqAlarmPlannerView* view() const { return planner->calendarView(); }
+    TqCalendarModel* model() const { return planner->calendarModel(); }
+    QDialogButtonBox* buttons() const { return planner->dialog()->findChild<QDialogButtonBox*>("buttonBox"); }
+    QPushButton* button(QDialogButtonBox::StandardButton which) const { return buttons()->button(which); }
+    QCheckBox* allBox() const { return planner->dialog()->findChild<QCheckBox*>("applyToAllCheckBox"); }
+    QPushButton* nextButton() const { return planner->dialog()->findChild<QPushButton*>("nextCameraPushButton"); }
+    void click(QAbstractButton* target) const { QTest::mouseClick(target, Qt::LeftButton); }
+
+    // Draws Tuesday 08:00 to Thursday 10:00 and gives it continuous
+    // recording from its context menu.
+    void drawRecordedRange()
+    {
+        steps::drawRange(view(), 2, QTime(8, 0), 4, QTime(10, 0));
+        const QList<TqCalendarTimeRangeItem*> items = steps::rangeItems(view());
+        QCOMPARE(items.size(), 1);
+        bool chosen = false;
+        steps::contextMenu(view(), items.first(), [&chosen](QMenu* menu) {
+            chosen = steps::trigger(menu, { QStringLiteral("Recording"),
+                                            QStringLiteral("Continuous, 2 Frames per Second") });
+        });
+        QVERIFY(chosen);
+    }
+
+    NodeHelper::ConfigSessionMap sessions;
+    QWidget window;
+    QScopedPointer<TqAlarmPlanner> planner;
+};
+
+} // namespace
+
+// The alarm planner: a window that is not modal, for one camera at a time;
+// it loads the camera's plan once the camera's tables and sets are read,
+// writes the plan into the sessions on Apply and OK and reports the cameras
+// to commit, walks to the next camera and ends with finished().
 class TestAlarmPlanner : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void init();
 
     void opensSwitchesAndCloses_data();
     void opensSwitchesAndCloses();
     void ownerDeletesItWhenFinished();
     void showsThePlanReadFromTheCamera();
+    void drawnRangeIsAppliedAndReadBack();
+    void waitsForTheTablesAndSets();
+    void reportsOfAnotherCameraAreIgnored();
+    void unsavedEditSurvivesALateRead();
+    void applyToAllCameras_data();
+    void applyToAllCameras();
+    void nextCamera_data();
+    void nextCamera();
+    void videoMotionWindowsOfARange();
+    void oneCameraHidesNextAndAll();
+    void sizeAndDivisionAreKept();
 };
 
 void TestAlarmPlanner::initTestCase()
 {
+}
+
+// Every test starts from cameras without planner tables and sets.
+void TestAlarmPlanner::init()
+{
     orvanetest::resetSimulation();
+    orvanetest::addCameraLike("cam-yard", kGarden);
+    orvanetest::addCamerasToDeviceStore();
+    orvanetest::settle();
+    ApplSettings settings;
+    settings.remove(QLatin1String(kGroupAlarmplanner));
 }
 
 void TestAlarmPlanner::opensSwitchesAndCloses_data()
 {
-    QTest::addColumn<int>("closeKey"); // 0: the Close button
-    QTest::newRow("close button") << 0;
-    QTest::newRow("escape") << int(Qt::Key_Escape);
+    QTest::addColumn<int>("how"); // 0 Cancel, 1 Escape, 2 the close box
+    QTest::newRow("cancel") << 0;
+    QTest::newRow("escape") << 1;
+    QTest::newRow("close box") << 2;
 }
 
 void TestAlarmPlanner::opensSwitchesAndCloses()
 {
-    QFETCH(int, closeKey);
-    tq::NodeHelper::ConfigSessionMap sessions;
-    sessions.insert(kGarden, orvanetest::readConfigSession(kGarden));
-    sessions.insert(kLobby, orvanetest::readConfigSession(kLobby));
+    QFETCH(int, how);
+    PlannerFixture f({ kGarden, kLobby });
     tq::sim::SimJournal::instance().clear();
-    QWidget window;
-    window.show();
-    TqAlarmPlanner planner(sessions, { kGarden, kLobby }, &window, &window, Qt::Dialog);
-    QSignalSpy finished(&planner, &TqAlarmPlanner::finished);
-    QSignalSpy commits(&planner, &TqAlarmPlanner::commitForNodes);
-    QVERIFY(!planner.dialog());
+    QSignalSpy finished(f.planner.data(), &TqAlarmPlanner::finished);
+    QSignalSpy commits(f.planner.data(), &TqAlarmPlanner::commitForNodes);
+    QVERIFY(!f.planner->dialog());
 
-    planner.openForNode(kGarden);
-    QDialog* dialog = planner.dialog();
-    QVERIFY(dialog);
-    QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    QCOMPARE(dialog->windowTitle(), QStringLiteral("Alarm Planner"));
+    f.open(kGarden);
+    TqCalendarDialog* dialog = f.planner->dialog();
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Alarm Planner: Garden"));
     QVERIFY(!dialog->isModal());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    auto* label = orvanetest::child<QLabel>(dialog, "plannerCameraLabel");
-    QCOMPARE(label->text(), QStringLiteral("Alarm plan of Garden"));
+    QCOMPARE(dialog->size(), QSize(680, 550));
+    QVERIFY(f.nextButton()->isVisible());
+    QVERIFY(f.allBox()->isVisible());
+    QVERIFY(!f.button(QDialogButtonBox::Apply)->isEnabled());
+    // The week sheet above the camera's picture.
+    auto* splitter = dialog->findChild<QSplitter*>("horizontalSplitter");
+    QCOMPARE(splitter->orientation(), Qt::Vertical);
+    QCOMPARE(splitter->widget(0), static_cast<QWidget*>(f.view()));
+    QCOMPARE(splitter->widget(1), static_cast<QWidget*>(f.planner->liveWidget()));
+    QCOMPARE(f.planner->liveWidget()->getNodeID(), QString(kGarden));
 
-    // A further opening switches the same dialog to the other camera.
-    planner.openForNode(kLobby);
-    QCOMPARE(planner.dialog(), dialog);
-    QCOMPARE(label->text(), QStringLiteral("Alarm plan of Lobby"));
-    QCOMPARE(planner.node(), QString(kLobby));
+    // A further opening switches the same window to the other camera; the
+    // check box names every camera in the title.
+    f.open(kLobby);
+    QCOMPARE(f.planner->dialog(), dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Alarm Planner: Lobby"));
+    QCOMPARE(f.planner->node(), QString(kLobby));
+    f.click(f.allBox());
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Alarm Planner: Apply to all cameras"));
 
-    if (closeKey)
-        QTest::keyClick(dialog, Qt::Key(closeKey));
+    steps::drawRange(f.view(), 1, QTime(9, 0), 1, QTime(11, 0));
+    QVERIFY(f.button(QDialogButtonBox::Apply)->isEnabled());
+    orvanetest::LogCapture log(1);
+    if (how == 0)
+        f.click(f.button(QDialogButtonBox::Cancel));
+    else if (how == 1)
+        QTest::keyClick(dialog, Qt::Key_Escape);
     else
-        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close), Qt::LeftButton);
+        dialog->close();
     QCOMPARE(finished.count(), 1);
-    QVERIFY(!dialog->isVisible());
+    QCOMPARE(log.contains(QStringLiteral("TqAlarmPlanner::dialogAction() -> closed without action")), how == 0);
+    // Dropped: nothing written, nothing to commit.
     QCOMPARE(commits.count(), 0);
+    QVERIFY(plannerTables(f.sessions.value(kLobby)).isEmpty());
     QVERIFY(tq::sim::SimJournal::instance().entries("commit").isEmpty());
-    QVERIFY(tq::sim::SimJournal::instance().entries("commitNode").isEmpty());
 }
 
 void TestAlarmPlanner::ownerDeletesItWhenFinished()
@@ -103,12 +251,17 @@ void TestAlarmPlanner::ownerDeletesItWhenFinished()
     QPointer<TqAlarmPlanner> alive(planner);
     // The owner deletes the planner straight from its finished signal.
     QObject::connect(planner, &TqAlarmPlanner::finished, &window, [planner] { delete planner; });
+    orvanetest::LogCapture log(1);
     planner->openForNode(kGarden);
-    QPointer<QDialog> dialog = planner->dialog();
+    // No session: an empty sheet that cannot be edited.
+    QVERIFY(log.contains(QStringLiteral("TqAlarmPlanner::setupDialogForNode() -> no config session available for "
+                                        "node cam-garden")));
+    QVERIFY(!planner->calendarView()->graphicsView()->isEnabled());
+    QPointer<TqCalendarDialog> dialog = planner->dialog();
     dialog->close();
     QVERIFY(!alive);
     QVERIFY(dialog && !dialog->isVisible());
-    // The dialog goes on a later turn.
+    // The window goes on a later turn.
     QTRY_VERIFY(!dialog);
 }
 
@@ -117,51 +270,350 @@ void TestAlarmPlanner::ownerDeletesItWhenFinished()
 // week sheet when the planner opens for the camera.
 void TestAlarmPlanner::showsThePlanReadFromTheCamera()
 {
-    using namespace tq;
     auto writer = orvanetest::readConfigSession(kGarden);
     const QString rest = SessionConfigurator::k_complementRangeName;
-    const QString range = QString::fromLatin1(kOrvaneTimeTable) + QLatin1Char('1');
+    const QString range = planner(1);
     TimeTable week(rest);
     week.addEntry(TimeTableRange(QString(), false, { Qt::Monday, Qt::Sunday }, { QTime(0, 0), QTime(23, 59, 59) }));
     TimeTable mornings(range);
     mornings.addEntry(TimeTableRange(QString(), false, { Qt::Tuesday, Qt::Wednesday, Qt::Thursday },
                                      { QTime(8, 0), QTime(10, 0) }));
+    // Two more: Monday evening without recording, the weekend noon.
+    TimeTable evening(planner(2));
+    evening.addEntry(TimeTableRange(QString(), false, { Qt::Monday }, { QTime(18, 0), QTime(22, 30) }));
+    TimeTable weekend(planner(3));
+    weekend.addEntry(TimeTableRange(QString(), false, { Qt::Saturday, Qt::Sunday }, { QTime(11, 0), QTime(15, 0) }));
     ConfigSet restSet(rest);
     ConfigSet rangeSet(range);
+    ConfigSet eveningSet(planner(2));
+    ConfigSet weekendSet(planner(3));
     QVERIFY(SessionConfigurator::setRecordingMode(restSet, writer, 76, {}));
     QVERIFY(SessionConfigurator::setRecordingMode(rangeSet, writer, 71, {}));
-    writer->property<TimeTableProperty>(0x11004000)->setValue({ week, mornings });
-    writer->property<ConfigSetsProperty>(0x13005000)->setValue({ restSet, rangeSet });
+    QVERIFY(SessionConfigurator::setRecordingMode(eveningSet, writer, 69, {}));
+    QVERIFY(SessionConfigurator::setRecordingMode(weekendSet, writer, 74, {}));
+    writer->property<TimeTableProperty>(0x11004000)->setValue({ week, mornings, evening, weekend });
+    writer->property<ConfigSetsProperty>(0x13005000)->setValue({ restSet, rangeSet, eveningSet, weekendSet });
     writer->commitPropertySets({ ePsTimeTables, ePsConfigSets }, false, true);
     orvanetest::settle();
 
-    tq::NodeHelper::ConfigSessionMap sessions;
-    sessions.insert(kGarden, orvanetest::readConfigSession(kGarden));
+    PlannerFixture f({ kGarden });
+    f.open(kGarden);
+    QCOMPARE(f.model()->rowCount(), 4);
+    TqCalendarWeeklyGrid* grid = f.view()->calendarScene()->grid();
+    QCOMPARE(grid->background(), QColor(255, 255, 0, 225));
+    const QList<TqCalendarTimeRangeItem*> items = steps::rangeItems(f.view());
+    QCOMPARE(items.size(), 3);
+    const QRectF drawn = grid->rangeToRect(weekly(2, QTime(8, 0)), weekly(4, QTime(10, 0)), 5);
+    const auto found = std::find_if(items.begin(), items.end(),
+                                    [&drawn](TqCalendarTimeRangeItem* item) { return item->rect() == drawn; });
+    QVERIFY(found != items.end());
+    QCOMPARE((*found)->colour(), QColor(255, 50, 50, 225));
+    QVERIFY(f.view()->graphicsView()->isEnabled());
+    orvanetest::saveShot(f.planner->dialog(), QStringLiteral("planner-garden.png"));
+}
+
+// The user's first plan on a camera without planner sets: the drawn range
+// becomes table and set 1, the rest of the week (the camera's present
+// settings) 0, the service is switched on; committed and read again, the
+// planner shows the same range.
+void TestAlarmPlanner::drawnRangeIsAppliedAndReadBack()
+{
+    PlannerFixture f({ kGarden });
+    const auto session = f.sessions.value(kGarden);
+    QVERIFY(plannerTables(session).isEmpty());
+    QCOMPARE(serviceOf(session), QString::fromLatin1(kPropertyDisable));
+    QSignalSpy commits(f.planner.data(), &TqAlarmPlanner::commitForNodes);
+    f.open(kGarden);
+    f.drawRecordedRange();
+    QVERIFY(f.planner->isDirty());
+    QVERIFY(f.button(QDialogButtonBox::Apply)->isEnabled());
+
+    f.click(f.button(QDialogButtonBox::Apply));
+    QCOMPARE(commits.count(), 1);
+    QCOMPARE(commits.first().first().toStringList(), QStringList{ kGarden });
+    QVERIFY(!f.button(QDialogButtonBox::Apply)->isEnabled());
+    QVERIFY(f.planner->dialog()->isVisible());
+    const QStringList tables{ planner(0) + QStringLiteral(": 1,2,3,4,5,6,0 00:00-23:59"),
+                              planner(1) + QStringLiteral(": 2,3,4 08:00-10:00") };
+    QCOMPARE(plannerTables(session), tables);
+    const QStringList sets{ planner(0) + QStringLiteral(" <- ") + planner(0),
+                            planner(1) + QStringLiteral(" <- ") + planner(1) };
+    QCOMPARE(plannerSets(session), sets);
+    QCOMPARE(serviceOf(session), QString::fromLatin1(kPropertyEnable));
+
+    // What the live window does with the report, then a planner anew.
+    session->commitPropertySets({ ePsTimeTables, ePsConfigSets }, false, true);
+    orvanetest::settle();
+    PlannerFixture again({ kGarden });
+    QCOMPARE(plannerTables(again.sessions.value(kGarden)), tables);
+    again.open(kGarden);
+    QCOMPARE(again.model()->rowCount(), 2);
+    const QList<TqCalendarTimeRangeItem*> items = steps::rangeItems(again.view());
+    QCOMPARE(items.size(), 1);
+    const QModelIndex row = again.view()->indexForItem(items.first());
+    QCOMPARE(again.model()->data(row, TqCalendarModel::eRoleStart).value<TqCalendarTime>(), weekly(2, QTime(8, 0)));
+    QCOMPARE(again.model()->data(row, TqCalendarModel::eRoleEnd).value<TqCalendarTime>(), weekly(4, QTime(10, 0)));
+    QCOMPARE(again.model()->data(row, TqCalendarModel::eRoleRecording).toList().value(0).toInt(), 71);
+}
+
+// A session that has not read the camera yet: the sheet waits, disabled,
+// and fills once both the tables and the sets are read.
+void TestAlarmPlanner::waitsForTheTablesAndSets()
+{
+    NodeHelper::ConfigSessionMap sessions;
+    boost::shared_ptr<ConfigSession> session(new ConfigSession(kGarden));
+    sessions.insert(kGarden, session);
     QWidget window;
     TqAlarmPlanner planner(sessions, { kGarden }, &window, &window, Qt::Dialog);
     planner.openForNode(kGarden);
-    QVERIFY(QTest::qWaitForWindowExposed(planner.dialog()));
+    QVERIFY(!planner.calendarView()->graphicsView()->isEnabled());
 
-    TqCalendarModel* model = planner.calendarModel();
-    QCOMPARE(model->rowCount(), 2);
-    TqCalendarView* view = planner.calendarView();
-    TqCalendarWeeklyGrid* grid = view->calendarScene()->grid();
-    QCOMPARE(grid->background(), QColor(255, 255, 0, 225));
-    QList<TqCalendarTimeRangeItem*> items;
-    for (QGraphicsItem* item : view->calendarScene()->items()) {
-        if (item->type() == TqCalendarTimeRangeItem::Type && item != grid->candidate())
-            items << static_cast<TqCalendarTimeRangeItem*>(item);
+    session->retrievePropertySets({ ePsTimeTables }, false);
+    orvanetest::settle();
+    QVERIFY(!planner.calendarView()->graphicsView()->isEnabled());
+    session->retrievePropertySets({ ePsConfigSets }, false);
+    orvanetest::settle();
+    QTRY_VERIFY(planner.calendarView()->graphicsView()->isEnabled());
+    // The rest of the week is there to be set from the start.
+    QCOMPARE(planner.calendarModel()->rowCount(), 1);
+    QVERIFY(planner.calendarModel()->complementIndex().isValid());
+}
+
+// A session that reports for another camera (here one session entered
+// under the wrong id) does not load that camera's plan as this one's.
+void TestAlarmPlanner::reportsOfAnotherCameraAreIgnored()
+{
+    NodeHelper::ConfigSessionMap sessions;
+    boost::shared_ptr<ConfigSession> lobby(new ConfigSession(kLobby));
+    sessions.insert(kGarden, lobby);
+    QWidget window;
+    TqAlarmPlanner planner(sessions, { kGarden }, &window, &window, Qt::Dialog);
+    planner.openForNode(kGarden);
+    lobby->retrievePropertySets({ ePsTimeTables, ePsConfigSets }, false);
+    orvanetest::settle();
+    QTest::qWait(50);
+    QVERIFY(!planner.calendarView()->graphicsView()->isEnabled());
+    QCOMPARE(planner.calendarModel()->rowCount(), 0);
+}
+
+// Once the plan is loaded, further reads of the session (by the live view,
+// the options ...) leave the user's unsaved edits alone.
+void TestAlarmPlanner::unsavedEditSurvivesALateRead()
+{
+    PlannerFixture f({ kGarden });
+    const auto session = f.sessions.value(kGarden);
+    f.open(kGarden);
+    steps::drawRange(f.view(), 3, QTime(6, 0), 3, QTime(7, 0));
+    QCOMPARE(f.model()->rowCount(), 2);
+    QVERIFY(f.planner->isDirty());
+
+    session->retrievePropertySets({ ePsTimeTables, ePsConfigSets }, false);
+    orvanetest::settle();
+    QTest::qWait(50);
+    QCOMPARE(f.model()->rowCount(), 2);
+    QCOMPARE(steps::rangeItems(f.view()).size(), 1);
+    QVERIFY(f.planner->isDirty());
+    QVERIFY(f.button(QDialogButtonBox::Apply)->isEnabled());
+}
+
+void TestAlarmPlanner::applyToAllCameras_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("confirmed") << int(QMessageBox::Ok);
+    QTest::newRow("cancelled") << int(QMessageBox::Cancel);
+    QTest::newRow("Return takes the default, Cancel") << orvanetest::ModalAnswerer::kReturnKey;
+}
+
+// Three cameras in three operation modes (service off, a plan of their
+// own, not recording at all) get the same plan from one Apply.
+void TestAlarmPlanner::applyToAllCameras()
+{
+    QFETCH(int, answer);
+    PlannerFixture f({ kGarden, kLobby, "cam-yard" });
+    const auto garden = f.sessions.value(kGarden);
+    const auto lobby = f.sessions.value(kLobby);
+    const auto yard = f.sessions.value("cam-yard");
+    setService(garden, kPropertyDisable);
+    TimeTable old(planner(3));
+    old.addEntry(TimeTableRange(QString(), false, { Qt::Friday }, { QTime(1, 0), QTime(2, 0) }));
+    lobby->property<TimeTableProperty>(0x11004000)->value().append(old);
+    lobby->property<ConfigSetsProperty>(0x13005000)->value().append(ConfigSet(planner(3)));
+    setService(lobby, kPropertyEnable);
+    QVERIFY(SessionConfigurator::setRecordingMode(yard, 69, {}));
+
+    QSignalSpy commits(f.planner.data(), &TqAlarmPlanner::commitForNodes);
+    f.open(kGarden);
+    f.drawRecordedRange();
+    f.click(f.allBox());
+    orvanetest::ModalAnswerer answerer;
+    answerer.answerWith(answer);
+    f.click(f.button(QDialogButtonBox::Apply));
+    QVERIFY(answerer.waitDone());
+    QVERIFY(answerer.answered().first().contains(QStringLiteral("You are planning to apply this configuration to all")));
+
+    if (answer != int(QMessageBox::Ok)) {
+        QCOMPARE(commits.count(), 0);
+        QVERIFY(f.button(QDialogButtonBox::Apply)->isEnabled());
+        QVERIFY(plannerTables(garden).isEmpty());
+        QCOMPARE(plannerTables(lobby), QStringList{ planner(3) + QStringLiteral(": 5 01:00-02:00") });
+        // OK asks again and, cancelled, keeps the window and the plan.
+        QSignalSpy finished(f.planner.data(), &TqAlarmPlanner::finished);
+        answerer.answerWith(QMessageBox::Cancel);
+        f.click(f.button(QDialogButtonBox::Ok));
+        QVERIFY(answerer.waitDone());
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(f.planner->isDirty());
+        return;
     }
-    QCOMPARE(items.size(), 1);
-    QCOMPARE(items.first()->colour(), QColor(255, 50, 50, 225));
-    TqCalendarTime tuesday(eCalendarTimeWeekly);
-    tuesday.weekday = 2;
-    tuesday.setTime(QTime(8, 0));
-    TqCalendarTime thursday(eCalendarTimeWeekly);
-    thursday.weekday = 4;
-    thursday.setTime(QTime(10, 0));
-    QCOMPARE(items.first()->rect(), grid->rangeToRect(tuesday, thursday, 5));
-    orvanetest::saveShot(planner.dialog(), QStringLiteral("planner-garden.png"));
+    QCOMPARE(commits.count(), 1);
+    NodeIDList all{ kGarden, kLobby, "cam-yard" };
+    std::sort(all.begin(), all.end());
+    QCOMPARE(commits.first().first().toStringList(), all);
+    const QStringList tables{ planner(0) + QStringLiteral(": 1,2,3,4,5,6,0 00:00-23:59"),
+                              planner(1) + QStringLiteral(": 2,3,4 08:00-10:00") };
+    for (const auto& session : { garden, lobby, yard }) {
+        QCOMPARE(plannerTables(session), tables);
+        QCOMPARE(plannerSets(session).size(), 2);
+        QCOMPARE(serviceOf(session), QString::fromLatin1(kPropertyEnable));
+    }
+    QVERIFY(!f.button(QDialogButtonBox::Apply)->isEnabled());
+}
+
+void TestAlarmPlanner::nextCamera_data()
+{
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("answer"); // to "apply them now?"
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("rows");   // of the plan shown after
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("no edits") << false << 0 << QStringLiteral("cam-yard") << 1 << false;
+    QTest::newRow("apply") << true << int(QMessageBox::Apply) << QStringLiteral("cam-yard") << 1 << true;
+    QTest::newRow("ignore") << true << int(QMessageBox::Ignore) << QStringLiteral("cam-yard") << 1 << false;
+    QTest::newRow("cancel") << true << int(QMessageBox::Cancel) << QString(kGarden) << 2 << false;
+    QTest::newRow("Return: cancel") << true << orvanetest::ModalAnswerer::kReturnKey << QString(kGarden) << 2
+                                    << false;
+}
+
+// "Next Camera" passes cameras whose configuration service is off and asks
+// what becomes of unsaved edits.
+void TestAlarmPlanner::nextCamera()
+{
+    QFETCH(bool, edited);
+    QFETCH(int, answer);
+    QFETCH(QString, shown);
+    QFETCH(int, rows);
+    QFETCH(bool, written);
+    PlannerFixture f({ kGarden, kLobby, "cam-yard" });
+    setService(f.sessions.value(kLobby), kPropertyDisable);
+    setService(f.sessions.value("cam-yard"), kPropertyEnable);
+    f.open(kGarden);
+    if (edited)
+        steps::drawRange(f.view(), 5, QTime(12, 0), 5, QTime(13, 0));
+    orvanetest::ModalAnswerer answerer;
+    if (edited)
+        answerer.answerWith(answer);
+    f.click(f.nextButton());
+    QVERIFY(answerer.waitDone());
+    QVERIFY(answerer.unexpected().isEmpty());
+    QCOMPARE(f.planner->node(), shown);
+    QCOMPARE(f.model()->rowCount(), rows);
+    QCOMPARE(f.planner->isDirty(), shown == QString(kGarden));
+    QCOMPARE(plannerTables(f.sessions.value(kGarden)).size(), written ? 2 : 0);
+    if (shown != QString(kGarden)) {
+        // Onwards from the last camera: the first again once its plan was
+        // applied (which switched its service on), else the same one again.
+        const QString then = written ? QString(kGarden) : QStringLiteral("cam-yard");
+        f.click(f.nextButton());
+        QCOMPARE(f.planner->node(), then);
+        QCOMPARE(f.planner->liveWidget()->getNodeID(), then);
+    }
+}
+
+// A range selected on the sheet shows its windows on the camera's
+// picture; a window drawn there becomes the range's, in the custom mode,
+// and reaches the camera with the plan.
+void TestAlarmPlanner::videoMotionWindowsOfARange()
+{
+    const QString hint = QStringLiteral("Draw rectangles to define custom video motion windows!");
+    PlannerFixture f({ kGarden });
+    f.open(kGarden);
+    NodeWidget* live = f.planner->liveWidget();
+    QTRY_VERIFY_WITH_TIMEOUT(live->frameSize().isValid(), 10000);
+    steps::drawRange(f.view(), 2, QTime(8, 0), 4, QTime(10, 0));
+    TqCalendarTimeRangeItem* item = steps::rangeItems(f.view()).value(0);
+    QVERIFY(item);
+    const QPersistentModelIndex row = f.view()->indexForItem(item);
+    QTest::mouseClick(f.view()->graphicsView()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      f.view()->graphicsView()->mapFromScene(item->sceneBoundingRect().center()));
+    QVERIFY(item->isSelected());
+    OnScreenDisplay* display = live->onScreenDisplay();
+    QTRY_VERIFY(display->texts().contains(hint));
+
+    const QRect pane = live->framePane();
+    const QRect drawn(pane.center() - QPoint(40, 30), QSize(80, 60));
+    QTest::mousePress(live, Qt::LeftButton, Qt::NoModifier, drawn.topLeft());
+    const QList<OnScreenControl*> controls = display->rect_controls(f.view());
+    QCOMPARE(controls.size(), 1);
+    controls.first()->userDraw(drawn);
+    QTest::mouseRelease(live, Qt::LeftButton, Qt::NoModifier, drawn.bottomRight());
+    QTRY_COMPARE(f.model()->data(row, TqCalendarModel::eRoleVideoMotion).toList().value(0).toInt(), 85);
+    const VideoMotionWindowList windows =
+        f.model()->data(row, TqCalendarModel::eRoleVideoMotionWindows).toList().value(0).value<VideoMotionWindowList>();
+    QCOMPARE(windows.size(), 1);
+    QVERIFY(f.planner->isDirty());
+    QVERIFY(!display->texts().contains(hint));
+    orvanetest::saveShot(f.planner->dialog(), QStringLiteral("planner-video-motion-window.png"));
+
+    f.click(f.button(QDialogButtonBox::Apply));
+    const auto session = f.sessions.value(kGarden);
+    const ConfigSets sets = session->property<ConfigSetsProperty>(0x13005000)->value();
+    const auto written = std::find_if(sets.begin(), sets.end(), [](const ConfigSet& set) { return set.name() == planner(1); });
+    QVERIFY(written != sets.end());
+    const auto* stored = written->property<VideoMotionWindowListProperty>(TqCalendarModel::kRangeVideoMotionWindows, 0);
+    QVERIFY(stored);
+    QCOMPARE(stored->value(), windows);
+
+    // Selected again after another range, the range shows its window.
+    steps::drawRange(f.view(), 6, QTime(8, 0), 6, QTime(9, 0));
+    QTest::mouseClick(f.view()->graphicsView()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      f.view()->graphicsView()->mapFromScene(item->sceneBoundingRect().center()));
+    QTRY_COMPARE(display->rect_controls(f.view()).size(), 1);
+}
+
+void TestAlarmPlanner::oneCameraHidesNextAndAll()
+{
+    PlannerFixture f({ kGarden });
+    f.open(kGarden);
+    QVERIFY(!f.nextButton()->isVisible());
+    QVERIFY(!f.allBox()->isVisible());
+}
+
+void TestAlarmPlanner::sizeAndDivisionAreKept()
+{
+    {
+        PlannerFixture f({ kGarden });
+        f.open(kGarden);
+        f.planner->dialog()->resize(820, 640);
+        auto* splitter = f.planner->dialog()->findChild<QSplitter*>("horizontalSplitter");
+        splitter->setSizes({ 400, 150 });
+        QApplication::processEvents();
+        f.planner.reset();
+        QTest::qWait(0);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ApplSettings settings;
+    settings.beginGroup(QLatin1String(kGroupAlarmplanner));
+    QVERIFY(settings.contains(QLatin1String(kGeometry)));
+    const QStringList stored = settings.value(QLatin1String(kAlarmplannerSplitterLayout)).toStringList();
+    settings.endGroup();
+    QCOMPARE(stored.size(), 2);
+
+    PlannerFixture f({ kGarden });
+    f.open(kGarden);
+    QCOMPARE(f.planner->dialog()->size(), QSize(820, 640));
+    auto* splitter = f.planner->dialog()->findChild<QSplitter*>("horizontalSplitter");
+    QCOMPARE(QString::number(splitter->sizes().value(0)), stored.value(0));
 }
 
 ORVANE_TEST_MAIN(TestAlarmPlanner)

@@ -76,6 +76,7 @@ private slots:
     void propertiesSurviveTheirJsonForm_data();
     void propertiesSurviveTheirJsonForm();
     void drawnAreasSurviveTheirJsonForm();
+    void analyticsObjectsSurviveTheirJsonForm();
     void changesSurviveARestart();
     void nothingIsKeptUntilTheProgramKeeps();
     void deletedFileGivesTheFactoryCameras();
@@ -149,6 +150,48 @@ void TestCameraState::drawnAreasSurviveTheirJsonForm()
     const auto* windows = dynamic_cast<const tq::VideoMotionWindowListProperty*>(read.property(0xe002001, 0));
     QVERIFY(windows);
     QCOMPARE(windows->value(), tq::VideoMotionWindowList{ motion });
+}
+
+// The analytics' detection areas keep their lens and flag, the counting
+// lines their geometry, id, direction, visibilities and names.
+void TestCameraState::analyticsObjectsSurviveTheirJsonForm()
+{
+    tq::PropertyMap analytics;
+    tq::VideoMotionAnalysisWindow area(tq::VideoMotionAnalysisWindow::eLeftEye, 0, 0, 0, 0, true);
+    area.setPolygon(QPolygon({ QPoint(10, 20), QPoint(300, 25), QPoint(120, 400) }));
+    const tq::VideoMotionAnalysisWindow plain(tq::VideoMotionAnalysisWindow::eRightEye, 4, 5, 60, 70, false);
+    analytics.set(std::make_unique<tq::VideoMotionAnalysisWindowListProperty>(
+        0x10014000, tq::VideoMotionAnalysisWindowList{ area, plain }));
+    const tq::VideoMotionAnalysisLine line(1, 100, 200, 300, 400, 3, 2, 0, 1, "Gate", "In", "Out");
+    analytics.set(std::make_unique<tq::VideoMotionAnalysisLineListProperty>(
+        0xf014000, tq::VideoMotionAnalysisLineList{ line }));
+
+    tq::PropertyMap read;
+    QString problem;
+    QVERIFY2(tq::sim::SimPropertyJson::read(tq::sim::SimPropertyJson::write(analytics), &read, &problem),
+             qPrintable(problem));
+    const auto* areas = dynamic_cast<const tq::VideoMotionAnalysisWindowListProperty*>(read.property(0x10014000));
+    QVERIFY(areas);
+    QCOMPARE(areas->value().size(), 2);
+    QCOMPARE(areas->value().at(0).lens(), tq::VideoMotionAnalysisWindow::eLeftEye);
+    QVERIFY(areas->value().at(0).flag());
+    QCOMPARE(areas->value().at(0).getPolygon(false), area.getPolygon(false));
+    QCOMPARE(areas->value().at(1).lens(), tq::VideoMotionAnalysisWindow::eRightEye);
+    QVERIFY(!areas->value().at(1).flag());
+    QCOMPARE(areas->value().at(1).corners(), plain.corners());
+    const auto* lines = dynamic_cast<const tq::VideoMotionAnalysisLineListProperty*>(read.property(0xf014000));
+    QVERIFY(lines);
+    QCOMPARE(lines->value().size(), 1);
+    const tq::VideoMotionAnalysisLine back = lines->value().first();
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    back.getCoords(&x1, &y1, &x2, &y2);
+    QCOMPARE(QLine(x1, y1, x2, y2), QLine(100, 200, 300, 400));
+    QCOMPARE(back.lens(), 1);
+    QCOMPARE(back.id(), 3);
+    QCOMPARE(back.direction(), 2);
+    QCOMPARE(back.leftVisibility(), 0);
+    QCOMPARE(back.rightVisibility(), 1);
+    QCOMPARE(QStringList({ back.name(), back.leftName(), back.rightName() }), QStringList({ "Gate", "In", "Out" }));
 }
 
 void TestCameraState::changesSurviveARestart()

@@ -100,6 +100,8 @@ private slots:
     void silentCheckEmitsNothing_data();
     void silentCheckEmitsNothing();
     void blockActionsGuardRestores();
+    void unansweredActionComesBackAsAsked_data();
+    void unansweredActionComesBackAsAsked();
 
     void connectActionsFollowsTheOwnersSlots();
     void connectActionsTwiceConnectsOnce();
@@ -373,6 +375,44 @@ void TestMenuHandler::silentCheckEmitsNothing()
     QCOMPARE(toggled.count(), silent ? 0 : 1);
     // A silent change leaves the action's signals unblocked afterwards.
     QVERIFY(!sequencer->signalsBlocked());
+}
+
+void TestMenuHandler::unansweredActionComesBackAsAsked_data()
+{
+    QTest::addColumn<bool>("before");
+    QTest::addColumn<int>("meanwhile"); // -1: not asked while unanswered
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("enabled, not asked") << true << -1 << true;
+    QTest::newRow("disabled, not asked") << false << -1 << false;
+    QTest::newRow("enabled, then disabled") << true << 0 << false;
+    QTest::newRow("disabled, then enabled") << false << 1 << true;
+}
+
+// A view that leaves an action unanswered disables it; answered again, it is
+// as enabled as its owner last asked.
+void TestMenuHandler::unansweredActionComesBackAsAsked()
+{
+    QFETCH(bool, before);
+    QFETCH(int, meanwhile);
+    QFETCH(bool, expected);
+    Window window;
+    window.connectActions();
+    const EApplAction volumeUp = 108; // no slot in the table
+    QVERIFY(window.connectAction(volumeUp, &window, SLOT(fullScreen())));
+    window.setActionEnabled(volumeUp, before);
+    QVERIFY(window.disconnectAction(volumeUp, &window, SLOT(fullScreen())));
+    window.disableSilentActions({ volumeUp });
+    QVERIFY(window.offersNothing(volumeUp));
+    QVERIFY(!window.actionEnabled(volumeUp));
+    if (meanwhile >= 0)
+        window.setActionEnabled(volumeUp, meanwhile == 1);
+    QVERIFY(!window.actionEnabled(volumeUp));
+
+    QVERIFY(window.connectAction(volumeUp, &window, SLOT(fullScreen())));
+    QVERIFY(!window.offersNothing(volumeUp));
+    QCOMPARE(window.actionEnabled(volumeUp), expected);
+    window.getAction(volumeUp)->trigger();
+    QCOMPARE(window.calls, QStringList{ QStringLiteral("fullScreen") });
 }
 
 void TestMenuHandler::blockActionsGuardRestores()

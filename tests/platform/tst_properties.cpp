@@ -303,11 +303,16 @@ void TestProperties::createPropertyInContext()
 
     orvanetest::LogCapture log(2);
     QVERIFY(!session.createProperty(kSharpness, -1));
-    QVERIFY(!session.createProperty(0x4014001, 1)); // single windows have no class yet
+    QVERIFY(!session.createProperty(0x9014000, 1)); // double lists have no class
     QCOMPARE(log.messages(2),
              (QStringList{ "HasProperties::createProperty - invalid context -1 for 0x2000000",
-                           "HasProperties::createProperty - no property class for 0x4014001" }));
-    QVERIFY(!session.supports(0x4014001, 1));
+                           "HasProperties::createProperty - no property class for 0x9014000" }));
+    QVERIFY(!session.supports(0x9014000, 1));
+    // The analytics lists come empty.
+    auto* lines = dynamic_cast<tq::VideoMotionAnalysisLineListProperty*>(session.createProperty(0xF014000));
+    QVERIFY(lines);
+    QVERIFY(lines->getAnalysisLines(-1, tq::VMALineSelection()).isEmpty());
+    QVERIFY(dynamic_cast<tq::VideoMotionAnalysisWindowListProperty*>(session.createProperty(0x10014000)));
 
     // A window list comes empty, for the lens asked.
     auto* windows = dynamic_cast<tq::ExposureWindowListProperty*>(session.createProperty(0xD001002, 1));

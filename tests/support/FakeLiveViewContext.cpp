@@ -291,6 +291,46 @@ QList<EControlMode> FakeLiveViewContext::currentControlModes(EControlMode, const
     return QList<EControlMode>();
 }
 
+bool FakeLiveViewContext::hasMultiDisplays(const tq::NodeID&, int) const
+{
+    return false;
+}
+
+bool FakeLiveViewContext::lenseCorrection(const tq::NodeID&, int) const
+{
+    return false;
+}
+
+bool FakeLiveViewContext::supportsHorizontCorrection(const tq::NodeID&, int) const
+{
+    return false;
+}
+
+QRect FakeLiveViewContext::getCoordSystem(const tq::NodeID&, bool) const
+{
+    return QRect();
+}
+
+QVector<QList<EControlMode>> FakeLiveViewContext::eyeControlModeMenus(EApplAction) const
+{
+    return QVector<QList<EControlMode>>();
+}
+
+void FakeLiveViewContext::checkMountingActions(const tq::NodeID& id)
+{
+    record("checkMountingActions", { id });
+}
+
+void FakeLiveViewContext::panoConfigModeActive(const tq::NodeID& id)
+{
+    record("panoConfigModeActive", { id });
+}
+
+void FakeLiveViewContext::followCameraImageModes(const tq::NodeID& id)
+{
+    record("followCameraImageModes", { id });
+}
+
 void FakeLiveViewContext::setControlModesStatusTip(const QVector<EControlMode>& modes)
 {
     QStringList numbers;

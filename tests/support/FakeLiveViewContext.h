@@ -108,6 +108,11 @@ public:
     // A camera's property: its session's (every property without one); the
     // default is only recorded ("defaultProperty(cam-01,0,33554432,1,0)").
     bool supportsProperty(const tq::NodeID& id, tq::PropertyID property) const override;
+    // No multi displays, lens or horizon correction; no coordinates.
+    bool hasMultiDisplays(const tq::NodeID& id, int lens) const override;
+    bool lenseCorrection(const tq::NodeID& id, int lens) const override;
+    bool supportsHorizontCorrection(const tq::NodeID& id, int lens) const override;
+    QRect getCoordSystem(const tq::NodeID& id, bool lensOnly) const override;
     bool defaultProperty(const tq::NodeID& id, tq::EPropertySet set, tq::PropertyID property, int lens,
                          bool commit) override;
     void enableSessions(bool enable) override;
@@ -123,6 +128,11 @@ public:
     void setControlModesStatusTip(const QVector<EControlMode>& modes) override;
     // No other family's mode: an empty list.
     QList<EControlMode> currentControlModes(EControlMode mode, const bool* selected) const override;
+    // What the image actions ask: recorded; no mounting lists.
+    QVector<QList<EControlMode>> eyeControlModeMenus(EApplAction action) const override;
+    void checkMountingActions(const tq::NodeID& id) override;
+    void panoConfigModeActive(const tq::NodeID& id) override;
+    void followCameraImageModes(const tq::NodeID& id) override;
     State& state() override;
     tq::VideoElement* mainVideoElement() const override;
     tq::NodeViewPtr usedNodesView() const override;

@@ -40,15 +40,13 @@ const NotYetBuilt kNotYetBuilt[] = {
         // slots only the live-view window is to have: disabled there
         // (noEnabledActionDoesNothing).
         "authenticateUser()", "microOnOff(bool)", "openDoor(bool)", "openMailbox()", "playAlarmSound()",
-        "setEventContext(bool)", "setFormatContext(bool)", "setImageContext(bool)", "setOperationMode()",
+        "editTimeTable(bool)", "setFormatContext(bool)", "setImageContext(bool)", "setOperationMode()",
         "setPTZActive(bool)", "setPlayerContext(bool)", "setPresetsContext(bool)", "setPrivacyMode(bool)",
         "setSuspicionMode()", "setTqAnalyticsContext(bool)" } },
     { "live-view window",
       { // Camera control
-        "setOperationMode()", "setSuspicionMode()", "northInstallation(bool)",
-        "horizontAdjustment(bool)", "trapezoidAdjustment(bool)", "customSize(bool)", "resetImage()",
-        "setVmaAreaMode(bool)", "setVmaLineMode(bool)", "setVmaSizeMode(bool)",
-        "setTqAnalyticsContext(bool)" } },
+        "northInstallation(bool)",
+        "horizontAdjustment(bool)", "trapezoidAdjustment(bool)" } },
 };
 
 QStringList notYetBuilt(const QString& handler)
@@ -264,10 +262,16 @@ void TestActionSlots::noEnabledActionDoesNothing_data()
     // The user levels the window is switched to through its Settings menu,
     // in this order, checked after each.
     QTest::addColumn<QList<int>>("levels");
-    QTest::newRow("application") << QStringLiteral("application") << 1 << QList<int>();
-    QTest::newRow("layout window") << QStringLiteral("layout window") << 1 << QList<int>{ 2, 3, 1 };
-    QTest::newRow("layout window switched to Easy") << QStringLiteral("layout window") << 1 << QList<int>{ 0 };
-    QTest::newRow("live-view window") << QStringLiteral("live-view window") << 0 << QList<int>();
+    // Then the actions triggered one after the other (the live view's views:
+    // 65 the Mini Viewer on and off, 87 the Camera Overview on and off),
+    // checked after each.
+    QTest::addColumn<QList<int>>("switches");
+    QTest::newRow("application") << QStringLiteral("application") << 1 << QList<int>() << QList<int>();
+    QTest::newRow("layout window") << QStringLiteral("layout window") << 1 << QList<int>{ 2, 3, 1 } << QList<int>();
+    QTest::newRow("layout window switched to Easy")
+        << QStringLiteral("layout window") << 1 << QList<int>{ 0 } << QList<int>();
+    QTest::newRow("live-view window, every view")
+        << QStringLiteral("live-view window") << 0 << QList<int>() << QList<int>{ 65, 65, 87, 87 };
 }
 
 void TestActionSlots::noEnabledActionDoesNothing()
@@ -275,6 +279,7 @@ void TestActionSlots::noEnabledActionDoesNothing()
     QFETCH(QString, handler);
     QFETCH(int, startLevel);
     QFETCH(QList<int>, levels);
+    QFETCH(QList<int>, switches);
     startAtLevel(startLevel);
     orvanetest::OrvaneRun run;
     bool found = false;
@@ -283,15 +288,20 @@ void TestActionSlots::noEnabledActionDoesNothing()
         QObject* owner = nullptr;
         if (tq::MenuHandler* running = runningHandler(app, handler, &owner)) {
             found = true;
-            const auto check = [&](int level) {
+            const auto check = [&](const QString& where) {
                 for (const QString& action : enabledButSilent(*running))
-                    silent << QStringLiteral("level %1: %2").arg(level).arg(action);
+                    silent << where + QStringLiteral(": ") + action;
             };
-            check(startLevel);
+            check(QStringLiteral("level %1").arg(startLevel));
             for (const int level : levels) {
                 // Easy, Beginner, Advanced, Expert.
                 running->getAction(69 + level)->trigger();
-                check(level);
+                check(QStringLiteral("level %1").arg(level));
+            }
+            for (const int action : switches) {
+                running->getAction(action)->trigger();
+                QCoreApplication::processEvents();
+                check(QStringLiteral("after action %1").arg(action));
             }
         }
         app.exit();

@@ -3,6 +3,7 @@
 #include "appblocks/ApplActionIds.h"
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
+#include "devicedriverkit/ConfigSession.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
 #include "options/TqNodeInfoDialog.h"
@@ -228,8 +229,11 @@ void TestLiveViewCameraList::connectionDataChangedRefillsInformation()
 {
     insertCamera(QStringLiteral("C"), QStringLiteral("192.168.0.12"), 80);
     insertCamera(QStringLiteral("D"), QStringLiteral("192.168.0.13"), 80);
-    QPointer<TqNodeInfoDialog> shown = TqNodeInfoDialog::showDialog(QStringLiteral("C"), {}, {}, nullptr);
-    QPointer<TqNodeInfoDialog> other = TqNodeInfoDialog::showDialog(QStringLiteral("D"), {}, {}, nullptr);
+    // Sessions that have read nothing: the dialogs show the device store.
+    QPointer<TqNodeInfoDialog> shown = TqNodeInfoDialog::showDialog(
+        QStringLiteral("C"), boost::make_shared<tq::ConfigSession>(QStringLiteral("C")), {}, nullptr);
+    QPointer<TqNodeInfoDialog> other = TqNodeInfoDialog::showDialog(
+        QStringLiteral("D"), boost::make_shared<tq::ConfigSession>(QStringLiteral("D")), {}, nullptr);
     for (const char* id : { "C", "D" }) {
         tq::NodeDB* db = tq::NodeDB::getDB();
         const auto node = boost::dynamic_pointer_cast<tq::IPDeviceNode>(db->beginUpdateNode(QLatin1String(id)));
@@ -238,8 +242,8 @@ void TestLiveViewCameraList::connectionDataChangedRefillsInformation()
     }
     m_context->setShownNodes(split("A B C D"));
     m_list->connectionDataChanged(QStringLiteral("C"));
-    QCOMPARE(shown->findChild<QLabel*>(QStringLiteral("addressLabel"))->text(), QStringLiteral("10.0.0.1:80"));
-    QCOMPARE(other->findChild<QLabel*>(QStringLiteral("addressLabel"))->text(), QStringLiteral("192.168.0.13:80"));
+    QCOMPARE(shown->findChild<QLabel*>(QStringLiteral("cameraAddress"))->text(), QStringLiteral("10.0.0.1"));
+    QCOMPARE(other->findChild<QLabel*>(QStringLiteral("cameraAddress"))->text(), QStringLiteral("192.168.0.13"));
     delete shown.data();
     delete other.data();
 }

@@ -15,6 +15,7 @@
 #include "guidialogs/AskOnceDialog.h"
 #include "os/Clock.h"
 #include "planner/TqAlarmPlanner.h"
+#include "planner/TqCalendarDialog.h"
 #include "sim/SimDoorStation.h"
 #include "devicedriverkit/ConciergeSession.h"
 #include "devicedriverkit/ConfigSession.h"

@@ -163,7 +163,7 @@ void TestLiveViewLaunchers::voipAccountsReachTheOpenProfileDialog()
 
 // The information dialog: the main camera, in the Camera Overview the
 // focused element's camera; nothing without a camera or its session. The
-// camera is read again, and the dialog's Refresh reads it once more, also
+// camera is read again, and the dialog's Reload reads it once more, also
 // after the dialog was raised a second time.
 void TestLiveViewLaunchers::nodeInfo_data()
 {
@@ -215,7 +215,7 @@ void TestLiveViewLaunchers::nodeInfo()
     const QString retrieve = QStringLiteral("retrieveNode(%1,true)").arg(shown);
     QCOMPARE(callsNamed(m_context.calls(), { "retrieveNode" }), QStringList({ retrieve, retrieve }));
     m_context.clearCalls();
-    QTest::mouseClick(dialogs.first()->findChild<QPushButton*>(QStringLiteral("refreshButton")), Qt::LeftButton);
+    QTest::mouseClick(dialogs.first()->findChild<QPushButton*>(QStringLiteral("reloadButton")), Qt::LeftButton);
     QCOMPARE(callsNamed(m_context.calls(), { "retrieveNode" }), QStringList{ retrieve });
 }
 

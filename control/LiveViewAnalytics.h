@@ -1,0 +1,106 @@
+#pragma once
+
+#include "control/LiveViewAnalyticsAreas.h"
+#include "control/LiveViewAnalyticsLines.h"
+#include "control/LiveViewAnalyticsSize.h"
+#include "control/LiveViewEditorFrame.h"
+#include "control/LiveViewPropertyRoad.h"
+
+class QMouseEvent;
+class QObject;
+class LiveViewActions;
+class LiveViewOnScreen;
+class LiveViewSessions;
+class LiveViewShared;
+class LiveViewShell;
+class LiveViewViews;
+class LiveViewWork;
+
+// The analytics context (tool-bar context 6) of the main camera and its
+// three editors on the area-editor frame: detection areas (210), counting
+// lines (211) and the minimum object size (212). One editor edits at a
+// time; switching one on leaves the other first. The three share the
+// gatekeeping of a show step (display mode, sub-view crop, dual-lens
+// panorama, the zoom-out wait with the refresh code) and the lens passes:
+// a two-lens picture shows the inactive lens's objects first, without
+// reaction to the mouse and then covered, and the active lens's objects
+// editable. Every change is committed with set 20.
+class LiveViewAnalytics
+{
+public:
+    enum EEditor { eAreas = 0, eLines = 1, eSize = 2 };
+
+    // The refusal texts of one editor (translated; "%1" of the per-lens
+    // text: the lens name).
+    struct Texts
+    {
+        QString fullImage;
+        QString subView;
+        QString perLens;
+    };
+
+    static constexpr int kContext = 6;
+    static constexpr EApplAction kActionAreas = 210;
+    static constexpr EApplAction kActionLines = 211;
+    static constexpr EApplAction kActionSize = 212;
+
+    LiveViewAnalytics(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
+                      LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work);
+    ~LiveViewAnalytics();
+
+    static Texts texts(EEditor editor);
+    // The text shown when the editor is switched on or off.
+    static QString modeText(EEditor editor, bool on);
+
+    // setTqAnalyticsContext(bool)
+    void setContext(bool on);
+    // setVmaAreaMode(bool), setVmaLineMode(bool), setVmaSizeMode(bool)
+    void setMode(EEditor editor, bool on);
+    // showVmaWindows, showVmaLines, showVmaSize
+    void show(EEditor editor);
+    // vmaWindow(), vmaSize()
+    void redraw(EEditor editor);
+
+    // newVmaWindow(QMouseEvent*), newVmaLine(QMouseEvent*),
+    // newVmaSize(QMouseEvent*)
+    void newObject(EEditor editor, QMouseEvent* event);
+    // customVmaWindow()
+    void commitAreas();
+    // customVmaLine(bool), customVmaLine(): the control that signalled.
+    void commitLine(bool geometryChanged, QObject* sender);
+    // customVmaSize(): the control that signalled.
+    void commitSize(QObject* sender);
+
+private:
+    struct Row
+    {
+        EApplAction action;
+        const char* textOn;
+        const char* textOff;
+        const char* newSlot;
+    };
+    static const Row& row(EEditor editor);
+
+    bool supported() const;
+    // Gatekeeping of a show step; true when the editor may draw.
+    bool admit(EEditor editor);
+    // The lens passes of a show step.
+    void drawLenses(EEditor editor);
+    bool drawLens(EEditor editor, int lens, bool active, const QRect& limit);
+    // The inactive lens of a two-lens picture, shown but not edited.
+    void coverLens(int lens);
+    // Where a new object may start: on the active lens, inside the frame.
+    bool pressAllowed(QMouseEvent* event, QRect* limit) const;
+
+    LiveViewShared& m_shared;
+    LiveViewShell& m_shell;
+    LiveViewViews& m_views;
+    LiveViewSessions& m_sessions;
+    LiveViewActions& m_actions;
+    LiveViewWork& m_work;
+    LiveViewPropertyRoad m_road;
+    LiveViewEditorFrame m_frame;
+    LiveViewAnalyticsAreas m_areas;
+    LiveViewAnalyticsLines m_lines;
+    LiveViewAnalyticsSize m_size;
+};

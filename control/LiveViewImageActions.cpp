@@ -1,0 +1,459 @@
+#include "control/LiveViewImageActions.h"
+
+#include "appblocks/ApplActions.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/CoreManager.h"
+#include "appblocks/MenuHandler.h"
+#include "appblocks/VideoElement.h"
+#include "basis/DisplayNames.h"
+#include "basis/LogQt.h"
+#include "control/LiveViewActions.h"
+#include "control/LiveViewOnScreen.h"
+#include "control/LiveViewSessions.h"
+#include "control/LiveViewShared.h"
+#include "control/LiveViewShell.h"
+#include "control/LiveViewSubViews.h"
+#include "control/LiveViewViews.h"
+#include "control/LiveViewWork.h"
+#include "core/TqPrefsTable.h"
+#include "devicedriverkit/Properties.h"
+#include "devicedriverkit/PropertyValues.h"
+#include "interfaces/INodeConfigSession.h"
+#include "viewwidgets/OnScreenHelper.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QWidget>
+
+namespace {
+
+constexpr EApplAction kActionCameraEye = 115;
+constexpr EApplAction kActionDisplayMode = 116;
+constexpr EApplAction kActionCameraPTZ = 117;
+constexpr EApplAction kActionViewMovements = 118;
+constexpr EApplAction kActionVideoMotion = 163;
+constexpr EApplAction kActionExposureWindow = 184;
+constexpr EApplAction kActionImageSettings = 185;
+constexpr EApplAction kActionImageSize = 186;
+constexpr EApplAction kActionCustomSize = 187;
+constexpr EApplAction kActionLongOption = 188;
+constexpr EApplAction kActionFrameRate = 190;
+constexpr EApplAction kActionMounting = 191;
+constexpr EApplAction kActionPanorama = 194;
+constexpr EApplAction kActionHorizon = 195;
+constexpr EApplAction kActionTrapezoid = 196;
+
+constexpr int kPlayerContext = 1;
+constexpr int kFormatContext = 4;
+
+constexpr EControlMode kModeSeparator = 1;
+constexpr EControlMode kModeExposure = 10;
+constexpr EControlMode kModeSyncOtherLens = 16;
+constexpr EControlMode kModeSyncLens0 = 17;
+constexpr EControlMode kModeZoomOnClick = 18;
+constexpr EControlMode kModeSoftPTZ = 19;
+constexpr EControlMode kModeStopMove = 23;
+constexpr EControlMode kMountingCeiling = 39;
+constexpr EControlMode kMountingWall = 40;
+constexpr EControlMode kMountingFloor = 41;
+
+const quint32 kCustomSize = 0x3000000;
+const quint32 kFrameRate = 0x6000003;
+const quint32 kLongOption = 0x6000004;
+const quint32 kCameraEye = 0x7000000;
+const quint32 kImageSize = 0x7000001;
+const quint32 kReducedMode = 0x7000003;
+const quint32 kDisplayMode = 0x7000004;
+
+// The four image values: the property and its two adjustment actions, in
+// the order they are tested and reset.
+struct Adjustment
+{
+    quint32 property;
+    EApplAction more;
+    EApplAction less;
+};
+const Adjustment kAdjustments[] = {
+    { 0x2000003, 176, 177 }, // saturation
+    { 0x2000001, 178, 179 }, // brightness
+    { 0x2000002, 180, 181 }, // the fourth value
+    { 0x2000000, 182, 183 }, // sharpness
+};
+
+// The view movements of a panorama camera (118), by mounting.
+const QList<EControlMode> kCeilingMovements = { 24, 26, 27, 28, 1, 23, 1, 29, 30, 31, 32, 1, 37 };
+const QList<EControlMode> kOtherMovements = { 25, 26, 27, 28, 1, 23, 1, 33, 34, 35, 36, 1, 37 };
+// Mounting marks of a two-lens camera, per lens: ceiling, wall, floor.
+const EControlMode kLensMountings[2][3] = { { 43, 44, 45 }, { 47, 48, 49 } };
+
+// The PTZ settings of the window that the zoom-on-click and soft-PTZ marks
+// show (written when the user switches them).
+const TqPrefsTable kZoomTable({ QString::fromLatin1(tq::kGroupOrvane) },
+                              { { tq::kZoomOnClick, true }, { tq::kSoftPTZ, true } });
+
+const char kResetText[] = QT_TRANSLATE_NOOP("OrvaneWindow", "Image settings reset to default values!");
+
+QString selectedOf(const tq::StringOptionsProperty* property)
+{
+    return property ? property->value().getSelectedValue() : QString();
+}
+
+} // namespace
+
+LiveViewImageActions::LiveViewImageActions(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                                           LiveViewSessions& sessions, LiveViewActions& actions,
+                                           LiveViewOnScreen& onScreen, LiveViewWork& work)
+    : m_shared(shared)
+    , m_shell(shell)
+    , m_views(views)
+    , m_sessions(sessions)
+    , m_actions(actions)
+    , m_onScreen(onScreen)
+    , m_work(work)
+    , m_lastFrameSize(-1, -1)
+{
+}
+
+LiveViewImageActions::~LiveViewImageActions() = default;
+
+tq::NodeWidget* LiveViewImageActions::mainWidget() const
+{
+    return m_views.mainVideoElement();
+}
+
+int LiveViewImageActions::toolBarContext() const
+{
+    // The Default View's context counts, also when the Mini Viewer shows.
+    return m_shared.state().views[LiveViewShared::eDefaultView].context;
+}
+
+QSize LiveViewImageActions::lastFrameSize() const
+{
+    return m_lastFrameSize;
+}
+
+QString LiveViewImageActions::cameraEyeName(const QString& value)
+{
+    if (value == QLatin1String("right"))
+        return QCoreApplication::translate("OrvaneWindow", "Right Lens");
+    if (value == QLatin1String("left"))
+        return QCoreApplication::translate("OrvaneWindow", "Left Lens");
+    if (value == QLatin1String("both"))
+        return QCoreApplication::translate("OrvaneWindow", "Both Lenses");
+    if (value == QLatin1String("auto"))
+        return QCoreApplication::translate("OrvaneWindow", "Automatic");
+    return value;
+}
+
+// ---- Offering and filling the actions ---------------------------------------------------
+
+void LiveViewImageActions::enable(const tq::NodeID& id)
+{
+    const LiveViewShared::State& state = m_shared.state();
+    if (state.currentView != LiveViewShared::eDefaultView && state.currentView != LiveViewShared::eMiniViewer)
+        return;
+    if (id.isEmpty() || id != state.mainNode || !m_sessions.supportsPropertySet(id, tq::EPropertySet(0)))
+        return;
+    const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(id);
+    if (!session)
+        return;
+    tq::NodeWidget* widget = mainWidget();
+    const int lens = widget ? widget->getActiveEye(session) : 0;
+    const bool player = toolBarContext() == kPlayerContext;
+    tq::MenuHandler& handler = m_actions.menuHandler();
+
+    m_actions.setActionEnabled(kActionCameraEye, state.toolBarsShown && !player);
+    enableAdjustments(id);
+    if (!player)
+        m_actions.setActionEnabled(kActionDisplayMode, state.toolBarsShown);
+    const auto supports = [this, &id](quint32 property) { return m_sessions.supportsProperty(id, property); };
+    m_actions.setActionEnabled(kActionCustomSize, supports(kCustomSize));
+    m_actions.setActionEnabled(kActionImageSize, supports(kReducedMode));
+    m_actions.setActionEnabled(kActionLongOption, supports(kLongOption));
+    m_actions.setActionEnabled(kActionFrameRate, supports(kFrameRate));
+
+    const tq::StringOptionsProperty* eye = session->property(tq::EStringOptionsProperty(kCameraEye));
+    if (eye && !m_actions.actionChecked(kActionCustomSize)) {
+        handler.setToolButtonMenu(kActionCameraEye, eye, m_shell.windowWidget(), "1setCameraEye ()", cameraEyeName,
+                                  true, true, 0, QStringList(), -1, nullptr);
+    } else {
+        handler.showToolButtonMenu(kActionCameraEye, false);
+    }
+
+    const tq::StringOptionsProperty* mode = session->property(tq::EStringOptionsProperty(kDisplayMode), lens);
+    if (mode) {
+        TQ_LOG(1) << L"OrvaneWindow::enableImageActions - display mode: " << selectedOf(mode);
+        if (!player)
+            fillDisplayModeMenu(session, lens);
+        if (multiDisplay(id, lens))
+            multiDisplayMenus(id, lens);
+        else
+            singleDisplay(id, lens);
+        checkZoomModes();
+    } else {
+        handler.showToolButtonMenu(kActionCameraPTZ, false);
+        handler.showToolButtonMenu(kActionViewMovements, false);
+    }
+    fillImageSizeMenu(session);
+    // The reduced-mode and frame-rate marks belong to the modes' owner.
+    m_work.followCameraImageModes(id);
+}
+
+void LiveViewImageActions::enableAdjustments(const tq::NodeID& id)
+{
+    bool any = false;
+    for (const Adjustment& adjustment : kAdjustments) {
+        const bool supported = m_sessions.supportsProperty(id, adjustment.property);
+        m_actions.setActionEnabled(adjustment.more, supported);
+        m_actions.setActionEnabled(adjustment.less, supported);
+        any = any || supported;
+    }
+    m_actions.setActionEnabled(kActionImageSettings, any);
+}
+
+void LiveViewImageActions::fillDisplayModeMenu(const boost::shared_ptr<tq::INodeConfigSession>& session, int lens)
+{
+    tq::MenuHandler& handler = m_actions.menuHandler();
+    // While a custom size is drawn or the panorama is being configured the
+    // picture must keep its display mode.
+    if (m_actions.actionChecked(kActionCustomSize) || m_views.mainNodePanoConfigActive()) {
+        handler.showToolButtonMenu(kActionDisplayMode, false);
+        return;
+    }
+    tq::NodeWidget* widget = mainWidget();
+    if (!widget || !widget->frameSize().isValid())
+        return;
+    const int subViews = widget->getDisplaySubViewRects().size();
+    const QStringList names = LiveViewSubViews::names(subViews);
+    const int crop = widget->cropIndex();
+    handler.setToolButtonMenu(kActionDisplayMode, session->property(tq::EStringOptionsProperty(kDisplayMode), lens),
+                              m_shell.windowWidget(), "1setDisplayMode ()", tq::displayModeName, true, true,
+                              names.isEmpty() ? 0 : subViews, names, crop < 0 ? subViews : crop,
+                              "1cropSubviews()");
+}
+
+bool LiveViewImageActions::multiDisplay(const tq::NodeID& id, int lens) const
+{
+    if (m_sessions.hasMultiDisplays(id, lens))
+        return true;
+    const tq::NodeWidget* widget = mainWidget();
+    return widget && widget->getCamera() == tq::NodeWidget::eCameraBoth
+        && (m_sessions.hasMultiDisplays(id, 0) || m_sessions.hasMultiDisplays(id, 1));
+}
+
+void LiveViewImageActions::fillPTZMenu(int lens)
+{
+    tq::MenuHandler& handler = m_actions.menuHandler();
+    const tq::NodeWidget* widget = mainWidget();
+    const int sync = widget ? widget->getSyncViewSupport() : 0;
+    QList<EControlMode> modes{ 15, 13, 14 };
+    if (sync != 0)
+        modes << (lens == 0 ? kModeSyncLens0 : kModeSyncOtherLens);
+    QObject* window = m_shell.windowWidget();
+    handler.setToolButtonMenu(kActionCameraPTZ, modes, window, "1setPTZMode ()", true, false, true);
+    const bool zoomOnClick = widget && widget->supportsZoomOnClick();
+    handler.setToolButtonMenu(kActionCameraPTZ,
+                              zoomOnClick ? QList<EControlMode>{ kModeZoomOnClick, kModeSoftPTZ }
+                                          : QList<EControlMode>{ kModeSoftPTZ },
+                              window, "1setPTZMode (bool)", false, false, true);
+}
+
+void LiveViewImageActions::singleDisplay(const tq::NodeID& id, int lens)
+{
+    tq::MenuHandler& handler = m_actions.menuHandler();
+    if (m_views.mainNodeIsDualPano()) {
+        if (m_views.mainNodePanoConfigActive())
+            m_work.panoConfigModeActive(id);
+        m_actions.setActionEnabled(kActionHorizon, false);
+        m_actions.setActionEnabled(kActionTrapezoid, false);
+        m_actions.setActionEnabled(kActionPanorama, true);
+        handler.setActionStatusTip(kActionMounting, tq::applActionStatusTip(kActionPanorama));
+        handler.showToolButtonMenu(kActionMounting, false);
+    }
+    fillPTZMenu(lens);
+    const tq::NodeWidget* widget = mainWidget();
+    const int sync = widget ? widget->getSyncViewSupport() : 0;
+    if (sync != 0)
+        handler.setMenuActionEnabled(lens == 0 ? kModeSyncLens0 : kModeSyncOtherLens, sync == 1);
+    handler.setToolButtonMenu(kActionViewMovements, QList<EControlMode>{ 37 }, m_shell.windowWidget(),
+                              "1setPTZMode ()", true, false, true);
+}
+
+void LiveViewImageActions::multiDisplayMenus(const tq::NodeID& id, int lens)
+{
+    tq::MenuHandler& handler = m_actions.menuHandler();
+    const bool dualPano = m_views.mainNodeIsDualPano();
+    const EApplAction mounting = dualPano ? kActionPanorama : kActionMounting;
+    if (tq::CoreManager::doorstationNode(id)) {
+        m_actions.setActionEnabled(mounting, false);
+        handler.showToolButtonMenu(kActionMounting, false);
+    } else {
+        handler.setToolButtonMenu(kActionMounting, m_work.eyeControlModeMenus(kActionMounting),
+                                  m_shell.windowWidget(), "1setControlMode()", true, true, false);
+        m_actions.setActionEnabled(mounting, true);
+        handler.showToolButtonMenu(kActionMounting, true);
+    }
+    m_work.checkMountingActions(id);
+    mountingStatusTip(id, lens);
+    corrections(id, lens);
+
+    fillPTZMenu(lens);
+    const bool player = m_shared.state().playerShown;
+    const EControlMode sync = lens == 0 ? kModeSyncLens0 : kModeSyncOtherLens;
+    handler.setMenuActionEnabled(sync, false);
+    handler.setMenuActionEnabled(kModeZoomOnClick, !player);
+    handler.setMenuActionEnabled(kModeSoftPTZ, !player);
+    if (toolBarContext() == kPlayerContext)
+        return;
+    tq::NodeWidget* widget = mainWidget();
+    handler.setMenuActionEnabled(sync, widget && widget->getSyncViewSupport() == 1);
+    const bool ceiling = m_sessions.mountedAs(id, lens, kMountingCeiling);
+    handler.setToolButtonMenu(kActionViewMovements, ceiling ? kCeilingMovements : kOtherMovements,
+                              m_shell.windowWidget(), "1setPTZMode ()", true, false, true);
+    handler.setMenuActionEnabled(kModeStopMove, false);
+    if (widget) {
+        m_shell.invokeWhenPresent("autoMoveChanged(tq::NodeID,uint)", Q_ARG(tq::NodeID, id),
+                                  Q_ARG(uint, widget->autoMoveState()));
+    }
+}
+
+void LiveViewImageActions::mountingStatusTip(const tq::NodeID& id, int lens)
+{
+    const EControlMode kinds[3] = { kMountingCeiling, kMountingWall, kMountingFloor };
+    QVector<EControlMode> modes;
+    const tq::NodeWidget* widget = mainWidget();
+    if (widget && widget->getCamera() == tq::NodeWidget::eCameraBoth) {
+        for (int each = 0; each < 2; ++each) {
+            EControlMode found = 0;
+            for (int kind = 0; kind < 3 && !found; ++kind) {
+                if (m_sessions.mountedAs(id, each, kinds[kind]))
+                    found = kLensMountings[each][kind];
+            }
+            // A lens of unknown mounting: no tip at all.
+            if (!found)
+                return;
+            modes << found;
+        }
+    } else {
+        for (const EControlMode kind : kinds) {
+            if (m_sessions.mountedAs(id, lens, kind)) {
+                modes << kind;
+                break;
+            }
+        }
+    }
+    if (!modes.isEmpty())
+        m_work.setControlModesStatusTip(modes);
+}
+
+void LiveViewImageActions::corrections(const tq::NodeID& id, int lens)
+{
+    if (m_sessions.mountedAs(id, lens, kMountingCeiling) || m_sessions.mountedAs(id, lens, kMountingFloor)) {
+        m_actions.setActionEnabled(kActionHorizon, false);
+        m_actions.setActionEnabled(kActionTrapezoid, false);
+    } else if (m_sessions.mountedAs(id, lens, kMountingWall)) {
+        m_actions.setActionEnabled(kActionHorizon, m_sessions.supportsHorizontCorrection(id, lens));
+        // The picture's active window is a panorama (one window per lens).
+        m_actions.setActionEnabled(kActionTrapezoid, m_sessions.panoramaViewShown(id, lens));
+    }
+}
+
+void LiveViewImageActions::checkZoomModes()
+{
+    tq::MenuHandler& handler = m_actions.menuHandler();
+    handler.setMenuActionChecked(kModeZoomOnClick, kZoomTable.read(tq::kZoomOnClick).toBool(), true);
+    handler.setMenuActionChecked(kModeSoftPTZ, kZoomTable.read(tq::kSoftPTZ).toBool(), true);
+}
+
+void LiveViewImageActions::fillImageSizeMenu(const boost::shared_ptr<tq::INodeConfigSession>& session)
+{
+    const tq::StringOptionsProperty* sizes = session->property(tq::EStringOptionsProperty(kImageSize));
+    if (!sizes)
+        return;
+    TQ_LOG(1) << L"OrvaneWindow::enableImageActions - image size: " << selectedOf(sizes);
+    m_actions.menuHandler().setToolButtonMenu(kActionImageSize, sizes, m_shell.windowWidget(),
+                                              "1setImageResolution ()", tq::resolutionName, true, true, 0,
+                                              QStringList(), -1, nullptr);
+}
+
+// ---- Image reset ------------------------------------------------------------------------
+
+void LiveViewImageActions::resetImage()
+{
+    const LiveViewShared::State& state = m_shared.state();
+    if (state.currentView != LiveViewShared::eDefaultView || state.mainNode.isEmpty())
+        return;
+    const tq::NodeID id = state.mainNode;
+    tq::NodeWidget* widget = mainWidget();
+    const int lens = widget ? widget->getActiveEye(m_sessions.getConfigSession(id)) : 0;
+    if (m_sessions.supportsPropertySet(id, tq::EPropertySet(0))) {
+        for (const Adjustment& adjustment : kAdjustments)
+            m_sessions.defaultProperty(id, tq::EPropertySet(0), adjustment.property, lens, false);
+    }
+    m_sessions.commitExposureControl(id, QStringLiteral("recording"), false, lens);
+    m_sessions.commitExposureWindow(id, QStringLiteral("quarter"), false, lens);
+    tq::MenuHandler& handler = m_actions.menuHandler();
+    handler.setMenuActionChecked(kModeExposure, false, true);
+    handler.setMenuActionChecked(kActionExposureWindow, QStringLiteral("quarter"), true, true);
+    m_sessions.commitNode(id, { tq::EPropertySet(0), tq::EPropertySet(1) }, true);
+    m_shell.invokeWhenPresent("exposureWindow(bool)", Q_ARG(bool, false));
+    tq::OnScreenHelper::showOnScreenText(m_shell.windowWidget(), m_onScreen.onScreenDisplay(),
+                                         QCoreApplication::translate("OrvaneWindow", kResetText), QRect(), false,
+                                         2000, Qt::AlignHCenter | Qt::AlignVCenter, QPoint(0, 0), true);
+}
+
+// ---- Frames of the main camera ----------------------------------------------------------
+
+QString LiveViewImageActions::sizeLabel(const QString& selected, const QSize& frame, bool twoLenses,
+                                        bool panoramaView)
+{
+    const QStringList parts = selected.split(QLatin1Char('x'));
+    if (parts.size() == 2) {
+        const int width = parts.at(0).toInt();
+        const int height = parts.at(1).toInt();
+        // A 16:9 size is sent as it is named; the others follow the frame.
+        if (height != 0 && float(width) / float(height) == 16.0f / 9.0f && width == frame.width())
+            return selected;
+    }
+    const int width = twoLenses ? frame.width() / 2 : frame.width();
+    const int height = panoramaView ? frame.height() * 2 : frame.height();
+    return QStringLiteral("%1x%2").arg(width).arg(height);
+}
+
+void LiveViewImageActions::frameSizeChanged(const tq::NodeID& id, const QSize& size)
+{
+    LiveViewShared::State& state = m_shared.state();
+    if (state.currentView != LiveViewShared::eDefaultView || id.isEmpty() || id != state.mainNode)
+        return;
+    m_lastFrameSize = size;
+    const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(id);
+    const tq::StringOptionsProperty* sizes =
+        session ? session->property(tq::EStringOptionsProperty(kImageSize)) : nullptr;
+    const tq::NodeWidget* widget = mainWidget();
+    const bool dualPano = m_views.mainNodeIsDualPano();
+    const bool twoLenses = (widget && widget->getCamera() == tq::NodeWidget::eCameraBoth) || dualPano;
+    const int lens = widget ? widget->getActiveEye(session) : 0;
+    const bool panoramaView =
+        !dualPano && m_sessions.displayMode(id, lens) == QLatin1String(tq::kDisplayMode_Panorama);
+    const QString label = sizeLabel(selectedOf(sizes), size, twoLenses, panoramaView);
+
+    tq::MenuHandler& handler = m_actions.menuHandler();
+    handler.setMenuActionChecked(kActionImageSize, label, true, true);
+    handler.setActionStatusTip(kActionImageSize,
+                               tq::applActionStatusTip(kActionImageSize) + QStringLiteral(": ") + tq::resolutionName(label));
+
+    if (state.pendingFrameSize.isValid() && state.pendingFrameSize == size) {
+        state.pendingFrameSize = QSize(-1, -1);
+        tq::OnScreenHelper::hideOnScreenProgress(m_onScreen.onScreenDisplay());
+        m_shell.invokeWhenPresent("setEditContext(TApplActions)",
+                                  Q_ARG(TApplActions, TApplActions({ kActionImageSize, kActionCustomSize,
+                                                                     kActionVideoMotion })));
+    }
+}
+
+void LiveViewImageActions::activeWindowIsPanoChanged(const tq::NodeID& id, bool)
+{
+    const LiveViewShared::State& state = m_shared.state();
+    if (!id.isEmpty() && id == state.mainNode && state.views[state.currentView].context == kFormatContext)
+        enable(id);
+}

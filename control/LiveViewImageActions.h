@@ -1,0 +1,87 @@
+#pragma once
+
+#include "basis/TqTypes.h"
+
+#include <boost/shared_ptr.hpp>
+
+#include <QSize>
+#include <QString>
+
+class LiveViewShared;
+class LiveViewShell;
+class LiveViewViews;
+class LiveViewSessions;
+class LiveViewActions;
+class LiveViewOnScreen;
+class LiveViewWork;
+
+namespace tq {
+class INodeConfigSession;
+class NodeWidget;
+} // namespace tq
+
+// The image actions of the main camera on the image tool bars: which of
+// them are offered, and the menus of their tool buttons filled and checked
+// from the camera's options (lens, display mode with the sub-view crop
+// entries, image size, the PTZ modes, mounting), the image reset, and the
+// image-size entry that follows the frames the camera sends.
+//
+// The choices made in these menus are carried out by the families that own
+// them (display mode, resolution, PTZ, mounting); this family only offers
+// them. Everything reads the main camera's configuration session; a
+// property the camera lacks leaves its action disabled or its menu hidden.
+class LiveViewImageActions
+{
+public:
+    LiveViewImageActions(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                         LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen,
+                         LiveViewWork& work);
+    ~LiveViewImageActions();
+
+    // enableImageActions(tq::NodeID): only in the Default View and the Mini
+    // Viewer, for the main camera once its image set is read.
+    void enable(const tq::NodeID& id);
+    // resetImage(): the four image values back to the camera's defaults, the
+    // exposure back to "recording" / "quarter", committed at once.
+    void resetImage();
+    // frameSizeChanged(tq::NodeID,QSize): the image-size entry and tip
+    // follow the main camera's frames; the frame a committed size waited
+    // for ends the wait and draws the open size editors again.
+    void frameSizeChanged(const tq::NodeID& id, const QSize& size);
+    // activeWinIdIsPanoChanged(tq::NodeID,bool)
+    void activeWindowIsPanoChanged(const tq::NodeID& id, bool pano);
+
+    // The main camera's last frame size ((-1, -1) before the first).
+    QSize lastFrameSize() const;
+
+    // The label of the image-size entry for a frame: the camera's selected
+    // size when it is a 16:9 size of the frame's width, else the frame's
+    // own size (a lens's width of a two-lens frame, the full height of a
+    // panorama view that shows half of it).
+    static QString sizeLabel(const QString& selected, const QSize& frame, bool twoLenses, bool panoramaView);
+    // The user's name of a lens option ("right", "left", "both", "auto").
+    static QString cameraEyeName(const QString& value);
+
+private:
+    tq::NodeWidget* mainWidget() const;
+    int toolBarContext() const;
+    void enableAdjustments(const tq::NodeID& id);
+    void fillDisplayModeMenu(const boost::shared_ptr<tq::INodeConfigSession>& session, int lens);
+    bool multiDisplay(const tq::NodeID& id, int lens) const;
+    void singleDisplay(const tq::NodeID& id, int lens);
+    void multiDisplayMenus(const tq::NodeID& id, int lens);
+    void fillPTZMenu(int lens);
+    void mountingStatusTip(const tq::NodeID& id, int lens);
+    void corrections(const tq::NodeID& id, int lens);
+    void checkZoomModes();
+    void fillImageSizeMenu(const boost::shared_ptr<tq::INodeConfigSession>& session);
+
+    LiveViewShared& m_shared;
+    LiveViewShell& m_shell;
+    LiveViewViews& m_views;
+    LiveViewSessions& m_sessions;
+    LiveViewActions& m_actions;
+    LiveViewOnScreen& m_onScreen;
+    LiveViewWork& m_work;
+    QSize m_lastFrameSize;
+};

@@ -1,0 +1,448 @@
+#include "support/TestEnvironment.h"
+
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/ControlModes.h"
+#include "devicedriverkit/ConfigSet.h"
+#include "devicedriverkit/Properties.h"
+#include "devicedriverkit/PropertyValues.h"
+#include "devicedriverkit/TimeTable.h"
+#include "interfaces/INodeConfigSession.h"
+#include "os/Clock.h"
+#include "planner/TqAlarmPlanner.h"
+#include "sim/SimCameraConfig.h"
+#include "sim/SimJournal.h"
+#include "sim/SimRecorder.h"
+#include "support/FakeClock.h"
+#include "support/LiveWindowFixture.h"
+#include "support/ModalAnswerer.h"
+#include "support/Screenshots.h"
+#include "support/SimFixture.h"
+#include "viewwidgets/OnScreenCounter.h"
+#include "viewwidgets/OnScreenDisplay.h"
+#include "viewwidgets/OnScreenHelper.h"
+#include "windows/OrvaneWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QRadioButton>
+
+#include <memory>
+
+using orvanetest::LiveWindowFixture;
+using tq::sim::SimJournal;
+using tq::sim::SimRecording;
+
+namespace {
+
+const char kCamera[] = "cam-01";
+constexpr EApplAction kManualAlarm = 98;
+constexpr EApplAction kOperationMode = 97;
+constexpr quint32 kArming = 0x7002000;
+constexpr quint32 kRecordingMode = 0x7002005;
+constexpr quint32 kConfigService = 0x7005000;
+constexpr quint32 kTimeTables = 0x11004000;
+constexpr quint32 kConfigSets = 0x13005000;
+// The manual alarm commits the time tables, the sets, then the events.
+const char kAlarmCommit[] = "sets=4,5,2;flag=1";
+
+tq::sim::SimCameraConfigPtr camera()
+{
+    return tq::sim::SimCameraConfig::of(kCamera);
+}
+
+QString onCamera(quint32 id)
+{
+    const auto* option = dynamic_cast<const tq::StringOptionsProperty*>(camera()->properties().property(id));
+    return option ? option->value().getSelectedValue() : QStringLiteral("<none>");
+}
+
+tq::ConfigSets cameraSets()
+{
+    const auto* sets = dynamic_cast<const tq::ConfigSetsProperty*>(camera()->properties().property(kConfigSets));
+    return sets ? sets->value() : tq::ConfigSets();
+}
+
+QStringList names(const tq::ConfigSets& sets)
+{
+    QStringList result;
+    for (const tq::ConfigSet& set : sets)
+        result << set.name();
+    return result;
+}
+
+QStringList tableNames()
+{
+    QStringList result;
+    const auto* tables = dynamic_cast<const tq::TimeTableProperty*>(camera()->properties().property(kTimeTables));
+    for (const tq::TimeTable& table : tables ? tables->value() : tq::TimeTables())
+        result << table.name() + (table.active() ? QString() : QStringLiteral(" (off)"));
+    return result;
+}
+
+QString shownTexts()
+{
+    QStringList texts;
+    for (const tq::OnScreenHelper::Call& call : tq::OnScreenHelper::journal()) {
+        if (call.function == QLatin1String("showOnScreenText"))
+            texts << call.text;
+    }
+    return texts.join(QLatin1Char('|'));
+}
+
+tq::OnScreenCounter* countdown(OrvaneWindow* window)
+{
+    for (tq::OnScreenCounter* counter : window->findChildren<tq::OnScreenCounter*>()) {
+        if (window->onScreenDisplay()->contains(counter))
+            return counter;
+    }
+    return nullptr;
+}
+
+int recordingState()
+{
+    return tq::sim::SimRecorder::instance()->recording(kCamera).state();
+}
+
+} // namespace
+
+// The manual alarm and the operation modes of the live view on a simulated
+// camera: what the camera holds after each step (the alarm and fallback
+// sets and tables, its switches), what it records, and what the window
+// shows (texts, countdown, the animated button).
+class TestManualAlarm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void manualAlarmSteps_data();
+    void manualAlarmSteps();
+    void countdownEndsTheAlarm_data();
+    void countdownEndsTheAlarm();
+    void runningAlarmIsReadBack();
+    void alarmPlanIsCommittedForCamerasWithSessions();
+    void eventButtonOpensThePlannerInPlannerMode_data();
+    void eventButtonOpensThePlannerInPlannerMode();
+    void suspicionModeFromTheExpiry_data();
+    void suspicionModeFromTheExpiry();
+    void operationModeOnTheCamera_data();
+    void operationModeOnTheCamera();
+
+private:
+    OrvaneWindow* windowAt(const QDateTime& when);
+    void press(EApplAction action);
+
+    LiveWindowFixture m_fixture;
+    std::unique_ptr<tq::FakeClock> m_clock;
+};
+
+void TestManualAlarm::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestManualAlarm::init()
+{
+    m_clock = std::make_unique<tq::FakeClock>();
+    tq::Clock::setInstance(m_clock.get());
+}
+
+void TestManualAlarm::cleanup()
+{
+    m_fixture.deleteWindow();
+    tq::Clock::setInstance(nullptr);
+    m_clock.reset();
+}
+
+OrvaneWindow* TestManualAlarm::windowAt(const QDateTime& when)
+{
+    m_clock->setWallMs(when.toMSecsSinceEpoch());
+    m_fixture.deleteWindow();
+    orvanetest::resetSimulation();
+    m_fixture.reset();
+    // Only simulated cameras in the list: their firmware is known, so the
+    // window offers the operation modes and the manual alarm.
+    orvanetest::addCameraLike(kCamera, orvanetest::demo::kGarden);
+    LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, { kCamera });
+    LiveWindowFixture::writeCameras(tq::kArrayMainNodes, { kCamera });
+    OrvaneWindow* window = m_fixture.createShownWindow();
+    if (!window)
+        return nullptr;
+    // The camera's own values: armed, recording on events, in UTC.
+    camera()->properties().set(std::make_unique<tq::StringProperty>(0x3003000, QStringLiteral("UTC")));
+    auto* mode = dynamic_cast<tq::StringOptionsProperty*>(camera()->properties().property(kRecordingMode));
+    auto* arming = dynamic_cast<tq::StringOptionsProperty*>(camera()->properties().property(kArming));
+    if (!mode || !arming)
+        return nullptr;
+    mode->value().setSelectedValue(tq::kEventRecording);
+    arming->value().setSelectedValue(tq::kPropertyEnable);
+    window->retrieveNode(kCamera, false);
+    const auto ready = [window] {
+        return LiveWindowFixture::setsRead(window, kCamera, tq::ePsConfigSets) && window->actionEnabled(kManualAlarm);
+    };
+    if (!QTest::qWaitFor(ready, 10000))
+        return nullptr;
+    SimJournal::instance().clear();
+    tq::OnScreenHelper::clearJournal();
+    return window;
+}
+
+void TestManualAlarm::press(EApplAction action)
+{
+    QAction* button = m_fixture.window()->getAction(action);
+    QVERIFY(button && button->isEnabled());
+    button->trigger();
+}
+
+void TestManualAlarm::manualAlarmSteps_data()
+{
+    QTest::addColumn<QDateTime>("start");
+    QTest::newRow("Thursday morning") << QDateTime(QDate(2026, 12, 17), QTime(9, 30), Qt::UTC);
+    QTest::newRow("Sunday's last minute") << QDateTime(QDate(2026, 12, 20), QTime(23, 59, 30), Qt::UTC);
+}
+
+// 60 s, 300 s, continuous, off: each step replaces the alarm set, the
+// fallback taken at the first stays, and off restores it.
+void TestManualAlarm::manualAlarmSteps()
+{
+    QFETCH(QDateTime, start);
+    OrvaneWindow* window = windowAt(start);
+    QVERIFY(window);
+    const qint64 now = start.toSecsSinceEpoch();
+    const QString fallback = QString::fromLatin1(tq::kTqFallbackTimeTable);
+    const QString alarm = QString::fromLatin1(tq::kTqAlarmTimeTable);
+
+    struct Step
+    {
+        QString text;
+        int seconds; // countdown; -1 none
+        qint64 expiry;
+    };
+    const QList<Step> steps{
+        { QStringLiteral("Manual Alarm: Continuous recording activated!"), 60, now + 60 },
+        { QStringLiteral("Manual Alarm: Continuous recording extended!"), 300, now + 300 },
+        { QStringLiteral("Manual Alarm: Continuous recording!"), -1,
+          QDateTime(QDate(2038, 1, 1), start.time(), Qt::UTC).toSecsSinceEpoch() },
+    };
+    for (const Step& step : steps) {
+        tq::OnScreenHelper::clearJournal();
+        SimJournal::instance().clear();
+        press(kManualAlarm);
+        QCOMPARE(shownTexts(), step.text);
+        QTRY_COMPARE(SimJournal::instance().details("commitNode", kCamera), QStringList{ kAlarmCommit });
+        QTRY_COMPARE(names(cameraSets()), (QStringList{ fallback, alarm }));
+        QTRY_COMPARE(cameraSets().last().expiry(), step.expiry);
+        QVERIFY(!cameraSets().first().hasExpiry());
+        QCOMPARE(cameraSets().first().property(tq::EStringOptionsProperty(kRecordingMode))->value().getSelectedValue(),
+                 QString(tq::kEventRecording));
+        QCOMPARE(tableNames(), QStringList{ fallback });
+        QCOMPARE(onCamera(kConfigService), QString(tq::kPropertyEnable));
+        QCOMPARE(recordingState(), int(SimRecording::eStateOn));
+        QVERIFY(window->menuHandler().actionAnimating(kManualAlarm));
+        tq::OnScreenCounter* counter = countdown(window);
+        QCOMPARE(counter ? counter->seconds() : -1, step.seconds);
+        // One text on the picture: the step's.
+        QCOMPARE(window->onScreenDisplay()->texts().filter(QStringLiteral("Manual Alarm")), QStringList{ step.text });
+    }
+
+    // Off: the camera records on events again, as before the alarm.
+    tq::OnScreenHelper::clearJournal();
+    SimJournal::instance().clear();
+    press(kManualAlarm);
+    QCOMPARE(shownTexts(), QStringLiteral("Manual Alarm Off: ") + tq::controlModeText(window->operationMode(kCamera)));
+    QTRY_COMPARE(SimJournal::instance().details("commitNode", kCamera), QStringList{ kAlarmCommit });
+    QTRY_VERIFY(cameraSets().isEmpty());
+    QCOMPARE(onCamera(kRecordingMode), QString(tq::kEventRecording));
+    QCOMPARE(onCamera(kConfigService), QString(tq::kPropertyDisable));
+    QCOMPARE(recordingState(), int(SimRecording::eStateWaiting));
+    QVERIFY(!window->menuHandler().actionAnimating(kManualAlarm));
+    QVERIFY(!countdown(window));
+}
+
+void TestManualAlarm::countdownEndsTheAlarm_data()
+{
+    manualAlarmSteps_data();
+}
+
+// The countdown runs on the window's clock; at 0 the window ends the alarm
+// on the camera, which then records as before.
+void TestManualAlarm::countdownEndsTheAlarm()
+{
+    QFETCH(QDateTime, start);
+    OrvaneWindow* window = windowAt(start);
+    QVERIFY(window);
+    press(kManualAlarm);
+    QTRY_COMPARE(names(cameraSets()).size(), 2);
+    tq::OnScreenCounter* counter = countdown(window);
+    QVERIFY(counter);
+    m_clock->advance(15000);
+    QCOMPARE(counter->seconds(), 45);
+    QTest::qWait(50); // the picture of 15 s later is painted
+    orvanetest::saveShot(window, QStringLiteral("manual-alarm-countdown-%1.png").arg(QTest::currentDataTag()));
+    m_clock->advance(44000);
+    QCOMPARE(counter->seconds(), 1);
+    QCOMPARE(recordingState(), int(SimRecording::eStateOn));
+    SimJournal::instance().clear();
+    m_clock->advance(1000);
+    QVERIFY(!countdown(window));
+    QTRY_COMPARE(SimJournal::instance().details("commitNode", kCamera), QStringList{ kAlarmCommit });
+    QTRY_VERIFY(cameraSets().isEmpty());
+    QCOMPARE(onCamera(kRecordingMode), QString(tq::kEventRecording));
+    QCOMPARE(recordingState(), int(SimRecording::eStateWaiting));
+    QVERIFY(!window->menuHandler().actionAnimating(kManualAlarm));
+    // The next press starts a new alarm of 60 s, counted from the camera's
+    // clock as its last picture shows it (the local clock without one).
+    const tq::TqPEGTime frame = window->frameTime();
+    const qint64 cameraNow = frame.isSet() && !frame.isMaximum() ? frame.toDateTime().toSecsSinceEpoch()
+                                                                 : m_clock->wallMs() / 1000;
+    press(kManualAlarm);
+    QTRY_COMPARE(cameraSets().size(), 2);
+    QCOMPARE(cameraSets().last().expiry(), cameraNow + 60);
+}
+
+// A window made while the camera runs an alarm shows it: the animated
+// button and the countdown of what is left.
+void TestManualAlarm::runningAlarmIsReadBack()
+{
+    OrvaneWindow* window = windowAt(QDateTime(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC));
+    QVERIFY(window);
+    press(kManualAlarm);
+    QTRY_COMPARE(cameraSets().size(), 2);
+    m_clock->setWallMs(m_clock->wallMs() + 20000);
+    window = m_fixture.createShownWindow();
+    QVERIFY(window);
+    window->retrieveNode(kCamera, false);
+    QTRY_VERIFY(window->menuHandler().actionAnimating(kManualAlarm));
+    tq::OnScreenCounter* counter = countdown(window);
+    QVERIFY(counter);
+    QCOMPARE(counter->seconds(), 40);
+    // The next step from there is the 300 s alarm.
+    press(kManualAlarm);
+    QTRY_COMPARE(cameraSets().last().expiry(), m_clock->wallMs() / 1000 + 300);
+}
+
+// The planner's cameras are committed where the window holds a session.
+void TestManualAlarm::alarmPlanIsCommittedForCamerasWithSessions()
+{
+    OrvaneWindow* window = windowAt(QDateTime(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC));
+    QVERIFY(window);
+    QVERIFY(QMetaObject::invokeMethod(window, "commitAlarmPlan",
+                                      Q_ARG(tq::NodeIDList, (tq::NodeIDList{ kCamera, "cam-gone" }))));
+    QCOMPARE(SimJournal::instance().details("commitNode", kCamera).size(), 1);
+    QVERIFY(SimJournal::instance().details("commitNode", "cam-gone").isEmpty());
+}
+
+void TestManualAlarm::eventButtonOpensThePlannerInPlannerMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("planner");
+    QTest::newRow("normal: the Event context") << 3 << false;
+    QTest::newRow("alarm planner: the planner") << 4 << true;
+}
+
+// Action 92 is the Event context, and in the alarm-planner mode the
+// planner (its button then looks so).
+void TestManualAlarm::eventButtonOpensThePlannerInPlannerMode()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, planner);
+    OrvaneWindow* window = windowAt(QDateTime(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC));
+    QVERIFY(window);
+    window->showOperationMode(mode, false);
+    QCOMPARE(window->toolBarActionButton(92), mode == 4 ? 93 : 92);
+    press(92);
+    QCOMPARE(window->findChild<TqAlarmPlanner*>() != nullptr, planner);
+    QCOMPARE(window->actionChecked(92), !planner);
+}
+
+void TestManualAlarm::suspicionModeFromTheExpiry_data()
+{
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("60 s") << 60 << 6;
+    QTest::newRow("61 s") << 61 << 7;
+    QTest::newRow("300 s") << 300 << 7;
+    QTest::newRow("301 s") << 301 << 8;
+    QTest::newRow("expired") << 0 << 5;
+}
+
+// The window reads a running alarm back from the camera's sets.
+void TestManualAlarm::suspicionModeFromTheExpiry()
+{
+    QFETCH(int, left);
+    QFETCH(int, mode);
+    const QDateTime start(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC);
+    OrvaneWindow* window = windowAt(start);
+    QVERIFY(window);
+    const boost::shared_ptr<tq::INodeConfigSession> session = window->getConfigSession(kCamera);
+    tq::ConfigSetsProperty* sets = session->property(tq::EConfigSetsProperty(kConfigSets));
+    session->property(tq::EStringOptionsProperty(kConfigService))->value().setSelectedValue(tq::kPropertyEnable);
+    sets->setValue({ tq::ConfigSet(QString::fromLatin1(tq::kTqAlarmTimeTable), start.toSecsSinceEpoch() + left) });
+    int remaining = -1;
+    QCOMPARE(window->suspicionMode(kCamera, &remaining), mode);
+    QCOMPARE(remaining, mode == 5 ? 0 : left);
+}
+
+void TestManualAlarm::operationModeOnTheCamera_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("arming");
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("plan");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("off") << "offModeRadioButton" << 2 << tq::kPropertyDisable << tq::kPropertyDisable
+                         << "OrvaneTimeTable1" << "Switched Off Mode: Recording deactivated!";
+    QTest::newRow("normal") << "normalModeRadioButton" << 3 << tq::kPropertyEnable << tq::kPropertyDisable
+                            << "OrvaneTimeTable1 (off)" << "Normal Mode: Operation activated based on normal settings!";
+    QTest::newRow("planner") << "timeTableModeRadioButton" << 4 << tq::kPropertyEnable << tq::kPropertyEnable
+                             << "OrvaneTimeTable1"
+                             << "Alarm Planner Mode: Operation activated based on Alarm Planner settings!";
+}
+
+// The operation-mode dialog's choice reaches the camera: arming, the
+// configuration service and the planner's tables.
+void TestManualAlarm::operationModeOnTheCamera()
+{
+    QFETCH(QString, button);
+    QFETCH(int, mode);
+    QFETCH(QString, arming);
+    QFETCH(QString, service);
+    QFETCH(QString, plan);
+    QFETCH(QString, text);
+    OrvaneWindow* window = windowAt(QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC));
+    QVERIFY(window);
+    // A planner table for the modes to switch (off for the planner mode).
+    const boost::shared_ptr<tq::INodeConfigSession> session = window->getConfigSession(kCamera);
+    tq::TimeTable table(QStringLiteral("OrvaneTimeTable1"));
+    table.deactivate();
+    session->property(tq::ETimeTableProperty(kTimeTables))->value().append(table);
+    if (mode != 4) // the normal mode switches it off, switching off leaves it
+        session->property(tq::ETimeTableProperty(kTimeTables))->value().last().activate();
+
+    orvanetest::ModalAnswerer answerer;
+    answerer.answer([&](QWidget* modal) {
+        QRadioButton* radio = modal->findChild<QRadioButton*>(button);
+        if (!radio)
+            return false;
+        radio->setChecked(true);
+        return true;
+    });
+    answerer.pressButton(QMessageBox::Ok);
+    tq::OnScreenHelper::clearJournal();
+    SimJournal::instance().clear();
+    press(kOperationMode);
+    QVERIFY(answerer.waitDone());
+    QVERIFY(answerer.unexpected().isEmpty());
+    QCOMPARE(shownTexts(), text);
+    QTRY_COMPARE(onCamera(kArming), arming);
+    QTRY_COMPARE(onCamera(kConfigService), service);
+    QTRY_COMPARE(tableNames(), QStringList{ plan });
+}
+
+ORVANE_TEST_MAIN(TestManualAlarm)
+
+#include "tst_manualalarm.moc"
