@@ -5,6 +5,7 @@
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
 #include "sim/SimDoorStationData.h"
+#include "sim/SimGeometryCorrections.h"
 #include "sim/SimStreamFormat.h"
 
 #include <QRegularExpression>
@@ -186,6 +187,13 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
                       kDisplayMode_Simple, true);
     } else {
         b.textOptions(0x7000004, { kDisplayMode_Simple, "pip", "piz", "eip" }, kDisplayMode_Simple, true);
+    }
+    if (SimGeometryCorrections::correctable(camera)) {
+        b.number(SimGeometryCorrections::kNorthId, 0, 0, 359, true);
+        b.number(SimGeometryCorrections::kTrapezoidId, 0, -SimGeometryCorrections::kMaxStep,
+                 SimGeometryCorrections::kMaxStep, true);
+        b.number(SimGeometryCorrections::kHorizonId, 0, -SimGeometryCorrections::kMaxStep,
+                 SimGeometryCorrections::kMaxStep, true);
     }
 
     // 1: exposure.

@@ -45,8 +45,7 @@ const NotYetBuilt kNotYetBuilt[] = {
         "setSuspicionMode()", "setTqAnalyticsContext(bool)" } },
     { "live-view window",
       { // Camera control
-        "setOperationMode()", "setSuspicionMode()", "northInstallation(bool)",
-        "horizontAdjustment(bool)", "trapezoidAdjustment(bool)", "customSize(bool)", "resetImage()",
+        "setOperationMode()", "setSuspicionMode()", "customSize(bool)", "resetImage()",
         "setVmaAreaMode(bool)", "setVmaLineMode(bool)", "setVmaSizeMode(bool)",
         "setTqAnalyticsContext(bool)" } },
 };
