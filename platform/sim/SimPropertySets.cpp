@@ -181,7 +181,8 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
         b.textOptions(0x7000004, { kDisplayMode_Simple, kDisplayMode_Panorama, kDisplayMode_PanoramaFocus,
                                    kDisplayMode_PanoramaDouble, kDisplayMode_Surround },
                       camera.has(SimCamera::eCapPanoramaShown) ? kDisplayMode_Panorama : kDisplayMode_Simple, true);
-    } else if (dualLens) {
+    } else if (dualLens || camera.has(SimCamera::eCapHemispheric)) {
+        // A hemispheric lens has the corrected views also on its own.
         b.textOptions(0x7000004, { kDisplayMode_Simple, "pip", "piz", "eip", "lenscorr_b27", kDisplayMode_Surround,
                                    kDisplayMode_Panorama, kDisplayMode_Quad },
                       kDisplayMode_Simple, true);
