@@ -138,8 +138,9 @@ void LiveViewGeometryCorrections::enableActions(const tq::NodeID& id)
         return;
     const tq::VideoElement* main = mainWidget();
     const int lens = activeLens();
+    const bool bothLenses = main && main->getCamera() == 3;
     const bool multiDisplay = m_sessions.hasMultiDisplays(id, lens)
-        || (main && main->getCamera() == 3 && (m_sessions.hasMultiDisplays(id, 0) || m_sessions.hasMultiDisplays(id, 1)));
+        || (bothLenses && (m_sessions.hasMultiDisplays(id, 0) || m_sessions.hasMultiDisplays(id, 1)));
     const bool dualPano = m_views.mainNodeIsDualPano();
     if (!multiDisplay) {
         if (dualPano) {

@@ -53,25 +53,9 @@ bool nextEnabled(QWizard& wizard)
     return wizard.button(QWizard::NextButton)->isEnabled();
 }
 
-// Opens the button's menu with a click and picks the entry with the keys,
-// as a user does.
 void choose(QPushButton* menuButton, const QString& entry)
 {
-    bool picked = false;
-    QTimer::singleShot(0, menuButton, [&picked, entry] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction* action : menu->actions()) {
-            if (action->text() == entry) {
-                menu->setActiveAction(action);
-                picked = true;
-            }
-        }
-        QTest::keyClick(menu, picked ? Qt::Key_Return : Qt::Key_Escape);
-    });
-    QTest::mouseClick(menuButton, Qt::LeftButton);
-    QVERIFY2(picked, qPrintable(entry));
+    QVERIFY2(orvanetest::chooseFromButtonMenu(menuButton, entry), qPrintable(entry));
 }
 
 } // namespace
