@@ -72,8 +72,8 @@ void clickButton(OrvaneWindow* window, tq::OnScreenPushControl* button)
 }
 
 // How far two frames differ: the share of sampled pixels whose grey
-// differs by more than a little; half 1: the right half only (a frame of
-// both lenses holds lens 0 on the right).
+// differs by more than a little; half 1: the right half only, -1 the left
+// half only (a frame of both lenses holds lens 0 on the right).
 double difference(const QImage& a, const QImage& b, int half = 0)
 {
     if (a.isNull() || b.isNull() || a.size() != b.size())
@@ -90,6 +90,15 @@ double difference(const QImage& a, const QImage& b, int half = 0)
         }
     }
     return samples ? double(changed) / samples : 0.0;
+}
+
+// The right lens's image changed by more than the left one's: the light of
+// the scene changes with the time of day in both, a correction of lens 0
+// only in the right one.
+bool rightLensCorrected(OrvaneWindow* window, const QImage& before)
+{
+    const QImage now = window->mainVideoElement()->getCurrentImage();
+    return difference(now, before, 1) - difference(now, before, -1) > 0.1;
 }
 
 } // namespace
@@ -247,7 +256,7 @@ void TestGeometryCorrections::panelsCorrectThePicture()
     clickButton(window, pushButtons(window).at(0));
     QCOMPARE(correctionOnCamera(property, 0), 3L);
     // The active lens (0, on the right) shows the correction.
-    QTRY_VERIFY_WITH_TIMEOUT(difference(window->mainVideoElement()->getCurrentImage(), before, 1) > 0.1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(rightLensCorrected(window, before), 10000);
     steadyFrame(window);
     orvanetest::saveShot(window->mainVideoElement(), QStringLiteral("correction-%1-after.png").arg(shot));
 
@@ -295,7 +304,7 @@ void TestGeometryCorrections::northInstallationTurnsThePicture()
     QVERIFY(pushButtons(window).isEmpty());
     const long north = correctionOnCamera(SimGeometryCorrections::kNorthId, 0);
     QVERIFY2(north != 0, qPrintable(QString::number(north)));
-    QTRY_VERIFY_WITH_TIMEOUT(difference(window->mainVideoElement()->getCurrentImage(), before, 1) > 0.1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(rightLensCorrected(window, before), 10000);
     steadyFrame(window);
     orvanetest::saveShot(window->mainVideoElement(), QStringLiteral("correction-north-after.png"));
 }

@@ -14,6 +14,7 @@
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDispatcher.h"
 #include "sim/SimNetwork.h"
+#include "viewwidgets/OnScreenDisplay.h"
 #include "support/FakeKeyboardState.h"
 #include "wizard/TqWizardData.h"
 #include "wizard/TqWizardNodePage.h"
@@ -152,13 +153,16 @@ void TestInstallationPage::oneLensCamera()
     choose(mounting, QStringLiteral("Ceiling (Horizontal mounting)"));
     QCOMPARE(mounting->text(), QStringLiteral("Ceiling"));
     QVERIFY(button(*wizard, "displayModeButton", 2)->isEnabled());
-    // Committed, but the camera has not answered yet.
+    // Committed, but the camera has not answered yet: the preview shows the
+    // page busy.
+    const tq::NodeWidget* preview = qobject_cast<TqWizardNodePage*>(wizard->currentPage())->preview();
+    QVERIFY(preview->onScreenDisplay()->progress());
     QVERIFY(!nextEnabled(*wizard));
     tq::sim::SimDispatcher::instance()->setHolding(false);
     tq::sim::SimDispatcher::instance()->releaseAll();
     QTRY_VERIFY(nextEnabled(*wizard));
     QCOMPARE(displayModeOnCamera(kOneLens, 0), QStringLiteral("surround"));
-    const tq::NodeWidget* preview = qobject_cast<TqWizardNodePage*>(wizard->currentPage())->preview();
+    QVERIFY(!preview->onScreenDisplay()->progress());
     QVERIFY(preview->journal().contains(QStringLiteral("setMountingMode(1,-1)")));
     QTRY_COMPARE(button(*wizard, "displayModeButton", 2)->text(), tq::displayModeName(QStringLiteral("surround")));
     QVERIFY(answerer.unexpected().isEmpty());
