@@ -17,6 +17,7 @@
 #include "os/CameraAudio.h"
 #include "os/SoundPlayer.h"
 #include "sim/SimCameraConfig.h"
+#include "sim/SimCameraState.h"
 #include "sim/SimCameraSound.h"
 #include "sim/SimIntercom.h"
 #include "sim/SimNetwork.h"
@@ -300,6 +301,7 @@ void NodeWidget::resetCamera()
     m_autoMove = 0;
     m_audioReported = -1;
     m_displayModes = QString();
+    m_cameraOsc = -1;
 }
 
 void NodeWidget::setService(const NodeID& id, int viewMode)
@@ -1145,26 +1147,65 @@ void NodeWidget::userMoved()
 void NodeWidget::setNorth()
 {
     record(QStringLiteral("setNorth()"));
+    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_id);
+    if (!config || !config->isOnline())
+        return;
+    // The soft view's pan runs once round the picture from -1 to 1.
+    const int degrees = int(std::lround(m_pan * 180.0f));
+    if (sim::SimGeometryCorrections::turnNorth(config->properties(), getActiveEye(), degrees)) {
+        sim::SimCameraState::changed();
+        setZoom(m_zoom, 0, m_tilt, true);
+    }
+}
+
+void NodeWidget::sendCorrection(quint32 id, int delta)
+{
+    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_id);
+    if (config && config->isOnline() && sim::SimGeometryCorrections::step(config->properties(), id, getActiveEye(), delta))
+        sim::SimCameraState::changed();
 }
 
 void NodeWidget::adjustTopTrapezoid()
 {
     record(QStringLiteral("adjustTopTrapezoid()"));
+    sendCorrection(sim::SimGeometryCorrections::kTrapezoidId, 1);
 }
 
 void NodeWidget::adjustBottomTrapezoid()
 {
     record(QStringLiteral("adjustBottomTrapezoid()"));
+    sendCorrection(sim::SimGeometryCorrections::kTrapezoidId, -1);
 }
 
 void NodeWidget::adjustLeftHorizont()
 {
     record(QStringLiteral("adjustLeftHorizont()"));
+    sendCorrection(sim::SimGeometryCorrections::kHorizonId, -1);
 }
 
 void NodeWidget::adjustRightHorizont()
 {
     record(QStringLiteral("adjustRightHorizont()"));
+    sendCorrection(sim::SimGeometryCorrections::kHorizonId, 1);
+}
+
+bool NodeWidget::isCameraOscActive(const QList<QRect>&) const
+{
+    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_id);
+    const auto* flag = config ? dynamic_cast<const BoolProperty*>(config->properties().property(PropertyID(0x10006)))
+                              : nullptr;
+    return flag && flag->value();
+}
+
+void NodeWidget::followCameraOsc()
+{
+    const int active = isCameraOscActive(QList<QRect>()) ? 1 : 0;
+    if (active == m_cameraOsc)
+        return;
+    const bool first = m_cameraOsc < 0;
+    m_cameraOsc = active;
+    if (!first)
+        emit cameraOscActiveChanged(m_id, active != 0);
 }
 
 void NodeWidget::panoConfigStepUp(QMouseEvent*)
@@ -2039,6 +2080,7 @@ void NodeWidget::frameDecoded(const QImage& picture, const QSize& decodedSize, c
     m_frameTime = frame.time();
     takeFrameSize(frameSize);
     followDisplayMode();
+    followCameraOsc();
     announceAudio();
     if (!wasShown || !m_decorationsValid)
         update();

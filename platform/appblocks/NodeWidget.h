@@ -283,7 +283,15 @@ public:
     unsigned int autoMoveState() const;
     void turnRight(bool start, int speed);
     void turnLeft(bool start, int speed);
+    // Takes the direction the picture is turned to as north: the camera
+    // turns its picture by it and the view is centred again.
     void setNorth();
+    // The camera shows its own on-screen configuration controls on one of
+    // the sub-views given (the rectangles of getDisplaySubViewRects). The
+    // simulated camera has one switch for all of them: its panorama-PTZ flag
+    // (0x10006 of set 16). cameraOscActiveChanged reports a change with the
+    // next frame.
+    bool isCameraOscActive(const QList<QRect>& subViews) const;
     void setWaitArmed(bool armed);
     void userClick(bool flag);
     // Switches the alarm (type 0) or ring (1) indication on or off: the
@@ -496,6 +504,9 @@ private:
     // refused by the decoder).
     void clipFrameUnshown();
     void followDisplayMode();
+    void followCameraOsc();
+    // The camera takes a geometry correction of the active lens.
+    void sendCorrection(quint32 id, int delta);
     void watchEventStore();
     void resetCamera();
     QString cameraName() const;
@@ -581,6 +592,7 @@ private:
     std::set<ECauseOfDefect> m_defects;
     bool m_loginRefusalReported;
     QString m_displayModes; // the camera's committed modes at the last frame; null before it
+    int m_cameraOsc = -1;   // the camera's on-screen configuration at the last frame; -1 before it
     bool m_decorationsValid;
     QPixmap m_caption;
     QRect m_captionRect;
