@@ -1,6 +1,5 @@
 #include "control/LiveViewGeometryCorrections.h"
 
-#include "appblocks/CoreManager.h"
 #include "appblocks/MenuHandler.h"
 #include "appblocks/VideoElement.h"
 #include "control/LiveViewActions.h"
@@ -29,7 +28,6 @@ constexpr EApplAction kActionImageResolution = 186;
 constexpr EApplAction kActionCustomSize = 187;
 constexpr EApplAction kActionObscureArea = 189;
 constexpr EApplAction kActionNorth = 191;
-constexpr EApplAction kActionPanoramaInstallation = 194;
 constexpr EApplAction kActionHorizon = 195;
 constexpr EApplAction kActionTrapezoid = 196;
 constexpr EControlMode kModeSoftPTZ = 19;
@@ -128,38 +126,6 @@ bool LiveViewGeometryCorrections::checkCameraOscActive() const
         return false;
     // The camera answers for the sub-views the widget shows.
     return main->isCameraOscActive(main->getDisplaySubViewRects());
-}
-
-void LiveViewGeometryCorrections::enableActions(const tq::NodeID& id)
-{
-    const LiveViewShared::State& state = m_shared.state();
-    if ((state.currentView != LiveViewShared::eDefaultView && state.currentView != LiveViewShared::eMiniViewer)
-        || id.isEmpty() || id != state.mainNode || !m_sessions.supportsPropertySet(id, tq::ePsImage))
-        return;
-    const tq::VideoElement* main = mainWidget();
-    const int lens = activeLens();
-    const bool bothLenses = main && main->getCamera() == 3;
-    const bool multiDisplay = m_sessions.hasMultiDisplays(id, lens)
-        || (bothLenses && (m_sessions.hasMultiDisplays(id, 0) || m_sessions.hasMultiDisplays(id, 1)));
-    const bool dualPano = m_views.mainNodeIsDualPano();
-    if (!multiDisplay) {
-        if (dualPano) {
-            m_actions.setActionEnabled(kActionHorizon, false);
-            m_actions.setActionEnabled(kActionTrapezoid, false);
-            m_actions.setActionEnabled(kActionPanoramaInstallation, true);
-        }
-        return;
-    }
-    if (!tq::CoreManager::doorstationNode(id))
-        m_actions.setActionEnabled(dualPano ? kActionPanoramaInstallation : kActionNorth, true);
-    if (m_sessions.mountedAs(id, lens, kMountingWall)) {
-        // The trapezoid correction shows the panorama view itself.
-        m_actions.setActionEnabled(kActionHorizon, true);
-        m_actions.setActionEnabled(kActionTrapezoid, true);
-    } else if (m_sessions.mountedAs(id, lens, kMountingCeiling) || m_sessions.mountedAs(id, lens, kMountingFloor)) {
-        m_actions.setActionEnabled(kActionHorizon, false);
-        m_actions.setActionEnabled(kActionTrapezoid, false);
-    }
 }
 
 void LiveViewGeometryCorrections::northInstallation(bool start, bool loadPreset)

@@ -41,12 +41,6 @@ public:
                                 LiveViewWork& work);
     ~LiveViewGeometryCorrections();
 
-    // The correction actions of the main camera as its active lens is
-    // mounted (part of enableImageActions): north (191, or 194 on a
-    // dual-lens panorama camera) for a camera with several displays per
-    // lens that is no door station; horizon (195) and trapezoid (196) for a
-    // wall-mounted lens, neither for a ceiling or floor.
-    void enableActions(const tq::NodeID& id);
     // northInstallation(bool, bool) and northInstallation(bool) (loadPreset
     // true).
     void northInstallation(bool start, bool loadPreset);

@@ -135,8 +135,6 @@ public:
 
     // The camera reports the lens mounted so: 39 ceiling, 40 wall, 41 floor.
     virtual bool mountedAs(const tq::NodeID& id, int lens, EControlMode mounting) const = 0;
-    // The camera has several displays per lens.
-    virtual bool hasMultiDisplays(const tq::NodeID& id, int lens) const = 0;
 
     // Selects an option value of a property of a set in the camera's
     // session, committing the set with commit (tq::SessionWindow::

@@ -642,7 +642,6 @@ void OrvaneWindow::enableImageActions(const tq::NodeID& id)
 {
     m_imageActions->enable(id);
     m_obscuredAreas->enableAction(id);
-    m_corrections->enableActions(id);
 }
 
 void OrvaneWindow::updatePTZActions()
@@ -2473,11 +2472,6 @@ bool OrvaneWindow::mountedAs(const tq::NodeID& id, int lens, EControlMode mounti
     default:
         return false;
     }
-}
-
-bool OrvaneWindow::hasMultiDisplays(const tq::NodeID& id, int lens) const
-{
-    return TqLayoutWindow::hasMultiDisplays(id, lens);
 }
 
 bool OrvaneWindow::mainNodeIsDualPano()

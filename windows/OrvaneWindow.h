@@ -360,7 +360,6 @@ public:
     // Display mode, resolution and PTZ.
     bool panoramaViewShown(const tq::NodeID& id, int lens) const override;
     bool mountedAs(const tq::NodeID& id, int lens, EControlMode mounting) const override;
-    bool hasMultiDisplays(const tq::NodeID& id, int lens) const override;
     bool mainNodeIsDualPano() override;
     // The main camera shows its own on-screen configuration controls.
     bool checkCameraOscActive() const;

@@ -205,45 +205,33 @@ void TestGeometryCorrections::panelsCorrectThePicture_data()
 {
     QTest::addColumn<int>("action");
     QTest::addColumn<quint32>("property");
-    QTest::addColumn<QString>("modeFirst"); // the display mode the correction switches to first
     QTest::addColumn<QString>("shot");
 
     QTest::newRow("trapezoid") << int(kTrapezoid) << quint32(SimGeometryCorrections::kTrapezoidId)
-                               << QStringLiteral("panorama") << QStringLiteral("trapezoid");
-    QTest::newRow("horizon") << int(kHorizon) << quint32(SimGeometryCorrections::kHorizonId) << QString()
+                               << QStringLiteral("trapezoid");
+    QTest::newRow("horizon") << int(kHorizon) << quint32(SimGeometryCorrections::kHorizonId)
                              << QStringLiteral("horizon");
 }
 
-// A wall-mounted lens with several displays: the trapezoid correction first
-// shows the panorama view, then its panel; each click on a panel button
-// reaches the camera, whose picture changes.
+// A wall-mounted lens with several displays, switched to the panorama view
+// (which the trapezoid correction needs before it is offered): each click on
+// a panel button reaches the camera, whose picture changes.
 void TestGeometryCorrections::panelsCorrectThePicture()
 {
     QFETCH(int, action);
     QFETCH(quint32, property);
-    QFETCH(QString, modeFirst);
     QFETCH(QString, shot);
 
     OrvaneWindow* window = windowWith(orvanetest::demo::kLobby, SimCamera::eMountingWall, true);
     QVERIFY(window);
-    QVERIFY(window->actionEnabled(action));
     window->getAction(kFormat)->setChecked(true);
     // The widget reports the first frame of the new display mode.
     QSignalSpy shown(window->mainVideoElement(), SIGNAL(propertyChanged(tq::NodeID, tq::PropertyID)));
     const QImage simple = steadyFrame(window);
-    if (!modeFirst.isEmpty()) {
-        window->getAction(action)->setChecked(true);
-        QVERIFY(pushButtons(window).isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(displayModeOnCamera(0), modeFirst, 5000);
-        // The edit-context refresh draws the open correction once the widget
-        // shows the new display.
-        QTRY_VERIFY(LiveWindowFixture::setsRead(window, kCamera, tq::ePsImage));
-        window->setEditContext();
-    } else {
-        window->changeDisplayMode(QStringLiteral("panorama"), true);
-        QTRY_COMPARE_WITH_TIMEOUT(displayModeOnCamera(0), QStringLiteral("panorama"), 5000);
-        window->getAction(action)->setChecked(true);
-    }
+    window->changeDisplayMode(QStringLiteral("panorama"), true);
+    QTRY_COMPARE_WITH_TIMEOUT(displayModeOnCamera(0), QStringLiteral("panorama"), 5000);
+    QTRY_VERIFY(window->actionEnabled(action));
+    window->getAction(action)->setChecked(true);
     QCOMPARE(pushButtons(window).size(), 2);
     QVERIFY(window->getAction(action)->isChecked());
     const QImage before = frameOfNewMode(window, shown, simple);

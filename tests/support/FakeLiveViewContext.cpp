@@ -898,11 +898,6 @@ bool FakeLiveViewContext::mountedAs(const tq::NodeID& id, int lens, EControlMode
     return m_mountings.value(qMakePair(id, lens), 0) == mounting;
 }
 
-bool FakeLiveViewContext::hasMultiDisplays(const tq::NodeID&, int) const
-{
-    return false;
-}
-
 bool FakeLiveViewContext::mainNodeIsDualPano()
 {
     return m_dualPano;

@@ -250,7 +250,6 @@ public:
     // setCameraProperty are recorded).
     bool panoramaViewShown(const tq::NodeID& id, int lens) const override;
     bool mountedAs(const tq::NodeID& id, int lens, EControlMode mounting) const override;
-    bool hasMultiDisplays(const tq::NodeID& id, int lens) const override;
     bool mainNodeIsDualPano() override;
     bool activateOnScreenControl(tq::NodeWidget* widget, bool checkZoom, int lens) override;
     bool setCameraProperty(const tq::NodeID& id, tq::EPropertySet set, tq::PropertyID property, const QString& value,
