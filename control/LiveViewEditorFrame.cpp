@@ -1,8 +1,11 @@
 #include "control/LiveViewEditorFrame.h"
 
+#include "appblocks/CoreManager.h"
 #include "appblocks/MenuHandler.h"
+#include "appblocks/NodeHelper.h"
 #include "appblocks/VideoElement.h"
 #include "control/LiveViewActions.h"
+#include "control/LiveViewDisplayMode.h"
 #include "control/LiveViewOnScreen.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
@@ -10,6 +13,7 @@
 #include "control/LiveViewViews.h"
 #include "devicedriverkit/BaseDefWindow.h"
 #include "devicedriverkit/PropertyValues.h"
+#include "viewwidgets/CoordinateSystem.h"
 #include "viewwidgets/OnScreenControl.h"
 #include "viewwidgets/OnScreenDisplay.h"
 #include "viewwidgets/OnScreenHelper.h"
@@ -21,6 +25,10 @@
 #include <QWidget>
 
 namespace {
+
+// The first firmware that keeps a rectangle area as a polygon.
+const tq::VersionNumber kPolygonVersion(3, 5, 2, 23);
+constexpr int kMirroredBothWays = 3;
 
 constexpr EApplAction kActionCameraPTZ = 117;
 constexpr EApplAction kActionHomeView = 209;
@@ -308,4 +316,107 @@ int LiveViewEditorFrame::pendingRedraw() const
 void LiveViewEditorFrame::setPendingRedraw(int code)
 {
     m_shared.state().pendingAction = code;
+}
+
+bool LiveViewEditorFrame::lensTransformRoad() const
+{
+    return tq::CoreManager::nodeVersion(mainNode()) > tq::sTOEVersion;
+}
+
+bool LiveViewEditorFrame::polygonFirmware() const
+{
+    return tq::CoreManager::nodeVersion(mainNode()) > kPolygonVersion;
+}
+
+int LiveViewEditorFrame::imageMirroring() const
+{
+    return LiveViewDisplayMode::mirroringOf(m_sessions.getConfigSession(mainNode()));
+}
+
+bool LiveViewEditorFrame::turnedDoorStation() const
+{
+    return tq::CoreManager::doorstationNode(mainNode()) && !lensTransformRoad()
+        && imageMirroring() != kMirroredBothWays;
+}
+
+bool LiveViewEditorFrame::streamLensTransformed() const
+{
+    const tq::VideoElement* main = mainWidget();
+    return main && main->getTOEParameters(-1).lensTransformed();
+}
+
+QList<QPolygonF> LiveViewEditorFrame::transformedToDisplay(const QList<QPolygonF>& camera, bool rectified) const
+{
+    QList<QPolygonF> result;
+    const tq::VideoElement* main = mainWidget();
+    if (!main)
+        return result;
+    const tq::TOEParameters lens = main->getTOEParameters(-1);
+    QList<QPolygonF> turned = camera;
+    if (turnedDoorStation())
+        tq::rotateCameraPolygonList(turned, lens.image());
+    tq::camera2displayPolygons(turned, result, lens, rectified, false);
+    return result;
+}
+
+QList<QPolygon> LiveViewEditorFrame::transformedToCamera(const QList<QPolygonF>& display, bool rectified) const
+{
+    QList<QPolygon> result;
+    const tq::VideoElement* main = mainWidget();
+    if (!main)
+        return result;
+    const tq::TOEParameters lens = main->getTOEParameters(-1);
+    QList<QPolygonF> camera;
+    tq::display2cameraPolygons(display, camera, lens, rectified, false);
+    if (turnedDoorStation())
+        tq::rotateCameraPolygonList(camera, lens.image());
+    for (const QPolygonF& polygon : camera)
+        result.append(polygon.isEmpty() ? QPolygon() : tq::clipCameraPolygon(polygon.toPolygon(), lens.image()));
+    return result;
+}
+
+namespace {
+
+tq::CoordinateSystem coordinateSystemOf(const tq::VideoElement* main, const tq::NodeID& id)
+{
+    if (!main)
+        return tq::CoordinateSystem(QRect(), QRect(), QRectF());
+    return tq::CoordinateSystem(main->framePane(), tq::NodeHelper().getCoordSystem(id, true), QRectF(0, 0, 0, 0));
+}
+
+} // namespace
+
+QPolygonF LiveViewEditorFrame::deskewToDisplay(const QPolygonF& camera) const
+{
+    const tq::VideoElement* main = mainWidget();
+    return coordinateSystemOf(main, mainNode())
+        .mapToScreen(camera, main ? main->getDeskewParams(nullptr) : tq::SDeskewParams());
+}
+
+QRect LiveViewEditorFrame::deskewRectToDisplay(const QRect& corners) const
+{
+    const QRectF rect(corners.left(), corners.top(), corners.right() - corners.left() + 1,
+                      corners.bottom() - corners.top() + 1);
+    return coordinateSystemOf(mainWidget(), mainNode()).mapToScreen(rect).toRect();
+}
+
+QPolygon LiveViewEditorFrame::deskewToCamera(const QPolygonF& display) const
+{
+    const tq::VideoElement* main = mainWidget();
+    if (!main)
+        return QPolygon();
+    QPolygon camera =
+        coordinateSystemOf(main, mainNode()).mapToApplication(display, main->getDeskewParams(nullptr)).toPolygon();
+    for (QPoint& point : camera) {
+        if (point.x() == 0)
+            point.setX(1);
+    }
+    return tq::clipCameraPolygon(camera, tq::NodeHelper().getCoordSystem(mainNode(), true).size());
+}
+
+QRect LiveViewEditorFrame::deskewRectToCamera(const QRect& display) const
+{
+    return coordinateSystemOf(mainWidget(), mainNode())
+        .mapToApplication(QRectF(display), tq::CoordinateSystem::IGNORE_ASPECT_RATIO, Qt::AlignLeft | Qt::AlignTop)
+        .toRect();
 }

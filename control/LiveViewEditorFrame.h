@@ -131,6 +131,37 @@ public:
     QPolygon toCameraClipped(int lens, const QPolygonF& display) const;
     static QPolygonF polygonOf(const tq::BaseDefWindow& window);
 
+    // ---- The two roads
+    // The camera's firmware is newer than the lens-transformation version:
+    // its areas are converted per lens with the lens transformation; older
+    // firmware takes the deskew road of the picture's coordinate system.
+    bool lensTransformRoad() const;
+    // Firmware newer than 3.5.2.23 takes areas as polygons; older firmware
+    // knows rectangles only (new areas are drawn as rectangles).
+    bool polygonFirmware() const;
+    // The main camera's image mirroring: 0 none, 1 vertical, 2 horizontal,
+    // 3 both.
+    int imageMirroring() const;
+    // A door station of older firmware whose picture is not mirrored both
+    // ways: its areas are turned half round between picture and camera.
+    bool turnedDoorStation() const;
+    // Deskew road: the stream header lists a lens transformation, so the
+    // areas go through the lens transformation after all (turned for a
+    // door station).
+    bool streamLensTransformed() const;
+    QList<QPolygonF> transformedToDisplay(const QList<QPolygonF>& camera, bool rectified) const;
+    // Rounded and clipped; an empty polygon where one cannot be converted.
+    QList<QPolygon> transformedToCamera(const QList<QPolygonF>& display, bool rectified) const;
+    // Deskew road through the coordinate system: a polygon, and a
+    // rectangle of inclusive corners (x1, y1, x2, y2) as the camera keeps
+    // it.
+    QPolygonF deskewToDisplay(const QPolygonF& camera) const;
+    QRect deskewRectToDisplay(const QRect& corners) const;
+    // Rounded and clipped; a point on the left edge (x 0) is stored at x 1,
+    // which the older firmware takes.
+    QPolygon deskewToCamera(const QPolygonF& display) const;
+    QRect deskewRectToCamera(const QRect& display) const;
+
     // The control's "created(QRect)" (when asked), "changed()" and
     // "deleted()" reach the commit slot.
     void connectControl(tq::OnScreenControl* control, const char* commitSlot, bool created) const;

@@ -549,13 +549,22 @@ TOEParameters NodeWidget::getTOEParameters(int lens) const
         return TOEParameters();
     if (lens < 0)
         lens = getActiveEye();
+    // The wide lenses of door stations and hemispheric cameras are
+    // rectified by the camera, which says so in its stream header.
+    const bool transformed = camera->kind == sim::SimCamera::eDualLensHemispheric
+        || camera->kind == sim::SimCamera::eDoorStation || camera->kind == sim::SimCamera::eConciergeDoorStation;
     if (lensCount() == 2 && !isTarnPano(m_id, boost::shared_ptr<INodeConfigSession>())) {
         // One lens shown alone: the other one has no picture.
         if (getCamera() != eCameraBoth && lens != getActiveEye())
             return TOEParameters();
-        return TOEParameters(camera->frameSize, getEyeLimitRect(lens));
+        return TOEParameters(camera->frameSize, getEyeLimitRect(lens), transformed);
     }
-    return TOEParameters(camera->frameSize, computePane());
+    return TOEParameters(camera->frameSize, computePane(), transformed);
+}
+
+SDeskewParams NodeWidget::getDeskewParams(const boost::shared_ptr<INodeConfigSession>&) const
+{
+    return SDeskewParams();
 }
 
 QList<QRect> NodeWidget::getDisplaySubViewRects() const

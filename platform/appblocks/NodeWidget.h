@@ -9,6 +9,7 @@
 #include "interfaces/ITqPEGFrameReceiver.h"
 #include "tqcodec/TqPEGFrame.h"
 #include "tqcodec/TqPEGTime.h"
+#include "viewwidgets/CoordinateSystem.h"
 #include "viewwidgets/OnScreenDisplay.h"
 #include "viewwidgets/OnScreenSlider.h"
 #include "viewwidgets/TOEParameters.h"
@@ -185,6 +186,9 @@ public:
     // Where the lens's full image lies on the widget (lens -1: the active
     // one); invalid while no picture of that lens is shown.
     TOEParameters getTOEParameters(int lens) const;
+    // How the camera skews its picture (the deskew road of older
+    // firmware); the simulated cameras send their pictures unskewed.
+    SDeskewParams getDeskewParams(const boost::shared_ptr<INodeConfigSession>& session) const;
     QList<QRect> getDisplaySubViewRects() const;
     int getActiveWindow() const;
     bool isSubViewCropActive() const;

@@ -8,18 +8,23 @@
 #include "sim/SimCameraConfig.h"
 #include "sim/SimJournal.h"
 #include "sim/SimMotionWindows.h"
+#include "sim/SimNetwork.h"
 #include "support/FakeKeyboardState.h"
 #include "support/LiveWindowFixture.h"
 #include "support/Screenshots.h"
 #include "support/SimFixture.h"
 #include "viewwidgets/OnScreenControl.h"
 #include "viewwidgets/OnScreenDisplay.h"
+#include "viewwidgets/CoordinateSystem.h"
 #include "viewwidgets/OnScreenHelper.h"
+#include "viewwidgets/OnScreenRectControl.h"
 #include "viewwidgets/TOEParameters.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QAction>
 #include <QScopeGuard>
+
+#include <cmath>
 
 using orvanetest::LiveWindowFixture;
 using tq::sim::SimJournal;
@@ -78,6 +83,37 @@ bool near(const QRect& a, const QRect& b, int pixels)
         && qAbs(a.right() - b.right()) <= pixels && qAbs(a.bottom() - b.bottom()) <= pixels;
 }
 
+// The main camera runs the firmware (the editors choose their road by it).
+void setFirmware(const QString& firmware)
+{
+    tq::sim::SimNetwork::instance()->camera(kCamera)->firmware = tq::VersionNumber::fromString(firmware);
+}
+
+// The camera's picture mirrored as given, in the camera and in the
+// window's session.
+void setMirroring(OrvaneWindow* window, const QString& mirroring)
+{
+    auto* onCamera = dynamic_cast<tq::StringProperty*>(
+        tq::sim::SimCameraConfig::of(kCamera)->properties().property(0x300F00A, 0));
+    tq::StringProperty* inSession = window->getConfigSession(kCamera)->property(tq::EStringProperty(0x300F00A));
+    if (onCamera)
+        onCamera->setValue(mirroring);
+    if (inSession)
+        inSession->setValue(mirroring);
+}
+
+// The main image is black at the centre of the display rectangle.
+bool blackAt(OrvaneWindow* window, const QRect& area)
+{
+    const QRect pane = window->mainVideoElement()->framePane();
+    const QImage frame = window->mainVideoElement()->getCurrentImage();
+    if (frame.isNull())
+        return false;
+    const QPoint centre((area.center().x() - pane.left()) * frame.width() / pane.width(),
+                        (area.center().y() - pane.top()) * frame.height() / pane.height());
+    return qGray(frame.pixel(centre)) < 24;
+}
+
 } // namespace
 
 // The on-screen area editors on a simulated main camera: the user draws,
@@ -94,6 +130,11 @@ private slots:
 
     void conversionsRoundTripPerLens_data();
     void conversionsRoundTripPerLens();
+    void deskewConversionsRoundTrip_data();
+    void deskewConversionsRoundTrip();
+    void obscuredAreasRoundTripPerRoad_data();
+    void obscuredAreasRoundTripPerRoad();
+    void obscuredAreaOnOlderFirmware();
     void obscuredAreaDrawnMovedAndDeleted();
     void obscuredAreasStayOnTheirLens();
     void refusals_data();
@@ -200,6 +241,153 @@ void TestAreaEditors::conversionsRoundTripPerLens()
     QCOMPARE(tq::clipCameraPolygon(QPolygon({ QPoint(-5, 9000) }), image), QPolygon({ QPoint(0, image.height() - 1) }));
 }
 
+// The deskew road of older firmware: screen to camera and back lands
+// within a screen pixel, for polygons and for rectangles kept as their
+// inclusive corners, with and without a skew.
+void TestAreaEditors::deskewConversionsRoundTrip_data()
+{
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<QRect>("pane");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<double>("bottom");
+    QTest::newRow("reduced") << QSize(2048, 1536) << QRect(10, 30, 701, 526) << 1.0 << 1.0;
+    QTest::newRow("enlarged") << QSize(320, 240) << QRect(3, 5, 1280, 960) << 1.0 << 1.0;
+    QTest::newRow("skewed") << QSize(2048, 1536) << QRect(0, 0, 800, 600) << 0.8 << 1.1;
+}
+
+void TestAreaEditors::deskewConversionsRoundTrip()
+{
+    QFETCH(QSize, image);
+    QFETCH(QRect, pane);
+    QFETCH(double, top);
+    QFETCH(double, bottom);
+    const tq::CoordinateSystem system(pane, QRect(QPoint(0, 0), image), QRectF(0, 0, 0, 0));
+    tq::SDeskewParams deskew;
+    deskew.topScale = top;
+    deskew.bottomScale = bottom;
+    const double pixel = qMax(1.0, double(pane.width()) / image.width()) + 0.5;
+    const QPolygonF drawn({ pane.topLeft() + QPointF(20, 10), pane.center(), pane.bottomRight() - QPointF(5, 5) });
+    const QPolygon stored = system.mapToApplication(drawn, deskew).toPolygon();
+    const QPolygonF shown = system.mapToScreen(QPolygonF(stored), deskew);
+    for (int i = 0; i < drawn.size(); ++i) {
+        QVERIFY2(qAbs(shown.at(i).x() - drawn.at(i).x()) <= pixel, qPrintable(QString::number(i)));
+        QVERIFY2(qAbs(shown.at(i).y() - drawn.at(i).y()) <= pixel, qPrintable(QString::number(i)));
+    }
+    // A rectangle is kept as its inclusive corners and drawn from them.
+    const QRect rect(pane.left() + 30, pane.top() + 40, 200, 150);
+    const QRect corners = system.mapToApplication(QRectF(rect), tq::CoordinateSystem::IGNORE_ASPECT_RATIO,
+                                                  Qt::AlignLeft | Qt::AlignTop).toRect();
+    const QRect back = system.mapToScreen(QRectF(corners.left(), corners.top(), corners.right() - corners.left() + 1,
+                                                 corners.bottom() - corners.top() + 1)).toRect();
+    QVERIFY(near(back, rect, int(pixel)));
+}
+
+// An obscured area drawn on each road, committed, read back and drawn
+// again lies where it was drawn, and the camera blacks it out there: the
+// lens-transform road of newer firmware (one lens, the left lens of two),
+// the deskew road of older firmware (polygons; rectangles before polygon
+// areas), and a door station of older firmware whose sensor is turned half
+// round unless its picture is mirrored both ways (one of its two sensors
+// shown). On the deskew road an
+// area on the picture's left edge reaches the camera at x 1.
+void TestAreaEditors::obscuredAreasRoundTripPerRoad_data()
+{
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<QString>("mirroring");
+    QTest::addColumn<int>("lens");
+    QTest::addColumn<bool>("turned");
+    QTest::addColumn<int>("leftmost");
+    const QString garden = orvanetest::demo::kGarden;
+    const QString door = orvanetest::demo::kSideDoor;
+    QTest::newRow("lens transform") << garden << "4.1.4.20" << "" << 0 << false << -1;
+    QTest::newRow("lens transform, left lens") << QString(orvanetest::demo::kLobby) << "4.1.4.20" << "" << 1
+                                               << false << -1;
+    QTest::newRow("deskew, polygons") << garden << "3.9.8.5" << "" << 0 << false << 1;
+    QTest::newRow("deskew, rectangles") << garden << "3.5.2.10" << "" << 0 << false << 0;
+    QTest::newRow("door station turned") << door << "3.9.8.5" << "" << 0 << true << -1;
+    QTest::newRow("door station mirrored both ways") << door << "3.9.8.5" << "BOTH" << 0 << false << -1;
+}
+
+void TestAreaEditors::obscuredAreasRoundTripPerRoad()
+{
+    QFETCH(QString, camera);
+    QFETCH(QString, firmware);
+    QFETCH(QString, mirroring);
+    QFETCH(int, lens);
+    QFETCH(bool, turned);
+    QFETCH(int, leftmost);
+    OrvaneWindow* window = windowWith(qPrintable(camera));
+    QVERIFY(window);
+    setFirmware(firmware);
+    if (!mirroring.isEmpty())
+        setMirroring(window, mirroring);
+    tq::VideoElement* main = window->mainVideoElement();
+    // Older firmware edits one sensor at a time.
+    if (camera == QLatin1String(orvanetest::demo::kSideDoor)) {
+        main->switchToRightWindow();
+        QTRY_COMPARE(main->framePane().width() * 3, main->framePane().height() * 4);
+    }
+    openObscuredAreas(window);
+    const QRect picture = main->getEyeLimitRect(lens);
+    // On the picture's left edge, in its upper left quarter.
+    const QRect drawn(picture.left(), picture.top() + picture.height() / 6, picture.width() / 5,
+                      picture.height() / 5);
+    QVERIFY(drawArea(window, drawn));
+    QTRY_COMPARE(areasOnCamera(lens).size(), 1);
+    QVERIFY(obscuringOn(lens));
+    const QRect stored = areasOnCamera(lens).first().corners().boundingRect();
+    const QSize image = tq::sim::SimNetwork::instance()->camera(kCamera)->frameSize;
+    // Turned half round: the area lies in the right half of the sensor.
+    QCOMPARE(stored.center().x() > image.width() / 2, turned);
+    if (leftmost >= 0)
+        QCOMPARE(stored.left(), leftmost);
+
+    window->showObscureAreaControls();
+    const QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
+    QVERIFY2(shown.size() == 1, qPrintable(window->onScreenDisplay()->texts().join(QLatin1Char('|'))));
+    const int pixel = qMax(1, int(std::ceil(double(picture.width()) / image.width()))) + 1;
+    QVERIFY2(near(boundsOf(shown.first()), drawn, pixel),
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(boundsOf(shown.first()).x()).arg(boundsOf(shown.first()).y())
+                            .arg(boundsOf(shown.first()).width()).arg(boundsOf(shown.first()).height())));
+    QTRY_VERIFY_WITH_TIMEOUT(blackAt(window, drawn.adjusted(2, 2, -2, -2)), 10000);
+}
+
+// Firmware before polygon areas on the deskew road: the area is drawn as a
+// rectangle, kept by the camera as a rectangle marked 2 with obscuring on,
+// drawn again as a rectangle; deleted, the camera's list is empty,
+// obscuring off and the hint is back.
+void TestAreaEditors::obscuredAreaOnOlderFirmware()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    QVERIFY(window);
+    setFirmware(QStringLiteral("3.5.2.10"));
+    openObscuredAreas(window);
+    QVERIFY(window->onScreenDisplay()->texts().contains(kObscuredHint));
+    const QRect pane = window->mainVideoElement()->framePane();
+    tq::OnScreenControl* control = drawArea(window, QRect(pane.left() + 60, pane.top() + 50, 100, 70));
+    QVERIFY(control);
+    QCOMPARE(control->type(), tq::OnScreenControl::eRectControl);
+    const QRect drawn = boundsOf(control);
+    QCOMPARE(SimJournal::instance().details("commitNode", kCamera).last(), QStringLiteral("sets=0;flag=1"));
+    QTRY_COMPARE(areasOnCamera(0).size(), 1);
+    QVERIFY(!areasOnCamera(0).first().isPolygon());
+    QCOMPARE(areasOnCamera(0).first().attributes, QList<int>{ 2 });
+    QVERIFY(obscuringOn(0));
+    QVERIFY(!window->onScreenDisplay()->texts().contains(kObscuredHint));
+
+    window->showObscureAreaControls();
+    QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first()->type(), tq::OnScreenControl::eRectControl);
+    QTRY_VERIFY_WITH_TIMEOUT(blackAt(window, drawn), 10000);
+    orvanetest::saveShot(window, QStringLiteral("area-editors-obscured-area-older-firmware.png"));
+    shown.first()->userDelete();
+    QTRY_VERIFY(areasOnCamera(0).isEmpty());
+    QVERIFY(!obscuringOn(0));
+    QVERIFY(window->onScreenDisplay()->texts().contains(kObscuredHint));
+}
+
 // A one-lens camera: the first area turns obscuring on and is drawn again
 // where it was drawn; moved, it is committed at its new place; deleted,
 // the camera's list is empty, obscuring off and the hint is back.
@@ -300,6 +488,9 @@ void TestAreaEditors::refusals_data()
                                             "mode of the right lens in 'Image Formats and Views' to 'Full Image', "
                                             "'Normal', or 'Panorama'.";
     QTest::newRow("mini viewer") << garden << "mini viewer" << QString();
+    QTest::newRow("older firmware, both lenses")
+        << QString(orvanetest::demo::kLobby) << "older firmware"
+        << "Obscured image areas cannot be edited!\nPlease switch either to the left or to the right sensor.";
     QTest::newRow("exposure multi-view")
         << garden << "pip exposure"
         << "Exposure windows cannot be edited!\nPlease switch the camera display mode in 'Image Formats and Views' "
@@ -325,6 +516,8 @@ void TestAreaEditors::refusals()
         mode->value().setSelectedValue(QStringLiteral("pip"));
     } else if (state.startsWith(QLatin1String("crop"))) {
         window->mainVideoElement()->cropSubview(0);
+    } else if (state == QLatin1String("older firmware")) {
+        setFirmware(QStringLiteral("3.9.8.5"));
     }
     if (state.endsWith(QLatin1String("exposure"))) {
         window->setImageContext(true);
@@ -366,15 +559,7 @@ void TestAreaEditors::maskShowsInTheStream()
     QVERIFY(drawArea(window, first));
     QVERIFY(drawArea(window, second));
     QTRY_COMPARE(areasOnCamera(0).size(), 2);
-    const auto blackAt = [window, pane](const QRect& area) {
-        const QImage frame = window->mainVideoElement()->getCurrentImage();
-        if (frame.isNull())
-            return false;
-        const QPoint centre((area.center().x() - pane.left()) * frame.width() / pane.width(),
-                            (area.center().y() - pane.top()) * frame.height() / pane.height());
-        return qGray(frame.pixel(centre)) < 24;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(blackAt(first) && blackAt(second), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(blackAt(window, first) && blackAt(window, second), 10000);
     window->showObscureAreaControls();
     orvanetest::saveShot(window, QStringLiteral("area-editors-obscured-areas.png"));
 }
