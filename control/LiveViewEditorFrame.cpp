@@ -17,6 +17,8 @@
 #include "viewwidgets/OnScreenControl.h"
 #include "viewwidgets/OnScreenDisplay.h"
 #include "viewwidgets/OnScreenHelper.h"
+#include "viewwidgets/OnScreenPolygonControl.h"
+#include "viewwidgets/OnScreenRectControl.h"
 #include "viewwidgets/OnScreenTextControl.h"
 #include "viewwidgets/TOEParameters.h"
 
@@ -419,4 +421,51 @@ QRect LiveViewEditorFrame::deskewRectToCamera(const QRect& display) const
     return coordinateSystemOf(mainWidget(), mainNode())
         .mapToApplication(QRectF(display), tq::CoordinateSystem::IGNORE_ASPECT_RATIO, Qt::AlignLeft | Qt::AlignTop)
         .toRect();
+}
+
+tq::OnScreenControl* LiveViewEditorFrame::showDeskewed(const tq::BaseDefWindow& window, bool asPolygon,
+                                                       int colour) const
+{
+    const tq::VideoElement* main = mainWidget();
+    if (!main)
+        return nullptr;
+    const QRect pane = main->framePane();
+    QPolygonF shown;
+    if (streamLensTransformed()) {
+        shown = transformedToDisplay({ polygonOf(window) }, false).value(0);
+    } else if (window.isPolygon() || asPolygon) {
+        shown = deskewToDisplay(polygonOf(window));
+    } else {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        window.getCoords(&x1, &y1, &x2, &y2);
+        return tq::OnScreenHelper::showOnScreenRect(owner(), display(),
+                                                    deskewRectToDisplay(QRect(QPoint(x1, y1), QPoint(x2, y2))), pane,
+                                                    colour, nullptr, true);
+    }
+    if (shown.isEmpty())
+        return nullptr;
+    return tq::OnScreenHelper::showOnScreenPolygon(owner(), display(), shown, pane, colour, nullptr);
+}
+
+bool LiveViewEditorFrame::deskewedWindow(const tq::OnScreenControl* control, tq::BaseDefWindow* window) const
+{
+    if (streamLensTransformed()) {
+        const QPolygon camera = transformedToCamera({ control->shape() }, false).value(0);
+        if (camera.isEmpty())
+            return false;
+        window->setPolygon(camera);
+        return true;
+    }
+    if (control->type() == tq::OnScreenControl::eRectControl) {
+        const QRect rect = deskewRectToCamera(static_cast<const tq::OnScreenRectControl*>(control)->rect());
+        if (rect.isEmpty())
+            return false;
+        window->setCoords(rect.left(), rect.top(), rect.right(), rect.bottom());
+        return true;
+    }
+    const QPolygon camera = deskewToCamera(control->shape());
+    if (camera.isEmpty())
+        return false;
+    window->setPolygon(camera);
+    return true;
 }

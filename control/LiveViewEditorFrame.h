@@ -161,6 +161,15 @@ public:
     // which the older firmware takes.
     QPolygon deskewToCamera(const QPolygonF& display) const;
     QRect deskewRectToCamera(const QRect& display) const;
+    // Deskew road, one camera window as a control on the frame pane:
+    // through the lens transformation when the stream header lists one,
+    // else a polygon control (a polygon, or a rectangle's corners when
+    // asPolygon) or a rectangle control through the coordinate system. Null
+    // when nothing is left to show.
+    tq::OnScreenControl* showDeskewed(const tq::BaseDefWindow& window, bool asPolygon, int colour) const;
+    // Deskew road, the camera window of a control the same way back (a
+    // rectangle control as a rectangle); false when nothing is left.
+    bool deskewedWindow(const tq::OnScreenControl* control, tq::BaseDefWindow* window) const;
 
     // The control's "created(QRect)" (when asked), "changed()" and
     // "deleted()" reach the commit slot.

@@ -631,6 +631,13 @@ void TestAreaEditors::videoMotionWindowsCommittedAsCustomMode()
     const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(kCamera);
     QVERIFY(tq::sim::SimMotionWindows::motionSeen(*config));
     window->showVideoMotionWindows(0, false);
+    // The preset's window, the whole lens, is drawn; deleted, the lens
+    // watches its own (no) windows.
+    QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
+    QCOMPARE(shown.size(), 2);
+    QVERIFY(near(boundsOf(shown.last()), main->getEyeLimitRect(active), 2));
+    shown.last()->userDelete();
+    QTRY_COMPARE(optionOnCamera(0x7019000, active), QStringLiteral("custom"));
     QVERIFY(window->onScreenDisplay()->texts().contains(
         QStringLiteral("Draw rectangles to define custom video motion windows!")));
 
@@ -655,10 +662,14 @@ void TestAreaEditors::videoMotionWindowsCommittedAsCustomMode()
     otherMode->value().setSelectedValue(QStringLiteral("custom"));
     QVERIFY(!tq::sim::SimMotionWindows::motionSeen(*config));
 
-    // Shown again from the camera; a second window across the street
-    // brings the motion back.
+    // Shown again from the camera, flagged in its own colour, beside the
+    // preset window the window's session still holds for the other lens; a
+    // second window across the street brings the motion back.
     window->showVideoMotionWindows(0, false);
-    QCOMPARE(window->onScreenDisplay()->rect_controls(window).size(), 1);
+    shown = window->onScreenDisplay()->rect_controls(window);
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.last()->colorIndex(), 9);
+    QCOMPARE(shown.last()->userData(tq::OnScreenControl::eSettingAltFlag).toBool(), true);
     QVERIFY(drawArea(window, QRect(lens.left() + 10, lens.top() + lens.height() * 2 / 3, lens.width() - 20, 30)));
     QTRY_COMPARE(windowsOnCamera(main->getActiveEye()), 2);
     QVERIFY(tq::sim::SimMotionWindows::motionSeen(*config));
