@@ -22,7 +22,9 @@
 #include "windows/OrvaneWindow.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QScopeGuard>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -81,6 +83,21 @@ bool near(const QRect& a, const QRect& b, int pixels)
 {
     return qAbs(a.left() - b.left()) <= pixels && qAbs(a.top() - b.top()) <= pixels
         && qAbs(a.right() - b.right()) <= pixels && qAbs(a.bottom() - b.bottom()) <= pixels;
+}
+
+// Triggers the entry of the menu (or of one of its sub-menus) that the
+// user reads as the text.
+bool chooseEntry(QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->menu() && chooseEntry(action->menu(), text))
+            return true;
+        if (!action->menu() && action->text().remove(QLatin1Char('&')) == text) {
+            action->trigger();
+            return true;
+        }
+    }
+    return false;
 }
 
 // The main camera runs the firmware (the editors choose their road by it).
@@ -576,14 +593,36 @@ void TestAreaEditors::exposureWindowsDrawnWithAndWithoutAlt()
     OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
     QVERIFY(window);
     QTRY_VERIFY(window->actionEnabled(184));
-    QVERIFY(window->menuEntries(184).contains(QStringLiteral("extra")));
+    // The presets by their names.
+    QStringList entries = window->menuEntries(184);
+    for (const char* name : { "Whole Image", "Lower Quarter", "Centre", "Own Windows" })
+        QVERIFY2(entries.contains(QLatin1String(name)), qPrintable(entries.join(QLatin1Char('|'))));
     window->setImageContext(true);
     // Measured in the view, the camera has no windows to draw on the picture.
     QVERIFY(window->onScreenDisplay()->rect_controls(window).isEmpty());
-    window->setExposureMode(false);
-    QTRY_COMPARE(optionOnCamera(0x7001003, 0), QStringLiteral("recording"));
 
+    // A named preset from the menu: measured in the recorded image, in the
+    // preset's window, drawn in the preset colour.
+    QMenu* menu = window->menuHandler().toolButtonMenu(184);
+    QVERIFY(menu);
+    QVERIFY(chooseEntry(menu, QStringLiteral("Centre")));
+    QTRY_COMPARE(optionOnCamera(0x7001000, 0), QStringLiteral("center"));
+    QTRY_COMPARE(optionOnCamera(0x7001003, 0), QStringLiteral("recording"));
+    QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first()->colorIndex(), 5);
     const QRect pane = window->mainVideoElement()->framePane();
+    QVERIFY(near(boundsOf(shown.first()),
+                 QRect(pane.left() + pane.width() / 4, pane.top() + pane.height() / 4, pane.width() / 2,
+                       pane.height() / 2),
+                 2));
+    orvanetest::saveShotWithMenu(window, window->menuHandler().toolButtonForAction(184), menu,
+                                 QStringLiteral("area-editors-exposure-preset-menu.png"));
+    // The user's own windows: none yet.
+    QVERIFY(chooseEntry(menu, QStringLiteral("Own Windows")));
+    QTRY_COMPARE(optionOnCamera(0x7001000, 0), QStringLiteral("extra"));
+    QVERIFY(window->onScreenDisplay()->rect_controls(window).isEmpty());
+
     keyboard.setModifiers(Qt::AltModifier);
     tq::OnScreenControl* flagged = drawArea(window, QRect(pane.topLeft() + QPoint(30, 30), QSize(90, 70)));
     QVERIFY(flagged);
@@ -600,7 +639,7 @@ void TestAreaEditors::exposureWindowsDrawnWithAndWithoutAlt()
 
     // Drawn again from the camera: colour by flag, last window first.
     window->exposureWindow(false);
-    const QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
+    shown = window->onScreenDisplay()->rect_controls(window);
     QCOMPARE(shown.size(), 2);
     QCOMPARE(shown.at(0)->colorIndex(), 6);
     QCOMPARE(shown.at(1)->colorIndex(), 7);
