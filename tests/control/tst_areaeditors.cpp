@@ -152,6 +152,9 @@ private slots:
     void obscuredAreasRoundTripPerRoad_data();
     void obscuredAreasRoundTripPerRoad();
     void obscuredAreaOnOlderFirmware();
+    void windowsOnOlderFirmware_data();
+    void windowsOnOlderFirmware();
+    void videoMotionPresetWatchesItsWindow();
     void obscuredAreaDrawnMovedAndDeleted();
     void obscuredAreasStayOnTheirLens();
     void refusals_data();
@@ -403,6 +406,106 @@ void TestAreaEditors::obscuredAreaOnOlderFirmware()
     QTRY_VERIFY(areasOnCamera(0).isEmpty());
     QVERIFY(!obscuringOn(0));
     QVERIFY(window->onScreenDisplay()->texts().contains(kObscuredHint));
+}
+
+// Exposure and video-motion windows of older firmware: a window drawn on
+// the picture's left edge reaches the camera at x 1 and is drawn again
+// where it was drawn; both lenses of a two-lens picture are refused with
+// the sensor text.
+void TestAreaEditors::windowsOnOlderFirmware_data()
+{
+    QTest::addColumn<QString>("editor");
+    QTest::newRow("exposure") << "exposure";
+    QTest::newRow("video motion") << "video motion";
+}
+
+void TestAreaEditors::windowsOnOlderFirmware()
+{
+    QFETCH(QString, editor);
+    const bool exposure = editor == QLatin1String("exposure");
+    OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
+    QVERIFY(window);
+    setFirmware(QStringLiteral("3.9.8.5"));
+    const QString sensorText = exposure ? QStringLiteral("Exposure windows cannot be edited!\nPlease switch either "
+                                                         "to the left or to the right sensor.")
+                                        : QStringLiteral("Video motion windows cannot be edited!\nPlease switch "
+                                                         "either to the left or to the right sensor.");
+    const auto open = [window, exposure] {
+        if (exposure) {
+            window->setImageContext(true);
+        } else {
+            window->setEventContext(true);
+            window->showVideoMotionWindows(85, false);
+        }
+    };
+    if (!exposure) {
+        window->setEventContext(true);
+        window->getAction(163)->trigger();
+        QTRY_COMPARE(optionOnCamera(0x7019000, 0), QStringLiteral("preset0"));
+    } else {
+        window->setImageContext(true);
+        window->setExposureMode(false);
+        QTRY_COMPARE(optionOnCamera(0x7001003, 0), QStringLiteral("recording"));
+        QVERIFY(chooseEntry(window->menuHandler().toolButtonMenu(184), QStringLiteral("Own Windows")));
+        QTRY_COMPARE(optionOnCamera(0x7001000, 0), QStringLiteral("extra"));
+    }
+    open();
+    QVERIFY2(window->onScreenDisplay()->texts().contains(sensorText),
+             qPrintable(window->onScreenDisplay()->texts().join(QLatin1Char('|'))));
+    QVERIFY(window->onScreenDisplay()->rect_controls(window).isEmpty());
+
+    // One sensor: editing goes on.
+    tq::VideoElement* main = window->mainVideoElement();
+    main->switchToRightWindow();
+    QTRY_COMPARE(main->framePane().width() * 3, main->framePane().height() * 4);
+    open();
+    const QRect pane = main->framePane();
+    const QRect drawn(pane.left(), pane.top() + pane.height() / 4, pane.width() / 4, pane.height() / 5);
+    QVERIFY(drawArea(window, drawn));
+    tq::WindowList stored;
+    const auto storedOnCamera = [exposure, &stored] {
+        stored.clear();
+        const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(kCamera);
+        if (exposure) {
+            for (const tq::ExposureWindow& window : exposureOnCamera(0))
+                stored.append(window);
+        } else if (const auto* list = dynamic_cast<const tq::VideoMotionWindowListProperty*>(
+                       config->properties().property(0xe002001, 0))) {
+            for (const tq::VideoMotionWindow& window : list->value())
+                stored.append(window);
+        }
+        return stored.size();
+    };
+    QTRY_COMPARE(storedOnCamera(), 1);
+    QCOMPARE(stored.first().corners().boundingRect().left(), 1);
+    if (!exposure)
+        QTRY_COMPARE(optionOnCamera(0x7019000, 0), QStringLiteral("custom"));
+    open();
+    const QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(near(boundsOf(shown.first()), drawn, 2));
+}
+
+// A lens on a video-motion preset watches the preset's window: the upper
+// half sees no car on the street, the lower half does.
+void TestAreaEditors::videoMotionPresetWatchesItsWindow()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    QVERIFY(window);
+    const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(kCamera);
+    auto* mode = dynamic_cast<tq::StringOptionsProperty*>(config->properties().property(0x7019000, 0));
+    QVERIFY(mode);
+    mode->value().setSelectedValue(QStringLiteral("preset4"));
+    QVERIFY(!tq::sim::SimMotionWindows::motionSeen(*config));
+    mode->value().setSelectedValue(QStringLiteral("preset5"));
+    QVERIFY(tq::sim::SimMotionWindows::motionSeen(*config));
+    // The editor draws the preset's window: the upper half.
+    window->setEventContext(true);
+    window->showVideoMotionWindows(90, false);
+    const QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
+    QCOMPARE(shown.size(), 1);
+    const QRect pane = window->mainVideoElement()->framePane();
+    QVERIFY(near(boundsOf(shown.first()), QRect(pane.left(), pane.top(), pane.width(), pane.height() / 2), 2));
 }
 
 // A one-lens camera: the first area turns obscuring on and is drawn again
