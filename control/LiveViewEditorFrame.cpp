@@ -206,6 +206,15 @@ bool LiveViewEditorFrame::activate(int waitCode)
     return false;
 }
 
+bool LiveViewEditorFrame::dualPanoramaWaits(int waitCode)
+{
+    const tq::VideoElement* main = mainWidget();
+    if (!main || !m_views.mainNodeIsDualPano() || main->tqfSubWindowCount() != 2)
+        return false;
+    setPendingRedraw(waitCode);
+    return true;
+}
+
 void LiveViewEditorFrame::disablePTZ()
 {
     m_actions.setActionEnabled(kActionHomeView, false);

@@ -106,6 +106,10 @@ public:
     // picture, so a zoomed or panned image is zoomed out first: false then,
     // with the code kept and the wait shown until the zoom-out arrives.
     bool activate(int waitCode);
+    // A dual-lens panorama whose stream still lists both lenses as
+    // sub-windows cannot be drawn on yet: true then, with the code kept
+    // until the stream lists one (numberOfSubWindowsTarnPanoChanged).
+    bool dualPanoramaWaits(int waitCode);
     // Editing begins: PTZ and the home view are disabled.
     void disablePTZ();
     // The press on the display reaches the slot (connected once).

@@ -201,7 +201,8 @@ void LiveViewExposureWindows::show(bool fade)
         showDeskewed(fade, text);
         return;
     }
-    if (!m_frame.activate(LiveViewEditorFrame::kCodeExposure))
+    if (!m_frame.activate(LiveViewEditorFrame::kCodeExposure)
+        || m_frame.dualPanoramaWaits(LiveViewEditorFrame::kCodeExposure))
         return;
     const int active = m_frame.activeLens();
     int skipped = -1;

@@ -146,7 +146,8 @@ void LiveViewObscuredAreas::show()
 void LiveViewObscuredAreas::showTransformed(const LiveViewEditorFrame::Texts& text)
 {
     // The areas are converted at the full picture.
-    if (!m_frame.activate(LiveViewEditorFrame::kCodeRefresh))
+    if (!m_frame.activate(LiveViewEditorFrame::kCodeRefresh)
+        || m_frame.dualPanoramaWaits(LiveViewEditorFrame::kCodeObscured))
         return;
     bool noArea = true;
     int skipped = -1;

@@ -162,7 +162,8 @@ void LiveViewVideoMotionWindows::show(int mode, bool fade)
         showDeskewed(mode ? mode : currentMode(active), fade, text);
         return;
     }
-    if (!m_frame.activate(mode ? mode : currentMode(active)))
+    if (!m_frame.activate(mode ? mode : currentMode(active))
+        || m_frame.dualPanoramaWaits(mode ? mode : currentMode(active)))
         return;
     int skipped = -1;
     for (const int lens : m_frame.lenses(true)) {

@@ -10,6 +10,7 @@
 #include "devicedriverkit/PlaybackChannel.h"
 #include "devicedriverkit/PlaybackSource.h"
 #include "devicedriverkit/Properties.h"
+#include "devicedriverkit/PropertyValues.h"
 #include "devicestore/NodeDB.h"
 #include "eventstore/EventDB.h"
 #include "guidevices/QJoyStickAxisMotionEvent.h"
@@ -587,7 +588,9 @@ bool NodeWidget::isSubViewCropActive() const
 void NodeWidget::cropSubview(int index)
 {
     record(QStringLiteral("cropSubview(%1)").arg(index));
-    const int crop = (index >= 0 && index < 4) ? index : -1;
+    // The index after the last of several sub-views is the program's "All".
+    const int views = getDisplaySubViewRects().size();
+    const int crop = (index >= 0 && index < 4 && (views < 2 || index < views)) ? index : -1;
     if (crop == m_cropIndex)
         return;
     m_cropIndex = crop;
@@ -1944,9 +1947,22 @@ void NodeWidget::followDisplayMode()
     if (modes == m_displayModes)
         return;
     const bool first = m_displayModes.isNull();
+    const int subWindows = tqfSubWindowCount();
     m_displayModes = modes;
-    if (!first)
-        emit propertyChanged(m_id, PropertyID(kDisplayModeStateId));
+    if (first)
+        return;
+    emit propertyChanged(m_id, PropertyID(kDisplayModeStateId));
+    if (tqfSubWindowCount() != subWindows && isTarnPano(m_id, boost::shared_ptr<INodeConfigSession>()))
+        emit numberOfSubWindowsTarnPanoChanged(tqfSubWindowCount());
+}
+
+int NodeWidget::tqfSubWindowCount() const
+{
+    if (m_displayModes.isNull())
+        return 0;
+    const bool doublePanorama =
+        m_displayModes.section(QLatin1Char('|'), 0, 0) == QLatin1String(kDisplayMode_PanoramaDouble);
+    return doublePanorama && isTarnPano(m_id, boost::shared_ptr<INodeConfigSession>()) ? 2 : 1;
 }
 
 QSize NodeWidget::decodeTarget() const

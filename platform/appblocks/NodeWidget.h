@@ -192,8 +192,9 @@ public:
     QList<QRect> getDisplaySubViewRects() const;
     int getActiveWindow() const;
     bool isSubViewCropActive() const;
-    // Crops the picture to one sub-view (-1: the whole picture again);
-    // reported with subViewCropChangedSignal.
+    // Crops the picture to one sub-view (-1, or the index after the last of
+    // several sub-views, which the program passes for "All": the whole
+    // picture again); reported with subViewCropChangedSignal.
     void cropSubview(int index);
     // The bits of the flags as a number (0: no crop).
     static int convertSubViewFlagsToInt(SubViewFlags flags);
@@ -235,6 +236,12 @@ public:
                      const void* frameHeader = nullptr) const;
     void setImageMode(int mode, bool flag = false);
     void setMountingMode(int mounting, int lens);
+    // The sub-windows the camera's stream header lists (0 before the first
+    // frame): a dual-lens panorama streams its two lenses as two
+    // sub-windows while its frames show the double panorama, and reports a
+    // change with numberOfSubWindowsTarnPanoChanged; every other stream
+    // lists one.
+    int tqfSubWindowCount() const;
     // Whether a camera is a dual-lens panorama.
     static bool isTarnPano(const NodeID& id, const boost::shared_ptr<INodeConfigSession>& session);
     static bool isPanoViewConfigActive(const NodeID& id, const boost::shared_ptr<INodeConfigSession>& session);

@@ -155,6 +155,8 @@ private slots:
     void windowsOnOlderFirmware_data();
     void windowsOnOlderFirmware();
     void videoMotionPresetWatchesItsWindow();
+    void dualPanoramaWaitsForOneSubWindow_data();
+    void dualPanoramaWaitsForOneSubWindow();
     void obscuredAreaDrawnMovedAndDeleted();
     void obscuredAreasStayOnTheirLens();
     void refusals_data();
@@ -506,6 +508,48 @@ void TestAreaEditors::videoMotionPresetWatchesItsWindow()
     QCOMPARE(shown.size(), 1);
     const QRect pane = window->mainVideoElement()->framePane();
     QVERIFY(near(boundsOf(shown.first()), QRect(pane.left(), pane.top(), pane.width(), pane.height() / 2), 2));
+}
+
+// A dual-lens panorama switched from the double panorama to the full
+// image still streams both lenses as sub-windows for a moment: the editor
+// draws nothing until the stream lists one sub-window, then shows itself.
+void TestAreaEditors::dualPanoramaWaitsForOneSubWindow_data()
+{
+    QTest::addColumn<QString>("editor");
+    QTest::newRow("obscured areas") << "obscured";
+    QTest::newRow("exposure windows") << "exposure";
+}
+
+void TestAreaEditors::dualPanoramaWaitsForOneSubWindow()
+{
+    QFETCH(QString, editor);
+    OrvaneWindow* window = windowWith(orvanetest::demo::kParking);
+    QVERIFY(window);
+    tq::VideoElement* main = window->mainVideoElement();
+    auto* mode = dynamic_cast<tq::StringOptionsProperty*>(
+        tq::sim::SimCameraConfig::of(kCamera)->properties().property(0x7000004, 0));
+    QVERIFY(mode);
+    if (editor == QLatin1String("exposure")) {
+        window->setImageContext(true);
+        window->setExposureMode(false);
+        QTRY_COMPARE(optionOnCamera(0x7001003, 0), QStringLiteral("recording"));
+    }
+    mode->value().setSelectedValue(QStringLiteral("panorama_double"));
+    QTRY_COMPARE(main->tqfSubWindowCount(), 2);
+    // Switched to the full image; the stream follows with its next frame.
+    mode->value().setSelectedValue(QStringLiteral("simple"));
+    if (editor == QLatin1String("exposure"))
+        window->exposureWindow(false);
+    else
+        openObscuredAreas(window);
+    QCOMPARE(main->tqfSubWindowCount(), 2);
+    QVERIFY(window->onScreenDisplay()->rect_controls(window).isEmpty());
+    QVERIFY(!window->onScreenDisplay()->texts().contains(kObscuredHint));
+    QTRY_COMPARE(main->tqfSubWindowCount(), 1);
+    if (editor == QLatin1String("exposure"))
+        QTRY_COMPARE(window->onScreenDisplay()->rect_controls(window).size(), 1);
+    else
+        QTRY_VERIFY(window->onScreenDisplay()->texts().contains(kObscuredHint));
 }
 
 // A one-lens camera: the first area turns obscuring on and is drawn again
