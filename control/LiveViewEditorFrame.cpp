@@ -13,6 +13,8 @@
 #include "control/LiveViewViews.h"
 #include "devicedriverkit/BaseDefWindow.h"
 #include "devicedriverkit/PropertyValues.h"
+#include "interfaces/IClickWindowControl.h"
+#include "interfaces/IStepPTZControlSession.h"
 #include "viewwidgets/CoordinateSystem.h"
 #include "viewwidgets/OnScreenControl.h"
 #include "viewwidgets/OnScreenDisplay.h"
@@ -263,6 +265,28 @@ bool LiveViewEditorFrame::pressAllowed(const QPoint& at, int* lens) const
             return false;
     }
     return true;
+}
+
+bool LiveViewEditorFrame::pressSwitchesLens(const QPoint& at) const
+{
+    const tq::VideoElement* main = mainWidget();
+    if (!main || !dualSensor())
+        return false;
+    // Sub-view i of a picture of both lenses shows lens i.
+    const QList<QRect> views = main->getDisplaySubViewRects();
+    for (int view = 0; view < views.size(); ++view) {
+        if (!views.at(view).contains(at))
+            continue;
+        if (view == activeLens())
+            return false;
+        const boost::shared_ptr<tq::IStepPTZControlSession> session = tq::NodeHelper().getStepPTZSession(mainNode());
+        auto* click = session ? static_cast<tq::IClickWindowControl*>(session->getInterface(tq::IClickWindowControl::ID()))
+                              : nullptr;
+        if (click)
+            click->clickWindow(view);
+        return true;
+    }
+    return false;
 }
 
 int LiveViewEditorFrame::lensOfControl(const tq::OnScreenControl* control) const

@@ -123,6 +123,10 @@ public:
     // The lens a press lies on, and whether a new area may start there (in
     // the frame pane, on a lens that shows no multi-view).
     bool pressAllowed(const QPoint& at, int* lens) const;
+    // A press on the other lens of a picture of both lenses selects that
+    // lens (the camera's click-window control is told its sub-view)
+    // instead of starting an area: true then.
+    bool pressSwitchesLens(const QPoint& at) const;
     // The lens a control lies on (by the centre of its shape).
     int lensOfControl(const tq::OnScreenControl* control) const;
 

@@ -271,10 +271,12 @@ void LiveViewExposureWindows::newWindow(QMouseEvent* event)
 {
     if (!event || !supported())
         return;
+    // A press on the other lens of a two-lens picture only chooses it.
+    if (m_frame.pressSwitchesLens(event->pos()))
+        return;
     int lens = 0;
     if (!m_frame.pressAllowed(event->pos(), &lens))
         return;
-    // A press on the other lens of a two-lens picture only chooses it.
     if (lens != m_frame.activeLens() || source(lens) == QLatin1String(kViewSource))
         return;
     const bool flag = tq::KeyboardState::instance()->modifiers() & Qt::AltModifier;

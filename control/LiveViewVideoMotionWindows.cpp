@@ -214,8 +214,10 @@ void LiveViewVideoMotionWindows::newWindow(QMouseEvent* event)
 {
     if (!event || !supported())
         return;
+    // A press on the other lens of a two-lens picture only chooses it.
+    if (m_frame.pressSwitchesLens(event->pos()))
+        return;
     int lens = 0;
-    // A press on the other lens of a two-lens picture creates nothing.
     if (!m_frame.pressAllowed(event->pos(), &lens) || lens != m_frame.activeLens())
         return;
     const bool flag = tq::KeyboardState::instance()->modifiers() & Qt::AltModifier;

@@ -301,6 +301,9 @@ void NodeWidget::resetCamera()
     m_autoMove = 0;
     m_audioReported = -1;
     m_displayModes = QString();
+    // Clicks made before the camera was shown here are not followed.
+    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_id);
+    m_windowClicks = config ? config->windowClicks : 0;
 }
 
 void NodeWidget::setService(const NodeID& id, int viewMode)
@@ -1956,6 +1959,22 @@ void NodeWidget::followDisplayMode()
         emit numberOfSubWindowsTarnPanoChanged(tqfSubWindowCount());
 }
 
+void NodeWidget::followClickedWindow()
+{
+    // A window clicked on the camera becomes the active lens of a picture
+    // of both lenses (sub-view i shows lens i).
+    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_id);
+    if (!config || config->windowClicks == m_windowClicks)
+        return;
+    m_windowClicks = config->windowClicks;
+    const int lens = config->clickedWindow;
+    if (lensCount() != 2 || getCamera() != eCameraBoth || (lens != 0 && lens != 1) || lens == m_activeEye)
+        return;
+    m_activeEye = lens;
+    emit activeWindowChanged(m_id);
+    emit cameraEyeChanged(m_id, m_activeEye);
+}
+
 int NodeWidget::tqfSubWindowCount() const
 {
     if (m_displayModes.isNull())
@@ -2059,6 +2078,7 @@ void NodeWidget::frameDecoded(const QImage& picture, const QSize& decodedSize, c
     m_frameTime = frame.time();
     takeFrameSize(frameSize);
     followDisplayMode();
+    followClickedWindow();
     announceAudio();
     if (!wasShown || !m_decorationsValid)
         update();

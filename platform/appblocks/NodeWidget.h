@@ -505,6 +505,7 @@ private:
     // refused by the decoder).
     void clipFrameUnshown();
     void followDisplayMode();
+    void followClickedWindow();
     void watchEventStore();
     void resetCamera();
     QString cameraName() const;
@@ -590,6 +591,7 @@ private:
     std::set<ECauseOfDefect> m_defects;
     bool m_loginRefusalReported;
     QString m_displayModes; // the camera's committed modes at the last frame; null before it
+    int m_windowClicks = 0; // the camera's window clicks followed
     bool m_decorationsValid;
     QPixmap m_caption;
     QRect m_captionRect;

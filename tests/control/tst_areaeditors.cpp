@@ -156,6 +156,8 @@ private slots:
     void windowsOnOlderFirmware();
     void videoMotionPresetWatchesItsWindow();
     void dualPanoramaWaitsForOneSubWindow_data();
+    void pressOnTheOtherLensChoosesIt_data();
+    void pressOnTheOtherLensChoosesIt();
     void dualPanoramaWaitsForOneSubWindow();
     void obscuredAreaDrawnMovedAndDeleted();
     void obscuredAreasStayOnTheirLens();
@@ -550,6 +552,51 @@ void TestAreaEditors::dualPanoramaWaitsForOneSubWindow()
         QTRY_COMPARE(window->onScreenDisplay()->rect_controls(window).size(), 1);
     else
         QTRY_VERIFY(window->onScreenDisplay()->texts().contains(kObscuredHint));
+}
+
+// On a picture of both lenses a press on the other lens makes it the
+// active one (the camera's click-window control) and starts no window; the
+// next press there draws one.
+void TestAreaEditors::pressOnTheOtherLensChoosesIt_data()
+{
+    QTest::addColumn<QString>("editor");
+    QTest::newRow("exposure windows") << "exposure";
+    QTest::newRow("video-motion windows") << "video motion";
+}
+
+void TestAreaEditors::pressOnTheOtherLensChoosesIt()
+{
+    QFETCH(QString, editor);
+    OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
+    QVERIFY(window);
+    tq::VideoElement* main = window->mainVideoElement();
+    QCOMPARE(main->getCamera(), 3);
+    if (editor == QLatin1String("exposure")) {
+        window->setImageContext(true);
+        window->setExposureMode(false);
+        QTRY_COMPARE(optionOnCamera(0x7001003, 0), QStringLiteral("recording"));
+        QVERIFY(chooseEntry(window->menuHandler().toolButtonMenu(184), QStringLiteral("Own Windows")));
+        QTRY_COMPARE(optionOnCamera(0x7001000, 0), QStringLiteral("extra"));
+    } else {
+        window->setEventContext(true);
+        window->getAction(163)->trigger();
+        window->showVideoMotionWindows(85, false);
+    }
+    const int active = main->getActiveEye();
+    const QRect other = main->getEyeLimitRect(1 - active);
+    const int controls = window->onScreenDisplay()->rect_controls(window).size();
+    QTest::mousePress(main, Qt::LeftButton, Qt::NoModifier, other.center());
+    QTest::mouseRelease(main, Qt::LeftButton, Qt::NoModifier, other.center());
+    QCOMPARE(window->onScreenDisplay()->rect_controls(window).size(), controls);
+    QTRY_COMPARE(main->getActiveEye(), 1 - active);
+    // Drawn again for the lens now active, where a press starts a window.
+    if (editor == QLatin1String("exposure")) {
+        QVERIFY(chooseEntry(window->menuHandler().toolButtonMenu(184), QStringLiteral("Own Windows")));
+        QTRY_COMPARE(optionOnCamera(0x7001000, 1 - active), QStringLiteral("extra"));
+        QTRY_COMPARE(optionOnCamera(0x7001003, 1 - active), QStringLiteral("recording"));
+    } else
+        window->showVideoMotionWindows(85, false);
+    QVERIFY(drawArea(window, QRect(other.topLeft() + QPoint(30, 30), QSize(60, 40))));
 }
 
 // A one-lens camera: the first area turns obscuring on and is drawn again
