@@ -6368,6 +6368,22 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
         <source>Both Lenses</source>
         <translation>Beide Objektive</translation>
     </message>
+    <message>
+        <source>Whole Image</source>
+        <translation>Ganzes Bild</translation>
+    </message>
+    <message>
+        <source>Lower Quarter</source>
+        <translation>Unteres Viertel</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>Own Windows</source>
+        <translation>Eigene Fenster</translation>
+    </message>
 </context>
 <context>
     <name>tq::EditNodeDialog</name>

@@ -6368,6 +6368,22 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
         <source>Both Lenses</source>
         <translation>Les deux objectifs</translation>
     </message>
+    <message>
+        <source>Whole Image</source>
+        <translation>Image entière</translation>
+    </message>
+    <message>
+        <source>Lower Quarter</source>
+        <translation>Quart inférieur</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Own Windows</source>
+        <translation>Fenêtres personnalisées</translation>
+    </message>
 </context>
 <context>
     <name>tq::EditNodeDialog</name>
