@@ -16,6 +16,7 @@
 #include "control/LiveViewObscuredAreas.h"
 #include "control/LiveViewImageActions.h"
 #include "control/LiveViewCustomSize.h"
+#include "control/LiveViewGeometryCorrections.h"
 #include "control/LiveViewVideoMotionWindows.h"
 #include "control/LiveViewAnalytics.h"
 #include "control/LiveViewOperationMode.h"
@@ -108,6 +109,7 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_notifications(new LiveViewNotifications(*this, *this, *this, *this, *this, *this, *this))
     , m_editContext(new LiveViewEditContext(*this, *this, *this, *this, *this, *this))
     , m_obscuredAreas(new LiveViewObscuredAreas(*this, *this, *this, *this, *this, *this))
+    , m_corrections(new LiveViewGeometryCorrections(*this, *this, *this, *this, *this, *this, *this))
     , m_exposureWindows(new LiveViewExposureWindows(*this, *this, *this, *this, *this, *this))
     , m_videoMotionWindows(new LiveViewVideoMotionWindows(*this, *this, *this, *this, *this, *this, *this))
     , m_imageActions(new LiveViewImageActions(*this, *this, *this, *this, *this, *this, *this))
@@ -1387,6 +1389,15 @@ void OrvaneWindow::obscureArea(bool on) { m_obscuredAreas->toggle(on); }
 void OrvaneWindow::showObscureAreaControls() { m_obscuredAreas->show(); }
 void OrvaneWindow::newObscureArea(QMouseEvent* event) { m_obscuredAreas->newArea(event); }
 void OrvaneWindow::customObscureArea() { m_obscuredAreas->commit(); }
+void OrvaneWindow::northInstallation(bool start, bool loadPreset) { m_corrections->northInstallation(start, loadPreset); }
+void OrvaneWindow::northInstallation(bool start) { m_corrections->northInstallation(start, true); }
+void OrvaneWindow::horizontAdjustment(bool start) { m_corrections->horizontAdjustment(start); }
+void OrvaneWindow::trapezoidAdjustment(bool start) { m_corrections->trapezoidAdjustment(start); }
+void OrvaneWindow::cameraOscActiveChanged(const tq::NodeID& id, bool active)
+{
+    m_corrections->cameraOscActiveChanged(id, active);
+}
+bool OrvaneWindow::checkCameraOscActive() const { return m_corrections->checkCameraOscActive(); }
 void OrvaneWindow::setImageContext(bool on) { m_exposureWindows->setImageContext(on); }
 void OrvaneWindow::exposureWindow(bool fade) { m_exposureWindows->show(fade); }
 void OrvaneWindow::exposureWindow() { m_exposureWindows->show(false); }

@@ -52,6 +52,7 @@ class LiveViewAnalytics;
 class LiveViewObscuredAreas;
 class LiveViewImageActions;
 class LiveViewCustomSize;
+class LiveViewGeometryCorrections;
 class LiveViewStreams;
 class LiveViewStyleSheets;
 class LiveViewWindowStates;
@@ -360,6 +361,8 @@ public:
     bool panoramaViewShown(const tq::NodeID& id, int lens) const override;
     bool mountedAs(const tq::NodeID& id, int lens, EControlMode mounting) const override;
     bool mainNodeIsDualPano() override;
+    // The main camera shows its own on-screen configuration controls.
+    bool checkCameraOscActive() const;
     bool activateOnScreenControl(tq::NodeWidget* widget, bool checkZoom, int lens) override;
     bool setCameraProperty(const tq::NodeID& id, tq::EPropertySet set, tq::PropertyID property, const QString& value,
                            bool commit) override;
@@ -670,6 +673,13 @@ public slots:
     void showObscureAreaControls();
     void newObscureArea(QMouseEvent* event);
     void customObscureArea();
+    // The geometry corrections of the Format context: north (191, or the
+    // panorama installation 194), horizon (195), trapezoid (196).
+    void northInstallation(bool start, bool loadPreset);
+    void northInstallation(bool start);
+    void horizontAdjustment(bool start);
+    void trapezoidAdjustment(bool start);
+    void cameraOscActiveChanged(const tq::NodeID& id, bool active);
     // The exposure windows of the Image context (184).
     void setImageContext(bool on);
     void exposureWindow(bool fade);
@@ -879,6 +889,7 @@ private:
     std::unique_ptr<LiveViewNotifications> m_notifications;
     std::unique_ptr<LiveViewEditContext> m_editContext;
     std::unique_ptr<LiveViewObscuredAreas> m_obscuredAreas;
+    std::unique_ptr<LiveViewGeometryCorrections> m_corrections;
     std::unique_ptr<LiveViewExposureWindows> m_exposureWindows;
     std::unique_ptr<LiveViewVideoMotionWindows> m_videoMotionWindows;
     std::unique_ptr<LiveViewImageActions> m_imageActions;

@@ -10,6 +10,7 @@
 #include "devicedriverkit/PlaybackChannel.h"
 #include "devicedriverkit/PlaybackSource.h"
 #include "devicedriverkit/Properties.h"
+#include "devicedriverkit/PropertyValues.h"
 #include "devicestore/NodeDB.h"
 #include "eventstore/EventDB.h"
 #include "guidevices/QJoyStickAxisMotionEvent.h"
@@ -17,6 +18,7 @@
 #include "os/CameraAudio.h"
 #include "os/SoundPlayer.h"
 #include "sim/SimCameraConfig.h"
+#include "sim/SimCameraState.h"
 #include "sim/SimCameraSound.h"
 #include "sim/SimIntercom.h"
 #include "sim/SimNetwork.h"
@@ -300,6 +302,10 @@ void NodeWidget::resetCamera()
     m_autoMove = 0;
     m_audioReported = -1;
     m_displayModes = QString();
+    m_cameraOsc = -1;
+    // Clicks made before the camera was shown here are not followed.
+    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_id);
+    m_windowClicks = config ? config->windowClicks : 0;
 }
 
 void NodeWidget::setService(const NodeID& id, int viewMode)
@@ -549,13 +555,22 @@ TOEParameters NodeWidget::getTOEParameters(int lens) const
         return TOEParameters();
     if (lens < 0)
         lens = getActiveEye();
+    // The wide lenses of door stations and hemispheric cameras are
+    // rectified by the camera, which says so in its stream header.
+    const bool transformed = camera->kind == sim::SimCamera::eDualLensHemispheric
+        || camera->kind == sim::SimCamera::eDoorStation || camera->kind == sim::SimCamera::eConciergeDoorStation;
     if (lensCount() == 2 && !isTarnPano(m_id, boost::shared_ptr<INodeConfigSession>())) {
         // One lens shown alone: the other one has no picture.
         if (getCamera() != eCameraBoth && lens != getActiveEye())
             return TOEParameters();
-        return TOEParameters(camera->frameSize, getEyeLimitRect(lens));
+        return TOEParameters(camera->frameSize, getEyeLimitRect(lens), transformed);
     }
-    return TOEParameters(camera->frameSize, computePane());
+    return TOEParameters(camera->frameSize, computePane(), transformed);
+}
+
+SDeskewParams NodeWidget::getDeskewParams(const boost::shared_ptr<INodeConfigSession>&) const
+{
+    return SDeskewParams();
 }
 
 QList<QRect> NodeWidget::getDisplaySubViewRects() const
@@ -583,7 +598,9 @@ int NodeWidget::cropIndex() const
 void NodeWidget::cropSubview(int index)
 {
     record(QStringLiteral("cropSubview(%1)").arg(index));
-    const int crop = (index >= 0 && index < 4) ? index : -1;
+    // The index after the last of several sub-views is the program's "All".
+    const int views = getDisplaySubViewRects().size();
+    const int crop = (index >= 0 && index < 4 && (views < 2 || index < views)) ? index : -1;
     if (crop == m_cropIndex)
         return;
     m_cropIndex = crop;
@@ -1145,26 +1162,65 @@ void NodeWidget::userMoved()
 void NodeWidget::setNorth()
 {
     record(QStringLiteral("setNorth()"));
+    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_id);
+    if (!config || !config->isOnline())
+        return;
+    // The soft view's pan runs once round the picture from -1 to 1.
+    const int degrees = int(std::lround(m_pan * 180.0f));
+    if (sim::SimGeometryCorrections::turnNorth(config->properties(), getActiveEye(), degrees)) {
+        sim::SimCameraState::changed();
+        setZoom(m_zoom, 0, m_tilt, true);
+    }
+}
+
+void NodeWidget::sendCorrection(quint32 id, int delta)
+{
+    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_id);
+    if (config && config->isOnline() && sim::SimGeometryCorrections::step(config->properties(), id, getActiveEye(), delta))
+        sim::SimCameraState::changed();
 }
 
 void NodeWidget::adjustTopTrapezoid()
 {
     record(QStringLiteral("adjustTopTrapezoid()"));
+    sendCorrection(sim::SimGeometryCorrections::kTrapezoidId, 1);
 }
 
 void NodeWidget::adjustBottomTrapezoid()
 {
     record(QStringLiteral("adjustBottomTrapezoid()"));
+    sendCorrection(sim::SimGeometryCorrections::kTrapezoidId, -1);
 }
 
 void NodeWidget::adjustLeftHorizont()
 {
     record(QStringLiteral("adjustLeftHorizont()"));
+    sendCorrection(sim::SimGeometryCorrections::kHorizonId, -1);
 }
 
 void NodeWidget::adjustRightHorizont()
 {
     record(QStringLiteral("adjustRightHorizont()"));
+    sendCorrection(sim::SimGeometryCorrections::kHorizonId, 1);
+}
+
+bool NodeWidget::isCameraOscActive(const QList<QRect>&) const
+{
+    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_id);
+    const auto* flag = config ? dynamic_cast<const BoolProperty*>(config->properties().property(PropertyID(0x10006)))
+                              : nullptr;
+    return flag && flag->value();
+}
+
+void NodeWidget::followCameraOsc()
+{
+    const int active = isCameraOscActive(QList<QRect>()) ? 1 : 0;
+    if (active == m_cameraOsc)
+        return;
+    const bool first = m_cameraOsc < 0;
+    m_cameraOsc = active;
+    if (!first)
+        emit cameraOscActiveChanged(m_id, active != 0);
 }
 
 void NodeWidget::panoConfigStepUp(QMouseEvent*)
@@ -1940,9 +1996,38 @@ void NodeWidget::followDisplayMode()
     if (modes == m_displayModes)
         return;
     const bool first = m_displayModes.isNull();
+    const int subWindows = tqfSubWindowCount();
     m_displayModes = modes;
-    if (!first)
-        emit propertyChanged(m_id, PropertyID(kDisplayModeStateId));
+    if (first)
+        return;
+    emit propertyChanged(m_id, PropertyID(kDisplayModeStateId));
+    if (tqfSubWindowCount() != subWindows && isTarnPano(m_id, boost::shared_ptr<INodeConfigSession>()))
+        emit numberOfSubWindowsTarnPanoChanged(tqfSubWindowCount());
+}
+
+void NodeWidget::followClickedWindow()
+{
+    // A window clicked on the camera becomes the active lens of a picture
+    // of both lenses (sub-view i shows lens i).
+    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_id);
+    if (!config || config->windowClicks == m_windowClicks)
+        return;
+    m_windowClicks = config->windowClicks;
+    const int lens = config->clickedWindow;
+    if (lensCount() != 2 || getCamera() != eCameraBoth || (lens != 0 && lens != 1) || lens == m_activeEye)
+        return;
+    m_activeEye = lens;
+    emit activeWindowChanged(m_id);
+    emit cameraEyeChanged(m_id, m_activeEye);
+}
+
+int NodeWidget::tqfSubWindowCount() const
+{
+    if (m_displayModes.isNull())
+        return 0;
+    const bool doublePanorama =
+        m_displayModes.section(QLatin1Char('|'), 0, 0) == QLatin1String(kDisplayMode_PanoramaDouble);
+    return doublePanorama && isTarnPano(m_id, boost::shared_ptr<INodeConfigSession>()) ? 2 : 1;
 }
 
 QSize NodeWidget::decodeTarget() const
@@ -2039,6 +2124,8 @@ void NodeWidget::frameDecoded(const QImage& picture, const QSize& decodedSize, c
     m_frameTime = frame.time();
     takeFrameSize(frameSize);
     followDisplayMode();
+    followCameraOsc();
+    followClickedWindow();
     announceAudio();
     if (!wasShown || !m_decorationsValid)
         update();

@@ -20,6 +20,8 @@ constexpr char kDisplayMode_Surround[] = "surround";
 constexpr char kDisplayMode_PanoramaFocus[] = "panorama_focus";
 constexpr char kDisplayMode_PanoramaDouble[] = "panorama_double";
 constexpr char kDisplayMode_Quad[] = "quad";
+// The lens-corrected view (the north installation turns it).
+constexpr char kDisplayMode_LensCorrB27[] = "lenscorr_b27";
 
 // Names of configuration sets and time tables (property sets 4 and 5): the
 // alarm planner's start with kOrvaneTimeTable (followed by a row number);

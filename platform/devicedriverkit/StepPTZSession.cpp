@@ -88,6 +88,23 @@ bool StepPTZSession::stepPTZ(double panStep, double tiltStep, double zoomFactor)
     return gotoPTZ(pan() + panStep, tilt() + tiltStep, zoom() * zoomFactor);
 }
 
+void* StepPTZSession::getInterface(const char* id)
+{
+    if (qstrcmp(id, IClickWindowControl::ID()) == 0)
+        return static_cast<IClickWindowControl*>(this);
+    return IStepPTZControlSession::getInterface(id);
+}
+
+bool StepPTZSession::clickWindow(int window)
+{
+    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_camera);
+    if (!config || !cameraAnswers() || window < 0)
+        return false;
+    config->clickedWindow = window;
+    ++config->windowClicks;
+    return true;
+}
+
 bool StepPTZSession::gotoPTZ(double newPan, double newTilt, double newZoom)
 {
     const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_camera);

@@ -138,6 +138,12 @@ public:
     double ptzTilt = 0;
     double ptzZoom = 1;
 
+    // --- The window of a multi-window picture last selected by a click
+    // (tq::IClickWindowControl), and how many clicks there were, so that
+    // every viewer follows each click once with its next frame
+    int clickedWindow = -1;
+    int windowClicks = 0;
+
     // --- Recording storages: (id, display name) and the active one
     QList<QPair<QString, QString>> storages;
     QString activeStorage;

@@ -50,6 +50,7 @@ bool SimFrameLoop::encodeFrame(TqPEGEncoder& encoder, const QImage& background, 
     const QSize lensSize = m_format.lensSize();
     QImage picture = background.copy();
     m_scene.animate(picture, lensSize, m_format.lenses(), double(index) / kFrames, m_format.lit());
+    m_format.corrections().paint(picture, lensSize, m_format.lenses());
     m_format.masks().paint(picture, lensSize, m_format.lenses());
     m_format.look().apply(picture);
     const QByteArray coded = encoder.encode(picture, m_format.codingQuality());

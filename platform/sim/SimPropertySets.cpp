@@ -5,6 +5,7 @@
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
 #include "sim/SimDoorStationData.h"
+#include "sim/SimGeometryCorrections.h"
 #include "sim/SimOptionValues.h"
 #include "sim/SimStreamFormat.h"
 
@@ -186,12 +187,20 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
         b.textOptions(0x7000004, { kDisplayMode_Simple, kDisplayMode_Panorama, kDisplayMode_PanoramaFocus,
                                    kDisplayMode_PanoramaDouble, kDisplayMode_Surround },
                       camera.has(SimCamera::eCapPanoramaShown) ? kDisplayMode_Panorama : kDisplayMode_Simple, true);
-    } else if (dualLens) {
+    } else if (dualLens || camera.has(SimCamera::eCapHemispheric)) {
+        // A hemispheric lens has the corrected views also on its own.
         b.textOptions(0x7000004, { kDisplayMode_Simple, "pip", "piz", "eip", "lenscorr_b27", kDisplayMode_Surround,
                                    kDisplayMode_Panorama, kDisplayMode_Quad },
                       kDisplayMode_Simple, true);
     } else {
         b.textOptions(0x7000004, { kDisplayMode_Simple, "pip", "piz", "eip" }, kDisplayMode_Simple, true);
+    }
+    if (SimGeometryCorrections::correctable(camera)) {
+        b.number(SimGeometryCorrections::kNorthId, 0, 0, 359, true);
+        b.number(SimGeometryCorrections::kTrapezoidId, 0, -SimGeometryCorrections::kMaxStep,
+                 SimGeometryCorrections::kMaxStep, true);
+        b.number(SimGeometryCorrections::kHorizonId, 0, -SimGeometryCorrections::kMaxStep,
+                 SimGeometryCorrections::kMaxStep, true);
     }
 
     // 1: exposure.

@@ -162,6 +162,11 @@ const SimPrivacyMasks& SimStreamFormat::masks() const
     return m_masks;
 }
 
+const SimGeometryCorrections& SimStreamFormat::corrections() const
+{
+    return m_corrections;
+}
+
 const SimImageLook& SimStreamFormat::look() const
 {
     return m_look;
@@ -175,7 +180,8 @@ void SimStreamFormat::setView(double pan, double tilt, double zoom)
 bool SimStreamFormat::sameFrames(const SimStreamFormat& other) const
 {
     return m_lensSize == other.m_lensSize && m_lenses == other.m_lenses && m_quality == other.m_quality
-           && m_lit == other.m_lit && m_look.sameKey(other.m_look) && m_masks.sameAreas(other.m_masks);
+           && m_lit == other.m_lit && m_look.sameKey(other.m_look) && m_masks.sameAreas(other.m_masks)
+           && m_corrections.sameCorrections(other.m_corrections);
 }
 
 QString SimStreamFormat::framesKey() const
@@ -191,6 +197,8 @@ QString SimStreamFormat::framesKey() const
         key += QLatin1Char('/') + m_look.key();
     if (!m_masks.isEmpty())
         key += QLatin1Char('/') + m_masks.key();
+    if (!m_corrections.isEmpty())
+        key += QLatin1Char('/') + m_corrections.key();
     return key;
 }
 
@@ -315,6 +323,7 @@ SimStreamFormat SimStreamFormat::resolve(const SimCamera& camera, const Property
     format.m_intervalMs = interval(properties, request.frameRate);
     format.m_look = SimImageLook::fromProperties(properties, format.m_lenses == eLens1 ? 1 : 0);
     format.m_masks = SimPrivacyMasks::fromProperties(camera, properties);
+    format.m_corrections = SimGeometryCorrections::fromProperties(camera, properties);
     return format;
 }
 

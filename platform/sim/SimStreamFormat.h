@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sim/SimCamera.h"
+#include "sim/SimGeometryCorrections.h"
 #include "sim/SimImageLook.h"
 #include "sim/SimPrivacyMasks.h"
 
@@ -77,6 +78,8 @@ public:
     const SimImageLook& look() const;
     // The obscured areas blacked out in the camera's picture.
     const SimPrivacyMasks& masks() const;
+    // The north, trapezoid and horizon corrections of the camera's picture.
+    const SimGeometryCorrections& corrections() const;
     void setView(double pan, double tilt, double zoom);
 
     // Same frames (size, lenses, quality, light, look); the interval may
@@ -107,6 +110,7 @@ private:
     int m_intervalMs;
     bool m_lit;
     SimPrivacyMasks m_masks;
+    SimGeometryCorrections m_corrections;
     SimImageLook m_look;
 };
 

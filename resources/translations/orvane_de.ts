@@ -3097,6 +3097,10 @@ Bitte stellen Sie den Anzeigemodus des %1 Objektivs unter &apos;Bildformate und 
         <source>East</source>
         <translation>Ost</translation>
     </message>
+    <message>
+        <source>North orientation set!</source>
+        <translation>Nordausrichtung gesetzt!</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -4476,6 +4480,94 @@ Bitte installieren Sie einen PDF-Betrachter.</translation>
     <message>
         <source>Click icons to correct the mounting error!</source>
         <translation>Klicken Sie auf die Symbole, um den Montagefehler zu korrigieren!</translation>
+    </message>
+    <message>
+        <source>Left lens</source>
+        <translation>Linkes Objektiv</translation>
+    </message>
+    <message>
+        <source>Right lens</source>
+        <translation>Rechtes Objektiv</translation>
+    </message>
+    <message>
+        <source>Depending on where the right lens of the camera has been mounted, select Wall, Ceiling, or Floor</source>
+        <translation>Wählen Sie je nachdem, wo das rechte Objektiv der Kamera montiert ist, Wand, Decke oder Boden</translation>
+    </message>
+    <message>
+        <source>Depending on where the left lens of the camera has been mounted, select Wall, Ceiling, or Floor</source>
+        <translation>Wählen Sie je nachdem, wo das linke Objektiv der Kamera montiert ist, Wand, Decke oder Boden</translation>
+    </message>
+    <message>
+        <source>Depending on where the camera has been mounted, select Wall, Ceiling, or Floor</source>
+        <translation>Wählen Sie je nachdem, wo die Kamera montiert ist, Wand, Decke oder Boden</translation>
+    </message>
+    <message>
+        <source>Mounting type:</source>
+        <translation>Montageart:</translation>
+    </message>
+    <message>
+        <source>&lt;Mounting type&gt;</source>
+        <translation>&lt;Montageart&gt;</translation>
+    </message>
+    <message>
+        <source>Display mode:</source>
+        <translation>Darstellungsmodus:</translation>
+    </message>
+    <message>
+        <source>Wall (Vertical mounting)</source>
+        <translation>Wand (senkrechte Montage)</translation>
+    </message>
+    <message>
+        <source>Ceiling (Horizontal mounting)</source>
+        <translation>Decke (waagerechte Montage)</translation>
+    </message>
+    <message>
+        <source>Floor (Horizontal mounting)</source>
+        <translation>Boden (waagerechte Montage)</translation>
+    </message>
+    <message>
+        <source>Depending on the camera model, you can use this option to display various views of corrected (i.e. undistorted) images</source>
+        <translation>Je nach Kameramodell können Sie hier verschiedene Ansichten korrigierter (d. h. entzerrter) Bilder anzeigen</translation>
+    </message>
+    <message>
+        <source>Select the mounting types and the display modes.</source>
+        <translation>Wählen Sie die Montagearten und die Darstellungsmodi.</translation>
+    </message>
+    <message>
+        <source>Select the mounting type and the display mode.</source>
+        <translation>Wählen Sie die Montageart und den Darstellungsmodus.</translation>
+    </message>
+    <message>
+        <source>Select the mounting types and the display modes:</source>
+        <translation>Wählen Sie die Montagearten und die Darstellungsmodi:</translation>
+    </message>
+    <message>
+        <source>Select the mounting type and the display mode:</source>
+        <translation>Wählen Sie die Montageart und den Darstellungsmodus:</translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation>Decke</translation>
+    </message>
+    <message>
+        <source>Floor</source>
+        <translation>Boden</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Wand</translation>
+    </message>
+    <message>
+        <source>You must select a mounting type for the right lens!</source>
+        <translation>Sie müssen eine Montageart für das rechte Objektiv wählen!</translation>
+    </message>
+    <message>
+        <source>You must select a mounting type for the left lens!</source>
+        <translation>Sie müssen eine Montageart für das linke Objektiv wählen!</translation>
+    </message>
+    <message>
+        <source>You must select a mounting type!</source>
+        <translation>Sie müssen eine Montageart wählen!</translation>
     </message>
 </context>
 <context>
@@ -6398,6 +6490,22 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
     <message>
         <source>Both Lenses</source>
         <translation>Beide Objektive</translation>
+    </message>
+    <message>
+        <source>Whole Image</source>
+        <translation>Ganzes Bild</translation>
+    </message>
+    <message>
+        <source>Lower Quarter</source>
+        <translation>Unteres Viertel</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>Own Windows</source>
+        <translation>Eigene Fenster</translation>
     </message>
 </context>
 <context>

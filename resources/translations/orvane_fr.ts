@@ -3097,6 +3097,10 @@ Veuillez régler le mode d&apos;affichage de l&apos;objectif %1 dans &apos;Forma
         <source>East</source>
         <translation>Est</translation>
     </message>
+    <message>
+        <source>North orientation set!</source>
+        <translation>Orientation nord définie !</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -4476,6 +4480,94 @@ Veuillez installer une visionneuse PDF.</translation>
     <message>
         <source>Click icons to correct the mounting error!</source>
         <translation>Cliquez sur les icônes pour corriger l&apos;erreur de montage !</translation>
+    </message>
+    <message>
+        <source>Left lens</source>
+        <translation>Objectif gauche</translation>
+    </message>
+    <message>
+        <source>Right lens</source>
+        <translation>Objectif droit</translation>
+    </message>
+    <message>
+        <source>Depending on where the right lens of the camera has been mounted, select Wall, Ceiling, or Floor</source>
+        <translation>Selon l&apos;endroit où l&apos;objectif droit de la caméra est monté, choisissez Mur, Plafond ou Sol</translation>
+    </message>
+    <message>
+        <source>Depending on where the left lens of the camera has been mounted, select Wall, Ceiling, or Floor</source>
+        <translation>Selon l&apos;endroit où l&apos;objectif gauche de la caméra est monté, choisissez Mur, Plafond ou Sol</translation>
+    </message>
+    <message>
+        <source>Depending on where the camera has been mounted, select Wall, Ceiling, or Floor</source>
+        <translation>Selon l&apos;endroit où la caméra est montée, choisissez Mur, Plafond ou Sol</translation>
+    </message>
+    <message>
+        <source>Mounting type:</source>
+        <translation>Type de montage :</translation>
+    </message>
+    <message>
+        <source>&lt;Mounting type&gt;</source>
+        <translation>&lt;Type de montage&gt;</translation>
+    </message>
+    <message>
+        <source>Display mode:</source>
+        <translation>Mode d&apos;affichage :</translation>
+    </message>
+    <message>
+        <source>Wall (Vertical mounting)</source>
+        <translation>Mur (montage vertical)</translation>
+    </message>
+    <message>
+        <source>Ceiling (Horizontal mounting)</source>
+        <translation>Plafond (montage horizontal)</translation>
+    </message>
+    <message>
+        <source>Floor (Horizontal mounting)</source>
+        <translation>Sol (montage horizontal)</translation>
+    </message>
+    <message>
+        <source>Depending on the camera model, you can use this option to display various views of corrected (i.e. undistorted) images</source>
+        <translation>Selon le modèle de caméra, cette option permet d&apos;afficher diverses vues d&apos;images corrigées (c.-à-d. sans distorsion)</translation>
+    </message>
+    <message>
+        <source>Select the mounting types and the display modes.</source>
+        <translation>Choisissez les types de montage et les modes d&apos;affichage.</translation>
+    </message>
+    <message>
+        <source>Select the mounting type and the display mode.</source>
+        <translation>Choisissez le type de montage et le mode d&apos;affichage.</translation>
+    </message>
+    <message>
+        <source>Select the mounting types and the display modes:</source>
+        <translation>Choisissez les types de montage et les modes d&apos;affichage :</translation>
+    </message>
+    <message>
+        <source>Select the mounting type and the display mode:</source>
+        <translation>Choisissez le type de montage et le mode d&apos;affichage :</translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation>Plafond</translation>
+    </message>
+    <message>
+        <source>Floor</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Mur</translation>
+    </message>
+    <message>
+        <source>You must select a mounting type for the right lens!</source>
+        <translation>Vous devez choisir un type de montage pour l&apos;objectif droit !</translation>
+    </message>
+    <message>
+        <source>You must select a mounting type for the left lens!</source>
+        <translation>Vous devez choisir un type de montage pour l&apos;objectif gauche !</translation>
+    </message>
+    <message>
+        <source>You must select a mounting type!</source>
+        <translation>Vous devez choisir un type de montage !</translation>
     </message>
 </context>
 <context>
@@ -6398,6 +6490,22 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
     <message>
         <source>Both Lenses</source>
         <translation>Les deux objectifs</translation>
+    </message>
+    <message>
+        <source>Whole Image</source>
+        <translation>Image entière</translation>
+    </message>
+    <message>
+        <source>Lower Quarter</source>
+        <translation>Quart inférieur</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Own Windows</source>
+        <translation>Fenêtres personnalisées</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,10 @@
 #include "support/ModalAnswerer.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -67,6 +71,49 @@ void pressWizardButton(QWizard& wizard, QWizard::WizardButton which)
     QVERIFY(button->isVisible());
     QVERIFY(button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+bool chooseFromButtonMenu(QPushButton* button, const QString& entry)
+{
+    bool picked = false;
+    QTimer::singleShot(0, button, [&picked, entry] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions()) {
+            if (action->text() == entry) {
+                menu->setActiveAction(action);
+                picked = true;
+            }
+        }
+        QTest::keyClick(menu, picked ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    return picked;
+}
+
+int chooseMountings(QWizard& wizard, const QString& entry)
+{
+    QWizardPage* page = wizard.currentPage();
+    if (!page || page->objectName() != QLatin1String("TqInstallationPage"))
+        return 0;
+    const auto shownButtons = [page] {
+        QList<QPushButton*> buttons;
+        for (int element = 0; element < 3; ++element) {
+            auto* button = page->findChild<QPushButton*>(QStringLiteral("mountingButton%1").arg(element));
+            if (button && button->isVisible() && button->isEnabled())
+                buttons.append(button);
+        }
+        return buttons;
+    };
+    if (!QTest::qWaitFor([&shownButtons] { return !shownButtons().isEmpty(); }, 5000))
+        return 0;
+    int chosen = 0;
+    for (QPushButton* button : shownButtons()) {
+        if (chooseFromButtonMenu(button, entry))
+            ++chosen;
+    }
+    return chosen;
 }
 
 void pressNextWithAlt(QWizard& wizard, AltNext how)

@@ -4,6 +4,8 @@
 #include <QMetaType>
 #include <QWizard>
 
+class QPushButton;
+
 namespace orvanetest {
 
 // Selects exactly the cameras of ids in the camera list ("nodesTreeView")
@@ -30,6 +32,15 @@ enum class AltNext { Click, Accelerator, Return };
 // is handled (Alt+N clicks the button a moment after the keys). The test
 // makes the program see Alt held (FakeKeyboardState), as the user holds it.
 void pressNextWithAlt(QWizard& wizard, AltNext how);
+
+// Opens the menu of a push button with a click and picks the entry of that
+// text with the keys, as a user does; false when the menu has no such entry.
+bool chooseFromButtonMenu(QPushButton* button, const QString& entry);
+
+// On the installation page (the current page): waits until the camera is
+// read, then chooses the entry (e.g. "Ceiling (Horizontal mounting)") in
+// the mounting menu of every lens shown. Returns how many lenses got it.
+int chooseMountings(QWizard& wizard, const QString& entry);
 
 // On the integration page (which must be the current page), clicks the
 // radio button of that object name: "completeButton", "newOnlyButton",

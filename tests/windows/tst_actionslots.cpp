@@ -28,7 +28,7 @@ struct NotYetBuilt
     QStringList signatures;
 };
 
-// Shrinks as the live-view and camera-control work lands; the camera-control slots stay on it until that work is done.
+// Shrinks as the remaining work lands; the live-view window answers every action it shows.
 const NotYetBuilt kNotYetBuilt[] = {
     // File > Save above the Easy level and Settings > Customize Toolbar.
     { "application", { "save()", "customizeToolBar()" } },
@@ -43,10 +43,6 @@ const NotYetBuilt kNotYetBuilt[] = {
         "editTimeTable(bool)", "setFormatContext(bool)", "setImageContext(bool)", "setOperationMode()",
         "setPTZActive(bool)", "setPlayerContext(bool)", "setPresetsContext(bool)", "setPrivacyMode(bool)",
         "setSuspicionMode()", "setTqAnalyticsContext(bool)" } },
-    { "live-view window",
-      { // Camera control
-        "northInstallation(bool)",
-        "horizontAdjustment(bool)", "trapezoidAdjustment(bool)" } },
 };
 
 QStringList notYetBuilt(const QString& handler)

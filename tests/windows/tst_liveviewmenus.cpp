@@ -151,13 +151,13 @@ void TestLiveViewMenus::toolButtonMenus()
 }
 
 // A slot of later work leaves its signal unwired and is named once (the
-// slot of the main image's camera on-screen controls).
+// slot of the main image's active window).
 void TestLiveViewMenus::missingSlotsAreNamedOnce()
 {
     orvanetest::LogCapture log(2);
     OrvaneWindow* window = m_fixture.createWindow();
     window->rebuildMenus();
-    const QStringList lines = log.lines().filter(QStringLiteral("no slot cameraOscActiveChanged(tq::NodeID,bool) yet"));
+    const QStringList lines = log.lines().filter(QStringLiteral("no slot activeWindowChanged(tq::NodeID) yet"));
     QCOMPARE(lines.size(), 1);
     QVERIFY(lines.first().contains(QLatin1String("OrvaneWindow::connectActions")));
 }

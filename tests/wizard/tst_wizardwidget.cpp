@@ -276,7 +276,10 @@ void TestWizardWidget::loopShowsEveryCamera()
     QStringList walked;
     while (wizard->currentId() != TqWizardWidget::eConclusionPage && walked.size() <= expected.size()) {
         // A door station's pages read it first; the last one commits the
-        // bells before the wizard goes on by itself.
+        // bells before the wizard goes on by itself. A hemispheric camera
+        // needs its mountings.
+        if (wizard->currentId() == TqWizardWidget::eInstallationPage)
+            QVERIFY(orvanetest::chooseMountings(*wizard, QStringLiteral("Ceiling (Horizontal mounting)")) > 0);
         QTRY_VERIFY(wizard->button(QWizard::NextButton)->isEnabled());
         const QString before = shown(*wizard);
         press(*wizard, QWizard::NextButton);

@@ -13,6 +13,10 @@ public:
     IClickWindowControl& operator=(const IClickWindowControl&) { return *this; }
     ~IClickWindowControl() override {}
 
+    // The window (the index of the image's sub-view) becomes the active
+    // one; false when the camera does not answer.
+    virtual bool clickWindow(int window) = 0;
+
     static const char* ID() { return "tq::IClickWindowControl"; }
 };
 

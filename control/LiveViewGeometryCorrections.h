@@ -1,0 +1,83 @@
+#pragma once
+
+#include "basis/TqTypes.h"
+
+#include <initializer_list>
+
+class LiveViewActions;
+class LiveViewOnScreen;
+class LiveViewSessions;
+class LiveViewShared;
+class LiveViewShell;
+class LiveViewViews;
+class LiveViewWork;
+
+namespace tq {
+class VideoElement;
+}
+
+// The geometry corrections of the main camera in the Format context, each
+// while its action is checked: the north installation of a ceiling-mounted
+// lens (191; the panorama installation 194 of a dual-lens panorama camera
+// reaches the same slot), the trapezoid (196) and the horizon (195)
+// correction of a wall-mounted lens. The family shows the on-screen panels
+// of wizard/CorrectionControls; the main video widget does the correcting
+// when the panels' buttons are pressed, and the camera turns, bends or
+// straightens its own picture.
+//
+// A correction may first need another display mode or the end of the
+// camera's own on-screen configuration; the slot then ends, and the
+// correction starts again from the edit-context refresh once the widget
+// shows the new display, or from cameraOscActiveChanged. Only the Default
+// View takes part.
+class LiveViewGeometryCorrections
+{
+public:
+    // The camera's on-screen configuration may take this long to end.
+    static constexpr int kWaitMs = 60000;
+
+    LiveViewGeometryCorrections(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                                LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen,
+                                LiveViewWork& work);
+    ~LiveViewGeometryCorrections();
+
+    // northInstallation(bool, bool) and northInstallation(bool) (loadPreset
+    // true).
+    void northInstallation(bool start, bool loadPreset);
+    // trapezoidAdjustment(bool), horizontAdjustment(bool)
+    void trapezoidAdjustment(bool start);
+    void horizontAdjustment(bool start);
+    // cameraOscActiveChanged(tq::NodeID, bool): the camera left its own
+    // on-screen configuration; a correction that waited for it resumes.
+    void cameraOscActiveChanged(const tq::NodeID& id, bool active);
+    // OrvaneWindow::checkCameraOscActive: the main camera shows its own
+    // on-screen configuration controls (false without a main image).
+    bool checkCameraOscActive() const;
+
+private:
+    bool inDefaultView() const;
+    tq::VideoElement* mainWidget() const;
+    int activeLens() const;
+    // The active lens of a camera with several displays per lens, mounted
+    // on a wall: the trapezoid and horizon corrections need it.
+    bool wallMountedMultiDisplay() const;
+    void uncheck(std::initializer_list<EApplAction> actions);
+    void clearDisplay();
+    // Ends the camera's on-screen configuration and waits for its report.
+    void endCameraOsc();
+    void showWait();
+    // The display mode's entry in the menu of 116.
+    void checkDisplayMode(const QString& mode);
+    bool pictureShown() const;
+    void startNorth(bool loadPreset);
+    void finishNorth();
+    void panoramaInstallation(bool start);
+
+    LiveViewShared& m_shared;
+    LiveViewShell& m_shell;
+    LiveViewViews& m_views;
+    LiveViewSessions& m_sessions;
+    LiveViewActions& m_actions;
+    LiveViewOnScreen& m_onScreen;
+    LiveViewWork& m_work;
+};
