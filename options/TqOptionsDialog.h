@@ -277,4 +277,7 @@ private:
     QAbstractButton* m_addSipButton;
     tq::TqProfiles* m_exportProfiles;
     tq::TqProfiles* m_heatmapProfiles;
+    // The reference-image requests sent and not yet answered: the camera's
+    // device carries other requests too, whose answers are not ours.
+    QList<tq::RequestID> m_refImageRequests;
 };
