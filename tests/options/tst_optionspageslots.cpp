@@ -265,8 +265,10 @@ void TestOptionsPageSlots::failureNamesTheCameraThatFailed()
     boxes.sort();
     QCOMPARE(boxes.join(QStringLiteral(" / ")),
              QStringLiteral("Lobby | ") + kSaveFailed + " / Warehouse | Reference image not supported by camera!");
+    QCOMPARE(tq::sim::SimCameraConfig::of(garden)->requests(), QStringList{ kGenerate });
     QVERIFY(!tq::sim::SimCustomRequests::referenceImage(garden).isNull());
     QVERIFY(tq::sim::SimCustomRequests::referenceImage(lobby).isNull());
+    QVERIFY(tq::sim::SimCameraConfig::of(QString::fromLatin1(kWarehouse))->requests().isEmpty());
 }
 
 // The dialog listens to the camera's device for its own reference-image
