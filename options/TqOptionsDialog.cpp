@@ -779,8 +779,9 @@ void TqOptionsDialog::openRefImageGenDialog()
         return;
     for (const tq::NodeID& camera : targets()) {
         if (!tq::CoreManager::nodeUpToDate(camera, tq::VersionNumber(4, 1, 2, 30), tq::CoreManager::sMaxVersion)) {
+            // With "Apply To All Cameras" each old camera is named.
             TqMessageBox old(QMessageBox::Information, tr("Reference image not supported by camera!"),
-                             QMessageBox::Ok, this, tq::CoreManager::nodeName(m_node));
+                             QMessageBox::Ok, this, tq::CoreManager::nodeName(camera));
             old.ask();
             continue;
         }
@@ -806,21 +807,23 @@ void TqOptionsDialog::sendReferenceImageRequest(const tq::NodeID& camera, const 
     disconnect(device.get(), nullptr, this, nullptr);
     connect(device.get(), &tq::HttpNodeDevice::requestFinished, this, &TqOptionsDialog::refImageResult,
             Qt::QueuedConnection);
-    device->sendCustomRequest(tq::NodeUrl(path, tq::NodeUrl::eGet));
+    m_refImageRequests.append(device->sendCustomRequest(tq::NodeUrl(path, tq::NodeUrl::eGet)));
 }
 
 void TqOptionsDialog::refImageResult(const tq::NodeID& node, tq::RequestID request, const tq::HttpResponse& response)
 {
-    Q_UNUSED(node)
-    Q_UNUSED(request)
-    if (!response.isError())
+    if (!m_refImageRequests.removeOne(request) || !response.isError())
         return;
+    TQ_LOG(2) << L"TqOptionsDialog::refImageResult() -> " << response.request() << L" failed on " << node << L": "
+              << response.errorText();
     QString text;
     if (response.request().contains(QLatin1String("generate")))
         text = tr("Error occurred while saving the reference image!");
     else if (response.request().contains(QLatin1String("delete")))
         text = tr("Error occurred while deleting the reference image!");
-    TqMessageBox box(QMessageBox::Critical, text, QMessageBox::Ok, this, tq::CoreManager::nodeName(m_node));
+    // The camera that failed is named: with "Apply To All Cameras" it need
+    // not be the dialog's.
+    TqMessageBox box(QMessageBox::Critical, text, QMessageBox::Ok, this, tq::CoreManager::nodeName(node));
     box.ask();
 }
 

@@ -302,6 +302,10 @@ private:
     // Concierge door stations whose sets 10 and 17 are being committed.
     QSet<tq::NodeID> m_conciergeWaiting;
 
+    // The reference-image requests sent and not yet answered: the camera's
+    // device carries other requests too, whose answers are not ours.
+    QList<tq::RequestID> m_refImageRequests;
+
     friend class CameraPropertyReader;
     friend class CameraPropertyWriter;
 };

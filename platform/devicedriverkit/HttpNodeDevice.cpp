@@ -35,8 +35,8 @@ RequestID HttpNodeDevice::sendCustomRequest(const NodeUrl& url)
             config->noteRequest(path);
             response = ok ? HttpResponse(path, config->requestStatus)
                           : HttpResponse::failure(path, 503, QStringLiteral("the camera could not serve the request"));
-            if (!response.isError() && response.statusCode() == 200)
-                sim::SimCustomRequests::take(camera, path);
+            if (!response.isError() && response.statusCode() == 200 && !sim::SimCustomRequests::take(camera, path))
+                response = HttpResponse::failure(path, 500, QStringLiteral("the camera could not carry out the request"));
         }
         CameraRequestLog::instance()->addRequest(camera, path, response.statusCode());
         emit self->requestFinished(camera, request, response);

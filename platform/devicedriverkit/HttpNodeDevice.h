@@ -10,7 +10,8 @@ namespace tq {
 // A camera device that takes custom HTTP requests. The simulated camera
 // records the request (tq::sim::SimCameraConfig::requests) and answers later
 // through requestFinished: its status (SimCameraConfig::requestStatus,
-// default 200), or an error when it does not answer.
+// default 200), or an error when it does not answer or cannot carry the
+// request out (tq::sim::SimCustomRequests::take).
 class HttpNodeDevice : public NodeDevice
 {
     Q_OBJECT

@@ -76,6 +76,7 @@ public:
     bool rebootFails = false;     // the camera does not come back after a reboot
     bool eventCachingFails = false; // the session window's event cache fails
     int requestStatus = 200;      // HTTP status of custom requests
+    bool pictureFails = false;    // its sensor gives no picture (a reference image cannot be taken)
 
     // --- Permanent memory
     void storePermanently();

@@ -3,6 +3,7 @@
 #include "byteio/FileUtils.h"
 #include "os/Clock.h"
 #include "os/SoundPlayer.h"
+#include "sim/SimCameraConfig.h"
 #include "sim/SimNetwork.h"
 #include "sim/SimScene.h"
 #include "sim/SimStreamFormat.h"
@@ -35,17 +36,23 @@ QImage currentFrame(const SimCamera& camera)
 
 } // namespace
 
-void SimCustomRequests::take(const NodeID& camera, const QString& path)
+bool SimCustomRequests::take(const NodeID& camera, const QString& path)
 {
     const SimCameraPtr record = SimNetwork::instance()->camera(camera);
     if (!record)
-        return;
-    if (path == QLatin1String("/admin/rcontrol?action=generate_reference_image"))
-        referenceImages().insert(camera, currentFrame(*record));
-    else if (path == QLatin1String("/admin/rcontrol?action=delete_reference_image"))
+        return false;
+    if (path == QLatin1String("/admin/rcontrol?action=generate_reference_image")) {
+        const SimCameraConfigPtr config = SimCameraConfig::of(camera);
+        const QImage frame = config && config->pictureFails ? QImage() : currentFrame(*record);
+        if (frame.isNull())
+            return false;
+        referenceImages().insert(camera, frame);
+    } else if (path == QLatin1String("/admin/rcontrol?action=delete_reference_image")) {
         referenceImages().remove(camera);
-    else if (path.isEmpty())
+    } else if (path.isEmpty()) {
         SoundPlayer::instance()->play(testSound());
+    }
+    return true;
 }
 
 QImage SimCustomRequests::referenceImage(const NodeID& camera)
