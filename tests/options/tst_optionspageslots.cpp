@@ -160,7 +160,9 @@ void TestOptionsPageSlots::clockSetByHandOnlyWithoutTimeSource_data()
     QTest::newRow("camera on its local clock") << garden << "127.127.1.0" << "server" << true;
     QTest::newRow("camera names its own address") << garden << "@own" << "master other" << true;
     QTest::newRow("camera without servers") << garden << "" << "server" << true;
-    QTest::newRow("old firmware, nothing ticked") << old << "127.127.1.0" << "" << true;
+    QTest::newRow("old firmware, nothing ticked") << old << "" << "" << true;
+    // Read from the camera: its own clock makes it the time master.
+    QTest::newRow("old firmware, its own master") << old << "127.127.1.0" << "" << false;
     QTest::newRow("old firmware, time server") << old << "127.127.1.0" << "server" << false;
 }
 
