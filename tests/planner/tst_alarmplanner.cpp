@@ -1,6 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include "planner/TqAlarmPlanner.h"
+#include "sim/SimCameraConfig.h"
 #include "sim/SimJournal.h"
 #include "support/DoorStationSessions.h"
 #include "support/LogCapture.h"
@@ -166,6 +167,8 @@ private slots:
     void nextCamera_data();
     void nextCamera();
     void videoMotionWindowsOfARange();
+    void videoMotionRefusals_data();
+    void videoMotionRefusals();
     void oneCameraHidesNextAndAll();
     void sizeAndDivisionAreKept();
 };
@@ -533,6 +536,62 @@ void TestAlarmPlanner::nextCamera()
 // A range selected on the sheet shows its windows on the camera's
 // picture; a window drawn there becomes the range's, in the custom mode,
 // and reaches the camera with the plan.
+void TestAlarmPlanner::videoMotionRefusals_data()
+{
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("multi-view") << QString(kGarden) << "pip"
+                                << "Video motion windows cannot be edited!\nPlease switch to a single view display "
+                                   "mode.";
+    QTest::newRow("sub-view crop") << QString(kLobby) << "crop"
+                                   << "Video motion windows cannot be edited!\nPlease switch 'Image Formats and Views "
+                                      "> Application Subviews' to 'All'.";
+    QTest::newRow("panorama not whole") << QString(kParking) << "panorama"
+                                        << "Video motion windows cannot be edited!\nPlease switch the camera display "
+                                           "mode to 'Full Image'.";
+    QTest::newRow("active lens multi-view")
+        << QString(kLobby) << "pip"
+        << "Video motion windows of right lens cannot be edited!\nPlease switch the display mode of the right lens to "
+           "a single view display mode.";
+}
+
+// A picture on which the windows cannot be placed says why on the picture,
+// and a press there draws nothing.
+void TestAlarmPlanner::videoMotionRefusals()
+{
+    QFETCH(QString, camera);
+    QFETCH(QString, state);
+    QFETCH(QString, text);
+    if (state != QLatin1String("crop")) {
+        // The camera shows lens 0 as a picture in the picture, or the
+        // panorama's unrolled view.
+        auto* mode = dynamic_cast<StringOptionsProperty*>(
+            tq::sim::SimCameraConfig::of(camera)->properties().property(0x7000004, 0));
+        QVERIFY(mode);
+        mode->value().setSelectedValue(state);
+    }
+    PlannerFixture f({ camera });
+    f.open(camera);
+    NodeWidget* live = f.planner->liveWidget();
+    QTRY_VERIFY_WITH_TIMEOUT(live->frameSize().isValid(), 10000);
+    if (state == QLatin1String("crop"))
+        live->cropSubview(0);
+    steps::drawRange(f.view(), 2, QTime(8, 0), 4, QTime(10, 0));
+    TqCalendarTimeRangeItem* item = steps::rangeItems(f.view()).value(0);
+    QVERIFY(item);
+    QTest::mouseClick(f.view()->graphicsView()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      f.view()->graphicsView()->mapFromScene(item->sceneBoundingRect().center()));
+    OnScreenDisplay* display = live->onScreenDisplay();
+    QTRY_VERIFY2(display->texts().contains(text), qPrintable(display->texts().join(QLatin1Char('|'))));
+    QVERIFY(!display->texts().contains(QStringLiteral("Draw rectangles to define custom video motion windows!")));
+    const QRect pane = live->getEyeLimitRect(live->getActiveEye(f.sessions.value(camera)));
+    QTest::mousePress(live, Qt::LeftButton, Qt::NoModifier, pane.center());
+    QTest::mouseRelease(live, Qt::LeftButton, Qt::NoModifier, pane.center() + QPoint(20, 20));
+    for (OnScreenControl* control : display->rect_controls(f.view()))
+        QVERIFY(control->userData(OnScreenControl::eSettingCover).toBool());
+}
+
 void TestAlarmPlanner::videoMotionWindowsOfARange()
 {
     const QString hint = QStringLiteral("Draw rectangles to define custom video motion windows!");
