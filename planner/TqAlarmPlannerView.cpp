@@ -4,6 +4,8 @@
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/ControlModes.h"
 #include "appblocks/NodeHelper.h"
+#include "interfaces/IClickWindowControl.h"
+#include "interfaces/IStepPTZControlSession.h"
 #include "appblocks/NodeWidget.h"
 #include "appblocks/SessionConfigurator.h"
 #include "basis/LogQt.h"
@@ -145,6 +147,7 @@ void TqAlarmPlannerView::disconnectFrameSignals()
     disconnect(m_liveWidget, &NodeWidget::frameRectChanged, this, &TqAlarmPlannerView::setupVMWindows);
     disconnect(m_liveWidget, &NodeWidget::frameSizeChanged, this, &TqAlarmPlannerView::setupVMWindows);
     disconnect(m_liveWidget, &NodeWidget::zoomChanged, this, &TqAlarmPlannerView::setupVMWindows);
+    disconnect(m_liveWidget, &NodeWidget::cameraEyeChanged, this, &TqAlarmPlannerView::setupVMWindows);
 }
 
 void TqAlarmPlannerView::setupVMWindowsSlot()
@@ -156,6 +159,8 @@ void TqAlarmPlannerView::setupVMWindowsSlot()
     connect(m_liveWidget, &NodeWidget::frameRectChanged, this, &TqAlarmPlannerView::setupVMWindows);
     connect(m_liveWidget, &NodeWidget::frameSizeChanged, this, &TqAlarmPlannerView::setupVMWindows);
     connect(m_liveWidget, &NodeWidget::zoomChanged, this, &TqAlarmPlannerView::setupVMWindows);
+    // The other lens clicked on the picture becomes the one edited.
+    connect(m_liveWidget, &NodeWidget::cameraEyeChanged, this, &TqAlarmPlannerView::setupVMWindows);
     setupVMWindows();
 }
 
@@ -327,10 +332,22 @@ void TqAlarmPlannerView::newVideoMotionWindow(QMouseEvent* event)
     const int active = m_liveWidget->getActiveEye(session);
     QRect limit = m_liveWidget->framePane();
     if (m_liveWidget->getCamera() == NodeWidget::eCameraBoth) {
-        limit = m_liveWidget->getEyeLimitRect(active);
-        // A press on the other lens draws nothing.
-        if (!limit.contains(event->pos()))
+        // The sub-view windows of a two-lens picture are its lenses: a
+        // press on the other one makes the camera switch to it, and draws
+        // nothing.
+        const QList<QRect> windows = m_liveWidget->getDisplaySubViewRects();
+        for (int window = 0; window < windows.size(); ++window) {
+            limit = windows.at(window);
+            if (!limit.contains(event->pos()))
+                continue;
+            if (window == active)
+                break;
+            const boost::shared_ptr<IStepPTZControlSession> ptz = NodeHelper().getStepPTZSession(m_nodeId);
+            if (auto* click = ptz ? static_cast<IClickWindowControl*>(ptz->getInterface(IClickWindowControl::ID()))
+                                  : nullptr)
+                click->clickWindow(window);
             return;
+        }
     }
     const bool alt = KeyboardState::instance()->modifiers() & Qt::AltModifier;
     const int colour = alt ? LiveViewVideoMotionWindows::kAltColour : LiveViewVideoMotionWindows::kColour;

@@ -295,6 +295,8 @@ void NodeWidget::resetCamera()
     m_activeEye = 0;
     m_activeWindow = 0;
     m_cropIndex = -1;
+    if (const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_id))
+        m_windowClicksSeen = config->windowClicks;
     if (m_autoMoveCall)
         Clock::instance()->cancel(m_autoMoveCall);
     m_autoMoveCall = 0;
@@ -2008,6 +2010,7 @@ void NodeWidget::receiveFrame(const TqPEGFrame& frame)
         return;
     }
     takeFrameSize(size);
+    followClickedWindow();
     if (m_decoder->decode(frame, decodeTarget())) {
         m_decodeGeneration = m_generation;
         return;
@@ -2022,6 +2025,19 @@ void NodeWidget::receiveFrame(const TqPEGFrame& frame)
         return;
     }
     ++m_droppedFrames;
+}
+
+void NodeWidget::followClickedWindow()
+{
+    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_id);
+    if (!config || config->windowClicks == m_windowClicksSeen)
+        return;
+    m_windowClicksSeen = config->windowClicks;
+    if (lensCount() != 2 || getCamera() != eCameraBoth || config->clickedWindow == m_activeEye)
+        return;
+    m_activeEye = config->clickedWindow;
+    emit cameraEyeChanged(m_id, m_activeEye);
+    emit activeWindowChanged(m_id);
 }
 
 void NodeWidget::decodeHeldFrame()

@@ -492,6 +492,9 @@ private:
     void dropPicture();
     QSize decodeTarget() const;
     void takeFrameSize(const QSize& size);
+    // A sub-view window clicked on the camera (tq::IClickWindowControl)
+    // since the last frame becomes the active lens.
+    void followClickedWindow();
     void updateSliderPosition();
     // A click on the player bar: the recorded image at that share of the
     // range (0 .. 1000).
@@ -615,6 +618,8 @@ private:
     int m_camera;
     int m_activeEye;
     int m_activeWindow;
+    // The camera's sub-view clicks taken so far (followClickedWindow).
+    quint32 m_windowClicksSeen = 0;
     int m_cropIndex;
     QMap<int, int> m_mounting;
     bool m_stepPTZ;

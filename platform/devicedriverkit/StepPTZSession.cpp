@@ -9,6 +9,8 @@
 
 #include <QMetaObject>
 
+#include <cstring>
+
 namespace tq {
 
 namespace {
@@ -49,6 +51,25 @@ void StepPTZSession::startActivation()
             emit statusChanged(ok, SessionStatusInfo(status(), ErrorData(), m_camera));
         },
         Qt::QueuedConnection);
+}
+
+bool StepPTZSession::clickWindow(int window)
+{
+    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_camera);
+    if (!config || !cameraAnswers() || config->camera()->lensCount < 2 || window < 0
+        || window >= config->camera()->lensCount)
+        return false;
+    TQ_LOG(1) << L"StepPTZSession - " << m_camera << L": window " << window << L" clicked";
+    config->clickedWindow = window;
+    ++config->windowClicks;
+    return true;
+}
+
+void* StepPTZSession::getInterface(const char* id)
+{
+    if (id && std::strcmp(id, IClickWindowControl::ID()) == 0)
+        return static_cast<IClickWindowControl*>(this);
+    return IStepPTZControlSession::getInterface(id);
 }
 
 bool StepPTZSession::cameraAnswers() const

@@ -3,6 +3,7 @@
 #include "basis/QtSignal.h"
 #include "basis/TqTypes.h"
 #include "TStatusInfo.h"
+#include "interfaces/IClickWindowControl.h"
 #include "interfaces/IStepPTZControlSession.h"
 
 #include <QObject>
@@ -14,7 +15,7 @@ namespace tq {
 // frames of every viewer of the camera show. The camera refuses moves while
 // its PTZ lock (property 0x10003 of set 16) is committed true, and while it
 // does not answer. GUI thread only.
-class StepPTZSession : public QObject, public IStepPTZControlSession
+class StepPTZSession : public QObject, public IStepPTZControlSession, public IClickWindowControl
 {
     Q_OBJECT
 public:
@@ -31,6 +32,10 @@ public:
     double zoom() const override;
     bool stepPTZ(double pan, double tilt, double zoomFactor) override;
     bool gotoPTZ(double pan, double tilt, double zoom) override;
+
+    // A sub-view window of a two-lens picture is its lens.
+    bool clickWindow(int window) override;
+    void* getInterface(const char* id) override;
 
     // The camera's PTZ lock as committed.
     bool locked() const;

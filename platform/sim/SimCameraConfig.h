@@ -137,6 +137,11 @@ public:
     double ptzPan = 0;
     double ptzTilt = 0;
     double ptzZoom = 1;
+    // The sub-view window last clicked (tq::IClickWindowControl; on a
+    // two-lens picture the lens) and how many clicks came so far: a viewer
+    // takes a click it has not seen yet with its next frame.
+    int clickedWindow = 0;
+    quint32 windowClicks = 0;
 
     // --- Recording storages: (id, display name) and the active one
     QList<QPair<QString, QString>> storages;

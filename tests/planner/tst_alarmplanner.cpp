@@ -168,6 +168,7 @@ private slots:
     void nextCamera();
     void videoMotionWindowsOfARange();
     void videoMotionRefusals_data();
+    void pressOnTheOtherLensSwitchesToIt();
     void videoMotionRefusals();
     void oneCameraHidesNextAndAll();
     void sizeAndDivisionAreKept();
@@ -590,6 +591,41 @@ void TestAlarmPlanner::videoMotionRefusals()
     QTest::mouseRelease(live, Qt::LeftButton, Qt::NoModifier, pane.center() + QPoint(20, 20));
     for (OnScreenControl* control : display->rect_controls(f.view()))
         QVERIFY(control->userData(OnScreenControl::eSettingCover).toBool());
+}
+
+// On a two-lens picture the covered lens is chosen with a press: the
+// camera switches to it, nothing is drawn, and its windows are then drawn.
+void TestAlarmPlanner::pressOnTheOtherLensSwitchesToIt()
+{
+    PlannerFixture f({ kLobby });
+    f.open(kLobby);
+    NodeWidget* live = f.planner->liveWidget();
+    QTRY_VERIFY_WITH_TIMEOUT(live->frameSize().isValid(), 10000);
+    steps::drawRange(f.view(), 2, QTime(8, 0), 4, QTime(10, 0));
+    TqCalendarTimeRangeItem* item = steps::rangeItems(f.view()).value(0);
+    QVERIFY(item);
+    QTest::mouseClick(f.view()->graphicsView()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      f.view()->graphicsView()->mapFromScene(item->sceneBoundingRect().center()));
+    OnScreenDisplay* display = live->onScreenDisplay();
+    const auto session = f.sessions.value(kLobby);
+    QCOMPARE(live->getActiveEye(session), 0);
+    const auto drawnWindows = [display, &f] {
+        int count = 0;
+        for (OnScreenControl* control : display->rect_controls(f.view()))
+            count += control->userData(OnScreenControl::eSettingCover).toBool() ? 0 : 1;
+        return count;
+    };
+    QTRY_VERIFY(display->texts().contains(QStringLiteral("Draw rectangles to define custom video motion windows!")));
+
+    const QRect other = live->getEyeLimitRect(1);
+    QTest::mousePress(live, Qt::LeftButton, Qt::NoModifier, other.center());
+    QTest::mouseRelease(live, Qt::LeftButton, Qt::NoModifier, other.center());
+    QCOMPARE(drawnWindows(), 0);
+    QTRY_COMPARE(live->getActiveEye(session), 1);
+
+    const QRect drawn(other.center() - QPoint(20, 15), QSize(40, 30));
+    QTest::mousePress(live, Qt::LeftButton, Qt::NoModifier, drawn.topLeft());
+    QCOMPARE(drawnWindows(), 1);
 }
 
 void TestAlarmPlanner::videoMotionWindowsOfARange()

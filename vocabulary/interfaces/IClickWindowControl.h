@@ -13,6 +13,11 @@ public:
     IClickWindowControl& operator=(const IClickWindowControl&) { return *this; }
     ~IClickWindowControl() override {}
 
+    // Makes the window of that index (of the camera's sub-view set) the
+    // active one; false when the camera has no such window or does not
+    // answer. Every viewer's picture follows with its next frame.
+    virtual bool clickWindow(int window) = 0;
+
     static const char* ID() { return "tq::IClickWindowControl"; }
 };
 
