@@ -782,9 +782,15 @@ QSet<QString> TqCalendarModel::getIconList(const QModelIndex& index) const
         if (modes.isEmpty() || modes.first() == 0)
             continue;
         const SControlMode* record = controlMode(modes.first());
-        if (!record || !record->icon || !*record->icon)
+        if (!record || QLatin1String(record->value) == QLatin1String(kInheritedControlMode))
             continue;
-        const QString path = QString::fromLatin1(record->icon);
+        // A mode shows the picture of its family (the sub-menu it is
+        // chosen from) unless it has one of its own.
+        const SControlMode* family = controlMode(entry.first);
+        const char* icon = record->icon && *record->icon ? record->icon : family ? family->icon : nullptr;
+        if (!icon || !*icon)
+            continue;
+        const QString path = QString::fromLatin1(icon);
         const bool off = QLatin1String(record->value) == QLatin1String(kOffControlMode);
         if (complement) {
             if (!off)
