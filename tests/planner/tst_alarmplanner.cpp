@@ -11,6 +11,7 @@
 #include "support/SimFixture.h"
 
 #include "appblocks/ApplSettings.h"
+#include "guitools/Language.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/NodeWidget.h"
 #include "appblocks/SessionConfigurator.h"
@@ -169,6 +170,8 @@ private slots:
     void videoMotionWindowsOfARange();
     void videoMotionRefusals_data();
     void pressOnTheOtherLensSwitchesToIt();
+    void weeksPlanInTheUsersLanguage_data();
+    void weeksPlanInTheUsersLanguage();
     void videoMotionRefusals();
     void oneCameraHidesNextAndAll();
     void sizeAndDivisionAreKept();
@@ -626,6 +629,66 @@ void TestAlarmPlanner::pressOnTheOtherLensSwitchesToIt()
     const QRect drawn(other.center() - QPoint(20, 15), QSize(40, 30));
     QTest::mousePress(live, Qt::LeftButton, Qt::NoModifier, drawn.topLeft());
     QCOMPARE(drawnWindows(), 1);
+}
+
+void TestAlarmPlanner::weeksPlanInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("en") << "en_GB" << "Alarm Planner: Garden";
+    QTest::newRow("de") << "de_DE" << "Alarmplaner: Garden";
+}
+
+// A week's plan with the families' pictures on its ranges, and the windows
+// of the range selected on the camera's picture, in the user's language
+// (pictures of both when ORVANE_SHOTS names a folder).
+void TestAlarmPlanner::weeksPlanInTheUsersLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, title);
+    const QLocale previous;
+    QLocale::setDefault(QLocale(locale));
+    tq::Language language{ QLocale(locale) };
+    language << QStringLiteral("Orvane");
+    {
+        PlannerFixture f({ kGarden });
+        f.open(kGarden);
+        NodeWidget* live = f.planner->liveWidget();
+        QTRY_VERIFY_WITH_TIMEOUT(live->frameSize().isValid(), 10000);
+        QCOMPARE(f.planner->dialog()->windowTitle(), title);
+        // The rest of the week watches the whole image; the mornings draw
+        // their own windows, the evenings switch video motion off.
+        TqCalendarModel* model = f.model();
+        QVERIFY(model->setData(model->complementIndex(), QVariantList{ 86 }, TqCalendarModel::eRoleVideoMotion));
+        steps::drawRange(f.view(), 1, QTime(6, 0), 5, QTime(8, 30));
+        steps::drawRange(f.view(), 2, QTime(18, 0), 3, QTime(22, 0));
+        steps::drawRange(f.view(), 6, QTime(10, 0), 7, QTime(16, 0));
+        QCOMPARE(model->rowCount(), 4);
+        QVERIFY(model->setData(model->index(3, 1), QVariantList{ 84 }, TqCalendarModel::eRoleVideoMotion));
+        QVERIFY(model->setData(model->index(4, 1), QVariantList{ 71 }, TqCalendarModel::eRoleRecording));
+        const QString vm = QStringLiteral(":/planner/ico_planVideoMotion.png");
+        QVERIFY(model->getIconList(model->index(2, 1)).contains(vm));
+        QVERIFY(!model->getIconList(model->index(3, 1)).contains(vm));
+
+        TqCalendarTimeRangeItem* morning = nullptr;
+        for (TqCalendarTimeRangeItem* item : steps::rangeItems(f.view())) {
+            if (f.view()->indexForItem(item).row() == 2)
+                morning = item;
+        }
+        QVERIFY(morning);
+        QTest::mouseClick(f.view()->graphicsView()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          f.view()->graphicsView()->mapFromScene(morning->sceneBoundingRect().center()));
+        const QRect pane = live->framePane();
+        const QRect drawn(pane.center() - QPoint(60, 30), QSize(90, 55));
+        QTest::mousePress(live, Qt::LeftButton, Qt::NoModifier, drawn.topLeft());
+        OnScreenDisplay* display = live->onScreenDisplay();
+        QCOMPARE(display->rect_controls(f.view()).size(), 1);
+        display->rect_controls(f.view()).first()->userDraw(drawn);
+        QTest::mouseRelease(live, Qt::LeftButton, Qt::NoModifier, drawn.bottomRight());
+        QTRY_COMPARE(model->data(model->index(2, 1), TqCalendarModel::eRoleVideoMotion).toList().value(0).toInt(), 85);
+        orvanetest::saveShot(f.planner->dialog(), QStringLiteral("planner-week-%1.png").arg(locale));
+    }
+    QLocale::setDefault(previous);
 }
 
 void TestAlarmPlanner::videoMotionWindowsOfARange()
