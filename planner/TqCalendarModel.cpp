@@ -21,6 +21,22 @@
 namespace tq {
 
 namespace {
+
+// The camera's sound names (its sound-list session keeps the files).
+constexpr quint32 kSoundNames = 0x8002004;
+
+// The sounds the camera can play, as its configuration session lists them.
+QStringList soundList(const boost::shared_ptr<INodeConfigSession>& session)
+{
+    QStringList sounds;
+    const auto* names = session ? session->property(EStringMultiOptionsProperty(kSoundNames)) : nullptr;
+    if (names) {
+        for (const QString& name : names->value().options())
+            sounds << name;
+    }
+    return sounds;
+}
+
 typedef SessionConfigurator SC;
 
 QVariantList modeList(const QList<EControlMode>& modes)
@@ -453,9 +469,7 @@ QVariant TqCalendarModel::familyData(const QModelIndex& index, int role) const
         SC::getPlaySoundMode(set, session, text, kOrvaneProfile, nc);
         return QVariantList{ text };
     case eRoleSoundList:
-        // The camera's sound list is not part of its configuration session
-        // yet: no sound to offer.
-        return QStringList();
+        return soundList(session);
     case eRoleCall:
         return QVariantList{ SC::getCallActionMode(set, session, storedList(kPhoneNumbers), text, account,
                                                    kOrvaneProfile, nc) };

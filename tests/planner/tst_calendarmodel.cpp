@@ -62,6 +62,7 @@ private slots:
     void intercomValueOfWrongLengthIsRefused();
     void complementChangeRearmsTheOrdinaryRanges();
     void rangeIconsFollowTheRestOfTheWeek_data();
+    void soundListIsTheCameras();
     void rangeIconsFollowTheRestOfTheWeek();
     void textOptionIsCommittedWhenOffered();
     void textOptionMissingOrNotOfferedChangesNothing_data();
@@ -294,6 +295,16 @@ void TestCalendarModel::rangeIconsFollowTheRestOfTheWeek()
     // Every picture is there to be drawn.
     for (const QString& path : rangeIcons + restIcons)
         QVERIFY2(!QIcon(path).pixmap(15, 15).isNull(), qPrintable(path));
+}
+
+// The sounds a range can play are those the camera names.
+void TestCalendarModel::soundListIsTheCameras()
+{
+    TqCalendarModel model(&m_sessions, nullptr);
+    model.switchNode(kSideDoor);
+    model.addItem(range(2, 8, 2, 10));
+    QCOMPARE(model.data(model.index(1, 1), TqCalendarModel::eRoleSoundList).toStringList(),
+             (QStringList{ "Alarm", "Bell", "Chime", "Siren" }));
 }
 
 void TestCalendarModel::textOptionIsCommittedWhenOffered()
