@@ -145,7 +145,7 @@ void giveRestOfWeek(const tq::NodeID& id, const boost::shared_ptr<tq::INodeConfi
     tq::ConfigSet set(rest->configSet);
     set.setName(name);
     set.setTimeTable(name);
-    sets.append(set);
+    sets.insert(tq::TqCalendarModel::planSetPosition(sets), set);
     // Another planner table of the name, without its set, is replaced.
     tq::TimeTables& tables = tablesProperty->value();
     tables.erase(std::remove_if(tables.begin(), tables.end(),

@@ -228,12 +228,13 @@ void TqCalendarModel::commitConfigForNodes(const boost::shared_ptr<INodeConfigSe
             ++it;
         }
     }
+    int position = planSetPosition(sets);
     for (int i = 0; i < m_rows.size(); ++i) {
         const QString name = QString(prefix) + QString::number(i);
         ConfigSet set(m_rows.at(i)->configSet);
         set.setName(name);
         set.setTimeTable(name);
-        sets.append(set);
+        sets.insert(position++, set);
         TQ_LOG(1) << L"TqCalendarModel::commitConfigForNodes() -> adding timeTable " << name;
         TimeTable table(name);
         table.addEntry(m_rows.at(i)->toTimeTableRange(session->identification()));
@@ -246,6 +247,16 @@ void TqCalendarModel::commitConfigForNodes(const boost::shared_ptr<INodeConfigSe
     setsProperty->setValue(sets);
     // Changed in place: marked, so that the commit of its set carries it.
     tablesProperty->change();
+}
+
+int TqCalendarModel::planSetPosition(const ConfigSets& sets)
+{
+    for (int i = 0; i < sets.size(); ++i) {
+        const QString& name = sets.at(i).name();
+        if (name == QLatin1String(kTqAlarmTimeTable) || name == QLatin1String(kTqFallbackTimeTable))
+            return i;
+    }
+    return sets.size();
 }
 
 void TqCalendarModel::commitNodes(const NodeIDList& nodeIds)
