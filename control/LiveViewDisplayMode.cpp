@@ -563,7 +563,11 @@ void LiveViewDisplayMode::checkMountingActions(const tq::NodeID& id)
 
 int LiveViewDisplayMode::imageMirroring()
 {
-    const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(m_shared.state().mainNode);
+    return mirroringOf(m_sessions.getConfigSession(m_shared.state().mainNode));
+}
+
+int LiveViewDisplayMode::mirroringOf(const boost::shared_ptr<tq::INodeConfigSession>& session)
+{
     const tq::StringProperty* mirroring = session ? session->property(tq::EStringProperty(kMirroring)) : nullptr;
     if (!mirroring)
         return 0;

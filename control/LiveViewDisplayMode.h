@@ -109,6 +109,9 @@ public:
     void checkMountingActions(const tq::NodeID& id);
     // 0 none, 1 vertical, 2 horizontal, 3 both.
     int imageMirroring();
+    // The mirroring of a camera's picture: 0 none, 1 vertical, 2 horizontal,
+    // 3 both (the area editors turn a door station's areas by it).
+    static int mirroringOf(const boost::shared_ptr<tq::INodeConfigSession>& session);
 
     // Reads "<width><one separator><height>", each 1 .. kMaxResolutionSide;
     // an invalid size for anything else.

@@ -1,8 +1,11 @@
 #include "control/LiveViewEditorFrame.h"
 
+#include "appblocks/CoreManager.h"
 #include "appblocks/MenuHandler.h"
+#include "appblocks/NodeHelper.h"
 #include "appblocks/VideoElement.h"
 #include "control/LiveViewActions.h"
+#include "control/LiveViewDisplayMode.h"
 #include "control/LiveViewOnScreen.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
@@ -10,9 +13,14 @@
 #include "control/LiveViewViews.h"
 #include "devicedriverkit/BaseDefWindow.h"
 #include "devicedriverkit/PropertyValues.h"
+#include "interfaces/IClickWindowControl.h"
+#include "interfaces/IStepPTZControlSession.h"
+#include "viewwidgets/CoordinateSystem.h"
 #include "viewwidgets/OnScreenControl.h"
 #include "viewwidgets/OnScreenDisplay.h"
 #include "viewwidgets/OnScreenHelper.h"
+#include "viewwidgets/OnScreenPolygonControl.h"
+#include "viewwidgets/OnScreenRectControl.h"
 #include "viewwidgets/OnScreenTextControl.h"
 #include "viewwidgets/TOEParameters.h"
 
@@ -21,6 +29,10 @@
 #include <QWidget>
 
 namespace {
+
+// The first firmware that keeps a rectangle area as a polygon.
+const tq::VersionNumber kPolygonVersion(3, 5, 2, 23);
+constexpr int kMirroredBothWays = 3;
 
 constexpr EApplAction kActionCameraPTZ = 117;
 constexpr EApplAction kActionHomeView = 209;
@@ -196,6 +208,15 @@ bool LiveViewEditorFrame::activate(int waitCode)
     return false;
 }
 
+bool LiveViewEditorFrame::dualPanoramaWaits(int waitCode)
+{
+    const tq::VideoElement* main = mainWidget();
+    if (!main || !m_views.mainNodeIsDualPano() || main->tqfSubWindowCount() != 2)
+        return false;
+    setPendingRedraw(waitCode);
+    return true;
+}
+
 void LiveViewEditorFrame::disablePTZ()
 {
     m_actions.setActionEnabled(kActionHomeView, false);
@@ -244,6 +265,28 @@ bool LiveViewEditorFrame::pressAllowed(const QPoint& at, int* lens) const
             return false;
     }
     return true;
+}
+
+bool LiveViewEditorFrame::pressSwitchesLens(const QPoint& at) const
+{
+    const tq::VideoElement* main = mainWidget();
+    if (!main || !dualSensor())
+        return false;
+    // Sub-view i of a picture of both lenses shows lens i.
+    const QList<QRect> views = main->getDisplaySubViewRects();
+    for (int view = 0; view < views.size(); ++view) {
+        if (!views.at(view).contains(at))
+            continue;
+        if (view == activeLens())
+            return false;
+        const boost::shared_ptr<tq::IStepPTZControlSession> session = tq::NodeHelper().getStepPTZSession(mainNode());
+        auto* click = session ? static_cast<tq::IClickWindowControl*>(session->getInterface(tq::IClickWindowControl::ID()))
+                              : nullptr;
+        if (click)
+            click->clickWindow(view);
+        return true;
+    }
+    return false;
 }
 
 int LiveViewEditorFrame::lensOfControl(const tq::OnScreenControl* control) const
@@ -308,4 +351,154 @@ int LiveViewEditorFrame::pendingRedraw() const
 void LiveViewEditorFrame::setPendingRedraw(int code)
 {
     m_shared.state().pendingAction = code;
+}
+
+bool LiveViewEditorFrame::lensTransformRoad() const
+{
+    return tq::CoreManager::nodeVersion(mainNode()) > tq::sTOEVersion;
+}
+
+bool LiveViewEditorFrame::polygonFirmware() const
+{
+    return tq::CoreManager::nodeVersion(mainNode()) > kPolygonVersion;
+}
+
+int LiveViewEditorFrame::imageMirroring() const
+{
+    return LiveViewDisplayMode::mirroringOf(m_sessions.getConfigSession(mainNode()));
+}
+
+bool LiveViewEditorFrame::turnedDoorStation() const
+{
+    return tq::CoreManager::doorstationNode(mainNode()) && !lensTransformRoad()
+        && imageMirroring() != kMirroredBothWays;
+}
+
+bool LiveViewEditorFrame::streamLensTransformed() const
+{
+    const tq::VideoElement* main = mainWidget();
+    return main && main->getTOEParameters(-1).lensTransformed();
+}
+
+QList<QPolygonF> LiveViewEditorFrame::transformedToDisplay(const QList<QPolygonF>& camera, bool rectified) const
+{
+    QList<QPolygonF> result;
+    const tq::VideoElement* main = mainWidget();
+    if (!main)
+        return result;
+    const tq::TOEParameters lens = main->getTOEParameters(-1);
+    QList<QPolygonF> turned = camera;
+    if (turnedDoorStation())
+        tq::rotateCameraPolygonList(turned, lens.image());
+    tq::camera2displayPolygons(turned, result, lens, rectified, false);
+    return result;
+}
+
+QList<QPolygon> LiveViewEditorFrame::transformedToCamera(const QList<QPolygonF>& display, bool rectified) const
+{
+    QList<QPolygon> result;
+    const tq::VideoElement* main = mainWidget();
+    if (!main)
+        return result;
+    const tq::TOEParameters lens = main->getTOEParameters(-1);
+    QList<QPolygonF> camera;
+    tq::display2cameraPolygons(display, camera, lens, rectified, false);
+    if (turnedDoorStation())
+        tq::rotateCameraPolygonList(camera, lens.image());
+    for (const QPolygonF& polygon : camera)
+        result.append(polygon.isEmpty() ? QPolygon() : tq::clipCameraPolygon(polygon.toPolygon(), lens.image()));
+    return result;
+}
+
+namespace {
+
+tq::CoordinateSystem coordinateSystemOf(const tq::VideoElement* main, const tq::NodeID& id)
+{
+    if (!main)
+        return tq::CoordinateSystem(QRect(), QRect(), QRectF());
+    return tq::CoordinateSystem(main->framePane(), tq::NodeHelper().getCoordSystem(id, true), QRectF(0, 0, 0, 0));
+}
+
+} // namespace
+
+QPolygonF LiveViewEditorFrame::deskewToDisplay(const QPolygonF& camera) const
+{
+    const tq::VideoElement* main = mainWidget();
+    return coordinateSystemOf(main, mainNode())
+        .mapToScreen(camera, main ? main->getDeskewParams(nullptr) : tq::SDeskewParams());
+}
+
+QRect LiveViewEditorFrame::deskewRectToDisplay(const QRect& corners) const
+{
+    const QRectF rect(corners.left(), corners.top(), corners.right() - corners.left() + 1,
+                      corners.bottom() - corners.top() + 1);
+    return coordinateSystemOf(mainWidget(), mainNode()).mapToScreen(rect).toRect();
+}
+
+QPolygon LiveViewEditorFrame::deskewToCamera(const QPolygonF& display) const
+{
+    const tq::VideoElement* main = mainWidget();
+    if (!main)
+        return QPolygon();
+    QPolygon camera =
+        coordinateSystemOf(main, mainNode()).mapToApplication(display, main->getDeskewParams(nullptr)).toPolygon();
+    for (QPoint& point : camera) {
+        if (point.x() == 0)
+            point.setX(1);
+    }
+    return tq::clipCameraPolygon(camera, tq::NodeHelper().getCoordSystem(mainNode(), true).size());
+}
+
+QRect LiveViewEditorFrame::deskewRectToCamera(const QRect& display) const
+{
+    return coordinateSystemOf(mainWidget(), mainNode())
+        .mapToApplication(QRectF(display), tq::CoordinateSystem::IGNORE_ASPECT_RATIO, Qt::AlignLeft | Qt::AlignTop)
+        .toRect();
+}
+
+tq::OnScreenControl* LiveViewEditorFrame::showDeskewed(const tq::BaseDefWindow& window, bool asPolygon,
+                                                       int colour) const
+{
+    const tq::VideoElement* main = mainWidget();
+    if (!main)
+        return nullptr;
+    const QRect pane = main->framePane();
+    QPolygonF shown;
+    if (streamLensTransformed()) {
+        shown = transformedToDisplay({ polygonOf(window) }, false).value(0);
+    } else if (window.isPolygon() || asPolygon) {
+        shown = deskewToDisplay(polygonOf(window));
+    } else {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        window.getCoords(&x1, &y1, &x2, &y2);
+        return tq::OnScreenHelper::showOnScreenRect(owner(), display(),
+                                                    deskewRectToDisplay(QRect(QPoint(x1, y1), QPoint(x2, y2))), pane,
+                                                    colour, nullptr, true);
+    }
+    if (shown.isEmpty())
+        return nullptr;
+    return tq::OnScreenHelper::showOnScreenPolygon(owner(), display(), shown, pane, colour, nullptr);
+}
+
+bool LiveViewEditorFrame::deskewedWindow(const tq::OnScreenControl* control, tq::BaseDefWindow* window) const
+{
+    if (streamLensTransformed()) {
+        const QPolygon camera = transformedToCamera({ control->shape() }, false).value(0);
+        if (camera.isEmpty())
+            return false;
+        window->setPolygon(camera);
+        return true;
+    }
+    if (control->type() == tq::OnScreenControl::eRectControl) {
+        const QRect rect = deskewRectToCamera(static_cast<const tq::OnScreenRectControl*>(control)->rect());
+        if (rect.isEmpty())
+            return false;
+        window->setCoords(rect.left(), rect.top(), rect.right(), rect.bottom());
+        return true;
+    }
+    const QPolygon camera = deskewToCamera(control->shape());
+    if (camera.isEmpty())
+        return false;
+    window->setPolygon(camera);
+    return true;
 }

@@ -106,6 +106,10 @@ public:
     // picture, so a zoomed or panned image is zoomed out first: false then,
     // with the code kept and the wait shown until the zoom-out arrives.
     bool activate(int waitCode);
+    // A dual-lens panorama whose stream still lists both lenses as
+    // sub-windows cannot be drawn on yet: true then, with the code kept
+    // until the stream lists one (numberOfSubWindowsTarnPanoChanged).
+    bool dualPanoramaWaits(int waitCode);
     // Editing begins: PTZ and the home view are disabled.
     void disablePTZ();
     // The press on the display reaches the slot (connected once).
@@ -119,6 +123,10 @@ public:
     // The lens a press lies on, and whether a new area may start there (in
     // the frame pane, on a lens that shows no multi-view).
     bool pressAllowed(const QPoint& at, int* lens) const;
+    // A press on the other lens of a picture of both lenses selects that
+    // lens (the camera's click-window control is told its sub-view)
+    // instead of starting an area: true then.
+    bool pressSwitchesLens(const QPoint& at) const;
     // The lens a control lies on (by the centre of its shape).
     int lensOfControl(const tq::OnScreenControl* control) const;
 
@@ -130,6 +138,46 @@ public:
     // lens image; empty when it cannot be converted.
     QPolygon toCameraClipped(int lens, const QPolygonF& display) const;
     static QPolygonF polygonOf(const tq::BaseDefWindow& window);
+
+    // ---- The two roads
+    // The camera's firmware is newer than the lens-transformation version:
+    // its areas are converted per lens with the lens transformation; older
+    // firmware takes the deskew road of the picture's coordinate system.
+    bool lensTransformRoad() const;
+    // Firmware newer than 3.5.2.23 takes areas as polygons; older firmware
+    // knows rectangles only (new areas are drawn as rectangles).
+    bool polygonFirmware() const;
+    // The main camera's image mirroring: 0 none, 1 vertical, 2 horizontal,
+    // 3 both.
+    int imageMirroring() const;
+    // A door station of older firmware whose picture is not mirrored both
+    // ways: its areas are turned half round between picture and camera.
+    bool turnedDoorStation() const;
+    // Deskew road: the stream header lists a lens transformation, so the
+    // areas go through the lens transformation after all (turned for a
+    // door station).
+    bool streamLensTransformed() const;
+    QList<QPolygonF> transformedToDisplay(const QList<QPolygonF>& camera, bool rectified) const;
+    // Rounded and clipped; an empty polygon where one cannot be converted.
+    QList<QPolygon> transformedToCamera(const QList<QPolygonF>& display, bool rectified) const;
+    // Deskew road through the coordinate system: a polygon, and a
+    // rectangle of inclusive corners (x1, y1, x2, y2) as the camera keeps
+    // it.
+    QPolygonF deskewToDisplay(const QPolygonF& camera) const;
+    QRect deskewRectToDisplay(const QRect& corners) const;
+    // Rounded and clipped; a point on the left edge (x 0) is stored at x 1,
+    // which the older firmware takes.
+    QPolygon deskewToCamera(const QPolygonF& display) const;
+    QRect deskewRectToCamera(const QRect& display) const;
+    // Deskew road, one camera window as a control on the frame pane:
+    // through the lens transformation when the stream header lists one,
+    // else a polygon control (a polygon, or a rectangle's corners when
+    // asPolygon) or a rectangle control through the coordinate system. Null
+    // when nothing is left to show.
+    tq::OnScreenControl* showDeskewed(const tq::BaseDefWindow& window, bool asPolygon, int colour) const;
+    // Deskew road, the camera window of a control the same way back (a
+    // rectangle control as a rectangle); false when nothing is left.
+    bool deskewedWindow(const tq::OnScreenControl* control, tq::BaseDefWindow* window) const;
 
     // The control's "created(QRect)" (when asked), "changed()" and
     // "deleted()" reach the commit slot.

@@ -2,11 +2,14 @@
 
 #include "appblocks/MenuHandler.h"
 #include "appblocks/VideoElement.h"
+#include "basis/DisplayNames.h"
 #include "basis/LogQt.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
+#include "devicedriverkit/ConfigSession.h"
+#include "devicedriverkit/HasProperties.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
 #include "os/KeyboardState.h"
@@ -147,8 +150,8 @@ void LiveViewExposureWindows::setupActions(const tq::NodeID& id)
         if (sourceOption)
             menus.setToolButtonMenu(kActionExposure, QList<EControlMode>{ kModeViewExposure }, window,
                                     SLOT(setExposureMode(bool)), false, false, true);
-        menus.setToolButtonMenu(kActionExposure, presetOption, window, SLOT(setExposureWindow()), nullptr, false,
-                                true, 0, QStringList(), -1, nullptr);
+        menus.setToolButtonMenu(kActionExposure, presetOption, window, SLOT(setExposureWindow()),
+                                tq::exposurePresetName, false, true, 0, QStringList(), -1, nullptr);
         menus.setToolButtonMenu(kActionExposure, QList<EControlMode>{ kModeShowWindows }, window,
                                 SLOT(setShowExposureWindow(bool)), false, false, true);
         if (sourceOption) {
@@ -192,7 +195,14 @@ void LiveViewExposureWindows::show(bool fade)
     const LiveViewEditorFrame::Texts text = texts();
     const bool admitted = m_frame.admit(text);
     m_frame.disablePTZ();
-    if (!admitted || !m_frame.activate(LiveViewEditorFrame::kCodeExposure))
+    if (!admitted)
+        return;
+    if (!m_frame.lensTransformRoad()) {
+        showDeskewed(fade, text);
+        return;
+    }
+    if (!m_frame.activate(LiveViewEditorFrame::kCodeExposure)
+        || m_frame.dualPanoramaWaits(LiveViewEditorFrame::kCodeExposure))
         return;
     const int active = m_frame.activeLens();
     int skipped = -1;
@@ -218,26 +228,28 @@ void LiveViewExposureWindows::show(bool fade)
         if (presetValue.isEmpty() && !windows)
             continue;
         m_frame.connectPress(kNewWindowSlot);
-        // The user's own windows; a named preset's windows are the
-        // camera's, which it does not list.
-        if (presetValue != QLatin1String(kExtra) || !windows)
-            continue;
+        // A named preset's windows are drawn like the user's own: changing
+        // them makes them the user's own ("extra").
+        const bool own = isOwn(presetValue);
+        const tq::ExposureWindowList drawn = own ? (windows ? windows->value() : tq::ExposureWindowList())
+                                                 : presetWindows(presetValue);
         QList<QPolygonF> camera;
-        for (const tq::ExposureWindow& window : windows->value())
+        for (const tq::ExposureWindow& window : drawn)
             camera.append(LiveViewEditorFrame::polygonOf(window));
         const QList<QPolygonF> shown = m_frame.toDisplay(lens, camera);
         for (int i = shown.size() - 1; i >= 0; --i) {
             if (shown.at(i).isEmpty())
                 continue;
-            const bool flag = windows->value().at(i).flag();
+            const bool flag = drawn.at(i).flag();
+            const int colour = own ? colourOf(flag) : kPresetColour;
             tq::OnScreenPolygonControl* control = nullptr;
             if (lens == active) {
                 control = tq::OnScreenHelper::showOnScreenPolygon(m_frame.owner(), m_frame.display(), shown.at(i),
-                                                                  m_frame.limitRect(lens), colourOf(flag), nullptr);
+                                                                  m_frame.limitRect(lens), colour, nullptr);
                 m_frame.connectControl(control, kCommitSlot, false);
             } else {
                 control = tq::OnScreenHelper::showOnScreenPolygon(m_frame.owner(), m_frame.display(), shown.at(i),
-                                                                  colourOf(flag));
+                                                                  colour);
                 if (control)
                     control->limitRect = m_frame.limitRect(lens);
             }
@@ -259,10 +271,12 @@ void LiveViewExposureWindows::newWindow(QMouseEvent* event)
 {
     if (!event || !supported())
         return;
+    // A press on the other lens of a two-lens picture only chooses it.
+    if (m_frame.pressSwitchesLens(event->pos()))
+        return;
     int lens = 0;
     if (!m_frame.pressAllowed(event->pos(), &lens))
         return;
-    // A press on the other lens of a two-lens picture only chooses it.
     if (lens != m_frame.activeLens() || source(lens) == QLatin1String(kViewSource))
         return;
     const bool flag = tq::KeyboardState::instance()->modifiers() & Qt::AltModifier;
@@ -284,6 +298,10 @@ void LiveViewExposureWindows::commit()
 {
     if (!supported() || !m_frame.display())
         return;
+    if (!m_frame.lensTransformRoad()) {
+        commitDeskewed();
+        return;
+    }
     const tq::NodeID id = m_frame.mainNode();
     const int active = m_frame.activeLens();
     QList<tq::OnScreenControl*> controls = m_frame.display()->rect_controls(m_frame.owner());
@@ -321,4 +339,102 @@ void LiveViewExposureWindows::commit()
         m_road.commit(id, LiveViewPropertyRoad::eExposureWindows);
     }
     show(false);
+}
+
+bool LiveViewExposureWindows::isOwn(const QString& presetValue)
+{
+    // A camera without a preset property has only its own windows.
+    return presetValue.isEmpty() || presetValue == QLatin1String(kExtra);
+}
+
+tq::ExposureWindowList LiveViewExposureWindows::presetWindows(const QString& presetValue) const
+{
+    const LiveViewPropertyRoad::Session session = m_road.session(m_frame.mainNode());
+    const auto* config = dynamic_cast<const tq::ConfigSession*>(session.get());
+    return config ? config->getPresetExposureWindowList(presetValue) : tq::ExposureWindowList();
+}
+
+void LiveViewExposureWindows::showDeskewed(bool fade, const LiveViewEditorFrame::Texts& text)
+{
+    // Older firmware edits one sensor at a time.
+    if (m_frame.dualSensor()) {
+        m_shell.invokeWhenPresent("coverInactiveEye()");
+        m_frame.showRefusal(text.sensor, m_frame.textRect());
+        return;
+    }
+    const int context = tq::HasProperties::k_contextIndexDefault;
+    if (source(context) == QLatin1String(kViewSource)) {
+        m_frame.leave(kNewWindowSlot, false);
+        return;
+    }
+    const QString presetValue = preset(context);
+    const tq::ExposureWindowListProperty* windows = list(context, false);
+    if (!presetValue.isEmpty())
+        TQ_LOG(1) << L"OrvaneWindow::exposureWindow: " << presetValue;
+    if (presetValue.isEmpty() && !windows)
+        return;
+    m_frame.disablePTZ();
+    if (!m_frame.activate(LiveViewEditorFrame::kCodeExposure))
+        return;
+    const bool polygons = m_frame.mainWidget()->polygonAllowed(m_frame.mainNode(), m_frame.activeLens());
+    const QRect pane = m_frame.mainWidget()->framePane();
+    if (isOwn(presetValue)) {
+        m_frame.connectPress(kNewWindowSlot);
+        for (const tq::ExposureWindow& window : windows ? windows->value() : tq::ExposureWindowList()) {
+            tq::OnScreenControl* control = m_frame.showDeskewed(window, polygons, colourOf(window.flag()));
+            m_frame.connectControl(control, kCommitSlot, false);
+            if (control)
+                control->setUserData(tq::OnScreenControl::eSettingFlag, window.flag());
+        }
+    } else {
+        // A named preset's windows are the camera's: shown, not edited.
+        m_frame.disconnectPress(kNewWindowSlot);
+        for (const tq::ExposureWindow& window : presetWindows(presetValue)) {
+            tq::OnScreenControl* control = m_frame.showDeskewed(window, polygons, kPresetColour);
+            if (control) {
+                control->limitRect = pane;
+                control->setEditable(false);
+            }
+        }
+    }
+    if (fade && m_frame.display())
+        m_frame.display()->fadeRects(m_frame.owner(), 2000, 0);
+}
+
+void LiveViewExposureWindows::commitDeskewed()
+{
+    const tq::NodeID id = m_frame.mainNode();
+    tq::ExposureWindowListProperty* windows = list(tq::HasProperties::k_contextIndexDefault, true);
+    if (!windows)
+        return;
+    tq::ExposureWindowList result;
+    for (const tq::OnScreenControl* control : m_frame.display()->rect_controls(m_frame.owner())) {
+        if (control->userData(tq::OnScreenControl::eSettingCover).toBool())
+            continue;
+        logCoordinates(control);
+        tq::ExposureWindow window(0, 0, 0, 0, false);
+        if (!m_frame.deskewedWindow(control, &window))
+            continue;
+        if (!window.isValid()) {
+            TQ_LOG(3) << L"OrvaneWindow::customExposureWindow: INVALID exposureWindow!!";
+            continue;
+        }
+        window.setFlag(control->userData(tq::OnScreenControl::eSettingFlag).toBool());
+        result.append(window);
+    }
+    windows->setValue(result);
+    m_road.commit(id, LiveViewPropertyRoad::eExposureWindows);
+}
+
+void LiveViewExposureWindows::logCoordinates(const tq::OnScreenControl* control)
+{
+    const wchar_t* const prefix = L"OrvaneWindow::customExposureWindow: ";
+    if (control->type() == tq::OnScreenControl::eRectControl) {
+        const QRect rect = static_cast<const tq::OnScreenRectControl*>(control)->rect();
+        TQ_LOG(1) << prefix << rect.left() << L"/" << rect.top() << L"/" << rect.right() << L"/" << rect.bottom();
+        return;
+    }
+    TQ_LOG(1) << prefix;
+    for (const QPointF& point : control->shape())
+        TQ_LOG(1) << point.x() << L"/" << point.y();
 }

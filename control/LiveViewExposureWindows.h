@@ -2,6 +2,7 @@
 
 #include "control/LiveViewEditorFrame.h"
 #include "control/LiveViewPropertyRoad.h"
+#include "devicedriverkit/ExposureWindow.h"
 
 class QAction;
 class QMouseEvent;
@@ -53,6 +54,14 @@ private:
     tq::ExposureWindowListProperty* list(int lens, bool create) const;
     QString source(int lens) const;
     QString preset(int lens) const;
+    // The preset stands for the user's own windows ("extra", or no preset).
+    static bool isOwn(const QString& presetValue);
+    tq::ExposureWindowList presetWindows(const QString& presetValue) const;
+    // Older firmware: through the picture's coordinate system, one sensor
+    // at a time; a named preset's windows cannot be changed there.
+    void showDeskewed(bool fade, const LiveViewEditorFrame::Texts& text);
+    void commitDeskewed();
+    static void logCoordinates(const tq::OnScreenControl* control);
 
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;

@@ -4,6 +4,7 @@
 #include "control/LiveViewActions.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewViews.h"
+#include "devicedriverkit/HasProperties.h"
 #include "devicedriverkit/Properties.h"
 #include "viewwidgets/OnScreenControl.h"
 #include "viewwidgets/OnScreenDisplay.h"
@@ -136,8 +137,17 @@ void LiveViewObscuredAreas::show()
     const LiveViewEditorFrame::Texts text = texts();
     if (!m_frame.admit(text))
         return;
+    if (m_frame.lensTransformRoad())
+        showTransformed(text);
+    else
+        showDeskewed(text);
+}
+
+void LiveViewObscuredAreas::showTransformed(const LiveViewEditorFrame::Texts& text)
+{
     // The areas are converted at the full picture.
-    if (!m_frame.activate(LiveViewEditorFrame::kCodeRefresh))
+    if (!m_frame.activate(LiveViewEditorFrame::kCodeRefresh)
+        || m_frame.dualPanoramaWaits(LiveViewEditorFrame::kCodeObscured))
         return;
     bool noArea = true;
     int skipped = -1;
@@ -178,6 +188,57 @@ void LiveViewObscuredAreas::show()
     }
 }
 
+void LiveViewObscuredAreas::showDeskewed(const LiveViewEditorFrame::Texts& text)
+{
+    if (m_frame.dualSensor()) {
+        m_frame.refuse(text.sensor, m_frame.textRect());
+        return;
+    }
+    tq::BoolProperty* on = nullptr;
+    tq::WindowListProperty* list = nullptr;
+    if (!pair(tq::HasProperties::k_contextIndexDefault, &on, &list))
+        return;
+    m_frame.connectPress(kNewAreaSlot);
+    m_frame.disablePTZ();
+    if (!m_frame.activate(LiveViewEditorFrame::kCodeRefresh))
+        return;
+    m_frame.setCrossCursor();
+    bool noArea = true;
+    if (on->value()) {
+        const QRect pane = m_frame.mainWidget()->framePane();
+        // A camera that rectifies its lens takes its areas through the lens
+        // transformation (see commit()), so they are drawn back the same way.
+        const bool transformed = m_frame.streamLensTransformed();
+        QList<QPolygonF> camera;
+        for (const tq::BaseDefWindow& window : list->value())
+            camera.append(LiveViewEditorFrame::polygonOf(window));
+        const QList<QPolygonF> converted = transformed ? m_frame.transformedToDisplay(camera, false) : camera;
+        for (int i = 0; i < list->value().size(); ++i) {
+            const tq::BaseDefWindow& window = list->value().at(i);
+            tq::OnScreenControl* control = nullptr;
+            if (!transformed && !window.isPolygon() && !m_frame.polygonFirmware()) {
+                int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                window.getCoords(&x1, &y1, &x2, &y2);
+                control = tq::OnScreenHelper::showOnScreenRect(m_frame.owner(), m_frame.display(),
+                                                               m_frame.deskewRectToDisplay(QRect(QPoint(x1, y1),
+                                                                                                 QPoint(x2, y2))),
+                                                               pane, kColour, nullptr, true);
+            } else {
+                const QPolygonF shown = transformed ? converted.value(i) : m_frame.deskewToDisplay(camera.at(i));
+                if (shown.isEmpty())
+                    continue;
+                control = tq::OnScreenHelper::showOnScreenPolygon(m_frame.owner(), m_frame.display(), shown, pane,
+                                                                  kColour, nullptr);
+            }
+            m_frame.connectControl(control, kCommitSlot, false);
+            if (control)
+                noArea = false;
+        }
+    }
+    if (noArea)
+        m_frame.showHint(text.hint, m_frame.textRect());
+}
+
 void LiveViewObscuredAreas::newArea(QMouseEvent* event)
 {
     if (!event || !supported())
@@ -187,7 +248,8 @@ void LiveViewObscuredAreas::newArea(QMouseEvent* event)
         return;
     const QRect limit = m_frame.limitRect(lens);
     tq::OnScreenControl* control = nullptr;
-    if (m_frame.mainWidget()->polygonAllowed(m_frame.mainNode(), lens))
+    // Older firmware knows rectangle areas only.
+    if (m_frame.polygonFirmware())
         control = tq::OnScreenHelper::showOnScreenPolygon(m_frame.owner(), m_frame.display(), QPolygonF(), limit,
                                                           kColour, event);
     else
@@ -203,6 +265,14 @@ void LiveViewObscuredAreas::commit()
 {
     if (!supported() || !m_frame.display())
         return;
+    if (m_frame.lensTransformRoad())
+        commitTransformed();
+    else
+        commitDeskewed();
+}
+
+void LiveViewObscuredAreas::commitTransformed()
+{
     const tq::NodeID id = m_frame.mainNode();
     const QList<tq::OnScreenControl*> controls = m_frame.display()->rect_controls(m_frame.owner());
     bool noArea = true;
@@ -244,4 +314,55 @@ void LiveViewObscuredAreas::commit()
         else
             m_frame.showHint(text.hint, m_frame.textRect());
     }
+}
+
+void LiveViewObscuredAreas::commitDeskewed()
+{
+    const tq::NodeID id = m_frame.mainNode();
+    const QString hint = texts().hint;
+    tq::BoolProperty* on = nullptr;
+    tq::WindowListProperty* list = nullptr;
+    if (!pair(tq::HasProperties::k_contextIndexDefault, &on, &list)) {
+        m_frame.showHint(hint, m_frame.textRect());
+        return;
+    }
+    const QList<tq::OnScreenControl*> controls = m_frame.display()->rect_controls(m_frame.owner());
+    tq::WindowList areas;
+    if (m_frame.streamLensTransformed()) {
+        const QList<QPolygon> camera =
+            m_frame.transformedToCamera(m_frame.mainWidget()->getDisplayPolygonList(m_frame.owner(),
+                                                                                    m_frame.display()),
+                                        false);
+        for (int i = 0; i < camera.size() && i < controls.size(); ++i) {
+            if (camera.at(i).isEmpty())
+                continue;
+            tq::BaseDefWindow window;
+            window.setPolygon(camera.at(i));
+            if (controls.at(i)->type() == tq::OnScreenControl::eRectControl)
+                window.attributes.append(2);
+            areas.append(window);
+        }
+    } else {
+        for (tq::OnScreenControl* control : controls) {
+            tq::BaseDefWindow window;
+            if (control->type() == tq::OnScreenControl::eRectControl) {
+                const QRect rect = m_frame.deskewRectToCamera(static_cast<tq::OnScreenRectControl*>(control)->rect());
+                if (rect.isEmpty())
+                    continue;
+                window.setCoords(rect.left(), rect.top(), rect.right(), rect.bottom());
+                window.attributes.append(2);
+            } else {
+                const QPolygon camera = m_frame.deskewToCamera(control->shape());
+                if (camera.isEmpty())
+                    continue;
+                window.setPolygon(camera);
+            }
+            areas.append(window);
+        }
+    }
+    list->setValue(areas);
+    on->setValue(!areas.isEmpty());
+    m_road.commit(id, LiveViewPropertyRoad::eImageAreas);
+    if (areas.isEmpty())
+        m_frame.showHint(hint, m_frame.textRect());
 }

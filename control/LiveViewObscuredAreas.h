@@ -45,6 +45,12 @@ public:
 
 private:
     static LiveViewEditorFrame::Texts texts();
+    // The two roads: per lens with the lens transformation (newer
+    // firmware), or through the picture's coordinate system.
+    void showTransformed(const LiveViewEditorFrame::Texts& text);
+    void showDeskewed(const LiveViewEditorFrame::Texts& text);
+    void commitTransformed();
+    void commitDeskewed();
     bool supported() const;
     // The switch and list of the lens; false when the pair is incomplete.
     bool pair(int lens, tq::BoolProperty** on, tq::WindowListProperty** list) const;

@@ -9,6 +9,7 @@
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
 #include "control/LiveViewWork.h"
+#include "devicedriverkit/ConfigSession.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
 #include "os/KeyboardState.h"
@@ -30,9 +31,18 @@ constexpr EApplAction kActionVideoMotion = 163;
 constexpr int kEventContext = 2;
 constexpr int kModeOff = 84;
 constexpr int kModeCustom = 85;
+constexpr int kModeFirstPreset = 86;
+constexpr int kModeLastPreset = 95;
+constexpr quint32 kWindows = 0xe002001;
+constexpr quint32 kOlderWindows = 0xe002000;
 
 const char* const kNewWindowSlot = SLOT(newVideoMotionWindow(QMouseEvent*));
 const char* const kCommitSlot = SLOT(customVideoMotionWindow());
+
+int colourOf(bool flag)
+{
+    return flag ? LiveViewVideoMotionWindows::kAltColour : LiveViewVideoMotionWindows::kColour;
+}
 
 } // namespace
 
@@ -146,7 +156,14 @@ void LiveViewVideoMotionWindows::show(int mode, bool fade)
         return;
     m_frame.disablePTZ();
     const LiveViewEditorFrame::Texts text = texts();
-    if (!m_frame.admit(text) || !m_frame.activate(mode ? mode : currentMode(active)))
+    if (!m_frame.admit(text))
+        return;
+    if (!m_frame.lensTransformRoad()) {
+        showDeskewed(mode ? mode : currentMode(active), fade, text);
+        return;
+    }
+    if (!m_frame.activate(mode ? mode : currentMode(active))
+        || m_frame.dualPanoramaWaits(mode ? mode : currentMode(active)))
         return;
     int skipped = -1;
     for (const int lens : m_frame.lenses(true)) {
@@ -156,29 +173,29 @@ void LiveViewVideoMotionWindows::show(int mode, bool fade)
         }
         m_frame.connectPress(kNewWindowSlot);
         const int lensMode = mode ? mode : currentMode(lens);
-        tq::VideoMotionWindowList windows;
-        if (lensMode == kModeCustom)
-            Configurator::getVideoMotionMode(m_road.session(m_frame.mainNode()), lens, &windows,
-                                             Configurator::k_vmProfileName);
-        // A preset's windows are the camera's own, which it does not list.
+        const tq::VideoMotionWindowList windows = windowsOf(lensMode, lens);
         QList<QPolygonF> camera;
         for (const tq::VideoMotionWindow& window : windows)
             camera.append(LiveViewEditorFrame::polygonOf(window));
-        for (const QPolygonF& shown : m_frame.toDisplay(lens, camera)) {
+        const QList<QPolygonF> converted = m_frame.toDisplay(lens, camera);
+        for (int i = 0; i < converted.size(); ++i) {
+            const QPolygonF& shown = converted.at(i);
             if (shown.isEmpty())
                 continue;
+            const bool flag = windows.at(i).flag();
             tq::OnScreenPolygonControl* control = nullptr;
             if (lens == active) {
                 control = tq::OnScreenHelper::showOnScreenPolygon(m_frame.owner(), m_frame.display(), shown,
-                                                                  m_frame.limitRect(lens), kColour, nullptr);
+                                                                  m_frame.limitRect(lens), colourOf(flag), nullptr);
                 m_frame.connectControl(control, kCommitSlot, false);
             } else {
-                control = tq::OnScreenHelper::showOnScreenPolygon(m_frame.owner(), m_frame.display(), shown, kColour);
+                control = tq::OnScreenHelper::showOnScreenPolygon(m_frame.owner(), m_frame.display(), shown,
+                                                                  colourOf(flag));
                 if (control)
                     control->limitRect = m_frame.limitRect(lens);
             }
             if (control)
-                control->setUserData(tq::OnScreenControl::eSettingAltFlag, false);
+                control->setUserData(tq::OnScreenControl::eSettingAltFlag, flag);
         }
         if (fade && m_frame.display())
             m_frame.display()->fadeRects(m_frame.owner(), 2000, 0);
@@ -197,12 +214,14 @@ void LiveViewVideoMotionWindows::newWindow(QMouseEvent* event)
 {
     if (!event || !supported())
         return;
+    // A press on the other lens of a two-lens picture only chooses it.
+    if (m_frame.pressSwitchesLens(event->pos()))
+        return;
     int lens = 0;
-    // A press on the other lens of a two-lens picture creates nothing.
     if (!m_frame.pressAllowed(event->pos(), &lens) || lens != m_frame.activeLens())
         return;
     const bool flag = tq::KeyboardState::instance()->modifiers() & Qt::AltModifier;
-    const int colour = flag ? kAltColour : kColour;
+    const int colour = colourOf(flag);
     const QRect limit = m_frame.limitRect(lens);
     tq::OnScreenControl* control = nullptr;
     if (m_frame.mainWidget()->polygonAllowed(m_frame.mainNode(), lens))
@@ -221,13 +240,17 @@ void LiveViewVideoMotionWindows::commit()
 {
     if (!supported() || !m_frame.display())
         return;
+    if (!m_frame.lensTransformRoad()) {
+        commitDeskewed();
+        return;
+    }
     const tq::NodeID id = m_frame.mainNode();
     const LiveViewPropertyRoad::Session session = m_road.session(id);
     const int active = m_frame.activeLens();
     const QList<tq::OnScreenControl*> controls = m_frame.display()->rect_controls(m_frame.owner());
     bool noWindow = true;
     for (const int lens : m_frame.lenses(false)) {
-        if (!m_road.supports(id, tq::PropertyID(0xe002001)))
+        if (!m_road.supports(id, tq::PropertyID(kWindows)))
             continue;
         tq::VideoMotionWindowList windows;
         for (tq::OnScreenControl* control : controls) {
@@ -239,6 +262,7 @@ void LiveViewVideoMotionWindows::commit()
                 continue;
             tq::VideoMotionWindow window;
             window.setPolygon(camera);
+            window.setFlag(control->userData(tq::OnScreenControl::eSettingAltFlag).toBool());
             windows.append(window);
         }
         if (!windows.isEmpty())
@@ -252,4 +276,72 @@ void LiveViewVideoMotionWindows::commit()
     if (noWindow)
         m_frame.showHint(texts().hint, m_frame.textRect());
     show(0, false);
+}
+
+tq::VideoMotionWindowList LiveViewVideoMotionWindows::windowsOf(int mode, int lens) const
+{
+    tq::VideoMotionWindowList windows;
+    const LiveViewPropertyRoad::Session session = m_road.session(m_frame.mainNode());
+    if (mode == kModeCustom) {
+        Configurator::getVideoMotionMode(session, lens, &windows, Configurator::k_vmProfileName);
+    } else if (mode >= kModeFirstPreset && mode <= kModeLastPreset) {
+        if (const auto* config = dynamic_cast<const tq::ConfigSession*>(session.get()))
+            windows = config->getPresetVideoMotionWindowList(mode - kModeFirstPreset, lens);
+    }
+    return windows;
+}
+
+void LiveViewVideoMotionWindows::showDeskewed(int mode, bool fade, const LiveViewEditorFrame::Texts& text)
+{
+    // Older firmware edits one sensor at a time.
+    if (m_frame.dualSensor()) {
+        m_frame.showRefusal(text.sensor, m_frame.textRect());
+        return;
+    }
+    if (!m_frame.activate(mode))
+        return;
+    m_frame.connectPress(kNewWindowSlot);
+    if (mode != kModeCustom && (mode < kModeFirstPreset || mode > kModeLastPreset))
+        return;
+    const tq::VideoMotionWindowList windows = windowsOf(mode, m_frame.activeLens());
+    if (windows.isEmpty())
+        m_frame.showHint(text.hint, m_frame.textRect());
+    const bool polygons = m_frame.mainWidget()->polygonAllowed(m_frame.mainNode(), m_frame.activeLens());
+    for (const tq::VideoMotionWindow& window : windows) {
+        tq::OnScreenControl* control = m_frame.showDeskewed(window, polygons, colourOf(window.flag()));
+        m_frame.connectControl(control, kCommitSlot, false);
+        if (control)
+            control->setUserData(tq::OnScreenControl::eSettingAltFlag, window.flag());
+    }
+    if (fade && m_frame.display())
+        m_frame.display()->fadeRects(m_frame.owner(), 2000, 0);
+}
+
+void LiveViewVideoMotionWindows::commitDeskewed()
+{
+    const tq::NodeID id = m_frame.mainNode();
+    if (!m_road.supports(id, tq::PropertyID(kWindows)) && !m_road.supports(id, tq::PropertyID(kOlderWindows)))
+        return;
+    tq::VideoMotionWindowList windows;
+    for (const tq::OnScreenControl* control : m_frame.display()->rect_controls(m_frame.owner())) {
+        tq::VideoMotionWindow window;
+        if (!m_frame.deskewedWindow(control, &window))
+            continue;
+        window.setFlag(control->userData(tq::OnScreenControl::eSettingAltFlag).toBool());
+        windows.append(window);
+    }
+    if (windows.isEmpty())
+        m_frame.showHint(texts().hint, m_frame.textRect());
+    // The older firmware takes no point on the left edge of its image.
+    for (tq::VideoMotionWindow& window : windows) {
+        if (window.isPolygon())
+            continue;
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        window.getCoords(&x1, &y1, &x2, &y2);
+        window.setCoords(qMax(x1, 1), y1, qMax(x2, 1), y2);
+    }
+    const int lens = m_frame.activeLens();
+    Configurator::setVideoMotionMode(m_road.session(id), kModeCustom, m_work.currentControlModes(kModeCustom, nullptr),
+                                     lens, &windows, Configurator::k_vmProfileName);
+    m_shell.invokeWhenPresent("applyControlMode(int,bool)", Q_ARG(int, kModeCustom), Q_ARG(bool, true));
 }

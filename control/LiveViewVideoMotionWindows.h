@@ -2,6 +2,7 @@
 
 #include "control/LiveViewEditorFrame.h"
 #include "control/LiveViewPropertyRoad.h"
+#include "devicedriverkit/VideoMotionWindow.h"
 
 class QMouseEvent;
 class LiveViewActions;
@@ -14,7 +15,8 @@ class LiveViewWork;
 
 // The video-motion windows of the main camera in the Event context (2):
 // the windows of the lens's current video-motion mode drawn on its picture
-// (the custom mode 85: the windows the camera holds for the lens), and the
+// (the custom mode 85: the windows the camera holds for the lens; a preset
+// 86 to 95: the preset's window), and the
 // user's own windows drawn, moved and deleted with the mouse (Alt held:
 // flagged, in their own colour). Any change switches the active lens to the
 // custom mode with the windows on screen, committed through the control-mode
@@ -44,6 +46,13 @@ private:
     bool supported() const;
     int currentMode(int lens) const;
     bool editable() const;
+    // The windows of a mode on the lens: the camera's own (85), a preset's
+    // (86 to 95), none for the others.
+    tq::VideoMotionWindowList windowsOf(int mode, int lens) const;
+    // Older firmware: through the picture's coordinate system, one sensor
+    // at a time.
+    void showDeskewed(int mode, bool fade, const LiveViewEditorFrame::Texts& text);
+    void commitDeskewed();
 
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;

@@ -500,6 +500,11 @@ void TqDoorBellWidget::deleteProfile()
 
 // ------------------------------------------------------------------ stations
 
+int TqDoorBellWidget::numBells() const
+{
+    return m_numBells;
+}
+
 tq::SRemoteStations TqDoorBellWidget::remoteStations() const
 {
     return m_stations;

@@ -70,6 +70,9 @@ public:
     BellProfiles getBellsProfiles();
     BellAddressees getBellAddressees() const;
     tq::SRemoteStations remoteStations() const;
+    // The number of additional bells: that of the last setupNode, or of
+    // the last numBellsChanged.
+    int numBells() const;
     // False when a rule row calls this program at an address that is no
     // IPv4 address; the user has been told. Stops at the first such row.
     bool checkStations() const;

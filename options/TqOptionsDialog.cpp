@@ -25,7 +25,14 @@
 #include "devicestore/NodeDB.h"
 #include "doorstation/TqSoundlist.h"
 #include "guitools/WindowGeometry.h"
+#include "appblocks/SessionConfigurator.h"
+#include "guitools/WindowFlags.h"
+#include "interfaces/IFormattingControlSession.h"
+#include "options/CameraPropertyIds.h"
+#include "options/CameraPropertyReader.h"
+#include "options/CameraPropertyWriter.h"
 #include "options/OptionPresets.h"
+#include "setupdialogs/FormatDialogConfig.h"
 #include "options/OptionTemplate.h"
 #include "options/OptionsDirtyFlag.h"
 #include "options/ReportProfileIds.h"
@@ -141,6 +148,7 @@ TqOptionsDialog::TqOptionsDialog(bool doorStation, const tq::NodeID& node, QStri
     connectPageSlots();
     setupDoorBellWidget();
 
+    disableUnbuiltParts();
     nodeSwitched(m_node);
     restoreGeometryAndPage();
 
@@ -153,7 +161,6 @@ TqOptionsDialog::TqOptionsDialog(bool doorStation, const tq::NodeID& node, QStri
         connect(profiles, &tq::TqProfiles::dirty, this, &TqOptionsDialog::setObjectTrackingDirty);
     connect(m_ui->exportProfilesPushButton, &QPushButton::clicked, this, &TqOptionsDialog::showExportProfiles);
     connect(m_ui->heatmapProfilesPushButton, &QPushButton::clicked, this, &TqOptionsDialog::showHeatmapProfiles);
-    disableUnbuiltParts();
 }
 
 void TqOptionsDialog::setupButtons()
@@ -249,6 +256,8 @@ void TqOptionsDialog::connectPageSlots()
         connect(ui.checkMaxAge, &QCheckBox::toggled, spin, &QWidget::setEnabled);
     connect(ui.checkMaxSequences, &QCheckBox::toggled, ui.spinMaxSequences, &QWidget::setEnabled);
     connect(ui.numBellsComboBox, indexChanged, ui.doorBellWidget, &TqDoorBellWidget::numBellsChanged);
+    connect(ui.formatPushButton, &QPushButton::pressed, this, &TqOptionsDialog::showFormatDialog);
+    connect(ui.formatPushButton2, &QPushButton::pressed, this, &TqOptionsDialog::showFormatDialog);
 
     ui.dateTimeEdit->setDisplayFormat(tq::getFormatString(QLocale::ShortFormat, QLocale::ShortFormat));
     ui.dateTimeEdit->setDateTime(QDateTime::currentDateTime());
@@ -357,10 +366,10 @@ void TqOptionsDialog::restoreGeometryAndPage()
         m_ui->optionsTabWidget->setCurrentIndex(m_tabOfPage[page]);
 }
 
-// Parts whose behaviour the dialog does not have yet stay visible but
-// disabled, so that nothing the user does there goes unnoticed: the pages
-// filled from the camera itself (recording targets, equipment and door
-// bells, the analytics options; the report profiles are usable).
+// The pages only a camera can fill (recording targets, equipment and door
+// bells, the analytics options; the report profiles are usable) start
+// disabled, so that nothing the user does there goes unnoticed; reading the
+// camera enables what it offers.
 void TqOptionsDialog::disableUnbuiltParts()
 {
     const Ui_TqOptionsDialog& ui = *m_ui;
@@ -415,6 +424,10 @@ void TqOptionsDialog::nodeSwitched(const tq::NodeID& node)
     m_node = node;
     blockEditorSignals(true);
     showMasterCameras();
+    getProperties();
+    getRecordings();
+    if (tq::CoreManager::conciergeNode(m_node))
+        getConcierge();
     notProperties();
     blockEditorSignals(false);
     showNode();
@@ -1568,12 +1581,19 @@ void TqOptionsDialog::apply()
     finishApply();
 }
 
-// Writes what goes to the cameras' own sessions. So far the sound files:
-// the camera properties of the pages come with the camera writer. The
-// synchronisation counts as pending, so that OK does not close the dialog
-// (and its sound list) while files are still sent.
+// Every target camera's session takes the dirty pages. The sound list
+// covers every camera it was handed in one run, so it synchronises once
+// per apply, whether for one camera or all. Its run counts as pending, so
+// that OK does not close the dialog (and its sound list) while files are
+// still sent.
 void TqOptionsDialog::setAllProperties()
 {
+    if (m_ui->toAllCheckBox->isChecked() && m_nodes) {
+        for (int index = 0; index < m_nodes->size(); ++index)
+            setProperties(m_nodes->at(index));
+    } else {
+        setProperties(m_node);
+    }
     if (!(m_dirty & AudioFilesDirty))
         return;
     disconnect(m_soundlist, &tq::TqSoundlist::synchronizingfinished, this, &TqOptionsDialog::audioFilesCommited);
@@ -1582,6 +1602,11 @@ void TqOptionsDialog::setAllProperties()
     connect(m_soundlist, &tq::TqSoundlist::nodeDirty, this, &TqOptionsDialog::reloadNode);
     ++m_pendingCommits;
     m_soundlist->synchronize();
+}
+
+void TqOptionsDialog::setProperties(const tq::NodeID& node)
+{
+    CameraPropertyWriter(*this, node).write();
 }
 
 // OK closes once nothing of the apply is outstanding and nothing failed:
@@ -2038,6 +2063,197 @@ void TqOptionsDialog::sessionRetrieved(bool ok, tq::EPropertySet set, tq::ArcSta
                    SLOT(sessionRetrieved(bool,tq::EPropertySet,tq::ArcStatusInfo)));
     }
     blockEditorSignals(true);
+    getProperties();
+    // A concierge session ready before sets 10 and 17 were read reports
+    // nothing more: the door bells are read with the sets.
+    if (tq::CoreManager::conciergeNode(m_node))
+        getConcierge();
     notProperties();
     blockEditorSignals(false);
+}
+
+// ---- Reading the camera ----------------------------------------------------------------
+
+void TqOptionsDialog::getProperties()
+{
+    CameraPropertyReader(*this).read();
+}
+
+// The recording page, the recording check box and target list change
+// together: a camera that stores nowhere offers none of them.
+void TqOptionsDialog::setRecordingControlsEnabled(bool on)
+{
+    m_ui->recordingCheckBox->setEnabled(on);
+    m_ui->recordingTargetComboBox->setEnabled(on);
+    const int tab = m_tabOfPage[RecordingPage];
+    if (tab >= 0) {
+        m_ui->optionsTabWidget->setTabEnabled(tab, on);
+        m_ui->recTab->setEnabled(on);
+    }
+}
+
+void TqOptionsDialog::getRecordings()
+{
+    using namespace CameraPropertyIds;
+    Ui_TqOptionsDialog& ui = *m_ui;
+    ui.recordingTargetComboBox->clear();
+    ui.fileServerGroupBox->hide();
+    ui.quotaGroupBox->hide();
+    int items = 0;
+    const auto config = m_configSessions.value(m_node);
+    const tq::StringOptionsProperty* fileServer =
+        config && config->status() == tq::eSsReady ? config->property(tq::EStringOptionsProperty(kRecordingTarget))
+                                                   : nullptr;
+    if (fileServer) {
+        ui.recordingTargetComboBox->addItem(tr("NFS File Server"), QStringLiteral("NFS"));
+        ui.recordingTargetComboBox->addItem(tr("SMB/CIFS File Server"), QStringLiteral("CIFS"));
+        const QString type =
+            fileServer->value().hasValidSelection() ? fileServer->value().getSelectedValue() : QString();
+        if (type == QLatin1String("NFS") || type == QLatin1String("CIFS")) {
+            ui.recordingTargetComboBox->setCurrentIndex(type == QLatin1String("NFS") ? 0 : 1);
+            ui.fileServerGroupBox->show();
+        }
+        ui.quotaGroupBox->show();
+        items = 2;
+    }
+    const auto disk = m_recordingSessions.value(m_node);
+    if (!m_recordingSessions.contains(m_node)) {
+        TQ_LOG(3) << L"TqOptionsDialog::getRecordings: RecordingDiskSession for " << m_node << L" not found!";
+    } else if (disk && disk->status() == tq::eSsReady) {
+        if (disk->storages().isEmpty()) {
+            setRecordingControlsEnabled(false);
+        } else {
+            if (ui.recordingTargetComboBox->count() > 0) {
+                ui.recordingTargetComboBox->insertSeparator(items);
+                ++items;
+            }
+            const QString active = disk->activeStorage();
+            for (const auto& storage : disk->storageList()) {
+                ui.recordingTargetComboBox->addItem(storage.second, storage.first);
+                if (storage.first == active)
+                    ui.recordingTargetComboBox->setCurrentIndex(ui.recordingTargetComboBox->count() - 1);
+            }
+            setRecordingControlsEnabled(true);
+            ui.recordingCheckBox->setChecked(active != disk->offStorage() && active != disk->noStorage());
+        }
+    } else {
+        setRecordingControlsEnabled(false);
+        waitRecordingRetrieved();
+    }
+    ui.recordingTargetComboBox->setEnabled(ui.recordingTargetComboBox->count() > 0);
+}
+
+void TqOptionsDialog::waitRecordingRetrieved()
+{
+    const auto disk = m_recordingSessions.value(m_node);
+    if (!disk)
+        return;
+    const tq::QtSignal signal = disk->statusSignal();
+    const char* slot = SLOT(recordingRetrieved(bool,tq::SessionStatusInfo));
+    disconnect(signal.sender(), signal.signal(), this, slot);
+    connect(signal.sender(), signal.signal(), this, slot);
+}
+
+void TqOptionsDialog::recordingRetrieved(bool ok, tq::SessionStatusInfo status)
+{
+    if (status.nodeID != m_node)
+        return;
+    if (const auto disk = m_recordingSessions.value(m_node)) {
+        const tq::QtSignal signal = disk->statusSignal();
+        disconnect(signal.sender(), signal.signal(), this, SLOT(recordingRetrieved(bool,tq::SessionStatusInfo)));
+    }
+    if (!ok)
+        return;
+    blockEditorSignals(true);
+    getRecordings();
+    blockEditorSignals(false);
+}
+
+void TqOptionsDialog::getConcierge()
+{
+    const auto config = m_configSessions.value(m_node);
+    const auto concierge = m_conciergeSessions.value(m_node);
+    if (!config || !concierge) {
+        TQ_LOG(3) << L"TqOptionsDialog::getConcierge: ConciergeSession for " << m_node << L" not found!";
+        return;
+    }
+    if (!tq::NodeHelper::sessionReady(config) || !tq::NodeHelper::sessionReady(concierge)
+        || !tq::NodeHelper::propertySetReady(config, tq::ePsVoip)
+        || !tq::NodeHelper::propertySetReady(config, tq::ePsConcierge)) {
+        waitConciergeRetrieved();
+        return;
+    }
+    const tq::SBellConfig bellConfig = tq::SessionConfigurator::getBellConfig(config);
+    m_ui->doorBellWidget->setupNode(
+        m_node, tq::SessionConfigurator::getMessageTexts(config),
+        tq::SessionConfigurator::getBellAddressees(concierge, bellConfig.numberOfBells),
+        tq::SessionConfigurator::getBellsProfiles(config, concierge), tq::SessionConfigurator::getRingDevs(concierge),
+        bellConfig, tq::SessionConfigurator::getBellWirings(config), tq::SessionConfigurator::getSipAccounts(config),
+        tq::SessionConfigurator::getVoipProfiles(config, true), false);
+    m_remoteStations = m_ui->doorBellWidget->remoteStations();
+    m_ui->doorBellTab->setEnabled(true);
+}
+
+void TqOptionsDialog::waitConciergeRetrieved()
+{
+    const auto concierge = m_conciergeSessions.value(m_node);
+    if (!concierge)
+        return;
+    const tq::QtSignal signal = concierge->statusSignal();
+    const char* slot = SLOT(conciergeRetrieved(bool,tq::SessionStatusInfo));
+    disconnect(signal.sender(), signal.signal(), this, slot);
+    connect(signal.sender(), signal.signal(), this, slot);
+}
+
+void TqOptionsDialog::conciergeRetrieved(bool ok, tq::SessionStatusInfo status)
+{
+    if (status.nodeID != m_node)
+        return;
+    if (const auto concierge = m_conciergeSessions.value(m_node)) {
+        const tq::QtSignal signal = concierge->statusSignal();
+        disconnect(signal.sender(), signal.signal(), this, SLOT(conciergeRetrieved(bool,tq::SessionStatusInfo)));
+    }
+    if (!ok)
+        return;
+    blockEditorSignals(true);
+    getConcierge();
+    blockEditorSignals(false);
+}
+
+// The formatting itself runs in the live view's formatting window, which
+// the dialog's nodeFormatting asks for.
+void TqOptionsDialog::showFormatDialog()
+{
+    QString target;
+    if (const auto config = m_configSessions.value(m_node)) {
+        if (const auto* value = config->property(tq::EStringProperty(CameraPropertyIds::kFormatTarget)))
+            target = value->value();
+    }
+    tqgui::FormatDialogConfig dialog({ m_node }, m_formattingSessions, 0, target, this, tq::dialogFlags(false));
+    dialog.setWindowTitle(tr("SD Card Formatting"));
+    if (dialog.exec() == QDialog::Accepted && !dialog.startedCameras().isEmpty())
+        emit nodeFormatting(m_node);
+}
+
+// The concierge data follows its bell settings only once the camera has
+// them: its commit starts when sets 10 and 17 have reported, and a failure
+// there commits no concierge data.
+void TqOptionsDialog::conciergeSetsCommitted(bool ok, tq::EPropertySet set, tq::ArcStatusInfo status)
+{
+    if (set != tq::ePsRetrieveComplete || !m_conciergeWaiting.remove(status.nodeID))
+        return;
+    if (const auto config = m_configSessions.value(status.nodeID)) {
+        const tq::QtSignal signal = config->commitSignal();
+        disconnect(signal.sender(), signal.signal(), this,
+                   SLOT(conciergeSetsCommitted(bool,tq::EPropertySet,tq::ArcStatusInfo)));
+    }
+    const auto concierge = m_conciergeSessions.value(status.nodeID);
+    if (ok && concierge) {
+        // The commit counted when the sets were sent stands for this one.
+        concierge->commit(true);
+        return;
+    }
+    tq::SessionStatusInfo failed;
+    failed.nodeID = status.nodeID;
+    conciergeCommited(false, failed);
 }

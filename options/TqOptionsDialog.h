@@ -11,11 +11,13 @@
 
 #include <QDialog>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 
 class QAbstractButton;
+class QListWidgetItem;
 class QSettings;
 class QTabWidget;
 class QWidget;
@@ -204,6 +206,16 @@ private slots:
     void showCurrentDateTime();
     void showMasterCameras();
     void identificationChanged(int index);
+    // The recording-disk and concierge sessions report their activation;
+    // a page waiting for one fills itself then.
+    void waitRecordingRetrieved();
+    void recordingRetrieved(bool ok, tq::SessionStatusInfo status);
+    void waitConciergeRetrieved();
+    void conciergeRetrieved(bool ok, tq::SessionStatusInfo status);
+    void showFormatDialog();
+    // Sets 10 and 17 of a concierge door station have been committed: its
+    // concierge session commits next.
+    void conciergeSetsCommitted(bool ok, tq::EPropertySet set, tq::ArcStatusInfo status);
 
 private:
     void buildTabTable();
@@ -239,7 +251,14 @@ private:
     bool validateAddresses();
     bool validatePatchTexts();
     void refuseField(QWidget* field, const QString& text);
+    // Reading the current camera into the editors, and writing them into
+    // the cameras' sessions (CameraPropertyReader, CameraPropertyWriter).
+    void getProperties();
+    void getRecordings();
+    void getConcierge();
+    void setRecordingControlsEnabled(bool on);
     void setAllProperties();
+    void setProperties(const tq::NodeID& node);
     void commitPatches();
     QStringList targets() const;
     void finishApply();
@@ -277,4 +296,12 @@ private:
     QAbstractButton* m_addSipButton;
     tq::TqProfiles* m_exportProfiles;
     tq::TqProfiles* m_heatmapProfiles;
+    // The camera's counting lines, offered by every counting-line profile
+    // (the list and its items belong to the counting-line profiles dialog).
+    QList<QListWidgetItem*>* m_countingLines = nullptr;
+    // Concierge door stations whose sets 10 and 17 are being committed.
+    QSet<tq::NodeID> m_conciergeWaiting;
+
+    friend class CameraPropertyReader;
+    friend class CameraPropertyWriter;
 };

@@ -5,6 +5,7 @@
 #include "TOptions.h"
 #include "devicedriverkit/ConciergeSession.h"
 #include "devicedriverkit/ConfigSession.h"
+#include "devicedriverkit/FormattingSession.h"
 #include "devicedriverkit/NodeDevice.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
@@ -79,6 +80,9 @@ bool NodeHelper::openNode(const NodeID& camera)
         camera, boost::shared_ptr<IRecordingDiskSession>(new RecordingDiskSession(camera), deleteLaterDeleter));
     m_soundListSessions.insert(
         camera, boost::shared_ptr<ISoundListSession>(new SoundListSession(camera), deleteLaterDeleter));
+    // The memory card's formatting is usable while the camera answers.
+    m_formattingSessions.insert(camera, boost::shared_ptr<IFormattingControlSession>(new FormattingSession(camera),
+                                                                                      deleteLaterDeleter));
     if (config->camera()->has(sim::SimCamera::eCapConcierge))
         m_conciergeSessions.insert(
             camera, boost::shared_ptr<IConciergeSession>(new ConciergeSession(camera), deleteLaterDeleter));

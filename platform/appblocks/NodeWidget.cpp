@@ -10,6 +10,7 @@
 #include "devicedriverkit/PlaybackChannel.h"
 #include "devicedriverkit/PlaybackSource.h"
 #include "devicedriverkit/Properties.h"
+#include "devicedriverkit/PropertyValues.h"
 #include "devicestore/NodeDB.h"
 #include "eventstore/EventDB.h"
 #include "guidevices/QJoyStickAxisMotionEvent.h"
@@ -295,8 +296,6 @@ void NodeWidget::resetCamera()
     m_activeEye = 0;
     m_activeWindow = 0;
     m_cropIndex = -1;
-    if (const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_id))
-        m_windowClicksSeen = config->windowClicks;
     if (m_autoMoveCall)
         Clock::instance()->cancel(m_autoMoveCall);
     m_autoMoveCall = 0;
@@ -304,6 +303,9 @@ void NodeWidget::resetCamera()
     m_audioReported = -1;
     m_displayModes = QString();
     m_cameraOsc = -1;
+    // Clicks made before the camera was shown here are not followed.
+    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_id);
+    m_windowClicks = config ? config->windowClicks : 0;
 }
 
 void NodeWidget::setService(const NodeID& id, int viewMode)
@@ -553,13 +555,22 @@ TOEParameters NodeWidget::getTOEParameters(int lens) const
         return TOEParameters();
     if (lens < 0)
         lens = getActiveEye();
+    // The wide lenses of door stations and hemispheric cameras are
+    // rectified by the camera, which says so in its stream header.
+    const bool transformed = camera->kind == sim::SimCamera::eDualLensHemispheric
+        || camera->kind == sim::SimCamera::eDoorStation || camera->kind == sim::SimCamera::eConciergeDoorStation;
     if (lensCount() == 2 && !isTarnPano(m_id, boost::shared_ptr<INodeConfigSession>())) {
         // One lens shown alone: the other one has no picture.
         if (getCamera() != eCameraBoth && lens != getActiveEye())
             return TOEParameters();
-        return TOEParameters(camera->frameSize, getEyeLimitRect(lens));
+        return TOEParameters(camera->frameSize, getEyeLimitRect(lens), transformed);
     }
-    return TOEParameters(camera->frameSize, computePane());
+    return TOEParameters(camera->frameSize, computePane(), transformed);
+}
+
+SDeskewParams NodeWidget::getDeskewParams(const boost::shared_ptr<INodeConfigSession>&) const
+{
+    return SDeskewParams();
 }
 
 QList<QRect> NodeWidget::getDisplaySubViewRects() const
@@ -587,7 +598,9 @@ int NodeWidget::cropIndex() const
 void NodeWidget::cropSubview(int index)
 {
     record(QStringLiteral("cropSubview(%1)").arg(index));
-    const int crop = (index >= 0 && index < 4) ? index : -1;
+    // The index after the last of several sub-views is the program's "All".
+    const int views = getDisplaySubViewRects().size();
+    const int crop = (index >= 0 && index < 4 && (views < 2 || index < views)) ? index : -1;
     if (crop == m_cropIndex)
         return;
     m_cropIndex = crop;
@@ -1983,9 +1996,38 @@ void NodeWidget::followDisplayMode()
     if (modes == m_displayModes)
         return;
     const bool first = m_displayModes.isNull();
+    const int subWindows = tqfSubWindowCount();
     m_displayModes = modes;
-    if (!first)
-        emit propertyChanged(m_id, PropertyID(kDisplayModeStateId));
+    if (first)
+        return;
+    emit propertyChanged(m_id, PropertyID(kDisplayModeStateId));
+    if (tqfSubWindowCount() != subWindows && isTarnPano(m_id, boost::shared_ptr<INodeConfigSession>()))
+        emit numberOfSubWindowsTarnPanoChanged(tqfSubWindowCount());
+}
+
+void NodeWidget::followClickedWindow()
+{
+    // A window clicked on the camera becomes the active lens of a picture
+    // of both lenses (sub-view i shows lens i).
+    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_id);
+    if (!config || config->windowClicks == m_windowClicks)
+        return;
+    m_windowClicks = config->windowClicks;
+    const int lens = config->clickedWindow;
+    if (lensCount() != 2 || getCamera() != eCameraBoth || (lens != 0 && lens != 1) || lens == m_activeEye)
+        return;
+    m_activeEye = lens;
+    emit activeWindowChanged(m_id);
+    emit cameraEyeChanged(m_id, m_activeEye);
+}
+
+int NodeWidget::tqfSubWindowCount() const
+{
+    if (m_displayModes.isNull())
+        return 0;
+    const bool doublePanorama =
+        m_displayModes.section(QLatin1Char('|'), 0, 0) == QLatin1String(kDisplayMode_PanoramaDouble);
+    return doublePanorama && isTarnPano(m_id, boost::shared_ptr<INodeConfigSession>()) ? 2 : 1;
 }
 
 QSize NodeWidget::decodeTarget() const
@@ -2010,7 +2052,6 @@ void NodeWidget::receiveFrame(const TqPEGFrame& frame)
         return;
     }
     takeFrameSize(size);
-    followClickedWindow();
     if (m_decoder->decode(frame, decodeTarget())) {
         m_decodeGeneration = m_generation;
         return;
@@ -2025,19 +2066,6 @@ void NodeWidget::receiveFrame(const TqPEGFrame& frame)
         return;
     }
     ++m_droppedFrames;
-}
-
-void NodeWidget::followClickedWindow()
-{
-    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_id);
-    if (!config || config->windowClicks == m_windowClicksSeen)
-        return;
-    m_windowClicksSeen = config->windowClicks;
-    if (lensCount() != 2 || getCamera() != eCameraBoth || config->clickedWindow == m_activeEye)
-        return;
-    m_activeEye = config->clickedWindow;
-    emit cameraEyeChanged(m_id, m_activeEye);
-    emit activeWindowChanged(m_id);
 }
 
 void NodeWidget::decodeHeldFrame()
@@ -2097,6 +2125,7 @@ void NodeWidget::frameDecoded(const QImage& picture, const QSize& decodedSize, c
     takeFrameSize(frameSize);
     followDisplayMode();
     followCameraOsc();
+    followClickedWindow();
     announceAudio();
     if (!wasShown || !m_decorationsValid)
         update();

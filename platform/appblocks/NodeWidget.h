@@ -9,6 +9,7 @@
 #include "interfaces/ITqPEGFrameReceiver.h"
 #include "tqcodec/TqPEGFrame.h"
 #include "tqcodec/TqPEGTime.h"
+#include "viewwidgets/CoordinateSystem.h"
 #include "viewwidgets/OnScreenDisplay.h"
 #include "viewwidgets/OnScreenSlider.h"
 #include "viewwidgets/TOEParameters.h"
@@ -185,13 +186,17 @@ public:
     // Where the lens's full image lies on the widget (lens -1: the active
     // one); invalid while no picture of that lens is shown.
     TOEParameters getTOEParameters(int lens) const;
+    // How the camera skews its picture (the deskew road of older
+    // firmware); the simulated cameras send their pictures unskewed.
+    SDeskewParams getDeskewParams(const boost::shared_ptr<INodeConfigSession>& session) const;
     QList<QRect> getDisplaySubViewRects() const;
     int getActiveWindow() const;
     bool isSubViewCropActive() const;
     // The sub-view cropped to; -1 while the whole picture is shown.
     int cropIndex() const;
-    // Crops the picture to one sub-view (-1: the whole picture again);
-    // reported with subViewCropChangedSignal.
+    // Crops the picture to one sub-view (-1, or the index after the last of
+    // several sub-views, which the program passes for "All": the whole
+    // picture again); reported with subViewCropChangedSignal.
     void cropSubview(int index);
     // The bits of the flags as a number (0: no crop).
     static int convertSubViewFlagsToInt(SubViewFlags flags);
@@ -233,6 +238,12 @@ public:
                      const void* frameHeader = nullptr) const;
     void setImageMode(int mode, bool flag = false);
     void setMountingMode(int mounting, int lens);
+    // The sub-windows the camera's stream header lists (0 before the first
+    // frame): a dual-lens panorama streams its two lenses as two
+    // sub-windows while its frames show the double panorama, and reports a
+    // change with numberOfSubWindowsTarnPanoChanged; every other stream
+    // lists one.
+    int tqfSubWindowCount() const;
     // Whether a camera is a dual-lens panorama.
     static bool isTarnPano(const NodeID& id, const boost::shared_ptr<INodeConfigSession>& session);
     static bool isPanoViewConfigActive(const NodeID& id, const boost::shared_ptr<INodeConfigSession>& session);
@@ -492,9 +503,6 @@ private:
     void dropPicture();
     QSize decodeTarget() const;
     void takeFrameSize(const QSize& size);
-    // A sub-view window clicked on the camera (tq::IClickWindowControl)
-    // since the last frame becomes the active lens.
-    void followClickedWindow();
     void updateSliderPosition();
     // A click on the player bar: the recorded image at that share of the
     // range (0 .. 1000).
@@ -510,6 +518,7 @@ private:
     void followCameraOsc();
     // The camera takes a geometry correction of the active lens.
     void sendCorrection(quint32 id, int delta);
+    void followClickedWindow();
     void watchEventStore();
     void resetCamera();
     QString cameraName() const;
@@ -596,6 +605,7 @@ private:
     bool m_loginRefusalReported;
     QString m_displayModes; // the camera's committed modes at the last frame; null before it
     int m_cameraOsc = -1;   // the camera's on-screen configuration at the last frame; -1 before it
+    int m_windowClicks = 0; // the camera's window clicks followed
     bool m_decorationsValid;
     QPixmap m_caption;
     QRect m_captionRect;
@@ -618,8 +628,6 @@ private:
     int m_camera;
     int m_activeEye;
     int m_activeWindow;
-    // The camera's sub-view clicks taken so far (followClickedWindow).
-    quint32 m_windowClicksSeen = 0;
     int m_cropIndex;
     QMap<int, int> m_mounting;
     bool m_stepPTZ;

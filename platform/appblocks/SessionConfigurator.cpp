@@ -12,6 +12,7 @@
 #include "devicedriverkit/SipAccount.h"
 #include "devicedriverkit/VideoMotionWindow.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 namespace tq {
@@ -531,6 +532,12 @@ int SessionConfigurator::getSIPMode(const ConfigSession& session)
     if (!session)
         return -1;
     return getSipAccounts(session).isEmpty() ? 1 : 0;
+}
+
+QStringList SessionConfigurator::getParcerForcedStringList(const QString& list)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+    return list.split(separators, Qt::SkipEmptyParts);
 }
 
 // ------------------------------------------------------------ control modes

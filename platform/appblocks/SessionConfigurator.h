@@ -159,6 +159,9 @@ public:
     // How the camera places calls: 0 through a SIP account it has, 1
     // directly to "name@address" (no account yet); -1 without a session.
     static int getSIPMode(const ConfigSession& session);
+    // The entries of a camera's list value written as one text (the time
+    // servers): separated by blanks, tabs or commas, empty entries left out.
+    static QStringList getParcerForcedStringList(const QString& list);
 
     // --- Control modes (docs/architecture.md, "Control modes on the camera")
     // Each family in the session form (a camera's configuration session,

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <iterator>
+
 namespace tq {
 
 namespace {
@@ -28,6 +30,22 @@ const Name kDisplayModeNames[] = {
     { "3", QT_TRANSLATE_NOOP("tq::DisplayNames", "Both Lenses") },
 };
 
+const Name kExposurePresetNames[] = {
+    { "full", QT_TRANSLATE_NOOP("tq::DisplayNames", "Whole Image") },
+    { "quarter", QT_TRANSLATE_NOOP("tq::DisplayNames", "Lower Quarter") },
+    { "center", QT_TRANSLATE_NOOP("tq::DisplayNames", "Centre") },
+    { "extra", QT_TRANSLATE_NOOP("tq::DisplayNames", "Own Windows") },
+};
+
+QString nameOf(const Name* begin, const Name* end, const QString& value)
+{
+    for (const Name* entry = begin; entry != end; ++entry) {
+        if (value == QLatin1String(entry->value))
+            return QCoreApplication::translate("tq::DisplayNames", entry->name);
+    }
+    return value;
+}
+
 } // namespace
 
 QString resolutionName(const QString& value)
@@ -41,11 +59,12 @@ QString resolutionName(const QString& value)
 
 QString displayModeName(const QString& mode)
 {
-    for (const Name& entry : kDisplayModeNames) {
-        if (mode == QLatin1String(entry.value))
-            return QCoreApplication::translate("tq::DisplayNames", entry.name);
-    }
-    return mode;
+    return nameOf(std::begin(kDisplayModeNames), std::end(kDisplayModeNames), mode);
+}
+
+QString exposurePresetName(const QString& preset)
+{
+    return nameOf(std::begin(kExposurePresetNames), std::end(kExposurePresetNames), preset);
 }
 
 } // namespace tq

@@ -17,4 +17,9 @@ QString resolutionName(const QString& value);
 // named by itself.
 QString displayModeName(const QString& mode);
 
+// An exposure-window preset of the camera ("full", "quarter", "center", and
+// "extra" for the user's own windows): its translated name; a value without
+// a name is named by itself.
+QString exposurePresetName(const QString& preset);
+
 } // namespace tq

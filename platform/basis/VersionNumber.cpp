@@ -4,6 +4,8 @@
 
 namespace tq {
 
+const VersionNumber sTOEVersion(4, 0, 0, 0);
+
 VersionNumber::VersionNumber()
     : m_parts{ { 0, 0, 0, 0 } }
     , m_valid(false)

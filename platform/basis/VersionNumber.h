@@ -34,4 +34,9 @@ private:
     bool m_valid;
 };
 
+// Cameras newer than this version send the lens transformation in their
+// stream header, and the area editors convert with it (the lens-transform
+// road); older ones take the deskew road of the picture's coordinate system.
+extern const VersionNumber sTOEVersion;
+
 } // namespace tq

@@ -109,6 +109,18 @@ QString ConfigSession::identification() const
     return name.isEmpty() ? m_camera : QStringLiteral("%1 (%2)").arg(name, m_camera);
 }
 
+ExposureWindowList ConfigSession::getPresetExposureWindowList(const QString& preset) const
+{
+    const sim::SimCameraConfigPtr camera = sim::SimCameraConfig::of(m_camera);
+    return camera ? PresetWindows::exposure(preset, camera->camera()->frameSize) : ExposureWindowList();
+}
+
+VideoMotionWindowList ConfigSession::getPresetVideoMotionWindowList(int preset, int) const
+{
+    const sim::SimCameraConfigPtr camera = sim::SimCameraConfig::of(m_camera);
+    return camera ? PresetWindows::videoMotion(preset, camera->camera()->frameSize) : VideoMotionWindowList();
+}
+
 // ------------------------------------------------------------ property sets
 
 bool ConfigSession::hasPropertySet(EPropertySet set) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devicedriverkit/PresetWindows.h"
+
 #include "interfaces/INodeConfigSession.h"
 
 #include <QHash>
@@ -52,6 +54,12 @@ public:
     bool setCurrentContext(int contextType, int context) override;
     void setContextsJoined(int contextType, bool joined) override;
     bool contextsJoined(int contextType) const override;
+
+    // The windows of the camera's named presets (tq::PresetWindows) in its
+    // lens image: an exposure-window preset of 0x7001000, a video-motion
+    // preset 0 to 9 (every lens has the same).
+    ExposureWindowList getPresetExposureWindowList(const QString& preset) const;
+    VideoMotionWindowList getPresetVideoMotionWindowList(int preset, int lens = -1) const;
 
     // The sets that hold changed properties (changed since the last
     // retrieve or commit), ascending.

@@ -9,8 +9,6 @@
 
 #include <QMetaObject>
 
-#include <cstring>
-
 namespace tq {
 
 namespace {
@@ -53,25 +51,6 @@ void StepPTZSession::startActivation()
         Qt::QueuedConnection);
 }
 
-bool StepPTZSession::clickWindow(int window)
-{
-    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_camera);
-    if (!config || !cameraAnswers() || config->camera()->lensCount < 2 || window < 0
-        || window >= config->camera()->lensCount)
-        return false;
-    TQ_LOG(1) << L"StepPTZSession - " << m_camera << L": window " << window << L" clicked";
-    config->clickedWindow = window;
-    ++config->windowClicks;
-    return true;
-}
-
-void* StepPTZSession::getInterface(const char* id)
-{
-    if (id && std::strcmp(id, IClickWindowControl::ID()) == 0)
-        return static_cast<IClickWindowControl*>(this);
-    return IStepPTZControlSession::getInterface(id);
-}
-
 bool StepPTZSession::cameraAnswers() const
 {
     const sim::SimCameraPtr camera = sim::SimNetwork::instance()->camera(m_camera);
@@ -107,6 +86,23 @@ double StepPTZSession::zoom() const
 bool StepPTZSession::stepPTZ(double panStep, double tiltStep, double zoomFactor)
 {
     return gotoPTZ(pan() + panStep, tilt() + tiltStep, zoom() * zoomFactor);
+}
+
+void* StepPTZSession::getInterface(const char* id)
+{
+    if (qstrcmp(id, IClickWindowControl::ID()) == 0)
+        return static_cast<IClickWindowControl*>(this);
+    return IStepPTZControlSession::getInterface(id);
+}
+
+bool StepPTZSession::clickWindow(int window)
+{
+    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_camera);
+    if (!config || !cameraAnswers() || window < 0)
+        return false;
+    config->clickedWindow = window;
+    ++config->windowClicks;
+    return true;
 }
 
 bool StepPTZSession::gotoPTZ(double newPan, double newTilt, double newZoom)

@@ -15,6 +15,10 @@ namespace tq {
 // frames of every viewer of the camera show. The camera refuses moves while
 // its PTZ lock (property 0x10003 of set 16) is committed true, and while it
 // does not answer. GUI thread only.
+//
+// Its click-window control (tq::IClickWindowControl) makes a window of a
+// multi-window picture the active one, as a click on the camera's own page
+// does: every viewer follows with its next frame.
 class StepPTZSession : public QObject, public IStepPTZControlSession, public IClickWindowControl
 {
     Q_OBJECT
@@ -33,9 +37,8 @@ public:
     bool stepPTZ(double pan, double tilt, double zoomFactor) override;
     bool gotoPTZ(double pan, double tilt, double zoom) override;
 
-    // A sub-view window of a two-lens picture is its lens.
-    bool clickWindow(int window) override;
     void* getInterface(const char* id) override;
+    bool clickWindow(int window) override;
 
     // The camera's PTZ lock as committed.
     bool locked() const;

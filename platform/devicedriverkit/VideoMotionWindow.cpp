@@ -9,4 +9,14 @@ VideoMotionWindow::VideoMotionWindow(int x1, int y1, int x2, int y2)
 {
 }
 
+bool VideoMotionWindow::flag() const
+{
+    return m_flag;
+}
+
+void VideoMotionWindow::setFlag(bool flag)
+{
+    m_flag = flag;
+}
+
 } // namespace tq

@@ -12,6 +12,14 @@ public:
 
     VideoMotionWindow();
     VideoMotionWindow(int x1, int y1, int x2, int y2);
+
+    // Drawn with the Alt key held; the camera keeps it with the window, so
+    // that the window is drawn again in its own colour.
+    bool flag() const override;
+    void setFlag(bool flag);
+
+private:
+    bool m_flag = false;
 };
 
 typedef QList<VideoMotionWindow> VideoMotionWindowList;

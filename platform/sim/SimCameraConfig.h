@@ -137,11 +137,12 @@ public:
     double ptzPan = 0;
     double ptzTilt = 0;
     double ptzZoom = 1;
-    // The sub-view window last clicked (tq::IClickWindowControl; on a
-    // two-lens picture the lens) and how many clicks came so far: a viewer
-    // takes a click it has not seen yet with its next frame.
-    int clickedWindow = 0;
-    quint32 windowClicks = 0;
+
+    // --- The window of a multi-window picture last selected by a click
+    // (tq::IClickWindowControl), and how many clicks there were, so that
+    // every viewer follows each click once with its next frame
+    int clickedWindow = -1;
+    int windowClicks = 0;
 
     // --- Recording storages: (id, display name) and the active one
     QList<QPair<QString, QString>> storages;

@@ -1,6 +1,7 @@
 #include "sim/SimMotionWindows.h"
 
 #include "appblocks/ControlModeProperties.h"
+#include "devicedriverkit/PresetWindows.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
 #include "sim/SimCameraConfig.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr quint32 kWindows = 0xe002001;
 const char kCustom[] = "custom";
+const char kPreset[] = "preset";
 
 } // namespace
 
@@ -29,13 +31,21 @@ bool SimMotionWindows::motionSeen(const SimCameraConfig& config)
         const QString value = mode ? mode->value().getSelectedValue() : QString();
         if (value.isEmpty() || value == QLatin1String(kPropertyOff))
             continue;
-        if (value != QLatin1String(kCustom))
+        VideoMotionWindowList watched;
+        if (value == QLatin1String(kCustom)) {
+            const auto* windows =
+                dynamic_cast<const VideoMotionWindowListProperty*>(config.propertyInForce(kWindows, lens));
+            if (windows)
+                watched = windows->value();
+        } else if (value.startsWith(QLatin1String(kPreset))) {
+            watched = PresetWindows::videoMotion(value.mid(int(qstrlen(kPreset))).toInt(), image);
+        } else {
+            // A mode without windows watches the whole picture.
             return true;
-        const auto* windows =
-            dynamic_cast<const VideoMotionWindowListProperty*>(config.propertyInForce(kWindows, lens));
-        if (!windows || image.isEmpty())
+        }
+        if (image.isEmpty())
             continue;
-        for (const VideoMotionWindow& window : windows->value()) {
+        for (const VideoMotionWindow& window : watched) {
             if (!window.isValid())
                 continue;
             const QRect bounds = window.corners().boundingRect();

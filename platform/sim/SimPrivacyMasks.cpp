@@ -21,6 +21,18 @@ bool maskPair(const PropertyMap& properties, int lens, const BoolProperty** on, 
     return *on && *list;
 }
 
+// A door station of older firmware keeps its areas in the coordinates of
+// its half-turned sensor, unless its picture is mirrored both ways.
+bool sensorTurned(const SimCamera& camera, const PropertyMap& properties)
+{
+    if (camera.kind != SimCamera::eDoorStation && camera.kind != SimCamera::eConciergeDoorStation)
+        return false;
+    if (camera.firmware > sTOEVersion)
+        return false;
+    const auto* mirroring = dynamic_cast<const StringProperty*>(properties.property(0x300F00A, 0));
+    return !mirroring || mirroring->value() != QLatin1String("BOTH");
+}
+
 } // namespace
 
 SimPrivacyMasks SimPrivacyMasks::fromProperties(const SimCamera& camera, const PropertyMap& properties)
@@ -35,9 +47,16 @@ SimPrivacyMasks SimPrivacyMasks::fromProperties(const SimCamera& camera, const P
         const WindowListProperty* list = nullptr;
         if (!maskPair(properties, lens, &on, &list) || !on->value())
             continue;
+        const bool turned = sensorTurned(camera, properties);
         for (const BaseDefWindow& window : list->value()) {
-            if (window.isValid())
-                masks.m_lenses[lens].append(window.corners());
+            if (!window.isValid())
+                continue;
+            QPolygon area = window.corners();
+            if (turned) {
+                for (QPoint& point : area)
+                    point = QPoint(camera.frameSize.width() - 1 - point.x(), camera.frameSize.height() - 1 - point.y());
+            }
+            masks.m_lenses[lens].append(area);
         }
     }
     return masks;

@@ -178,7 +178,7 @@ bool readProfiles(const QJsonValue& json, Profiles* profiles, QString* problem)
 
 // Window lists: each window as its polygon ("polygon": [[x, y], ...]) or
 // its rectangle ("rect": [x1, y1, x2, y2]), its attributes and, for an
-// exposure window, its flag.
+// exposure or video-motion window, its flag.
 constexpr int kMaxWindows = 256;
 constexpr int kMaxCorners = 256;
 
@@ -219,6 +219,10 @@ QJsonValue windowsValue(const QList<Window>& windows)
 
 void setFlag(BaseDefWindow*, bool) {}
 void setFlag(ExposureWindow* window, bool flag)
+{
+    window->setFlag(flag);
+}
+void setFlag(VideoMotionWindow* window, bool flag)
 {
     window->setFlag(flag);
 }

@@ -6,6 +6,7 @@
 #include "devicedriverkit/PropertyValues.h"
 #include "sim/SimDoorStationData.h"
 #include "sim/SimGeometryCorrections.h"
+#include "sim/SimOptionValues.h"
 #include "sim/SimStreamFormat.h"
 
 #include <QRegularExpression>
@@ -380,6 +381,7 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
 
     // Door-station data: bell rules, VoIP and e-mail profiles, concierge texts.
     SimDoorStationData::addProperties(camera, map);
+    SimOptionValues::apply(camera, map);
     return map;
 }
 

@@ -6,10 +6,16 @@ namespace tq {
 
 TOEParameters::TOEParameters() = default;
 
-TOEParameters::TOEParameters(const QSize& image, const QRect& display)
+TOEParameters::TOEParameters(const QSize& image, const QRect& display, bool lensTransformed)
     : m_image(image)
     , m_display(display)
+    , m_lensTransformed(lensTransformed)
 {
+}
+
+bool TOEParameters::lensTransformed() const
+{
+    return isValid() && m_lensTransformed;
 }
 
 bool TOEParameters::isValid() const

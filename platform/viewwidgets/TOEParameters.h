@@ -17,10 +17,16 @@ class TOEParameters
 {
 public:
     TOEParameters();
-    TOEParameters(const QSize& image, const QRect& display);
+    TOEParameters(const QSize& image, const QRect& display, bool lensTransformed = false);
 
-    // Both known: a picture of the lens is shown.
+    // Both known: a picture of the lens is shown (the stream header is
+    // there).
     bool isValid() const;
+    // The stream header lists a lens transformation: the camera rectifies
+    // a wide lens's picture itself (door stations, hemispheric lenses). On
+    // the deskew road such a camera's areas are converted as on the
+    // lens-transform road.
+    bool lensTransformed() const;
     QSize image() const;
     QRect display() const;
 
@@ -30,6 +36,7 @@ public:
 private:
     QSize m_image;
     QRect m_display;
+    bool m_lensTransformed = false;
 };
 
 // Camera polygons of one lens to display polygons and back; a polygon that
@@ -45,8 +52,9 @@ void display2cameraPolygons(const QList<QPolygonF>& display, QList<QPolygonF>& c
 // The polygon kept inside the lens image (each corner moved onto its edge).
 QPolygon clipCameraPolygon(const QPolygon& polygon, const QSize& image);
 
-// A door station's image is turned half round before it is coded: its
-// areas are turned the same way.
+// A door station's sensor is mounted half turned: unless the picture is
+// mirrored in both directions, its areas are turned the same way between
+// the picture and the camera (each way, the turn undoes itself).
 void rotateCameraPolygonList(QList<QPolygonF>& polygons, const QSize& image);
 
 } // namespace tq

@@ -5655,6 +5655,30 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
         <source>New Account</source>
         <translation>Neues Konto</translation>
     </message>
+    <message>
+        <source>Enable TqAnalytics (create TqAnalytics volume)</source>
+        <translation>TqAnalytics aktivieren (TqAnalytics-Volume anlegen)</translation>
+    </message>
+    <message>
+        <source>Please wait while reconfiguring camera &quot;^0&quot; ...</source>
+        <translation>Bitte warten, Kamera „^0“ wird neu konfiguriert ...</translation>
+    </message>
+    <message>
+        <source>NFS File Server</source>
+        <translation>NFS-Dateiserver</translation>
+    </message>
+    <message>
+        <source>SMB/CIFS File Server</source>
+        <translation>SMB/CIFS-Dateiserver</translation>
+    </message>
+    <message>
+        <source>SD Card Formatting</source>
+        <translation>SD-Karte formatieren</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Linie %1</translation>
+    </message>
 </context>
 <context>
     <name>TqPreferencesDialog</name>
@@ -6082,6 +6106,105 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
     </message>
 </context>
 <context>
+    <name>tq::AnalyticsNames</name>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Built-in microphone</source>
+        <translation>Eingebautes Mikrofon</translation>
+    </message>
+    <message>
+        <source>Line input</source>
+        <translation>Line-Eingang</translation>
+    </message>
+    <message>
+        <source>External microphone</source>
+        <translation>Externes Mikrofon</translation>
+    </message>
+    <message>
+        <source>Input %1</source>
+        <translation>Eingang %1</translation>
+    </message>
+    <message>
+        <source>Normal light</source>
+        <translation>Normales Licht</translation>
+    </message>
+    <message>
+        <source>Low light</source>
+        <translation>Wenig Licht</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Personen</translation>
+    </message>
+    <message>
+        <source>Vehicles</source>
+        <translation>Fahrzeuge</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Pfeil</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+</context>
+<context>
     <name>tq::AskOnceDialog</name>
     <message>
         <source>Don&apos;t ask me again</source>
@@ -6391,6 +6514,22 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
     <message>
         <source>Both Lenses</source>
         <translation>Beide Objektive</translation>
+    </message>
+    <message>
+        <source>Whole Image</source>
+        <translation>Ganzes Bild</translation>
+    </message>
+    <message>
+        <source>Lower Quarter</source>
+        <translation>Unteres Viertel</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>Own Windows</source>
+        <translation>Eigene Fenster</translation>
     </message>
 </context>
 <context>
@@ -7645,6 +7784,21 @@ Dies kann zu uneinheitlichen Dateien führen.</translation>
     <message>
         <source>Manual alarm</source>
         <translation>Manueller Alarm</translation>
+    </message>
+</context>
+<context>
+    <name>tqgui::FormatDialogConfig</name>
+    <message>
+        <source>All recordings on the memory card of the following camera(s) will be erased:</source>
+        <translation>Alle Aufzeichnungen auf der Speicherkarte der folgenden Kamera(s) werden gelöscht:</translation>
+    </message>
+    <message>
+        <source>The memory card of the following camera(s) cannot be formatted now:</source>
+        <translation>Die Speicherkarte der folgenden Kamera(s) kann jetzt nicht formatiert werden:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formatieren</translation>
     </message>
 </context>
 <context>

@@ -5655,6 +5655,30 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
         <source>New Account</source>
         <translation>Nouveau compte</translation>
     </message>
+    <message>
+        <source>Enable TqAnalytics (create TqAnalytics volume)</source>
+        <translation>Activer TqAnalytics (créer le volume TqAnalytics)</translation>
+    </message>
+    <message>
+        <source>Please wait while reconfiguring camera &quot;^0&quot; ...</source>
+        <translation>Veuillez patienter pendant la reconfiguration de la caméra « ^0 » ...</translation>
+    </message>
+    <message>
+        <source>NFS File Server</source>
+        <translation>Serveur de fichiers NFS</translation>
+    </message>
+    <message>
+        <source>SMB/CIFS File Server</source>
+        <translation>Serveur de fichiers SMB/CIFS</translation>
+    </message>
+    <message>
+        <source>SD Card Formatting</source>
+        <translation>Formatage de la carte SD</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Ligne %1</translation>
+    </message>
 </context>
 <context>
     <name>TqPreferencesDialog</name>
@@ -6082,6 +6106,105 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
     </message>
 </context>
 <context>
+    <name>tq::AnalyticsNames</name>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Built-in microphone</source>
+        <translation>Microphone intégré</translation>
+    </message>
+    <message>
+        <source>Line input</source>
+        <translation>Entrée ligne</translation>
+    </message>
+    <message>
+        <source>External microphone</source>
+        <translation>Microphone externe</translation>
+    </message>
+    <message>
+        <source>Input %1</source>
+        <translation>Entrée %1</translation>
+    </message>
+    <message>
+        <source>Normal light</source>
+        <translation>Lumière normale</translation>
+    </message>
+    <message>
+        <source>Low light</source>
+        <translation>Faible luminosité</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Personnes</translation>
+    </message>
+    <message>
+        <source>Vehicles</source>
+        <translation>Véhicules</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Élevé</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Flèche</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+</context>
+<context>
     <name>tq::AskOnceDialog</name>
     <message>
         <source>Don&apos;t ask me again</source>
@@ -6391,6 +6514,22 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
     <message>
         <source>Both Lenses</source>
         <translation>Les deux objectifs</translation>
+    </message>
+    <message>
+        <source>Whole Image</source>
+        <translation>Image entière</translation>
+    </message>
+    <message>
+        <source>Lower Quarter</source>
+        <translation>Quart inférieur</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Own Windows</source>
+        <translation>Fenêtres personnalisées</translation>
     </message>
 </context>
 <context>
@@ -7645,6 +7784,21 @@ Cela peut rendre les fichiers incohérents.</translation>
     <message>
         <source>Manual alarm</source>
         <translation>Alarme manuelle</translation>
+    </message>
+</context>
+<context>
+    <name>tqgui::FormatDialogConfig</name>
+    <message>
+        <source>All recordings on the memory card of the following camera(s) will be erased:</source>
+        <translation>Tous les enregistrements de la carte mémoire de la ou des caméras suivantes seront effacés :</translation>
+    </message>
+    <message>
+        <source>The memory card of the following camera(s) cannot be formatted now:</source>
+        <translation>La carte mémoire de la ou des caméras suivantes ne peut pas être formatée maintenant :</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formater</translation>
     </message>
 </context>
 <context>

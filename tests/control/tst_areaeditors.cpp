@@ -8,18 +8,25 @@
 #include "sim/SimCameraConfig.h"
 #include "sim/SimJournal.h"
 #include "sim/SimMotionWindows.h"
+#include "sim/SimNetwork.h"
 #include "support/FakeKeyboardState.h"
 #include "support/LiveWindowFixture.h"
 #include "support/Screenshots.h"
 #include "support/SimFixture.h"
 #include "viewwidgets/OnScreenControl.h"
 #include "viewwidgets/OnScreenDisplay.h"
+#include "viewwidgets/CoordinateSystem.h"
 #include "viewwidgets/OnScreenHelper.h"
+#include "viewwidgets/OnScreenRectControl.h"
 #include "viewwidgets/TOEParameters.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QScopeGuard>
+#include <QToolButton>
+
+#include <cmath>
 
 using orvanetest::LiveWindowFixture;
 using tq::sim::SimJournal;
@@ -78,6 +85,52 @@ bool near(const QRect& a, const QRect& b, int pixels)
         && qAbs(a.right() - b.right()) <= pixels && qAbs(a.bottom() - b.bottom()) <= pixels;
 }
 
+// Triggers the entry of the menu (or of one of its sub-menus) that the
+// user reads as the text.
+bool chooseEntry(QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->menu() && chooseEntry(action->menu(), text))
+            return true;
+        if (!action->menu() && action->text().remove(QLatin1Char('&')) == text) {
+            action->trigger();
+            return true;
+        }
+    }
+    return false;
+}
+
+// The main camera runs the firmware (the editors choose their road by it).
+void setFirmware(const QString& firmware)
+{
+    tq::sim::SimNetwork::instance()->camera(kCamera)->firmware = tq::VersionNumber::fromString(firmware);
+}
+
+// The camera's picture mirrored as given, in the camera and in the
+// window's session.
+void setMirroring(OrvaneWindow* window, const QString& mirroring)
+{
+    auto* onCamera = dynamic_cast<tq::StringProperty*>(
+        tq::sim::SimCameraConfig::of(kCamera)->properties().property(0x300F00A, 0));
+    tq::StringProperty* inSession = window->getConfigSession(kCamera)->property(tq::EStringProperty(0x300F00A));
+    if (onCamera)
+        onCamera->setValue(mirroring);
+    if (inSession)
+        inSession->setValue(mirroring);
+}
+
+// The main image is black at the centre of the display rectangle.
+bool blackAt(OrvaneWindow* window, const QRect& area)
+{
+    const QRect pane = window->mainVideoElement()->framePane();
+    const QImage frame = window->mainVideoElement()->getCurrentImage();
+    if (frame.isNull())
+        return false;
+    const QPoint centre((area.center().x() - pane.left()) * frame.width() / pane.width(),
+                        (area.center().y() - pane.top()) * frame.height() / pane.height());
+    return qGray(frame.pixel(centre)) < 24;
+}
+
 } // namespace
 
 // The on-screen area editors on a simulated main camera: the user draws,
@@ -94,6 +147,18 @@ private slots:
 
     void conversionsRoundTripPerLens_data();
     void conversionsRoundTripPerLens();
+    void deskewConversionsRoundTrip_data();
+    void deskewConversionsRoundTrip();
+    void obscuredAreasRoundTripPerRoad_data();
+    void obscuredAreasRoundTripPerRoad();
+    void obscuredAreaOnOlderFirmware();
+    void windowsOnOlderFirmware_data();
+    void windowsOnOlderFirmware();
+    void videoMotionPresetWatchesItsWindow();
+    void dualPanoramaWaitsForOneSubWindow_data();
+    void pressOnTheOtherLensChoosesIt_data();
+    void pressOnTheOtherLensChoosesIt();
+    void dualPanoramaWaitsForOneSubWindow();
     void obscuredAreaDrawnMovedAndDeleted();
     void obscuredAreasStayOnTheirLens();
     void refusals_data();
@@ -200,6 +265,340 @@ void TestAreaEditors::conversionsRoundTripPerLens()
     QCOMPARE(tq::clipCameraPolygon(QPolygon({ QPoint(-5, 9000) }), image), QPolygon({ QPoint(0, image.height() - 1) }));
 }
 
+// The deskew road of older firmware: screen to camera and back lands
+// within a screen pixel, for polygons and for rectangles kept as their
+// inclusive corners, with and without a skew.
+void TestAreaEditors::deskewConversionsRoundTrip_data()
+{
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<QRect>("pane");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<double>("bottom");
+    QTest::newRow("reduced") << QSize(2048, 1536) << QRect(10, 30, 701, 526) << 1.0 << 1.0;
+    QTest::newRow("enlarged") << QSize(320, 240) << QRect(3, 5, 1280, 960) << 1.0 << 1.0;
+    QTest::newRow("skewed") << QSize(2048, 1536) << QRect(0, 0, 800, 600) << 0.8 << 1.1;
+}
+
+void TestAreaEditors::deskewConversionsRoundTrip()
+{
+    QFETCH(QSize, image);
+    QFETCH(QRect, pane);
+    QFETCH(double, top);
+    QFETCH(double, bottom);
+    const tq::CoordinateSystem system(pane, QRect(QPoint(0, 0), image), QRectF(0, 0, 0, 0));
+    tq::SDeskewParams deskew;
+    deskew.topScale = top;
+    deskew.bottomScale = bottom;
+    const double pixel = qMax(1.0, double(pane.width()) / image.width()) + 0.5;
+    const QPolygonF drawn({ pane.topLeft() + QPointF(20, 10), pane.center(), pane.bottomRight() - QPointF(5, 5) });
+    const QPolygon stored = system.mapToApplication(drawn, deskew).toPolygon();
+    const QPolygonF shown = system.mapToScreen(QPolygonF(stored), deskew);
+    for (int i = 0; i < drawn.size(); ++i) {
+        QVERIFY2(qAbs(shown.at(i).x() - drawn.at(i).x()) <= pixel, qPrintable(QString::number(i)));
+        QVERIFY2(qAbs(shown.at(i).y() - drawn.at(i).y()) <= pixel, qPrintable(QString::number(i)));
+    }
+    // A rectangle is kept as its inclusive corners and drawn from them.
+    const QRect rect(pane.left() + 30, pane.top() + 40, 200, 150);
+    const QRect corners = system.mapToApplication(QRectF(rect), tq::CoordinateSystem::IGNORE_ASPECT_RATIO,
+                                                  Qt::AlignLeft | Qt::AlignTop).toRect();
+    const QRect back = system.mapToScreen(QRectF(corners.left(), corners.top(), corners.right() - corners.left() + 1,
+                                                 corners.bottom() - corners.top() + 1)).toRect();
+    QVERIFY(near(back, rect, int(pixel)));
+}
+
+// An obscured area drawn on each road, committed, read back and drawn
+// again lies where it was drawn, and the camera blacks it out there: the
+// lens-transform road of newer firmware (one lens, the left lens of two),
+// the deskew road of older firmware (polygons; rectangles before polygon
+// areas), and a door station of older firmware whose sensor is turned half
+// round unless its picture is mirrored both ways (one of its two sensors
+// shown). On the deskew road an
+// area on the picture's left edge reaches the camera at x 1.
+void TestAreaEditors::obscuredAreasRoundTripPerRoad_data()
+{
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<QString>("mirroring");
+    QTest::addColumn<int>("lens");
+    QTest::addColumn<bool>("turned");
+    QTest::addColumn<int>("leftmost");
+    const QString garden = orvanetest::demo::kGarden;
+    const QString door = orvanetest::demo::kSideDoor;
+    QTest::newRow("lens transform") << garden << "4.1.4.20" << "" << 0 << false << -1;
+    QTest::newRow("lens transform, left lens") << QString(orvanetest::demo::kLobby) << "4.1.4.20" << "" << 1
+                                               << false << -1;
+    QTest::newRow("deskew, polygons") << garden << "3.9.8.5" << "" << 0 << false << 1;
+    QTest::newRow("deskew, rectangles") << garden << "3.5.2.10" << "" << 0 << false << 0;
+    QTest::newRow("door station turned") << door << "3.9.8.5" << "" << 0 << true << -1;
+    QTest::newRow("door station mirrored both ways") << door << "3.9.8.5" << "BOTH" << 0 << false << -1;
+}
+
+void TestAreaEditors::obscuredAreasRoundTripPerRoad()
+{
+    QFETCH(QString, camera);
+    QFETCH(QString, firmware);
+    QFETCH(QString, mirroring);
+    QFETCH(int, lens);
+    QFETCH(bool, turned);
+    QFETCH(int, leftmost);
+    OrvaneWindow* window = windowWith(qPrintable(camera));
+    QVERIFY(window);
+    setFirmware(firmware);
+    if (!mirroring.isEmpty())
+        setMirroring(window, mirroring);
+    tq::VideoElement* main = window->mainVideoElement();
+    // Older firmware edits one sensor at a time.
+    if (camera == QLatin1String(orvanetest::demo::kSideDoor)) {
+        main->switchToRightWindow();
+        QTRY_COMPARE(main->framePane().width() * 3, main->framePane().height() * 4);
+    }
+    openObscuredAreas(window);
+    const QRect picture = main->getEyeLimitRect(lens);
+    // On the picture's left edge, in its upper left quarter.
+    const QRect drawn(picture.left(), picture.top() + picture.height() / 6, picture.width() / 5,
+                      picture.height() / 5);
+    QVERIFY(drawArea(window, drawn));
+    QTRY_COMPARE(areasOnCamera(lens).size(), 1);
+    QVERIFY(obscuringOn(lens));
+    const QRect stored = areasOnCamera(lens).first().corners().boundingRect();
+    const QSize image = tq::sim::SimNetwork::instance()->camera(kCamera)->frameSize;
+    // Turned half round: the area lies in the right half of the sensor.
+    QCOMPARE(stored.center().x() > image.width() / 2, turned);
+    if (leftmost >= 0)
+        QCOMPARE(stored.left(), leftmost);
+
+    window->showObscureAreaControls();
+    const QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
+    QVERIFY2(shown.size() == 1, qPrintable(window->onScreenDisplay()->texts().join(QLatin1Char('|'))));
+    const int pixel = qMax(1, int(std::ceil(double(picture.width()) / image.width()))) + 1;
+    QVERIFY2(near(boundsOf(shown.first()), drawn, pixel),
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(boundsOf(shown.first()).x()).arg(boundsOf(shown.first()).y())
+                            .arg(boundsOf(shown.first()).width()).arg(boundsOf(shown.first()).height())));
+    QTRY_VERIFY_WITH_TIMEOUT(blackAt(window, drawn.adjusted(2, 2, -2, -2)), 10000);
+}
+
+// Firmware before polygon areas on the deskew road: the area is drawn as a
+// rectangle, kept by the camera as a rectangle marked 2 with obscuring on,
+// drawn again as a rectangle; deleted, the camera's list is empty,
+// obscuring off and the hint is back.
+void TestAreaEditors::obscuredAreaOnOlderFirmware()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    QVERIFY(window);
+    setFirmware(QStringLiteral("3.5.2.10"));
+    openObscuredAreas(window);
+    QVERIFY(window->onScreenDisplay()->texts().contains(kObscuredHint));
+    const QRect pane = window->mainVideoElement()->framePane();
+    tq::OnScreenControl* control = drawArea(window, QRect(pane.left() + 60, pane.top() + 50, 100, 70));
+    QVERIFY(control);
+    QCOMPARE(control->type(), tq::OnScreenControl::eRectControl);
+    const QRect drawn = boundsOf(control);
+    QCOMPARE(SimJournal::instance().details("commitNode", kCamera).last(), QStringLiteral("sets=0;flag=1"));
+    QTRY_COMPARE(areasOnCamera(0).size(), 1);
+    QVERIFY(!areasOnCamera(0).first().isPolygon());
+    QCOMPARE(areasOnCamera(0).first().attributes, QList<int>{ 2 });
+    QVERIFY(obscuringOn(0));
+    QVERIFY(!window->onScreenDisplay()->texts().contains(kObscuredHint));
+
+    window->showObscureAreaControls();
+    QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first()->type(), tq::OnScreenControl::eRectControl);
+    QTRY_VERIFY_WITH_TIMEOUT(blackAt(window, drawn), 10000);
+    orvanetest::saveShot(window, QStringLiteral("area-editors-obscured-area-older-firmware.png"));
+    shown.first()->userDelete();
+    QTRY_VERIFY(areasOnCamera(0).isEmpty());
+    QVERIFY(!obscuringOn(0));
+    QVERIFY(window->onScreenDisplay()->texts().contains(kObscuredHint));
+}
+
+// Exposure and video-motion windows of older firmware: a window drawn on
+// the picture's left edge reaches the camera at x 1 and is drawn again
+// where it was drawn; both lenses of a two-lens picture are refused with
+// the sensor text.
+void TestAreaEditors::windowsOnOlderFirmware_data()
+{
+    QTest::addColumn<QString>("editor");
+    QTest::newRow("exposure") << "exposure";
+    QTest::newRow("video motion") << "video motion";
+}
+
+void TestAreaEditors::windowsOnOlderFirmware()
+{
+    QFETCH(QString, editor);
+    const bool exposure = editor == QLatin1String("exposure");
+    OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
+    QVERIFY(window);
+    setFirmware(QStringLiteral("3.9.8.5"));
+    const QString sensorText = exposure ? QStringLiteral("Exposure windows cannot be edited!\nPlease switch either "
+                                                         "to the left or to the right sensor.")
+                                        : QStringLiteral("Video motion windows cannot be edited!\nPlease switch "
+                                                         "either to the left or to the right sensor.");
+    const auto open = [window, exposure] {
+        if (exposure) {
+            window->setImageContext(true);
+        } else {
+            window->setEventContext(true);
+            window->showVideoMotionWindows(85, false);
+        }
+    };
+    if (!exposure) {
+        window->setEventContext(true);
+        window->getAction(163)->trigger();
+        QTRY_COMPARE(optionOnCamera(0x7019000, 0), QStringLiteral("preset0"));
+    } else {
+        window->setImageContext(true);
+        window->setExposureMode(false);
+        QTRY_COMPARE(optionOnCamera(0x7001003, 0), QStringLiteral("recording"));
+        QVERIFY(chooseEntry(window->menuHandler().toolButtonMenu(184), QStringLiteral("Own Windows")));
+        QTRY_COMPARE(optionOnCamera(0x7001000, 0), QStringLiteral("extra"));
+    }
+    open();
+    QVERIFY2(window->onScreenDisplay()->texts().contains(sensorText),
+             qPrintable(window->onScreenDisplay()->texts().join(QLatin1Char('|'))));
+    QVERIFY(window->onScreenDisplay()->rect_controls(window).isEmpty());
+
+    // One sensor: editing goes on.
+    tq::VideoElement* main = window->mainVideoElement();
+    main->switchToRightWindow();
+    QTRY_COMPARE(main->framePane().width() * 3, main->framePane().height() * 4);
+    open();
+    const QRect pane = main->framePane();
+    const QRect drawn(pane.left(), pane.top() + pane.height() / 4, pane.width() / 4, pane.height() / 5);
+    QVERIFY(drawArea(window, drawn));
+    tq::WindowList stored;
+    const auto storedOnCamera = [exposure, &stored] {
+        stored.clear();
+        const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(kCamera);
+        if (exposure) {
+            for (const tq::ExposureWindow& window : exposureOnCamera(0))
+                stored.append(window);
+        } else if (const auto* list = dynamic_cast<const tq::VideoMotionWindowListProperty*>(
+                       config->properties().property(0xe002001, 0))) {
+            for (const tq::VideoMotionWindow& window : list->value())
+                stored.append(window);
+        }
+        return stored.size();
+    };
+    QTRY_COMPARE(storedOnCamera(), 1);
+    QCOMPARE(stored.first().corners().boundingRect().left(), 1);
+    if (!exposure)
+        QTRY_COMPARE(optionOnCamera(0x7019000, 0), QStringLiteral("custom"));
+    open();
+    const QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(near(boundsOf(shown.first()), drawn, 2));
+}
+
+// A lens on a video-motion preset watches the preset's window: the upper
+// half sees no car on the street, the lower half does.
+void TestAreaEditors::videoMotionPresetWatchesItsWindow()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    QVERIFY(window);
+    const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(kCamera);
+    auto* mode = dynamic_cast<tq::StringOptionsProperty*>(config->properties().property(0x7019000, 0));
+    QVERIFY(mode);
+    mode->value().setSelectedValue(QStringLiteral("preset4"));
+    QVERIFY(!tq::sim::SimMotionWindows::motionSeen(*config));
+    mode->value().setSelectedValue(QStringLiteral("preset5"));
+    QVERIFY(tq::sim::SimMotionWindows::motionSeen(*config));
+    // The editor draws the preset's window: the upper half.
+    window->setEventContext(true);
+    window->showVideoMotionWindows(90, false);
+    const QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
+    QCOMPARE(shown.size(), 1);
+    const QRect pane = window->mainVideoElement()->framePane();
+    QVERIFY(near(boundsOf(shown.first()), QRect(pane.left(), pane.top(), pane.width(), pane.height() / 2), 2));
+}
+
+// A dual-lens panorama switched from the double panorama to the full
+// image still streams both lenses as sub-windows for a moment: the editor
+// draws nothing until the stream lists one sub-window, then shows itself.
+void TestAreaEditors::dualPanoramaWaitsForOneSubWindow_data()
+{
+    QTest::addColumn<QString>("editor");
+    QTest::newRow("obscured areas") << "obscured";
+    QTest::newRow("exposure windows") << "exposure";
+}
+
+void TestAreaEditors::dualPanoramaWaitsForOneSubWindow()
+{
+    QFETCH(QString, editor);
+    OrvaneWindow* window = windowWith(orvanetest::demo::kParking);
+    QVERIFY(window);
+    tq::VideoElement* main = window->mainVideoElement();
+    auto* mode = dynamic_cast<tq::StringOptionsProperty*>(
+        tq::sim::SimCameraConfig::of(kCamera)->properties().property(0x7000004, 0));
+    QVERIFY(mode);
+    if (editor == QLatin1String("exposure")) {
+        window->setImageContext(true);
+        window->setExposureMode(false);
+        QTRY_COMPARE(optionOnCamera(0x7001003, 0), QStringLiteral("recording"));
+    }
+    mode->value().setSelectedValue(QStringLiteral("panorama_double"));
+    QTRY_COMPARE(main->tqfSubWindowCount(), 2);
+    // Switched to the full image; the stream follows with its next frame.
+    mode->value().setSelectedValue(QStringLiteral("simple"));
+    if (editor == QLatin1String("exposure"))
+        window->exposureWindow(false);
+    else
+        openObscuredAreas(window);
+    QCOMPARE(main->tqfSubWindowCount(), 2);
+    QVERIFY(window->onScreenDisplay()->rect_controls(window).isEmpty());
+    QVERIFY(!window->onScreenDisplay()->texts().contains(kObscuredHint));
+    QTRY_COMPARE(main->tqfSubWindowCount(), 1);
+    if (editor == QLatin1String("exposure"))
+        QTRY_COMPARE(window->onScreenDisplay()->rect_controls(window).size(), 1);
+    else
+        QTRY_VERIFY(window->onScreenDisplay()->texts().contains(kObscuredHint));
+}
+
+// On a picture of both lenses a press on the other lens makes it the
+// active one (the camera's click-window control) and starts no window; the
+// next press there draws one.
+void TestAreaEditors::pressOnTheOtherLensChoosesIt_data()
+{
+    QTest::addColumn<QString>("editor");
+    QTest::newRow("exposure windows") << "exposure";
+    QTest::newRow("video-motion windows") << "video motion";
+}
+
+void TestAreaEditors::pressOnTheOtherLensChoosesIt()
+{
+    QFETCH(QString, editor);
+    OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
+    QVERIFY(window);
+    tq::VideoElement* main = window->mainVideoElement();
+    QCOMPARE(main->getCamera(), 3);
+    if (editor == QLatin1String("exposure")) {
+        window->setImageContext(true);
+        window->setExposureMode(false);
+        QTRY_COMPARE(optionOnCamera(0x7001003, 0), QStringLiteral("recording"));
+        QVERIFY(chooseEntry(window->menuHandler().toolButtonMenu(184), QStringLiteral("Own Windows")));
+        QTRY_COMPARE(optionOnCamera(0x7001000, 0), QStringLiteral("extra"));
+    } else {
+        window->setEventContext(true);
+        window->getAction(163)->trigger();
+        window->showVideoMotionWindows(85, false);
+    }
+    const int active = main->getActiveEye();
+    const QRect other = main->getEyeLimitRect(1 - active);
+    const int controls = window->onScreenDisplay()->rect_controls(window).size();
+    QTest::mousePress(main, Qt::LeftButton, Qt::NoModifier, other.center());
+    QTest::mouseRelease(main, Qt::LeftButton, Qt::NoModifier, other.center());
+    QCOMPARE(window->onScreenDisplay()->rect_controls(window).size(), controls);
+    QTRY_COMPARE(main->getActiveEye(), 1 - active);
+    // Drawn again for the lens now active, where a press starts a window.
+    if (editor == QLatin1String("exposure")) {
+        QVERIFY(chooseEntry(window->menuHandler().toolButtonMenu(184), QStringLiteral("Own Windows")));
+        QTRY_COMPARE(optionOnCamera(0x7001000, 1 - active), QStringLiteral("extra"));
+        QTRY_COMPARE(optionOnCamera(0x7001003, 1 - active), QStringLiteral("recording"));
+    } else
+        window->showVideoMotionWindows(85, false);
+    QVERIFY(drawArea(window, QRect(other.topLeft() + QPoint(30, 30), QSize(60, 40))));
+}
+
 // A one-lens camera: the first area turns obscuring on and is drawn again
 // where it was drawn; moved, it is committed at its new place; deleted,
 // the camera's list is empty, obscuring off and the hint is back.
@@ -300,6 +699,9 @@ void TestAreaEditors::refusals_data()
                                             "mode of the right lens in 'Image Formats and Views' to 'Full Image', "
                                             "'Normal', or 'Panorama'.";
     QTest::newRow("mini viewer") << garden << "mini viewer" << QString();
+    QTest::newRow("older firmware, both lenses")
+        << QString(orvanetest::demo::kLobby) << "older firmware"
+        << "Obscured image areas cannot be edited!\nPlease switch either to the left or to the right sensor.";
     QTest::newRow("exposure multi-view")
         << garden << "pip exposure"
         << "Exposure windows cannot be edited!\nPlease switch the camera display mode in 'Image Formats and Views' "
@@ -325,6 +727,8 @@ void TestAreaEditors::refusals()
         mode->value().setSelectedValue(QStringLiteral("pip"));
     } else if (state.startsWith(QLatin1String("crop"))) {
         window->mainVideoElement()->cropSubview(0);
+    } else if (state == QLatin1String("older firmware")) {
+        setFirmware(QStringLiteral("3.9.8.5"));
     }
     if (state.endsWith(QLatin1String("exposure"))) {
         window->setImageContext(true);
@@ -366,15 +770,7 @@ void TestAreaEditors::maskShowsInTheStream()
     QVERIFY(drawArea(window, first));
     QVERIFY(drawArea(window, second));
     QTRY_COMPARE(areasOnCamera(0).size(), 2);
-    const auto blackAt = [window, pane](const QRect& area) {
-        const QImage frame = window->mainVideoElement()->getCurrentImage();
-        if (frame.isNull())
-            return false;
-        const QPoint centre((area.center().x() - pane.left()) * frame.width() / pane.width(),
-                            (area.center().y() - pane.top()) * frame.height() / pane.height());
-        return qGray(frame.pixel(centre)) < 24;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(blackAt(first) && blackAt(second), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(blackAt(window, first) && blackAt(window, second), 10000);
     window->showObscureAreaControls();
     orvanetest::saveShot(window, QStringLiteral("area-editors-obscured-areas.png"));
 }
@@ -391,14 +787,36 @@ void TestAreaEditors::exposureWindowsDrawnWithAndWithoutAlt()
     OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
     QVERIFY(window);
     QTRY_VERIFY(window->actionEnabled(184));
-    QVERIFY(window->menuEntries(184).contains(QStringLiteral("extra")));
+    // The presets by their names.
+    QStringList entries = window->menuEntries(184);
+    for (const char* name : { "Whole Image", "Lower Quarter", "Centre", "Own Windows" })
+        QVERIFY2(entries.contains(QLatin1String(name)), qPrintable(entries.join(QLatin1Char('|'))));
     window->setImageContext(true);
     // Measured in the view, the camera has no windows to draw on the picture.
     QVERIFY(window->onScreenDisplay()->rect_controls(window).isEmpty());
-    window->setExposureMode(false);
-    QTRY_COMPARE(optionOnCamera(0x7001003, 0), QStringLiteral("recording"));
 
+    // A named preset from the menu: measured in the recorded image, in the
+    // preset's window, drawn in the preset colour.
+    QMenu* menu = window->menuHandler().toolButtonMenu(184);
+    QVERIFY(menu);
+    QVERIFY(chooseEntry(menu, QStringLiteral("Centre")));
+    QTRY_COMPARE(optionOnCamera(0x7001000, 0), QStringLiteral("center"));
+    QTRY_COMPARE(optionOnCamera(0x7001003, 0), QStringLiteral("recording"));
+    QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first()->colorIndex(), 5);
     const QRect pane = window->mainVideoElement()->framePane();
+    QVERIFY(near(boundsOf(shown.first()),
+                 QRect(pane.left() + pane.width() / 4, pane.top() + pane.height() / 4, pane.width() / 2,
+                       pane.height() / 2),
+                 2));
+    orvanetest::saveShotWithMenu(window, window->menuHandler().toolButtonForAction(184), menu,
+                                 QStringLiteral("area-editors-exposure-preset-menu.png"));
+    // The user's own windows: none yet.
+    QVERIFY(chooseEntry(menu, QStringLiteral("Own Windows")));
+    QTRY_COMPARE(optionOnCamera(0x7001000, 0), QStringLiteral("extra"));
+    QVERIFY(window->onScreenDisplay()->rect_controls(window).isEmpty());
+
     keyboard.setModifiers(Qt::AltModifier);
     tq::OnScreenControl* flagged = drawArea(window, QRect(pane.topLeft() + QPoint(30, 30), QSize(90, 70)));
     QVERIFY(flagged);
@@ -415,7 +833,7 @@ void TestAreaEditors::exposureWindowsDrawnWithAndWithoutAlt()
 
     // Drawn again from the camera: colour by flag, last window first.
     window->exposureWindow(false);
-    const QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
+    shown = window->onScreenDisplay()->rect_controls(window);
     QCOMPARE(shown.size(), 2);
     QCOMPARE(shown.at(0)->colorIndex(), 6);
     QCOMPARE(shown.at(1)->colorIndex(), 7);
@@ -446,6 +864,13 @@ void TestAreaEditors::videoMotionWindowsCommittedAsCustomMode()
     const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(kCamera);
     QVERIFY(tq::sim::SimMotionWindows::motionSeen(*config));
     window->showVideoMotionWindows(0, false);
+    // The preset's window, the whole lens, is drawn; deleted, the lens
+    // watches its own (no) windows.
+    QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
+    QCOMPARE(shown.size(), 2);
+    QVERIFY(near(boundsOf(shown.last()), main->getEyeLimitRect(active), 2));
+    shown.last()->userDelete();
+    QTRY_COMPARE(optionOnCamera(0x7019000, active), QStringLiteral("custom"));
     QVERIFY(window->onScreenDisplay()->texts().contains(
         QStringLiteral("Draw rectangles to define custom video motion windows!")));
 
@@ -470,10 +895,14 @@ void TestAreaEditors::videoMotionWindowsCommittedAsCustomMode()
     otherMode->value().setSelectedValue(QStringLiteral("custom"));
     QVERIFY(!tq::sim::SimMotionWindows::motionSeen(*config));
 
-    // Shown again from the camera; a second window across the street
-    // brings the motion back.
+    // Shown again from the camera, flagged in its own colour, beside the
+    // preset window the window's session still holds for the other lens; a
+    // second window across the street brings the motion back.
     window->showVideoMotionWindows(0, false);
-    QCOMPARE(window->onScreenDisplay()->rect_controls(window).size(), 1);
+    shown = window->onScreenDisplay()->rect_controls(window);
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.last()->colorIndex(), 9);
+    QCOMPARE(shown.last()->userData(tq::OnScreenControl::eSettingAltFlag).toBool(), true);
     QVERIFY(drawArea(window, QRect(lens.left() + 10, lens.top() + lens.height() * 2 / 3, lens.width() - 20, 30)));
     QTRY_COMPARE(windowsOnCamera(main->getActiveEye()), 2);
     QVERIFY(tq::sim::SimMotionWindows::motionSeen(*config));

@@ -12,6 +12,7 @@
 #include "windows/OrvaneWindow.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
@@ -40,6 +41,7 @@ private slots:
     void pagesOfEachKind_data();
     void pagesOfEachKind();
     void okChangesTheCamera();
+    void reopenedDialogShowsTheChange();
 
 private:
     LiveWindowFixture m_fixture;
@@ -124,10 +126,51 @@ void TestOptionsFromLiveView::okChangesTheCamera()
     QVERIFY(answerer.waitDone());
     QVERIFY(answerer.unexpected().isEmpty());
     const auto garden = tq::sim::SimCameraConfig::of(QString::fromLatin1(kGarden));
-    QCOMPARE(garden->configurationValue(QStringLiteral("audio/SPEAKERLEVEL")), QStringLiteral("-9"));
+    // The slider shows the camera's volume (15, shown as 5); one page down is 2.
+    QCOMPARE(garden->configurationValue(QStringLiteral("audio/SPEAKERLEVEL")), QStringLiteral("6"));
     QCOMPARE(garden->configurationValue(QStringLiteral("signals/LEDMAIN")), QStringLiteral("0"));
     // The other cameras of the view are left alone.
     QCOMPARE(tq::sim::SimCameraConfig::of(QString::fromLatin1(kParking))->receivedPatches().size(), 0);
+}
+
+// What the user applied to a camera is what the dialog shows of that
+// camera when it opens again.
+void TestOptionsFromLiveView::reopenedDialogShowsTheChange()
+{
+    OrvaneWindow* window = m_fixture.createWindow();
+    orvanetest::settle();
+    QString first;
+    ModalAnswerer edit;
+    edit.answer([&](QWidget* modal) {
+        auto* dialog = qobject_cast<TqOptionsDialog*>(modal);
+        if (!dialog)
+            return false;
+        dialog->tabs()->setCurrentIndex(dialog->tabIndex(TqOptionsDialog::MailPage));
+        auto* user = dialog->findChild<QLineEdit*>(QStringLiteral("userNameLineEdit"));
+        first = user->text();
+        user->setFocus();
+        user->selectAll();
+        QTest::keyClicks(user, QStringLiteral("night-watch"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("OK")), Qt::LeftButton);
+        return true;
+    });
+    window->showOptionsDialog(false, QString::fromLatin1(kParking), kDefaultView, TqOptionsDialog::MailPage, 0);
+    QVERIFY(edit.waitDone());
+    QCOMPARE(first, QStringLiteral("parking")); // the camera's own, not the template's
+    orvanetest::settle();
+    QString shown;
+    ModalAnswerer look;
+    look.answer([&](QWidget* modal) {
+        auto* dialog = qobject_cast<TqOptionsDialog*>(modal);
+        if (!dialog)
+            return false;
+        shown = dialog->findChild<QLineEdit*>(QStringLiteral("userNameLineEdit"))->text();
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Cancel")), Qt::LeftButton);
+        return true;
+    });
+    window->showOptionsDialog(false, QString::fromLatin1(kParking), kDefaultView, TqOptionsDialog::MailPage, 0);
+    QVERIFY(look.waitDone());
+    QCOMPARE(shown, QStringLiteral("night-watch"));
 }
 
 ORVANE_TEST_MAIN(TestOptionsFromLiveView)

@@ -133,6 +133,8 @@ void TestCameraState::drawnAreasSurviveTheirJsonForm()
     areas.set(std::make_unique<tq::ExposureWindowListProperty>(0xd001002, tq::ExposureWindowList{ flagged }), 0);
     tq::VideoMotionWindow motion;
     motion.setPolygon(QPolygon({ QPoint(0, 300), QPoint(2047, 300), QPoint(2047, 500), QPoint(0, 500) }));
+    // Drawn with Alt held: the camera keeps the flag.
+    motion.setFlag(true);
     areas.set(std::make_unique<tq::VideoMotionWindowListProperty>(0xe002001, tq::VideoMotionWindowList{ motion }), 0);
 
     tq::PropertyMap read;
@@ -150,6 +152,7 @@ void TestCameraState::drawnAreasSurviveTheirJsonForm()
     const auto* windows = dynamic_cast<const tq::VideoMotionWindowListProperty*>(read.property(0xe002001, 0));
     QVERIFY(windows);
     QCOMPARE(windows->value(), tq::VideoMotionWindowList{ motion });
+    QVERIFY(windows->value().first().flag());
 }
 
 // The analytics' detection areas keep their lens and flag, the counting

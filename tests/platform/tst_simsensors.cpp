@@ -13,6 +13,7 @@
 #include "sim/SimNetwork.h"
 #include "sim/SimNetworkFile.h"
 #include "sim/SimRecorder.h"
+#include "sim/SimScene.h"
 #include "support/FakeClock.h"
 #include "support/LogCapture.h"
 #include "support/SimFixture.h"
@@ -127,6 +128,7 @@ private slots:
     void readingMeetsTheSensorsCondition_data();
     void readingMeetsTheSensorsCondition();
     void microphoneHearsTheCamerasNoise();
+    void videoMotionOnlyInItsWindows();
     void scriptedReadingsAreRaised();
     void readingsInTheFileAreChecked_data();
     void readingsInTheFileAreChecked();
@@ -290,6 +292,33 @@ void TestSimSensors::microphoneHearsTheCamerasNoise()
     QString why;
     QVERIFY(!SimEvents::instance()->raise(kGarden, SimEvent::reading(SimEvent::eNoise, 120), &why));
     QCOMPARE(why, QStringLiteral("the microphone is off"));
+}
+
+// A lens watching its own windows raises motion only while one of them
+// lies across the street the scene's cars drive on; a preset watches its
+// window (the upper half: no street).
+void TestSimSensors::videoMotionOnlyInItsWindows()
+{
+    Client client(kGarden);
+    QTRY_VERIFY(client.ready());
+    const quint32 mode = SimEvents::sensorOf(SimEvent::eMotion).mode;
+    QVERIFY(client.commit(setOf(SimEvent::eMotion), mode, "custom"));
+    const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(kGarden);
+    auto* windows = dynamic_cast<tq::VideoMotionWindowListProperty*>(config->properties().property(0xe002001, 0));
+    QVERIFY(windows);
+    const QSize image = config->camera()->frameSize;
+    const QRectF band = tq::sim::SimScene(kGarden, config->camera()->kind).motionBand();
+    const int streetTop = int(band.top() * image.height());
+    const int streetBottom = int(band.bottom() * image.height());
+    const tq::VideoMotionWindow sky(20, 10, image.width() / 2, streetTop / 2);
+    windows->setValue({ sky });
+    SimJournal::instance().clear();
+    m_clock->advance(2 * SimEvents::kMotionIntervalMs);
+    QVERIFY(SimJournal::instance().entries("event", kGarden).isEmpty());
+
+    windows->setValue({ sky, tq::VideoMotionWindow(0, streetTop, image.width() - 1, streetBottom) });
+    m_clock->advance(2 * SimEvents::kMotionIntervalMs);
+    QCOMPARE(SimJournal::instance().details("event", kGarden), QStringList({ "motion", "motion" }));
 }
 
 void TestSimSensors::scriptedReadingsAreRaised()

@@ -13,9 +13,8 @@ public:
     IClickWindowControl& operator=(const IClickWindowControl&) { return *this; }
     ~IClickWindowControl() override {}
 
-    // Makes the window of that index (of the camera's sub-view set) the
-    // active one; false when the camera has no such window or does not
-    // answer. Every viewer's picture follows with its next frame.
+    // The window (the index of the image's sub-view) becomes the active
+    // one; false when the camera does not answer.
     virtual bool clickWindow(int window) = 0;
 
     static const char* ID() { return "tq::IClickWindowControl"; }

@@ -1,0 +1,754 @@
+#include "support/TestEnvironment.h"
+
+#include "ui_SIPWidget.h"
+#include "ui_TqOptionsDialog.h"
+
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/CoreManager.h"
+#include "appblocks/NodeHelper.h"
+#include "appblocks/TimeZonesWidget.h"
+#include "devicedriverkit/ConciergeSession.h"
+#include "devicedriverkit/ConfigSession.h"
+#include "devicedriverkit/FormattingSession.h"
+#include "devicedriverkit/Properties.h"
+#include "devicedriverkit/RecordingDiskSession.h"
+#include "devicedriverkit/SoundListSession.h"
+#include "devicestore/NodeDB.h"
+#include "doorstation/TqDoorBellWidget.h"
+#include "options/TqExportProfileWidget.h"
+#include "options/TqHeatmapProfileWidget.h"
+#include "options/TqOptionsDialog.h"
+#include "options/TqProfiles.h"
+#include "options/TqSIPWidget.h"
+#include "setupdialogs/FormattingProgress.h"
+#include "sim/SimCameraConfig.h"
+#include "sim/SimDispatcher.h"
+#include "sim/SimJournal.h"
+#include "support/DoorStationSessions.h"
+#include "support/ModalAnswerer.h"
+#include "support/Screenshots.h"
+#include "support/SimFixture.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+
+#include <boost/make_shared.hpp>
+
+#include <memory>
+
+using namespace orvanetest::demo;
+using tq::sim::SimDispatcher;
+using tq::sim::SimJournal;
+
+// The options dialog over the simulated cameras' own sessions, as the live
+// view hands them over: every page shows the camera's values, Apply writes
+// the edited ones back into the camera's session (and the commits of
+// their own), and a session that answers late fills its page by itself.
+
+namespace {
+
+// What a user sees of an editor, as text.
+QString shown(QWidget* editor)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        return combo->currentText();
+    if (auto* box = qobject_cast<QAbstractButton*>(editor))
+        return box->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked");
+    if (auto* spin = qobject_cast<QSpinBox*>(editor))
+        return QString::number(spin->value());
+    if (auto* slider = qobject_cast<QSlider*>(editor))
+        return QString::number(slider->value());
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        return line->text();
+    return QStringLiteral("?");
+}
+
+// A property's value as text, whatever its type.
+QString valueOf(const tq::HasProperties& holder, quint32 id)
+{
+    const tq::Property* property = holder.findProperty(id);
+    if (!property)
+        return QStringLiteral("(none)");
+    if (auto* flag = dynamic_cast<const tq::BoolProperty*>(property))
+        return flag->value() ? QStringLiteral("true") : QStringLiteral("false");
+    if (auto* number = dynamic_cast<const tq::LongProperty*>(property))
+        return QString::number(number->value());
+    if (auto* real = dynamic_cast<const tq::DoubleProperty*>(property))
+        return QString::number(real->value());
+    if (auto* text = dynamic_cast<const tq::StringProperty*>(property))
+        return text->value();
+    if (auto* numbers = dynamic_cast<const tq::LongOptionsProperty*>(property))
+        return QString::number(numbers->value().getSelectedValue());
+    if (auto* texts = dynamic_cast<const tq::StringOptionsProperty*>(property))
+        return texts->value().getSelectedValue();
+    if (auto* multi = dynamic_cast<const tq::StringMultiOptionsProperty*>(property))
+        return QStringList(multi->value().getSelectedValues().toList()).join(QLatin1Char(','));
+    return QStringLiteral("?");
+}
+
+} // namespace
+
+class TestOptionsFromCamera : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void pagesShowTheCamera_data();
+    void pagesShowTheCamera();
+    void reportProfilesOfTheCamera();
+    void nothingChangedWritesNothing();
+    void writtenValuesReadBack_data();
+    void writtenValuesReadBack();
+    void pagesNotShownKeepTheirValues();
+    void applyToAllReachesEveryCamera();
+    void unreadSetsFillThePagesWhenRead();
+    void lateRecordingSessionFillsThePage();
+    void lateConciergeSessionFillsTheDoorBells();
+    void doorBellsFollowTheSetsRead();
+    void sipAccountsWritten_data();
+    void sipAccountsWritten();
+    void singleAccountCameraKeepsItsAddress();
+    void conciergeCommitFollowsItsSets();
+    void failedSetsCommitNoConciergeData();
+    void soundListSynchronisesOncePerApply();
+    void recordingOffCommitsTheOffTarget();
+    void formatButtonFormatsTheCard();
+    void shots();
+
+private:
+    void openSessions(const QStringList& cameras, bool activateRecording = true, bool activateConcierge = true);
+    TqOptionsDialog* open(bool doorStation, const char* camera, const QStringList& cameras = {});
+    template <typename T>
+    T* editor(const char* name) const
+    {
+        T* widget = m_dialog->findChild<T*>(QString::fromLatin1(name));
+        if (!widget)
+            qWarning("no editor %s", name);
+        return widget;
+    }
+    void showPage(int page);
+    void apply();
+    tq::HasProperties& session(const char* camera);
+
+    tq::NodeHelper::ConfigSessionMap m_config;
+    tq::NodeHelper::RecordingDiskSessionMap m_recording;
+    tq::NodeHelper::ConciergeSessionMap m_concierge;
+    tq::NodeHelper::SoundListSessionMap m_sounds;
+    tq::NodeHelper::FormattingSessionMap m_formatting;
+    QStringList m_cameras;
+    std::unique_ptr<TqOptionsDialog> m_dialog;
+};
+
+void TestOptionsFromCamera::init()
+{
+    orvanetest::resetSimulation();
+    orvanetest::addCamerasToDeviceStore();
+    orvanetest::settle();
+    tq::ApplSettings().remove(QLatin1String(tq::kGroupOptions));
+}
+
+void TestOptionsFromCamera::cleanup()
+{
+    m_dialog.reset();
+    m_config.clear();
+    m_recording.clear();
+    m_concierge.clear();
+    m_sounds.clear();
+    m_formatting.clear();
+    SimDispatcher::instance()->reset();
+}
+
+void TestOptionsFromCamera::openSessions(const QStringList& cameras, bool activateRecording, bool activateConcierge)
+{
+    for (const QString& camera : cameras) {
+        m_config.insert(camera, orvanetest::readConfigSession(camera));
+        auto disk = boost::make_shared<tq::RecordingDiskSession>(camera);
+        if (activateRecording)
+            disk->startActivation();
+        m_recording.insert(camera, disk);
+        auto formatting = boost::make_shared<tq::FormattingSession>(camera);
+        formatting->startActivation();
+        m_formatting.insert(camera, formatting);
+        if (tq::CoreManager::conciergeNode(camera)) {
+            if (activateConcierge)
+                m_concierge.insert(camera, orvanetest::readConciergeSession(camera));
+            else
+                m_concierge.insert(camera, boost::make_shared<tq::ConciergeSession>(camera));
+        }
+    }
+    orvanetest::settle();
+}
+
+TqOptionsDialog* TestOptionsFromCamera::open(bool doorStation, const char* camera, const QStringList& cameras)
+{
+    m_cameras = cameras.isEmpty() ? QStringList{ QString::fromLatin1(camera) } : cameras;
+    m_dialog.reset(new TqOptionsDialog(doorStation, QString::fromLatin1(camera), &m_cameras, m_config, m_recording,
+                                       m_concierge, m_sounds, m_formatting));
+    m_dialog->show();
+    if (!QTest::qWaitForWindowExposed(m_dialog.get()))
+        qWarning("the options dialog was not shown");
+    return m_dialog.get();
+}
+
+void TestOptionsFromCamera::showPage(int page)
+{
+    m_dialog->tabs()->setCurrentIndex(m_dialog->tabIndex(page));
+}
+
+// Apply; a reboot the cameras ask for (a new name server) is declined.
+void TestOptionsFromCamera::apply()
+{
+    orvanetest::ModalAnswerer answerer;
+    answerer.answer([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return false;
+        QAbstractButton* cancel = box->button(QMessageBox::Cancel);
+        (cancel ? cancel : box->button(QMessageBox::Ok))->click();
+        return true;
+    });
+    QTest::mouseClick(editor<QPushButton>("Apply"), Qt::LeftButton);
+    QTRY_COMPARE(m_dialog->pendingCommits(), 0);
+    orvanetest::settle();
+}
+
+tq::HasProperties& TestOptionsFromCamera::session(const char* camera)
+{
+    return *m_config.value(QString::fromLatin1(camera));
+}
+
+// ---- Reading ---------------------------------------------------------------------------
+
+void TestOptionsFromCamera::pagesShowTheCamera_data()
+{
+    QTest::addColumn<bool>("doorStation");
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("value");
+    // An analytics camera.
+    QTest::newRow("garden time zone") << false << kGarden << "timeZoneWidget" << "Europe/Berlin";
+    QTest::newRow("garden name server") << false << kGarden << "dnsLineEdit" << "192.168.1.1";
+    QTest::newRow("lobby size limit") << false << kLobby << "spinMaxSize" << "4000";
+    QTest::newRow("lobby reserve") << false << kLobby << "spinReservedSize" << "1000";
+    QTest::newRow("lobby age days") << false << kLobby << "spinMaxAgeDays" << "7";
+    QTest::newRow("lobby age hours") << false << kLobby << "spinMaxAgeHours" << "12";
+    QTest::newRow("lobby sequences") << false << kLobby << "spinMaxSequences" << "200";
+    QTest::newRow("garden volume 15 shows 5") << false << kGarden << "volumeSlider" << "5";
+    QTest::newRow("garden recording target") << false << kGarden << "recordingTargetComboBox" << "SD card";
+    QTest::newRow("garden analytics on") << false << kGarden << "analysisCheckBox" << "checked";
+    QTest::newRow("garden counting mode") << false << kGarden << "modeComboBox" << "Custom";
+    QTest::newRow("garden shadow level") << false << kGarden << "shadowHstLevelComboBox" << "High";
+    QTest::newRow("garden halo colour") << false << kGarden << "haloColorComboBox" << "Blue";
+    // A plain camera.
+    QTest::newRow("parking LEDs show access") << false << kParking << "ledComboBox" << "Show camera access ";
+    QTest::newRow("parking echo off") << false << kParking << "echoCancellerCheckBox" << "unchecked";
+    QTest::newRow("parking mail host") << false << kParking << "smtpComboBox" << "smtp.example.net";
+    QTest::newRow("parking mail port") << false << kParking << "smtpSpinBox" << "587";
+    QTest::newRow("parking mail login") << false << kParking << "userNameLineEdit" << "parking";
+    QTest::newRow("parking POP host") << false << kParking << "pop3LineEdit" << "pop.example.net";
+    QTest::newRow("parking POP before SMTP") << false << kParking << "identificationComboBox" << "POP before SMTP";
+    QTest::newRow("parking age unlimited") << false << kParking << "checkMaxAge" << "unchecked";
+    QTest::newRow("lobby quoted name server") << false << kLobby << "dnsLineEdit" << "10.0.0.53";
+    QTest::newRow("lobby line input") << false << kLobby << "micComboBox" << "Line input";
+    // A door station with a concierge.
+    QTest::newRow("entrance door input") << true << kEntrance << "doorContactComboBox" << "Module contact 18";
+    QTest::newRow("entrance lock input") << true << kEntrance << "boltContactComboBox" << "Module contact 17";
+    // A door station without.
+    QTest::newRow("side door bells") << true << kSideDoor << "numBellsComboBox" << "No additional doorbell";
+}
+
+void TestOptionsFromCamera::pagesShowTheCamera()
+{
+    QFETCH(bool, doorStation);
+    QFETCH(QString, camera);
+    QFETCH(QString, editor);
+    QFETCH(QString, value);
+    openSessions({ camera });
+    open(doorStation, qPrintable(camera));
+    QWidget* widget = m_dialog->findChild<QWidget*>(editor);
+    QVERIFY(widget);
+    if (auto* zones = qobject_cast<tq::TimeZonesWidget*>(widget))
+        QCOMPARE(zones->timeZone(), value);
+    else
+        QCOMPARE(shown(widget), value);
+}
+
+void TestOptionsFromCamera::reportProfilesOfTheCamera()
+{
+    openSessions({ kGarden });
+    // Two counting lines drawn on the camera, one of them named.
+    auto* drawn = session(kGarden).property<tq::VideoMotionAnalysisLineListProperty>(0xF014000);
+    QVERIFY(drawn);
+    drawn->setAnalysisLines({ tq::VideoMotionAnalysisLine(0, 10, 10, 200, 10, 1, 0, 1, 1, QStringLiteral("Entrance"),
+                                                          QString(), QString()),
+                              tq::VideoMotionAnalysisLine(0, 10, 50, 200, 50, 2, 0, 1, 1, QString(), QString(),
+                                                          QString()) });
+    open(false, kGarden);
+    const QList<tq::TqProfileWidget*> counting = m_dialog->exportProfiles()->profiles();
+    QCOMPARE(counting.size(), 1);
+    auto* count = qobject_cast<tq::TqExportProfileWidget*>(counting.first());
+    QVERIFY(count);
+    QCOMPARE(count->name(), QStringLiteral("Entrance count"));
+    QCOMPARE(count->id(), QStringLiteral("entrance"));
+    QCOMPARE(count->exportSelection(), 1); // week, last
+    QCOMPARE(count->exportFormat(), 1);    // html
+    QCOMPARE(count->dayList(), (QStringList{ "1", "2", "3", "4", "5" }));
+    QCOMPARE(count->startHour(), 7);
+    // The camera's counting lines, a line without a name by its number.
+    auto* lines = count->findChild<QListWidget*>(QStringLiteral("lineListWidget"));
+    QVERIFY(lines);
+    QCOMPARE(lines->count(), 2);
+    QCOMPARE(lines->item(0)->text(), QStringLiteral("Entrance"));
+    QCOMPARE(lines->item(1)->text(), QStringLiteral("Line 2"));
+    QCOMPARE(lines->item(1)->data(Qt::UserRole).toInt(), 2);
+    const QList<tq::TqProfileWidget*> heat = m_dialog->heatmapProfiles()->profiles();
+    QCOMPARE(heat.size(), 1);
+    auto* floor = qobject_cast<tq::TqHeatmapProfileWidget*>(heat.first());
+    QVERIFY(floor);
+    QCOMPARE(floor->name(), QStringLiteral("Shop floor"));
+    QCOMPARE(floor->end(), 1800);
+    QCOMPARE(floor->max(), 250);
+    QVERIFY(floor->legend());
+    // Reading is no edit.
+    QCOMPARE(m_dialog->dirtyFlags(), 0u);
+}
+
+// ---- Writing ---------------------------------------------------------------------------
+
+void TestOptionsFromCamera::nothingChangedWritesNothing()
+{
+    openSessions({ kGarden });
+    open(false, kGarden);
+    QCOMPARE(m_dialog->dirtyFlags(), 0u);
+    QVERIFY(!editor<QPushButton>("Apply")->isEnabled());
+    QTest::mouseClick(editor<QPushButton>("OK"), Qt::LeftButton);
+    orvanetest::settle();
+    for (const tq::PropertyID id : session(kGarden).propertyMap().ids())
+        QVERIFY2(!session(kGarden).findProperty(id)->isChanged(), qPrintable(id.toString()));
+    QVERIFY(SimJournal::instance().entries(QStringLiteral("patch"), kGarden).isEmpty());
+    QVERIFY(SimJournal::instance().entries(QStringLiteral("recordingCommit"), kGarden).isEmpty());
+}
+
+// One editor per kind of property: what the user leaves there is in the
+// session after Apply and shows again in a dialog opened afresh.
+void TestOptionsFromCamera::writtenValuesReadBack_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("typed"); // empty: a click
+    QTest::addColumn<uint>("property");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("bool: echo canceller") << int(TqOptionsDialog::AudioPage) << "echoCancellerCheckBox" << ""
+                                          << 0xC000u << "false";
+    QTest::newRow("long options: speaker") << int(TqOptionsDialog::AudioPage) << "speakerCheckBox" << ""
+                                           << 0x600C000u << "0";
+    QTest::newRow("long: size limit") << int(TqOptionsDialog::RecordingPage) << "spinMaxSize" << "2500"
+                                      << 0x2007000u << "2500";
+    QTest::newRow("long: sequences") << int(TqOptionsDialog::RecordingPage) << "spinMaxSequences" << "50"
+                                     << 0x2007001u << "50";
+    QTest::newRow("double: age days") << int(TqOptionsDialog::RecordingPage) << "spinMaxAgeDays" << "3"
+                                      << 0x1007000u << "3.5";
+    QTest::newRow("string: name server") << int(TqOptionsDialog::ConnectionPage) << "dnsLineEdit" << "10.1.2.3"
+                                         << 0x3020001u << "10.1.2.3";
+    QTest::newRow("string: mail user") << int(TqOptionsDialog::MailPage) << "userNameLineEdit" << "keeper"
+                                       << 0x3009003u << "keeper";
+    QTest::newRow("string options: analytics off") << int(TqOptionsDialog::AnalyticsPage) << "analysisCheckBox"
+                                                   << "" << 0x7014000u << "disable";
+    QTest::newRow("multi options: edge shadows") << int(TqOptionsDialog::AnalyticsPage) << "shadowLbpCheckBox" << ""
+                                                 << 0x8014000u << "edge,histo";
+    QTest::newRow("long with range: camera height") << int(TqOptionsDialog::AnalyticsPage) << "cameraHeightSpinBox"
+                                                    << "450" << 0x2014000u << "450";
+}
+
+void TestOptionsFromCamera::writtenValuesReadBack()
+{
+    QFETCH(int, page);
+    QFETCH(QString, editor);
+    QFETCH(QString, typed);
+    QFETCH(uint, property);
+    QFETCH(QString, value);
+    openSessions({ kLobby });
+    open(false, kLobby);
+    showPage(page);
+    QWidget* widget = m_dialog->findChild<QWidget*>(editor);
+    QVERIFY(widget);
+    if (typed.isEmpty()) {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
+    } else {
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(widget, typed);
+        QTest::keyClick(widget, Qt::Key_Tab);
+    }
+    const QString before = shown(widget);
+    apply();
+    QCOMPARE(valueOf(session(kLobby), property), value);
+
+    open(false, kLobby);
+    QCOMPARE(shown(m_dialog->findChild<QWidget*>(editor)), before);
+    QCOMPARE(m_dialog->dirtyFlags(), 0u);
+}
+
+// What a page writes does not depend on the page the user looks at.
+void TestOptionsFromCamera::pagesNotShownKeepTheirValues()
+{
+    openSessions({ kLobby });
+    open(false, kLobby);
+    showPage(TqOptionsDialog::AudioPage);
+    QCOMPARE(editor<QComboBox>("micComboBox")->currentText(), QStringLiteral("Line input"));
+    auto* sensitivity = editor<QComboBox>("sensitivityComboBox");
+    sensitivity->setFocus();
+    QTest::keyClick(sensitivity, Qt::Key_Up);
+    showPage(TqOptionsDialog::TimePage);
+    auto* zones = editor<tq::TimeZonesWidget>("timeZoneWidget");
+    zones->comboBox()->setFocus();
+    QTest::keyClick(zones->comboBox(), Qt::Key_Down);
+    const QString zone = zones->timeZone();
+    QVERIFY(zone != QStringLiteral("Europe/Paris"));
+    showPage(TqOptionsDialog::MailPage);
+    apply();
+    QCOMPARE(valueOf(session(kLobby), 0x600C001), QStringLiteral("2"));
+    QCOMPARE(valueOf(session(kLobby), 0x600C003), QStringLiteral("1"));
+    QCOMPARE(valueOf(session(kLobby), 0x3003000), zone);
+}
+
+void TestOptionsFromCamera::applyToAllReachesEveryCamera()
+{
+    const QStringList cameras{ kGarden, kParking, kLobby };
+    openSessions(cameras);
+    open(false, kParking, cameras);
+    QTest::mouseClick(editor<QCheckBox>("toAllCheckBox"), Qt::LeftButton, {}, QPoint(6, 6));
+    showPage(TqOptionsDialog::ConnectionPage);
+    auto* dns = editor<QLineEdit>("dnsLineEdit");
+    dns->setFocus();
+    dns->selectAll();
+    QTest::keyClicks(dns, QStringLiteral("10.9.8.7"));
+    apply();
+    for (const QString& camera : cameras) {
+        QCOMPARE(valueOf(*m_config.value(camera), 0x3020001), QStringLiteral("10.9.8.7"));
+        QCOMPARE(SimJournal::instance().entries(QStringLiteral("patch"), camera).size(), 1);
+    }
+}
+
+// ---- Sessions that answer late ---------------------------------------------------------
+
+// A session that is usable but has not read the camera yet: the pages
+// that cannot do without wait, the dialog has the camera read, and the
+// pages fill themselves when the read is reported.
+void TestOptionsFromCamera::unreadSetsFillThePagesWhenRead()
+{
+    openSessions({ kLobby });
+    auto fresh = boost::make_shared<tq::ConfigSession>(QString::fromLatin1(kLobby));
+    fresh->startActivation();
+    QTRY_COMPARE(fresh->status(), tq::eSsReady);
+    m_config.insert(kLobby, fresh);
+    SimDispatcher::instance()->setHolding(true);
+    open(false, kLobby);
+    auto* mic = editor<QCheckBox>("micCheckBox");
+    QVERIFY(!mic->isEnabled());
+    QCOMPARE(SimJournal::instance().entries(QStringLiteral("retrieve"), kLobby).size(), 2);
+    SimDispatcher::instance()->setHolding(false);
+    SimDispatcher::instance()->releaseAll();
+    QTRY_VERIFY(mic->isEnabled());
+    QCOMPARE(editor<QComboBox>("micComboBox")->currentText(), QStringLiteral("Line input"));
+    QCOMPARE(editor<QComboBox>("sensitivityComboBox")->currentText(), QStringLiteral("High"));
+    QCOMPARE(editor<tq::TimeZonesWidget>("timeZoneWidget")->timeZone(), QStringLiteral("Europe/Paris"));
+    QCOMPARE(m_dialog->dirtyFlags(), 0u);
+}
+
+void TestOptionsFromCamera::lateRecordingSessionFillsThePage()
+{
+    openSessions({ kGarden }, false);
+    open(false, kGarden);
+    const int tab = m_dialog->tabIndex(TqOptionsDialog::RecordingPage);
+    auto* targets = editor<QComboBox>("recordingTargetComboBox");
+    // The camera's file-server types come at once; its storages wait.
+    QCOMPARE(targets->count(), 2);
+    QVERIFY(!m_dialog->tabs()->isTabEnabled(tab));
+    m_recording.value(kGarden)->startActivation();
+    QTRY_VERIFY(m_dialog->tabs()->isTabEnabled(tab));
+    QCOMPARE(targets->count(), 4); // NFS, CIFS, a separator, the SD card
+    QCOMPARE(targets->currentText(), QStringLiteral("SD card"));
+    QVERIFY(editor<QCheckBox>("recordingCheckBox")->isChecked());
+    QCOMPARE(m_dialog->dirtyFlags(), 0u);
+}
+
+void TestOptionsFromCamera::lateConciergeSessionFillsTheDoorBells()
+{
+    openSessions({ kEntrance }, true, false);
+    open(true, kEntrance);
+    auto* bells = editor<TqDoorBellWidget>("doorBellWidget");
+    QVERIFY(!editor<QWidget>("doorBellTab")->isEnabled());
+    const auto concierge = boost::dynamic_pointer_cast<tq::ConciergeSession>(m_concierge.value(kEntrance));
+    concierge->startActivation();
+    QTRY_VERIFY(editor<QWidget>("doorBellTab")->isEnabled());
+    QCOMPARE(bells->numBells(), 1);
+    QCOMPARE(m_dialog->dirtyFlags(), 0u);
+}
+
+// The concierge session is ready, the configuration session has not read
+// sets 10 and 17 yet: the door bells come with that read.
+void TestOptionsFromCamera::doorBellsFollowTheSetsRead()
+{
+    openSessions({ kEntrance });
+    auto fresh = boost::make_shared<tq::ConfigSession>(QString::fromLatin1(kEntrance));
+    fresh->startActivation();
+    QTRY_COMPARE(fresh->status(), tq::eSsReady);
+    m_config.insert(kEntrance, fresh);
+    SimDispatcher::instance()->setHolding(true);
+    open(true, kEntrance);
+    QVERIFY(!editor<QWidget>("doorBellTab")->isEnabled());
+    SimDispatcher::instance()->setHolding(false);
+    SimDispatcher::instance()->releaseAll();
+    QTRY_VERIFY(editor<QWidget>("doorBellTab")->isEnabled());
+    QCOMPARE(editor<TqDoorBellWidget>("doorBellWidget")->numBells(), 1);
+}
+
+// ---- SIP accounts ----------------------------------------------------------------------
+
+void TestOptionsFromCamera::sipAccountsWritten_data()
+{
+    QTest::addColumn<int>("plusClicks");
+    QTest::addColumn<bool>("fillLast");
+    QTest::addColumn<bool>("local");
+    QTest::addColumn<QStringList>("profiles"); // user|registrar|id per profile
+    QTest::newRow("an empty tab is not written") << 0 << false << false << QStringList{};
+    QTest::newRow("two + clicks write no empty account") << 2 << false << false << QStringList{};
+    QTest::newRow("two + clicks, the last one filled") << 2 << true << false
+                                                       << QStringList{ "anna|sip.example.org|4711" };
+    QTest::newRow("a local account has no registrar") << 0 << true << true << QStringList{ "anna||" };
+}
+
+void TestOptionsFromCamera::sipAccountsWritten()
+{
+    QFETCH(int, plusClicks);
+    QFETCH(bool, fillLast);
+    QFETCH(bool, local);
+    QFETCH(QStringList, profiles);
+    openSessions({ kGarden });
+    open(false, kGarden);
+    showPage(TqOptionsDialog::VoipPage);
+    auto* on = editor<QCheckBox>("voipOffCheckBox");
+    if (!on->isChecked())
+        QTest::mouseClick(on, Qt::LeftButton, {}, QPoint(6, on->height() / 2));
+    for (int click = 0; click < plusClicks; ++click)
+        QTest::mouseClick(editor<QPushButton>("addSipAccount"), Qt::LeftButton);
+    const QList<tq::TqSIPWidget*> tabs = m_dialog->sipWidgets();
+    QVERIFY(!tabs.isEmpty());
+    if (fillLast) {
+        tq::TqSIPWidget* last = tabs.last();
+        auto* tabWidget = editor<QTabWidget>("sipTabWidget");
+        tabWidget->setCurrentWidget(last);
+        Ui_SIPWidget* form = last->ui();
+        if (local)
+            QTest::mouseClick(form->localAccountCheckBox, Qt::LeftButton, {}, QPoint(6, 6));
+        // A local account is named after the camera until the user names it.
+        form->sipUserName->setFocus();
+        QTest::keyClick(form->sipUserName, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(form->sipUserName, QStringLiteral("anna"));
+        if (!local) {
+            form->sipRegistrar->setFocus();
+            QTest::keyClicks(form->sipRegistrar, QStringLiteral("sip.example.org"));
+            QTest::keyClicks(form->sipID, QStringLiteral("4711"));
+            QTest::keyClicks(form->sipPassword, QStringLiteral("pw"));
+        }
+    }
+    m_dialog->setVOIPDirty();
+    apply();
+    const auto* written = session(kGarden).property(tq::EProfilesProperty(0x1500A001));
+    QVERIFY(written);
+    QStringList found;
+    for (const tq::Profile* profile : written->value())
+        found << QStringList{ valueOf(*profile, 0x301200B), valueOf(*profile, 0x301200D), valueOf(*profile, 0x301200E) }
+                     .join(QLatin1Char('|'));
+    QCOMPARE(found, profiles);
+}
+
+// A camera with one SIP account and no account profiles: switching SIP
+// off writes the switch and leaves the account as the camera had it.
+void TestOptionsFromCamera::singleAccountCameraKeepsItsAddress()
+{
+    openSessions({ kGarden });
+    tq::HasProperties& properties = session(kGarden);
+    QVERIFY(properties.unset(0x1500A001));
+    properties.property(tq::EBoolProperty(0xA000))->setValue(true);
+    properties.property(tq::EStringProperty(0x300A002))->setValue(QStringLiteral("sip:anna@sip.example.org"));
+    properties.property(tq::EStringProperty(0x300A003))->setValue(QStringLiteral("sip%3asip.example.org"));
+    properties.property(tq::EStringProperty(0x300A004))->setValue(QStringLiteral("4711"));
+    open(false, kGarden);
+    showPage(TqOptionsDialog::VoipPage);
+    QVERIFY(!editor<QPushButton>("addSipAccount")->isVisible());
+    QCOMPARE(m_dialog->sipWidgets().size(), 1);
+    QCOMPARE(m_dialog->sipWidgets().first()->ui()->sipUserName->text(), QStringLiteral("anna"));
+    auto* on = editor<QCheckBox>("voipOffCheckBox");
+    QVERIFY(on->isChecked());
+    QTest::mouseClick(on, Qt::LeftButton, {}, QPoint(6, on->height() / 2));
+    apply();
+    QCOMPARE(valueOf(properties, 0xA000), QStringLiteral("false"));
+    QCOMPARE(valueOf(properties, 0x300A002), QStringLiteral("anna@sip.example.org"));
+    QCOMPARE(valueOf(properties, 0x300A003), QStringLiteral("sip.example.org"));
+    QCOMPARE(valueOf(properties, 0x300A004), QStringLiteral("4711"));
+}
+
+// ---- Concierge door station ------------------------------------------------------------
+
+void TestOptionsFromCamera::conciergeCommitFollowsItsSets()
+{
+    // A camera name from the store is shown in rich text only escaped.
+    const tq::NodePtr entry = tq::NodeDB::getDB()->beginUpdateNode(kEntrance, -1);
+    QVERIFY(entry);
+    entry->setName(QStringLiteral("<b>Front</b>"));
+    tq::NodeDB::getDB()->endUpdateNode(entry);
+    openSessions({ kEntrance });
+    open(true, kEntrance);
+    m_dialog->setBellRulesDirty();
+    SimDispatcher::instance()->setHolding(true);
+    QTest::mouseClick(editor<QPushButton>("Apply"), Qt::LeftButton);
+    auto* progress = qApp->findChild<QProgressDialog*>(QStringLiteral("coreManagerProgressDialog"));
+    if (!progress) {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<QProgressDialog*>(top))
+                progress = found;
+        }
+    }
+    QVERIFY(progress);
+    QVERIFY2(progress->labelText().contains(QStringLiteral("&lt;b&gt;Front&lt;/b&gt;")),
+             qPrintable(progress->labelText()));
+    // Sets 10 and 17 are sent; the concierge data waits for their report.
+    QCOMPARE(SimJournal::instance().details(QStringLiteral("commit"), kEntrance),
+             QStringList{ "sets=10,17;flag=1;notify=1" });
+    QVERIFY(SimJournal::instance().entries(QStringLiteral("conciergeCommit"), kEntrance).isEmpty());
+    QVERIFY(SimDispatcher::instance()->releaseOne(kEntrance, SimDispatcher::eCommit));
+    QTRY_COMPARE(SimJournal::instance().entries(QStringLiteral("conciergeCommit"), kEntrance).size(), 1);
+    // The apply ends with the concierge's own report, not before.
+    QTest::qWait(20);
+    QCOMPARE(m_dialog->pendingCommits(), 1);
+    SimDispatcher::instance()->setHolding(false);
+    SimDispatcher::instance()->releaseAll();
+    QTRY_COMPARE(m_dialog->pendingCommits(), 0);
+    QVERIFY(!(m_dialog->dirtyFlags() & 0x100));
+}
+
+void TestOptionsFromCamera::failedSetsCommitNoConciergeData()
+{
+    openSessions({ kEntrance });
+    open(true, kEntrance);
+    m_dialog->setBellRulesDirty();
+    SimDispatcher::instance()->failNext(kEntrance, SimDispatcher::eCommit);
+    orvanetest::ModalAnswerer answerer;
+    QString said;
+    answerer.answer([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return false;
+        said = box->text();
+        box->button(QMessageBox::Ok)->click();
+        return true;
+    });
+    QTest::mouseClick(editor<QPushButton>("Apply"), Qt::LeftButton);
+    QTRY_COMPARE(m_dialog->pendingCommits(), 0);
+    QTRY_VERIFY(!said.isEmpty());
+    QVERIFY(said.contains(QStringLiteral("door station settings")));
+    orvanetest::settle();
+    QVERIFY(SimJournal::instance().entries(QStringLiteral("conciergeCommit"), kEntrance).isEmpty());
+    QVERIFY(m_dialog->dirtyFlags() & 0x100);
+}
+
+// ---- Commits of their own --------------------------------------------------------------
+
+void TestOptionsFromCamera::soundListSynchronisesOncePerApply()
+{
+    const QStringList cameras{ kGarden, kParking, kLobby };
+    openSessions(cameras);
+    for (const QString& camera : cameras)
+        m_sounds.insert(camera, boost::make_shared<tq::SoundListSession>(camera));
+    open(false, kGarden, cameras);
+    QTest::mouseClick(editor<QCheckBox>("toAllCheckBox"), Qt::LeftButton, {}, QPoint(6, 6));
+    orvanetest::settle();
+    const int before = SimJournal::instance().entries(QStringLiteral("soundListRead"), kParking).size();
+    m_dialog->setAudioFilesDirty();
+    apply();
+    QTRY_COMPARE(m_dialog->pendingCommits(), 0);
+    QTest::qWait(50);
+    orvanetest::settle();
+    // One run reads every camera once.
+    QCOMPARE(SimJournal::instance().entries(QStringLiteral("soundListRead"), kParking).size() - before, 1);
+}
+
+void TestOptionsFromCamera::recordingOffCommitsTheOffTarget()
+{
+    openSessions({ kGarden });
+    open(false, kGarden);
+    showPage(TqOptionsDialog::RecordingPage);
+    auto* recording = editor<QCheckBox>("recordingCheckBox");
+    QVERIFY(recording->isChecked());
+    QTest::mouseClick(recording, Qt::LeftButton, {}, QPoint(6, recording->height() / 2));
+    apply();
+    QCOMPARE(valueOf(session(kGarden), 0x7007000), QStringLiteral("OFF"));
+    QCOMPARE(m_recording.value(kGarden)->activeStorage(), QStringLiteral("OFF"));
+    QCOMPARE(SimJournal::instance().entries(QStringLiteral("recordingCommit"), kGarden).size(), 1);
+}
+
+void TestOptionsFromCamera::formatButtonFormatsTheCard()
+{
+    openSessions({ kGarden });
+    open(false, kGarden);
+    showPage(TqOptionsDialog::RecordingPage);
+    auto* format = editor<QPushButton>("formatPushButton2");
+    QVERIFY(format->isEnabled());
+    QSignalSpy formatting(m_dialog.get(), &TqOptionsDialog::nodeFormatting);
+    orvanetest::ModalAnswerer answerer;
+    QString title;
+    answerer.answer([&](QWidget* modal) {
+        title = modal->windowTitle();
+        orvanetest::saveShot(modal, QStringLiteral("options-format.png"));
+        QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("Format")), Qt::LeftButton);
+        return true;
+    });
+    QTest::mouseClick(format, Qt::LeftButton);
+    QVERIFY(answerer.waitDone());
+    QCOMPARE(title, QStringLiteral("SD Card Formatting"));
+    QCOMPARE(formatting.size(), 1);
+    QCOMPARE(formatting.first().first().toString(), QString::fromLatin1(kGarden));
+    QVERIFY(m_formatting.value(kGarden)->isFormatting());
+    tqgui::FormattingProgress* progress = tqgui::FormattingProgress::currentInstance();
+    QVERIFY(progress);
+    QVERIFY(progress->progressBar(kGarden));
+    m_formatting.value(kGarden)->cancelFormatting();
+    progress->close();
+}
+
+// Pictures of the pages filled from cameras, for looking at by eye
+// (ORVANE_SHOTS names the folder).
+void TestOptionsFromCamera::shots()
+{
+    openSessions({ kLobby, kEntrance });
+    open(false, kLobby);
+    for (int page : { TqOptionsDialog::AudioPage, TqOptionsDialog::LEDsPage, TqOptionsDialog::ConnectionPage,
+                      TqOptionsDialog::TimePage, TqOptionsDialog::VoipPage, TqOptionsDialog::MailPage,
+                      TqOptionsDialog::RecordingPage, TqOptionsDialog::AnalyticsPage }) {
+        showPage(page);
+        orvanetest::saveShot(m_dialog.get(), QStringLiteral("options-camera-%1.png").arg(page));
+    }
+    open(true, kEntrance);
+    for (int page : { TqOptionsDialog::DoorBellPage, TqOptionsDialog::EquipmentPage }) {
+        showPage(page);
+        orvanetest::saveShot(m_dialog.get(), QStringLiteral("options-doorstation-%1.png").arg(page));
+    }
+    QVERIFY(m_dialog->isVisible());
+}
+
+ORVANE_TEST_MAIN(TestOptionsFromCamera)
+#include "tst_optionsfromcamera.moc"
