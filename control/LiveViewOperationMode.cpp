@@ -15,6 +15,9 @@
 #include "control/LiveViewViews.h"
 #include "guitools/WindowFlags.h"
 #include "os/Clock.h"
+#include "planner/TqCalendarConfig.h"
+#include "planner/TqCalendarModel.h"
+#include "appblocks/SessionConfigurator.h"
 #include "viewwidgets/OnScreenCounter.h"
 #include "viewwidgets/OnScreenDisplay.h"
 #include "viewwidgets/OnScreenHelper.h"
@@ -28,6 +31,8 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+
+#include <algorithm>
 
 namespace {
 
@@ -113,6 +118,44 @@ bool plannerSet(const tq::ConfigSet& set)
     return name != QLatin1String(tq::kTqAlarmTimeTable) && name != QLatin1String(tq::kTqFallbackTimeTable)
         && name.startsWith(prefix, Qt::CaseSensitive) && set.timeTable().startsWith(prefix, Qt::CaseSensitive)
         && name == set.timeTable();
+}
+
+// A camera switched to the alarm-planner mode without a plan of its own
+// would read back as the normal mode (no planner set in force), and its
+// Event button would never open the planner: it is given the rest of the
+// week, holding what the camera does now, as the planner writes it.
+void giveRestOfWeek(const tq::NodeID& id, const boost::shared_ptr<tq::INodeConfigSession>& session)
+{
+    tq::ConfigSetsProperty* setsProperty = session->property(tq::EConfigSetsProperty(kConfigSets));
+    tq::TimeTableProperty* tablesProperty = session->property(tq::ETimeTableProperty(kTimeTables));
+    tq::ConfigSets sets = setsProperty->value();
+    for (const tq::ConfigSet& set : sets) {
+        if (plannerSet(set))
+            return;
+    }
+    TQ_LOG(1) << L"OrvaneWindow::applyOperationMode () -> " << id << L" has no alarm plan, writing the rest of the week";
+    tq::TqCalendarModel::SessionMap one{ { id, session } };
+    tq::TqCalendarModel plan(&one, nullptr);
+    plan.switchNode(id);
+    plan.ensureComplementRow();
+    const tq::TqCalendarConfig* rest = plan.config(1);
+    if (!rest)
+        return;
+    const QString name = tq::SessionConfigurator::k_complementRangeName;
+    tq::ConfigSet set(rest->configSet);
+    set.setName(name);
+    set.setTimeTable(name);
+    sets.insert(tq::TqCalendarModel::planSetPosition(sets), set);
+    // Another planner table of the name, without its set, is replaced.
+    tq::TimeTables& tables = tablesProperty->value();
+    tables.erase(std::remove_if(tables.begin(), tables.end(),
+                                [&name](const tq::TimeTable& table) { return table.name() == name; }),
+                 tables.end());
+    tq::TimeTable table(name);
+    table.addEntry(rest->toTimeTableRange(session->identification()));
+    tables.append(table);
+    setsProperty->setValue(sets);
+    tablesProperty->change();
 }
 
 } // namespace
@@ -295,6 +338,7 @@ void LiveViewOperationMode::applyOperationMode(const tq::NodeID& id, int mode)
         }
         selectText(*session, kConfigService, tq::kPropertyEnable);
         planTables(true);
+        giveRestOfWeek(id, session);
     } else {
         if (previous == eModeTimeTable)
             rebuildNotificationMenus();

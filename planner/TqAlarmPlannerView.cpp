@@ -3,11 +3,15 @@
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/ControlModes.h"
+#include "appblocks/NodeHelper.h"
+#include "interfaces/IClickWindowControl.h"
+#include "interfaces/IStepPTZControlSession.h"
 #include "appblocks/NodeWidget.h"
 #include "appblocks/SessionConfigurator.h"
 #include "basis/LogQt.h"
 #include "control/LiveViewEditorFrame.h"
 #include "control/LiveViewVideoMotionWindows.h"
+#include "devicedriverkit/PropertyValues.h"
 #include "devicedriverkit/VideoMotionWindow.h"
 #include "os/KeyboardState.h"
 #include "viewwidgets/OnScreenControl.h"
@@ -143,6 +147,7 @@ void TqAlarmPlannerView::disconnectFrameSignals()
     disconnect(m_liveWidget, &NodeWidget::frameRectChanged, this, &TqAlarmPlannerView::setupVMWindows);
     disconnect(m_liveWidget, &NodeWidget::frameSizeChanged, this, &TqAlarmPlannerView::setupVMWindows);
     disconnect(m_liveWidget, &NodeWidget::zoomChanged, this, &TqAlarmPlannerView::setupVMWindows);
+    disconnect(m_liveWidget, &NodeWidget::cameraEyeChanged, this, &TqAlarmPlannerView::setupVMWindows);
 }
 
 void TqAlarmPlannerView::setupVMWindowsSlot()
@@ -154,6 +159,8 @@ void TqAlarmPlannerView::setupVMWindowsSlot()
     connect(m_liveWidget, &NodeWidget::frameRectChanged, this, &TqAlarmPlannerView::setupVMWindows);
     connect(m_liveWidget, &NodeWidget::frameSizeChanged, this, &TqAlarmPlannerView::setupVMWindows);
     connect(m_liveWidget, &NodeWidget::zoomChanged, this, &TqAlarmPlannerView::setupVMWindows);
+    // The other lens clicked on the picture becomes the one edited.
+    connect(m_liveWidget, &NodeWidget::cameraEyeChanged, this, &TqAlarmPlannerView::setupVMWindows);
     setupVMWindows();
 }
 
@@ -223,8 +230,24 @@ void TqAlarmPlannerView::showVMWindows(const QModelIndex& index)
     const int active = m_liveWidget->getActiveEye(session);
     const bool dual = m_liveWidget->getCamera() == NodeWidget::eCameraBoth;
     const bool panorama = NodeWidget::isTarnPano(m_nodeId, boost::shared_ptr<INodeConfigSession>());
+    // The display modes are the camera's: a helper of its own reads them.
+    const NodeHelper displays;
+    const QString refusal = editingRefusal(displays, active, dual, panorama);
+    if (!refusal.isEmpty()) {
+        showRefusal(refusal, m_liveWidget->framePane());
+        return;
+    }
     const QList<int> lenses = dual ? QList<int>{ 1 - active, active } : QList<int>{ active };
+    int skipped = -1;
     for (const int lens : lenses) {
+        // A lens showing several views has no place for windows; on a
+        // two-lens picture the other lens may still be edited.
+        if (displays.multiViewShown(m_nodeId, lens)) {
+            skipped = lens;
+            if (dual && lens != active)
+                OnScreenHelper::showOnScreenCoverRect(this, display, m_liveWidget->getEyeLimitRect(lens));
+            continue;
+        }
         const TOEParameters parameters = m_liveWidget->getTOEParameters(lens);
         // No picture of the lens yet: its first frame brings the windows.
         if (!parameters.isValid())
@@ -264,6 +287,40 @@ void TqAlarmPlannerView::showVMWindows(const QModelIndex& index)
         if (dual && lens != active)
             OnScreenHelper::showOnScreenCoverRect(this, display, m_liveWidget->getEyeLimitRect(lens));
     }
+    if (skipped >= 0 && skipped == active) {
+        // A window drawn on the lens's several views could not be placed
+        // on its image: nothing is drawn there.
+        disconnect(display, &OnScreenDisplay::mousePressed, this, &TqAlarmPlannerView::newVideoMotionWindow);
+        const QString name = LiveViewEditorFrame::lensName(skipped);
+        showRefusal(QObject::tr("Video motion windows of %1 lens cannot be edited!\nPlease switch the display mode "
+                                "of the %1 lens to a single view display mode.")
+                        .arg(name, 0, QLatin1Char(' ')),
+                    m_liveWidget->getEyeLimitRect(skipped).adjusted(5, 0, -10, 0));
+    }
+}
+
+QString TqAlarmPlannerView::editingRefusal(const NodeHelper& displays, int active, bool dual, bool panorama) const
+{
+    const bool multiView = dual ? displays.multiViewShown(m_nodeId, 0) && displays.multiViewShown(m_nodeId, 1)
+                                : displays.multiViewShown(m_nodeId, active);
+    if (multiView)
+        return QObject::tr("Video motion windows cannot be edited!\nPlease switch to a single view display mode.");
+    if (m_liveWidget->isSubViewCropActive())
+        return QObject::tr("Video motion windows cannot be edited!\nPlease switch 'Image Formats and Views > "
+                           "Application Subviews' to 'All'.");
+    if (panorama
+        && displays.getDisplayMode(m_nodeId, m_liveWidget->getActiveEye(boost::shared_ptr<INodeConfigSession>()))
+               != QLatin1String(kDisplayMode_Simple))
+        return QObject::tr("Video motion windows cannot be edited!\nPlease switch the camera display mode to 'Full "
+                           "Image'.");
+    return QString();
+}
+
+void TqAlarmPlannerView::showRefusal(const QString& text, const QRect& rect)
+{
+    clearEditorHint();
+    m_editorHint = OnScreenHelper::showOnScreenText(this, m_liveWidget->onScreenDisplay(), text, rect, false, 2000,
+                                                    Qt::AlignCenter, QPoint(0, 0), true);
 }
 
 void TqAlarmPlannerView::newVideoMotionWindow(QMouseEvent* event)
@@ -275,10 +332,22 @@ void TqAlarmPlannerView::newVideoMotionWindow(QMouseEvent* event)
     const int active = m_liveWidget->getActiveEye(session);
     QRect limit = m_liveWidget->framePane();
     if (m_liveWidget->getCamera() == NodeWidget::eCameraBoth) {
-        limit = m_liveWidget->getEyeLimitRect(active);
-        // A press on the other lens draws nothing.
-        if (!limit.contains(event->pos()))
+        // The sub-view windows of a two-lens picture are its lenses: a
+        // press on the other one makes the camera switch to it, and draws
+        // nothing.
+        const QList<QRect> windows = m_liveWidget->getDisplaySubViewRects();
+        for (int window = 0; window < windows.size(); ++window) {
+            limit = windows.at(window);
+            if (!limit.contains(event->pos()))
+                continue;
+            if (window == active)
+                break;
+            const boost::shared_ptr<IStepPTZControlSession> ptz = NodeHelper().getStepPTZSession(m_nodeId);
+            if (auto* click = ptz ? static_cast<IClickWindowControl*>(ptz->getInterface(IClickWindowControl::ID()))
+                                  : nullptr)
+                click->clickWindow(window);
             return;
+        }
     }
     const bool alt = KeyboardState::instance()->modifiers() & Qt::AltModifier;
     const int colour = alt ? LiveViewVideoMotionWindows::kAltColour : LiveViewVideoMotionWindows::kColour;

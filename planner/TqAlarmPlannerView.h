@@ -13,6 +13,7 @@ class QMouseEvent;
 
 namespace tq {
 
+class NodeHelper;
 class NodeWidget;
 class OnScreenControl;
 class OnScreenTextControl;
@@ -106,6 +107,12 @@ private:
     QString chooseEmailAddress(bool* listChanged);
     void hintEventRecording(const QModelIndex& index, EControlMode mode);
     void showEditorHint();
+    // Why the windows cannot be edited on the picture as it is shown (a
+    // multi-view, a cropped sub-view, a panorama not shown whole); empty
+    // when they can.
+    QString editingRefusal(const NodeHelper& displays, int active, bool dual, bool panorama) const;
+    // A text on the picture in place of the last hint.
+    void showRefusal(const QString& text, const QRect& rect);
     void clearEditorHint();
     void connectWindowControl(OnScreenControl* control, bool created);
     // The drawn windows of the lens, in camera coordinates (clipped to its

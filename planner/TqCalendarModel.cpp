@@ -21,6 +21,22 @@
 namespace tq {
 
 namespace {
+
+// The camera's sound names (its sound-list session keeps the files).
+constexpr quint32 kSoundNames = 0x8002004;
+
+// The sounds the camera can play, as its configuration session lists them.
+QStringList soundList(const boost::shared_ptr<INodeConfigSession>& session)
+{
+    QStringList sounds;
+    const auto* names = session ? session->property(EStringMultiOptionsProperty(kSoundNames)) : nullptr;
+    if (names) {
+        for (const QString& name : names->value().options())
+            sounds << name;
+    }
+    return sounds;
+}
+
 typedef SessionConfigurator SC;
 
 QVariantList modeList(const QList<EControlMode>& modes)
@@ -212,12 +228,13 @@ void TqCalendarModel::commitConfigForNodes(const boost::shared_ptr<INodeConfigSe
             ++it;
         }
     }
+    int position = planSetPosition(sets);
     for (int i = 0; i < m_rows.size(); ++i) {
         const QString name = QString(prefix) + QString::number(i);
         ConfigSet set(m_rows.at(i)->configSet);
         set.setName(name);
         set.setTimeTable(name);
-        sets.append(set);
+        sets.insert(position++, set);
         TQ_LOG(1) << L"TqCalendarModel::commitConfigForNodes() -> adding timeTable " << name;
         TimeTable table(name);
         table.addEntry(m_rows.at(i)->toTimeTableRange(session->identification()));
@@ -230,6 +247,16 @@ void TqCalendarModel::commitConfigForNodes(const boost::shared_ptr<INodeConfigSe
     setsProperty->setValue(sets);
     // Changed in place: marked, so that the commit of its set carries it.
     tablesProperty->change();
+}
+
+int TqCalendarModel::planSetPosition(const ConfigSets& sets)
+{
+    for (int i = 0; i < sets.size(); ++i) {
+        const QString& name = sets.at(i).name();
+        if (name == QLatin1String(kTqAlarmTimeTable) || name == QLatin1String(kTqFallbackTimeTable))
+            return i;
+    }
+    return sets.size();
 }
 
 void TqCalendarModel::commitNodes(const NodeIDList& nodeIds)
@@ -453,9 +480,7 @@ QVariant TqCalendarModel::familyData(const QModelIndex& index, int role) const
         SC::getPlaySoundMode(set, session, text, kOrvaneProfile, nc);
         return QVariantList{ text };
     case eRoleSoundList:
-        // The camera's sound list is not part of its configuration session
-        // yet: no sound to offer.
-        return QStringList();
+        return soundList(session);
     case eRoleCall:
         return QVariantList{ SC::getCallActionMode(set, session, storedList(kPhoneNumbers), text, account,
                                                    kOrvaneProfile, nc) };
@@ -782,9 +807,15 @@ QSet<QString> TqCalendarModel::getIconList(const QModelIndex& index) const
         if (modes.isEmpty() || modes.first() == 0)
             continue;
         const SControlMode* record = controlMode(modes.first());
-        if (!record || !record->icon || !*record->icon)
+        if (!record || QLatin1String(record->value) == QLatin1String(kInheritedControlMode))
             continue;
-        const QString path = QString::fromLatin1(record->icon);
+        // A mode shows the picture of its family (the sub-menu it is
+        // chosen from) unless it has one of its own.
+        const SControlMode* family = controlMode(entry.first);
+        const char* icon = record->icon && *record->icon ? record->icon : family ? family->icon : nullptr;
+        if (!icon || !*icon)
+            continue;
+        const QString path = QString::fromLatin1(icon);
         const bool off = QLatin1String(record->value) == QLatin1String(kOffControlMode);
         if (complement) {
             if (!off)

@@ -95,6 +95,11 @@ public:
     // their places. A session that lacks either list is left as it is.
     // Nothing is committed: the owner commits the sessions.
     void commitConfigForNodes(const boost::shared_ptr<INodeConfigSession>& session);
+    // Where the planner's sets go among the camera's: before a running
+    // manual alarm's sets (its fallback and the alarm itself), which must
+    // stay last, since the camera and the live window take the last set
+    // for the alarm; else at the end.
+    static int planSetPosition(const ConfigSets& sets);
     // commitConfigForNodes for the session of each camera in turn.
     void commitNodes(const NodeIDList& nodeIds);
     // The rest of the week must be the planner's set 0, or the first range

@@ -11,6 +11,7 @@
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QIcon>
+#include <QPixmap>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
@@ -200,10 +201,8 @@ void TqCalendarTimeRangeItem::paintIcons(QPainter* painter, const QColor& base) 
     const qreal y = (bar.top() + bar.bottom()) / 2 * sy + 1;
     for (const QString& path : m_icons) {
         if (x + 15 + 3 >= bar.right() * sx) {
-            // More icons than room: an ellipsis says so.
-            painter->setPen(QColor(105, 105, 105));
-            painter->drawText(QRectF(x, y - bar.height() * sy / 2, 15, bar.height() * sy), Qt::AlignCenter,
-                              QStringLiteral("\u2026"));
+            // More icons than room: the picture of more says so.
+            painter->drawPixmap(int(x), int(y), QPixmap(QStringLiteral(":/orvane/ico_more.png")));
             break;
         }
         const QPixmap pixmap = QIcon(path).pixmap(size, size, QIcon::Normal, QIcon::On);

@@ -10,6 +10,7 @@
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QIcon>
+#include <QPixmap>
 #include <QLinearGradient>
 #include <QLocale>
 #include <QPainter>
@@ -360,13 +361,14 @@ void TqCalendarWeeklyGrid::paint(QPainter* painter, const QStyleOptionGraphicsIt
     // size at every zoom.
     QTransform unscaled(1, transform.m12(), transform.m21(), 1, transform.dx(), transform.dy());
     painter->setTransform(unscaled);
-    // The marker of the current time: a small red arrow ending at the left
-    // edge of the day columns.
-    const QPointF tip(60 * sx, nowY * sy);
-    const QPointF arrow[] = { tip, tip + QPointF(-7, -5), tip + QPointF(-7, 5) };
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(QColor(255, 0, 0));
-    painter->drawPolygon(arrow, 3);
+    // The sheet's picture stands on the bottom edge of the day columns.
+    const QPixmap picture(QStringLiteral(":/orvane/calendarBackground.png"));
+    painter->drawPixmap(int(m_dataRect.center().x() * sx - picture.width() / 2.0),
+                        int(m_dataRect.bottom() * sy - picture.height()), picture);
+    // The marker of the current time ends at the left edge of the day
+    // columns.
+    const QPixmap marker(QStringLiteral(":/orvane/ico_currentTimeIndicator.png"));
+    painter->drawPixmap(int(60 * sx - marker.width()), int(nowY * sy - marker.height() / 2.0), marker);
     paintLabels(painter, sx, sy);
     painter->restore();
 }

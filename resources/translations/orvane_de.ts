@@ -3166,6 +3166,30 @@ Bitte stellen Sie &apos;Bildformate und Ansichten &gt; Programm-Teilansichten&ap
         <source>East</source>
         <translation>Ost</translation>
     </message>
+    <message>
+        <source>Video motion windows of %1 lens cannot be edited!
+Please switch the display mode of the %1 lens to a single view display mode.</source>
+        <translation>Video-Motion-Fenster des %1 Objektivs können nicht bearbeitet werden!
+Bitte stellen Sie den Anzeigemodus des %1 Objektivs auf eine Einzelansicht.</translation>
+    </message>
+    <message>
+        <source>Video motion windows cannot be edited!
+Please switch to a single view display mode.</source>
+        <translation>Video-Motion-Fenster können nicht bearbeitet werden!
+Bitte wechseln Sie zu einem Anzeigemodus mit einer Einzelansicht.</translation>
+    </message>
+    <message>
+        <source>Video motion windows cannot be edited!
+Please switch &apos;Image Formats and Views &gt; Application Subviews&apos; to &apos;All&apos;.</source>
+        <translation>Video-Motion-Fenster können nicht bearbeitet werden!
+Bitte stellen Sie &apos;Bildformate und Ansichten &gt; Programm-Teilansichten&apos; auf &apos;Alle&apos;.</translation>
+    </message>
+    <message>
+        <source>Video motion windows cannot be edited!
+Please switch the camera display mode to &apos;Full Image&apos;.</source>
+        <translation>Video-Motion-Fenster können nicht bearbeitet werden!
+Bitte stellen Sie den Anzeigemodus der Kamera auf &apos;Vollbild&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>SIPWidget</name>

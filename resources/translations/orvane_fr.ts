@@ -3166,6 +3166,30 @@ Veuillez régler &apos;Formats d&apos;image et vues &gt; Sous-vues de l&apos;app
         <source>East</source>
         <translation>Est</translation>
     </message>
+    <message>
+        <source>Video motion windows of %1 lens cannot be edited!
+Please switch the display mode of the %1 lens to a single view display mode.</source>
+        <translation>Les fenêtres de détection de mouvement de l&apos;objectif %1 ne peuvent pas être modifiées !
+Veuillez régler le mode d&apos;affichage de l&apos;objectif %1 sur une vue unique.</translation>
+    </message>
+    <message>
+        <source>Video motion windows cannot be edited!
+Please switch to a single view display mode.</source>
+        <translation>Les fenêtres de détection de mouvement ne peuvent pas être modifiées !
+Veuillez passer à un mode d&apos;affichage à vue unique.</translation>
+    </message>
+    <message>
+        <source>Video motion windows cannot be edited!
+Please switch &apos;Image Formats and Views &gt; Application Subviews&apos; to &apos;All&apos;.</source>
+        <translation>Les fenêtres de détection de mouvement ne peuvent pas être modifiées !
+Veuillez régler &apos;Formats d&apos;image et vues &gt; Sous-vues de l&apos;application&apos; sur &apos;Toutes&apos;.</translation>
+    </message>
+    <message>
+        <source>Video motion windows cannot be edited!
+Please switch the camera display mode to &apos;Full Image&apos;.</source>
+        <translation>Les fenêtres de détection de mouvement ne peuvent pas être modifiées !
+Veuillez régler le mode d&apos;affichage de la caméra sur &apos;Image entière&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>SIPWidget</name>

@@ -9,12 +9,19 @@
 #include "interfaces/INodeConfigSession.h"
 #include "os/Clock.h"
 #include "planner/TqAlarmPlanner.h"
+#include "planner/TqAlarmPlannerView.h"
+#include "planner/TqCalendarDialog.h"
+#include "planner/TqCalendarGraphicsView.h"
+#include "planner/TqCalendarModel.h"
+#include "planner/TqCalendarTimeRangeItem.h"
+#include "sim/SimEvents.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimJournal.h"
 #include "sim/SimRecorder.h"
 #include "support/FakeClock.h"
 #include "support/LiveWindowFixture.h"
 #include "support/ModalAnswerer.h"
+#include "support/PlannerSteps.h"
 #include "support/Screenshots.h"
 #include "support/SimFixture.h"
 #include "viewwidgets/OnScreenCounter.h"
@@ -24,6 +31,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <memory>
@@ -124,6 +133,7 @@ private slots:
     void countdownEndsTheAlarm();
     void runningAlarmIsReadBack();
     void alarmPlanIsCommittedForCamerasWithSessions();
+    void plannedRangeRecordsOnMotion();
     void eventButtonOpensThePlannerInPlannerMode_data();
     void eventButtonOpensThePlannerInPlannerMode();
     void suspicionModeFromTheExpiry_data();
@@ -324,6 +334,114 @@ void TestManualAlarm::runningAlarmIsReadBack()
     QTRY_COMPARE(cameraSets().last().expiry(), m_clock->wallMs() / 1000 + 300);
 }
 
+// The user's first weekly plan, from the live view to the camera: drawn in
+// the planner, given motion recording from the range's menu and applied, it
+// is on the camera as table and set 1 with the service on, the planner shows
+// it again, and the camera records on motion inside the range only.
+void TestManualAlarm::plannedRangeRecordsOnMotion()
+{
+    namespace steps = orvanetest::planner;
+    // Monday, 14 December 2026, 00:00 UTC.
+    const QDateTime monday(QDate(2026, 12, 14), QTime(0, 0), Qt::UTC);
+    OrvaneWindow* window = windowAt(monday);
+    QVERIFY(window);
+    // The alarm-planner mode, chosen in the operation-mode dialog; read back
+    // from the camera, it stays (the Event button opens the planner).
+    orvanetest::ModalAnswerer answerer;
+    answerer.answer([](QWidget* modal) {
+        QRadioButton* radio = modal->findChild<QRadioButton*>("timeTableModeRadioButton");
+        if (radio)
+            radio->setChecked(true);
+        return radio != nullptr;
+    });
+    answerer.pressButton(QMessageBox::Ok);
+    press(kOperationMode);
+    QVERIFY(answerer.waitDone());
+    QTRY_COMPARE(onCamera(kConfigService), QString::fromLatin1(tq::kPropertyEnable));
+    QTRY_VERIFY(LiveWindowFixture::setsRead(window, kCamera, tq::ePsConfigSets));
+    QCOMPARE(window->toolBarActionButton(92), 93);
+    const auto openPlanner = [this, window]() -> TqAlarmPlanner* {
+        press(92);
+        TqAlarmPlanner* planner = window->findChild<TqAlarmPlanner*>();
+        if (!planner || !QTest::qWaitFor([planner] { return planner->calendarView()->graphicsView()->isEnabled(); }))
+            return nullptr;
+        return planner;
+    };
+    TqAlarmPlanner* planner = openPlanner();
+    QVERIFY(planner);
+    QCOMPARE(planner->node(), QString(kCamera));
+    steps::drawRange(planner->calendarView(), 2, QTime(8, 0), 4, QTime(10, 0));
+    QList<tq::TqCalendarTimeRangeItem*> items = steps::rangeItems(planner->calendarView());
+    QCOMPARE(items.size(), 1);
+    bool chosen = false;
+    for (const QStringList& entry : { QStringList{ "Recording", "On Events, Highest Frame Rate" },
+                                      QStringList{ "Video Motion", "Whole Image" } }) {
+        steps::contextMenu(planner->calendarView(), items.first(),
+                           [&](QMenu* menu) { chosen = steps::trigger(menu, entry); });
+        QVERIFY2(chosen, qPrintable(entry.join(" > ")));
+    }
+    SimJournal::instance().clear();
+    auto* buttons = planner->dialog()->findChild<QDialogButtonBox*>("buttonBox");
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Apply), Qt::LeftButton);
+
+    // On the camera: the rest of the week and the range, each set bound to
+    // its table, the range's days as the camera reads them.
+    const QString range = QString::fromLatin1(tq::kOrvaneTimeTable) + QLatin1Char('1');
+    const auto rangeOnCamera = [range]() -> QString {
+        const auto* tables = dynamic_cast<const tq::TimeTableProperty*>(camera()->properties().property(kTimeTables));
+        for (const tq::TimeTable& table : tables ? tables->value() : tq::TimeTables()) {
+            if (table.name() != range || table.entries().size() != 1)
+                continue;
+            const tq::TimeTableRange& entry = table.entries().first();
+            QStringList days;
+            for (const Qt::DayOfWeek day : entry.days())
+                days << QString::number(int(day));
+            return days.join(QLatin1Char(',')) + QLatin1Char(' ') + entry.startTime().toString("hh:mm") + '-'
+                   + entry.endTime().toString("hh:mm") + (table.active() ? "" : " (off)");
+        }
+        return QString();
+    };
+    QTRY_COMPARE(rangeOnCamera(), QStringLiteral("2,3,4 08:00-10:00"));
+    QVERIFY(!SimJournal::instance().details("commitNode", kCamera).isEmpty());
+    const auto boundSet = [range] {
+        for (const tq::ConfigSet& set : cameraSets()) {
+            if (set.name() == range)
+                return set.timeTable();
+        }
+        return QString();
+    };
+    QCOMPARE(boundSet(), range);
+    QCOMPARE(onCamera(kConfigService), QString::fromLatin1(tq::kPropertyEnable));
+
+    // Reopened, the planner shows the range again.
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    QTRY_VERIFY(!window->findChild<TqAlarmPlanner*>());
+    window->retrieveNode(kCamera, false);
+    QTRY_VERIFY(LiveWindowFixture::setsRead(window, kCamera, tq::ePsConfigSets));
+    planner = openPlanner();
+    QVERIFY(planner);
+    items = steps::rangeItems(planner->calendarView());
+    QCOMPARE(items.size(), 1);
+    const QModelIndex row = planner->calendarView()->indexForItem(items.first());
+    const auto at = [&](int role) { return planner->calendarModel()->data(row, role).value<tq::TqCalendarTime>(); };
+    QCOMPARE(at(tq::TqCalendarModel::eRoleStart).weekday, quint16(2));
+    QCOMPARE(at(tq::TqCalendarModel::eRoleStart).time(), QTime(8, 0));
+    QCOMPARE(at(tq::TqCalendarModel::eRoleEnd).weekday, quint16(4));
+    QCOMPARE(at(tq::TqCalendarModel::eRoleEnd).time(), QTime(10, 0));
+
+    // The camera on its clock: motion recorded on Wednesday 09:00, not at
+    // 12:00.
+    const auto motionRecorded = [] {
+        tq::sim::SimEvents::instance()->raise(kCamera, tq::sim::SimEvent(tq::sim::SimEvent::eMotion));
+        return tq::sim::SimRecorder::instance()->recording(kCamera).nextFrameTime() != 0;
+    };
+    m_clock->advance(monday.addDays(2).addSecs(9 * 3600).toMSecsSinceEpoch() - m_clock->wallMs());
+    QCOMPARE(recordingState(), int(SimRecording::eStateWaiting));
+    QVERIFY(motionRecorded());
+    m_clock->advance(monday.addDays(2).addSecs(12 * 3600).toMSecsSinceEpoch() - m_clock->wallMs());
+    QVERIFY(!motionRecorded());
+}
+
 // The planner's cameras are committed where the window holds a session.
 void TestManualAlarm::alarmPlanIsCommittedForCamerasWithSessions()
 {
@@ -399,12 +517,13 @@ void TestManualAlarm::operationModeOnTheCamera_data()
     QTest::newRow("normal") << "normalModeRadioButton" << 3 << tq::kPropertyEnable << tq::kPropertyDisable
                             << "OrvaneTimeTable1 (off)" << "Normal Mode: Operation activated based on normal settings!";
     QTest::newRow("planner") << "timeTableModeRadioButton" << 4 << tq::kPropertyEnable << tq::kPropertyEnable
-                             << "OrvaneTimeTable1"
+                             << "OrvaneTimeTable1|OrvaneTimeTable0"
                              << "Alarm Planner Mode: Operation activated based on Alarm Planner settings!";
 }
 
 // The operation-mode dialog's choice reaches the camera: arming, the
-// configuration service and the planner's tables.
+// configuration service and the planner's tables (a camera without a plan
+// of its own gains the rest of the week in the alarm-planner mode).
 void TestManualAlarm::operationModeOnTheCamera()
 {
     QFETCH(QString, button);
@@ -440,7 +559,7 @@ void TestManualAlarm::operationModeOnTheCamera()
     QCOMPARE(shownTexts(), text);
     QTRY_COMPARE(onCamera(kArming), arming);
     QTRY_COMPARE(onCamera(kConfigService), service);
-    QTRY_COMPARE(tableNames(), QStringList{ plan });
+    QTRY_COMPARE(tableNames().join(QLatin1Char('|')), plan);
 }
 
 ORVANE_TEST_MAIN(TestManualAlarm)

@@ -1,6 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include "planner/TqAlarmPlanner.h"
+#include "sim/SimCameraConfig.h"
 #include "sim/SimJournal.h"
 #include "support/DoorStationSessions.h"
 #include "support/LogCapture.h"
@@ -10,6 +11,7 @@
 #include "support/SimFixture.h"
 
 #include "appblocks/ApplSettings.h"
+#include "guitools/Language.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/NodeWidget.h"
 #include "appblocks/SessionConfigurator.h"
@@ -166,6 +168,11 @@ private slots:
     void nextCamera_data();
     void nextCamera();
     void videoMotionWindowsOfARange();
+    void videoMotionRefusals_data();
+    void pressOnTheOtherLensSwitchesToIt();
+    void weeksPlanInTheUsersLanguage_data();
+    void weeksPlanInTheUsersLanguage();
+    void videoMotionRefusals();
     void oneCameraHidesNextAndAll();
     void sizeAndDivisionAreKept();
 };
@@ -533,6 +540,157 @@ void TestAlarmPlanner::nextCamera()
 // A range selected on the sheet shows its windows on the camera's
 // picture; a window drawn there becomes the range's, in the custom mode,
 // and reaches the camera with the plan.
+void TestAlarmPlanner::videoMotionRefusals_data()
+{
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("multi-view") << QString(kGarden) << "pip"
+                                << "Video motion windows cannot be edited!\nPlease switch to a single view display "
+                                   "mode.";
+    QTest::newRow("sub-view crop") << QString(kLobby) << "crop"
+                                   << "Video motion windows cannot be edited!\nPlease switch 'Image Formats and Views "
+                                      "> Application Subviews' to 'All'.";
+    QTest::newRow("panorama not whole") << QString(kParking) << "panorama"
+                                        << "Video motion windows cannot be edited!\nPlease switch the camera display "
+                                           "mode to 'Full Image'.";
+    QTest::newRow("active lens multi-view")
+        << QString(kLobby) << "pip"
+        << "Video motion windows of right lens cannot be edited!\nPlease switch the display mode of the right lens to "
+           "a single view display mode.";
+}
+
+// A picture on which the windows cannot be placed says why on the picture,
+// and a press there draws nothing.
+void TestAlarmPlanner::videoMotionRefusals()
+{
+    QFETCH(QString, camera);
+    QFETCH(QString, state);
+    QFETCH(QString, text);
+    if (state != QLatin1String("crop")) {
+        // The camera shows lens 0 as a picture in the picture, or the
+        // panorama's unrolled view.
+        auto* mode = dynamic_cast<StringOptionsProperty*>(
+            tq::sim::SimCameraConfig::of(camera)->properties().property(0x7000004, 0));
+        QVERIFY(mode);
+        mode->value().setSelectedValue(state);
+    }
+    PlannerFixture f({ camera });
+    f.open(camera);
+    NodeWidget* live = f.planner->liveWidget();
+    QTRY_VERIFY_WITH_TIMEOUT(live->frameSize().isValid(), 10000);
+    if (state == QLatin1String("crop"))
+        live->cropSubview(0);
+    steps::drawRange(f.view(), 2, QTime(8, 0), 4, QTime(10, 0));
+    TqCalendarTimeRangeItem* item = steps::rangeItems(f.view()).value(0);
+    QVERIFY(item);
+    QTest::mouseClick(f.view()->graphicsView()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      f.view()->graphicsView()->mapFromScene(item->sceneBoundingRect().center()));
+    OnScreenDisplay* display = live->onScreenDisplay();
+    QTRY_VERIFY2(display->texts().contains(text), qPrintable(display->texts().join(QLatin1Char('|'))));
+    QVERIFY(!display->texts().contains(QStringLiteral("Draw rectangles to define custom video motion windows!")));
+    const QRect pane = live->getEyeLimitRect(live->getActiveEye(f.sessions.value(camera)));
+    QTest::mousePress(live, Qt::LeftButton, Qt::NoModifier, pane.center());
+    QTest::mouseRelease(live, Qt::LeftButton, Qt::NoModifier, pane.center() + QPoint(20, 20));
+    for (OnScreenControl* control : display->rect_controls(f.view()))
+        QVERIFY(control->userData(OnScreenControl::eSettingCover).toBool());
+}
+
+// On a two-lens picture the covered lens is chosen with a press: the
+// camera switches to it, nothing is drawn, and its windows are then drawn.
+void TestAlarmPlanner::pressOnTheOtherLensSwitchesToIt()
+{
+    PlannerFixture f({ kLobby });
+    f.open(kLobby);
+    NodeWidget* live = f.planner->liveWidget();
+    QTRY_VERIFY_WITH_TIMEOUT(live->frameSize().isValid(), 10000);
+    steps::drawRange(f.view(), 2, QTime(8, 0), 4, QTime(10, 0));
+    TqCalendarTimeRangeItem* item = steps::rangeItems(f.view()).value(0);
+    QVERIFY(item);
+    QTest::mouseClick(f.view()->graphicsView()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      f.view()->graphicsView()->mapFromScene(item->sceneBoundingRect().center()));
+    OnScreenDisplay* display = live->onScreenDisplay();
+    const auto session = f.sessions.value(kLobby);
+    QCOMPARE(live->getActiveEye(session), 0);
+    const auto drawnWindows = [display, &f] {
+        int count = 0;
+        for (OnScreenControl* control : display->rect_controls(f.view()))
+            count += control->userData(OnScreenControl::eSettingCover).toBool() ? 0 : 1;
+        return count;
+    };
+    QTRY_VERIFY(display->texts().contains(QStringLiteral("Draw rectangles to define custom video motion windows!")));
+
+    const QRect other = live->getEyeLimitRect(1);
+    QTest::mousePress(live, Qt::LeftButton, Qt::NoModifier, other.center());
+    QTest::mouseRelease(live, Qt::LeftButton, Qt::NoModifier, other.center());
+    QCOMPARE(drawnWindows(), 0);
+    QTRY_COMPARE(live->getActiveEye(session), 1);
+
+    const QRect drawn(other.center() - QPoint(20, 15), QSize(40, 30));
+    QTest::mousePress(live, Qt::LeftButton, Qt::NoModifier, drawn.topLeft());
+    QCOMPARE(drawnWindows(), 1);
+}
+
+void TestAlarmPlanner::weeksPlanInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("en") << "en_GB" << "Alarm Planner: Garden";
+    QTest::newRow("de") << "de_DE" << "Alarmplaner: Garden";
+}
+
+// A week's plan with the families' pictures on its ranges, and the windows
+// of the range selected on the camera's picture, in the user's language
+// (pictures of both when ORVANE_SHOTS names a folder).
+void TestAlarmPlanner::weeksPlanInTheUsersLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, title);
+    const QLocale previous;
+    QLocale::setDefault(QLocale(locale));
+    tq::Language language{ QLocale(locale) };
+    language << QStringLiteral("Orvane");
+    {
+        PlannerFixture f({ kGarden });
+        f.open(kGarden);
+        NodeWidget* live = f.planner->liveWidget();
+        QTRY_VERIFY_WITH_TIMEOUT(live->frameSize().isValid(), 10000);
+        QCOMPARE(f.planner->dialog()->windowTitle(), title);
+        // The rest of the week watches the whole image; the mornings draw
+        // their own windows, the evenings switch video motion off.
+        TqCalendarModel* model = f.model();
+        QVERIFY(model->setData(model->complementIndex(), QVariantList{ 86 }, TqCalendarModel::eRoleVideoMotion));
+        steps::drawRange(f.view(), 1, QTime(6, 0), 5, QTime(8, 30));
+        steps::drawRange(f.view(), 2, QTime(18, 0), 3, QTime(22, 0));
+        steps::drawRange(f.view(), 6, QTime(10, 0), 7, QTime(16, 0));
+        QCOMPARE(model->rowCount(), 4);
+        QVERIFY(model->setData(model->index(3, 1), QVariantList{ 84 }, TqCalendarModel::eRoleVideoMotion));
+        QVERIFY(model->setData(model->index(4, 1), QVariantList{ 71 }, TqCalendarModel::eRoleRecording));
+        const QString vm = QStringLiteral(":/planner/ico_planVideoMotion.png");
+        QVERIFY(model->getIconList(model->index(2, 1)).contains(vm));
+        QVERIFY(!model->getIconList(model->index(3, 1)).contains(vm));
+
+        TqCalendarTimeRangeItem* morning = nullptr;
+        for (TqCalendarTimeRangeItem* item : steps::rangeItems(f.view())) {
+            if (f.view()->indexForItem(item).row() == 2)
+                morning = item;
+        }
+        QVERIFY(morning);
+        QTest::mouseClick(f.view()->graphicsView()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          f.view()->graphicsView()->mapFromScene(morning->sceneBoundingRect().center()));
+        const QRect pane = live->framePane();
+        const QRect drawn(pane.center() - QPoint(60, 30), QSize(90, 55));
+        QTest::mousePress(live, Qt::LeftButton, Qt::NoModifier, drawn.topLeft());
+        OnScreenDisplay* display = live->onScreenDisplay();
+        QCOMPARE(display->rect_controls(f.view()).size(), 1);
+        display->rect_controls(f.view()).first()->userDraw(drawn);
+        QTest::mouseRelease(live, Qt::LeftButton, Qt::NoModifier, drawn.bottomRight());
+        QTRY_COMPARE(model->data(model->index(2, 1), TqCalendarModel::eRoleVideoMotion).toList().value(0).toInt(), 85);
+        orvanetest::saveShot(f.planner->dialog(), QStringLiteral("planner-week-%1.png").arg(locale));
+    }
+    QLocale::setDefault(previous);
+}
+
 void TestAlarmPlanner::videoMotionWindowsOfARange()
 {
     const QString hint = QStringLiteral("Draw rectangles to define custom video motion windows!");

@@ -11,6 +11,7 @@
 #include "support/SimFixture.h"
 
 #include <QColor>
+#include <QIcon>
 #include <QSignalSpy>
 
 using namespace orvanetest::demo;
@@ -60,6 +61,9 @@ private slots:
     void rolesReadAndWriteTheRangeSet();
     void intercomValueOfWrongLengthIsRefused();
     void complementChangeRearmsTheOrdinaryRanges();
+    void rangeIconsFollowTheRestOfTheWeek_data();
+    void soundListIsTheCameras();
+    void rangeIconsFollowTheRestOfTheWeek();
     void textOptionIsCommittedWhenOffered();
     void textOptionMissingOrNotOfferedChangesNothing_data();
     void textOptionMissingOrNotOfferedChangesNothing();
@@ -249,6 +253,58 @@ void TestCalendarModel::complementChangeRearmsTheOrdinaryRanges()
     QVERIFY(!own.isEmpty());
     QCOMPARE(own.first(), 108);
     QVERIFY(own.contains(100)); // the rest of the week's passive infrared, inherited
+}
+
+void TestCalendarModel::rangeIconsFollowTheRestOfTheWeek_data()
+{
+    QTest::addColumn<int>("restPIR");
+    QTest::addColumn<int>("rangePIR");
+    QTest::addColumn<int>("rangeMicrophone");
+    QTest::addColumn<QStringList>("restIcons");
+    QTest::addColumn<QStringList>("rangeIcons");
+    const QString pir = QStringLiteral(":/planner/ico_planPIR.png");
+    const QString microphone = QStringLiteral(":/planner/ico_planMicrophone.png");
+    QTest::newRow("inherited") << 101 << 99 << 105 << QStringList{ pir } << QStringList{ pir };
+    QTest::newRow("switched off in the range") << 101 << 100 << 105 << QStringList{ pir } << QStringList();
+    QTest::newRow("the range's own") << 100 << 101 << 107 << QStringList() << QStringList{ microphone, pir };
+}
+
+// A range shows the pictures of the families it switches on, and of those
+// it keeps as in the rest of the week when the rest switches them on.
+void TestCalendarModel::rangeIconsFollowTheRestOfTheWeek()
+{
+    QFETCH(int, restPIR);
+    QFETCH(int, rangePIR);
+    QFETCH(int, rangeMicrophone);
+    QFETCH(QStringList, restIcons);
+    QFETCH(QStringList, rangeIcons);
+    TqCalendarModel model(&m_sessions, nullptr);
+    model.switchNode(kSideDoor);
+    model.addItem(complement());
+    model.addItem(range(2, 8, 2, 10));
+    QVERIFY(model.setData(model.index(1, 1), QVariantList{ restPIR }, TqCalendarModel::eRolePIR));
+    QVERIFY(model.setData(model.index(2, 1), QVariantList{ rangePIR }, TqCalendarModel::eRolePIR));
+    QVERIFY(model.setData(model.index(2, 1), QVariantList{ rangeMicrophone }, TqCalendarModel::eRoleMicrophone));
+    const auto sorted = [](const QSet<QString>& icons) {
+        QStringList list = icons.values();
+        list.sort();
+        return list;
+    };
+    QCOMPARE(sorted(model.getIconList(model.index(1, 1))), restIcons);
+    QCOMPARE(sorted(model.getIconList(model.index(2, 1))), rangeIcons);
+    // Every picture is there to be drawn.
+    for (const QString& path : rangeIcons + restIcons)
+        QVERIFY2(!QIcon(path).pixmap(15, 15).isNull(), qPrintable(path));
+}
+
+// The sounds a range can play are those the camera names.
+void TestCalendarModel::soundListIsTheCameras()
+{
+    TqCalendarModel model(&m_sessions, nullptr);
+    model.switchNode(kSideDoor);
+    model.addItem(range(2, 8, 2, 10));
+    QCOMPARE(model.data(model.index(1, 1), TqCalendarModel::eRoleSoundList).toStringList(),
+             (QStringList{ "Alarm", "Bell", "Chime", "Siren" }));
 }
 
 void TestCalendarModel::textOptionIsCommittedWhenOffered()

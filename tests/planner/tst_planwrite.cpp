@@ -71,6 +71,7 @@ private slots:
     void readBackGivesTheSameRows();
     void severalRangesInOneTableKeepTheLastWithAWarning();
     void sessionWithoutTheListsIsLeftAlone();
+    void runningManualAlarmStaysLast();
 
 private:
     TqCalendarModel::SessionMap m_sessions;
@@ -243,6 +244,29 @@ void TestPlanWrite::sessionWithoutTheListsIsLeftAlone()
     QCOMPARE(session->property<TimeTableProperty>(0x11004000)->value(), before);
     QCOMPARE(session->property<StringOptionsProperty>(0x7005000)->value().getSelectedValue(),
              QString::fromLatin1(kPropertyDisable));
+}
+
+// A plan applied while a manual alarm runs goes before the alarm's sets:
+// the alarm stays the camera's last set, so that it is still read back and
+// can be ended.
+void TestPlanWrite::runningManualAlarmStaysLast()
+{
+    const auto session = m_sessions.value(kGarden);
+    ConfigSets sets = session->property<ConfigSetsProperty>(0x13005000)->value();
+    sets << ConfigSet(QString::fromLatin1(kTqFallbackTimeTable))
+         << ConfigSet(QString::fromLatin1(kTqAlarmTimeTable), 2000000000);
+    session->property<ConfigSetsProperty>(0x13005000)->setValue(sets);
+    TqCalendarModel model(&m_sessions, nullptr);
+    model.switchNode(kGarden);
+    QVERIFY(model.addItem(parsedRange(QStringLiteral("2 08:00 - 4 10:00"))));
+    model.commitNodes({ kGarden });
+
+    QStringList names;
+    for (const ConfigSet& set : session->property<ConfigSetsProperty>(0x13005000)->value())
+        names << set.name();
+    QCOMPARE(names, (QStringList{ QStringLiteral("Weekend"), QStringLiteral("x") + planner(1), planner(1).toLower(),
+                                  planner(0), planner(1), QString::fromLatin1(kTqFallbackTimeTable),
+                                  QString::fromLatin1(kTqAlarmTimeTable) }));
 }
 
 ORVANE_TEST_MAIN(TestPlanWrite)
