@@ -471,11 +471,15 @@ int LiveViewPlayerContext::layoutSizeFor(const QString& mode, int size)
 void LiveViewPlayerContext::askLayoutSwitch(const QString& mode)
 {
     QWidget* window = m_shell.windowWidget();
-    if (mode.isEmpty() || (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    // A report that arrives while the question is open (the camera reports
+    // each lens) is answered by that question.
+    if (m_askingLayout || mode.isEmpty() || (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
-    const int partner = layoutSizeFor(mode, m_shared.state().layoutSize);
+    const int size = m_shared.state().layoutSize;
+    const int partner = layoutSizeFor(mode, size);
     if (partner < 0)
         return;
+    m_askingLayout = true;
     tq::ApplSettings settings;
     const QString question =
         text(QT_TRANSLATE_NOOP("OrvaneWindow",
@@ -485,7 +489,9 @@ void LiveViewPlayerContext::askLayoutSwitch(const QString& mode)
                                                    question, QString(), settings, QString::fromLatin1(tq::kSwitchLayout),
                                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
                                                    tq::sheetDialogFlags(window));
-    if (answer == 1)
+    m_askingLayout = false;
+    // The layout may have changed while the question was open.
+    if (answer == 1 && m_shared.state().layoutSize == size)
         m_work.applyLayoutSize(partner);
 }
 

@@ -94,4 +94,6 @@ private:
     LiveViewWork& m_work;
     // The stored playback time: where the player starts when it opens.
     qint64 m_playbackTime = 0;
+    // The "Switch Layout" question is open.
+    bool m_askingLayout = false;
 };
