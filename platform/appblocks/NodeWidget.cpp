@@ -1988,8 +1988,11 @@ void NodeWidget::followDisplayMode()
         return;
     const bool first = m_displayModes.isNull();
     m_displayModes = modes;
-    if (!first)
-        emit propertyChanged(m_id, PropertyID(kDisplayModeStateId));
+    if (first)
+        return;
+    emit propertyChanged(m_id, PropertyID(kDisplayModeStateId));
+    // The new display brings its own image windows: the active one is new.
+    emit activeWindowChanged(m_id);
 }
 
 QSize NodeWidget::decodeTarget() const

@@ -20,10 +20,9 @@ namespace {
 const EApplAction kPlayerActions[] = { 137, 138, 139, 140, 141, 144, 145, 146, 148, 151, 153, 157, 159 };
 
 const EApplAction kActionEventFilter = 137;
-// The filter's event types: 1 the door-bell rings; the sensor entries of
-// the filter menu (control modes 169 to 174) the camera's events raised by
-// that sensor, by the trigger the camera names.
-constexpr int kFilterRings = 1;
+// The filter's event types are the event store's (1 the door-bell rings);
+// the sensor entries of the filter menu (control modes 169 to 174) filter
+// the camera's events raised by that sensor, by the trigger it names.
 struct SensorFilter
 {
     EControlMode mode;
@@ -152,7 +151,7 @@ void PlayerAggregate::gotoEvent(int step)
         if (trigger)
             element->gotoEvent(NodeWidget::EEventStep(step), 0, QString::fromLatin1(trigger));
         else
-            element->gotoEvent(NodeWidget::EEventStep(step), m_filter == kFilterRings ? kFilterRings : 0);
+            element->gotoEvent(NodeWidget::EEventStep(step), m_filter);
     });
 }
 

@@ -41,6 +41,7 @@ constexpr EApplAction kActionFormat = 116;
 constexpr EApplAction kActionImageMode = 135;
 constexpr EApplAction kActionEventFilter = 137;
 constexpr EApplAction kActionLastEvent = 148;
+constexpr EApplAction kActionPlay = 138;
 const quint32 kDisplayMode = 0x7000004;
 const quint32 kDisplayModeReport = 0x300F00C;
 
@@ -221,6 +222,9 @@ void TestPlayerContext::playerAndBack()
     QAction* player = window->getAction(tq::kActionPlayer);
     QVERIFY(player && main);
     QVERIFY(eastBar(window).contains(window->getAction(kActionFormat)));
+    const tq::PictureElement* target = window->state().displays.recordingTarget;
+    QTRY_VERIFY(!target->pixmapPath().isEmpty());
+    const QString targetIcon = target->pixmapPath();
 
     player->trigger();
     QVERIFY(window->state().playerShown);
@@ -231,6 +235,8 @@ void TestPlayerContext::playerAndBack()
     QVERIFY(playerBar && playerBar->isVisible());
     QVERIFY(eastBar(window).contains(window->getAction(kActionImageMode)));
     QVERIFY(!eastBar(window).contains(window->getAction(kActionFormat)));
+    // The player's buttons work once the recording's range is known.
+    QTRY_VERIFY(window->actionEnabled(kActionPlay));
 
     player->trigger();
     QVERIFY(!window->state().playerShown);
@@ -240,6 +246,8 @@ void TestPlayerContext::playerAndBack()
     QVERIFY(!playerBar->isVisible());
     QVERIFY(eastBar(window).contains(window->getAction(kActionFormat)));
     QVERIFY(!eastBar(window).contains(window->getAction(kActionImageMode)));
+    // The header shows the recording target again, as before.
+    QTRY_COMPARE(target->pixmapPath(), targetIcon);
 }
 
 // The filter menu offers only the sensors the camera has; a sensor chosen
