@@ -94,6 +94,8 @@ private slots:
     void sensorFilterMenu();
     void recordingErrorAppearsAndClears();
     void switchLayoutAskedOnce();
+    void lensReportedByTheImage_data();
+    void lensReportedByTheImage();
     void screenshots();
 
 private:
@@ -378,6 +380,35 @@ void TestPlayerContext::switchLayoutAskedOnce()
         QVERIFY(answerer.answered().isEmpty());
         QVERIFY(answerer.unexpected().isEmpty());
     }
+}
+
+// The main image reports the lens it shows: the session addresses that
+// lens from now on; both lenses at once (2) keep the session's lens, and a
+// lens the camera does not have changes nothing.
+void TestPlayerContext::lensReportedByTheImage_data()
+{
+    QTest::addColumn<int>("eye");
+    QTest::addColumn<int>("lens");
+    QTest::newRow("left lens") << 1 << 1;
+    QTest::newRow("right lens") << 0 << 0;
+    QTest::newRow("both lenses") << 2 << 1;
+    QTest::newRow("no such lens") << 3 << 1;
+}
+
+void TestPlayerContext::lensReportedByTheImage()
+{
+    QFETCH(int, eye);
+    QFETCH(int, lens);
+    OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
+    QVERIFY(window);
+    const boost::shared_ptr<tq::INodeConfigSession> session = window->getConfigSession(kCamera);
+    QVERIFY(session && session->contextCount(0) == 2);
+    QVERIFY(session->setCurrentContext(0, 1));
+    // Another camera's report is not the main camera's.
+    window->cameraEyeChanged(QStringLiteral("cam-02"), 0);
+    QCOMPARE(session->currentContext(0), 1);
+    window->cameraEyeChanged(kCamera, eye);
+    QCOMPARE(session->currentContext(0), lens);
 }
 
 // The player context with its bar, and the sensor filter menu (pictures
