@@ -47,8 +47,6 @@ const quint32 kQuality = 0x7000003;
 const quint32 kFrameRateLimit = 0x6000003;
 const quint32 kRecordingResolution = 0x7018000;
 const quint32 kMirroring = 0x300f00a;
-// The camera reports its applied display mode under this id.
-const quint32 kDisplayModeReport = 0x300F00C;
 const char kCustomize[] = "customize";
 
 // The loupe's look: pictures, offsets of its buttons from the loupe, flags.
@@ -248,15 +246,6 @@ void LiveViewDisplayMode::cropSubviews(QAction* action)
     settings.endGroup();
     // The video element shows the whole picture at -1.
     widget->cropSubview(index == subViews ? -1 : index);
-}
-
-bool LiveViewDisplayMode::displayModeReported(const tq::NodeID& id, tq::PropertyID property)
-{
-    if (id.isEmpty() || id != m_shared.state().mainNode || property.value() != kDisplayModeReport)
-        return false;
-    m_work.enableImageActions(id);
-    setSubViewFromSettings();
-    return true;
 }
 
 // ---- Resolution and loupe -------------------------------------------------------------

@@ -71,9 +71,6 @@ public:
     // name) crops the picture to it and is stored for the camera, camera
     // string and display mode; the last entry shows the whole picture.
     void cropSubviews(QAction* action);
-    // The main camera reported a property: when it is its display mode, the
-    // image actions and the sub-view crop follow (true), else nothing.
-    bool displayModeReported(const tq::NodeID& id, tq::PropertyID property);
 
     // The loupe (action 186) and its plus and minus buttons.
     void imageResolution(bool on);

@@ -152,6 +152,14 @@ public:
         // written by the display-mode and custom-size families, settled by
         // the image actions when a frame of that size arrives.
         QSize pendingFrameSize = QSize(-1, -1);
+        // Player context: the main camera's recording target reported an
+        // error (shown red until another status arrives); the status
+        // displays keep the target icon red and ask about it.
+        bool recordingError = false;
+        // Player context: the display mode a family waits for the main
+        // camera to report (empty: none); its report draws the open
+        // editors again.
+        QString pendingDisplayMode;
     };
 
     virtual ~LiveViewShared();

@@ -70,7 +70,7 @@ struct ToolButtonMenu
 const ToolButtonMenu kToolButtonMenus[] = {
     { 87, 1, 0, true },     { 97, 2, 4, true },     { 98, 5, 8, true },     { 112, 1, 0, true },
     { 115, 1, 0, true },    { 116, 1, 0, true },    { 117, 1, 0, true },    { 118, 1, 0, true },
-    { 137, 1, 0, false },   { 139, 59, 62, true },  { 144, 64, 66, true },  { 162, 69, 79, true },
+    { 137, 169, 174, true },   { 139, 59, 62, true },  { 144, 64, 66, true },  { 162, 69, 79, true },
     { 163, 84, 95, true },  { 165, 100, 103, true }, { 166, 106, 109, true }, { 167, 112, 117, true },
     { 168, 120, 123, true }, { 169, 126, 128, true }, { 172, 1, 0, false },  { 173, 1, 0, true },
     { 174, 1, 0, true },    { 175, 1, 0, true },    { 184, 1, 0, true },    { 186, 1, 0, true },

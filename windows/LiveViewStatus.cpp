@@ -229,35 +229,16 @@ void LiveViewStatus::recordingStateChanged(const tq::NodeID& id, int state)
     element->setStatusTip(text(look.tip));
 }
 
-void LiveViewStatus::recordingErrorChanged(const tq::NodeID& id, int error)
-{
-    const LiveViewShared::State& state = m_shared.state();
-    tq::PictureElement* element = state.displays.recordingTarget;
-    if (id.isEmpty() || id != state.mainNode || !element)
-        return;
-    if (error != 0) {
-        m_recordingError = true;
-        if (tq::LayoutViewer* viewer = m_shell.layoutViewer())
-            viewer->showElement(element);
-        element->setPixmap(QStringLiteral(":/view/icns/ico_eventRed.png"));
-        element->setStatusTip(QCoreApplication::translate("OrvaneWindow", "Error using recording target"));
-        showRecordingError();
-    } else if (m_recordingError) {
-        m_recordingError = false;
-        showRecordingTarget();
-    }
-}
-
 bool LiveViewStatus::recordingErrorShown() const
 {
-    return m_recordingError;
+    return m_shared.state().recordingError;
 }
 
 void LiveViewStatus::showRecordingTarget()
 {
     const LiveViewShared::State& state = m_shared.state();
     tq::PictureElement* element = state.displays.recordingTarget;
-    if (state.currentView != LiveViewShared::eDefaultView || m_recordingError || !element)
+    if (state.currentView != LiveViewShared::eDefaultView || state.recordingError || !element)
         return;
     tq::LayoutViewer* viewer = m_shell.layoutViewer();
     if (!m_sessions.supportsPropertySet(state.mainNode, tq::ePsRecordingTarget)) {
@@ -285,7 +266,7 @@ void LiveViewStatus::showRecordingError()
 {
     const LiveViewShared::State& state = m_shared.state();
     const QTimer* sequencer = m_shell.windowTimer("sequencerTimer");
-    if (state.currentView != LiveViewShared::eDefaultView || !m_recordingError || (sequencer && sequencer->isActive()))
+    if (state.currentView != LiveViewShared::eDefaultView || !state.recordingError || (sequencer && sequencer->isActive()))
         return;
     tq::ApplSettings settings;
     tq::AskOnceDialog::askAgain(

@@ -57,8 +57,6 @@ public:
     // ---- Recording displays
     // recordingStateChanged(id, state)
     void recordingStateChanged(const tq::NodeID& id, int state);
-    // recordingErrorChanged(id, error)
-    void recordingErrorChanged(const tq::NodeID& id, int error);
     // The recording-target icon from the camera's recording file system.
     void showRecordingTarget();
     // showRecordingError()
@@ -96,6 +94,4 @@ private:
     LiveViewActions& m_actions;
     bool m_blink = true;
     bool m_differs = false;
-    // A recording-target error is shown (recordingErrorChanged).
-    bool m_recordingError = false;
 };

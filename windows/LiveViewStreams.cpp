@@ -23,8 +23,6 @@ namespace {
 // The Default View's elements: the main image, the small images 1 to 4;
 // the last small image shows the main camera.
 constexpr int kLastSmallImage = 4;
-// The player's tool-bar context.
-constexpr int kPlayerContext = 1;
 
 } // namespace
 
@@ -113,7 +111,7 @@ void LiveViewStreams::startDefaultView(bool extraImages, bool start)
     main->setFrameRate(mainLarge.frameRate);
     last->setFrameRate(mainLarge.frameRate);
     if (start)
-        setPlayerContext(state.playerShown);
+        startMainImage();
     if (state.pictureBarShown)
         startSmallImages(extraImages, start);
 }
@@ -218,30 +216,24 @@ void LiveViewStreams::setChannelDisplays()
     startViewing(true, true);
 }
 
-void LiveViewStreams::setPlayerContext(bool on)
+// The main image and the last small image start again in the modes of the
+// player context (switching the context is the player family's).
+void LiveViewStreams::startMainImage()
 {
-    LiveViewShared::State& state = m_shared.state();
-    state.playerShown = on;
-    m_actions.setToolBarContext(on ? kPlayerContext : 0);
-    m_actions.setActionChecked(tq::kActionPlayer, on, true);
-    const LiveViewShared::Displays& displays = state.displays;
-    for (tq::TextElement* footer : { displays.footerLeft, displays.footerCentre, displays.footerRight }) {
-        if (footer)
-            footer->clear();
-    }
+    const LiveViewShared::State& state = m_shared.state();
     const LiveViewShared::ViewRecord& view = state.views[LiveViewShared::eDefaultView];
     if (view.elements.size() <= kLastSmallImage)
         return;
     tq::VideoElement* main = view.elements.first();
-    if (on) {
+    const bool player = state.playerShown;
+    if (player) {
         main->startPlaying(m_shell.playerAggregate().playbackParams(), true);
     } else {
         main->setPreviewSize(m_sessions.nodePreviewSize(state.mainNode, minimised()));
         main->startViewing(large(state.mainNode, minimised()).viewMode, true, false);
     }
     if (state.pictureBarShown) {
-        const int mode = on ? small(state.mainNode, minimised()).viewMode : int(tq::NodeWidget::eViewExtraImage);
+        const int mode = player ? small(state.mainNode, minimised()).viewMode : int(tq::NodeWidget::eViewExtraImage);
         view.elements.at(kLastSmallImage)->startViewing(mode, true, false);
     }
-    m_work.setAlarmBehaviour();
 }

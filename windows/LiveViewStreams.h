@@ -15,9 +15,8 @@ class VideoElement;
 // Starting live viewing: every video element of the current view gets its
 // camera, view mode and frame rate, and its stream (re)starts with the
 // quality the connection preferences give for large and small images and
-// for a minimised window. Also the least of the player context that
-// starting needs: the Default View's main image shows recorded images
-// (view mode 4) or live ones.
+// for a minimised window. The Default View's main image shows recorded
+// images (view mode 4) while the player context is shown, else live ones.
 class LiveViewStreams
 {
 public:
@@ -31,9 +30,6 @@ public:
     // The slots of changed stream preferences: every stream restarts.
     void setStreamSettings();
     void setChannelDisplays();
-    // The Default View's main image plays recorded images (on) or shows the
-    // live image; the tool-bar context and action 90 follow.
-    void setPlayerContext(bool on);
 
 private:
     struct Quality
@@ -49,6 +45,7 @@ private:
     void startCameraOverview(bool start);
     void startMiniViewer(bool start);
     void startSecondView(bool start);
+    void startMainImage();
 
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;

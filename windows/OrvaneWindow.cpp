@@ -36,6 +36,7 @@
 #include "control/LiveViewPrivacy.h"
 #include "control/LiveViewNotifications.h"
 #include "control/LiveViewPTZ.h"
+#include "control/LiveViewPlayerContext.h"
 #include "windows/LiveViewAlarms.h"
 #include "windows/LiveViewCentralLayout.h"
 #include "windows/LiveViewEvents.h"
@@ -115,6 +116,7 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_imageActions(new LiveViewImageActions(*this, *this, *this, *this, *this, *this, *this))
     , m_customSize(new LiveViewCustomSize(*this, *this, *this, *this, *this, *this, *this))
     , m_analytics(new LiveViewAnalytics(*this, *this, *this, *this, *this, *this, *this))
+    , m_playerContext(new LiveViewPlayerContext(*this, *this, *this, *this, *this, *this, *this))
 {
     setFocus(Qt::OtherFocusReason);
     setObjectName(QStringLiteral("Orvane"));
@@ -577,7 +579,22 @@ void OrvaneWindow::setChannelDisplays()
 
 void OrvaneWindow::setPlayerContext(bool on)
 {
-    m_streams->setPlayerContext(on);
+    m_playerContext->setPlayerContext(on);
+}
+
+void OrvaneWindow::cameraEyeChanged(const tq::NodeID& id, int eye)
+{
+    m_playerContext->cameraEyeChanged(id, eye);
+}
+
+void OrvaneWindow::activeWindowChanged(const tq::NodeID& id)
+{
+    m_playerContext->activeWindowChanged(id);
+}
+
+void OrvaneWindow::subViewCropChanged(tq::SubViewFlags flags)
+{
+    m_playerContext->subViewCropChanged(flags);
 }
 
 void OrvaneWindow::openSecondView(int kind)
@@ -833,7 +850,7 @@ void OrvaneWindow::recordingStateChanged(const tq::NodeID& id, int state)
 
 void OrvaneWindow::recordingErrorChanged(const tq::NodeID& id, int error)
 {
-    m_status->recordingErrorChanged(id, error);
+    m_playerContext->recordingErrorChanged(id, error);
 }
 
 void OrvaneWindow::showRecordingTarget()
@@ -1912,12 +1929,15 @@ void OrvaneWindow::enableIOActions(const tq::NodeID& id, bool enabled)
     m_ptz->enableIOActions(id, enabled);
 }
 
-// The main camera's new display mode: the image actions and the sub-view
-// crop follow it, then what waited for it runs.
+// A property of the main camera changed. After a new display mode the PTZ
+// mode or memory view that waited for it runs, then the layout question.
 void OrvaneWindow::propertyChanged(const tq::NodeID& id, tq::PropertyID property)
 {
-    if (m_displayMode->displayModeReported(id, property))
-        m_ptz->runPendingAction();
+    const QString displayMode = m_playerContext->propertyChanged(id, property);
+    if (displayMode.isEmpty())
+        return;
+    m_ptz->runPendingAction();
+    m_playerContext->askLayoutSwitch(displayMode);
 }
 
 // ---- Events ------------------------------------------------------------------------

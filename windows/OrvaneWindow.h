@@ -8,6 +8,7 @@
 #include "devicedriverkit/RequestID.h"
 #include "devicedriverkit/SBellAddressee.h"
 #include "devicedriverkit/SBellProfiles.h"
+#include "devicedriverkit/SubViewFlags.h"
 #include "vocabulary/TStatusInfo.h"
 #include "windows/TqLayoutWindow.h"
 
@@ -40,6 +41,7 @@ class LiveViewMenus;
 class LiveViewNodes;
 class LiveViewOperationMode;
 class LiveViewPTZ;
+class LiveViewPlayerContext;
 class LiveViewSecondView;
 class LiveViewSessionActions;
 class LiveViewSettings;
@@ -581,8 +583,13 @@ public slots:
     // Streams: the stream preferences changed (every stream restarts).
     void setStreamSettings();
     void setChannelDisplays();
-    // Action 90: the Default View's main image plays recorded images.
+    // Player context and camera changes: action 90 (the Default View's
+    // main image plays recorded images), the main camera's lens, active
+    // image window and sub-view crop reported by its video element.
     void setPlayerContext(bool on);
+    void cameraEyeChanged(const tq::NodeID& id, int eye);
+    void activeWindowChanged(const tq::NodeID& id);
+    void subViewCropChanged(tq::SubViewFlags flags);
 
     void focusGained(tq::LayoutElement* element) override;
     void focusLost(tq::LayoutElement* element) override;
@@ -895,4 +902,5 @@ private:
     std::unique_ptr<LiveViewImageActions> m_imageActions;
     std::unique_ptr<LiveViewCustomSize> m_customSize;
     std::unique_ptr<LiveViewAnalytics> m_analytics;
+    std::unique_ptr<LiveViewPlayerContext> m_playerContext;
 };

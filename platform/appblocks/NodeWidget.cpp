@@ -1651,16 +1651,22 @@ double NodeWidget::playbackRate() const
     return m_playback ? m_playback->rate() : 1.0;
 }
 
-bool NodeWidget::gotoEvent(EEventStep step, int type)
+bool NodeWidget::gotoEvent(EEventStep step, int type, const QString& trigger)
 {
-    record(QStringLiteral("gotoEvent(%1,%2)").arg(int(step)).arg(type));
+    if (trigger.isEmpty())
+        record(QStringLiteral("gotoEvent(%1,%2)").arg(int(step)).arg(type));
+    else
+        record(QStringLiteral("gotoEvent(%1,%2,%3)").arg(int(step)).arg(type).arg(trigger));
     const EventDB* store = EventDB::instance(EventDB::eQuery, QString());
     PlaybackChannel* player = playback();
     if (!store || !player)
         return false;
     const NodeID id = m_id;
     const QList<EventDB::Alarm> events = store->alarms(
-        [&id, type](const EventDB::Alarm& alarm) { return alarm.nodeID == id && (type == 0 || alarm.type == type); });
+        [&id, type, &trigger](const EventDB::Alarm& alarm) {
+            return alarm.nodeID == id && (type == 0 || alarm.type == type)
+                && (trigger.isEmpty() || alarm.trigger == trigger);
+        });
     const qint64 position = player->position().raw();
     const EventDB::Alarm* found = nullptr;
     for (const EventDB::Alarm& event : events) {
@@ -2003,6 +2009,8 @@ void NodeWidget::followDisplayMode()
     emit propertyChanged(m_id, PropertyID(kDisplayModeStateId));
     if (tqfSubWindowCount() != subWindows && isTarnPano(m_id, boost::shared_ptr<INodeConfigSession>()))
         emit numberOfSubWindowsTarnPanoChanged(tqfSubWindowCount());
+    // The new display brings its own image windows: the active one is new.
+    emit activeWindowChanged(m_id);
 }
 
 void NodeWidget::followClickedWindow()

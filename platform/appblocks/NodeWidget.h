@@ -349,9 +349,10 @@ public:
     void setPlaybackRate(double rate);
     double playbackRate() const;
     // Goes to the first, previous, next or last event of the camera in the
-    // event store (tq::EventDB), of the type (0: any type), relative to the
+    // event store (tq::EventDB), of the type (0: any type) and, unless
+    // empty, raised by the trigger ("motion", "pir" ...), relative to the
     // shown image; false when there is no such event.
-    bool gotoEvent(EEventStep step, int type);
+    bool gotoEvent(EEventStep step, int type, const QString& trigger = QString());
     // Offers the camera's recording from first to last (held to what its
     // memory card holds) for export: exportPlaylist with that stretch. False
     // when the card holds no image of it.

@@ -20,6 +20,26 @@ namespace {
 const EApplAction kPlayerActions[] = { 137, 138, 139, 140, 141, 144, 145, 146, 148, 151, 153, 157, 159 };
 
 const EApplAction kActionEventFilter = 137;
+// The filter's event types are the event store's (1 the door-bell rings);
+// the sensor entries of the filter menu (control modes 169 to 174) filter
+// the camera's events raised by that sensor, by the trigger it names.
+struct SensorFilter
+{
+    EControlMode mode;
+    const char* trigger;
+};
+const SensorFilter kSensorFilters[] = {
+    { 169, "motion" }, { 170, "pir" },         { 171, "noise" },
+    { 172, "input" },  { 173, "temperature" }, { 174, "illumination" },
+};
+const char* sensorTrigger(int filter)
+{
+    for (const SensorFilter& sensor : kSensorFilters) {
+        if (sensor.mode == filter)
+            return sensor.trigger;
+    }
+    return nullptr;
+}
 const EApplAction kActionPlay = 138;
 const EApplAction kActionPreviousEvent = 140;
 const EApplAction kActionPlayBackward = 141;
@@ -127,7 +147,11 @@ void PlayerAggregate::gotoEvent(int step)
     checkPlaying(0);
     onElement([this, step](NodeWidget* element) {
         element->pausePlaying();
-        element->gotoEvent(NodeWidget::EEventStep(step), m_filter);
+        const char* trigger = sensorTrigger(m_filter);
+        if (trigger)
+            element->gotoEvent(NodeWidget::EEventStep(step), 0, QString::fromLatin1(trigger));
+        else
+            element->gotoEvent(NodeWidget::EEventStep(step), m_filter);
     });
 }
 
@@ -160,13 +184,19 @@ void PlayerAggregate::setFilterEvents(int filter)
     m_filter = qMax(0, filter);
     if (m_filter != 0)
         m_chosenFilter = m_filter;
-    if (m_menuHandler)
-        m_menuHandler->setActionChecked(kActionEventFilter, m_filter != 0, true);
+    if (!m_menuHandler)
+        return;
+    m_menuHandler->setActionChecked(kActionEventFilter, m_filter != 0, true);
+    if (sensorTrigger(m_chosenFilter))
+        m_menuHandler->setMenuActionChecked(EControlMode(m_chosenFilter), true, true);
 }
 
 void PlayerAggregate::setControlMode(EControlMode mode)
 {
-    if (mode >= 179 && mode <= 183) {
+    if (sensorTrigger(mode)) {
+        // A sensor chosen in the filter menu filters at once.
+        setFilterEvents(mode);
+    } else if (mode >= 179 && mode <= 183) {
         bool ok = false;
         const double rate = controlModeValue(mode).toDouble(&ok);
         if (!ok || rate <= 0)

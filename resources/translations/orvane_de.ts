@@ -3101,6 +3101,14 @@ Bitte stellen Sie den Anzeigemodus des %1 Objektivs unter &apos;Bildformate und 
         <source>North orientation set!</source>
         <translation>Nordausrichtung gesetzt!</translation>
     </message>
+    <message>
+        <source>Do you want to adjust the Orvane layout according to the selected &quot;%1&quot; display mode?</source>
+        <translation>Möchten Sie das Orvane-Layout an den gewählten Anzeigemodus „%1“ anpassen?</translation>
+    </message>
+    <message>
+        <source>Switch Layout</source>
+        <translation>Layout wechseln</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -3101,6 +3101,14 @@ Veuillez régler le mode d&apos;affichage de l&apos;objectif %1 dans &apos;Forma
         <source>North orientation set!</source>
         <translation>Orientation nord définie !</translation>
     </message>
+    <message>
+        <source>Do you want to adjust the Orvane layout according to the selected &quot;%1&quot; display mode?</source>
+        <translation>Voulez-vous adapter la disposition d’Orvane au mode d’affichage « %1 » sélectionné ?</translation>
+    </message>
+    <message>
+        <source>Switch Layout</source>
+        <translation>Changer de disposition</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

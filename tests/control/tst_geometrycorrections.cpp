@@ -8,6 +8,7 @@
 #include "sim/SimJournal.h"
 #include "sim/SimNetwork.h"
 #include "support/LiveWindowFixture.h"
+#include "support/ModalAnswerer.h"
 #include "support/Screenshots.h"
 #include "support/SimFixture.h"
 #include "viewwidgets/OnScreenDisplay.h"
@@ -228,6 +229,9 @@ void TestGeometryCorrections::panelsCorrectThePicture()
     // The widget reports the first frame of the new display mode.
     QSignalSpy shown(window->mainVideoElement(), SIGNAL(propertyChanged(tq::NodeID, tq::PropertyID)));
     const QImage simple = steadyFrame(window);
+    // The panorama view suits the other row layout: the user keeps his.
+    orvanetest::ModalAnswerer answerer;
+    answerer.pressButton(QMessageBox::No, QStringLiteral("Switch Layout"));
     window->changeDisplayMode(QStringLiteral("panorama"), true);
     QTRY_COMPARE_WITH_TIMEOUT(displayModeOnCamera(0), QStringLiteral("panorama"), 5000);
     QTRY_VERIFY(window->actionEnabled(action));
@@ -236,6 +240,8 @@ void TestGeometryCorrections::panelsCorrectThePicture()
     QVERIFY(window->getAction(action)->isChecked());
     const QImage before = frameOfNewMode(window, shown, simple);
     QVERIFY(!before.isNull());
+    QVERIFY(answerer.waitDone());
+    QVERIFY(answerer.unexpected().isEmpty());
     orvanetest::saveShot(window->mainVideoElement(), QStringLiteral("correction-%1-before.png").arg(shot));
 
     for (int i = 0; i < 4; ++i)
@@ -269,9 +275,8 @@ void TestGeometryCorrections::northInstallationTurnsThePicture()
     window->getAction(kNorth)->setChecked(true);
     QVERIFY(pushButtons(window).isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(displayModeOnCamera(0), QStringLiteral("lenscorr_b27"), 5000);
-    QTRY_VERIFY(LiveWindowFixture::setsRead(window, kCamera, tq::ePsImage));
-    window->setEditContext();
-    QCOMPARE(pushButtons(window).size(), 2);
+    // The picture's new image window draws the compass again.
+    QTRY_COMPARE_WITH_TIMEOUT(pushButtons(window).size(), 2, 10000);
     const QImage before = frameOfNewMode(window, shown, simple);
     QVERIFY(!before.isNull());
     orvanetest::saveShot(window->mainVideoElement(), QStringLiteral("correction-north-before.png"));

@@ -62,7 +62,7 @@ private slots:
 
     void ownMenus();
     void toolButtonMenus();
-    void missingSlotsAreNamedOnce();
+    void everyWiredSignalHasItsSlot();
     void playerMenuEntriesAreWired();
     void baseline_data();
     void baseline();
@@ -150,16 +150,14 @@ void TestLiveViewMenus::toolButtonMenus()
     QVERIFY(window->menuActionChecked(59));
 }
 
-// A slot of later work leaves its signal unwired and is named once (the
-// slot of the main image's active window).
-void TestLiveViewMenus::missingSlotsAreNamedOnce()
+// Every signal the window wires reaches a slot of the window: connecting
+// names no missing slot.
+void TestLiveViewMenus::everyWiredSignalHasItsSlot()
 {
     orvanetest::LogCapture log(2);
     OrvaneWindow* window = m_fixture.createWindow();
     window->rebuildMenus();
-    const QStringList lines = log.lines().filter(QStringLiteral("no slot activeWindowChanged(tq::NodeID) yet"));
-    QCOMPARE(lines.size(), 1);
-    QVERIFY(lines.first().contains(QLatin1String("OrvaneWindow::connectActions")));
+    QCOMPARE(log.lines().filter(QStringLiteral("OrvaneWindow::connectActions - no slot")), QStringList());
 }
 
 // The control-mode entries of the player's menus reach the window's slot.

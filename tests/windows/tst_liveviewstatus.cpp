@@ -248,24 +248,20 @@ void TestLiveViewStatus::recordingState()
     QCOMPARE(m_recordingState->statusTip(), tip);
 }
 
-// A recording-target error turns the target icon red and asks once; the
-// error going away ends the flag.
+// A flagged recording-target error asks once (the player family flags it,
+// tests/control/tst_playercontext.cpp) and keeps the target icon red.
 void TestLiveViewStatus::recordingErrorAsksOnce()
 {
+    m_context->state().recordingError = true;
+    m_recordingTarget->setPixmap(QStringLiteral(":/view/icns/ico_eventRed.png"));
     ModalAnswerer answerer;
     answerer.pressButton(QMessageBox::Ok, QStringLiteral("Recording Error"));
-    m_status->recordingErrorChanged(QString::fromLatin1(kMain), 2);
+    m_status->showRecordingError();
     QVERIFY(answerer.waitDone());
-    QCOMPARE(m_recordingTarget->pixmapPath(), QStringLiteral(":/view/icns/ico_eventRed.png"));
-    QCOMPARE(m_recordingTarget->statusTip(), QStringLiteral("Error using recording target"));
-    QVERIFY(m_status->recordingErrorShown());
     QVERIFY(answerer.answered().first().contains(QStringLiteral("signals a problem when recording images")));
-
-    // Another camera's error is not the main camera's.
-    m_status->recordingErrorChanged(QStringLiteral("cam-02"), 0);
     QVERIFY(m_status->recordingErrorShown());
-    m_status->recordingErrorChanged(QString::fromLatin1(kMain), 0);
-    QVERIFY(!m_status->recordingErrorShown());
+    m_status->showRecordingTarget();
+    QCOMPARE(m_recordingTarget->pixmapPath(), QStringLiteral(":/view/icns/ico_eventRed.png"));
     QVERIFY(answerer.unexpected().isEmpty());
 }
 
@@ -281,11 +277,7 @@ void TestLiveViewStatus::recordingErrorIsNotShown()
 {
     QFETCH(QString, when);
     ModalAnswerer answerer;
-    if (when != QLatin1String("none")) {
-        answerer.pressButton(QMessageBox::Ok, QStringLiteral("Recording Error"));
-        m_status->recordingErrorChanged(QString::fromLatin1(kMain), 2);
-        QVERIFY(answerer.waitDone());
-    }
+    m_context->state().recordingError = when != QLatin1String("none");
     QTimer sequencer(m_context->windowWidget());
     sequencer.setObjectName(QStringLiteral("sequencerTimer"));
     if (when == QLatin1String("sequencer"))

@@ -1,0 +1,557 @@
+#include "control/LiveViewPlayerContext.h"
+
+#include "appblocks/ApplActionIds.h"
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/LayoutViewer.h"
+#include "appblocks/MenuHandler.h"
+#include "appblocks/PictureElement.h"
+#include "appblocks/PlayerAggregate.h"
+#include "appblocks/SPreviewSettings.h"
+#include "appblocks/SessionConfigurator.h"
+#include "appblocks/StAlarmRecycler.h"
+#include "appblocks/StBlockActions.h"
+#include "appblocks/TextElement.h"
+#include "appblocks/VideoElement.h"
+#include "basis/DisplayNames.h"
+#include "basis/LogQt.h"
+#include "control/LiveViewActions.h"
+#include "control/LiveViewOnScreen.h"
+#include "control/LiveViewSessions.h"
+#include "control/LiveViewShared.h"
+#include "control/LiveViewShell.h"
+#include "control/LiveViewViews.h"
+#include "control/LiveViewWork.h"
+#include "core/TqConnectionsPage.h"
+#include "devicedriverkit/PlaybackChannelParams.h"
+#include "devicedriverkit/Properties.h"
+#include "devicedriverkit/PropertyValues.h"
+#include "devicestore/NodeDB.h"
+#include "guidialogs/AskOnceDialog.h"
+#include "guitools/WindowFlags.h"
+#include "interfaces/INodeConfigSession.h"
+#include "tqcodec/TqPEGTimeConversion.h"
+#include "viewwidgets/OnScreenHelper.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMap>
+#include <QToolBar>
+#include <QWidget>
+
+namespace {
+
+using Configurator = tq::SessionConfigurator;
+
+constexpr int kPlayerContext = 1;
+constexpr int kEventContext = 2;
+constexpr int kImageContext = 3;
+constexpr int kFormatContext = 4;
+
+constexpr EApplAction kActionFormat = 116;
+constexpr EApplAction kActionCameraPTZ = 117;
+constexpr EApplAction kActionImageMode = 135;
+constexpr EApplAction kActionEventFilter = 137;
+constexpr EApplAction kActionPlay = 138;
+constexpr EApplAction kActionObscure = 189;
+constexpr EApplAction kActionNorth = 191;
+// The analytics editors: while one of them is enabled the PTZ actions
+// are left as they are.
+constexpr EApplAction kAnalyticsActions[] = { 210, 211, 212 };
+// The editors an active-window change draws again.
+const TApplActions kRedrawnEditors = { 187, 186, 189, 191, 195, 196, 163 };
+
+// The properties of the main camera that the window follows.
+constexpr quint32 kPTZLock = 0x10003;
+constexpr quint32 kPanoramaPTZLock = 0x10004;
+constexpr quint32 kSubViewSet = 0x1400F000;
+constexpr quint32 kCameraEye = 0x300F003;
+constexpr quint32 kRecordingState = 0x300F004;
+constexpr quint32 kMounting = 0x300F005;
+constexpr quint32 kPanoramaConfig = 0x300F009;
+constexpr quint32 kDisplayModeReport = 0x300F00C;
+
+// What waits for a camera event (the area editors' codes).
+constexpr int kPendingExposure = 11;
+constexpr int kPendingRefresh = 15;
+constexpr int kPendingMemoryView = 20;
+bool videoMotionCode(int code)
+{
+    return code >= 83 && code <= 95;
+}
+
+// The player's sensor filter: each event family the camera may lack.
+struct SensorFilter
+{
+    EControlMode mode;
+    bool (*supported)(const Configurator::ConfigSession&);
+};
+const SensorFilter kSensorFilters[] = {
+    { 169, &Configurator::supportsVideoMotion }, { 170, &Configurator::supportsPIR },
+    { 171, &Configurator::supportsMicrophone },  { 172, &Configurator::supportsInput },
+    { 173, &Configurator::supportsTemperature }, { 174, &Configurator::supportsIllumination },
+};
+
+const char kErrorTip[] = QT_TRANSLATE_NOOP("OrvaneWindow", "Error using recording target");
+
+QString text(const char* source)
+{
+    return QCoreApplication::translate("OrvaneWindow", source);
+}
+
+} // namespace
+
+const char LiveViewPlayerContext::kErrorIcon[] = ":/view/icns/ico_eventRed.png";
+
+LiveViewPlayerContext::LiveViewPlayerContext(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                                             LiveViewSessions& sessions, LiveViewActions& actions,
+                                             LiveViewOnScreen& onScreen, LiveViewWork& work)
+    : m_shared(shared)
+    , m_shell(shell)
+    , m_views(views)
+    , m_sessions(sessions)
+    , m_actions(actions)
+    , m_onScreen(onScreen)
+    , m_work(work)
+{
+}
+
+LiveViewPlayerContext::~LiveViewPlayerContext() = default;
+
+bool LiveViewPlayerContext::isMain(const tq::NodeID& id) const
+{
+    return !id.isEmpty() && id == m_shared.state().mainNode;
+}
+
+bool LiveViewPlayerContext::inDefaultView() const
+{
+    return m_shared.state().currentView == LiveViewShared::eDefaultView;
+}
+
+int LiveViewPlayerContext::toolBarContext() const
+{
+    const LiveViewShared::State& state = m_shared.state();
+    return state.views[state.currentView].context;
+}
+
+tq::VideoElement* LiveViewPlayerContext::mainWidget() const
+{
+    return m_views.mainVideoElement();
+}
+
+int LiveViewPlayerContext::activeLens() const
+{
+    const tq::VideoElement* widget = mainWidget();
+    const tq::NodeID& id = m_shared.state().mainNode;
+    return widget && !id.isEmpty() ? widget->getActiveEye(m_sessions.getConfigSession(id)) : 0;
+}
+
+// The small image of the main camera beside the main image, while the
+// picture bar shows it: its further image live, its live image in the
+// player.
+tq::VideoElement* LiveViewPlayerContext::secondImage() const
+{
+    constexpr int kLastSmallImage = 4;
+    const LiveViewShared::State& state = m_shared.state();
+    return state.pictureBarShown ? state.views[LiveViewShared::eDefaultView].elements.value(kLastSmallImage) : nullptr;
+}
+
+void LiveViewPlayerContext::hideProgress()
+{
+    tq::OnScreenHelper::hideOnScreenProgress(m_onScreen.onScreenDisplay());
+}
+
+// ---- The player context ------------------------------------------------------------------
+
+void LiveViewPlayerContext::setPlayerContext(bool player)
+{
+    const LiveViewShared::State& state = m_shared.state();
+    if (state.currentView == LiveViewShared::eMiniViewer)
+        switchMiniViewer();
+    else if (state.currentView == LiveViewShared::eDefaultView)
+        switchDefaultView(player);
+}
+
+// The Mini Viewer's player is its second view of recorded images.
+void LiveViewPlayerContext::switchMiniViewer()
+{
+    if (m_shared.state().playerShown) {
+        m_work.closeSecondView();
+        m_work.arrangeSecondView();
+        return;
+    }
+    constexpr int kLiveSearch = 1;
+    m_work.openSecondView(kLiveSearch);
+    m_work.arrangeSecondView();
+    m_work.startViewing(true, true);
+}
+
+void LiveViewPlayerContext::switchDefaultView(bool player)
+{
+    tq::StAlarmRecycler alarms;
+    LiveViewShared::State& state = m_shared.state();
+    const bool wasPlayer = state.playerShown;
+    if (player != wasPlayer) {
+        state.playerShown = player;
+        m_actions.setToolBarContext(player ? kPlayerContext : 0);
+    }
+    {
+        tq::StBlockActions blocked(&m_actions.menuHandler(), tq::kActionPlayer);
+        m_actions.setActionChecked(tq::kActionPlayer, player, true);
+    }
+    const LiveViewShared::Displays& displays = state.displays;
+    for (tq::TextElement* label : { displays.footerLeft, displays.footerCentre, displays.footerRight }) {
+        if (label)
+            label->clear();
+    }
+
+    const tq::NodeID id = state.mainNode;
+    if (!id.isEmpty() && tq::NodeDB::getDB()->node(id) && mainWidget()) {
+        // The baseline starts the hand-over time afresh: the player reads it
+        // before.
+        m_playbackTime = state.secondTime.raw();
+        m_onScreen.clearOnScreenDisplay(true, true);
+        m_actions.menuHandler().enableActions();
+        m_work.retrieveNodeActions(id, false);
+        if (player)
+            showPlayer(id, wasPlayer);
+        else
+            showLive(id, wasPlayer);
+    }
+    m_shell.invokeWhenPresent("setMainToolTips()");
+    m_work.setAlarmBehaviour();
+    if (!player)
+        m_shell.invokeWhenPresent("showNextAlarmEvent(tq::NodeID)", Q_ARG(tq::NodeID, id));
+}
+
+void LiveViewPlayerContext::showLive(const tq::NodeID& id, bool wasPlayer)
+{
+    LiveViewShared::State& state = m_shared.state();
+    tq::PlayerAggregate& aggregate = m_shell.playerAggregate();
+    if (wasPlayer)
+        aggregate.writeSettings();
+    state.secondTime = tq::TqPEGTime();
+    m_playbackTime = 0;
+
+    swapEastAction(kActionImageMode, kActionFormat);
+    m_actions.menuHandler().showToolButtonMenu(kActionFormat, !m_views.mainNodePanoConfigActive());
+    m_actions.setActionChecked(kActionEventFilter, false, true);
+    m_actions.setActionChecked(kActionPlay, false, true);
+
+    const bool minimised = m_shell.windowWidget()->windowState() & Qt::WindowMinimized;
+    int viewMode = 0;
+    float frameRate = 0;
+    TqConnectionsPage::largeViewSettingsForNode(id, minimised, viewMode, frameRate);
+    tq::VideoElement* main = mainWidget();
+    main->setFrameRate(frameRate);
+    main->setPreviewSize(m_sessions.nodePreviewSize(id, minimised));
+    main->startViewing(viewMode, true, false);
+    if (tq::VideoElement* second = secondImage())
+        second->startViewing(tq::NodeWidget::eViewExtraImage, true, false);
+    m_work.enableImageActions(id);
+}
+
+void LiveViewPlayerContext::showPlayer(const tq::NodeID& id, bool wasPlayer)
+{
+    m_work.hideBusyState(id);
+    m_work.hideBusyBackgroundState(id);
+    if (m_shared.state().recordingError)
+        showRecordingErrorIcon();
+    else
+        m_shell.invokeWhenPresent("showRecordingTarget()");
+
+    // The camera's own PTZ does not move recorded images; the image actions
+    // fill its menu for the player.
+    m_actions.setActionChecked(kActionCameraPTZ, false, true);
+    m_work.enableImageActions(id);
+    swapEastAction(kActionFormat, kActionImageMode);
+    enableSensorFilters(id);
+
+    tq::SPreviewSettings preview;
+    const bool answer = TqConnectionsPage::previewSettings(id, preview);
+    m_sessions.setNodePreviewSettings(id, answer, preview);
+
+    const tq::TqPEGTime start(m_playbackTime, 0);
+    TQ_LOG(1) << L"OrvaneWindow::setPlayerContext - set player to: "
+              << tq::formatDateTime(start, false, QLocale::ShortFormat, QLocale::ShortFormat);
+    tq::PlayerAggregate& aggregate = m_shell.playerAggregate();
+    // A player opened again keeps its position; a new one starts at the
+    // handed-over time, or with the most recent images.
+    const tq::PlaybackChannelParams params =
+        wasPlayer ? aggregate.playbackParams()
+                  : tq::PlaybackChannelParams(start, tq::SourcePos(), start.isSet() ? tq::ePlayerPlay : tq::ePlayerRecent,
+                                              tq::eStoryAll, false);
+    mainWidget()->startPlaying(params, true);
+    if (tq::VideoElement* second = secondImage()) {
+        const bool minimised = m_shell.windowWidget()->windowState() & Qt::WindowMinimized;
+        int viewMode = 0;
+        float frameRate = 0;
+        TqConnectionsPage::smallViewSettingsForNode(id, minimised, viewMode, frameRate);
+        second->startViewing(viewMode, true, false);
+    }
+    aggregate.connectActions();
+    aggregate.loadSettings();
+}
+
+// The east bar holds the format context live and the player's image mode
+// in the player, at the same place.
+void LiveViewPlayerContext::swapEastAction(int from, int to)
+{
+    tq::MenuHandler& handler = m_actions.menuHandler();
+    const QString east = QString::fromLatin1(tq::kToolbarEast);
+    const QToolBar* bar = handler.toolBar(east);
+    const QAction* leaving = m_actions.getAction(from);
+    if (!bar || !leaving || !bar->actions().contains(const_cast<QAction*>(leaving)))
+        return;
+    handler.addToolBarAction(east, to, leaving);
+    handler.removeToolBarAction(east, from);
+}
+
+// The filter menu offers only the events the camera can raise.
+void LiveViewPlayerContext::enableSensorFilters(const tq::NodeID& id)
+{
+    const Configurator::ConfigSession session = m_sessions.getConfigSession(id);
+    tq::MenuHandler& handler = m_actions.menuHandler();
+    for (const SensorFilter& filter : kSensorFilters)
+        handler.setMenuActionEnabled(filter.mode, session && filter.supported(session));
+}
+
+// ---- Recording-target error --------------------------------------------------------------
+
+void LiveViewPlayerContext::recordingErrorChanged(const tq::NodeID& id, int status)
+{
+    constexpr int kTargetError = 2;
+    LiveViewShared::State& state = m_shared.state();
+    if (!isMain(id))
+        return;
+    if (status == kTargetError) {
+        state.recordingError = true;
+        showRecordingErrorIcon();
+        m_shell.invokeWhenPresent("showRecordingError()");
+    } else if (state.recordingError) {
+        state.recordingError = false;
+        m_shell.invokeWhenPresent("showRecordingTarget()");
+    }
+}
+
+void LiveViewPlayerContext::showRecordingErrorIcon()
+{
+    tq::PictureElement* element = m_shared.state().displays.recordingTarget;
+    if (!element)
+        return;
+    if (tq::LayoutViewer* viewer = m_shell.layoutViewer())
+        viewer->showElement(element);
+    element->setPixmap(QString::fromLatin1(kErrorIcon));
+    element->setStatusTip(text(kErrorTip));
+}
+
+// ---- Camera properties -------------------------------------------------------------------
+
+QString LiveViewPlayerContext::propertyChanged(const tq::NodeID& id, tq::PropertyID property)
+{
+    if (!isMain(id) || !m_sessions.supportsProperty(id, property))
+        return QString();
+    switch (property.value()) {
+    case kPTZLock:
+    case kPanoramaPTZLock:
+    case kSubViewSet:
+        ptzStateChanged(id);
+        break;
+    case kCameraEye:
+    case kRecordingState: {
+        const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(id);
+        const tq::StringProperty* value = session ? session->property(tq::EStringProperty(property.value())) : nullptr;
+        const QString shown = value ? value->value() : QString();
+        if (property.value() == kCameraEye)
+            TQ_LOG(1) << L"OrvaneWindow::propertyChanged - camera eye: " << shown;
+        else
+            TQ_LOG(1) << L"OrvaneWindow::propertyChanged - recording state: " << shown;
+        break;
+    }
+    case kMounting:
+        m_work.checkMountingActions(id);
+        m_work.enableImageActions(id);
+        m_work.updatePTZActions();
+        break;
+    case kPanoramaConfig:
+        panoramaConfigChanged(id);
+        break;
+    case kDisplayModeReport:
+        return displayModeChanged(id);
+    default:
+        break;
+    }
+    return QString();
+}
+
+void LiveViewPlayerContext::ptzStateChanged(const tq::NodeID&)
+{
+    bool analytics = false;
+    for (const EApplAction action : kAnalyticsActions)
+        analytics = analytics || m_actions.actionEnabled(action);
+    if (!analytics)
+        m_work.updatePTZActions();
+    LiveViewShared::State& state = m_shared.state();
+    const int code = state.pendingAction;
+    if (code == kPendingExposure) {
+        state.pendingAction = 0;
+        hideProgress();
+        m_shell.invokeWhenPresent("exposureWindow(bool)", Q_ARG(bool, false));
+    } else if (videoMotionCode(code)) {
+        state.pendingAction = 0;
+        hideProgress();
+        m_shell.invokeWhenPresent("showVideoMotionWindows(int,bool)", Q_ARG(int, code), Q_ARG(bool, false));
+    } else if (code == kPendingRefresh) {
+        state.pendingAction = 0;
+        hideProgress();
+        m_shell.invokeWhenPresent("setEditContext(TApplActions)", Q_ARG(TApplActions, TApplActions()));
+    } else if (code == kPendingMemoryView) {
+        state.pendingAction = 0;
+        m_shell.invokeWhenPresent("memoryButtonReleased()");
+    }
+}
+
+void LiveViewPlayerContext::panoramaConfigChanged(const tq::NodeID& id)
+{
+    m_work.enableImageActions(id);
+    if (!m_views.mainNodeIsDualPano())
+        return;
+    hideProgress();
+    const int context = toolBarContext();
+    if (context == kEventContext)
+        m_shell.invokeWhenPresent("showVideoMotionWindows(int,bool)", Q_ARG(int, 0), Q_ARG(bool, false));
+    else if (context == kImageContext)
+        m_shell.invokeWhenPresent("exposureWindow(bool)", Q_ARG(bool, false));
+    else if (context == kFormatContext && m_actions.actionChecked(kActionObscure))
+        m_shell.invokeWhenPresent("obscureArea(bool)", Q_ARG(bool, true));
+    if (m_views.mainNodePanoConfigActive())
+        m_actions.setActionChecked(kActionCameraPTZ, false, true);
+    if (m_actions.actionChecked(kActionFormat) && m_actions.actionChecked(kActionNorth))
+        m_shell.invokeWhenPresent("northInstallation(bool,bool)", Q_ARG(bool, true), Q_ARG(bool, true));
+}
+
+QString LiveViewPlayerContext::displayModeChanged(const tq::NodeID& id)
+{
+    const QString mode = m_sessions.displayMode(id, activeLens());
+    if (mode.isEmpty())
+        return QString();
+    LiveViewShared::State& state = m_shared.state();
+    if (!state.pendingDisplayMode.isEmpty() && state.pendingDisplayMode == mode) {
+        state.pendingDisplayMode.clear();
+        hideProgress();
+        m_shell.invokeWhenPresent("setEditContext(TApplActions)", Q_ARG(TApplActions, TApplActions()));
+    }
+    m_work.changeDisplayMode(mode, false);
+    m_actions.menuHandler().setMenuActionChecked(kActionFormat, mode, true, true);
+    m_work.enableImageActions(id);
+    m_shell.invokeWhenPresent("setupExposureActions(tq::NodeID)", Q_ARG(tq::NodeID, id));
+    m_work.updatePTZActions();
+    m_shell.invokeWhenPresent("setSubViewFromSettings()");
+    // The PTZ mode and the memory view that waited are the PTZ family's
+    // (the window runs them next); the video-motion editor is drawn here.
+    const int code = state.pendingAction;
+    if (videoMotionCode(code)) {
+        state.pendingAction = 0;
+        hideProgress();
+        m_shell.invokeWhenPresent("showVideoMotionWindows(int,bool)", Q_ARG(int, code), Q_ARG(bool, false));
+    }
+    return mode;
+}
+
+int LiveViewPlayerContext::layoutSizeFor(const QString& mode, int size)
+{
+    const bool panorama = mode == QLatin1String(tq::kDisplayMode_Panorama);
+    if (panorama && size >= 0 && size <= 3)
+        return size + 4;
+    if (!panorama && size >= 4 && size <= 7)
+        return size - 4;
+    return -1;
+}
+
+void LiveViewPlayerContext::askLayoutSwitch(const QString& mode)
+{
+    QWidget* window = m_shell.windowWidget();
+    // A report that arrives while the question is open (the camera reports
+    // each lens) is answered by that question.
+    if (m_askingLayout || mode.isEmpty() || (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const int size = m_shared.state().layoutSize;
+    const int partner = layoutSizeFor(mode, size);
+    if (partner < 0)
+        return;
+    m_askingLayout = true;
+    tq::ApplSettings settings;
+    const QString question =
+        text(QT_TRANSLATE_NOOP("OrvaneWindow",
+                               "Do you want to adjust the Orvane layout according to the selected \"%1\" display mode?"))
+            .arg(tq::displayModeName(mode));
+    const int answer = tq::AskOnceDialog::askAgain(window, text(QT_TRANSLATE_NOOP("OrvaneWindow", "Switch Layout")),
+                                                   question, QString(), settings, QString::fromLatin1(tq::kSwitchLayout),
+                                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
+                                                   tq::sheetDialogFlags(window));
+    m_askingLayout = false;
+    // The layout may have changed while the question was open.
+    if (answer == 1 && m_shared.state().layoutSize == size)
+        m_work.applyLayoutSize(partner);
+}
+
+// ---- Lens, image window and sub-view of the main image ----------------------------------
+
+void LiveViewPlayerContext::cameraEyeChanged(const tq::NodeID& id, int eye)
+{
+    if (!isMain(id))
+        return;
+    const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.nodeConfigSessions().value(id);
+    // Eye 2 is both lenses at once: the session keeps the lens it addresses.
+    constexpr int kBothLenses = 2;
+    if (inDefaultView() && session && eye <= session->contextCount(0)) {
+        if (eye != kBothLenses)
+            session->setCurrentContext(0, eye);
+        if (m_sessions.supportsPropertySet(id, tq::EPropertySet(0)))
+            m_work.enableImageActions(id);
+        if (m_sessions.supportsPropertySet(id, tq::EPropertySet(1)))
+            m_shell.invokeWhenPresent("setupExposureActions(tq::NodeID)", Q_ARG(tq::NodeID, id));
+        refreshContextEditors(id, true);
+    }
+    m_shell.invokeWhenPresent("setSubViewFromSettings()");
+}
+
+void LiveViewPlayerContext::activeWindowChanged(const tq::NodeID& id)
+{
+    if (!isMain(id))
+        return;
+    m_onScreen.clearOnScreenDisplay(true, true);
+    refreshContextEditors(id, false);
+    if (m_sessions.supportsPropertySet(id, tq::EPropertySet(0)))
+        m_work.enableImageActions(id);
+    m_shell.invokeWhenPresent("setEditContext(TApplActions)", Q_ARG(TApplActions, kRedrawnEditors));
+}
+
+void LiveViewPlayerContext::subViewCropChanged(tq::SubViewFlags flags)
+{
+    // The camera's step-PTZ session would be told the sub-window here; the
+    // step-PTZ session of the simulated cameras has no sub-window to choose.
+    Q_UNUSED(flags);
+    const tq::NodeID id = m_shared.state().mainNode;
+    if (id.isEmpty())
+        return;
+    refreshContextEditors(id, false);
+    if (m_sessions.supportsPropertySet(id, tq::EPropertySet(0)))
+        m_work.enableImageActions(id);
+}
+
+// The editors of the current context that depend on the lens and the image
+// window: the exposure actions, the video-motion windows and event menus,
+// and (obscured) the obscured areas.
+void LiveViewPlayerContext::refreshContextEditors(const tq::NodeID& id, bool obscured)
+{
+    const int context = toolBarContext();
+    if (context == kImageContext) {
+        m_shell.invokeWhenPresent("setupExposureActions(tq::NodeID)", Q_ARG(tq::NodeID, id));
+    } else if (context == kEventContext) {
+        m_shell.invokeWhenPresent("showVideoMotionWindows(int,bool)", Q_ARG(int, 0), Q_ARG(bool, false));
+        m_shell.invokeWhenPresent("setupEventMenus(tq::NodeID)", Q_ARG(tq::NodeID, id));
+    } else if (obscured && context == kFormatContext && m_actions.actionChecked(kActionObscure)) {
+        m_shell.invokeWhenPresent("obscureArea(bool)", Q_ARG(bool, true));
+    }
+}

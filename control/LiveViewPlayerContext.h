@@ -1,0 +1,99 @@
+#pragma once
+
+#include "basis/TqTypes.h"
+#include "devicedriverkit/PropertyID.h"
+#include "devicedriverkit/SubViewFlags.h"
+
+#include <QString>
+
+class LiveViewActions;
+class LiveViewOnScreen;
+class LiveViewSessions;
+class LiveViewShared;
+class LiveViewShell;
+class LiveViewViews;
+class LiveViewWork;
+
+namespace tq {
+class VideoElement;
+} // namespace tq
+
+// The main image live or as the player of recorded events (action 90), the
+// recording-target error of the main camera, and what the window does when
+// the main camera or its video element reports a change: a camera property
+// (PTZ state, mounting, panorama configuration, display mode), another
+// lens, another active image window, another sub-view crop. Each of them
+// refreshes the image actions and draws the open editors of the current
+// tool-bar context again; a display mode that suits the other row layout
+// asks once whether the layout is to follow it ("Switch Layout").
+//
+// The work of other families is asked for through the window's slots of
+// its name (skipped while absent), so that each family keeps its own.
+class LiveViewPlayerContext
+{
+public:
+    // The picture of a recording-target error.
+    static const char kErrorIcon[];
+
+    LiveViewPlayerContext(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+                          LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen,
+                          LiveViewWork& work);
+    ~LiveViewPlayerContext();
+
+    // setPlayerContext(bool)
+    void setPlayerContext(bool player);
+    // recordingErrorChanged(tq::NodeID,int): 2 is an error of the main
+    // camera's recording target; any other status ends one.
+    void recordingErrorChanged(const tq::NodeID& id, int status);
+    // propertyChanged(tq::NodeID,tq::PropertyID): the reactions to one
+    // property of the main camera. Answers the display mode when the
+    // property was the display mode (empty otherwise): the window then runs
+    // the PTZ family's waiting work and askLayoutSwitch.
+    QString propertyChanged(const tq::NodeID& id, tq::PropertyID property);
+    // The last step of a display-mode report: the ask-once question whether
+    // the row layout is to follow the mode.
+    void askLayoutSwitch(const QString& mode);
+    // cameraEyeChanged(tq::NodeID,int)
+    void cameraEyeChanged(const tq::NodeID& id, int eye);
+    // activeWindowChanged(tq::NodeID)
+    void activeWindowChanged(const tq::NodeID& id);
+    // subViewCropChanged(tq::SubViewFlags)
+    void subViewCropChanged(tq::SubViewFlags flags);
+
+    // The layout size of the other row family for a display mode: panorama
+    // wants sizes 4 to 7, every other mode 0 to 3 (-1: the size suits the
+    // mode, or it is no row layout).
+    static int layoutSizeFor(const QString& mode, int size);
+
+private:
+    bool isMain(const tq::NodeID& id) const;
+    bool inDefaultView() const;
+    int toolBarContext() const;
+    int activeLens() const;
+    tq::VideoElement* mainWidget() const;
+    tq::VideoElement* secondImage() const;
+    void hideProgress();
+    void switchMiniViewer();
+    void switchDefaultView(bool player);
+    void showLive(const tq::NodeID& id, bool wasPlayer);
+    void showPlayer(const tq::NodeID& id, bool wasPlayer);
+    void swapEastAction(int from, int to);
+    void enableSensorFilters(const tq::NodeID& id);
+    void showRecordingErrorIcon();
+    void ptzStateChanged(const tq::NodeID& id);
+    void panoramaConfigChanged(const tq::NodeID& id);
+    QString displayModeChanged(const tq::NodeID& id);
+    void refreshContextEditors(const tq::NodeID& id, bool obscured);
+
+    LiveViewShared& m_shared;
+    LiveViewShell& m_shell;
+    LiveViewViews& m_views;
+    LiveViewSessions& m_sessions;
+    LiveViewActions& m_actions;
+    LiveViewOnScreen& m_onScreen;
+    LiveViewWork& m_work;
+    // The stored playback time: where the player starts when it opens.
+    qint64 m_playbackTime = 0;
+    // The "Switch Layout" question is open.
+    bool m_askingLayout = false;
+};

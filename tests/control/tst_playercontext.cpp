@@ -1,0 +1,432 @@
+#include "support/TestEnvironment.h"
+
+#include "appblocks/ApplActionIds.h"
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/MenuHandler.h"
+#include "appblocks/PictureElement.h"
+#include "appblocks/PlayerAggregate.h"
+#include "appblocks/SessionConfigurator.h"
+#include "appblocks/VideoElement.h"
+#include "control/LiveViewPlayerContext.h"
+#include "devicedriverkit/Properties.h"
+#include "devicedriverkit/PropertyValues.h"
+#include "eventstore/EventDB.h"
+#include "interfaces/INodeConfigSession.h"
+#include "sim/SimCameraConfig.h"
+#include "sim/SimRecorder.h"
+#include "support/FakeLiveViewContext.h"
+#include "support/LiveWindowFixture.h"
+#include "support/ModalAnswerer.h"
+#include "support/Screenshots.h"
+#include "support/SimFixture.h"
+#include "windows/OrvaneWindow.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+
+using orvanetest::FakeLiveViewContext;
+using orvanetest::LiveWindowFixture;
+using orvanetest::ModalAnswerer;
+using tq::EventDB;
+
+namespace {
+
+const char kCamera[] = "cam-01";
+const char kErrorIcon[] = ":/view/icns/ico_eventRed.png";
+constexpr EApplAction kActionFormat = 116;
+constexpr EApplAction kActionImageMode = 135;
+constexpr EApplAction kActionEventFilter = 137;
+constexpr EApplAction kActionLastEvent = 148;
+constexpr EApplAction kActionPlay = 138;
+const quint32 kDisplayMode = 0x7000004;
+const quint32 kDisplayModeReport = 0x300F00C;
+
+QList<QAction*> eastBar(OrvaneWindow* window)
+{
+    const QToolBar* bar = window->toolBar(QString::fromLatin1(tq::kToolbarEast));
+    return bar ? bar->actions() : QList<QAction*>();
+}
+
+// What the simulated camera shows on its lens 0, as if it had applied it.
+void showOnCamera(const QString& mode)
+{
+    const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(kCamera);
+    QVERIFY(config);
+    auto* property = dynamic_cast<tq::StringOptionsProperty*>(config->properties().property(kDisplayMode, 0));
+    QVERIFY(property);
+    QVERIFY(property->value().contains(mode));
+    property->value().setSelectedValue(mode);
+}
+
+void addEvent(const char* trigger, qint64 ms)
+{
+    EventDB::Alarm alarm;
+    alarm.nodeID = QString::fromLatin1(kCamera);
+    alarm.time = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+    alarm.trigger = QString::fromLatin1(trigger);
+    EventDB::instance(EventDB::eQuery, QString())->addAlarm(alarm);
+}
+
+} // namespace
+
+// The player context of the main image and the window's reactions to what
+// the main camera and its video element report: the family alone over the
+// fake window for its rules, and through the live-view window on a
+// simulated camera as the user meets them.
+class TestPlayerContext : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void recordingErrorFollowsTheStatus_data();
+    void recordingErrorFollowsTheStatus();
+    void layoutSizeForDisplayMode_data();
+    void layoutSizeForDisplayMode();
+
+    void playerAndBack();
+    void sensorFilterMenu();
+    void recordingErrorAppearsAndClears();
+    void switchLayoutAskedOnce();
+    void lensReportedByTheImage_data();
+    void lensReportedByTheImage();
+    void screenshots();
+
+private:
+    OrvaneWindow* windowWith(const char* demoId);
+    bool reportDisplayMode(OrvaneWindow* window, const QString& mode);
+
+    LiveWindowFixture m_fixture;
+};
+
+void TestPlayerContext::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestPlayerContext::cleanupTestCase()
+{
+    m_fixture.deleteWindow();
+}
+
+OrvaneWindow* TestPlayerContext::windowWith(const char* demoId)
+{
+    m_fixture.deleteWindow();
+    orvanetest::resetSimulation();
+    m_fixture.reset();
+    orvanetest::addCameraLike(kCamera, demoId);
+    LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, LiveWindowFixture::cameraIds(1, 4));
+    LiveWindowFixture::writeCameras(tq::kArrayMainNodes, LiveWindowFixture::cameraIds(1, 4));
+    OrvaneWindow* window = m_fixture.createShownWindow();
+    if (!window)
+        return nullptr;
+    window->retrieveNode(kCamera, false);
+    if (!QTest::qWaitFor([&] { return LiveWindowFixture::setsRead(window, kCamera, tq::EPropertySet(0)); }))
+        return nullptr;
+    return window;
+}
+
+// The camera shows the mode and reports it, as after a display-mode commit.
+bool TestPlayerContext::reportDisplayMode(OrvaneWindow* window, const QString& mode)
+{
+    showOnCamera(mode);
+    window->retrieveNode(kCamera, false);
+    if (!QTest::qWaitFor([&] { return window->displayMode(kCamera, 0) == mode; }))
+        return false;
+    emit window->mainVideoElement()->propertyChanged(kCamera, tq::PropertyID(kDisplayModeReport));
+    return true;
+}
+
+// Status 2 of the main camera's recording target is an error: the target
+// icon turns red and the status displays ask about it; any other status
+// ends a shown error and the target icon follows the camera again.
+void TestPlayerContext::recordingErrorFollowsTheStatus_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("before");
+    QTest::addColumn<bool>("after");
+    QTest::addColumn<QString>("asked");
+    QTest::newRow("2 sets") << 2 << false << true << "showRecordingError()";
+    QTest::newRow("0 clears") << 0 << true << false << "showRecordingTarget()";
+    QTest::newRow("1 clears") << 1 << true << false << "showRecordingTarget()";
+    QTest::newRow("5 clears") << 5 << true << false << "showRecordingTarget()";
+    QTest::newRow("0 without an error") << 0 << false << false << QString();
+}
+
+void TestPlayerContext::recordingErrorFollowsTheStatus()
+{
+    QFETCH(int, status);
+    QFETCH(bool, before);
+    QFETCH(bool, after);
+    QFETCH(QString, asked);
+    FakeLiveViewContext context;
+    tq::PictureElement target;
+    context.state().displays.recordingTarget = &target;
+    context.state().mainNode = QString::fromLatin1(kCamera);
+    context.state().recordingError = before;
+    context.addSlot("showRecordingError()");
+    context.addSlot("showRecordingTarget()");
+    LiveViewPlayerContext family(context, context, context, context, context, context, context);
+
+    // Another camera's report changes nothing.
+    family.recordingErrorChanged(QStringLiteral("cam-02"), status == 2 ? 0 : 2);
+    QCOMPARE(context.state().recordingError, before);
+    QVERIFY(orvanetest::callsNamed(context.calls(), { "showRecordingError", "showRecordingTarget" }).isEmpty());
+
+    family.recordingErrorChanged(QString::fromLatin1(kCamera), status);
+    QCOMPARE(context.state().recordingError, after);
+    const QStringList calls = orvanetest::callsNamed(context.calls(), { "showRecordingError", "showRecordingTarget" });
+    QCOMPARE(calls, asked.isEmpty() ? QStringList() : QStringList{ asked });
+    if (after) {
+        QCOMPARE(target.pixmapPath(), QString::fromLatin1(kErrorIcon));
+        QCOMPARE(target.statusTip(), QStringLiteral("Error using recording target"));
+    }
+}
+
+// Panorama wants the second row family (4 to 7), every other mode the
+// first (0 to 3); the partner is the size at the same place of the other.
+void TestPlayerContext::layoutSizeForDisplayMode_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("partner");
+    QTest::newRow("panorama from 2") << "panorama" << 2 << 6;
+    QTest::newRow("panorama from 0") << "panorama" << 0 << 4;
+    QTest::newRow("panorama at 7") << "panorama" << 7 << -1;
+    QTest::newRow("simple from 6") << "simple" << 6 << 2;
+    QTest::newRow("simple from 4") << "simple" << 4 << 0;
+    QTest::newRow("simple at 3") << "simple" << 3 << -1;
+    QTest::newRow("no row layout") << "panorama" << 12 << -1;
+}
+
+void TestPlayerContext::layoutSizeForDisplayMode()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, size);
+    QFETCH(int, partner);
+    QCOMPARE(LiveViewPlayerContext::layoutSizeFor(mode, size), partner);
+}
+
+// The user presses the player button: the main image plays the recorded
+// images with the player's bar, the east bar offers the image mode instead
+// of the format context; pressed again, all is live as before.
+void TestPlayerContext::playerAndBack()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    QVERIFY(window);
+    tq::VideoElement* main = window->mainVideoElement();
+    QAction* player = window->getAction(tq::kActionPlayer);
+    QVERIFY(player && main);
+    QVERIFY(eastBar(window).contains(window->getAction(kActionFormat)));
+    const tq::PictureElement* target = window->state().displays.recordingTarget;
+    QTRY_VERIFY(!target->pixmapPath().isEmpty());
+    const QString targetIcon = target->pixmapPath();
+
+    player->trigger();
+    QVERIFY(window->state().playerShown);
+    QVERIFY(player->isChecked());
+    QCOMPARE(window->viewRecord(0).context, 1);
+    QTRY_COMPARE(main->viewMode(), int(tq::NodeWidget::eViewPlayer));
+    const QToolBar* playerBar = window->toolBar(QString::fromLatin1(tq::kToolbarPlayer));
+    QVERIFY(playerBar && playerBar->isVisible());
+    QVERIFY(eastBar(window).contains(window->getAction(kActionImageMode)));
+    QVERIFY(!eastBar(window).contains(window->getAction(kActionFormat)));
+    // The player's buttons work once the recording's range is known.
+    QTRY_VERIFY(window->actionEnabled(kActionPlay));
+
+    player->trigger();
+    QVERIFY(!window->state().playerShown);
+    QVERIFY(!player->isChecked());
+    QCOMPARE(window->viewRecord(0).context, 0);
+    QTRY_COMPARE(main->viewMode(), int(tq::NodeWidget::eViewLive));
+    QVERIFY(!playerBar->isVisible());
+    QVERIFY(eastBar(window).contains(window->getAction(kActionFormat)));
+    QVERIFY(!eastBar(window).contains(window->getAction(kActionImageMode)));
+    // The header shows the recording target again, as before.
+    QTRY_COMPARE(target->pixmapPath(), targetIcon);
+}
+
+// The filter menu offers only the sensors the camera has; a sensor chosen
+// filters the events the player steps to by it.
+void TestPlayerContext::sensorFilterMenu()
+{
+    QVERIFY(EventDB::instance(EventDB::eOpen, orvanetest::TestEnvironment::current()->root() + "/EventCache"));
+    EventDB::instance(EventDB::eQuery, QString())->clear();
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    QVERIFY(window);
+    window->getAction(tq::kActionPlayer)->trigger();
+    QVERIFY(window->state().playerShown);
+
+    QCOMPARE(window->menuEntries(kActionEventFilter).size(), 6);
+    const boost::shared_ptr<tq::INodeConfigSession> session = window->getConfigSession(kCamera);
+    using Configurator = tq::SessionConfigurator;
+    const QList<QPair<EControlMode, bool>> sensors = {
+        { 169, Configurator::supportsVideoMotion(session) }, { 170, Configurator::supportsPIR(session) },
+        { 171, Configurator::supportsMicrophone(session) },  { 172, Configurator::supportsInput(session) },
+        { 173, Configurator::supportsTemperature(session) }, { 174, Configurator::supportsIllumination(session) },
+    };
+    int offered = 0;
+    for (const auto& sensor : sensors) {
+        QAction* entry = window->menuAction(sensor.first);
+        QVERIFY2(entry, qPrintable(QString::number(sensor.first)));
+        QCOMPARE(entry->isEnabled(), sensor.second);
+        offered += sensor.second ? 1 : 0;
+    }
+    // The garden camera has some of the sensors, not all.
+    QVERIFY(offered > 0 && offered < 6);
+
+    // Video motion chosen: the filter is on and the last event is the
+    // last motion, not the later one of another sensor.
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch() - 60000;
+    addEvent("motion", ms);
+    addEvent("pir", ms + 10000);
+    window->menuAction(169)->trigger();
+    QVERIFY(window->actionChecked(kActionEventFilter));
+    QCOMPARE(window->playerAggregate().filterEvents(), 169);
+    tq::VideoElement* main = window->mainVideoElement();
+    main->clearJournal();
+    window->getAction(kActionLastEvent)->trigger();
+    QCOMPARE(orvanetest::callsNamed(main->journal(), { "gotoEvent" }), QStringList{ "gotoEvent(3,0,motion)" });
+
+    // The filter switched off steps to every event again.
+    window->getAction(kActionEventFilter)->trigger();
+    QVERIFY(!window->actionChecked(kActionEventFilter));
+    main->clearJournal();
+    window->getAction(kActionLastEvent)->trigger();
+    QCOMPARE(orvanetest::callsNamed(main->journal(), { "gotoEvent" }), QStringList{ "gotoEvent(3,0)" });
+    EventDB::instance(EventDB::eRelease, QString());
+}
+
+// The camera's memory card fails: the target icon turns red and the user is
+// asked about it; the card back, the error ends.
+void TestPlayerContext::recordingErrorAppearsAndClears()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    QVERIFY(window);
+    tq::PictureElement* target = window->state().displays.recordingTarget;
+    QVERIFY(target);
+    ModalAnswerer answerer;
+    answerer.pressButton(QMessageBox::Ok, QStringLiteral("Recording Error"));
+    QVERIFY(tq::sim::SimRecorder::instance()->setCardFailed(kCamera, true));
+    QVERIFY(answerer.waitDone());
+    QTRY_VERIFY(window->state().recordingError);
+    QCOMPARE(target->pixmapPath(), QString::fromLatin1(kErrorIcon));
+    QCOMPARE(target->statusTip(), QStringLiteral("Error using recording target"));
+
+    QVERIFY(tq::sim::SimRecorder::instance()->setCardFailed(kCamera, false));
+    QTRY_VERIFY(!window->state().recordingError);
+    QVERIFY(target->pixmapPath() != QLatin1String(kErrorIcon));
+    QVERIFY(answerer.unexpected().isEmpty());
+}
+
+// A display mode that suits the other row layout asks once whether the
+// layout is to follow: Yes moves 2 to 6 for panorama and back to 2 for
+// another mode; after "Don't ask me again" with No nothing is asked and
+// nothing moves; a maximised window is never asked.
+void TestPlayerContext::switchLayoutAskedOnce()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
+    QVERIFY(window);
+    window->applyLayoutSize(2);
+    QCOMPARE(window->layoutSize(), 2);
+    const QString title = QStringLiteral("Switch Layout");
+    {
+        ModalAnswerer answerer;
+        answerer.pressButton(QMessageBox::Yes, title);
+        QVERIFY(reportDisplayMode(window, QString::fromLatin1(tq::kDisplayMode_Panorama)));
+        QVERIFY(answerer.waitDone());
+        QVERIFY(answerer.answered().first().contains(QStringLiteral("according to the selected")));
+        QCOMPARE(window->layoutSize(), 6);
+        answerer.pressButton(QMessageBox::Yes, title);
+        QVERIFY(reportDisplayMode(window, QString::fromLatin1(tq::kDisplayMode_Simple)));
+        QVERIFY(answerer.waitDone());
+        QCOMPARE(window->layoutSize(), 2);
+        // The mode that suits the layout asks nothing.
+        QVERIFY(reportDisplayMode(window, QString::fromLatin1(tq::kDisplayMode_Simple)));
+        QTest::qWait(100);
+        QCOMPARE(answerer.answered().size(), 2);
+        QVERIFY(answerer.unexpected().isEmpty());
+    }
+    {
+        ModalAnswerer answerer;
+        answerer.check(QStringLiteral("Don't ask me again"), true, title);
+        answerer.pressButton(QMessageBox::No, title);
+        QVERIFY(reportDisplayMode(window, QString::fromLatin1(tq::kDisplayMode_Panorama)));
+        QVERIFY(answerer.waitDone());
+        QCOMPARE(window->layoutSize(), 2);
+        QVERIFY(reportDisplayMode(window, QString::fromLatin1(tq::kDisplayMode_Simple)));
+        QVERIFY(reportDisplayMode(window, QString::fromLatin1(tq::kDisplayMode_Panorama)));
+        QTest::qWait(100);
+        QCOMPARE(answerer.answered().size(), 2);
+        QCOMPARE(window->layoutSize(), 2);
+        QVERIFY(answerer.unexpected().isEmpty());
+    }
+    {
+        tq::ApplSettings settings;
+        settings.remove(QString::fromLatin1(tq::kSwitchLayout));
+    }
+    {
+        ModalAnswerer answerer;
+        window->showMaximized();
+        QTRY_VERIFY(window->isMaximized());
+        QVERIFY(reportDisplayMode(window, QString::fromLatin1(tq::kDisplayMode_Simple)));
+        QTest::qWait(100);
+        QVERIFY(answerer.answered().isEmpty());
+        QVERIFY(answerer.unexpected().isEmpty());
+    }
+}
+
+// The main image reports the lens it shows: the session addresses that
+// lens from now on; both lenses at once (2) keep the session's lens, and a
+// lens the camera does not have changes nothing.
+void TestPlayerContext::lensReportedByTheImage_data()
+{
+    QTest::addColumn<int>("eye");
+    QTest::addColumn<int>("lens");
+    QTest::newRow("left lens") << 1 << 1;
+    QTest::newRow("right lens") << 0 << 0;
+    QTest::newRow("both lenses") << 2 << 1;
+    QTest::newRow("no such lens") << 3 << 1;
+}
+
+void TestPlayerContext::lensReportedByTheImage()
+{
+    QFETCH(int, eye);
+    QFETCH(int, lens);
+    OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
+    QVERIFY(window);
+    const boost::shared_ptr<tq::INodeConfigSession> session = window->getConfigSession(kCamera);
+    QVERIFY(session && session->contextCount(0) == 2);
+    QVERIFY(session->setCurrentContext(0, 1));
+    // Another camera's report is not the main camera's.
+    window->cameraEyeChanged(QStringLiteral("cam-02"), 0);
+    QCOMPARE(session->currentContext(0), 1);
+    window->cameraEyeChanged(kCamera, eye);
+    QCOMPARE(session->currentContext(0), lens);
+}
+
+// The player context with its bar, and the sensor filter menu (pictures
+// only when ORVANE_SHOTS names a folder).
+void TestPlayerContext::screenshots()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    QVERIFY(window);
+    window->getAction(tq::kActionPlayer)->trigger();
+    QTest::qWait(1500);
+    orvanetest::saveShot(window, QStringLiteral("player-context.png"));
+    QToolButton* filter = window->toolButtonForAction(kActionEventFilter);
+    QVERIFY(filter && filter->menu());
+    filter->menu()->popup(filter->mapToGlobal(QPoint(0, filter->height())));
+    QTest::qWait(200);
+    orvanetest::saveShot(filter->menu(), QStringLiteral("player-filter-menu.png"));
+    filter->menu()->hide();
+}
+
+ORVANE_TEST_MAIN(TestPlayerContext)
+#include "tst_playercontext.moc"
