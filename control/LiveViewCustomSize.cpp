@@ -251,7 +251,7 @@ tq::OnScreenControl* LiveViewCustomSize::showRectangle(int lens, const QRect& re
 {
     const QRect coordinates = m_sessions.getCoordSystem(m_frame.mainNode(), false);
     tq::OnScreenRectControl* control =
-        tq::OnScreenHelper::showOnScreenOuterRect(m_frame.owner(), m_frame.display(), rect, m_frame.limitRect(lens),
+        tq::OnScreenHelper::showOnScreenOuterRect(m_frame.owner(), m_frame.display(), rect, m_frame.lensPicture(lens),
                                                   coordinates, kBorderColour, kFillColour);
     if (control && connect) {
         const Qt::ConnectionType type = Qt::ConnectionType(Qt::AutoConnection | Qt::UniqueConnection);
@@ -276,7 +276,7 @@ void LiveViewCustomSize::commit()
     const tq::OnScreenControl* control = controls.value(0);
     int lens = m_frame.activeLens();
     for (const int each : m_frame.lenses(false)) {
-        if (control && m_frame.dualSensor() && control->limitRect == m_frame.limitRect(each))
+        if (control && m_frame.dualSensor() && control->limitRect == m_frame.lensPicture(each))
             lens = each;
     }
 
@@ -334,7 +334,7 @@ void LiveViewCustomSize::mirror(QObject* sender)
         return;
     int lens = -1;
     for (const int each : { 0, 1 }) {
-        if (drawn->limitRect == m_frame.limitRect(each))
+        if (drawn->limitRect == m_frame.lensPicture(each))
             lens = each;
     }
     if (lens < 0)

@@ -275,12 +275,12 @@ void LiveViewExposureWindows::newWindow(QMouseEvent* event)
     if (m_frame.pressSwitchesLens(event->pos()))
         return;
     int lens = 0;
-    if (!m_frame.pressAllowed(event->pos(), &lens))
+    QRect limit;
+    if (!m_frame.pressAllowed(event->pos(), &lens, &limit))
         return;
     if (lens != m_frame.activeLens() || source(lens) == QLatin1String(kViewSource))
         return;
     const bool flag = tq::KeyboardState::instance()->modifiers() & Qt::AltModifier;
-    const QRect limit = m_frame.limitRect(lens);
     tq::OnScreenControl* control = nullptr;
     if (m_frame.mainWidget()->polygonAllowed(m_frame.mainNode(), lens))
         control = tq::OnScreenHelper::showOnScreenPolygon(m_frame.owner(), m_frame.display(), QPolygonF(), limit,
