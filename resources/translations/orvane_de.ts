@@ -3166,6 +3166,12 @@ Bitte stellen Sie &apos;Bildformate und Ansichten &gt; Programm-Teilansichten&ap
         <source>East</source>
         <translation>Ost</translation>
     </message>
+    <message>
+        <source>Custom size cannot be edited!
+Please switch to either the left or the right lens.</source>
+        <translation>Die eigene Bildgröße kann nicht bearbeitet werden!
+Bitte schalten Sie entweder auf das linke oder auf das rechte Objektiv um.</translation>
+    </message>
 </context>
 <context>
     <name>SIPWidget</name>

@@ -3166,6 +3166,12 @@ Veuillez régler &apos;Formats d&apos;image et vues &gt; Sous-vues de l&apos;app
         <source>East</source>
         <translation>Est</translation>
     </message>
+    <message>
+        <source>Custom size cannot be edited!
+Please switch to either the left or the right lens.</source>
+        <translation>La taille personnalisée ne peut pas être modifiée !
+Veuillez passer soit à l&apos;objectif gauche, soit à l&apos;objectif droit.</translation>
+    </message>
 </context>
 <context>
     <name>SIPWidget</name>
