@@ -269,12 +269,13 @@ bool LiveViewAnalytics::drawLens(EEditor editor, int lens, bool active, const QR
 
 bool LiveViewAnalytics::pressAllowed(QMouseEvent* event, QRect* limit) const
 {
-    int lens = 0;
-    // A press on the other lens of a two-lens picture creates nothing.
-    if (!event || !supported() || !m_frame.pressAllowed(event->pos(), &lens) || lens != m_frame.activeLens())
+    if (!event || !supported())
         return false;
-    *limit = m_frame.limitRect(lens);
-    return true;
+    // A press on the other lens of a two-lens picture only chooses it.
+    if (m_frame.pressSwitchesLens(event->pos()))
+        return false;
+    int lens = 0;
+    return m_frame.pressAllowed(event->pos(), &lens, limit) && lens == m_frame.activeLens();
 }
 
 void LiveViewAnalytics::newObject(EEditor editor, QMouseEvent* event)

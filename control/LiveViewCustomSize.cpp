@@ -1,5 +1,6 @@
 #include "control/LiveViewCustomSize.h"
 
+#include "appblocks/CoreManager.h"
 #include "appblocks/MenuHandler.h"
 #include "appblocks/VideoElement.h"
 #include "basis/LogQt.h"
@@ -14,6 +15,7 @@
 #include "viewwidgets/OnScreenHelper.h"
 #include "viewwidgets/OnScreenRectControl.h"
 #include "viewwidgets/OnScreenTextControl.h"
+#include "viewwidgets/TOEParameters.h"
 
 #include <QCoreApplication>
 
@@ -137,8 +139,18 @@ bool LiveViewCustomSize::refused(const QString& text)
     return true;
 }
 
-QString LiveViewCustomSize::refusalText(const QList<int>& lenses, const QList<bool>& passed) const
+tq::CoordinateSystem LiveViewCustomSize::coordinateSystem() const
 {
+    const tq::VideoElement* main = m_frame.mainWidget();
+    return tq::CoordinateSystem(main ? main->framePane() : QRect(), m_sessions.getCoordSystem(m_frame.mainNode(), false),
+                                QRectF(0, 0, 0, 0));
+}
+
+QString LiveViewCustomSize::refusalText(const QList<int>& lenses, const QList<bool>& passed, bool older) const
+{
+    if (lenses.size() > 1 && older)
+        return generalText(QT_TRANSLATE_NOOP(
+            "QObject", "Custom size cannot be edited!\nPlease switch to either the left or the right lens."));
     if (lenses.size() < 2)
         return generalText(QT_TRANSLATE_NOOP("QObject", "Custom size cannot be edited!\nPlease switch to Full Image."));
     const bool right = passed.value(lenses.indexOf(0));
@@ -201,8 +213,10 @@ void LiveViewCustomSize::show()
         passed << fullImage(lens);
         all = all && passed.last();
     }
-    if (!all) {
-        refused(refusalText(lenses, passed));
+    // Older firmware edits one lens at a time.
+    const bool older = tq::CoreManager::nodeVersion(id) < tq::sTOEVersion;
+    if (!all || (lenses.size() > 1 && older)) {
+        refused(refusalText(lenses, passed, older));
         return;
     }
     if (main->isSubViewCropActive()) {
@@ -232,7 +246,11 @@ void LiveViewCustomSize::show()
     const QRect custom = windowRect(window->value());
     const QPolygonF corners(QVector<QPointF>{ QPointF(custom.topLeft()), QPointF(custom.bottomRight()) });
     for (const int lens : lenses) {
-        const QRect shown = m_customize ? boundsOf(m_frame.toDisplay(lens, { corners }).value(0)) : QRect();
+        QRect shown;
+        if (m_customize && m_frame.lensTransformRoad())
+            shown = boundsOf(m_frame.toDisplay(lens, { corners }).value(0));
+        else if (m_customize)
+            shown = coordinateSystem().mapToScreen(QRectF(custom)).toRect();
         showRectangle(lens, shown, lenses.size() > 1);
     }
     if (!m_customize) {
@@ -251,7 +269,7 @@ tq::OnScreenControl* LiveViewCustomSize::showRectangle(int lens, const QRect& re
 {
     const QRect coordinates = m_sessions.getCoordSystem(m_frame.mainNode(), false);
     tq::OnScreenRectControl* control =
-        tq::OnScreenHelper::showOnScreenOuterRect(m_frame.owner(), m_frame.display(), rect, m_frame.limitRect(lens),
+        tq::OnScreenHelper::showOnScreenOuterRect(m_frame.owner(), m_frame.display(), rect, m_frame.lensPicture(lens),
                                                   coordinates, kBorderColour, kFillColour);
     if (control && connect) {
         const Qt::ConnectionType type = Qt::ConnectionType(Qt::AutoConnection | Qt::UniqueConnection);
@@ -276,7 +294,7 @@ void LiveViewCustomSize::commit()
     const tq::OnScreenControl* control = controls.value(0);
     int lens = m_frame.activeLens();
     for (const int each : m_frame.lenses(false)) {
-        if (control && m_frame.dualSensor() && control->limitRect == m_frame.limitRect(each))
+        if (control && m_frame.dualSensor() && control->limitRect == m_frame.lensPicture(each))
             lens = each;
     }
 
@@ -288,7 +306,14 @@ void LiveViewCustomSize::commit()
     QSize size;
     QRect camera;
     if (control && sizes && text && window) {
-        camera = m_frame.toCameraClipped(lens, control->shape()).boundingRect();
+        if (m_frame.lensTransformRoad()) {
+            camera = m_frame.toCameraClipped(lens, control->shape()).boundingRect();
+        } else if (const auto* drawn = qobject_cast<const tq::OnScreenRectControl*>(control)) {
+            camera = coordinateSystem()
+                         .mapToApplication(QRectF(drawn->rect()),
+                                           tq::CoordinateSystem::IGNORE_ASPECT_RATIO, Qt::AlignLeft | Qt::AlignTop)
+                         .toRect();
+        }
         if (camera.isValid())
             size = sizeOf(camera, m_scale);
     }
@@ -334,7 +359,7 @@ void LiveViewCustomSize::mirror(QObject* sender)
         return;
     int lens = -1;
     for (const int each : { 0, 1 }) {
-        if (drawn->limitRect == m_frame.limitRect(each))
+        if (drawn->limitRect == m_frame.lensPicture(each))
             lens = each;
     }
     if (lens < 0)

@@ -2,6 +2,7 @@
 
 #include "control/LiveViewEditorFrame.h"
 #include "control/LiveViewPropertyRoad.h"
+#include "viewwidgets/CoordinateSystem.h"
 
 #include <QRect>
 #include <QSize>
@@ -31,6 +32,9 @@ class LiveViewWork;
 //
 // On a two-lens picture the two rectangles stand for one custom window:
 // drawing or moving one puts the other at the same place of its lens.
+// Firmware older than the lens transformation takes the picture's
+// coordinate system instead, one lens at a time (a picture of both lenses
+// is refused).
 class LiveViewCustomSize
 {
 public:
@@ -62,7 +66,10 @@ private:
     QSize defaultFrameSize() const;
     bool twoLensFrame() const;
     bool fullImage(int lens) const;
-    QString refusalText(const QList<int>& lenses, const QList<bool>& passed) const;
+    QString refusalText(const QList<int>& lenses, const QList<bool>& passed, bool older) const;
+    // Older firmware: the custom window through the picture's coordinate
+    // system, without the lens transformation.
+    tq::CoordinateSystem coordinateSystem() const;
     // Takes the original frame size, the customize flag and the scale,
     // once per editing.
     void takeOriginal();

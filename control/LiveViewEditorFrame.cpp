@@ -13,6 +13,8 @@
 #include "control/LiveViewViews.h"
 #include "devicedriverkit/BaseDefWindow.h"
 #include "devicedriverkit/PropertyValues.h"
+#include "devicedriverkit/SubViewSet.h"
+#include "devicedriverkit/TProperty.h"
 #include "interfaces/IClickWindowControl.h"
 #include "interfaces/IStepPTZControlSession.h"
 #include "viewwidgets/CoordinateSystem.h"
@@ -37,6 +39,9 @@ constexpr int kMirroredBothWays = 3;
 constexpr EApplAction kActionCameraPTZ = 117;
 constexpr EApplAction kActionHomeView = 209;
 constexpr EControlMode kModeSoftPTZ = 19;
+
+// The camera's sub-views (set 15, read with the default context).
+constexpr quint32 kSubViewSetId = 0x1400f000;
 
 } // namespace
 
@@ -124,10 +129,65 @@ QRect LiveViewEditorFrame::lensTextRect(int lens) const
 
 QRect LiveViewEditorFrame::limitRect(int lens) const
 {
+    const QRect subView = subViewRect(lens);
+    return subView.isValid() ? subView : lensPicture(lens);
+}
+
+QRect LiveViewEditorFrame::lensPicture(int lens) const
+{
     const tq::VideoElement* main = mainWidget();
     if (!main)
         return QRect();
     return dualSensor() ? main->getEyeLimitRect(lens) : main->framePane();
+}
+
+QRect LiveViewEditorFrame::shownSubView(const tq::SubViewWindow& window) const
+{
+    const tq::TOEParameters picture = mainWidget()->getDisplayParameters();
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    window.getCoords(&x1, &y1, &x2, &y2);
+    const QPoint topLeft = tq::mapImageCoordsToDisplayCoords(QPointF(x1, y1), picture).toPoint();
+    const QPoint bottomRight = tq::mapImageCoordsToDisplayCoords(QPointF(x2, y2), picture).toPoint();
+    return QRect(topLeft, bottomRight);
+}
+
+namespace {
+
+const tq::SubViewSetProperty* subViewSetOf(LiveViewSessions& sessions, const tq::NodeID& id)
+{
+    const boost::shared_ptr<tq::INodeConfigSession> session = id.isEmpty() ? nullptr : sessions.getConfigSession(id);
+    return session ? session->property<tq::SubViewSetProperty>(kSubViewSetId) : nullptr;
+}
+
+} // namespace
+
+QRect LiveViewEditorFrame::subViewRect(int lens) const
+{
+    const tq::VideoElement* main = mainWidget();
+    // The camera's sub-views part the picture of both lenses (a stitched
+    // panorama included); a picture of one lens is that lens's own.
+    if (!main || main->getCamera() != tq::VideoElement::eCameraBoth)
+        return QRect();
+    const tq::SubViewSetProperty* set = subViewSetOf(m_sessions, mainNode());
+    if (!set)
+        return QRect();
+    const int index = tq::getSubWindowId(main->getTOEParameters(lens), lens);
+    if (index < 0 || index >= set->value().windows.size())
+        return QRect();
+    return shownSubView(set->value().windows.at(index));
+}
+
+QList<QPair<QRect, int>> LiveViewEditorFrame::subViewsShown() const
+{
+    QList<QPair<QRect, int>> shown;
+    const tq::VideoElement* main = mainWidget();
+    if (!main || main->getCamera() != tq::VideoElement::eCameraBoth)
+        return shown;
+    if (const tq::SubViewSetProperty* set = subViewSetOf(m_sessions, mainNode())) {
+        for (const tq::SubViewWindow& window : set->value().windows)
+            shown.append(qMakePair(shownSubView(window), window.cam));
+    }
+    return shown;
 }
 
 void LiveViewEditorFrame::clearControls()
@@ -253,18 +313,31 @@ void LiveViewEditorFrame::setCrossCursor()
         display()->widget()->setCursor(Qt::CrossCursor);
 }
 
-bool LiveViewEditorFrame::pressAllowed(const QPoint& at, int* lens) const
+bool LiveViewEditorFrame::pressAllowed(const QPoint& at, int* lens, QRect* limit) const
 {
     const tq::VideoElement* main = mainWidget();
     if (!main || !main->framePane().contains(at))
         return false;
     *lens = activeLens();
-    if (dualSensor()) {
+    *limit = main->framePane();
+    if (dualSensor())
         *lens = main->getEyeLimitRect(1).contains(at) ? 1 : 0;
-        if (multiViewShown(*lens))
-            return false;
+    const QList<QPair<QRect, int>> subViews = subViewsShown();
+    if (subViews.isEmpty()) {
+        *limit = limitRect(*lens);
+    } else {
+        for (const QPair<QRect, int>& subView : subViews) {
+            if (!subView.first.contains(at))
+                continue;
+            // A stitched panorama's sub-view shows both lenses: the active
+            // one is edited.
+            if (dualSensor())
+                *lens = subView.second;
+            *limit = subView.first;
+            break;
+        }
     }
-    return true;
+    return !(dualSensor() && multiViewShown(*lens));
 }
 
 bool LiveViewEditorFrame::pressSwitchesLens(const QPoint& at) const
@@ -272,18 +345,24 @@ bool LiveViewEditorFrame::pressSwitchesLens(const QPoint& at) const
     const tq::VideoElement* main = mainWidget();
     if (!main || !dualSensor())
         return false;
-    // Sub-view i of a picture of both lenses shows lens i.
-    const QList<QRect> views = main->getDisplaySubViewRects();
-    for (int view = 0; view < views.size(); ++view) {
-        if (!views.at(view).contains(at))
+    // The camera's sub-views in its set's order, else the widget's
+    // (sub-view i of a picture of both lenses shows lens i).
+    QList<QPair<QRect, int>> subViews = subViewsShown();
+    if (subViews.isEmpty()) {
+        const QList<QRect> views = main->getDisplaySubViewRects();
+        for (int view = 0; view < views.size(); ++view)
+            subViews.append(qMakePair(views.at(view), view));
+    }
+    for (int index = 0; index < subViews.size(); ++index) {
+        if (!subViews.at(index).first.contains(at))
             continue;
-        if (view == activeLens())
+        if (subViews.at(index).second == activeLens())
             return false;
         const boost::shared_ptr<tq::IStepPTZControlSession> session = tq::NodeHelper().getStepPTZSession(mainNode());
         auto* click = session ? static_cast<tq::IClickWindowControl*>(session->getInterface(tq::IClickWindowControl::ID()))
                               : nullptr;
         if (click)
-            click->clickWindow(view);
+            click->clickWindow(index);
         return true;
     }
     return false;

@@ -3,6 +3,7 @@
 #include "basis/TqTypes.h"
 
 #include <QList>
+#include <QPair>
 #include <QPolygonF>
 #include <QRect>
 #include <QString>
@@ -20,6 +21,7 @@ namespace tq {
 class BaseDefWindow;
 class OnScreenControl;
 class OnScreenDisplay;
+class SubViewWindow;
 class VideoElement;
 } // namespace tq
 
@@ -82,8 +84,17 @@ public:
     // and 10 off the right edge.
     QRect textRect() const;
     QRect lensTextRect(int lens) const;
-    // Where a control of the lens may lie: its part of the picture.
+    // Where a control of the lens may lie: on a picture of both lenses the
+    // lens's sub-view of the camera's sub-view set, or its half of the
+    // picture when the camera has no sub-view of it; else the frame pane.
     QRect limitRect(int lens) const;
+    // The lens's part of the picture as the widget lays it out (its half of
+    // a picture of both lenses, else the frame pane).
+    QRect lensPicture(int lens) const;
+    // The camera's sub-view of the lens on the display (the stream's
+    // sub-window of the lens in the camera's sub-view set); invalid when the
+    // camera has no sub-view set or no sub-view of the lens.
+    QRect subViewRect(int lens) const;
 
     // Takes the window's controls and texts off the picture.
     void clearControls();
@@ -120,9 +131,12 @@ public:
     void leave(const char* slot, bool unsetCursor);
     void setCrossCursor();
 
-    // The lens a press lies on, and whether a new area may start there (in
-    // the frame pane, on a lens that shows no multi-view).
-    bool pressAllowed(const QPoint& at, int* lens) const;
+    // The lens a press lies on and the rectangle a new area started there
+    // may not leave, and whether one may start there (in the frame pane, on
+    // a lens that shows no multi-view). On a picture of both lenses the
+    // first of the camera's sub-views that holds the press decides; a press
+    // outside all of them is limited by the frame pane.
+    bool pressAllowed(const QPoint& at, int* lens, QRect* limit) const;
     // A press on the other lens of a picture of both lenses selects that
     // lens (the camera's click-window control is told its sub-view)
     // instead of starting an area: true then.
@@ -188,6 +202,11 @@ public:
     void setPendingRedraw(int code);
 
 private:
+    // The camera's sub-views on the display, in the set's order, each with
+    // its lens; empty without a sub-view set or a picture of both lenses.
+    QList<QPair<QRect, int>> subViewsShown() const;
+    QRect shownSubView(const tq::SubViewWindow& window) const;
+
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
     LiveViewViews& m_views;

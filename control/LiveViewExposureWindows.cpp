@@ -237,6 +237,9 @@ void LiveViewExposureWindows::show(bool fade)
         for (const tq::ExposureWindow& window : drawn)
             camera.append(LiveViewEditorFrame::polygonOf(window));
         const QList<QPolygonF> shown = m_frame.toDisplay(lens, camera);
+        // The windows the camera holds are shown within the lens's part of
+        // the picture; a new one within its sub-view (newWindow).
+        const QRect limit = m_frame.lensPicture(lens);
         for (int i = shown.size() - 1; i >= 0; --i) {
             if (shown.at(i).isEmpty())
                 continue;
@@ -245,13 +248,13 @@ void LiveViewExposureWindows::show(bool fade)
             tq::OnScreenPolygonControl* control = nullptr;
             if (lens == active) {
                 control = tq::OnScreenHelper::showOnScreenPolygon(m_frame.owner(), m_frame.display(), shown.at(i),
-                                                                  m_frame.limitRect(lens), colour, nullptr);
+                                                                  limit, colour, nullptr);
                 m_frame.connectControl(control, kCommitSlot, false);
             } else {
                 control = tq::OnScreenHelper::showOnScreenPolygon(m_frame.owner(), m_frame.display(), shown.at(i),
                                                                   colour);
                 if (control)
-                    control->limitRect = m_frame.limitRect(lens);
+                    control->limitRect = limit;
             }
             if (control)
                 control->setUserData(tq::OnScreenControl::eSettingFlag, flag);
@@ -275,12 +278,12 @@ void LiveViewExposureWindows::newWindow(QMouseEvent* event)
     if (m_frame.pressSwitchesLens(event->pos()))
         return;
     int lens = 0;
-    if (!m_frame.pressAllowed(event->pos(), &lens))
+    QRect limit;
+    if (!m_frame.pressAllowed(event->pos(), &lens, &limit))
         return;
     if (lens != m_frame.activeLens() || source(lens) == QLatin1String(kViewSource))
         return;
     const bool flag = tq::KeyboardState::instance()->modifiers() & Qt::AltModifier;
-    const QRect limit = m_frame.limitRect(lens);
     tq::OnScreenControl* control = nullptr;
     if (m_frame.mainWidget()->polygonAllowed(m_frame.mainNode(), lens))
         control = tq::OnScreenHelper::showOnScreenPolygon(m_frame.owner(), m_frame.display(), QPolygonF(), limit,

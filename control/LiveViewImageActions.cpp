@@ -37,6 +37,7 @@ constexpr EApplAction kActionImageSettings = 185;
 constexpr EApplAction kActionImageSize = 186;
 constexpr EApplAction kActionCustomSize = 187;
 constexpr EApplAction kActionLongOption = 188;
+constexpr EApplAction kActionObscureArea = 189;
 constexpr EApplAction kActionFrameRate = 190;
 constexpr EApplAction kActionMounting = 191;
 constexpr EApplAction kActionPanorama = 194;
@@ -58,6 +59,8 @@ constexpr EControlMode kMountingWall = 40;
 constexpr EControlMode kMountingFloor = 41;
 
 const quint32 kCustomSize = 0x3000000;
+// Firmware up to this one cannot obscure areas of a lens-corrected picture.
+const tq::VersionNumber kLensCorrectedAreasVersion(3, 5, 2, 23);
 const quint32 kFrameRate = 0x6000003;
 const quint32 kLongOption = 0x6000004;
 const quint32 kCameraEye = 0x7000000;
@@ -296,6 +299,8 @@ void LiveViewImageActions::multiDisplayMenus(const tq::NodeID& id, int lens)
     m_work.checkMountingActions(id);
     mountingStatusTip(id, lens);
     corrections(id, lens);
+    if (tq::CoreManager::nodeVersion(id) < kLensCorrectedAreasVersion && m_sessions.lenseCorrection(id, -1))
+        m_actions.setActionEnabled(kActionObscureArea, false);
 
     fillPTZMenu(lens);
     const bool player = m_shared.state().playerShown;

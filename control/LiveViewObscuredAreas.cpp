@@ -244,9 +244,9 @@ void LiveViewObscuredAreas::newArea(QMouseEvent* event)
     if (!event || !supported())
         return;
     int lens = 0;
-    if (!m_frame.pressAllowed(event->pos(), &lens))
+    QRect limit;
+    if (!m_frame.pressAllowed(event->pos(), &lens, &limit))
         return;
-    const QRect limit = m_frame.limitRect(lens);
     tq::OnScreenControl* control = nullptr;
     // Older firmware knows rectangle areas only.
     if (m_frame.polygonFirmware())

@@ -218,11 +218,11 @@ void LiveViewVideoMotionWindows::newWindow(QMouseEvent* event)
     if (m_frame.pressSwitchesLens(event->pos()))
         return;
     int lens = 0;
-    if (!m_frame.pressAllowed(event->pos(), &lens) || lens != m_frame.activeLens())
+    QRect limit;
+    if (!m_frame.pressAllowed(event->pos(), &lens, &limit) || lens != m_frame.activeLens())
         return;
     const bool flag = tq::KeyboardState::instance()->modifiers() & Qt::AltModifier;
     const int colour = colourOf(flag);
-    const QRect limit = m_frame.limitRect(lens);
     tq::OnScreenControl* control = nullptr;
     if (m_frame.mainWidget()->polygonAllowed(m_frame.mainNode(), lens))
         control = tq::OnScreenHelper::showOnScreenPolygon(m_frame.owner(), m_frame.display(), QPolygonF(), limit,

@@ -657,8 +657,10 @@ void OrvaneWindow::connectAudioActions()
 
 void OrvaneWindow::enableImageActions(const tq::NodeID& id)
 {
-    m_imageActions->enable(id);
+    // The obscured-area action follows its properties first; the image
+    // actions may then disable it for a lens-corrected picture.
     m_obscuredAreas->enableAction(id);
+    m_imageActions->enable(id);
 }
 
 void OrvaneWindow::updatePTZActions()

@@ -563,9 +563,30 @@ TOEParameters NodeWidget::getTOEParameters(int lens) const
         // One lens shown alone: the other one has no picture.
         if (getCamera() != eCameraBoth && lens != getActiveEye())
             return TOEParameters();
-        return TOEParameters(camera->frameSize, getEyeLimitRect(lens), transformed);
+        TOEParameters parameters(camera->frameSize, getEyeLimitRect(lens), transformed);
+        // Both lenses: sub-window i shows lens i; one lens: its own.
+        parameters.setSubWindows(getCamera() == eCameraBoth ? QList<int>{ 1, 2 } : QList<int>{ 1 << getActiveEye() });
+        return parameters;
     }
-    return TOEParameters(camera->frameSize, computePane(), transformed);
+    TOEParameters parameters(camera->frameSize, computePane(), transformed);
+    // A dual-lens panorama streams its stitched picture as one sub-window
+    // (both lenses), or each lens as its own while it changes views.
+    if (lensCount() == 2)
+        parameters.setSubWindows(tqfSubWindowCount() == 2 ? QList<int>{ 1, 2 } : QList<int>{ 3 });
+    else
+        parameters.setSubWindows({ 1 });
+    return parameters;
+}
+
+TOEParameters NodeWidget::getDisplayParameters() const
+{
+    const sim::SimCameraPtr camera = simCamera(m_id);
+    if (!camera || !m_frameSize.isValid())
+        return TOEParameters();
+    QSize image = camera->frameSize;
+    if (lensCount() == 2 && getCamera() == eCameraBoth && !isTarnPano(m_id, boost::shared_ptr<INodeConfigSession>()))
+        image.setWidth(image.width() * 2);
+    return TOEParameters(image, computePane());
 }
 
 SDeskewParams NodeWidget::getDeskewParams(const boost::shared_ptr<INodeConfigSession>&) const

@@ -189,6 +189,10 @@ public:
     // How the camera skews its picture (the deskew road of older
     // firmware); the simulated cameras send their pictures unskewed.
     SDeskewParams getDeskewParams(const boost::shared_ptr<INodeConfigSession>& session) const;
+    // Where the camera's full picture (image coordinates: its lens images
+    // at full size, side by side when both lenses are shown) lies on the
+    // widget; invalid before the first frame.
+    TOEParameters getDisplayParameters() const;
     QList<QRect> getDisplaySubViewRects() const;
     int getActiveWindow() const;
     bool isSubViewCropActive() const;

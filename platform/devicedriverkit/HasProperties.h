@@ -25,10 +25,10 @@ namespace tq {
 // the default context. The property returned is the stored one: changing
 // its value() changes the object's property.
 //
-// The window lists (value types 12 to 14) are read with the template form
-// (property<tq::WindowListProperty>(0xc000000, lens)). Value types without a
-// getter here (single windows, lines, sub-view sets, custom days, number
-// lists) have no property class yet.
+// The window lists (value types 12 to 14) and the sub-view set (20) are
+// read with the template form (property<tq::WindowListProperty>(0xc000000,
+// lens), property<tq::SubViewSetProperty>(0x1400f000)). Custom days and
+// number lists have no property class yet.
 class HasProperties
 {
 public:

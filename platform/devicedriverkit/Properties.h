@@ -16,6 +16,7 @@
 #include "devicedriverkit/PropertyContainer.h"
 #include "devicedriverkit/PropertyID.h"
 #include "devicedriverkit/PropertyMap.h"
+#include "devicedriverkit/SubViewSet.h"
 #include "devicedriverkit/PropertyTypes.h"
 #include "devicedriverkit/TMultiOptions.h"
 #include "devicedriverkit/TProperty.h"

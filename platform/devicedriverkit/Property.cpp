@@ -8,6 +8,7 @@
 #include "devicedriverkit/VideoMotionWindow.h"
 #include "devicedriverkit/LongProperty.h"
 #include "devicedriverkit/Profiles.h"
+#include "devicedriverkit/SubViewSet.h"
 #include "devicedriverkit/TMultiOptions.h"
 #include "devicedriverkit/TimeTable.h"
 
@@ -85,6 +86,8 @@ std::unique_ptr<Property> Property::create(PropertyID id)
         return std::unique_ptr<Property>(new TimeTableProperty(id));
     case eConfigSetsValue:
         return std::unique_ptr<Property>(new ConfigSetsProperty(id));
+    case eSubViewSetValue:
+        return std::unique_ptr<Property>(new SubViewSetProperty(id));
     case eProfilesValue:
         return std::unique_ptr<Property>(new ProfilesProperty(id));
     default:

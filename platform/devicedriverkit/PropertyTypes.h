@@ -21,6 +21,7 @@ class ExposureWindow;
 class VideoMotionWindow;
 class VideoMotionAnalysisWindow;
 class VideoMotionAnalysisLineListProperty;
+class SubViewSet;
 
 // The text of a string property.
 typedef QString StringInfo;
@@ -50,6 +51,8 @@ typedef TProperty<VideoMotionWindowList> VideoMotionWindowListProperty; // 14
 typedef TProperty<VideoMotionAnalysisWindowList> VideoMotionAnalysisWindowListProperty; // 16
 typedef TProperty<TimeTables> TimeTableProperty;                      // 17
 typedef TProperty<ConfigSetsInfo> ConfigSetsProperty;                 // 19
+// The camera's sub-views (0x1400f000).
+typedef TProperty<SubViewSet> SubViewSetProperty;                     // 20
 typedef TProperty<Profiles> ProfilesProperty;                         // 21
 
 } // namespace tq

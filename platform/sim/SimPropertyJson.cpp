@@ -190,6 +190,10 @@ int lensOf(const VideoMotionAnalysisWindow& window)
 {
     return int(window.lens());
 }
+int lensOf(const SubViewWindow& window)
+{
+    return window.cam;
+}
 
 template <typename Window>
 QJsonValue windowsValue(const QList<Window>& windows)
@@ -231,6 +235,10 @@ void setFlag(VideoMotionAnalysisWindow* window, bool flag)
     window->setFlag(flag);
 }
 void setLens(BaseDefWindow*, int) {}
+void setLens(SubViewWindow* window, int lens)
+{
+    window->cam = lens;
+}
 void setLens(VideoMotionAnalysisWindow* window, int lens)
 {
     window->setLens(lens == 1 ? VideoMotionAnalysisWindow::eLeftEye : VideoMotionAnalysisWindow::eRightEye);
@@ -382,6 +390,8 @@ QJsonValue valueOf(const Property& property)
         return windowsValue(p->value());
     if (const auto* p = dynamic_cast<const VideoMotionAnalysisLineListProperty*>(&property))
         return linesValue(p->value());
+    if (const auto* p = dynamic_cast<const SubViewSetProperty*>(&property))
+        return windowsValue(p->value().windows);
     return QJsonValue();
 }
 
@@ -468,6 +478,8 @@ bool takeValue(const QJsonValue& json, Property* property, QString* problem)
         return readWindows(json, &p->value());
     if (auto* p = dynamic_cast<VideoMotionAnalysisLineListProperty*>(property))
         return readLines(json, &p->value());
+    if (auto* p = dynamic_cast<SubViewSetProperty*>(property))
+        return readWindows(json, &p->value().windows);
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include "sim/SimGeometryCorrections.h"
 #include "sim/SimOptionValues.h"
 #include "sim/SimStreamFormat.h"
+#include "sim/SimSubViews.h"
 
 #include <QRegularExpression>
 
@@ -202,6 +203,9 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
         b.number(SimGeometryCorrections::kHorizonId, 0, -SimGeometryCorrections::kMaxStep,
                  SimGeometryCorrections::kMaxStep, true);
     }
+
+    // 15: the sub-views of the picture.
+    map.set(std::make_unique<SubViewSetProperty>(SimSubViews::kSubViewSetId, SimSubViews::factorySet(camera)));
 
     // 1: exposure.
     b.textOptions(0x7001000, { "full", "quarter", "center", "extra" }, "full", true);

@@ -49,6 +49,33 @@ QPointF TOEParameters::toCamera(const QPointF& display) const
     return QPointF((display.x() - m_display.left() + 0.5) * sx - 0.5, (display.y() - m_display.top() + 0.5) * sy - 0.5);
 }
 
+QList<int> TOEParameters::subWindows() const
+{
+    return m_subWindows;
+}
+
+void TOEParameters::setSubWindows(const QList<int>& lensBits)
+{
+    m_subWindows = lensBits;
+}
+
+int getSubWindowId(const TOEParameters& parameters, int lens)
+{
+    if (lens < 0 || lens > 1)
+        return -1;
+    const QList<int> windows = parameters.subWindows();
+    for (int index = 0; index < windows.size(); ++index) {
+        if (windows.at(index) & (1 << lens))
+            return index;
+    }
+    return -1;
+}
+
+QPointF mapImageCoordsToDisplayCoords(const QPointF& image, const TOEParameters& display)
+{
+    return display.isValid() ? display.toDisplay(image) : QPointF();
+}
+
 void camera2displayPolygons(const QList<QPolygonF>& camera, QList<QPolygonF>& display,
                             const TOEParameters& parameters, bool, bool)
 {

@@ -33,11 +33,24 @@ public:
     QPointF toDisplay(const QPointF& camera) const;
     QPointF toCamera(const QPointF& display) const;
 
+    // The stream header's sub-windows: per sub-window the lenses it shows
+    // (bit 0 lens 0, bit 1 lens 1; a stitched panorama shows both).
+    QList<int> subWindows() const;
+    void setSubWindows(const QList<int>& lensBits);
+
 private:
     QSize m_image;
     QRect m_display;
     bool m_lensTransformed = false;
+    QList<int> m_subWindows;
 };
+
+// The stream sub-window that shows the lens; -1 when none does.
+int getSubWindowId(const TOEParameters& parameters, int lens);
+
+// A point of the camera's full picture (image coordinates) on the widget,
+// given where the picture lies there (tq::NodeWidget::getDisplayParameters).
+QPointF mapImageCoordsToDisplayCoords(const QPointF& image, const TOEParameters& display);
 
 // Camera polygons of one lens to display polygons and back; a polygon that
 // cannot be converted (no picture of the lens) comes out empty, at its

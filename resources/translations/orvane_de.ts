@@ -3198,6 +3198,12 @@ Please switch the camera display mode to &apos;Full Image&apos;.</source>
         <translation>Video-Motion-Fenster können nicht bearbeitet werden!
 Bitte stellen Sie den Anzeigemodus der Kamera auf &apos;Vollbild&apos;.</translation>
     </message>
+    <message>
+        <source>Custom size cannot be edited!
+Please switch to either the left or the right lens.</source>
+        <translation>Die eigene Bildgröße kann nicht bearbeitet werden!
+Bitte schalten Sie entweder auf das linke oder auf das rechte Objektiv um.</translation>
+    </message>
 </context>
 <context>
     <name>SIPWidget</name>

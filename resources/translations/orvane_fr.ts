@@ -3198,6 +3198,12 @@ Please switch the camera display mode to &apos;Full Image&apos;.</source>
         <translation>Les fenêtres de détection de mouvement ne peuvent pas être modifiées !
 Veuillez régler le mode d&apos;affichage de la caméra sur &apos;Image entière&apos;.</translation>
     </message>
+    <message>
+        <source>Custom size cannot be edited!
+Please switch to either the left or the right lens.</source>
+        <translation>La taille personnalisée ne peut pas être modifiée !
+Veuillez passer soit à l&apos;objectif gauche, soit à l&apos;objectif droit.</translation>
+    </message>
 </context>
 <context>
     <name>SIPWidget</name>

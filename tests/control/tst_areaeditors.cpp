@@ -4,6 +4,7 @@
 #include "appblocks/SessionConfigurator.h"
 #include "appblocks/VideoElement.h"
 #include "devicedriverkit/Properties.h"
+#include "devicedriverkit/SubViewSet.h"
 #include "interfaces/INodeConfigSession.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimJournal.h"
@@ -131,6 +132,31 @@ bool blackAt(OrvaneWindow* window, const QRect& area)
     return qGray(frame.pixel(centre)) < 24;
 }
 
+// The camera's sub-view set, on the camera and in the window's session.
+void setSubViews(OrvaneWindow* window, const tq::SubViewSet& subViews)
+{
+    auto* onCamera = dynamic_cast<tq::SubViewSetProperty*>(
+        tq::sim::SimCameraConfig::of(kCamera)->properties().property(0x1400f000));
+    auto* inSession = window->getConfigSession(kCamera)->property<tq::SubViewSetProperty>(0x1400f000);
+    if (onCamera)
+        onCamera->setValue(subViews);
+    if (inSession)
+        inSession->setValue(subViews);
+}
+
+// Where a rectangle of the camera's full picture (inclusive corners) lies
+// on the display of a picture of the image size.
+QRect onDisplay(const QRect& image, const QSize& size, const QRect& pane)
+{
+    const auto x = [&](int at) {
+        return pane.left() + int(std::lround((at + 0.5) * pane.width() / size.width() - 0.5));
+    };
+    const auto y = [&](int at) {
+        return pane.top() + int(std::lround((at + 0.5) * pane.height() / size.height() - 0.5));
+    };
+    return QRect(QPoint(x(image.left()), y(image.top())), QPoint(x(image.right()), y(image.bottom())));
+}
+
 } // namespace
 
 // The on-screen area editors on a simulated main camera: the user draws,
@@ -161,6 +187,8 @@ private slots:
     void dualPanoramaWaitsForOneSubWindow();
     void obscuredAreaDrawnMovedAndDeleted();
     void obscuredAreasStayOnTheirLens();
+    void subViewSetLimitsTheAreas_data();
+    void subViewSetLimitsTheAreas();
     void refusals_data();
     void refusals();
     void maskShowsInTheStream();
@@ -562,6 +590,7 @@ void TestAreaEditors::pressOnTheOtherLensChoosesIt_data()
     QTest::addColumn<QString>("editor");
     QTest::newRow("exposure windows") << "exposure";
     QTest::newRow("video-motion windows") << "video motion";
+    QTest::newRow("analytics detection areas") << "analytics";
 }
 
 void TestAreaEditors::pressOnTheOtherLensChoosesIt()
@@ -577,6 +606,9 @@ void TestAreaEditors::pressOnTheOtherLensChoosesIt()
         QTRY_COMPARE(optionOnCamera(0x7001003, 0), QStringLiteral("recording"));
         QVERIFY(chooseEntry(window->menuHandler().toolButtonMenu(184), QStringLiteral("Own Windows")));
         QTRY_COMPARE(optionOnCamera(0x7001000, 0), QStringLiteral("extra"));
+    } else if (editor == QLatin1String("analytics")) {
+        window->setTqAnalyticsContext(true);
+        window->getAction(210)->setChecked(true);
     } else {
         window->setEventContext(true);
         window->getAction(163)->trigger();
@@ -594,8 +626,11 @@ void TestAreaEditors::pressOnTheOtherLensChoosesIt()
         QVERIFY(chooseEntry(window->menuHandler().toolButtonMenu(184), QStringLiteral("Own Windows")));
         QTRY_COMPARE(optionOnCamera(0x7001000, 1 - active), QStringLiteral("extra"));
         QTRY_COMPARE(optionOnCamera(0x7001003, 1 - active), QStringLiteral("recording"));
-    } else
+    } else if (editor == QLatin1String("analytics")) {
+        window->showVmaWindows(false);
+    } else {
         window->showVideoMotionWindows(85, false);
+    }
     QVERIFY(drawArea(window, QRect(other.topLeft() + QPoint(30, 30), QSize(60, 40))));
 }
 
@@ -678,6 +713,79 @@ void TestAreaEditors::obscuredAreasStayOnTheirLens()
     QCOMPARE(shown.size(), 2);
     QVERIFY(right.contains(boundsOf(shown.at(0)).center()));
     QVERIFY(left.contains(boundsOf(shown.at(1)).center()));
+}
+
+// The camera's sub-view of a lens, not the lens's half of the picture, is
+// the rectangle its areas may not leave: an area dragged beyond it stops at
+// its edge, is stored inside it and drawn again where it stopped. The
+// two-lens camera's sub-views are set smaller than its lens images; the
+// dual-lens panorama's is its stitched band.
+void TestAreaEditors::subViewSetLimitsTheAreas_data()
+{
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<QRect>("subView");
+    QTest::addColumn<int>("lens");
+    // Lens 0's image is the right one of the 4096 x 1536 picture.
+    QTest::newRow("two lenses") << QString(orvanetest::demo::kLobby)
+                                << QRect(QPoint(2048 + 320, 200), QPoint(4095 - 320, 1535 - 200)) << 0;
+    QTest::newRow("panorama") << QString(orvanetest::demo::kParking) << QRect(QPoint(0, 64), QPoint(3071, 959)) << 0;
+}
+
+void TestAreaEditors::subViewSetLimitsTheAreas()
+{
+    QFETCH(QString, camera);
+    QFETCH(QRect, subView);
+    QFETCH(int, lens);
+    OrvaneWindow* window = windowWith(qPrintable(camera));
+    QVERIFY(window);
+    tq::VideoElement* main = window->mainVideoElement();
+    QCOMPARE(main->getCamera(), 3);
+    const QSize lensImage = tq::sim::SimNetwork::instance()->camera(kCamera)->frameSize;
+    const bool panorama = camera == QLatin1String(orvanetest::demo::kParking);
+    const QSize picture = panorama ? lensImage : QSize(2 * lensImage.width(), lensImage.height());
+    if (panorama) {
+        // The panorama is edited in its full image.
+        for (const int each : { 0, 1 }) {
+            auto* onCamera = dynamic_cast<tq::StringOptionsProperty*>(
+                tq::sim::SimCameraConfig::of(kCamera)->properties().property(0x7000004, each));
+            auto* inSession = window->getConfigSession(kCamera)->property<tq::StringOptionsProperty>(0x7000004, each);
+            QVERIFY(onCamera && inSession);
+            onCamera->value().setSelectedValue(QStringLiteral("simple"));
+            inSession->value().setSelectedValue(QStringLiteral("simple"));
+        }
+        QTRY_COMPARE(main->tqfSubWindowCount(), 1);
+    } else {
+        const tq::SubViewWindow right(subView.left(), subView.top(), subView.right(), subView.bottom(), 0);
+        setSubViews(window, tq::SubViewSet({ right, tq::SubViewWindow(320, 200, 2047 - 320, 1535 - 200, 1) }));
+    }
+    openObscuredAreas(window);
+    const QRect limit = onDisplay(subView, picture, main->framePane());
+    QVERIFY(!near(limit, main->getEyeLimitRect(lens), 3));
+
+    // Pressed inside the sub-view near its bottom right corner, dragged
+    // beyond it.
+    const QRect dragged(limit.bottomRight() - QPoint(60, 40), limit.bottomRight() + QPoint(20, 20));
+    tq::OnScreenControl* control = drawArea(window, dragged);
+    QVERIFY(control);
+    QVERIFY(near(control->limitRect, limit, 1));
+    const QRect drawn = boundsOf(control);
+    QVERIFY(near(drawn, QRect(dragged.topLeft(), limit.bottomRight()), 1));
+    QTRY_COMPARE(areasOnCamera(lens).size(), 1);
+    // Stored inside the sub-view (lens coordinates), up to its edge.
+    const QRect stored = areasOnCamera(lens).first().corners().boundingRect();
+    const QRect inLens = panorama ? subView : subView.translated(-lensImage.width(), 0);
+    const int scale = int(std::ceil(double(picture.width()) / main->framePane().width()));
+    QVERIFY(inLens.adjusted(-scale, -scale, scale, scale).contains(stored));
+    QVERIFY(qAbs(stored.right() - inLens.right()) <= scale && qAbs(stored.bottom() - inLens.bottom()) <= scale);
+
+    // Read back and drawn again where it was drawn, limited the same way.
+    window->showObscureAreaControls();
+    const QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(near(boundsOf(shown.first()), drawn, 1));
+    QVERIFY(near(shown.first()->limitRect, limit, 1));
+    if (panorama)
+        orvanetest::saveShot(window, QStringLiteral("areaeditors-subview-panorama.png"));
 }
 
 // A picture that cannot be edited refuses with its text and shows no

@@ -26,6 +26,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include <cmath>
+
 using orvanetest::LiveWindowFixture;
 
 namespace {
@@ -126,9 +128,12 @@ private slots:
     void frameRateOfNoModeKeepsTheMode();
     void multiDisplayMenus_data();
     void multiDisplayMenus();
+    void obscuredAreasOfALensCorrectedPicture_data();
+    void obscuredAreasOfALensCorrectedPicture();
     void customSizeHidesLensAndDisplayMenus();
     void imageSizeChosenFromTheMenu();
     void cropEntriesOfTheDisplayModeMenu();
+    void customSizeDrawnAndStreamed_data();
     void customSizeDrawnAndStreamed();
     void tinyCustomSizeRestoresTheSize();
     void refusals_data();
@@ -364,6 +369,32 @@ void TestImageActions::multiDisplayMenus()
     menu->hide();
 }
 
+// Older firmware cannot obscure areas of a lens-corrected picture: the
+// obscured-area action is disabled there, and only there.
+void TestImageActions::obscuredAreasOfALensCorrectedPicture_data()
+{
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("older, lens corrected") << "3.5.2.10" << "lenscorr_b27" << false;
+    QTest::newRow("older, full image") << "3.5.2.10" << "simple" << true;
+    QTest::newRow("newer, lens corrected") << "4.1.4.20" << "lenscorr_b27" << true;
+}
+
+void TestImageActions::obscuredAreasOfALensCorrectedPicture()
+{
+    QFETCH(QString, firmware);
+    QFETCH(QString, mode);
+    QFETCH(bool, enabled);
+    using tq::sim::SimCamera;
+    OrvaneWindow* window = windowWith(orvanetest::demo::kLobby, 0x7000004, mode,
+                                      { SimCamera::eMountingCeiling, SimCamera::eMountingCeiling });
+    QVERIFY(window);
+    tq::sim::SimNetwork::instance()->camera(kCamera)->firmware = tq::VersionNumber::fromString(firmware);
+    window->enableImageActions(kCamera);
+    QCOMPARE(window->actionEnabled(189), enabled);
+}
+
 // While the custom size is drawn the lens and display-mode menus are
 // hidden; they come back with the next refresh after it ends.
 void TestImageActions::customSizeHidesLensAndDisplayMenus()
@@ -458,10 +489,21 @@ tq::OnScreenControl* TestImageActions::openCustomSize(OrvaneWindow* window)
 // that picture the user draws the rectangle with the mouse, and unchecking
 // the action commits it: "customize", the custom size from the drawn
 // window, and the camera streams at that size.
+void TestImageActions::customSizeDrawnAndStreamed_data()
+{
+    QTest::addColumn<QString>("firmware");
+    // Through the lens transformation, and through the picture's
+    // coordinate system of older firmware.
+    QTest::newRow("lens transform") << "4.1.4.20";
+    QTest::newRow("older firmware") << "3.9.8.5";
+}
+
 void TestImageActions::customSizeDrawnAndStreamed()
 {
+    QFETCH(QString, firmware);
     OrvaneWindow* window = windowWith(orvanetest::demo::kGarden, kImageSize, QStringLiteral("1280x960"));
     QVERIFY(window);
+    tq::sim::SimNetwork::instance()->camera(kCamera)->firmware = tq::VersionNumber::fromString(firmware);
     QCOMPARE(window->mainVideoElement()->frameSize(), QSize(1280, 960));
     // The frame's pixels per camera pixel when editing starts.
     const float scale = 1280.0f / 2048.0f;
@@ -498,7 +540,22 @@ void TestImageActions::customSizeDrawnAndStreamed()
     QVERIFY(window->menuHandler().checkedMenuAction(kImageSizeButton).isEmpty());
     QTRY_COMPARE(window->mainVideoElement()->frameSize(), size);
     QTRY_VERIFY(!window->onScreenDisplay()->progress());
-    orvanetest::saveShot(window, "custom-size-picture.png");
+    if (firmware == QLatin1String("4.1.4.20"))
+        orvanetest::saveShot(window, "custom-size-picture.png");
+
+    // Opened again on "customize": the camera's window is shown where it
+    // was drawn.
+    control = openCustomSize(window);
+    QVERIFY(control);
+    const QRect shown = control->shape().boundingRect().toAlignedRect();
+    const int pixel = int(std::ceil(2048.0 / pane.width())) + 1;
+    QVERIFY2(qAbs(shown.left() - drawn.left()) <= pixel && qAbs(shown.right() - drawn.right()) <= pixel
+                 && qAbs(shown.top() - drawn.top()) <= pixel && qAbs(shown.bottom() - drawn.bottom()) <= pixel,
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(shown.x())
+                            .arg(shown.y())
+                            .arg(shown.width())
+                            .arg(shown.height())));
 }
 
 // A drawing whose size rounds to nothing is no custom size: the camera
@@ -532,24 +589,35 @@ void TestImageActions::refusals_data()
 {
     QTest::addColumn<QString>("right");
     QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("firmware");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("left lens") << "simple" << "lenscorr_b27"
+    QTest::newRow("left lens") << "simple" << "lenscorr_b27" << ""
                                << "Custom size cannot be edited!\nPlease switch left lens to Full Image.";
-    QTest::newRow("right lens") << "panorama" << "pip"
+    QTest::newRow("right lens") << "panorama" << "pip" << ""
                                 << "Custom size cannot be edited!\nPlease switch right lens to Full Image.";
-    QTest::newRow("both lenses") << "quad" << "surround"
+    QTest::newRow("both lenses") << "quad" << "surround" << ""
                                  << "Custom size cannot be edited!\nPlease switch both lenses to Full Image.";
+    // Older firmware draws on one lens at a time, whatever the lenses show.
+    QTest::newRow("older firmware") << "simple" << "simple" << "3.9.8.5"
+                                    << "Custom size cannot be edited!\nPlease switch to either the left or the right "
+                                       "lens.";
+    QTest::newRow("older firmware, left lens") << "simple" << "pip" << "3.9.8.5"
+                                               << "Custom size cannot be edited!\nPlease switch to either the left or "
+                                                  "the right lens.";
 }
 
 void TestImageActions::refusals()
 {
     QFETCH(QString, right);
     QFETCH(QString, left);
+    QFETCH(QString, firmware);
     QFETCH(QString, text);
 
     OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
     QVERIFY(window);
+    if (!firmware.isEmpty())
+        tq::sim::SimNetwork::instance()->camera(kCamera)->firmware = tq::VersionNumber::fromString(firmware);
     setOnCamera(0x7000004, right, 0);
     setOnCamera(0x7000004, left, 1);
     window->retrieveNode(kCamera, false);

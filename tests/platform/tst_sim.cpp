@@ -2,7 +2,9 @@
 
 #include "appblocks/ApplDefaults.h"
 #include "appblocks/ApplSettings.h"
+#include "devicedriverkit/Properties.h"
 #include "sim/SimCameraConfig.h"
+#include "sim/SimPropertySets.h"
 #include "sim/SimNetwork.h"
 #include "sim/SimNetworkFile.h"
 #include "support/LogCapture.h"
@@ -53,6 +55,8 @@ private slots:
     void startNetworkComesFromTheEnvironmentFile();
     void fileGivesEveryField();
     void kindDefaults_data();
+    void subViewsOfEachKind_data();
+    void subViewsOfEachKind();
     void kindDefaults();
     void malformedFileIsRefusedWithItsLine_data();
     void malformedFileIsRefusedWithItsLine();
@@ -192,6 +196,40 @@ void TestSim::kindDefaults()
     QCOMPARE(camera.bandwidth, -1);
     QCOMPARE(camera.answerDelay, SimCamera::kDefaultAnswerDelay);
     QVERIFY(!camera.model.isEmpty());
+}
+
+void TestSim::subViewsOfEachKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QList<QRect>>("subViews");
+    QTest::addColumn<QList<int>>("lenses");
+    // Full pictures: 2048 x 1536 per lens, the panorama 3072 x 1024.
+    QTest::newRow("one lens") << int(SimCamera::eSingleLens) << QList<QRect>{ QRect(0, 0, 2048, 1536) }
+                              << QList<int>{ 0 };
+    QTest::newRow("two lenses") << int(SimCamera::eDualLensHemispheric)
+                                << QList<QRect>{ QRect(2048, 0, 2048, 1536), QRect(0, 0, 2048, 1536) }
+                                << QList<int>{ 0, 1 };
+    QTest::newRow("panorama") << int(SimCamera::eDualLensPanorama) << QList<QRect>{ QRect(0, 64, 3072, 896) }
+                              << QList<int>{ 0 };
+}
+
+// A camera is born with the sub-views of its picture (set 15).
+void TestSim::subViewsOfEachKind()
+{
+    QFETCH(int, kind);
+    QFETCH(QList<QRect>, subViews);
+    QFETCH(QList<int>, lenses);
+    const SimCamera camera(QStringLiteral("c"), QStringLiteral("C"), SimCamera::EKind(kind));
+    const tq::PropertyMap factory = tq::sim::SimPropertySets::defaults(camera);
+    const auto* set = dynamic_cast<const tq::SubViewSetProperty*>(factory.property(0x1400f000));
+    QVERIFY(set);
+    QCOMPARE(set->value().windows.size(), subViews.size());
+    for (int i = 0; i < subViews.size(); ++i) {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        set->value().windows.at(i).getCoords(&x1, &y1, &x2, &y2);
+        QCOMPARE(QRect(QPoint(x1, y1), QPoint(x2, y2)), subViews.at(i));
+        QCOMPARE(set->value().windows.at(i).cam, lenses.at(i));
+    }
 }
 
 void TestSim::malformedFileIsRefusedWithItsLine_data()
