@@ -68,15 +68,6 @@ QRect windowRect(const tq::BaseDefWindow& window)
     return QRect(QPoint(x1, y1), QPoint(x2, y2));
 }
 
-bool selectOffered(tq::StringOptionsProperty* options, const QString& value)
-{
-    if (!options || !options->value().contains(value))
-        return false;
-    options->value().setSelectedValue(value);
-    options->change();
-    return true;
-}
-
 } // namespace
 
 LiveViewCustomSize::LiveViewCustomSize(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
@@ -228,7 +219,7 @@ void LiveViewCustomSize::show()
 
     // The drawing is made on the camera's default size.
     if (main->frameSize() != defaultFrameSize()) {
-        if (selectOffered(sizes, QString::fromLatin1(kDefaultSize))) {
+        if (LiveViewPropertyRoad::selectOffered(sizes, QString::fromLatin1(kDefaultSize))) {
             m_shared.state().pendingFrameSize = defaultFrameSize();
             tq::OnScreenHelper::showOnScreenProgress(m_frame.display(), kProgressMs,
                                                      Qt::AlignBottom | Qt::AlignHCenter, QPoint(0, -32));
@@ -323,7 +314,7 @@ void LiveViewCustomSize::commit()
         drawn.setCoords(camera.left(), camera.top(), camera.right(), camera.bottom());
         window->setValue(drawn);
         text->setValue(QStringLiteral("%1x%2").arg(size.width(), 0, 10).arg(size.height(), 0, 10));
-        selectOffered(sizes, QString::fromLatin1(kCustomize));
+        LiveViewPropertyRoad::selectOffered(sizes, QString::fromLatin1(kCustomize));
         m_actions.menuHandler().setMenuActionsUnchecked(kActionImageSize, true);
         m_shared.state().pendingFrameSize = QSize(twoLensFrame() ? 2 * size.width() : size.width(), size.height());
         due = true;
@@ -331,7 +322,7 @@ void LiveViewCustomSize::commit()
         // The camera goes back to the size it was set to: the frame may be
         // smaller than that on a slow connection, and names both lenses of
         // a two-lens picture.
-        if (selectOffered(sizes, m_originalOption)) {
+        if (LiveViewPropertyRoad::selectOffered(sizes, m_originalOption)) {
             m_shared.state().pendingFrameSize = m_originalSize;
             due = true;
         }

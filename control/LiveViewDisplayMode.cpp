@@ -8,6 +8,7 @@
 #include "appblocks/VideoElement.h"
 #include "basis/DisplayNames.h"
 #include "basis/LogQt.h"
+#include "control/LiveViewPropertyRoad.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
@@ -64,17 +65,6 @@ const TqPrefsTable kSubViewTable({ QString::fromLatin1(tq::kGroupVideoSources) }
 QString text(const char* source)
 {
     return QCoreApplication::translate("OrvaneWindow", source);
-}
-
-// Selects value among the options and marks the property changed; false
-// where there is no such property or value.
-bool selectOption(tq::StringOptionsProperty* options, const QString& value)
-{
-    if (!options || !options->value().contains(value))
-        return false;
-    options->value().setSelectedValue(value);
-    options->change();
-    return true;
 }
 
 } // namespace
@@ -351,7 +341,7 @@ void LiveViewDisplayMode::stepImageResolution(bool up)
 void LiveViewDisplayMode::commitImageResolution(const QString& resolution)
 {
     const boost::shared_ptr<tq::INodeConfigSession> session = mainNodeSession(tq::EPropertySet(0));
-    if (!session || !selectOption(session->property(tq::EStringOptionsProperty(kResolution)), resolution))
+    if (!session || !LiveViewPropertyRoad::selectOffered(session->property(tq::EStringOptionsProperty(kResolution)), resolution))
         return;
     const tq::NodeID id = m_shared.state().mainNode;
 
@@ -396,7 +386,7 @@ void LiveViewDisplayMode::setFullRecResolution(QAction* action)
 void LiveViewDisplayMode::commitRecordingResolution(const QString& resolution)
 {
     const boost::shared_ptr<tq::INodeConfigSession> session = mainNodeSession(tq::EPropertySet(24));
-    if (!session || !selectOption(session->property(tq::EStringOptionsProperty(kRecordingResolution)), resolution))
+    if (!session || !LiveViewPropertyRoad::selectOffered(session->property(tq::EStringOptionsProperty(kRecordingResolution)), resolution))
         return;
     m_sessions.commitNode(m_shared.state().mainNode, { tq::EPropertySet(24) }, true);
 }

@@ -128,6 +128,15 @@ int LiveViewPropertyRoad::contextIndex(const tq::NodeID& id, tq::PropertyID prop
     return lensDependent(property) && id == mainNode() ? activeLens() : tq::HasProperties::k_contextIndexDefault;
 }
 
+bool LiveViewPropertyRoad::selectOffered(tq::StringOptionsProperty* options, const QString& value)
+{
+    if (!options || !options->value().contains(value))
+        return false;
+    options->value().setSelectedValue(value);
+    options->change();
+    return true;
+}
+
 bool LiveViewPropertyRoad::selectOption(const tq::NodeID& id, tq::PropertyID property, const QString& value)
 {
     tq::StringOptionsProperty* option = read<tq::StringOptionsProperty>(id, property);

@@ -76,6 +76,9 @@ public:
     // The sets a feature commits, in order, for the camera of the session
     // (its event sets expanded; none without a session).
     static QVector<tq::EPropertySet> commitSets(EFeature feature, const Session& session);
+    // Selects value among the options and marks the property changed; false
+    // where there is no such property or the camera does not offer the value.
+    static bool selectOffered(tq::StringOptionsProperty* options, const QString& value);
 
     LiveViewPropertyRoad(LiveViewShared& shared, LiveViewViews& views, LiveViewSessions& sessions,
                          LiveViewOnScreen& onScreen);
