@@ -85,7 +85,7 @@ const FixedPosition kFixedPositions[] = { { 139, -1.0f, 0.0f, 2.0f },
                                           { 142, 1.0f / 3, 0.0f, 2.0f },
                                           { 141, 1.0f, 0.0f, 2.0f } };
 
-// Reads frame headers and decodes snapshots on the GUI thread.
+// Decodes snapshots on the GUI thread.
 TqPEGDecoder& guiDecoder()
 {
     static TqPEGDecoder decoder;
@@ -1228,9 +1228,16 @@ void NodeWidget::adjustRightHorizont()
 bool NodeWidget::isCameraOscActive(const QList<QRect>&) const
 {
     const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_id);
-    const auto* flag = config ? dynamic_cast<const BoolProperty*>(config->properties().property(PropertyID(0x10006)))
+    const sim::SimCameraConfig* camera = config.get();
+    const auto* flag = camera ? dynamic_cast<const BoolProperty*>(camera->properties().property(PropertyID(0x10006)))
                               : nullptr;
-    return flag && flag->value();
+    const bool active = flag && flag->value();
+    // Whoever was told the controls are active hears when they end, also
+    // when they end before a frame showed them active (followCameraOsc
+    // looks once a frame).
+    if (active)
+        m_cameraOsc = 1;
+    return active;
 }
 
 void NodeWidget::followCameraOsc()
@@ -2059,29 +2066,30 @@ int NodeWidget::tqfSubWindowCount() const
     return doublePanorama && isTarnPano(m_id, boost::shared_ptr<INodeConfigSession>()) ? 2 : 1;
 }
 
-QSize NodeWidget::decodeTarget() const
+VideoFrameDecoder::Pane NodeWidget::decodePane() const
 {
     // The picture's size: the pane's at the soft zoom (the pane is the
-    // whole widget until the frame size is known).
-    const QRect pane = computePane();
-    const qreal scale = devicePixelRatioF() * qreal(m_zoom);
-    return QSize(qCeil(pane.width() * scale), qCeil(pane.height() * scale));
+    // whole widget until the frame size is known), worked out by the
+    // decoder from the frame's own size.
+    VideoFrameDecoder::Pane pane;
+    pane.area = size();
+    pane.limitUpScale = m_limitUpScale;
+    pane.scale = devicePixelRatioF() * qreal(m_zoom);
+    if (idleShown()) {
+        // A still picture decides the pane.
+        const QRect shown = computePane();
+        pane.fixed = QSize(qCeil(shown.width() * pane.scale), qCeil(shown.height() * pane.scale));
+    }
+    return pane;
 }
 
 void NodeWidget::receiveFrame(const TqPEGFrame& frame)
 {
     ++m_frameNumber;
     m_lastFrame = frame.data();
-    // The header tells the frame's size at once (and refuses frames beyond
-    // the decoder's limits before they take a worker).
-    QSize size;
-    QString error;
-    if (!guiDecoder().readSize(frame.data(), &size, &error)) {
-        refuseFrame(frame, error);
-        return;
-    }
-    takeFrameSize(size);
-    if (m_decoder->decode(frame, decodeTarget())) {
+    // The header is read by the worker: the frame's size (and a frame
+    // beyond the decoder's limits) is known once it is decoded.
+    if (m_decoder->decode(frame, decodePane())) {
         m_decodeGeneration = m_generation;
         return;
     }
@@ -2102,7 +2110,7 @@ void NodeWidget::decodeHeldFrame()
     if (!m_frameHeld)
         return;
     m_frameHeld = false;
-    if (m_heldGeneration == m_generation && m_decoder->decode(m_heldFrame, decodeTarget()))
+    if (m_heldGeneration == m_generation && m_decoder->decode(m_heldFrame, decodePane()))
         m_decodeGeneration = m_generation;
 }
 
@@ -2232,15 +2240,10 @@ QSize NodeWidget::cameraFrameSize() const
 
 QRect NodeWidget::computePane() const
 {
-    QSize frame = m_frameSize;
-    if (idleShown())
-        frame = m_still.size();
-    if (!frame.isValid() || width() <= 0 || height() <= 0)
-        return rect();
-    QSize shown = frame.scaled(size(), Qt::KeepAspectRatio);
-    if (m_limitUpScale && frame.width() <= width() && frame.height() <= height())
-        shown = frame;
-    return QRect(QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown);
+    VideoFrameDecoder::Pane pane;
+    pane.area = size();
+    pane.limitUpScale = m_limitUpScale;
+    return pane.rectFor(idleShown() ? m_still.size() : m_frameSize);
 }
 
 bool NodeWidget::pictureShown() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appblocks/VideoFrameDecoder.h"
 #include "TStatusInfo.h"
 #include "basis/TqTypes.h"
 #include "devicedriverkit/PlaybackChannelParams.h"
@@ -48,7 +49,6 @@ class NodeAlarmFlash;
 class OnScreenControl;
 class PlaybackChannel;
 class Playlist;
-class VideoFrameDecoder;
 namespace sim {
 class SimCameraConfig;
 }
@@ -506,7 +506,7 @@ private:
     void announceRecording();
     void dropChannel();
     void dropPicture();
-    QSize decodeTarget() const;
+    VideoFrameDecoder::Pane decodePane() const;
     void takeFrameSize(const QSize& size);
     void updateSliderPosition();
     // A click on the player bar: the recorded image at that share of the
@@ -599,7 +599,7 @@ private:
     TqPEGFrame m_heldFrame;
     bool m_frameHeld;
     quint64 m_heldGeneration;
-    // The newest picture, at the size it is shown at (see decodeTarget).
+    // The newest picture, at the size it is shown at (see decodePane).
     QImage m_image;
     QSize m_decodedSize;
     QByteArray m_lastFrame;
@@ -609,7 +609,9 @@ private:
     std::set<ECauseOfDefect> m_defects;
     bool m_loginRefusalReported;
     QString m_displayModes; // the camera's committed modes at the last frame; null before it
-    int m_cameraOsc = -1;   // the camera's on-screen configuration at the last frame; -1 before it
+    // The camera's on-screen configuration at the last frame (or seen active
+    // by isCameraOscActive); -1 before it.
+    mutable int m_cameraOsc = -1;
     int m_windowClicks = 0; // the camera's window clicks followed
     bool m_decorationsValid;
     QPixmap m_caption;

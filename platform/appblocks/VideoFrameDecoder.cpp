@@ -4,6 +4,7 @@
 #include "tqcodec/TqPEGDecoder.h"
 
 #include <QPainter>
+#include <QtMath>
 
 #include <mutex>
 
@@ -65,13 +66,42 @@ bool VideoFrameDecoder::closeEnough(const QSizeF& picture, const QSizeF& shown)
         && qAbs(picture.height() / shown.height() - 1) <= kUnscaledTolerance;
 }
 
+QRect VideoFrameDecoder::Pane::rectFor(const QSize& frame) const
+{
+    if (!frame.isValid() || area.isEmpty())
+        return QRect(QPoint(0, 0), area);
+    QSize shown = frame.scaled(area, Qt::KeepAspectRatio);
+    if (limitUpScale && frame.width() <= area.width() && frame.height() <= area.height())
+        shown = frame;
+    return QRect(QPoint((area.width() - shown.width()) / 2, (area.height() - shown.height()) / 2), shown);
+}
+
+QSize VideoFrameDecoder::Pane::pictureSizeFor(const QSize& frame) const
+{
+    if (fixed.isValid())
+        return fixed;
+    const QSize shown = rectFor(frame).size();
+    return QSize(qCeil(shown.width() * scale), qCeil(shown.height() * scale));
+}
+
 bool VideoFrameDecoder::decode(const TqPEGFrame& frame, const QSize& shown)
+{
+    Pane pane;
+    // An invalid fixed size would fall back to the area: a size of 0 x 0
+    // keeps "the frame's own size" apart from every pane.
+    pane.fixed = shown.isValid() ? shown : QSize(0, 0);
+    return decode(frame, pane);
+}
+
+bool VideoFrameDecoder::decode(const TqPEGFrame& frame, const Pane& pane)
 {
     if (m_busy)
         return false;
     m_busy = true;
     const std::shared_ptr<Shared> shared = m_shared;
-    VideoDecoderPool::globalInstance()->start([shared, frame, shown] {
+    // Queued without waking a thread for every frame: the pool's workers
+    // hand the frames on among themselves.
+    VideoDecoderPool::globalInstance()->post([shared, frame, pane] {
         QImage spare;
         {
             std::lock_guard<std::mutex> lock(shared->mutex);
@@ -85,11 +115,23 @@ bool VideoFrameDecoder::decode(const TqPEGFrame& frame, const QSize& shown)
         QSize frameSize;
         QImage picture;
         QSize decodedSize;
-        const bool scaled = shown.isValid() && !shown.isEmpty();
-        // Decoded straight into the picture when no scaling follows, else
-        // into the library's own picture, which is kept for the next frame.
-        QImage decoded = shared->decoder.decode(frame.data(), shown, &reason, &frameSize,
-                                                std::move(scaled ? shared->work : spare));
+        QSize shown;
+        QImage decoded;
+        // The header first: the picture's size follows from the frame's.
+        if (shared->decoder.readSize(frame.data(), &frameSize, &reason)) {
+            shown = pane.pictureSizeFor(frameSize);
+            if (shown.isEmpty())
+                shown = QSize();
+        }
+        const bool scaled = shown.isValid();
+        // Into the library's own picture while frames are being scaled
+        // (it is kept for the next frame), else straight into the picture
+        // handed back: a pane that is not scaled to holds two pictures, the
+        // one shown and the one being drawn.
+        const bool intoWork = scaled && !shared->work.isNull();
+        if (frameSize.isValid())
+            decoded = shared->decoder.decodeRead(frame.data(), frameSize, shown, &reason,
+                                                 std::move(intoWork ? shared->work : spare));
         if (!decoded.isNull()) {
             decodedSize = decoded.size();
             // Only ever scaled down: a picture shown larger than the frame
@@ -100,10 +142,8 @@ bool VideoFrameDecoder::decode(const TqPEGFrame& frame, const QSize& shown)
                 scaled && decodedSize.width() > shown.width() && decodedSize.height() > shown.height();
             if (!shrinks || closeEnough(decodedSize, shown)) {
                 picture = std::move(decoded);
-                // The picture handed back is of this size: the next frame
-                // is decoded into it.
-                if (scaled)
-                    shared->work = std::move(spare);
+                // No scaling: the library's picture is not needed any more.
+                shared->work = QImage();
             } else {
                 picture = pictureOf(shown, std::move(spare));
                 if (picture.isNull()) {

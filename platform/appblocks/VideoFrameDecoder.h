@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -25,6 +26,11 @@ namespace tq {
 // kUnscaledTolerance of each other. A picture shown larger than the frame
 // comes at the frame's size (painting scales it up, drawing only the part
 // shown), so that a soft zoom never asks for a picture of the zoomed size.
+//
+// Nothing of a frame is read on the calling thread: the worker reads the
+// frame's header (its size, the decoder's limits) and works out the
+// picture's size from it and the Pane it was given. The frames of one
+// decoder are decoded in the order given (one at a time).
 class VideoFrameDecoder : public QObject
 {
     Q_OBJECT
@@ -33,13 +39,32 @@ public:
     // difference does not show.
     static constexpr qreal kUnscaledTolerance = 0.03;
 
+    // Where a picture is shown, for working out its size from the frame's:
+    // the frame scaled into the area keeping its aspect ratio (at its own
+    // size when limitUpScale and it fits), times scale (device pixels, soft
+    // zoom), rounded up; the area itself for a frame of no size. A valid
+    // fixed size stands for all of that.
+    struct Pane
+    {
+        QSize area;
+        bool limitUpScale = false;
+        qreal scale = 1;
+        QSize fixed;
+
+        // The pane's rectangle in the area for a frame of that size.
+        QRect rectFor(const QSize& frame) const;
+        QSize pictureSizeFor(const QSize& frame) const;
+    };
+
     explicit VideoFrameDecoder(QObject* parent = nullptr);
     ~VideoFrameDecoder() override;
 
     // Starts decoding the frame into a picture of the size shown (at most
-    // the frame's own size; that size when shown is not valid); false,
-    // and nothing started, while the previous frame is still being decoded.
+    // the frame's own size; that size when shown is not valid, or for the
+    // pane's size for the frame); false, and nothing started, while the
+    // previous frame is still being decoded.
     bool decode(const TqPEGFrame& frame, const QSize& shown);
+    bool decode(const TqPEGFrame& frame, const Pane& pane);
     bool isBusy() const;
     // A picture its user is done with: the next picture of its size is
     // drawn into it.

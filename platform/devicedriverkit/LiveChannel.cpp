@@ -55,6 +55,7 @@ LiveChannel::LiveChannel(const NodeID& camera, QObject* parent)
     , m_activating(false)
     , m_started(false)
     , m_running(false)
+    , m_formatResolved(false)
     , m_nextDue(0)
     , m_lastTime(0)
     , m_sequence(0)
@@ -175,6 +176,7 @@ void LiveChannel::cameraAppeared(const sim::SimCamera& camera)
 void LiveChannel::setRequest(const sim::SimStreamFormat::Request& request)
 {
     m_request = request;
+    m_formatResolved = false;
 }
 
 void LiveChannel::start()
@@ -216,6 +218,7 @@ void LiveChannel::releaseLoops()
         source.release(m_loop);
     m_nextLoop.reset();
     m_loop.reset();
+    m_formatResolved = false;
 }
 
 void LiveChannel::setRunning(bool running)
@@ -294,13 +297,55 @@ void LiveChannel::tick(qint64 now)
     emit frameArrived(TqPEGFrame(m_camera, data, TqPEGTime(time, 0), ++m_sequence));
 }
 
+bool LiveChannel::FormatInputs::operator==(const FormatInputs& other) const
+{
+    return revision == other.revision && kind == other.kind && capabilities == other.capabilities
+           && lensCount == other.lensCount
+           && frameSize == other.frameSize && bandwidth == other.bandwidth && lit == other.lit && pan == other.pan
+           && tilt == other.tilt && zoom == other.zoom;
+}
+
 void LiveChannel::followFormat(const sim::SimCamera& camera)
 {
-    sim::SimStreamFormat::Request request = m_request;
-    request.bandwidth = NodeDB::getDB()->nodeBandwidth(m_camera);
-    static const PropertyMap noSettings;
+    // What the format is made of, compared at every tick: the camera's
+    // settings only by their revision, the rest field by field. The format
+    // itself is resolved only when one of them changed.
     const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_camera);
-    const PropertyMap& settings = config ? static_cast<const PropertyMap&>(config->properties()) : noSettings;
+    FormatInputs inputs;
+    inputs.revision = config ? config->settingsRevision() : 0;
+    inputs.kind = int(camera.kind);
+    inputs.capabilities = camera.capabilities;
+    inputs.lensCount = camera.lensCount;
+    inputs.frameSize = camera.frameSize;
+    inputs.bandwidth = NodeDB::getDB()->nodeBandwidth(m_camera);
+    if (config) {
+        inputs.lit = config->lightOn;
+        inputs.pan = config->ptzPan;
+        inputs.tilt = config->ptzTilt;
+        inputs.zoom = config->ptzZoom;
+    }
+    if (!m_formatResolved || !(inputs == m_formatInputs)) {
+        m_formatInputs = inputs;
+        m_formatResolved = true;
+        resolveFormat(camera, config.get(), inputs.bandwidth);
+    }
+    sim::SimStreamSource& source = sim::SimStreamSource::instance();
+    // The new frames take over once the first of them is coded.
+    if (m_nextLoop && m_nextLoop->readyCount() > 0) {
+        if (m_loop)
+            source.release(m_loop);
+        m_loop = m_nextLoop;
+        m_format = m_nextFormat;
+        m_nextLoop.reset();
+    }
+}
+
+void LiveChannel::resolveFormat(const sim::SimCamera& camera, const sim::SimCameraConfig* config, int bandwidth)
+{
+    sim::SimStreamFormat::Request request = m_request;
+    request.bandwidth = bandwidth;
+    static const PropertyMap noSettings;
+    const PropertyMap& settings = config ? config->properties() : noSettings;
     sim::SimStreamFormat wanted = sim::SimStreamFormat::resolve(camera, settings, request);
     wanted.setLit(config && config->lightOn);
     if (config)
@@ -319,14 +364,6 @@ void LiveChannel::followFormat(const sim::SimCamera& camera)
         m_nextLoop = source.acquire(camera, wanted);
     }
     m_nextFormat = wanted;
-    // The new frames take over once the first of them is coded.
-    if (m_nextLoop->readyCount() > 0) {
-        if (m_loop)
-            source.release(m_loop);
-        m_loop = m_nextLoop;
-        m_format = m_nextFormat;
-        m_nextLoop.reset();
-    }
 }
 
 } // namespace tq

@@ -14,6 +14,10 @@
 
 namespace tq {
 
+namespace sim {
+class SimCameraConfig;
+}
+
 // The live channel of one camera. Once started it hands the camera's coded
 // frames on through frameArrived, at the rate the viewer asked for, each
 // with a rising frame time (milliseconds since 1970 UTC). The camera sends
@@ -88,6 +92,7 @@ private:
     void fail(int code, const QString& text);
     bool frameDue(qint64 now);
     void followFormat(const sim::SimCamera& camera);
+    void resolveFormat(const sim::SimCamera& camera, const sim::SimCameraConfig* config, int bandwidth);
     void releaseLoops();
 
     NodeID m_camera;
@@ -96,6 +101,23 @@ private:
     bool m_started;
     bool m_running;
     sim::SimStreamFormat::Request m_request;
+    // What the format was last resolved from (followFormat).
+    struct FormatInputs
+    {
+        quint64 revision = 0;
+        int kind = 0;
+        quint32 capabilities = 0;
+        int lensCount = 0;
+        QSize frameSize;
+        int bandwidth = 0;
+        bool lit = false;
+        double pan = 0;
+        double tilt = 0;
+        double zoom = 1;
+        bool operator==(const FormatInputs& other) const;
+    };
+    FormatInputs m_formatInputs;
+    bool m_formatResolved;
     sim::SimStreamFormat m_format;
     sim::SimFrameLoopPtr m_loop;
     sim::SimStreamFormat m_nextFormat;

@@ -143,7 +143,9 @@ SimCameraConfig::SimCameraConfig(const SimCameraPtr& camera)
     , m_privacyLocked(false)
     , m_stateBeforePrivacy(eNodeStateReachable)
     , m_notificationPort(0)
+    , m_revision(0)
 {
+    touch();
     if (m_camera) {
         m_factory = SimPropertySets::defaults(*m_camera);
         m_properties = m_factory;
@@ -178,7 +180,23 @@ bool SimCameraConfig::isOnline() const
 
 PropertyMap& SimCameraConfig::properties()
 {
+    // Whoever may write the properties changes them as far as the
+    // revision is concerned.
+    touch();
     return m_properties;
+}
+
+quint64 SimCameraConfig::settingsRevision() const
+{
+    return m_revision;
+}
+
+void SimCameraConfig::touch()
+{
+    // One counter for every camera: a configuration made anew (at the
+    // address of a gone one, say) never repeats a revision seen before.
+    static quint64 revisions = 0;
+    m_revision = ++revisions;
 }
 
 const Property* SimCameraConfig::propertyInForce(PropertyID id, int contextIndex) const
@@ -213,6 +231,7 @@ bool SimCameraConfig::takePropertySet(EPropertySet set, const PropertyMap& sourc
 {
     if (refusesCommits || failingSets.contains(int(set)) || !hasPropertySet(set))
         return false;
+    touch();
     if (replace) {
         m_properties.assignPropertySet(set, source);
     } else {
@@ -250,6 +269,7 @@ SimCameraConfig::Snapshot SimCameraConfig::snapshot() const
 
 void SimCameraConfig::restore(const Snapshot& snapshot)
 {
+    touch();
     m_properties = snapshot.properties;
     m_configuration = snapshot.configuration;
     // The properties are those of the role the snapshot's text names.
@@ -412,6 +432,7 @@ bool SimCameraConfig::applyPatch(const QString& patch, bool* needsReboot, QStrin
 
 void SimCameraConfig::applyToProperties(const QString& key, const QString& value)
 {
+    touch();
     if (key == QLatin1String("userdata/OWNER")) {
         if (m_camera)
             m_camera->owner = value;
@@ -474,6 +495,7 @@ void SimCameraConfig::setRole(bool doorStation)
 
 void SimCameraConfig::takeRole()
 {
+    touch();
     if (!m_camera || !m_camera->has(SimCamera::eCapCanBeDoorStation))
         return;
     const bool doorStation = chosenDoorStation();
@@ -775,6 +797,7 @@ void SimCameraConfig::takeKeptConfiguration(const QMap<QString, QString>& config
 
 void SimCameraConfig::takeKeptProperties(const PropertyMap& properties)
 {
+    touch();
     m_properties = properties;
 }
 

@@ -51,8 +51,15 @@ public:
     bool isOnline() const;
 
     // --- Properties
+    // The properties to change: every call counts as a change (the
+    // revision moves on), so read through the const form.
     PropertyMap& properties();
     const PropertyMap& properties() const;
+    // Moves on whenever the properties may have changed: a commit, a
+    // patch, a restore, or a call of the writable properties(). Viewers
+    // that derive something from the properties (the stream format) look
+    // again only when it moved.
+    quint64 settingsRevision() const;
     // The factory values (defaultProperty restores from these).
     const PropertyMap& factoryDefaults() const;
     // The property as the camera uses it now: while a configuration set of
@@ -217,6 +224,7 @@ private:
     void setRole(bool doorStation);
     void takeRole();
     void applyToProperties(const QString& key, const QString& value);
+    void touch();
     static QByteArray credentialHash(const QByteArray& salt, const QString& user, const QString& password);
 
     SimCameraPtr m_camera;
@@ -237,6 +245,7 @@ private:
     QByteArray m_notificationToken;
     QList<int> m_acknowledgements;
     QStringList m_requests;
+    quint64 m_revision;
 };
 
 } // namespace sim

@@ -119,6 +119,12 @@ QImage TqPEGDecoder::decode(const QByteArray& data, const QSize& atLeast, QStrin
         return QImage();
     if (fullSize)
         *fullSize = full;
+    return decodeRead(data, full, atLeast, error, std::move(spare));
+}
+
+QImage TqPEGDecoder::decodeRead(const QByteArray& data, const QSize& full, const QSize& atLeast, QString* error,
+                                QImage spare)
+{
     const QSize size = scaledSize(full, atLeast);
     const bool reuse = spare.size() == size && spare.format() == QImage::Format_RGB32 && spare.isDetached();
     QImage image = reuse ? std::move(spare) : QImage(size, QImage::Format_RGB32);

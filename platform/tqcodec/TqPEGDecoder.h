@@ -49,6 +49,10 @@ public:
     // and nobody else holds it, which spares allocating a new one per frame.
     QImage decode(const QByteArray& data, const QSize& atLeast, QString* error, QSize* fullSize = nullptr,
                   QImage spare = QImage());
+    // The same for a frame whose header readSize() has just accepted
+    // (full: the size it read), so that the header is not read twice.
+    QImage decodeRead(const QByteArray& data, const QSize& full, const QSize& atLeast, QString* error,
+                      QImage spare = QImage());
 
     // The size decode() gives for a frame of that size.
     static QSize scaledSize(const QSize& full, const QSize& atLeast);

@@ -161,6 +161,7 @@ private slots:
     void frameSizeFollowsResolutionAndBandwidth_data();
     void frameSizeFollowsResolutionAndBandwidth();
     void newResolutionTakesEffectWhileStreaming();
+    void newFrameShapeComesWithItsPicture();
     void qualityAndRateFollowSettingsAndBandwidth_data();
     void qualityAndRateFollowSettingsAndBandwidth();
     void framesArriveWithRisingTimes();
@@ -430,6 +431,25 @@ void TestLiveStream::newResolutionTakesEffectWhileStreaming()
     QCOMPARE(viewer.widget.frameSize(), QSize(1280, 960));
     // Both pictures came in one stream: no gap, no "Connecting".
     QCOMPARE(viewer.widget.state(), NodeWidget::eStateLive);
+}
+
+void TestLiveStream::newFrameShapeComesWithItsPicture()
+{
+    // The decoder reads the frame's size and cuts the picture to the pane
+    // that size gives: when the frames change shape, the new size is told
+    // with a picture of the new pane, not while the old picture is shown.
+    orvanetest::ShownNodeWidget viewer(kGarden, QSize(330, 250));
+    NodeWidget& widget = viewer.widget;
+    QTRY_COMPARE(widget.frameSize(), QSize(640, 480));
+    QTRY_COMPARE(widget.pictureSize(), QSize(330, 247));
+    QList<QSize> picturesAtChange;
+    connect(&widget, &NodeWidget::frameSizeChanged, &widget,
+            [&](const tq::NodeID&, const QSize&) { picturesAtChange.append(widget.pictureSize()); });
+    cameraProperty<tq::StringProperty>(kGarden, kCustomSize)->value() = QStringLiteral("640x240");
+    setResolution(kGarden, QStringLiteral("customize"));
+    QTRY_COMPARE_WITH_TIMEOUT(widget.frameSize(), QSize(640, 240), 10000);
+    QCOMPARE(picturesAtChange, QList<QSize>{ QSize(330, 123) });
+    QCOMPARE(widget.decodedSize(), QSize(640, 240));
 }
 
 void TestLiveStream::qualityAndRateFollowSettingsAndBandwidth_data()

@@ -534,7 +534,8 @@ void TestNodeWidget::currentImageAndFeatures()
 {
     orvanetest::ShownNodeWidget viewer(kSmall);
     NodeWidget& widget = viewer.widget;
-    QTRY_VERIFY(widget.frameNumber() > 0);
+    // The frame size is known with the first decoded picture.
+    QTRY_VERIFY(widget.frameNumber() > 0 && widget.frameSize().isValid());
     const QImage image = widget.getCurrentImage();
     QCOMPARE(image.size(), QSize(640, 480));
     NodeWidget idle;
