@@ -108,6 +108,8 @@ private slots:
     void pagesShowTheCamera_data();
     void pagesShowTheCamera();
     void reportProfilesOfTheCamera();
+    void audioLinesShowOnTheAudioPage_data();
+    void audioLinesShowOnTheAudioPage();
     void nothingChangedWritesNothing();
     void writtenValuesReadBack_data();
     void writtenValuesReadBack();
@@ -326,6 +328,34 @@ void TestOptionsFromCamera::reportProfilesOfTheCamera()
 }
 
 // ---- Writing ---------------------------------------------------------------------------
+
+// The microphone and speaker lines of a patch land in the properties the
+// audio page reads, each in its own.
+void TestOptionsFromCamera::audioLinesShowOnTheAudioPage_data()
+{
+    QTest::addColumn<QString>("patch");
+    QTest::addColumn<bool>("mic");
+    QTest::addColumn<bool>("speaker");
+    QTest::newRow("microphone off") << "audio/MICRO=0\n" << false << true;
+    QTest::newRow("speaker off") << "audio/SPEAKER=0\n" << true << false;
+    QTest::newRow("both off") << "audio/MICRO=0\naudio/SPEAKER=0\n" << false << false;
+    QTest::newRow("both on") << "audio/MICRO=1\naudio/SPEAKER=1\n" << true << true;
+}
+
+void TestOptionsFromCamera::audioLinesShowOnTheAudioPage()
+{
+    QFETCH(QString, patch);
+    QFETCH(bool, mic);
+    QFETCH(bool, speaker);
+    QString problem;
+    QVERIFY2(tq::sim::SimCameraConfig::of(QString::fromLatin1(kGarden))->applyPatch(patch, nullptr, &problem),
+             qPrintable(problem));
+    openSessions({ kGarden });
+    open(false, kGarden);
+    showPage(TqOptionsDialog::AudioPage);
+    QCOMPARE(editor<QCheckBox>("micCheckBox")->isChecked(), mic);
+    QCOMPARE(editor<QCheckBox>("speakerCheckBox")->isChecked(), speaker);
+}
 
 void TestOptionsFromCamera::nothingChangedWritesNothing()
 {
