@@ -116,6 +116,7 @@ private slots:
     void pagesNotShownKeepTheirValues();
     void applyToAllReachesEveryCamera();
     void unreadSetsFillThePagesWhenRead();
+    void lateAnswerOfAnotherCameraIsIgnored();
     void lateRecordingSessionFillsThePage();
     void lateConciergeSessionFillsTheDoorBells();
     void doorBellsFollowTheSetsRead();
@@ -495,6 +496,33 @@ void TestOptionsFromCamera::unreadSetsFillThePagesWhenRead()
     QCOMPARE(editor<QComboBox>("micComboBox")->currentText(), QStringLiteral("Line input"));
     QCOMPARE(editor<QComboBox>("sensitivityComboBox")->currentText(), QStringLiteral("High"));
     QCOMPARE(editor<tq::TimeZonesWidget>("timeZoneWidget")->timeZone(), QStringLiteral("Europe/Paris"));
+    QCOMPARE(m_dialog->dirtyFlags(), 0u);
+}
+
+// The user moved on to the next camera before the first one's read was
+// reported: that late report leaves the pages of the camera shown alone.
+void TestOptionsFromCamera::lateAnswerOfAnotherCameraIsIgnored()
+{
+    openSessions({ kLobby, kGarden });
+    auto fresh = boost::make_shared<tq::ConfigSession>(QString::fromLatin1(kLobby));
+    fresh->startActivation();
+    QTRY_COMPARE(fresh->status(), tq::eSsReady);
+    m_config.insert(kLobby, fresh);
+    SimDispatcher::instance()->setHolding(true);
+    open(false, kLobby, { kLobby, kGarden });
+    QVERIFY(!editor<QCheckBox>("micCheckBox")->isEnabled());
+    QTest::mouseClick(editor<QPushButton>("Next"), Qt::LeftButton);
+    QCOMPARE(m_dialog->node(), QString::fromLatin1(kGarden));
+    auto* zones = editor<tq::TimeZonesWidget>("timeZoneWidget");
+    const QString zone = zones->timeZone();
+    const QString sensitivity = editor<QComboBox>("sensitivityComboBox")->currentText();
+    QVERIFY(zone != QStringLiteral("Europe/Paris"));
+    SimDispatcher::instance()->setHolding(false);
+    SimDispatcher::instance()->releaseAll();
+    QTRY_COMPARE(fresh->propertySetStatus(tq::ePsRetrieveComplete), tq::eArcReady);
+    orvanetest::settle();
+    QCOMPARE(zones->timeZone(), zone);
+    QCOMPARE(editor<QComboBox>("sensitivityComboBox")->currentText(), sensitivity);
     QCOMPARE(m_dialog->dirtyFlags(), 0u);
 }
 
