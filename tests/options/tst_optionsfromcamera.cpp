@@ -499,11 +499,13 @@ void TestOptionsFromCamera::unreadSetsFillThePagesWhenRead()
     QCOMPARE(m_dialog->dirtyFlags(), 0u);
 }
 
-// The user moved on to the next camera before the first one's read was
-// reported: that late report leaves the pages of the camera shown alone.
+// The user moved on to the next camera before the first one's read (its
+// properties, its recording storages) was reported, and edits it: those
+// late reports neither read the shown camera again nor undo the edits.
 void TestOptionsFromCamera::lateAnswerOfAnotherCameraIsIgnored()
 {
-    openSessions({ kLobby, kGarden });
+    openSessions({ kLobby }, false);
+    openSessions({ kGarden });
     auto fresh = boost::make_shared<tq::ConfigSession>(QString::fromLatin1(kLobby));
     fresh->startActivation();
     QTRY_COMPARE(fresh->status(), tq::eSsReady);
@@ -513,17 +515,28 @@ void TestOptionsFromCamera::lateAnswerOfAnotherCameraIsIgnored()
     QVERIFY(!editor<QCheckBox>("micCheckBox")->isEnabled());
     QTest::mouseClick(editor<QPushButton>("Next"), Qt::LeftButton);
     QCOMPARE(m_dialog->node(), QString::fromLatin1(kGarden));
-    auto* zones = editor<tq::TimeZonesWidget>("timeZoneWidget");
-    const QString zone = zones->timeZone();
-    const QString sensitivity = editor<QComboBox>("sensitivityComboBox")->currentText();
-    QVERIFY(zone != QStringLiteral("Europe/Paris"));
+
+    showPage(TqOptionsDialog::AudioPage);
+    auto* sensitivity = editor<QComboBox>("sensitivityComboBox");
+    const int stored = sensitivity->currentIndex();
+    sensitivity->setFocus();
+    QTest::keyClick(sensitivity, Qt::Key_Down);
+    QCOMPARE(sensitivity->currentIndex(), stored + 1);
+    showPage(TqOptionsDialog::RecordingPage);
+    auto* recording = editor<QCheckBox>("recordingCheckBox");
+    QVERIFY(recording->isChecked());
+    QTest::mouseClick(recording, Qt::LeftButton, {}, QPoint(6, recording->height() / 2));
+    QVERIFY(!recording->isChecked());
+
     SimDispatcher::instance()->setHolding(false);
     SimDispatcher::instance()->releaseAll();
     QTRY_COMPARE(fresh->propertySetStatus(tq::ePsRetrieveComplete), tq::eArcReady);
+    const auto disk = m_recording.value(kLobby);
+    disk->startActivation();
+    QTRY_COMPARE(disk->status(), tq::eSsReady);
     orvanetest::settle();
-    QCOMPARE(zones->timeZone(), zone);
-    QCOMPARE(editor<QComboBox>("sensitivityComboBox")->currentText(), sensitivity);
-    QCOMPARE(m_dialog->dirtyFlags(), 0u);
+    QCOMPARE(sensitivity->currentIndex(), stored + 1);
+    QVERIFY(!recording->isChecked());
 }
 
 void TestOptionsFromCamera::lateRecordingSessionFillsThePage()
