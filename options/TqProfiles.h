@@ -27,8 +27,9 @@ public:
     // Replaces the pages (built for this dialog, index = list position);
     // the pages shown before become removed pages.
     void setProfiles(const QList<TqProfileWidget*>& profiles);
-    // The camera's counting lines, handed to every page; a counting-line
-    // dialog owns the list object (not its items).
+    // The camera's counting lines, handed to every page (which copy the
+    // items); a counting-line dialog owns the list and its items, and frees
+    // both when given another list and in its destructor.
     void setLines(QList<QListWidgetItem*>* lines);
     QList<TqProfileWidget*> profiles() const;
     QList<TqProfileWidget*> removedProfiles() const;

@@ -242,14 +242,14 @@ void LiveViewLaunchers::requestReferenceImage(bool generate)
                         nullptr);
     tq::connect(device->requestSignal(), window, SLOT(refImageResult(tq::NodeID, tq::RequestID, tq::HttpResponse)),
                 Qt::QueuedConnection);
-    device->sendCustomRequest(tq::NodeUrl(generate ? QStringLiteral("/admin/rcontrol?action=generate_reference_image")
-                                                   : QStringLiteral("/admin/rcontrol?action=delete_reference_image"),
-                                          0, QByteArray()));
+    const QString path = generate ? QStringLiteral("/admin/rcontrol?action=generate_reference_image")
+                                  : QStringLiteral("/admin/rcontrol?action=delete_reference_image");
+    m_refImageRequests.append(device->sendCustomRequest(tq::NodeUrl(path, 0, QByteArray())));
 }
 
-void LiveViewLaunchers::refImageResult(const tq::HttpResponse& response)
+void LiveViewLaunchers::refImageResult(tq::RequestID request, const tq::HttpResponse& response)
 {
-    if (!response.isError())
+    if (!m_refImageRequests.removeOne(request) || !response.isError())
         return;
     if (response.request().contains(QLatin1String("generate")))
         TqMessageBox::critical(

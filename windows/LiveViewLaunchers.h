@@ -3,10 +3,12 @@
 #include "appblocks/ApplActionIds.h"
 #include "appblocks/ControlModes.h"
 #include "basis/TqTypes.h"
+#include "devicedriverkit/RequestID.h"
 #include "devicedriverkit/SBellAddressee.h"
 #include "devicedriverkit/SBellProfiles.h"
 #include "vocabulary/TStatusInfo.h"
 
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -62,7 +64,9 @@ public:
     // Asks, then asks the main camera to make (generate) or delete its
     // heat-map reference image; the answer comes to refImageResult.
     void requestReferenceImage(bool generate);
-    void refImageResult(const tq::HttpResponse& response);
+    // Any answer on the camera's device comes here; only the answers to
+    // our own reference-image requests count.
+    void refImageResult(tq::RequestID request, const tq::HttpResponse& response);
 
     // A camera's privacy lock switched on (locked) or off.
     void privacyModeResult(const tq::NodeID& camera, bool ok, bool locked);
@@ -102,4 +106,6 @@ private:
     LiveViewActions& m_actions;
     LiveViewOnScreen& m_onScreen;
     LiveViewWork& m_work;
+    // The reference-image requests not answered yet.
+    QList<tq::RequestID> m_refImageRequests;
 };

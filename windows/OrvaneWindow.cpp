@@ -1371,9 +1371,9 @@ void OrvaneWindow::openBrowserReport() { m_launchers->openBrowserLink(QStringLit
 void OrvaneWindow::openHTTPDebug() { m_launchers->openHTTPDebug(); }
 void OrvaneWindow::openRefImageGenDialog() { m_launchers->requestReferenceImage(true); }
 void OrvaneWindow::openRefImageDelDialog() { m_launchers->requestReferenceImage(false); }
-void OrvaneWindow::refImageResult(tq::NodeID, tq::RequestID, tq::HttpResponse response)
+void OrvaneWindow::refImageResult(tq::NodeID, tq::RequestID request, tq::HttpResponse response)
 {
-    m_launchers->refImageResult(response);
+    m_launchers->refImageResult(request, response);
 }
 void OrvaneWindow::privacyModeSet(tq::NodeID id, bool ok) { m_launchers->privacyModeResult(id, ok, true); }
 void OrvaneWindow::privacyModeUnset(tq::NodeID id, bool ok) { m_launchers->privacyModeResult(id, ok, false); }

@@ -55,8 +55,10 @@ const KeyProperty kKeyProperties[] = {
     { "mail/pop3", 0x3009002 },
     { "mail/user", 0x3009003 },
     { "mail/pass", 0x3009004 },
-    { "audio/MICRO", 0x600C000 },
+    // The microphone is 0x600C001 (its input), the speaker 0x600C000.
+    { "audio/MICRO", 0x600C001 },
     { "audio/PREAMPLIFIER", 0x600C003 },
+    { "audio/SPEAKER", 0x600C000 },
     { "audio/SPEAKERLEVEL", 0x600C002 },
     { "audio/ECHOCANCELLER", 0xC000 },
     { "signals/LEDMAIN", 0x600E000 },

@@ -22,7 +22,7 @@ namespace sim {
 namespace {
 
 const quint32 kArming = 0x7002000;
-const quint32 kMicrophone = 0x600C000;
+const quint32 kMicrophone = 0x600C001;
 const quint32 kMailServer = 0x3009000;
 const int kLenses = 2;
 // The largest mailbox number a notification line carries.

@@ -29,7 +29,7 @@ class SimCameraConfig;
 //
 // A sensor raises only while the camera is armed (0x7002000 "enable") and
 // its mode in its event set is not "off" (on any lens; sensorOf() names
-// them). Noise needs the microphone switched on (0x600C000 not 0) and a
+// them). Noise needs the microphone switched on (0x600C001 not 0) and a
 // level at the mode's threshold; a temperature or illumination reading
 // must meet the mode's condition. The manual alarm is raised always; a
 // ring only on a door station.

@@ -108,12 +108,15 @@ private slots:
     void pagesShowTheCamera_data();
     void pagesShowTheCamera();
     void reportProfilesOfTheCamera();
+    void audioLinesShowOnTheAudioPage_data();
+    void audioLinesShowOnTheAudioPage();
     void nothingChangedWritesNothing();
     void writtenValuesReadBack_data();
     void writtenValuesReadBack();
     void pagesNotShownKeepTheirValues();
     void applyToAllReachesEveryCamera();
     void unreadSetsFillThePagesWhenRead();
+    void lateAnswerOfAnotherCameraIsIgnored();
     void lateRecordingSessionFillsThePage();
     void lateConciergeSessionFillsTheDoorBells();
     void doorBellsFollowTheSetsRead();
@@ -327,6 +330,34 @@ void TestOptionsFromCamera::reportProfilesOfTheCamera()
 
 // ---- Writing ---------------------------------------------------------------------------
 
+// The microphone and speaker lines of a patch land in the properties the
+// audio page reads, each in its own.
+void TestOptionsFromCamera::audioLinesShowOnTheAudioPage_data()
+{
+    QTest::addColumn<QString>("patch");
+    QTest::addColumn<bool>("mic");
+    QTest::addColumn<bool>("speaker");
+    QTest::newRow("microphone off") << "audio/MICRO=0\n" << false << true;
+    QTest::newRow("speaker off") << "audio/SPEAKER=0\n" << true << false;
+    QTest::newRow("both off") << "audio/MICRO=0\naudio/SPEAKER=0\n" << false << false;
+    QTest::newRow("both on") << "audio/MICRO=1\naudio/SPEAKER=1\n" << true << true;
+}
+
+void TestOptionsFromCamera::audioLinesShowOnTheAudioPage()
+{
+    QFETCH(QString, patch);
+    QFETCH(bool, mic);
+    QFETCH(bool, speaker);
+    QString problem;
+    QVERIFY2(tq::sim::SimCameraConfig::of(QString::fromLatin1(kGarden))->applyPatch(patch, nullptr, &problem),
+             qPrintable(problem));
+    openSessions({ kGarden });
+    open(false, kGarden);
+    showPage(TqOptionsDialog::AudioPage);
+    QCOMPARE(editor<QCheckBox>("micCheckBox")->isChecked(), mic);
+    QCOMPARE(editor<QCheckBox>("speakerCheckBox")->isChecked(), speaker);
+}
+
 void TestOptionsFromCamera::nothingChangedWritesNothing()
 {
     openSessions({ kGarden });
@@ -466,6 +497,46 @@ void TestOptionsFromCamera::unreadSetsFillThePagesWhenRead()
     QCOMPARE(editor<QComboBox>("sensitivityComboBox")->currentText(), QStringLiteral("High"));
     QCOMPARE(editor<tq::TimeZonesWidget>("timeZoneWidget")->timeZone(), QStringLiteral("Europe/Paris"));
     QCOMPARE(m_dialog->dirtyFlags(), 0u);
+}
+
+// The user moved on to the next camera before the first one's read (its
+// properties, its recording storages) was reported, and edits it: those
+// late reports neither read the shown camera again nor undo the edits.
+void TestOptionsFromCamera::lateAnswerOfAnotherCameraIsIgnored()
+{
+    openSessions({ kLobby }, false);
+    openSessions({ kGarden });
+    auto fresh = boost::make_shared<tq::ConfigSession>(QString::fromLatin1(kLobby));
+    fresh->startActivation();
+    QTRY_COMPARE(fresh->status(), tq::eSsReady);
+    m_config.insert(kLobby, fresh);
+    SimDispatcher::instance()->setHolding(true);
+    open(false, kLobby, { kLobby, kGarden });
+    QVERIFY(!editor<QCheckBox>("micCheckBox")->isEnabled());
+    QTest::mouseClick(editor<QPushButton>("Next"), Qt::LeftButton);
+    QCOMPARE(m_dialog->node(), QString::fromLatin1(kGarden));
+
+    showPage(TqOptionsDialog::AudioPage);
+    auto* sensitivity = editor<QComboBox>("sensitivityComboBox");
+    const int stored = sensitivity->currentIndex();
+    sensitivity->setFocus();
+    QTest::keyClick(sensitivity, Qt::Key_Down);
+    QCOMPARE(sensitivity->currentIndex(), stored + 1);
+    showPage(TqOptionsDialog::RecordingPage);
+    auto* recording = editor<QCheckBox>("recordingCheckBox");
+    QVERIFY(recording->isChecked());
+    QTest::mouseClick(recording, Qt::LeftButton, {}, QPoint(6, recording->height() / 2));
+    QVERIFY(!recording->isChecked());
+
+    SimDispatcher::instance()->setHolding(false);
+    SimDispatcher::instance()->releaseAll();
+    QTRY_COMPARE(fresh->propertySetStatus(tq::ePsRetrieveComplete), tq::eArcReady);
+    const auto disk = m_recording.value(kLobby);
+    disk->startActivation();
+    QTRY_COMPARE(disk->status(), tq::eSsReady);
+    orvanetest::settle();
+    QCOMPARE(sensitivity->currentIndex(), stored + 1);
+    QVERIFY(!recording->isChecked());
 }
 
 void TestOptionsFromCamera::lateRecordingSessionFillsThePage()

@@ -146,7 +146,7 @@ void TestConfigurationManager::patchReachesTheCameraAndIsNeverLogged()
     QVERIFY(camera->camera()->checkLogin("keeper", "s3cr3t-pw"));
     tq::HasProperties properties;
     properties.propertyMap() = camera->properties();
-    QCOMPARE(properties.property(tq::ELongOptionsProperty(0x600C000))->value().getSelectedValue(), 3);
+    QCOMPARE(properties.property(tq::ELongOptionsProperty(0x600C001))->value().getSelectedValue(), 3);
     QCOMPARE(properties.property(tq::EStringProperty(0x3020001))->value(), QString("10.0.0.53"));
     QCOMPARE(SimJournal::instance().details("patch", kGarden), QStringList{ "flags=1" });
 

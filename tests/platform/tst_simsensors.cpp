@@ -33,7 +33,7 @@ namespace {
 const quint32 kArming = 0x7002000;
 const quint32 kRecordingSwitch = 0x7002002;
 const quint32 kRecordingMode = 0x7002005;
-const quint32 kMicrophone = 0x600C000;
+const quint32 kMicrophone = 0x600C001;
 
 // The set a property is committed with.
 tq::EPropertySet setOfId(quint32 id)

@@ -8,6 +8,7 @@
 #include "appblocks/SessionConfigurator.h"
 #include "appblocks/VideoElement.h"
 #include "devicedriverkit/ConfigSession.h"
+#include "devicedriverkit/HttpNodeDevice.h"
 #include "devicedriverkit/HttpResponse.h"
 #include "devicedriverkit/SActiveProfile.h"
 #include "devicedriverkit/SVoipProfileEntry.h"
@@ -305,15 +306,20 @@ void TestLiveViewLaunchers::referenceImage_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("request");
     QTest::addColumn<QString>("error");
-    QTest::newRow("cancel") << true << false << 200 << "" << "";
+    QTest::addColumn<bool>("foreign"); // the failing request is not the launcher's
+    QTest::newRow("cancel") << true << false << 200 << "" << "" << false;
     QTest::newRow("generated") << true << true << 200
-                               << "/admin/rcontrol?action=generate_reference_image" << "";
+                               << "/admin/rcontrol?action=generate_reference_image" << "" << false;
     QTest::newRow("generate fails") << true << true << 500
                                     << "/admin/rcontrol?action=generate_reference_image"
-                                    << "Error occurred while saving the reference image!";
+                                    << "Error occurred while saving the reference image!" << false;
     QTest::newRow("delete fails") << false << true << 500
                                   << "/admin/rcontrol?action=delete_reference_image"
-                                  << "Error occurred while deleting the reference image!";
+                                  << "Error occurred while deleting the reference image!" << false;
+    // The launcher's image is made; a request of someone else on the same
+    // camera (the options dialog's own) fails: not the launcher's error.
+    QTest::newRow("another's request fails") << true << true << 500
+                                             << "/admin/rcontrol?action=delete_reference_image" << "" << true;
 }
 
 void TestLiveViewLaunchers::referenceImage()
@@ -323,22 +329,36 @@ void TestLiveViewLaunchers::referenceImage()
     QFETCH(int, status);
     QFETCH(QString, request);
     QFETCH(QString, error);
-    SimCameraConfig::of(demo::kGarden)->requestStatus = status;
+    QFETCH(bool, foreign);
+    SimCameraConfig::of(demo::kGarden)->requestStatus = foreign ? 200 : status;
     LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
     ModalAnswerer answerer;
     answerer.pressButton(confirm ? QMessageBox::Ok : QMessageBox::Cancel);
     if (!error.isEmpty())
         answerer.pressButton(QMessageBox::Ok);
-    launchers.requestReferenceImage(generate);
-    settle();
-    QCOMPARE(SimCameraConfig::of(demo::kGarden)->requests(),
-             request.isEmpty() ? QStringList() : QStringList { request });
-    if (request.isEmpty())
-        return;
-    // The camera's answer, as the window's slot forwards it.
-    tq::HttpResponse response =
-        status == 200 ? tq::HttpResponse(request, status) : tq::HttpResponse::failure(request, status, "failed");
-    launchers.refImageResult(response);
+    const auto device =
+        boost::dynamic_pointer_cast<tq::HttpNodeDevice>(tq::NodeDevice::nodeDevice(QString::fromLatin1(demo::kGarden)));
+    QVERIFY(device);
+    QSignalSpy answers(device.get(), &tq::HttpNodeDevice::requestFinished);
+    if (foreign) {
+        // The image is made; then a request of someone else fails.
+        launchers.requestReferenceImage(generate);
+        QTRY_COMPARE(answers.size(), 1);
+        SimCameraConfig::of(demo::kGarden)->requestStatus = status;
+        device->sendCustomRequest(tq::NodeUrl(request, 0, QByteArray()));
+        QTRY_COMPARE(answers.size(), 2);
+    } else {
+        launchers.requestReferenceImage(generate);
+        settle();
+        QCOMPARE(SimCameraConfig::of(demo::kGarden)->requests(),
+                 request.isEmpty() ? QStringList() : QStringList { request });
+        if (request.isEmpty())
+            return;
+        QTRY_COMPARE(answers.size(), 1);
+    }
+    // Every answer on the device, as the window's slot forwards it.
+    for (const QList<QVariant>& answer : answers)
+        launchers.refImageResult(answer.at(1).value<tq::RequestID>(), answer.at(2).value<tq::HttpResponse>());
     QVERIFY(answerer.waitDone());
     QCOMPARE(answerer.unexpected(), QStringList());
     if (!error.isEmpty())
