@@ -51,6 +51,15 @@
 
 namespace {
 
+// Follows a session's status reports with a slot of the dialog, or stops
+// following them; following again never connects the slot twice.
+void followStatus(QObject* receiver, const tq::QtSignal& signal, const char* slot, bool follow)
+{
+    QObject::disconnect(signal.sender(), signal.signal(), receiver, slot);
+    if (follow)
+        QObject::connect(signal.sender(), signal.signal(), receiver, slot);
+}
+
 using namespace tq;
 
 // The tab texts of the logical pages, as the form names them.
@@ -2151,20 +2160,15 @@ void TqOptionsDialog::waitRecordingRetrieved()
     const auto disk = m_recordingSessions.value(m_node);
     if (!disk)
         return;
-    const tq::QtSignal signal = disk->statusSignal();
-    const char* slot = SLOT(recordingRetrieved(bool,tq::SessionStatusInfo));
-    disconnect(signal.sender(), signal.signal(), this, slot);
-    connect(signal.sender(), signal.signal(), this, slot);
+    followStatus(this, disk->statusSignal(), SLOT(recordingRetrieved(bool,tq::SessionStatusInfo)), true);
 }
 
 void TqOptionsDialog::recordingRetrieved(bool ok, tq::SessionStatusInfo status)
 {
     if (status.nodeID != m_node)
         return;
-    if (const auto disk = m_recordingSessions.value(m_node)) {
-        const tq::QtSignal signal = disk->statusSignal();
-        disconnect(signal.sender(), signal.signal(), this, SLOT(recordingRetrieved(bool,tq::SessionStatusInfo)));
-    }
+    if (const auto disk = m_recordingSessions.value(m_node))
+        followStatus(this, disk->statusSignal(), SLOT(recordingRetrieved(bool,tq::SessionStatusInfo)), false);
     if (!ok)
         return;
     blockEditorSignals(true);
@@ -2202,20 +2206,15 @@ void TqOptionsDialog::waitConciergeRetrieved()
     const auto concierge = m_conciergeSessions.value(m_node);
     if (!concierge)
         return;
-    const tq::QtSignal signal = concierge->statusSignal();
-    const char* slot = SLOT(conciergeRetrieved(bool,tq::SessionStatusInfo));
-    disconnect(signal.sender(), signal.signal(), this, slot);
-    connect(signal.sender(), signal.signal(), this, slot);
+    followStatus(this, concierge->statusSignal(), SLOT(conciergeRetrieved(bool,tq::SessionStatusInfo)), true);
 }
 
 void TqOptionsDialog::conciergeRetrieved(bool ok, tq::SessionStatusInfo status)
 {
     if (status.nodeID != m_node)
         return;
-    if (const auto concierge = m_conciergeSessions.value(m_node)) {
-        const tq::QtSignal signal = concierge->statusSignal();
-        disconnect(signal.sender(), signal.signal(), this, SLOT(conciergeRetrieved(bool,tq::SessionStatusInfo)));
-    }
+    if (const auto concierge = m_conciergeSessions.value(m_node))
+        followStatus(this, concierge->statusSignal(), SLOT(conciergeRetrieved(bool,tq::SessionStatusInfo)), false);
     if (!ok)
         return;
     blockEditorSignals(true);
