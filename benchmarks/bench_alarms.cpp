@@ -11,6 +11,7 @@
 //
 // Usage: bench_alarms [alarms] [rings]   (defaults 1000 and 1000)
 
+#include "BenchmarkRun.h"
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/NodeAlarms.h"
@@ -81,22 +82,6 @@ public:
     }
 };
 
-void setHome(const QString& root)
-{
-    for (const char* variable : { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME" }) {
-        const QString path = root + QLatin1Char('/') + QString::fromLatin1(variable).toLower();
-        QDir().mkpath(path);
-        qputenv(variable, QFile::encodeName(path));
-    }
-    QDir().mkpath(root + QStringLiteral("/runtime"));
-    QFile::setPermissions(root + QStringLiteral("/runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + QStringLiteral("/runtime")));
-    qputenv("ORVANE_APPLICATION_DIR", QFile::encodeName(root));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-
 // A short silent mono WAV: the preferences' sounds are files of "Sounds".
 bool writeSound(const QString& path)
 {
@@ -159,18 +144,6 @@ double percentile(std::vector<double> values, double share)
     return values.at(index);
 }
 
-bool runUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
 // One kind of notification `count` times from `camera`.
 Figures measure(OrvaneWindow& window, TimingSoundPlayer& sound, PopUpWatch& watch, const tq::NodeID& camera,
                 tq::sim::SimCameraConfig::ENotification event, int type, int count)
@@ -179,7 +152,7 @@ Figures measure(OrvaneWindow& window, TimingSoundPlayer& sound, PopUpWatch& watc
     const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(camera);
     for (int i = 0; i < count; ++i) {
         window.showMinimized();
-        runUntil([&] { return window.isMinimized(); }, 2000);
+        orvanebench::runUntil([&] { return window.isMinimized(); }, 2000);
         sound.startedNs = -1;
         watch.poppedNs = -1;
         const qint64 sent = s_clock.nsecsElapsed();
@@ -187,14 +160,14 @@ Figures measure(OrvaneWindow& window, TimingSoundPlayer& sound, PopUpWatch& watc
             ++figures.lost;
             continue;
         }
-        if (!runUntil([&] { return sound.startedNs >= 0 && watch.poppedNs >= 0; }, 5000)) {
+        if (!orvanebench::runUntil([&] { return sound.startedNs >= 0 && watch.poppedNs >= 0; }, 5000)) {
             ++figures.lost;
         } else {
             figures.popUpMs.push_back(double(watch.poppedNs - sent) / 1e6);
             figures.soundMs.push_back(double(sound.startedNs - sent) / 1e6);
         }
         tq::NodeAlarms::acknowledge(camera, type);
-        runUntil([&] { return !sound.playing; }, 2000);
+        orvanebench::runUntil([&] { return !sound.playing; }, 2000);
     }
     return figures;
 }
@@ -208,19 +181,6 @@ void print(QTextStream& out, const char* kind, int count, const Figures& figures
         << QString::number(percentile(figures.soundMs, 0.99), 'f', 2) << " ms\n";
 }
 
-// The offscreen platform says for every pop-up that it cannot raise a
-// window or pass on its size hints; that is all it would print.
-QtMessageHandler s_previousHandler = nullptr;
-
-void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message.contains(QLatin1String("does not support raise()"))
-        || message.contains(QLatin1String("does not support propagateSizeHints()")))
-        return;
-    if (s_previousHandler)
-        s_previousHandler(type, context, message);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -228,8 +188,8 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     if (!home.isValid())
         return 1;
-    setHome(home.path());
-    s_previousHandler = qInstallMessageHandler(quietHandler);
+    orvanebench::setHome(home.path());
+    orvanebench::quietOffscreenMessages();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     tq::registerMetaTypes();
@@ -271,7 +231,7 @@ int main(int argc, char** argv)
         PopUpWatch watch;
         watch.window = &window;
         window.installEventFilter(&watch);
-        runUntil([] { return false; }, 300);
+        orvanebench::runUntil([] { return false; }, 300);
 
         const Figures alarmFigures =
             measure(window, sound, watch, garden, tq::sim::SimCameraConfig::eAlarmNotification, 0, alarms);

@@ -10,6 +10,7 @@
 //
 // Usage: bench_planner [runs]   (default 20)
 
+#include "BenchmarkRun.h"
 #include "appblocks/SessionConfigurator.h"
 #include "basis/MetaTypes.h"
 #include "devicedriverkit/ConfigSession.h"
@@ -48,45 +49,6 @@ namespace {
 
 const int kRanges = 50;
 
-void setHome(const QString& root)
-{
-    for (const char* variable : { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME" }) {
-        const QString path = root + QLatin1Char('/') + QString::fromLatin1(variable).toLower();
-        QDir().mkpath(path);
-        qputenv(variable, QFile::encodeName(path));
-    }
-    QDir().mkpath(root + QStringLiteral("/runtime"));
-    QFile::setPermissions(root + QStringLiteral("/runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + QStringLiteral("/runtime")));
-    qputenv("ORVANE_APPLICATION_DIR", QFile::encodeName(root));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-
-QtMessageHandler s_previousHandler = nullptr;
-
-void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message.contains(QLatin1String("does not support raise()"))
-        || message.contains(QLatin1String("does not support propagateSizeHints()")))
-        return;
-    if (s_previousHandler)
-        s_previousHandler(type, context, message);
-}
-
-bool runUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
 QString plannerName(int number)
 {
     return QString::fromLatin1(tq::kOrvaneTimeTable) + QString::number(number);
@@ -104,7 +66,7 @@ bool writePlan(const tq::NodeID& camera)
             read = true;
     });
     session->retrieve(true);
-    if (!runUntil([&read] { return read; }, 5000))
+    if (!orvanebench::runUntil([&read] { return read; }, 5000))
         return false;
     tq::TimeTables tables;
     tq::ConfigSets sets;
@@ -136,7 +98,7 @@ bool writePlan(const tq::NodeID& camera)
                              committed = true;
                      });
     session->commitPropertySets({ tq::ePsTimeTables, tq::ePsConfigSets }, false, true);
-    return runUntil([&committed] { return committed; }, 5000);
+    return orvanebench::runUntil([&committed] { return committed; }, 5000);
 }
 
 boost::shared_ptr<tq::INodeConfigSession> readSession(const tq::NodeID& camera)
@@ -149,7 +111,7 @@ boost::shared_ptr<tq::INodeConfigSession> readSession(const tq::NodeID& camera)
             read = true;
     });
     session->retrieve(true);
-    runUntil([&read] { return read; }, 5000);
+    orvanebench::runUntil([&read] { return read; }, 5000);
     return session;
 }
 
@@ -200,8 +162,8 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     if (!home.isValid())
         return 1;
-    setHome(home.path());
-    s_previousHandler = qInstallMessageHandler(quietHandler);
+    orvanebench::setHome(home.path());
+    orvanebench::quietOffscreenMessages();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     tq::registerMetaTypes();

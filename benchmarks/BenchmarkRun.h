@@ -1,0 +1,27 @@
+#ifndef ORVANE_BENCHMARKS_BENCHMARKRUN_H
+#define ORVANE_BENCHMARKS_BENCHMARKRUN_H
+
+#include <QString>
+
+#include <functional>
+
+// What the benchmark programs that open windows of the program share: a
+// home of their own, quiet output on the offscreen platform, and waiting
+// while the event loop runs.
+namespace orvanebench {
+
+// Settings, data, cache and runtime folders of the run below root, so that
+// a run neither reads nor changes the user's; offscreen unless a platform
+// is named.
+void setHome(const QString& root);
+
+// The offscreen platform says for every pop-up that it cannot raise a
+// window or pass on its size hints; that is all it would print.
+void quietOffscreenMessages();
+
+// Runs the event loop until done or timeoutMs; false on the timeout.
+bool runUntil(const std::function<bool()>& done, int timeoutMs);
+
+} // namespace orvanebench
+
+#endif
