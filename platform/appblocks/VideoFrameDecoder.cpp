@@ -3,7 +3,6 @@
 #include "appblocks/VideoDecoderPool.h"
 #include "tqcodec/TqPEGDecoder.h"
 
-#include <QPainter>
 #include <QtMath>
 
 #include <mutex>
@@ -11,28 +10,15 @@
 namespace tq {
 
 // What a running decode shares with its decoder: the library's decoder
-// and the library's picture (used by one decode at a time), the picture
-// handed back for reuse and the way back, cut when the decoder goes.
+// (used by one decode at a time), the picture handed back for reuse and the
+// way back, cut when the decoder goes.
 struct VideoFrameDecoder::Shared
 {
     std::mutex mutex;
     VideoFrameDecoder* owner = nullptr;
     QImage spare;
     TqPEGDecoder decoder;
-    QImage work;
 };
-
-namespace {
-
-// A picture of the size, the spare one when it fits and nobody else holds it.
-QImage pictureOf(const QSize& size, QImage&& spare)
-{
-    if (spare.size() == size && spare.format() == QImage::Format_RGB32 && spare.isDetached())
-        return std::move(spare);
-    return QImage(size, QImage::Format_RGB32);
-}
-
-} // namespace
 
 VideoFrameDecoder::VideoFrameDecoder(QObject* parent)
     : QObject(parent)
@@ -116,48 +102,30 @@ bool VideoFrameDecoder::decode(const TqPEGFrame& frame, const Pane& pane)
         QImage picture;
         QSize decodedSize;
         QSize shown;
-        QImage decoded;
         // The header first: the picture's size follows from the frame's.
         if (shared->decoder.readSize(frame.data(), &frameSize, &reason)) {
             shown = pane.pictureSizeFor(frameSize);
             if (shown.isEmpty())
                 shown = QSize();
         }
-        const bool scaled = shown.isValid();
-        // Into the library's own picture while frames are being scaled
-        // (it is kept for the next frame), else straight into the picture
-        // handed back: a pane that is not scaled to holds two pictures, the
-        // one shown and the one being drawn.
-        const bool intoWork = scaled && !shared->work.isNull();
-        if (frameSize.isValid())
-            decoded = shared->decoder.decodeRead(frame.data(), frameSize, shown, &reason,
-                                                 std::move(intoWork ? shared->work : spare));
-        if (!decoded.isNull()) {
-            decodedSize = decoded.size();
+        if (frameSize.isValid()) {
             // Only ever scaled down: a picture shown larger than the frame
             // (a pane beyond the frame's size, a soft zoom) is scaled on
             // painting, which draws only the part shown, instead of
-            // filling a picture of the zoomed size.
-            const bool shrinks =
-                scaled && decodedSize.width() > shown.width() && decodedSize.height() > shown.height();
-            if (!shrinks || closeEnough(decodedSize, shown)) {
-                picture = std::move(decoded);
-                // No scaling: the library's picture is not needed any more.
-                shared->work = QImage();
+            // filling a picture of the zoomed size. Nor is a picture the
+            // library decodes within a few percent of the pane's size.
+            const QSize library = TqPEGDecoder::scaledSize(frameSize, shown);
+            const bool shrinks = shown.isValid() && library.width() > shown.width()
+                && library.height() > shown.height() && !closeEnough(library, shown);
+            if (shrinks) {
+                picture = shared->decoder.decodeScaled(frame.data(), frameSize, shown, &reason, std::move(spare),
+                                                       &decodedSize);
             } else {
-                picture = pictureOf(shown, std::move(spare));
-                if (picture.isNull()) {
-                    reason = QStringLiteral("no memory for a picture of %1 x %2")
-                                 .arg(shown.width())
-                                 .arg(shown.height());
-                } else {
-                    // The filter painting used when it scaled the picture.
-                    QPainter painter(&picture);
-                    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-                    painter.drawImage(QRect(QPoint(0, 0), shown), decoded);
-                }
-                shared->work = std::move(decoded);
+                picture = shared->decoder.decodeRead(frame.data(), frameSize, shown, &reason, std::move(spare));
+                decodedSize = picture.size();
             }
+            if (picture.isNull())
+                decodedSize = QSize();
         }
         // Posted while the owner cannot go; a posted call to an owner that
         // goes before it runs is dropped with the owner's events.

@@ -2,7 +2,11 @@
 
 #include "tqcodec/JpegMarkers.h"
 
+#include <QPainter>
+
 #include <turbojpeg.h>
+
+#include <new>
 
 namespace tq {
 
@@ -122,21 +126,131 @@ QImage TqPEGDecoder::decode(const QByteArray& data, const QSize& atLeast, QStrin
     return decodeRead(data, full, atLeast, error, std::move(spare));
 }
 
+QImage TqPEGDecoder::pictureOf(const QSize& size, QImage&& spare, QString* error)
+{
+    if (spare.size() == size && spare.format() == QImage::Format_RGB32 && spare.isDetached())
+        return std::move(spare);
+    QImage image(size, QImage::Format_RGB32);
+    if (image.isNull())
+        fail(error, QStringLiteral("no memory for a picture of %1 x %2").arg(size.width()).arg(size.height()));
+    return image;
+}
+
 QImage TqPEGDecoder::decodeRead(const QByteArray& data, const QSize& full, const QSize& atLeast, QString* error,
                                 QImage spare)
 {
     const QSize size = scaledSize(full, atLeast);
-    const bool reuse = spare.size() == size && spare.format() == QImage::Format_RGB32 && spare.isDetached();
-    QImage image = reuse ? std::move(spare) : QImage(size, QImage::Format_RGB32);
-    if (image.isNull()) {
-        fail(error, QStringLiteral("no memory for a picture of %1 x %2").arg(size.width()).arg(size.height()));
+    QImage image = pictureOf(size, std::move(spare), error);
+    if (image.isNull())
         return QImage();
-    }
     if (tjDecompress2(m_handle, reinterpret_cast<const unsigned char*>(data.constData()),
                       static_cast<unsigned long>(data.size()), image.bits(), size.width(), image.bytesPerLine(),
                       size.height(), kPixelFormat, decodeFlags(size, atLeast))
         != 0) {
         fail(error, QStringLiteral("does not decode: %1").arg(QString::fromLatin1(tjGetErrorStr2(m_handle))));
+        restart();
+        return QImage();
+    }
+    return image;
+}
+
+QImage TqPEGDecoder::decodeScaled(const QByteArray& data, const QSize& full, const QSize& size, QString* error,
+                                  QImage spare, QSize* decoded)
+{
+    const QSize library = scaledSize(full, size);
+    if (decoded)
+        *decoded = library;
+    int width = 0;
+    int height = 0;
+    int subsampling = -1;
+    int colourSpace = -1;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
+    const auto length = static_cast<unsigned long>(data.size());
+    if (!m_handle) {
+        fail(error, QStringLiteral("the decoder could not be started"));
+        return QImage();
+    }
+    if (tjDecompressHeader3(m_handle, bytes, length, &width, &height, &subsampling, &colourSpace) != 0) {
+        const QString reason = QString::fromLatin1(tjGetErrorStr2(m_handle));
+        restart();
+        fail(error, QStringLiteral("unreadable header: %1").arg(reason));
+        return QImage();
+    }
+    if (size.isEmpty() || size.width() > library.width() || size.height() > library.height()
+        || (colourSpace != TJCS_YCbCr && colourSpace != TJCS_GRAY) || subsampling < 0) {
+        // Colours stored otherwise (RGB, CMYK): decoded in colour and
+        // scaled with the filter painting uses.
+        const QImage colour = decodeRead(data, full, size, error);
+        if (colour.isNull() || colour.size() == size)
+            return colour;
+        QImage image = pictureOf(size, std::move(spare), error);
+        if (image.isNull())
+            return QImage();
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(QPoint(0, 0), size), colour);
+        return image;
+    }
+
+    const int planes = subsampling == TJSAMP_GRAY ? 1 : 3;
+    unsigned char* decodedPlanes[3] = {};
+    unsigned char* scaledPlanes[3] = {};
+    int decodedStrides[3] = {};
+    int scaledStrides[3] = {};
+    QSize decodedSizes[3];
+    QSize scaledSizes[3];
+    size_t decodedBytes = 0;
+    size_t scaledBytes = 0;
+    for (int i = 0; i < planes; ++i) {
+        decodedSizes[i] = QSize(tjPlaneWidth(i, library.width(), subsampling),
+                                tjPlaneHeight(i, library.height(), subsampling));
+        scaledSizes[i] =
+            QSize(tjPlaneWidth(i, size.width(), subsampling), tjPlaneHeight(i, size.height(), subsampling));
+        if (decodedSizes[i].isEmpty() || scaledSizes[i].isEmpty()) {
+            fail(error, QStringLiteral("no colour planes for subsampling %1").arg(subsampling));
+            return QImage();
+        }
+        decodedStrides[i] = decodedSizes[i].width();
+        scaledStrides[i] = scaledSizes[i].width();
+        decodedBytes += size_t(decodedSizes[i].width()) * size_t(decodedSizes[i].height());
+        scaledBytes += size_t(scaledSizes[i].width()) * size_t(scaledSizes[i].height());
+    }
+    QImage image = pictureOf(size, std::move(spare), error);
+    if (image.isNull())
+        return QImage();
+    try {
+        m_decodedPlanes.resize(decodedBytes);
+        m_scaledPlanes.resize(scaledBytes);
+    } catch (const std::bad_alloc&) {
+        fail(error, QStringLiteral("no memory for the planes of %1 x %2").arg(library.width()).arg(library.height()));
+        return QImage();
+    }
+    size_t decodedAt = 0;
+    size_t scaledAt = 0;
+    for (int i = 0; i < planes; ++i) {
+        decodedPlanes[i] = m_decodedPlanes.data() + decodedAt;
+        scaledPlanes[i] = m_scaledPlanes.data() + scaledAt;
+        decodedAt += size_t(decodedStrides[i]) * size_t(decodedSizes[i].height());
+        scaledAt += size_t(scaledStrides[i]) * size_t(scaledSizes[i].height());
+    }
+    // The library's fast transform gives wrong colour planes when it
+    // decodes planes at a reduced scale: only the full size takes it.
+    const int flags = TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS | (library == full ? TJFLAG_FASTDCT : 0);
+    if (tjDecompressToYUVPlanes(m_handle, bytes, length, decodedPlanes, library.width(), decodedStrides,
+                                library.height(), flags)
+        != 0) {
+        fail(error, QStringLiteral("does not decode: %1").arg(QString::fromLatin1(tjGetErrorStr2(m_handle))));
+        restart();
+        return QImage();
+    }
+    for (int i = 0; i < planes; ++i)
+        (i == 0 ? m_luminanceScaler : m_colourScaler)
+            .scale(decodedPlanes[i], decodedSizes[i], decodedStrides[i], scaledPlanes[i], scaledSizes[i],
+                       scaledStrides[i]);
+    if (tjDecodeYUVPlanes(m_handle, const_cast<const unsigned char**>(scaledPlanes), scaledStrides, subsampling,
+                          image.bits(), size.width(), image.bytesPerLine(), size.height(), kPixelFormat, 0)
+        != 0) {
+        fail(error, QStringLiteral("does not convert: %1").arg(QString::fromLatin1(tjGetErrorStr2(m_handle))));
         restart();
         return QImage();
     }

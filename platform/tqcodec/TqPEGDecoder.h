@@ -1,9 +1,14 @@
 #pragma once
 
+#include "tqcodec/PlaneScaler.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
+
+#include <cstdint>
+#include <vector>
 
 namespace tq {
 
@@ -54,13 +59,30 @@ public:
     QImage decodeRead(const QByteArray& data, const QSize& full, const QSize& atLeast, QString* error,
                       QImage spare = QImage());
 
+    // A frame whose header readSize() has just accepted, decoded to a
+    // picture of exactly `size` (smaller than the frame): the library decodes
+    // its colour planes at scaledSize(full, size), they are scaled to the
+    // size and only then converted to colour, so that the full-size colour
+    // picture is never made. A frame whose colours are not stored as
+    // luminance and colour planes is decoded in colour and scaled as a
+    // picture. *decoded receives the size the library decoded at.
+    QImage decodeScaled(const QByteArray& data, const QSize& full, const QSize& size, QString* error,
+                        QImage spare = QImage(), QSize* decoded = nullptr);
+
     // The size decode() gives for a frame of that size.
     static QSize scaledSize(const QSize& full, const QSize& atLeast);
 
 private:
     void restart();
+    QImage pictureOf(const QSize& size, QImage&& spare, QString* error);
 
     void* m_handle;
+    // The planes as decoded and as scaled, kept for the next frame.
+    std::vector<uint8_t> m_decodedPlanes;
+    std::vector<uint8_t> m_scaledPlanes;
+    // The luminance plane and the two colour planes, of their own sizes.
+    PlaneScaler m_luminanceScaler;
+    PlaneScaler m_colourScaler;
 };
 
 } // namespace tq

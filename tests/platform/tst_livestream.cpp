@@ -19,16 +19,20 @@
 #include "sim/SimNetwork.h"
 #include "sim/SimEncoderPool.h"
 #include "sim/SimStreamSource.h"
+#include "tqcodec/PlaneScaler.h"
 #include "tqcodec/TqPEGDecoder.h"
 #include "tqcodec/TqPEGEncoder.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QThread>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -140,6 +144,79 @@ void saveShot(const QImage& shot, const QString& name)
         QVERIFY(shot.save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + name));
 }
 
+// The sample of a plane at (x, y) blended bilinearly from the four around
+// the centre it maps to, in doubles.
+double bilinearAt(const std::vector<uint8_t>& plane, const QSize& from, const QSize& to, int x, int y)
+{
+    auto axis = [](int i, int fromLength, int toLength, int* before) {
+        const double centre = qBound(0.0, (i + 0.5) * fromLength / toLength - 0.5, double(fromLength - 1));
+        *before = qBound(0, int(centre), qMax(0, fromLength - 2));
+        return fromLength < 2 ? 0.0 : centre - *before;
+    };
+    int column = 0;
+    int row = 0;
+    const double right = axis(x, from.width(), to.width(), &column);
+    const double down = axis(y, from.height(), to.height(), &row);
+    auto at = [&](int c, int r) {
+        return double(plane[size_t(qMin(r, from.height() - 1) * from.width() + qMin(c, from.width() - 1))]);
+    };
+    const double upper = at(column, row) * (1 - right) + at(column + 1, row) * right;
+    const double lower = at(column, row + 1) * (1 - right) + at(column + 1, row + 1) * right;
+    return upper * (1 - down) + lower * down;
+}
+
+// A picture as a camera sees one: a sky shading into the ground, houses
+// with windows, a post and a road line, so that it has smooth areas and
+// sharp edges in light and in colour.
+QImage scenePicture(const QSize& size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient sky(0, 0, 0, size.height());
+    sky.setColorAt(0, QColor(70, 60, 120));
+    sky.setColorAt(0.5, QColor(220, 130, 100));
+    sky.setColorAt(0.51, QColor(130, 110, 80));
+    sky.setColorAt(1, QColor(80, 60, 40));
+    painter.fillRect(picture.rect(), sky);
+    const int w = size.width();
+    const int h = size.height();
+    painter.fillRect(QRect(w / 5, h / 6, w / 7, h / 3), QColor(100, 170, 140));
+    painter.fillRect(QRect(w / 3, h / 4, w / 7, h / 4), QColor(180, 120, 120));
+    for (int i = 0; i < 4; ++i)
+        painter.fillRect(QRect(w / 5 + 8 + i * 14, h / 6 + 10, 8, 6), QColor(250, 230, 140));
+    painter.setBrush(QColor(40, 40, 40));
+    painter.drawEllipse(QPoint(w * 3 / 4, h / 3), 6, 6);
+    painter.setPen(QPen(QColor(200, 200, 200), 1));
+    painter.drawLine(QPoint(w * 3 / 4, h / 3), QPoint(w * 3 / 4, h * 2 / 3));
+    painter.fillRect(QRect(0, h * 7 / 10, w, 3), QColor(230, 230, 230));
+    return picture;
+}
+
+// A frame coded by the image library itself, as another encoder would code
+// it (grey pictures as one plane).
+QByteArray savedJpeg(const QImage& picture)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPEG", 90);
+    return data;
+}
+
+// Mean difference per colour channel of two pictures of one size.
+double meanDifference(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * qMax(1, a.width() * a.height()));
+}
+
 } // namespace
 
 class TestLiveStream : public QObject
@@ -156,6 +233,10 @@ private slots:
     void decodesOfWidgetsGoneAreNotRun();
     void decoderScalesToWhatIsAsked_data();
     void decoderScalesToWhatIsAsked();
+    void planesScaleAsBilinearBlends_data();
+    void planesScaleAsBilinearBlends();
+    void scaledDecodeLooksLikeTheScaledPicture_data();
+    void scaledDecodeLooksLikeTheScaledPicture();
     void eachKindOffersItsSizes_data();
     void eachKindOffersItsSizes();
     void frameSizeFollowsResolutionAndBandwidth_data();
@@ -324,6 +405,105 @@ void TestLiveStream::decoderScalesToWhatIsAsked()
     const QColor centre = image.pixelColor(image.width() / 2, image.height() / 2);
     QVERIFY2(qAbs(centre.red() - 30) < 8 && qAbs(centre.green() - 120) < 8 && qAbs(centre.blue() - 200) < 8,
              qPrintable(centre.name()));
+}
+
+void TestLiveStream::planesScaleAsBilinearBlends_data()
+{
+    QTest::addColumn<QSize>("from");
+    QTest::addColumn<QSize>("to");
+    QTest::newRow("a frame's luminance to a pane") << QSize(640, 480) << QSize(396, 297);
+    QTest::newRow("its colour planes") << QSize(320, 240) << QSize(198, 149);
+    // Eight samples at a time and the rest one by one.
+    QTest::newRow("a width not of eights") << QSize(37, 5) << QSize(21, 3);
+    QTest::newRow("one row") << QSize(19, 1) << QSize(10, 1);
+    QTest::newRow("one column") << QSize(1, 7) << QSize(1, 3);
+    QTest::newRow("one sample") << QSize(1, 1) << QSize(1, 1);
+    QTest::newRow("to one sample") << QSize(80, 60) << QSize(1, 1);
+}
+
+void TestLiveStream::planesScaleAsBilinearBlends()
+{
+    QFETCH(QSize, from);
+    QFETCH(QSize, to);
+    std::vector<uint8_t> plane(size_t(from.width() * from.height()));
+    for (size_t i = 0; i < plane.size(); ++i)
+        plane[i] = uint8_t((i * 37 + i / 7 * 11) & 0xff);
+    // Strides wider than the planes, with a guard behind the target.
+    const int sourceStride = from.width() + 3;
+    const int targetStride = to.width() + 5;
+    std::vector<uint8_t> source(size_t(sourceStride * from.height()), 0xee);
+    for (int y = 0; y < from.height(); ++y)
+        std::copy_n(plane.begin() + y * from.width(), from.width(), source.begin() + y * sourceStride);
+    std::vector<uint8_t> target(size_t(targetStride * to.height() + 16), 0xaa);
+    tq::PlaneScaler scaler;
+    // Twice: the tables made for the first run serve the second.
+    for (int run = 0; run < 2; ++run) {
+        scaler.scale(source.data(), from, sourceStride, target.data(), to, targetStride);
+        for (int y = 0; y < to.height(); ++y) {
+            for (int x = 0; x < to.width(); ++x) {
+                const double expected = bilinearAt(plane, from, to, x, y);
+                const int got = target[size_t(y * targetStride + x)];
+                QVERIFY2(qAbs(got - expected) <= 2.0,
+                         qPrintable(QStringLiteral("(%1, %2): %3, not %4").arg(x).arg(y).arg(got).arg(expected)));
+            }
+            for (int x = to.width(); x < targetStride; ++x)
+                QCOMPARE(int(target[size_t(y * targetStride + x)]), 0xaa);
+        }
+    }
+}
+
+void TestLiveStream::scaledDecodeLooksLikeTheScaledPicture_data()
+{
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("decoded");
+    // Mean difference per channel allowed: rounding, and the colour at sharp
+    // colour edges; scaled down more than twice, bilinear blends pick
+    // other samples of thin lines than painting does.
+    QTest::addColumn<double>("tolerance");
+    tq::TqPEGEncoder encoder;
+    const QByteArray colour = encoder.encode(scenePicture(QSize(640, 480)), 85);
+    QTest::newRow("a pane of 396 x 297") << colour << QSize(396, 297) << QSize(640, 480) << 3.0;
+    QTest::newRow("odd sides") << colour << QSize(397, 299) << QSize(640, 480) << 3.0;
+    QTest::newRow("from the half size") << colour << QSize(200, 150) << QSize(320, 240) << 3.0;
+    QTest::newRow("another shape") << colour << QSize(300, 75) << QSize(320, 240) << 6.0;
+    QTest::newRow("one pixel") << colour << QSize(1, 1) << QSize(80, 60) << 10.0;
+    const QImage grey = scenePicture(QSize(640, 480)).convertToFormat(QImage::Format_Grayscale8);
+    QTest::newRow("grey, one plane") << savedJpeg(grey) << QSize(396, 297) << QSize(640, 480) << 3.0;
+    QTest::newRow("coded by another encoder") << savedJpeg(scenePicture(QSize(100, 80))) << QSize(70, 56)
+                                              << QSize(100, 80) << 3.0;
+}
+
+void TestLiveStream::scaledDecodeLooksLikeTheScaledPicture()
+{
+    QFETCH(QByteArray, frame);
+    QFETCH(QSize, size);
+    QFETCH(QSize, decoded);
+    QFETCH(double, tolerance);
+    tq::TqPEGDecoder decoder;
+    QString error;
+    QSize full;
+    QVERIFY2(decoder.readSize(frame, &full, &error), qPrintable(error));
+    QSize decodedAt;
+    const QImage picture = decoder.decodeScaled(frame, full, size, &error, QImage(), &decodedAt);
+    QVERIFY2(!picture.isNull(), qPrintable(error));
+    QCOMPARE(picture.size(), size);
+    QCOMPARE(decodedAt, decoded);
+    // As sharp as the library's picture scaled with painting's filter.
+    const QImage whole = decoder.decode(frame, size, &error);
+    QCOMPARE(whole.size(), decoded);
+    QImage reference(size, QImage::Format_RGB32);
+    QPainter painter(&reference);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(QPoint(0, 0), size), whole);
+    painter.end();
+    const double difference = meanDifference(picture, reference);
+    QVERIFY2(difference < tolerance, qPrintable(QString::number(difference)));
+    // A frame that breaks off is refused, and the decoder goes on.
+    error.clear();
+    QVERIFY(decoder.decodeScaled(frame.left(frame.size() * 3 / 4), full, size, &error).isNull());
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(decoder.decodeScaled(frame, full, size, &error).size(), size);
 }
 
 void TestLiveStream::eachKindOffersItsSizes_data()

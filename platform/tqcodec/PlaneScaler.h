@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QSize>
+
+#include <cstdint>
+#include <vector>
+
+namespace tq {
+
+// Scales one plane of 8-bit samples (a luminance or colour plane of a
+// decoded frame) bilinearly: every sample of the result is blended from the
+// four source samples around its centre, as painting blends a picture it
+// scales with its smooth filter. The rows are blended first over the whole
+// width, vectorised by the compiler; the columns are then picked from the
+// blended row through tables made once per size, eight at a time where the
+// processor has vector instructions. The same sizes scaled again reuse the
+// tables: planes of other sizes (a frame's colour planes) want a scaler of
+// their own.
+//
+// One scaler is used by one thread at a time; it keeps its tables and its
+// row for the next plane of the same size.
+class PlaneScaler
+{
+public:
+    // Both sizes at least 1 x 1; strides in bytes.
+    void scale(const uint8_t* source, const QSize& from, int sourceStride, uint8_t* target, const QSize& to,
+               int targetStride);
+
+private:
+    struct Axis
+    {
+        int from = 0;
+        int to = 0;
+        // The sample before each result's centre and the weights of it and
+        // of the sample after it, in pairs.
+        std::vector<int> index;
+        std::vector<int16_t> weights;
+        void make(int fromLength, int toLength);
+    };
+
+    Axis m_columns;
+    Axis m_rows;
+    std::vector<uint16_t> m_row;
+};
+
+} // namespace tq
