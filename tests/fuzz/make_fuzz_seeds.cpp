@@ -3,7 +3,8 @@
 // notification lines and a connection's stream of them, a device store
 // saved by the store, the door stations' records as the simulated cameras
 // hold them, configuration patches from the patch builders, and window
-// geometries as a window stores them. Committed seeds (tests/fuzz/seeds)
+// geometries as a window stores them, and video frames as the simulated
+// cameras' encoder codes them (and a grey one as another encoder would). Committed seeds (tests/fuzz/seeds)
 // hold what no writer makes: damaged and hand-written files.
 
 #include "FuzzSupport.h"
@@ -21,12 +22,15 @@
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDoorStation.h"
 #include "sim/SimNetwork.h"
+#include "tqcodec/TqPEGEncoder.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QMainWindow>
+#include <QPainter>
 
 #include <cstdio>
 
@@ -152,6 +156,25 @@ void geometries()
     write("windowgeometry", QStringLiteral("full-screen"), QByteArray(1, '\0') + window.saveGeometry());
 }
 
+void videoFrames()
+{
+    // Small pictures, so that mutations reach every part of the data.
+    QImage picture(QSize(48, 32), QImage::Format_RGB32);
+    picture.fill(QColor(70, 60, 120));
+    QPainter painter(&picture);
+    painter.fillRect(QRect(8, 6, 14, 12), QColor(100, 170, 140));
+    painter.fillRect(QRect(0, 24, 48, 2), Qt::white);
+    painter.end();
+    tq::TqPEGEncoder encoder;
+    write("videoframe", QStringLiteral("colour"), encoder.encode(picture, 85));
+    write("videoframe", QStringLiteral("colour-low"), encoder.encode(picture.copy(0, 0, 17, 9), 40));
+    QByteArray grey;
+    QBuffer buffer(&grey);
+    buffer.open(QIODevice::WriteOnly);
+    picture.convertToFormat(QImage::Format_Grayscale8).save(&buffer, "JPEG", 80);
+    write("videoframe", QStringLiteral("grey"), grey);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -173,5 +196,6 @@ int main(int argc, char** argv)
     doorStations();
     patches();
     geometries();
+    videoFrames();
     return 0;
 }
