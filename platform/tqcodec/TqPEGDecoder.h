@@ -17,6 +17,8 @@ namespace tq {
 // factors (1/1, 1/2, 1/4, 1/8) that still gives the size asked for, so that
 // a frame shown in a small pane costs a fraction of a full decode. (The
 // library's other factors, 7/8 to 3/8, decode slower than the full size.)
+// For a pane between two of those sizes, decodeScaled() scales the frame's
+// luminance and colour planes to the pane before converting them to colour.
 //
 // Frames come from outside: data beyond kMaxFrameBytes, a picture wider or
 // higher than kMaxDimension, a header that cannot be read, a frame of more
