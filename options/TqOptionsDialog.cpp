@@ -698,8 +698,17 @@ void TqOptionsDialog::syncCurrentDateTime()
         return;
     const QDateTime utc = m_ui->dateTimeEdit->dateTime().toUTC();
     const QStringList cameras = m_nodes ? *m_nodes : QStringList{ m_node };
-    for (const tq::NodeID& camera : targets())
-        m_manager->syncCurrentDateTime(camera, cameras, utc);
+    QStringList failed;
+    for (const tq::NodeID& camera : targets()) {
+        if (!m_manager->syncCurrentDateTime(camera, cameras, utc)) {
+            TQ_LOG(2) << L"TqOptionsDialog::syncCurrentDateTime - not set on " << camera;
+            failed.append(tq::CoreManager::nodeName(camera));
+        }
+    }
+    if (!failed.isEmpty())
+        TqMessageBox::critical(this,
+                               tr("The time could not be set on these cameras:\n%1").arg(failed.join(QLatin1Char('\n'))),
+                               tr("Synchronize Time"));
 }
 
 void TqOptionsDialog::recordingChanged(int state)

@@ -66,7 +66,8 @@ QImage SimCustomRequests::referenceImage(const NodeID& camera)
 bool SimCustomRequests::setClock(const NodeID& camera, const QDateTime& utc)
 {
     const SimCameraPtr record = SimNetwork::instance()->camera(camera);
-    if (!record || !utc.isValid())
+    // A camera off the network does not answer the request.
+    if (!record || !record->online || !utc.isValid())
         return false;
     const qint64 offset = (utc.toMSecsSinceEpoch() - Clock::instance()->wallMs()) / 1000;
     record->clockOffset = int(std::clamp<qint64>(offset, -SimCamera::kMaxClockOffsetSeconds,

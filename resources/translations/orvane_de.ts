@@ -5693,6 +5693,12 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
         <source>Line %1</source>
         <translation>Linie %1</translation>
     </message>
+    <message>
+        <source>The time could not be set on these cameras:
+%1</source>
+        <translation>Die Uhrzeit konnte auf diesen Kameras nicht eingestellt werden:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TqPreferencesDialog</name>

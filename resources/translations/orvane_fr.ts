@@ -5693,6 +5693,12 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
         <source>Line %1</source>
         <translation>Ligne %1</translation>
     </message>
+    <message>
+        <source>The time could not be set on these cameras:
+%1</source>
+        <translation>L&apos;heure n&apos;a pas pu être réglée sur ces caméras :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TqPreferencesDialog</name>

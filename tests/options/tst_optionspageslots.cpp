@@ -68,6 +68,7 @@ private slots:
 
     void clockSetByHandOnlyWithoutTimeSource_data();
     void clockSetByHandOnlyWithoutTimeSource();
+    void clockNotSetOnACameraOffTheNetwork();
 
     void refusedReferenceImage_data();
     void refusedReferenceImage();
@@ -205,6 +206,31 @@ void TestOptionsPageSlots::clockSetByHandOnlyWithoutTimeSource()
     QVERIFY(answerer.waitDone());
     QCOMPARE(tq::sim::SimJournal::instance().details(QStringLiteral("syncTime"), camera).size(), 1);
     QVERIFY(tq::sim::SimNetwork::instance()->camera(camera)->clockOffset > 3600);
+}
+
+// "Apply To All Cameras": a camera off the network does not take the time;
+// the user is told which, the others take it.
+void TestOptionsPageSlots::clockNotSetOnACameraOffTheNetwork()
+{
+    const QString garden = QString::fromLatin1(kGarden);
+    const QString lobby = QString::fromLatin1(kLobby);
+    TqOptionsDialog* dialog = open(kGarden, { garden, lobby });
+    Ui_TqOptionsDialog* form = dialog->form();
+    dialog->tabs()->setCurrentIndex(dialog->tabIndex(TqOptionsDialog::TimePage));
+    QVERIFY(form->syncButton->isEnabled());
+    QTest::mouseClick(form->toAllCheckBox, Qt::LeftButton, {}, QPoint(6, 8));
+    QVERIFY(tq::sim::SimNetwork::instance()->loseCamera(lobby));
+    const int lobbyOffset = tq::sim::SimNetwork::instance()->camera(lobby)->clockOffset;
+    form->dateTimeEdit->setDateTime(QDateTime::currentDateTime().addSecs(7200));
+    orvanetest::ModalAnswerer answerer;
+    answerer.pressButton(QStringLiteral("Synchronize"), QStringLiteral("Synchronize Time"));
+    answerer.pressButton(QMessageBox::Ok, QStringLiteral("Synchronize Time"));
+    QTest::mouseClick(form->syncButton, Qt::LeftButton);
+    QVERIFY(answerer.waitDone());
+    QCOMPARE(answerer.answered().value(1),
+             QStringLiteral("Synchronize Time | The time could not be set on these cameras:\nLobby"));
+    QVERIFY(tq::sim::SimNetwork::instance()->camera(garden)->clockOffset > 3600);
+    QCOMPARE(tq::sim::SimNetwork::instance()->camera(lobby)->clockOffset, lobbyOffset);
 }
 
 // ---- Reference image ---------------------------------------------------------------------
