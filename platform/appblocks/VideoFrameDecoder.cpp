@@ -103,7 +103,9 @@ bool VideoFrameDecoder::decode(const TqPEGFrame& frame, const Pane& pane)
         QSize decodedSize;
         QSize shown;
         // The header first: the picture's size follows from the frame's.
-        if (shared->decoder.readSize(frame.data(), &frameSize, &reason)) {
+        TqPEGDecoder::Header header;
+        if (shared->decoder.readHeader(frame.data(), &header, &reason)) {
+            frameSize = header.size;
             shown = pane.pictureSizeFor(frameSize);
             if (shown.isEmpty())
                 shown = QSize();
@@ -118,7 +120,7 @@ bool VideoFrameDecoder::decode(const TqPEGFrame& frame, const Pane& pane)
             const bool shrinks = shown.isValid() && library.width() > shown.width()
                 && library.height() > shown.height() && !closeEnough(library, shown);
             if (shrinks) {
-                picture = shared->decoder.decodeScaled(frame.data(), frameSize, shown, &reason, std::move(spare),
+                picture = shared->decoder.decodeScaled(frame.data(), header, shown, &reason, std::move(spare),
                                                        &decodedSize);
             } else {
                 picture = shared->decoder.decodeRead(frame.data(), frameSize, shown, &reason, std::move(spare));

@@ -59,6 +59,16 @@ void TqPEGDecoder::restart()
 
 bool TqPEGDecoder::readSize(const QByteArray& data, QSize* size, QString* error)
 {
+    Header header;
+    if (!readHeader(data, &header, error))
+        return false;
+    if (size)
+        *size = header.size;
+    return true;
+}
+
+bool TqPEGDecoder::readHeader(const QByteArray& data, Header* header, QString* error)
+{
     if (!m_handle)
         return fail(error, QStringLiteral("the decoder could not be started"));
     if (data.isEmpty())
@@ -67,8 +77,8 @@ bool TqPEGDecoder::readSize(const QByteArray& data, QSize* size, QString* error)
         return fail(error, QStringLiteral("frame of %1 bytes is over the limit of %2").arg(data.size()).arg(kMaxFrameBytes));
     int width = 0;
     int height = 0;
-    int subsampling = 0;
-    int colourSpace = 0;
+    int subsampling = -1;
+    int colourSpace = -1;
     if (tjDecompressHeader3(m_handle, reinterpret_cast<const unsigned char*>(data.constData()),
                             static_cast<unsigned long>(data.size()), &width, &height, &subsampling, &colourSpace)
         != 0) {
@@ -88,8 +98,11 @@ bool TqPEGDecoder::readSize(const QByteArray& data, QSize* size, QString* error)
         return fail(error, QStringLiteral("frame of %1 scans is over the limit of %2")
                                .arg(markers.scanCount())
                                .arg(kMaxScans));
-    if (size)
-        *size = QSize(width, height);
+    if (header) {
+        header->size = QSize(width, height);
+        header->subsampling = subsampling;
+        header->colourSpace = colourSpace;
+    }
     return true;
 }
 
@@ -154,26 +167,17 @@ QImage TqPEGDecoder::decodeRead(const QByteArray& data, const QSize& full, const
     return image;
 }
 
-QImage TqPEGDecoder::decodeScaled(const QByteArray& data, const QSize& full, const QSize& size, QString* error,
+QImage TqPEGDecoder::decodeScaled(const QByteArray& data, const Header& header, const QSize& size, QString* error,
                                   QImage spare, QSize* decoded)
 {
+    const QSize full = header.size;
     const QSize library = scaledSize(full, size);
     if (decoded)
         *decoded = library;
-    int width = 0;
-    int height = 0;
-    int subsampling = -1;
-    int colourSpace = -1;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
-    const auto length = static_cast<unsigned long>(data.size());
+    const int subsampling = header.subsampling;
+    const int colourSpace = header.colourSpace;
     if (!m_handle) {
         fail(error, QStringLiteral("the decoder could not be started"));
-        return QImage();
-    }
-    if (tjDecompressHeader3(m_handle, bytes, length, &width, &height, &subsampling, &colourSpace) != 0) {
-        const QString reason = QString::fromLatin1(tjGetErrorStr2(m_handle));
-        restart();
-        fail(error, QStringLiteral("unreadable header: %1").arg(reason));
         return QImage();
     }
     if (size.isEmpty() || size.width() > library.width() || size.height() > library.height()
@@ -236,7 +240,8 @@ QImage TqPEGDecoder::decodeScaled(const QByteArray& data, const QSize& full, con
     // The library's fast transform gives wrong colour planes when it
     // decodes planes at a reduced scale: only the full size takes it.
     const int flags = TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS | (library == full ? TJFLAG_FASTDCT : 0);
-    if (tjDecompressToYUVPlanes(m_handle, bytes, length, decodedPlanes, library.width(), decodedStrides,
+    if (tjDecompressToYUVPlanes(m_handle, reinterpret_cast<const unsigned char*>(data.constData()),
+                                static_cast<unsigned long>(data.size()), decodedPlanes, library.width(), decodedStrides,
                                 library.height(), flags)
         != 0) {
         fail(error, QStringLiteral("does not decode: %1").arg(QString::fromLatin1(tjGetErrorStr2(m_handle))));

@@ -44,8 +44,19 @@ public:
     TqPEGDecoder(const TqPEGDecoder&) = delete;
     TqPEGDecoder& operator=(const TqPEGDecoder&) = delete;
 
-    // The frame's full size from its header; false and the reason in *error
-    // when the data is not a frame within the limits.
+    // What a frame's header tells: its full size and how its colours are
+    // stored (the library's subsampling and colour space, -1 unknown).
+    struct Header
+    {
+        QSize size;
+        int subsampling = -1;
+        int colourSpace = -1;
+    };
+
+    // The frame's header; false and the reason in *error when the data is
+    // not a frame within the limits.
+    bool readHeader(const QByteArray& data, Header* header, QString* error);
+    // The same, the full size only.
     bool readSize(const QByteArray& data, QSize* size, QString* error);
 
     // Decodes the frame at the smallest scale that is at least atLeast in
@@ -61,14 +72,14 @@ public:
     QImage decodeRead(const QByteArray& data, const QSize& full, const QSize& atLeast, QString* error,
                       QImage spare = QImage());
 
-    // A frame whose header readSize() has just accepted, decoded to a
+    // A frame whose header readHeader() has just accepted, decoded to a
     // picture of exactly `size` (smaller than the frame): the library decodes
-    // its colour planes at scaledSize(full, size), they are scaled to the
+    // its colour planes at scaledSize(header.size, size), they are scaled to the
     // size and only then converted to colour, so that the full-size colour
     // picture is never made. A frame whose colours are not stored as
     // luminance and colour planes is decoded in colour and scaled as a
     // picture. *decoded receives the size the library decoded at.
-    QImage decodeScaled(const QByteArray& data, const QSize& full, const QSize& size, QString* error,
+    QImage decodeScaled(const QByteArray& data, const Header& header, const QSize& size, QString* error,
                         QImage spare = QImage(), QSize* decoded = nullptr);
 
     // The size decode() gives for a frame of that size.

@@ -1,6 +1,6 @@
 // Fuzz target: a video frame as it comes from a camera, read and decoded the
 // way a video element does on its decoder thread: the header through
-// tq::TqPEGDecoder::readSize, then the picture at the frame's own size, at a
+// tq::TqPEGDecoder::readHeader, then the picture at the frame's own size, at a
 // pane just over half of it (colour planes scaled before the conversion), at
 // one of another shape and at a single pixel. One decoder serves every
 // input, as one serves every frame of a pane.
@@ -18,13 +18,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static tq::TqPEGDecoder decoder;
     const QByteArray frame = orvanefuzz::bytes(data, size);
-    QSize full;
+    tq::TqPEGDecoder::Header header;
     QString error;
-    if (!decoder.readSize(frame, &full, &error)) {
+    if (!decoder.readHeader(frame, &header, &error)) {
         if (error.isEmpty())
             orvanefuzz::fail("videoframe", QStringLiteral("a refused header gave no reason"));
         return 0;
     }
+    const QSize full = header.size;
     error.clear();
     const QImage whole = decoder.decodeRead(frame, full, QSize(), &error);
     if (whole.isNull() ? error.isEmpty() : whole.size() != full)
@@ -36,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             continue;
         error.clear();
         QSize decodedAt;
-        const QImage picture = decoder.decodeScaled(frame, full, pane, &error, QImage(), &decodedAt);
+        const QImage picture = decoder.decodeScaled(frame, header, pane, &error, QImage(), &decodedAt);
         if (picture.isNull()) {
             if (error.isEmpty())
                 orvanefuzz::fail("videoframe", QStringLiteral("a refused frame gave no reason"));

@@ -482,10 +482,10 @@ void TestLiveStream::scaledDecodeLooksLikeTheScaledPicture()
     QFETCH(double, tolerance);
     tq::TqPEGDecoder decoder;
     QString error;
-    QSize full;
-    QVERIFY2(decoder.readSize(frame, &full, &error), qPrintable(error));
+    tq::TqPEGDecoder::Header header;
+    QVERIFY2(decoder.readHeader(frame, &header, &error), qPrintable(error));
     QSize decodedAt;
-    const QImage picture = decoder.decodeScaled(frame, full, size, &error, QImage(), &decodedAt);
+    const QImage picture = decoder.decodeScaled(frame, header, size, &error, QImage(), &decodedAt);
     QVERIFY2(!picture.isNull(), qPrintable(error));
     QCOMPARE(picture.size(), size);
     QCOMPARE(decodedAt, decoded);
@@ -501,9 +501,9 @@ void TestLiveStream::scaledDecodeLooksLikeTheScaledPicture()
     QVERIFY2(difference < tolerance, qPrintable(QString::number(difference)));
     // A frame that breaks off is refused, and the decoder goes on.
     error.clear();
-    QVERIFY(decoder.decodeScaled(frame.left(frame.size() * 3 / 4), full, size, &error).isNull());
+    QVERIFY(decoder.decodeScaled(frame.left(frame.size() * 3 / 4), header, size, &error).isNull());
     QVERIFY(!error.isEmpty());
-    QCOMPARE(decoder.decodeScaled(frame, full, size, &error).size(), size);
+    QCOMPARE(decoder.decodeScaled(frame, header, size, &error).size(), size);
 }
 
 void TestLiveStream::eachKindOffersItsSizes_data()
