@@ -34,7 +34,7 @@ import xml.etree.ElementTree as ET
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 TS_DIR = os.path.join(ROOT, "resources", "translations")
-SOURCE_DIRS = ["core", "windows", "control", "doorstation", "planner", "options", "wizard", "forms", "platform", "vocabulary"]
+SOURCE_DIRS = ["app", "core", "windows", "control", "doorstation", "planner", "options", "wizard", "forms", "platform", "vocabulary"]
 # Headers are included relative to these folders; without them lupdate cannot
 # see the class declarations of some sources.
 INCLUDE_DIRS = [".", "platform", "vocabulary"]

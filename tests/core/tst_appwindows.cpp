@@ -1,6 +1,6 @@
 #include "appblocks/ApplSettings.h"
 #include "byteio/FileUtils.h"
-#include "core/TqApplication.h"
+#include "app/TqApplication.h"
 #include "core/TqPreferencesDialog.h"
 #include "devicestore/NodeDB.h"
 #include "devicestoreui/NodeListWidget.h"

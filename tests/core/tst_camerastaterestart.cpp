@@ -1,7 +1,7 @@
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "byteio/FileUtils.h"
-#include "core/TqApplication.h"
+#include "app/TqApplication.h"
 #include "devicestore/NodeDB.h"
 #include "netzeroconf/BonjourResponder.h"
 #include "sim/SimCameraState.h"

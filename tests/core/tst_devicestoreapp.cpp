@@ -1,6 +1,6 @@
 #include "appblocks/ApplSettings.h"
 #include "byteio/FileUtils.h"
-#include "core/TqApplication.h"
+#include "app/TqApplication.h"
 #include "devicestore/NodeDB.h"
 #include "eventstore/EventDispatcher.h"
 #include "nethttp/HTTPConnectionQt.h"

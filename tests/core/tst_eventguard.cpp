@@ -1,7 +1,7 @@
 #include "appblocks/ClipManager.h"
 #include "basis/ExceptionQt.h"
 #include "basis/tqmException.h"
-#include "core/TqApplication.h"
+#include "app/TqApplication.h"
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
 

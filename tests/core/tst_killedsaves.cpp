@@ -1,6 +1,6 @@
 #include "appblocks/ApplSettings.h"
 #include "commontools/Settings.h"
-#include "core/TqApplication.h"
+#include "app/TqApplication.h"
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
 

@@ -20,7 +20,7 @@ private slots:
 namespace {
 
 // The folders of code that name resources, beside this test's folder.
-const char* const kCodeFolders[] = { "core", "windows", "control", "wizard", "platform", "vocabulary",
+const char* const kCodeFolders[] = { "app", "core", "windows", "control", "wizard", "platform", "vocabulary",
                                      "doorstation", "planner", "options" };
 
 QStringList namedResources(const QDir& root)

@@ -1,7 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include "appblocks/ApplSettings.h"
-#include "core/TqApplication.h"
+#include "app/TqApplication.h"
 #include "devicestore/NodeDB.h"
 #include "sim/SimNetwork.h"
 #include "support/ModalAnswerer.h"

@@ -4,7 +4,7 @@
 #include "sim/SimJournal.h"
 #include "sim/SimNetwork.h"
 #include "byteio/FileUtils.h"
-#include "core/TqApplication.h"
+#include "app/TqApplication.h"
 #include "devicestore/NodeDB.h"
 #include "devicestoreui/NodeListWidget.h"
 #include "guitools/UserManager.h"

@@ -3,8 +3,8 @@
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "byteio/FileUtils.h"
-#include "core/OrvaneMain.h"
-#include "core/TqApplication.h"
+#include "app/OrvaneMain.h"
+#include "app/TqApplication.h"
 #include "support/StartWizardCanceller.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "appblocks/MenuHandlerAgent.h"
 #include "appblocks/ToolBarDefaults.h"
 #include "byteio/FileUtils.h"
-#include "core/TqApplication.h"
+#include "app/TqApplication.h"
 #include "devicestore/NodeDB.h"
 #include "support/OrvaneRun.h"
 #include "windows/OrvaneWindow.h"

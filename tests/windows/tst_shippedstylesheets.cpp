@@ -3,7 +3,7 @@
 #include "appblocks/ApplSettings.h"
 #include "appblocks/LayoutViewer.h"
 #include "appblocks/VideoElement.h"
-#include "core/TqApplication.h"
+#include "app/TqApplication.h"
 #include "support/OrvaneRun.h"
 #include "windows/OrvaneWindow.h"
 

@@ -4,7 +4,7 @@
 #include "appblocks/RemoteStations.h"
 #include "appblocks/SessionConfigurator.h"
 #include "byteio/FileUtils.h"
-#include "core/TqApplication.h"
+#include "app/TqApplication.h"
 #include "devicedriverkit/DoorStationProperties.h"
 #include "devicestore/NodeDB.h"
 #include "netzeroconf/BonjourResponder.h"

@@ -1,11 +1,11 @@
-#include "core/OrvaneMain.h"
+#include "app/OrvaneMain.h"
 
 #include "BuildConfig.h"
 #include "appblocks/ApplSettings.h"
 #include "basis/LogQt.h"
 #include "basis/PluginLoader.h"
 #include "byteio/FileUtils.h"
-#include "core/TqApplication.h"
+#include "app/TqApplication.h"
 #include "devicestore/NodeDB.h"
 #include "guidevices/LinuxJoyStick.h"
 #include "os/InstallerMutex.h"

@@ -1,4 +1,4 @@
-#include "core/OrvaneMain.h"
+#include "app/OrvaneMain.h"
 
 int main(int argc, char** argv)
 {

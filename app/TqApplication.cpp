@@ -1,4 +1,4 @@
-#include "core/TqApplication.h"
+#include "app/TqApplication.h"
 
 #include "BuildConfig.h"
 #include "appblocks/ApplActionIds.h"
