@@ -22,7 +22,7 @@
 #include "viewwidgets/OnScreenDisplay.h"
 #include "viewwidgets/OnScreenHelper.h"
 #include "viewwidgets/OnScreenTextControl.h"
-#include "windows/TqOperationMode.h"
+#include "core/TqOperationMode.h"
 #include "devicedriverkit/ConfigSet.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"

@@ -21,7 +21,7 @@
 #include "options/TqPrivacyModeDialog.h"
 #include "os/KeyboardState.h"
 #include "viewwidgets/OnScreenHelper.h"
-#include "windows/TqAuthenticationDialog.h"
+#include "core/TqAuthenticationDialog.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

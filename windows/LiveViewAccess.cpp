@@ -19,7 +19,7 @@
 #include "guidialogs/LogonWidget.h"
 #include "guitools/UserManager.h"
 #include "guitools/WindowFlags.h"
-#include "windows/TqAuthenticationDialog.h"
+#include "core/TqAuthenticationDialog.h"
 
 #include <QCoreApplication>
 #include <QWidget>

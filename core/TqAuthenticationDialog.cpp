@@ -1,4 +1,4 @@
-#include "windows/TqAuthenticationDialog.h"
+#include "core/TqAuthenticationDialog.h"
 
 #include "ui_TqAuthenticationDialog.h"
 

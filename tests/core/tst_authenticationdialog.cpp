@@ -3,7 +3,7 @@
 #include "guiwidgets/PasswordCheckWidget.h"
 #include "support/FindChild.h"
 #include "support/ModalAnswerer.h"
-#include "windows/TqAuthenticationDialog.h"
+#include "core/TqAuthenticationDialog.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

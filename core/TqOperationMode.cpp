@@ -1,4 +1,4 @@
-#include "windows/TqOperationMode.h"
+#include "core/TqOperationMode.h"
 
 #include "ui_TqOperationMode.h"
 

@@ -1,7 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include "support/ModalAnswerer.h"
-#include "windows/TqOperationMode.h"
+#include "core/TqOperationMode.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
