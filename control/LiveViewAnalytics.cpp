@@ -8,6 +8,7 @@
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
 #include "control/LiveViewWork.h"
+#include "core/AreaGeometry.h"
 #include "devicedriverkit/PropertyValues.h"
 #include "os/KeyboardState.h"
 #include "viewwidgets/OnScreenDisplay.h"
@@ -226,7 +227,7 @@ void LiveViewAnalytics::drawLenses(EEditor editor)
         if (m_frame.multiViewShown(lens)) {
             if (lens == active) {
                 const QString text =
-                    texts(editor).perLens.arg(LiveViewEditorFrame::lensName(lens), 0, QLatin1Char(' '));
+                    texts(editor).perLens.arg(AreaGeometry::lensName(lens), 0, QLatin1Char(' '));
                 m_frame.showRefusal(text, m_frame.lensTextRect(lens));
                 m_frame.disconnectPress(slot);
             }

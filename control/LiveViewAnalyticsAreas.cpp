@@ -3,6 +3,7 @@
 #include "basis/LogQt.h"
 #include "control/LiveViewEditorFrame.h"
 #include "control/LiveViewPropertyRoad.h"
+#include "core/AreaGeometry.h"
 #include "devicedriverkit/Properties.h"
 #include "viewwidgets/OnScreenControl.h"
 #include "viewwidgets/OnScreenDisplay.h"
@@ -37,7 +38,7 @@ void LiveViewAnalyticsAreas::draw(int lens, bool active, const QRect& limit)
     for (const Area& area : list->value()) {
         if (int(area.lens()) != lens && m_frame.dualSensor())
             continue;
-        camera.append(LiveViewEditorFrame::polygonOf(area));
+        camera.append(AreaGeometry::polygonOf(area));
         flags.append(area.flag());
     }
     const QList<QPolygonF> shown = m_frame.toDisplay(lens, camera);

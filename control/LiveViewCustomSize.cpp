@@ -238,7 +238,7 @@ void LiveViewCustomSize::show()
     const QPolygonF corners(QVector<QPointF>{ QPointF(custom.topLeft()), QPointF(custom.bottomRight()) });
     for (const int lens : lenses) {
         QRect shown;
-        if (m_customize && m_frame.lensTransformRoad())
+        if (m_customize && m_frame.geometry().lensTransformRoad())
             shown = boundsOf(m_frame.toDisplay(lens, { corners }).value(0));
         else if (m_customize)
             shown = coordinateSystem().mapToScreen(QRectF(custom)).toRect();
@@ -297,7 +297,7 @@ void LiveViewCustomSize::commit()
     QSize size;
     QRect camera;
     if (control && sizes && text && window) {
-        if (m_frame.lensTransformRoad()) {
+        if (m_frame.geometry().lensTransformRoad()) {
             camera = m_frame.toCameraClipped(lens, control->shape()).boundingRect();
         } else if (const auto* drawn = qobject_cast<const tq::OnScreenRectControl*>(control)) {
             camera = coordinateSystem()

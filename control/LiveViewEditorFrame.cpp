@@ -11,29 +11,25 @@
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
+#include "core/AreaGeometry.h"
 #include "devicedriverkit/BaseDefWindow.h"
 #include "devicedriverkit/PropertyValues.h"
 #include "devicedriverkit/SubViewSet.h"
 #include "devicedriverkit/TProperty.h"
 #include "interfaces/IClickWindowControl.h"
 #include "interfaces/IStepPTZControlSession.h"
-#include "viewwidgets/CoordinateSystem.h"
 #include "viewwidgets/OnScreenControl.h"
 #include "viewwidgets/OnScreenDisplay.h"
 #include "viewwidgets/OnScreenHelper.h"
 #include "viewwidgets/OnScreenPolygonControl.h"
-#include "viewwidgets/OnScreenRectControl.h"
 #include "viewwidgets/OnScreenTextControl.h"
 #include "viewwidgets/TOEParameters.h"
 
-#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWidget>
 
 namespace {
 
-// The first firmware that keeps a rectangle area as a polygon.
-const tq::VersionNumber kPolygonVersion(3, 5, 2, 23);
 constexpr int kMirroredBothWays = 3;
 
 constexpr EApplAction kActionCameraPTZ = 117;
@@ -107,12 +103,6 @@ QList<int> LiveViewEditorFrame::lenses(bool inactiveFirst) const
 bool LiveViewEditorFrame::multiViewShown(int lens) const
 {
     return m_sessions.multiViewShown(mainNode(), lens);
-}
-
-QString LiveViewEditorFrame::lensName(int lens)
-{
-    return lens == 1 ? QCoreApplication::translate("OrvaneWindow", "left")
-                     : QCoreApplication::translate("OrvaneWindow", "right");
 }
 
 QRect LiveViewEditorFrame::textRect() const
@@ -379,36 +369,17 @@ int LiveViewEditorFrame::lensOfControl(const tq::OnScreenControl* control) const
 
 QList<QPolygonF> LiveViewEditorFrame::toDisplay(int lens, const QList<QPolygonF>& camera) const
 {
-    QList<QPolygonF> result;
-    const tq::VideoElement* main = mainWidget();
-    if (main)
-        tq::camera2displayPolygons(camera, result, main->getTOEParameters(lens), true, m_views.mainNodeIsDualPano());
-    return result;
+    return geometry().toDisplay(lens, camera, m_views.mainNodeIsDualPano());
 }
 
 QList<QPolygonF> LiveViewEditorFrame::toCamera(int lens, const QList<QPolygonF>& display) const
 {
-    QList<QPolygonF> result;
-    const tq::VideoElement* main = mainWidget();
-    if (main)
-        tq::display2cameraPolygons(display, result, main->getTOEParameters(lens), true, m_views.mainNodeIsDualPano());
-    return result;
+    return geometry().toCamera(lens, display, m_views.mainNodeIsDualPano());
 }
 
 QPolygon LiveViewEditorFrame::toCameraClipped(int lens, const QPolygonF& display) const
 {
-    const tq::VideoElement* main = mainWidget();
-    if (!main)
-        return QPolygon();
-    const QPolygonF camera = toCamera(lens, { display }).value(0);
-    if (camera.isEmpty())
-        return QPolygon();
-    return tq::clipCameraPolygon(camera.toPolygon(), main->getTOEParameters(lens).image());
-}
-
-QPolygonF LiveViewEditorFrame::polygonOf(const tq::BaseDefWindow& window)
-{
-    return QPolygonF(window.corners());
+    return geometry().toCameraClipped(lens, display, m_views.mainNodeIsDualPano());
 }
 
 void LiveViewEditorFrame::connectControl(tq::OnScreenControl* control, const char* commitSlot, bool created) const
@@ -432,14 +403,9 @@ void LiveViewEditorFrame::setPendingRedraw(int code)
     m_shared.state().pendingAction = code;
 }
 
-bool LiveViewEditorFrame::lensTransformRoad() const
+AreaGeometry LiveViewEditorFrame::geometry() const
 {
-    return tq::CoreManager::nodeVersion(mainNode()) > tq::sTOEVersion;
-}
-
-bool LiveViewEditorFrame::polygonFirmware() const
-{
-    return tq::CoreManager::nodeVersion(mainNode()) > kPolygonVersion;
+    return AreaGeometry(mainWidget(), mainNode());
 }
 
 int LiveViewEditorFrame::imageMirroring() const
@@ -449,135 +415,27 @@ int LiveViewEditorFrame::imageMirroring() const
 
 bool LiveViewEditorFrame::turnedDoorStation() const
 {
-    return tq::CoreManager::doorstationNode(mainNode()) && !lensTransformRoad()
+    return tq::CoreManager::doorstationNode(mainNode()) && !geometry().lensTransformRoad()
         && imageMirroring() != kMirroredBothWays;
-}
-
-bool LiveViewEditorFrame::streamLensTransformed() const
-{
-    const tq::VideoElement* main = mainWidget();
-    return main && main->getTOEParameters(-1).lensTransformed();
 }
 
 QList<QPolygonF> LiveViewEditorFrame::transformedToDisplay(const QList<QPolygonF>& camera, bool rectified) const
 {
-    QList<QPolygonF> result;
-    const tq::VideoElement* main = mainWidget();
-    if (!main)
-        return result;
-    const tq::TOEParameters lens = main->getTOEParameters(-1);
-    QList<QPolygonF> turned = camera;
-    if (turnedDoorStation())
-        tq::rotateCameraPolygonList(turned, lens.image());
-    tq::camera2displayPolygons(turned, result, lens, rectified, false);
-    return result;
+    return geometry().transformedToDisplay(camera, rectified, turnedDoorStation());
 }
 
 QList<QPolygon> LiveViewEditorFrame::transformedToCamera(const QList<QPolygonF>& display, bool rectified) const
 {
-    QList<QPolygon> result;
-    const tq::VideoElement* main = mainWidget();
-    if (!main)
-        return result;
-    const tq::TOEParameters lens = main->getTOEParameters(-1);
-    QList<QPolygonF> camera;
-    tq::display2cameraPolygons(display, camera, lens, rectified, false);
-    if (turnedDoorStation())
-        tq::rotateCameraPolygonList(camera, lens.image());
-    for (const QPolygonF& polygon : camera)
-        result.append(polygon.isEmpty() ? QPolygon() : tq::clipCameraPolygon(polygon.toPolygon(), lens.image()));
-    return result;
-}
-
-namespace {
-
-tq::CoordinateSystem coordinateSystemOf(const tq::VideoElement* main, const tq::NodeID& id)
-{
-    if (!main)
-        return tq::CoordinateSystem(QRect(), QRect(), QRectF());
-    return tq::CoordinateSystem(main->framePane(), tq::NodeHelper().getCoordSystem(id, true), QRectF(0, 0, 0, 0));
-}
-
-} // namespace
-
-QPolygonF LiveViewEditorFrame::deskewToDisplay(const QPolygonF& camera) const
-{
-    const tq::VideoElement* main = mainWidget();
-    return coordinateSystemOf(main, mainNode())
-        .mapToScreen(camera, main ? main->getDeskewParams(nullptr) : tq::SDeskewParams());
-}
-
-QRect LiveViewEditorFrame::deskewRectToDisplay(const QRect& corners) const
-{
-    const QRectF rect(corners.left(), corners.top(), corners.right() - corners.left() + 1,
-                      corners.bottom() - corners.top() + 1);
-    return coordinateSystemOf(mainWidget(), mainNode()).mapToScreen(rect).toRect();
-}
-
-QPolygon LiveViewEditorFrame::deskewToCamera(const QPolygonF& display) const
-{
-    const tq::VideoElement* main = mainWidget();
-    if (!main)
-        return QPolygon();
-    QPolygon camera =
-        coordinateSystemOf(main, mainNode()).mapToApplication(display, main->getDeskewParams(nullptr)).toPolygon();
-    for (QPoint& point : camera) {
-        if (point.x() == 0)
-            point.setX(1);
-    }
-    return tq::clipCameraPolygon(camera, tq::NodeHelper().getCoordSystem(mainNode(), true).size());
-}
-
-QRect LiveViewEditorFrame::deskewRectToCamera(const QRect& display) const
-{
-    return coordinateSystemOf(mainWidget(), mainNode())
-        .mapToApplication(QRectF(display), tq::CoordinateSystem::IGNORE_ASPECT_RATIO, Qt::AlignLeft | Qt::AlignTop)
-        .toRect();
+    return geometry().transformedToCamera(display, rectified, turnedDoorStation());
 }
 
 tq::OnScreenControl* LiveViewEditorFrame::showDeskewed(const tq::BaseDefWindow& window, bool asPolygon,
                                                        int colour) const
 {
-    const tq::VideoElement* main = mainWidget();
-    if (!main)
-        return nullptr;
-    const QRect pane = main->framePane();
-    QPolygonF shown;
-    if (streamLensTransformed()) {
-        shown = transformedToDisplay({ polygonOf(window) }, false).value(0);
-    } else if (window.isPolygon() || asPolygon) {
-        shown = deskewToDisplay(polygonOf(window));
-    } else {
-        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        window.getCoords(&x1, &y1, &x2, &y2);
-        return tq::OnScreenHelper::showOnScreenRect(owner(), display(),
-                                                    deskewRectToDisplay(QRect(QPoint(x1, y1), QPoint(x2, y2))), pane,
-                                                    colour, nullptr, true);
-    }
-    if (shown.isEmpty())
-        return nullptr;
-    return tq::OnScreenHelper::showOnScreenPolygon(owner(), display(), shown, pane, colour, nullptr);
+    return geometry().showDeskewed(owner(), display(), window, asPolygon, colour, turnedDoorStation());
 }
 
 bool LiveViewEditorFrame::deskewedWindow(const tq::OnScreenControl* control, tq::BaseDefWindow* window) const
 {
-    if (streamLensTransformed()) {
-        const QPolygon camera = transformedToCamera({ control->shape() }, false).value(0);
-        if (camera.isEmpty())
-            return false;
-        window->setPolygon(camera);
-        return true;
-    }
-    if (control->type() == tq::OnScreenControl::eRectControl) {
-        const QRect rect = deskewRectToCamera(static_cast<const tq::OnScreenRectControl*>(control)->rect());
-        if (rect.isEmpty())
-            return false;
-        window->setCoords(rect.left(), rect.top(), rect.right(), rect.bottom());
-        return true;
-    }
-    const QPolygon camera = deskewToCamera(control->shape());
-    if (camera.isEmpty())
-        return false;
-    window->setPolygon(camera);
-    return true;
+    return geometry().deskewedWindow(control, window, turnedDoorStation());
 }

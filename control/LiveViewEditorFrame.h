@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basis/TqTypes.h"
+#include "core/AreaGeometry.h"
 
 #include <QList>
 #include <QPair>
@@ -77,8 +78,6 @@ public:
     // (the inactive one first when asked), else the active one.
     QList<int> lenses(bool inactiveFirst) const;
     bool multiViewShown(int lens) const;
-    // "right" for lens 0, "left" for lens 1.
-    static QString lensName(int lens);
 
     // The frame pane (or the lens's part of it) with 5 pixels off the left
     // and 10 off the right edge.
@@ -151,46 +150,26 @@ public:
     // A display polygon in camera coordinates, rounded and clipped to the
     // lens image; empty when it cannot be converted.
     QPolygon toCameraClipped(int lens, const QPolygonF& display) const;
-    static QPolygonF polygonOf(const tq::BaseDefWindow& window);
 
-    // ---- The two roads
-    // The camera's firmware is newer than the lens-transformation version:
-    // its areas are converted per lens with the lens transformation; older
-    // firmware takes the deskew road of the picture's coordinate system.
-    bool lensTransformRoad() const;
-    // Firmware newer than 3.5.2.23 takes areas as polygons; older firmware
-    // knows rectangles only (new areas are drawn as rectangles).
-    bool polygonFirmware() const;
+    // ---- The two roads (the conversions themselves: AreaGeometry)
+    // The main camera's picture and camera.
+    AreaGeometry geometry() const;
     // The main camera's image mirroring: 0 none, 1 vertical, 2 horizontal,
     // 3 both.
     int imageMirroring() const;
     // A door station of older firmware whose picture is not mirrored both
     // ways: its areas are turned half round between picture and camera.
     bool turnedDoorStation() const;
-    // Deskew road: the stream header lists a lens transformation, so the
-    // areas go through the lens transformation after all (turned for a
+    // Deskew road through the stream's lens transformation (turned for a
     // door station).
-    bool streamLensTransformed() const;
     QList<QPolygonF> transformedToDisplay(const QList<QPolygonF>& camera, bool rectified) const;
     // Rounded and clipped; an empty polygon where one cannot be converted.
     QList<QPolygon> transformedToCamera(const QList<QPolygonF>& display, bool rectified) const;
-    // Deskew road through the coordinate system: a polygon, and a
-    // rectangle of inclusive corners (x1, y1, x2, y2) as the camera keeps
-    // it.
-    QPolygonF deskewToDisplay(const QPolygonF& camera) const;
-    QRect deskewRectToDisplay(const QRect& corners) const;
-    // Rounded and clipped; a point on the left edge (x 0) is stored at x 1,
-    // which the older firmware takes.
-    QPolygon deskewToCamera(const QPolygonF& display) const;
-    QRect deskewRectToCamera(const QRect& display) const;
-    // Deskew road, one camera window as a control on the frame pane:
-    // through the lens transformation when the stream header lists one,
-    // else a polygon control (a polygon, or a rectangle's corners when
-    // asPolygon) or a rectangle control through the coordinate system. Null
-    // when nothing is left to show.
+    // Deskew road, one camera window as a control of the window on the
+    // frame pane (AreaGeometry::showDeskewed).
     tq::OnScreenControl* showDeskewed(const tq::BaseDefWindow& window, bool asPolygon, int colour) const;
-    // Deskew road, the camera window of a control the same way back (a
-    // rectangle control as a rectangle); false when nothing is left.
+    // Deskew road, the camera window of a control the same way back; false
+    // when nothing is left.
     bool deskewedWindow(const tq::OnScreenControl* control, tq::BaseDefWindow* window) const;
 
     // The control's "created(QRect)" (when asked), "changed()" and

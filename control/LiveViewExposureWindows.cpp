@@ -8,6 +8,7 @@
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
+#include "core/AreaGeometry.h"
 #include "devicedriverkit/ConfigSession.h"
 #include "devicedriverkit/HasProperties.h"
 #include "devicedriverkit/Properties.h"
@@ -197,7 +198,7 @@ void LiveViewExposureWindows::show(bool fade)
     m_frame.disablePTZ();
     if (!admitted)
         return;
-    if (!m_frame.lensTransformRoad()) {
+    if (!m_frame.geometry().lensTransformRoad()) {
         showDeskewed(fade, text);
         return;
     }
@@ -235,7 +236,7 @@ void LiveViewExposureWindows::show(bool fade)
                                                  : presetWindows(presetValue);
         QList<QPolygonF> camera;
         for (const tq::ExposureWindow& window : drawn)
-            camera.append(LiveViewEditorFrame::polygonOf(window));
+            camera.append(AreaGeometry::polygonOf(window));
         const QList<QPolygonF> shown = m_frame.toDisplay(lens, camera);
         // The windows the camera holds are shown within the lens's part of
         // the picture; a new one within its sub-view (newWindow).
@@ -265,7 +266,7 @@ void LiveViewExposureWindows::show(bool fade)
             m_shell.invokeWhenPresent("coverInactiveEye()");
     }
     if (skipped >= 0 && skipped == active) {
-        m_frame.showRefusal(text.perLens.arg(LiveViewEditorFrame::lensName(skipped)), m_frame.lensTextRect(skipped));
+        m_frame.showRefusal(text.perLens.arg(AreaGeometry::lensName(skipped)), m_frame.lensTextRect(skipped));
         m_frame.disconnectPress(kNewWindowSlot);
     }
 }
@@ -301,7 +302,7 @@ void LiveViewExposureWindows::commit()
 {
     if (!supported() || !m_frame.display())
         return;
-    if (!m_frame.lensTransformRoad()) {
+    if (!m_frame.geometry().lensTransformRoad()) {
         commitDeskewed();
         return;
     }

@@ -4,6 +4,7 @@
 #include "control/LiveViewActions.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewViews.h"
+#include "core/AreaGeometry.h"
 #include "devicedriverkit/HasProperties.h"
 #include "devicedriverkit/Properties.h"
 #include "viewwidgets/OnScreenControl.h"
@@ -137,7 +138,7 @@ void LiveViewObscuredAreas::show()
     const LiveViewEditorFrame::Texts text = texts();
     if (!m_frame.admit(text))
         return;
-    if (m_frame.lensTransformRoad())
+    if (m_frame.geometry().lensTransformRoad())
         showTransformed(text);
     else
         showDeskewed(text);
@@ -167,7 +168,7 @@ void LiveViewObscuredAreas::showTransformed(const LiveViewEditorFrame::Texts& te
             continue;
         QList<QPolygonF> camera;
         for (const tq::BaseDefWindow& window : list->value())
-            camera.append(LiveViewEditorFrame::polygonOf(window));
+            camera.append(AreaGeometry::polygonOf(window));
         for (const QPolygonF& shown : m_frame.toDisplay(lens, camera)) {
             if (shown.isEmpty())
                 continue;
@@ -178,7 +179,7 @@ void LiveViewObscuredAreas::showTransformed(const LiveViewEditorFrame::Texts& te
         }
     }
     if (skipped >= 0) {
-        m_frame.showRefusal(text.perLens.arg(LiveViewEditorFrame::lensName(skipped)), m_frame.lensTextRect(skipped));
+        m_frame.showRefusal(text.perLens.arg(AreaGeometry::lensName(skipped)), m_frame.lensTextRect(skipped));
     }
     if (noArea) {
         if (skipped >= 0 && m_frame.dualSensor())
@@ -208,23 +209,23 @@ void LiveViewObscuredAreas::showDeskewed(const LiveViewEditorFrame::Texts& text)
         const QRect pane = m_frame.mainWidget()->framePane();
         // A camera that rectifies its lens takes its areas through the lens
         // transformation (see commit()), so they are drawn back the same way.
-        const bool transformed = m_frame.streamLensTransformed();
+        const bool transformed = m_frame.geometry().streamLensTransformed();
         QList<QPolygonF> camera;
         for (const tq::BaseDefWindow& window : list->value())
-            camera.append(LiveViewEditorFrame::polygonOf(window));
+            camera.append(AreaGeometry::polygonOf(window));
         const QList<QPolygonF> converted = transformed ? m_frame.transformedToDisplay(camera, false) : camera;
         for (int i = 0; i < list->value().size(); ++i) {
             const tq::BaseDefWindow& window = list->value().at(i);
             tq::OnScreenControl* control = nullptr;
-            if (!transformed && !window.isPolygon() && !m_frame.polygonFirmware()) {
+            if (!transformed && !window.isPolygon() && !m_frame.geometry().polygonFirmware()) {
                 int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
                 window.getCoords(&x1, &y1, &x2, &y2);
                 control = tq::OnScreenHelper::showOnScreenRect(m_frame.owner(), m_frame.display(),
-                                                               m_frame.deskewRectToDisplay(QRect(QPoint(x1, y1),
+                                                               m_frame.geometry().deskewRectToDisplay(QRect(QPoint(x1, y1),
                                                                                                  QPoint(x2, y2))),
                                                                pane, kColour, nullptr, true);
             } else {
-                const QPolygonF shown = transformed ? converted.value(i) : m_frame.deskewToDisplay(camera.at(i));
+                const QPolygonF shown = transformed ? converted.value(i) : m_frame.geometry().deskewToDisplay(camera.at(i));
                 if (shown.isEmpty())
                     continue;
                 control = tq::OnScreenHelper::showOnScreenPolygon(m_frame.owner(), m_frame.display(), shown, pane,
@@ -249,7 +250,7 @@ void LiveViewObscuredAreas::newArea(QMouseEvent* event)
         return;
     tq::OnScreenControl* control = nullptr;
     // Older firmware knows rectangle areas only.
-    if (m_frame.polygonFirmware())
+    if (m_frame.geometry().polygonFirmware())
         control = tq::OnScreenHelper::showOnScreenPolygon(m_frame.owner(), m_frame.display(), QPolygonF(), limit,
                                                           kColour, event);
     else
@@ -265,7 +266,7 @@ void LiveViewObscuredAreas::commit()
 {
     if (!supported() || !m_frame.display())
         return;
-    if (m_frame.lensTransformRoad())
+    if (m_frame.geometry().lensTransformRoad())
         commitTransformed();
     else
         commitDeskewed();
@@ -328,7 +329,7 @@ void LiveViewObscuredAreas::commitDeskewed()
     }
     const QList<tq::OnScreenControl*> controls = m_frame.display()->rect_controls(m_frame.owner());
     tq::WindowList areas;
-    if (m_frame.streamLensTransformed()) {
+    if (m_frame.geometry().streamLensTransformed()) {
         const QList<QPolygon> camera =
             m_frame.transformedToCamera(m_frame.mainWidget()->getDisplayPolygonList(m_frame.owner(),
                                                                                     m_frame.display()),
@@ -346,13 +347,13 @@ void LiveViewObscuredAreas::commitDeskewed()
         for (tq::OnScreenControl* control : controls) {
             tq::BaseDefWindow window;
             if (control->type() == tq::OnScreenControl::eRectControl) {
-                const QRect rect = m_frame.deskewRectToCamera(static_cast<tq::OnScreenRectControl*>(control)->rect());
+                const QRect rect = m_frame.geometry().deskewRectToCamera(static_cast<tq::OnScreenRectControl*>(control)->rect());
                 if (rect.isEmpty())
                     continue;
                 window.setCoords(rect.left(), rect.top(), rect.right(), rect.bottom());
                 window.attributes.append(2);
             } else {
-                const QPolygon camera = m_frame.deskewToCamera(control->shape());
+                const QPolygon camera = m_frame.geometry().deskewToCamera(control->shape());
                 if (camera.isEmpty())
                     continue;
                 window.setPolygon(camera);

@@ -9,6 +9,7 @@
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
 #include "control/LiveViewWork.h"
+#include "core/AreaGeometry.h"
 #include "devicedriverkit/ConfigSession.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
@@ -41,7 +42,7 @@ const char* const kCommitSlot = SLOT(customVideoMotionWindow());
 
 int colourOf(bool flag)
 {
-    return flag ? LiveViewVideoMotionWindows::kAltColour : LiveViewVideoMotionWindows::kColour;
+    return flag ? AreaGeometry::kVideoMotionAltColour : AreaGeometry::kVideoMotionColour;
 }
 
 } // namespace
@@ -158,7 +159,7 @@ void LiveViewVideoMotionWindows::show(int mode, bool fade)
     const LiveViewEditorFrame::Texts text = texts();
     if (!m_frame.admit(text))
         return;
-    if (!m_frame.lensTransformRoad()) {
+    if (!m_frame.geometry().lensTransformRoad()) {
         showDeskewed(mode ? mode : currentMode(active), fade, text);
         return;
     }
@@ -176,7 +177,7 @@ void LiveViewVideoMotionWindows::show(int mode, bool fade)
         const tq::VideoMotionWindowList windows = windowsOf(lensMode, lens);
         QList<QPolygonF> camera;
         for (const tq::VideoMotionWindow& window : windows)
-            camera.append(LiveViewEditorFrame::polygonOf(window));
+            camera.append(AreaGeometry::polygonOf(window));
         const QList<QPolygonF> converted = m_frame.toDisplay(lens, camera);
         for (int i = 0; i < converted.size(); ++i) {
             const QPolygonF& shown = converted.at(i);
@@ -205,7 +206,7 @@ void LiveViewVideoMotionWindows::show(int mode, bool fade)
             m_shell.invokeWhenPresent("coverInactiveEye()");
     }
     if (skipped >= 0 && skipped == active) {
-        m_frame.showRefusal(text.perLens.arg(LiveViewEditorFrame::lensName(skipped)), m_frame.lensTextRect(skipped));
+        m_frame.showRefusal(text.perLens.arg(AreaGeometry::lensName(skipped)), m_frame.lensTextRect(skipped));
         m_frame.disconnectPress(kNewWindowSlot);
     }
 }
@@ -240,7 +241,7 @@ void LiveViewVideoMotionWindows::commit()
 {
     if (!supported() || !m_frame.display())
         return;
-    if (!m_frame.lensTransformRoad()) {
+    if (!m_frame.geometry().lensTransformRoad()) {
         commitDeskewed();
         return;
     }

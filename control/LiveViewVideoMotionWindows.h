@@ -21,12 +21,10 @@ class LiveViewWork;
 // flagged, in their own colour). Any change switches the active lens to the
 // custom mode with the windows on screen, committed through the control-mode
 // road. Waits keep the mode to show as the window's redraw code (83 to 95).
+// The windows' colours are AreaGeometry's, shared with the alarm planner.
 class LiveViewVideoMotionWindows
 {
 public:
-    static constexpr int kColour = 8;
-    static constexpr int kAltColour = 9;
-
     LiveViewVideoMotionWindows(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
                                LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen,
                                LiveViewWork& work);

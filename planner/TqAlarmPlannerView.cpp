@@ -9,8 +9,7 @@
 #include "appblocks/NodeWidget.h"
 #include "appblocks/SessionConfigurator.h"
 #include "basis/LogQt.h"
-#include "control/LiveViewEditorFrame.h"
-#include "control/LiveViewVideoMotionWindows.h"
+#include "core/AreaGeometry.h"
 #include "devicedriverkit/PropertyValues.h"
 #include "devicedriverkit/VideoMotionWindow.h"
 #include "os/KeyboardState.h"
@@ -262,7 +261,7 @@ void TqAlarmPlannerView::showVMWindows(const QModelIndex& index)
             m_vmWindowLists.value(m_vmWindowLists.size() == 2 ? lens : 0).value<VideoMotionWindowList>();
         QList<QPolygonF> camera;
         for (const VideoMotionWindow& window : windows)
-            camera << LiveViewEditorFrame::polygonOf(window);
+            camera << AreaGeometry::polygonOf(window);
         QList<QPolygonF> shown;
         camera2displayPolygons(camera, shown, parameters, true, panorama);
         const QRect limit = dual ? m_liveWidget->getEyeLimitRect(lens) : m_liveWidget->framePane();
@@ -272,10 +271,10 @@ void TqAlarmPlannerView::showVMWindows(const QModelIndex& index)
             OnScreenControl* control = nullptr;
             if (lens == active) {
                 control = OnScreenHelper::showOnScreenPolygon(this, display, polygon, limit,
-                                                              LiveViewVideoMotionWindows::kColour, nullptr);
+                                                              AreaGeometry::kVideoMotionColour, nullptr);
                 connectWindowControl(control, false);
             } else if (auto* shownOnly = OnScreenHelper::showOnScreenPolygon(this, display, polygon,
-                                                                              LiveViewVideoMotionWindows::kColour)) {
+                                                                              AreaGeometry::kVideoMotionColour)) {
                 shownOnly->limitRect = limit;
                 control = shownOnly;
             }
@@ -291,7 +290,7 @@ void TqAlarmPlannerView::showVMWindows(const QModelIndex& index)
         // A window drawn on the lens's several views could not be placed
         // on its image: nothing is drawn there.
         disconnect(display, &OnScreenDisplay::mousePressed, this, &TqAlarmPlannerView::newVideoMotionWindow);
-        const QString name = LiveViewEditorFrame::lensName(skipped);
+        const QString name = AreaGeometry::lensName(skipped);
         showRefusal(QObject::tr("Video motion windows of %1 lens cannot be edited!\nPlease switch the display mode "
                                 "of the %1 lens to a single view display mode.")
                         .arg(name, 0, QLatin1Char(' ')),
@@ -350,7 +349,7 @@ void TqAlarmPlannerView::newVideoMotionWindow(QMouseEvent* event)
         }
     }
     const bool alt = KeyboardState::instance()->modifiers() & Qt::AltModifier;
-    const int colour = alt ? LiveViewVideoMotionWindows::kAltColour : LiveViewVideoMotionWindows::kColour;
+    const int colour = alt ? AreaGeometry::kVideoMotionAltColour : AreaGeometry::kVideoMotionColour;
     OnScreenControl* control = nullptr;
     if (m_liveWidget->polygonAllowed(m_nodeId, active))
         control = OnScreenHelper::showOnScreenPolygon(this, display, QPolygonF(), limit, colour, event);
