@@ -2,7 +2,7 @@
 
 #include "BuildConfig.h"
 #include "appblocks/ApplSettings.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "basis/PluginLoader.h"
 #include "byteio/FileUtils.h"
 #include "app/TqApplication.h"

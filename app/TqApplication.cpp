@@ -12,7 +12,7 @@
 #include "basis/Connect.h"
 #include "basis/Exception.h"
 #include "basis/ExceptionQt.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "basis/tqmException.h"
 #include "byteio/FileUtils.h"
 #include "commontools/Settings.h"

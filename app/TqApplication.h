@@ -3,7 +3,7 @@
 #include "appblocks/ClipManager.h"
 #include "appblocks/CoreApplication.h"
 #include "appblocks/MenuHandler.h"
-#include "basis/TqTypes.h"
+#include "TqTypes.h"
 #include "core/EPreferencesPage.h"
 #include "devicestore/NodeTypes.h"
 #include "devicestore/NodeView.h"

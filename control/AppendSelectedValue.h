@@ -1,6 +1,6 @@
 #pragma once
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "LogStream.h"
 #include "devicedriverkit/HasProperties.h"
 #include "devicedriverkit/PropertyMap.h"

@@ -1,6 +1,6 @@
 #include "control/LiveViewAnalyticsAreas.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "control/LiveViewEditorFrame.h"
 #include "control/LiveViewPropertyRoad.h"
 #include "core/AreaGeometry.h"

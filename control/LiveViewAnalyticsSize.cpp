@@ -2,7 +2,7 @@
 
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "control/LiveViewEditorFrame.h"
 #include "control/LiveViewPropertyRoad.h"
 #include "core/TqPrefsTable.h"

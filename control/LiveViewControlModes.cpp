@@ -8,7 +8,7 @@
 #include "appblocks/PlayerAggregate.h"
 #include "appblocks/SessionConfigurator.h"
 #include "appblocks/VideoElement.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
 #include "control/LiveViewSessions.h"

@@ -3,7 +3,7 @@
 #include "appblocks/CoreManager.h"
 #include "appblocks/MenuHandler.h"
 #include "appblocks/VideoElement.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"

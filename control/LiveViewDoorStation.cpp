@@ -7,7 +7,7 @@
 #include "appblocks/SessionConfigurator.h"
 #include "appblocks/VideoElement.h"
 #include "basis/Connect.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
@@ -18,7 +18,7 @@
 #include "devicedriverkit/SActiveProfile.h"
 #include "doorstation/TqAddresseesDialog.h"
 #include "guitools/WindowFlags.h"
-#include "interfaces/IConciergeSession.h"
+#include "devicedriverkit/IConciergeSession.h"
 
 #include <QAction>
 #include <QVariant>

@@ -6,7 +6,7 @@
 #include "appblocks/MenuHandler.h"
 #include "appblocks/VideoElement.h"
 #include "basis/DisplayNames.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
 #include "control/LiveViewSessions.h"
@@ -18,7 +18,7 @@
 #include "core/TqPrefsTable.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
-#include "interfaces/INodeConfigSession.h"
+#include "devicedriverkit/INodeConfigSession.h"
 #include "viewwidgets/OnScreenHelper.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "appblocks/ControlModes.h"
 #include "appblocks/MenuHandler.h"
 #include "appblocks/VideoElement.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "LogStream.h"
 #include "control/AppendSelectedValue.h"
 #include "control/LiveViewActions.h"
@@ -27,7 +27,7 @@
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
 #include "devicedriverkit/TimeTable.h"
-#include "interfaces/INodeConfigSession.h"
+#include "devicedriverkit/INodeConfigSession.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

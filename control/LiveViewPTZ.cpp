@@ -5,7 +5,7 @@
 #include "appblocks/MenuHandler.h"
 #include "appblocks/VideoElement.h"
 #include "basis/DisplayNames.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
@@ -19,7 +19,7 @@
 #include "devicedriverkit/PropertyValues.h"
 #include "guidialogs/AskOnceDialog.h"
 #include "guitools/WindowFlags.h"
-#include "interfaces/INodeConfigSession.h"
+#include "devicedriverkit/INodeConfigSession.h"
 #include "viewwidgets/OnScreenHelper.h"
 
 #include <QAction>

@@ -14,7 +14,7 @@
 #include "appblocks/TextElement.h"
 #include "appblocks/VideoElement.h"
 #include "basis/DisplayNames.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
 #include "control/LiveViewSessions.h"
@@ -29,7 +29,7 @@
 #include "devicestore/NodeDB.h"
 #include "guidialogs/AskOnceDialog.h"
 #include "guitools/WindowFlags.h"
-#include "interfaces/INodeConfigSession.h"
+#include "devicedriverkit/INodeConfigSession.h"
 #include "tqcodec/TqPEGTimeConversion.h"
 #include "viewwidgets/OnScreenHelper.h"
 

@@ -4,7 +4,7 @@
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/ConfigurationManager.h"
 #include "appblocks/CoreManager.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "basis/SecretStore.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "basis/TqTypes.h"
-#include "devicedriverkit/EPropertySet.h"
+#include "TqTypes.h"
+#include "EPropertySet.h"
 #include "devicedriverkit/HasProperties.h"
 #include "devicedriverkit/PropertyID.h"
-#include "interfaces/INodeConfigSession.h"
+#include "devicedriverkit/INodeConfigSession.h"
 
 #include <QString>
 #include <QVector>

@@ -16,7 +16,7 @@
 #include "control/LiveViewViews.h"
 #include "control/LiveViewWork.h"
 #include "devicedriverkit/Properties.h"
-#include "interfaces/INodeConfigSession.h"
+#include "devicedriverkit/INodeConfigSession.h"
 #include "options/TqNodeInfoDialog.h"
 
 #include <QWidget>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "basis/TqTypes.h"
+#include "TqTypes.h"
 #include "devicedriverkit/AlarmEvent.h"
-#include "devicedriverkit/EPropertySet.h"
+#include "EPropertySet.h"
 #include "devicedriverkit/PropertyID.h"
 
 #include <QMap>

@@ -3,7 +3,7 @@
 #include "appblocks/CoreManager.h"
 #include "appblocks/NodeHelper.h"
 #include "appblocks/NodeWidget.h"
-#include "basis/VersionNumber.h"
+#include "VersionNumber.h"
 #include "devicedriverkit/BaseDefWindow.h"
 #include "viewwidgets/CoordinateSystem.h"
 #include "viewwidgets/OnScreenControl.h"

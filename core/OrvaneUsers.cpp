@@ -2,7 +2,7 @@
 
 #include "appblocks/ApplDefaults.h"
 #include "appblocks/ApplSettings.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "ui_TqBehaviourPage.h"
 
 #include "appblocks/ApplSettings.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "basis/StBlockSignals.h"
 #include "byteio/FileUtils.h"
 #include "os/SoundPlayer.h"

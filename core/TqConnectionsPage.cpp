@@ -3,7 +3,7 @@
 #include "ui_TqConnectionsPage.h"
 
 #include "appblocks/ApplSettings.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "basis/StBlockSignals.h"
 #include "devicestore/NodeDB.h"
 #include "devicestore/NodeTypes.h"

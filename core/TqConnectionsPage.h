@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appblocks/SPreviewSettings.h"
-#include "basis/TqTypes.h"
+#include "TqTypes.h"
 #include "core/TqPrefsPage.h"
 #include "core/TqPrefsTable.h"
 

@@ -3,7 +3,7 @@
 #include "ui_TqGeneralPage.h"
 
 #include "appblocks/ApplSettings.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "basis/StBlockSignals.h"
 #include "byteio/FileUtils.h"
 #include "core/TqMessageBox.h"

@@ -1,6 +1,6 @@
 #include "core/TqHelpProvider.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "byteio/FileUtils.h"
 #include "core/TqMessageBox.h"
 #include "os/DesktopLauncher.h"

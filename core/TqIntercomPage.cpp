@@ -3,7 +3,7 @@
 #include "ui_TqIntercomPage.h"
 
 #include "appblocks/ApplSettings.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "basis/StBlockSignals.h"
 #include "guitools/FontUtils.h"
 

@@ -4,7 +4,7 @@
 
 #include "appblocks/ApplSettings.h"
 #include "basis/Connect.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "core/EPreferencesPage.h"
 #include "core/TqBehaviourPage.h"
 #include "core/TqConnectionsPage.h"

@@ -1,7 +1,7 @@
 #include "doorstation/TqAddresseesGroupWidget.h"
 
 #include "appblocks/ApplActionIcon.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "doorstation/TqAddresseesWidget.h"
 
 #include <QDataStream>

@@ -2,12 +2,12 @@
 
 #include "appblocks/ApplActionIcon.h"
 #include "appblocks/SessionConfigurator.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "devicedriverkit/SBellUser.h"
 #include "doorstation/TqAddresseesGroupWidget.h"
 #include "doorstation/TqAddresseesUserWidget.h"
-#include "interfaces/IConciergeSession.h"
-#include "interfaces/INodeConfigSession.h"
+#include "devicedriverkit/IConciergeSession.h"
+#include "devicedriverkit/INodeConfigSession.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>

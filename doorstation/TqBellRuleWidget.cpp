@@ -4,7 +4,7 @@
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/RemoteStations.h"
 #include "basis/IPAddress.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "basis/StBlockSignals.h"
 #include "core/TqMessageBox.h"
 #include "guitools/WindowFlags.h"

@@ -1,6 +1,6 @@
 #include "doorstation/TqBellWidget.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "doorstation/TqBellActiveWidget.h"
 #include "doorstation/TqBellRuleWidget.h"
 #include "doorstation/TqMailBoxWidget.h"

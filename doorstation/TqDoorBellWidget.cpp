@@ -5,7 +5,7 @@
 #include "appblocks/ConfigurationManager.h"
 #include "appblocks/SessionConfigurator.h"
 #include "basis/Connect.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "basis/StBlockSignals.h"
 #include "core/TqMessageBox.h"
 #include "devicedriverkit/SipAccount.h"

@@ -2,7 +2,7 @@
 
 #include "TStatusInfo.h"
 #include "appblocks/NodeHelper.h"
-#include "devicedriverkit/EPropertySet.h"
+#include "EPropertySet.h"
 #include "devicedriverkit/SBellAddressee.h"
 #include "devicedriverkit/SBellConfig.h"
 #include "devicedriverkit/SBellProfiles.h"

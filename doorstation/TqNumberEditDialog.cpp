@@ -1,6 +1,6 @@
 #include "doorstation/TqNumberEditDialog.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "doorstation/VoipSettings.h"
 #include "guitools/RowHeightDelegate.h"
 

@@ -7,7 +7,7 @@
 #include "appblocks/AudioFileRecorderDialog.h"
 #include "appblocks/AudioFileRecorderWidget.h"
 #include "basis/Connect.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "byteio/FileUtils.h"
 #include "core/TqMessageBox.h"
 #include "devicestore/NodeDB.h"

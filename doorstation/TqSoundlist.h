@@ -1,9 +1,9 @@
 #pragma once
 
-#include "basis/TqTypes.h"
+#include "TqTypes.h"
 #include "devicedriverkit/HttpResponse.h"
-#include "devicedriverkit/MediaFileInfo.h"
-#include "devicedriverkit/RequestID.h"
+#include "MediaFileInfo.h"
+#include "RequestID.h"
 #include "TStatusInfo.h"
 
 #include <QFileInfoList>

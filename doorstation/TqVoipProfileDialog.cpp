@@ -1,14 +1,14 @@
 #include "doorstation/TqVoipProfileDialog.h"
 
 #include "appblocks/SessionConfigurator.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "devicedriverkit/SRemoteStationType.h"
 #include "devicedriverkit/SVoipProfileEntry.h"
 #include "doorstation/TqNumberEditDialog.h"
 #include "doorstation/TqVoipProfileWidget.h"
 #include "doorstation/VoipSettings.h"
 #include "guitools/WindowGeometry.h"
-#include "interfaces/INodeConfigSession.h"
+#include "devicedriverkit/INodeConfigSession.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

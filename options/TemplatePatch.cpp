@@ -3,7 +3,7 @@
 #include "appblocks/ApplDefaults.h"
 #include "appblocks/ApplSettings.h"
 #include "appblocks/CoreManager.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "LogStream.h"
 #include "devicedriverkit/PropertyValues.h"
 #include "devicestore/IPDeviceNode.h"

@@ -16,7 +16,7 @@
 #include "devicestoreui/NodesTreeView.h"
 #include "guidialogs/SslCertificateDialog.h"
 #include "guidialogs/StringListChooser.h"
-#include "interfaces/INodeConfigSession.h"
+#include "devicedriverkit/INodeConfigSession.h"
 #include "interfaces/IRecordingDiskSession.h"
 #include "nettls/CertificateStore.h"
 #include "nettls/SslCertificateChain.h"

@@ -2,10 +2,10 @@
 
 #include "appblocks/ConfigurationManager.h"
 #include "appblocks/NodeHelper.h"
-#include "basis/TqTypes.h"
-#include "devicedriverkit/EPropertySet.h"
+#include "TqTypes.h"
+#include "EPropertySet.h"
 #include "devicedriverkit/HttpResponse.h"
-#include "devicedriverkit/RequestID.h"
+#include "RequestID.h"
 #include "TStatusInfo.h"
 #include "devicedriverkit/SRemoteStations.h"
 

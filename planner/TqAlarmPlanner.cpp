@@ -4,7 +4,7 @@
 #include "appblocks/NodeWidget.h"
 #include "appblocks/SessionConfigurator.h"
 #include "basis/Connect.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
 #include "devicedriverkit/TimeTable.h"

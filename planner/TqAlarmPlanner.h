@@ -2,8 +2,8 @@
 
 #include "TStatusInfo.h"
 #include "appblocks/NodeHelper.h"
-#include "basis/TqTypes.h"
-#include "devicedriverkit/EPropertySet.h"
+#include "TqTypes.h"
+#include "EPropertySet.h"
 
 #include <QObject>
 #include <QPointer>

@@ -8,7 +8,7 @@
 #include "interfaces/IStepPTZControlSession.h"
 #include "appblocks/NodeWidget.h"
 #include "appblocks/SessionConfigurator.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "core/AreaGeometry.h"
 #include "devicedriverkit/PropertyValues.h"
 #include "devicedriverkit/VideoMotionWindow.h"

@@ -1,6 +1,6 @@
 #include "planner/TqCalendarConfig.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "devicedriverkit/TimeTableRange.h"
 
 namespace tq {

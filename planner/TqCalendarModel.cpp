@@ -6,7 +6,7 @@
 #include "appblocks/ControlModes.h"
 #include "appblocks/CoreManager.h"
 #include "appblocks/SessionConfigurator.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
 #include "devicedriverkit/TimeTable.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "basis/TqTypes.h"
+#include "TqTypes.h"
 #include "devicedriverkit/VideoMotionWindow.h"
-#include "interfaces/INodeConfigSession.h"
+#include "devicedriverkit/INodeConfigSession.h"
 #include "planner/TqCalendarConfig.h"
 
 #include <QAbstractItemModel>

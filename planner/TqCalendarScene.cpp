@@ -1,6 +1,6 @@
 #include "planner/TqCalendarScene.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "planner/TqCalendarTimeRangeItem.h"
 #include "planner/TqCalendarView.h"
 #include "planner/TqCalendarWeeklyGrid.h"

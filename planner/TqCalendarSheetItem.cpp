@@ -1,6 +1,6 @@
 #include "planner/TqCalendarSheetItem.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "planner/TqCalendarTimeIndicator.h"
 #include "planner/TqCalendarView.h"
 

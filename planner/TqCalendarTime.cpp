@@ -1,6 +1,6 @@
 #include "planner/TqCalendarTime.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 
 #include <QDate>
 #include <QLocale>

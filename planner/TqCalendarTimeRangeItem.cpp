@@ -1,6 +1,6 @@
 #include "planner/TqCalendarTimeRangeItem.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "planner/TqCalendarSheetItem.h"
 #include "planner/TqCalendarView.h"
 

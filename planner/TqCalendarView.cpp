@@ -1,6 +1,6 @@
 #include "planner/TqCalendarView.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "planner/TqCalendarGraphicsView.h"
 #include "planner/TqCalendarModel.h"
 #include "planner/TqCalendarScene.h"

@@ -1,6 +1,6 @@
 #include "planner/TqCalendarWeeklyGrid.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "planner/TqCalendarTimeRangeItem.h"
 #include "planner/TqCalendarView.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "basis/TqTypes.h"
-#include "devicedriverkit/ErrorData.h"
-#include "devicedriverkit/StatusInfoBase.h"
+#include "TqTypes.h"
+#include "ErrorData.h"
+#include "StatusInfoBase.h"
 
 #include <QMetaType>
 #include <QString>

@@ -6,7 +6,7 @@
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/ConfigurationManager.h"
 #include "appblocks/MenuHandler.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "basis/SecretStore.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"

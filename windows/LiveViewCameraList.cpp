@@ -6,7 +6,7 @@
 #include "appblocks/CoreManager.h"
 #include "appblocks/StAlarmRecycler.h"
 #include "appblocks/StChannelRecycler.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "basis/StBlockSignals.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"

@@ -14,7 +14,7 @@
 #include "appscreens/EventExplorer.h"
 #include "appscreens/NodeInquiryWindow.h"
 #include "basis/DateTimeFormat.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"

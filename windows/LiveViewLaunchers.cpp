@@ -8,7 +8,7 @@
 #include "appblocks/VideoElement.h"
 #include "appscreens/ConnectionsDialog.h"
 #include "basis/Connect.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"

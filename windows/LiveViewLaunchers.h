@@ -2,8 +2,8 @@
 
 #include "appblocks/ApplActionIds.h"
 #include "appblocks/ControlModes.h"
-#include "basis/TqTypes.h"
-#include "devicedriverkit/RequestID.h"
+#include "TqTypes.h"
+#include "RequestID.h"
 #include "devicedriverkit/SBellAddressee.h"
 #include "devicedriverkit/SBellProfiles.h"
 #include "vocabulary/TStatusInfo.h"

@@ -9,7 +9,7 @@
 #include "appblocks/MenuHandler.h"
 #include "appblocks/TextElement.h"
 #include "appblocks/VideoElement.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"

@@ -6,7 +6,7 @@
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/VideoElement.h"
 #include "basis/FourCharEnum.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"

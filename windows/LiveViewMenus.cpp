@@ -15,7 +15,7 @@
 #include "appblocks/TextElement.h"
 #include "appblocks/ToolBarDefaults.h"
 #include "appblocks/VideoElement.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
@@ -25,7 +25,7 @@
 #include "devicestore/NodeDB.h"
 #include "eventstore/EventDB.h"
 #include "guidialogs/StringListChooser.h"
-#include "interfaces/INodeConfigSession.h"
+#include "devicedriverkit/INodeConfigSession.h"
 #include "windows/TqFrameTimeEdit.h"
 
 #include <QCoreApplication>

@@ -10,7 +10,7 @@
 #include "appblocks/StAlarmRecycler.h"
 #include "appblocks/StChannelRecycler.h"
 #include "appblocks/VideoElement.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "basis/StBlockSignals.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"

@@ -2,7 +2,7 @@
 
 #include "appblocks/ApplActionIds.h"
 #include "appblocks/MenuHandler.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "byteio/FileUtils.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewActions.h"

@@ -9,7 +9,7 @@
 #include "appblocks/StChannelRecycler.h"
 #include "appblocks/ToolBarDefaults.h"
 #include "appblocks/VideoElement.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewActions.h"

@@ -9,7 +9,7 @@
 #include "appscreens/ConnectionsDialog.h"
 #include "control/LiveViewAudio.h"
 #include "appscreens/ExportContainer.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "control/LiveViewEditContext.h"
 #include "control/LiveViewExposureWindows.h"
 #include "control/LiveViewGauges.h"

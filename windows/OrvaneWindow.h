@@ -1,11 +1,11 @@
 #pragma once
 
-#include "basis/TqTypes.h"
+#include "TqTypes.h"
 #include "control/LiveViewContext.h"
 #include "core/EPreferencesPage.h"
 #include "devicestore/NodeView.h"
 #include "printkit/PrintDialog.h"
-#include "devicedriverkit/RequestID.h"
+#include "RequestID.h"
 #include "devicedriverkit/SBellAddressee.h"
 #include "devicedriverkit/SBellProfiles.h"
 #include "devicedriverkit/SubViewFlags.h"

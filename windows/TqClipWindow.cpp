@@ -10,7 +10,7 @@
 #include "basis/DateTimeFormat.h"
 #include "basis/DisplayNames.h"
 #include "basis/ExceptionQt.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "core/TqGeneralPage.h"
 #include "core/TqMessageBox.h"
 #include "devicedriverkit/NodeDevice.h"

@@ -3,7 +3,7 @@
 #include "appblocks/ClipManager.h"
 #include "appblocks/MenuHandler.h"
 #include "appblocks/PlayerAggregate.h"
-#include "basis/TqTypes.h"
+#include "TqTypes.h"
 #include "devicestore/NodeTypes.h"
 #include "interfaces/IEventProducer.h"
 #include "tqcodec/TqPEGTime.h"

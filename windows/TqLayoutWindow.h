@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devicedriverkit/EPropertySet.h"
+#include "EPropertySet.h"
 #include "devicedriverkit/PropertyID.h"
 #include "viewwidgets/OnScreenDisplay.h"
 #include "windows/TqMainWindow.h"

@@ -1,7 +1,7 @@
 #include "windows/TqLayoutsFile.h"
 
 #include "appblocks/ApplSettingsKeys.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "byteio/FileUtils.h"
 #include "LogStream.h"
 

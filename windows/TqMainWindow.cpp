@@ -9,7 +9,7 @@
 #include "appblocks/LayoutViewer.h"
 #include "appblocks/StBlockActions.h"
 #include "basis/Connect.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "basis/PlainDecimal.h"
 #include "core/TqMessageBox.h"
 #include "core/TqWindowPlacement.h"

@@ -1,6 +1,6 @@
 #include "windows/TqScrollArea.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 
 #include <QKeyEvent>
 #include <QResizeEvent>

@@ -3,7 +3,7 @@
 #include "appblocks/AccessValidity.h"
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "basis/SecretStore.h"
 #include "core/TqMessageBox.h"
 #include "guiwidgets/PasswordCheckWidget.h"

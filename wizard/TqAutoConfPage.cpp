@@ -5,7 +5,7 @@
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/ConfigurationManager.h"
 #include "appblocks/NodeWidget.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "core/TqConnectionsPage.h"
 #include "core/TqMessageBox.h"
 #include "wizard/TqWizardData.h"

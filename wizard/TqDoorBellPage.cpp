@@ -7,7 +7,7 @@
 #include "appblocks/RemoteStations.h"
 #include "appblocks/SessionConfigurator.h"
 #include "basis/Connect.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "basis/StBlockSignals.h"
 #include "core/TqMessageBox.h"
 #include "doorstation/TqDoorBellWidget.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TStatusInfo.h"
-#include "devicedriverkit/EPropertySet.h"
+#include "EPropertySet.h"
 #include "devicedriverkit/SRemoteStations.h"
 #include "devicestore/NodeView.h"
 #include "wizard/TqWizardNodePage.h"

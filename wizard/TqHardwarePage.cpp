@@ -4,7 +4,7 @@
 #include "appblocks/ConfigurationManager.h"
 #include "appblocks/SessionConfigurator.h"
 #include "basis/Connect.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "basis/SignalInput.h"
 #include "devicedriverkit/DoorStationProperties.h"
 #include "wizard/BellCommitQuestion.h"

@@ -4,7 +4,7 @@
 #include "appblocks/NodeWidget.h"
 #include "basis/Connect.h"
 #include "basis/DisplayNames.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "core/TqMessageBox.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"

@@ -8,7 +8,7 @@
 #include "appblocks/CoreApplication.h"
 #include "appblocks/LayoutEditor.h"
 #include "appblocks/VideoElement.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "core/TqConnectionsPage.h"
 #include "core/TqMessageBox.h"
 #include "interfaces/INodeDevice.h"

@@ -4,7 +4,7 @@
 #include "appblocks/BackupManager.h"
 #include "appblocks/CoreManager.h"
 #include "appblocks/NetworkManager.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "core/TqMessageBox.h"
 #include "devicestore/NodeDB.h"
 #include "wizard/TqSelectWidget.h"

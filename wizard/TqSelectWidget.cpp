@@ -3,7 +3,7 @@
 #include "LogStream.h"
 #include "appblocks/NodeWidget.h"
 #include "basis/Connect.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "basis/StBlockSignals.h"
 #include "devicedriverkit/NodeDevice.h"
 #include "devicestore/NodeDB.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TStatusInfo.h"
-#include "basis/TqTypes.h"
+#include "TqTypes.h"
 #include "devicestore/NodeView.h"
 #include "interfaces/INodeDevice.h"
 

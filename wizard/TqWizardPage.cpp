@@ -3,7 +3,7 @@
 #include "LogStream.h"
 #include "appblocks/CoreManager.h"
 #include "basis/Connect.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "os/KeyboardState.h"
 #include "wizard/TqWizardWidget.h"
 

@@ -6,7 +6,7 @@
 #include "appblocks/CoreManager.h"
 #include "appblocks/LayoutEditor.h"
 #include "appblocks/RemoteStations.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "basis/SecretStore.h"
 #include "core/TqMessageBox.h"
 #include "core/TqPrefsTable.h"

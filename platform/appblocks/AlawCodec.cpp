@@ -1,7 +1,7 @@
 #include "appblocks/AlawCodec.h"
 
 #include "os/AudioDevices.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 
 #include <sndfile.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "basis/TqTypes.h"
+#include "TqTypes.h"
 
 // Names of the action and sub-menu numbers of the action table
 // (ApplActions.cpp) that code refers to one by one. Menu records and tool-bar

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "basis/FourCharEnum.h"
-#include "basis/TqTypes.h"
+#include "TqTypes.h"
 
 #include <QIcon>
 #include <QList>

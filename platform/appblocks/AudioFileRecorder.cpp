@@ -2,7 +2,7 @@
 
 #include "appblocks/AlawCodec.h"
 #include "appblocks/AlawGzip.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "os/AudioDevices.h"
 #include "os/Clock.h"
 

@@ -1,6 +1,6 @@
 #include "appblocks/BackupManager.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "LogStream.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDispatcher.h"

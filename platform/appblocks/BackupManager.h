@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appblocks/CoreManager.h"
-#include "basis/TqTypes.h"
+#include "TqTypes.h"
 
 #include <QPointer>
 #include <QString>

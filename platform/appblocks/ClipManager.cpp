@@ -1,7 +1,7 @@
 #include "appblocks/ClipManager.h"
 
 #include "appblocks/ApplSettings.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 
 #include <QAction>
 #include <QCoreApplication>

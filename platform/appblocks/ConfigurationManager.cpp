@@ -1,6 +1,6 @@
 #include "appblocks/ConfigurationManager.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "LogStream.h"
 #include "devicedriverkit/BellConfigurationText.h"
 #include "devicedriverkit/CameraRequestLog.h"

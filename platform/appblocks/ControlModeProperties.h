@@ -1,7 +1,7 @@
 #pragma once
 
-#include "basis/TqTypes.h"
-#include "devicedriverkit/EPropertySet.h"
+#include "TqTypes.h"
+#include "EPropertySet.h"
 #include "devicedriverkit/PropertyID.h"
 
 #include <QList>

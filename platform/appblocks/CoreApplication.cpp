@@ -1,6 +1,6 @@
 #include "appblocks/CoreApplication.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "basis/MetaTypes.h"
 #include "byteio/FileUtils.h"
 #include "commontools/Settings.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "basis/TqTypes.h"
-#include "basis/VersionNumber.h"
+#include "TqTypes.h"
+#include "VersionNumber.h"
 #include "devicestore/NodeView.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "appblocks/CoreManager.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "basis/NameOrder.h"
 #include "LogStream.h"
 #include "devicestore/Node.h"

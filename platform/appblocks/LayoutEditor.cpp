@@ -2,7 +2,7 @@
 
 #include "appblocks/LayoutElement.h"
 #include "appblocks/VideoElement.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "devicestore/NodeDB.h"
 #include "sim/SimNetwork.h"
 

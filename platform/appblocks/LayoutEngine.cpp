@@ -1,7 +1,7 @@
 #include "appblocks/LayoutEngine.h"
 
 #include "appblocks/LayoutElement.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 
 #include <QMouseEvent>
 #include <QPainter>

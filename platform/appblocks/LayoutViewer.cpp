@@ -6,7 +6,7 @@
 #include "appblocks/TextElement.h"
 #include "appblocks/VideoElement.h"
 #include "basis/FourCharEnum.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 
 #include <QAction>
 #include <QDomDocument>

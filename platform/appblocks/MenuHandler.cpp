@@ -9,7 +9,7 @@
 #include "appblocks/ToolBarDefaults.h"
 #include "basis/ExceptionQt.h"
 #include "basis/FourCharEnum.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "byteio/FileUtils.h"
 #include "devicedriverkit/TMultiOptions.h"
 #include "devicedriverkit/TProperty.h"

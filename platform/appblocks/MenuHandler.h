@@ -1,6 +1,6 @@
 #pragma once
 
-#include "basis/TqTypes.h"
+#include "TqTypes.h"
 #include "SApplMenu.h"
 #include "SApplToolBar.h"
 #include "TOptions.h"

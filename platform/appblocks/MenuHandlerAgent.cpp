@@ -3,7 +3,7 @@
 #include "appblocks/ApplActions.h"
 #include "appblocks/MenuHandler.h"
 #include "basis/FourCharEnum.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "appblocks/NetworkManager.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "LogStream.h"
 #include "devicestore/NodeDB.h"
 #include "sim/SimNetwork.h"

@@ -1,6 +1,6 @@
 #include "appblocks/NodeAlarms.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "os/Clock.h"
 
 namespace tq {

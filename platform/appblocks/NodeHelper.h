@@ -1,13 +1,13 @@
 #pragma once
 
 #include "appblocks/SPreviewSettings.h"
-#include "basis/TqTypes.h"
-#include "interfaces/IConciergeSession.h"
+#include "TqTypes.h"
+#include "devicedriverkit/IConciergeSession.h"
 #include "interfaces/IFormattingControlSession.h"
-#include "interfaces/INodeConfigSession.h"
+#include "devicedriverkit/INodeConfigSession.h"
 #include "interfaces/INodeDevice.h"
 #include "interfaces/IRecordingDiskSession.h"
-#include "devicedriverkit/EPropertySet.h"
+#include "EPropertySet.h"
 #include "devicedriverkit/PropertyID.h"
 #include "devicestore/NodeTypes.h"
 

@@ -3,7 +3,7 @@
 
 #include "appblocks/Playlist.h"
 #include "appblocks/VideoFrameDecoder.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "basis/LogThrottle.h"
 #include "devicedriverkit/ClipPlaybackSource.h"
 #include "devicedriverkit/LiveChannel.h"

@@ -2,7 +2,7 @@
 
 #include "appblocks/VideoFrameDecoder.h"
 #include "TStatusInfo.h"
-#include "basis/TqTypes.h"
+#include "TqTypes.h"
 #include "devicedriverkit/PlaybackChannelParams.h"
 #include "devicedriverkit/SubViewFlags.h"
 #include "devicedriverkit/Property.h"

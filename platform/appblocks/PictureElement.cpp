@@ -1,6 +1,6 @@
 #include "appblocks/PictureElement.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 
 #include <QDomElement>
 #include <QMouseEvent>

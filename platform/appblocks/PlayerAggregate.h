@@ -1,11 +1,11 @@
 #pragma once
 
-#include "basis/TqTypes.h"
+#include "TqTypes.h"
 #include "appblocks/Playlist.h"
 #include "devicedriverkit/PlaybackChannelParams.h"
 #include "tqcodec/TqPEGTime.h"
 
-#include "basis/TqTypes.h"
+#include "TqTypes.h"
 
 #include <QObject>
 #include <QPointer>

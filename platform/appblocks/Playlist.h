@@ -1,6 +1,6 @@
 #pragma once
 
-#include "basis/TqTypes.h"
+#include "TqTypes.h"
 #include "tqcodec/TqPEGTime.h"
 
 #include <QList>

@@ -3,7 +3,7 @@
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/RemoteStationDialog.h"
 #include "appblocks/RemoteStationsDialog.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "devicedriverkit/RecordJson.h"
 #include "devicedriverkit/SipAccount.h"
 

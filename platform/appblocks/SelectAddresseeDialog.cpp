@@ -1,7 +1,7 @@
 #include "appblocks/SelectAddresseeDialog.h"
 
 #include "appblocks/ApplSettingsKeys.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

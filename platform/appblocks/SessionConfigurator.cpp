@@ -2,7 +2,7 @@
 
 #include "appblocks/ControlModeProperties.h"
 #include "appblocks/ControlModes.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "devicedriverkit/ConciergeSession.h"
 #include "devicedriverkit/ConfigSet.h"
 #include "devicedriverkit/PropertyValues.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "basis/TqTypes.h"
-#include "devicedriverkit/EPropertySet.h"
+#include "TqTypes.h"
+#include "EPropertySet.h"
 #include "devicedriverkit/SBellAddressee.h"
 #include "devicedriverkit/SBellConfig.h"
 #include "devicedriverkit/SBellProfiles.h"
@@ -12,8 +12,8 @@
 #include "devicedriverkit/SRemoteStations.h"
 #include "devicedriverkit/SRingDev.h"
 #include "devicedriverkit/SVoipProfileEntry.h"
-#include "interfaces/IConciergeSession.h"
-#include "interfaces/INodeConfigSession.h"
+#include "devicedriverkit/IConciergeSession.h"
+#include "devicedriverkit/INodeConfigSession.h"
 
 #include <QList>
 #include <QMap>

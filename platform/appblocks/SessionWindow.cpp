@@ -2,7 +2,7 @@
 
 #include "appblocks/SessionWindowListener.h"
 #include "basis/Connect.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "LogStream.h"
 #include "TOptions.h"
 #include "devicedriverkit/ConfigSession.h"

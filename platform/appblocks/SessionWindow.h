@@ -1,11 +1,11 @@
 #pragma once
 
 #include "appblocks/NodeHelper.h"
-#include "basis/TqTypes.h"
+#include "TqTypes.h"
 #include "TStatusInfo.h"
 #include "devicedriverkit/AlarmEvent.h"
 #include "devicedriverkit/EAlarmType.h"
-#include "devicedriverkit/EPropertySet.h"
+#include "EPropertySet.h"
 #include "devicedriverkit/PropertyID.h"
 #include "guidevices/JoyStickAdapter.h"
 

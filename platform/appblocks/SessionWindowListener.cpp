@@ -1,6 +1,6 @@
 #include "appblocks/SessionWindowListener.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "LogStream.h"
 #include "devicedriverkit/NotificationMessage.h"
 

@@ -1,6 +1,6 @@
 #include "appblocks/VideoElement.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "sim/SimCamera.h"
 
 #include <QDomElement>

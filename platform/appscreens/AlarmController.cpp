@@ -1,6 +1,6 @@
 #include "appscreens/AlarmController.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 
 namespace tq {
 

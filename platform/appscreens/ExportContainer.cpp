@@ -1,6 +1,6 @@
 #include "appscreens/ExportContainer.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "devicedriverkit/RecordingFrameSource.h"
 #include "tqcodec/ClipExport.h"
 

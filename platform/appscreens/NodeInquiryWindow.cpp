@@ -2,7 +2,7 @@
 
 #include "appblocks/CoreManager.h"
 #include "appscreens/EventExplorer.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 
 #include <QVBoxLayout>
 

@@ -1,6 +1,6 @@
 #include "basis/Connect.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 
 namespace tq {
 

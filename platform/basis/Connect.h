@@ -1,6 +1,6 @@
 #pragma once
 
-#include "basis/QtSignal.h"
+#include "QtSignal.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #include "basis/SecretStore.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "byteio/FileUtils.h"
 #include "LogStream.h"
 

@@ -1,6 +1,6 @@
 #include "commontools/BoundedCount.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "LogStream.h"
 
 namespace tq {

@@ -1,6 +1,6 @@
 #include "commontools/Settings.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "LogStream.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "devicedriverkit/ConciergeSession.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDispatcher.h"
 #include "sim/SimDoorStation.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "devicedriverkit/ConciergeRecords.h"
-#include "interfaces/IConciergeSession.h"
+#include "devicedriverkit/IConciergeSession.h"
 
 #include <QObject>
 

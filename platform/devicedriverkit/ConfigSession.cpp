@@ -1,6 +1,6 @@
 #include "devicedriverkit/ConfigSession.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "LogStream.h"
 #include "devicedriverkit/NodeDevice.h"
 #include "sim/SimCameraConfig.h"

@@ -2,7 +2,7 @@
 
 #include "devicedriverkit/PresetWindows.h"
 
-#include "interfaces/INodeConfigSession.h"
+#include "devicedriverkit/INodeConfigSession.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "devicedriverkit/FormattingSession.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "LogStream.h"
 #include "os/Clock.h"
 #include "sim/SimNetwork.h"

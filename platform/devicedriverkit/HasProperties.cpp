@@ -1,6 +1,6 @@
 #include "devicedriverkit/HasProperties.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "devicedriverkit/ConfigSet.h"
 #include "devicedriverkit/Profiles.h"
 #include "devicedriverkit/TimeTable.h"

@@ -3,7 +3,7 @@
 #include "devicedriverkit/HttpResponse.h"
 #include "devicedriverkit/NodeDevice.h"
 #include "devicedriverkit/NodeUrl.h"
-#include "devicedriverkit/RequestID.h"
+#include "RequestID.h"
 
 namespace tq {
 

@@ -1,6 +1,6 @@
 #include "devicedriverkit/LiveChannel.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "LogStream.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"

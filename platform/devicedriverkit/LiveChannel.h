@@ -1,8 +1,8 @@
 #pragma once
 
 #include "TStatusInfo.h"
-#include "basis/QtSignal.h"
-#include "basis/TqTypes.h"
+#include "QtSignal.h"
+#include "TqTypes.h"
 #include "interfaces/INodeLiveChannel.h"
 #include "interfaces/ISendsUndecodedTqPEGFrames.h"
 #include "sim/SimFrameLoop.h"

@@ -1,6 +1,6 @@
 #include "devicedriverkit/LongProperty.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 
 namespace tq {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devicedriverkit/MediaFileInfo.h"
+#include "MediaFileInfo.h"
 
 #include <QByteArray>
 #include <QJsonValue>

@@ -1,6 +1,6 @@
 #include "devicedriverkit/NodeDevice.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "LogStream.h"
 #include "appblocks/ApplDefaults.h"
 #include "devicedriverkit/ClipNodeDevice.h"

@@ -1,6 +1,6 @@
 #include "devicedriverkit/PlaybackChannel.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "LogStream.h"
 #include "devicedriverkit/CardPlaybackSource.h"
 #include "devicedriverkit/LiveChannel.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "basis/TqTypes.h"
-#include "devicedriverkit/ErrorData.h"
+#include "TqTypes.h"
+#include "ErrorData.h"
 #include "tqcodec/ClipError.h"
 
 #include <QByteArray>

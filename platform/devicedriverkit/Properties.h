@@ -6,7 +6,7 @@
 
 #include "TOptions.h"
 #include "devicedriverkit/ConfigSet.h"
-#include "devicedriverkit/EPropertySet.h"
+#include "EPropertySet.h"
 #include "devicedriverkit/ExposureWindow.h"
 #include "devicedriverkit/HasProperties.h"
 #include "devicedriverkit/LongProperty.h"

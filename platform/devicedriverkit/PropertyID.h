@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devicedriverkit/EPropertySet.h"
+#include "EPropertySet.h"
 
 #include <QHashFunctions>
 #include <QMetaType>

@@ -1,6 +1,6 @@
 #include "devicedriverkit/PropertyMap.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 
 #include <algorithm>
 

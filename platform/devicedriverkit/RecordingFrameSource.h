@@ -1,6 +1,6 @@
 #pragma once
 
-#include "basis/TqTypes.h"
+#include "TqTypes.h"
 #include "sim/SimFrameLoop.h"
 #include "sim/SimRecording.h"
 #include "tqcodec/FrameSource.h"

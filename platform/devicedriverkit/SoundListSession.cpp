@@ -1,6 +1,6 @@
 #include "devicedriverkit/SoundListSession.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "devicedriverkit/MediaListAnswer.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDispatcher.h"

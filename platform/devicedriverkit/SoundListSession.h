@@ -1,7 +1,7 @@
 #pragma once
 
 #include "interfaces/ISoundListSession.h"
-#include "basis/TqTypes.h"
+#include "TqTypes.h"
 #include "devicedriverkit/HttpResponse.h"
 #include "TStatusInfo.h"
 

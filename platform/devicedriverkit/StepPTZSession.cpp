@@ -1,6 +1,6 @@
 #include "devicedriverkit/StepPTZSession.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "devicedriverkit/Properties.h"
 #include "LogStream.h"
 #include "sim/SimCameraConfig.h"

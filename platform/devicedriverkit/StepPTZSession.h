@@ -1,7 +1,7 @@
 #pragma once
 
-#include "basis/QtSignal.h"
-#include "basis/TqTypes.h"
+#include "QtSignal.h"
+#include "TqTypes.h"
 #include "TStatusInfo.h"
 #include "interfaces/IClickWindowControl.h"
 #include "interfaces/IStepPTZControlSession.h"

@@ -1,6 +1,6 @@
 #include "devicestore/IPDeviceNode.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "basis/SecretStore.h"
 #include "LogStream.h"
 #include "interfaces/IPersistDestination.h"

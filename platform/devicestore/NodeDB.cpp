@@ -1,6 +1,6 @@
 #include "devicestore/NodeDB.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "basis/MetaTypes.h"
 #include "basis/SecretStore.h"
 #include "commontools/BoundedCount.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "basis/TqTypes.h"
+#include "TqTypes.h"
 #include "devicestore/Environments.h"
 #include "devicestore/GlobalNetworkProxy.h"
 #include "devicestore/Node.h"

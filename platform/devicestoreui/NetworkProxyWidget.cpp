@@ -1,6 +1,6 @@
 #include "devicestoreui/NetworkProxyWidget.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "LogStream.h"
 #include "devicestore/NodeDB.h"
 #include "nethttp/NetworkProxyFactoryQt.h"

@@ -1,6 +1,6 @@
 #include "eventstore/EventDB.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 
 #include <QDir>
 #include <QFileInfo>

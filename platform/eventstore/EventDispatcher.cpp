@@ -1,7 +1,7 @@
 #include "eventstore/EventDispatcher.h"
 
 #include "basis/ExceptionQt.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "LogStream.h"
 #include "devicedriverkit/NotificationMessage.h"
 #include "eventstore/EventDB.h"

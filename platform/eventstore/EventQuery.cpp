@@ -1,6 +1,6 @@
 #include "eventstore/EventQuery.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 
 #include <QStringList>
 

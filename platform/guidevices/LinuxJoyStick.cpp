@@ -1,6 +1,6 @@
 #include "guidevices/LinuxJoyStick.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "guidevices/QJoyStickButtonEvent.h"
 
 #include <QFile>

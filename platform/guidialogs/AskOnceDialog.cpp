@@ -1,7 +1,7 @@
 #include "guidialogs/AskOnceDialog.h"
 
 #include "appblocks/ApplSettings.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 
 #include <QCheckBox>
 #include <QSettings>

@@ -1,6 +1,6 @@
 #include "guidialogs/LogonWidget.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "guitools/UserManager.h"
 
 #include <QDialogButtonBox>

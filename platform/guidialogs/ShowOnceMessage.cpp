@@ -1,6 +1,6 @@
 #include "guidialogs/ShowOnceMessage.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 
 namespace tq {
 

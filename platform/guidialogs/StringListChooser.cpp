@@ -1,6 +1,6 @@
 #include "guidialogs/StringListChooser.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

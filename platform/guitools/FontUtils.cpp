@@ -1,6 +1,6 @@
 #include "guitools/FontUtils.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -1,6 +1,6 @@
 #include "guitools/Language.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "byteio/FileUtils.h"
 
 #include <QCoreApplication>

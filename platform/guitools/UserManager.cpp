@@ -1,6 +1,6 @@
 #include "guitools/UserManager.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "basis/SecretStore.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #include "guitools/WindowGeometry.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "LogStream.h"
 
 #include <QGuiApplication>

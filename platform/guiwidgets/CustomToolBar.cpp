@@ -1,7 +1,7 @@
 #include "guiwidgets/CustomToolBar.h"
 
 #include "appblocks/ApplActions.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "basis/PlainDecimal.h"
 
 #include <QActionEvent>

@@ -1,6 +1,6 @@
 #include "nethttp/HTTPConnectionQt.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "byteio/FileUtils.h"
 #include "LogStream.h"
 

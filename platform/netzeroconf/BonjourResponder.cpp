@@ -1,6 +1,6 @@
 #include "netzeroconf/BonjourResponder.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 
 #include <atomic>
 

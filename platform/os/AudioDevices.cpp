@@ -1,6 +1,6 @@
 #include "os/AudioDevices.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 
 #include <QAudioDeviceInfo>
 #include <QAudioInput>

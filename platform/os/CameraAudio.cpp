@@ -1,6 +1,6 @@
 #include "os/CameraAudio.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 
 #include <QAudioDeviceInfo>
 #include <QAudioInput>

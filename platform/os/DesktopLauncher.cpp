@@ -1,6 +1,6 @@
 #include "os/DesktopLauncher.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

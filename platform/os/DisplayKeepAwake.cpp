@@ -1,6 +1,6 @@
 #include "os/DisplayKeepAwake.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 
 namespace tq {
 

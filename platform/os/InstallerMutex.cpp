@@ -1,6 +1,6 @@
 #include "os/InstallerMutex.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 
 #include <QDir>
 #include <QFile>

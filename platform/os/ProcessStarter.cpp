@@ -1,6 +1,6 @@
 #include "os/ProcessStarter.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 
 #include <QFileInfo>
 #include <QProcess>

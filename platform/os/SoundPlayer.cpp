@@ -1,6 +1,6 @@
 #include "os/SoundPlayer.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 
 #include <QAudioDeviceInfo>
 #include <QCoreApplication>

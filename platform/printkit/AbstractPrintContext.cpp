@@ -1,7 +1,7 @@
 #include "printkit/AbstractPrintContext.h"
 
 #include "appblocks/ApplSettings.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "byteio/FileUtils.h"
 #include "printkit/PageSetupDialog.h"
 

@@ -1,7 +1,7 @@
 #include "setupdialogs/FormatDialogConfig.h"
 
 #include "LogStream.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "devicestore/NodeDB.h"
 #include "guitools/WindowFlags.h"
 #include "setupdialogs/FormattingProgress.h"

@@ -1,6 +1,6 @@
 #include "sim/SimCameraConfig.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "LogStream.h"
 #include "TOptions.h"
 #include "devicedriverkit/Properties.h"

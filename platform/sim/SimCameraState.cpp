@@ -1,7 +1,7 @@
 #include "sim/SimCameraState.h"
 
 #include "LogStream.h"
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "basis/SecretStore.h"
 #include "byteio/FileUtils.h"
 #include "sim/SimCameraConfig.h"

@@ -1,6 +1,6 @@
 #include "sim/SimDispatcher.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "os/Clock.h"
 #include "sim/SimNetwork.h"
 #include "LogStream.h"

@@ -1,7 +1,7 @@
 #include "sim/SimEvents.h"
 
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "LogStream.h"
 #include "devicedriverkit/ConciergeRecords.h"
 #include "devicedriverkit/DoorStationProperties.h"

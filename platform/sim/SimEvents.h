@@ -1,8 +1,8 @@
 #pragma once
 
 #include "appblocks/ControlModeProperties.h"
-#include "basis/TqTypes.h"
-#include "devicedriverkit/EPropertySet.h"
+#include "TqTypes.h"
+#include "EPropertySet.h"
 #include "sim/SimEvent.h"
 #include "sim/SimNetwork.h"
 

@@ -1,6 +1,6 @@
 #include "sim/SimIntercom.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "os/Clock.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDispatcher.h"

@@ -1,6 +1,6 @@
 #include "sim/SimNetwork.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "LogStream.h"
 #include "sim/SimEvents.h"
 #include "sim/SimNetworkFile.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devicedriverkit/EPropertySet.h"
+#include "EPropertySet.h"
 #include "devicedriverkit/PropertyMap.h"
 #include "sim/SimCamera.h"
 

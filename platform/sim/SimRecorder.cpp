@@ -1,6 +1,6 @@
 #include "sim/SimRecorder.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "LogStream.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"

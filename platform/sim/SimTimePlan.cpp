@@ -1,6 +1,6 @@
 #include "sim/SimTimePlan.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "LogStream.h"
 #include "devicedriverkit/ConfigSet.h"
 #include "devicedriverkit/Properties.h"

@@ -1,6 +1,6 @@
 #include "tqcodec/ClipExport.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "tqcodec/ClipWriter.h"
 
 namespace tq {

@@ -1,6 +1,6 @@
 #include "tqcodec/ClipFile.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "tqcodec/ClipFormat.h"
 #include "tqcodec/JpegMarkers.h"
 

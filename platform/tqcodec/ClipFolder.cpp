@@ -1,6 +1,6 @@
 #include "tqcodec/ClipFolder.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 
 #include <QDirIterator>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "tqcodec/ClipRecording.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "tqcodec/ClipFile.h"
 #include "tqcodec/ClipFolder.h"
 

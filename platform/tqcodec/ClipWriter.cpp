@@ -1,6 +1,6 @@
 #include "tqcodec/ClipWriter.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "tqcodec/ClipFormat.h"
 
 #include <QSaveFile>

@@ -1,6 +1,6 @@
 #include "tqm/tqmApplication.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "updateagent/UpdateAgent.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "basis/VersionNumber.h"
+#include "VersionNumber.h"
 
 #include <QList>
 #include <QPair>

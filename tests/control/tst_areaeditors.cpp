@@ -5,7 +5,7 @@
 #include "appblocks/VideoElement.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/SubViewSet.h"
-#include "interfaces/INodeConfigSession.h"
+#include "devicedriverkit/INodeConfigSession.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimJournal.h"
 #include "sim/SimMotionWindows.h"

@@ -4,7 +4,7 @@
 #include "appblocks/TextElement.h"
 #include "appblocks/VideoElement.h"
 #include "devicedriverkit/Properties.h"
-#include "interfaces/INodeConfigSession.h"
+#include "devicedriverkit/INodeConfigSession.h"
 #include "interfaces/IStepPTZControlSession.h"
 #include "sim/SimCameraConfig.h"
 #include "support/LiveWindowFixture.h"

@@ -2,7 +2,7 @@
 
 #include "appblocks/VideoElement.h"
 #include "devicedriverkit/Properties.h"
-#include "interfaces/INodeConfigSession.h"
+#include "devicedriverkit/INodeConfigSession.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimGeometryCorrections.h"
 #include "sim/SimJournal.h"

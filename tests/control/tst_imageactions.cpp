@@ -11,7 +11,7 @@
 #include "control/LiveViewImageActions.h"
 #include "devicedriverkit/BaseDefWindow.h"
 #include "devicedriverkit/Properties.h"
-#include "interfaces/INodeConfigSession.h"
+#include "devicedriverkit/INodeConfigSession.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimJournal.h"
 #include "sim/SimNetwork.h"

@@ -8,7 +8,7 @@
 #include "appblocks/VideoElement.h"
 #include "core/TqPrefsTable.h"
 #include "devicedriverkit/Properties.h"
-#include "interfaces/INodeConfigSession.h"
+#include "devicedriverkit/INodeConfigSession.h"
 #include "appblocks/MenuHandler.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimNetwork.h"

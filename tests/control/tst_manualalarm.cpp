@@ -6,7 +6,7 @@
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
 #include "devicedriverkit/TimeTable.h"
-#include "interfaces/INodeConfigSession.h"
+#include "devicedriverkit/INodeConfigSession.h"
 #include "os/Clock.h"
 #include "planner/TqAlarmPlanner.h"
 #include "planner/TqAlarmPlannerView.h"

@@ -10,7 +10,7 @@
 #include "devicedriverkit/Properties.h"
 #include "guidialogs/StringListChooser.h"
 #include "guidialogs/AskOnceDialog.h"
-#include "interfaces/INodeConfigSession.h"
+#include "devicedriverkit/INodeConfigSession.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimJournal.h"
 #include "support/LiveWindowFixture.h"

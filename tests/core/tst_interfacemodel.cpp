@@ -1,3 +1,5 @@
+#include "devicedriverkit/IConciergeSession.h"
+#include "devicedriverkit/INodeConfigSession.h"
 #include "interfaces/Interfaces.h"
 #include "support/TestEnvironment.h"
 

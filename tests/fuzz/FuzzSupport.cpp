@@ -1,6 +1,6 @@
 #include "FuzzSupport.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "basis/SecretStore.h"
 #include "support/TestEnvironment.h"
 

@@ -3,7 +3,7 @@
 // time look-ups, a range as an export source). Anything but a clean
 // refusal or a clean read is a finding.
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "tqcodec/ClipFile.h"
 
 #include <QBuffer>

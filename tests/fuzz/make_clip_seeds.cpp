@@ -2,7 +2,7 @@
 // valid clips written by the program's own writer and damaged copies of
 // them, so that fuzzing starts from inputs that reach deep into the reader.
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 #include "tqcodec/ClipWriter.h"
 
 #include <QByteArray>

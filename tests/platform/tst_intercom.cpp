@@ -6,7 +6,7 @@
 #include "support/TestEnvironment.h"
 
 #include "appblocks/NodeWidget.h"
-#include "devicedriverkit/EPropertySet.h"
+#include "EPropertySet.h"
 #include "os/CameraAudio.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimCameraSound.h"

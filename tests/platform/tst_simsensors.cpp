@@ -1,7 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include "appblocks/SessionWindow.h"
-#include "interfaces/INodeConfigSession.h"
+#include "devicedriverkit/INodeConfigSession.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
 #include "eventstore/EventDB.h"

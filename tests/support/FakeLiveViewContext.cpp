@@ -4,7 +4,7 @@
 #include "appblocks/MenuHandler.h"
 #include "appblocks/PlayerAggregate.h"
 #include "appblocks/VideoElement.h"
-#include "interfaces/INodeConfigSession.h"
+#include "devicedriverkit/INodeConfigSession.h"
 
 #include <QAction>
 #include <QFile>

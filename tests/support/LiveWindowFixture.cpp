@@ -6,7 +6,7 @@
 #include "devicestore/IPDeviceNode.h"
 #include "guidialogs/AskOnceDialog.h"
 #include "devicestore/NodeDB.h"
-#include "interfaces/INodeConfigSession.h"
+#include "devicedriverkit/INodeConfigSession.h"
 #include "support/SimFixture.h"
 #include "support/StartWizardCanceller.h"
 #include "windows/OrvaneWindow.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/OrvaneUsers.h"
-#include "devicedriverkit/EPropertySet.h"
+#include "EPropertySet.h"
 #include "devicestore/NodeView.h"
 #include "support/FakePrimaryScreen.h"
 

@@ -1,6 +1,6 @@
 #include "support/LogCapture.h"
 
-#include "basis/LogQt.h"
+#include "LogQt.h"
 
 namespace orvanetest {
 

@@ -4,7 +4,7 @@
 #include "appblocks/TextElement.h"
 #include "appblocks/VideoElement.h"
 #include "core/OrvaneUsers.h"
-#include "interfaces/INodeConfigSession.h"
+#include "devicedriverkit/INodeConfigSession.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
 #include "devicestore/NodeView.h"

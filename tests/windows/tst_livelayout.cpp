@@ -9,7 +9,7 @@
 #include "appblocks/VideoElement.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
-#include "interfaces/INodeConfigSession.h"
+#include "devicedriverkit/INodeConfigSession.h"
 #include "sim/SimJournal.h"
 #include "support/FakeKeyboardState.h"
 #include "support/LiveWindowFixture.h"

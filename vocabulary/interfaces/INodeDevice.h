@@ -2,9 +2,9 @@
 
 #include "interfaces/IEventProducer.h"
 #include "interfaces/INodeDeviceError.h"
-#include "basis/QtSignal.h"
-#include "basis/TqTypes.h"
-#include "basis/VersionNumber.h"
+#include "QtSignal.h"
+#include "TqTypes.h"
+#include "VersionNumber.h"
 #include "TStatusInfo.h"
 
 #include <boost/shared_ptr.hpp>

@@ -3,8 +3,8 @@
 #include "interfaces/IInterface.h"
 #include "interfaces/INodeDeviceError.h"
 #include "interfaces/IRequiresAsyncActivation.h"
-#include "basis/QtSignal.h"
-#include "basis/TqTypes.h"
+#include "QtSignal.h"
+#include "TqTypes.h"
 #include "TStatusInfo.h"
 
 namespace tq {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "basis/QtSignal.h"
-#include "devicedriverkit/MediaFileInfo.h"
-#include "devicedriverkit/RequestID.h"
+#include "QtSignal.h"
+#include "MediaFileInfo.h"
+#include "RequestID.h"
 
 #include <QByteArray>
 #include <QString>

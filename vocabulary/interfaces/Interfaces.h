@@ -84,12 +84,13 @@
 #include "interfaces/IStoryModeControlExtQt.h"
 
 // Camera sessions and devices
+// (The configuration and concierge sessions are written in the device driver
+// kit's property and record types and live beside them: devicedriverkit/.)
 #include "interfaces/INodeSession.h"
 #include "interfaces/IRequiresAsyncActivation.h"
 #include "interfaces/INodeDeviceError.h"
 #include "interfaces/INodeDevice.h"
 #include "interfaces/IContextSwitch.h"
-#include "interfaces/INodeConfigSession.h"
 #include "interfaces/INodeAlarmSession.h"
 #include "interfaces/IAlarmSession.h"
 #include "interfaces/IEventProducer.h"
@@ -97,7 +98,6 @@
 #include "interfaces/INodeLiveChannel.h"
 #include "interfaces/INodePlaybackChannel.h"
 #include "interfaces/IRecordingDiskSession.h"
-#include "interfaces/IConciergeSession.h"
 #include "interfaces/IMediaArchiveSession.h"
 #include "interfaces/IObjectTrackingSession.h"
 #include "interfaces/IFormattingControl.h"

@@ -1,4 +1,4 @@
-#include "basis/LogQt.h"
+#include "LogQt.h"
 
 #include <QByteArray>
 #include <QFile>

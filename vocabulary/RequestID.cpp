@@ -1,4 +1,4 @@
-#include "devicedriverkit/RequestID.h"
+#include "RequestID.h"
 
 namespace tq {
 

@@ -1,4 +1,4 @@
-#include "devicedriverkit/ErrorData.h"
+#include "ErrorData.h"
 
 namespace tq {
 

@@ -1,4 +1,4 @@
-#include "basis/QtSignal.h"
+#include "QtSignal.h"
 
 namespace tq {
 

@@ -1,4 +1,4 @@
-#include "basis/VersionNumber.h"
+#include "VersionNumber.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 #include "interfaces/IContextSwitch.h"
 #include "interfaces/INodeSession.h"
 #include "interfaces/INodeDevice.h"
-#include "devicedriverkit/EPropertySet.h"
+#include "EPropertySet.h"
 #include "devicedriverkit/HasProperties.h"
 
 #include <boost/shared_ptr.hpp>
