@@ -10,3 +10,25 @@ set(ORVANE_LAYERS vocabulary platform core doorstation options planner wizard co
 # The system's own folders: everything above the stand-ins.
 set(ORVANE_SYSTEM_DIRS ${ORVANE_LAYERS})
 list(REMOVE_ITEM ORVANE_SYSTEM_DIRS vocabulary platform)
+
+# orvane_check_layers(<target>...): the named targets are built only after
+# every include of the vocabulary and the system folders has been found in
+# order. The check runs again when a source of those folders changes.
+function(orvane_check_layers)
+  set(sources)
+  foreach(dir vocabulary ${ORVANE_SYSTEM_DIRS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+      ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+    list(APPEND sources ${found})
+  endforeach()
+  set(stamp ${CMAKE_BINARY_DIR}/layers-checked.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DORVANE_SOURCE_DIR=${CMAKE_SOURCE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${sources} ${CMAKE_SOURCE_DIR}/cmake/Layers.cmake ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake
+    COMMENT "Checking that every folder includes only the folders below it" VERBATIM)
+  add_custom_target(orvane_layers DEPENDS ${stamp})
+  foreach(target ${ARGN})
+    add_dependencies(${target} orvane_layers)
+  endforeach()
+endfunction()
