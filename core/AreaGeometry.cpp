@@ -8,6 +8,7 @@
 #include "viewwidgets/CoordinateSystem.h"
 #include "viewwidgets/OnScreenControl.h"
 #include "viewwidgets/OnScreenHelper.h"
+#include "viewwidgets/OnScreenPolygonControl.h"
 #include "viewwidgets/OnScreenRectControl.h"
 #include "viewwidgets/TOEParameters.h"
 
