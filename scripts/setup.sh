@@ -52,7 +52,7 @@ program_up_to_date() {
     [ -x "$BUILD_DIR/orvane" ] && [ -f "$stamp" ] || return 1
     local sources=()
     local name
-    for name in CMakeLists.txt app core windows control doorstation planner options wizard forms platform \
+    for name in CMakeLists.txt cmake app core windows control doorstation planner options wizard forms platform \
         vocabulary resources tools; do
         [ -e "$ROOT_DIR/$name" ] && sources+=("$ROOT_DIR/$name")
     done
