@@ -22,12 +22,8 @@
 #include "control/LiveViewOperationMode.h"
 #include "control/LiveViewSessionActions.h"
 #include "core/TqMessageBox.h"
-#include "guitools/WindowFlags.h"
 #include "guiwidgets/StatusBar.h"
-#include "options/TqOptionsDialog.h"
 #include "printkit/SimplePrintContext.h"
-#include "os/KeyboardState.h"
-#include "devicedriverkit/HttpResponse.h"
 #include "windows/LiveViewCameraList.h"
 #include "windows/LiveViewAccess.h"
 #include "control/LiveViewControlModes.h"
@@ -61,7 +57,6 @@
 #include <QMetaObject>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTimer>
 #include <QWindowStateChangeEvent>
 
 namespace {
@@ -307,7 +302,7 @@ void OrvaneWindow::enableActions()
     m_status->resetTimeDisplay();
 }
 
-// ---- Later work ------------------------------------------------------------------------
+// ---- Printing ------------------------------------------------------------------------
 
 void OrvaneWindow::print(tq::PrintDialog kind)
 {
@@ -340,13 +335,6 @@ void OrvaneWindow::setStyleSheetString(const QString& text)
                 element->setStyleSheet(sStyleSheetString);
         }
     }
-}
-
-// ---- Cameras of the views and the sequencer --------------------------------------------
-
-tq::NodeIDList OrvaneWindow::layoutNodeIds() const
-{
-    return m_state.views[m_state.currentView].nodes;
 }
 
 // ---- Events ------------------------------------------------------------------------
@@ -493,6 +481,11 @@ tq::NodeID OrvaneWindow::mainNode() const
     return m_state.mainNode;
 }
 
+tq::NodeIDList OrvaneWindow::layoutNodeIds() const
+{
+    return m_state.views[m_state.currentView].nodes;
+}
+
 bool OrvaneWindow::nodesUpToDate() const
 {
     return m_state.nodesUpToDate;
@@ -508,7 +501,7 @@ bool OrvaneWindow::hasSlot(const char* signature) const
     return metaObject()->indexOfSlot(QMetaObject::normalizedSignature(signature).constData()) >= 0;
 }
 
-// ---- LiveViewContext ----------------------------------------------------------------
+// ---- LiveViewContext: the window, its slots by name, its state changes ---------------
 
 QWidget* OrvaneWindow::windowWidget()
 {
