@@ -97,6 +97,10 @@ class VideoElement;
 // family (the action table connects to the window's slots by signature, and
 // other code calls them by name), the state that several families read
 // (LiveViewShared::State), and its own shell: construction, teardown, events and printing.
+// The shell is in OrvaneWindow.cpp; the forwarders are in OrvaneWindowSlots.cpp
+// (the window's own families) and OrvaneWindowControlSlots.cpp (the
+// camera-control families), one group per family; what the families ask of
+// the window's base classes is in OrvaneWindowRoles.cpp.
 // See docs/architecture.md, "Live-view window composition".
 //
 // It is built in two stages: the constructor sets the window up (name
@@ -430,100 +434,18 @@ public:
     TqAlarmPlanner* alarmPlanner() const;
 
 public slots:
+    // The slots are grouped by where their bodies are: the window's own, then
+    // the forwarders of OrvaneWindowSlots.cpp and of OrvaneWindowControlSlots.cpp,
+    // one group per family in the order of those files.
+
+    // ---- OrvaneWindow: printing and focus (OrvaneWindow.cpp) --------------------------------
     // Prints the images the current view shows.
     void print(tq::PrintDialog kind) override;
-    // Control modes and sensor arming: a mode applied to the tool bars (and
-    // with apply to the main camera), the Event bar's switches, a
-    // control-mode menu entry, and the refreshes of the Event bar, the
-    // recording and the microphone actions.
-    void applyControlMode(int mode, bool apply);
-    void setRecordingMode(bool on);
-    void setVideoMotionMode(bool on);
-    void setPIRMode(bool on);
-    void setMicrophoneMode(bool on);
-    void setSignalInputMode(bool on);
-    void setTemperatureMode(bool on);
-    void setIlluminationMode(bool on);
-    void setControlMode();
-    void setupEventMenus(const tq::NodeID& id);
-    void enableRecordingActions(const tq::NodeID& id);
-    void enableMicroActions(const tq::NodeID& id);
-    void enableMicro(const tq::NodeID& id, bool enable);
-    // Notification actions: the play-sound switch and its menu entries, the
-    // hint after an event-recording mode, the call and e-mail menus, the
-    // refresh of the notification actions.
-    void setPlaySoundMode(bool on);
-    void setPlaySoundMode();
-    void setCallActionMode(bool on);
-    void setCallActionMode();
-    void setEmailActionMode(bool on);
-    void setEmailActionMode();
-    void checkEventTrigger(int mode);
-    void updateCallActionMenu();
-    void updateEmailActionMenu();
-    void enableNotificationActions(const tq::NodeID& id);
-    // Style sheets: loads the style sheet of a chosen entry of the
-    // style-sheet sub-menu.
-    void setStyleSheet(QAction* action);
+    void focusGained(tq::LayoutElement* element) override;
+    void focusLost(tq::LayoutElement* element) override;
+    void focusChanged() override;
 
-    // Texts and tool tips.
-    void setActionTexts();
-    void setControlTexts();
-    void setMainToolTips();
-    // Action 74 (its check mark is the setting), or with toggle true the
-    // stored setting inverted; then every action's tool tip.
-    void setActionToolTips(bool toggle = false);
-
-    // Layouts and sizes.
-    void switchLayout(bool overview);
-    bool switchLayout(const QString& name, bool orga = false);
-    void orgaLayout(bool on);
-    void setLayoutSize();
-    void toMiniViewer();
-    void fromMiniViewer();
-    void miniViewer(bool on);
-    void autoAdjustLayout() override;
-    void setWindowSize();
-    QSize getWindowSize(const QSize& layout);
-
-    // Window states and bars.
-    void showToolBars(bool show);
-    void showMiniBar(bool show);
-    void showPictureBar(bool show);
-    void setScaleLimit(bool limit);
-    void maxScreen();
-    void fullScreen() override;
-
-    // Cameras of the views: a camera made the main camera (rotate: the
-    // list turns instead of swapping), stepped by hand, and the sequencer
-    // (action 85; its timer's timeout, and the preferences' new interval).
-    void switchMainNode(const tq::NodeID& id, bool rotate = false) override;
-    void switchNodes() override;
-    void switchNodes(bool back);
-    void switchNodesClockWise();
-    void switchMiniNodes(bool back = false);
-    void sequenceNodes(bool on);
-    void sequenceNodes();
-    void setSequencerTime();
-    // The node view gained or lost a camera (the index is not used).
-    void nodeActivated(const tq::NodeID& id, int index);
-    void nodeDeactivated(const tq::NodeID& id, int index);
-    // PTZ and inputs and outputs of the shown video elements; a camera's
-    // session retrieved (cancelling a previous camera's), or several
-    // cameras' (optionally cancelling them first).
-    void enableSessions(bool enable = true) override;
-    void retrieveActions(const tq::NodeID& id, bool enable = true, const tq::NodeID& previous = tq::NodeID());
-    void retrieveActions(const tq::NodeIDList& ids, bool enable = true, bool cancel = false);
-
-    // Alarms and rings: an acknowledgement (from the alarm list, queued;
-    // askAgain asks "Accept Call" once more), new recorded events of a
-    // camera, the cameras' own alarm sounds (action 112 and its menu).
-    void setAlarmBehaviour() override;
-    void nodeAcknowledged(const tq::NodeID& id, tq::EAlarmType type, bool askAgain = false);
-    void eventCount(const tq::NodeID& id, int count);
-    void playAlarmSound();
-    void setAlarmSound();
-
+    // ---- LiveViewEvents: the listener, event store, explorer and alarm planner --------------
     // Notification listener and event store: the listener warning, the
     // store's arrival, unseen mailbox messages, explorer and mailbox
     // windows, the alarm planner, the concierge commit's result, the main
@@ -537,103 +459,25 @@ public slots:
     void explorerDone(QObject* object);
     void openAlarmPlanner();
     void closeAlarmPlanner();
-
-    // Operation mode and manual alarm (LiveViewOperationMode).
-    void setOperationMode();
-    void setSuspicionMode();
-    void clearOnScreenCounter(tq::OnScreenCounter* counter);
-    void commitAlarmPlan(tq::NodeIDList nodes);
-    void editTimeTable(bool checked);
-    void showOperationMode(int mode, bool applyToAll);
-    void applyOperationMode(const tq::NodeID& id, int mode);
-    void showManualAlarm(int mode);
-    void applyManualAlarm(const tq::NodeID& id, int mode);
-    void enableConfigActions(const tq::NodeID& id);
-    // Tells every video element of the current view that the user acted
-    // (a slot: the manual alarm asks for it by name).
-    void clickAllWidgets();
     void addresseesCommitted(bool ok, tq::SessionStatusInfo status);
     void streamTime(const tq::NodeID& id, tq::TqPEGTime time);
     void eventTime(const tq::NodeID& id, tq::TqPEGTime time);
     void eventRange(const tq::NodeID& id, tq::TqPEGTime first, tq::TqPEGTime last);
     void showNextAlarmEvent(const tq::NodeID& id);
 
-    // Cameras of the Camera Overview: a check box toggled, a camera dropped
-    // onto a video element.
-    void nodeToggled(bool checked);
-    void nodeDropped(tq::NodeID id);
+    // ---- LiveViewLayouts: layouts and sizes -------------------------------------------------
+    void switchLayout(bool overview);
+    bool switchLayout(const QString& name, bool orga = false);
+    void orgaLayout(bool on);
+    void setLayoutSize();
+    void toMiniViewer();
+    void fromMiniViewer();
+    void miniViewer(bool on);
+    void autoAdjustLayout() override;
+    void setWindowSize();
+    QSize getWindowSize(const QSize& layout);
 
-    // Camera arrival, addition and removal: the device store's and the
-    // used-cameras view's signals, the add-camera and remove-camera
-    // actions (86, 122), a removal asked from the application's
-    // camera list (TqApplication::removeNodes calls it by name), and the
-    // restore's report of the cameras gone from use.
-    void scannerStarted();
-    void nodeInserted(const tq::NodeID& id);
-    void nodeRemoved(const tq::NodeID& id);
-    void nodeUpdated(const tq::NodeID& id);
-    void connectionDataChanged(const tq::NodeID& id);
-    void getNewNodes(const tq::NodeIDList& nodes) override;
-    void getNewNodes();
-    void removeNode();
-    void nodesRemoved(const tq::NodeIDList& ids);
-    void askRemoveNodes(const tq::NodeIDList& ids);
-    void nodesGone(const tq::NodeIDList& ids);
-
-    // Streams: the stream preferences changed (every stream restarts).
-    void setStreamSettings();
-    void setChannelDisplays();
-    // Player context and camera changes: action 90 (the Default View's
-    // main image plays recorded images), the main camera's lens, active
-    // image window and sub-view crop reported by its video element.
-    void setPlayerContext(bool on);
-    void cameraEyeChanged(const tq::NodeID& id, int eye);
-    void activeWindowChanged(const tq::NodeID& id);
-    void subViewCropChanged(tq::SubViewFlags flags);
-
-    void focusGained(tq::LayoutElement* element) override;
-    void focusLost(tq::LayoutElement* element) override;
-    void focusChanged() override;
-
-    // Memory buttons: a tool button pressed and released, the programming
-    // timer ran out, a view recalled on an element; the home view (action
-    // 209) and the presets context (118).
-    void memoryButtonPressed();
-    void memoryButtonReleased();
-    void memoryButtonProgrammed();
-    void memoryButtonAction(tq::VideoElement* element, EApplAction action);
-    void setHomeView();
-    void setPresetsContext(bool on);
-
-    // Display mode, lens and image mode (the sender's data), the active
-    // lens's frame, the stored sub-view crop; the loupe (action 186) and
-    // its plus and minus buttons; image quality and frame-rate limit.
-    void setDisplayMode() override;
-    void setImageMode();
-    void setCameraEye();
-    void showActiveEyeFrame() override;
-    void setSubViewFromSettings();
-    void imageResolution(bool on);
-    void incrImageResolution();
-    void decrImageResolution();
-    void imageQuality();
-    void frameRateLimit();
-
-    // PTZ: camera PTZ (action 117), the PTZ context with its second view,
-    // what the video elements report (auto move, PTZ, camera I/O) and the
-    // main camera's new display mode, which runs what waited for it.
-    void setPTZActive(bool on);
-    void setPTZContext(bool on);
-    void autoMoveChanged(const tq::NodeID& id, uint state);
-    void enablePTZActions(const tq::NodeID& id, bool active);
-    void enableIOActions(const tq::NodeID& id, bool enabled);
-    void propertyChanged(const tq::NodeID& id, tq::PropertyID property);
-
-    // The stream engine's audio diagnostics (Ctrl+Shift+U, Z, I).
-    void toggleAudioProcessing();
-    void reloadAudioConfig();
-    void logAudioInfos();
-
+    // ---- LiveViewLaunchers: the dialogs, web pages and tools the window opens ---------------
     // Launchers: the camera and door-station options, the VoIP page, the
     // information dialog, the formatting progress, the camera inspector, the
     // camera's web pages, the connections dialog and the heat-map reference
@@ -668,136 +512,55 @@ public slots:
     void setShowVideoMotionWindow(bool on);
     void showPanoViewConfigControls(int window);
     void setFormatContext(bool on);
-    // The on-screen area editors: what draws an open editor again (the
-    // edit-context refresh, zoom, frame rectangle, a dual-lens panorama's
-    // sub-windows) and the obscured image areas (189).
-    void setEditContext(const TApplActions& actions);
-    void setEditContext();
-    void zoomChanged(const tq::NodeID& id, int zoom, int x, int y);
-    void frameRectChanged(const tq::NodeID& id, const QRect& rect);
-    void numberOfSubWindowsTarnPanoChanged(int count);
-    void obscureArea(bool on);
-    void showObscureAreaControls();
-    void newObscureArea(QMouseEvent* event);
-    void customObscureArea();
-    // The geometry corrections of the Format context: north (191, or the
-    // panorama installation 194), horizon (195), trapezoid (196).
-    void northInstallation(bool start, bool loadPreset);
-    void northInstallation(bool start);
-    void horizontAdjustment(bool start);
-    void trapezoidAdjustment(bool start);
-    void cameraOscActiveChanged(const tq::NodeID& id, bool active);
-    // The exposure windows of the Image context (184).
-    void setImageContext(bool on);
-    void exposureWindow(bool fade);
-    void exposureWindow();
-    void newExposureWindow(QMouseEvent* event);
-    void customExposureWindow();
-    void setupExposureActions(const tq::NodeID& id);
-    void setExposureMode(bool on);
-    void setExposureWindow();
-    // The video-motion windows of the Event context (163).
-    void setEventContext(bool on);
-    void showVideoMotionWindows(int mode, bool fade);
-    void newVideoMotionWindow(QMouseEvent* event);
-    void customVideoMotionWindow();
-    // Image actions: the menu choices of image size, recording resolution,
-    // the PTZ modes and the sub-view crop, the image reset, the image-size
-    // entry that follows the frames, and the custom image size (187).
-    void setImageResolution();
-    void setFullRecResolution();
-    void setPTZMode();
-    void setPTZMode(bool on);
-    void cropSubviews();
-    void resetImage();
-    void frameSizeChanged(const tq::NodeID& id, const QSize& size);
-    void activeWinIdIsPanoChanged(const tq::NodeID& id, bool pano);
-    void customSize(bool on);
-    void customCustomSizeWindow();
-    // The analytics context (6) and its editors: detection areas (210),
-    // counting lines (211), minimum object size (212).
-    void setTqAnalyticsContext(bool analytics);
-    void setVmaAreaMode(bool on);
-    void setVmaLineMode(bool on);
-    void setVmaSizeMode(bool on);
-    void vmaWindow();
-    void vmaSize();
-    void showVmaWindows(bool fade);
-    void showVmaLines(bool fade);
-    void showVmaSize(bool fade);
-    void newVmaWindow(QMouseEvent* event);
-    void customVmaWindow();
-    void newVmaLine(QMouseEvent* event);
-    void customVmaLine(bool geometryChanged);
-    void customVmaLine();
-    void newVmaSize(QMouseEvent* event);
-    void customVmaSize();
-    // Audio, microphone, intercom and door: listening (107/124), the
-    // push-to-talk buttons pressed and released (105/123), the timed
-    // microphone (106), the conversation with a door station (103/125 and
-    // 104/126), the door opener (110/129) and its time-out, what the video
-    // elements report of light, buzzer and audio, the door-bell recording
-    // and the two recording switches.
-    void audioOnOff(bool on);
-    void microOn();
-    void microOff();
-    void microOnOff(bool on);
-    void pickupPhone(bool on);
-    void hangupPhone();
-    void openDoor(bool on);
-    void closeDoor();
-    void lightOn(tq::NodeID id, bool on);
-    void buzzerReleased(tq::NodeID id, bool on);
-    void enableAudio(tq::NodeID id, bool enabled);
-    void setIntercomMode(bool on);
-    void recordedImage(bool on);
-    // Door station: the bars following the main camera, the preferences'
-    // intercom mode, muted audio, the concierge's menus, a bell profile
-    // chosen, the addressees dialog.
-    void setIntercomMode();
-    void audioMuted(tq::NodeID id, bool muted);
-    void enableConcierge(const tq::NodeID& id) override;
-    void setActiveProfile();
-    void openAccessControl();
-    // Privacy mode (action 99): every camera locked, or unlocked.
-    void setPrivacyMode(bool on);
-    void recordAudio(bool on);
-    // Status displays: the busy animations (session-window callbacks that
-    // are slots too: the player aggregate's busy signals reach them).
-    void showBusyState(const tq::NodeID& id) override;
-    void hideBusyState(const tq::NodeID& id) override;
-    void showBusyBackgroundState(const tq::NodeID& id) override;
-    void hideBusyBackgroundState(const tq::NodeID& id) override;
-    // Status displays: the time display's tick and the camera's clock,
-    // the recording icons and errors, the video elements' errors, the
-    // on-screen text and frame of camera control, the snapshot.
-    void updateTime();
-    void syncTime();
-    void recordingStateChanged(const tq::NodeID& id, int state);
-    void recordingErrorChanged(const tq::NodeID& id, int error);
-    void showRecordingTarget();
-    void showRecordingError();
-    void nodeWidgetError(QString message, bool keepChecked);
-    void propertyChanged(const tq::NodeID& id, tq::Property* property);
-    void clearOnScreenText();
-    void clearOnScreenFrame();
-    void eraseControl(tq::Fader* fader);
-    void saveSnapshot();
 
-    // Image-setting gauges of the main camera.
-    void showSaturation();
-    void showBrightness();
-    void showContrast();
-    void showSharpness();
-    void saturationPlus();
-    void saturationMinus();
-    void brightnessPlus();
-    void brightnessMinus();
-    void contrastPlus();
-    void contrastMinus();
-    void sharpnessPlus();
-    void sharpnessMinus();
-    void editImageSettings(tq::ELongProperty property, bool up);
+    // ---- LiveViewWindowStates: window states and bars ---------------------------------------
+    void showToolBars(bool show);
+    void showMiniBar(bool show);
+    void showPictureBar(bool show);
+    void setScaleLimit(bool limit);
+    void maxScreen();
+    void fullScreen() override;
+
+    // ---- LiveViewStyleSheets: style sheets (sub-menu 73) ------------------------------------
+    // Style sheets: loads the style sheet of a chosen entry of the
+    // style-sheet sub-menu.
+    void setStyleSheet(QAction* action);
+
+    // ---- LiveViewMenus: menus, tool bars, texts and tool tips -------------------------------
+    // Texts and tool tips.
+    void setActionTexts();
+    void setControlTexts();
+    void setMainToolTips();
+    // Action 74 (its check mark is the setting), or with toggle true the
+    // stored setting inverted; then every action's tool tip.
+    void setActionToolTips(bool toggle = false);
+
+    // ---- LiveViewNodes: the views' cameras, the main camera and the sequencer ---------------
+    // Cameras of the views: a camera made the main camera (rotate: the
+    // list turns instead of swapping), stepped by hand, and the sequencer
+    // (action 85; its timer's timeout, and the preferences' new interval).
+    void switchMainNode(const tq::NodeID& id, bool rotate = false) override;
+    void switchNodes() override;
+    void switchNodes(bool back);
+    void switchNodesClockWise();
+    void switchMiniNodes(bool back = false);
+    void sequenceNodes(bool on);
+    void sequenceNodes();
+    void setSequencerTime();
+    // The node view gained or lost a camera (the index is not used).
+    void nodeActivated(const tq::NodeID& id, int index);
+    void nodeDeactivated(const tq::NodeID& id, int index);
+    // PTZ and inputs and outputs of the shown video elements; a camera's
+    // session retrieved (cancelling a previous camera's), or several
+    // cameras' (optionally cancelling them first).
+    void enableSessions(bool enable = true) override;
+    void retrieveActions(const tq::NodeID& id, bool enable = true, const tq::NodeID& previous = tq::NodeID());
+    void retrieveActions(const tq::NodeIDList& ids, bool enable = true, bool cancel = false);
+    // Tells every video element of the current view that the user acted
+    // (a slot: the manual alarm asks for it by name).
+    void clickAllWidgets();
+
+    // ---- LiveViewMaintenance: camera maintenance --------------------------------------------
     // Camera maintenance: the firmware hint (10 s after the start) and the
     // versions for the update client; reloading a camera or the current
     // view; rebooting, restoring and storing the configuration; renaming
@@ -822,9 +585,306 @@ public slots:
     void nodeRebooted(const tq::NodeID& id, bool ok);
     void nodesRebooted(bool ok);
 
+    // ---- LiveViewCameraList: camera arrival, addition and removal ---------------------------
+    // Camera arrival, addition and removal: the device store's and the
+    // used-cameras view's signals, the add-camera and remove-camera
+    // actions (86, 122), a removal asked from the application's
+    // camera list (TqApplication::removeNodes calls it by name), and the
+    // restore's report of the cameras gone from use.
+    void scannerStarted();
+    void nodeInserted(const tq::NodeID& id);
+    void nodeRemoved(const tq::NodeID& id);
+    void nodeUpdated(const tq::NodeID& id);
+    void connectionDataChanged(const tq::NodeID& id);
+    void getNewNodes(const tq::NodeIDList& nodes) override;
+    void getNewNodes();
+    void removeNode();
+    void nodesRemoved(const tq::NodeIDList& ids);
+    void askRemoveNodes(const tq::NodeIDList& ids);
+    void nodesGone(const tq::NodeIDList& ids);
+
+    // ---- LiveViewAccess: camera access ------------------------------------------------------
     // Camera access: logging on as another user, and the Administrator's
     // change of the cameras' access data.
     void authenticateUser();
+
+    // ---- LiveViewAlarms: alarms, rings and alarm sounds -------------------------------------
+    // Alarms and rings: an acknowledgement (from the alarm list, queued;
+    // askAgain asks "Accept Call" once more), new recorded events of a
+    // camera, the cameras' own alarm sounds (action 112 and its menu).
+    void setAlarmBehaviour() override;
+    void nodeAcknowledged(const tq::NodeID& id, tq::EAlarmType type, bool askAgain = false);
+    void eventCount(const tq::NodeID& id, int count);
+    void playAlarmSound();
+    void setAlarmSound();
+
+    // ---- LiveViewMemoryButtons: memory buttons, home view and presets context ---------------
+    // Memory buttons: a tool button pressed and released, the programming
+    // timer ran out, a view recalled on an element; the home view (action
+    // 209) and the presets context (118).
+    void memoryButtonPressed();
+    void memoryButtonReleased();
+    void memoryButtonProgrammed();
+    void memoryButtonAction(tq::VideoElement* element, EApplAction action);
+    void setHomeView();
+    void setPresetsContext(bool on);
+
+    // ---- LiveViewStatus: status displays ----------------------------------------------------
+    // Status displays: the busy animations (session-window callbacks that
+    // are slots too: the player aggregate's busy signals reach them).
+    void showBusyState(const tq::NodeID& id) override;
+    void hideBusyState(const tq::NodeID& id) override;
+    void showBusyBackgroundState(const tq::NodeID& id) override;
+    void hideBusyBackgroundState(const tq::NodeID& id) override;
+    // Status displays: the time display's tick and the camera's clock,
+    // the recording icons and errors, the video elements' errors, the
+    // on-screen text and frame of camera control, the snapshot.
+    void updateTime();
+    void syncTime();
+    void recordingStateChanged(const tq::NodeID& id, int state);
+    void showRecordingTarget();
+    void showRecordingError();
+    void nodeWidgetError(QString message, bool keepChecked);
+    void clearOnScreenText();
+    void clearOnScreenFrame();
+    void eraseControl(tq::Fader* fader);
+    void saveSnapshot();
+
+    // ---- LiveViewCentralLayout: the live layout and the Camera Overview ---------------------
+    // Cameras of the Camera Overview: a check box toggled, a camera dropped
+    // onto a video element.
+    void nodeToggled(bool checked);
+    void nodeDropped(tq::NodeID id);
+
+    // ---- LiveViewStreams: streams -----------------------------------------------------------
+    // Streams: the stream preferences changed (every stream restarts).
+    void setStreamSettings();
+    void setChannelDisplays();
+
+    // ---- LiveViewInput: the stream engine's audio diagnostics -------------------------------
+    // The stream engine's audio diagnostics (Ctrl+Shift+U, Z, I).
+    void toggleAudioProcessing();
+    void reloadAudioConfig();
+    void logAudioInfos();
+
+    // ---- LiveViewPlayerContext: the player context and the main camera's changes ------------
+    // Player context and camera changes: action 90 (the Default View's
+    // main image plays recorded images), the main camera's lens, active
+    // image window and sub-view crop reported by its video element.
+    void setPlayerContext(bool on);
+    void cameraEyeChanged(const tq::NodeID& id, int eye);
+    void activeWindowChanged(const tq::NodeID& id);
+    void subViewCropChanged(tq::SubViewFlags flags);
+    void recordingErrorChanged(const tq::NodeID& id, int error);
+
+    // ---- LiveViewOperationMode: operation mode and manual alarm -----------------------------
+    void setOperationMode();
+    void setSuspicionMode();
+    void clearOnScreenCounter(tq::OnScreenCounter* counter);
+    void commitAlarmPlan(tq::NodeIDList nodes);
+    void editTimeTable(bool checked);
+    void showOperationMode(int mode, bool applyToAll);
+    void applyOperationMode(const tq::NodeID& id, int mode);
+    void showManualAlarm(int mode);
+    void applyManualAlarm(const tq::NodeID& id, int mode);
+    void enableConfigActions(const tq::NodeID& id);
+
+    // ---- LiveViewPrivacy: privacy mode ------------------------------------------------------
+    // Privacy mode (action 99): every camera locked, or unlocked.
+    void setPrivacyMode(bool on);
+
+    // ---- LiveViewAnalytics: the analytics context and its editors ---------------------------
+    // The analytics context (6) and its editors: detection areas (210),
+    // counting lines (211), minimum object size (212).
+    void setTqAnalyticsContext(bool analytics);
+    void setVmaAreaMode(bool on);
+    void setVmaLineMode(bool on);
+    void setVmaSizeMode(bool on);
+    void vmaWindow();
+    void vmaSize();
+    void showVmaWindows(bool fade);
+    void showVmaLines(bool fade);
+    void showVmaSize(bool fade);
+    void newVmaWindow(QMouseEvent* event);
+    void customVmaWindow();
+    void newVmaLine(QMouseEvent* event);
+    void customVmaLine(bool geometryChanged);
+    void customVmaLine();
+    void newVmaSize(QMouseEvent* event);
+    void customVmaSize();
+
+    // ---- LiveViewAudio: audio, microphone, intercom and door --------------------------------
+    // Audio, microphone, intercom and door: listening (107/124), the
+    // push-to-talk buttons pressed and released (105/123), the timed
+    // microphone (106), the conversation with a door station (103/125 and
+    // 104/126), the door opener (110/129) and its time-out, what the video
+    // elements report of light, buzzer and audio, the door-bell recording
+    // and the two recording switches.
+    void audioOnOff(bool on);
+    void microOn();
+    void microOff();
+    void microOnOff(bool on);
+    void pickupPhone(bool on);
+    void hangupPhone();
+    void openDoor(bool on);
+    void closeDoor();
+    void lightOn(tq::NodeID id, bool on);
+    void buzzerReleased(tq::NodeID id, bool on);
+    void enableAudio(tq::NodeID id, bool enabled);
+    void setIntercomMode(bool on);
+    void recordedImage(bool on);
+    void recordAudio(bool on);
+
+    // ---- LiveViewExposureWindows: the exposure windows of the Image context -----------------
+    // The exposure windows of the Image context (184).
+    void setImageContext(bool on);
+    void exposureWindow(bool fade);
+    void exposureWindow();
+    void newExposureWindow(QMouseEvent* event);
+    void customExposureWindow();
+    void setupExposureActions(const tq::NodeID& id);
+    void setExposureMode(bool on);
+    void setExposureWindow();
+
+    // ---- LiveViewPTZ: PTZ -------------------------------------------------------------------
+    // PTZ: camera PTZ (action 117), the PTZ context with its second view,
+    // what the video elements report (auto move, PTZ, camera I/O) and the
+    // main camera's new display mode, which runs what waited for it.
+    void setPTZActive(bool on);
+    void setPTZContext(bool on);
+    void autoMoveChanged(const tq::NodeID& id, uint state);
+    void enablePTZActions(const tq::NodeID& id, bool active);
+    void enableIOActions(const tq::NodeID& id, bool enabled);
+    void propertyChanged(const tq::NodeID& id, tq::PropertyID property);
+    // The menu choices of the PTZ modes (the sender's data).
+    void setPTZMode();
+    void setPTZMode(bool on);
+    // A property reported as an object: the live view shows nothing of it.
+    void propertyChanged(const tq::NodeID& id, tq::Property* property);
+
+    // ---- LiveViewDoorStation: door station --------------------------------------------------
+    // Door station: the bars following the main camera, the preferences'
+    // intercom mode, muted audio, the concierge's menus, a bell profile
+    // chosen, the addressees dialog.
+    void setIntercomMode();
+    void audioMuted(tq::NodeID id, bool muted);
+    void enableConcierge(const tq::NodeID& id) override;
+    void setActiveProfile();
+    void openAccessControl();
+
+    // ---- LiveViewControlModes: control modes and sensor arming ------------------------------
+    // Control modes and sensor arming: a mode applied to the tool bars (and
+    // with apply to the main camera), the Event bar's switches, a
+    // control-mode menu entry, and the refreshes of the Event bar, the
+    // recording and the microphone actions.
+    void applyControlMode(int mode, bool apply);
+    void setRecordingMode(bool on);
+    void setVideoMotionMode(bool on);
+    void setPIRMode(bool on);
+    void setMicrophoneMode(bool on);
+    void setSignalInputMode(bool on);
+    void setTemperatureMode(bool on);
+    void setIlluminationMode(bool on);
+    void setControlMode();
+    void setupEventMenus(const tq::NodeID& id);
+    void enableRecordingActions(const tq::NodeID& id);
+    void enableMicroActions(const tq::NodeID& id);
+    void enableMicro(const tq::NodeID& id, bool enable);
+
+    // ---- LiveViewNotifications: notification actions ----------------------------------------
+    // Notification actions: the play-sound switch and its menu entries, the
+    // hint after an event-recording mode, the call and e-mail menus, the
+    // refresh of the notification actions.
+    void setPlaySoundMode(bool on);
+    void setPlaySoundMode();
+    void setCallActionMode(bool on);
+    void setCallActionMode();
+    void setEmailActionMode(bool on);
+    void setEmailActionMode();
+    void checkEventTrigger(int mode);
+    void updateCallActionMenu();
+    void updateEmailActionMenu();
+    void enableNotificationActions(const tq::NodeID& id);
+
+    // ---- LiveViewGauges: image-setting gauges -----------------------------------------------
+    // Image-setting gauges of the main camera.
+    void showSaturation();
+    void showBrightness();
+    void showContrast();
+    void showSharpness();
+    void saturationPlus();
+    void saturationMinus();
+    void brightnessPlus();
+    void brightnessMinus();
+    void contrastPlus();
+    void contrastMinus();
+    void sharpnessPlus();
+    void sharpnessMinus();
+    void editImageSettings(tq::ELongProperty property, bool up);
+
+    // ---- LiveViewImageActions: image actions ------------------------------------------------
+    // The image reset, and the image-size entry that follows the frames.
+    void resetImage();
+    void frameSizeChanged(const tq::NodeID& id, const QSize& size);
+    void activeWinIdIsPanoChanged(const tq::NodeID& id, bool pano);
+
+    // ---- LiveViewDisplayMode: display mode, resolution and quality --------------------------
+    // Display mode, lens and image mode (the sender's data), the active
+    // lens's frame, the stored sub-view crop; the loupe (action 186) and
+    // its plus and minus buttons; image quality and frame-rate limit.
+    void setDisplayMode() override;
+    void setImageMode();
+    void setCameraEye();
+    void showActiveEyeFrame() override;
+    void setSubViewFromSettings();
+    void imageResolution(bool on);
+    void incrImageResolution();
+    void decrImageResolution();
+    void imageQuality();
+    void frameRateLimit();
+    // The menu choices of image size, recording resolution and the
+    // sub-view crop (the sender's data).
+    void setImageResolution();
+    void setFullRecResolution();
+    void cropSubviews();
+
+    // ---- LiveViewCustomSize: the custom image size ------------------------------------------
+    // The custom image size (187).
+    void customSize(bool on);
+    void customCustomSizeWindow();
+
+    // ---- LiveViewObscuredAreas: obscured image areas ----------------------------------------
+    // The obscured image areas (189).
+    void obscureArea(bool on);
+    void showObscureAreaControls();
+    void newObscureArea(QMouseEvent* event);
+    void customObscureArea();
+
+    // ---- LiveViewGeometryCorrections: the Format context's geometry corrections -------------
+    // The geometry corrections of the Format context: north (191, or the
+    // panorama installation 194), horizon (195), trapezoid (196).
+    void northInstallation(bool start, bool loadPreset);
+    void northInstallation(bool start);
+    void horizontAdjustment(bool start);
+    void trapezoidAdjustment(bool start);
+    void cameraOscActiveChanged(const tq::NodeID& id, bool active);
+
+    // ---- LiveViewEditContext: the on-screen area editors drawn again ------------------------
+    // The on-screen area editors: what draws an open editor again (the
+    // edit-context refresh, zoom, frame rectangle, a dual-lens panorama's
+    // sub-windows).
+    void setEditContext(const TApplActions& actions);
+    void setEditContext();
+    void zoomChanged(const tq::NodeID& id, int zoom, int x, int y);
+    void frameRectChanged(const tq::NodeID& id, const QRect& rect);
+    void numberOfSubWindowsTarnPanoChanged(int count);
+
+    // ---- LiveViewVideoMotionWindows: the Event context's video-motion windows ---------------
+    // The video-motion windows of the Event context (163).
+    void setEventContext(bool on);
+    void showVideoMotionWindows(int mode, bool fade);
+    void newVideoMotionWindow(QMouseEvent* event);
+    void customVideoMotionWindow();
 
 signals:
     void showPreferences(EPreferencesPage page);
