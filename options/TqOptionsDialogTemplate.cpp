@@ -28,7 +28,7 @@ constexpr int kSipAccountEntries = 25;
 
 } // namespace
 
-// ---- Loading ----------------------------------------------------------------------------
+// ---- Loading ---------------------------------------------------------------------------
 
 void TqOptionsDialog::loadSettings()
 {
@@ -152,7 +152,7 @@ void TqOptionsDialog::loadTime(QSettings& settings)
     enableDateTimeSync();
 }
 
-// ---- Saving -----------------------------------------------------------------------------
+// ---- Saving ----------------------------------------------------------------------------
 
 void TqOptionsDialog::saveSettings()
 {
