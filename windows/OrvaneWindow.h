@@ -97,7 +97,7 @@ class VideoElement;
 // family (the action table connects to the window's slots by signature, and
 // other code calls them by name), the state that several families read
 // (LiveViewShared::State), and its own shell: construction, teardown, events and printing.
-// See docs/architecture.md, "Live-view window composition".
+// See docs/live-view.md, "Live-view window composition".
 //
 // It is built in two stages: the constructor sets the window up (name
 // "Orvane", status bar, node observer, the environment's node view), then
