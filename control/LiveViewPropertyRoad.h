@@ -25,7 +25,7 @@ class LiveViewViews;
 // camera's default, the re-read, and the short feedback on the main image.
 // A family holds one road and never walks the steps on its own, so that
 // every control reads, changes and commits a camera alike (see
-// docs/architecture.md, "The property road of camera control").
+// docs/camera-control.md, "The property road of camera control").
 class LiveViewPropertyRoad
 {
 public:

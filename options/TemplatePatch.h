@@ -17,7 +17,7 @@ class IPDeviceNode;
 // Builds the option-template part of one camera's configuration patch: the
 // blocks that the OptionsDirtyFlag bits choose, in their fixed order, from
 // the option template with the patch builder's defaults (OptionTemplate).
-// Grammar of the text in docs/architecture.md ("Patch road").
+// Grammar of the text in docs/sessions-and-notifications.md ("Patch road").
 //
 // A value that would change the patch's lines is refused: a line break in
 // any value, a ":" in a field of a compound value (SIP account, route,

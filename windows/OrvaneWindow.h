@@ -101,7 +101,7 @@ class VideoElement;
 // (the window's own families) and OrvaneWindowControlSlots.cpp (the
 // camera-control families), one group per family; what the families ask of
 // the window's base classes is in OrvaneWindowRoles.cpp.
-// See docs/architecture.md, "Live-view window composition".
+// See docs/live-view.md, "Live-view window composition".
 //
 // It is built in two stages: the constructor sets the window up (name
 // "Orvane", status bar, node observer, the environment's node view), then

@@ -80,7 +80,7 @@ public:
     // while one runs.
     bool startAutoConfiguration(const NodeID& master, const NodeIDList& cameras, int numberOfBells, int flags);
 
-    // --- Patch text builders (grammar in docs/architecture.md). An input
+    // --- Patch text builders (grammar in docs/sessions-and-notifications.md). An input
     // holding a line break gives an empty patch (nothing to change).
     // Access data; both user and password empty: back to the factory login.
     static QString getAccessConfiguration(const QString& user, const QString& password, const QString& group,

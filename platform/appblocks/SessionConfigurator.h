@@ -34,7 +34,7 @@ constexpr char kOrvaneProfile[] = "Orvane";
 
 // The camera library's knowledge of how features map onto a camera's
 // properties and sessions: the event configuration sets, and the door
-// station's data (docs/architecture.md, "Door-station data", has the table
+// station's data (docs/door-stations.md, "Door-station data", has the table
 // of what lives where).
 //
 // Readers take what the session holds: a set the session has not read, or a
@@ -163,7 +163,7 @@ public:
     // servers): separated by blanks, tabs or commas, empty entries left out.
     static QStringList getParcerForcedStringList(const QString& list);
 
-    // --- Control modes (docs/architecture.md, "Control modes on the camera")
+    // --- Control modes (docs/camera-control.md, "Control modes on the camera")
     // Each family in the session form (a camera's configuration session,
     // what the live view arms now); tq::ControlModeProperties has the same
     // meaning for any holder of properties, a configuration set of the

@@ -10,7 +10,7 @@
 namespace tq {
 
 // The door-bell lines of a configuration patch, as a door station reads
-// them (grammar of the patch in docs/architecture.md):
+// them (grammar of the patch in docs/sessions-and-notifications.md):
 //
 //   doorbell/AUTOCONFIG=1            bell configuration, one line per field:
 //   doorbell/BELLS=2                 AUTOCONFIG, BELLS (0 to 4), DOOR_SENSOR,

@@ -632,7 +632,7 @@ bool SimCameraConfig::sendNotification(ENotification event, quint64 time, const 
         return false;
     // The camera writes its line itself, as a camera on the network would:
     // NOTIFY 1 <event> <camera id> <token> <time>[ <trigger>[ <mailbox>]]
-    // (docs/architecture.md).
+    // (docs/sessions-and-notifications.md).
     const char* const name = event == eRingNotification ? "ring"
         : event == eRingCancelNotification             ? "ringcancel"
                                                        : "alarm";

@@ -93,7 +93,7 @@ public:
     // --- Configuration text (the keys of configuration patches)
     QMap<QString, QString> configuration() const;
     QString configurationValue(const QString& key) const;
-    // Applies a patch (grammar in docs/architecture.md). A malformed patch
+    // Applies a patch (grammar in docs/sessions-and-notifications.md). A malformed patch
     // is refused whole: false, nothing changed, the line number in
     // *problem. *needsReboot tells whether the change takes effect only
     // after a reboot.

@@ -18,7 +18,7 @@ namespace sim {
 // three users, two bell profiles of the first addressee, mailbox texts and
 // a wiring). Other door stations start empty.
 //
-// The entry is one JSON object (docs/architecture.md):
+// The entry is one JSON object (docs/door-stations.md):
 //   {"config": {...}, "rules": {"<bell>": [rule, ...]}, "accounts": [{"user",
 //    "domain", "registrar", "id", "password"}, ...], "voipProfiles": [...],
 //    "emailProfile": [address, ...], "messages": [...], "wirings": [...],

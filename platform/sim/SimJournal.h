@@ -11,7 +11,7 @@ namespace sim {
 
 // What the simulated cameras were asked to do, in order: every retrieve,
 // commit, patch, reboot and request (and the other operations listed in
-// docs/architecture.md), so that tests can read what reached a camera.
+// docs/sessions-and-notifications.md), so that tests can read what reached a camera.
 // Entries hold the operation, the camera and a short detail text ("sets=0,2;
 // flag=1"); never a patch text or a password. One journal per process, GUI
 // thread only; it keeps the newest kMaxEntries entries.

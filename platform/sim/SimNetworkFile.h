@@ -10,7 +10,7 @@ namespace tq {
 namespace sim {
 
 // Reader of simulation files: a small INI-like text, UTF-8, one section per
-// camera (docs/architecture.md, "Simulated camera network", has the format).
+// camera (docs/simulated-cameras.md has the format).
 //
 //   # comment
 //   [cam-garden]              camera id

@@ -10,7 +10,7 @@ namespace sim {
 // The property sets a simulated camera is born with, by kind and
 // capabilities: every set and id the program reads, with option lists,
 // ranges and defaults as a camera of that kind has them (see
-// docs/architecture.md for the table). Lens-dependent properties have one
+// docs/sessions-and-notifications.md for the table). Lens-dependent properties have one
 // value per lens (context = lens number).
 class SimPropertySets
 {

@@ -6,8 +6,8 @@
 
 namespace tq {
 
-// The byte layout of a clip file (".tvc"), which docs/architecture.md
-// ("Clips") describes byte by byte. Writer and reader share these numbers,
+// The byte layout of a clip file (".tvc"), which docs/clips.md
+// describes byte by byte. Writer and reader share these numbers,
 // so the writer never writes what the reader refuses. All integers are
 // little-endian.
 class ClipFormat
