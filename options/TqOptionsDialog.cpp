@@ -1,51 +1,38 @@
+// TqOptionsDialog: its life (construction, the pages it has, switching
+// cameras, closing) and the apply that sends the dirty pages to the cameras
+// and follows their answers. The class is spread over files by job:
+//   TqOptionsDialogPageSlots.cpp      what the pages do with their editors
+//   TqOptionsDialogSipAccounts.cpp    the SIP account tabs of the VoIP page
+//   TqOptionsDialogDirtyFlags.cpp     which edits make which page dirty
+//   TqOptionsDialogTemplate.cpp       loading and saving the option template
+//   TqOptionsDialogValidation.cpp     the checks before an apply
+//   TqOptionsDialogCameraReading.cpp  reading the camera into the pages
+//   TqOptionsDialogCameraWriting.cpp  the property sets and patches written
+
 #include "options/TqOptionsDialog.h"
 
 #include "ui_TqOptionsDialog.h"
-#include "ui_SIPWidget.h"
 
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/CoreManager.h"
 #include "appblocks/LocalServers.h"
-#include "core/TqIntercomPage.h"
-#include "devicedriverkit/HttpNodeDevice.h"
-#include "devicedriverkit/NodeUrl.h"
-#include "devicedriverkit/Properties.h"
 #include "appblocks/RemoteStations.h"
-#include "basis/DateTimeFormat.h"
-#include "basis/IPAddress.h"
 #include "basis/LogQt.h"
 #include "basis/QtSignal.h"
-#include "LogStream.h"
 #include "core/TqConnectionsPage.h"
 #include "core/TqMessageBox.h"
-#include "interfaces/IRecordingDiskSession.h"
 #include "devicestore/IPDeviceNode.h"
-#include "interfaces/IConciergeSession.h"
-#include "interfaces/INodeConfigSession.h"
 #include "devicestore/NodeDB.h"
 #include "doorstation/TqSoundlist.h"
 #include "guitools/WindowGeometry.h"
-#include "appblocks/SessionConfigurator.h"
-#include "guitools/WindowFlags.h"
-#include "interfaces/IFormattingControlSession.h"
-#include "options/CameraPropertyIds.h"
-#include "options/CameraPropertyReader.h"
-#include "options/CameraPropertyWriter.h"
+#include "interfaces/IConciergeSession.h"
+#include "interfaces/INodeConfigSession.h"
 #include "options/MailIdentification.h"
 #include "options/OptionPresets.h"
-#include "setupdialogs/FormatDialogConfig.h"
-#include "options/OptionTemplate.h"
 #include "options/OptionsDirtyFlag.h"
-#include "options/ReportProfileIds.h"
-#include "options/TemplatePatch.h"
-#include "options/TqExportProfileWidget.h"
-#include "options/TqHeatmapProfileWidget.h"
 #include "options/TqProfiles.h"
-#include "options/TqSIPWidget.h"
 
-#include <QDateTime>
-#include <QRegularExpression>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include <algorithm>
@@ -64,6 +51,8 @@ const char* const kPageNames[TqOptionsDialog::kPageCount] = {
 };
 
 } // namespace
+
+// ---- Construction and setup ------------------------------------------------------------
 
 TqOptionsDialog::TqOptionsDialog(bool doorStation, const tq::NodeID& node, QStringList* nodes,
                                  tq::NodeHelper::ConfigSessionMap& configSessions,
@@ -306,6 +295,8 @@ void TqOptionsDialog::disableUnbuiltParts()
         page->setEnabled(false);
 }
 
+// ---- What the dialog shows -------------------------------------------------------------
+
 Ui_TqOptionsDialog* TqOptionsDialog::form() const
 {
     return m_ui;
@@ -339,6 +330,29 @@ int TqOptionsDialog::pendingCommits() const
 unsigned TqOptionsDialog::dirtyFlags() const
 {
     return m_dirty;
+}
+
+tq::TqProfiles* TqOptionsDialog::exportProfiles() const
+{
+    return m_exportProfiles;
+}
+
+tq::TqProfiles* TqOptionsDialog::heatmapProfiles() const
+{
+    return m_heatmapProfiles;
+}
+
+// The network address of the dialog's camera; null when the camera
+// database has no network camera of that id.
+QString TqOptionsDialog::cameraAddress() const
+{
+    const auto device = boost::dynamic_pointer_cast<tq::IPDeviceNode>(tq::NodeDB::getDB()->node(m_node));
+    return device ? device->hostAddress() : QString();
+}
+
+void TqOptionsDialog::tabChanged(int index)
+{
+    Q_UNUSED(index)
 }
 
 // ---- Cameras ---------------------------------------------------------------------------
@@ -410,29 +424,6 @@ void TqOptionsDialog::showNode()
     m_ui->audioGroupBox->setVisible(session != m_soundListSessions.end());
     if (session != m_soundListSessions.end())
         m_soundlist->setSessions({ { m_node, session.value() } });
-}
-
-void TqOptionsDialog::tabChanged(int index)
-{
-    Q_UNUSED(index)
-}
-
-tq::TqProfiles* TqOptionsDialog::exportProfiles() const
-{
-    return m_exportProfiles;
-}
-
-tq::TqProfiles* TqOptionsDialog::heatmapProfiles() const
-{
-    return m_heatmapProfiles;
-}
-
-// The network address of the dialog's camera; null when the camera
-// database has no network camera of that id.
-QString TqOptionsDialog::cameraAddress() const
-{
-    const auto device = boost::dynamic_pointer_cast<tq::IPDeviceNode>(tq::NodeDB::getDB()->node(m_node));
-    return device ? device->hostAddress() : QString();
 }
 
 // ---- Apply -----------------------------------------------------------------------------
@@ -535,7 +526,7 @@ void TqOptionsDialog::commitPatches()
     }
 }
 
-// ---- Results ---------------------------------------------------------------------------
+// ---- Commit results --------------------------------------------------------------------
 
 void TqOptionsDialog::nodeConfigured(const tq::NodeID& node, bool ok, bool reboot)
 {
