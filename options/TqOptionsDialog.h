@@ -43,6 +43,9 @@ class TqSoundlist;
 // dialog only when every commit of that apply has answered and none failed;
 // a failure keeps it open with its message and its dirty bits. Patches carry
 // passwords: only camera ids are logged.
+//
+// The definitions are spread over files by job (TqOptionsDialog.cpp lists
+// them); each group of declarations below names the file of its job.
 class TqOptionsDialog : public QDialog
 {
     Q_OBJECT
@@ -75,12 +78,10 @@ public:
                     Qt::WindowFlags flags = Qt::WindowFlags());
     ~TqOptionsDialog() override;
 
+    // --- What the dialog shows (TqOptionsDialog.cpp)
     // The tab of a logical page; -1 for a page the dialog does not have.
     int tabIndex(int page) const;
     QTabWidget* tabs() const;
-    // ORs OptionsDirtyFlag bits into the dirty flags (the live view presets
-    // 0x20 or 0x40: OK then writes those blocks even when nothing changed).
-    void setDirty(int flags);
     unsigned dirtyFlags() const;
     // The tab text of a logical page.
     static QString pageName(int page);
@@ -90,7 +91,13 @@ public:
     int pendingCommits() const;
     Ui_TqOptionsDialog* form() const;
 
-    // --- Patch builders (no patch is ever logged: they carry passwords)
+    // --- Dirty flags (TqOptionsDialogDirtyFlags.cpp)
+    // ORs OptionsDirtyFlag bits into the dirty flags (the live view presets
+    // 0x20 or 0x40: OK then writes those blocks even when nothing changed).
+    void setDirty(int flags);
+
+    // --- Patch builders (TqOptionsDialogCameraWriting.cpp; no patch is ever
+    // logged: they carry passwords)
     // The option-template part, the blocks chosen by the flags
     // (TemplatePatch). Empty when nothing is chosen or a value cannot go
     // into a patch; the refused field is then in *refusedField.
@@ -107,7 +114,7 @@ public:
     // The maximum age of the recording page in days.
     double maxAgeInDays() const;
 
-    // --- SIP account tabs
+    // --- SIP account tabs (TqOptionsDialogSipAccounts.cpp)
     // The domain of the registrar preset whose text this is; any other
     // text as it is (a registrar typed by hand is stored as typed).
     static QString getAccountForEntry(const QString& text);
@@ -120,14 +127,24 @@ public:
     // own address.
     bool isLocalAccount(const QString& registrar) const;
     QList<tq::TqSIPWidget*> sipWidgets() const;
+
+    // --- Report profiles (TqOptionsDialog.cpp)
     // The counting-line (type 0) and heatmap (type 1) report profiles.
     tq::TqProfiles* exportProfiles() const;
     tq::TqProfiles* heatmapProfiles() const;
 
 public slots:
+    // --- Cameras (TqOptionsDialog.cpp)
     void nextNode();
     void nodeSwitched(const tq::NodeID& node);
+    void showNode();
+    void tabChanged(int index);
+
+    // --- Apply (TqOptionsDialog.cpp)
     void accept() override;
+    void apply();
+
+    // --- Dirty flags (TqOptionsDialogDirtyFlags.cpp)
     void setAudioDirty();
     void setAudioFilesDirty();
     void setEchoCancellerDirty();
@@ -143,12 +160,8 @@ public slots:
     void setRouterDirty();
     void setDNSDirty();
     void setSSLDirty();
-    void showNode();
-    void tabChanged(int index);
-    void apply();
-    void notProperties();
 
-    // SIP account tabs.
+    // --- SIP account tabs (TqOptionsDialogSipAccounts.cpp)
     tq::TqSIPWidget* createSipWidget();
     void addSipWidget(int index, tq::TqSIPWidget* widget, bool isNew);
     void sipAddressChanged();
@@ -158,7 +171,8 @@ public slots:
     void appendNewSipProfile();
     void clearAllSipWidgets();
 
-    // Page slots.
+    // --- Page slots (TqOptionsDialogPageSlots.cpp)
+    void notProperties();
     void testAudioLevel();
     void enableAudioTest(bool on);
     void audioTest(const tq::NodeID& node);
@@ -192,6 +206,7 @@ signals:
     void nodeFormatting(const tq::NodeID node);
 
 private slots:
+    // --- Commit results (TqOptionsDialog.cpp)
     void nodeConfigured(const tq::NodeID& node, bool ok, bool reboot);
     void nodesConfigured(bool ok, bool reboot);
     void rebootInitiated(const tq::NodeID& node, bool ok);
@@ -201,35 +216,52 @@ private slots:
     void conciergeCommited(bool ok, tq::SessionStatusInfo status);
     void audioFilesCommited();
     void conciergeCommitCancelled();
+    // Sets 10 and 17 of a concierge door station have been committed: its
+    // concierge session commits next.
+    void conciergeSetsCommitted(bool ok, tq::EPropertySet set, tq::ArcStatusInfo status);
+
+    // --- Reading the camera (TqOptionsDialogCameraReading.cpp)
     void waitSessionRetrieved();
     void sessionRetrieved(bool ok, tq::EPropertySet set, tq::ArcStatusInfo status);
-    void showCurrentDateTime();
-    void showMasterCameras();
-    void identificationChanged(int index);
     // The recording-disk and concierge sessions report their activation;
     // a page waiting for one fills itself then.
     void waitRecordingRetrieved();
     void recordingRetrieved(bool ok, tq::SessionStatusInfo status);
     void waitConciergeRetrieved();
     void conciergeRetrieved(bool ok, tq::SessionStatusInfo status);
+
+    // --- Page slots (TqOptionsDialogPageSlots.cpp)
+    void showCurrentDateTime();
+    void showMasterCameras();
+    void identificationChanged(int index);
     void showFormatDialog();
-    // Sets 10 and 17 of a concierge door station have been committed: its
-    // concierge session commits next.
-    void conciergeSetsCommitted(bool ok, tq::EPropertySet set, tq::ArcStatusInfo status);
 
 private:
+    // --- Construction and setup (TqOptionsDialog.cpp)
     void buildTabTable();
     void setupButtons();
     void initTimeAndDnsLists();
-    void setShadowControlsVisible(bool visible);
-    void sendReferenceImageRequest(const tq::NodeID& camera, const QString& path);
-    void connectPageSlots();
     void setupDoorBellWidget();
     void setupPreview();
-    void connectDirtySignals();
-    void blockEditorSignals(bool block);
     void disableUnbuiltParts();
     void restoreGeometryAndPage();
+    QString sessionGroup() const;
+    QString cameraAddress() const;
+
+    // --- Page slots (TqOptionsDialogPageSlots.cpp)
+    void connectPageSlots();
+    void setShadowControlsVisible(bool visible);
+    void sendReferenceImageRequest(const tq::NodeID& camera, const QString& path);
+    // The position of the camera of that address in the master-camera
+    // list; -1 when none has it.
+    int masterCameraIndex(const QString& address) const;
+
+    // --- Dirty flags (TqOptionsDialogDirtyFlags.cpp)
+    void connectDirtySignals();
+    void blockEditorSignals(bool block);
+    void emitDirty();
+
+    // --- Option template (TqOptionsDialogTemplate.cpp)
     void loadSettings();
     void saveSettings();
     void saveAudio(QSettings& settings) const;
@@ -243,28 +275,28 @@ private:
     void saveReportProfiles(QSettings& settings) const;
     void loadTime(QSettings& settings);
     void loadSipAccounts(tq::ApplSettings& settings);
-    QString cameraAddress() const;
-    // The position of the camera of that address in the master-camera
-    // list; -1 when none has it.
-    int masterCameraIndex(const QString& address) const;
+
+    // --- Validation (TqOptionsDialogValidation.cpp)
     bool validate();
     bool validateAddresses();
     bool validatePatchTexts();
     void refuseField(QWidget* field, const QString& text);
-    // Reading the current camera into the editors, and writing them into
-    // the cameras' sessions (CameraPropertyReader, CameraPropertyWriter).
+
+    // --- Reading the current camera into the editors, and writing them
+    // into the cameras' sessions (CameraPropertyReader, CameraPropertyWriter;
+    // TqOptionsDialogCameraReading.cpp, TqOptionsDialogCameraWriting.cpp)
     void getProperties();
     void getRecordings();
     void getConcierge();
     void setRecordingControlsEnabled(bool on);
     void setAllProperties();
     void setProperties(const tq::NodeID& node);
+
+    // --- Apply (TqOptionsDialog.cpp)
     void commitPatches();
     QStringList targets() const;
     void finishApply();
     void closeAccepted();
-    void emitDirty();
-    QString sessionGroup() const;
 
     Ui_TqOptionsDialog* m_ui;
     int m_tabOfPage[kPageCount];
