@@ -1,7 +1,6 @@
 #include "appblocks/NodeWidget.h"
 
 #include "appblocks/NodeAlarmFlash.h"
-
 #include "appblocks/VideoFrameDecoder.h"
 
 #include <QFontMetrics>

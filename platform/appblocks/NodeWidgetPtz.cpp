@@ -2,7 +2,6 @@
 #include "appblocks/NodeWidgetShared.h"
 
 #include "appblocks/NodeAlarmFlash.h"
-
 #include "basis/LogQt.h"
 #include "devicedriverkit/PlaybackSource.h"
 #include "devicedriverkit/Properties.h"
