@@ -10,34 +10,6 @@
 
 namespace tq {
 
-namespace {
-
-// The frame time as the clock shows it: milliseconds since 1970 in local
-// time; false for a frame without a time. The offset from UTC is looked up
-// once a minute (a lookup asks the system's time zone file; offsets change
-// on the hour at most), not for every frame.
-bool clockLocalMs(const TqPEGTime& time, qint64* localMs)
-{
-    static qint64 minute = -1;
-    static qint64 offsetMs = 0;
-    if (!time.isSet() || time.isMaximum())
-        return false;
-    const qint64 ms = time.raw();
-    if (ms / 60000 != minute) {
-        minute = ms / 60000;
-        offsetMs = qint64(QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime).offsetFromUtc()) * 1000;
-    }
-    *localMs = ms + offsetMs;
-    return true;
-}
-
-int dayMsOf(qint64 localMs)
-{
-    return int(((localMs % 86400000) + 86400000) % 86400000);
-}
-
-} // namespace
-
 // ---------------------------------------------------------------------------
 // Painting
 
@@ -70,28 +42,7 @@ void NodeWidget::layoutDecorations()
         painter.drawText(box, Qt::AlignCenter, caption);
     }
     // Where the clock goes: the bottom left of the pane.
-    m_clockFont = font();
-    m_clockFont.setPixelSize(qBound(9, m_pane.height() / 16, 20));
-    const QFontMetrics clockMetrics(m_clockFont);
-    const QSize clockSize(clockMetrics.horizontalAdvance(QStringLiteral("00:00:00.000")) + 12,
-                          clockMetrics.height() + 6);
-    m_clockRect = QRect(QPoint(m_pane.left() + 6, m_pane.bottom() - 5 - clockSize.height()), clockSize)
-                      .intersected(m_pane);
-    m_clockBaseline = (m_clockRect.height() - clockMetrics.height()) / 2 + clockMetrics.ascent();
-    m_clockMsOffset = 6 + clockMetrics.horizontalAdvance(QStringLiteral("00:00:00."));
-    m_clockDigitWidth = clockMetrics.horizontalAdvance(QLatin1Char('0'));
-    const qreal ratio = devicePixelRatioF();
-    m_clockDigits = QPixmap((QSizeF(10 * m_clockDigitWidth, qMax(1, m_clockRect.height())) * ratio).toSize());
-    m_clockDigits.setDevicePixelRatio(ratio);
-    m_clockDigits.fill(Qt::transparent);
-    {
-        QPainter digits(&m_clockDigits);
-        digits.setFont(m_clockFont);
-        digits.setPen(Qt::white);
-        for (int digit = 0; digit < 10; ++digit)
-            digits.drawText(QPoint(digit * m_clockDigitWidth, m_clockBaseline), QString(QChar('0' + digit)));
-    }
-    m_clockFace = QPixmap();
+    m_clock.layout(font(), m_pane, devicePixelRatioF());
     m_decorationsValid = true;
 }
 
@@ -114,41 +65,6 @@ void NodeWidget::paintCaption(QPainter& painter) const
 {
     if (!m_caption.isNull())
         painter.drawPixmap(m_captionRect.topLeft(), m_caption);
-}
-
-void NodeWidget::paintClock(QPainter& painter, const QRect& rect) const
-{
-    qint64 localMs = 0;
-    if (!clockLocalMs(m_frameTime, &localMs) || rect.isEmpty()) {
-        painter.fillRect(rect, QColor(0, 0, 0, 150));
-        return;
-    }
-    const qreal ratio = devicePixelRatioF();
-    const int day = dayMsOf(localMs);
-    if (localMs / 1000 != m_clockSecond || m_clockFace.isNull()) {
-        // The box and the time to the second, with the point before the
-        // milliseconds, drawn from its baseline: the rectangle is as wide
-        // as the widest time plus 6 pixels on either side.
-        m_clockSecond = localMs / 1000;
-        m_clockFace = QPixmap((QSizeF(rect.size()) * ratio).toSize());
-        m_clockFace.setDevicePixelRatio(ratio);
-        m_clockFace.fill(Qt::transparent);
-        QPainter face(&m_clockFace);
-        face.fillRect(QRect(QPoint(0, 0), rect.size()), QColor(0, 0, 0, 150));
-        face.setFont(m_clockFont);
-        face.setPen(Qt::white);
-        face.drawText(QPoint(6, m_clockBaseline),
-                      QString::asprintf("%02d:%02d:%02d.", day / 3600000, day / 60000 % 60, day / 1000 % 60));
-    }
-    painter.drawPixmap(rect.topLeft(), m_clockFace);
-    const int ms = day % 1000;
-    const int digits[] = { ms / 100, ms / 10 % 10, ms % 10 };
-    for (int i = 0; i < 3; ++i) {
-        const QRectF source(digits[i] * m_clockDigitWidth * ratio, 0, m_clockDigitWidth * ratio,
-                            rect.height() * ratio);
-        painter.drawPixmap(QPointF(rect.left() + m_clockMsOffset + i * m_clockDigitWidth, rect.top()), m_clockDigits,
-                           source);
-    }
 }
 
 void NodeWidget::paintEvent(QPaintEvent* event)
@@ -177,7 +93,7 @@ void NodeWidget::paintEvent(QPaintEvent* event)
     }
     paintCaption(painter);
     if (picture) {
-        paintClock(painter, m_clockRect);
+        m_clock.paint(painter, m_frameTime, devicePixelRatioF());
         if (m_imageSerial != m_paintedSerial) {
             m_paintedSerial = m_imageSerial;
             ++m_displayedFrames;
