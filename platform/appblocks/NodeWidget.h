@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appblocks/FrameClock.h"
 #include "appblocks/VideoFrameDecoder.h"
 #include "TStatusInfo.h"
 #include "TqTypes.h"
@@ -537,7 +538,6 @@ private:
     void layoutDecorations();
     void paintPicture(QPainter& painter) const;
     void paintCaption(QPainter& painter) const;
-    void paintClock(QPainter& painter, const QRect& rect) const;
     void setZoom(float factor, float pan, float tilt, bool notify);
     bool goToView(int preset);
     void runAutoMove(unsigned int state, int speed, const QList<int>& views);
@@ -616,22 +616,12 @@ private:
     bool m_decorationsValid;
     QPixmap m_caption;
     QRect m_captionRect;
-    QRect m_clockRect;
-    QFont m_clockFont;
-    // The clock is copied, not written, at every frame: its box with the
-    // time to the second, drawn anew once a second, and the milliseconds
-    // from a strip of the ten digits (of one width).
+    FrameClock m_clock;
     // The simulated camera's configuration, looked up once per camera, and
     // whether it has its audio settings (asked with every frame: only the
     // privacy lock is read then).
     mutable boost::weak_ptr<sim::SimCameraConfig> m_audioConfig;
     mutable bool m_audioSettings = false;
-    mutable QPixmap m_clockFace;
-    mutable qint64 m_clockSecond = -1;
-    QPixmap m_clockDigits;
-    int m_clockDigitWidth = 0;
-    int m_clockMsOffset = 0;
-    int m_clockBaseline = 0;
     int m_camera;
     int m_activeEye;
     int m_activeWindow;

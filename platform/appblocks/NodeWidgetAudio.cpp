@@ -1,0 +1,185 @@
+#include "appblocks/NodeWidget.h"
+#include "appblocks/NodeWidgetShared.h"
+
+#include "os/CameraAudio.h"
+#include "sim/SimCameraConfig.h"
+#include "sim/SimCameraSound.h"
+#include "sim/SimIntercom.h"
+#include "sim/SimRecorder.h"
+
+namespace tq {
+
+using namespace nodewidgetdetail;
+
+namespace {
+
+int& sharedVolume()
+{
+    static int volume = 100;
+    return volume;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Audio
+
+void NodeWidget::audioOn(bool flag)
+{
+    record(QStringLiteral("audioOn(%1)").arg(boolText(flag)));
+    if (!audioAvailable())
+        return;
+    if (!m_audioOpen) {
+        m_audioOpen = true;
+        CameraAudio::instance()->openOutput(m_id, std::make_unique<sim::SimCameraSound>(m_id), sharedVolume());
+        sim::SimIntercom::switchAudio(m_id, true);
+    }
+    audioFlag = true;
+    emit audioMuted(m_id, false);
+}
+
+void NodeWidget::audioOff(bool flag)
+{
+    record(QStringLiteral("audioOff(%1)").arg(boolText(flag)));
+    const bool was = audioFlag;
+    audioFlag = false;
+    closeOutput();
+    if (was)
+        emit audioMuted(m_id, true);
+}
+
+void NodeWidget::audioOnOff(bool on)
+{
+    if (on)
+        audioOn(false);
+    else
+        audioOff(false);
+}
+
+bool NodeWidget::audioAvailable() const
+{
+    // The camera sends sound only with its audio settings (property set 12)
+    // and never while it is locked in privacy mode.
+    if (m_id.isEmpty())
+        return false;
+    sim::SimCameraConfigPtr config = m_audioConfig.lock();
+    if (!config || config->id() != m_id) {
+        // Made anew when the network's record of the camera is replaced,
+        // which lets the old one go.
+        config = sim::SimCameraConfig::of(m_id);
+        m_audioConfig = config;
+        m_audioSettings = config && config->hasPropertySet(EPropertySet(12));
+    }
+    return config && m_audioSettings && !config->isPrivacyLocked();
+}
+
+bool NodeWidget::microEnabled() const
+{
+    return m_micro;
+}
+
+void NodeWidget::microOn()
+{
+    record(QStringLiteral("microOn()"));
+    if (!audioAvailable() || m_micro)
+        return;
+    m_micro = true;
+    CameraAudio::instance()->openInput(m_id);
+    sim::SimIntercom::switchMicro(m_id, true);
+    emit microEnabled(m_id, true);
+}
+
+void NodeWidget::microOff(bool flag)
+{
+    record(QStringLiteral("microOff(%1)").arg(boolText(flag)));
+    closeInput();
+}
+
+void NodeWidget::closeOutput()
+{
+    if (!m_audioOpen)
+        return;
+    m_audioOpen = false;
+    CameraAudio::instance()->closeOutput(m_id);
+    sim::SimIntercom::switchAudio(m_id, false);
+}
+
+void NodeWidget::closeInput()
+{
+    if (!m_micro)
+        return;
+    m_micro = false;
+    CameraAudio::instance()->closeInput(m_id);
+    sim::SimIntercom::switchMicro(m_id, false);
+    emit microEnabled(m_id, false);
+}
+
+void NodeWidget::closeAudio()
+{
+    closeInput();
+    closeOutput();
+    audioFlag = false;
+}
+
+void NodeWidget::announceAudio()
+{
+    const int available = audioAvailable() ? 1 : 0;
+    if (available == m_audioReported)
+        return;
+    m_audioReported = available;
+    if (!available && (m_audioOpen || m_micro)) {
+        closeAudio();
+        emit audioMuted(m_id, true);
+    }
+    emit audioEnabled(m_id, available != 0);
+}
+
+void NodeWidget::lightOnOff(bool on)
+{
+    record(QStringLiteral("lightOnOff(%1)").arg(boolText(on)));
+    if (m_id.isEmpty())
+        return;
+    const QPointer<NodeWidget> self(this);
+    const NodeID id = m_id;
+    sim::SimIntercom::switchLight(id, on, [self, id](bool lit) {
+        if (self)
+            emit self->lightOn(id, lit);
+    });
+}
+
+void NodeWidget::openDoor(int seconds)
+{
+    record(QStringLiteral("openDoor(%1)").arg(seconds));
+    if (m_id.isEmpty())
+        return;
+    const QPointer<NodeWidget> self(this);
+    const NodeID id = m_id;
+    sim::SimIntercom::openDoor(id, seconds, [self, id](bool released) {
+        if (self)
+            emit self->buzzerReleased(id, released);
+    });
+}
+
+int NodeWidget::volume()
+{
+    return sharedVolume();
+}
+
+void NodeWidget::volumeUp()
+{
+    setVolume(sharedVolume() + 20);
+}
+
+void NodeWidget::volumeDown()
+{
+    setVolume(sharedVolume() - 20);
+}
+
+void NodeWidget::setVolume(int volume)
+{
+    record(QStringLiteral("setVolume(%1)").arg(volume));
+    sharedVolume() = qBound(0, volume, 200);
+    CameraAudio::instance()->setVolume(sharedVolume());
+}
+
+} // namespace tq
