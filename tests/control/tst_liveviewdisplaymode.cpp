@@ -12,7 +12,7 @@
 #include "appblocks/MenuHandler.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimNetwork.h"
-#include "support/FakeLiveViewContext.h"
+#include "support/CallJournal.h"
 #include "support/FakeSystemBeep.h"
 #include "support/LiveWindowFixture.h"
 #include "support/LogCapture.h"

@@ -6,7 +6,14 @@
 #include "appblocks/VideoElement.h"
 #include "control/LiveViewPTZ.h"
 #include "guidialogs/AskOnceDialog.h"
-#include "support/FakeLiveViewContext.h"
+#include "support/CallJournal.h"
+#include "support/FakeLiveViewActions.h"
+#include "support/FakeLiveViewOnScreen.h"
+#include "support/FakeLiveViewSessions.h"
+#include "support/FakeLiveViewShared.h"
+#include "support/FakeLiveViewShell.h"
+#include "support/FakeLiveViewViews.h"
+#include "support/FakeLiveViewWork.h"
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
 #include "support/SimFixture.h"
@@ -21,7 +28,7 @@ using namespace orvanetest::demo;
 
 namespace {
 
-// The fake's entries that show what the user sees and what the camera is
+// The journal's entries that show what the user sees and what the camera is
 // asked.
 const QStringList kAsked = { "showCommitText", "changeDisplayMode", "enablePTZ", "setPTZLock", "setPanoramaPTZLock",
                              "setPanoramaPTZFlag", "openSecondView", "closeSecondView", "setActionOverlay" };
@@ -30,12 +37,25 @@ const QStringList kMoves = { "zoomIn",    "zoomOut",     "toggleZoom",   "syncro
                              "turnRight", "turnLeft",    "loadPreset",   "deletePresets",   "softZoomOff",
                              "showPTZCursor" };
 
+// The family takes every role of the window, each a fake over one journal.
+struct Roles
+{
+    orvanetest::CallJournal journal;
+    orvanetest::FakeLiveViewShared shared;
+    orvanetest::FakeLiveViewShell shell{ journal };
+    orvanetest::FakeLiveViewViews views{ journal, shared };
+    orvanetest::FakeLiveViewSessions sessions{ journal };
+    orvanetest::FakeLiveViewActions actions{ journal, *shell.windowWidget() };
+    orvanetest::FakeLiveViewOnScreen onScreen{ journal };
+    orvanetest::FakeLiveViewWork work{ journal };
+};
+
 } // namespace
 
-// The PTZ family driven alone over a fake of the window: the PTZ modes 13 to
-// 37 against the element's journal, the auto-move question and the pending
-// mode, zoom on click and soft PTZ, camera PTZ, the PTZ context, the
-// auto-move menu states, the preset overlays and the camera I/O actions.
+// The PTZ family driven alone over fakes of the window's roles: the PTZ
+// modes 13 to 37 against the element's journal, the auto-move question and
+// the pending mode, zoom on click and soft PTZ, camera PTZ, the PTZ context,
+// the auto-move menu states, the preset overlays and the camera I/O actions.
 class TestLiveViewPTZ : public QObject
 {
     Q_OBJECT
@@ -64,7 +84,7 @@ private:
     QStringList moves() const;
     QStringList asked() const;
 
-    std::unique_ptr<orvanetest::FakeLiveViewContext> m_context;
+    std::unique_ptr<Roles> m_roles;
     std::unique_ptr<LiveViewPTZ> m_ptz;
     tq::VideoElement* m_main = nullptr;
     tq::VideoElement* m_mini = nullptr;
@@ -76,33 +96,34 @@ void TestLiveViewPTZ::init()
 {
     orvanetest::resetSimulation();
     tq::ApplSettings().clear();
-    m_context.reset(new orvanetest::FakeLiveViewContext);
-    m_ptz.reset(new LiveViewPTZ(*m_context, *m_context, *m_context, *m_context, *m_context, *m_context, *m_context));
+    m_roles.reset(new Roles);
+    Roles& r = *m_roles;
+    m_ptz.reset(new LiveViewPTZ(r.shared, r.shell, r.views, r.sessions, r.actions, r.onScreen, r.work));
     for (const EApplAction action : { 98, 110, 111, 112, 117, 128, 129 })
-        m_context->addAction(action, action == 117);
+        m_roles->actions.addAction(action, action == 117);
     for (EApplAction action = 199; action <= 209; ++action)
-        m_context->addAction(action, false);
+        m_roles->actions.addAction(action, false);
 
-    QWidget* window = m_context->windowWidget();
+    QWidget* window = m_roles->shell.windowWidget();
     m_main = new tq::VideoElement(window);
     m_main->setService(kGarden, 0);
     m_mini = new tq::VideoElement(window);
     m_mini->setService(kGarden, 0);
     m_overview = new tq::VideoElement(window);
     m_overview->setService(kLobby, 0);
-    LiveViewContext::State& state = m_context->state();
-    state.views[LiveViewContext::eDefaultView].elements = { m_main };
-    state.views[LiveViewContext::eMiniViewer].elements = { m_mini };
-    state.views[LiveViewContext::eCameraOverview].elements = { m_overview };
+    LiveViewShared::State& state = m_roles->shared.state();
+    state.views[LiveViewShared::eDefaultView].elements = { m_main };
+    state.views[LiveViewShared::eMiniViewer].elements = { m_mini };
+    state.views[LiveViewShared::eCameraOverview].elements = { m_overview };
     state.mainNode = kGarden;
-    m_context->setFocusedVideoElement(m_overview);
-    m_context->setDisplayMode(kGarden, "simple");
-    m_context->setSupportedSets(kGarden, { 0, 12, 16 });
+    m_roles->views.setFocusedVideoElement(m_overview);
+    m_roles->sessions.setDisplayMode(kGarden, "simple");
+    m_roles->sessions.setSupportedSets(kGarden, { 0, 12, 16 });
     // The PTZ menu's entries, as the camera control fills them.
     QList<EControlMode> modes;
     for (EControlMode mode = 13; mode <= 37; ++mode)
         modes << mode;
-    m_context->menuHandler().setToolButtonMenu(117, modes, &m_receiver, SLOT(stop()), true, false, false);
+    m_roles->actions.menuHandler().setToolButtonMenu(117, modes, &m_receiver, SLOT(stop()), true, false, false);
     for (tq::VideoElement* element : { m_main, m_mini, m_overview })
         element->clearJournal();
 }
@@ -110,7 +131,7 @@ void TestLiveViewPTZ::init()
 void TestLiveViewPTZ::cleanup()
 {
     m_ptz.reset();
-    m_context.reset();
+    m_roles.reset();
 }
 
 QStringList TestLiveViewPTZ::moves() const
@@ -120,7 +141,7 @@ QStringList TestLiveViewPTZ::moves() const
 
 QStringList TestLiveViewPTZ::asked() const
 {
-    return orvanetest::callsNamed(m_context->calls(), kAsked);
+    return orvanetest::callsNamed(m_roles->journal.calls(), kAsked);
 }
 
 void TestLiveViewPTZ::modes_data()
@@ -170,18 +191,18 @@ void TestLiveViewPTZ::modes()
     QCOMPARE(moves(), calls);
     QVERIFY(m_mini->journal().isEmpty());
     QVERIFY(m_overview->journal().isEmpty());
-    QCOMPARE(m_context->state().pendingAction, 0);
-    const QStringList overlays = orvanetest::callsNamed(m_context->calls(), { "setActionOverlay" });
+    QCOMPARE(m_roles->shared.state().pendingAction, 0);
+    const QStringList overlays = orvanetest::callsNamed(m_roles->journal.calls(), { "setActionOverlay" });
     QCOMPARE(overlays.size(), mode == 37 ? 11 : 0);
     if (mode == 28 && on)
-        QVERIFY(m_context->onScreenDisplay()->progress());
+        QVERIFY(m_roles->onScreen.onScreenDisplay()->progress());
 }
 
 void TestLiveViewPTZ::viewTourWithoutViews()
 {
     m_main->storePreset(11);
     m_main->clearJournal();
-    QAction* entry = m_context->menuHandler().menuAction(28);
+    QAction* entry = m_roles->actions.menuHandler().menuAction(28);
     QVERIFY(entry);
     entry->setChecked(true);
     m_ptz->applyPTZMode(28, true);
@@ -207,8 +228,8 @@ void TestLiveViewPTZ::question()
     QFETCH(int, mode);
     QFETCH(bool, yes);
 
-    m_context->setDisplayMode(kGarden, "panorama");
-    QAction* entry = m_context->menuHandler().menuAction(mode);
+    m_roles->sessions.setDisplayMode(kGarden, "panorama");
+    QAction* entry = m_roles->actions.menuHandler().menuAction(mode);
     QVERIFY(entry);
     entry->setChecked(true);
     orvanetest::ModalAnswerer answerer;
@@ -219,18 +240,18 @@ void TestLiveViewPTZ::question()
     QVERIFY(answerer.answered().first().contains("Do you really want to start the selected \"Auto Move\" action?"));
     QVERIFY(moves().isEmpty());
     QCOMPARE(asked(), yes ? QStringList{ "changeDisplayMode(lenscorr_b27,true)" } : QStringList());
-    QCOMPARE(m_context->state().pendingAction, yes ? mode : 0);
+    QCOMPARE(m_roles->shared.state().pendingAction, yes ? mode : 0);
     // (The position entries are plain ones, never checked.)
     QCOMPARE(entry->isChecked(), yes && entry->isCheckable());
 
     // The camera reports the new display mode: the mode runs once.
-    m_context->setDisplayMode(kGarden, "lenscorr_b27");
+    m_roles->sessions.setDisplayMode(kGarden, "lenscorr_b27");
     m_ptz->runPendingAction();
     m_ptz->runPendingAction();
     const QStringList expected = mode == 24 ? QStringList{ "autoMove([139,140,142,141])" }
                                             : QStringList{ "loadPreset(142)" };
     QCOMPARE(moves(), yes ? expected : QStringList());
-    QCOMPARE(m_context->state().pendingAction, 0);
+    QCOMPARE(m_roles->shared.state().pendingAction, 0);
 }
 
 void TestLiveViewPTZ::zoomOnClickAndSoftPTZ_data()
@@ -238,10 +259,10 @@ void TestLiveViewPTZ::zoomOnClickAndSoftPTZ_data()
     QTest::addColumn<int>("view");
     QTest::addColumn<int>("mode");
 
-    QTest::newRow("zoom on click, Default View") << int(LiveViewContext::eDefaultView) << 18;
-    QTest::newRow("soft PTZ, Camera Overview") << int(LiveViewContext::eCameraOverview) << 19;
-    QTest::newRow("zoom on click, Mini Viewer") << int(LiveViewContext::eMiniViewer) << 18;
-    QTest::newRow("soft PTZ, Mini Viewer") << int(LiveViewContext::eMiniViewer) << 19;
+    QTest::newRow("zoom on click, Default View") << int(LiveViewShared::eDefaultView) << 18;
+    QTest::newRow("soft PTZ, Camera Overview") << int(LiveViewShared::eCameraOverview) << 19;
+    QTest::newRow("zoom on click, Mini Viewer") << int(LiveViewShared::eMiniViewer) << 18;
+    QTest::newRow("soft PTZ, Mini Viewer") << int(LiveViewShared::eMiniViewer) << 19;
 }
 
 // The switch goes to every image of the three views and into the settings;
@@ -251,8 +272,8 @@ void TestLiveViewPTZ::zoomOnClickAndSoftPTZ()
     QFETCH(int, view);
     QFETCH(int, mode);
 
-    m_context->state().currentView = view;
-    const bool mini = view == LiveViewContext::eMiniViewer;
+    m_roles->shared.state().currentView = view;
+    const bool mini = view == LiveViewShared::eMiniViewer;
     for (tq::VideoElement* element : { m_main, m_mini, m_overview }) {
         element->zoomOnClick = true;
         element->softPTZAllowed = true;
@@ -300,13 +321,13 @@ void TestLiveViewPTZ::cameraPTZ()
     QFETCH(bool, panoramaFails);
     QFETCH(QStringList, calls);
 
-    m_context->state().playerShown = player;
-    QAction* action = m_context->getAction(117);
+    m_roles->shared.state().playerShown = player;
+    QAction* action = m_roles->actions.getAction(117);
     action->setChecked(on);
     orvanetest::ModalAnswerer answerer;
     if (panoramaFails) {
-        m_context->setViewShown(kGarden, false, true, true);
-        m_context->setHelperResult(false);
+        m_roles->sessions.setViewShown(kGarden, false, true, true);
+        m_roles->sessions.setHelperResult(false);
         answerer.pressButton(QMessageBox::Ok, "PTZ Failure");
     }
     m_ptz->setPTZActive(on);
@@ -321,8 +342,8 @@ void TestLiveViewPTZ::cameraPTZ()
 // Modes 21 and 22 follow the check mark of their menu entry.
 void TestLiveViewPTZ::ptzLockModes()
 {
-    QAction* lock = m_context->menuHandler().menuAction(21);
-    QAction* panorama = m_context->menuHandler().menuAction(22);
+    QAction* lock = m_roles->actions.menuHandler().menuAction(21);
+    QAction* panorama = m_roles->actions.menuHandler().menuAction(22);
     QVERIFY(lock && panorama);
     lock->setChecked(true);
     m_ptz->applyPTZMode(21, true);
@@ -331,8 +352,8 @@ void TestLiveViewPTZ::ptzLockModes()
     QCOMPARE(asked(), (QStringList{ "enablePTZ(false,false)", "setPTZLock(cam-garden,true)", "enablePTZ(true,false)",
                                     "setPanoramaPTZLock(cam-garden,false)" }));
     // Without camera PTZ (property set 16) nothing.
-    m_context->clearCalls();
-    m_context->setSupportedSets(kGarden, { 0 });
+    m_roles->journal.clear();
+    m_roles->sessions.setSupportedSets(kGarden, { 0 });
     m_ptz->applyPTZMode(21, true);
     QVERIFY(asked().isEmpty());
 }
@@ -344,20 +365,20 @@ void TestLiveViewPTZ::ptzContext()
     m_ptz->setPTZContext(true);
     QVERIFY(!m_mini->softPTZAllowed);
     // The second view is open now (the second-view family keeps its kind).
-    m_context->state().views[LiveViewContext::eMiniViewer].context = 9;
+    m_roles->shared.state().views[LiveViewShared::eMiniViewer].context = 9;
     m_ptz->setPTZContext(true);
     m_ptz->setPTZContext(false);
     QCOMPARE(asked(), (QStringList{ "openSecondView(9)", "closeSecondView()" }));
 
-    m_context->clearCalls();
-    m_context->state().currentView = LiveViewContext::eCameraOverview;
+    m_roles->journal.clear();
+    m_roles->shared.state().currentView = LiveViewShared::eCameraOverview;
     m_ptz->setPTZContext(false);
     QVERIFY(asked().isEmpty());
 }
 
 void TestLiveViewPTZ::autoMoveStates()
 {
-    tq::MenuHandler& menus = m_context->menuHandler();
+    tq::MenuHandler& menus = m_roles->actions.menuHandler();
     const struct
     {
         uint state;
@@ -413,16 +434,16 @@ void TestLiveViewPTZ::ioActions()
 
     tq::NodeViewPtr used(new tq::NodeView("UsedNodes"));
     used->addNode(kLobby);
-    m_context->setNodeViews(used, tq::NodeViewPtr());
-    m_context->state().currentView = view;
-    m_context->setNodeState(camera, nodeState);
+    m_roles->views.setNodeViews(used, tq::NodeViewPtr());
+    m_roles->shared.state().currentView = view;
+    m_roles->sessions.setNodeState(camera, nodeState);
     const QList<EApplAction> actions = { 98, 110, 111, 112, 128, 129 };
     for (const EApplAction action : actions)
-        m_context->setActionEnabled(action, false);
+        m_roles->actions.setActionEnabled(action, false);
     m_ptz->enableIOActions(camera, enabled);
     QStringList states;
     for (const EApplAction action : actions)
-        states << (m_context->actionEnabled(action) ? "1" : "0");
+        states << (m_roles->actions.actionEnabled(action) ? "1" : "0");
     QCOMPARE(states.join(' '), expected);
 }
 

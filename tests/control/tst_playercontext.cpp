@@ -15,7 +15,14 @@
 #include "devicedriverkit/INodeConfigSession.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimRecorder.h"
-#include "support/FakeLiveViewContext.h"
+#include "support/CallJournal.h"
+#include "support/FakeLiveViewActions.h"
+#include "support/FakeLiveViewOnScreen.h"
+#include "support/FakeLiveViewSessions.h"
+#include "support/FakeLiveViewShared.h"
+#include "support/FakeLiveViewShell.h"
+#include "support/FakeLiveViewViews.h"
+#include "support/FakeLiveViewWork.h"
 #include "support/LiveWindowFixture.h"
 #include "support/ModalAnswerer.h"
 #include "support/Screenshots.h"
@@ -28,7 +35,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-using orvanetest::FakeLiveViewContext;
 using orvanetest::LiveWindowFixture;
 using orvanetest::ModalAnswerer;
 using tq::EventDB;
@@ -165,23 +171,31 @@ void TestPlayerContext::recordingErrorFollowsTheStatus()
     QFETCH(bool, before);
     QFETCH(bool, after);
     QFETCH(QString, asked);
-    FakeLiveViewContext context;
+    orvanetest::CallJournal journal;
+    orvanetest::FakeLiveViewShared shared;
+    orvanetest::FakeLiveViewShell shell(journal);
+    orvanetest::FakeLiveViewViews views(journal, shared);
+    orvanetest::FakeLiveViewSessions sessions(journal);
+    orvanetest::FakeLiveViewActions actions(journal, *shell.windowWidget());
+    orvanetest::FakeLiveViewOnScreen onScreen(journal);
+    orvanetest::FakeLiveViewWork work(journal);
+    shell.setPlayerActions(actions);
     tq::PictureElement target;
-    context.state().displays.recordingTarget = &target;
-    context.state().mainNode = QString::fromLatin1(kCamera);
-    context.state().recordingError = before;
-    context.addSlot("showRecordingError()");
-    context.addSlot("showRecordingTarget()");
-    LiveViewPlayerContext family(context, context, context, context, context, context, context);
+    shared.state().displays.recordingTarget = &target;
+    shared.state().mainNode = QString::fromLatin1(kCamera);
+    shared.state().recordingError = before;
+    shell.addSlot("showRecordingError()");
+    shell.addSlot("showRecordingTarget()");
+    LiveViewPlayerContext family(shared, shell, views, sessions, actions, onScreen, work);
 
     // Another camera's report changes nothing.
     family.recordingErrorChanged(QStringLiteral("cam-02"), status == 2 ? 0 : 2);
-    QCOMPARE(context.state().recordingError, before);
-    QVERIFY(orvanetest::callsNamed(context.calls(), { "showRecordingError", "showRecordingTarget" }).isEmpty());
+    QCOMPARE(shared.state().recordingError, before);
+    QVERIFY(orvanetest::callsNamed(journal.calls(), { "showRecordingError", "showRecordingTarget" }).isEmpty());
 
     family.recordingErrorChanged(QString::fromLatin1(kCamera), status);
-    QCOMPARE(context.state().recordingError, after);
-    const QStringList calls = orvanetest::callsNamed(context.calls(), { "showRecordingError", "showRecordingTarget" });
+    QCOMPARE(shared.state().recordingError, after);
+    const QStringList calls = orvanetest::callsNamed(journal.calls(), { "showRecordingError", "showRecordingTarget" });
     QCOMPARE(calls, asked.isEmpty() ? QStringList() : QStringList{ asked });
     if (after) {
         QCOMPARE(target.pixmapPath(), QString::fromLatin1(kErrorIcon));

@@ -21,7 +21,12 @@
 #include "devicedriverkit/ConfigSession.h"
 #include "support/DoorStationSessions.h"
 #include "support/FakeClock.h"
-#include "support/FakeLiveViewContext.h"
+#include "support/CallJournal.h"
+#include "support/FakeLiveViewActions.h"
+#include "support/FakeLiveViewSessions.h"
+#include "support/FakeLiveViewShared.h"
+#include "support/FakeLiveViewShell.h"
+#include "support/FakeLiveViewViews.h"
 #include "appblocks/PlayerAggregate.h"
 #include "support/LiveWindowFixture.h"
 #include "support/LogCapture.h"
@@ -51,6 +56,18 @@ namespace {
 
 const EApplAction kActionMailbox = 91;
 const EApplAction kActionMailboxMini = 133;
+
+// The roles the events family takes, as fakes over one journal, for the
+// cases the family shows alone.
+struct Roles
+{
+    orvanetest::CallJournal journal;
+    orvanetest::FakeLiveViewShared shared;
+    orvanetest::FakeLiveViewShell shell{ journal };
+    orvanetest::FakeLiveViewViews views{ journal, shared };
+    orvanetest::FakeLiveViewSessions sessions{ journal };
+    orvanetest::FakeLiveViewActions actions{ journal, *shell.windowWidget() };
+};
 
 void setNotifications(const char* key, const QVariant& value)
 {
@@ -210,19 +227,20 @@ void TestLiveViewEvents::listenerAtStart()
 
     setNotifications(tq::kListenForNotifications, listen);
     setNotifications(tq::kNotificationPort, 8123);
-    orvanetest::FakeLiveViewContext context;
-    context.setListenerResult(portFree);
-    LiveViewEvents events(context, context, context, context, context);
+    Roles roles;
+    roles.shell.setListenerResult(portFree);
+    LiveViewEvents events(roles.shared, roles.shell, roles.views, roles.sessions, roles.actions);
     events.restoreNotifications();
-    QCOMPARE(orvanetest::callsNamed(context.calls(), { "openHTTPServer" }), calls);
-    QTimer* timer = context.windowTimer("tcpServerErrorTimer");
+    QCOMPARE(orvanetest::callsNamed(roles.journal.calls(), { "openHTTPServer" }), calls);
+    QTimer* timer = roles.shell.windowTimer("tcpServerErrorTimer");
     QVERIFY(timer);
     QCOMPARE(timer->isActive(), warning);
 
     // Observing opens it whatever the preference says.
-    context.clearCalls();
+    roles.journal.clear();
     events.openListener();
-    QCOMPARE(orvanetest::callsNamed(context.calls(), { "openHTTPServer" }), QStringList{ "openHTTPServer(8123)" });
+    QCOMPARE(orvanetest::callsNamed(roles.journal.calls(), { "openHTTPServer" }),
+             QStringList{ "openHTTPServer(8123)" });
 }
 
 void TestLiveViewEvents::portTakenWarnsLater()
@@ -461,9 +479,9 @@ void TestLiveViewEvents::frameRate()
     QFETCH(QString, last);
     QFETCH(double, rate);
 
-    orvanetest::FakeLiveViewContext context;
-    context.state().mainNode = QStringLiteral("cam-1");
-    LiveViewEvents events(context, context, context, context, context);
+    Roles roles;
+    roles.shared.state().mainNode = QStringLiteral("cam-1");
+    LiveViewEvents events(roles.shared, roles.shell, roles.views, roles.sessions, roles.actions);
     qint64 ms = 1700000000000;
     for (int i = 0; i < 100; ++i, ms += 40) {
         m_clock->advance(40);
@@ -501,7 +519,7 @@ void TestLiveViewEvents::busyBackgroundError()
 void TestLiveViewEvents::eventTimes()
 {
     OrvaneWindow* window = createWindow({ kGarden, kSideDoor });
-    const LiveViewContext::Displays& d = window->state().displays;
+    const LiveViewShared::Displays& d = window->state().displays;
     const auto shown = [](const tq::TqPEGTime& time) {
         return tq::formatDateTime(tq::dateTime(time), QLocale::ShortFormat, QLocale::ShortFormat);
     };

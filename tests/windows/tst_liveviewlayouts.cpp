@@ -6,7 +6,13 @@
 #include "appblocks/TextElement.h"
 #include "guitools/Language.h"
 #include "appblocks/ToolBarDefaults.h"
-#include "support/FakeLiveViewContext.h"
+#include "support/CallJournal.h"
+#include "support/FakeLiveViewActions.h"
+#include "support/FakeLiveViewOnScreen.h"
+#include "support/FakeLiveViewSessions.h"
+#include "support/FakeLiveViewShared.h"
+#include "support/FakeLiveViewShell.h"
+#include "support/FakeLiveViewWork.h"
 #include "support/LiveWindowFixture.h"
 #include "support/LogCapture.h"
 #include "support/Screenshots.h"
@@ -560,21 +566,28 @@ void TestLiveViewLayouts::switchAsksTheLaterWork_data()
                                   << QStringList{ "setMainNode(cam-02,true,false)", "startViewing(true,true)" };
 }
 
-// The layouts family alone: what it asks of the work of later families.
+// The layouts family alone, over fakes of the roles it takes: what it asks
+// of the work of later families.
 void TestLiveViewLayouts::switchAsksTheLaterWork()
 {
     QFETCH(QString, name);
     QFETCH(QStringList, calls);
-    orvanetest::FakeLiveViewContext context;
-    LiveViewLayouts layouts(context, context, context, context, context, context);
-    context.state().views[0].nodes = QStringList{ "cam-02", "cam-03" };
-    context.state().views[1].nodes = QStringList{ "cam-02" };
-    context.state().views[2].nodes = QStringList{ "cam-01", "cam-02", "cam-03" };
-    context.state().currentView = name == kDefaultView ? 2 : 0;
+    orvanetest::CallJournal journal;
+    orvanetest::FakeLiveViewShared shared;
+    orvanetest::FakeLiveViewShell shell(journal);
+    orvanetest::FakeLiveViewSessions sessions(journal);
+    orvanetest::FakeLiveViewActions actions(journal, *shell.windowWidget());
+    orvanetest::FakeLiveViewOnScreen onScreen(journal);
+    orvanetest::FakeLiveViewWork work(journal);
+    LiveViewLayouts layouts(shared, shell, sessions, actions, onScreen, work);
+    shared.state().views[0].nodes = QStringList{ "cam-02", "cam-03" };
+    shared.state().views[1].nodes = QStringList{ "cam-02" };
+    shared.state().views[2].nodes = QStringList{ "cam-01", "cam-02", "cam-03" };
+    shared.state().currentView = name == kDefaultView ? 2 : 0;
 
     QVERIFY(layouts.switchLayout(name, false));
-    QCOMPARE(context.calls(), calls);
-    QCOMPARE(context.state().currentView, name == kDefaultView ? 0 : name == kMiniViewer ? 1 : 2);
+    QCOMPARE(journal.calls(), calls);
+    QCOMPARE(shared.state().currentView, name == kDefaultView ? 0 : name == kMiniViewer ? 1 : 2);
 }
 
 ORVANE_TEST_MAIN(TestLiveViewLayouts)

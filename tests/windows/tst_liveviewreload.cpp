@@ -1,7 +1,12 @@
 #include "support/TestEnvironment.h"
 
-#include "control/LiveViewContext.h"
-#include "support/FakeLiveViewContext.h"
+#include "support/CallJournal.h"
+#include "support/FakeLiveViewActions.h"
+#include "support/FakeLiveViewSessions.h"
+#include "support/FakeLiveViewShared.h"
+#include "support/FakeLiveViewShell.h"
+#include "support/FakeLiveViewViews.h"
+#include "support/FakeLiveViewWork.h"
 #include "windows/LiveViewMaintenance.h"
 
 #include <memory>
@@ -13,11 +18,23 @@ const tq::NodeIDList kUsed{ "cam-a", "cam-b", "cam-c" };
 const QStringList kSessionCalls{ "cancelNodes", "enableSessions", "retrieveNodes", "retrieveActions",
                                  "observeNodes", "connectNodeStore" };
 
+// The roles the family takes, as fakes over one journal.
+struct Roles
+{
+    orvanetest::CallJournal journal;
+    orvanetest::FakeLiveViewShared shared;
+    orvanetest::FakeLiveViewShell shell{ journal };
+    orvanetest::FakeLiveViewViews views{ journal, shared };
+    orvanetest::FakeLiveViewSessions sessions{ journal };
+    orvanetest::FakeLiveViewActions actions{ journal, *shell.windowWidget() };
+    orvanetest::FakeLiveViewWork work{ journal };
+};
+
 } // namespace
 
-// The maintenance family over a fake window: which cameras a reload and a
-// restore hand to the sessions, and that a restore's end lets the window
-// follow the device store again.
+// The maintenance family over fakes of the window's roles: which cameras a
+// reload and a restore hand to the sessions, and that a restore's end lets
+// the window follow the device store again.
 class TestLiveViewReload : public QObject
 {
     Q_OBJECT
@@ -32,21 +49,21 @@ private slots:
     void restoreStopsAndResumesFollowing();
 
 private:
-    std::unique_ptr<orvanetest::FakeLiveViewContext> m_context;
+    std::unique_ptr<Roles> m_roles;
     std::unique_ptr<LiveViewMaintenance> m_maintenance;
 };
 
 void TestLiveViewReload::init()
 {
     m_maintenance.reset();
-    m_context.reset(new orvanetest::FakeLiveViewContext);
-    LiveViewContext::State& state = m_context->state();
-    state.views[LiveViewContext::eDefaultView].nodes = kMain;
-    state.views[LiveViewContext::eMiniViewer].nodes = kMain;
-    state.views[LiveViewContext::eCameraOverview].nodes = kUsed;
+    m_roles.reset(new Roles);
+    LiveViewShared::State& state = m_roles->shared.state();
+    state.views[LiveViewShared::eDefaultView].nodes = kMain;
+    state.views[LiveViewShared::eMiniViewer].nodes = kMain;
+    state.views[LiveViewShared::eCameraOverview].nodes = kUsed;
     state.mainNode = kMain.first();
-    m_maintenance.reset(new LiveViewMaintenance(
-        *m_context, *m_context, *m_context, *m_context, *m_context, *m_context));
+    m_maintenance.reset(new LiveViewMaintenance(m_roles->shared, m_roles->shell, m_roles->views, m_roles->sessions,
+                                                m_roles->actions, m_roles->work));
 }
 
 void TestLiveViewReload::reloadView_data()
@@ -56,12 +73,12 @@ void TestLiveViewReload::reloadView_data()
     QTest::addColumn<QStringList>("calls");
     const QStringList mainAll{ "cancelNodes(cam-a cam-b)", "enableSessions(true)", "retrieveNodes(cam-a cam-b,true)" };
     const QStringList mainOnly{ "cancelNodes(cam-a)", "retrieveActions(cam-a,true)" };
-    QTest::newRow("Default View, all") << int(LiveViewContext::eDefaultView) << true << mainAll;
-    QTest::newRow("Default View, main camera") << int(LiveViewContext::eDefaultView) << false << mainOnly;
-    QTest::newRow("Mini Viewer, all") << int(LiveViewContext::eMiniViewer) << true << mainAll;
-    QTest::newRow("Mini Viewer, main camera") << int(LiveViewContext::eMiniViewer) << false << mainOnly;
+    QTest::newRow("Default View, all") << int(LiveViewShared::eDefaultView) << true << mainAll;
+    QTest::newRow("Default View, main camera") << int(LiveViewShared::eDefaultView) << false << mainOnly;
+    QTest::newRow("Mini Viewer, all") << int(LiveViewShared::eMiniViewer) << true << mainAll;
+    QTest::newRow("Mini Viewer, main camera") << int(LiveViewShared::eMiniViewer) << false << mainOnly;
     QTest::newRow("Camera Overview: always all")
-        << int(LiveViewContext::eCameraOverview) << false
+        << int(LiveViewShared::eCameraOverview) << false
         << QStringList{ "cancelNodes(cam-a cam-b cam-c)", "enableSessions(true)",
                         "retrieveNodes(cam-a cam-b cam-c,true)" };
 }
@@ -71,9 +88,9 @@ void TestLiveViewReload::reloadView()
     QFETCH(int, view);
     QFETCH(bool, all);
     QFETCH(QStringList, calls);
-    m_context->state().currentView = view;
+    m_roles->shared.state().currentView = view;
     m_maintenance->reloadNode(all);
-    QCOMPARE(orvanetest::callsNamed(m_context->calls(), kSessionCalls), calls);
+    QCOMPARE(orvanetest::callsNamed(m_roles->journal.calls(), kSessionCalls), calls);
 }
 
 void TestLiveViewReload::reloadCamera_data()
@@ -81,10 +98,10 @@ void TestLiveViewReload::reloadCamera_data()
     QTest::addColumn<int>("view");
     QTest::addColumn<QString>("camera");
     QTest::addColumn<QStringList>("calls");
-    QTest::newRow("a camera of the view") << int(LiveViewContext::eDefaultView) << "cam-b"
+    QTest::newRow("a camera of the view") << int(LiveViewShared::eDefaultView) << "cam-b"
                                           << QStringList{ "retrieveActions(cam-b,true)" };
-    QTest::newRow("not in the view") << int(LiveViewContext::eDefaultView) << "cam-c" << QStringList();
-    QTest::newRow("overview camera") << int(LiveViewContext::eCameraOverview) << "cam-c"
+    QTest::newRow("not in the view") << int(LiveViewShared::eDefaultView) << "cam-c" << QStringList();
+    QTest::newRow("overview camera") << int(LiveViewShared::eCameraOverview) << "cam-c"
                                      << QStringList{ "retrieveActions(cam-c,true)" };
 }
 
@@ -93,19 +110,19 @@ void TestLiveViewReload::reloadCamera()
     QFETCH(int, view);
     QFETCH(QString, camera);
     QFETCH(QStringList, calls);
-    m_context->state().currentView = view;
+    m_roles->shared.state().currentView = view;
     m_maintenance->reloadNode(camera, true);
-    QCOMPARE(orvanetest::callsNamed(m_context->calls(), kSessionCalls), calls);
+    QCOMPARE(orvanetest::callsNamed(m_roles->journal.calls(), kSessionCalls), calls);
 }
 
 void TestLiveViewReload::restoreStopsAndResumesFollowing()
 {
     m_maintenance->restoreStarted();
-    QCOMPARE(orvanetest::callsNamed(m_context->calls(), kSessionCalls),
+    QCOMPARE(orvanetest::callsNamed(m_roles->journal.calls(), kSessionCalls),
              QStringList{ "observeNodes(cam-a cam-b,false)" });
-    m_context->clearCalls();
+    m_roles->journal.clear();
     m_maintenance->restoreDone(false);
-    QCOMPARE(orvanetest::callsNamed(m_context->calls(), kSessionCalls),
+    QCOMPARE(orvanetest::callsNamed(m_roles->journal.calls(), kSessionCalls),
              QStringList({ "enableSessions(true)", "retrieveNodes(cam-a cam-b,true)", "connectNodeStore()" }));
 }
 

@@ -4,7 +4,12 @@
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "flow/StreamingEngineAudioSingleton.h"
-#include "support/FakeLiveViewContext.h"
+#include "support/CallJournal.h"
+#include "support/FakeLiveViewActions.h"
+#include "support/FakeLiveViewSessions.h"
+#include "support/FakeLiveViewShared.h"
+#include "support/FakeLiveViewShell.h"
+#include "support/FakeLiveViewViews.h"
 #include "support/LogCapture.h"
 #include "support/WindowSettings.h"
 #include "windows/LiveViewSettings.h"
@@ -19,12 +24,23 @@ namespace {
 using orvanetest::setWindowValue;
 using orvanetest::windowValue;
 
+// The roles the family takes, as fakes over one journal.
+struct Roles
+{
+    orvanetest::CallJournal journal;
+    orvanetest::FakeLiveViewShared shared;
+    orvanetest::FakeLiveViewShell shell{ journal };
+    orvanetest::FakeLiveViewViews views{ journal, shared };
+    orvanetest::FakeLiveViewSessions sessions{ journal };
+    orvanetest::FakeLiveViewActions actions{ journal, *shell.windowWidget() };
+};
+
 } // namespace
 
-// The settings family driven alone, over a fake of the window: what it asks
-// of the window and the cases the window cannot reach while the views'
-// slots are not there (the mini viewer, the stored view). Through the real
-// window it is tested in tst_orvanewindow.
+// The settings family driven alone, over fakes of the roles it takes: what
+// it asks of the window and the cases the window cannot reach while the
+// views' slots are not there (the mini viewer, the stored view). Through the
+// real window it is tested in tst_orvanewindow.
 class TestLiveViewSettings : public QObject
 {
     Q_OBJECT
@@ -49,7 +65,7 @@ private slots:
 private:
     QByteArray geometryOf(const QRect& rect);
 
-    std::unique_ptr<orvanetest::FakeLiveViewContext> m_context;
+    std::unique_ptr<Roles> m_roles;
     std::unique_ptr<LiveViewSettings> m_settings;
 };
 
@@ -57,19 +73,20 @@ void TestLiveViewSettings::init()
 {
     tq::ApplSettings().clear();
     m_settings.reset();
-    m_context.reset(new orvanetest::FakeLiveViewContext);
-    m_settings.reset(new LiveViewSettings(*m_context, *m_context, *m_context, *m_context, *m_context));
+    m_roles.reset(new Roles);
+    m_settings.reset(new LiveViewSettings(m_roles->shared, m_roles->shell, m_roles->views, m_roles->sessions,
+                                          m_roles->actions));
     for (EApplAction action : { tq::kActionToolTips, tq::kActionOne2One, tq::kActionSequencer })
-        m_context->addAction(action, true);
+        m_roles->actions.addAction(action, true);
     for (const char* slot : { "miniViewer(bool)", "switchLayout(QString,bool)", "showToolBars(bool)",
                               "showPictureBar(bool)" })
-        m_context->addSlot(slot);
+        m_roles->shell.addSlot(slot);
 }
 
 // The saved geometry of the fake window placed at the rectangle.
 QByteArray TestLiveViewSettings::geometryOf(const QRect& rect)
 {
-    QWidget* window = m_context->windowWidget();
+    QWidget* window = m_roles->shell.windowWidget();
     window->setGeometry(rect);
     return window->saveGeometry();
 }
@@ -96,9 +113,9 @@ void TestLiveViewSettings::storedView()
         setWindowValue(tq::kLayoutView, stored);
     m_settings->readSettings();
     m_settings->restoreWindowSettings();
-    QCOMPARE(orvanetest::callsNamed(m_context->calls(), { "miniViewer", "switchLayout" }), calls);
+    QCOMPARE(orvanetest::callsNamed(m_roles->journal.calls(), { "miniViewer", "switchLayout" }), calls);
     // A normal window state changes nothing.
-    QVERIFY(orvanetest::callsNamed(m_context->calls(), { "setFullScreen" }).isEmpty());
+    QVERIFY(orvanetest::callsNamed(m_roles->journal.calls(), { "setFullScreen" }).isEmpty());
 }
 
 void TestLiveViewSettings::storedActions()
@@ -106,9 +123,9 @@ void TestLiveViewSettings::storedActions()
     setWindowValue(tq::kToolTips, false);
     setWindowValue(tq::kOne2One, true);
     setWindowValue(tq::kSequencer, true);
-    QAction* toolTips = m_context->getAction(tq::kActionToolTips);
-    QAction* one2One = m_context->getAction(tq::kActionOne2One);
-    QAction* sequencer = m_context->getAction(tq::kActionSequencer);
+    QAction* toolTips = m_roles->actions.getAction(tq::kActionToolTips);
+    QAction* one2One = m_roles->actions.getAction(tq::kActionOne2One);
+    QAction* sequencer = m_roles->actions.getAction(tq::kActionSequencer);
     toolTips->setChecked(true);
     QSignalSpy toolTipsToggled(toolTips, &QAction::toggled);
     QSignalSpy one2OneToggled(one2One, &QAction::toggled);
@@ -154,30 +171,31 @@ void TestLiveViewSettings::storedBars()
     QFETCH(bool, withSlots);
 
     if (!withSlots) {
-        m_context.reset(new orvanetest::FakeLiveViewContext);
-        m_settings.reset(new LiveViewSettings(*m_context, *m_context, *m_context, *m_context, *m_context));
+        m_roles.reset(new Roles);
+        m_settings.reset(new LiveViewSettings(m_roles->shared, m_roles->shell, m_roles->views, m_roles->sessions,
+                                              m_roles->actions));
     }
     if (toolBars.isValid())
         setWindowValue(tq::kShowToolBars, toolBars);
     if (pictureBar.isValid())
         setWindowValue(tq::kShowPictureBar, pictureBar);
-    m_context->state().toolBarsShown = !toolBarsShown;
-    m_context->state().pictureBarShown = !pictureBarShown;
+    m_roles->shared.state().toolBarsShown = !toolBarsShown;
+    m_roles->shared.state().pictureBarShown = !pictureBarShown;
 
     m_settings->readSettings();
     m_settings->restoreBars();
     if (withSlots) {
         // The bars' slots show or hide the bars and keep the state: they get
         // the state as it was, so that they see the change.
-        QCOMPARE(m_context->state().toolBarsShown, !toolBarsShown);
-        QCOMPARE(m_context->state().pictureBarShown, !pictureBarShown);
+        QCOMPARE(m_roles->shared.state().toolBarsShown, !toolBarsShown);
+        QCOMPARE(m_roles->shared.state().pictureBarShown, !pictureBarShown);
         const auto text = [](bool value) { return QString(value ? "true" : "false"); };
-        QCOMPARE(m_context->calls(), QStringList({ "showToolBars(" + text(toolBarsShown) + ")",
-                                                   "showPictureBar(" + text(pictureBarShown) + ")" }));
+        QCOMPARE(m_roles->journal.calls(), QStringList({ "showToolBars(" + text(toolBarsShown) + ")",
+                                                         "showPictureBar(" + text(pictureBarShown) + ")" }));
     } else {
-        QCOMPARE(m_context->state().toolBarsShown, toolBarsShown);
-        QCOMPARE(m_context->state().pictureBarShown, pictureBarShown);
-        QVERIFY(m_context->calls().isEmpty());
+        QCOMPARE(m_roles->shared.state().toolBarsShown, toolBarsShown);
+        QCOMPARE(m_roles->shared.state().pictureBarShown, pictureBarShown);
+        QVERIFY(m_roles->journal.calls().isEmpty());
     }
 }
 
@@ -211,7 +229,7 @@ void TestLiveViewSettings::restoreGeometry()
     const QRect startRect(10, 10, 100, 100);
     QMap<QString, QByteArray> geometries{ { "normal", geometryOf(normalRect) }, { "mini", geometryOf(miniRect) } };
     QMap<QString, QRect> rects{ { "normal", normalRect }, { "mini", miniRect }, { QString(), startRect } };
-    m_context->windowWidget()->setGeometry(startRect);
+    m_roles->shell.windowWidget()->setGeometry(startRect);
 
     setWindowValue(tq::kLayoutView, storedView);
     if (normal)
@@ -220,8 +238,8 @@ void TestLiveViewSettings::restoreGeometry()
         setWindowValue(tq::kMiniGeometry, geometries.value("mini"));
     m_settings->readSettings();
     m_settings->restoreWindowGeometry();
-    QCOMPARE(m_context->windowWidget()->geometry(), rects.value(restored));
-    QCOMPARE(m_context->state().otherGeometry, geometries.value(other));
+    QCOMPARE(m_roles->shell.windowWidget()->geometry(), rects.value(restored));
+    QCOMPARE(m_roles->shared.state().otherGeometry, geometries.value(other));
 }
 
 void TestLiveViewSettings::damagedGeometryIsNotTaken_data()
@@ -240,13 +258,13 @@ void TestLiveViewSettings::damagedGeometryIsNotTaken()
 {
     QFETCH(QByteArray, damaged);
     const QRect startRect(10, 10, 100, 100);
-    m_context->windowWidget()->setGeometry(startRect);
+    m_roles->shell.windowWidget()->setGeometry(startRect);
     setWindowValue(tq::kLayoutView, 0);
     setWindowValue(tq::kGeometry, damaged);
     m_settings->readSettings();
     orvanetest::LogCapture log(2);
     m_settings->restoreWindowGeometry();
-    QCOMPARE(m_context->windowWidget()->geometry(), startRect);
+    QCOMPARE(m_roles->shell.windowWidget()->geometry(), startRect);
     QCOMPARE(log.messages(2).filter("fits no screen").size(), 1);
 }
 
@@ -273,7 +291,7 @@ void TestLiveViewSettings::writeByView()
     const QByteArray other = geometryOf(QRect(300, 200, 320, 200));
     const QByteArray shown = geometryOf(QRect(40, 30, 640, 480));
     setWindowValue(tq::kShowToolBars, true);
-    LiveViewContext::State& state = m_context->state();
+    LiveViewShared::State& state = m_roles->shared.state();
     state.currentView = view;
     state.views[0].context = context;
     state.views[2].context = context;
@@ -281,7 +299,7 @@ void TestLiveViewSettings::writeByView()
     state.toolBarsShown = false;
 
     m_settings->writeSettings();
-    const bool miniViewer = view == LiveViewContext::eMiniViewer;
+    const bool miniViewer = view == LiveViewShared::eMiniViewer;
     QCOMPARE(windowValue(miniViewer ? tq::kMiniGeometry : tq::kGeometry).toByteArray(), shown);
     QCOMPARE(windowValue(miniViewer ? tq::kGeometry : tq::kMiniGeometry).toByteArray(), other);
     QCOMPARE(windowValue(tq::kPlayer).toBool(), player);

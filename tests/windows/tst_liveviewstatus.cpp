@@ -5,7 +5,12 @@
 #include "basis/DateTimeFormat.h"
 #include "guidialogs/AskOnceDialog.h"
 #include "support/FakeClock.h"
-#include "support/FakeLiveViewContext.h"
+#include "support/CallJournal.h"
+#include "support/FakeLiveViewActions.h"
+#include "support/FakeLiveViewSessions.h"
+#include "support/FakeLiveViewShared.h"
+#include "support/FakeLiveViewShell.h"
+#include "support/FakeLiveViewViews.h"
 #include "support/ModalAnswerer.h"
 #include "tqcodec/TqPEGTimeConversion.h"
 #include "windows/LiveViewStatus.h"
@@ -15,7 +20,6 @@
 
 #include <memory>
 
-using orvanetest::FakeLiveViewContext;
 using orvanetest::ModalAnswerer;
 
 namespace {
@@ -30,11 +34,22 @@ QString shown(const QDateTime& when)
     return tq::formatDateTime(when, QLocale::ShortFormat, QLocale::ShortFormat);
 }
 
+// The roles the family takes, as fakes over one journal.
+struct Roles
+{
+    orvanetest::CallJournal journal;
+    orvanetest::FakeLiveViewShared shared;
+    orvanetest::FakeLiveViewShell shell{ journal };
+    orvanetest::FakeLiveViewViews views{ journal, shared };
+    orvanetest::FakeLiveViewSessions sessions{ journal };
+    orvanetest::FakeLiveViewActions actions{ journal, *shell.windowWidget() };
+};
+
 } // namespace
 
 // The status displays of the live view (camera time, frame rate, time since
-// the last event, the recording icons and the questions), driven over the
-// window's context with the header elements of the Default View and the
+// the last event, the recording icons and the questions), driven over fakes
+// of the window's roles with the header elements of the Default View and the
 // clock seam standing still.
 class TestLiveViewStatus : public QObject
 {
@@ -61,7 +76,7 @@ private:
     void tick(int times = 1);
 
     std::unique_ptr<tq::FakeClock> m_clock;
-    std::unique_ptr<FakeLiveViewContext> m_context;
+    std::unique_ptr<Roles> m_roles;
     std::unique_ptr<LiveViewStatus> m_status;
     std::unique_ptr<tq::TextElement> m_cameraTime;
     std::unique_ptr<tq::TextElement> m_frameRate;
@@ -74,27 +89,28 @@ void TestLiveViewStatus::init()
 {
     m_clock.reset(new tq::FakeClock);
     tq::Clock::setInstance(m_clock.get());
-    m_context.reset(new FakeLiveViewContext);
+    m_roles.reset(new Roles);
     m_cameraTime.reset(new tq::TextElement);
     m_frameRate.reset(new tq::TextElement);
     m_footerLeft.reset(new tq::TextElement);
     m_recordingState.reset(new tq::PictureElement);
     m_recordingTarget.reset(new tq::PictureElement);
-    LiveViewContext::State& state = m_context->state();
+    LiveViewShared::State& state = m_roles->shared.state();
     state.displays.cameraTime = m_cameraTime.get();
     state.displays.frameRate = m_frameRate.get();
     state.displays.footerLeft = m_footerLeft.get();
     state.displays.recordingState = m_recordingState.get();
     state.displays.recordingTarget = m_recordingTarget.get();
     state.mainNode = QString::fromLatin1(kMain);
-    state.views[LiveViewContext::eDefaultView].nodes = QStringList{ QString::fromLatin1(kMain) };
-    m_status.reset(new LiveViewStatus(*m_context, *m_context, *m_context, *m_context, *m_context));
+    state.views[LiveViewShared::eDefaultView].nodes = QStringList{ QString::fromLatin1(kMain) };
+    m_status.reset(new LiveViewStatus(m_roles->shared, m_roles->shell, m_roles->views, m_roles->sessions,
+                                      m_roles->actions));
 }
 
 void TestLiveViewStatus::cleanup()
 {
     m_status.reset();
-    m_context.reset();
+    m_roles.reset();
     tq::Clock::setInstance(nullptr);
     m_clock.reset();
 }
@@ -139,8 +155,8 @@ void TestLiveViewStatus::cameraTime()
         time = tq::TqPEGTime::getMaxTime();
     else if (frame != QLatin1String("none"))
         time = tq::TqPEGTime(now() + frame.toLongLong(), 0);
-    m_context->setMainTimes(time, 12.5, tq::TqPEGTime());
-    m_context->state().views[LiveViewContext::eDefaultView].context = context;
+    m_roles->views.setMainTimes(time, 12.5, tq::TqPEGTime());
+    m_roles->shared.state().views[LiveViewShared::eDefaultView].context = context;
     m_frameRate->setText(QStringLiteral("stale"));
 
     const auto expected = [&](const QString& kind) {
@@ -159,7 +175,7 @@ void TestLiveViewStatus::cameraTime()
 
     // Outside the Default View nothing changes.
     m_cameraTime->setText(QStringLiteral("kept"));
-    m_context->state().currentView = LiveViewContext::eMiniViewer;
+    m_roles->shared.state().currentView = LiveViewShared::eMiniViewer;
     tick();
     QCOMPARE(m_cameraTime->text(), QStringLiteral("kept"));
 }
@@ -168,14 +184,14 @@ void TestLiveViewStatus::cameraTime()
 // every tick.
 void TestLiveViewStatus::warningToolTipIsSetOnce()
 {
-    m_context->setMainTimes(tq::TqPEGTime(now() + 40000, 0), 25, tq::TqPEGTime());
+    m_roles->views.setMainTimes(tq::TqPEGTime(now() + 40000, 0), 25, tq::TqPEGTime());
     tick();
     QCOMPARE(m_cameraTime->toolTip(), QString::fromLatin1(kWarning));
     m_cameraTime->setToolTip(QStringLiteral("mine"));
     tick(3);
     QCOMPARE(m_cameraTime->toolTip(), QStringLiteral("mine"));
 
-    m_context->setMainTimes(tq::TqPEGTime(now() + 2000, 0), 25, tq::TqPEGTime());
+    m_roles->views.setMainTimes(tq::TqPEGTime(now() + 2000, 0), 25, tq::TqPEGTime());
     tick();
     QCOMPARE(m_cameraTime->toolTip(), QString::fromLatin1(kInStep));
     m_cameraTime->setToolTip(QStringLiteral("mine"));
@@ -184,7 +200,7 @@ void TestLiveViewStatus::warningToolTipIsSetOnce()
 
     // The window's actions start the display afresh: a difference is
     // warned of again.
-    m_context->setMainTimes(tq::TqPEGTime(now() - 40000, 0), 25, tq::TqPEGTime());
+    m_roles->views.setMainTimes(tq::TqPEGTime(now() - 40000, 0), 25, tq::TqPEGTime());
     tick();
     QCOMPARE(m_cameraTime->toolTip(), QString::fromLatin1(kWarning));
     m_cameraTime->setToolTip(QStringLiteral("mine"));
@@ -214,7 +230,7 @@ void TestLiveViewStatus::timeSinceEvent()
     QFETCH(QDateTime, event);
     QFETCH(QString, shown);
     m_clock->setWallMs(frame.toMSecsSinceEpoch());
-    m_context->setMainTimes(tq::frameTime(frame), 25, tq::frameTime(event));
+    m_roles->views.setMainTimes(tq::frameTime(frame), 25, tq::frameTime(event));
     m_footerLeft->setText(QStringLiteral("kept"));
     tick();
     QCOMPARE(m_footerLeft->text(), shown);
@@ -242,7 +258,7 @@ void TestLiveViewStatus::recordingState()
     m_status->recordingStateChanged(QStringLiteral("cam-02"), state);
     QCOMPARE(m_recordingState->pixmapPath(), QString());
     // Every view keeps the icon of the main camera.
-    m_context->state().currentView = LiveViewContext::eMiniViewer;
+    m_roles->shared.state().currentView = LiveViewShared::eMiniViewer;
     m_status->recordingStateChanged(QString::fromLatin1(kMain), state);
     QCOMPARE(m_recordingState->pixmapPath(), icon);
     QCOMPARE(m_recordingState->statusTip(), tip);
@@ -252,7 +268,7 @@ void TestLiveViewStatus::recordingState()
 // tests/control/tst_playercontext.cpp) and keeps the target icon red.
 void TestLiveViewStatus::recordingErrorAsksOnce()
 {
-    m_context->state().recordingError = true;
+    m_roles->shared.state().recordingError = true;
     m_recordingTarget->setPixmap(QStringLiteral(":/view/icns/ico_eventRed.png"));
     ModalAnswerer answerer;
     answerer.pressButton(QMessageBox::Ok, QStringLiteral("Recording Error"));
@@ -277,13 +293,13 @@ void TestLiveViewStatus::recordingErrorIsNotShown()
 {
     QFETCH(QString, when);
     ModalAnswerer answerer;
-    m_context->state().recordingError = when != QLatin1String("none");
-    QTimer sequencer(m_context->windowWidget());
+    m_roles->shared.state().recordingError = when != QLatin1String("none");
+    QTimer sequencer(m_roles->shell.windowWidget());
     sequencer.setObjectName(QStringLiteral("sequencerTimer"));
     if (when == QLatin1String("sequencer"))
         sequencer.start(60000);
     if (when == QLatin1String("mini"))
-        m_context->state().currentView = LiveViewContext::eMiniViewer;
+        m_roles->shared.state().currentView = LiveViewShared::eMiniViewer;
     const int before = answerer.answered().size();
     m_status->showRecordingError();
     QTest::qWait(50);
@@ -295,7 +311,7 @@ void TestLiveViewStatus::recordingErrorIsNotShown()
 // post-video-motion action.
 void TestLiveViewStatus::videoElementError()
 {
-    QAction* action = m_context->addAction(138, true);
+    QAction* action = m_roles->actions.addAction(138, true);
     action->setChecked(true);
     ModalAnswerer answerer;
     answerer.pressButton(QMessageBox::Ok, QStringLiteral("Error"));

@@ -2,7 +2,9 @@
 
 #include "appblocks/ApplActionIds.h"
 #include "appblocks/MenuHandler.h"
-#include "support/FakeLiveViewContext.h"
+#include "support/CallJournal.h"
+#include "support/FakeLiveViewActions.h"
+#include "support/FakeLiveViewShell.h"
 #include "support/LogCapture.h"
 #include "windows/LiveViewStyleSheets.h"
 
@@ -14,8 +16,20 @@
 
 #include <memory>
 
-// The style-sheet family driven alone, over a fake of the window. Through
-// the real window it is tested in tst_orvanewindow.
+namespace {
+
+// The roles the family takes: the window and its actions, over one journal.
+struct Roles
+{
+    orvanetest::CallJournal journal;
+    orvanetest::FakeLiveViewShell shell{ journal };
+    orvanetest::FakeLiveViewActions actions{ journal, *shell.windowWidget() };
+};
+
+} // namespace
+
+// The style-sheet family driven alone, over fakes of the two roles it
+// takes. Through the real window it is tested in tst_orvanewindow.
 class TestLiveViewStyleSheets : public QObject
 {
     Q_OBJECT
@@ -36,15 +50,15 @@ private:
     QStringList checkedEntries() const;
 
     std::unique_ptr<QTemporaryDir> m_applicationDir;
-    std::unique_ptr<orvanetest::FakeLiveViewContext> m_context;
+    std::unique_ptr<Roles> m_roles;
     std::unique_ptr<LiveViewStyleSheets> m_styleSheets;
 };
 
 void TestLiveViewStyleSheets::init()
 {
     m_styleSheets.reset();
-    m_context.reset(new orvanetest::FakeLiveViewContext);
-    m_styleSheets.reset(new LiveViewStyleSheets(*m_context, *m_context));
+    m_roles.reset(new Roles);
+    m_styleSheets.reset(new LiveViewStyleSheets(m_roles->shell, m_roles->actions));
     m_applicationDir.reset(new QTemporaryDir);
     QVERIFY(m_applicationDir->isValid());
     qputenv("ORVANE_APPLICATION_DIR", m_applicationDir->path().toLocal8Bit());
@@ -72,7 +86,7 @@ QString TestLiveViewStyleSheets::sheetPath(const QString& name) const
 QStringList TestLiveViewStyleSheets::checkedEntries() const
 {
     QStringList checked;
-    for (QAction* entry : m_context->getSubMenu(tq::kSubMenuStyleSheets)->actions()) {
+    for (QAction* entry : m_roles->actions.getSubMenu(tq::kSubMenuStyleSheets)->actions()) {
         if (entry->isChecked())
             checked.append(entry->data().toString());
     }
@@ -108,7 +122,7 @@ void TestLiveViewStyleSheets::apply()
     // The handler is given the file by its absolute path in the folder.
     const QStringList expected =
         loaded.isEmpty() ? QStringList() : QStringList{ "setStyleSheetFile(" + sheetPath(loaded) + ")" };
-    QCOMPARE(m_context->calls(), expected);
+    QCOMPARE(m_roles->journal.calls(), expected);
     QCOMPARE(tq::MenuHandler::sStyleSheetName, loaded);
     QVERIFY(QDir(LiveViewStyleSheets::folder()).isAbsolute());
 }
@@ -116,7 +130,7 @@ void TestLiveViewStyleSheets::apply()
 void TestLiveViewStyleSheets::fillMenu()
 {
     writeSheets({ "Orvane", "Dark", "Bright" });
-    QMenu* menu = m_context->addSubMenu(tq::kSubMenuStyleSheets);
+    QMenu* menu = m_roles->actions.addSubMenu(tq::kSubMenuStyleSheets);
     m_styleSheets->apply("Dark");
     m_styleSheets->fillMenu();
 
@@ -125,7 +139,7 @@ void TestLiveViewStyleSheets::fillMenu()
         QVERIFY(entry->isCheckable());
         QCOMPARE(entry->data().toString(), entry->text());
         // The entries belong to the window.
-        QCOMPARE(entry->parent(), m_context->windowWidget());
+        QCOMPARE(entry->parent(), m_roles->shell.windowWidget());
     }
     QCOMPARE(checkedEntries(), QStringList{ "Dark" });
 }
@@ -135,7 +149,7 @@ void TestLiveViewStyleSheets::fillMenuWithoutSubMenu()
     writeSheets({ "Orvane" });
     m_styleSheets->apply("Orvane");
     m_styleSheets->fillMenu();
-    QVERIFY(m_context->windowWidget()->findChildren<QAction*>().isEmpty());
+    QVERIFY(m_roles->shell.windowWidget()->findChildren<QAction*>().isEmpty());
 }
 
 void TestLiveViewStyleSheets::choose_data()
@@ -158,23 +172,23 @@ void TestLiveViewStyleSheets::choose()
     QFETCH(QString, checked);
 
     writeSheets({ "Orvane", "Dark" });
-    m_context->addSubMenu(tq::kSubMenuStyleSheets);
-    m_context->addSlot("setWindowSize()");
+    m_roles->actions.addSubMenu(tq::kSubMenuStyleSheets);
+    m_roles->shell.addSlot("setWindowSize()");
     m_styleSheets->apply("Orvane");
     m_styleSheets->fillMenu();
-    m_context->clearCalls();
+    m_roles->journal.clear();
 
     // A user's click: Qt toggles the check mark before the slot runs.
-    QAction* entry = new QAction(QStringLiteral("&Any text"), m_context->windowWidget());
+    QAction* entry = new QAction(QStringLiteral("&Any text"), m_roles->shell.windowWidget());
     entry->setData(data);
     entry->setCheckable(true);
-    m_context->getSubMenu(tq::kSubMenuStyleSheets)->addAction(entry);
+    m_roles->actions.getSubMenu(tq::kSubMenuStyleSheets)->addAction(entry);
     entry->setChecked(true);
 
     orvanetest::LogCapture log(2);
     m_styleSheets->choose(entry);
     const QStringList loaded{ "setStyleSheetFile(" + sheetPath(data) + ")", "setWindowSize()" };
-    QCOMPARE(m_context->calls(), loads ? loaded : QStringList());
+    QCOMPARE(m_roles->journal.calls(), loads ? loaded : QStringList());
     QCOMPARE(tq::MenuHandler::sStyleSheetName, checked);
     // One entry per name in the folder, plus the added one when it names a
     // sheet: every entry of the name in use is checked, no other.
@@ -185,9 +199,9 @@ void TestLiveViewStyleSheets::choose()
     QCOMPARE(log.contains("OrvaneWindow::setStyleSheet - no style sheet " + data), !loads);
 
     // No entry at all changes nothing.
-    m_context->clearCalls();
+    m_roles->journal.clear();
     m_styleSheets->choose(nullptr);
-    QVERIFY(m_context->calls().isEmpty());
+    QVERIFY(m_roles->journal.calls().isEmpty());
 }
 
 ORVANE_TEST_MAIN(TestLiveViewStyleSheets)

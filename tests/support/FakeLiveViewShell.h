@@ -1,0 +1,77 @@
+#pragma once
+
+#include "control/LiveViewShell.h"
+#include "support/CallJournal.h"
+
+#include <QByteArray>
+#include <QMainWindow>
+#include <QMap>
+#include <QSet>
+
+#include <functional>
+#include <memory>
+
+class LiveViewActions;
+
+namespace orvanetest {
+
+// The live-view window as a window, without the window: a plain main window
+// named "Orvane", the slots a test gives it, the stored camera lists, and a
+// journal of the rest.
+//
+// invokeWhenPresent records only slots given with addSlot; the rest, like a
+// slot of the window not built yet, is absent. A slot given with a body also
+// runs it, so that a test can join two families through the window's slot as
+// the window does. windowTimer finds the timers that families made with the
+// window as parent. There is no layout viewer, update client or user
+// manager. The alarm sound, the options dialog, the window state, writing
+// the settings and emitSaveNodes ("saveNodes()") are only recorded;
+// writeNodeArray records and keeps the list; openHTTPServer answers as set
+// (default true). The player's buttons are the actions of the menu handler
+// of the actions role given with setPlayerActions.
+class FakeLiveViewShell : public LiveViewShell
+{
+public:
+    explicit FakeLiveViewShell(CallJournal& journal);
+    ~FakeLiveViewShell() override;
+
+    // ---- Set-up
+    void addSlot(const char* signature);
+    void addSlot(const char* signature, const std::function<void()>& run);
+    void setPlayerActions(LiveViewActions& actions);
+    void setStoredNodeArray(const char* arrayKey, const tq::NodeIDList& nodes);
+    tq::NodeIDList storedNodeArray(const char* arrayKey) const;
+    void setListenerResult(bool result);
+
+    // ---- LiveViewShell
+    QWidget* windowWidget() override;
+    bool invokeWhenPresent(const char* signature, QGenericArgument first = QGenericArgument(),
+                           QGenericArgument second = QGenericArgument()) override;
+    void setFullScreen(Qt::WindowStates newState, Qt::WindowStates oldState) override;
+    tq::LayoutViewer* layoutViewer() const override;
+    tq::PlayerAggregate& playerAggregate() override;
+    QTimer* windowTimer(const char* name) const override;
+    void writeSettings() override;
+    void emitSaveNodes() override;
+    tq::NodeIDList readNodeArray(const char* arrayKey, int maximum) const override;
+    void writeNodeArray(const char* arrayKey, const tq::NodeIDList& nodes) override;
+    void showOptionsDialog(bool doorStation, const tq::NodeID& id, const QStringList& nodes, int page,
+                           int flags) override;
+    tq::UpdateAgent* updateAgent() const override;
+    tq::UserManager* userManager() const override;
+    bool startAlarmSound(const QString& path) override;
+    void stopAlarmSound() override;
+    bool openHTTPServer(int port) override;
+
+private:
+    CallJournal& m_journal;
+    QMainWindow m_window;
+    LiveViewActions* m_playerActions = nullptr;
+    std::unique_ptr<tq::PlayerAggregate> m_player;
+    QSet<QByteArray> m_slots;
+    QMap<QByteArray, std::function<void()>> m_slotBodies;
+    QMap<QByteArray, tq::NodeIDList> m_nodeArrays;
+    bool m_listenerResult = true;
+};
+
+} // namespace orvanetest
