@@ -13,12 +13,13 @@
 namespace orvanetest {
 
 // The live-view window as its slot families see it, without the window:
-// the fakes of its seven roles over one journal, played as one context. It
-// is for the tests of families that take every role of the window; a
-// family's test that names fewer roles builds only the role fakes it needs
-// (FakeLiveViewShared, FakeLiveViewShell, FakeLiveViewViews,
-// FakeLiveViewSessions, FakeLiveViewActions, FakeLiveViewOnScreen,
-// FakeLiveViewWork), whose headers say what each answers and records.
+// the fakes of its seven roles over one journal, played as one context, for
+// the tests that want the whole window at once (families of many roles,
+// families joined through the window's slots). A family's test otherwise
+// builds the role fakes its family names (FakeLiveViewShared,
+// FakeLiveViewShell, FakeLiveViewViews, FakeLiveViewSessions,
+// FakeLiveViewActions, FakeLiveViewOnScreen, FakeLiveViewWork), whose
+// headers say what each answers and records.
 //
 // Here the player's buttons are the fake actions, and the fake window
 // parents the actions and sub-menus a test adds.
