@@ -14,6 +14,7 @@
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDispatcher.h"
 #include "sim/SimJournal.h"
+#include "sim/SimNetwork.h"
 #include "sim/SimPropertySets.h"
 
 #include <QMetaObject>
@@ -155,7 +156,9 @@ void SessionWindow::observeNode(const QString& node, bool observe)
         if (!record.observed) {
             record.observed = true;
             record.token = NotificationMessage::newToken();
-            m_listener->setToken(node, record.token);
+            // Connections from the address the camera sends from get
+            // through whatever other local programs do.
+            m_listener->setToken(node, record.token, sim::SimNetwork::instance()->loopbackAddress(node));
             sim::SimJournal::instance().record(QStringLiteral("observe"), node, QStringLiteral("on"));
         }
         connectSession(node);

@@ -107,6 +107,13 @@ bool SessionWindowListener::listen(quint16 port)
 
 void SessionWindowListener::close()
 {
+    const QList<Waiting> waiting = m_waiting;
+    m_waiting.clear();
+    for (const Waiting& entry : waiting) {
+        disconnect(entry.socket, nullptr, this, nullptr);
+        entry.socket->abort();
+        entry.socket->deleteLater();
+    }
     const QList<QTcpSocket*> sockets = m_connections.keys();
     for (QTcpSocket* socket : sockets)
         closeConnection(socket);
@@ -129,19 +136,33 @@ quint16 SessionWindowListener::port() const
     return isListening() ? m_server->serverPort() : 0;
 }
 
-void SessionWindowListener::setToken(const NodeID& camera, const QByteArray& token)
+void SessionWindowListener::setToken(const NodeID& camera, const QByteArray& token, const QHostAddress& address)
 {
     m_tokens.insert(camera, token);
+    if (address.isNull())
+        m_cameraAddresses.remove(camera);
+    else
+        m_cameraAddresses.insert(camera, address);
+    m_cameraPeers = QSet<QHostAddress>(m_cameraAddresses.cbegin(), m_cameraAddresses.cend());
 }
 
 void SessionWindowListener::removeToken(const NodeID& camera)
 {
     m_tokens.remove(camera);
+    m_cameraAddresses.remove(camera);
+    m_cameraPeers = QSet<QHostAddress>(m_cameraAddresses.cbegin(), m_cameraAddresses.cend());
 }
 
 void SessionWindowListener::clearTokens()
 {
     m_tokens.clear();
+    m_cameraAddresses.clear();
+    m_cameraPeers.clear();
+}
+
+bool SessionWindowListener::isCameraAddress(const QHostAddress& peer) const
+{
+    return m_cameraPeers.contains(peer);
 }
 
 void SessionWindowListener::setConnectionTimeout(int milliseconds)
@@ -174,6 +195,11 @@ int SessionWindowListener::openConnections() const
     return m_connections.size();
 }
 
+int SessionWindowListener::waitingConnections() const
+{
+    return m_waiting.size();
+}
+
 void SessionWindowListener::connectionsPending()
 {
     if (m_acceptScheduled)
@@ -188,23 +214,181 @@ void SessionWindowListener::acceptConnections()
 {
     m_acceptScheduled = false;
     const int evictedBefore = m_evicted;
-    while (m_server && m_server->hasPendingConnections()) {
+    if (!placeWaiting(evictedBefore)) {
+        connectionsPending(); // the rest on the next turn
+        return;
+    }
+    while (m_server && m_server->hasPendingConnections() && m_waiting.size() < kMaxWaiting) {
         if (m_evicted - evictedBefore >= kEvictionsPerTurn) {
             connectionsPending(); // the rest on the next turn
             return;
         }
-        QTcpSocket* socket = m_server->nextPendingConnection();
-        if (socket && admit(socket))
-            watch(socket);
+        if (QTcpSocket* socket = m_server->nextPendingConnection())
+            take(socket);
     }
 }
 
-void SessionWindowListener::watch(QTcpSocket* socket)
+bool SessionWindowListener::placeWaiting(int evictedBefore)
+{
+    for (int i = 0; i < m_waiting.size();) {
+        if (m_evicted - evictedBefore >= kEvictionsPerTurn)
+            return false;
+        const Waiting entry = m_waiting.at(i);
+        // One its sender has closed meanwhile is read at once.
+        const bool closed = entry.socket->state() != QAbstractSocket::ConnectedState;
+        if (!closed && !makeRoom(entry.peer)) {
+            ++i;
+            continue;
+        }
+        m_waiting.removeAt(i);
+        disconnect(entry.socket, nullptr, this, nullptr);
+        delete entry.timer;
+        entry.socket->setReadBufferSize(0);
+        watch(entry.socket, entry.peer);
+    }
+    return true;
+}
+
+void SessionWindowListener::take(QTcpSocket* socket)
+{
+    const QHostAddress peer = peerOf(socket);
+    // A connection its sender closed before it was taken has no peer
+    // address any more and holds no place: what it sent is read at once.
+    if (peer.isNull()) {
+        watch(socket, peer);
+        return;
+    }
+    // The server listens on the loopback interface only.
+    if (!peer.isLoopback()) {
+        refuse(socket);
+        return;
+    }
+    if (makeRoom(peer)) {
+        watch(socket, peer);
+        return;
+    }
+    if (!isCameraAddress(peer) || m_waiting.size() >= kMaxWaiting) {
+        refuse(socket);
+        return;
+    }
+    // A camera's connection waits for a place, reading at most one line
+    // meanwhile; closed by its sender, it is read at once.
+    socket->setReadBufferSize(NotificationMessage::kMaxLineBytes + 1);
+    QTimer* timer = new QTimer(socket);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, &SessionWindowListener::waitedTooLong);
+    timer->start(m_timeoutMs);
+    connect(socket, &QTcpSocket::disconnected, this, &SessionWindowListener::connectionsPending);
+    m_waiting.append(Waiting{ socket, timer, peer });
+}
+
+void SessionWindowListener::waitedTooLong()
+{
+    QTcpSocket* socket = qobject_cast<QTcpSocket*>(sender() ? sender()->parent() : nullptr);
+    for (int i = 0; i < m_waiting.size(); ++i) {
+        if (m_waiting.at(i).socket == socket) {
+            m_waiting.removeAt(i);
+            ++m_dropped;
+            TQ_LOG(2) << L"SessionWindowListener - connection dropped: no place within the time-out";
+            socket->abort();
+            socket->deleteLater();
+            return;
+        }
+    }
+}
+
+void SessionWindowListener::refuse(QTcpSocket* socket)
+{
+    ++m_dropped;
+    TQ_LOG(2) << L"SessionWindowListener::acceptConnections - connection refused (too many or not local)";
+    socket->abort();
+    socket->deleteLater();
+}
+
+bool SessionWindowListener::makeRoom(const QHostAddress& peer)
+{
+    if (m_connections.size() < kMaxConnections)
+        return true;
+    QTcpSocket* yielding = isCameraAddress(peer) ? roomForCamera(peer) : roomForUnknown(peer);
+    if (yielding)
+        evict(yielding);
+    return m_connections.size() < kMaxConnections;
+}
+
+QTcpSocket* SessionWindowListener::roomForUnknown(const QHostAddress& peer) const
+{
+    // Only an unknown address with a connection that has not identified
+    // itself can give a place up (not one its sender closed, which is
+    // being read).
+    QSet<QHostAddress> yielding;
+    for (QTcpSocket* stranger : m_strangers) {
+        const QHostAddress address = m_connections.value(stranger).peer;
+        if (!address.isNull() && !isCameraAddress(address))
+            yielding.insert(address);
+    }
+    QHostAddress greediest = peer;
+    int most = m_places.value(peer) + 1;
+    for (auto it = m_places.cbegin(); it != m_places.cend(); ++it) {
+        if (it.value() > most && yielding.contains(it.key())) {
+            greediest = it.key();
+            most = it.value();
+        }
+    }
+    return yielding.contains(greediest) ? oldestStrangerOf(greediest) : nullptr;
+}
+
+QTcpSocket* SessionWindowListener::roomForCamera(const QHostAddress& peer) const
+{
+    // The unknown address that holds the most places gives one up; of
+    // those that hold as many, the one with the oldest connection.
+    QHostAddress greediest;
+    int most = 0;
+    for (QTcpSocket* stranger : m_strangers) {
+        const QHostAddress address = m_connections.value(stranger).peer;
+        if (!address.isNull() && !isCameraAddress(address) && m_places.value(address) > most) {
+            greediest = address;
+            most = m_places.value(address);
+        }
+    }
+    if (most > 0)
+        return oldestStrangerOf(greediest);
+    // Else its own address's oldest identified connection that is idle:
+    // the camera has moved on to a new one.
+    QTcpSocket* idle = nullptr;
+    quint64 oldest = 0;
+    for (auto it = m_connections.cbegin(); it != m_connections.cend(); ++it) {
+        const Connection& connection = it.value();
+        if (connection.messages > 0 && connection.buffer.isEmpty() && connection.peer == peer
+            && (!idle || connection.serial < oldest) && !waitingToBeRead(it.key())) {
+            idle = it.key();
+            oldest = connection.serial;
+        }
+    }
+    return idle;
+}
+
+QTcpSocket* SessionWindowListener::oldestStrangerOf(const QHostAddress& peer) const
+{
+    // Its oldest stranger, unless a line of that one has arrived and waits
+    // to be read: a camera whose connection was taken just before a flood
+    // must not lose it before its line is read.
+    QTcpSocket* oldest = nullptr;
+    for (QTcpSocket* stranger : m_strangers) {
+        if (m_connections.value(stranger).peer != peer)
+            continue;
+        if (!waitingToBeRead(stranger))
+            return stranger;
+        if (!oldest)
+            oldest = stranger;
+    }
+    return oldest;
+}
+
+void SessionWindowListener::watch(QTcpSocket* socket, const QHostAddress& peer)
 {
     QTimer* timer = new QTimer(socket);
     timer->setSingleShot(true);
     connect(timer, &QTimer::timeout, this, &SessionWindowListener::connectionTimedOut);
-    const QHostAddress peer = peerOf(socket);
     m_strangers.insert(m_nextSerial, socket);
     m_connections.insert(socket, Connection{ QByteArray(), timer, 0, m_nextSerial++, peer });
     ++m_places[peer];
@@ -218,57 +402,6 @@ void SessionWindowListener::watch(QTcpSocket* socket)
         QMetaObject::invokeMethod(this, [this, guard] { finish(guard); }, Qt::QueuedConnection);
     else if (socket->bytesAvailable() > 0)
         QMetaObject::invokeMethod(socket, "readyRead", Qt::QueuedConnection);
-}
-
-bool SessionWindowListener::admit(QTcpSocket* socket)
-{
-    // A connection its sender closed before it was taken has no peer
-    // address any more; the server listens on the loopback interface only.
-    const QHostAddress peer = peerOf(socket);
-    const bool local = peer.isNull() || peer.isLoopback();
-    if (local && m_connections.size() >= kMaxConnections) {
-        if (QTcpSocket* stranger = roomMaker(peer))
-            evict(stranger);
-    }
-    if (local && m_connections.size() < kMaxConnections)
-        return true;
-    ++m_dropped;
-    TQ_LOG(2) << L"SessionWindowListener::acceptConnections - connection refused (too many or not local)";
-    socket->abort();
-    socket->deleteLater();
-    return false;
-}
-
-QTcpSocket* SessionWindowListener::roomMaker(const QHostAddress& peer) const
-{
-    // Only an address with a connection that has not identified itself
-    // can give a place up.
-    QSet<QHostAddress> yielding;
-    for (QTcpSocket* stranger : m_strangers)
-        yielding.insert(m_connections.value(stranger).peer);
-    QHostAddress greediest = peer;
-    int most = m_places.value(peer) + 1;
-    for (auto it = m_places.cbegin(); it != m_places.cend(); ++it) {
-        if (it.value() > most && yielding.contains(it.key())) {
-            greediest = it.key();
-            most = it.value();
-        }
-    }
-    if (!yielding.contains(greediest))
-        return nullptr;
-    // Its oldest stranger, unless a line of that one has arrived and waits
-    // to be read: a camera whose connection was taken just before a flood
-    // must not lose it before its line is read.
-    QTcpSocket* oldest = nullptr;
-    for (QTcpSocket* stranger : m_strangers) {
-        if (m_connections.value(stranger).peer != greediest)
-            continue;
-        if (!waitingToBeRead(stranger))
-            return stranger;
-        if (!oldest)
-            oldest = stranger;
-    }
-    return oldest;
 }
 
 void SessionWindowListener::evict(QTcpSocket* socket)
@@ -286,7 +419,7 @@ void SessionWindowListener::logEvictions()
     if (m_evictionsNotLogged == 0)
         return;
     TQ_LOG(2) << L"SessionWindowListener - at the limit of " << kMaxConnections << L" connections, "
-              << m_evictionsNotLogged << L" without a valid first line closed for newer ones";
+              << m_evictionsNotLogged << L" unidentified or idle closed for newer ones";
     m_evictionsNotLogged = 0;
     m_evictionLog->start();
 }
@@ -419,6 +552,9 @@ void SessionWindowListener::forget(QTcpSocket* socket)
         m_places.erase(places);
     disconnect(socket, nullptr, this, nullptr);
     m_connections.erase(found);
+    // A place is free for a connection waiting for one.
+    if (!m_waiting.isEmpty())
+        connectionsPending();
 }
 
 } // namespace tq

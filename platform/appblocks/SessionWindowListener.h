@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 class QTcpServer;
 class QTcpSocket;
@@ -29,25 +30,36 @@ namespace tq {
 // connections beyond the limit of open ones. Each connection holds at most
 // one unfinished line, so memory stays bounded.
 //
-// Any local program can connect, so the limit must not let idle
-// connections shut the cameras out: a connection identifies itself with
-// its first line, which must be taken within the identification time-out
-// (or the connection time-out, when shorter), and identified connections
-// are never closed for newer ones. The places are shared fairly among the
-// peer addresses: at the limit the address that holds the most of them
-// (the new connection's own when it holds as many, counting the new one)
-// gives one up, its oldest connection that has not identified itself yet
-// (and has no line waiting to be read). So one address flooding the
-// listener pushes out only its own connections, however slowly a camera
-// at another address writes its first line. When the new connection's
-// address holds the most places and all of them have identified
-// themselves, the new connection is refused. Those closings are logged at
-// most once a second, with their number. At most kEvictionsPerTurn of
-// them happen per turn of the event loop, so that a camera's line that
-// arrived meanwhile is read before a flood of newer connections could
-// push its connection out; and the system's queue of connections not yet
-// taken is as long as it allows, so that a flood does not fill it and
-// make the system drop a camera's connection attempt.
+// Any local program can connect, and bind any loopback address, so the
+// limit must not let idle connections shut the cameras out: a connection
+// identifies itself with its first line, which must be taken within the
+// identification time-out (or the connection time-out, when shorter), and
+// identified connections are never closed for connections of other
+// addresses. The listener knows the addresses of the cameras in use
+// (setToken); every other address is unknown.
+// - A connection from an unknown address makes room at the limit only
+//   among unknown addresses, shared fairly: the address that holds the
+//   most places (the new connection's own when it holds as many, counting
+//   the new one) gives one up, its oldest connection that has not
+//   identified itself yet (and has no line waiting to be read); else it is
+//   refused. So other programs, from one address or from hundreds, never
+//   push out a connection from a camera's address.
+// - A connection from a camera's address takes a place from an unknown
+//   address (the greediest one's oldest unidentified connection), else from an
+//   identified connection of its own address that is idle. Connections
+//   from cameras' addresses that have not identified themselves are never
+//   pushed out within their identification time, whoever floods from those
+//   addresses: when no place can be made, the new connection waits (at
+//   most kMaxWaiting of them, in the order they came, up to the connection
+//   time-out; the system's queue holds the rest) until one is free.
+// - A connection its sender closed before it was taken is read at once,
+//   whatever the limit: it holds no place.
+// Those closings are logged at most once a second, with their number. At
+// most kEvictionsPerTurn of them happen per turn of the event loop, so that
+// a camera's line that arrived meanwhile is read before a flood of newer
+// connections could push its connection out; and the system's queue of
+// connections not yet taken is as long as it allows, so that a flood does
+// not fill it and make the system drop a camera's connection attempt.
 class SessionWindowListener : public QObject
 {
     Q_OBJECT
@@ -57,6 +69,8 @@ public:
     static constexpr int kDefaultTimeoutMs = 5000;
     // Connections closed for newer ones per turn of the event loop.
     static constexpr int kEvictionsPerTurn = 8;
+    // Connections from cameras' addresses waiting for a place.
+    static constexpr int kMaxWaiting = kMaxConnections;
 
     explicit SessionWindowListener(QObject* parent = nullptr);
     ~SessionWindowListener() override;
@@ -70,7 +84,10 @@ public:
     bool isListening() const;
     quint16 port() const;
 
-    void setToken(const NodeID& camera, const QByteArray& token);
+    // The camera's token, and the address it sends from (null when not
+    // known): connections from the addresses of the cameras in use get
+    // through whatever connections from other addresses do.
+    void setToken(const NodeID& camera, const QByteArray& token, const QHostAddress& address = QHostAddress());
     void removeToken(const NodeID& camera);
     void clearTokens();
 
@@ -88,6 +105,7 @@ public:
     int droppedCount() const;
     int evictedCount() const;
     int openConnections() const;
+    int waitingConnections() const;
 
 signals:
     // event: tq::NotificationMessage::EEvent; trigger: its ETrigger;
@@ -100,6 +118,7 @@ private slots:
     void readConnection();
     void connectionTimedOut();
     void connectionClosed();
+    void waitedTooLong();
     void logEvictions();
 
 private:
@@ -112,18 +131,39 @@ private:
         QHostAddress peer; // null for a connection closed before it was taken
     };
 
-    // Takes one accepted connection, making room at the limit; false when
-    // it was refused.
-    bool admit(QTcpSocket* socket);
+    struct Waiting
+    {
+        QTcpSocket* socket;
+        QTimer* timer; // its time to wait, a child of the socket
+        QHostAddress peer;
+    };
+
+    // Places the waiting connections that can have one, in order; false
+    // when the turn's closings for newer ones are used up first.
+    bool placeWaiting(int evictedBefore);
+    // Takes one connection from the server: placed, waiting or refused.
+    void take(QTcpSocket* socket);
+    // True when there is a place for a connection from peer, after closing
+    // one for it at the limit.
+    bool makeRoom(const QHostAddress& peer);
     // Reads the connection as its data comes, within its time-out.
-    void watch(QTcpSocket* socket);
-    // The connection to close at the limit for a new one from peer: one of
-    // the address that holds the most places (peer's own when it holds as
-    // many, counting the new one), the oldest that has not identified
-    // itself and has no line waiting to be read, else the oldest that has
-    // not identified itself; null when the new one is to be refused.
-    QTcpSocket* roomMaker(const QHostAddress& peer) const;
+    void watch(QTcpSocket* socket, const QHostAddress& peer);
+    bool isCameraAddress(const QHostAddress& peer) const;
+    // The connection to close at the limit for a new one from an unknown
+    // address: of the unknown address that holds the most places (peer's
+    // own when it holds as many, counting the new one); null when the new
+    // one is to be refused.
+    QTcpSocket* roomForUnknown(const QHostAddress& peer) const;
+    // The same for a new one from a camera's address: of the unknown
+    // address that holds the most places, else an idle identified one of
+    // its own address; null when it is to wait.
+    QTcpSocket* roomForCamera(const QHostAddress& peer) const;
+    // The oldest connection from the address that has not identified
+    // itself and has no line waiting to be read, else its oldest that has
+    // not identified itself.
+    QTcpSocket* oldestStrangerOf(const QHostAddress& peer) const;
     void evict(QTcpSocket* socket);
+    void refuse(QTcpSocket* socket);
     // Reads what a connection its sender closed still holds, and forgets it.
     void finish(QTcpSocket* socket);
     // Reads what the socket has; false when the connection was dropped.
@@ -136,7 +176,10 @@ private:
 
     QPointer<QTcpServer> m_server;
     QHash<NodeID, QByteArray> m_tokens;
+    QHash<NodeID, QHostAddress> m_cameraAddresses;
+    QSet<QHostAddress> m_cameraPeers; // the addresses of m_cameraAddresses
     QHash<QTcpSocket*, Connection> m_connections;
+    QList<Waiting> m_waiting;
     QMap<quint64, QTcpSocket*> m_strangers; // not yet identified, by serial
     QHash<QHostAddress, int> m_places;      // open connections per peer address
     int m_timeoutMs;

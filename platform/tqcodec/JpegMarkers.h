@@ -14,7 +14,8 @@ class JpegMarkers
 public:
     // Reads the markers up to the end of the stream or its end-of-image
     // marker. False when the stream does not start with a start-of-image
-    // marker or a marker segment runs past the data.
+    // marker or a marker segment runs past the data; what was read before
+    // (the scans up to there) is kept.
     bool read(const QByteArray& data);
 
     // The size of the frame header (an invalid size when there was none).

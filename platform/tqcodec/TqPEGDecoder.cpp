@@ -93,8 +93,14 @@ bool TqPEGDecoder::readHeader(const QByteArray& data, Header* header, QString* e
                                .arg(width)
                                .arg(height)
                                .arg(kMaxDimension));
+    // The scans are counted to the end of the markers. A frame whose markers
+    // cannot be read to their end (a segment running past the data) would
+    // otherwise reach the decoder uncounted, which decodes every scan before
+    // it finds the cut: it is refused, whatever was counted up to the cut.
     JpegMarkers markers;
-    if (markers.read(data) && markers.scanCount() > kMaxScans)
+    if (!markers.read(data))
+        return fail(error, QStringLiteral("frame markers cut short after %1 scans").arg(markers.scanCount()));
+    if (markers.scanCount() > kMaxScans)
         return fail(error, QStringLiteral("frame of %1 scans is over the limit of %2")
                                .arg(markers.scanCount())
                                .arg(kMaxScans));

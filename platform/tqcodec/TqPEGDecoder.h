@@ -22,9 +22,10 @@ namespace tq {
 //
 // Frames come from outside: data beyond kMaxFrameBytes, a picture wider or
 // higher than kMaxDimension, a header that cannot be read, a frame of more
-// than kMaxScans scans and data that does not decode cleanly (the library's
-// warnings count as failures) are refused with a reason, never
-// half-decoded. Every scan of a progressive frame is a pass over the whole
+// than kMaxScans scans, markers that cannot be read to their end (their
+// scans could not all be counted) and data that does not decode cleanly
+// (the library's warnings count as failures) are refused with a reason,
+// never half-decoded. Every scan of a progressive frame is a pass over the whole
 // picture: a frame of a few hundred kilobytes and thousands of scans would
 // take half a minute, so the scans are counted before anything is decoded.
 //

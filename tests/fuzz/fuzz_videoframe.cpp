@@ -6,10 +6,13 @@
 // input, as one serves every frame of a pane.
 // What must hold for any input: no crash, no sanitizer finding; a refusal
 // names its reason; a picture is of the size asked for, and the size the
-// library decoded at is the one its scale factors give.
+// library decoded at is the one its scale factors give; a frame the header
+// accepts has its markers read to their end and no more scans than the
+// bound.
 
 #include "FuzzSupport.h"
 
+#include "tqcodec/JpegMarkers.h"
 #include "tqcodec/TqPEGDecoder.h"
 
 #include <QImage>
@@ -25,6 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             orvanefuzz::fail("videoframe", QStringLiteral("a refused header gave no reason"));
         return 0;
     }
+    // What the header accepted was counted: every scan, within the bound.
+    tq::JpegMarkers markers;
+    if (!markers.read(frame) || markers.scanCount() > tq::TqPEGDecoder::kMaxScans)
+        orvanefuzz::fail("videoframe", QStringLiteral("a frame of uncounted or too many scans accepted"));
     const QSize full = header.size;
     error.clear();
     const QImage whole = decoder.decodeRead(frame, full, QSize(), &error);

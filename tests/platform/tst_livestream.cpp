@@ -308,13 +308,26 @@ void TestLiveStream::progressiveFramesAreBoundedInScans_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("bands");
     QTest::addColumn<int>("refinements");
-    QTest::addColumn<bool>("decodes");
-    QTest::newRow("ten scans") << QSize(640, 480) << 9 << 0 << true;
-    QTest::newRow("at the bound") << QSize(640, 480) << 31 << 0 << true;
-    QTest::newRow("one past the bound") << QSize(640, 480) << 32 << 0 << false;
+    QTest::addColumn<int>("planes");
+    QTest::addColumn<bool>("cutInAMarker");
+    QTest::addColumn<QString>("refusal"); // empty: the frame decodes
+    const QString overTheLimit = QStringLiteral("scans is over the limit");
+    QTest::newRow("ten scans") << QSize(640, 480) << 9 << 0 << 1 << false << QString();
+    QTest::newRow("at the bound") << QSize(640, 480) << 31 << 0 << 1 << false << QString();
+    QTest::newRow("at the bound, three planes") << QSize(640, 480) << 5 << 1 << 3 << false << QString();
+    QTest::newRow("one past the bound") << QSize(640, 480) << 32 << 0 << 1 << false << overTheLimit;
     // 883 passes over 64 million pixels: half a minute and hundreds of
     // megabytes when decoded.
-    QTest::newRow("883 scans of 8192 x 8192") << QSize(8192, 8192) << 63 << 13 << false;
+    QTest::newRow("883 scans of 8192 x 8192") << QSize(8192, 8192) << 63 << 13 << 1 << false << overTheLimit;
+    // The end marker replaced by the start of a segment longer than the
+    // data (FF E0 FF FF): the markers cannot be read to their end, and the
+    // scans before the cut must count all the same. Decoded, 1,891 scans
+    // took seconds per frame.
+    const QString cutShort = QStringLiteral("markers cut short after");
+    QTest::newRow("ten scans, cut in a marker") << QSize(640, 480) << 9 << 0 << 1 << true << cutShort;
+    QTest::newRow("883 scans, cut in a marker") << QSize(8192, 8192) << 63 << 13 << 1 << true << cutShort;
+    QTest::newRow("1891 scans of three planes, cut in a marker")
+        << QSize(2048, 1536) << 63 << 9 << 3 << true << cutShort;
 }
 
 void TestLiveStream::progressiveFramesAreBoundedInScans()
@@ -322,23 +335,29 @@ void TestLiveStream::progressiveFramesAreBoundedInScans()
     QFETCH(QSize, size);
     QFETCH(int, bands);
     QFETCH(int, refinements);
-    QFETCH(bool, decodes);
-    const QByteArray frame = orvanetest::progressiveJpeg(size, bands, refinements);
+    QFETCH(int, planes);
+    QFETCH(bool, cutInAMarker);
+    QFETCH(QString, refusal);
+    QByteArray frame = orvanetest::progressiveJpeg(size, bands, refinements, planes);
+    if (cutInAMarker) {
+        frame.chop(2);
+        frame.append("\xFF\xE0\xFF\xFF", 4);
+    }
     tq::TqPEGDecoder decoder;
     QString error;
     QElapsedTimer clock;
     clock.start();
     const long peakBefore = peakMemoryKiB();
     const QImage image = decoder.decode(frame, QSize(), &error);
-    if (decodes) {
+    if (refusal.isEmpty()) {
         QVERIFY2(!image.isNull(), qPrintable(error));
         QCOMPARE(image.size(), size);
         QCOMPARE(qGray(image.pixel(size.width() / 2, size.height() / 2)), 128);
         return;
     }
     QVERIFY(image.isNull());
-    QVERIFY2(error.contains("scans is over the limit"), qPrintable(error));
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(error.contains(refusal), qPrintable(error));
+    QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
     QVERIFY2(peakMemoryKiB() - peakBefore < 64 * 1024,
              qPrintable(QString::number(peakMemoryKiB() - peakBefore)));
     // The header alone is refused as well, before a worker decodes it.

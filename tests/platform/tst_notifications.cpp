@@ -8,6 +8,7 @@
 #include "support/LogCapture.h"
 #include "support/SimFixture.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -56,22 +57,32 @@ QTcpSocket* sendRaw(quint16 port, const QByteArray& bytes, bool keepOpen = false
     return socket;
 }
 
-// A local program that holds `count` connections to the listener from
-// 127.0.0.1, half idle, half with an unfinished line, and on every turn of
-// the event loop opens new ones for those that were closed (a few dozen a
-// turn, which the listen queue holds).
+// A local program that holds `count` connections to the listener, from the
+// addresses given in turn (127.0.0.1 when none; any local program can bind
+// any loopback address), half idle, half with an unfinished line, and on
+// every turn of the event loop opens new ones for those that were closed (a
+// few dozen a turn, which the listen queue holds). It stops by itself after
+// 20 seconds.
 class Flood : public QObject
 {
 public:
-    Flood(quint16 port, int count)
+    Flood(quint16 port, int count, const QList<QHostAddress>& from = {})
     {
-        connect(&m_timer, &QTimer::timeout, this, [this, port, count] {
+        const QList<QHostAddress> addresses = from.isEmpty() ? QList<QHostAddress>{ QHostAddress::LocalHost } : from;
+        m_lifetime.start();
+        connect(&m_timer, &QTimer::timeout, this, [this, port, count, addresses] {
+            if (m_lifetime.hasExpired(20000)) {
+                m_timer.stop();
+                return;
+            }
             for (int i = m_held.size() - 1; i >= 0; --i) {
                 if (m_held.at(i)->state() == QAbstractSocket::UnconnectedState)
                     m_held.takeAt(i)->deleteLater();
             }
             for (int i = 0; i < 32 && m_held.size() < count; ++i) {
                 auto* socket = new QTcpSocket(this);
+                if (!socket->bind(addresses.at(m_opened % addresses.size())))
+                    qFatal("the flood cannot bind a loopback address");
                 socket->connectToHost(QHostAddress(QHostAddress::LocalHost), port);
                 if (m_opened++ % 2)
                     socket->write("NOTIFY 1 alarm cam-garden ");
@@ -83,6 +94,7 @@ public:
 
 private:
     QTimer m_timer;
+    QElapsedTimer m_lifetime;
     QList<QTcpSocket*> m_held;
     int m_opened = 0;
 };
@@ -128,7 +140,8 @@ private slots:
     void atTheLimitTheOldestStrangerMakesRoom();
     void cameraHeardWhileConnectionsAreHeldOpen();
     void camerasSendFromAddressesOfTheirOwn();
-    void slowCamerasHeardWhileAnotherAddressFloods();
+    void camerasHeardWhileLocalProgramsFlood_data();
+    void camerasHeardWhileLocalProgramsFlood();
     void camerasNoLongerObservedAreNotHeard();
     void acknowledgementReachesTheCamera();
 };
@@ -442,8 +455,22 @@ void TestNotifications::camerasSendFromAddressesOfTheirOwn()
     QVERIFY(SimNetwork::instance()->loopbackAddress(QStringLiteral("cam-unknown")).isNull());
 }
 
-void TestNotifications::slowCamerasHeardWhileAnotherAddressFloods()
+void TestNotifications::camerasHeardWhileLocalProgramsFlood_data()
 {
+    // The flood's addresses: the first and the number of them in a row, or
+    // none for the cameras' own.
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<int>("count");
+    QTest::newRow("from the computer's own address") << "127.0.0.1" << 1;
+    // 127.0.0.2 to 127.0.0.7 are the demonstration cameras'.
+    QTest::newRow("from 200 other addresses") << "127.0.0.8" << 200;
+    QTest::newRow("from the cameras' own addresses") << QString() << 0;
+}
+
+void TestNotifications::camerasHeardWhileLocalProgramsFlood()
+{
+    QFETCH(QString, first);
+    QFETCH(int, count);
     AlarmWindow window;
     const tq::NodeIDList cameras = SimNetwork::instance()->cameraIds();
     window.observeNodes(cameras, true);
@@ -451,21 +478,32 @@ void TestNotifications::slowCamerasHeardWhileAnotherAddressFloods()
     const quint16 port = window.httpServerPort();
     tq::SessionWindowListener* listener = window.notificationListener();
     orvanetest::LogCapture quiet(3);
+    QList<QHostAddress> flooders;
+    for (int i = 0; i < count; ++i)
+        flooders << QHostAddress(QHostAddress(first).toIPv4Address() + quint32(i));
+    if (first.isEmpty()) {
+        for (const tq::NodeID& camera : cameras)
+            flooders << SimNetwork::instance()->loopbackAddress(camera);
+    }
 
-    // One local program floods the listener from 127.0.0.1 while the
-    // cameras, each from its own address, write their first line only
-    // 200 ms after connecting (well within the time a connection has to
-    // identify itself): the flood pushes out only its own connections.
-    Flood flood(port, 300);
+    // A local program floods the listener while the cameras, each from its
+    // own address, write their alarm at once, 20 ms or 200 ms after
+    // connecting (all well within the time a connection has to identify
+    // itself): every alarm is heard, whatever the flood's addresses.
+    Flood flood(port, 300, flooders);
     QObject cameraSockets;
     const int alarms = 100;
+    const int delays[] = { 0, 20, 200 };
     for (int i = 1; i <= alarms; ++i) {
-        sendAlarmSlowly(&cameraSockets, port, cameras.at(i % cameras.size()), quint64(i), 200);
+        sendAlarmSlowly(&cameraSockets, port, cameras.at(i % cameras.size()), quint64(i), delays[i % 3]);
         QTest::qWait(10);
     }
     QTRY_COMPARE_WITH_TIMEOUT(window.calls.size(), alarms, 30000);
     QCOMPARE(listener->acceptedCount(), alarms);
-    QVERIFY(listener->evictedCount() > 10 * tq::SessionWindowListener::kMaxConnections);
+    // The pressure was real: the flood's connections filled the listener
+    // many times over.
+    QVERIFY2(listener->droppedCount() > 2 * tq::SessionWindowListener::kMaxConnections,
+             qPrintable(QString::number(listener->droppedCount())));
 }
 
 void TestNotifications::camerasNoLongerObservedAreNotHeard()

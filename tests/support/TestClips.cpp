@@ -85,19 +85,25 @@ QByteArray endOfBandRuns(int blocks)
 
 } // namespace
 
-QByteArray progressiveJpeg(const QSize& size, int bands, int refinements)
+QByteArray progressiveJpeg(const QSize& size, int bands, int refinements, int planes)
 {
     QByteArray out = bytes({ 0xFF, 0xD8 });
     appendSegment(out, 0xDB, QByteArray(1, '\0') + QByteArray(64, '\1'));
-    appendSegment(out, 0xC2, bytes({ 8, size.height() >> 8, size.height() & 0xFF, size.width() >> 8,
-                                     size.width() & 0xFF, 1, 1, 0x11, 0 }));
+    QByteArray frame = bytes({ 8, size.height() >> 8, size.height() & 0xFF, size.width() >> 8, size.width() & 0xFF,
+                               planes });
+    for (int plane = 1; plane <= planes; ++plane)
+        frame.append(bytes({ plane, 0x11, 0 }));
+    appendSegment(out, 0xC2, frame);
     const int blocks = ((size.width() + 7) / 8) * ((size.height() + 7) / 8);
     // DC: every block the same value, category 0 coded as "0".
     QByteArray dcTable = bytes({ 0x00, 1 }) + QByteArray(15, '\0') + bytes({ 0 });
     appendSegment(out, 0xC4, dcTable);
-    appendSegment(out, 0xDA, bytes({ 1, 1, 0x00, 0, 0, 0x00 }));
+    QByteArray dcScan = bytes({ planes });
+    for (int plane = 1; plane <= planes; ++plane)
+        dcScan.append(bytes({ plane, 0x00 }));
+    appendSegment(out, 0xDA, dcScan + bytes({ 0, 0, 0x00 }));
     BitWriter dc;
-    for (int i = 0; i < blocks; ++i)
+    for (int i = 0; i < blocks * planes; ++i)
         dc.put(0, 1);
     out.append(dc.finish());
     QByteArray acTable = bytes({ 0x10, 1, 0, 0, 0, 14 }) + QByteArray(11, '\0') + bytes({ 0xE0 });
@@ -105,10 +111,12 @@ QByteArray progressiveJpeg(const QSize& size, int bands, int refinements)
         acTable.append(char(r << 4));
     appendSegment(out, 0xC4, acTable);
     const QByteArray runs = endOfBandRuns(blocks);
-    for (int band = 1; band <= bands; ++band) {
-        for (int high = 0, low = refinements; low >= 0; high = low, --low) {
-            appendSegment(out, 0xDA, bytes({ 1, 1, 0x00, band, band, (high << 4) | low }));
-            out.append(runs);
+    for (int plane = 1; plane <= planes; ++plane) {
+        for (int band = 1; band <= bands; ++band) {
+            for (int high = 0, low = refinements; low >= 0; high = low, --low) {
+                appendSegment(out, 0xDA, bytes({ 1, plane, 0x00, band, band, (high << 4) | low }));
+                out.append(runs);
+            }
         }
     }
     out.append(bytes({ 0xFF, 0xD9 }));

@@ -16,11 +16,13 @@ namespace orvanetest {
 QByteArray jpegPicture(const QSize& size, const QColor& color);
 
 // A grey progressive JPEG picture written marker by marker (the library's
-// encoder writes only its standard scans): one DC scan, then for each of
-// the first `bands` AC coefficients a first scan and `refinements`
-// refinement scans, 1 + bands x (1 + refinements) scans in all, each a pass
-// a decoder makes over the whole picture. bands 1 to 63, refinements 0 to 13.
-QByteArray progressiveJpeg(const QSize& size, int bands, int refinements);
+// encoder writes only its standard scans): one DC scan of all its planes,
+// then for each plane and each of the first `bands` AC coefficients a first
+// scan and `refinements` refinement scans, 1 + planes x bands x
+// (1 + refinements) scans in all, each a pass a decoder makes over the
+// picture. bands 1 to 63, refinements 0 to 13, planes 1 to 3 (one
+// luminance plane, or luminance and two colour planes of the same size).
+QByteArray progressiveJpeg(const QSize& size, int bands, int refinements, int planes = 1);
 
 // Writes a clip file of frames at the times (milliseconds since 1970 UTC),
 // each a picture of its own grey; false when the writer refused.
