@@ -174,14 +174,14 @@ void TqOptionsDialog::showMasterCameras()
     m_ui->beMasterCameraCheckBox->setEnabled(!toAll);
 }
 
+// Counted in the list as shown (the dialog's camera first), by each
+// entry's camera: a position in any other order picks another camera.
 int TqOptionsDialog::masterCameraIndex(const QString& address) const
 {
-    if (!m_nodes)
-        return -1;
-    const auto cameras = tq::CoreManager::sortedNodeNames(*m_nodes);
-    for (int index = 0; index < cameras.size(); ++index) {
-        const auto device =
-            boost::dynamic_pointer_cast<tq::IPDeviceNode>(tq::NodeDB::getDB()->node(cameras.at(index).second));
+    const QComboBox* masters = m_ui->masterCameraComboBox;
+    for (int index = 0; index < masters->count(); ++index) {
+        const auto device = boost::dynamic_pointer_cast<tq::IPDeviceNode>(
+            tq::NodeDB::getDB()->node(masters->itemData(index).toString()));
         if (device && device->hostAddress() == address)
             return index;
     }
