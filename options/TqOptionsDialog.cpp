@@ -98,7 +98,8 @@ TqOptionsDialog::TqOptionsDialog(bool doorStation, const tq::NodeID& node, QStri
 
     initTimeAndDnsLists();
     loadSettings();
-    identificationChanged(m_ui->identificationComboBox->currentIndex());
+    // Only the fields: a stored code the list does not name is kept as it is.
+    showIdentificationFields(m_ui->identificationComboBox->currentIndex());
     connectDirtySignals();
 
     connectPageSlots();

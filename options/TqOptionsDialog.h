@@ -251,6 +251,7 @@ private:
     // --- Page slots (TqOptionsDialogPageSlots.cpp)
     void connectPageSlots();
     void setShadowControlsVisible(bool visible);
+    void showIdentificationFields(int index);
     void sendReferenceImageRequest(const tq::NodeID& camera, const QString& path);
     // The position of the camera of that address in the master-camera
     // list; -1 when none has it.

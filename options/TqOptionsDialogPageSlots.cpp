@@ -275,6 +275,12 @@ void TqOptionsDialog::identificationChanged(int index)
 {
     // Any index but the two logins is no identification.
     m_mailIdentification = QString::fromLatin1(MailIdentification::kCodes[index == 1 || index == 2 ? index : 0]);
+    showIdentificationFields(index);
+}
+
+// The login and POP3 fields the identification of that index needs.
+void TqOptionsDialog::showIdentificationFields(int index)
+{
     const bool pop3 = index == 2;
     const bool login = index == 1 || index == 2;
     for (QWidget* widget : { static_cast<QWidget*>(m_ui->pop3Label), static_cast<QWidget*>(m_ui->pop3LineEdit),
