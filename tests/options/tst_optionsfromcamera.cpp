@@ -647,8 +647,9 @@ void TestOptionsFromCamera::sipAccountsWritten()
     QCOMPARE(found, profiles);
 }
 
-// A camera with one SIP account and no account profiles: switching SIP
-// off writes the switch and leaves the account as the camera had it.
+// A camera with one SIP account and no account profiles: reading it
+// changes nothing, switching SIP off writes the switch and leaves the
+// account as the camera had it.
 void TestOptionsFromCamera::singleAccountCameraKeepsItsAddress()
 {
     openSessions({ kGarden });
@@ -659,6 +660,9 @@ void TestOptionsFromCamera::singleAccountCameraKeepsItsAddress()
     properties.property(tq::EStringProperty(0x300A003))->setValue(QStringLiteral("sip%3asip.example.org"));
     properties.property(tq::EStringProperty(0x300A004))->setValue(QStringLiteral("4711"));
     open(false, kGarden);
+    // Reading the account is no edit.
+    QCOMPARE(m_dialog->dirtyFlags(), 0u);
+    QVERIFY(!editor<QPushButton>("Apply")->isEnabled());
     showPage(TqOptionsDialog::VoipPage);
     QVERIFY(!editor<QPushButton>("addSipAccount")->isVisible());
     QCOMPARE(m_dialog->sipWidgets().size(), 1);
