@@ -297,6 +297,7 @@ private:
     void commitPatches();
     QStringList targets() const;
     void finishApply();
+    void clearAppliedBits(unsigned bits);
     void closeAccepted();
 
     Ui_TqOptionsDialog* m_ui;
@@ -306,6 +307,10 @@ private:
     int m_pendingCommits = 0;
     // Something of the last apply failed: OK keeps the dialog open.
     bool m_applyFailed = false;
+    // Bits set while an apply was outstanding: edits it did not carry.
+    unsigned m_editedWhilePending = 0;
+    // Apply or OK was pressed while an apply was outstanding.
+    bool m_applyWaiting = false;
     // Edits since the dialog opened or the last apply ("Next Camera...").
     bool m_editedSinceApply = false;
     tq::NodeID m_node;

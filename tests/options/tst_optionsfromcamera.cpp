@@ -115,6 +115,8 @@ private slots:
     void writtenValuesReadBack();
     void pagesNotShownKeepTheirValues();
     void applyToAllReachesEveryCamera();
+    void editsWhileTheCameraAnswersAreSent_data();
+    void editsWhileTheCameraAnswersAreSent();
     void unreadSetsFillThePagesWhenRead();
     void lateAnswerOfAnotherCameraIsIgnored();
     void lateRecordingSessionFillsThePage();
@@ -144,6 +146,9 @@ private:
     void showPage(int page);
     void apply();
     tq::HasProperties& session(const char* camera);
+    // A session of its own that reads the camera now: what the camera holds,
+    // not what the dialog's session was told.
+    boost::shared_ptr<tq::ConfigSession> readAfresh(const char* camera);
 
     tq::NodeHelper::ConfigSessionMap m_config;
     tq::NodeHelper::RecordingDiskSessionMap m_recording;
@@ -230,6 +235,11 @@ void TestOptionsFromCamera::apply()
 tq::HasProperties& TestOptionsFromCamera::session(const char* camera)
 {
     return *m_config.value(QString::fromLatin1(camera));
+}
+
+boost::shared_ptr<tq::ConfigSession> TestOptionsFromCamera::readAfresh(const char* camera)
+{
+    return orvanetest::readConfigSession(QString::fromLatin1(camera));
 }
 
 // ---- Reading ---------------------------------------------------------------------------
@@ -471,6 +481,59 @@ void TestOptionsFromCamera::applyToAllReachesEveryCamera()
         QCOMPARE(valueOf(*m_config.value(camera), 0x3020001), QStringLiteral("10.9.8.7"));
         QCOMPARE(SimJournal::instance().entries(QStringLiteral("patch"), camera).size(), 1);
     }
+}
+
+// ---- Edits while the camera answers ------------------------------------------------------
+
+// The user applies, and while the camera has not answered yet unticks
+// "Activate LEDs" and presses Apply or OK again: that edit is not dropped
+// with the answer of the first apply but sent after it, and reaches the
+// camera.
+void TestOptionsFromCamera::editsWhileTheCameraAnswersAreSent_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Apply") << "Apply";
+    QTest::newRow("OK") << "OK";
+}
+
+void TestOptionsFromCamera::editsWhileTheCameraAnswersAreSent()
+{
+    QFETCH(QString, button);
+    tq::ApplSettings().setValue(QStringLiteral("Options/LEDs/LEDSwitch"), true);
+    openSessions({ kGarden });
+    QCOMPARE(valueOf(*readAfresh(kGarden), 0x600E000), QStringLiteral("2"));
+    open(false, kGarden);
+    showPage(TqOptionsDialog::AudioPage);
+    auto* sensitivity = editor<QComboBox>("sensitivityComboBox");
+    const int level = sensitivity->currentIndex() == 0 ? 1 : 0;
+    sensitivity->setFocus();
+    QTest::keyClick(sensitivity, level == 1 ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(sensitivity->currentIndex(), level);
+
+    SimDispatcher::instance()->setHolding(true);
+    QTest::mouseClick(editor<QPushButton>("Apply"), Qt::LeftButton);
+    QCOMPARE(m_dialog->pendingCommits(), 1);
+    showPage(TqOptionsDialog::LEDsPage);
+    auto* leds = editor<QCheckBox>("ledCheckBox");
+    QVERIFY(leds->isChecked());
+    QTest::mouseClick(leds, Qt::LeftButton, {}, QPoint(6, leds->height() / 2));
+    QVERIFY(!leds->isChecked());
+    QTest::mouseClick(editor<QPushButton>(qPrintable(button)), Qt::LeftButton);
+    QVERIFY(m_dialog->isVisible());
+
+    SimDispatcher::instance()->setHolding(false);
+    SimDispatcher::instance()->releaseAll();
+    if (button == QLatin1String("OK")) {
+        QTRY_VERIFY(!m_dialog->isVisible());
+    } else {
+        QTRY_COMPARE(m_dialog->dirtyFlags(), 0u);
+        QVERIFY(!editor<QPushButton>("Apply")->isEnabled());
+    }
+    QTRY_COMPARE(m_dialog->pendingCommits(), 0);
+    orvanetest::settle();
+    const auto camera = readAfresh(kGarden);
+    QCOMPARE(valueOf(*camera, 0x600C003), QString::number(level));
+    QCOMPARE(valueOf(*camera, 0x600E000), QStringLiteral("0"));
 }
 
 // ---- Sessions that answer late ---------------------------------------------------------
