@@ -382,8 +382,8 @@ void TestOptionsFromCamera::nothingChangedWritesNothing()
     QVERIFY(SimJournal::instance().entries(QStringLiteral("recordingCommit"), kGarden).isEmpty());
 }
 
-// One editor per kind of property: what the user leaves there is in the
-// session after Apply and shows again in a dialog opened afresh.
+// One editor per kind of property: what the user leaves there is on the
+// camera after Apply and shows again in a dialog opened afresh on it.
 void TestOptionsFromCamera::writtenValuesReadBack_data()
 {
     QTest::addColumn<int>("page");
@@ -435,8 +435,11 @@ void TestOptionsFromCamera::writtenValuesReadBack()
     }
     const QString before = shown(widget);
     apply();
-    QCOMPARE(valueOf(session(kLobby), property), value);
+    m_dialog.reset();
+    const auto camera = readAfresh(kLobby);
+    QCOMPARE(valueOf(*camera, property), value);
 
+    m_config.insert(kLobby, camera);
     open(false, kLobby);
     QCOMPARE(shown(m_dialog->findChild<QWidget*>(editor)), before);
     QCOMPARE(m_dialog->dirtyFlags(), 0u);
@@ -701,7 +704,8 @@ void TestOptionsFromCamera::sipAccountsWritten()
     }
     m_dialog->setVOIPDirty();
     apply();
-    const auto* written = session(kGarden).property(tq::EProfilesProperty(0x1500A001));
+    const auto camera = readAfresh(kGarden);
+    const auto* written = camera->property(tq::EProfilesProperty(0x1500A001));
     QVERIFY(written);
     QStringList found;
     for (const tq::Profile* profile : written->value())
