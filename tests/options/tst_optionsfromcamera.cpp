@@ -115,6 +115,8 @@ private slots:
     void writtenValuesReadBack();
     void pagesNotShownKeepTheirValues();
     void applyToAllReachesEveryCamera();
+    void timePageAfterReopening_data();
+    void timePageAfterReopening();
     void editsWhileTheCameraAnswersAreSent_data();
     void editsWhileTheCameraAnswersAreSent();
     void unreadSetsFillThePagesWhenRead();
@@ -484,6 +486,109 @@ void TestOptionsFromCamera::applyToAllReachesEveryCamera()
         QCOMPARE(valueOf(*m_config.value(camera), 0x3020001), QStringLiteral("10.9.8.7"));
         QCOMPARE(SimJournal::instance().entries(QStringLiteral("patch"), camera).size(), 1);
     }
+}
+
+// ---- Time page ---------------------------------------------------------------------------
+
+// What the Time page shows after Apply, in a dialog opened afresh on the
+// camera, is what the camera holds: a time server that is ticked without
+// a server named is refused (nothing is sent), a camera that follows a
+// master listed after it in the master list keeps following that one when
+// another time setting changes, a named server is the camera's server.
+void TestOptionsFromCamera::timePageAfterReopening_data()
+{
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<QString>("edit");    // "clear server", "type server", "next zone"
+    QTest::addColumn<QString>("refusal"); // the message; empty: applied
+    QTest::addColumn<QString>("servers"); // on the camera afterwards; "@garden": Garden's address
+    QTest::addColumn<QString>("boxes");   // after reopening: time server, master camera, be the master
+
+    QTest::newRow("time server ticked, none named")
+        << kGarden << "clear server"
+        << "Please enter a time server address when synchronizing with a time server (NTP)!"
+        << "pool.ntp.org" << "checked pool.ntp.org / unchecked / unchecked";
+    QTest::newRow("time server named") << kGarden << "type server" << "" << "10.0.0.123"
+                                       << "checked 10.0.0.123 / unchecked / unchecked";
+    QTest::newRow("master listed after the camera")
+        << kLobby << "next zone" << "" << "@garden" << "unchecked / checked Garden / unchecked";
+}
+
+void TestOptionsFromCamera::timePageAfterReopening()
+{
+    QFETCH(QString, camera);
+    QFETCH(QString, edit);
+    QFETCH(QString, refusal);
+    QFETCH(QString, servers);
+    QFETCH(QString, boxes);
+    const QByteArray id = camera.toLatin1();
+    const QString gardenAddress = tq::NodeDB::getDB()->node(kGarden)->hostAddress();
+    servers.replace(QStringLiteral("@garden"), gardenAddress);
+    if (camera == QLatin1String(kLobby)) {
+        // The camera takes its time from Garden, which the master list shows
+        // after the dialog's own camera.
+        QString problem;
+        QVERIFY2(tq::sim::SimCameraConfig::of(camera)->applyPatch(
+                     QStringLiteral("time/TSAUTOADJUST=1\ntime/TIMESERVER=%1\n").arg(gardenAddress), nullptr,
+                     &problem),
+                 qPrintable(problem));
+    }
+    const QStringList cameras{ camera, camera == QLatin1String(kLobby) ? kGarden : kLobby };
+    openSessions(cameras);
+    open(false, id.constData(), cameras);
+    showPage(TqOptionsDialog::TimePage);
+    Ui_TqOptionsDialog* form = m_dialog->form();
+    QLineEdit* server = form->timeServerComboBox->lineEdit();
+    if (edit == QLatin1String("next zone")) {
+        QComboBox* zones = form->timeZoneWidget->comboBox();
+        zones->setFocus();
+        QTest::keyClick(zones, Qt::Key_Down);
+    } else {
+        QVERIFY(form->useTimeServerCheckBox->isChecked());
+        server->setFocus();
+        QTest::keyClick(server, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(server, Qt::Key_Delete);
+        if (edit == QLatin1String("type server"))
+            QTest::keyClicks(server, QStringLiteral("10.0.0.123"));
+    }
+    QVERIFY(m_dialog->dirtyFlags() & 0x10);
+    if (refusal.isEmpty()) {
+        apply();
+    } else {
+        orvanetest::ModalAnswerer answerer;
+        QString said;
+        answerer.answer([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box)
+                return false;
+            said = box->text();
+            box->button(QMessageBox::Ok)->click();
+            return true;
+        });
+        QTest::mouseClick(editor<QPushButton>("Apply"), Qt::LeftButton);
+        QVERIFY(answerer.waitDone());
+        QCOMPARE(said, refusal);
+        QCOMPARE(m_dialog->focusWidget(), static_cast<QWidget*>(form->timeServerComboBox));
+        QCOMPARE(m_dialog->tabs()->currentIndex(), m_dialog->tabIndex(TqOptionsDialog::TimePage));
+        QVERIFY(SimJournal::instance().entries(QStringLiteral("patch"), camera).isEmpty());
+    }
+    m_dialog.reset();
+
+    const auto fresh = readAfresh(id.constData());
+    QCOMPARE(valueOf(*fresh, 0x3003002), servers);
+    m_config.insert(camera, fresh);
+    open(false, id.constData(), cameras);
+    showPage(TqOptionsDialog::TimePage);
+    const auto box = [](QAbstractButton* check, QComboBox* combo) {
+        return check->isChecked() ? QStringLiteral("checked ") + combo->currentText() : QStringLiteral("unchecked");
+    };
+    form = m_dialog->form();
+    QCOMPARE(box(form->useTimeServerCheckBox, form->timeServerComboBox) + QStringLiteral(" / ")
+                 + box(form->useMasterCameraCheckBox, form->masterCameraComboBox) + QStringLiteral(" / ")
+                 + shown(form->beMasterCameraCheckBox),
+             boxes);
+    QCOMPARE(m_dialog->dirtyFlags(), 0u);
+    orvanetest::saveShot(m_dialog.get(), QStringLiteral("options-time-reopened-%1.png")
+                                             .arg(QString::fromUtf8(QTest::currentDataTag()).replace(' ', '-')));
 }
 
 // ---- Edits while the camera answers ------------------------------------------------------
