@@ -119,6 +119,8 @@ private slots:
     void timePageAfterReopening();
     void editsWhileTheCameraAnswersAreSent_data();
     void editsWhileTheCameraAnswersAreSent();
+    void passwordsMaskedWhileTyped_data();
+    void passwordsMaskedWhileTyped();
     void unreadSetsFillThePagesWhenRead();
     void lateAnswerOfAnotherCameraIsIgnored();
     void lateRecordingSessionFillsThePage();
@@ -642,6 +644,43 @@ void TestOptionsFromCamera::editsWhileTheCameraAnswersAreSent()
     const auto camera = readAfresh(kGarden);
     QCOMPARE(valueOf(*camera, 0x600C003), QString::number(level));
     QCOMPARE(valueOf(*camera, 0x600E000), QStringLiteral("0"));
+}
+
+// ---- Passwords ---------------------------------------------------------------------------
+
+// A password is never shown, not even while it is typed.
+void TestOptionsFromCamera::passwordsMaskedWhileTyped_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("page");
+    QTest::newRow("mail") << "passWordLineEdit" << int(TqOptionsDialog::MailPage);
+    QTest::newRow("file server") << "serverPassWord" << int(TqOptionsDialog::RecordingPage);
+    QTest::newRow("SIP account") << "sipPassword" << int(TqOptionsDialog::VoipPage);
+}
+
+void TestOptionsFromCamera::passwordsMaskedWhileTyped()
+{
+    QFETCH(QString, name);
+    QFETCH(int, page);
+    openSessions({ kParking });
+    open(false, kParking);
+    showPage(page);
+    if (page == TqOptionsDialog::RecordingPage) {
+        // The file server's fields are those of a network share.
+        auto* targets = editor<QComboBox>("recordingTargetComboBox");
+        targets->setFocus();
+        QTest::keyClick(targets, Qt::Key_Home);
+        QCOMPARE(targets->currentText(), QStringLiteral("NFS File Server"));
+    }
+    auto* field = editor<QLineEdit>(qPrintable(name));
+    QVERIFY(field);
+    QVERIFY(field->isVisible());
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, QStringLiteral("Secret-4711"));
+    QCOMPARE(field->text(), QStringLiteral("Secret-4711"));
+    QVERIFY2(!field->displayText().contains(QStringLiteral("Secret")), qPrintable(field->displayText()));
+    orvanetest::saveShot(m_dialog.get(), QStringLiteral("options-password-%1.png").arg(name));
 }
 
 // ---- Sessions that answer late ---------------------------------------------------------
