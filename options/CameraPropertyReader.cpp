@@ -435,8 +435,9 @@ void CameraPropertyReader::readVoipAccount(const Session& session)
     const auto* password = session->property(tq::EStringProperty(kVoipPassword));
     if (!on || !address || !registrar || !id || !password)
         return;
+    // Filled before it is added: adding connects its edits to the dirty
+    // flags, and reading the camera is no edit.
     tq::TqSIPWidget* widget = m_dialog.createSipWidget();
-    m_dialog.addSipWidget(0, widget, true);
     Ui_SIPWidget* form = widget->ui();
     const QStringList parts = address->value().split(QLatin1Char('@'));
     if (parts.size() == 2) {
@@ -451,6 +452,7 @@ void CameraPropertyReader::readVoipAccount(const Session& session)
     form->localAccountCheckBox->setChecked(on->value() && server.isEmpty());
     form->sipID->setText(id->value());
     form->sipPassword->setText(password->value());
+    m_dialog.addSipWidget(0, widget, true);
     m_ui.voipOffCheckBox->setChecked(on->value());
 }
 

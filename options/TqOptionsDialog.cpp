@@ -98,7 +98,8 @@ TqOptionsDialog::TqOptionsDialog(bool doorStation, const tq::NodeID& node, QStri
 
     initTimeAndDnsLists();
     loadSettings();
-    identificationChanged(m_ui->identificationComboBox->currentIndex());
+    // Only the fields: a stored code the list does not name is kept as it is.
+    showIdentificationFields(m_ui->identificationComboBox->currentIndex());
     connectDirtySignals();
 
     connectPageSlots();
@@ -442,9 +443,14 @@ void TqOptionsDialog::apply()
             QDialog::accept();
         return;
     }
-    // An apply still running finishes first (and closes after OK).
-    if (m_pendingCommits > 0)
+    // An apply still running finishes first; this press runs when it has
+    // (edits made meanwhile are sent then, and OK closes after them).
+    if (m_pendingCommits > 0) {
+        m_applyWaiting = true;
         return;
+    }
+    m_editedWhilePending = 0;
+    m_applyWaiting = false;
     if (!validate())
         return;
     saveSettings();
@@ -463,11 +469,30 @@ void TqOptionsDialog::apply()
 }
 
 // OK closes once nothing of the apply is outstanding and nothing failed:
-// a failure keeps the dialog open with its message.
+// a failure keeps the dialog open with its message. Apply or OK pressed
+// while the apply ran sends what was edited meanwhile first.
 void TqOptionsDialog::finishApply()
 {
-    if (m_pendingCommits == 0 && !m_applyFailed && result() == QDialog::Accepted)
+    if (m_pendingCommits > 0 || m_applyFailed)
+        return;
+    if (m_applyWaiting) {
+        m_applyWaiting = false;
+        if (m_dirty != 0) {
+            // Not inside the configuration manager's report.
+            QMetaObject::invokeMethod(this, &TqOptionsDialog::apply, Qt::QueuedConnection);
+            return;
+        }
+    }
+    if (result() == QDialog::Accepted)
         closeAccepted();
+}
+
+// A bit set again while the apply ran stands for an edit the apply did
+// not carry: it stays.
+void TqOptionsDialog::clearAppliedBits(unsigned bits)
+{
+    m_dirty &= ~(bits & ~m_editedWhilePending);
+    emitDirty();
 }
 
 void TqOptionsDialog::closeAccepted()
@@ -550,8 +575,7 @@ void TqOptionsDialog::nodesConfigured(bool ok, bool reboot)
         box.ask();
         return;
     }
-    m_dirty &= SSLDirty;
-    emitDirty();
+    clearAppliedBits(~unsigned(SSLDirty));
     if (!reboot) {
         finishApply();
         return;
@@ -566,8 +590,7 @@ void TqOptionsDialog::nodesConfigured(bool ok, bool reboot)
         return;
     }
     m_manager->clearRebootNodes();
-    m_dirty &= ~unsigned(SSLDirty);
-    emitDirty();
+    clearAppliedBits(SSLDirty);
     finishApply();
 }
 
@@ -588,8 +611,7 @@ void TqOptionsDialog::rebootsInitiated(bool ok)
 {
     if (!ok)
         return;
-    m_dirty &= ~unsigned(SSLDirty);
-    emitDirty();
+    clearAppliedBits(SSLDirty);
 }
 
 void TqOptionsDialog::nodesRebooted(bool ok)
@@ -634,8 +656,7 @@ void TqOptionsDialog::conciergeCommited(bool ok, tq::SessionStatusInfo status)
         disconnect(signal.sender(), signal.signal(), this, SLOT(conciergeCommited(bool,tq::SessionStatusInfo)));
     }
     if (ok) {
-        m_dirty &= ~unsigned(BellRulesDirty);
-        emitDirty();
+        clearAppliedBits(BellRulesDirty);
         finishApply();
     } else {
         m_applyFailed = true;
@@ -660,8 +681,7 @@ void TqOptionsDialog::audioFilesCommited()
     if (m_pendingCommits == 0)
         m_manager->hideProgressDialog();
     disconnect(m_soundlist, &tq::TqSoundlist::synchronizingfinished, this, &TqOptionsDialog::audioFilesCommited);
-    m_dirty &= ~unsigned(AudioFilesDirty);
-    emitDirty();
+    clearAppliedBits(AudioFilesDirty);
     finishApply();
 }
 

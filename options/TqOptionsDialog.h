@@ -251,6 +251,7 @@ private:
     // --- Page slots (TqOptionsDialogPageSlots.cpp)
     void connectPageSlots();
     void setShadowControlsVisible(bool visible);
+    void showIdentificationFields(int index);
     void sendReferenceImageRequest(const tq::NodeID& camera, const QString& path);
     // The position of the camera of that address in the master-camera
     // list; -1 when none has it.
@@ -296,6 +297,7 @@ private:
     void commitPatches();
     QStringList targets() const;
     void finishApply();
+    void clearAppliedBits(unsigned bits);
     void closeAccepted();
 
     Ui_TqOptionsDialog* m_ui;
@@ -305,6 +307,10 @@ private:
     int m_pendingCommits = 0;
     // Something of the last apply failed: OK keeps the dialog open.
     bool m_applyFailed = false;
+    // Bits set while an apply was outstanding: edits it did not carry.
+    unsigned m_editedWhilePending = 0;
+    // Apply or OK was pressed while an apply was outstanding.
+    bool m_applyWaiting = false;
     // Edits since the dialog opened or the last apply ("Next Camera...").
     bool m_editedSinceApply = false;
     tq::NodeID m_node;

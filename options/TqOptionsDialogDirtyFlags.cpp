@@ -23,6 +23,8 @@ constexpr unsigned kPerCameraBits = BellRulesDirty | BellConfigDirty | ObjectTra
 void TqOptionsDialog::setDirty(int flags)
 {
     m_dirty |= unsigned(flags);
+    if (m_pendingCommits > 0)
+        m_editedWhilePending |= unsigned(flags);
     if (m_dirty & kPerCameraBits) {
         m_ui->toAllCheckBox->setChecked(false);
         m_ui->toAllCheckBox->setEnabled(false);

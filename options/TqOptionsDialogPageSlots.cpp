@@ -174,14 +174,14 @@ void TqOptionsDialog::showMasterCameras()
     m_ui->beMasterCameraCheckBox->setEnabled(!toAll);
 }
 
+// Counted in the list as shown (the dialog's camera first), by each
+// entry's camera: a position in any other order picks another camera.
 int TqOptionsDialog::masterCameraIndex(const QString& address) const
 {
-    if (!m_nodes)
-        return -1;
-    const auto cameras = tq::CoreManager::sortedNodeNames(*m_nodes);
-    for (int index = 0; index < cameras.size(); ++index) {
-        const auto device =
-            boost::dynamic_pointer_cast<tq::IPDeviceNode>(tq::NodeDB::getDB()->node(cameras.at(index).second));
+    const QComboBox* masters = m_ui->masterCameraComboBox;
+    for (int index = 0; index < masters->count(); ++index) {
+        const auto device = boost::dynamic_pointer_cast<tq::IPDeviceNode>(
+            tq::NodeDB::getDB()->node(masters->itemData(index).toString()));
         if (device && device->hostAddress() == address)
             return index;
     }
@@ -275,6 +275,12 @@ void TqOptionsDialog::identificationChanged(int index)
 {
     // Any index but the two logins is no identification.
     m_mailIdentification = QString::fromLatin1(MailIdentification::kCodes[index == 1 || index == 2 ? index : 0]);
+    showIdentificationFields(index);
+}
+
+// The login and POP3 fields the identification of that index needs.
+void TqOptionsDialog::showIdentificationFields(int index)
+{
     const bool pop3 = index == 2;
     const bool login = index == 1 || index == 2;
     for (QWidget* widget : { static_cast<QWidget*>(m_ui->pop3Label), static_cast<QWidget*>(m_ui->pop3LineEdit),

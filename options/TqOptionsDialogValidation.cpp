@@ -12,7 +12,9 @@
 #include "options/OptionsDirtyFlag.h"
 #include "options/TqSIPWidget.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 
 #include <algorithm>
 
@@ -20,14 +22,19 @@ namespace {
 
 using namespace tq;
 
-bool isLatin1(const QString& text)
+bool isLineBreak(QChar c)
 {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xff; });
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r');
 }
 
-bool hasLineBreak(const QString& text)
+// A field as the user knows it: its label without the colon.
+QString fieldName(const QLabel* label)
 {
-    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+    QString name = label->text();
+    name.remove(QLatin1Char('&'));
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name.trimmed();
 }
 
 void focusAndSelect(QWidget* field)
@@ -76,6 +83,13 @@ bool TqOptionsDialog::validateAddresses()
                 return false;
         }
     }
+    // Time from a time server needs one named.
+    if ((m_dirty & TimeDirty) && ui.useTimeServerCheckBox->isChecked()
+        && ui.timeServerComboBox->currentText().trimmed().isEmpty()) {
+        refuseField(ui.timeServerComboBox,
+                    tr("Please enter a time server address when synchronizing with a time server (NTP)!"));
+        return false;
+    }
     // A server name needs a DNS server to be found.
     const struct
     {
@@ -97,7 +111,7 @@ bool TqOptionsDialog::validateAddresses()
         TqMessageBox box(QMessageBox::Critical, tr(name.text), QMessageBox::Ok | QMessageBox::Cancel, this);
         if (box.ask() == QMessageBox::Ok) {
             ui.optionsTabWidget->setCurrentIndex(2);
-            ui.dnsComboBox->setFocus(Qt::OtherFocusReason);
+            focusAndSelect(ui.dnsComboBox);
         } else {
             focusAndSelect(name.server);
         }
@@ -113,7 +127,8 @@ bool TqOptionsDialog::validateAddresses()
 
 // Patch values are written as typed: a line break would add lines of its
 // own, a ":" would add fields to a SIP account's line, and the camera takes
-// passwords in Latin-1 only. Such an entry is refused on its page.
+// passwords in Latin-1 only. Such an entry is refused on its page, naming
+// the field and the character.
 bool TqOptionsDialog::validatePatchTexts()
 {
     Ui_TqOptionsDialog& ui = *m_ui;
@@ -121,38 +136,46 @@ bool TqOptionsDialog::validatePatchTexts()
     {
         unsigned bit;
         QWidget* widget;
+        const QLabel* label;
         QString text;
         bool noColon;
         bool latin1;
     };
     QList<Field> fields = {
-        { ConnectionDirty, ui.routerLineEdit, ui.routerLineEdit->text(), true, false },
-        { ConnectionDirty, ui.dnsComboBox, ui.dnsComboBox->currentText(), false, false },
-        { TimeDirty, ui.timeServerComboBox, ui.timeServerComboBox->currentText(), false, false },
-        { MailDirty, ui.smtpComboBox, ui.smtpComboBox->currentText(), false, false },
-        { MailDirty, ui.pop3LineEdit, ui.pop3LineEdit->text(), false, false },
-        { MailDirty, ui.userNameLineEdit, ui.userNameLineEdit->text(), false, false },
-        { MailDirty, ui.passWordLineEdit, ui.passWordLineEdit->text(), false, true },
-        { RecordingDirty, ui.serverAddress, ui.serverAddress->text(), false, false },
-        { RecordingDirty, ui.serverShare, ui.serverShare->text(), false, false },
-        { RecordingDirty, ui.serverUserName, ui.serverUserName->text(), false, false },
-        { RecordingDirty, ui.serverPassWord, ui.serverPassWord->text(), false, false },
+        { ConnectionDirty, ui.routerLineEdit, ui.label_13, ui.routerLineEdit->text(), true, false },
+        { ConnectionDirty, ui.dnsComboBox, ui.label_6, ui.dnsComboBox->currentText(), false, false },
+        { TimeDirty, ui.timeServerComboBox, ui.timeServerLabel, ui.timeServerComboBox->currentText(), false, false },
+        { MailDirty, ui.smtpComboBox, ui.label_10, ui.smtpComboBox->currentText(), false, false },
+        { MailDirty, ui.pop3LineEdit, ui.pop3Label, ui.pop3LineEdit->text(), false, false },
+        { MailDirty, ui.userNameLineEdit, ui.userNameLabel, ui.userNameLineEdit->text(), false, false },
+        { MailDirty, ui.passWordLineEdit, ui.passWordLabel, ui.passWordLineEdit->text(), false, true },
+        { RecordingDirty, ui.serverAddress, ui.labelServer, ui.serverAddress->text(), false, false },
+        { RecordingDirty, ui.serverShare, ui.label_17, ui.serverShare->text(), false, false },
+        { RecordingDirty, ui.serverUserName, ui.label_16, ui.serverUserName->text(), false, false },
+        { RecordingDirty, ui.serverPassWord, ui.label_35, ui.serverPassWord->text(), false, false },
     };
     for (tq::TqSIPWidget* sip : m_sipWidgets) {
         Ui_SIPWidget* form = sip->ui();
-        fields.append({ VOIPDirty, form->sipUserName, form->sipUserName->text(), true, false });
-        fields.append({ VOIPDirty, form->sipID, form->sipID->text(), true, false });
-        fields.append({ VOIPDirty, form->sipPassword, form->sipPassword->text(), true, true });
-        fields.append({ VOIPDirty, form->sipRegistrar, form->sipRegistrar->currentText(), true, false });
+        fields.append({ VOIPDirty, form->sipUserName, form->label_9, form->sipUserName->text(), true, false });
+        fields.append({ VOIPDirty, form->sipID, form->label_4, form->sipID->text(), true, false });
+        fields.append({ VOIPDirty, form->sipPassword, form->label_5, form->sipPassword->text(), true, true });
+        fields.append(
+            { VOIPDirty, form->sipRegistrar, form->label_8, form->sipRegistrar->currentText(), true, false });
     }
     for (const Field& field : fields) {
         if (!(m_dirty & field.bit))
             continue;
-        if (hasLineBreak(field.text) || (field.noColon && field.text.contains(QLatin1Char(':')))
-            || (field.latin1 && !isLatin1(field.text))) {
-            refuseField(field.widget, tr("This entry contains characters that cannot be sent to the camera."));
-            return false;
-        }
+        const auto refused = std::find_if(field.text.begin(), field.text.end(), [&field](QChar c) {
+            return isLineBreak(c) || (field.noColon && c == QLatin1Char(':'))
+                || (field.latin1 && c.unicode() > 0xff);
+        });
+        if (refused == field.text.end())
+            continue;
+        const QString what =
+            isLineBreak(*refused) ? tr("a line break") : tr("the character \"%1\"").arg(*refused);
+        refuseField(field.widget, tr("The entry \"%1\" contains %2, which cannot be sent to the camera.")
+                                      .arg(fieldName(field.label), what));
+        return false;
     }
     return true;
 }
@@ -160,12 +183,12 @@ bool TqOptionsDialog::validatePatchTexts()
 // The refused field is shown on its page, focused, with the reason.
 void TqOptionsDialog::refuseField(QWidget* field, const QString& text)
 {
+    // The options page and, on the VoIP page, the account's tab.
     for (QWidget* page = field; page; page = page->parentWidget()) {
-        const int tab = m_ui->optionsTabWidget->indexOf(page);
-        if (tab >= 0) {
-            m_ui->optionsTabWidget->setCurrentIndex(tab);
-            break;
-        }
+        QWidget* stack = page->parentWidget();
+        auto* tabs = qobject_cast<QTabWidget*>(stack ? stack->parentWidget() : nullptr);
+        if (tabs && tabs->indexOf(page) >= 0)
+            tabs->setCurrentWidget(page);
     }
     focusAndSelect(field);
     TqMessageBox::critical(this, text);

@@ -65,7 +65,29 @@ const KeyProperty kKeyProperties[] = {
     { "signals/CASING7_ILLU", 0x200E002 },
     { "signals/CASING7_BTILLU", 0x200E003 },
     { "audionotify/VOIPVOIP", 0xA000 },
+    // The analytics options (set 20); the shadow methods are a list
+    // separated by ";".
     { "videomotionanalysis/vma_active", 0x7014000 },
+    { "videomotionanalysis/vma_low_light", 0x7014002 },
+    { "videomotionanalysis/vma_height", 0x2014000 },
+    { "videomotionanalysis/vma_sensitivity", 0x2014002 },
+    { "videomotionanalysis/vma_mode", 0x7014003 },
+    { "videomotionanalysis/vma_method", 0x7014004 },
+    { "videomotionanalysis/vma_shadow", 0x8014000 },
+    { "videomotionanalysis/vma_shadow_level", 0x7014005 },
+    { "videomotionanalysis/vma_line_vis", 0x7014007 },
+    { "videomotionanalysis/vma_line_color", 0x7014008 },
+    { "videomotionanalysis/vma_text_color", 0x7014009 },
+    { "videomotionanalysis/vma_show_ids", 0x14000 },
+    { "videomotionanalysis/vma_show_counter", 0x14001 },
+    { "videomotionanalysis/vma_halo_color", 0x701400A },
+    { "videomotionanalysis/vma_halo_transparency", 0x2014005 },
+    { "videomotionanalysis/vma_bounds_color", 0x701400B },
+    { "videomotionanalysis/vma_track_color", 0x701400C },
+    { "videomotionanalysis/vma_plot_statistics", 0x14003 },
+    { "videomotionanalysis/vma_statistic_min", 0x2014006 },
+    { "videomotionanalysis/vma_statistic_max", 0x2014007 },
+    { "videomotionanalysis/vma_legend_check", 0x14004 },
     // The recording target and its quotas (set 7); -1 (no limit) leaves a
     // quota as it is.
     { "fileserver/FS_TYPE", 0x7007000 },
@@ -471,6 +493,10 @@ void SimCameraConfig::applyToProperties(const QString& key, const QString& value
                 options->value().setSelectedValue(parsed);
         } else if (StringOptionsProperty* options = dynamic_cast<StringOptionsProperty*>(property)) {
             options->value().setSelectedValue(value);
+        } else if (StringMultiOptionsProperty* choices = dynamic_cast<StringMultiOptionsProperty*>(property)) {
+            choices->value().clearSelection();
+            for (const QString& choice : value.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+                choices->value().select(choice);
         } else if (StringProperty* text = dynamic_cast<StringProperty*>(property)) {
             text->setValue(value);
         }

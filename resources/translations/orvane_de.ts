@@ -5699,6 +5699,22 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
         <translation>Die Uhrzeit konnte auf diesen Kameras nicht eingestellt werden:
 %1</translation>
     </message>
+    <message>
+        <source>Please enter a time server address when synchronizing with a time server (NTP)!</source>
+        <translation>Bitte geben Sie eine Zeitserveradresse ein, wenn Sie mit einem Zeitserver (NTP) synchronisieren!</translation>
+    </message>
+    <message>
+        <source>a line break</source>
+        <translation>einen Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>the character &quot;%1&quot;</source>
+        <translation>das Zeichen „%1“</translation>
+    </message>
+    <message>
+        <source>The entry &quot;%1&quot; contains %2, which cannot be sent to the camera.</source>
+        <translation>Der Eintrag „%1“ kann nicht an die Kamera gesendet werden: er enthält %2.</translation>
+    </message>
 </context>
 <context>
     <name>TqPreferencesDialog</name>

@@ -5699,6 +5699,22 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
         <translation>L&apos;heure n&apos;a pas pu être réglée sur ces caméras :
 %1</translation>
     </message>
+    <message>
+        <source>Please enter a time server address when synchronizing with a time server (NTP)!</source>
+        <translation>Veuillez saisir l&apos;adresse d&apos;un serveur de temps si vous synchronisez avec un serveur de temps (NTP) !</translation>
+    </message>
+    <message>
+        <source>a line break</source>
+        <translation>un saut de ligne</translation>
+    </message>
+    <message>
+        <source>the character &quot;%1&quot;</source>
+        <translation>le caractère « %1 »</translation>
+    </message>
+    <message>
+        <source>The entry &quot;%1&quot; contains %2, which cannot be sent to the camera.</source>
+        <translation>L&apos;entrée « %1 » ne peut pas être envoyée à la caméra : elle contient %2.</translation>
+    </message>
 </context>
 <context>
     <name>TqPreferencesDialog</name>

@@ -371,7 +371,8 @@ void TestOptionsDialog::validation_data()
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("tab");
     const QString address = "Please enter a valid IP address!";
-    const QString characters = "This entry contains characters that cannot be sent to the camera.";
+    // The field by its label, and what in it cannot be sent.
+    const QString characters = "The entry \"%1\" contains %2, which cannot be sent to the camera.";
     QTest::newRow("short DNS address") << "dnsLineEdit" << "10.0.0" << address << "dnsComboBox" << 2;
     QTest::newRow("router name") << "routerLineEdit" << "gateway" << address << "routerLineEdit" << 2;
     QTest::newRow("NTP name without DNS") << "timeServerComboBox" << "ntp.example.org"
@@ -380,12 +381,22 @@ void TestOptionsDialog::validation_data()
     QTest::newRow("SMTP name without DNS") << "smtpComboBox" << "mail.example.org"
                                            << "Please enter a DNS address when using a name as SMTP server address!"
                                            << "dnsComboBox" << 2;
-    QTest::newRow("euro in mail password") << "passWordLineEdit" << QString::fromUtf8("pass\u20ac") << characters
-                                           << "passWordLineEdit" << 5;
-    QTest::newRow("line feed in the shared folder") << "serverShare" << "share\nhttpd/DISABLE_HTTP=0" << characters
-                                                    << "serverShare" << 6;
-    QTest::newRow("line feed in the POP3 server") << "pop3LineEdit" << "pop\nmail/pass=x" << characters
-                                                  << "pop3LineEdit" << 5;
+    QTest::newRow("NTP without a server") << "timeServerComboBox" << ""
+                                          << "Please enter a time server address when synchronizing with a time "
+                                             "server (NTP)!"
+                                          << "timeServerComboBox" << 3;
+    QTest::newRow("euro in mail password")
+        << "passWordLineEdit" << QString::fromUtf8("pass\u20ac")
+        << characters.arg("Password", QString::fromUtf8("the character \"\u20ac\"")) << "passWordLineEdit" << 5;
+    QTest::newRow("line feed in the shared folder") << "serverShare" << "share\nhttpd/DISABLE_HTTP=0"
+                                                    << characters.arg("Shared folder", "a line break") << "serverShare"
+                                                    << 6;
+    QTest::newRow("line feed in the POP3 server") << "pop3LineEdit" << "pop\nmail/pass=x"
+                                                  << characters.arg("POP3 server", "a line break") << "pop3LineEdit"
+                                                  << 5;
+    QTest::newRow("colon in a SIP user name") << "sipUserName" << "anna:5060"
+                                              << characters.arg("SIP user name", "the character \":\"")
+                                              << "sipUserName" << 4;
 }
 
 void TestOptionsDialog::validation()
@@ -413,6 +424,8 @@ void TestOptionsDialog::validation()
         dialog->setDirty(name == "serverShare" ? RecordingDirty : MailDirty);
     } else if (auto* combo = qobject_cast<QComboBox*>(field)) {
         combo->lineEdit()->setFocus();
+        combo->lineEdit()->selectAll();
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Delete);
         QTest::keyClicks(combo->lineEdit(), typed);
     } else {
         field->setFocus();

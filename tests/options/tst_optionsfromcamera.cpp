@@ -115,6 +115,12 @@ private slots:
     void writtenValuesReadBack();
     void pagesNotShownKeepTheirValues();
     void applyToAllReachesEveryCamera();
+    void timePageAfterReopening_data();
+    void timePageAfterReopening();
+    void editsWhileTheCameraAnswersAreSent_data();
+    void editsWhileTheCameraAnswersAreSent();
+    void passwordsMaskedWhileTyped_data();
+    void passwordsMaskedWhileTyped();
     void unreadSetsFillThePagesWhenRead();
     void lateAnswerOfAnotherCameraIsIgnored();
     void lateRecordingSessionFillsThePage();
@@ -144,6 +150,9 @@ private:
     void showPage(int page);
     void apply();
     tq::HasProperties& session(const char* camera);
+    // A session of its own that reads the camera now: what the camera holds,
+    // not what the dialog's session was told.
+    boost::shared_ptr<tq::ConfigSession> readAfresh(const char* camera);
 
     tq::NodeHelper::ConfigSessionMap m_config;
     tq::NodeHelper::RecordingDiskSessionMap m_recording;
@@ -230,6 +239,11 @@ void TestOptionsFromCamera::apply()
 tq::HasProperties& TestOptionsFromCamera::session(const char* camera)
 {
     return *m_config.value(QString::fromLatin1(camera));
+}
+
+boost::shared_ptr<tq::ConfigSession> TestOptionsFromCamera::readAfresh(const char* camera)
+{
+    return orvanetest::readConfigSession(QString::fromLatin1(camera));
 }
 
 // ---- Reading ---------------------------------------------------------------------------
@@ -372,8 +386,8 @@ void TestOptionsFromCamera::nothingChangedWritesNothing()
     QVERIFY(SimJournal::instance().entries(QStringLiteral("recordingCommit"), kGarden).isEmpty());
 }
 
-// One editor per kind of property: what the user leaves there is in the
-// session after Apply and shows again in a dialog opened afresh.
+// One editor per kind of property: what the user leaves there is on the
+// camera after Apply and shows again in a dialog opened afresh on it.
 void TestOptionsFromCamera::writtenValuesReadBack_data()
 {
     QTest::addColumn<int>("page");
@@ -425,8 +439,11 @@ void TestOptionsFromCamera::writtenValuesReadBack()
     }
     const QString before = shown(widget);
     apply();
-    QCOMPARE(valueOf(session(kLobby), property), value);
+    m_dialog.reset();
+    const auto camera = readAfresh(kLobby);
+    QCOMPARE(valueOf(*camera, property), value);
 
+    m_config.insert(kLobby, camera);
     open(false, kLobby);
     QCOMPARE(shown(m_dialog->findChild<QWidget*>(editor)), before);
     QCOMPARE(m_dialog->dirtyFlags(), 0u);
@@ -471,6 +488,199 @@ void TestOptionsFromCamera::applyToAllReachesEveryCamera()
         QCOMPARE(valueOf(*m_config.value(camera), 0x3020001), QStringLiteral("10.9.8.7"));
         QCOMPARE(SimJournal::instance().entries(QStringLiteral("patch"), camera).size(), 1);
     }
+}
+
+// ---- Time page ---------------------------------------------------------------------------
+
+// What the Time page shows after Apply, in a dialog opened afresh on the
+// camera, is what the camera holds: a time server that is ticked without
+// a server named is refused (nothing is sent), a camera that follows a
+// master listed after it in the master list keeps following that one when
+// another time setting changes, a named server is the camera's server.
+void TestOptionsFromCamera::timePageAfterReopening_data()
+{
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<QString>("edit");    // "clear server", "type server", "next zone"
+    QTest::addColumn<QString>("refusal"); // the message; empty: applied
+    QTest::addColumn<QString>("servers"); // on the camera afterwards; "@garden": Garden's address
+    QTest::addColumn<QString>("boxes");   // after reopening: time server, master camera, be the master
+
+    QTest::newRow("time server ticked, none named")
+        << kGarden << "clear server"
+        << "Please enter a time server address when synchronizing with a time server (NTP)!"
+        << "pool.ntp.org" << "checked pool.ntp.org / unchecked / unchecked";
+    QTest::newRow("time server named") << kGarden << "type server" << "" << "10.0.0.123"
+                                       << "checked 10.0.0.123 / unchecked / unchecked";
+    QTest::newRow("master listed after the camera")
+        << kLobby << "next zone" << "" << "@garden" << "unchecked / checked Garden / unchecked";
+}
+
+void TestOptionsFromCamera::timePageAfterReopening()
+{
+    QFETCH(QString, camera);
+    QFETCH(QString, edit);
+    QFETCH(QString, refusal);
+    QFETCH(QString, servers);
+    QFETCH(QString, boxes);
+    const QByteArray id = camera.toLatin1();
+    const QString gardenAddress = tq::NodeDB::getDB()->node(kGarden)->hostAddress();
+    servers.replace(QStringLiteral("@garden"), gardenAddress);
+    if (camera == QLatin1String(kLobby)) {
+        // The camera takes its time from Garden, which the master list shows
+        // after the dialog's own camera.
+        QString problem;
+        QVERIFY2(tq::sim::SimCameraConfig::of(camera)->applyPatch(
+                     QStringLiteral("time/TSAUTOADJUST=1\ntime/TIMESERVER=%1\n").arg(gardenAddress), nullptr,
+                     &problem),
+                 qPrintable(problem));
+    }
+    const QStringList cameras{ camera, camera == QLatin1String(kLobby) ? kGarden : kLobby };
+    openSessions(cameras);
+    open(false, id.constData(), cameras);
+    showPage(TqOptionsDialog::TimePage);
+    Ui_TqOptionsDialog* form = m_dialog->form();
+    QLineEdit* server = form->timeServerComboBox->lineEdit();
+    if (edit == QLatin1String("next zone")) {
+        QComboBox* zones = form->timeZoneWidget->comboBox();
+        zones->setFocus();
+        QTest::keyClick(zones, Qt::Key_Down);
+    } else {
+        QVERIFY(form->useTimeServerCheckBox->isChecked());
+        server->setFocus();
+        QTest::keyClick(server, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(server, Qt::Key_Delete);
+        if (edit == QLatin1String("type server"))
+            QTest::keyClicks(server, QStringLiteral("10.0.0.123"));
+    }
+    QVERIFY(m_dialog->dirtyFlags() & 0x10);
+    if (refusal.isEmpty()) {
+        apply();
+    } else {
+        orvanetest::ModalAnswerer answerer;
+        QString said;
+        answerer.answer([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box)
+                return false;
+            said = box->text();
+            box->button(QMessageBox::Ok)->click();
+            return true;
+        });
+        QTest::mouseClick(editor<QPushButton>("Apply"), Qt::LeftButton);
+        QVERIFY(answerer.waitDone());
+        QCOMPARE(said, refusal);
+        QCOMPARE(m_dialog->focusWidget(), static_cast<QWidget*>(form->timeServerComboBox));
+        QCOMPARE(m_dialog->tabs()->currentIndex(), m_dialog->tabIndex(TqOptionsDialog::TimePage));
+        QVERIFY(SimJournal::instance().entries(QStringLiteral("patch"), camera).isEmpty());
+    }
+    m_dialog.reset();
+
+    const auto fresh = readAfresh(id.constData());
+    QCOMPARE(valueOf(*fresh, 0x3003002), servers);
+    m_config.insert(camera, fresh);
+    open(false, id.constData(), cameras);
+    showPage(TqOptionsDialog::TimePage);
+    const auto box = [](QAbstractButton* check, QComboBox* combo) {
+        return check->isChecked() ? QStringLiteral("checked ") + combo->currentText() : QStringLiteral("unchecked");
+    };
+    form = m_dialog->form();
+    QCOMPARE(box(form->useTimeServerCheckBox, form->timeServerComboBox) + QStringLiteral(" / ")
+                 + box(form->useMasterCameraCheckBox, form->masterCameraComboBox) + QStringLiteral(" / ")
+                 + shown(form->beMasterCameraCheckBox),
+             boxes);
+    QCOMPARE(m_dialog->dirtyFlags(), 0u);
+    orvanetest::saveShot(m_dialog.get(), QStringLiteral("options-time-reopened-%1.png")
+                                             .arg(QString::fromUtf8(QTest::currentDataTag()).replace(' ', '-')));
+}
+
+// ---- Edits while the camera answers ------------------------------------------------------
+
+// The user applies, and while the camera has not answered yet unticks
+// "Activate LEDs" and presses Apply or OK again: that edit is not dropped
+// with the answer of the first apply but sent after it, and reaches the
+// camera.
+void TestOptionsFromCamera::editsWhileTheCameraAnswersAreSent_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Apply") << "Apply";
+    QTest::newRow("OK") << "OK";
+}
+
+void TestOptionsFromCamera::editsWhileTheCameraAnswersAreSent()
+{
+    QFETCH(QString, button);
+    tq::ApplSettings().setValue(QStringLiteral("Options/LEDs/LEDSwitch"), true);
+    openSessions({ kGarden });
+    QCOMPARE(valueOf(*readAfresh(kGarden), 0x600E000), QStringLiteral("2"));
+    open(false, kGarden);
+    showPage(TqOptionsDialog::AudioPage);
+    auto* sensitivity = editor<QComboBox>("sensitivityComboBox");
+    const int level = sensitivity->currentIndex() == 0 ? 1 : 0;
+    sensitivity->setFocus();
+    QTest::keyClick(sensitivity, level == 1 ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(sensitivity->currentIndex(), level);
+
+    SimDispatcher::instance()->setHolding(true);
+    QTest::mouseClick(editor<QPushButton>("Apply"), Qt::LeftButton);
+    QCOMPARE(m_dialog->pendingCommits(), 1);
+    showPage(TqOptionsDialog::LEDsPage);
+    auto* leds = editor<QCheckBox>("ledCheckBox");
+    QVERIFY(leds->isChecked());
+    QTest::mouseClick(leds, Qt::LeftButton, {}, QPoint(6, leds->height() / 2));
+    QVERIFY(!leds->isChecked());
+    QTest::mouseClick(editor<QPushButton>(qPrintable(button)), Qt::LeftButton);
+    QVERIFY(m_dialog->isVisible());
+
+    SimDispatcher::instance()->setHolding(false);
+    SimDispatcher::instance()->releaseAll();
+    if (button == QLatin1String("OK")) {
+        QTRY_VERIFY(!m_dialog->isVisible());
+    } else {
+        QTRY_COMPARE(m_dialog->dirtyFlags(), 0u);
+        QVERIFY(!editor<QPushButton>("Apply")->isEnabled());
+    }
+    QTRY_COMPARE(m_dialog->pendingCommits(), 0);
+    orvanetest::settle();
+    const auto camera = readAfresh(kGarden);
+    QCOMPARE(valueOf(*camera, 0x600C003), QString::number(level));
+    QCOMPARE(valueOf(*camera, 0x600E000), QStringLiteral("0"));
+}
+
+// ---- Passwords ---------------------------------------------------------------------------
+
+// A password is never shown, not even while it is typed.
+void TestOptionsFromCamera::passwordsMaskedWhileTyped_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("page");
+    QTest::newRow("mail") << "passWordLineEdit" << int(TqOptionsDialog::MailPage);
+    QTest::newRow("file server") << "serverPassWord" << int(TqOptionsDialog::RecordingPage);
+    QTest::newRow("SIP account") << "sipPassword" << int(TqOptionsDialog::VoipPage);
+}
+
+void TestOptionsFromCamera::passwordsMaskedWhileTyped()
+{
+    QFETCH(QString, name);
+    QFETCH(int, page);
+    openSessions({ kParking });
+    open(false, kParking);
+    showPage(page);
+    if (page == TqOptionsDialog::RecordingPage) {
+        // The file server's fields are those of a network share.
+        auto* targets = editor<QComboBox>("recordingTargetComboBox");
+        targets->setFocus();
+        QTest::keyClick(targets, Qt::Key_Home);
+        QCOMPARE(targets->currentText(), QStringLiteral("NFS File Server"));
+    }
+    auto* field = editor<QLineEdit>(qPrintable(name));
+    QVERIFY(field);
+    QVERIFY(field->isVisible());
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, QStringLiteral("Secret-4711"));
+    QCOMPARE(field->text(), QStringLiteral("Secret-4711"));
+    QVERIFY2(!field->displayText().contains(QStringLiteral("Secret")), qPrintable(field->displayText()));
+    orvanetest::saveShot(m_dialog.get(), QStringLiteral("options-password-%1.png").arg(name));
 }
 
 // ---- Sessions that answer late ---------------------------------------------------------
@@ -638,7 +848,8 @@ void TestOptionsFromCamera::sipAccountsWritten()
     }
     m_dialog->setVOIPDirty();
     apply();
-    const auto* written = session(kGarden).property(tq::EProfilesProperty(0x1500A001));
+    const auto camera = readAfresh(kGarden);
+    const auto* written = camera->property(tq::EProfilesProperty(0x1500A001));
     QVERIFY(written);
     QStringList found;
     for (const tq::Profile* profile : written->value())
@@ -647,8 +858,9 @@ void TestOptionsFromCamera::sipAccountsWritten()
     QCOMPARE(found, profiles);
 }
 
-// A camera with one SIP account and no account profiles: switching SIP
-// off writes the switch and leaves the account as the camera had it.
+// A camera with one SIP account and no account profiles: reading it
+// changes nothing, switching SIP off writes the switch and leaves the
+// account as the camera had it.
 void TestOptionsFromCamera::singleAccountCameraKeepsItsAddress()
 {
     openSessions({ kGarden });
@@ -659,6 +871,9 @@ void TestOptionsFromCamera::singleAccountCameraKeepsItsAddress()
     properties.property(tq::EStringProperty(0x300A003))->setValue(QStringLiteral("sip%3asip.example.org"));
     properties.property(tq::EStringProperty(0x300A004))->setValue(QStringLiteral("4711"));
     open(false, kGarden);
+    // Reading the account is no edit.
+    QCOMPARE(m_dialog->dirtyFlags(), 0u);
+    QVERIFY(!editor<QPushButton>("Apply")->isEnabled());
     showPage(TqOptionsDialog::VoipPage);
     QVERIFY(!editor<QPushButton>("addSipAccount")->isVisible());
     QCOMPARE(m_dialog->sipWidgets().size(), 1);

@@ -140,31 +140,38 @@ void TestOptionsPageSlots::saveReferenceImage(orvanetest::ModalAnswerer& answere
 // while nothing else sets it. Once the camera has been read, its own time
 // servers decide: its local clock or its own address leave the clock free,
 // any other server takes it over, whatever the boxes say; older firmware
-// cannot be set by hand while a synchronisation box is ticked.
+// cannot be set by hand while a synchronisation box is ticked. A camera
+// that follows another shows that one as its master, wherever it stands in
+// the list (the dialog's camera comes first there, the others by name).
 void TestOptionsPageSlots::clockSetByHandOnlyWithoutTimeSource_data()
 {
     QTest::addColumn<QString>("camera");
     QTest::addColumn<QString>("servers"); // the camera's time servers; null: the camera is not read
-    QTest::addColumn<QString>("ticked");  // "", "server", "master itself", "master other"
+    // "", "server", "master" (as read), "master itself", "master other" (chosen by the user)
+    QTest::addColumn<QString>("ticked");
+    QTest::addColumn<QString>("master"); // the master the camera names, shown after reading
     QTest::addColumn<bool>("settable");
 
     const QString unread;
+    const QString none;
     const QString garden = QString::fromLatin1(kGarden);
+    const QString lobby = QString::fromLatin1(kLobby);
     const QString old = QString::fromLatin1(kWarehouse);
-    QTest::newRow("unread, nothing ticked") << garden << unread << "" << true;
-    QTest::newRow("unread, time server") << garden << unread << "server" << false;
-    QTest::newRow("unread, the camera is its own master") << garden << unread << "master itself" << true;
-    QTest::newRow("unread, another master") << garden << unread << "master other" << false;
-    QTest::newRow("camera on a time server, nothing ticked") << garden << "pool.ntp.org" << "" << false;
-    QTest::newRow("camera on its clock and a server") << garden << "127.127.1.0 pool.ntp.org" << "" << false;
-    QTest::newRow("camera follows another camera") << garden << "@lobby" << "master itself" << false;
-    QTest::newRow("camera on its local clock") << garden << "127.127.1.0" << "server" << true;
-    QTest::newRow("camera names its own address") << garden << "@own" << "master other" << true;
-    QTest::newRow("camera without servers") << garden << "" << "server" << true;
-    QTest::newRow("old firmware, nothing ticked") << old << "" << "" << true;
+    QTest::newRow("unread, nothing ticked") << garden << unread << "" << none << true;
+    QTest::newRow("unread, time server") << garden << unread << "server" << none << false;
+    QTest::newRow("unread, the camera is its own master") << garden << unread << "master itself" << none << true;
+    QTest::newRow("unread, another master") << garden << unread << "master other" << none << false;
+    QTest::newRow("camera on a time server, nothing ticked") << garden << "pool.ntp.org" << "" << none << false;
+    QTest::newRow("camera on its clock and a server") << garden << "127.127.1.0 pool.ntp.org" << "" << none << false;
+    QTest::newRow("camera follows another camera") << garden << "@lobby" << "master" << lobby << false;
+    QTest::newRow("camera follows one listed after it") << lobby << "@garden" << "master" << garden << false;
+    QTest::newRow("camera on its local clock") << garden << "127.127.1.0" << "server" << none << true;
+    QTest::newRow("camera names its own address") << garden << "@own" << "master" << garden << true;
+    QTest::newRow("camera without servers") << garden << "" << "server" << none << true;
+    QTest::newRow("old firmware, nothing ticked") << old << "" << "" << none << true;
     // Read from the camera: its own clock makes it the time master.
-    QTest::newRow("old firmware, its own master") << old << "127.127.1.0" << "" << false;
-    QTest::newRow("old firmware, time server") << old << "127.127.1.0" << "server" << false;
+    QTest::newRow("old firmware, its own master") << old << "127.127.1.0" << "" << none << false;
+    QTest::newRow("old firmware, time server") << old << "127.127.1.0" << "server" << none << false;
 }
 
 void TestOptionsPageSlots::clockSetByHandOnlyWithoutTimeSource()
@@ -172,10 +179,12 @@ void TestOptionsPageSlots::clockSetByHandOnlyWithoutTimeSource()
     QFETCH(QString, camera);
     QFETCH(QString, servers);
     QFETCH(QString, ticked);
+    QFETCH(QString, master);
     QFETCH(bool, settable);
     if (!servers.isNull()) {
         QString value = servers;
         value.replace(QStringLiteral("@lobby"), addressOf(kLobby));
+        value.replace(QStringLiteral("@garden"), addressOf(kGarden));
         value.replace(QStringLiteral("@own"), addressOf(camera.toLatin1().constData()));
         QString problem;
         QVERIFY2(tq::sim::SimCameraConfig::of(camera)->applyPatch(
@@ -183,16 +192,25 @@ void TestOptionsPageSlots::clockSetByHandOnlyWithoutTimeSource()
                  qPrintable(problem));
         m_config.insert(camera, orvanetest::readConfigSession(camera));
     }
+    QStringList cameras{ camera };
+    for (const char* other : { kGarden, kLobby }) {
+        if (camera != QLatin1String(other))
+            cameras << QString::fromLatin1(other);
+    }
     const QByteArray id = camera.toLatin1();
-    TqOptionsDialog* dialog = open(id.constData(), { camera, QString::fromLatin1(kLobby) });
+    TqOptionsDialog* dialog = open(id.constData(), cameras);
     Ui_TqOptionsDialog* form = dialog->form();
     dialog->tabs()->setCurrentIndex(dialog->tabIndex(TqOptionsDialog::TimePage));
+    if (!master.isEmpty()) {
+        QVERIFY(form->useMasterCameraCheckBox->isChecked());
+        QCOMPARE(form->masterCameraComboBox->currentData().toString(), master);
+    }
     clickBox(form->useTimeServerCheckBox, ticked == QLatin1String("server"));
     clickBox(form->useMasterCameraCheckBox, ticked.startsWith(QLatin1String("master")));
-    if (ticked.startsWith(QLatin1String("master"))) {
-        const QString master = ticked == QLatin1String("master itself") ? camera : QString::fromLatin1(kLobby);
-        form->masterCameraComboBox->setCurrentIndex(form->masterCameraComboBox->findData(master));
-        QCOMPARE(form->masterCameraComboBox->currentData().toString(), master);
+    if (ticked == QLatin1String("master itself") || ticked == QLatin1String("master other")) {
+        const QString chosen = ticked == QLatin1String("master itself") ? camera : QString::fromLatin1(kLobby);
+        form->masterCameraComboBox->setCurrentIndex(form->masterCameraComboBox->findData(chosen));
+        QCOMPARE(form->masterCameraComboBox->currentData().toString(), chosen);
     }
     QCOMPARE(form->syncButton->isEnabled(), settable);
     QCOMPARE(form->dateTimeEdit->isVisible(), settable);

@@ -117,6 +117,7 @@ private slots:
     void untouchedNewAccountIsNotSaved();
     void readingACameraKeepsTheTemplate();
     void timeMasterKeepsItsChoice();
+    void unknownMailLoginKept();
     void newCameraGetsTheTemplate();
 
     void sipTabTexts();
@@ -345,6 +346,23 @@ void TestOptionsTemplate::timeMasterKeepsItsChoice()
     const QString other = TqOptionsDialog::getTemplatePatch(kLobby, TimeDirty);
     QVERIFY2(other.contains("time/TIMESERVER=" + tq::NodeDB::getDB()->node(kGarden)->hostAddress() + "\n"),
              qPrintable(other));
+}
+
+// A mail login code the list does not name (stored by another version)
+// stays as it is when the user changes another mail setting.
+void TestOptionsTemplate::unknownMailLoginKept()
+{
+    tq::ApplSettings().setValue(QStringLiteral("Options/Mail/SMPTIdent"), QStringLiteral("CRAM"));
+    TqOptionsDialog* dialog = open(kGarden);
+    dialog->tabs()->setCurrentIndex(dialog->tabIndex(TqOptionsDialog::MailPage));
+    QSpinBox* port = dialog->form()->smtpSpinBox;
+    const int before = port->value();
+    port->setFocus();
+    QTest::keyClick(port, Qt::Key_Up);
+    QCOMPARE(port->value(), before + 1);
+    applyAndWait(0);
+    QCOMPARE(tq::ApplSettings().value(QStringLiteral("Options/Mail/SMPTPort")).toInt(), before + 1);
+    QCOMPARE(tq::ApplSettings().value(QStringLiteral("Options/Mail/SMPTIdent")).toString(), QStringLiteral("CRAM"));
 }
 
 // What the user applies in one camera's options is what the setup wizard
