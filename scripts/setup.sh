@@ -59,6 +59,17 @@ program_up_to_date() {
     [ -z "$(find "${sources[@]}" -newer "$stamp" -print -quit)" ]
 }
 
+# show_build_progress: reads a build's output and prints "  NN% built"
+# each time the build passes another ten percent.
+show_build_progress() {
+    awk '
+        match($0, /^\[ *[0-9]+%\]/) {
+            percent = substr($0, RSTART + 1, RLENGTH - 3) + 0
+            step = int(percent / 10) * 10
+            if (step > shown) { shown = step; printf "  %d%% built\n", step; fflush() }
+        }'
+}
+
 # build_program <build type>: the program alone (no tests, no benchmarks),
 # quietly; the build's output is shown only when the build fails. The tree
 # is configured once; later builds re-run CMake only when it changed.
@@ -74,13 +85,15 @@ build_program() {
         configured=false
         echo "Building Orvane in $BUILD_DIR (the first build takes a few minutes)..."
     fi
+    # The whole output goes to the log; the terminal sees the build's
+    # progress only, one line whenever it passes another tenth.
     if ! {
         if ! $configured; then
             cmake -S "$ROOT_DIR" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="$build_type" \
                 -DBUILD_TESTING=OFF -DORVANE_BUILD_BENCHMARKS=OFF
         fi &&
         cmake --build "$BUILD_DIR" --target orvane -j "$(build_jobs)"
-    } >"$output" 2>&1; then
+    } 2>&1 | tee "$output" | show_build_progress; then
         cat "$output" >&2
         echo "scripts: the build failed (its output is above and in $output)" >&2
         return 1
