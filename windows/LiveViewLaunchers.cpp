@@ -63,8 +63,9 @@ constexpr EApplAction kActionHorizont = 195;
 constexpr EApplAction kActionTrapezoid = 196;
 constexpr EControlMode kModeSoftPTZ = 19;
 // The Format context's editors: image size, custom size, obscured areas and
-// the corrections of north, horizon and trapezoid.
-constexpr EApplAction kFormatEditors[] = { 186, 187, 189, 191, 195, 196 };
+// the corrections of north (or the panorama installation that stands for it
+// on a dual-lens panorama camera), horizon and trapezoid.
+constexpr EApplAction kFormatEditors[] = { 186, 187, 189, 191, 194, 195, 196 };
 constexpr EControlMode kModeHighLightWindow = 96;
 constexpr EControlMode kModePassiveWindow = 97;
 // The camera inspector's options: read the camera, show its login and its

@@ -1008,6 +1008,7 @@ void TestAreaEditors::exposureWindowDrawnWithTheMouse_data()
     QTest::newRow("dual-lens panorama") << QString(orvanetest::demo::kParking);
     QTest::newRow("door station") << QString(orvanetest::demo::kSideDoor);
     QTest::newRow("concierge door station") << QString(orvanetest::demo::kEntrance);
+    QTest::newRow("remote camera, older firmware") << QString(orvanetest::demo::kWarehouse);
 }
 
 void TestAreaEditors::exposureWindowDrawnWithTheMouse()
@@ -1155,25 +1156,30 @@ void TestAreaEditors::zoomedPictureWaitsForTheZoomOut()
 // is on: a press and drag on the picture afterwards creates nothing and
 // sends the camera nothing; the custom size gives the camera back the size
 // it had. Each row opens its editor as a user does (the context's button,
-// then the editor's), then leaves by the context's button again or by
-// another context's button.
+// then the editor's), then leaves by the context's button again, by
+// another context's button, or by hiding the tool bars (after which the
+// home view stays disabled with the other actions of the tool bars).
 void TestAreaEditors::leavingAContextEndsItsEditors_data()
 {
     QTest::addColumn<int>("context");
     QTest::addColumn<int>("editor");
     QTest::addColumn<QString>("way");
-    // Format 116, Image 115, Event 92, analytics 100.
+    // Format 116, Image 115, Event 92, analytics 100; 63 hides the tool bars.
     QTest::newRow("obscured areas, Format again") << 116 << 189 << "button";
     QTest::newRow("obscured areas, Event") << 116 << 189 << "92";
     QTest::newRow("obscured areas, Image") << 116 << 189 << "115";
+    QTest::newRow("obscured areas, tool bars hidden") << 116 << 189 << "63";
     QTest::newRow("custom size, Format again") << 116 << 187 << "button";
     QTest::newRow("custom size, Event") << 116 << 187 << "92";
     QTest::newRow("exposure windows, Image again") << 115 << 184 << "button";
     QTest::newRow("exposure windows, Format") << 115 << 184 << "116";
+    QTest::newRow("exposure windows, tool bars hidden") << 115 << 184 << "63";
     QTest::newRow("video-motion windows, Event again") << 92 << 163 << "button";
     QTest::newRow("video-motion windows, Format") << 92 << 163 << "116";
     QTest::newRow("detection areas, analytics again") << 100 << 210 << "button";
     QTest::newRow("detection areas, Image") << 100 << 210 << "115";
+    QTest::newRow("counting lines, Event") << 100 << 211 << "92";
+    QTest::newRow("minimum size, tool bars hidden") << 100 << 212 << "63";
 }
 
 void TestAreaEditors::leavingAContextEndsItsEditors()
@@ -1215,6 +1221,8 @@ void TestAreaEditors::leavingAContextEndsItsEditors()
     else
         window->getAction(way.toInt())->trigger();
     QVERIFY(!window->actionChecked(context));
+    if (way == QLatin1String("63"))
+        QVERIFY(!window->actionEnabled(209));
     if (editor == 187)
         QTRY_COMPARE(optionOnCamera(0x7000001, tq::HasProperties::k_contextIndexDefault), size);
     // Whatever leaving sent has arrived.
