@@ -114,18 +114,14 @@ bool LiveViewAnalytics::supported() const
 void LiveViewAnalytics::setContext(bool on)
 {
     m_frame.clearHint();
+    // Leaving the context ends the editor that was on (leave(), run by the
+    // switch).
     m_actions.setToolBarContext(on ? kContext : 0);
     bool offered = false;
     if (on) {
         if (!m_shared.state().playerShown)
             m_work.showActiveEyeFrame();
         offered = tq::SessionConfigurator::supportsVideoMotionAnalysis(m_road.session(m_frame.mainNode()));
-    } else {
-        // Leaving the context ends the editing of the editor that was on.
-        for (int editor = eAreas; editor <= eSize; ++editor) {
-            if (m_actions.actionChecked(row(EEditor(editor)).action))
-                m_frame.disconnectPress(row(EEditor(editor)).newSlot);
-        }
     }
     if (!offered) {
         for (const EApplAction action : kEditors)
@@ -142,6 +138,15 @@ void LiveViewAnalytics::setContext(bool on)
             show(EEditor(editor));
             break;
         }
+    }
+}
+
+void LiveViewAnalytics::leave()
+{
+    // The editor keeps its check mark: entering the context again opens it.
+    for (int editor = eAreas; editor <= eSize; ++editor) {
+        if (m_actions.actionChecked(row(EEditor(editor)).action))
+            m_frame.leave(row(EEditor(editor)).newSlot, true);
     }
 }
 

@@ -54,6 +54,9 @@ public:
 
     // setTqAnalyticsContext(bool)
     void setContext(bool on);
+    // leaveTqAnalyticsContext(): the leave step of the editor that is on,
+    // whichever way the context is left.
+    void leave();
     // setVmaAreaMode(bool), setVmaLineMode(bool), setVmaSizeMode(bool)
     void setMode(EEditor editor, bool on);
     // showVmaWindows, showVmaLines, showVmaSize

@@ -123,17 +123,21 @@ QString LiveViewExposureWindows::preset(int lens) const
 void LiveViewExposureWindows::setImageContext(bool on)
 {
     m_frame.clearHint();
+    // Leaving the context ends the editor (leave(), run by the switch).
     m_actions.setToolBarContext(on ? kImageContext : 0);
-    if (on) {
-        if (!m_shared.state().playerShown)
-            m_shell.invokeWhenPresent("showActiveEyeFrame()");
-        tq::VideoElement* main = m_frame.mainWidget();
-        if (main && main->isPanoViewConfigActive(m_frame.mainNode(), m_road.session(m_frame.mainNode())))
-            main->setPanoViewConfigMode(m_frame.mainNode(), false);
-        if (supported())
-            show(false);
+    if (!on)
         return;
-    }
+    if (!m_shared.state().playerShown)
+        m_shell.invokeWhenPresent("showActiveEyeFrame()");
+    tq::VideoElement* main = m_frame.mainWidget();
+    if (main && main->isPanoViewConfigActive(m_frame.mainNode(), m_road.session(m_frame.mainNode())))
+        main->setPanoViewConfigMode(m_frame.mainNode(), false);
+    if (supported())
+        show(false);
+}
+
+void LiveViewExposureWindows::leave()
+{
     m_frame.leave(kNewWindowSlot, false);
 }
 

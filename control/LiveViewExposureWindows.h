@@ -34,6 +34,9 @@ public:
 
     // setImageContext(bool)
     void setImageContext(bool on);
+    // leaveImageContext(): the leave step, whichever way the Image context
+    // is left (the press no longer starts a window).
+    void leave();
     // exposureWindow(bool), and exposureWindow() (false, in the Default
     // View with set 1)
     void show(bool fade);

@@ -117,13 +117,11 @@ bool LiveViewVideoMotionWindows::editable() const
 void LiveViewVideoMotionWindows::setEventContext(bool on)
 {
     m_frame.clearHint();
+    // Leaving the context ends the editor (leave(), run by the switch).
     m_actions.setToolBarContext(on ? kEventContext : 0);
-    tq::MenuHandler& menus = m_actions.menuHandler();
-    if (!on) {
-        m_frame.leave(kNewWindowSlot, false);
-        menus.showToolButtonMenu(kActionPresets, true);
+    if (!on)
         return;
-    }
+    tq::MenuHandler& menus = m_actions.menuHandler();
     const tq::NodeID id = m_frame.mainNode();
     if (!m_shared.state().playerShown)
         m_work.showActiveEyeFrame();
@@ -138,6 +136,12 @@ void LiveViewVideoMotionWindows::setEventContext(bool on)
         menus.showToolButtonMenu(kActionPresets, false);
         menus.showToolButtonMenu(kActionVideoMotion, editable());
     }
+}
+
+void LiveViewVideoMotionWindows::leave()
+{
+    m_frame.leave(kNewWindowSlot, false);
+    m_actions.menuHandler().showToolButtonMenu(kActionPresets, true);
 }
 
 void LiveViewVideoMotionWindows::show(int mode, bool fade)

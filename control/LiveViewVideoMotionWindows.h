@@ -32,6 +32,9 @@ public:
 
     // setEventContext(bool)
     void setEventContext(bool on);
+    // leaveEventContext(): the leave step, whichever way the Event context
+    // is left (the press no longer starts a window).
+    void leave();
     // showVideoMotionWindows(int,bool): mode 0 is the lens's current mode.
     void show(int mode, bool fade);
     // newVideoMotionWindow(QMouseEvent*)

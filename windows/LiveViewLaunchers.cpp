@@ -62,6 +62,10 @@ constexpr EApplAction kActionNorthInstallation = 191;
 constexpr EApplAction kActionHorizont = 195;
 constexpr EApplAction kActionTrapezoid = 196;
 constexpr EControlMode kModeSoftPTZ = 19;
+// The Format context's editors: image size, custom size, obscured areas and
+// the corrections of north (or the panorama installation that stands for it
+// on a dual-lens panorama camera), horizon and trapezoid.
+constexpr EApplAction kFormatEditors[] = { 186, 187, 189, 191, 194, 195, 196 };
 constexpr EControlMode kModeHighLightWindow = 96;
 constexpr EControlMode kModePassiveWindow = 97;
 // The camera inspector's options: read the camera, show its login and its
@@ -455,21 +459,33 @@ void LiveViewLaunchers::setFormatContext(bool on)
         menus.showActionMenu(kActionImageMode);
         return;
     }
-    tq::VideoElement* element = m_views.mainVideoElement();
-    if (!on) {
-        const bool softPTZ = menus.menuActionChecked(kModeSoftPTZ);
-        if (element && softPTZ)
-            element->softPTZAllowed = true;
-        m_views.deactivateOnScreenControl(element, m_actions.actionChecked(kActionCameraPTZ), softPTZ);
-        if (element && m_views.mainNodePanoConfigActive())
-            element->setPanoViewConfigMode(state.mainNode, false);
-        m_actions.setActionEnabled(kActionHomeView, true);
-        m_actions.setActionEnabled(kActionCameraPTZ, true);
-        // The tool button offers its menu again; nothing pops up.
-        if (!m_views.mainNodePanoConfigActive())
-            menus.showToolButtonMenu(tq::kActionFormat, true);
-    }
+    // Leaving the context ends its editors (leaveFormatContext(), run by
+    // the switch).
     m_actions.setToolBarContext(on ? 4 : 0);
     if (on && !state.playerShown)
         m_work.showActiveEyeFrame();
+}
+
+void LiveViewLaunchers::leaveFormatContext()
+{
+    // Each editor that is on runs its slot with false: it stops taking the
+    // press, and the custom size commits what was drawn or gives the camera
+    // its size back.
+    for (const EApplAction editor : kFormatEditors) {
+        if (m_actions.actionChecked(editor))
+            m_actions.setActionChecked(editor, false, false);
+    }
+    tq::MenuHandler& menus = m_actions.menuHandler();
+    tq::VideoElement* element = m_views.mainVideoElement();
+    const bool softPTZ = menus.menuActionChecked(kModeSoftPTZ);
+    if (element && softPTZ)
+        element->softPTZAllowed = true;
+    m_views.deactivateOnScreenControl(element, m_actions.actionChecked(kActionCameraPTZ), softPTZ);
+    if (element && m_views.mainNodePanoConfigActive())
+        element->setPanoViewConfigMode(m_shared.state().mainNode, false);
+    m_actions.setActionEnabled(kActionHomeView, true);
+    m_actions.setActionEnabled(kActionCameraPTZ, true);
+    // The tool button offers its menu again; nothing pops up.
+    if (!m_views.mainNodePanoConfigActive())
+        menus.showToolButtonMenu(tq::kActionFormat, true);
 }

@@ -86,6 +86,9 @@ public:
     void showPanoViewConfigControls(int window);
     void applyMountingMode(EControlMode mode);
     void setFormatContext(bool on);
+    // leaveFormatContext(): the leave step of every editor of the Format
+    // context that is on, whichever way the context is left.
+    void leaveFormatContext();
 
     // The address of a camera's web page; invalid when the host is neither
     // an IP address nor a host name of letters, digits, '-' and '.'. The

@@ -92,8 +92,12 @@ constexpr EControlMode kModesCheckedAtStart[] = { 183, 59 };
 
 // The action each tool-bar context is named after in the title.
 constexpr EApplAction kContextActions[tq::kToolBarContexts] = { 0, 90, 92, 115, 116, 118, 100 };
-// Leaving the format context (4) also unchecks these.
-constexpr EApplAction kFormatContextActions[] = { 116, 187, 189, 186, 191, 195, 196 };
+// The leave step of each context's editors (none for the player and the
+// presets).
+const char* const kContextLeaveSlots[tq::kToolBarContexts] = {
+    nullptr, nullptr, "leaveEventContext()", "leaveImageContext()", "leaveFormatContext()", nullptr,
+    "leaveTqAnalyticsContext()",
+};
 
 constexpr int kTimeDisplayMs = 500;
 
@@ -682,6 +686,12 @@ void LiveViewMenus::updateWindowTitle(int context)
 
 void LiveViewMenus::leaveToolBarContext(int context)
 {
+    // Whichever way a context is left (its button, another context, another
+    // view, the tool bars hidden), its editors end first: an editor left
+    // armed would take the next press on the picture, and the custom size
+    // reads what was drawn before the picture is cleared.
+    if (context >= 1 && context < tq::kToolBarContexts && kContextLeaveSlots[context])
+        m_shell.invokeWhenPresent(kContextLeaveSlots[context]);
     m_onScreen.clearOnScreenDisplay(true, true);
     m_shared.state().areaEditMode = 0;
     if (context < 1 || context >= tq::kToolBarContexts)
@@ -692,8 +702,7 @@ void LiveViewMenus::leaveToolBarContext(int context)
     // Quietly: the context's own slot would switch the context again.
     if (context == 4) {
         handler.showToolButtonMenu(tq::kActionFormat, !m_views.mainNodePanoConfigActive());
-        for (const EApplAction action : kFormatContextActions)
-            m_actions.setActionChecked(action, false, true);
+        m_actions.setActionChecked(tq::kActionFormat, false, true);
         handler.setMenuActionsUnchecked(tq::kActionFormat, true);
         return;
     }

@@ -186,12 +186,14 @@ void LiveViewWindowStates::showToolBars(bool show)
         } else {
             hideAllToolBars();
             state.toolBarsShown = false;
+            // The context is left first: its editors end and give back the
+            // home view, which must then stay off with the tool bars.
+            if (state.views[state.currentView].context != 1)
+                m_actions.setToolBarContext(0);
             for (const EApplAction action : toolBarOnlyActions())
                 m_actions.setActionEnabled(action, false);
             for (const EApplAction action : { tq::kActionImage, tq::kActionFormat, tq::kActionPresets })
                 m_actions.setActionChecked(action, false, true);
-            if (state.views[state.currentView].context != 1)
-                m_actions.setToolBarContext(0);
         }
         if (m_shell.windowWidget()->isVisible())
             m_shell.invokeWhenPresent("setWindowSize()");

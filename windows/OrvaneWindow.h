@@ -512,6 +512,7 @@ public slots:
     void setShowVideoMotionWindow(bool on);
     void showPanoViewConfigControls(int window);
     void setFormatContext(bool on);
+    void leaveFormatContext();
 
     // ---- LiveViewWindowStates: window states and bars ---------------------------------------
     void showToolBars(bool show);
@@ -697,6 +698,7 @@ public slots:
     // The analytics context (6) and its editors: detection areas (210),
     // counting lines (211), minimum object size (212).
     void setTqAnalyticsContext(bool analytics);
+    void leaveTqAnalyticsContext();
     void setVmaAreaMode(bool on);
     void setVmaLineMode(bool on);
     void setVmaSizeMode(bool on);
@@ -738,6 +740,7 @@ public slots:
     // ---- LiveViewExposureWindows: the exposure windows of the Image context -----------------
     // The exposure windows of the Image context (184).
     void setImageContext(bool on);
+    void leaveImageContext();
     void exposureWindow(bool fade);
     void exposureWindow();
     void newExposureWindow(QMouseEvent* event);
@@ -882,6 +885,7 @@ public slots:
     // ---- LiveViewVideoMotionWindows: the Event context's video-motion windows ---------------
     // The video-motion windows of the Event context (163).
     void setEventContext(bool on);
+    void leaveEventContext();
     void showVideoMotionWindows(int mode, bool fade);
     void newVideoMotionWindow(QMouseEvent* event);
     void customVideoMotionWindow();

@@ -96,6 +96,7 @@ void OrvaneWindow::setPrivacyMode(bool on) { m_privacy->setPrivacyMode(on); }
 // ---- LiveViewAnalytics: the analytics context and its editors ---------------------------
 
 void OrvaneWindow::setTqAnalyticsContext(bool analytics) { m_analytics->setContext(analytics); }
+void OrvaneWindow::leaveTqAnalyticsContext() { m_analytics->leave(); }
 void OrvaneWindow::setVmaAreaMode(bool on) { m_analytics->setMode(LiveViewAnalytics::eAreas, on); }
 void OrvaneWindow::setVmaLineMode(bool on) { m_analytics->setMode(LiveViewAnalytics::eLines, on); }
 void OrvaneWindow::setVmaSizeMode(bool on) { m_analytics->setMode(LiveViewAnalytics::eSize, on); }
@@ -192,6 +193,7 @@ void OrvaneWindow::recordAudio(bool on)
 // ---- LiveViewExposureWindows: the exposure windows of the Image context -----------------
 
 void OrvaneWindow::setImageContext(bool on) { m_exposureWindows->setImageContext(on); }
+void OrvaneWindow::leaveImageContext() { m_exposureWindows->leave(); }
 void OrvaneWindow::exposureWindow(bool fade) { m_exposureWindows->show(fade); }
 void OrvaneWindow::exposureWindow() { m_exposureWindows->show(false); }
 void OrvaneWindow::newExposureWindow(QMouseEvent* event) { m_exposureWindows->newWindow(event); }
@@ -649,6 +651,7 @@ void OrvaneWindow::numberOfSubWindowsTarnPanoChanged(int count) { m_editContext-
 // ---- LiveViewVideoMotionWindows: the Event context's video-motion windows ---------------
 
 void OrvaneWindow::setEventContext(bool on) { m_videoMotionWindows->setEventContext(on); }
+void OrvaneWindow::leaveEventContext() { m_videoMotionWindows->leave(); }
 void OrvaneWindow::showVideoMotionWindows(int mode, bool fade) { m_videoMotionWindows->show(mode, fade); }
 
 void OrvaneWindow::newVideoMotionWindow(QMouseEvent* event) { m_videoMotionWindows->newWindow(event); }

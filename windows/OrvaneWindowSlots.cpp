@@ -274,6 +274,7 @@ void OrvaneWindow::setShowVideoMotionWindow(bool on)
 }
 void OrvaneWindow::showPanoViewConfigControls(int window) { m_launchers->showPanoViewConfigControls(window); }
 void OrvaneWindow::setFormatContext(bool on) { m_launchers->setFormatContext(on); }
+void OrvaneWindow::leaveFormatContext() { m_launchers->leaveFormatContext(); }
 
 void OrvaneWindow::fillBellProfileMenu(EApplAction action, const QMap<long, tq::SBellAddressee>& addressees,
                                        const QMap<long, tq::SBellProfiles>& profiles)

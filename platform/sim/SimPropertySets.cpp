@@ -160,9 +160,11 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
     const bool newChip = camera.has(SimCamera::eCapChipType1);
 
     // 0: image.
-    b.boolean(0x4, false, true);
+    // Obscured areas: a door station has only the second switch and list.
+    if (!doorStation)
+        b.boolean(0x4, false, true);
     b.boolean(0x5, false, true);
-    b.windows<WindowListProperty>(0xc000000, true); // obscured areas
+    b.windows<WindowListProperty>(doorStation ? 0xc000001 : 0xc000000, true);
     b.number(0x2000000, 5, 0, 10);    // sharpness
     b.number(0x2000001, 0, -10, 10);  // brightness
     b.number(0x2000002, 0, 0, 10);    // backlight
@@ -209,7 +211,8 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
 
     // 1: exposure.
     b.textOptions(0x7001000, { "full", "quarter", "center", "extra" }, "full", true);
-    b.textOptions(0x7001002, { kPropertyOff, kPropertyOn }, kPropertyOff);
+    // Whether the camera shows its exposure windows: "auto" is off.
+    b.textOptions(0x7001002, { "auto", kPropertyOn }, "auto");
     b.textOptions(0x7001003, { "vptz", "recording", "full" }, "vptz", true);
     b.windows<ExposureWindowListProperty>(0xd001002, true);
 

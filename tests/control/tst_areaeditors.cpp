@@ -3,7 +3,9 @@
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/SessionConfigurator.h"
 #include "appblocks/VideoElement.h"
+#include "devicedriverkit/HasProperties.h"
 #include "devicedriverkit/Properties.h"
+#include "devicedriverkit/PropertyValues.h"
 #include "devicedriverkit/SubViewSet.h"
 #include "devicedriverkit/INodeConfigSession.h"
 #include "sim/SimCameraConfig.h"
@@ -37,12 +39,21 @@ namespace {
 const char kCamera[] = "cam-01";
 const char kObscuredHint[] = "Draw rectangles to define obscured image areas!";
 
+// The obscured-area pair the camera holds: the first (0x4 / 0xc000000), or
+// the second (0x5 / 0xc000001) that door stations have instead.
+bool firstPairOnCamera()
+{
+    const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(kCamera);
+    return config && config->properties().contains(0x4) && config->properties().contains(0xc000000);
+}
+
 // The camera's own areas and switch of a lens (what it took).
 tq::WindowList areasOnCamera(int lens)
 {
     const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(kCamera);
+    const quint32 id = firstPairOnCamera() ? 0xc000000 : 0xc000001;
     const auto* list =
-        config ? dynamic_cast<const tq::WindowListProperty*>(config->properties().property(0xc000000, lens)) : nullptr;
+        config ? dynamic_cast<const tq::WindowListProperty*>(config->properties().property(id, lens)) : nullptr;
     return list ? list->value() : tq::WindowList();
 }
 
@@ -66,7 +77,8 @@ QString optionOnCamera(quint32 id, int lens)
 bool obscuringOn(int lens)
 {
     const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(kCamera);
-    const auto* on = config ? dynamic_cast<const tq::BoolProperty*>(config->properties().property(0x4, lens)) : nullptr;
+    const quint32 id = firstPairOnCamera() ? 0x4 : 0x5;
+    const auto* on = config ? dynamic_cast<const tq::BoolProperty*>(config->properties().property(id, lens)) : nullptr;
     return on && on->value();
 }
 
@@ -193,8 +205,12 @@ private slots:
     void refusals();
     void maskShowsInTheStream();
     void exposureWindowsDrawnWithAndWithoutAlt();
+    void exposureWindowDrawnWithTheMouse_data();
+    void exposureWindowDrawnWithTheMouse();
     void videoMotionWindowsCommittedAsCustomMode();
     void zoomedPictureWaitsForTheZoomOut();
+    void leavingAContextEndsItsEditors_data();
+    void leavingAContextEndsItsEditors();
     void refreshRestrictedToOtherEditorsUnchecksVideoMotion();
 
 private:
@@ -204,6 +220,11 @@ private:
     // A press on the main image at the point and the area dragged out to
     // the rectangle; waits for the commit.
     tq::OnScreenControl* drawArea(OrvaneWindow* window, const QRect& rect);
+    // The rectangle drawn with the mouse alone: pressed at its top left and
+    // dragged to its bottom right, or, where the press starts a polygon,
+    // its corners clicked and the first clicked again. True once the camera
+    // was sent the change.
+    bool mouseDraw(OrvaneWindow* window, const QRect& rect);
 
     LiveWindowFixture m_fixture;
 };
@@ -258,6 +279,30 @@ tq::OnScreenControl* TestAreaEditors::drawArea(OrvaneWindow* window, const QRect
         return nullptr;
     }
     return control;
+}
+
+bool TestAreaEditors::mouseDraw(OrvaneWindow* window, const QRect& rect)
+{
+    tq::VideoElement* main = window->mainVideoElement();
+    const int before = commits();
+    const int controls = window->onScreenDisplay()->rect_controls(window).size();
+    const auto moveTo = [main](const QPoint& at) {
+        QMouseEvent move(QEvent::MouseMove, at, main->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(main, &move);
+    };
+    QTest::mousePress(main, Qt::LeftButton, Qt::NoModifier, rect.topLeft());
+    const QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
+    const bool polygon = shown.size() == controls + 1 && shown.last()->type() == tq::OnScreenControl::ePolygonControl;
+    moveTo(rect.center());
+    moveTo(rect.bottomRight());
+    QTest::mouseRelease(main, Qt::LeftButton, Qt::NoModifier, rect.bottomRight());
+    if (polygon) {
+        for (const QPoint& corner : { rect.topRight(), rect.bottomRight(), rect.bottomLeft(), rect.topLeft() }) {
+            moveTo(corner);
+            QTest::mouseClick(main, Qt::LeftButton, Qt::NoModifier, corner);
+        }
+    }
+    return QTest::qWaitFor([&] { return commits() > before; }, 3000);
 }
 
 // Camera to display and back lands on the pixel it started from, on each
@@ -340,8 +385,9 @@ void TestAreaEditors::deskewConversionsRoundTrip()
 // the deskew road of older firmware (polygons; rectangles before polygon
 // areas), and a door station of older firmware whose sensor is turned half
 // round unless its picture is mirrored both ways (one of its two sensors
-// shown). On the deskew road an
-// area on the picture's left edge reaches the camera at x 1.
+// shown), and which holds its areas in the second switch and list only
+// (0x5 / 0xc000001). On the deskew road an area on the picture's left edge
+// reaches the camera at x 1.
 void TestAreaEditors::obscuredAreasRoundTripPerRoad_data()
 {
     QTest::addColumn<QString>("camera");
@@ -949,6 +995,66 @@ void TestAreaEditors::exposureWindowsDrawnWithAndWithoutAlt()
     orvanetest::saveShot(window, QStringLiteral("area-editors-exposure-windows.png"));
 }
 
+// Image > Exposure Windows, the own windows chosen in the button's menu,
+// then a window drawn with the mouse on the active lens as a user draws it
+// (a press dragged out to a rectangle, or the corners clicked one by one
+// where the camera takes polygons): on every kind of camera the camera
+// holds it where it was drawn, and the editor draws it again from there.
+void TestAreaEditors::exposureWindowDrawnWithTheMouse_data()
+{
+    QTest::addColumn<QString>("camera");
+    QTest::newRow("one lens") << QString(orvanetest::demo::kGarden);
+    QTest::newRow("two lenses") << QString(orvanetest::demo::kLobby);
+    QTest::newRow("dual-lens panorama") << QString(orvanetest::demo::kParking);
+    QTest::newRow("door station") << QString(orvanetest::demo::kSideDoor);
+    QTest::newRow("concierge door station") << QString(orvanetest::demo::kEntrance);
+    QTest::newRow("remote camera, older firmware") << QString(orvanetest::demo::kWarehouse);
+}
+
+void TestAreaEditors::exposureWindowDrawnWithTheMouse()
+{
+    QFETCH(QString, camera);
+    OrvaneWindow* window = windowWith(qPrintable(camera));
+    QVERIFY(window);
+    tq::VideoElement* main = window->mainVideoElement();
+    if (camera == QLatin1String(orvanetest::demo::kParking)) {
+        // Its panorama view refuses every editor: the full image first.
+        auto* mode = dynamic_cast<tq::StringOptionsProperty*>(
+            tq::sim::SimCameraConfig::of(kCamera)->properties().property(0x7000004, 0));
+        QVERIFY(mode);
+        mode->value().setSelectedValue(QStringLiteral("simple"));
+        QTRY_COMPARE(main->tqfSubWindowCount(), 1);
+    }
+    QTRY_VERIFY(window->actionEnabled(184));
+    window->getAction(115)->trigger();
+    QVERIFY(window->actionChecked(115));
+    // Latched off and on: the camera shows its windows ("auto" is off).
+    window->getAction(184)->trigger();
+    QTRY_COMPARE(optionOnCamera(0x7001002, tq::HasProperties::k_contextIndexDefault), QString(tq::kPropertyOn));
+    window->getAction(184)->trigger();
+    QTRY_COMPARE(optionOnCamera(0x7001002, tq::HasProperties::k_contextIndexDefault), QStringLiteral("auto"));
+    window->getAction(184)->trigger();
+    QTRY_COMPARE(optionOnCamera(0x7001002, tq::HasProperties::k_contextIndexDefault), QString(tq::kPropertyOn));
+    const int active = main->getActiveEye();
+    QVERIFY(chooseEntry(window->menuHandler().toolButtonMenu(184), QStringLiteral("Own Windows")));
+    QTRY_COMPARE(optionOnCamera(0x7001000, active), QStringLiteral("extra"));
+    QTRY_COMPARE(optionOnCamera(0x7001003, active), QStringLiteral("recording"));
+
+    const QRect lens = main->getEyeLimitRect(active);
+    const QRect drawn(lens.left() + lens.width() / 4, lens.top() + lens.height() / 4, lens.width() / 3,
+                      lens.height() / 3);
+    QVERIFY2(mouseDraw(window, drawn), qPrintable(window->onScreenDisplay()->texts().join(QLatin1Char('|'))));
+    QTRY_COMPARE(exposureOnCamera(active).size(), 1);
+
+    // Drawn again from what the camera holds, where it was drawn.
+    window->exposureWindow(false);
+    const QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
+    QCOMPARE(shown.size(), 1);
+    const QRect again = boundsOf(shown.first());
+    QVERIFY2(near(again, drawn, 3),
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(again.x()).arg(again.y()).arg(again.width()).arg(again.height())));
+}
+
 // In the Event context a drawn video-motion window switches the lens to the
 // custom mode with the windows on screen; the camera then sees motion only
 // where a window crosses the street.
@@ -1044,6 +1150,96 @@ void TestAreaEditors::zoomedPictureWaitsForTheZoomOut()
     QTRY_VERIFY(!main->pannedTiltedOrZoomed());
     QTRY_VERIFY(window->onScreenDisplay()->texts().contains(kObscuredHint));
     QVERIFY(!window->onScreenDisplay()->progress());
+}
+
+// Leaving a tool-bar context, whichever way, ends every editor of it that
+// is on: a press and drag on the picture afterwards creates nothing and
+// sends the camera nothing; the custom size gives the camera back the size
+// it had. Each row opens its editor as a user does (the context's button,
+// then the editor's), then leaves by the context's button again, by
+// another context's button, or by hiding the tool bars (after which the
+// home view stays disabled with the other actions of the tool bars).
+void TestAreaEditors::leavingAContextEndsItsEditors_data()
+{
+    QTest::addColumn<int>("context");
+    QTest::addColumn<int>("editor");
+    QTest::addColumn<QString>("way");
+    // Format 116, Image 115, Event 92, analytics 100; 63 hides the tool bars.
+    QTest::newRow("obscured areas, Format again") << 116 << 189 << "button";
+    QTest::newRow("obscured areas, Event") << 116 << 189 << "92";
+    QTest::newRow("obscured areas, Image") << 116 << 189 << "115";
+    QTest::newRow("obscured areas, tool bars hidden") << 116 << 189 << "63";
+    QTest::newRow("custom size, Format again") << 116 << 187 << "button";
+    QTest::newRow("custom size, Event") << 116 << 187 << "92";
+    QTest::newRow("exposure windows, Image again") << 115 << 184 << "button";
+    QTest::newRow("exposure windows, Format") << 115 << 184 << "116";
+    QTest::newRow("exposure windows, tool bars hidden") << 115 << 184 << "63";
+    QTest::newRow("video-motion windows, Event again") << 92 << 163 << "button";
+    QTest::newRow("video-motion windows, Format") << 92 << 163 << "116";
+    QTest::newRow("detection areas, analytics again") << 100 << 210 << "button";
+    QTest::newRow("detection areas, Image") << 100 << 210 << "115";
+    QTest::newRow("counting lines, Event") << 100 << 211 << "92";
+    QTest::newRow("minimum size, tool bars hidden") << 100 << 212 << "63";
+}
+
+void TestAreaEditors::leavingAContextEndsItsEditors()
+{
+    QFETCH(int, context);
+    QFETCH(int, editor);
+    QFETCH(QString, way);
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    QVERIFY(window);
+    tq::VideoElement* main = window->mainVideoElement();
+    const QString sizeBefore = optionOnCamera(0x7000001, tq::HasProperties::k_contextIndexDefault);
+    if (editor == 187) {
+        // A size other than the one the custom size is drawn on.
+        QVERIFY(chooseEntry(window->menuHandler().toolButtonMenu(186), QStringLiteral("1280 x 960")));
+        QTRY_COMPARE(main->frameSize(), QSize(1280, 960));
+    }
+    const QString size = optionOnCamera(0x7000001, tq::HasProperties::k_contextIndexDefault);
+    QVERIFY(editor != 187 || size != sizeBefore);
+
+    window->getAction(context)->trigger();
+    QVERIFY(window->actionChecked(context));
+    if (editor == 184) {
+        QTRY_VERIFY(window->actionEnabled(184));
+        QVERIFY(chooseEntry(window->menuHandler().toolButtonMenu(184), QStringLiteral("Own Windows")));
+        QTRY_COMPARE(optionOnCamera(0x7001003, 0), QStringLiteral("recording"));
+    } else {
+        QTRY_VERIFY(window->actionEnabled(editor));
+        window->getAction(editor)->trigger();
+        QVERIFY(window->actionChecked(editor));
+    }
+    if (editor == 187)
+        QTRY_COMPARE(main->frameSize(), QSize(640, 480));
+    if (editor == 163)
+        QTRY_COMPARE(optionOnCamera(0x7019000, 0), QStringLiteral("preset0"));
+    QTRY_VERIFY(LiveWindowFixture::setsRead(window, kCamera, tq::ePsImage));
+
+    if (way == QLatin1String("button"))
+        window->getAction(context)->trigger();
+    else
+        window->getAction(way.toInt())->trigger();
+    QVERIFY(!window->actionChecked(context));
+    if (way == QLatin1String("63"))
+        QVERIFY(!window->actionEnabled(209));
+    if (editor == 187)
+        QTRY_COMPARE(optionOnCamera(0x7000001, tq::HasProperties::k_contextIndexDefault), size);
+    // Whatever leaving sent has arrived.
+    QTRY_VERIFY(LiveWindowFixture::setsRead(window, kCamera, tq::ePsImage));
+    QTest::qWait(50);
+
+    const int before = commits();
+    const QRect pane = main->framePane();
+    const QRect dragged(pane.left() + pane.width() / 4, pane.top() + pane.height() / 4, pane.width() / 3,
+                        pane.height() / 3);
+    QVERIFY(!mouseDraw(window, dragged));
+    QVERIFY(window->onScreenDisplay()->rect_controls(window).isEmpty());
+    QCOMPARE(commits(), before);
+    QVERIFY(areasOnCamera(0).isEmpty());
+    QVERIFY(exposureOnCamera(0).isEmpty());
+    if (editor == 189 && way == QLatin1String("button"))
+        orvanetest::saveShot(window, QStringLiteral("area-editors-format-left-with-obscured-areas.png"));
 }
 
 // A refresh for other editors while the video-motion editor is open in the

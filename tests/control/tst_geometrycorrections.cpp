@@ -25,8 +25,10 @@ using tq::sim::SimJournal;
 namespace {
 
 const char kCamera[] = "cam-01";
+constexpr EApplAction kEvent = 92;
 constexpr EApplAction kFormat = 116;
 constexpr EApplAction kNorth = 191;
+constexpr EApplAction kPanorama = 194;
 constexpr EApplAction kHorizon = 195;
 constexpr EApplAction kTrapezoid = 196;
 
@@ -360,7 +362,8 @@ void TestGeometryCorrections::panelWaitsForTheCameraOwnControls()
 
 // A dual-lens panorama camera's panorama installation asks for its
 // configuration mode; ending it stores the configuration to flash, also
-// when the mode had ended already.
+// when the mode had ended already, and also when the Format context is
+// left with the installation on.
 void TestGeometryCorrections::panoramaInstallationStoresToFlash()
 {
     OrvaneWindow* window = windowWith(orvanetest::demo::kParking, SimCamera::eMountingWall, false);
@@ -373,6 +376,15 @@ void TestGeometryCorrections::panoramaInstallationStoresToFlash()
     QCOMPARE(SimJournal::instance().details("flash", kCamera).size(), 1);
     window->northInstallation(false);
     QCOMPARE(SimJournal::instance().details("flash", kCamera).size(), 2);
+
+    // The camera's own button for it.
+    QVERIFY(window->actionEnabled(kPanorama));
+    window->getAction(kPanorama)->trigger();
+    QTRY_VERIFY(window->mainNodePanoConfigActive());
+    window->getAction(kEvent)->trigger();
+    QVERIFY(!window->actionChecked(kPanorama));
+    QVERIFY(!window->mainNodePanoConfigActive());
+    QCOMPARE(SimJournal::instance().details("flash", kCamera).size(), 3);
 }
 
 ORVANE_TEST_MAIN(TestGeometryCorrections)

@@ -160,7 +160,7 @@ void TestLayoutWindow::commitHelpers_data()
     QTest::newRow("show exposure window") << "showExposureWindow" << kGarden << tq::kPropertyOn << true << -1
                                           << true << "sets=1;flag=1" << "" << 0x7001002u << tq::kPropertyOn;
     QTest::newRow("show exposure window not offered") << "showExposureWindow" << kGarden << "maybe" << true << -1
-                                                      << false << "" << "" << 0x7001002u << tq::kPropertyOff;
+                                                      << false << "" << "" << 0x7001002u << "auto";
     QTest::newRow("show video-motion window") << "showVideoMotionWindow" << kGarden << "passive" << true << -1
                                               << true << "sets=25,26,27,29,30,2;flag=1" << "" << 0x7002022u << "passive";
     QTest::newRow("exposure control") << "exposureControl" << kGarden << "full" << true << 0 << true

@@ -82,7 +82,7 @@ private slots:
     void profileUpdatesPerDefaultViewCamera();
     void mountingModes_data();
     void mountingModes();
-    void formatContext();
+    void formatButtonInThePlayer();
     void panoramaPad_data();
     void panoramaPad();
     void correctionPanels();
@@ -617,26 +617,17 @@ void TestLiveViewLaunchers::mountingModes()
     QCOMPARE(m_context.calls().contains("clearOnScreenDisplay(true,true)"), !unchecked.isEmpty());
 }
 
-void TestLiveViewLaunchers::formatContext()
+// While the player is shown, the Format button opens the player's
+// image-mode menu instead of the Format context. (Leaving the Format
+// context with an editor on: TestAreaEditors::leavingAContextEndsItsEditors.)
+void TestLiveViewLaunchers::formatButtonInThePlayer()
 {
     m_context.addAction(135, true)->setChecked(true);
-    m_context.addAction(117, true);
-    m_context.addAction(209, false)->setEnabled(false);
     LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
-
-    // While the player is shown the image-mode menu opens instead.
     m_context.state().playerShown = true;
     launchers.setFormatContext(true);
     QVERIFY(!m_context.actionChecked(135));
     QCOMPARE(callsNamed(m_context.calls(), { "setToolBarContext" }), QStringList());
-
-    m_context.state().playerShown = false;
-    launchers.setFormatContext(true);
-    launchers.setFormatContext(false);
-    QVERIFY(m_context.actionEnabled(209));
-    QCOMPARE(callsNamed(m_context.calls(), { "setToolBarContext", "showActiveEyeFrame", "deactivateOnScreenControl" }),
-             (QStringList{ "setToolBarContext(4)", "showActiveEyeFrame()", "deactivateOnScreenControl(false,false)",
-                           "setToolBarContext(0)" }));
 }
 
 void TestLiveViewLaunchers::panoramaPad_data()

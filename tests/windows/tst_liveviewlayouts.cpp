@@ -465,12 +465,17 @@ void TestLiveViewLayouts::miniViewerOnlyShows()
     QVERIFY(window->isVisible());
 }
 
+// Hiding the tool bars leaves every context but the player's; the actions
+// only the tool bars offer end disabled, also where leaving the context
+// ended its editors (which give back the home view).
 void TestLiveViewLayouts::hidingToolBars_data()
 {
     QTest::addColumn<int>("context");
     QTest::addColumn<int>("contextAfter");
     QTest::newRow("player") << 1 << 1;
+    QTest::newRow("event") << 2 << 0;
     QTest::newRow("image") << 3 << 0;
+    QTest::newRow("format") << 4 << 0;
     QTest::newRow("main") << 0 << 0;
 }
 
