@@ -223,7 +223,7 @@ void LiveViewCustomSize::show()
             m_shared.state().pendingFrameSize = defaultFrameSize();
             tq::OnScreenHelper::showOnScreenProgress(m_frame.display(), kProgressMs,
                                                      Qt::AlignBottom | Qt::AlignHCenter, QPoint(0, -32));
-            m_road.commit(id, { tq::EPropertySet(0) });
+            m_road.commit(id, LiveViewPropertyRoad::eImageAreas);
             return;
         }
         TQ_LOG(2) << L"OrvaneWindow::customSize - " << id << L": no size " << kDefaultSize
@@ -336,7 +336,7 @@ void LiveViewCustomSize::commit()
     if (due) {
         tq::OnScreenHelper::showOnScreenProgress(display, kProgressMs, Qt::AlignBottom | Qt::AlignHCenter,
                                                  QPoint(0, -32));
-        m_road.commit(id, { tq::EPropertySet(0) });
+        m_road.commit(id, LiveViewPropertyRoad::eImageAreas);
     }
     m_actions.setActionEnabled(kActionHomeView, true);
     m_actions.setActionEnabled(kActionCameraPTZ, true);

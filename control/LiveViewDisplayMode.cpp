@@ -30,6 +30,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QWidget>
 
 namespace {
@@ -502,7 +503,20 @@ void LiveViewDisplayMode::setControlModeStatusTip(EControlMode mode)
 {
     const EApplAction action = tq::controlModeAction(mode);
     if (QAction* entry = m_actions.getAction(action))
-        entry->setStatusTip(tq::applActionStatusTip(action) + QStringLiteral(": ") + tq::controlModeText(mode));
+        showStatusTip(entry, tq::applActionStatusTip(action) + QStringLiteral(": ") + tq::controlModeText(mode));
+}
+
+void LiveViewDisplayMode::showStatusTip(QAction* entry, const QString& tip)
+{
+    const QString before = entry->statusTip();
+    entry->setStatusTip(tip);
+    // The status bar keeps the line it was given when the pointer came onto
+    // the button: a click that changes the mode would leave the old state
+    // standing there, so the line follows at once.
+    QWidget* window = m_shell.windowWidget();
+    QStatusBar* bar = window ? window->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (bar && tip != before && !before.isEmpty() && bar->currentMessage() == before)
+        bar->showMessage(tip);
 }
 
 void LiveViewDisplayMode::setControlModesStatusTip(const QVector<EControlMode>& modes)
@@ -518,9 +532,9 @@ void LiveViewDisplayMode::setControlModesStatusTip(const QVector<EControlMode>& 
     QAction* entry = m_actions.getAction(tq::controlModeAction(tq::MenuHandler::getNormalControlMode(modes.at(0))));
     if (!entry)
         return;
-    entry->setStatusTip(tq::applActionStatusTip(second) + QStringLiteral(": ") + tq::controlModeText(modes.at(1))
-                        + QStringLiteral(" / ") + tq::applActionStatusTip(first) + QStringLiteral(": ")
-                        + tq::controlModeText(modes.at(0)));
+    showStatusTip(entry, tq::applActionStatusTip(second) + QStringLiteral(": ") + tq::controlModeText(modes.at(1))
+                             + QStringLiteral(" / ") + tq::applActionStatusTip(first) + QStringLiteral(": ")
+                             + tq::controlModeText(modes.at(0)));
 }
 
 void LiveViewDisplayMode::checkMountingActions(const tq::NodeID& id)

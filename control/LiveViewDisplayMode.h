@@ -125,6 +125,9 @@ private:
     void commitMainDisplayMode(const QString& mode, bool commit);
     void applyControlMode(EControlMode mode, tq::PropertyID property);
     void showLoupe();
+    // The action's status tip; a status bar that shows the old one shows the
+    // new one.
+    void showStatusTip(QAction* entry, const QString& tip);
     // The settings group of the stored sub-view crop of the main camera.
     QString subViewGroup(const tq::NodeWidget* widget) const;
 

@@ -9,6 +9,7 @@
 #include "LogQt.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
+#include "control/LiveViewPropertyRoad.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
@@ -400,7 +401,8 @@ void LiveViewImageActions::resetImage()
     tq::MenuHandler& handler = m_actions.menuHandler();
     handler.setMenuActionChecked(kModeExposure, false, true);
     handler.setMenuActionChecked(kActionExposureWindow, QStringLiteral("quarter"), true, true);
-    m_sessions.commitNode(id, { tq::EPropertySet(0), tq::EPropertySet(1) }, true);
+    m_sessions.commitNode(
+        id, LiveViewPropertyRoad::commitSets(LiveViewPropertyRoad::eImageReset, m_sessions.getConfigSession(id)), true);
     m_shell.invokeWhenPresent("exposureWindow(bool)", Q_ARG(bool, false));
     tq::OnScreenHelper::showOnScreenText(m_shell.windowWidget(), m_onScreen.onScreenDisplay(),
                                          QCoreApplication::translate("OrvaneWindow", kResetText), QRect(), false,

@@ -9,6 +9,7 @@
 #include "control/AppendSelectedValue.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
+#include "control/LiveViewPropertyRoad.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
@@ -562,7 +563,7 @@ void LiveViewOperationMode::applyManualAlarm(const tq::NodeID& id, int mode)
         frameRate->value().setSelectedValue(0);
     }
     setsProperty->setValue(sets);
-    m_sessions.commitNode(id, { tq::ePsTimeTables, tq::ePsConfigSets, tq::ePsEvents }, true);
+    m_sessions.commitNode(id, LiveViewPropertyRoad::commitSets(LiveViewPropertyRoad::eManualAlarm, session), true);
 }
 
 int LiveViewOperationMode::suspicionMode(const tq::NodeID& id, int* remaining)

@@ -262,8 +262,7 @@ void LiveViewPrivacy::switchOff()
                                       Q_ARG(bool, true));
     }
     if (locked.isEmpty()) {
-        // Nothing to unlock: the run ends here, without its manager.
-        run->deleteLater();
+        // Nothing to unlock: the run ends here.
         m_shell.invokeWhenPresent("privacyModesUnset(bool)", Q_ARG(bool, true));
         return;
     }

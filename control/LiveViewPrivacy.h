@@ -53,7 +53,10 @@ private:
     tq::NodeIDList cameras() const;
     // Action 99 back to a state without running its slot.
     void restoreAction(bool checked);
-    // The switch's own configuration manager, its earlier connections gone.
+    // The switch's own configuration manager, made on first use and kept
+    // for the window's life (the result slots never release it: a run
+    // started right after the last one ended answers on it), its earlier
+    // connections gone.
     tq::ConfigurationManager* manager();
     void startRun();
     // The manager refused to start: 99 enabled and back as it was.

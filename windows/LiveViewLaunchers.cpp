@@ -277,7 +277,6 @@ void LiveViewLaunchers::privacyModeResult(const tq::NodeID& camera, bool ok, boo
 
 void LiveViewLaunchers::privacyModesResult(QObject* manager, bool ok, bool locked)
 {
-    m_actions.setActionEnabled(kActionPrivacy, true);
     tq::OnScreenHelper::hideOnScreenProgress(m_onScreen.onScreenDisplay());
     if (ok) {
         m_work.showPrivacyState(locked);
@@ -307,8 +306,11 @@ void LiveViewLaunchers::privacyModesResult(QObject* manager, bool ok, bool locke
                     + QCoreApplication::translate("OrvaneWindow", "Please try again."));
         box.ask();
     }
-    if (manager)
-        manager->deleteLater();
+    // 99 comes back last: the user may toggle it again at once, and the new
+    // run's progress and look must not be undone by this one's end. The
+    // manager stays with the switch for the window's life; that new run
+    // waits for its answers on it.
+    m_actions.setActionEnabled(kActionPrivacy, true);
 }
 
 void LiveViewLaunchers::conciergeCommitted(const tq::NodeID& camera, bool ok)

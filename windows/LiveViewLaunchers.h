@@ -70,7 +70,8 @@ public:
 
     // A camera's privacy lock switched on (locked) or off.
     void privacyModeResult(const tq::NodeID& camera, bool ok, bool locked);
-    // The bulk result of the switch; manager: the switch's manager, released.
+    // The bulk result of the switch; manager: the switch's manager, which
+    // names the cameras that failed (it is kept for the next run).
     void privacyModesResult(QObject* manager, bool ok, bool locked);
     void conciergeCommitted(const tq::NodeID& camera, bool ok);
     void activeProfileSet(bool ok, const tq::SessionStatusInfo& status);

@@ -82,6 +82,8 @@ void LiveViewNodes::setMainNode(const tq::NodeID& id, bool retrieve, bool reload
         m_work.hideBusyState(state.mainNode);
         m_work.hideBusyBackgroundState(state.mainNode);
     }
+    if (id != state.mainNode)
+        endDoorAndLight();
     state.mainNode = id;
     m_onScreen.clearOnScreenDisplay(true, true);
     updateNodeLabels(id);
@@ -416,6 +418,16 @@ void LiveViewNodes::endDoor()
     stopWindowTimer("doorOpenTimer");
     m_actions.setActionChecked(tq::kActionDoorOpener, false, true);
     m_actions.setActionChecked(tq::kActionDoorOpenerMini, false, true);
+}
+
+// The light and door buttons show the main camera's: another camera's
+// light or buzzer is none of the new one's. Only the marks go; the door
+// station keeps its light as it is.
+void LiveViewNodes::endDoorAndLight()
+{
+    endDoor();
+    m_actions.setActionChecked(tq::kActionLight, false, true);
+    m_actions.setActionChecked(tq::kActionLightMini, false, true);
 }
 
 void LiveViewNodes::endDoorAndCalls()

@@ -142,6 +142,7 @@ private:
     // The door opener (its timer and actions) and the calls with the timed
     // microphone end when the cameras step.
     void endDoor();
+    void endDoorAndLight();
     void endDoorAndCalls();
     void stopWindowTimer(const char* name);
     void checkOverviewBoxes();

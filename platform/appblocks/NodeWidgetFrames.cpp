@@ -436,6 +436,11 @@ QString NodeWidget::signalText() const
         return tr("No camera");
     if (!m_viewing)
         return cameraName();
+    // A camera locked by the privacy mode refuses the stream on purpose:
+    // waiting for it to connect would only look broken.
+    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_id);
+    if (config && config->isPrivacyLocked())
+        return tr("%1 is in privacy mode").arg(cameraName());
     return showSignalState ? tr("Connecting to %1...").arg(cameraName()) : QString();
 }
 

@@ -625,10 +625,6 @@
         <translation>&amp;Manueller Alarm</translation>
     </message>
     <message>
-        <source>Starts or ends a manual alarm.</source>
-        <translation>Startet oder beendet einen manuellen Alarm.</translation>
-    </message>
-    <message>
         <source>Pri&amp;vacy Mode</source>
         <translation>Pri&amp;vatsphäre-Modus</translation>
     </message>
@@ -1013,16 +1009,8 @@
         <translation>&amp;Aufzeichnung</translation>
     </message>
     <message>
-        <source>Arms the recording of the camera.</source>
-        <translation>Schaltet die Aufzeichnung der Kamera scharf.</translation>
-    </message>
-    <message>
         <source>&amp;Video Motion</source>
         <translation>&amp;Videobewegung</translation>
-    </message>
-    <message>
-        <source>Arms the video motion detection.</source>
-        <translation>Schaltet die Video-Bewegungserkennung scharf.</translation>
     </message>
     <message>
         <source>Video Motion &amp;Profile</source>
@@ -1037,64 +1025,32 @@
         <translation>&amp;Passiv-Infrarot</translation>
     </message>
     <message>
-        <source>Arms the passive infrared sensor.</source>
-        <translation>Schaltet den Passiv-Infrarot-Sensor scharf.</translation>
-    </message>
-    <message>
         <source>&amp;Noise</source>
         <translation>&amp;Geräusch</translation>
-    </message>
-    <message>
-        <source>Arms the noise detection.</source>
-        <translation>Schaltet die Geräuscherkennung scharf.</translation>
     </message>
     <message>
         <source>&amp;Signal Input</source>
         <translation>&amp;Signaleingang</translation>
     </message>
     <message>
-        <source>Arms the signal input.</source>
-        <translation>Schaltet den Signaleingang scharf.</translation>
-    </message>
-    <message>
         <source>&amp;Temperature</source>
         <translation>&amp;Temperatur</translation>
-    </message>
-    <message>
-        <source>Arms the temperature sensor.</source>
-        <translation>Schaltet den Temperatursensor scharf.</translation>
     </message>
     <message>
         <source>&amp;Illumination</source>
         <translation>&amp;Helligkeit</translation>
     </message>
     <message>
-        <source>Arms the illumination sensor.</source>
-        <translation>Schaltet den Helligkeitssensor scharf.</translation>
-    </message>
-    <message>
         <source>Illumination Lens 1</source>
         <translation>Helligkeit Objektiv 1</translation>
-    </message>
-    <message>
-        <source>Arms the illumination sensor of the first lens.</source>
-        <translation>Schaltet den Helligkeitssensor des ersten Objektivs scharf.</translation>
     </message>
     <message>
         <source>Illumination Lens 2</source>
         <translation>Helligkeit Objektiv 2</translation>
     </message>
     <message>
-        <source>Arms the illumination sensor of the second lens.</source>
-        <translation>Schaltet den Helligkeitssensor des zweiten Objektivs scharf.</translation>
-    </message>
-    <message>
         <source>I&amp;ntercom</source>
         <translation>&amp;Gegensprechen</translation>
-    </message>
-    <message>
-        <source>Chooses the door-station events.</source>
-        <translation>Wählt die Ereignisse der Türstation.</translation>
     </message>
     <message>
         <source>Play &amp;Sound</source>
@@ -2111,6 +2067,50 @@
     <message>
         <source>Clip Player</source>
         <translation>Clip-Player</translation>
+    </message>
+    <message>
+        <source>Starts a manual alarm of 60 seconds; each further click extends it to 5 minutes, makes it continuous, then ends it.</source>
+        <translation>Startet einen manuellen Alarm von 60 Sekunden; jeder weitere Klick verlängert ihn auf 5 Minuten, macht ihn dauerhaft und beendet ihn dann.</translation>
+    </message>
+    <message>
+        <source>Recording of the camera</source>
+        <translation>Aufzeichnung der Kamera</translation>
+    </message>
+    <message>
+        <source>Video motion detection</source>
+        <translation>Video-Bewegungserkennung</translation>
+    </message>
+    <message>
+        <source>Passive infrared sensor</source>
+        <translation>Passiv-Infrarot-Sensor</translation>
+    </message>
+    <message>
+        <source>Noise detection</source>
+        <translation>Geräuscherkennung</translation>
+    </message>
+    <message>
+        <source>Signal input</source>
+        <translation>Signaleingang</translation>
+    </message>
+    <message>
+        <source>Temperature sensor</source>
+        <translation>Temperatursensor</translation>
+    </message>
+    <message>
+        <source>Illumination sensor</source>
+        <translation>Helligkeitssensor</translation>
+    </message>
+    <message>
+        <source>Illumination sensor of the first lens</source>
+        <translation>Helligkeitssensor des ersten Objektivs</translation>
+    </message>
+    <message>
+        <source>Illumination sensor of the second lens</source>
+        <translation>Helligkeitssensor des zweiten Objektivs</translation>
+    </message>
+    <message>
+        <source>Door-station events</source>
+        <translation>Ereignisse der Türstation</translation>
     </message>
 </context>
 <context>
@@ -7187,6 +7187,10 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
     <message>
         <source>None of its pictures can be shown</source>
         <translation>Keines seiner Bilder kann angezeigt werden</translation>
+    </message>
+    <message>
+        <source>%1 is in privacy mode</source>
+        <translation>%1 ist im Privatsphäre-Modus</translation>
     </message>
 </context>
 <context>

@@ -625,10 +625,6 @@
         <translation>Alarme &amp;manuelle</translation>
     </message>
     <message>
-        <source>Starts or ends a manual alarm.</source>
-        <translation>Déclenche ou termine une alarme manuelle.</translation>
-    </message>
-    <message>
         <source>Pri&amp;vacy Mode</source>
         <translation>Mode &amp;confidentialité</translation>
     </message>
@@ -1013,16 +1009,8 @@
         <translation>&amp;Enregistrement</translation>
     </message>
     <message>
-        <source>Arms the recording of the camera.</source>
-        <translation>Arme l&apos;enregistrement de la caméra.</translation>
-    </message>
-    <message>
         <source>&amp;Video Motion</source>
         <translation>Mouvement &amp;vidéo</translation>
-    </message>
-    <message>
-        <source>Arms the video motion detection.</source>
-        <translation>Arme la détection de mouvement vidéo.</translation>
     </message>
     <message>
         <source>Video Motion &amp;Profile</source>
@@ -1037,64 +1025,32 @@
         <translation>Infrarouge &amp;passif</translation>
     </message>
     <message>
-        <source>Arms the passive infrared sensor.</source>
-        <translation>Arme le capteur infrarouge passif.</translation>
-    </message>
-    <message>
         <source>&amp;Noise</source>
         <translation>&amp;Bruit</translation>
-    </message>
-    <message>
-        <source>Arms the noise detection.</source>
-        <translation>Arme la détection de bruit.</translation>
     </message>
     <message>
         <source>&amp;Signal Input</source>
         <translation>Entrée de &amp;signal</translation>
     </message>
     <message>
-        <source>Arms the signal input.</source>
-        <translation>Arme l&apos;entrée de signal.</translation>
-    </message>
-    <message>
         <source>&amp;Temperature</source>
         <translation>&amp;Température</translation>
-    </message>
-    <message>
-        <source>Arms the temperature sensor.</source>
-        <translation>Arme le capteur de température.</translation>
     </message>
     <message>
         <source>&amp;Illumination</source>
         <translation>&amp;Luminosité</translation>
     </message>
     <message>
-        <source>Arms the illumination sensor.</source>
-        <translation>Arme le capteur de luminosité.</translation>
-    </message>
-    <message>
         <source>Illumination Lens 1</source>
         <translation>Luminosité objectif 1</translation>
-    </message>
-    <message>
-        <source>Arms the illumination sensor of the first lens.</source>
-        <translation>Arme le capteur de luminosité du premier objectif.</translation>
     </message>
     <message>
         <source>Illumination Lens 2</source>
         <translation>Luminosité objectif 2</translation>
     </message>
     <message>
-        <source>Arms the illumination sensor of the second lens.</source>
-        <translation>Arme le capteur de luminosité du second objectif.</translation>
-    </message>
-    <message>
         <source>I&amp;ntercom</source>
         <translation>Interp&amp;hone</translation>
-    </message>
-    <message>
-        <source>Chooses the door-station events.</source>
-        <translation>Choisit les événements du portier vidéo.</translation>
     </message>
     <message>
         <source>Play &amp;Sound</source>
@@ -2111,6 +2067,50 @@
     <message>
         <source>Clip Player</source>
         <translation>Lecteur de clips</translation>
+    </message>
+    <message>
+        <source>Starts a manual alarm of 60 seconds; each further click extends it to 5 minutes, makes it continuous, then ends it.</source>
+        <translation>Déclenche une alarme manuelle de 60 secondes ; chaque clic suivant la prolonge à 5 minutes, la rend continue, puis la termine.</translation>
+    </message>
+    <message>
+        <source>Recording of the camera</source>
+        <translation>Enregistrement de la caméra</translation>
+    </message>
+    <message>
+        <source>Video motion detection</source>
+        <translation>Détection de mouvement vidéo</translation>
+    </message>
+    <message>
+        <source>Passive infrared sensor</source>
+        <translation>Capteur infrarouge passif</translation>
+    </message>
+    <message>
+        <source>Noise detection</source>
+        <translation>Détection de bruit</translation>
+    </message>
+    <message>
+        <source>Signal input</source>
+        <translation>Entrée de signal</translation>
+    </message>
+    <message>
+        <source>Temperature sensor</source>
+        <translation>Capteur de température</translation>
+    </message>
+    <message>
+        <source>Illumination sensor</source>
+        <translation>Capteur de luminosité</translation>
+    </message>
+    <message>
+        <source>Illumination sensor of the first lens</source>
+        <translation>Capteur de luminosité du premier objectif</translation>
+    </message>
+    <message>
+        <source>Illumination sensor of the second lens</source>
+        <translation>Capteur de luminosité du second objectif</translation>
+    </message>
+    <message>
+        <source>Door-station events</source>
+        <translation>Événements du portier vidéo</translation>
     </message>
 </context>
 <context>
@@ -7187,6 +7187,10 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
     <message>
         <source>None of its pictures can be shown</source>
         <translation>Aucune de ses images ne peut être affichée</translation>
+    </message>
+    <message>
+        <source>%1 is in privacy mode</source>
+        <translation>%1 est en mode confidentialité</translation>
     </message>
 </context>
 <context>

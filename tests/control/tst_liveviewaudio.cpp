@@ -3,6 +3,7 @@
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/NodeAlarms.h"
+#include "appblocks/VideoElement.h"
 #include "control/LiveViewAudio.h"
 #include "os/CameraAudio.h"
 #include "sim/SimCameraConfig.h"
@@ -45,6 +46,7 @@ constexpr EApplAction kLight = 111;
 constexpr EApplAction kTalkMini = 123;
 constexpr EApplAction kListenMini = 124;
 constexpr EApplAction kPickUpMini = 125;
+constexpr EApplAction kLightMini = 128;
 constexpr EApplAction kDoorOpenerMini = 129;
 
 // A single-shot timer runs out.
@@ -116,6 +118,7 @@ private slots:
     void nothingCapturesAfterTheCall_data();
     void nothingCapturesAfterTheCall();
     void light();
+    void lightAndDoorFollowTheMainCamera();
     void doorbellRecording_data();
     void doorbellRecording();
 
@@ -691,6 +694,37 @@ void TestLiveViewAudio::light()
     orvanetest::settle();
     QVERIFY(!SimCameraConfig::of(kDoor)->lightOn);
     QVERIFY(!action(kLight)->isChecked());
+}
+
+// The door station's light and door opener are on; a double click on the
+// small image of a camera without them makes it the main camera: its
+// buttons show none of the door station's state, which stays as it was.
+void TestLiveViewAudio::lightAndDoorFollowTheMainCamera()
+{
+    OrvaneWindow* window = shownWindow({ kDoor, kCamera });
+    QVERIFY(window);
+    action(kLight)->trigger();
+    orvanetest::ModalAnswerer answerer;
+    answerer.pressButton(QMessageBox::Yes, QStringLiteral("Open Door"));
+    action(kDoorOpener)->trigger();
+    QVERIFY(answerer.waitDone());
+    orvanetest::settle();
+    QVERIFY(action(kLight)->isChecked());
+    QVERIFY(action(kDoorOpener)->isChecked());
+
+    tq::VideoElement* small = nullptr;
+    for (tq::VideoElement* element : window->viewRecord(LiveViewContext::eDefaultView).elements.mid(1)) {
+        if (element && element->getNodeID() == kCamera)
+            small = element;
+    }
+    QVERIFY(small);
+    QTest::mouseDClick(small, Qt::LeftButton, Qt::NoModifier, small->rect().center());
+    QTRY_COMPARE(window->mainNode(), kCamera);
+    orvanetest::settle();
+    for (const EApplAction follows : { kLight, kLightMini, kDoorOpener, kDoorOpenerMini })
+        QVERIFY2(!action(follows)->isChecked(), qPrintable(QString::number(follows)));
+    QVERIFY(!window->windowTimer("doorOpenTimer")->isActive());
+    QVERIFY(SimCameraConfig::of(kDoor)->lightOn);
 }
 
 void TestLiveViewAudio::doorbellRecording_data()

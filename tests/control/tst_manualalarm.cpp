@@ -132,6 +132,8 @@ private slots:
     void countdownEndsTheAlarm_data();
     void countdownEndsTheAlarm();
     void runningAlarmIsReadBack();
+    void endedAlarmStaysEndedAfterARestart_data();
+    void endedAlarmStaysEndedAfterARestart();
     void alarmPlanIsCommittedForCamerasWithSessions();
     void plannedRangeRecordsOnMotion();
     void eventButtonOpensThePlannerInPlannerMode_data();
@@ -332,6 +334,47 @@ void TestManualAlarm::runningAlarmIsReadBack()
     // The next step from there is the 300 s alarm.
     press(kManualAlarm);
     QTRY_COMPARE(cameraSets().last().expiry(), m_clock->wallMs() / 1000 + 300);
+}
+
+void TestManualAlarm::endedAlarmStaysEndedAfterARestart_data()
+{
+    QTest::addColumn<bool>("fromTheMenu");
+    QTest::newRow("Off in the button's menu") << true;
+    QTest::newRow("the button to its end") << false;
+}
+
+// The user ends a running alarm (the button's "Off", or the button pressed
+// on through 300 s and continuous to off): the camera holds no alarm, and a
+// window made afterwards shows none.
+void TestManualAlarm::endedAlarmStaysEndedAfterARestart()
+{
+    QFETCH(bool, fromTheMenu);
+    OrvaneWindow* window = windowAt(QDateTime(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC));
+    QVERIFY(window);
+    press(kManualAlarm);
+    QTRY_COMPARE(cameraSets().size(), 2);
+    if (fromTheMenu) {
+        QAction* off = window->menuAction(5);
+        QVERIFY(off && off->isEnabled());
+        off->trigger();
+    } else {
+        for (int step = 0; step < 3; ++step)
+            press(kManualAlarm);
+    }
+    QTRY_VERIFY(cameraSets().isEmpty());
+    QVERIFY(!window->menuHandler().actionAnimating(kManualAlarm));
+    QVERIFY(!countdown(window));
+
+    m_clock->setWallMs(m_clock->wallMs() + 20000);
+    window = m_fixture.createShownWindow();
+    QVERIFY(window);
+    window->retrieveNode(kCamera, false);
+    QTRY_VERIFY(LiveWindowFixture::setsRead(window, kCamera, tq::ePsConfigSets) && window->actionEnabled(kManualAlarm));
+    orvanetest::settle();
+    QVERIFY(!window->menuHandler().actionAnimating(kManualAlarm));
+    QVERIFY(!countdown(window));
+    QVERIFY(window->menuHandler().menuActionChecked(5));
+    QCOMPARE(recordingState(), int(SimRecording::eStateWaiting));
 }
 
 // The user's first weekly plan, from the live view to the camera: drawn in

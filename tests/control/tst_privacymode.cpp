@@ -2,6 +2,7 @@
 
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/ConfigurationManager.h"
 #include "appblocks/VideoElement.h"
 #include "control/LiveViewPrivacy.h"
 #include "devicestore/IPDeviceNode.h"
@@ -17,6 +18,7 @@
 #include "support/ModalAnswerer.h"
 #include "support/Screenshots.h"
 #include "support/SimFixture.h"
+#include "viewwidgets/OnScreenDisplay.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QAction>
@@ -69,6 +71,7 @@ private slots:
     void cleanup();
 
     void lockAndUnlock();
+    void unlockRightAfterTheLock();
     void failedUnlockKeepsTheData();
     void dialogCancelledLocksNothing();
     void olderFormSealedAgainOnRead();
@@ -141,7 +144,18 @@ void TestPrivacyMode::lockAndUnlock()
     QVERIFY(locked(kSecond));
     QVERIFY(action()->isChecked());
     QVERIFY(!tq::sim::SimNetwork::instance()->camera(kFirst)->checkLogin(login, loginPassword));
-    QTRY_VERIFY(!main->signalText().isEmpty());
+    // Every tile says why it shows no picture.
+    QStringList tiles;
+    for (tq::VideoElement* tile : window->viewRecord(LiveViewContext::eDefaultView).elements) {
+        if (!tile || tile->getNodeID().isEmpty())
+            continue;
+        tiles << tile->getNodeID();
+        const QString name = tq::NodeDB::getDB()->node(tile->getNodeID())->name();
+        QTRY_COMPARE(tile->signalText(), (name.isEmpty() ? tile->getNodeID() : name) + " is in privacy mode");
+    }
+    tiles.sort();
+    tiles.removeDuplicates();
+    QCOMPARE(tiles, (QStringList{ kFirst, kSecond }));
     orvanetest::saveShot(window, "privacy-locked.png");
     QCOMPARE(window->nodeState(kFirst), 7);
 
@@ -164,6 +178,33 @@ void TestPrivacyMode::lockAndUnlock()
     QVERIFY(!accessDataStored());
     QVERIFY(tq::sim::SimNetwork::instance()->camera(kFirst)->checkLogin(login, loginPassword));
     QTRY_VERIFY(window->viewRecord(LiveViewContext::eDefaultView).elements.value(0)->signalText().isEmpty());
+}
+
+// The user toggles 99 again the moment the lock has ended: the unlock
+// runs on the same switch and its answers arrive.
+void TestPrivacyMode::unlockRightAfterTheLock()
+{
+    tq::AskOnceDialog::set(QLatin1String(tq::kPrivacyMode), 1);
+    OrvaneWindow* window = shownWindow();
+    QVERIFY(window);
+    action()->trigger();
+    const QList<tq::ConfigurationManager*> switches = window->findChildren<tq::ConfigurationManager*>();
+    QCOMPARE(switches.size(), 1);
+    // The second click comes right after the window took the lock's end.
+    int toggles = 0;
+    QObject::connect(switches.first(), &tq::ConfigurationManager::privacyModesSet, this, [&] {
+        if (toggles++ == 0)
+            action()->trigger();
+    });
+    QTRY_COMPARE(toggles, 1);
+    QTRY_VERIFY(action()->isEnabled());
+    orvanetest::settle();
+    QVERIFY(!locked(kFirst));
+    QVERIFY(!locked(kSecond));
+    QVERIFY(!action()->isChecked());
+    QVERIFY(action()->isEnabled());
+    QVERIFY(!window->onScreenDisplay()->progress());
+    QVERIFY(!accessDataStored());
 }
 
 void TestPrivacyMode::failedUnlockKeepsTheData()

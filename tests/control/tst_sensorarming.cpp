@@ -4,6 +4,7 @@
 #include "appblocks/ControlModeProperties.h"
 #include "appblocks/MenuHandler.h"
 #include "appblocks/PlayerAggregate.h"
+#include "guitools/Language.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/INodeConfigSession.h"
 #include "sim/SimCameraConfig.h"
@@ -15,8 +16,10 @@
 #include "viewwidgets/OnScreenDisplay.h"
 #include "windows/OrvaneWindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
+#include <QStatusBar>
 
 using orvanetest::LiveWindowFixture;
 using tq::ControlModeProperties;
@@ -64,6 +67,9 @@ private slots:
 
     void sensorSwitches_data();
     void sensorSwitches();
+    void statusLineFollowsTheClick();
+    void statusTipsInTheUsersLanguage_data();
+    void statusTipsInTheUsersLanguage();
     void armedCameraRaisesEventsUntilDisarmed_data();
     void armedCameraRaisesEventsUntilDisarmed();
     void menuEntryChoosesTheMode();
@@ -124,28 +130,38 @@ void TestSensorArming::sensorSwitches_data()
     QTest::addColumn<QString>("valueOff");
     QTest::addColumn<QString>("textOn");
     QTest::addColumn<QString>("textOff");
+    // The status bar's line for the button while on and while off.
+    QTest::addColumn<QString>("tipOn");
+    QTest::addColumn<QString>("tipOff");
     const QString garden = orvanetest::demo::kGarden;
     const QString door = orvanetest::demo::kSideDoor; // passive infrared: door stations only
     QTest::newRow("video motion") << garden << kArmingCommit << 163 << ControlModeProperties::kVideoMotion
                                   << "preset0" << "off" << "Video motion detection activated!"
-                                  << "Video motion detection deactivated!";
+                                  << "Video motion detection deactivated!"
+                                  << "Video motion detection: Whole Image" << "Video motion detection: Off";
     QTest::newRow("passive infrared") << door << kDoorArmingCommit << 165 << ControlModeProperties::kPIR << "low"
-                                      << "off" << "PIR detection activated!" << "PIR detection deactivated!";
+                                      << "off" << "PIR detection activated!" << "PIR detection deactivated!"
+                                      << "Passive infrared sensor: Low Sensitivity" << "Passive infrared sensor: Off";
     QTest::newRow("noise") << garden << kArmingCommit << 166 << ControlModeProperties::kNoise << "low" << "off"
-                           << "Noise detection activated!" << "Noise detection deactivated!";
+                           << "Noise detection activated!" << "Noise detection deactivated!"
+                           << "Noise detection: Low Sensitivity" << "Noise detection: Off";
     QTest::newRow("signal input") << garden << kArmingCommit << 167 << ControlModeProperties::kSignalInput
                                   << "closed" << "off" << "Signal input detection activated!"
-                                  << "Signal input detection deactivated!";
+                                  << "Signal input detection deactivated!" << "Signal input: Contact Closed"
+                                  << "Signal input: Off";
     QTest::newRow("temperature") << garden << kArmingCommit << 168 << ControlModeProperties::kTemperature << "above"
                                  << "off" << "Temperature detection activated!"
-                                 << "Temperature detection deactivated!";
+                                 << "Temperature detection deactivated!"
+                                 << "Temperature sensor: Above the Limit" << "Temperature sensor: Off";
     QTest::newRow("illumination") << garden << kArmingCommit << 169 << ControlModeProperties::kIllumination
                                   << "dark" << "off" << "Illumination detection activated!"
-                                  << "Illumination detection deactivated!";
+                                  << "Illumination detection deactivated!"
+                                  << "Illumination sensor: Getting Dark" << "Illumination sensor: Off";
     // The recording switch is on when the camera leaves the factory: off
     // first, then on again.
     QTest::newRow("recording") << garden << kArmingCommit << 162 << ControlModeProperties::kRecordingSwitch
-                               << "enable" << "disable" << "Recording activated!" << "Recording deactivated!";
+                               << "enable" << "disable" << "Recording activated!" << "Recording deactivated!"
+                               << "Recording of the camera: Continuous, 1 Frame per Second" << "Recording of the camera: Off";
 }
 
 void TestSensorArming::sensorSwitches()
@@ -158,6 +174,8 @@ void TestSensorArming::sensorSwitches()
     QFETCH(QString, valueOff);
     QFETCH(QString, textOn);
     QFETCH(QString, textOff);
+    QFETCH(QString, tipOn);
+    QFETCH(QString, tipOff);
     OrvaneWindow* window = windowWith(qPrintable(camera));
     QVERIFY(window);
     const bool startsOn = window->actionChecked(action);
@@ -170,11 +188,68 @@ void TestSensorArming::sensorSwitches()
         QCOMPARE(inSession(window, property), on ? valueOn : valueOff);
         QCOMPARE(SimJournal::instance().details("commitNode", kCamera), QStringList{ commit });
         QTRY_COMPARE(onCamera(property), on ? valueOn : valueOff);
-        // The camera's report refreshes the bar: the mark stays as set.
+        // The camera's report refreshes the bar: the mark and the status
+        // line stay as the camera has it.
         QCOMPARE(window->actionChecked(action), on);
+        QCOMPARE(window->getAction(action)->statusTip(), on ? tipOn : tipOff);
         window->setupEventMenus(kCamera);
         QCOMPARE(window->actionChecked(action), on);
+        QCOMPARE(window->getAction(action)->statusTip(), on ? tipOn : tipOff);
     }
+}
+
+// The pointer rests on the video-motion button while the user clicks it:
+// the status bar's line changes with the camera's state.
+void TestSensorArming::statusLineFollowsTheClick()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    QVERIFY(window);
+    window->getAction(92)->trigger(); // the Event bar
+    auto* button = qobject_cast<QAbstractButton*>(window->widgetForAction(163));
+    QVERIFY(button);
+    QTRY_VERIFY(button->isVisible());
+    QTest::mouseMove(button, QPoint(button->width() / 2, button->height() / 3));
+    QTRY_COMPARE(window->statusBar()->currentMessage(), QStringLiteral("Video motion detection: Off"));
+    const int before = SimJournal::instance().details("commitNode", kCamera).size();
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(button->width() / 2, button->height() / 3));
+    QTRY_VERIFY(SimJournal::instance().details("commitNode", kCamera).size() > before);
+    QTRY_COMPARE(onCamera(ControlModeProperties::kVideoMotion), QStringLiteral("preset0"));
+    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Video motion detection: Whole Image"));
+    window->setupEventMenus(kCamera);
+    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Video motion detection: Whole Image"));
+}
+
+void TestSensorArming::statusTipsInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("tipOn");
+    QTest::addColumn<QString>("tipOff");
+    QTest::newRow("German, video motion") << "de" << 163 << "Video-Bewegungserkennung: Ganzes Bild"
+                                          << "Video-Bewegungserkennung: Aus";
+    QTest::newRow("German, noise") << "de" << 166 << "Geräuscherkennung: Niedrige Empfindlichkeit"
+                                   << "Geräuscherkennung: Aus";
+    QTest::newRow("French, video motion") << "fr" << 163 << "Détection de mouvement vidéo: Image entière"
+                                          << "Détection de mouvement vidéo: Désactivé";
+    QTest::newRow("French, illumination") << "fr" << 169 << "Capteur de luminosité: Tombée de la nuit"
+                                          << "Capteur de luminosité: Désactivé";
+}
+
+// The status line of a switch reads in the user's language, as in English.
+void TestSensorArming::statusTipsInTheUsersLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, action);
+    QFETCH(QString, tipOn);
+    QFETCH(QString, tipOff);
+    tq::Language language{ QLocale(locale) };
+    language << QStringLiteral("Orvane");
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    QVERIFY(window);
+    QVERIFY(click(window, action));
+    QTRY_COMPARE(window->getAction(action)->statusTip(), tipOn);
+    QVERIFY(click(window, action));
+    QTRY_COMPARE(window->getAction(action)->statusTip(), tipOff);
 }
 
 // An armed sensor raises the camera's events; disarmed, it raises none.

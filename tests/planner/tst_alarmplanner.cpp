@@ -36,6 +36,8 @@
 #include <QSignalSpy>
 #include <QSplitter>
 
+#include <algorithm>
+
 using namespace orvanetest::demo;
 using namespace tq;
 namespace steps = orvanetest::planner;
@@ -414,9 +416,15 @@ void TestAlarmPlanner::unsavedEditSurvivesALateRead()
     QCOMPARE(f.model()->rowCount(), 2);
     QVERIFY(f.planner->isDirty());
 
+    auto* reader = dynamic_cast<ConfigSession*>(session.get());
+    QVERIFY(reader);
+    QSignalSpy answers(reader, &ConfigSession::retrieved);
     session->retrievePropertySets({ ePsTimeTables, ePsConfigSets }, false);
+    // The camera has answered the read, every set of it, before we look.
+    QTRY_VERIFY(std::any_of(answers.cbegin(), answers.cend(), [](const QList<QVariant>& answer) {
+        return answer.at(1).value<EPropertySet>() == ePsRetrieveComplete && answer.at(0).toBool();
+    }));
     orvanetest::settle();
-    QTest::qWait(50);
     QCOMPARE(f.model()->rowCount(), 2);
     QCOMPARE(steps::rangeItems(f.view()).size(), 1);
     QVERIFY(f.planner->isDirty());

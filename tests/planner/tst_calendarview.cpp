@@ -111,6 +111,18 @@ struct CalendarFixture
     TqCalendarView view;
 };
 
+// Where the week's sheet draws a range, worked out from its fixed figures
+// (the scene's sheet of 600 by 450 with the icon band: seven day columns
+// of 540 / 7 from x 60, 24 hours over 410 from y 40), whole pixels: from
+// the start day's column to the end of the end day's, between the two
+// times of day.
+QRectF expectedRect(int startDay, const QTime& start, int endDay, const QTime& end)
+{
+    const auto x = [](int day) { return qreal(qRound(60 + 540.0 * (day - 1) / 7)); };
+    const auto y = [](const QTime& time) { return qreal(qRound(40 + 410.0 * (time.hour() * 60 + time.minute()) / 1440)); };
+    return QRectF(QPointF(x(startDay), y(start)), QPointF(x(endDay + 1), y(end)));
+}
+
 bool weekdayEnabled(QComboBox* box, int day)
 {
     auto* items = qobject_cast<QStandardItemModel*>(box->model());
@@ -183,7 +195,8 @@ void TestCalendarView::drawingCreatesSnappedRange()
     QCOMPARE(f.end(1), weekly(endDay, end));
     QCOMPARE(dirty.count(), 1);
     QCOMPARE(f.rangeItems().size(), 1);
-    QCOMPARE(f.rangeItems().first()->rect(), f.grid()->rangeToRect(f.start(1), f.end(1), 5));
+    QCOMPARE(f.grid()->dataRect(), QRectF(60, 40, 540, 410));
+    QCOMPARE(f.rangeItems().first()->rect(), expectedRect(startDay, start, endDay, end));
     QVERIFY(!f.grid()->candidate()->isVisible());
 }
 
@@ -264,7 +277,8 @@ void TestCalendarView::dragsChangeTheRange()
 
     QCOMPARE(f.start(1), weekly(newStartDay, newStart));
     QCOMPARE(f.end(1), weekly(newEndDay, newEnd));
-    QCOMPARE(item->rect(), f.grid()->rangeToRect(f.start(1), f.end(1), 5));
+    QCOMPARE(f.grid()->dataRect(), QRectF(60, 40, 540, 410));
+    QCOMPARE(item->rect(), expectedRect(newStartDay, newStart, newEndDay, newEnd));
 }
 
 void TestCalendarView::dragsOutsideGraphicsEditingChangeNothing()
@@ -321,7 +335,8 @@ void TestCalendarView::controlsWriteTheSelectedRange()
     form->timeEditFrom->setTime(QTime(10, 30));
     QCOMPARE(f.start(1), weekly(3, QTime(10, 30)));
     QCOMPARE(dirty.count(), 2);
-    QCOMPARE(f.rangeItems().first()->rect(), f.grid()->rangeToRect(f.start(1), f.end(1), 5));
+    QCOMPARE(f.grid()->dataRect(), QRectF(60, 40, 540, 410));
+    QCOMPARE(f.rangeItems().first()->rect(), expectedRect(3, QTime(10, 30), 5, QTime(14, 0)));
 }
 
 void TestCalendarView::removedItemIsFreed()

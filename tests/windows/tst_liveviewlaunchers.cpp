@@ -416,7 +416,10 @@ void TestLiveViewLaunchers::privacyResults()
     QCOMPARE(settings.contains(QString("%1/%2").arg(tq::kGroupOrvane, tq::kPrivacyUserName)), accessKept);
     QCOMPARE(callsNamed(m_context.calls(), { "showPrivacyState" }),
              ok ? QStringList{ QString("showPrivacyState(%1)").arg(locked ? "true" : "false") } : QStringList());
-    QTRY_VERIFY(!manager);
+    // The switch keeps its manager for the next run.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(manager);
+    delete manager.data();
 }
 
 void TestLiveViewLaunchers::singleCameraPrivacyResult()
