@@ -90,8 +90,11 @@ QString userDataFolder()
 
 // Reads the layouts file into the document. False when it cannot be opened
 // or parsed, logged at level 3 in the caller's name ("<caller>: can't open
-// <fileWord> file!" or "<caller> <message> line <l> column <c>").
-bool readLayoutsFile(QDomDocument& document, const wchar_t* caller, const wchar_t* fileWord)
+// <fileWord> file!" or "<caller> <message> line <l> column <c>"); for a file
+// that is there but refused (damaged, or beyond the bounds of what the
+// program keeps), the reason in *refused.
+bool readLayoutsFile(QDomDocument& document, const wchar_t* caller, const wchar_t* fileWord,
+                     QString* refused = nullptr)
 {
     QString message;
     int line = 0;
@@ -99,11 +102,18 @@ bool readLayoutsFile(QDomDocument& document, const wchar_t* caller, const wchar_
     const TqLayoutsFile::ReadStatus status =
         TqLayoutsFile::read(TqLayoutsFile::path(), document, true, &message, &line, &column);
     if (status == TqLayoutsFile::eMissing || status == TqLayoutsFile::eNotOpened) {
-        TQ_LOG(3) << caller << L": can't open " << fileWord << L" file!";
+        if (message.isEmpty())
+            TQ_LOG(3) << caller << L": can't open " << fileWord << L" file!";
+        else
+            TQ_LOG(3) << caller << L": can't open " << fileWord << L" file! " << message;
+        if (refused)
+            *refused = message;
         return false;
     }
     if (status != TqLayoutsFile::eRead) {
         TQ_LOG(3) << caller << L" " << message << L" line " << line << L" column " << column;
+        if (refused)
+            *refused = QStringLiteral("%1 (line %2, column %3)").arg(message).arg(line).arg(column);
         return false;
     }
     return true;
@@ -745,8 +755,20 @@ QWidget* TqApplication::openMainWindow()
 void TqApplication::openMainWindows()
 {
     QDomDocument document = TqLayoutsFile::newDocument();
-    if (!readLayoutsFile(document, L"TqApplication::openMainWindows", L"tlc")) {
+    QString refused;
+    if (!readLayoutsFile(document, L"TqApplication::openMainWindows", L"tlc", &refused)) {
         newMainWindow();
+        // Once, at the start: the user's windows are in that file, left as
+        // it is, and they can act on it.
+        if (!refused.isEmpty()) {
+            TqMessageBox box(QMessageBox::Warning,
+                             tr("The layouts file %1 was refused, so one new window opens instead of the saved "
+                                "ones. The file was left as it is:\n%2")
+                                 .arg(QDir::toNativeSeparators(TqLayoutsFile::path()), refused),
+                             QMessageBox::Ok, nullptr);
+            box.setTextFormat(Qt::PlainText);
+            box.ask();
+        }
         return;
     }
     for (const QDomElement& element : TqLayoutsFile::windowsToOpen(document)) {

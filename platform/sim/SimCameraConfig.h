@@ -93,6 +93,10 @@ public:
     // --- Configuration text (the keys of configuration patches)
     QMap<QString, QString> configuration() const;
     QString configurationValue(const QString& key) const;
+    // True for an entry of the configuration text that is or holds a
+    // password (a key naming one, a SIP account line with its "authpwd"),
+    // which is kept only sealed.
+    static bool isSecretEntry(const QString& key, const QString& value);
     // Applies a patch (grammar in docs/sessions-and-notifications.md). A malformed patch
     // is refused whole: false, nothing changed, the line number in
     // *problem. *needsReboot tells whether the change takes effect only
@@ -156,7 +160,10 @@ public:
     QList<QPair<QString, QString>> storages;
     QString activeStorage;
 
-    // --- Backups (kept by the camera library per camera)
+    // --- Backups (kept by the camera library per camera): at most
+    // kMaxBackups, the oldest (the camera before the program changed it)
+    // and the latest
+    static const int kMaxBackups = 16;
     void captureBackup(int point, const QString& name);
     int backupCount() const;
     // Puts back the oldest backup (the state before the program changed

@@ -3426,6 +3426,12 @@ Bitte schalten Sie entweder auf das linke oder auf das rechte Objektiv um.</tran
         <translation>Der gespeicherte Zustand der simulierten Kameras wurde abgelehnt, daher starten sie im Werkszustand:
 %1</translation>
     </message>
+    <message>
+        <source>The layouts file %1 was refused, so one new window opens instead of the saved ones. The file was left as it is:
+%2</source>
+        <translation>Die Layoutdatei %1 wurde abgelehnt, darum öffnet sich statt der gespeicherten Fenster ein neues Fenster. Die Datei blieb unverändert:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>TqAuthenticationDialog</name>

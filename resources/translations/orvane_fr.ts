@@ -3426,6 +3426,12 @@ Veuillez passer soit à l&apos;objectif gauche, soit à l&apos;objectif droit.</
         <translation>L&apos;état enregistré des caméras simulées a été refusé, elles démarrent donc dans leur état d&apos;usine :
 %1</translation>
     </message>
+    <message>
+        <source>The layouts file %1 was refused, so one new window opens instead of the saved ones. The file was left as it is:
+%2</source>
+        <translation>Le fichier de dispositions %1 a été refusé : une nouvelle fenêtre s’ouvre à la place des fenêtres enregistrées. Le fichier a été laissé tel quel :
+%2</translation>
+    </message>
 </context>
 <context>
     <name>TqAuthenticationDialog</name>

@@ -30,6 +30,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QListWidget>
+#include <QDir>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
@@ -210,12 +212,22 @@ void TestAppWindows::malformedLayoutsFileGivesOneEmptyWindow()
     orvanetest::LogCapture log(1);
     orvanetest::OrvaneRun run;
     int windows = -1;
-    run.whileRunning = [&windows](TqApplication& app) {
+    QPointer<orvanetest::ModalAnswerer> answerer;
+    QStringList told;
+    run.prepare = [&answerer] {
+        answerer = new orvanetest::ModalAnswerer(qApp);
+        answerer->pressButton(QMessageBox::Ok);
+    };
+    run.whileRunning = [&](TqApplication& app) {
         windows = TqMainWindow::sMainWindows.size();
+        told = answerer->answered() + answerer->unexpected();
         app.exit();
     };
     QCOMPARE(orvanetest::runOrvane(run), 0);
     QCOMPARE(windows, 1);
+    // The user is told once, with the file.
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QDir::toNativeSeparators(path)), qPrintable(told.first()));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), text); // left as it was
     bool logged = false;
