@@ -246,9 +246,9 @@ void LiveViewEditorFrame::clearHint()
     state.onScreenText = nullptr;
 }
 
-bool LiveViewEditorFrame::activate(int waitCode)
+bool LiveViewEditorFrame::activate(int waitCode, int subWindow)
 {
-    if (m_views.activateOnScreenControl(mainWidget(), true, -1))
+    if (m_views.activateOnScreenControl(mainWidget(), true, subWindow))
         return true;
     setPendingRedraw(waitCode);
     tq::OnScreenHelper::showOnScreenProgress(display(), kWaitMs, Qt::AlignHCenter | Qt::AlignBottom, QPoint(0, -32));
