@@ -200,6 +200,11 @@ bool SimCameraConfig::isOnline() const
     return m_camera && m_camera->online;
 }
 
+bool SimCameraConfig::lensPTZOwn() const
+{
+    return m_camera && m_camera->lensCount == 2 && m_camera->kind != SimCamera::eDualLensPanorama;
+}
+
 // ---------------------------------------------------------------- properties
 
 PropertyMap& SimCameraConfig::properties()

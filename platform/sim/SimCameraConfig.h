@@ -3,6 +3,7 @@
 #include "TqTypes.h"
 #include "EPropertySet.h"
 #include "devicedriverkit/PropertyMap.h"
+#include "sim/SimImageLook.h"
 #include "sim/SimNetwork.h"
 
 #include <QByteArray>
@@ -149,6 +150,13 @@ public:
     double ptzPan = 0;
     double ptzTilt = 0;
     double ptzZoom = 1;
+    // Each lens of a two-lens camera points its own way as well: the
+    // step-PTZ session's sub-window i is lens i. The frames show each lens
+    // image at its view (the whole picture's above comes on top).
+    SimImageLook::LensView lensPTZ[2];
+    // Whether the camera points its lenses one by one (a two-lens camera
+    // other than the dual-lens panorama, whose picture is one).
+    bool lensPTZOwn() const;
 
     // --- The window of a multi-window picture last selected by a click
     // (tq::IClickWindowControl), and how many clicks there were, so that

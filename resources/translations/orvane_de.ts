@@ -3204,6 +3204,14 @@ Please switch to either the left or the right lens.</source>
         <translation>Die eigene Bildgröße kann nicht bearbeitet werden!
 Bitte schalten Sie entweder auf das linke oder auf das rechte Objektiv um.</translation>
     </message>
+    <message>
+        <source>Video motion windows cannot be edited!
+Please Zoom to Fit (Ctrl-#) before entering Alarm Planner
+or update your firmware to a version greater than 4.0.7.9.</source>
+        <translation>Video-Motion-Fenster können nicht bearbeitet werden!
+Bitte wählen Sie „Einpassen“ (Strg-#), bevor Sie den Alarmplaner öffnen,
+oder aktualisieren Sie die Firmware auf eine Version höher als 4.0.7.9.</translation>
+    </message>
 </context>
 <context>
     <name>SIPWidget</name>

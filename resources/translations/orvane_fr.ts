@@ -3204,6 +3204,14 @@ Please switch to either the left or the right lens.</source>
         <translation>La taille personnalisée ne peut pas être modifiée !
 Veuillez passer soit à l&apos;objectif gauche, soit à l&apos;objectif droit.</translation>
     </message>
+    <message>
+        <source>Video motion windows cannot be edited!
+Please Zoom to Fit (Ctrl-#) before entering Alarm Planner
+or update your firmware to a version greater than 4.0.7.9.</source>
+        <translation>Les fenêtres de détection de mouvement ne peuvent pas être modifiées !
+Veuillez choisir « Ajuster » (Ctrl-#) avant d&apos;ouvrir le planificateur d&apos;alarmes
+ou mettre à jour le firmware vers une version supérieure à 4.0.7.9.</translation>
+    </message>
 </context>
 <context>
     <name>SIPWidget</name>
