@@ -112,14 +112,16 @@ struct CalendarFixture
 };
 
 // Where the week's sheet draws a range, worked out from its fixed figures
-// (the scene's sheet of 600 by 450 with the icon band: seven day columns
-// of 540 / 7 from x 60, 24 hours over 410 from y 40), whole pixels: from
+// (the scene's sheet of 600 by 450 without icons: seven day columns of
+// 540 / 7 from x 60, 24 hours over 430 from y 20), whole pixels: from
 // the start day's column to the end of the end day's, between the two
 // times of day.
 QRectF expectedRect(int startDay, const QTime& start, int endDay, const QTime& end)
 {
     const auto x = [](int day) { return qreal(qRound(60 + 540.0 * (day - 1) / 7)); };
-    const auto y = [](const QTime& time) { return qreal(qRound(40 + 410.0 * (time.hour() * 60 + time.minute()) / 1440)); };
+    const auto y = [](const QTime& time) {
+        return qreal(qRound(20 + 430.0 * (time.hour() * 60 + time.minute()) / 1440));
+    };
     return QRectF(QPointF(x(startDay), y(start)), QPointF(x(endDay + 1), y(end)));
 }
 
@@ -195,7 +197,7 @@ void TestCalendarView::drawingCreatesSnappedRange()
     QCOMPARE(f.end(1), weekly(endDay, end));
     QCOMPARE(dirty.count(), 1);
     QCOMPARE(f.rangeItems().size(), 1);
-    QCOMPARE(f.grid()->dataRect(), QRectF(60, 40, 540, 410));
+    QCOMPARE(f.grid()->dataRect(), QRectF(60, 20, 540, 430));
     QCOMPARE(f.rangeItems().first()->rect(), expectedRect(startDay, start, endDay, end));
     QVERIFY(!f.grid()->candidate()->isVisible());
 }
@@ -277,7 +279,7 @@ void TestCalendarView::dragsChangeTheRange()
 
     QCOMPARE(f.start(1), weekly(newStartDay, newStart));
     QCOMPARE(f.end(1), weekly(newEndDay, newEnd));
-    QCOMPARE(f.grid()->dataRect(), QRectF(60, 40, 540, 410));
+    QCOMPARE(f.grid()->dataRect(), QRectF(60, 20, 540, 430));
     QCOMPARE(item->rect(), expectedRect(newStartDay, newStart, newEndDay, newEnd));
 }
 
@@ -335,7 +337,7 @@ void TestCalendarView::controlsWriteTheSelectedRange()
     form->timeEditFrom->setTime(QTime(10, 30));
     QCOMPARE(f.start(1), weekly(3, QTime(10, 30)));
     QCOMPARE(dirty.count(), 2);
-    QCOMPARE(f.grid()->dataRect(), QRectF(60, 40, 540, 410));
+    QCOMPARE(f.grid()->dataRect(), QRectF(60, 20, 540, 430));
     QCOMPARE(f.rangeItems().first()->rect(), expectedRect(3, QTime(10, 30), 5, QTime(14, 0)));
 }
 
