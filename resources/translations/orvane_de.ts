@@ -2112,6 +2112,14 @@
         <source>Door-station events</source>
         <translation>Ereignisse der Türstation</translation>
     </message>
+    <message>
+        <source>Camera In&amp;formation...</source>
+        <translation>Kamera-In&amp;formationen...</translation>
+    </message>
+    <message>
+        <source>Shows the model, firmware, connection and recording of the camera.</source>
+        <translation>Zeigt Modell, Firmware, Verbindung und Aufzeichnung der Kamera.</translation>
+    </message>
 </context>
 <context>
     <name>OrvaneWindow</name>

@@ -2112,6 +2112,14 @@
         <source>Door-station events</source>
         <translation>Événements du portier vidéo</translation>
     </message>
+    <message>
+        <source>Camera In&amp;formation...</source>
+        <translation>In&amp;formations sur la caméra...</translation>
+    </message>
+    <message>
+        <source>Shows the model, firmware, connection and recording of the camera.</source>
+        <translation>Affiche le modèle, le micrologiciel, la connexion et l&apos;enregistrement de la caméra.</translation>
+    </message>
 </context>
 <context>
     <name>OrvaneWindow</name>
