@@ -3117,6 +3117,10 @@ Bitte stellen Sie den Anzeigemodus des %1 Objektivs unter &apos;Bildformate und 
         <source>Switch Layout</source>
         <translation>Layout wechseln</translation>
     </message>
+    <message>
+        <source>No e-mail server configured: e-mail notification deactivated!</source>
+        <translation>Kein E-Mail-Server eingerichtet: E-Mail-Benachrichtigung deaktiviert!</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

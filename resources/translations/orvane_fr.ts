@@ -3117,6 +3117,10 @@ Veuillez régler le mode d&apos;affichage de l&apos;objectif %1 dans &apos;Forma
         <source>Switch Layout</source>
         <translation>Changer de disposition</translation>
     </message>
+    <message>
+        <source>No e-mail server configured: e-mail notification deactivated!</source>
+        <translation>Aucun serveur de messagerie configuré : notification par e-mail désactivée !</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
