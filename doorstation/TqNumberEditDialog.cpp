@@ -35,10 +35,14 @@ TqNumberEditDialog::TqNumberEditDialog(QWidget* parent)
         item->setFlags(kItemFlags);
     }
 
+    m_list->setToolTip(tr("The phone numbers and SIP addresses a camera can call when an event occurs.<br>"
+                          "Double-click an entry to change it."));
     auto* add = new QPushButton(tr("Add"), this);
     add->setObjectName(QStringLiteral("addButton"));
+    add->setToolTip(tr("Adds a phone number or SIP address, e.g. 100 or reception@sip.example.com."));
     auto* remove = new QPushButton(tr("Remove"), this);
     remove->setObjectName(QStringLiteral("removeButton"));
+    remove->setToolTip(tr("Removes the selected address."));
     connect(add, &QPushButton::clicked, this, &TqNumberEditDialog::addPhoneNumber);
     connect(remove, &QPushButton::clicked, this, &TqNumberEditDialog::removePhoneNumber);
     auto* buttonsColumn = new QVBoxLayout;
@@ -90,7 +94,11 @@ void TqNumberEditDialog::addPhoneNumber()
 {
     auto* item = new QListWidgetItem(QString(), m_list);
     item->setFlags(kItemFlags);
+    // The new row is the last: brought into view with the keyboard in its
+    // editor, so that the user sees where to type.
     m_list->setCurrentItem(item);
+    m_list->scrollToItem(item);
+    m_list->setFocus(Qt::OtherFocusReason);
     m_list->editItem(item);
 }
 
