@@ -9,6 +9,7 @@
 #include "guidialogs/AskOnceDialog.h"
 #include "guidialogs/StringListChooser.h"
 #include "planner/TqAlarmPlannerView.h"
+#include "planner/TqCalendarGraphicsView.h"
 #include "planner/TqCalendarModel.h"
 #include "planner/TqCalendarScene.h"
 #include "planner/TqCalendarTimeRangeItem.h"
@@ -20,6 +21,9 @@
 #include "support/SimFixture.h"
 
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QSignalSpy>
 
 using namespace orvanetest::demo;
@@ -99,6 +103,7 @@ private slots:
     void eventRecordingWithoutTriggerHintsOnce();
     void emailAddressIsAskedFor();
     void rightClicksLeaveNoMenusBehind();
+    void rightPressOnARangeOpensItsMenuAndMovesNothing();
 };
 
 void TestAlarmPlannerView::initTestCase()
@@ -300,6 +305,40 @@ void TestAlarmPlannerView::rightClicksLeaveNoMenusBehind()
         steps::contextMenu(&f.view, i % 2 ? nullptr : f.range());
     steps::contextMenu(&f.view, f.range());
     QCOMPARE(f.view.findChildren<QMenu*>().size(), menus);
+}
+
+// A right press on a range, as the mouse gives it: the menu opens at
+// once and stays open until the user leaves it. The release goes to the
+// menu, so the view sees the pointer move on with no button held: the
+// range must not follow it.
+void TestAlarmPlannerView::rightPressOnARangeOpensItsMenuAndMovesNothing()
+{
+    ViewFixture f(kGarden);
+    QWidget* viewport = f.view.graphicsView()->viewport();
+    const QRectF before = f.range()->sceneBoundingRect();
+    const QPoint centre = f.view.graphicsView()->mapFromScene(before.center());
+    QString title;
+    bool stayedOpen = false;
+    QTimer::singleShot(0, [&title, &stayedOpen] {
+        QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        title = menu->title();
+        QTest::qWait(300);
+        stayedOpen = menu && menu->isVisible();
+        if (menu)
+            menu->close();
+    });
+    QTest::mousePress(viewport, Qt::RightButton, Qt::NoModifier, centre);
+    QCOMPARE(title, QStringLiteral("Time Range Settings"));
+    QVERIFY(stayedOpen);
+
+    const QPoint away = centre + QPoint(0, 80);
+    QMouseEvent move(QEvent::MouseMove, away, viewport->mapToGlobal(away), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QCOMPARE(f.range()->sceneBoundingRect(), before);
+    QTest::mouseRelease(viewport, Qt::RightButton, Qt::NoModifier, away);
 }
 
 ORVANE_TEST_MAIN(TestAlarmPlannerView)
