@@ -6,6 +6,7 @@
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -94,12 +95,14 @@ void TqNumberEditDialog::addPhoneNumber()
 {
     auto* item = new QListWidgetItem(QString(), m_list);
     item->setFlags(kItemFlags);
-    // The new row is the last: brought into view with the keyboard in its
-    // editor, so that the user sees where to type.
     m_list->setCurrentItem(item);
-    m_list->scrollToItem(item);
-    m_list->setFocus(Qt::OtherFocusReason);
     m_list->editItem(item);
+    // A list's editor has no frame: empty in a new row it cannot be seen.
+    // Framed and saying what it takes, the user sees where to type.
+    if (auto* editor = qobject_cast<QLineEdit*>(m_list->indexWidget(m_list->currentIndex()))) {
+        editor->setFrame(true);
+        editor->setPlaceholderText(tr("Phone number or SIP address"));
+    }
 }
 
 void TqNumberEditDialog::removePhoneNumber()

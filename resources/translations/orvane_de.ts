@@ -7561,6 +7561,10 @@ Gültig von %3 bis %4</translation>
         <source>Removes the selected address.</source>
         <translation>Entfernt die ausgewählte Adresse.</translation>
     </message>
+    <message>
+        <source>Phone number or SIP address</source>
+        <translation>Telefonnummer oder SIP-Adresse</translation>
+    </message>
 </context>
 <context>
     <name>tq::TqProfiles</name>

@@ -7561,6 +7561,10 @@ Valide du %3 au %4</translation>
         <source>Removes the selected address.</source>
         <translation>Supprime l&apos;adresse sélectionnée.</translation>
     </message>
+    <message>
+        <source>Phone number or SIP address</source>
+        <translation>Numéro de téléphone ou adresse SIP</translation>
+    </message>
 </context>
 <context>
     <name>tq::TqProfiles</name>

@@ -252,7 +252,8 @@ void TestVoipProfileDialog::rowPartsSayWhatTheyAre()
 }
 
 // "Add" below a list longer than the window: the new row comes into view
-// with its editor open and the keyboard in it, so typing goes there.
+// with an editor the user can see (framed, saying what it takes) and the
+// keyboard in it, so typing goes there.
 void TestVoipProfileDialog::addedAddressIsEditedInView()
 {
     QStringList many;
@@ -270,6 +271,8 @@ void TestVoipProfileDialog::addedAddressIsEditedInView()
     QLineEdit* editor = list->findChild<QLineEdit*>();
     QVERIFY(editor);
     QTRY_VERIFY(editor->isVisible());
+    QVERIFY(editor->hasFrame());
+    QCOMPARE(editor->placeholderText(), QStringLiteral("Phone number or SIP address"));
     QVERIFY(list->viewport()->rect().contains(editor->geometry()));
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(editor));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("301"));
