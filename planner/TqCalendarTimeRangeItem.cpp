@@ -259,13 +259,6 @@ void TqCalendarTimeRangeItem::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
 
 void TqCalendarTimeRangeItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    // Only the left button moves or resizes a range. A right press taken
-    // here would make the range the scene's mouse grabber; its release goes
-    // to the menu the press opens, so the range then followed the pointer.
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
     m_pressOffset = event->pos() - rect().topLeft();
     m_edges = hitTestEdges(event->pos());
     if (m_edges == eInside)
