@@ -2112,6 +2112,14 @@
         <source>Door-station events</source>
         <translation>Ereignisse der Türstation</translation>
     </message>
+    <message>
+        <source>Camera In&amp;formation...</source>
+        <translation>Kamera-In&amp;formationen...</translation>
+    </message>
+    <message>
+        <source>Shows the model, firmware, connection and recording of the camera.</source>
+        <translation>Zeigt Modell, Firmware, Verbindung und Aufzeichnung der Kamera.</translation>
+    </message>
 </context>
 <context>
     <name>OrvaneWindow</name>
@@ -3108,6 +3116,10 @@ Bitte stellen Sie den Anzeigemodus des %1 Objektivs unter &apos;Bildformate und 
     <message>
         <source>Switch Layout</source>
         <translation>Layout wechseln</translation>
+    </message>
+    <message>
+        <source>No e-mail server configured: e-mail notification deactivated!</source>
+        <translation>Kein E-Mail-Server eingerichtet: E-Mail-Benachrichtigung deaktiviert!</translation>
     </message>
 </context>
 <context>
@@ -7551,6 +7563,22 @@ Gültig von %3 bis %4</translation>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
+    <message>
+        <source>The phone numbers and SIP addresses a camera can call when an event occurs.&lt;br&gt;Double-click an entry to change it.</source>
+        <translation>Die Telefonnummern und SIP-Adressen, die eine Kamera bei einem Ereignis anrufen kann.&lt;br&gt;Doppelklicken Sie auf einen Eintrag, um ihn zu ändern.</translation>
+    </message>
+    <message>
+        <source>Adds a phone number or SIP address, e.g. 100 or reception@sip.example.com.</source>
+        <translation>Fügt eine Telefonnummer oder SIP-Adresse hinzu, z. B. 100 oder reception@sip.example.com.</translation>
+    </message>
+    <message>
+        <source>Removes the selected address.</source>
+        <translation>Entfernt die ausgewählte Adresse.</translation>
+    </message>
+    <message>
+        <source>Phone number or SIP address</source>
+        <translation>Telefonnummer oder SIP-Adresse</translation>
+    </message>
 </context>
 <context>
     <name>tq::TqProfiles</name>
@@ -7864,6 +7892,29 @@ Dies kann zu uneinheitlichen Dateien führen.</translation>
     <message>
         <source>Failed</source>
         <translation>Fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>tq::TqVoipProfileWidget</name>
+    <message>
+        <source>The profile the camera uses for its call notification.</source>
+        <translation>Das Profil, das die Kamera für ihre Anrufbenachrichtigung verwendet.</translation>
+    </message>
+    <message>
+        <source>Address called: a phone number or SIP address.</source>
+        <translation>Angerufene Adresse: eine Telefonnummer oder SIP-Adresse.</translation>
+    </message>
+    <message>
+        <source>The camera calls the address on the left through its SIP account on the right.</source>
+        <translation>Die Kamera ruft die Adresse links über ihr SIP-Konto rechts an.</translation>
+    </message>
+    <message>
+        <source>The camera&apos;s own SIP account that places the call.</source>
+        <translation>Das eigene SIP-Konto der Kamera, über das der Anruf erfolgt.</translation>
+    </message>
+    <message>
+        <source>Removes this profile.</source>
+        <translation>Entfernt dieses Profil.</translation>
     </message>
 </context>
 </TS>

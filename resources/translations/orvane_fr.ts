@@ -2112,6 +2112,14 @@
         <source>Door-station events</source>
         <translation>Événements du portier vidéo</translation>
     </message>
+    <message>
+        <source>Camera In&amp;formation...</source>
+        <translation>In&amp;formations sur la caméra...</translation>
+    </message>
+    <message>
+        <source>Shows the model, firmware, connection and recording of the camera.</source>
+        <translation>Affiche le modèle, le micrologiciel, la connexion et l&apos;enregistrement de la caméra.</translation>
+    </message>
 </context>
 <context>
     <name>OrvaneWindow</name>
@@ -3108,6 +3116,10 @@ Veuillez régler le mode d&apos;affichage de l&apos;objectif %1 dans &apos;Forma
     <message>
         <source>Switch Layout</source>
         <translation>Changer de disposition</translation>
+    </message>
+    <message>
+        <source>No e-mail server configured: e-mail notification deactivated!</source>
+        <translation>Aucun serveur de messagerie configuré : notification par e-mail désactivée !</translation>
     </message>
 </context>
 <context>
@@ -7551,6 +7563,22 @@ Valide du %3 au %4</translation>
         <source>Remove</source>
         <translation>Supprimer</translation>
     </message>
+    <message>
+        <source>The phone numbers and SIP addresses a camera can call when an event occurs.&lt;br&gt;Double-click an entry to change it.</source>
+        <translation>Les numéros de téléphone et adresses SIP qu&apos;une caméra peut appeler lors d&apos;un événement.&lt;br&gt;Double-cliquez sur une entrée pour la modifier.</translation>
+    </message>
+    <message>
+        <source>Adds a phone number or SIP address, e.g. 100 or reception@sip.example.com.</source>
+        <translation>Ajoute un numéro de téléphone ou une adresse SIP, p. ex. 100 ou reception@sip.example.com.</translation>
+    </message>
+    <message>
+        <source>Removes the selected address.</source>
+        <translation>Supprime l&apos;adresse sélectionnée.</translation>
+    </message>
+    <message>
+        <source>Phone number or SIP address</source>
+        <translation>Numéro de téléphone ou adresse SIP</translation>
+    </message>
 </context>
 <context>
     <name>tq::TqProfiles</name>
@@ -7864,6 +7892,29 @@ Cela peut rendre les fichiers incohérents.</translation>
     <message>
         <source>Failed</source>
         <translation>Échec</translation>
+    </message>
+</context>
+<context>
+    <name>tq::TqVoipProfileWidget</name>
+    <message>
+        <source>The profile the camera uses for its call notification.</source>
+        <translation>Le profil que la caméra utilise pour sa notification par appel.</translation>
+    </message>
+    <message>
+        <source>Address called: a phone number or SIP address.</source>
+        <translation>Adresse appelée : un numéro de téléphone ou une adresse SIP.</translation>
+    </message>
+    <message>
+        <source>The camera calls the address on the left through its SIP account on the right.</source>
+        <translation>La caméra appelle l&apos;adresse de gauche via son compte SIP de droite.</translation>
+    </message>
+    <message>
+        <source>The camera&apos;s own SIP account that places the call.</source>
+        <translation>Le compte SIP propre à la caméra qui passe l&apos;appel.</translation>
+    </message>
+    <message>
+        <source>Removes this profile.</source>
+        <translation>Supprime ce profil.</translation>
     </message>
 </context>
 </TS>
