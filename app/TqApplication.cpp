@@ -88,8 +88,10 @@ QString userDataFolder()
     return tq::FileUtils::userDataDir() + QLatin1Char('/') + QCoreApplication::organizationName();
 }
 
-// Reads the layouts file into the document. False when it cannot be opened
-// or parsed, logged at level 3 in the caller's name ("<caller>: can't open
+// Reads the layouts file into the document. False when it is missing,
+// cannot be opened or parsed. A missing file is no fault (no window has
+// been saved yet, as at the first start) and only noted at level 1; the
+// others are logged at level 3 in the caller's name ("<caller>: can't open
 // <fileWord> file!" or "<caller> <message> line <l> column <c>").
 bool readLayoutsFile(QDomDocument& document, const wchar_t* caller, const wchar_t* fileWord)
 {
@@ -98,7 +100,11 @@ bool readLayoutsFile(QDomDocument& document, const wchar_t* caller, const wchar_
     int column = 0;
     const TqLayoutsFile::ReadStatus status =
         TqLayoutsFile::read(TqLayoutsFile::path(), document, true, &message, &line, &column);
-    if (status == TqLayoutsFile::eMissing || status == TqLayoutsFile::eNotOpened) {
+    if (status == TqLayoutsFile::eMissing) {
+        TQ_LOG(1) << caller << L": no " << fileWord << L" file yet";
+        return false;
+    }
+    if (status == TqLayoutsFile::eNotOpened) {
         TQ_LOG(3) << caller << L": can't open " << fileWord << L" file!";
         return false;
     }

@@ -63,6 +63,7 @@ private slots:
     void storedWindowsOpenedAreBoundedAndAllKept();
     void malformedLayoutsFileGivesOneEmptyWindow_data();
     void malformedLayoutsFileGivesOneEmptyWindow();
+    void unopenableLayoutsFileIsAnError();
     void namedLayoutWindowOpensOnce();
     void newWindowPlacedBesideCameraList();
     void windowsOpenWithinTheScreen_data();
@@ -112,7 +113,10 @@ void TestAppWindows::storedLayoutWindowsOpenAtHigherLevels()
     QCOMPARE(orvanetest::runOrvane(first), 0);
     QCOMPARE(windowsAtStart, 1);
     QCOMPARE(saved.size(), 3);
-    QVERIFY(log.lines().contains(QStringLiteral("[E] TqApplication::openMainWindows: can't open tlc file!")));
+    // No file yet is no fault: nothing at the error level.
+    QVERIFY(log.lines().contains(QStringLiteral("[D] TqApplication::openMainWindows: no tlc file yet")));
+    for (const QString& line : log.lines())
+        QVERIFY2(!line.startsWith(QStringLiteral("[E]")), qPrintable(line));
 
     // The second entry is marked hidden.
     QDomDocument document = TqLayoutsFile::newDocument();
@@ -227,6 +231,24 @@ void TestAppWindows::malformedLayoutsFileGivesOneEmptyWindow()
     QVERIFY(logged);
 }
 
+// A layouts file that is there but cannot be opened (here a folder in its
+// place) is an error, unlike a file that does not exist yet.
+void TestAppWindows::unopenableLayoutsFileIsAnError()
+{
+    normalStart(1);
+    QVERIFY(QDir().mkpath(TqLayoutsFile::path()));
+    orvanetest::LogCapture log(1);
+    orvanetest::OrvaneRun run;
+    int windows = -1;
+    run.whileRunning = [&windows](TqApplication& app) {
+        windows = TqMainWindow::sMainWindows.size();
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QCOMPARE(windows, 1);
+    QVERIFY(log.lines().contains(QStringLiteral("[E] TqApplication::openMainWindows: can't open tlc file!")));
+}
+
 void TestAppWindows::namedLayoutWindowOpensOnce()
 {
     normalStart(1);
@@ -264,7 +286,8 @@ void TestAppWindows::namedLayoutWindowOpensOnce()
     };
     QCOMPARE(orvanetest::runOrvane(run), 0);
     QCOMPARE(openedWithoutFile, 0);
-    QVERIFY(log.lines().contains(QStringLiteral("[E] TqApplication::openMainWindow: can't open ini file!")));
+    QVERIFY(log.lines().contains(QStringLiteral("[D] TqApplication::openMainWindow: no ini file yet")));
+    QVERIFY(!log.lines().contains(QStringLiteral("[E] TqApplication::openMainWindow: can't open ini file!")));
     QCOMPARE(openedByName, QStringList{ "Hall" });
     QCOMPARE(openedAgain, 0);
     QCOMPARE(openedFromBrokenFile, 0);
