@@ -115,6 +115,23 @@ bool readLayoutsFile(QDomDocument& document, const wchar_t* caller, const wchar_
     return true;
 }
 
+// Where the clip dialogs start: the clip or clip folder opened last, or
+// its folder when it has gone; without one, the folder of demonstration
+// clips that scripts/run writes into the data folder; else the home
+// folder (never the working folder, which is where the program was started).
+QString clipDialogStart(const QString& recent)
+{
+    if (!recent.isEmpty()) {
+        const QFileInfo last(recent);
+        if (last.exists())
+            return last.absoluteFilePath();
+        if (last.absoluteDir().exists())
+            return last.absolutePath();
+    }
+    const QString demonstration = TqApplication::demonstrationClipsFolder();
+    return QFileInfo(demonstration).isDir() ? demonstration : QDir::homePath();
+}
+
 // The window entries of a layouts document, in file order.
 QList<QDomElement> layoutEntries(const QDomDocument& document)
 {
@@ -956,7 +973,7 @@ void TqApplication::openTqPEGClip()
 {
     tq::ApplSettings settings;
     settings.beginGroup(tq::kGroupOrvane);
-    const QString start = settings.value(tq::kRecentClipPath, QString()).toString();
+    const QString start = clipDialogStart(settings.value(tq::kRecentClipPath, QString()).toString());
     const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), tr("Open TqPEG Clip..."), start,
                                                       tr("TqPEG Clips (*.tvc)"));
     if (path.isEmpty() || !QFile::exists(path))
@@ -971,7 +988,7 @@ void TqApplication::openFileServerStructure()
 {
     tq::ApplSettings settings;
     settings.beginGroup(tq::kGroupOrvane);
-    const QString start = settings.value(tq::kRecentClipPath, QString()).toString();
+    const QString start = clipDialogStart(settings.value(tq::kRecentClipPath, QString()).toString());
     const QString path = QFileDialog::getExistingDirectory(QApplication::activeWindow(),
                                                            tr("Open File-Server Structure..."), start,
                                                            QFileDialog::ShowDirsOnly);
@@ -987,6 +1004,11 @@ void TqApplication::softwareUpdate()
 {
     m_updateAgent.setParent(QApplication::activeWindow());
     m_updateAgent.queryForUpdate(tq::dialogFlags(false), true);
+}
+
+QString TqApplication::demonstrationClipsFolder()
+{
+    return dataPath() + QStringLiteral("/Demonstration Clips");
 }
 
 QString TqApplication::pairingToolPath()

@@ -29,6 +29,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QListWidget>
 #include <QPointer>
 #include <QScreen>
@@ -72,6 +73,8 @@ private slots:
     void aboutBoxShowsTheVersion();
     void clipArgumentsOpenAsClips();
     void clipFolderArgumentPlays();
+    void clipDialogsStartWhereTheClipsAre_data();
+    void clipDialogsStartWhereTheClipsAre();
     void userNamesFollowTheLanguage();
     void preferencesAdmissionAndSingleDialog();
     void preferencesIntercomPage_data();
@@ -478,6 +481,67 @@ void TestAppWindows::aboutBoxShowsTheVersion()
 
 // The users are named in the catalogs' language: at start in the stored
 // language, and again after each change of language.
+void TestAppWindows::clipDialogsStartWhereTheClipsAre_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("recent"); // below the test's root; empty: none
+    QTest::addColumn<bool>("demonstrationClips");
+    QTest::addColumn<QString>("expected"); // "demo", "home" or below the root
+
+    QTest::newRow("first time: the demonstration clips") << 18 << "" << true << "demo";
+    QTest::newRow("first time, folder dialog: the demonstration clips") << 19 << "" << true << "demo";
+    QTest::newRow("first time, no demonstration clips: home") << 18 << "" << false << "home";
+    QTest::newRow("the last clip's folder") << 18 << "clips/door.tvc" << true << "clips";
+    QTest::newRow("the last clip gone: its folder") << 18 << "clips/gone.tvc" << true << "clips";
+    QTest::newRow("the last clip folder") << 19 << "clips" << true << "clips";
+}
+
+// File > Open starts where the user's clips are, never in the folder the
+// program was started from.
+void TestAppWindows::clipDialogsStartWhereTheClipsAre()
+{
+    QFETCH(int, action);
+    QFETCH(QString, recent);
+    QFETCH(bool, demonstrationClips);
+    QFETCH(QString, expected);
+    normalStart(0);
+    const QString root = orvanetest::TestEnvironment::current()->root();
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/clips")));
+    orvanetest::TestEnvironment::current()->writeFile(QStringLiteral("clips/door.tvc"), QByteArrayLiteral("TVC"));
+    if (demonstrationClips)
+        QVERIFY(QDir().mkpath(TqApplication::demonstrationClipsFolder()));
+    if (!recent.isEmpty()) {
+        tq::ApplSettings settings;
+        settings.beginGroup(tq::kGroupOrvane);
+        settings.setValue(tq::kRecentClipPath, root + QLatin1Char('/') + recent);
+    }
+    QVERIFY(QDir::currentPath() != QDir::homePath());
+
+    orvanetest::OrvaneRun run;
+    QString shown;
+    run.whileRunning = [&](TqApplication& app) {
+        auto* window = qobject_cast<OrvaneWindow*>(TqMainWindow::sMainWindows.value(0));
+        QVERIFY(window);
+        orvanetest::ModalAnswerer answerer;
+        answerer.answer([&shown](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (!dialog)
+                return false;
+            shown = dialog->directory().absolutePath();
+            dialog->reject();
+            return true;
+        });
+        window->getAction(EApplAction(action))->trigger();
+        QVERIFY(answerer.waitDone());
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    const QString folder = expected == QLatin1String("demo")   ? TqApplication::demonstrationClipsFolder()
+                           : expected == QLatin1String("home") ? QDir::homePath()
+                                                               : root + QLatin1Char('/') + expected;
+    QCOMPARE(shown, QDir(folder).absolutePath());
+}
+
 void TestAppWindows::userNamesFollowTheLanguage()
 {
     normalStart(1);
