@@ -56,6 +56,7 @@
 #include <QGLFormat>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QMenuBar>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -670,6 +671,9 @@ void TqApplication::editEnvironments()
 void TqApplication::setLanguage(const QString& localeCode)
 {
     tq::CoreApplication::setLanguage(localeCode);
+    // Dates, times and day names follow the chosen language, not the
+    // system's: every QLocale() made from now on is the language's.
+    QLocale::setDefault(language()->locale());
     // The user names are texts of the catalogs: built again in the new
     // language (the stored passwords are read with them).
     userManager()->readUsers();

@@ -14,6 +14,7 @@
 #include "support/TestClips.h"
 #include "support/TestEnvironment.h"
 #include "setuphub/TqConfigDialog.h"
+#include "planner/TqCalendarTime.h"
 #include "windows/OrvaneWindow.h"
 #include "windows/TqClipWindow.h"
 #include "windows/TqLayoutWindow.h"
@@ -791,12 +792,17 @@ void TestAppWindows::liveViewFollowsTheLanguage_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("noSource");
+    QTest::addColumn<QString>("datePattern"); // the header's camera time
+    QTest::addColumn<QString>("monday");      // the planner's day row
+    QTest::addColumn<QString>("hoverTime");   // a range's start, Monday 14:30
     QTest::newRow("German") << QStringLiteral("de_DE")
                             << QStringLiteral("Aktivieren Sie die Kameras, die im Hauptfenster angezeigt werden sollen:")
-                            << QStringLiteral("Keine Quelle");
+                            << QStringLiteral("Keine Quelle") << QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d$")
+                            << QStringLiteral("Montag") << QStringLiteral("Mo. 14:30");
     QTest::newRow("French") << QStringLiteral("fr_FR")
                             << QStringLiteral("Activez les cam\u00e9ras \u00e0 surveiller dans la fen\u00eatre principale :")
-                            << QStringLiteral("Aucune source");
+                            << QStringLiteral("Aucune source") << QStringLiteral("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d$")
+                            << QStringLiteral("lundi") << QStringLiteral("lun. 14:30");
 }
 
 // A language chosen while the program runs reaches the live view at once:
@@ -807,10 +813,16 @@ void TestAppWindows::liveViewFollowsTheLanguage()
     QFETCH(QString, locale);
     QFETCH(QString, heading);
     QFETCH(QString, noSource);
+    QFETCH(QString, datePattern);
+    QFETCH(QString, monday);
+    QFETCH(QString, hoverTime);
     normalStart(0);
     orvanetest::OrvaneRun run;
     QString overviewHeading;
     QString caption;
+    QString cameraTime;
+    QString days;
+    QString hover;
     run.whileRunning = [&](TqApplication& app) {
         auto* window = qobject_cast<OrvaneWindow*>(TqMainWindow::sMainWindows.value(0));
         QVERIFY(window && QTest::qWaitForWindowExposed(window));
@@ -818,6 +830,14 @@ void TestAppWindows::liveViewFollowsTheLanguage()
         app.localeDirty(locale);
         QTest::qWait(200);
         caption = window->state().displays.captions[0]->text();
+        // The header's clock ticks every half second.
+        QTest::qWait(600);
+        cameraTime = window->state().displays.cameraTime->text();
+        days = tq::weekdayLongNames().join(QLatin1Char(','));
+        tq::TqCalendarTime start;
+        start.setTime(QTime(14, 30));
+        start.weekday = 1;
+        hover = start.toString();
         orvanetest::saveShot(window, QStringLiteral("app-language-after-%1.png").arg(locale));
         window->orgaLayout(true);
         QTest::qWait(200);
@@ -829,6 +849,10 @@ void TestAppWindows::liveViewFollowsTheLanguage()
     QCOMPARE(orvanetest::runOrvane(run), 0);
     QCOMPARE(overviewHeading, heading);
     QCOMPARE(caption, noSource);
+    // Dates, day names and times in the chosen language's form.
+    QVERIFY2(QRegularExpression(datePattern).match(cameraTime).hasMatch(), qPrintable(cameraTime));
+    QCOMPARE(days.section(QLatin1Char(','), 0, 0), monday);
+    QCOMPARE(hover, hoverTime);
 }
 
 void TestAppWindows::configurationCentreOpensOnce()
