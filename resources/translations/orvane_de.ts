@@ -3121,6 +3121,10 @@ Bitte stellen Sie den Anzeigemodus des %1 Objektivs unter &apos;Bildformate und 
         <source>No e-mail server configured: e-mail notification deactivated!</source>
         <translation>Kein E-Mail-Server eingerichtet: E-Mail-Benachrichtigung deaktiviert!</translation>
     </message>
+    <message>
+        <source>Another program on this computer uses this port already (the system reports: address already in use). Quit that program, for example a second Orvane, and start Orvane again.</source>
+        <translation>Ein anderes Programm auf diesem Computer belegt diesen Port bereits (das System meldet: Adresse wird bereits verwendet). Beenden Sie dieses Programm, zum Beispiel ein zweites Orvane, und starten Sie Orvane erneut.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3597,6 +3601,26 @@ oder aktualisieren Sie die Firmware auf eine Version höher als 4.0.7.9.</transl
     <message>
         <source>The configuration of the door station &lt;b&gt;%1&lt;/b&gt; could not be read!&lt;br&gt;Please check your network configuration and start the automatic configuration again.</source>
         <translation>Die Konfiguration der Türstation &lt;b&gt;%1&lt;/b&gt; konnte nicht gelesen werden!&lt;br&gt;Bitte prüfen Sie Ihre Netzwerkkonfiguration und starten Sie die automatische Konfiguration erneut.</translation>
+    </message>
+    <message>
+        <source>The automatic configuration by the master camera &lt;b&gt;%1&lt;/b&gt; has failed. Please check your network configuration and start it again.</source>
+        <translation>Die automatische Konfiguration durch die Masterkamera &lt;b&gt;%1&lt;/b&gt; ist fehlgeschlagen. Bitte prüfen Sie Ihre Netzwerkkonfiguration und starten Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>The automatic configuration was cancelled before it finished.</source>
+        <translation>Die automatische Konfiguration wurde abgebrochen, bevor sie fertig war.</translation>
+    </message>
+    <message>
+        <source>The automatic configuration has succeeded: the master camera &lt;b&gt;%1&lt;/b&gt; has configured itself and the remote stations (e.g. IP phones) of your local network.</source>
+        <translation>Die automatische Konfiguration war erfolgreich: Die Masterkamera &lt;b&gt;%1&lt;/b&gt; hat sich selbst und die Gegenstellen (z. B. IP-Telefone) Ihres lokalen Netzes konfiguriert.</translation>
+    </message>
+    <message>
+        <source>The automatic configuration has succeeded: the master camera &lt;b&gt;%1&lt;/b&gt; has configured itself, the remote stations (e.g. IP phones) of your local network and these door stations: %2.</source>
+        <translation>Die automatische Konfiguration war erfolgreich: Die Masterkamera &lt;b&gt;%1&lt;/b&gt; hat sich selbst, die Gegenstellen (z. B. IP-Telefone) Ihres lokalen Netzes und diese Türstationen konfiguriert: %2.</translation>
+    </message>
+    <message>
+        <source>The automatic configuration has run, but the configuration of the door station &lt;b&gt;%1&lt;/b&gt; could not be read. Please start the automatic configuration again.</source>
+        <translation>Die automatische Konfiguration ist gelaufen, aber die Konfiguration der Türstation &lt;b&gt;%1&lt;/b&gt; konnte nicht gelesen werden. Bitte starten Sie die automatische Konfiguration erneut.</translation>
     </message>
 </context>
 <context>

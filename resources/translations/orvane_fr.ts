@@ -3121,6 +3121,10 @@ Veuillez régler le mode d&apos;affichage de l&apos;objectif %1 dans &apos;Forma
         <source>No e-mail server configured: e-mail notification deactivated!</source>
         <translation>Aucun serveur de messagerie configuré : notification par e-mail désactivée !</translation>
     </message>
+    <message>
+        <source>Another program on this computer uses this port already (the system reports: address already in use). Quit that program, for example a second Orvane, and start Orvane again.</source>
+        <translation>Un autre programme de cet ordinateur utilise déjà ce port (le système signale : adresse déjà utilisée). Quittez ce programme, par exemple un second Orvane, puis redémarrez Orvane.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3597,6 +3601,26 @@ ou mettre à jour le firmware vers une version supérieure à 4.0.7.9.</translat
     <message>
         <source>The configuration of the door station &lt;b&gt;%1&lt;/b&gt; could not be read!&lt;br&gt;Please check your network configuration and start the automatic configuration again.</source>
         <translation>La configuration du portier &lt;b&gt;%1&lt;/b&gt; n&apos;a pas pu être lue !&lt;br&gt;Veuillez vérifier votre configuration réseau et relancer la configuration automatique.</translation>
+    </message>
+    <message>
+        <source>The automatic configuration by the master camera &lt;b&gt;%1&lt;/b&gt; has failed. Please check your network configuration and start it again.</source>
+        <translation>La configuration automatique par la caméra maître &lt;b&gt;%1&lt;/b&gt; a échoué. Veuillez vérifier votre configuration réseau et la relancer.</translation>
+    </message>
+    <message>
+        <source>The automatic configuration was cancelled before it finished.</source>
+        <translation>La configuration automatique a été annulée avant de se terminer.</translation>
+    </message>
+    <message>
+        <source>The automatic configuration has succeeded: the master camera &lt;b&gt;%1&lt;/b&gt; has configured itself and the remote stations (e.g. IP phones) of your local network.</source>
+        <translation>La configuration automatique a réussi : la caméra maître &lt;b&gt;%1&lt;/b&gt; s&apos;est configurée elle-même ainsi que les postes distants (p. ex. téléphones IP) de votre réseau local.</translation>
+    </message>
+    <message>
+        <source>The automatic configuration has succeeded: the master camera &lt;b&gt;%1&lt;/b&gt; has configured itself, the remote stations (e.g. IP phones) of your local network and these door stations: %2.</source>
+        <translation>La configuration automatique a réussi : la caméra maître &lt;b&gt;%1&lt;/b&gt; a configuré elle-même, les postes distants (p. ex. téléphones IP) de votre réseau local et ces portiers : %2.</translation>
+    </message>
+    <message>
+        <source>The automatic configuration has run, but the configuration of the door station &lt;b&gt;%1&lt;/b&gt; could not be read. Please start the automatic configuration again.</source>
+        <translation>La configuration automatique s&apos;est exécutée, mais la configuration du portier &lt;b&gt;%1&lt;/b&gt; n&apos;a pas pu être lue. Veuillez relancer la configuration automatique.</translation>
     </message>
 </context>
 <context>
