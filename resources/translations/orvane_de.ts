@@ -5765,6 +5765,14 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
         <source>The entry &quot;%1&quot; contains %2, which cannot be sent to the camera.</source>
         <translation>Der Eintrag „%1“ kann nicht an die Kamera gesendet werden: er enthält %2.</translation>
     </message>
+    <message>
+        <source>more than %1 characters</source>
+        <translation>mehr als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>a control character</source>
+        <translation>ein Steuerzeichen</translation>
+    </message>
 </context>
 <context>
     <name>TqPreferencesDialog</name>

@@ -5765,6 +5765,14 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
         <source>The entry &quot;%1&quot; contains %2, which cannot be sent to the camera.</source>
         <translation>L&apos;entrée « %1 » ne peut pas être envoyée à la caméra : elle contient %2.</translation>
     </message>
+    <message>
+        <source>more than %1 characters</source>
+        <translation>plus de %1 caractères</translation>
+    </message>
+    <message>
+        <source>a control character</source>
+        <translation>un caractère de contrôle</translation>
+    </message>
 </context>
 <context>
     <name>TqPreferencesDialog</name>

@@ -20,6 +20,8 @@
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyTypes.h"
 #include "devicestore/NodeDB.h"
+#include "doorstation/TqAddresseesUserWidget.h"
+#include "doorstation/TqAddresseesWidget.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimCameraState.h"
 #include "sim/SimDoorStation.h"
@@ -32,9 +34,11 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QMainWindow>
+#include <QMimeData>
 #include <QPainter>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -225,6 +229,22 @@ void cameraState()
     tq::sim::SimCameraState::discard();
 }
 
+// The users list's own drags: one user, and two with a flag and a note.
+void addresseeDrags()
+{
+    tq::TqAddresseesUserWidget users;
+    users.addTopLevelItem(new tq::TqAddresseesWidget::TqUserItem(7, QStringLiteral("Anna"), QStringLiteral("12"),
+                                                                 QString(), false));
+    users.addTopLevelItem(new tq::TqAddresseesWidget::TqUserItem(
+        8, QStringLiteral("Ben M\u00fcller"), QStringLiteral("+49 30 1234"), QStringLiteral("night"), true));
+    QAbstractItemModel* model = users.model();
+    const std::unique_ptr<QMimeData> one(model->mimeData({ model->index(0, 0) }));
+    const std::unique_ptr<QMimeData> two(model->mimeData({ model->index(0, 0), model->index(1, 0) }));
+    const QString type = QLatin1String(tq::TqAddresseesWidget::kMimeType);
+    write("addresseesdrop", QStringLiteral("one-user"), one->data(type));
+    write("addresseesdrop", QStringLiteral("two-users"), two->data(type));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -248,5 +268,6 @@ int main(int argc, char** argv)
     geometries();
     videoFrames();
     cameraState();
+    addresseeDrags();
     return 0;
 }
