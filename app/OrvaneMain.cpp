@@ -11,6 +11,7 @@
 #include "os/InstallerMutex.h"
 #include "tqm/tqmApplication.h"
 #include "tqm/tqmQtSynchronizationFactory.h"
+#include "windows/TqLayoutsFile.h"
 
 #include <QFileInfo>
 
@@ -60,9 +61,12 @@ int orvaneMain(int& argc, char** argv)
     setUpLogging();
     TQ_LOG(1) << L"Welcome to Orvane by Velmora! - " << L"Version: " << kVersion.toString();
     // Before the first settings access, so that a kill during a save neither stalls this start nor
-    // leaves its temporary file behind for good.
+    // leaves its temporary file behind for good: the settings, the device store, the layouts file and
+    // the files of the simulated cameras.
     tq::ApplSettings::cleanUpEarlierRuns(
-        { TqApplication::deviceStoreFilePath(), TqApplication::legacyDeviceStoreFilePath() });
+        QStringList{ TqApplication::deviceStoreFilePath(), TqApplication::legacyDeviceStoreFilePath(),
+                     TqLayoutsFile::path() }
+        + tq::NodeDB::cameraStateFiles());
     tq::CoreApplication::sApplicationVersion = kVersion;
 
     int exitCode = 0;

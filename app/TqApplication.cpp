@@ -56,6 +56,7 @@
 #include <QGLFormat>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QMenuBar>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -88,25 +89,58 @@ QString userDataFolder()
     return tq::FileUtils::userDataDir() + QLatin1Char('/') + QCoreApplication::organizationName();
 }
 
-// Reads the layouts file into the document. False when it cannot be opened
-// or parsed, logged at level 3 in the caller's name ("<caller>: can't open
-// <fileWord> file!" or "<caller> <message> line <l> column <c>").
-bool readLayoutsFile(QDomDocument& document, const wchar_t* caller, const wchar_t* fileWord)
+// Reads the layouts file into the document. False when it is missing,
+// cannot be opened or parsed. A missing file is no fault (no window has
+// been saved yet, as at the first start) and only noted at level 1; the
+// others are logged at level 3 in the caller's name ("<caller>: can't open
+// <fileWord> file!" or "<caller> <message> line <l> column <c>"); for a file
+// that is there but refused (damaged, or beyond the bounds of what the
+// program keeps), the reason in *refused.
+bool readLayoutsFile(QDomDocument& document, const wchar_t* caller, const wchar_t* fileWord,
+                     QString* refused = nullptr)
 {
     QString message;
     int line = 0;
     int column = 0;
     const TqLayoutsFile::ReadStatus status =
         TqLayoutsFile::read(TqLayoutsFile::path(), document, true, &message, &line, &column);
+    if (status == TqLayoutsFile::eMissing && message.isEmpty()) {
+        TQ_LOG(1) << caller << L": no " << fileWord << L" file yet";
+        return false;
+    }
     if (status == TqLayoutsFile::eMissing || status == TqLayoutsFile::eNotOpened) {
-        TQ_LOG(3) << caller << L": can't open " << fileWord << L" file!";
+        if (message.isEmpty())
+            TQ_LOG(3) << caller << L": can't open " << fileWord << L" file!";
+        else
+            TQ_LOG(3) << caller << L": can't open " << fileWord << L" file! " << message;
+        if (refused)
+            *refused = message;
         return false;
     }
     if (status != TqLayoutsFile::eRead) {
         TQ_LOG(3) << caller << L" " << message << L" line " << line << L" column " << column;
+        if (refused)
+            *refused = QStringLiteral("%1 (line %2, column %3)").arg(message).arg(line).arg(column);
         return false;
     }
     return true;
+}
+
+// Where the clip dialogs start: the clip or clip folder opened last, or
+// its folder when it has gone; without one, the folder of demonstration
+// clips that scripts/run writes into the data folder; else the home
+// folder (never the working folder, which is where the program was started).
+QString clipDialogStart(const QString& recent)
+{
+    if (!recent.isEmpty()) {
+        const QFileInfo last(recent);
+        if (last.exists())
+            return last.absoluteFilePath();
+        if (last.absoluteDir().exists())
+            return last.absolutePath();
+    }
+    const QString demonstration = TqApplication::demonstrationClipsFolder();
+    return QFileInfo(demonstration).isDir() ? demonstration : QDir::homePath();
 }
 
 // The window entries of a layouts document, in file order.
@@ -647,6 +681,9 @@ void TqApplication::editEnvironments()
 void TqApplication::setLanguage(const QString& localeCode)
 {
     tq::CoreApplication::setLanguage(localeCode);
+    // Dates, times and day names follow the chosen language, not the
+    // system's: every QLocale() made from now on is the language's.
+    QLocale::setDefault(language()->locale());
     // The user names are texts of the catalogs: built again in the new
     // language (the stored passwords are read with them).
     userManager()->readUsers();
@@ -745,8 +782,20 @@ QWidget* TqApplication::openMainWindow()
 void TqApplication::openMainWindows()
 {
     QDomDocument document = TqLayoutsFile::newDocument();
-    if (!readLayoutsFile(document, L"TqApplication::openMainWindows", L"tlc")) {
+    QString refused;
+    if (!readLayoutsFile(document, L"TqApplication::openMainWindows", L"tlc", &refused)) {
         newMainWindow();
+        // Once, at the start: the user's windows are in that file, left as
+        // it is, and they can act on it.
+        if (!refused.isEmpty()) {
+            TqMessageBox box(QMessageBox::Warning,
+                             tr("The layouts file %1 was refused, so one new window opens instead of the saved "
+                                "ones. The file was left as it is:\n%2")
+                                 .arg(QDir::toNativeSeparators(TqLayoutsFile::path()), refused),
+                             QMessageBox::Ok, nullptr);
+            box.setTextFormat(Qt::PlainText);
+            box.ask();
+        }
         return;
     }
     for (const QDomElement& element : TqLayoutsFile::windowsToOpen(document)) {
@@ -950,7 +999,7 @@ void TqApplication::openTqPEGClip()
 {
     tq::ApplSettings settings;
     settings.beginGroup(tq::kGroupOrvane);
-    const QString start = settings.value(tq::kRecentClipPath, QString()).toString();
+    const QString start = clipDialogStart(settings.value(tq::kRecentClipPath, QString()).toString());
     const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), tr("Open TqPEG Clip..."), start,
                                                       tr("TqPEG Clips (*.tvc)"));
     if (path.isEmpty() || !QFile::exists(path))
@@ -965,7 +1014,7 @@ void TqApplication::openFileServerStructure()
 {
     tq::ApplSettings settings;
     settings.beginGroup(tq::kGroupOrvane);
-    const QString start = settings.value(tq::kRecentClipPath, QString()).toString();
+    const QString start = clipDialogStart(settings.value(tq::kRecentClipPath, QString()).toString());
     const QString path = QFileDialog::getExistingDirectory(QApplication::activeWindow(),
                                                            tr("Open File-Server Structure..."), start,
                                                            QFileDialog::ShowDirsOnly);
@@ -981,6 +1030,11 @@ void TqApplication::softwareUpdate()
 {
     m_updateAgent.setParent(QApplication::activeWindow());
     m_updateAgent.queryForUpdate(tq::dialogFlags(false), true);
+}
+
+QString TqApplication::demonstrationClipsFolder()
+{
+    return dataPath() + QStringLiteral("/Demonstration Clips");
 }
 
 QString TqApplication::pairingToolPath()

@@ -118,6 +118,9 @@ public:
     TqConfigDialog* configDialog() const;
     // The external two-wire pairing tool beside the program.
     static QString pairingToolPath();
+    // The folder of demonstration clips in the data folder (scripts/run
+    // writes it); the clip dialogs start there when no clip was opened yet.
+    static QString demonstrationClipsFolder();
 
 private:
     void init();

@@ -41,6 +41,8 @@
 
 #include <boost/make_shared.hpp>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -144,6 +146,15 @@ void drawOneMore(tq::TqCalendarView* view)
     mouse(viewport, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }
 
+// The process's CPU time so far (all threads), user and system, in ms.
+std::pair<double, double> cpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return { usage.ru_utime.tv_sec * 1e3 + usage.ru_utime.tv_usec / 1e3,
+             usage.ru_stime.tv_sec * 1e3 + usage.ru_stime.tv_usec / 1e3 };
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -187,6 +198,8 @@ int main(int argc, char** argv)
 
     std::vector<double> openings;
     std::vector<double> drawings;
+    std::vector<double> openingUser;
+    std::vector<double> openingSystem;
     int failed = 0;
     QWidget window;
     window.show();
@@ -195,9 +208,13 @@ int main(int argc, char** argv)
         sessions.insert(garden, readSession(garden));
         tq::TqAlarmPlanner planner(sessions, { garden }, &window, &window, Qt::Dialog);
         QElapsedTimer clock;
+        const std::pair<double, double> cpuBefore = cpuMs();
         clock.start();
         planner.openForNode(garden);
         QCoreApplication::processEvents();
+        const std::pair<double, double> cpuAfter = cpuMs();
+        openingUser.push_back(cpuAfter.first - cpuBefore.first);
+        openingSystem.push_back(cpuAfter.second - cpuBefore.second);
         const bool loaded = planner.calendarModel()->rowCount() == kRanges + 1
             && planner.calendarView()->graphicsView()->isEnabled();
         openings.push_back(clock.nsecsElapsed() / 1e6);
@@ -213,6 +230,9 @@ int main(int argc, char** argv)
     out << QStringLiteral("opening the planner: median %1 ms, slowest %2 ms\n")
                .arg(median(openings), 0, 'f', 1)
                .arg(slowest(openings), 0, 'f', 1);
+    out << QStringLiteral("CPU time per opening (process): median %1 ms user, %2 ms system\n")
+               .arg(median(openingUser), 0, 'f', 1)
+               .arg(median(openingSystem), 0, 'f', 1);
     out << QStringLiteral("drawing one more range: median %1 ms, slowest %2 ms\n")
                .arg(median(drawings), 0, 'f', 1)
                .arg(slowest(drawings), 0, 'f', 1);

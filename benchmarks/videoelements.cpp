@@ -20,7 +20,11 @@
 // longest stall of the GUI thread (the largest lateness of a 5 ms timer;
 // measured first with nothing running, for the machine's own share). At the
 // end: the ratio of each phase's CPU time per frame to the plain widget's
-// (goal: at most 0.8) and the peak memory (largest resident set).
+// (goal: at most 0.7) and the peak memory (largest resident set).
+// The reference of the decoding library alone: the same cameras' frames
+// decoded by the library (TurboJPEG) at the size the elements had it decode
+// at, one after another on one thread, its CPU time per frame (goal: the
+// elements' CPU per frame at most 1.5 times it).
 //
 // The program's settings go into a temporary folder of their own.
 //
@@ -56,9 +60,12 @@
 
 #include <boost/make_shared.hpp>
 
+#include <turbojpeg.h>
+
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -267,6 +274,63 @@ private:
     int m_painted = 0;
 };
 
+double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec + now.tv_nsec / 1e9;
+}
+
+// A second of every camera's frames as its live channel delivers them.
+QVector<QByteArray> sampleFrames(const tq::NodeIDList& ids)
+{
+    QVector<QByteArray> frames;
+    std::vector<std::shared_ptr<tq::LiveChannel>> channels;
+    for (const tq::NodeID& id : ids) {
+        auto channel = std::make_shared<tq::LiveChannel>(id);
+        tq::sim::SimStreamFormat::Request request;
+        request.frameRate = kRate;
+        channel->setRequest(request);
+        QObject::connect(channel.get(), &tq::LiveChannel::frameArrived,
+                         [&frames](const tq::TqPEGFrame& frame) { frames.append(frame.data()); });
+        channels.push_back(channel);
+        channel->start();
+    }
+    const int wanted = ids.size() * int(kRate);
+    waitFor([&frames, wanted] { return frames.size() >= wanted; }, 20000);
+    for (const auto& channel : channels)
+        channel->stop();
+    return frames;
+}
+
+// The library alone: the frames decoded at that size (the library picks the
+// scale that gives it) into colour, for at least a second of CPU time; its
+// CPU time per frame in milliseconds, -1 when a frame does not decode.
+double libraryDecodeMs(const QVector<QByteArray>& frames, const QSize& size)
+{
+    if (frames.isEmpty() || size.isEmpty())
+        return -1;
+    tjhandle handle = tjInitDecompress();
+    std::vector<unsigned char> picture(size_t(size.width()) * size_t(size.height()) * 4);
+    int decoded = 0;
+    const double start = threadCpuSeconds();
+    while (threadCpuSeconds() - start < 1.0) {
+        for (const QByteArray& frame : frames) {
+            if (tjDecompress2(handle, reinterpret_cast<const unsigned char*>(frame.constData()),
+                              static_cast<unsigned long>(frame.size()), picture.data(), size.width(), size.width() * 4,
+                              size.height(), TJPF_BGRX, 0)
+                != 0) {
+                tjDestroy(handle);
+                return -1;
+            }
+            ++decoded;
+        }
+    }
+    const double used = threadCpuSeconds() - start;
+    tjDestroy(handle);
+    return 1000.0 * used / decoded;
+}
+
 // The window as a picture in the folder ORVANE_BENCH_SHOTS names, if any.
 void saveShot(QWidget& window, const char* name)
 {
@@ -323,7 +387,7 @@ int sum(const QList<tq::VideoElement*>& elements, int (tq::NodeWidget::*count)()
 
 // Phase 1: the video elements, once every loop is coded and every element
 // shows a picture; false when that did not happen within a minute.
-bool runElements(const tq::NodeIDList& ids, const QSize& size, int seconds, Measurement* result)
+bool runElements(const tq::NodeIDList& ids, const QSize& size, int seconds, Measurement* result, QSize* decodedAt)
 {
     tq::LayoutViewer viewer;
     const QList<tq::VideoElement*> elements = addElements(viewer, ids, size);
@@ -348,6 +412,7 @@ bool runElements(const tq::NodeIDList& ids, const QSize& size, int seconds, Meas
     report("video elements (decoded on worker threads, scaled decoding)", *result);
     const QSize pane = elements.first()->framePane().size();
     const QSize decoded = elements.first()->decodedSize();
+    *decodedAt = decoded;
     std::printf("  pane / decoded size:   %dx%d / %dx%d, %d frames dropped\n", pane.width(), pane.height(),
                 decoded.width(), decoded.height(), sum(elements, &tq::NodeWidget::droppedFrames) - dropped);
     saveShot(viewer, "elements");
@@ -508,19 +573,25 @@ int main(int argc, char** argv)
     const Measurement idle = measure(1, [] { return 0; });
     std::printf("idle GUI thread:       longest stall %lld ms\n", static_cast<long long>(idle.stallMs));
     Measurement elements;
-    const bool ready = runElements(ids, size, seconds, &elements);
+    QSize decodedAt;
+    const bool ready = runElements(ids, size, seconds, &elements, &decodedAt);
     const double elementsPeak = peakMegabytes();
     Measurement liveView;
     const bool liveReady = runLiveView(ids, size, seconds, &liveView);
     const Measurement plain = runPlain(ids, size, seconds);
+    const double library = libraryDecodeMs(sampleFrames(ids), decodedAt);
+    std::printf("library decode alone (TurboJPEG, %dx%d, one thread): %.3f ms per frame\n", decodedAt.width(),
+                decodedAt.height(), library);
 
     for (const auto& phase : { std::make_pair("video elements", &elements), std::make_pair("live view", &liveView) }) {
         const double ratio =
             plain.cpuPerFrameMs() > 0 ? phase.second->cpuPerFrameMs() / plain.cpuPerFrameMs() : 0.0;
-        std::printf("CPU per frame, %s / plain widget: %.2f (goal at most 0.80); longest GUI stall %lld ms "
+        std::printf("CPU per frame, %s / plain widget: %.2f (goal at most 0.70); longest GUI stall %lld ms "
                     "(goal under 20 ms)\n",
                     phase.first, ratio, static_cast<long long>(phase.second->stallMs));
     }
+    std::printf("CPU per frame, video elements / library decode alone: %.2f (goal at most 1.50)\n",
+                library > 0 ? elements.cpuPerFrameMs() / library : 0.0);
     std::printf("peak memory (RSS):     %.1f MB after the elements, %.1f MB in all\n", elementsPeak, peakMegabytes());
     return ready && liveReady ? 0 : 1;
 }

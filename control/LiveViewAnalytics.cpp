@@ -213,6 +213,8 @@ bool LiveViewAnalytics::admit(EEditor editor)
         m_frame.refuse(refusal, m_frame.textRect());
         return false;
     }
+    if (m_frame.dualPanoramaWaits(kCodeDualPanorama))
+        return false;
     return m_frame.activate(LiveViewEditorFrame::kCodeRefresh);
 }
 

@@ -43,6 +43,11 @@ public:
     static constexpr EApplAction kActionAreas = 210;
     static constexpr EApplAction kActionLines = 211;
     static constexpr EApplAction kActionSize = 212;
+    // The wait of a dual-lens panorama that still streams both lenses as
+    // sub-windows: the editors are shown again by the next refresh of the
+    // context (the camera's report of its new display among them), not by
+    // the sub-window count itself.
+    static constexpr int kCodeDualPanorama = 187;
 
     LiveViewAnalytics(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
                       LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work);

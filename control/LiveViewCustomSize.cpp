@@ -2,6 +2,7 @@
 
 #include "appblocks/CoreManager.h"
 #include "appblocks/MenuHandler.h"
+#include "appblocks/NodeHelper.h"
 #include "appblocks/VideoElement.h"
 #include "LogQt.h"
 #include "control/LiveViewActions.h"
@@ -11,6 +12,7 @@
 #include "control/LiveViewWork.h"
 #include "devicedriverkit/BaseDefWindow.h"
 #include "devicedriverkit/Properties.h"
+#include "interfaces/IStepPTZControlSession.h"
 #include "viewwidgets/OnScreenDisplay.h"
 #include "viewwidgets/OnScreenHelper.h"
 #include "viewwidgets/OnScreenRectControl.h"
@@ -231,8 +233,12 @@ void LiveViewCustomSize::show()
     }
 
     m_frame.disablePTZ();
-    // The rectangle is converted at the full picture.
-    if (!m_frame.activate(LiveViewEditorFrame::kCodeRefresh))
+    if (m_frame.dualSensor())
+        bringOtherLensBack();
+    // The rectangle is converted at the full picture of the active lens.
+    const int active = m_frame.activeLens();
+    const int activeWindow = tq::getSubWindowId(main->getTOEParameters(active), active);
+    if (!m_frame.activate(LiveViewEditorFrame::kCodeRefresh, activeWindow))
         return;
     const QRect custom = windowRect(window->value());
     const QPolygonF corners(QVector<QPointF>{ QPointF(custom.topLeft()), QPointF(custom.bottomRight()) });
@@ -253,6 +259,31 @@ void LiveViewCustomSize::show()
         m_shared.state().onScreenText =
             tq::OnScreenHelper::showOnScreenText(m_frame.owner(), m_frame.display(), hint, m_frame.textRect(), true,
                                                  kHintMs, Qt::AlignCenter, QPoint(0, 0), true);
+    }
+}
+
+// The camera brings the first lens that is not at its full view back to
+// it, unless that is the active lens, which the zoom-out of the activation
+// takes care of (and gives back when editing ends).
+void LiveViewCustomSize::bringOtherLensBack()
+{
+    const tq::VideoElement* main = m_frame.mainWidget();
+    for (const int lens : { 0, 1 }) {
+        const int subWindow = tq::getSubWindowId(main->getTOEParameters(lens), lens);
+        if (subWindow < 0)
+            continue;
+        const bool away = main->pannedTiltedOrZoomed(subWindow);
+        if (lens == 0)
+            m_shared.state().lensZeroZoomed = away;
+        if (!away)
+            continue;
+        if (lens != m_frame.activeLens()) {
+            const boost::shared_ptr<tq::IStepPTZControlSession> ptz =
+                tq::NodeHelper().getStepPTZSession(m_frame.mainNode());
+            if (ptz)
+                ptz->fullView(subWindow);
+        }
+        return;
     }
 }
 

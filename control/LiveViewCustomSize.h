@@ -73,6 +73,8 @@ private:
     // Takes the original frame size, the customize flag and the scale,
     // once per editing.
     void takeOriginal();
+    // A picture of both lenses: the other lens at its full view.
+    void bringOtherLensBack();
     tq::OnScreenControl* showRectangle(int lens, const QRect& rect, bool connect);
 
     LiveViewShared& m_shared;

@@ -17,6 +17,7 @@
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
 #include "control/LiveViewWork.h"
+#include "core/AreaGeometry.h"
 #include "core/TqPrefsTable.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/INodeConfigSession.h"
@@ -48,7 +49,6 @@ const quint32 kResolution = 0x7000001;
 const quint32 kQuality = 0x7000003;
 const quint32 kFrameRateLimit = 0x6000003;
 const quint32 kRecordingResolution = 0x7018000;
-const quint32 kMirroring = 0x300f00a;
 const char kCustomize[] = "customize";
 
 // The loupe's look: pictures, offsets of its buttons from the loupe, flags.
@@ -561,15 +561,5 @@ int LiveViewDisplayMode::imageMirroring()
 
 int LiveViewDisplayMode::mirroringOf(const boost::shared_ptr<tq::INodeConfigSession>& session)
 {
-    const tq::StringProperty* mirroring = session ? session->property(tq::EStringProperty(kMirroring)) : nullptr;
-    if (!mirroring)
-        return 0;
-    const QString value = mirroring->value();
-    if (value == QLatin1String("BOTH"))
-        return 3;
-    if (value == QLatin1String("HORIZONTAL"))
-        return 2;
-    if (value == QLatin1String("VERTICAL"))
-        return 1;
-    return 0;
+    return AreaGeometry::mirroringOf(session);
 }

@@ -1,6 +1,5 @@
 #include "control/LiveViewEditorFrame.h"
 
-#include "appblocks/CoreManager.h"
 #include "appblocks/MenuHandler.h"
 #include "appblocks/NodeHelper.h"
 #include "appblocks/VideoElement.h"
@@ -29,8 +28,6 @@
 #include <QWidget>
 
 namespace {
-
-constexpr int kMirroredBothWays = 3;
 
 constexpr EApplAction kActionCameraPTZ = 117;
 constexpr EApplAction kActionHomeView = 209;
@@ -249,9 +246,9 @@ void LiveViewEditorFrame::clearHint()
     state.onScreenText = nullptr;
 }
 
-bool LiveViewEditorFrame::activate(int waitCode)
+bool LiveViewEditorFrame::activate(int waitCode, int subWindow)
 {
-    if (m_views.activateOnScreenControl(mainWidget(), true, -1))
+    if (m_views.activateOnScreenControl(mainWidget(), true, subWindow))
         return true;
     setPendingRedraw(waitCode);
     tq::OnScreenHelper::showOnScreenProgress(display(), kWaitMs, Qt::AlignHCenter | Qt::AlignBottom, QPoint(0, -32));
@@ -415,8 +412,7 @@ int LiveViewEditorFrame::imageMirroring() const
 
 bool LiveViewEditorFrame::turnedDoorStation() const
 {
-    return tq::CoreManager::doorstationNode(mainNode()) && !geometry().lensTransformRoad()
-        && imageMirroring() != kMirroredBothWays;
+    return geometry().turnedDoorStation(imageMirroring());
 }
 
 QList<QPolygonF> LiveViewEditorFrame::transformedToDisplay(const QList<QPolygonF>& camera, bool rectified) const

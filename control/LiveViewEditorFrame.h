@@ -115,7 +115,9 @@ public:
     // Activation of on-screen editing. The areas are converted at the full
     // picture, so a zoomed or panned image is zoomed out first: false then,
     // with the code kept and the wait shown until the zoom-out arrives.
-    bool activate(int waitCode);
+    // subWindow: the picture's sub-window that must be at its full view
+    // (-1: all of them).
+    bool activate(int waitCode, int subWindow = -1);
     // A dual-lens panorama whose stream still lists both lenses as
     // sub-windows cannot be drawn on yet: true then, with the code kept
     // until the stream lists one (numberOfSubWindowsTarnPanoChanged).

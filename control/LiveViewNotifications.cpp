@@ -290,7 +290,7 @@ void LiveViewNotifications::setEmailActionMode(bool on)
     }
     m_road.showText(windowText(QT_TRANSLATE_NOOP("OrvaneWindow", "E-mail notification activated!")));
     applyActionMode(kEmailOn, text, true);
-    checkMailServer();
+    keepEmailOnlyWithServer();
 }
 
 void LiveViewNotifications::setEmailActionMode(QObject* sender)
@@ -299,7 +299,20 @@ void LiveViewNotifications::setEmailActionMode(QObject* sender)
     if (!entry || !m_road.inDefaultView())
         return;
     applyActionMode(kEmailOn, entry->data().toString(), true);
+    keepEmailOnlyWithServer();
+}
+
+// A camera without a mail server sends no mail: an e-mail action left on
+// would look armed while nothing ever goes out. The user may configure the
+// server now; declined or left without one, the action goes off again.
+void LiveViewNotifications::keepEmailOnlyWithServer()
+{
     checkMailServer();
+    if (!mailServerMissing())
+        return;
+    m_road.showText(windowText(
+        QT_TRANSLATE_NOOP("OrvaneWindow", "No e-mail server configured: e-mail notification deactivated!")));
+    applyActionMode(kEmailOff, QString(), true);
 }
 
 // ---- Checks ------------------------------------------------------------------------------------

@@ -61,6 +61,7 @@ public:
 private:
     void chooseCallProfile(const LiveViewPropertyRoad::Session& session);
     bool mailServerMissing() const;
+    void keepEmailOnlyWithServer();
     bool voipConfigured() const;
 
     LiveViewShared& m_shared;

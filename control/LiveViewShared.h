@@ -152,6 +152,10 @@ public:
         // written by the display-mode and custom-size families, settled by
         // the image actions when a frame of that size arrives.
         QSize pendingFrameSize = QSize(-1, -1);
+        // Custom size: lens 0 of the main picture of both lenses was panned,
+        // tilted or zoomed when the editor was last shown (false once it is
+        // at its full view).
+        bool lensZeroZoomed = false;
         // Player context: the main camera's recording target reported an
         // error (shown red until another status arrives); the status
         // displays keep the target icon red and ask about it.

@@ -2,6 +2,7 @@
 
 #include "TqTypes.h"
 
+#include <QAbstractSocket>
 #include <QObject> // QGenericArgument
 #include <QString>
 #include <QStringList>
@@ -80,4 +81,6 @@ public:
     // Opens the notification listener on the loopback port; false when the
     // port cannot be opened.
     virtual bool openHTTPServer(int port) = 0;
+    // Why the last opening failed, as the system reported it.
+    virtual QAbstractSocket::SocketError httpServerError() const = 0;
 };

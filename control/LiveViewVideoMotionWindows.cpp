@@ -339,11 +339,8 @@ void LiveViewVideoMotionWindows::commitDeskewed()
         m_frame.showHint(texts().hint, m_frame.textRect());
     // The older firmware takes no point on the left edge of its image.
     for (tq::VideoMotionWindow& window : windows) {
-        if (window.isPolygon())
-            continue;
-        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        window.getCoords(&x1, &y1, &x2, &y2);
-        window.setCoords(qMax(x1, 1), y1, qMax(x2, 1), y2);
+        if (!window.isPolygon())
+            AreaGeometry::keepOffLeftEdge(window);
     }
     const int lens = m_frame.activeLens();
     Configurator::setVideoMotionMode(m_road.session(id), kModeCustom, m_work.currentControlModes(kModeCustom, nullptr),

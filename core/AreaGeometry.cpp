@@ -5,6 +5,8 @@
 #include "appblocks/NodeWidget.h"
 #include "VersionNumber.h"
 #include "devicedriverkit/BaseDefWindow.h"
+#include "devicedriverkit/INodeConfigSession.h"
+#include "devicedriverkit/Properties.h"
 #include "viewwidgets/CoordinateSystem.h"
 #include "viewwidgets/OnScreenControl.h"
 #include "viewwidgets/OnScreenHelper.h"
@@ -18,6 +20,10 @@ namespace {
 
 // The first firmware that keeps a rectangle area as a polygon.
 const tq::VersionNumber kPolygonVersion(3, 5, 2, 23);
+
+// The picture's mirroring (set 15).
+const quint32 kMirroring = 0x300f00a;
+constexpr int kMirroredBothWays = 3;
 
 tq::CoordinateSystem coordinateSystemOf(const tq::NodeWidget* picture, const tq::NodeID& id)
 {
@@ -45,6 +51,37 @@ QPolygonF AreaGeometry::polygonOf(const tq::BaseDefWindow& window)
     return QPolygonF(window.corners());
 }
 
+int AreaGeometry::mirroringOf(const boost::shared_ptr<tq::INodeConfigSession>& session)
+{
+    const tq::StringProperty* mirroring = session ? session->property(tq::EStringProperty(kMirroring)) : nullptr;
+    if (!mirroring)
+        return 0;
+    const QString value = mirroring->value();
+    if (value == QLatin1String("BOTH"))
+        return kMirroredBothWays;
+    if (value == QLatin1String("HORIZONTAL"))
+        return 2;
+    if (value == QLatin1String("VERTICAL"))
+        return 1;
+    return 0;
+}
+
+void AreaGeometry::keepOffLeftEdge(tq::BaseDefWindow& window)
+{
+    if (!window.isPolygon()) {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        window.getCoords(&x1, &y1, &x2, &y2);
+        window.setCoords(qMax(x1, 1), y1, qMax(x2, 1), y2);
+        return;
+    }
+    QPolygon points = window.getPolygon(false);
+    for (QPoint& point : points) {
+        if (point.x() == 0)
+            point.setX(1);
+    }
+    window.setPolygon(points);
+}
+
 bool AreaGeometry::lensTransformRoad() const
 {
     return tq::CoreManager::nodeVersion(m_node) > tq::sTOEVersion;
@@ -58,6 +95,11 @@ bool AreaGeometry::polygonFirmware() const
 bool AreaGeometry::streamLensTransformed() const
 {
     return m_picture && m_picture->getTOEParameters(-1).lensTransformed();
+}
+
+bool AreaGeometry::turnedDoorStation(int mirroring) const
+{
+    return tq::CoreManager::doorstationNode(m_node) && !lensTransformRoad() && mirroring != kMirroredBothWays;
 }
 
 QList<QPolygonF> AreaGeometry::toDisplay(int lens, const QList<QPolygonF>& camera, bool dualPanorama) const

@@ -8,10 +8,13 @@
 #include <QRect>
 #include <QString>
 
+#include <boost/shared_ptr.hpp>
+
 class QObject;
 
 namespace tq {
 class BaseDefWindow;
+class INodeConfigSession;
 class NodeWidget;
 class OnScreenControl;
 class OnScreenDisplay;
@@ -41,6 +44,13 @@ public:
     static QString lensName(int lens);
     static QPolygonF polygonOf(const tq::BaseDefWindow& window);
 
+    // The mirroring of a camera's picture: 0 none, 1 vertical, 2 horizontal,
+    // 3 both.
+    static int mirroringOf(const boost::shared_ptr<tq::INodeConfigSession>& session);
+    // The older firmware takes no point on the left edge of its image:
+    // corners at x 0 are moved to x 1.
+    static void keepOffLeftEdge(tq::BaseDefWindow& window);
+
     // ---- The two roads
     // The camera's firmware is newer than the lens-transformation version:
     // its areas are converted per lens with the lens transformation; older
@@ -52,6 +62,10 @@ public:
     // Deskew road: the stream header lists a lens transformation, so the
     // areas go through the lens transformation after all.
     bool streamLensTransformed() const;
+    // Deskew road: a door station's sensor is mounted half turned, and
+    // its areas are turned half round between picture and camera unless
+    // the picture is mirrored both ways.
+    bool turnedDoorStation(int mirroring) const;
 
     // Camera polygons of a lens to display polygons and back (an empty
     // polygon where a polygon cannot be converted); dualPanorama: the

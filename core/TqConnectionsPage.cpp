@@ -117,8 +117,14 @@ void TqConnectionsPage::viewSettings(bool large, int bandwidth, int& viewMode, f
         frameRate = table.fallback(rateKey).toFloat();
     }
 
-    settings.setValue(modeKey, viewMode);
-    settings.setValue(rateKey, QString::number(double(frameRate), 'g', 6));
+    // The effective profile stays stored; written only when the file does
+    // not hold it already, since every write rewrites and syncs the whole
+    // file, and the live view reads the profile for each camera it starts.
+    const QString rateText = QString::number(double(frameRate), 'g', 6);
+    if (settings.value(modeKey).toString() != QString::number(viewMode))
+        settings.setValue(modeKey, viewMode);
+    if (settings.value(rateKey).toString() != rateText)
+        settings.setValue(rateKey, rateText);
     settings.endGroup();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -35,10 +36,14 @@ TqNumberEditDialog::TqNumberEditDialog(QWidget* parent)
         item->setFlags(kItemFlags);
     }
 
+    m_list->setToolTip(tr("The phone numbers and SIP addresses a camera can call when an event occurs.<br>"
+                          "Double-click an entry to change it."));
     auto* add = new QPushButton(tr("Add"), this);
     add->setObjectName(QStringLiteral("addButton"));
+    add->setToolTip(tr("Adds a phone number or SIP address, e.g. 100 or reception@sip.example.com."));
     auto* remove = new QPushButton(tr("Remove"), this);
     remove->setObjectName(QStringLiteral("removeButton"));
+    remove->setToolTip(tr("Removes the selected address."));
     connect(add, &QPushButton::clicked, this, &TqNumberEditDialog::addPhoneNumber);
     connect(remove, &QPushButton::clicked, this, &TqNumberEditDialog::removePhoneNumber);
     auto* buttonsColumn = new QVBoxLayout;
@@ -92,6 +97,12 @@ void TqNumberEditDialog::addPhoneNumber()
     item->setFlags(kItemFlags);
     m_list->setCurrentItem(item);
     m_list->editItem(item);
+    // A list's editor has no frame: empty in a new row it cannot be seen.
+    // Framed and saying what it takes, the user sees where to type.
+    if (auto* editor = qobject_cast<QLineEdit*>(m_list->indexWidget(m_list->currentIndex()))) {
+        editor->setFrame(true);
+        editor->setPlaceholderText(tr("Phone number or SIP address"));
+    }
 }
 
 void TqNumberEditDialog::removePhoneNumber()

@@ -29,12 +29,21 @@ TqVoipProfileWidget::TqVoipProfileWidget(const QStringList& addresses, const QSt
     layout->addStretch();
     layout->addWidget(m_default);
     layout->addWidget(m_address);
-    layout->addWidget(new QLabel(SessionConfigurator::sProfileAccountConnectorString, this));
+    auto* connector = new QLabel(SessionConfigurator::sProfileAccountConnectorString, this);
+    connector->setObjectName(QStringLiteral("connectorLabel"));
+    layout->addWidget(connector);
     layout->addWidget(m_account);
     layout->addWidget(remove);
     layout->addStretch();
     layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
     remove->setMaximumWidth(m_account->sizeHint().height());
+    // The row reads "address -> account" with nothing else to say which is
+    // which: each part tells it when pointed at.
+    m_default->setToolTip(tr("The profile the camera uses for its call notification."));
+    m_address->setToolTip(tr("Address called: a phone number or SIP address."));
+    connector->setToolTip(tr("The camera calls the address on the left through its SIP account on the right."));
+    m_account->setToolTip(tr("The camera's own SIP account that places the call."));
+    remove->setToolTip(tr("Removes this profile."));
     refillCombo(m_address, addresses);
     refillCombo(m_account, accounts);
     if (group) {

@@ -16,6 +16,7 @@
 #include "interfaces/IFormattingControlSession.h"
 #include "devicedriverkit/INodeConfigSession.h"
 #include "options/CameraPropertyIds.h"
+#include "options/CameraValueText.h"
 #include "options/TqExportProfileWidget.h"
 #include "options/TqHeatmapProfileWidget.h"
 #include "options/TqOptionsDialog.h"
@@ -23,7 +24,6 @@
 #include "options/TqSIPWidget.h"
 
 #include <QListWidgetItem>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -60,39 +60,6 @@ QString selected(const tq::StringOptionsProperty* property)
 int selected(const tq::LongOptionsProperty* property)
 {
     return property && property->value().hasValidSelection() ? property->value().getSelectedValue() : 0;
-}
-
-// "host:port": exactly two non-empty parts give both; otherwise the
-// whole value is the host (a value that starts with ":" names none).
-void splitServer(const QString& value, QString* host, int* port)
-{
-    const QStringList parts = value.split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    if (parts.size() == 2) {
-        *host = parts.at(0);
-        *port = parts.at(1).toInt();
-    } else if (!value.startsWith(QLatin1Char(':'))) {
-        *host = value;
-    }
-}
-
-// A camera's list text: up to the first "#", only the characters the list
-// may hold.
-QStringList cleanList(const QString& value, const QString& allowed)
-{
-    QString text = value.section(QLatin1Char('#'), 0, 0);
-    text.remove(QRegularExpression(QStringLiteral("[^%1]").arg(allowed)));
-    return text.split(QLatin1Char(','));
-}
-
-int exportPeriod(const QString& type, const QString& range)
-{
-    const bool week = type.compare(QLatin1String("week"), Qt::CaseInsensitive) == 0;
-    const bool month = type.compare(QLatin1String("month"), Qt::CaseInsensitive) == 0;
-    const bool current = range.compare(QLatin1String("current"), Qt::CaseInsensitive) == 0;
-    const bool last = range.compare(QLatin1String("last"), Qt::CaseInsensitive) == 0;
-    if (!(week || month) || !(current || last))
-        return -1;
-    return (month ? 2 : 0) + (last ? 1 : 0);
 }
 
 } // namespace
@@ -358,7 +325,7 @@ void CameraPropertyReader::readMail(const Session& session)
         return;
     QString host;
     int port = 25;
-    splitServer(smtp->value(), &host, &port);
+    CameraValueText::splitServer(smtp->value(), &host, &port);
     m_ui.smtpComboBox->setEditText(host);
     m_ui.smtpSpinBox->setValue(port);
     const QString ident = identification->value();
@@ -367,7 +334,7 @@ void CameraPropertyReader::readMail(const Session& session)
     m_dialog.identificationChanged(index);
     host.clear();
     port = 110;
-    splitServer(pop3->value(), &host, &port);
+    CameraValueText::splitServer(pop3->value(), &host, &port);
     m_ui.pop3LineEdit->setText(host);
     m_ui.pop3SpinBox->setValue(port);
     m_ui.userNameLineEdit->setText(user->value());
@@ -439,13 +406,9 @@ void CameraPropertyReader::readVoipAccount(const Session& session)
     // flags, and reading the camera is no edit.
     tq::TqSIPWidget* widget = m_dialog.createSipWidget();
     Ui_SIPWidget* form = widget->ui();
-    const QStringList parts = address->value().split(QLatin1Char('@'));
-    if (parts.size() == 2) {
-        QString user = parts.at(0);
-        if (user.startsWith(QLatin1String("sip:")))
-            user.remove(0, 4);
+    const QString user = CameraValueText::sipUser(address->value());
+    if (!user.isEmpty())
         form->sipUserName->setText(user);
-    }
     QString server = registrar->value();
     server.remove(QLatin1String("sip%3a"));
     form->sipRegistrar->setEditText(server);
@@ -642,7 +605,7 @@ void CameraPropertyReader::readCountingLineProfiles(const Session& session)
         const auto* type = profile->property(tq::EStringOptionsProperty(kReportType));
         const auto* range = profile->property(tq::EStringOptionsProperty(kReportRange));
         if (type && range)
-            tab->setExportSelection(exportPeriod(selected(type), selected(range)));
+            tab->setExportSelection(CameraValueText::exportPeriod(selected(type), selected(range)));
         if (const auto* format = profile->property(tq::EStringOptionsProperty(kReportFormat))) {
             const QString value = selected(format);
             tab->setExportFormat(value.compare(QLatin1String("html"), Qt::CaseInsensitive) == 0  ? 1
@@ -650,9 +613,9 @@ void CameraPropertyReader::readCountingLineProfiles(const Session& session)
                                                                                                  : -1);
         }
         if (const auto* days = profile->property(tq::EStringProperty(kReportDays)))
-            tab->setDayList(cleanList(days->value(), QStringLiteral("0-9,\\-")));
+            tab->setDayList(CameraValueText::list(days->value(), QStringLiteral("0-9,\\-")));
         if (const auto* lines = profile->property(tq::EStringProperty(kReportLines)))
-            tab->setSelectedLines(cleanList(lines->value(), QStringLiteral("0-9,\\-*")));
+            tab->setSelectedLines(CameraValueText::list(lines->value(), QStringLiteral("0-9,\\-*")));
         if (const auto* start = profile->property(tq::ELongProperty(kReportStart)))
             tab->setStartHour(int(start->value()));
         if (const auto* end = profile->property(tq::ELongProperty(kReportEnd)))

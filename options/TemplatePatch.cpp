@@ -3,6 +3,7 @@
 #include "appblocks/ApplDefaults.h"
 #include "appblocks/ApplSettings.h"
 #include "appblocks/CoreManager.h"
+#include "appblocks/PatchValue.h"
 #include "LogQt.h"
 #include "LogStream.h"
 #include "devicedriverkit/PropertyValues.h"
@@ -26,11 +27,6 @@ const VersionNumber kMultiAccountFirmware(4, 0, 5, 55);
 const int kSipAccountEntries = 25;
 // What a camera takes as "this camera is the time master".
 const char kLocalClock[] = "127.127.1.0";
-
-bool hasLineBreak(const QString& text)
-{
-    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
-}
 
 QString flagText(bool value)
 {
@@ -162,12 +158,12 @@ void TemplatePatch::connection(const QSettings& settings)
         const QString route = value(kRoute).toString();
         add(QStringLiteral("route/ROUTE"),
             route.isEmpty() ? QString()
-                            : QString(QStringLiteral("default") + compoundField("GW", route, fieldPath(settings, kRoute))
+                            : QString(QStringLiteral("default") + compoundField("GW", route, fieldPath(settings, kRoute), PatchValue::eHost)
                                       + QStringLiteral(":IF=eth0")),
             fieldPath(settings, kRoute));
     }
     if (m_flags & DNSDirty)
-        add(QStringLiteral("ethernet/DNS"), value(kDNS).toString(), fieldPath(settings, kDNS));
+        add(QStringLiteral("ethernet/DNS"), value(kDNS).toString(), fieldPath(settings, kDNS), PatchValue::eHost);
     const QString ssl = flagText(value(kSSL).toBool());
     add(QStringLiteral("httpd/ENABLE_SSL"), ssl, QString());
     add(QStringLiteral("httpd/DISABLE_HTTP"), ssl, QString());
@@ -183,7 +179,9 @@ void TemplatePatch::time(const QSettings& settings)
     const bool ntp = value(kNTPServer).toBool();
     const bool cam = value(kCamServer).toBool();
     add(QStringLiteral("time/TSAUTOADJUST"), flagText(ntp || cam), QString());
-    QString servers = ntp ? value(kTimeServer).toString() : QString();
+    QString servers = ntp ? checked(value(kTimeServer).toString(), PatchValue::eHost, "",
+                                    fieldPath(settings, kTimeServer))
+                          : QString();
     if (cam) {
         if (ntp)
             servers += QLatin1Char(' ');
@@ -202,7 +200,8 @@ void TemplatePatch::mail(const QSettings& settings)
     add(QStringLiteral("mail/from"), QStringLiteral("$(id.nam)@") + ApplDefaults::mailSenderDomain(),
         QStringLiteral("%1/%2").arg(QLatin1String(kGroupMakerServices), QLatin1String(kMailSenderDomain)));
     add(QStringLiteral("mail/smtp"),
-        value(kSMTPServer).toString() + QLatin1Char(':') + QString::number(value(kSMPTPort).toInt()),
+        checked(value(kSMTPServer).toString(), PatchValue::eHost, ":", fieldPath(settings, kSMTPServer))
+            + QLatin1Char(':') + QString::number(value(kSMPTPort).toInt()),
         fieldPath(settings, kSMTPServer));
     const QString ident = value(kSMPTIdent).toString();
     add(QStringLiteral("mail/auth"),
@@ -211,10 +210,13 @@ void TemplatePatch::mail(const QSettings& settings)
                                              : QStringLiteral("none"),
         QString());
     add(QStringLiteral("mail/pop3"),
-        value(kPOP3Server).toString() + QLatin1Char(':') + QString::number(value(kPOP3Port).toInt()),
+        checked(value(kPOP3Server).toString(), PatchValue::eHost, ":", fieldPath(settings, kPOP3Server))
+            + QLatin1Char(':') + QString::number(value(kPOP3Port).toInt()),
         fieldPath(settings, kPOP3Server));
-    add(QStringLiteral("mail/user"), value(kUserName).toString(), fieldPath(settings, kUserName));
-    add(QStringLiteral("mail/pass"), password(settings, kPassWord), fieldPath(settings, kPassWord));
+    add(QStringLiteral("mail/user"), value(kUserName).toString(), fieldPath(settings, kUserName),
+        PatchValue::eCredential);
+    add(QStringLiteral("mail/pass"), password(settings, kPassWord), fieldPath(settings, kPassWord),
+        PatchValue::eCredential);
 }
 
 void TemplatePatch::voip(ApplSettings& settings)
@@ -261,18 +263,21 @@ void TemplatePatch::sipAccountLine(const QSettings& settings, int index)
                                                                                     : m_node->name();
     const QString userField = fieldPath(settings, kUserName);
     const QString passwordField = fieldPath(settings, kPassWord);
-    QString entry = QString::number(index) + compoundField("userid", user, userField);
+    const auto credential = PatchValue::eCredential;
+    const auto host = PatchValue::eHost;
+    QString entry = QString::number(index) + compoundField("userid", user, userField, credential);
     if (registered) {
-        entry += compoundField("domain", registrar, fieldPath(settings, kSIPRegistrar))
-            + compoundField("server", registrar, fieldPath(settings, kSIPRegistrar))
+        entry += compoundField("domain", registrar, fieldPath(settings, kSIPRegistrar), host)
+            + compoundField("server", registrar, fieldPath(settings, kSIPRegistrar), host)
             + QStringLiteral(":port=5060:register=1:defaultproxy=1:reginterval=300");
     } else {
-        entry += compoundField("domain", networkAddress(), QStringLiteral("camera address"))
+        entry += compoundField("domain", networkAddress(), QStringLiteral("camera address"), host)
             + QStringLiteral(":server=:port=5060:register=0:defaultproxy=0:reginterval=300");
     }
-    entry += compoundField("authid", value(kID).toString(), fieldPath(settings, kID))
-        + compoundField("authpwd", password(settings, kPassWord), passwordField);
-    add(QStringLiteral("audionotify/%1/VOIPSIPACCOUNT").arg(index), entry, passwordField);
+    entry += compoundField("authid", value(kID).toString(), fieldPath(settings, kID), credential)
+        + compoundField("authpwd", password(settings, kPassWord), passwordField, credential);
+    // Each field was checked against its own bound.
+    addLine(QStringLiteral("audionotify/%1/VOIPSIPACCOUNT").arg(index), entry);
 }
 
 void TemplatePatch::singleSipAccount(ApplSettings& settings)
@@ -289,16 +294,17 @@ void TemplatePatch::singleSipAccount(ApplSettings& settings)
             const QString user = value(kUserName).toString();
             const QString registrar = value(kSIPRegistrar).toString();
             const QString userField = fieldPath(settings, kUserName);
-            add(QStringLiteral("audionotify/VOIPUSERNAME"), user, userField);
+            add(QStringLiteral("audionotify/VOIPUSERNAME"), user, userField, PatchValue::eCredential);
             add(QStringLiteral("audionotify/VOIPHOSTNAME"), networkAddress(), userField);
             add(QStringLiteral("audionotify/VOIPADDROFREC"),
                 QStringLiteral("sip:") + user + QLatin1Char('@') + (registered ? registrar : networkAddress()),
                 userField);
             add(QStringLiteral("audionotify/VOIPREGISTRAR"), registered ? registrar : QString(),
-                fieldPath(settings, kSIPRegistrar));
-            add(QStringLiteral("audionotify/VOIPREGUSER"), value(kID).toString(), fieldPath(settings, kID));
+                fieldPath(settings, kSIPRegistrar), PatchValue::eHost);
+            add(QStringLiteral("audionotify/VOIPREGUSER"), value(kID).toString(), fieldPath(settings, kID),
+                PatchValue::eCredential);
             add(QStringLiteral("audionotify/VOIPREGPWD"), password(settings, kPassWord),
-                fieldPath(settings, kPassWord));
+                fieldPath(settings, kPassWord), PatchValue::eCredential);
             if (registered)
                 add(QStringLiteral("audionotify/VOIPOUTBPROX"),
                     QLatin1String(value(kSIPProxy).toBool() ? kPropertyOn : kPropertyOff), QString());
@@ -322,7 +328,7 @@ void TemplatePatch::analytics(QSettings& settings)
         QString text;
         switch (line.kind) {
         case eText: text = value.toString(); break;
-        case eList: text = value.toStringList().join(QLatin1Char(';')); break;
+        case eList: text = joined(value.toStringList(), ';', fieldPath(settings, line.key)); break;
         case eFlag: text = flagText(value.toBool()); break;
         case eEnable: text = value.toBool() ? QStringLiteral("enable") : QStringLiteral("disable"); break;
         }
@@ -369,7 +375,9 @@ void TemplatePatch::countingLineProfile(const QSettings& settings, const QString
         return compoundField(fieldName, text, fieldPath(settings, key));
     };
     const auto text = [&](const char* key) { return settings.value(QLatin1String(key)).toString(); };
-    const auto list = [&](const char* key) { return settings.value(QLatin1String(key)).toStringList().join(','); };
+    const auto list = [&](const char* key) {
+        return joined(settings.value(QLatin1String(key)).toStringList(), ',', fieldPath(settings, key));
+    };
     const QString value = id + field("_profilename", kVMAProfileName, name)
         + field("daylist", kVMAProfileDayList, list(kVMAProfileDayList))
         + field("export_type", kVMAProfileExportType, text(kVMAProfileExportType))
@@ -378,7 +386,7 @@ void TemplatePatch::countingLineProfile(const QSettings& settings, const QString
         + field("daily_start", kVMAProfileDailyStart, text(kVMAProfileDailyStart))
         + field("daily_end", kVMAProfileDailyEnd, text(kVMAProfileDailyEnd))
         + field("lines", kVMAProfileLines, list(kVMAProfileLines));
-    add(QStringLiteral("videomotionanalysis/%1/profile").arg(id), value, fieldPath(settings, kVMAProfileName));
+    addLine(QStringLiteral("videomotionanalysis/%1/profile").arg(id), value);
 }
 
 void TemplatePatch::heatmapProfile(const QSettings& settings, const QString& id, const QString& name)
@@ -391,7 +399,7 @@ void TemplatePatch::heatmapProfile(const QSettings& settings, const QString& id,
         + field("min", kVMAHeatmapMin) + field("max", kVMAHeatmapMax)
         + field("transparency", kVMAHeatmapTransparency)
         + QStringLiteral(":legend=") + flagText(settings.value(QLatin1String(kVMAHeatmapLegend), false).toBool());
-    add(QStringLiteral("videomotionanalysis/%1/heatmap").arg(id), value, fieldPath(settings, kVMAHeatmapName));
+    addLine(QStringLiteral("videomotionanalysis/%1/heatmap").arg(id), value);
 }
 
 void TemplatePatch::removeProfiles()
@@ -405,10 +413,14 @@ void TemplatePatch::removeProfiles()
 
 // --------------------------------------------------------------- helpers
 
-void TemplatePatch::add(const QString& key, const QString& value, const QString& field)
+void TemplatePatch::add(const QString& key, const QString& value, const QString& field, PatchValue::EKind kind)
 {
-    if (hasLineBreak(value))
-        refuse(field);
+    checked(value, kind, "", field);
+    addLine(key, value);
+}
+
+void TemplatePatch::addLine(const QString& key, const QString& value)
+{
     if (m_refused.isEmpty())
         m_text += key + QLatin1Char('=') + value + QLatin1Char('\n');
 }
@@ -419,11 +431,25 @@ void TemplatePatch::command(const QString& text)
         m_text += text + QLatin1Char('\n');
 }
 
-QString TemplatePatch::compoundField(const char* name, const QString& value, const QString& field)
+QString TemplatePatch::compoundField(const char* name, const QString& value, const QString& field,
+                                     PatchValue::EKind kind)
 {
-    if (value.contains(QLatin1Char(':')) || hasLineBreak(value))
+    return QLatin1Char(':') + QLatin1String(name) + QLatin1Char('=') + checked(value, kind, ":", field);
+}
+
+QString TemplatePatch::checked(const QString& value, PatchValue::EKind kind, const char* separators,
+                               const QString& field)
+{
+    if (!PatchValue::fits(value, kind, QLatin1String(separators)))
         refuse(field);
-    return QLatin1Char(':') + QLatin1String(name) + QLatin1Char('=') + value;
+    return value;
+}
+
+QString TemplatePatch::joined(const QStringList& list, char separator, const QString& field)
+{
+    for (const QString& element : list)
+        checked(element, PatchValue::eText, QByteArray(1, separator).constData(), field);
+    return list.join(QLatin1Char(separator));
 }
 
 QString TemplatePatch::password(const QSettings& settings, const char* key)

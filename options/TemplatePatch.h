@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TqTypes.h"
+#include "appblocks/PatchValue.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,9 +20,11 @@ class IPDeviceNode;
 // the option template with the patch builder's defaults (OptionTemplate).
 // Grammar of the text in docs/sessions-and-notifications.md ("Patch road").
 //
-// A value that would change the patch's lines is refused: a line break in
-// any value, a ":" in a field of a compound value (SIP account, route,
-// report profile), a stored password that cannot be opened. The build then
+// A value that would change the patch's lines is refused: a line end or
+// other control character in any value, a ":" in a field of a compound
+// value (SIP account, route, report profile) or in a server followed by its
+// port, a list element holding its list's separator, a value longer than a
+// camera keeps (tq::PatchValue), a stored password that cannot be opened. The build then
 // fails as a whole: empty text and the refused field, so that no camera is
 // sent a partial or injected patch. The patch holds passwords: it is never
 // logged, only the camera id is.
@@ -53,13 +56,23 @@ private:
     void heatmapProfile(const QSettings& settings, const QString& id, const QString& name);
     void removeProfiles();
 
-    // One line "key=value"; a value with a line break refuses field.
-    void add(const QString& key, const QString& value, const QString& field);
+    // One line "key=value"; a value tq::PatchValue refuses for its kind
+    // refuses field.
+    void add(const QString& key, const QString& value, const QString& field,
+             tq::PatchValue::EKind kind = tq::PatchValue::eText);
+    // One line of a compound value whose fields were checked.
+    void addLine(const QString& key, const QString& value);
     // A command line, or an entry to clear between "delete params" and
     // "write params".
     void command(const QString& text);
-    // ":name=value" of a compound value; a ":" or line break refuses field.
-    QString compoundField(const char* name, const QString& value, const QString& field);
+    // ":name=value" of a compound value; a ":" or line end refuses field.
+    QString compoundField(const char* name, const QString& value, const QString& field,
+                          tq::PatchValue::EKind kind = tq::PatchValue::eText);
+    // The value; one that does not fit its kind, or holds one of
+    // separators, refuses field.
+    QString checked(const QString& value, tq::PatchValue::EKind kind, const char* separators, const QString& field);
+    // The list joined by separator; an element holding it refuses field.
+    QString joined(const QStringList& list, char separator, const QString& field);
     QString password(const QSettings& settings, const char* key);
     void refuse(const QString& field);
     // The settings path of a key of the current group below kGroupOptions.

@@ -7,6 +7,7 @@
 #include "ui_TqOptionsDialog.h"
 #include "ui_SIPWidget.h"
 
+#include "appblocks/PatchValue.h"
 #include "basis/IPAddress.h"
 #include "core/TqMessageBox.h"
 #include "options/OptionsDirtyFlag.h"
@@ -21,11 +22,6 @@
 namespace {
 
 using namespace tq;
-
-bool isLineBreak(QChar c)
-{
-    return c == QLatin1Char('\n') || c == QLatin1Char('\r');
-}
 
 // A field as the user knows it: its label without the colon.
 QString fieldName(const QLabel* label)
@@ -125,54 +121,71 @@ bool TqOptionsDialog::validateAddresses()
     return true;
 }
 
-// Patch values are written as typed: a line break would add lines of its
-// own, a ":" would add fields to a SIP account's line, and the camera takes
-// passwords in Latin-1 only. Such an entry is refused on its page, naming
-// the field and the character.
+// Patch values are written as typed: a line end or other control
+// character would add lines of its own, a ":" would add fields to a SIP
+// account's line or a port to a server, and the camera takes passwords in
+// Latin-1 only and each value up to its length (tq::PatchValue). Such an
+// entry is refused on its page, naming the field and what it contains.
 bool TqOptionsDialog::validatePatchTexts()
 {
     Ui_TqOptionsDialog& ui = *m_ui;
+    using tq::PatchValue;
+    const QString colon = QStringLiteral(":");
     struct Field
     {
         unsigned bit;
         QWidget* widget;
         const QLabel* label;
         QString text;
-        bool noColon;
+        PatchValue::EKind kind;
+        QString separators;
         bool latin1;
     };
     QList<Field> fields = {
-        { ConnectionDirty, ui.routerLineEdit, ui.label_13, ui.routerLineEdit->text(), true, false },
-        { ConnectionDirty, ui.dnsComboBox, ui.label_6, ui.dnsComboBox->currentText(), false, false },
-        { TimeDirty, ui.timeServerComboBox, ui.timeServerLabel, ui.timeServerComboBox->currentText(), false, false },
-        { MailDirty, ui.smtpComboBox, ui.label_10, ui.smtpComboBox->currentText(), false, false },
-        { MailDirty, ui.pop3LineEdit, ui.pop3Label, ui.pop3LineEdit->text(), false, false },
-        { MailDirty, ui.userNameLineEdit, ui.userNameLabel, ui.userNameLineEdit->text(), false, false },
-        { MailDirty, ui.passWordLineEdit, ui.passWordLabel, ui.passWordLineEdit->text(), false, true },
-        { RecordingDirty, ui.serverAddress, ui.labelServer, ui.serverAddress->text(), false, false },
-        { RecordingDirty, ui.serverShare, ui.label_17, ui.serverShare->text(), false, false },
-        { RecordingDirty, ui.serverUserName, ui.label_16, ui.serverUserName->text(), false, false },
-        { RecordingDirty, ui.serverPassWord, ui.label_35, ui.serverPassWord->text(), false, false },
+        { ConnectionDirty, ui.routerLineEdit, ui.label_13, ui.routerLineEdit->text(), PatchValue::eHost, colon, false },
+        { ConnectionDirty, ui.dnsComboBox, ui.label_6, ui.dnsComboBox->currentText(), PatchValue::eHost, {}, false },
+        { TimeDirty, ui.timeServerComboBox, ui.timeServerLabel, ui.timeServerComboBox->currentText(),
+          PatchValue::eHost, {}, false },
+        { MailDirty, ui.smtpComboBox, ui.label_10, ui.smtpComboBox->currentText(), PatchValue::eHost, colon, false },
+        { MailDirty, ui.pop3LineEdit, ui.pop3Label, ui.pop3LineEdit->text(), PatchValue::eHost, colon, false },
+        { MailDirty, ui.userNameLineEdit, ui.userNameLabel, ui.userNameLineEdit->text(), PatchValue::eCredential, {},
+          false },
+        { MailDirty, ui.passWordLineEdit, ui.passWordLabel, ui.passWordLineEdit->text(), PatchValue::eCredential, {},
+          true },
+        { RecordingDirty, ui.serverAddress, ui.labelServer, ui.serverAddress->text(), PatchValue::eHost, {}, false },
+        { RecordingDirty, ui.serverShare, ui.label_17, ui.serverShare->text(), PatchValue::eText, {}, false },
+        { RecordingDirty, ui.serverUserName, ui.label_16, ui.serverUserName->text(), PatchValue::eCredential, {},
+          false },
+        { RecordingDirty, ui.serverPassWord, ui.label_35, ui.serverPassWord->text(), PatchValue::eCredential, {},
+          false },
     };
     for (tq::TqSIPWidget* sip : m_sipWidgets) {
         Ui_SIPWidget* form = sip->ui();
-        fields.append({ VOIPDirty, form->sipUserName, form->label_9, form->sipUserName->text(), true, false });
-        fields.append({ VOIPDirty, form->sipID, form->label_4, form->sipID->text(), true, false });
-        fields.append({ VOIPDirty, form->sipPassword, form->label_5, form->sipPassword->text(), true, true });
+        fields.append({ VOIPDirty, form->sipUserName, form->label_9, form->sipUserName->text(),
+                        PatchValue::eCredential, colon, false });
         fields.append(
-            { VOIPDirty, form->sipRegistrar, form->label_8, form->sipRegistrar->currentText(), true, false });
+            { VOIPDirty, form->sipID, form->label_4, form->sipID->text(), PatchValue::eCredential, colon, false });
+        fields.append({ VOIPDirty, form->sipPassword, form->label_5, form->sipPassword->text(),
+                        PatchValue::eCredential, colon, true });
+        fields.append({ VOIPDirty, form->sipRegistrar, form->label_8, form->sipRegistrar->currentText(),
+                        PatchValue::eHost, colon, false });
     }
     for (const Field& field : fields) {
         if (!(m_dirty & field.bit))
             continue;
-        const auto refused = std::find_if(field.text.begin(), field.text.end(), [&field](QChar c) {
-            return isLineBreak(c) || (field.noColon && c == QLatin1Char(':'))
-                || (field.latin1 && c.unicode() > 0xff);
-        });
-        if (refused == field.text.end())
+        const int refused = PatchValue::refusedAt(field.text, field.separators, field.latin1);
+        const int bound = PatchValue::maxLength(field.kind);
+        if (refused < 0 && field.text.size() <= bound)
             continue;
-        const QString what =
-            isLineBreak(*refused) ? tr("a line break") : tr("the character \"%1\"").arg(*refused);
+        QString what;
+        if (refused < 0)
+            what = tr("more than %1 characters").arg(bound);
+        else if (PatchValue::isLineEnd(field.text.at(refused)))
+            what = tr("a line break");
+        else if (field.text.at(refused).category() == QChar::Other_Control)
+            what = tr("a control character");
+        else
+            what = tr("the character \"%1\"").arg(field.text.at(refused));
         refuseField(field.widget, tr("The entry \"%1\" contains %2, which cannot be sent to the camera.")
                                       .arg(fieldName(field.label), what));
         return false;

@@ -176,6 +176,15 @@ void TqAlarmPlanner::initializeDialog()
 
 void TqAlarmPlanner::setupDialogForNode()
 {
+    // The plan's ranges are shown as they are added: the stored lists they
+    // are shown with are read once for the whole plan.
+    m_model->holdStoredLists(true);
+    setupDialogForNodeHeld();
+    m_model->holdStoredLists(false);
+}
+
+void TqAlarmPlanner::setupDialogForNodeHeld()
+{
     const QString id = m_currentNode;
     const boost::shared_ptr<INodeConfigSession> session = m_sessions.value(id);
     if (!session) {

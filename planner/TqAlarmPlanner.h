@@ -82,6 +82,8 @@ protected slots:
     void dialogAction(int result);
 
 private:
+    // setupDialogForNode with the model's stored lists held.
+    void setupDialogForNodeHeld();
     void followRetrieves(const NodeID& camera, bool follow);
     bool applyToAll() const;
 

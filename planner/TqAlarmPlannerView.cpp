@@ -3,12 +3,14 @@
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/ControlModes.h"
+#include "appblocks/CoreManager.h"
 #include "appblocks/NodeHelper.h"
 #include "interfaces/IClickWindowControl.h"
 #include "interfaces/IStepPTZControlSession.h"
 #include "appblocks/NodeWidget.h"
 #include "appblocks/SessionConfigurator.h"
 #include "LogQt.h"
+#include "VersionNumber.h"
 #include "core/AreaGeometry.h"
 #include "devicedriverkit/PropertyValues.h"
 #include "devicedriverkit/VideoMotionWindow.h"
@@ -226,6 +228,10 @@ void TqAlarmPlannerView::showVMWindows(const QModelIndex& index)
     const auto session = m_model->configSession();
     if (!session || !index.isValid())
         return;
+    if (!AreaGeometry(m_liveWidget, m_nodeId).lensTransformRoad()) {
+        showDeskewedWindows(index);
+        return;
+    }
     const int active = m_liveWidget->getActiveEye(session);
     const bool dual = m_liveWidget->getCamera() == NodeWidget::eCameraBoth;
     const bool panorama = NodeWidget::isTarnPano(m_nodeId, boost::shared_ptr<INodeConfigSession>());
@@ -313,6 +319,85 @@ QString TqAlarmPlannerView::editingRefusal(const NodeHelper& displays, int activ
         return QObject::tr("Video motion windows cannot be edited!\nPlease switch the camera display mode to 'Full "
                            "Image'.");
     return QString();
+}
+
+void TqAlarmPlannerView::showDeskewedWindows(const QModelIndex& index)
+{
+    OnScreenDisplay* display = m_liveWidget->onScreenDisplay();
+    // No picture yet: its first frame brings the windows.
+    if (!m_liveWidget->getTOEParameters(-1).isValid())
+        return;
+    const QString refusal = deskewRefusal();
+    if (!refusal.isEmpty()) {
+        showRefusal(refusal, m_liveWidget->framePane());
+        return;
+    }
+    connect(display, &OnScreenDisplay::mousePressed, this, &TqAlarmPlannerView::newVideoMotionWindow);
+    if (!m_model->data(index, M::eRoleWindowsAllowed).toBool()) {
+        TQ_LOG(1) << L"TqAlarmPlannerView::showVMWindows() -> VM windows will not be displayed in this mode";
+        return;
+    }
+    const AreaGeometry geometry(m_liveWidget, m_nodeId);
+    const bool turned = geometry.turnedDoorStation(AreaGeometry::mirroringOf(m_model->configSession()));
+    if (m_vmWindowLists.isEmpty())
+        return;
+    const VideoMotionWindowList windows = m_vmWindowLists.first().value<VideoMotionWindowList>();
+    if (windows.isEmpty()) {
+        showEditorHint();
+        return;
+    }
+    const bool polygons = m_liveWidget->polygonAllowed(m_nodeId, -1);
+    for (const VideoMotionWindow& window : windows) {
+        const int colour = window.flag() ? AreaGeometry::kVideoMotionAltColour : AreaGeometry::kVideoMotionColour;
+        OnScreenControl* control = geometry.showDeskewed(this, display, window, polygons, colour, turned);
+        if (!control)
+            continue;
+        connectWindowControl(control, false);
+        control->setUserData(OnScreenControl::eSettingAltFlag, window.flag());
+    }
+}
+
+QString TqAlarmPlannerView::deskewRefusal() const
+{
+    const TOEParameters picture = m_liveWidget->getTOEParameters(-1);
+    if (picture.subWindows().size() > 1)
+        return QObject::tr("Video motion windows cannot be edited!\nPlease switch to a single view display mode.");
+    const QString zoomToFit = QObject::tr("Video motion windows cannot be edited!\nPlease Zoom to Fit (Ctrl-#) before "
+                                          "entering Alarm Planner\nor update your firmware to a version greater than "
+                                          "4.0.7.9.");
+    if (!picture.lensTransformed() && m_liveWidget->pannedTiltedOrZoomed())
+        return zoomToFit;
+    if (picture.lensTransformed() && CoreManager::nodeVersion(m_nodeId) < sTOEVersion
+        && AreaGeometry::mirroringOf(m_model->configSession()) != 0)
+        return zoomToFit;
+    return QString();
+}
+
+// The deskew road keeps the controls as drawn: the range takes the windows
+// in the custom mode without showing them again.
+void TqAlarmPlannerView::commitDeskewedWindows(const QModelIndex& index)
+{
+    OnScreenDisplay* display = m_liveWidget->onScreenDisplay();
+    if (!display)
+        return;
+    const AreaGeometry geometry(m_liveWidget, m_nodeId);
+    const bool turned = geometry.turnedDoorStation(AreaGeometry::mirroringOf(m_model->configSession()));
+    VideoMotionWindowList list;
+    for (const OnScreenControl* control : display->rect_controls(this)) {
+        VideoMotionWindow window;
+        if (control->userData(OnScreenControl::eSettingCover).toBool()
+            || !geometry.deskewedWindow(control, &window, turned))
+            continue;
+        window.setFlag(control->userData(OnScreenControl::eSettingAltFlag).toBool());
+        AreaGeometry::keepOffLeftEdge(window);
+        list << window;
+    }
+    if (list.isEmpty())
+        showEditorHint();
+    else
+        clearEditorHint();
+    m_model->setData(index, QVariantList{ 85, QVariant::fromValue(list) }, M::eRoleVideoMotion);
+    emit changedDirtiness(true);
 }
 
 void TqAlarmPlannerView::showRefusal(const QString& text, const QRect& rect)
@@ -705,6 +790,10 @@ void TqAlarmPlannerView::customVideoMotionWindow()
     const auto session = m_model->configSession();
     if (!session || !m_liveWidget)
         return;
+    if (!AreaGeometry(m_liveWidget, m_nodeId).lensTransformRoad()) {
+        commitDeskewedWindows(index);
+        return;
+    }
     const int active = m_liveWidget->getActiveEye(session);
     const bool dual = m_liveWidget->getCamera() == NodeWidget::eCameraBoth;
     QVariantList windows = m_model->data(index, M::eRoleVideoMotionWindows).toList();

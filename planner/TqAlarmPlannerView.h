@@ -118,6 +118,13 @@ private:
     // The drawn windows of the lens, in camera coordinates (clipped to its
     // image).
     QList<QPolygon> drawnWindows(int lens) const;
+    // Older firmware (not newer than the lens transformation): the windows
+    // of the picture's one image through the deskew road, which the live
+    // view's editors take for the same cameras. Nothing is zoomed out and
+    // nothing waits: a picture that is not at its full view is refused.
+    void showDeskewedWindows(const QModelIndex& index);
+    QString deskewRefusal() const;
+    void commitDeskewedWindows(const QModelIndex& index);
 
     NodeWidget* m_liveWidget;
     QVariantList m_vmWindowLists;

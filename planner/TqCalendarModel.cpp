@@ -47,12 +47,6 @@ QVariantList modeList(const QList<EControlMode>& modes)
     return list;
 }
 
-QStringList storedList(const char* key)
-{
-    ApplSettings settings;
-    return StringListChooser::getStringList(settings, QString::fromLatin1(key), true);
-}
-
 int lensCount(const boost::shared_ptr<INodeConfigSession>& session)
 {
     return session ? qMax(1, session->contextCount(0)) : 1;
@@ -108,6 +102,26 @@ int TqCalendarModel::rowCount(const QModelIndex& parent) const
 int TqCalendarModel::columnCount(const QModelIndex&) const
 {
     return 0;
+}
+
+void TqCalendarModel::holdStoredLists(bool hold)
+{
+    m_holdStoredLists = hold;
+    m_heldLists.clear();
+}
+
+QStringList TqCalendarModel::storedList(const char* key) const
+{
+    if (m_holdStoredLists) {
+        const auto held = m_heldLists.constFind(QByteArray(key));
+        if (held != m_heldLists.constEnd())
+            return held.value();
+    }
+    ApplSettings settings;
+    const QStringList list = StringListChooser::getStringList(settings, QString::fromLatin1(key), true);
+    if (m_holdStoredLists)
+        m_heldLists.insert(QByteArray(key), list);
+    return list;
 }
 
 bool TqCalendarModel::validRow(int row) const

@@ -6,6 +6,7 @@
 #include "planner/TqCalendarConfig.h"
 
 #include <QAbstractItemModel>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -120,6 +121,11 @@ public:
                                     bool* noStartEvents = nullptr) const;
     void updateEventMasks();
     QSet<QString> getIconList(const QModelIndex& index) const;
+    // The stored call and e-mail lists are read afresh at every question
+    // about a row, except while held: loading a camera's plan asks about
+    // each of its ranges several times within one call, in which nothing
+    // can change them, and reads them once.
+    void holdStoredLists(bool hold);
     // The row's range and settings; null outside 1..n.
     const TqCalendarConfig* config(int row) const;
 
@@ -146,11 +152,14 @@ private:
     bool windowsAllowed() const;
     bool eventTrigger(const QModelIndex& index) const;
     QColor background(const TqCalendarConfig& row, bool notComplement) const;
+    QStringList storedList(const char* key) const;
 
     QList<TqCalendarConfig*> m_rows;
     QMap<QString, TqCalendarConfig> m_pending;
     SessionMap* m_sessions;
     NodeID m_currentNode;
+    bool m_holdStoredLists = false;
+    mutable QHash<QByteArray, QStringList> m_heldLists;
 };
 
 } // namespace tq

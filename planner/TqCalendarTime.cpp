@@ -10,16 +10,30 @@
 namespace tq {
 
 namespace {
-const QDate kCarrierDate(1971, 1, 1);
+
+// Every local date and time made from its parts asks the system's time zone,
+// which reads the zone's file again: the plan's times (hundreds of copies for
+// a sheet of fifty ranges) are copied as they are, not made afresh.
+const QDateTime& carrier()
+{
+    static const QDateTime time(QDate(1971, 1, 1), QTime(), Qt::LocalTime);
+    return time;
 }
 
-TqCalendarTime::TqCalendarTime(int type) : QDateTime(kCarrierDate, QTime(), Qt::LocalTime), timeType(type), weekday(0)
+QDateTime localCopy(const QDateTime& other)
+{
+    return other.timeSpec() == Qt::LocalTime ? other : QDateTime(other.date(), other.time(), Qt::LocalTime);
+}
+
+} // namespace
+
+TqCalendarTime::TqCalendarTime(int type) : QDateTime(carrier()), timeType(type), weekday(0)
 {
     registerCalendarTimeMetaType();
 }
 
 TqCalendarTime::TqCalendarTime(const TqCalendarTime& other)
-    : QDateTime(other.date(), other.time(), Qt::LocalTime), timeType(other.timeType), weekday(other.weekday)
+    : QDateTime(localCopy(other)), timeType(other.timeType), weekday(other.weekday)
 {
 }
 
@@ -28,8 +42,7 @@ TqCalendarTime& TqCalendarTime::operator=(const TqCalendarTime& other)
     if (this != &other) {
         weekday = other.weekday;
         timeType = other.timeType;
-        setDate(other.date());
-        setTime(other.time());
+        QDateTime::operator=(localCopy(other));
     }
     return *this;
 }

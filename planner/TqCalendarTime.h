@@ -37,7 +37,8 @@ public:
     quint16 weekday;
 };
 
-// The long names of the weekdays, Monday first, in the system locale.
+// The long names of the weekdays, Monday first, in the default locale (the
+// language the user chose).
 QStringList weekdayLongNames();
 
 // The hours-and-minutes format of the locale's short time format (hour

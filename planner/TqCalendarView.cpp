@@ -491,6 +491,11 @@ void TqCalendarView::clearDateTimeControls()
 
 void TqCalendarView::resetTimeLimits()
 {
+    // Every item activated on opening comes here; a range set anew makes
+    // local times, each of which reads the system's time-zone file.
+    if (m_form->timeEditFrom->minimumTime() == kMidnight && m_form->timeEditFrom->maximumTime() == kEndOfDay
+        && m_form->timeEditTo->minimumTime() == kMidnight && m_form->timeEditTo->maximumTime() == kEndOfDay)
+        return;
     blockControlSignals(true);
     m_form->timeEditFrom->setTimeRange(kMidnight, kEndOfDay);
     m_form->timeEditTo->setTimeRange(kMidnight, kEndOfDay);

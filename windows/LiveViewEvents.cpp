@@ -114,19 +114,30 @@ void LiveViewEvents::restoreNotifications()
 
 void LiveViewEvents::openListenerOn(int port)
 {
-    if (!m_shell.openHTTPServer(port))
-        m_listenerWarning.start();
+    if (m_shell.openHTTPServer(port))
+        return;
+    m_listenerError = m_shell.httpServerError();
+    m_listenerWarning.start();
 }
 
+// The box names the cause the system gave: a port that another program
+// holds is no matter of the firewall.
 void LiveViewEvents::tcpServerError()
 {
+    const QString cause =
+        m_listenerError == QAbstractSocket::AddressInUseError
+            ? QCoreApplication::translate("OrvaneWindow",
+                                          "Another program on this computer uses this port already (the system "
+                                          "reports: address already in use). Quit that program, for example a second "
+                                          "Orvane, and start Orvane again.")
+            : QCoreApplication::translate("OrvaneWindow", "Please check your firewall settings.");
     tq::ApplSettings settings;
     tq::AskOnceDialog::askAgain(
         m_shell.windowWidget(), QCoreApplication::translate("OrvaneWindow", "TCP Server Error"),
         QCoreApplication::translate("OrvaneWindow",
                                     "Orvane could not open port %1 on this computer to accept calls from your cameras!")
             .arg(notificationPort()),
-        QCoreApplication::translate("OrvaneWindow", "Please check your firewall settings."), settings,
+        cause, settings,
         QString::fromLatin1(tq::kTCPServerError),
         QMessageBox::Ok, QMessageBox::Question);
 }

@@ -4,6 +4,7 @@
 #include "devicedriverkit/SBellAddressee.h"
 #include "tqcodec/TqPEGTime.h"
 
+#include <QAbstractSocket>
 #include <QMap>
 #include <QPointer>
 #include <QTimer>
@@ -104,6 +105,8 @@ private:
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
     QTimer m_listenerWarning;
+    // Why the listener could not be opened, for the warning.
+    QAbstractSocket::SocketError m_listenerError = QAbstractSocket::UnknownSocketError;
     // The store's changes followed for the Alarm List (one connection).
     QMetaObject::Connection m_storeChanges;
     // The windows delete themselves when closed and are forgotten through

@@ -43,7 +43,7 @@ const SApplMenu kMenus[] = {
     SApplMenu(0, 0, { 17, 1, 89, 99, 21, 1, 27, 28, 29, 30, 1, 134, 24, 1, 26 }),
     SApplMenu(1, 0, { 31, 32, 33, 34, 1, 35 }),
     SApplMenu(3, 0, { 84, 76, 85, 87, 75, 1, 52, 1, 88, 64, 65, 1, 63 }),
-    SApplMenu(4, 0, { 39, 40, 113, 114, 122, 1, 86, 78, 77, 1, 80, 81, 1, 90, 91, 92, 100, 1, 101, 102, 1, 97, 98, 1 }),
+    SApplMenu(4, 0, { 39, 40, 213, 113, 114, 122, 1, 86, 78, 77, 1, 80, 81, 1, 90, 91, 92, 100, 1, 101, 102, 1, 97, 98, 1 }),
     SApplMenu(5, 0, { 106, 107, 1, 108, 109, 1, 110, 111, 1, 112 }),
     SApplMenu(6, 0, { 209, 117, 118, 1, 115, 116, 1, 120 }),
     SApplMenu(7, 0, { 1, 47, 73, 1, 121, 79 }),
@@ -395,7 +395,7 @@ const QList<BaselineRow>& baselineRows()
 {
     static const QList<BaselineRow> rows = {
         { { 21, 23, 27, 39, 47, 63, 73, 89, 108, 109, 127, 65, 66, 67 }, [](const Terms&) { return true; } },
-        { { 28, 29, 30, 80 }, [](const Terms& t) { return t.d || t.m || t.o; } },
+        { { 28, 29, 30, 80, 213 }, [](const Terms& t) { return t.d || t.m || t.o; } },
         { { 134 }, [](const Terms& t) { return (t.d || t.m || t.o) && t.eventStore; } },
         { { 40 }, [](const Terms& t) { return t.d || t.m; } },
         { { 75 }, [](const Terms& t) { return t.d || t.o; } },

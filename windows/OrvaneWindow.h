@@ -415,6 +415,7 @@ public:
     void acknowledgeNode(const tq::NodeID& id, tq::AlarmEvent::AckStatus status) override;
     void showBusyBackgroundError(const tq::NodeID& id) override;
     bool openHTTPServer(int port) override;
+    QAbstractSocket::SocketError httpServerError() const override;
     bool startAlarmSound(const QString& path) override;
     void stopAlarmSound() override;
     QMap<tq::NodeID, boost::shared_ptr<tq::INodeConfigSession>> nodeConfigSessions() const override;

@@ -105,6 +105,11 @@ bool OrvaneWindow::openHTTPServer(int port)
     return TqLayoutWindow::openHTTPServer(port);
 }
 
+QAbstractSocket::SocketError OrvaneWindow::httpServerError() const
+{
+    return TqLayoutWindow::httpServerError();
+}
+
 QMap<tq::NodeID, boost::shared_ptr<tq::INodeConfigSession>> OrvaneWindow::nodeConfigSessions() const
 {
     return configSessions();

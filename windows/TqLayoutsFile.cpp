@@ -6,11 +6,9 @@
 #include "LogStream.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QDomImplementation>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 
 namespace {
@@ -23,6 +21,7 @@ bool preRead(const QByteArray& data, QString* message, int* line, int* column)
     QXmlStreamReader reader(data);
     int depth = 0;
     int elements = 0;
+    int attributes = 0;
     QString problem;
     while (!reader.atEnd() && problem.isEmpty()) {
         switch (reader.readNext()) {
@@ -31,6 +30,8 @@ bool preRead(const QByteArray& data, QString* message, int* line, int* column)
                 problem = QStringLiteral("elements nested deeper than %1").arg(TqLayoutsFile::kMaxDepth);
             else if (++elements > TqLayoutsFile::kMaxElements)
                 problem = QStringLiteral("more than %1 elements").arg(TqLayoutsFile::kMaxElements);
+            else if ((attributes += reader.attributes().size()) > TqLayoutsFile::kMaxAttributes)
+                problem = QStringLiteral("more than %1 attributes").arg(TqLayoutsFile::kMaxAttributes);
             break;
         case QXmlStreamReader::EndElement:
             --depth;
@@ -72,15 +73,22 @@ TqLayoutsFile::ReadStatus TqLayoutsFile::read(const QString& path, QDomDocument&
     const QFileInfo info(path);
     if (!info.exists())
         return eMissing;
-    if (!info.isFile() || info.size() > kMaxFileSize)
+    const QString tooLarge = QStringLiteral("the file is larger than %1 bytes").arg(kMaxFileSize);
+    if (!info.isFile() || info.size() > kMaxFileSize) {
+        if (message && info.isFile())
+            *message = tooLarge;
         return eNotOpened;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return eNotOpened;
     const QByteArray data = file.read(kMaxFileSize + 1);
     file.close();
-    if (data.size() > kMaxFileSize)
+    if (data.size() > kMaxFileSize) {
+        if (message)
+            *message = tooLarge;
         return eNotOpened;
+    }
     if (data.isEmpty() && !parseEmpty)
         return eEmpty;
 
@@ -123,29 +131,5 @@ QList<QDomElement> TqLayoutsFile::windowsToOpen(const QDomDocument& document)
 
 bool TqLayoutsFile::write(const QString& path, const QDomDocument& document, QString* error)
 {
-    const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath())) {
-        if (error)
-            *error = QStringLiteral("cannot create the folder %1").arg(info.absolutePath());
-        return false;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    const QByteArray text = document.toByteArray(1);
-    if (file.write(text) != text.size()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return tq::FileUtils::writePrivately(path, document.toByteArray(1), error);
 }

@@ -11,22 +11,28 @@
 // Reading never changes the file. Writing replaces the file as a whole and
 // atomically (a temporary file beside it is renamed over it only when all
 // of it was written), so that a crash or a full disk leaves the old file in
-// place.
+// place; the file is its owner's alone (0600).
 class TqLayoutsFile
 {
 public:
     static const char kDocumentType[];
     static const char kRootTag[];
     static const char kLayoutsTag[];
-    // A file larger than this is not read (taken as unreadable).
-    static const qint64 kMaxFileSize = 64 * 1024 * 1024;
-    // The deepest nesting of elements and the most elements read: a file
-    // the program writes nests about six deep and holds a few thousand
-    // elements. Deeper nesting would exhaust the stack of the DOM parser,
-    // which descends recursively; a file beyond either bound is refused
-    // as a parse error before the DOM parser sees it.
+    // A file larger than this is not read (taken as unreadable). A file the
+    // program writes is some hundred kilobytes at most: its windows, their
+    // layouts and the elements of each (tq::LayoutViewer bounds them).
+    static const qint64 kMaxFileSize = 2 * 1024 * 1024;
+    // The deepest nesting of elements and the most elements and attributes
+    // read: a file the program writes nests about six deep and holds a few
+    // thousand elements of some ten attributes each. Deeper nesting would
+    // exhaust the stack of the DOM parser, which descends recursively, and
+    // the DOM parser spends some ten microseconds and a kilobyte on each
+    // element or attribute, so that more would stall the start for seconds;
+    // a file beyond any bound is refused as a parse error before the DOM
+    // parser sees it.
     static constexpr int kMaxDepth = 64;
-    static constexpr int kMaxElements = 1000000;
+    static constexpr int kMaxElements = 8192;
+    static constexpr int kMaxAttributes = 65536;
     // The most windows opened from the file at start: more than a user
     // arranges by hand on a few screens, few enough to open in about a
     // second. Entries past it stay in the file.
@@ -50,8 +56,9 @@ public:
     // file is handed to the parser as well (and so becomes a parse error);
     // without it an empty file gives eEmpty. On a parse error the parser's
     // message, line and column are given back; a file nesting deeper than
-    // kMaxDepth or holding more than kMaxElements elements is a parse error
-    // at the element past the bound.
+    // kMaxDepth or holding more than kMaxElements elements or kMaxAttributes
+    // attributes is a parse error at the element past the bound. A file
+    // larger than kMaxFileSize is not opened (the reason in *message).
     static ReadStatus read(const QString& path, QDomDocument& document, bool parseEmpty, QString* message,
                            int* line, int* column);
 

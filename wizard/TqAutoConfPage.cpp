@@ -44,6 +44,7 @@ TqAutoConfPage::TqAutoConfPage(TqWizardData* data, const tq::NodeViewPtr& usedNo
     , m_masterCombo(new QComboBox(m_choice))
     , m_preview(new tq::NodeWidget(m_choice, Qt::WindowFlags(), tq::NodeWidget::eViewLive, kPreviewColor))
     , m_startButton(new QPushButton(tr("Start Door Station Configuration"), this))
+    , m_result(new QLabel(this))
     , m_complete(false)
     , m_readFailed(false)
     , m_manager(new tq::ConfigurationManager(this))
@@ -56,6 +57,10 @@ TqAutoConfPage::TqAutoConfPage(TqWizardData* data, const tq::NodeViewPtr& usedNo
     m_preview->setMinimumSize(kPreviewSize);
     m_preview->setMaximumSize(kPreviewSize);
     m_startButton->setObjectName(QStringLiteral("startButton"));
+    m_result->setObjectName(QStringLiteral("resultLabel"));
+    m_result->setWordWrap(true);
+    m_result->setTextFormat(Qt::RichText);
+    m_result->hide();
 
     auto* first = new QLabel(tr("Please select your <b>Master Camera</b>:<br>- Your master camera will execute the "
                                 "automatic configuration.<br>- You should select e.g. the camera next to your main "
@@ -82,6 +87,8 @@ TqAutoConfPage::TqAutoConfPage(TqWizardData* data, const tq::NodeViewPtr& usedNo
     layout->addWidget(second);
     layout->addSpacing(12);
     layout->addLayout(centred(m_startButton));
+    layout->addSpacing(12);
+    layout->addWidget(m_result);
     layout->addStretch();
 
     connect(m_masterCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &TqAutoConfPage::showPreview);
@@ -151,6 +158,7 @@ void TqAutoConfPage::startAutoConf()
     settings.setValue(QLatin1String(tq::kMasterCamera), master);
     settings.endGroup();
     m_startButton->setEnabled(false);
+    m_result->hide();
     disconnect(m_manager, nullptr, this, nullptr);
     connect(m_manager, &tq::ConfigurationManager::autoConfigurationDone, this, &TqAutoConfPage::autoConfigurationDone);
     connect(m_manager, &tq::ConfigurationManager::userCancelled, this, &TqAutoConfPage::autoConfigurationCancelled);
@@ -165,11 +173,15 @@ void TqAutoConfPage::autoConfigurationDone(const tq::NodeID& camera, bool ok)
     m_startButton->setEnabled(true);
     m_startButton->setText(tr("Restart Automatic Configuration"));
     if (!ok) {
+        showResult(tr("The automatic configuration by the master camera <b>%1</b> has failed. Please check your "
+                      "network configuration and start it again.")
+                       .arg(tq::CoreManager::nodeName(camera).toHtmlEscaped()));
         TqMessageBox::critical(this, tr("The automatic configuration of the selected devices failed!<br>Please "
                                         "check your network configuration and try again."));
         emit completeChanged();
         return;
     }
+    showResult(succeededText(camera));
     const TqWizardData* data = wizardData();
     if (data->setupIndex < 0 || data->setupIndex >= data->setupNodes.size())
         return;
@@ -191,6 +203,33 @@ void TqAutoConfPage::autoConfigurationCancelled()
 {
     m_startButton->setEnabled(true);
     m_startButton->setText(tr("Restart Automatic Configuration"));
+    showResult(tr("The automatic configuration was cancelled before it finished."));
+}
+
+void TqAutoConfPage::showResult(const QString& text)
+{
+    m_result->setText(text);
+    m_result->show();
+}
+
+// The master configures itself, the remote stations it finds in the local
+// network and the other door stations it was given.
+QString TqAutoConfPage::succeededText(const tq::NodeID& master) const
+{
+    QStringList doorStations;
+    for (const tq::NodeID& camera : tq::CoreManager::doorstationNodes(m_candidates)) {
+        const QString name = QStringLiteral("<b>%1</b>").arg(tq::CoreManager::nodeName(camera).toHtmlEscaped());
+        if (camera != master && !doorStations.contains(name))
+            doorStations.append(name);
+    }
+    const QString name = tq::CoreManager::nodeName(master).toHtmlEscaped();
+    if (doorStations.isEmpty())
+        return tr("The automatic configuration has succeeded: the master camera <b>%1</b> has configured itself and "
+                  "the remote stations (e.g. IP phones) of your local network.")
+            .arg(name);
+    return tr("The automatic configuration has succeeded: the master camera <b>%1</b> has configured itself, the "
+              "remote stations (e.g. IP phones) of your local network and these door stations: %2.")
+        .arg(name, doorStations.join(QStringLiteral(", ")));
 }
 
 void TqAutoConfPage::askKeypadTraining(const tq::NodeID& camera)
@@ -319,6 +358,9 @@ void TqAutoConfPage::readAnswered(const tq::NodeID& camera, bool ok)
         return;
     }
     m_manager->hideProgressDialog();
+    showResult(tr("The automatic configuration has run, but the configuration of the door station <b>%1</b> could "
+                  "not be read. Please start the automatic configuration again.")
+                   .arg(tq::CoreManager::nodeName(camera).toHtmlEscaped()));
     TqMessageBox::critical(this, tr("The configuration of the door station <b>%1</b> could not be read!<br>Please "
                                     "check your network configuration and start the automatic configuration again.")
                                      .arg(tq::CoreManager::nodeName(camera).toHtmlEscaped()));

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 
 namespace tq {
@@ -22,7 +23,8 @@ class NodeWidget;
 // asks the user to train the current door station's Keypad or Chimlet
 // module, and reads that door station again; Next is enabled once that
 // read has come in. A failed configuration or read is told and may be
-// started again.
+// started again. Below the start button the page says what the last run
+// configured and whether it worked.
 class TqAutoConfPage : public TqWizardPage
 {
     Q_OBJECT
@@ -59,6 +61,8 @@ private:
     void readCurrentDoorStation();
     void readAnswered(const tq::NodeID& camera, bool ok);
     QStringList usedNodes() const;
+    void showResult(const QString& text);
+    QString succeededText(const tq::NodeID& master) const;
 
     tq::NodeViewPtr m_usedNodes;
     tq::NodeID m_master;
@@ -67,6 +71,8 @@ private:
     QComboBox* m_masterCombo;
     tq::NodeWidget* m_preview;
     QPushButton* m_startButton;
+    // What the last run configured and whether it worked.
+    QLabel* m_result;
     bool m_complete;
     // The door station read after the configuration; empty when no read
     // runs.

@@ -37,6 +37,23 @@ constexpr int kBusyMs = 15000;
 const char kStepPTZActivated[] = SIGNAL(stepPTZActivated(const tq::NodeID, bool));
 const char kZoomOutNode[] = SLOT(zoomOutNode(tq::NodeID, bool));
 
+// A menu button at least as wide as the widest text it can show: a choice
+// then changes neither its width nor the place of the lens column beside
+// it, which would otherwise move under the pointer. Measured as shown (a
+// default button of a dialog is wider than before it is placed).
+void keepWidestText(QPushButton* button, const QStringList& texts)
+{
+    button->ensurePolished();
+    const QString shown = button->text();
+    int widest = 0;
+    for (const QString& text : texts) {
+        button->setText(text);
+        widest = qMax(widest, button->sizeHint().width());
+    }
+    button->setText(shown);
+    button->setMinimumWidth(widest);
+}
+
 } // namespace
 
 TqInstallationPage::TqInstallationPage(TqWizardData* data, QWidget* parent)
@@ -245,6 +262,10 @@ void TqInstallationPage::nodeRetrieved(const tq::NodeID& camera)
 
 void TqInstallationPage::fillDisplayModeMenus(const tq::NodeID& camera)
 {
+    const QStringList mountings{ tr("<Mounting type>"), mountingName(kMountingWall), mountingName(kMountingCeiling),
+                                 mountingName(kMountingFloor) };
+    for (QPushButton* button : qAsConst(m_mountingButtons))
+        keepWidestText(button, mountings);
     const boost::shared_ptr<tq::INodeConfigSession> session = configSessions().value(camera);
     if (!session)
         return;
@@ -273,15 +294,18 @@ void TqInstallationPage::fillDisplayModeMenus(const tq::NodeID& camera)
         QMenu* menu = m_displayModeMenus.at(lens.element);
         menu->clear();
         const QString selected = modes->value().hasValidSelection() ? modes->value().getSelectedValue() : QString();
+        QStringList names;
         for (const QString& mode : modes->value().options()) {
             if (!offered(mode))
                 continue;
             QAction* action = menu->addAction(tq::displayModeName(mode));
             action->setData(mode);
             tq::connect(action, SIGNAL(triggered()), this, lens.slot);
+            names << action->text();
             if (mode == selected)
                 m_displayModeButtons.at(lens.element)->setText(tq::displayModeName(mode));
         }
+        keepWidestText(m_displayModeButtons.at(lens.element), names);
     }
 }
 

@@ -19,8 +19,9 @@ public:
     ~ApplSettings() override;
 
     // Clears what a kill or power loss in an earlier run may have left
-    // beside the application settings and the given settings files (the
-    // device store): empty lock files no living process holds
+    // beside the application settings and the given files (the device
+    // store, the layouts file, the simulated cameras' state files; any file
+    // saved by replacing it): empty lock files no living process holds
     // (tq::Settings::removeStaleEmptyLock) and the temporary files of
     // unfinished saves (tq::Settings::removeInterruptedSaves). Call it at
     // start, before the first settings access.

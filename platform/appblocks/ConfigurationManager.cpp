@@ -1,6 +1,7 @@
 #include "appblocks/ConfigurationManager.h"
 
 #include "LogQt.h"
+#include "appblocks/PatchValue.h"
 #include "LogStream.h"
 #include "devicedriverkit/BellConfigurationText.h"
 #include "devicedriverkit/CameraRequestLog.h"
@@ -25,9 +26,10 @@ namespace tq {
 
 namespace {
 
+// A line end or other control character would add lines to the patch.
 bool hasLineBreak(const QString& text)
 {
-    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+    return PatchValue::refusedAt(text) >= 0;
 }
 
 bool ruleHasLineBreak(const SBellRule& rule)

@@ -267,9 +267,14 @@ public:
     bool continuousPTZEnabled() const;
     bool nodeIOEnabled() const;
     bool canStepPTZ() const;
-    // Panned, tilted or zoomed away from the full picture (lens -1: any).
-    bool pannedTiltedOrZoomed(int lens = -1) const;
-    // Out: the full picture, remembering the view; in: back to it.
+    // Panned, tilted or zoomed away from the full picture: the soft view,
+    // or on a picture of a two-lens camera the camera's own view of a lens
+    // (each lens is pointed on its own, tq::IStepPTZControlSession's
+    // sub-windows). subWindow: the picture's sub-window (getTOEParameters,
+    // getSubWindowId); -1 any of them.
+    bool pannedTiltedOrZoomed(int subWindow = -1) const;
+    // Out: the full picture (the soft view and the lenses shown),
+    // remembering the view; in: back to it.
     void toggleZoom(bool zoomIn, int speed);
     void softZoomOff(bool notify);
     void softZoomMin();
@@ -539,6 +544,10 @@ private:
     void paintPicture(QPainter& painter) const;
     void paintCaption(QPainter& painter) const;
     void setZoom(float factor, float pan, float tilt, bool notify);
+    // The lens a sub-window of the picture shows, when the camera points
+    // its lenses one by one; -1 otherwise.
+    int lensOfSubWindow(int subWindow) const;
+    bool lensPointedAway(int lens) const;
     bool goToView(int preset);
     void runAutoMove(unsigned int state, int speed, const QList<int>& views);
     void autoMoveStep();
@@ -646,6 +655,16 @@ private:
     float m_savedZoom;
     float m_savedPan;
     float m_savedTilt;
+    // The lenses the zoom-out brought back to their full view, with their
+    // views before (lens, pan, tilt, zoom).
+    struct SavedLensView
+    {
+        int lens;
+        double pan;
+        double tilt;
+        double zoom;
+    };
+    QList<SavedLensView> m_savedLensViews;
     QMap<int, QList<float>> m_presets;
     unsigned int m_autoMove;
     int m_autoMoveCall = 0;

@@ -4,6 +4,7 @@
 #include "appblocks/NodeAlarmFlash.h"
 #include "LogQt.h"
 #include "devicedriverkit/PlaybackSource.h"
+#include "devicedriverkit/StepPTZSession.h"
 #include "devicedriverkit/Properties.h"
 #include "guidevices/QJoyStickAxisMotionEvent.h"
 #include "os/Clock.h"
@@ -106,9 +107,34 @@ bool NodeWidget::canStepPTZ() const
     return m_stepPTZ && !m_id.isEmpty();
 }
 
-bool NodeWidget::pannedTiltedOrZoomed(int) const
+bool NodeWidget::pannedTiltedOrZoomed(int subWindow) const
 {
-    return m_zoom > 1.0f || m_pan != 0 || m_tilt != 0;
+    if (m_zoom > 1.0f || m_pan != 0 || m_tilt != 0)
+        return true;
+    if (subWindow >= 0)
+        return lensPointedAway(lensOfSubWindow(subWindow));
+    for (const int window : { 0, 1 }) {
+        if (lensPointedAway(lensOfSubWindow(window)))
+            return true;
+    }
+    return false;
+}
+
+int NodeWidget::lensOfSubWindow(int subWindow) const
+{
+    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_id);
+    if (!config || !config->lensPTZOwn())
+        return -1;
+    // Both lenses: sub-window i shows lens i; one lens: its own.
+    if (getCamera() != eCameraBoth)
+        return subWindow == 0 ? getActiveEye() : -1;
+    return (subWindow == 0 || subWindow == 1) ? subWindow : -1;
+}
+
+bool NodeWidget::lensPointedAway(int lens) const
+{
+    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_id);
+    return config && (lens == 0 || lens == 1) && !config->lensPTZ[lens].full();
 }
 
 int NodeWidget::zoomValue() const
@@ -152,10 +178,28 @@ void NodeWidget::toggleZoom(bool zoomIn, int speed)
         m_savedZoom = m_zoom;
         m_savedPan = m_pan;
         m_savedTilt = m_tilt;
-        setZoom(1.0f, 0, 0, true);
+        // The lenses shown come back to their full view through the camera.
+        m_savedLensViews.clear();
+        const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_id);
+        StepPTZSession camera(m_id);
+        for (const int window : { 0, 1 }) {
+            const int lens = lensOfSubWindow(window);
+            if (!lensPointedAway(lens))
+                continue;
+            const sim::SimImageLook::LensView view = config->lensPTZ[lens];
+            if (camera.fullView(lens))
+                m_savedLensViews.append({ lens, view.pan, view.tilt, view.zoom });
+        }
+        setZoom(1.0f, 0, 0, false);
+        announceZoom();
     } else if (m_viewSaved) {
         m_viewSaved = false;
-        setZoom(m_savedZoom, m_savedPan, m_savedTilt, true);
+        StepPTZSession camera(m_id);
+        for (const SavedLensView& view : m_savedLensViews)
+            camera.gotoSubWindowPTZ(view.lens, view.pan, view.tilt, view.zoom);
+        m_savedLensViews.clear();
+        setZoom(m_savedZoom, m_savedPan, m_savedTilt, false);
+        announceZoom();
     }
 }
 

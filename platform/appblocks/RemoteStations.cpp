@@ -27,8 +27,10 @@ bool readStation(QSettings& settings, SRemoteStation* station)
     read.id = id.toString().toLong(&ok);
     read.name = settings.value(QLatin1String(kRemoteStationName)).toString();
     read.type = settings.value(QLatin1String(kRemoteStationType)).toString();
-    read.address = settings.value(QLatin1String(kRemoteStationAddress)).toString();
-    read.sipAccount = settings.value(QLatin1String(kRemoteStationAccount)).toString();
+    // An older file may hold an address or account with its password: the
+    // password is not taken, and the next save leaves it out.
+    read.address = SipAccount::withoutPassword(settings.value(QLatin1String(kRemoteStationAddress)).toString());
+    read.sipAccount = SipAccount::withoutPassword(settings.value(QLatin1String(kRemoteStationAccount)).toString());
     read.flag = settings.value(QLatin1String(kRemoteStationFlag), false).toBool();
     read.last = settings.value(QLatin1String(kRemoteStationLast)).toString();
     if (!ok || !read.isValid())
@@ -77,7 +79,7 @@ void RemoteStations::saveRemoteStations(QSettings& settings, const QString& key,
         settings.setValue(QLatin1String(kRemoteStationId), qlonglong(station.id));
         settings.setValue(QLatin1String(kRemoteStationName), station.name);
         settings.setValue(QLatin1String(kRemoteStationType), station.type);
-        settings.setValue(QLatin1String(kRemoteStationAddress), station.address);
+        settings.setValue(QLatin1String(kRemoteStationAddress), SipAccount::withoutPassword(station.address));
         settings.setValue(QLatin1String(kRemoteStationAccount), SipAccount::withoutPassword(station.sipAccount));
         settings.setValue(QLatin1String(kRemoteStationFlag), station.flag);
         settings.setValue(QLatin1String(kRemoteStationLast), station.last);

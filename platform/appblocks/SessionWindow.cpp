@@ -50,6 +50,7 @@ bool parseBool(const QString& text, bool* value)
 SessionWindow::SessionWindow(QWidget* parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
     , m_listener(nullptr)
+    , m_httpServerError(QAbstractSocket::UnknownSocketError)
 {
     openNodeObserver();
 }
@@ -95,17 +96,25 @@ void SessionWindow::closeNodeObserver()
 
 bool SessionWindow::openHTTPServer(int port)
 {
+    m_httpServerError = QAbstractSocket::UnknownSocketError;
     if (port < 0 || port > 65535 || !m_listener) {
         TQ_LOG(2) << L"SessionWindow::openHTTPServer - no such port: " << port;
         return false;
     }
-    if (!m_listener->listen(quint16(port)))
+    if (!m_listener->listen(quint16(port))) {
+        m_httpServerError = m_listener->listenError();
         return false;
+    }
     for (auto it = m_records.cbegin(); it != m_records.cend(); ++it) {
         if (it->observed)
             tellCamera(it.key());
     }
     return true;
+}
+
+QAbstractSocket::SocketError SessionWindow::httpServerError() const
+{
+    return m_httpServerError;
 }
 
 void SessionWindow::closeHTTPServer()

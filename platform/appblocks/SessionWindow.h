@@ -9,6 +9,7 @@
 #include "devicedriverkit/PropertyID.h"
 #include "guidevices/JoyStickAdapter.h"
 
+#include <QAbstractSocket>
 #include <QByteArray>
 #include <QHash>
 #include <QMainWindow>
@@ -77,6 +78,10 @@ public:
     // port). Harmless when it listens there already; false when the port
     // cannot be bound (or lies outside 0 .. 65535).
     virtual bool openHTTPServer(int port);
+    // Why the last openHTTPServer failed as the system reported it
+    // (AddressInUseError: another program holds the port); UnknownSocketError
+    // after one that succeeded or for a port outside the range.
+    QAbstractSocket::SocketError httpServerError() const;
     void closeHTTPServer();
     bool isHTTPServerOpen() const;
     quint16 httpServerPort() const;
@@ -199,6 +204,7 @@ private:
 
     QHash<NodeID, NodeRecord> m_records;
     SessionWindowListener* m_listener;
+    QAbstractSocket::SocketError m_httpServerError;
 };
 
 } // namespace tq

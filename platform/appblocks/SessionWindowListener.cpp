@@ -64,6 +64,7 @@ QHostAddress peerOf(QTcpSocket* socket)
 
 SessionWindowListener::SessionWindowListener(QObject* parent)
     : QObject(parent)
+    , m_listenError(QAbstractSocket::UnknownSocketError)
     , m_timeoutMs(kDefaultTimeoutMs)
     , m_identifyMs(kIdentifyTimeoutMs)
     , m_accepted(0)
@@ -86,6 +87,7 @@ SessionWindowListener::~SessionWindowListener()
 
 bool SessionWindowListener::listen(quint16 port)
 {
+    m_listenError = QAbstractSocket::UnknownSocketError;
     if (m_server && m_server->isListening() && (port == 0 || m_server->serverPort() == port))
         return true;
     QTcpServer* server = new QTcpServer(this);
@@ -93,6 +95,7 @@ bool SessionWindowListener::listen(quint16 port)
     if (!server->listen(QHostAddress(QHostAddress::LocalHost), port)) {
         TQ_LOG(2) << L"SessionWindowListener::listen - port " << int(port)
                   << L" cannot be opened: " << server->errorString();
+        m_listenError = server->serverError();
         delete server;
         return false;
     }
@@ -124,6 +127,11 @@ void SessionWindowListener::close()
     }
     logEvictions();
     m_evictionLog->stop();
+}
+
+QAbstractSocket::SocketError SessionWindowListener::listenError() const
+{
+    return m_listenError;
 }
 
 bool SessionWindowListener::isListening() const

@@ -2,6 +2,7 @@
 
 #include "TqTypes.h"
 
+#include <QAbstractSocket>
 #include <QByteArray>
 #include <QHash>
 #include <QHostAddress>
@@ -80,6 +81,10 @@ public:
     // harmless and true. A port that cannot be bound gives false and
     // leaves a listener on another port as it was.
     bool listen(quint16 port);
+    // Why the last listen() failed, as the system reported it
+    // (AddressInUseError: another program holds the port);
+    // UnknownSocketError after a listen() that succeeded.
+    QAbstractSocket::SocketError listenError() const;
     void close();
     bool isListening() const;
     quint16 port() const;
@@ -175,6 +180,7 @@ private:
     void forget(QTcpSocket* socket);
 
     QPointer<QTcpServer> m_server;
+    QAbstractSocket::SocketError m_listenError;
     QHash<NodeID, QByteArray> m_tokens;
     QHash<NodeID, QHostAddress> m_cameraAddresses;
     QSet<QHostAddress> m_cameraPeers; // the addresses of m_cameraAddresses

@@ -103,8 +103,18 @@ void unescape(const char* bytes, int size, char** out)
 
 bool JsonText::read(const QByteArray& text, QJsonDocument* document, QString* problem)
 {
-    if (repeatsAKey(text)) {
+    return read(text, document, problem, -1);
+}
+
+bool JsonText::read(const QByteArray& text, QJsonDocument* document, QString* problem, qint64 maxValues)
+{
+    qint64 values = 0;
+    if (scan(text, &values)) {
         *problem = QStringLiteral("an object names a key twice");
+        return false;
+    }
+    if (maxValues >= 0 && values > maxValues) {
+        *problem = QStringLiteral("more than %1 values").arg(maxValues);
         return false;
     }
     QJsonParseError error;
@@ -118,6 +128,15 @@ bool JsonText::read(const QByteArray& text, QJsonDocument* document, QString* pr
 
 bool JsonText::repeatsAKey(const QByteArray& text)
 {
+    qint64 values = 0;
+    return scan(text, &values);
+}
+
+bool JsonText::scan(const QByteArray& text, qint64* values)
+{
+    // A non-empty object or list of n members holds n - 1 commas: the
+    // commas and the openings count every value but the outermost.
+    *values = text.isEmpty() ? 0 : 1;
     // The open objects and lists, innermost last, and the keys of the open
     // objects, those of the innermost last. An object's keys are compared
     // when it closes: sorted, two the same lie side by side.
@@ -172,6 +191,7 @@ bool JsonText::repeatsAKey(const QByteArray& text)
         }
         case '{':
         case '[':
+            ++*values;
             levels.push_back(Level{ bytes[i] == '{', bytes[i] == '{', keys.size() });
             break;
         case '}':
@@ -180,6 +200,7 @@ bool JsonText::repeatsAKey(const QByteArray& text)
                 return true;
             break;
         case ',':
+            ++*values;
             if (!levels.empty() && levels.back().object)
                 levels.back().expectsKey = true;
             break;

@@ -19,12 +19,22 @@ public:
     // The document of the text; false, with the reason in *problem, for text
     // that is not JSON or in which an object names a key twice.
     static bool read(const QByteArray& text, QJsonDocument* document, QString* problem);
+    // The same for a file whose size alone does not bound its cost: Qt's
+    // reader spends time and memory per value (some microseconds and a
+    // hundred bytes and more each), so text of more than maxValues values
+    // (objects, lists, numbers, texts, ...) is refused before it reads it.
+    static bool read(const QByteArray& text, QJsonDocument* document, QString* problem, qint64 maxValues);
 
     // True when an object of the text names a key twice. One pass over the
     // bytes, each object's keys sorted once when it closes, no copy of a key
     // without escapes; text that is not JSON gives an answer of no meaning
     // (Qt's reader refuses it anyway).
     static bool repeatsAKey(const QByteArray& text);
+
+private:
+    // repeatsAKey, and the values of the text in *values: each counted once,
+    // an empty object or list twice.
+    static bool scan(const QByteArray& text, qint64* values);
 };
 
 } // namespace tq

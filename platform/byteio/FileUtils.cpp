@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace tq {
@@ -82,6 +84,31 @@ bool FileUtils::erase(const QString& path)
     if (info.isDir() && !info.isSymLink())
         return QDir(path).removeRecursively();
     return QFile::remove(path);
+}
+
+bool FileUtils::writePrivately(const QString& path, const QByteArray& bytes, QString* error, bool privateFolder)
+{
+    const QFileDevice::Permissions own = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QString folder = QFileInfo(path).absolutePath();
+    const bool made = !QFileInfo::exists(folder);
+    if (!QDir().mkpath(folder)
+        || ((made || privateFolder) && !QFile::setPermissions(folder, own | QFileDevice::ExeOwner))) {
+        if (error)
+            *error = QStringLiteral("cannot make the folder %1 its owner's").arg(QDir::toNativeSeparators(folder));
+        return false;
+    }
+    // A save another instance makes just now ends first (it may hold the
+    // lock a moment); a lock that stays is left to the next start.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    lock.tryLock(2000);
+    QSaveFile file(path);
+    // The temporary file is its owner's before anything is written into it;
+    // the rename keeps that.
+    const bool written = file.open(QIODevice::WriteOnly) && file.setPermissions(own)
+        && file.write(bytes) == bytes.size() && file.commit();
+    if (!written && error)
+        *error = file.errorString();
+    return written;
 }
 
 } // namespace tq

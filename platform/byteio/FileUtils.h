@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace tq {
@@ -36,6 +37,19 @@ public:
     // Removes a file or a folder with everything in it; true when nothing of
     // it is left afterwards (also when it did not exist).
     static bool erase(const QString& path);
+
+    // Writes the bytes as the whole content of the file for its owner alone
+    // (0600), atomically: a temporary file beside it ("<file>.XXXXXX", which
+    // a kill leaves behind for tq::Settings::removeInterruptedSaves) is
+    // renamed over it once all of it is written, so that a crash or a full
+    // disk leaves the old content. The file's lock ("<file>.lock", as a
+    // settings save holds it) is held meanwhile, so that the start of
+    // another instance keeps this temporary file. A folder made for it is
+    // its owner's alone (0700), as is a folder passed as privateFolder
+    // (one of the program's own, made or not). False, with the reason in
+    // *error, when any part fails.
+    static bool writePrivately(const QString& path, const QByteArray& bytes, QString* error,
+                               bool privateFolder = false);
 
 private:
     FileUtils() = delete;

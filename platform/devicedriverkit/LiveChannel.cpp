@@ -302,7 +302,7 @@ bool LiveChannel::FormatInputs::operator==(const FormatInputs& other) const
     return revision == other.revision && kind == other.kind && capabilities == other.capabilities
            && lensCount == other.lensCount
            && frameSize == other.frameSize && bandwidth == other.bandwidth && lit == other.lit && pan == other.pan
-           && tilt == other.tilt && zoom == other.zoom;
+           && tilt == other.tilt && zoom == other.zoom && lenses[0] == other.lenses[0] && lenses[1] == other.lenses[1];
 }
 
 void LiveChannel::followFormat(const sim::SimCamera& camera)
@@ -323,6 +323,10 @@ void LiveChannel::followFormat(const sim::SimCamera& camera)
         inputs.pan = config->ptzPan;
         inputs.tilt = config->ptzTilt;
         inputs.zoom = config->ptzZoom;
+        if (config->lensPTZOwn()) {
+            inputs.lenses[0] = config->lensPTZ[0];
+            inputs.lenses[1] = config->lensPTZ[1];
+        }
     }
     if (!m_formatResolved || !(inputs == m_formatInputs)) {
         m_formatInputs = inputs;
@@ -350,6 +354,10 @@ void LiveChannel::resolveFormat(const sim::SimCamera& camera, const sim::SimCame
     wanted.setLit(config && config->lightOn);
     if (config)
         wanted.setView(config->ptzPan, config->ptzTilt, config->ptzZoom);
+    if (config && config->lensPTZOwn()) {
+        wanted.setLensView(0, config->lensPTZ[0]);
+        wanted.setLensView(1, config->lensPTZ[1]);
+    }
     sim::SimStreamSource& source = sim::SimStreamSource::instance();
     if (m_loop && wanted.sameFrames(m_format)) {
         m_format = wanted; // the interval may have changed

@@ -114,6 +114,7 @@ private:
         double pan = 0;
         double tilt = 0;
         double zoom = 1;
+        sim::SimImageLook::LensView lenses[2];
         bool operator==(const FormatInputs& other) const;
     };
     FormatInputs m_formatInputs;

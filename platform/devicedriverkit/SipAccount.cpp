@@ -2,53 +2,135 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace tq {
 
 namespace {
 
-// "sip:user:password@host" and "user:password@host".
-const QRegularExpression& uriPassword()
+// A password's place in a text: masked() keeps [cut, mask) and writes
+// "***" for [mask, end); withoutPassword() drops [cut, end), which takes the
+// separator before the password with it.
+struct Place
 {
-    static const QRegularExpression pattern(QStringLiteral("^(\\s*(?:sips?:)?+[^:@/;\\s]+:)([^@]*)(@)"),
+    int cut;
+    int mask;
+    int end;
+};
+
+// Where the user part of an address may begin: the text's start, after a
+// '<' (a display-name form, "Door" <sip:...>), a blank, ',' or ';' (texts
+// naming several addresses) or at a "sip:"/"sips:".
+const QRegularExpression& userStart()
+{
+    static const QRegularExpression pattern(QStringLiteral("(?:^|[<\\s,;])\\s*|(?=sips?:)"),
                                             QRegularExpression::CaseInsensitiveOption);
     return pattern;
 }
 
-// "authpwd=secret" up to the next "name=" field, ";", "&" or the end.
-const QRegularExpression& fieldPassword()
+// "[sip:]user:" at a user start; a user name holds no ':', '@', blank,
+// '<', '>' or '"'.
+const QRegularExpression& userAndColon()
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("((?:^|[:;&\\s])(?:authpwd|password|passwd|pwd)=)(.*?)(?=:[A-Za-z_]+=|[;&]|$)"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pattern(QStringLiteral("\\G(?:sips?:)?+[^:@\\s<>\"]*:"),
+                                            QRegularExpression::CaseInsensitiveOption);
     return pattern;
 }
 
-QString replaced(QString text, const QString& replacement)
+// "user:password@host": the password runs to the last '@' of the text, as a
+// password may hold an '@' and a host cannot. What a password holds decides
+// where it ends, so the place chosen is the one that can only show less.
+void userPasswords(const QString& text, QList<Place>* places)
 {
-    text.replace(uriPassword(), QStringLiteral("\\1") + replacement + QStringLiteral("\\3"));
-    text.replace(fieldPassword(), QStringLiteral("\\1") + replacement);
-    return text;
+    const int lastAt = text.lastIndexOf(QLatin1Char('@'));
+    if (lastAt < 0)
+        return;
+    auto starts = userStart().globalMatch(text);
+    while (starts.hasNext()) {
+        const QRegularExpressionMatch start = starts.next();
+        const QRegularExpressionMatch user =
+            userAndColon().match(text, start.capturedEnd(), QRegularExpression::NormalMatch,
+                                 QRegularExpression::AnchoredMatchOption);
+        const int colon = user.capturedEnd() - 1;
+        if (user.hasMatch() && colon < lastAt)
+            places->append({ colon, colon + 1, lastAt });
+    }
+}
+
+// "user@host:password": after a host, anything but a port (one to five
+// digits, then the end, a parameter, a header, '>' or a blank) is a password,
+// taken to the end of the text.
+void hostPasswords(const QString& text, QList<Place>* places)
+{
+    static const QRegularExpression hostColon(QStringLiteral("@(?:\\[[^\\]]*\\]|[^:;?>\\s@\\[]*):"));
+    static const QRegularExpression port(QStringLiteral("\\G\\d{1,5}(?=$|[;?>\\s])"));
+    auto hosts = hostColon.globalMatch(text);
+    while (hosts.hasNext()) {
+        const int colon = hosts.next().capturedEnd() - 1;
+        if (!port.match(text, colon + 1, QRegularExpression::NormalMatch, QRegularExpression::AnchoredMatchOption)
+                 .hasMatch())
+            places->append({ colon, colon + 1, int(text.size()) });
+    }
+}
+
+// "authpwd=secret", "password = secret", "?pwd=", "VOIPREGPWD=": the value
+// runs to the end of the text, as it may hold any separator (';', '&', ':')
+// that would otherwise end it; the separator before the name goes with it.
+void fieldPasswords(const QString& text, QList<Place>* places)
+{
+    static const QRegularExpression field(
+        QStringLiteral("([:;&?,\\s]?)(?<![A-Za-z0-9_])(?:[A-Za-z0-9_]*(?:pwd|passwd|password|secret)|pass|pw)\\s*="),
+        QRegularExpression::CaseInsensitiveOption);
+    auto fields = field.globalMatch(text);
+    while (fields.hasNext()) {
+        const QRegularExpressionMatch match = fields.next();
+        places->append({ match.capturedStart(), match.capturedEnd(), int(text.size()) });
+    }
+}
+
+// Every password's place, overlapping places joined, in text order.
+QList<Place> passwordPlaces(const QString& text)
+{
+    QList<Place> places;
+    userPasswords(text, &places);
+    hostPasswords(text, &places);
+    fieldPasswords(text, &places);
+    std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.cut < b.cut; });
+    QList<Place> joined;
+    for (const Place& place : places) {
+        if (!joined.isEmpty() && place.cut <= joined.last().end) {
+            Place& last = joined.last();
+            last.mask = std::min(last.mask, place.mask);
+            last.end = std::max(last.end, place.end);
+        } else {
+            joined.append(place);
+        }
+    }
+    return joined;
 }
 
 } // namespace
 
 QString SipAccount::masked(const QString& account)
 {
-    return replaced(account, QStringLiteral("***"));
+    QString text;
+    int from = 0;
+    for (const Place& place : passwordPlaces(account)) {
+        text += account.mid(from, place.mask - from) + QStringLiteral("***");
+        from = place.end;
+    }
+    return text + account.mid(from);
 }
 
 QString SipAccount::withoutPassword(const QString& account)
 {
-    QString text = account;
-    text.replace(uriPassword(), QStringLiteral("\\1\\3"));
-    text.replace(QRegularExpression(QStringLiteral("^(\\s*(?:sips?:)?+[^:@/;\\s]+):@"),
-                                    QRegularExpression::CaseInsensitiveOption),
-                 QStringLiteral("\\1@"));
-    // A whole "authpwd=..." field goes, with the separator before it.
-    text.replace(QRegularExpression(QStringLiteral("[:;&]?(?:authpwd|password|passwd|pwd)=.*?(?=:[A-Za-z_]+=|[;&]|$)"),
-                                    QRegularExpression::CaseInsensitiveOption),
-                 QString());
-    return text;
+    QString text;
+    int from = 0;
+    for (const Place& place : passwordPlaces(account)) {
+        text += account.mid(from, place.cut - from);
+        from = place.end;
+    }
+    return text + account.mid(from);
 }
 
 QString SipAccount::userCredentials(const QString& account)

@@ -105,21 +105,44 @@ bool StepPTZSession::clickWindow(int window)
     return true;
 }
 
-bool StepPTZSession::gotoPTZ(double newPan, double newTilt, double newZoom)
+bool StepPTZSession::movable() const
 {
-    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_camera);
-    if (!config || !cameraAnswers())
+    if (!cameraAnswers())
         return false;
     if (locked()) {
         TQ_LOG(1) << L"StepPTZSession - " << m_camera << L": PTZ locked, the move is refused";
         return false;
     }
+    return true;
+}
+
+bool StepPTZSession::gotoPTZ(double newPan, double newTilt, double newZoom)
+{
+    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_camera);
+    if (!config || !movable())
+        return false;
     sim::SimImageLook view;
     view.setView(newPan, newTilt, newZoom);
     config->ptzPan = view.pan;
     config->ptzTilt = view.tilt;
     config->ptzZoom = view.zoom;
     return true;
+}
+
+bool StepPTZSession::gotoSubWindowPTZ(int subWindow, double newPan, double newTilt, double newZoom)
+{
+    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_camera);
+    if (!config || !config->lensPTZOwn() || (subWindow != 0 && subWindow != 1))
+        return gotoPTZ(newPan, newTilt, newZoom);
+    if (!movable())
+        return false;
+    config->lensPTZ[subWindow].set(newPan, newTilt, newZoom);
+    return true;
+}
+
+bool StepPTZSession::fullView(int subWindow)
+{
+    return gotoSubWindowPTZ(subWindow, 0, 0, 1);
 }
 
 } // namespace tq

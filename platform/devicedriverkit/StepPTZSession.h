@@ -19,6 +19,9 @@ namespace tq {
 // Its click-window control (tq::IClickWindowControl) makes a window of a
 // multi-window picture the active one, as a click on the camera's own page
 // does: every viewer follows with its next frame.
+//
+// The lenses of a two-lens camera are its sub-windows 0 and 1, each
+// pointed on its own (tq::sim::SimCameraConfig::lensPTZ).
 class StepPTZSession : public QObject, public IStepPTZControlSession, public IClickWindowControl
 {
     Q_OBJECT
@@ -36,6 +39,8 @@ public:
     double zoom() const override;
     bool stepPTZ(double pan, double tilt, double zoomFactor) override;
     bool gotoPTZ(double pan, double tilt, double zoom) override;
+    bool gotoSubWindowPTZ(int subWindow, double pan, double tilt, double zoom) override;
+    bool fullView(int subWindow) override;
 
     void* getInterface(const char* id) override;
     bool clickWindow(int window) override;
@@ -48,6 +53,8 @@ signals:
 
 private:
     bool cameraAnswers() const;
+    // The camera takes a move now: it answers and its PTZ is not locked.
+    bool movable() const;
 
     NodeID m_camera;
 };

@@ -682,6 +682,11 @@ void NodeDB::stopKeepingCameraState()
     sim::SimCameraState::finish();
 }
 
+QStringList NodeDB::cameraStateFiles()
+{
+    return sim::SimCameraState::keptFiles();
+}
+
 void NodeDB::setScanSpread(int milliseconds)
 {
     s_scanSpreadMs = qMax(0, milliseconds);

@@ -149,6 +149,9 @@ public:
     QString cameraStateProblem() const;
     // Writes what is still to be kept and stops keeping (the program ends).
     void stopKeepingCameraState();
+    // The files in which the cameras keep their state (for the clean-up of
+    // saves an earlier run left unfinished).
+    static QStringList cameraStateFiles();
     // How long a scanner takes to announce the cameras it finds at start
     // (default 150 ms).
     static void setScanSpread(int milliseconds);

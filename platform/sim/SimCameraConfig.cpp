@@ -200,6 +200,11 @@ bool SimCameraConfig::isOnline() const
     return m_camera && m_camera->online;
 }
 
+bool SimCameraConfig::lensPTZOwn() const
+{
+    return m_camera && m_camera->lensCount == 2 && m_camera->kind != SimCamera::eDualLensPanorama;
+}
+
 // ---------------------------------------------------------------- properties
 
 PropertyMap& SimCameraConfig::properties()
@@ -331,6 +336,18 @@ QMap<QString, QString> SimCameraConfig::configuration() const
 QString SimCameraConfig::configurationValue(const QString& key) const
 {
     return m_configuration.value(key);
+}
+
+bool SimCameraConfig::isSecretEntry(const QString& key, const QString& value)
+{
+    // The last part of the key names a password ("mail/pass",
+    // "audionotify/VOIPREGPWD", "fileserver/WIN_PASSWORD"), or the line is a
+    // SIP account or holds a password field in any other form.
+    static const QRegularExpression secretKey(QStringLiteral("(pass|pwd)[^/]*$|/VOIPSIPACCOUNT$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression secretField(QStringLiteral("(pass|pwd)[a-z]*\\s*="),
+                                                QRegularExpression::CaseInsensitiveOption);
+    return secretKey.match(key).hasMatch() || secretField.match(value).hasMatch();
 }
 
 QStringList SimCameraConfig::receivedPatches() const
@@ -712,6 +729,8 @@ void SimCameraConfig::captureBackup(int point, const QString& name)
     Snapshot backup = snapshot();
     backup.point = point;
     backup.name = name;
+    if (m_backups.size() >= kMaxBackups)
+        m_backups.removeAt(1);
     m_backups.append(backup);
     SimCameraState::changed();
 }

@@ -3,6 +3,7 @@
 #include "TqTypes.h"
 #include "EPropertySet.h"
 #include "devicedriverkit/PropertyMap.h"
+#include "sim/SimImageLook.h"
 #include "sim/SimNetwork.h"
 
 #include <QByteArray>
@@ -93,6 +94,10 @@ public:
     // --- Configuration text (the keys of configuration patches)
     QMap<QString, QString> configuration() const;
     QString configurationValue(const QString& key) const;
+    // True for an entry of the configuration text that is or holds a
+    // password (a key naming one, a SIP account line with its "authpwd"),
+    // which is kept only sealed.
+    static bool isSecretEntry(const QString& key, const QString& value);
     // Applies a patch (grammar in docs/sessions-and-notifications.md). A malformed patch
     // is refused whole: false, nothing changed, the line number in
     // *problem. *needsReboot tells whether the change takes effect only
@@ -145,6 +150,13 @@ public:
     double ptzPan = 0;
     double ptzTilt = 0;
     double ptzZoom = 1;
+    // Each lens of a two-lens camera points its own way as well: the
+    // step-PTZ session's sub-window i is lens i. The frames show each lens
+    // image at its view (the whole picture's above comes on top).
+    SimImageLook::LensView lensPTZ[2];
+    // Whether the camera points its lenses one by one (a two-lens camera
+    // other than the dual-lens panorama, whose picture is one).
+    bool lensPTZOwn() const;
 
     // --- The window of a multi-window picture last selected by a click
     // (tq::IClickWindowControl), and how many clicks there were, so that
@@ -156,7 +168,10 @@ public:
     QList<QPair<QString, QString>> storages;
     QString activeStorage;
 
-    // --- Backups (kept by the camera library per camera)
+    // --- Backups (kept by the camera library per camera): at most
+    // kMaxBackups, the oldest (the camera before the program changed it)
+    // and the latest
+    static const int kMaxBackups = 16;
     void captureBackup(int point, const QString& name);
     int backupCount() const;
     // Puts back the oldest backup (the state before the program changed

@@ -2,6 +2,7 @@
 
 #include "LogStream.h"
 #include "LogQt.h"
+#include "basis/JsonText.h"
 #include "basis/SecretStore.h"
 #include "byteio/FileUtils.h"
 #include "sim/SimCameraConfig.h"
@@ -18,7 +19,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace tq {
 namespace sim {
@@ -27,8 +27,17 @@ namespace {
 
 const int kFormat = 1;
 // A state file is a few hundred kilobytes for a large network; anything far
-// beyond is not one of ours.
-const qint64 kMaxFileBytes = 64 * 1024 * 1024;
+// beyond is not one of ours. Its values are bounded as well: Qt's reader
+// spends microseconds and a hundred bytes and more on each, so that a file
+// of small values within the size would take seconds and a gigabyte.
+// Within both bounds a file is read in well under a second.
+const qint64 kMaxFileBytes = 16 * 1024 * 1024;
+const qint64 kMaxValues = 200000;
+// What a camera holds at most, beyond its properties (tq::sim::
+// SimPropertyJson bounds those).
+const int kMaxConfigurationKeys = 4096;
+const int kMaxStorages = 16;
+const int kMaxMediaFiles = 1000;
 
 bool s_keeping = false;
 bool s_pending = false;
@@ -57,28 +66,6 @@ struct Kept
     QJsonObject concierge;
 };
 
-QJsonObject configurationJson(const QMap<QString, QString>& configuration)
-{
-    QJsonObject json;
-    for (auto it = configuration.begin(); it != configuration.end(); ++it)
-        json.insert(it.key(), it.value());
-    return json;
-}
-
-bool readConfiguration(const QJsonValue& json, QMap<QString, QString>* configuration)
-{
-    if (!json.isObject())
-        return false;
-    configuration->clear();
-    const QJsonObject object = json.toObject();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (!it.value().isString())
-            return false;
-        configuration->insert(it.key(), it.value().toString());
-    }
-    return true;
-}
-
 QString sealed(const QString& password)
 {
     QString stored;
@@ -88,6 +75,38 @@ QString sealed(const QString& password)
 bool readSealed(const QJsonValue& json, QString* password)
 {
     return json.isString() && SecretStore::unprotect(json.toString(), password);
+}
+
+// A password of the configuration text is written sealed, as
+// {"sealed": "..."}, the rest as it is.
+QJsonObject configurationJson(const QMap<QString, QString>& configuration)
+{
+    QJsonObject json;
+    for (auto it = configuration.begin(); it != configuration.end(); ++it) {
+        if (SimCameraConfig::isSecretEntry(it.key(), it.value()))
+            json.insert(it.key(), QJsonObject{ { QStringLiteral("sealed"), sealed(it.value()) } });
+        else
+            json.insert(it.key(), it.value());
+    }
+    return json;
+}
+
+bool readConfiguration(const QJsonValue& json, QMap<QString, QString>* configuration)
+{
+    if (!json.isObject() || json.toObject().size() > kMaxConfigurationKeys)
+        return false;
+    configuration->clear();
+    const QJsonObject object = json.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        // A password in the clear is a file of an older version: read, and
+        // sealed as the file is written again at the start.
+        QString value = it.value().toString();
+        const QJsonValue seal = it.value().toObject().value(QLatin1String("sealed"));
+        if (!it.value().isString() && (!seal.isString() || !SecretStore::unprotect(seal.toString(), &value)))
+            return false;
+        configuration->insert(it.key(), value);
+    }
+    return true;
 }
 
 QJsonObject snapshotJson(const SimCameraConfig::Snapshot& snapshot, const PropertyMap& factory)
@@ -186,16 +205,23 @@ bool readCamera(const QJsonObject& json, const SimCameraPtr& camera, Kept* kept,
     if (kept->hasStored && !readSnapshot(kept->stored, factory, &snapshot, problem))
         return false;
     kept->backups = json.value(QLatin1String("backups")).toArray();
+    const QJsonArray storages = json.value(QLatin1String("storages")).toArray();
+    const QJsonArray mediaFiles = json.value(QLatin1String("mediaFiles")).toArray();
+    if (kept->backups.size() > SimCameraConfig::kMaxBackups || storages.size() > kMaxStorages
+        || mediaFiles.size() > kMaxMediaFiles) {
+        *problem = QStringLiteral("more backups, storages or audio messages than a camera holds");
+        return false;
+    }
     for (const QJsonValue& backup : kept->backups) {
         if (!readSnapshot(backup, factory, &snapshot, problem))
             return false;
     }
-    for (const QJsonValue& storage : json.value(QLatin1String("storages")).toArray()) {
+    for (const QJsonValue& storage : storages) {
         const QJsonArray pair = storage.toArray();
         kept->storages.append(qMakePair(pair.at(0).toString(), pair.at(1).toString()));
     }
     kept->activeStorage = json.value(QLatin1String("activeStorage")).toString();
-    for (const QJsonValue& value : json.value(QLatin1String("mediaFiles")).toArray()) {
+    for (const QJsonValue& value : mediaFiles) {
         const QJsonObject file = value.toObject();
         const auto bytes = QByteArray::fromBase64Encoding(file.value(QLatin1String("bytes")).toString().toLatin1(),
                                                           QByteArray::AbortOnBase64DecodingErrors);
@@ -248,13 +274,32 @@ void putInPlace(const Kept& kept)
     }
 }
 
+QString stateFolder()
+{
+    return FileUtils::programFolder(FileUtils::userDataDir()) + QStringLiteral("/SimulatedCameras");
+}
+
 } // namespace
+
+QStringList SimCameraState::keptFiles()
+{
+    // Also a file whose first save was cut short: only its temporary file
+    // ("<file>.XXXXXX") is there.
+    QStringList files;
+    const QDir folder(stateFolder());
+    for (const QString& name : folder.entryList({ QStringLiteral("*.json"), QStringLiteral("*.json.*") }, QDir::Files)) {
+        const QString file = folder.filePath(name.left(name.lastIndexOf(QLatin1String(".json")) + 5));
+        if (!files.contains(file))
+            files.append(file);
+    }
+    return files;
+}
 
 QString SimCameraState::filePath(const QString& source)
 {
     if (source.isEmpty())
         return QString();
-    const QString folder = FileUtils::programFolder(FileUtils::userDataDir()) + QStringLiteral("/SimulatedCameras/");
+    const QString folder = stateFolder() + QLatin1Char('/');
     if (source == QLatin1String("demo"))
         return folder + QStringLiteral("demo.json");
     // Two simulation files of one name in different folders are two networks.
@@ -269,10 +314,16 @@ bool SimCameraState::start(QString* problem)
     s_pending = false;
     const QString path = filePath(SimNetwork::instance()->source());
     QString why;
-    const bool read = path.isEmpty() || !QFile::exists(path) || load(path, &why);
+    const bool exists = !path.isEmpty() && QFile::exists(path);
+    const bool read = !exists || load(path, &why);
     s_keeping = true;
-    if (read)
+    if (read) {
+        // Written again in this version's form: a password an older
+        // version wrote in the clear is sealed now, not at the next change.
+        if (exists)
+            changed();
         return true;
+    }
     const QString message = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), why);
     TQ_LOG(3) << L"SimCameraState::start - state of the simulated cameras refused, factory state used: " << message;
     // Kept aside rather than overwritten by the next change.
@@ -342,11 +393,9 @@ bool SimCameraState::save(QString* problem)
     const QJsonObject json{ { QStringLiteral("format"), kFormat },
                             { QStringLiteral("network"), network->source() },
                             { QStringLiteral("cameras"), cameras } };
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(json).toJson(QJsonDocument::Indented)) < 0
-        || !file.commit()) {
-        *problem = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    QString error;
+    if (!FileUtils::writePrivately(path, QJsonDocument(json).toJson(QJsonDocument::Indented), &error, true)) {
+        *problem = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), error);
         return false;
     }
     TQ_LOG(1) << L"SimCameraState::save - " << cameras.size() << L" cameras written to " << path;
@@ -364,10 +413,10 @@ bool SimCameraState::load(const QString& path, QString* problem)
         *problem = QStringLiteral("the file is larger than %1 bytes").arg(kMaxFileBytes);
         return false;
     }
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        *problem = QStringLiteral("not a state file (%1)").arg(error.errorString());
+    QJsonDocument document;
+    QString error;
+    if (!JsonText::read(file.readAll(), &document, &error, kMaxValues) || !document.isObject()) {
+        *problem = QStringLiteral("not a state file (%1)").arg(error.isEmpty() ? QStringLiteral("not an object") : error);
         return false;
     }
     const QJsonObject json = document.object();
@@ -378,11 +427,11 @@ bool SimCameraState::load(const QString& path, QString* problem)
     SimNetwork* network = SimNetwork::instance();
     const QJsonObject cameras = json.value(QLatin1String("cameras")).toObject();
     QList<Kept> kept;
+    QStringList gone;
     for (auto it = cameras.begin(); it != cameras.end(); ++it) {
         const SimCameraPtr camera = network->camera(it.key());
         if (!camera) {
-            TQ_LOG(2) << L"SimCameraState::load - camera " << it.key()
-                      << L" is no longer in the network, its state is left out";
+            gone.append(it.key());
             continue;
         }
         Kept one;
@@ -395,6 +444,11 @@ bool SimCameraState::load(const QString& path, QString* problem)
         }
         kept.append(one);
     }
+    // One line for all, however many the file names.
+    if (!gone.isEmpty())
+        TQ_LOG(2) << L"SimCameraState::load - " << gone.size() << L" cameras no longer in the network, their state"
+                  << L" is left out: " << QStringList(gone.mid(0, 5)).join(QStringLiteral(", "))
+                  << (gone.size() > 5 ? L", ..." : L"");
     s_applying = true;
     for (const Kept& one : kept)
         putInPlace(one);

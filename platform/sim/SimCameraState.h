@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace tq {
 namespace sim {
@@ -15,8 +16,10 @@ namespace sim {
 // Each network has a file of its own in the user's data folder, folder
 // "SimulatedCameras": "demo.json" for the demonstration network,
 // "<file name>-<8 hex digits of its path>.json" for a simulation file. The
-// passwords in it are sealed (tq::SecretStore). Deleting the file gives the
-// factory cameras back at the next start.
+// passwords in it (the login, and those of the configuration text and the
+// properties: mail, SIP, file server) are sealed (tq::SecretStore); the file
+// and its folder are the user's alone (0600, 0700). Deleting the file gives
+// the factory cameras back at the next start.
 //
 // Nothing is read or written until the program starts keeping (start()):
 // tests and tools see the factory cameras unless they ask for more. Changes
@@ -46,6 +49,9 @@ public:
     // The file of a network loaded from the source ("demo" or the path of a
     // simulation file); empty for no source.
     static QString filePath(const QString& source);
+    // The files of every network kept so far (whose saves a kill may have
+    // left unfinished).
+    static QStringList keptFiles();
 
 private:
     SimCameraState() = delete;

@@ -52,7 +52,7 @@ bool SimFrameLoop::encodeFrame(TqPEGEncoder& encoder, const QImage& background, 
     m_scene.animate(picture, lensSize, m_format.lenses(), double(index) / kFrames, m_format.lit());
     m_format.corrections().paint(picture, lensSize, m_format.lenses());
     m_format.masks().paint(picture, lensSize, m_format.lenses());
-    m_format.look().apply(picture);
+    m_format.look().apply(picture, lensSize, m_format.lenses());
     const QByteArray coded = encoder.encode(picture, m_format.codingQuality());
     if (coded.isEmpty())
         return false; // out of memory or a library failure: the loop stays short

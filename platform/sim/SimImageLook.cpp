@@ -3,6 +3,7 @@
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyMap.h"
 
+#include <QPainter>
 #include <QtGlobal>
 
 #include <cmath>
@@ -38,7 +39,47 @@ QImage softened(const QImage& frame, double factor)
         .convertToFormat(QImage::Format_RGB32);
 }
 
+// A part of the frame enlarged in place: the view's share of it.
+void zoomInto(QImage& frame, const QRect& part, double pan, double tilt, double zoom)
+{
+    if (zoom <= 1.0 || part.isEmpty())
+        return;
+    const double w = part.width() / zoom;
+    const double h = part.height() / zoom;
+    const double x = part.x() + (part.width() - w) / 2 * (1 + pan);
+    const double y = part.y() + (part.height() - h) / 2 * (1 + tilt);
+    const QImage enlarged = frame.copy(QRectF(x, y, w, h).toRect())
+                                .scaled(part.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                .convertToFormat(QImage::Format_RGB32);
+    if (part == frame.rect()) {
+        frame = enlarged;
+        return;
+    }
+    QPainter painter(&frame);
+    painter.drawImage(part.topLeft(), enlarged);
+}
+
 } // namespace
+
+void SimImageLook::LensView::set(double newPan, double newTilt, double newZoom)
+{
+    if (!std::isfinite(newPan) || !std::isfinite(newTilt) || !std::isfinite(newZoom))
+        return;
+    zoom = qBound(1.0, newZoom, kMaxZoom);
+    pan = zoom > 1.0 ? qBound(-1.0, newPan, 1.0) : 0.0;
+    tilt = zoom > 1.0 ? qBound(-1.0, newTilt, 1.0) : 0.0;
+}
+
+bool SimImageLook::LensView::full() const
+{
+    return zoom <= 1.0 && pan == 0 && tilt == 0;
+}
+
+bool SimImageLook::LensView::operator==(const LensView& other) const
+{
+    return qRound(pan * 1000) == qRound(other.pan * 1000) && qRound(tilt * 1000) == qRound(other.tilt * 1000)
+        && qRound(zoom * 1000) == qRound(other.zoom * 1000);
+}
 
 SimImageLook SimImageLook::fromProperties(const PropertyMap& properties, int lens)
 {
@@ -57,24 +98,34 @@ SimImageLook SimImageLook::fromProperties(const PropertyMap& properties, int len
 
 void SimImageLook::setView(double newPan, double newTilt, double newZoom)
 {
-    if (!std::isfinite(newPan) || !std::isfinite(newTilt) || !std::isfinite(newZoom))
-        return;
-    zoom = qBound(1.0, newZoom, kMaxZoom);
-    pan = zoom > 1.0 ? qBound(-1.0, newPan, 1.0) : 0.0;
-    tilt = zoom > 1.0 ? qBound(-1.0, newTilt, 1.0) : 0.0;
+    LensView view;
+    view.set(newPan, newTilt, newZoom);
+    pan = view.pan;
+    tilt = view.tilt;
+    zoom = view.zoom;
 }
 
 QString SimImageLook::key() const
 {
-    return QStringLiteral("b%1k%2s%3p%4/%5,%6,%7/%8")
-        .arg(brightness)
-        .arg(backlight)
-        .arg(saturation)
-        .arg(sharpness)
-        .arg(qRound(pan * 1000))
-        .arg(qRound(tilt * 1000))
-        .arg(qRound(zoom * 1000))
-        .arg(displayMode);
+    QString key = QStringLiteral("b%1k%2s%3p%4/%5,%6,%7/%8")
+                      .arg(brightness)
+                      .arg(backlight)
+                      .arg(saturation)
+                      .arg(sharpness)
+                      .arg(qRound(pan * 1000))
+                      .arg(qRound(tilt * 1000))
+                      .arg(qRound(zoom * 1000))
+                      .arg(displayMode);
+    for (int lens = 0; lens < 2; ++lens) {
+        const LensView& view = lensViews[lens];
+        if (!view.full())
+            key += QStringLiteral("/l%1:%2,%3,%4")
+                       .arg(lens)
+                       .arg(qRound(view.pan * 1000))
+                       .arg(qRound(view.tilt * 1000))
+                       .arg(qRound(view.zoom * 1000));
+    }
+    return key;
 }
 
 bool SimImageLook::sameKey(const SimImageLook& other) const
@@ -82,22 +133,25 @@ bool SimImageLook::sameKey(const SimImageLook& other) const
     return brightness == other.brightness && backlight == other.backlight && saturation == other.saturation
         && sharpness == other.sharpness && qRound(pan * 1000) == qRound(other.pan * 1000)
         && qRound(tilt * 1000) == qRound(other.tilt * 1000) && qRound(zoom * 1000) == qRound(other.zoom * 1000)
-        && displayMode == other.displayMode;
+        && displayMode == other.displayMode && lensViews[0] == other.lensViews[0]
+        && lensViews[1] == other.lensViews[1];
 }
 
-void SimImageLook::apply(QImage& frame) const
+void SimImageLook::apply(QImage& frame, const QSize& lensSize, int lenses) const
 {
     if (frame.isNull())
         return;
-    if (zoom > 1.0) {
-        const double w = frame.width() / zoom;
-        const double h = frame.height() / zoom;
-        const double x = (frame.width() - w) / 2 * (1 + pan);
-        const double y = (frame.height() - h) / 2 * (1 + tilt);
-        frame = frame.copy(QRectF(x, y, w, h).toRect())
-                    .scaled(frame.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                    .convertToFormat(QImage::Format_RGB32);
+    // Lens 1 alone (2), lens 0 alone (1), or both side by side (3), lens 1
+    // on the left.
+    if (lenses == 3) {
+        zoomInto(frame, QRect(QPoint(lensSize.width(), 0), lensSize), lensViews[0].pan, lensViews[0].tilt,
+                 lensViews[0].zoom);
+        zoomInto(frame, QRect(QPoint(0, 0), lensSize), lensViews[1].pan, lensViews[1].tilt, lensViews[1].zoom);
+    } else if (lenses == 1 || lenses == 2) {
+        const LensView& view = lensViews[lenses - 1];
+        zoomInto(frame, frame.rect(), view.pan, view.tilt, view.zoom);
     }
+    zoomInto(frame, frame.rect(), pan, tilt, zoom);
     if (sharpness < 5)
         frame = softened(frame, 1.0 + (5 - sharpness) * 0.6);
     QImage soft;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace tq {
@@ -22,6 +23,20 @@ struct SimImageLook
 {
     static constexpr double kMaxZoom = 8.0;
 
+    // Where one lens image of a two-lens camera points, within the
+    // picture: pan and tilt -1 .. 1, zoom 1 .. kMaxZoom (1: the lens's full
+    // view, centred).
+    struct LensView
+    {
+        double pan = 0;
+        double tilt = 0;
+        double zoom = 1;
+        // Within the ranges (zoom 1 centres the view).
+        void set(double pan, double tilt, double zoom);
+        bool full() const;
+        bool operator==(const LensView& other) const;
+    };
+
     int brightness = 0;
     int backlight = 0;
     int saturation = 0;
@@ -29,6 +44,9 @@ struct SimImageLook
     double pan = 0;
     double tilt = 0;
     double zoom = 1;
+    // Lens 0 and lens 1 of a two-lens camera, each in its own part of the
+    // frame (lens 1 on the left of a frame of both).
+    LensView lensViews[2];
     QString displayMode;
 
     // The committed image settings and display mode (of the lens context)
@@ -41,8 +59,10 @@ struct SimImageLook
     QString key() const;
     // The keys are equal, told without writing them (every frame asks).
     bool sameKey(const SimImageLook& other) const;
-    // Applies view and settings to a rendered frame.
-    void apply(QImage& frame) const;
+    // Applies view and settings to a rendered frame; lenses: the lenses
+    // the frame holds (tq::sim::SimStreamFormat::ELenses), each lens image
+    // lensSize large.
+    void apply(QImage& frame, const QSize& lensSize = QSize(), int lenses = 0) const;
 };
 
 } // namespace sim

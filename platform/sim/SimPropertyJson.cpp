@@ -1,10 +1,17 @@
 #include "sim/SimPropertyJson.h"
 
+#include "basis/SecretStore.h"
+#include "devicedriverkit/DoorStationProperties.h"
 #include "devicedriverkit/Properties.h"
 
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QTime>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
 
 namespace tq {
 namespace sim {
@@ -12,6 +19,46 @@ namespace sim {
 namespace {
 
 const char kTimeFormat[] = "HH:mm:ss";
+
+// What a camera holds at most, so that a state file cannot make its reader
+// spend more than a moment: properties of a map and contexts of one, time
+// tables and their ranges, configuration sets, profiles, options and the
+// attributes of a window. Far above what the cameras have (a few hundred
+// properties, a week plan of some dozen ranges).
+constexpr int kMaxProperties = 4096;
+constexpr int kMaxContexts = 64;
+constexpr int kMaxTimeTables = 64;
+constexpr int kMaxRanges = 256;
+constexpr int kMaxConfigSets = 64;
+constexpr int kMaxProfiles = 64;
+constexpr int kMaxOptions = 1024;
+constexpr int kMaxAttributes = 64;
+
+// The property values that are passwords: sealed with the user's key as the
+// camera login is (tq::SecretStore), never written in the clear.
+bool isSecret(PropertyID id)
+{
+    static const quint32 kSecrets[] = {
+        0x3009004, // mail password
+        0x3007003, // file server password
+        DoorStationProperties::kSipPassword,
+    };
+    return std::find(std::begin(kSecrets), std::end(kSecrets), id.value()) != std::end(kSecrets);
+}
+
+// A whole number within [min, max] in *value. The range first: a double
+// converted to an integer beyond its range (or NaN) is undefined.
+bool wholeNumber(const QJsonValue& json, double min, double max, qint64* value)
+{
+    const double number = json.toDouble();
+    if (!json.isDouble() || !(number >= min && number <= max) || number != std::floor(number))
+        return false;
+    *value = qint64(number);
+    return true;
+}
+
+// The largest magnitude every double below it holds exactly as an integer.
+constexpr double kExactIntegers = 9007199254740992.0; // 2^53
 
 QString timeText(const QTime& time)
 {
@@ -41,7 +88,7 @@ QJsonArray intArray(const QVector<int>& values)
 
 bool readStrings(const QJsonValue& json, QVector<QString>* values)
 {
-    if (!json.isArray())
+    if (!json.isArray() || json.toArray().size() > kMaxOptions)
         return false;
     values->clear();
     for (const QJsonValue& value : json.toArray()) {
@@ -54,7 +101,7 @@ bool readStrings(const QJsonValue& json, QVector<QString>* values)
 
 bool readInts(const QJsonValue& json, QVector<int>* values)
 {
-    if (!json.isArray())
+    if (!json.isArray() || json.toArray().size() > kMaxOptions)
         return false;
     values->clear();
     for (const QJsonValue& value : json.toArray()) {
@@ -89,7 +136,7 @@ QJsonValue timeTablesValue(const TimeTables& tables)
 
 bool readTimeTables(const QJsonValue& json, TimeTables* tables)
 {
-    if (!json.isArray())
+    if (!json.isArray() || json.toArray().size() > kMaxTimeTables)
         return false;
     tables->clear();
     for (const QJsonValue& value : json.toArray()) {
@@ -97,11 +144,21 @@ bool readTimeTables(const QJsonValue& json, TimeTables* tables)
         TimeTable table(object.value(QLatin1String("name")).toString());
         if (object.value(QLatin1String("active")).toBool())
             table.activate();
-        for (const QJsonValue& entry : object.value(QLatin1String("entries")).toArray()) {
+        const QJsonArray entries = object.value(QLatin1String("entries")).toArray();
+        if (entries.size() > kMaxRanges)
+            return false;
+        for (const QJsonValue& entry : entries) {
             const QJsonObject range = entry.toObject();
+            const QJsonArray dayNumbers = range.value(QLatin1String("days")).toArray();
+            if (dayNumbers.size() > 7)
+                return false;
             QList<Qt::DayOfWeek> days;
-            for (const QJsonValue& day : range.value(QLatin1String("days")).toArray())
-                days.append(Qt::DayOfWeek(day.toInt()));
+            for (const QJsonValue& day : dayNumbers) {
+                const int number = day.toInt();
+                if (number < Qt::Monday || number > Qt::Sunday)
+                    return false;
+                days.append(Qt::DayOfWeek(number));
+            }
             const QTime start = timeOf(range.value(QLatin1String("start")));
             const QTime end = timeOf(range.value(QLatin1String("end")));
             if (!start.isValid() || !end.isValid())
@@ -114,14 +171,14 @@ bool readTimeTables(const QJsonValue& json, TimeTables* tables)
     return true;
 }
 
-QJsonValue configSetsValue(const ConfigSets& sets)
+QJsonValue configSetsValue(const ConfigSets& sets, bool seal)
 {
     QJsonArray array;
     for (const ConfigSet& set : sets) {
         QJsonObject object{ { QStringLiteral("name"), set.name() },
                             { QStringLiteral("displayName"), set.displayName() },
                             { QStringLiteral("timeTable"), set.timeTable() },
-                            { QStringLiteral("properties"), SimPropertyJson::write(set.propertyMap()) } };
+                            { QStringLiteral("properties"), SimPropertyJson::write(set.propertyMap(), seal) } };
         if (set.hasExpiry())
             object.insert(QStringLiteral("expiry"), double(set.expiry()));
         array.append(object);
@@ -131,7 +188,7 @@ QJsonValue configSetsValue(const ConfigSets& sets)
 
 bool readConfigSets(const QJsonValue& json, ConfigSets* sets, QString* problem)
 {
-    if (!json.isArray())
+    if (!json.isArray() || json.toArray().size() > kMaxConfigSets)
         return false;
     sets->clear();
     for (const QJsonValue& value : json.toArray()) {
@@ -139,8 +196,12 @@ bool readConfigSets(const QJsonValue& json, ConfigSets* sets, QString* problem)
         ConfigSet set(object.value(QLatin1String("name")).toString());
         set.setDisplayName(object.value(QLatin1String("displayName")).toString());
         set.setTimeTable(object.value(QLatin1String("timeTable")).toString());
-        if (object.contains(QLatin1String("expiry")))
-            set.setExpiry(qint64(object.value(QLatin1String("expiry")).toDouble()));
+        if (object.contains(QLatin1String("expiry"))) {
+            qint64 expiry = 0;
+            if (!wholeNumber(object.value(QLatin1String("expiry")), -kExactIntegers, kExactIntegers, &expiry))
+                return false;
+            set.setExpiry(expiry);
+        }
         if (!SimPropertyJson::read(object.value(QLatin1String("properties")).toObject(), &set.propertyMap(), problem))
             return false;
         sets->append(set);
@@ -148,20 +209,20 @@ bool readConfigSets(const QJsonValue& json, ConfigSets* sets, QString* problem)
     return true;
 }
 
-QJsonValue profilesValue(const Profiles& profiles)
+QJsonValue profilesValue(const Profiles& profiles, bool seal)
 {
     QJsonArray array;
     for (int i = 0; i < profiles.count(); ++i) {
         const Profile* profile = profiles.at(i);
         array.append(QJsonObject{ { QStringLiteral("name"), profile->name() },
-                                  { QStringLiteral("properties"), SimPropertyJson::write(profile->propertyMap()) } });
+                                  { QStringLiteral("properties"), SimPropertyJson::write(profile->propertyMap(), seal) } });
     }
     return array;
 }
 
 bool readProfiles(const QJsonValue& json, Profiles* profiles, QString* problem)
 {
-    if (!json.isArray())
+    if (!json.isArray() || json.toArray().size() > kMaxProfiles)
         return false;
     *profiles = Profiles();
     for (const QJsonValue& value : json.toArray()) {
@@ -343,7 +404,7 @@ bool readWindows(const QJsonValue& json, QList<Window>* windows)
             window.setCoords(coords.at(0), coords.at(1), coords.at(2), coords.at(3));
         }
         QVector<int> attributes;
-        if (!readInts(object.value(QLatin1String("attributes")), &attributes))
+        if (!readInts(object.value(QLatin1String("attributes")), &attributes) || attributes.size() > kMaxAttributes)
             return false;
         window.attributes = attributes.toList();
         setFlag(&window, object.value(QLatin1String("flag")).toBool());
@@ -353,7 +414,7 @@ bool readWindows(const QJsonValue& json, QList<Window>* windows)
     return true;
 }
 
-QJsonValue valueOf(const Property& property)
+QJsonValue valueOf(const Property& property, bool seal)
 {
     if (const auto* p = dynamic_cast<const BoolProperty*>(&property))
         return p->value();
@@ -361,8 +422,14 @@ QJsonValue valueOf(const Property& property)
         return p->value();
     if (const auto* p = dynamic_cast<const LongProperty*>(&property))
         return double(p->value());
-    if (const auto* p = dynamic_cast<const StringProperty*>(&property))
-        return p->value();
+    if (const auto* p = dynamic_cast<const StringProperty*>(&property)) {
+        QString sealed;
+        if (!seal || !isSecret(p->id()))
+            return p->value();
+        // A seal that cannot be made leaves an empty one, never the clear text.
+        SecretStore::protect(p->value(), &sealed);
+        return QJsonObject{ { QStringLiteral("sealed"), sealed } };
+    }
     if (const auto* p = dynamic_cast<const LongOptionsProperty*>(&property))
         return QJsonObject{ { QStringLiteral("options"), intArray(p->value().options()) },
                             { QStringLiteral("selected"), p->value().selectedIndex() } };
@@ -375,9 +442,9 @@ QJsonValue valueOf(const Property& property)
     if (const auto* p = dynamic_cast<const TimeTableProperty*>(&property))
         return timeTablesValue(p->value());
     if (const auto* p = dynamic_cast<const ConfigSetsProperty*>(&property))
-        return configSetsValue(p->value());
+        return configSetsValue(p->value(), seal);
     if (const auto* p = dynamic_cast<const ProfilesProperty*>(&property))
-        return profilesValue(p->value());
+        return profilesValue(p->value(), seal);
     if (const auto* p = dynamic_cast<const WindowProperty*>(&property))
         return windowsValue(WindowList{ p->value() });
     if (const auto* p = dynamic_cast<const WindowListProperty*>(&property))
@@ -428,15 +495,21 @@ bool takeValue(const QJsonValue& json, Property* property, QString* problem)
         return true;
     }
     if (auto* p = dynamic_cast<LongProperty*>(property)) {
-        if (!json.isDouble())
+        qint64 value = 0;
+        const double bound = std::min(kExactIntegers, double(std::numeric_limits<long>::max()));
+        if (!wholeNumber(json, -bound, bound, &value))
             return false;
-        p->setValue(long(json.toDouble()));
+        p->setValue(long(value));
         return true;
     }
     if (auto* p = dynamic_cast<StringProperty*>(property)) {
-        if (!json.isString())
+        // A password is sealed; one in the clear (a file of an older
+        // version) is read and sealed at the next write.
+        QString text = json.toString();
+        const QJsonValue sealed = json.toObject().value(QLatin1String("sealed"));
+        if (!json.isString() && !(isSecret(p->id()) && sealed.isString() && SecretStore::unprotect(sealed.toString(), &text)))
             return false;
-        p->setValue(json.toString());
+        p->setValue(text);
         return true;
     }
     if (auto* p = dynamic_cast<LongOptionsProperty*>(property))
@@ -483,13 +556,13 @@ bool takeValue(const QJsonValue& json, Property* property, QString* problem)
     return false;
 }
 
-QJsonObject containerJson(const PropertyContainer& container)
+QJsonObject containerJson(const PropertyContainer& container, bool seal)
 {
     QJsonObject contexts;
     for (int context : container.contexts()) {
         const Property* property = container.property(context);
         contexts.insert(QString::number(context), QJsonObject{ { QStringLiteral("on"), property->isSwitchedOn() },
-                                                               { QStringLiteral("value"), valueOf(*property) } });
+                                                               { QStringLiteral("value"), valueOf(*property, seal) } });
     }
     return contexts;
 }
@@ -499,6 +572,11 @@ QJsonObject containerJson(const PropertyContainer& container)
 bool readContainer(PropertyID id, const QJsonObject& json, const PropertyContainer* base,
                    std::unique_ptr<PropertyContainer>* read, QString* problem)
 {
+    if (json.size() > kMaxContexts) {
+        if (problem)
+            *problem = QStringLiteral("property %1 has more than %2 contexts").arg(id.toString()).arg(kMaxContexts);
+        return false;
+    }
     std::unique_ptr<PropertyContainer> container(new PropertyContainer(id));
     for (auto it = json.begin(); it != json.end(); ++it) {
         bool numeric = false;
@@ -523,6 +601,15 @@ bool readContainer(PropertyID id, const QJsonObject& json, const PropertyContain
     return true;
 }
 
+bool tooMany(int properties, QString* problem)
+{
+    if (properties <= kMaxProperties)
+        return false;
+    if (problem)
+        *problem = QStringLiteral("more than %1 properties").arg(kMaxProperties);
+    return true;
+}
+
 bool readId(const QString& text, PropertyID* id)
 {
     bool ok = false;
@@ -533,16 +620,18 @@ bool readId(const QString& text, PropertyID* id)
 
 } // namespace
 
-QJsonObject SimPropertyJson::write(const PropertyMap& map)
+QJsonObject SimPropertyJson::write(const PropertyMap& map, bool seal)
 {
     QJsonObject json;
     for (PropertyID id : map.ids())
-        json.insert(id.toString(), containerJson(*map.container(id)));
+        json.insert(id.toString(), containerJson(*map.container(id), seal));
     return json;
 }
 
 bool SimPropertyJson::read(const QJsonObject& json, PropertyMap* map, QString* problem)
 {
+    if (tooMany(json.size(), problem))
+        return false;
     PropertyMap read;
     for (auto it = json.begin(); it != json.end(); ++it) {
         PropertyID id;
@@ -562,10 +651,10 @@ QJsonObject SimPropertyJson::writeChanges(const PropertyMap& map, const Property
 {
     QJsonObject set;
     for (PropertyID id : map.ids()) {
-        const QJsonObject now = containerJson(*map.container(id));
+        // Compared in the clear: a seal differs at every write.
         const PropertyContainer* before = factory.container(id);
-        if (!before || containerJson(*before) != now)
-            set.insert(id.toString(), now);
+        if (!before || containerJson(*before, false) != containerJson(*map.container(id), false))
+            set.insert(id.toString(), containerJson(*map.container(id), true));
     }
     QJsonArray gone;
     for (PropertyID id : factory.ids()) {
@@ -578,8 +667,12 @@ QJsonObject SimPropertyJson::writeChanges(const PropertyMap& map, const Property
 bool SimPropertyJson::readChanges(const QJsonObject& json, const PropertyMap& factory, PropertyMap* map,
                                   QString* problem)
 {
+    const QJsonArray gone = json.value(QLatin1String("gone")).toArray();
+    const QJsonObject set = json.value(QLatin1String("set")).toObject();
+    if (tooMany(gone.size(), problem) || tooMany(set.size(), problem))
+        return false;
     PropertyMap read = factory;
-    for (const QJsonValue& value : json.value(QLatin1String("gone")).toArray()) {
+    for (const QJsonValue& value : gone) {
         PropertyID id;
         if (!readId(value.toString(), &id)) {
             if (problem)
@@ -588,7 +681,6 @@ bool SimPropertyJson::readChanges(const QJsonObject& json, const PropertyMap& fa
         }
         read.remove(id);
     }
-    const QJsonObject set = json.value(QLatin1String("set")).toObject();
     for (auto it = set.begin(); it != set.end(); ++it) {
         PropertyID id;
         std::unique_ptr<PropertyContainer> container;

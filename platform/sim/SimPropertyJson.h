@@ -23,12 +23,14 @@ namespace sim {
 class SimPropertyJson
 {
 public:
-    static QJsonObject write(const PropertyMap& map);
+    // With seal, the passwords (mail, file server, SIP) as {"sealed": ...}
+    // (tq::SecretStore); the readers take either form.
+    static QJsonObject write(const PropertyMap& map, bool seal = false);
     static bool read(const QJsonObject& json, PropertyMap* map, QString* problem);
 
     // Only what differs from the factory values: the containers that are
-    // new or changed under "set", the ids the camera no longer has under
-    // "gone".
+    // new or changed under "set" (passwords sealed), the ids the camera no
+    // longer has under "gone".
     static QJsonObject writeChanges(const PropertyMap& map, const PropertyMap& factory);
     // The factory values with the changes applied.
     static bool readChanges(const QJsonObject& json, const PropertyMap& factory, PropertyMap* map, QString* problem);

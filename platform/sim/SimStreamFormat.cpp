@@ -177,6 +177,12 @@ void SimStreamFormat::setView(double pan, double tilt, double zoom)
     m_look.setView(pan, tilt, zoom);
 }
 
+void SimStreamFormat::setLensView(int lens, const SimImageLook::LensView& view)
+{
+    if (lens == 0 || lens == 1)
+        m_look.lensViews[lens] = view;
+}
+
 bool SimStreamFormat::sameFrames(const SimStreamFormat& other) const
 {
     return m_lensSize == other.m_lensSize && m_lenses == other.m_lenses && m_quality == other.m_quality

@@ -81,6 +81,8 @@ public:
     // The north, trapezoid and horizon corrections of the camera's picture.
     const SimGeometryCorrections& corrections() const;
     void setView(double pan, double tilt, double zoom);
+    // Where a lens of a two-lens camera points (its own PTZ).
+    void setLensView(int lens, const SimImageLook::LensView& view);
 
     // Same frames (size, lenses, quality, light, look); the interval may
     // differ.

@@ -23,6 +23,33 @@ uint8_t blendColumns(const uint16_t* pair, const int16_t* weights)
     return uint8_t((pair[0] * weights[0] + pair[1] * weights[1] + kRounding) >> kShift);
 }
 
+// One row blended from the two around it, over the whole width. Written
+// out with vector instructions rather than left to the compiler, which
+// vectorises the plain loop only at its highest optimisation level: the
+// program costs the same in every build type.
+void blendRows(const uint8_t* upperRow, const uint8_t* lowerRow, unsigned upper, unsigned lower, uint16_t* row,
+               int width)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i upperWeight = _mm_set1_epi16(int16_t(upper));
+    const __m128i lowerWeight = _mm_set1_epi16(int16_t(lower));
+    for (; x + 16 <= width; x += 16) {
+        const __m128i above = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upperRow + x));
+        const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lowerRow + x));
+        const __m128i low = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(above, zero), upperWeight),
+                                          _mm_mullo_epi16(_mm_unpacklo_epi8(below, zero), lowerWeight));
+        const __m128i high = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(above, zero), upperWeight),
+                                           _mm_mullo_epi16(_mm_unpackhi_epi8(below, zero), lowerWeight));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), low);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x + 8), high);
+    }
+#endif
+    for (; x < width; ++x)
+        row[x] = uint16_t(upperRow[x] * upper + lowerRow[x] * lower);
+}
+
 } // namespace
 
 void PlaneScaler::Axis::make(int fromLength, int toLength)
@@ -68,8 +95,7 @@ void PlaneScaler::scale(const uint8_t* source, const QSize& from, int sourceStri
         const uint8_t* const lowerRow = upperRow + below;
         const unsigned upper = unsigned(rowWeights[2 * y]);
         const unsigned lower = unsigned(rowWeights[2 * y + 1]);
-        for (int x = 0; x < width; ++x)
-            row[x] = uint16_t(upperRow[x] * upper + lowerRow[x] * lower);
+        blendRows(upperRow, lowerRow, upper, lower, row, width);
         row[width] = row[width - 1];
         uint8_t* const out = target + qptrdiff(y) * targetStride;
         int x = 0;

@@ -4,8 +4,10 @@
 
 #include <QPainter>
 
+#include <libyuv/convert_argb.h>
 #include <turbojpeg.h>
 
+#include <algorithm>
 #include <new>
 
 namespace tq {
@@ -33,6 +35,39 @@ bool fail(QString* error, const QString& reason)
     if (error)
         *error = reason;
     return false;
+}
+
+// The planes converted to colour with the conversion library's vector code
+// (full-range luminance and colour as the frames carry them), which costs a
+// third of the decoder's own conversion. False for the layouts it has no
+// conversion of (and on a machine whose byte order differs from the
+// pictures' words): the decoder converts those.
+bool convertPlanes(unsigned char* const planes[3], const int strides[3], int subsampling, QImage& image)
+{
+    if (Q_BYTE_ORDER != Q_LITTLE_ENDIAN)
+        return false;
+    const int width = image.width();
+    const int height = image.height();
+    uint8_t* const target = image.bits();
+    const int stride = int(image.bytesPerLine());
+    switch (subsampling) {
+    case TJSAMP_420:
+        return libyuv::J420ToARGB(planes[0], strides[0], planes[1], strides[1], planes[2], strides[2], target,
+                                  stride, width, height)
+            == 0;
+    case TJSAMP_422:
+        return libyuv::J422ToARGB(planes[0], strides[0], planes[1], strides[1], planes[2], strides[2], target,
+                                  stride, width, height)
+            == 0;
+    case TJSAMP_444:
+        return libyuv::J444ToARGB(planes[0], strides[0], planes[1], strides[1], planes[2], strides[2], target,
+                                  stride, width, height)
+            == 0;
+    case TJSAMP_GRAY:
+        return libyuv::J400ToARGB(planes[0], strides[0], target, stride, width, height) == 0;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -254,10 +289,17 @@ QImage TqPEGDecoder::decodeScaled(const QByteArray& data, const Header& header, 
         restart();
         return QImage();
     }
-    for (int i = 0; i < planes; ++i)
-        (i == 0 ? m_luminanceScaler : m_colourScaler)
-            .scale(decodedPlanes[i], decodedSizes[i], decodedStrides[i], scaledPlanes[i], scaledSizes[i],
+    if (library == size) {
+        std::copy_n(decodedPlanes, 3, scaledPlanes);
+        std::copy_n(decodedStrides, 3, scaledStrides);
+    } else {
+        for (int i = 0; i < planes; ++i)
+            (i == 0 ? m_luminanceScaler : m_colourScaler)
+                .scale(decodedPlanes[i], decodedSizes[i], decodedStrides[i], scaledPlanes[i], scaledSizes[i],
                        scaledStrides[i]);
+    }
+    if (convertPlanes(scaledPlanes, scaledStrides, subsampling, image))
+        return image;
     if (tjDecodeYUVPlanes(m_handle, const_cast<const unsigned char**>(scaledPlanes), scaledStrides, subsampling,
                           image.bits(), size.width(), image.bytesPerLine(), size.height(), kPixelFormat, 0)
         != 0) {

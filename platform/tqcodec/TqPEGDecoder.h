@@ -18,7 +18,11 @@ namespace tq {
 // a frame shown in a small pane costs a fraction of a full decode. (The
 // library's other factors, 7/8 to 3/8, decode slower than the full size.)
 // For a pane between two of those sizes, decodeScaled() scales the frame's
-// luminance and colour planes to the pane before converting them to colour.
+// luminance and colour planes to the pane before converting them to colour
+// (libyuv's conversion, a third of the library's own). Measured on the
+// simulated cameras' 640 x 480 frames, a decode at 5/8 for a pane of
+// 396 x 297 cost 1.0 to 1.25 ms against 0.65 to 0.75 ms for the full size
+// and 0.05 ms for scaling its planes: the other factors stay unused here too.
 //
 // Frames come from outside: data beyond kMaxFrameBytes, a picture wider or
 // higher than kMaxDimension, a header that cannot be read, a frame of more

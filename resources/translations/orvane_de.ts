@@ -2112,6 +2112,14 @@
         <source>Door-station events</source>
         <translation>Ereignisse der Türstation</translation>
     </message>
+    <message>
+        <source>Camera In&amp;formation...</source>
+        <translation>Kamera-In&amp;formationen...</translation>
+    </message>
+    <message>
+        <source>Shows the model, firmware, connection and recording of the camera.</source>
+        <translation>Zeigt Modell, Firmware, Verbindung und Aufzeichnung der Kamera.</translation>
+    </message>
 </context>
 <context>
     <name>OrvaneWindow</name>
@@ -3109,6 +3117,14 @@ Bitte stellen Sie den Anzeigemodus des %1 Objektivs unter &apos;Bildformate und 
         <source>Switch Layout</source>
         <translation>Layout wechseln</translation>
     </message>
+    <message>
+        <source>No e-mail server configured: e-mail notification deactivated!</source>
+        <translation>Kein E-Mail-Server eingerichtet: E-Mail-Benachrichtigung deaktiviert!</translation>
+    </message>
+    <message>
+        <source>Another program on this computer uses this port already (the system reports: address already in use). Quit that program, for example a second Orvane, and start Orvane again.</source>
+        <translation>Ein anderes Programm auf diesem Computer belegt diesen Port bereits (das System meldet: Adresse wird bereits verwendet). Beenden Sie dieses Programm, zum Beispiel ein zweites Orvane, und starten Sie Orvane erneut.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3203,6 +3219,14 @@ Bitte stellen Sie den Anzeigemodus der Kamera auf &apos;Vollbild&apos;.</transla
 Please switch to either the left or the right lens.</source>
         <translation>Die eigene Bildgröße kann nicht bearbeitet werden!
 Bitte schalten Sie entweder auf das linke oder auf das rechte Objektiv um.</translation>
+    </message>
+    <message>
+        <source>Video motion windows cannot be edited!
+Please Zoom to Fit (Ctrl-#) before entering Alarm Planner
+or update your firmware to a version greater than 4.0.7.9.</source>
+        <translation>Video-Motion-Fenster können nicht bearbeitet werden!
+Bitte wählen Sie „Einpassen“ (Strg-#), bevor Sie den Alarmplaner öffnen,
+oder aktualisieren Sie die Firmware auf eine Version höher als 4.0.7.9.</translation>
     </message>
 </context>
 <context>
@@ -3426,6 +3450,12 @@ Bitte schalten Sie entweder auf das linke oder auf das rechte Objektiv um.</tran
         <translation>Der gespeicherte Zustand der simulierten Kameras wurde abgelehnt, daher starten sie im Werkszustand:
 %1</translation>
     </message>
+    <message>
+        <source>The layouts file %1 was refused, so one new window opens instead of the saved ones. The file was left as it is:
+%2</source>
+        <translation>Die Layoutdatei %1 wurde abgelehnt, darum öffnet sich statt der gespeicherten Fenster ein neues Fenster. Die Datei blieb unverändert:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>TqAuthenticationDialog</name>
@@ -3571,6 +3601,26 @@ Bitte schalten Sie entweder auf das linke oder auf das rechte Objektiv um.</tran
     <message>
         <source>The configuration of the door station &lt;b&gt;%1&lt;/b&gt; could not be read!&lt;br&gt;Please check your network configuration and start the automatic configuration again.</source>
         <translation>Die Konfiguration der Türstation &lt;b&gt;%1&lt;/b&gt; konnte nicht gelesen werden!&lt;br&gt;Bitte prüfen Sie Ihre Netzwerkkonfiguration und starten Sie die automatische Konfiguration erneut.</translation>
+    </message>
+    <message>
+        <source>The automatic configuration by the master camera &lt;b&gt;%1&lt;/b&gt; has failed. Please check your network configuration and start it again.</source>
+        <translation>Die automatische Konfiguration durch die Masterkamera &lt;b&gt;%1&lt;/b&gt; ist fehlgeschlagen. Bitte prüfen Sie Ihre Netzwerkkonfiguration und starten Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>The automatic configuration was cancelled before it finished.</source>
+        <translation>Die automatische Konfiguration wurde abgebrochen, bevor sie fertig war.</translation>
+    </message>
+    <message>
+        <source>The automatic configuration has succeeded: the master camera &lt;b&gt;%1&lt;/b&gt; has configured itself and the remote stations (e.g. IP phones) of your local network.</source>
+        <translation>Die automatische Konfiguration war erfolgreich: Die Masterkamera &lt;b&gt;%1&lt;/b&gt; hat sich selbst und die Gegenstellen (z. B. IP-Telefone) Ihres lokalen Netzes konfiguriert.</translation>
+    </message>
+    <message>
+        <source>The automatic configuration has succeeded: the master camera &lt;b&gt;%1&lt;/b&gt; has configured itself, the remote stations (e.g. IP phones) of your local network and these door stations: %2.</source>
+        <translation>Die automatische Konfiguration war erfolgreich: Die Masterkamera &lt;b&gt;%1&lt;/b&gt; hat sich selbst, die Gegenstellen (z. B. IP-Telefone) Ihres lokalen Netzes und diese Türstationen konfiguriert: %2.</translation>
+    </message>
+    <message>
+        <source>The automatic configuration has run, but the configuration of the door station &lt;b&gt;%1&lt;/b&gt; could not be read. Please start the automatic configuration again.</source>
+        <translation>Die automatische Konfiguration ist gelaufen, aber die Konfiguration der Türstation &lt;b&gt;%1&lt;/b&gt; konnte nicht gelesen werden. Bitte starten Sie die automatische Konfiguration erneut.</translation>
     </message>
 </context>
 <context>
@@ -5715,6 +5765,14 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
         <source>The entry &quot;%1&quot; contains %2, which cannot be sent to the camera.</source>
         <translation>Der Eintrag „%1“ kann nicht an die Kamera gesendet werden: er enthält %2.</translation>
     </message>
+    <message>
+        <source>more than %1 characters</source>
+        <translation>mehr als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>a control character</source>
+        <translation>ein Steuerzeichen</translation>
+    </message>
 </context>
 <context>
     <name>TqPreferencesDialog</name>
@@ -7537,6 +7595,22 @@ Gültig von %3 bis %4</translation>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
+    <message>
+        <source>The phone numbers and SIP addresses a camera can call when an event occurs.&lt;br&gt;Double-click an entry to change it.</source>
+        <translation>Die Telefonnummern und SIP-Adressen, die eine Kamera bei einem Ereignis anrufen kann.&lt;br&gt;Doppelklicken Sie auf einen Eintrag, um ihn zu ändern.</translation>
+    </message>
+    <message>
+        <source>Adds a phone number or SIP address, e.g. 100 or reception@sip.example.com.</source>
+        <translation>Fügt eine Telefonnummer oder SIP-Adresse hinzu, z. B. 100 oder reception@sip.example.com.</translation>
+    </message>
+    <message>
+        <source>Removes the selected address.</source>
+        <translation>Entfernt die ausgewählte Adresse.</translation>
+    </message>
+    <message>
+        <source>Phone number or SIP address</source>
+        <translation>Telefonnummer oder SIP-Adresse</translation>
+    </message>
 </context>
 <context>
     <name>tq::TqProfiles</name>
@@ -7850,6 +7924,29 @@ Dies kann zu uneinheitlichen Dateien führen.</translation>
     <message>
         <source>Failed</source>
         <translation>Fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>tq::TqVoipProfileWidget</name>
+    <message>
+        <source>The profile the camera uses for its call notification.</source>
+        <translation>Das Profil, das die Kamera für ihre Anrufbenachrichtigung verwendet.</translation>
+    </message>
+    <message>
+        <source>Address called: a phone number or SIP address.</source>
+        <translation>Angerufene Adresse: eine Telefonnummer oder SIP-Adresse.</translation>
+    </message>
+    <message>
+        <source>The camera calls the address on the left through its SIP account on the right.</source>
+        <translation>Die Kamera ruft die Adresse links über ihr SIP-Konto rechts an.</translation>
+    </message>
+    <message>
+        <source>The camera&apos;s own SIP account that places the call.</source>
+        <translation>Das eigene SIP-Konto der Kamera, über das der Anruf erfolgt.</translation>
+    </message>
+    <message>
+        <source>Removes this profile.</source>
+        <translation>Entfernt dieses Profil.</translation>
     </message>
 </context>
 </TS>

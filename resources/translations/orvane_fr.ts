@@ -2112,6 +2112,14 @@
         <source>Door-station events</source>
         <translation>Événements du portier vidéo</translation>
     </message>
+    <message>
+        <source>Camera In&amp;formation...</source>
+        <translation>In&amp;formations sur la caméra...</translation>
+    </message>
+    <message>
+        <source>Shows the model, firmware, connection and recording of the camera.</source>
+        <translation>Affiche le modèle, le micrologiciel, la connexion et l&apos;enregistrement de la caméra.</translation>
+    </message>
 </context>
 <context>
     <name>OrvaneWindow</name>
@@ -3109,6 +3117,14 @@ Veuillez régler le mode d&apos;affichage de l&apos;objectif %1 dans &apos;Forma
         <source>Switch Layout</source>
         <translation>Changer de disposition</translation>
     </message>
+    <message>
+        <source>No e-mail server configured: e-mail notification deactivated!</source>
+        <translation>Aucun serveur de messagerie configuré : notification par e-mail désactivée !</translation>
+    </message>
+    <message>
+        <source>Another program on this computer uses this port already (the system reports: address already in use). Quit that program, for example a second Orvane, and start Orvane again.</source>
+        <translation>Un autre programme de cet ordinateur utilise déjà ce port (le système signale : adresse déjà utilisée). Quittez ce programme, par exemple un second Orvane, puis redémarrez Orvane.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3203,6 +3219,14 @@ Veuillez régler le mode d&apos;affichage de la caméra sur &apos;Image entière
 Please switch to either the left or the right lens.</source>
         <translation>La taille personnalisée ne peut pas être modifiée !
 Veuillez passer soit à l&apos;objectif gauche, soit à l&apos;objectif droit.</translation>
+    </message>
+    <message>
+        <source>Video motion windows cannot be edited!
+Please Zoom to Fit (Ctrl-#) before entering Alarm Planner
+or update your firmware to a version greater than 4.0.7.9.</source>
+        <translation>Les fenêtres de détection de mouvement ne peuvent pas être modifiées !
+Veuillez choisir « Ajuster » (Ctrl-#) avant d&apos;ouvrir le planificateur d&apos;alarmes
+ou mettre à jour le firmware vers une version supérieure à 4.0.7.9.</translation>
     </message>
 </context>
 <context>
@@ -3426,6 +3450,12 @@ Veuillez passer soit à l&apos;objectif gauche, soit à l&apos;objectif droit.</
         <translation>L&apos;état enregistré des caméras simulées a été refusé, elles démarrent donc dans leur état d&apos;usine :
 %1</translation>
     </message>
+    <message>
+        <source>The layouts file %1 was refused, so one new window opens instead of the saved ones. The file was left as it is:
+%2</source>
+        <translation>Le fichier de dispositions %1 a été refusé : une nouvelle fenêtre s’ouvre à la place des fenêtres enregistrées. Le fichier a été laissé tel quel :
+%2</translation>
+    </message>
 </context>
 <context>
     <name>TqAuthenticationDialog</name>
@@ -3571,6 +3601,26 @@ Veuillez passer soit à l&apos;objectif gauche, soit à l&apos;objectif droit.</
     <message>
         <source>The configuration of the door station &lt;b&gt;%1&lt;/b&gt; could not be read!&lt;br&gt;Please check your network configuration and start the automatic configuration again.</source>
         <translation>La configuration du portier &lt;b&gt;%1&lt;/b&gt; n&apos;a pas pu être lue !&lt;br&gt;Veuillez vérifier votre configuration réseau et relancer la configuration automatique.</translation>
+    </message>
+    <message>
+        <source>The automatic configuration by the master camera &lt;b&gt;%1&lt;/b&gt; has failed. Please check your network configuration and start it again.</source>
+        <translation>La configuration automatique par la caméra maître &lt;b&gt;%1&lt;/b&gt; a échoué. Veuillez vérifier votre configuration réseau et la relancer.</translation>
+    </message>
+    <message>
+        <source>The automatic configuration was cancelled before it finished.</source>
+        <translation>La configuration automatique a été annulée avant de se terminer.</translation>
+    </message>
+    <message>
+        <source>The automatic configuration has succeeded: the master camera &lt;b&gt;%1&lt;/b&gt; has configured itself and the remote stations (e.g. IP phones) of your local network.</source>
+        <translation>La configuration automatique a réussi : la caméra maître &lt;b&gt;%1&lt;/b&gt; s&apos;est configurée elle-même ainsi que les postes distants (p. ex. téléphones IP) de votre réseau local.</translation>
+    </message>
+    <message>
+        <source>The automatic configuration has succeeded: the master camera &lt;b&gt;%1&lt;/b&gt; has configured itself, the remote stations (e.g. IP phones) of your local network and these door stations: %2.</source>
+        <translation>La configuration automatique a réussi : la caméra maître &lt;b&gt;%1&lt;/b&gt; a configuré elle-même, les postes distants (p. ex. téléphones IP) de votre réseau local et ces portiers : %2.</translation>
+    </message>
+    <message>
+        <source>The automatic configuration has run, but the configuration of the door station &lt;b&gt;%1&lt;/b&gt; could not be read. Please start the automatic configuration again.</source>
+        <translation>La configuration automatique s&apos;est exécutée, mais la configuration du portier &lt;b&gt;%1&lt;/b&gt; n&apos;a pas pu être lue. Veuillez relancer la configuration automatique.</translation>
     </message>
 </context>
 <context>
@@ -5715,6 +5765,14 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
         <source>The entry &quot;%1&quot; contains %2, which cannot be sent to the camera.</source>
         <translation>L&apos;entrée « %1 » ne peut pas être envoyée à la caméra : elle contient %2.</translation>
     </message>
+    <message>
+        <source>more than %1 characters</source>
+        <translation>plus de %1 caractères</translation>
+    </message>
+    <message>
+        <source>a control character</source>
+        <translation>un caractère de contrôle</translation>
+    </message>
 </context>
 <context>
     <name>TqPreferencesDialog</name>
@@ -7537,6 +7595,22 @@ Valide du %3 au %4</translation>
         <source>Remove</source>
         <translation>Supprimer</translation>
     </message>
+    <message>
+        <source>The phone numbers and SIP addresses a camera can call when an event occurs.&lt;br&gt;Double-click an entry to change it.</source>
+        <translation>Les numéros de téléphone et adresses SIP qu&apos;une caméra peut appeler lors d&apos;un événement.&lt;br&gt;Double-cliquez sur une entrée pour la modifier.</translation>
+    </message>
+    <message>
+        <source>Adds a phone number or SIP address, e.g. 100 or reception@sip.example.com.</source>
+        <translation>Ajoute un numéro de téléphone ou une adresse SIP, p. ex. 100 ou reception@sip.example.com.</translation>
+    </message>
+    <message>
+        <source>Removes the selected address.</source>
+        <translation>Supprime l&apos;adresse sélectionnée.</translation>
+    </message>
+    <message>
+        <source>Phone number or SIP address</source>
+        <translation>Numéro de téléphone ou adresse SIP</translation>
+    </message>
 </context>
 <context>
     <name>tq::TqProfiles</name>
@@ -7850,6 +7924,29 @@ Cela peut rendre les fichiers incohérents.</translation>
     <message>
         <source>Failed</source>
         <translation>Échec</translation>
+    </message>
+</context>
+<context>
+    <name>tq::TqVoipProfileWidget</name>
+    <message>
+        <source>The profile the camera uses for its call notification.</source>
+        <translation>Le profil que la caméra utilise pour sa notification par appel.</translation>
+    </message>
+    <message>
+        <source>Address called: a phone number or SIP address.</source>
+        <translation>Adresse appelée : un numéro de téléphone ou une adresse SIP.</translation>
+    </message>
+    <message>
+        <source>The camera calls the address on the left through its SIP account on the right.</source>
+        <translation>La caméra appelle l&apos;adresse de gauche via son compte SIP de droite.</translation>
+    </message>
+    <message>
+        <source>The camera&apos;s own SIP account that places the call.</source>
+        <translation>Le compte SIP propre à la caméra qui passe l&apos;appel.</translation>
+    </message>
+    <message>
+        <source>Removes this profile.</source>
+        <translation>Supprime ce profil.</translation>
     </message>
 </context>
 </TS>

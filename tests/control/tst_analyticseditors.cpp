@@ -6,15 +6,18 @@
 #include "control/LiveViewAnalyticsLines.h"
 #include "control/LiveViewAnalyticsSize.h"
 #include "devicedriverkit/Properties.h"
+#include "devicedriverkit/PropertyValues.h"
 #include "sim/SimAnalytics.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimJournal.h"
+#include "sim/SimNetwork.h"
 #include "sim/SimScene.h"
 #include "support/FakeKeyboardState.h"
 #include "support/LiveWindowFixture.h"
 #include "support/Screenshots.h"
 #include "support/SimFixture.h"
 #include "viewwidgets/OnScreenDisplay.h"
+#include "viewwidgets/OnScreenHelper.h"
 #include "viewwidgets/OnScreenObjectTrackingLine.h"
 #include "viewwidgets/OnScreenRectControl.h"
 #include "windows/OrvaneWindow.h"
@@ -124,6 +127,7 @@ private slots:
     void countingLinesKeepTheirIdsAndNames();
     void oneEditorAtATime();
     void zoomedPictureWaitsForTheZoomOut();
+    void dualPanoramaWaitsForTheCamerasReport();
     void detectionAreasStayOnTheirLensWithOneCommit();
     void sizeShownFromTheRememberedRectangle_data();
     void sizeShownFromTheRememberedRectangle();
@@ -404,6 +408,56 @@ void TestAnalyticsEditors::zoomedPictureWaitsForTheZoomOut()
     QTRY_VERIFY(!main->pannedTiltedOrZoomed());
     QTRY_COMPARE(window->onScreenDisplay()->rect_controls(window).size(), 1);
     QVERIFY(window->onScreenDisplay()->rect_controls(window).first()->isEditable());
+}
+
+// A dual-lens panorama switched from its double panorama to the plain
+// picture still streams both lenses as sub-windows until the camera
+// reports its new display: the editor draws nothing (and shows no zoom-out
+// wait) until that report.
+void TestAnalyticsEditors::dualPanoramaWaitsForTheCamerasReport()
+{
+    m_fixture.deleteWindow();
+    orvanetest::resetSimulation();
+    m_fixture.reset();
+    // A panorama camera with the newer image chip: it has analytics.
+    orvanetest::addCameraLike(kCamera, orvanetest::demo::kParking);
+    tq::sim::SimNetwork::instance()->camera(kCamera)->setCapability(tq::sim::SimCamera::eCapChipType1, true);
+    tq::sim::SimCameraConfig::resetAll();
+    auto* mode = dynamic_cast<tq::StringOptionsProperty*>(config()->properties().property(0x7000004, 0));
+    QVERIFY(mode);
+    mode->value().setSelectedValue(QString::fromLatin1(tq::kDisplayMode_PanoramaDouble));
+    auto* stored =
+        dynamic_cast<tq::VideoMotionAnalysisWindowListProperty*>(config()->properties().property(0x10014000, 0));
+    QVERIFY(stored);
+    stored->value().append(tq::VideoMotionAnalysisWindow(tq::VideoMotionAnalysisWindow::eRightEye, 100, 100, 400,
+                                                         300, false));
+    LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, LiveWindowFixture::cameraIds(1, 4));
+    LiveWindowFixture::writeCameras(tq::kArrayMainNodes, LiveWindowFixture::cameraIds(1, 4));
+    OrvaneWindow* window = m_fixture.createShownWindow();
+    QVERIFY(window);
+    window->retrieveNode(kCamera, false);
+    QVERIFY(waitForSets(window));
+    tq::VideoElement* main = window->mainVideoElement();
+    QTRY_COMPARE(main->tqfSubWindowCount(), 2);
+
+    // The stream held back, so that the camera has taken the new display
+    // mode before a frame of it arrives.
+    main->stopViewing(false);
+    window->changeDisplayMode(QString::fromLatin1(tq::kDisplayMode_Simple), true);
+    QTRY_COMPARE(window->displayMode(kCamera, main->getActiveEye()), QString::fromLatin1(tq::kDisplayMode_Simple));
+    tq::OnScreenHelper::clearJournal();
+    openEditor(window, 210);
+    QVERIFY(window->actionEnabled(210));
+    QCOMPARE(main->tqfSubWindowCount(), 2);
+    QVERIFY(areaControls(window).isEmpty());
+    for (const tq::OnScreenHelper::Call& call : tq::OnScreenHelper::journal())
+        QVERIFY2(call.function != QLatin1String("showOnScreenProgress"), "no zoom-out wait");
+    QVERIFY(window->onScreenDisplay()->texts().filter(QStringLiteral("cannot be edited")).isEmpty());
+
+    main->startViewing(false, false);
+    QTRY_COMPARE_WITH_TIMEOUT(main->tqfSubWindowCount(), 1, 10000);
+    QTRY_COMPARE(areaControls(window).size(), 1);
+    QVERIFY(areaControls(window).first()->isEditable());
 }
 
 // On a two-lens picture an area drawn on the active lens is stored with

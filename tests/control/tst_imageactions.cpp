@@ -11,6 +11,7 @@
 #include "control/LiveViewImageActions.h"
 #include "devicedriverkit/BaseDefWindow.h"
 #include "devicedriverkit/Properties.h"
+#include "devicedriverkit/StepPTZSession.h"
 #include "devicedriverkit/INodeConfigSession.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimJournal.h"
@@ -139,6 +140,8 @@ private slots:
     void refusals_data();
     void refusals();
     void twoLensRectanglesMirrored();
+    void otherLensBackThroughItsOwnPTZ_data();
+    void otherLensBackThroughItsOwnPTZ();
     void resetImageRestoresThePicture();
 
 private:
@@ -679,6 +682,63 @@ void TestImageActions::twoLensRectanglesMirrored()
                              textOnCamera(kCustomSizeText).section('x', 1, 1).toInt());
     QVERIFY(size.width() >= 16 && size.height() >= 16);
     QTRY_COMPARE(main->frameSize(), QSize(2 * size.width(), size.height()));
+}
+
+// On a picture of both lenses the custom size is drawn on full views: a
+// lens other than the active one is brought back to its full view by the
+// camera (through its own sub-window), for good; the active lens is zoomed
+// out while the editor is open and given its view back afterwards.
+void TestImageActions::otherLensBackThroughItsOwnPTZ_data()
+{
+    QTest::addColumn<int>("active");
+    QTest::addColumn<double>("rightZoom");
+    QTest::addColumn<double>("leftZoom");
+    QTest::addColumn<bool>("waits");
+    QTest::addColumn<double>("rightAfter");
+
+    QTest::newRow("right lens zoomed, left active") << 1 << 2.0 << 1.0 << false << 1.0;
+    QTest::newRow("both zoomed, left active") << 1 << 2.0 << 3.0 << true << 1.0;
+    QTest::newRow("both zoomed, right active") << 0 << 2.0 << 3.0 << true << 2.0;
+}
+
+void TestImageActions::otherLensBackThroughItsOwnPTZ()
+{
+    QFETCH(int, active);
+    QFETCH(double, rightZoom);
+    QFETCH(double, leftZoom);
+    QFETCH(bool, waits);
+    QFETCH(double, rightAfter);
+
+    OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
+    QVERIFY(window);
+    tq::VideoElement* main = window->mainVideoElement();
+    QCOMPARE(main->getCamera(), int(tq::NodeWidget::eCameraBoth));
+    // Set up on the camera's own page: each lens pointed its own way, and
+    // the active window chosen.
+    tq::StepPTZSession camera(kCamera);
+    QVERIFY(camera.gotoSubWindowPTZ(0, 0.5, 0.2, rightZoom));
+    QVERIFY(camera.gotoSubWindowPTZ(1, -0.4, 0, leftZoom));
+    QVERIFY(camera.clickWindow(active));
+    QTRY_COMPARE(main->getActiveEye(), active);
+    const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(kCamera);
+    const tq::sim::SimImageLook::LensView left = config->lensPTZ[1];
+    // Camera PTZ on, as the zoom-out needs it.
+    QAction* cameraPTZ = window->getAction(117);
+    if (!cameraPTZ->isChecked())
+        cameraPTZ->trigger();
+    QVERIFY(main->canStepPTZ());
+
+    window->setFormatContext(true);
+    window->getAction(kCustomSizeAction)->setChecked(true);
+    if (active == 1)
+        QVERIFY2(config->lensPTZ[0].full(), "the right lens is back at once");
+    QCOMPARE(bool(window->onScreenDisplay()->progress()), waits);
+    QTRY_COMPARE(window->onScreenDisplay()->rect_controls(window).size(), 2);
+    QVERIFY(config->lensPTZ[0].full() && config->lensPTZ[1].full());
+
+    window->getAction(kCustomSizeAction)->setChecked(false);
+    QTRY_VERIFY(config->lensPTZ[1] == left);
+    QCOMPARE(config->lensPTZ[0].zoom, rightAfter);
 }
 
 // The image reset brings the camera's picture values back to its own

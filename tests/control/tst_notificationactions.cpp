@@ -71,6 +71,8 @@ private slots:
     void voipQuestion();
     void eventRecordingHintAsksOnce();
     void emailAddressGoesToEveryCamera();
+    void emailStaysOffWithoutServer_data();
+    void emailStaysOffWithoutServer();
     void callWithoutAccountsOrAddressesAsksForThemFirst();
     void callTargetChosenAmongTheProfiles();
 
@@ -256,21 +258,20 @@ void TestNotificationActions::eventRecordingHintAsksOnce()
 }
 
 // A new e-mail address goes to every camera of the list (set 9 each),
-// while only the main camera's e-mail action is switched on; without a mail
-// server the user is asked.
+// while only the main camera's e-mail action is switched on.
 void TestNotificationActions::emailAddressGoesToEveryCamera()
 {
     OrvaneWindow* window = windowWith(orvanetest::demo::kGarden, orvanetest::demo::kLobby);
     QVERIFY(window);
+    sessionText(window, 0x3009000)->setValue(QStringLiteral("smtp.example.org"));
     ModalAnswerer answerer;
     answerer.typeText(QStringLiteral("guard@example.org"));
-    answerer.pressButton(QMessageBox::Cancel);
     window->getAction(175)->trigger();
     QVERIFY(answerer.waitDone(3000));
     QVERIFY(answerer.unexpected().isEmpty());
-    QVERIFY(answerer.answered().last().contains(QStringLiteral("configured an e-mail server")));
     QVERIFY(window->onScreenDisplay()->texts().contains(QStringLiteral("E-mail notification activated!")));
     QTRY_COMPARE(onCamera(ControlModeProperties::kEmailAction), QStringLiteral("on"));
+    QVERIFY(window->actionChecked(175));
     QCOMPARE(onCamera(ControlModeProperties::kEmailAddress), QStringLiteral("guard@example.org"));
     QCOMPARE(onCamera(ControlModeProperties::kEmailAction, kSecondCamera), QStringLiteral("off"));
     for (const char* camera : { kCamera, kSecondCamera }) {
@@ -282,6 +283,42 @@ void TestNotificationActions::emailAddressGoesToEveryCamera()
     tq::ApplSettings settings;
     QCOMPARE(tq::StringListChooser::getStringList(settings, tq::kEmailAddresses, true),
              QStringList{ "guard@example.org" });
+}
+
+// Without a mail server the user is asked to configure one; declined, or
+// the options closed without one, the e-mail action goes off again instead
+// of looking armed while no mail can go out.
+void TestNotificationActions::emailStaysOffWithoutServer_data()
+{
+    QTest::addColumn<bool>("openOptions");
+    QTest::newRow("question declined") << false;
+    QTest::newRow("options cancelled") << true;
+}
+
+void TestNotificationActions::emailStaysOffWithoutServer()
+{
+    QFETCH(bool, openOptions);
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    QVERIFY(window);
+    sessionText(window, 0x3009000)->setValue(QString());
+    ModalAnswerer answerer;
+    answerer.typeText(QStringLiteral("guard@example.org"));
+    answerer.pressButton(openOptions ? QMessageBox::Ok : QMessageBox::Cancel);
+    if (openOptions)
+        answerer.answer([](QWidget* modal) {
+            auto* dialog = qobject_cast<QDialog*>(modal);
+            if (!dialog || !modal->windowTitle().startsWith(QStringLiteral("Camera Options")))
+                return false;
+            dialog->reject();
+            return true;
+        });
+    window->getAction(175)->trigger();
+    QVERIFY(answerer.waitDone(8000));
+    QVERIFY(answerer.unexpected().isEmpty());
+    QVERIFY(answerer.answered().at(1).contains(QStringLiteral("configured an e-mail server")));
+    QVERIFY(!window->actionChecked(175));
+    QVERIFY(window->onScreenDisplay()->texts().contains(
+        QStringLiteral("No e-mail server configured: e-mail notification deactivated!")));
 }
 
 // A camera without SIP accounts opens its options first; with no call

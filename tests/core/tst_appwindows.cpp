@@ -14,6 +14,7 @@
 #include "support/TestClips.h"
 #include "support/TestEnvironment.h"
 #include "setuphub/TqConfigDialog.h"
+#include "planner/TqCalendarTime.h"
 #include "windows/OrvaneWindow.h"
 #include "windows/TqClipWindow.h"
 #include "windows/TqLayoutWindow.h"
@@ -29,7 +30,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QListWidget>
+#include <QDir>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
@@ -63,6 +67,7 @@ private slots:
     void storedWindowsOpenedAreBoundedAndAllKept();
     void malformedLayoutsFileGivesOneEmptyWindow_data();
     void malformedLayoutsFileGivesOneEmptyWindow();
+    void unopenableLayoutsFileIsAnError();
     void namedLayoutWindowOpensOnce();
     void newWindowPlacedBesideCameraList();
     void windowsOpenWithinTheScreen_data();
@@ -71,6 +76,8 @@ private slots:
     void aboutBoxShowsTheVersion();
     void clipArgumentsOpenAsClips();
     void clipFolderArgumentPlays();
+    void clipDialogsStartWhereTheClipsAre_data();
+    void clipDialogsStartWhereTheClipsAre();
     void userNamesFollowTheLanguage();
     void preferencesAdmissionAndSingleDialog();
     void preferencesIntercomPage_data();
@@ -112,7 +119,10 @@ void TestAppWindows::storedLayoutWindowsOpenAtHigherLevels()
     QCOMPARE(orvanetest::runOrvane(first), 0);
     QCOMPARE(windowsAtStart, 1);
     QCOMPARE(saved.size(), 3);
-    QVERIFY(log.lines().contains(QStringLiteral("[E] TqApplication::openMainWindows: can't open tlc file!")));
+    // No file yet is no fault: nothing at the error level.
+    QVERIFY(log.lines().contains(QStringLiteral("[D] TqApplication::openMainWindows: no tlc file yet")));
+    for (const QString& line : log.lines())
+        QVERIFY2(!line.startsWith(QStringLiteral("[E]")), qPrintable(line));
 
     // The second entry is marked hidden.
     QDomDocument document = TqLayoutsFile::newDocument();
@@ -210,12 +220,22 @@ void TestAppWindows::malformedLayoutsFileGivesOneEmptyWindow()
     orvanetest::LogCapture log(1);
     orvanetest::OrvaneRun run;
     int windows = -1;
-    run.whileRunning = [&windows](TqApplication& app) {
+    QPointer<orvanetest::ModalAnswerer> answerer;
+    QStringList told;
+    run.prepare = [&answerer] {
+        answerer = new orvanetest::ModalAnswerer(qApp);
+        answerer->pressButton(QMessageBox::Ok);
+    };
+    run.whileRunning = [&](TqApplication& app) {
         windows = TqMainWindow::sMainWindows.size();
+        told = answerer->answered() + answerer->unexpected();
         app.exit();
     };
     QCOMPARE(orvanetest::runOrvane(run), 0);
     QCOMPARE(windows, 1);
+    // The user is told once, with the file.
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QDir::toNativeSeparators(path)), qPrintable(told.first()));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), text); // left as it was
     bool logged = false;
@@ -225,6 +245,24 @@ void TestAppWindows::malformedLayoutsFileGivesOneEmptyWindow()
                 && line.contains(" column "));
     }
     QVERIFY(logged);
+}
+
+// A layouts file that is there but cannot be opened (here a folder in its
+// place) is an error, unlike a file that does not exist yet.
+void TestAppWindows::unopenableLayoutsFileIsAnError()
+{
+    normalStart(1);
+    QVERIFY(QDir().mkpath(TqLayoutsFile::path()));
+    orvanetest::LogCapture log(1);
+    orvanetest::OrvaneRun run;
+    int windows = -1;
+    run.whileRunning = [&windows](TqApplication& app) {
+        windows = TqMainWindow::sMainWindows.size();
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QCOMPARE(windows, 1);
+    QVERIFY(log.lines().contains(QStringLiteral("[E] TqApplication::openMainWindows: can't open tlc file!")));
 }
 
 void TestAppWindows::namedLayoutWindowOpensOnce()
@@ -264,7 +302,8 @@ void TestAppWindows::namedLayoutWindowOpensOnce()
     };
     QCOMPARE(orvanetest::runOrvane(run), 0);
     QCOMPARE(openedWithoutFile, 0);
-    QVERIFY(log.lines().contains(QStringLiteral("[E] TqApplication::openMainWindow: can't open ini file!")));
+    QVERIFY(log.lines().contains(QStringLiteral("[D] TqApplication::openMainWindow: no ini file yet")));
+    QVERIFY(!log.lines().contains(QStringLiteral("[E] TqApplication::openMainWindow: can't open ini file!")));
     QCOMPARE(openedByName, QStringList{ "Hall" });
     QCOMPARE(openedAgain, 0);
     QCOMPARE(openedFromBrokenFile, 0);
@@ -455,6 +494,67 @@ void TestAppWindows::aboutBoxShowsTheVersion()
 
 // The users are named in the catalogs' language: at start in the stored
 // language, and again after each change of language.
+void TestAppWindows::clipDialogsStartWhereTheClipsAre_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("recent"); // below the test's root; empty: none
+    QTest::addColumn<bool>("demonstrationClips");
+    QTest::addColumn<QString>("expected"); // "demo", "home" or below the root
+
+    QTest::newRow("first time: the demonstration clips") << 18 << "" << true << "demo";
+    QTest::newRow("first time, folder dialog: the demonstration clips") << 19 << "" << true << "demo";
+    QTest::newRow("first time, no demonstration clips: home") << 18 << "" << false << "home";
+    QTest::newRow("the last clip's folder") << 18 << "clips/door.tvc" << true << "clips";
+    QTest::newRow("the last clip gone: its folder") << 18 << "clips/gone.tvc" << true << "clips";
+    QTest::newRow("the last clip folder") << 19 << "clips" << true << "clips";
+}
+
+// File > Open starts where the user's clips are, never in the folder the
+// program was started from.
+void TestAppWindows::clipDialogsStartWhereTheClipsAre()
+{
+    QFETCH(int, action);
+    QFETCH(QString, recent);
+    QFETCH(bool, demonstrationClips);
+    QFETCH(QString, expected);
+    normalStart(0);
+    const QString root = orvanetest::TestEnvironment::current()->root();
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/clips")));
+    orvanetest::TestEnvironment::current()->writeFile(QStringLiteral("clips/door.tvc"), QByteArrayLiteral("TVC"));
+    if (demonstrationClips)
+        QVERIFY(QDir().mkpath(TqApplication::demonstrationClipsFolder()));
+    if (!recent.isEmpty()) {
+        tq::ApplSettings settings;
+        settings.beginGroup(tq::kGroupOrvane);
+        settings.setValue(tq::kRecentClipPath, root + QLatin1Char('/') + recent);
+    }
+    QVERIFY(QDir::currentPath() != QDir::homePath());
+
+    orvanetest::OrvaneRun run;
+    QString shown;
+    run.whileRunning = [&](TqApplication& app) {
+        auto* window = qobject_cast<OrvaneWindow*>(TqMainWindow::sMainWindows.value(0));
+        QVERIFY(window);
+        orvanetest::ModalAnswerer answerer;
+        answerer.answer([&shown](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (!dialog)
+                return false;
+            shown = dialog->directory().absolutePath();
+            dialog->reject();
+            return true;
+        });
+        window->getAction(EApplAction(action))->trigger();
+        QVERIFY(answerer.waitDone());
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    const QString folder = expected == QLatin1String("demo")   ? TqApplication::demonstrationClipsFolder()
+                           : expected == QLatin1String("home") ? QDir::homePath()
+                                                               : root + QLatin1Char('/') + expected;
+    QCOMPARE(shown, QDir(folder).absolutePath());
+}
+
 void TestAppWindows::userNamesFollowTheLanguage()
 {
     normalStart(1);
@@ -704,12 +804,17 @@ void TestAppWindows::liveViewFollowsTheLanguage_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("noSource");
+    QTest::addColumn<QString>("datePattern"); // the header's camera time
+    QTest::addColumn<QString>("monday");      // the planner's day row
+    QTest::addColumn<QString>("hoverTime");   // a range's start, Monday 14:30
     QTest::newRow("German") << QStringLiteral("de_DE")
                             << QStringLiteral("Aktivieren Sie die Kameras, die im Hauptfenster angezeigt werden sollen:")
-                            << QStringLiteral("Keine Quelle");
+                            << QStringLiteral("Keine Quelle") << QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d$")
+                            << QStringLiteral("Montag") << QStringLiteral("Mo. 14:30");
     QTest::newRow("French") << QStringLiteral("fr_FR")
                             << QStringLiteral("Activez les cam\u00e9ras \u00e0 surveiller dans la fen\u00eatre principale :")
-                            << QStringLiteral("Aucune source");
+                            << QStringLiteral("Aucune source") << QStringLiteral("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d$")
+                            << QStringLiteral("lundi") << QStringLiteral("lun. 14:30");
 }
 
 // A language chosen while the program runs reaches the live view at once:
@@ -720,10 +825,16 @@ void TestAppWindows::liveViewFollowsTheLanguage()
     QFETCH(QString, locale);
     QFETCH(QString, heading);
     QFETCH(QString, noSource);
+    QFETCH(QString, datePattern);
+    QFETCH(QString, monday);
+    QFETCH(QString, hoverTime);
     normalStart(0);
     orvanetest::OrvaneRun run;
     QString overviewHeading;
     QString caption;
+    QString cameraTime;
+    QString days;
+    QString hover;
     run.whileRunning = [&](TqApplication& app) {
         auto* window = qobject_cast<OrvaneWindow*>(TqMainWindow::sMainWindows.value(0));
         QVERIFY(window && QTest::qWaitForWindowExposed(window));
@@ -731,6 +842,14 @@ void TestAppWindows::liveViewFollowsTheLanguage()
         app.localeDirty(locale);
         QTest::qWait(200);
         caption = window->state().displays.captions[0]->text();
+        // The header's clock ticks every half second.
+        QTest::qWait(600);
+        cameraTime = window->state().displays.cameraTime->text();
+        days = tq::weekdayLongNames().join(QLatin1Char(','));
+        tq::TqCalendarTime start;
+        start.setTime(QTime(14, 30));
+        start.weekday = 1;
+        hover = start.toString();
         orvanetest::saveShot(window, QStringLiteral("app-language-after-%1.png").arg(locale));
         window->orgaLayout(true);
         QTest::qWait(200);
@@ -742,6 +861,10 @@ void TestAppWindows::liveViewFollowsTheLanguage()
     QCOMPARE(orvanetest::runOrvane(run), 0);
     QCOMPARE(overviewHeading, heading);
     QCOMPARE(caption, noSource);
+    // Dates, day names and times in the chosen language's form.
+    QVERIFY2(QRegularExpression(datePattern).match(cameraTime).hasMatch(), qPrintable(cameraTime));
+    QCOMPARE(days.section(QLatin1Char(','), 0, 0), monday);
+    QCOMPARE(hover, hoverTime);
 }
 
 void TestAppWindows::configurationCentreOpensOnce()

@@ -6,6 +6,7 @@
 #include "netzeroconf/BonjourResponder.h"
 #include "sim/SimCameraState.h"
 #include "sim/SimNetwork.h"
+#include "support/FilesAtRest.h"
 #include "support/ModalAnswerer.h"
 #include "support/OrvaneRun.h"
 #include "support/SimFixture.h"
@@ -107,6 +108,11 @@ void TestCameraStateRestart::newLoginOfTheWizardHoldsAfterARestart()
     QVERIFY(finished);
     for (const QString& id : kCameras)
         QVERIFY(tq::sim::SimNetwork::instance()->camera(id)->checkLogin(kUser, kPassword));
+    // The login typed rests nowhere in a form a reader could undo, in no
+    // file of the program or of the cameras, and every file is the user's alone.
+    const QString home = orvanetest::TestEnvironment::current()->root();
+    QCOMPARE(orvanetest::filesatrest::holding(home, kPassword), QStringList());
+    QCOMPARE(orvanetest::filesatrest::notPrivate(home), QStringList());
 
     // A new start: the network as it left the factory until the program
     // reads what the cameras kept.

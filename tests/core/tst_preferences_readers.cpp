@@ -77,6 +77,7 @@ private slots:
     void viewSettings_data();
     void viewSettings();
     void viewSettingsKeepStoredProfile();
+    void storedProfileIsNotWrittenAgain();
     void badFrameRateReadsAsZero_data();
     void badFrameRateReadsAsZero();
     void minimizedWindowGetsFixedRates_data();
@@ -163,6 +164,33 @@ void TestPreferencesReaders::viewSettingsKeepStoredProfile()
     TqConnectionsPage::largeViewSettings(2, mode, rate);
     QCOMPARE(mode, 0);
     QCOMPARE(rate, 16.0f);
+}
+
+// Every write of the settings rewrites and syncs the whole file, and the
+// live view reads a profile for each camera it starts viewing: a profile
+// the file holds already is read, not written again.
+void TestPreferencesReaders::storedProfileIsNotWrittenAgain()
+{
+    int mode = -1;
+    float rate = -1.0f;
+    TqConnectionsPage::largeViewSettings(3, mode, rate);
+    TqConnectionsPage::smallViewSettings(3, mode, rate);
+    // Dated back: a write would date the file now.
+    QFile file(tq::ApplSettings().fileName());
+    const QDateTime dated(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(dated, QFileDevice::FileModificationTime));
+    file.close();
+    for (int run = 0; run < 3; ++run) {
+        TqConnectionsPage::largeViewSettings(3, mode, rate);
+        TqConnectionsPage::smallViewSettings(3, mode, rate);
+    }
+    QCOMPARE(QFileInfo(file.fileName()).lastModified().toUTC(), dated);
+    QCOMPARE(rate, 16.0f);
+    // A profile stored in another form is stored in the effective one.
+    store({ tq::kGroupBandwidth, "3", tq::kSmallFrameRate }, "16.0");
+    TqConnectionsPage::smallViewSettings(3, mode, rate);
+    QCOMPARE(stored({ tq::kGroupBandwidth, "3", tq::kSmallFrameRate }).toString(), QString("16"));
 }
 
 void TestPreferencesReaders::badFrameRateReadsAsZero_data()

@@ -1,6 +1,7 @@
 #include "appblocks/ApplDefaults.h"
 #include "appblocks/ApplSettings.h"
 #include "basis/SecretStore.h"
+#include "sim/SimCameraState.h"
 #include "sim/SimJournal.h"
 #include "sim/SimNetwork.h"
 #include "byteio/FileUtils.h"
@@ -16,6 +17,7 @@
 #include "support/WizardSteps.h"
 #include "appblocks/VideoElement.h"
 #include "windows/OrvaneWindow.h"
+#include "windows/TqLayoutsFile.h"
 #include "wizard/TqWizardWidget.h"
 
 #include <QAbstractButton>
@@ -485,8 +487,10 @@ void TestStartup::startAfterACrashIsNotHeldUp()
 {
     notFirstRun();
     // A kill during saves just before this start left empty lock files and
-    // temporary files beside the settings and the device store.
-    const QStringList files{ tq::ApplSettings().fileName(), TqApplication::deviceStoreFilePath() };
+    // temporary files beside the settings, the device store, the layouts
+    // file and the simulated cameras' state file (whose first save it was).
+    const QStringList files{ tq::ApplSettings().fileName(), TqApplication::deviceStoreFilePath(),
+                             TqLayoutsFile::path(), tq::sim::SimCameraState::filePath(QStringLiteral("demo")) };
     QStringList leftovers;
     for (const QString& file : files) {
         QVERIFY(QDir().mkpath(QFileInfo(file).path()));
@@ -521,8 +525,8 @@ void TestStartup::startAfterACrashIsNotHeldUp()
         locks += line.contains(QStringLiteral("removed an empty lock file")) ? 1 : 0;
         temporaries += line.contains(QStringLiteral("temporary files of saves")) ? 1 : 0;
     }
-    QCOMPARE(locks, 2);
-    QCOMPARE(temporaries, 2);
+    QCOMPARE(locks, files.size());
+    QCOMPARE(temporaries, files.size());
 }
 
 int main(int argc, char** argv)

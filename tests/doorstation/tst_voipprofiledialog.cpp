@@ -19,6 +19,7 @@
 #include "sim/SimCameraConfig.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -132,6 +133,8 @@ private slots:
     void refreshKeepsTheShownTexts();
     void rowsAreAddedAndDeleted();
     void editAccountsIsAsked();
+    void rowPartsSayWhatTheyAre();
+    void addedAddressIsEditedInView();
     void blankAddressSurvivesAndIsOffered();
     void addressEditorStoresEachAddressOnce_data();
     void addressEditorStoresEachAddressOnce();
@@ -232,6 +235,49 @@ void TestVoipProfileDialog::editAccountsIsAsked()
     QSignalSpy asked(&dialog, SIGNAL(editAccounts()));
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("editAccountsButton")), Qt::LeftButton);
     QCOMPARE(asked.count(), 1);
+}
+
+// A row shows only "address -> account": pointed at, each part says
+// which is the address called and which the camera's own account.
+void TestVoipProfileDialog::rowPartsSayWhatTheyAre()
+{
+    TqVoipProfileDialog dialog(m_session);
+    QVERIFY(!dialog.rows().isEmpty());
+    TqVoipProfileWidget* row = dialog.rows().last();
+    QVERIFY(combo(row, "addressComboBox")->toolTip().startsWith(QStringLiteral("Address called")));
+    QVERIFY(combo(row, "accountComboBox")->toolTip().contains(QStringLiteral("camera's own SIP account")));
+    QVERIFY(row->findChild<QLabel*>(QStringLiteral("connectorLabel"))->toolTip().contains(QStringLiteral("left")));
+    QVERIFY(!row->findChild<QRadioButton*>(QStringLiteral("defaultRadioButton"))->toolTip().isEmpty());
+    QVERIFY(!row->findChild<QPushButton*>(QStringLiteral("deleteButton"))->toolTip().isEmpty());
+}
+
+// "Add" below a list longer than the window: the new row comes into view
+// with an editor the user can see (framed, saying what it takes) and the
+// keyboard in it, so typing goes there.
+void TestVoipProfileDialog::addedAddressIsEditedInView()
+{
+    QStringList many;
+    for (int i = 0; i < 40; ++i)
+        many.append(QString::number(200 + i));
+    storeAddresses(many);
+    TqNumberEditDialog dialog;
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto* list = dialog.findChild<QListWidget*>(QStringLiteral("addressList"));
+    QVERIFY(!dialog.findChild<QPushButton*>(QStringLiteral("addButton"))->toolTip().isEmpty());
+    QVERIFY(!list->toolTip().isEmpty());
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("addButton")), Qt::LeftButton);
+    QLineEdit* editor = list->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    QTRY_VERIFY(editor->isVisible());
+    QVERIFY(editor->hasFrame());
+    QCOMPARE(editor->placeholderText(), QStringLiteral("Phone number or SIP address"));
+    QVERIFY(list->viewport()->rect().contains(editor->geometry()));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(editor));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("301"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(list->item(list->count() - 1)->text(), QStringLiteral("301"));
 }
 
 void TestVoipProfileDialog::blankAddressSurvivesAndIsOffered()

@@ -3,8 +3,9 @@
 // notification lines and a connection's stream of them, a device store
 // saved by the store, the door stations' records as the simulated cameras
 // hold them, configuration patches from the patch builders, and window
-// geometries as a window stores them, and video frames as the simulated
-// cameras' encoder codes them (and a grey one as another encoder would). Committed seeds (tests/fuzz/seeds)
+// geometries as a window stores them, video frames as the simulated
+// cameras' encoder codes them (and a grey one as another encoder would), and
+// the simulated cameras' state file as they write it. Committed seeds (tests/fuzz/seeds)
 // hold what no writer makes: damaged and hand-written files.
 
 #include "FuzzSupport.h"
@@ -19,7 +20,10 @@
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyTypes.h"
 #include "devicestore/NodeDB.h"
+#include "doorstation/TqAddresseesUserWidget.h"
+#include "doorstation/TqAddresseesWidget.h"
 #include "sim/SimCameraConfig.h"
+#include "sim/SimCameraState.h"
 #include "sim/SimDoorStation.h"
 #include "sim/SimNetwork.h"
 #include "tqcodec/TqPEGEncoder.h"
@@ -30,9 +34,11 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QMainWindow>
+#include <QMimeData>
 #include <QPainter>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -175,6 +181,70 @@ void videoFrames()
     write("videoframe", QStringLiteral("grey"), grey);
 }
 
+// The simulated cameras' state file as they write it, after changes that
+// reach each form of it: a login and mail, SIP and file-server passwords
+// (sealed), a week plan with a configuration set, drawn windows and a
+// counting line, the permanent memory, a backup and an audio message.
+void cameraState()
+{
+    using namespace tq;
+    tq::sim::SimCameraState::start();
+    const QString garden = QString::fromLatin1(orvanetest::demo::kGarden);
+    const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(garden);
+    QString problem;
+    config->applyPatch(QStringLiteral("access/USER=keeper\naccess/PASSWORD=kept pw\nmail/pass=mail pw\n"
+                                      "audionotify/VOIPREGPWD=reg pw\nfileserver/WIN_PASSWORD=share pw\n"
+                                      "audionotify/1/VOIPSIPACCOUNT=1:userid=anna:domain=sip.example.org:"
+                                      "server=sip.example.org:authid=4711:authpwd=sip pw\n"),
+                       nullptr, &problem);
+    TimeTable week(QStringLiteral("Week"));
+    week.activate();
+    week.addEntry(TimeTableRange(QStringLiteral("Day"), true, { Qt::Monday, Qt::Friday },
+                                 qMakePair(QTime(8, 0), QTime(17, 30))));
+    ConfigSet night(QStringLiteral("Night"));
+    night.setTimeTable(QStringLiteral("Week"));
+    night.setExpiry(1767225600);
+    night.propertyMap().set(std::make_unique<LongProperty>(0x2007000, 42));
+    PropertyMap& properties = config->properties();
+    properties.set(std::make_unique<TimeTableProperty>(0x11004000, TimeTables{ week }));
+    ConfigSets sets;
+    sets.append(night);
+    if (auto* kept = dynamic_cast<ConfigSetsProperty*>(properties.property(0x13005000)))
+        kept->value() = sets;
+    VideoMotionWindow motion;
+    motion.setPolygon(QPolygon({ QPoint(0, 300), QPoint(2047, 300), QPoint(2047, 500) }));
+    properties.set(std::make_unique<VideoMotionWindowListProperty>(0xe002001, VideoMotionWindowList{ motion }));
+    properties.set(std::make_unique<VideoMotionAnalysisLineListProperty>(
+        0xf014000, VideoMotionAnalysisLineList{ VideoMotionAnalysisLine(1, 100, 200, 300, 400, 3, 2, 0, 1, "Gate",
+                                                                        "In", "Out") }));
+    config->storePermanently();
+    config->captureBackup(1, QStringLiteral("before"));
+    config->storeMediaFile(QStringLiteral("hello.al"), QByteArray("\x01\x02\x03", 3));
+    tq::sim::SimCameraState::changed();
+    tq::sim::SimCameraState::flush();
+    QFile file(tq::sim::SimCameraState::filePath(QStringLiteral("demo")));
+    if (!file.open(QIODevice::ReadOnly))
+        orvanefuzz::fail("seeds", QStringLiteral("the cameras' state was not written"));
+    write("simstate", QStringLiteral("demo.json"), file.readAll());
+    tq::sim::SimCameraState::discard();
+}
+
+// The users list's own drags: one user, and two with a flag and a note.
+void addresseeDrags()
+{
+    tq::TqAddresseesUserWidget users;
+    users.addTopLevelItem(new tq::TqAddresseesWidget::TqUserItem(7, QStringLiteral("Anna"), QStringLiteral("12"),
+                                                                 QString(), false));
+    users.addTopLevelItem(new tq::TqAddresseesWidget::TqUserItem(
+        8, QStringLiteral("Ben M\u00fcller"), QStringLiteral("+49 30 1234"), QStringLiteral("night"), true));
+    QAbstractItemModel* model = users.model();
+    const std::unique_ptr<QMimeData> one(model->mimeData({ model->index(0, 0) }));
+    const std::unique_ptr<QMimeData> two(model->mimeData({ model->index(0, 0), model->index(1, 0) }));
+    const QString type = QLatin1String(tq::TqAddresseesWidget::kMimeType);
+    write("addresseesdrop", QStringLiteral("one-user"), one->data(type));
+    write("addresseesdrop", QStringLiteral("two-users"), two->data(type));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -197,5 +267,7 @@ int main(int argc, char** argv)
     patches();
     geometries();
     videoFrames();
+    cameraState();
+    addresseeDrags();
     return 0;
 }

@@ -30,6 +30,8 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 
+#include <algorithm>
+
 #include <boost/make_shared.hpp>
 
 #include <memory>
@@ -394,6 +396,23 @@ void TestOptionsDialog::validation_data()
     QTest::newRow("line feed in the POP3 server") << "pop3LineEdit" << "pop\nmail/pass=x"
                                                   << characters.arg("POP3 server", "a line break") << "pop3LineEdit"
                                                   << 5;
+    // Pasted: every kind of line end, other control characters, more than
+    // a camera keeps.
+    QTest::newRow("line separator in the POP3 server")
+        << "pop3LineEdit" << QString("pop") + QChar(0x2028) + "mail/pass=x"
+        << characters.arg("POP3 server", "a line break") << "pop3LineEdit" << 5;
+    QTest::newRow("next line in the mail user") << "userNameLineEdit" << QString("anna") + QChar(0x85) + "x"
+                                                << characters.arg("User name", "a line break") << "userNameLineEdit"
+                                                << 5;
+    QTest::newRow("NUL in the mail user") << "userNameLineEdit" << QString("anna") + QChar(0) + "x"
+                                          << characters.arg("User name", "a control character") << "userNameLineEdit"
+                                          << 5;
+    QTest::newRow("mail user longer than a camera keeps")
+        << "userNameLineEdit" << QString(129, 'u') << characters.arg("User name", "more than 128 characters")
+        << "userNameLineEdit" << 5;
+    QTest::newRow("colon in the POP3 server") << "pop3LineEdit" << "pop.example.com:110"
+                                              << characters.arg("POP3 server", "the character \":\"")
+                                              << "pop3LineEdit" << 5;
     QTest::newRow("colon in a SIP user name") << "sipUserName" << "anna:5060"
                                               << characters.arg("SIP user name", "the character \":\"")
                                               << "sipUserName" << 4;
@@ -411,10 +430,13 @@ void TestOptionsDialog::validation()
     dialog->tabs()->setCurrentIndex(0);
     if (name == "timeServerComboBox")
         QTest::mouseClick(editor("useTimeServerCheckBox"), Qt::LeftButton, {}, QPoint(6, 8));
-    if (name == "passWordLineEdit" || name == "pop3LineEdit")
+    if (name == "passWordLineEdit" || name == "pop3LineEdit" || name == "userNameLineEdit")
         dialog->form()->identificationComboBox->setCurrentIndex(2);
     QWidget* field = editor(name);
-    if (typed.contains('\n')) {
+    const bool pasted = typed.size() > 64 || std::any_of(typed.begin(), typed.end(), [](QChar c) {
+                            return c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line;
+                        });
+    if (pasted) {
         // Pasted text: the page's editors cannot be typed into while the
         // camera's recording targets are not read.
         if (auto* edit = qobject_cast<QLineEdit*>(field))

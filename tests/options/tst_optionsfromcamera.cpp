@@ -25,7 +25,9 @@
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDispatcher.h"
 #include "sim/SimJournal.h"
+#include "sim/SimCameraState.h"
 #include "support/DoorStationSessions.h"
+#include "support/FilesAtRest.h"
 #include "support/ModalAnswerer.h"
 #include "support/Screenshots.h"
 #include "support/SimFixture.h"
@@ -121,6 +123,7 @@ private slots:
     void editsWhileTheCameraAnswersAreSent();
     void passwordsMaskedWhileTyped_data();
     void passwordsMaskedWhileTyped();
+    void typedPasswordsRestSealed();
     void unreadSetsFillThePagesWhenRead();
     void lateAnswerOfAnotherCameraIsIgnored();
     void lateRecordingSessionFillsThePage();
@@ -681,6 +684,59 @@ void TestOptionsFromCamera::passwordsMaskedWhileTyped()
     QCOMPARE(field->text(), QStringLiteral("Secret-4711"));
     QVERIFY2(!field->displayText().contains(QStringLiteral("Secret")), qPrintable(field->displayText()));
     orvanetest::saveShot(m_dialog.get(), QStringLiteral("options-password-%1.png").arg(name));
+}
+
+// The passwords typed into the dialog reach the camera and rest nowhere in a
+// form a reader of the user's files could undo: not in the option template,
+// not in what the camera keeps across restarts; and every file written is
+// the user's alone.
+void TestOptionsFromCamera::typedPasswordsRestSealed()
+{
+    const QString mail = QStringLiteral("Mail-Pw-4711");
+    const QString sip = QStringLiteral("Sip-Pw-0815");
+    const QString share = QStringLiteral("Share-Pw-1234");
+    QVERIFY(tq::sim::SimCameraState::start());
+    openSessions({ kGarden });
+    open(false, kGarden);
+    const auto type = [](QWidget* field, const QString& text) {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+    };
+    showPage(TqOptionsDialog::MailPage);
+    auto* login = editor<QComboBox>("identificationComboBox");
+    login->setFocus();
+    QTest::keyClick(login, Qt::Key_End);
+    type(editor<QLineEdit>("userNameLineEdit"), QStringLiteral("mailer"));
+    type(editor<QLineEdit>("passWordLineEdit"), mail);
+    showPage(TqOptionsDialog::RecordingPage);
+    auto* targets = editor<QComboBox>("recordingTargetComboBox");
+    targets->setFocus();
+    QTest::keyClick(targets, Qt::Key_Home);
+    type(editor<QLineEdit>("serverPassWord"), share);
+    showPage(TqOptionsDialog::VoipPage);
+    auto* on = editor<QCheckBox>("voipOffCheckBox");
+    if (!on->isChecked())
+        QTest::mouseClick(on, Qt::LeftButton, {}, QPoint(6, on->height() / 2));
+    QTest::mouseClick(editor<QPushButton>("addSipAccount"), Qt::LeftButton);
+    tq::TqSIPWidget* account = m_dialog->sipWidgets().last();
+    editor<QTabWidget>("sipTabWidget")->setCurrentWidget(account);
+    type(account->ui()->sipUserName, QStringLiteral("anna"));
+    type(account->ui()->sipRegistrar, QStringLiteral("sip.example.org"));
+    type(account->ui()->sipID, QStringLiteral("4711"));
+    type(account->ui()->sipPassword, sip);
+    apply();
+    QVERIFY(tq::sim::SimCameraState::flush());
+    // They reached the camera.
+    const QString sent = tq::sim::SimCameraConfig::of(QString::fromLatin1(kGarden))->receivedPatches().join('\n');
+    for (const QString& password : { mail, sip, share })
+        QVERIFY2(sent.contains(password), qPrintable(password));
+
+    const QString home = orvanetest::TestEnvironment::current()->root();
+    for (const QString& password : { mail, sip, share })
+        QCOMPARE(orvanetest::filesatrest::holding(home, password), QStringList());
+    QCOMPARE(orvanetest::filesatrest::notPrivate(home), QStringList());
+    tq::sim::SimCameraState::discard();
 }
 
 // ---- Sessions that answer late ---------------------------------------------------------

@@ -294,6 +294,39 @@ void TestTemplatePatch::refusedBuilds_data()
 
     QTest::newRow("line feed in the mail server")
         << Template{ { "Mail/SMTPServer", "smtp.example.com\naccess/USER=x" } } << kGarden << "Mail/SMTPServer";
+    // Every kind of line end, and any other control character, ends a line
+    // for the camera.
+    const struct
+    {
+        const char* name;
+        ushort character;
+    } lineEnds[] = { { "line separator", 0x2028 }, { "paragraph separator", 0x2029 }, { "next line", 0x85 },
+                     { "NUL", 0x0 },              { "vertical tab", 0x0b },         { "escape", 0x1b } };
+    for (const auto& end : lineEnds) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 in the mail user").arg(QLatin1String(end.name))))
+            << Template{ { "Mail/UserName", QString("anna") + QChar(end.character) + "mail/pass=x" } } << kGarden
+            << "Mail/UserName";
+    }
+    QTest::newRow("colon in the mail server") << Template{ { "Mail/SMTPServer", "smtp.example.com:2525" } }
+                                              << kGarden << "Mail/SMTPServer";
+    QTest::newRow("colon in the POP3 server") << Template{ { "Mail/POP3Server", "pop.example.com:1" } } << kGarden
+                                              << "Mail/POP3Server";
+    QTest::newRow("host name longer than a camera keeps")
+        << Template{ { "Mail/SMTPServer", QString(254, 'a') } } << kGarden << "Mail/SMTPServer";
+    QTest::newRow("mail password longer than a camera keeps")
+        << Template{ { "Mail/PassWord", QString(129, 'p') } } << kGarden << "Mail/PassWord";
+    QTest::newRow("time zone longer than a camera keeps")
+        << Template{ { "Time/TimeZone", QString(1025, 'z') } } << kGarden << "Time/TimeZone";
+    QTest::newRow("SIP registrar longer than a camera keeps")
+        << Template{ { "VOIP/SIPActive", true }, { "VOIP/VOIP/size", 1 } }
+            + sipAccount(1, true, false, "alice", "pw") + Template{ { "VOIP/VOIP/1/SIPRegistrar", QString(254, 'r') } }
+        << kGarden << "VOIP/VOIP/1/SIPRegistrar";
+    QTest::newRow("comma in a counting line of a profile")
+        << Template{ { "VideoMotionAnalysis/profile_sep_ABCDEFGH/VMAProfileLines", QStringList{ "1", "3,4" } } }
+        << kGarden << "VideoMotionAnalysis/profile_sep_ABCDEFGH/VMAProfileLines";
+    QTest::newRow("semicolon in a shadow method")
+        << Template{ { "VideoMotionAnalysis/VMAShadow", QStringList{ "edge;histo" } } } << kGarden
+        << "VideoMotionAnalysis/VMAShadow";
     QTest::newRow("carriage return in the time zone")
         << Template{ { "Time/TimeZone", "UTC\rx" } } << kGarden << "Time/TimeZone";
     QTest::newRow("colon in a SIP password")

@@ -170,6 +170,8 @@ private slots:
     void nextCamera_data();
     void nextCamera();
     void videoMotionWindowsOfARange();
+    void olderFirmwareWindowThroughThePicturesCoordinates();
+    void olderFirmwareRefusesAZoomedPicture();
     void videoMotionRefusals_data();
     void pressOnTheOtherLensSwitchesToIt();
     void weeksPlanInTheUsersLanguage_data();
@@ -745,6 +747,95 @@ void TestAlarmPlanner::videoMotionWindowsOfARange()
     QTest::mouseClick(f.view()->graphicsView()->viewport(), Qt::LeftButton, Qt::NoModifier,
                       f.view()->graphicsView()->mapFromScene(item->sceneBoundingRect().center()));
     QTRY_COMPARE(display->rect_controls(f.view()).size(), 1);
+}
+
+// Firmware older than the lens transformation: a window drawn on the
+// picture reaches the camera through the picture's coordinate system, with
+// a corner on the left edge of the image stored at x 1.
+void TestAlarmPlanner::olderFirmwareWindowThroughThePicturesCoordinates()
+{
+    PlannerFixture f({ kWarehouse });
+    f.open(kWarehouse);
+    NodeWidget* live = f.planner->liveWidget();
+    QTRY_VERIFY_WITH_TIMEOUT(live->frameSize().isValid(), 10000);
+    steps::drawRange(f.view(), 2, QTime(8, 0), 4, QTime(10, 0));
+    TqCalendarTimeRangeItem* item = steps::rangeItems(f.view()).value(0);
+    QVERIFY(item);
+    const QPersistentModelIndex row = f.view()->indexForItem(item);
+    QTest::mouseClick(f.view()->graphicsView()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      f.view()->graphicsView()->mapFromScene(item->sceneBoundingRect().center()));
+    OnScreenDisplay* display = live->onScreenDisplay();
+    QTRY_VERIFY(display->texts().contains(QStringLiteral("Draw rectangles to define custom video motion windows!")));
+
+    // From the left edge of the picture to its middle.
+    const QRect pane = live->framePane();
+    const QRect drawn(pane.left(), pane.top() + pane.height() / 4, pane.width() / 2, pane.height() / 2);
+    QTest::mousePress(live, Qt::LeftButton, Qt::NoModifier, drawn.topLeft());
+    QCOMPARE(display->rect_controls(f.view()).size(), 1);
+    display->rect_controls(f.view()).first()->userDraw(drawn);
+    QTest::mouseRelease(live, Qt::LeftButton, Qt::NoModifier, drawn.bottomRight());
+    QTRY_COMPARE(f.model()->data(row, TqCalendarModel::eRoleVideoMotion).toList().value(0).toInt(), 85);
+    // The controls stay as drawn.
+    QCOMPARE(display->rect_controls(f.view()).size(), 1);
+    orvanetest::saveShot(f.planner->dialog(), QStringLiteral("planner-older-firmware-window.png"));
+
+    f.click(f.button(QDialogButtonBox::Apply));
+    f.sessions.value(kWarehouse)->commitPropertySets({ ePsTimeTables, ePsConfigSets }, false, true);
+    orvanetest::settle();
+    const auto afresh = orvanetest::readConfigSession(kWarehouse);
+    const ConfigSets sets = afresh->property<ConfigSetsProperty>(0x13005000)->value();
+    const auto written = std::find_if(sets.begin(), sets.end(), [](const ConfigSet& set) { return set.name() == planner(1); });
+    QVERIFY(written != sets.end());
+    const auto* stored = written->property<VideoMotionWindowListProperty>(TqCalendarModel::kRangeVideoMotionWindows, 0);
+    QVERIFY(stored);
+    QCOMPARE(stored->value().size(), 1);
+
+    // The picture's pane stretched onto the camera's coordinates.
+    const QSize camera = NodeHelper().getCoordSystem(kWarehouse, true).size();
+    const auto toCamera = [&pane, &camera](const QPoint& point) {
+        return QPointF(double(point.x() - pane.left()) * camera.width() / pane.width(),
+                       double(point.y() - pane.top()) * camera.height() / pane.height());
+    };
+    const QRectF expected(toCamera(drawn.topLeft()), toCamera(drawn.bottomRight()));
+    const QRect window = stored->value().first().corners().boundingRect();
+    const double pixel = double(camera.width()) / pane.width() + 1;
+    QCOMPARE(window.left(), 1);
+    QVERIFY2(qAbs(window.right() - expected.right()) <= pixel && qAbs(window.top() - expected.top()) <= pixel
+                 && qAbs(window.bottom() - expected.bottom()) <= pixel,
+             qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                            .arg(window.x())
+                            .arg(window.y())
+                            .arg(window.width())
+                            .arg(window.height())
+                            .arg(camera.width())
+                            .arg(camera.height())));
+}
+
+// On older firmware a zoomed picture is not zoomed out for the planner: it
+// is refused, and a press draws nothing.
+void TestAlarmPlanner::olderFirmwareRefusesAZoomedPicture()
+{
+    PlannerFixture f({ kWarehouse });
+    f.open(kWarehouse);
+    NodeWidget* live = f.planner->liveWidget();
+    QTRY_VERIFY_WITH_TIMEOUT(live->frameSize().isValid(), 10000);
+    live->zoomIn();
+    steps::drawRange(f.view(), 2, QTime(8, 0), 4, QTime(10, 0));
+    TqCalendarTimeRangeItem* item = steps::rangeItems(f.view()).value(0);
+    QVERIFY(item);
+    QTest::mouseClick(f.view()->graphicsView()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      f.view()->graphicsView()->mapFromScene(item->sceneBoundingRect().center()));
+    OnScreenDisplay* display = live->onScreenDisplay();
+    const QString text = QStringLiteral("Video motion windows cannot be edited!\nPlease Zoom to Fit (Ctrl-#) before "
+                                        "entering Alarm Planner\nor update your firmware to a version greater than "
+                                        "4.0.7.9.");
+    QTRY_VERIFY2(display->texts().contains(text), qPrintable(display->texts().join(QLatin1Char('|'))));
+    QVERIFY(live->pannedTiltedOrZoomed());
+    QVERIFY(!display->progress());
+    const QPoint inside = live->framePane().center();
+    QTest::mousePress(live, Qt::LeftButton, Qt::NoModifier, inside);
+    QTest::mouseRelease(live, Qt::LeftButton, Qt::NoModifier, inside + QPoint(20, 20));
+    QVERIFY(display->rect_controls(f.view()).isEmpty());
 }
 
 void TestAlarmPlanner::oneCameraHidesNextAndAll()

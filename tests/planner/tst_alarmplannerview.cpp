@@ -9,6 +9,7 @@
 #include "guidialogs/AskOnceDialog.h"
 #include "guidialogs/StringListChooser.h"
 #include "planner/TqAlarmPlannerView.h"
+#include "planner/TqCalendarGraphicsView.h"
 #include "planner/TqCalendarModel.h"
 #include "planner/TqCalendarScene.h"
 #include "planner/TqCalendarTimeRangeItem.h"
@@ -20,6 +21,9 @@
 #include "support/SimFixture.h"
 
 #include <QMenu>
+#include <QWindow>
+#include <QPointer>
+#include <QTimer>
 #include <QSignalSpy>
 
 using namespace orvanetest::demo;
@@ -99,6 +103,7 @@ private slots:
     void eventRecordingWithoutTriggerHintsOnce();
     void emailAddressIsAskedFor();
     void rightClicksLeaveNoMenusBehind();
+    void rightPressOnARangeOpensItsMenu();
 };
 
 void TestAlarmPlannerView::initTestCase()
@@ -300,6 +305,36 @@ void TestAlarmPlannerView::rightClicksLeaveNoMenusBehind()
         steps::contextMenu(&f.view, i % 2 ? nullptr : f.range());
     steps::contextMenu(&f.view, f.range());
     QCOMPARE(f.view.findChildren<QMenu*>().size(), menus);
+}
+
+// A right press on a range as the mouse gives it (through the window, which
+// turns the press into the context-menu request): the range's menu opens at
+// once and stays open until the user leaves it.
+void TestAlarmPlannerView::rightPressOnARangeOpensItsMenu()
+{
+    ViewFixture f(kGarden);
+    f.view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.view));
+    QWidget* viewport = f.view.graphicsView()->viewport();
+    const QPoint centre = f.view.graphicsView()->mapFromScene(f.range()->sceneBoundingRect().center());
+    const QPoint inWindow = viewport->mapTo(f.view.window(), centre);
+    QString title;
+    bool stayedOpen = false;
+    QTimer::singleShot(0, [&title, &stayedOpen] {
+        QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        title = menu->title();
+        QTest::qWait(300);
+        stayedOpen = menu && menu->isVisible();
+        if (menu)
+            menu->close();
+    });
+    QTest::mousePress(f.view.window()->windowHandle(), Qt::RightButton, Qt::NoModifier, inWindow);
+    QTest::mouseRelease(f.view.window()->windowHandle(), Qt::RightButton, Qt::NoModifier, inWindow);
+    QCOMPARE(title, QStringLiteral("Time Range Settings"));
+    QVERIFY(stayedOpen);
+    QVERIFY(f.range()->isSelected());
 }
 
 ORVANE_TEST_MAIN(TestAlarmPlannerView)

@@ -1,6 +1,8 @@
 #include "support/TestEnvironment.h"
 
+#include "appblocks/ApplSettings.h"
 #include "appblocks/ControlModeProperties.h"
+#include "guidialogs/StringListChooser.h"
 #include "appblocks/SessionConfigurator.h"
 #include "devicedriverkit/ConfigSession.h"
 #include "devicedriverkit/Properties.h"
@@ -63,6 +65,7 @@ private slots:
     void complementChangeRearmsTheOrdinaryRanges();
     void rangeIconsFollowTheRestOfTheWeek_data();
     void soundListIsTheCameras();
+    void storedAddressesAreReadAfreshUnlessHeld();
     void rangeIconsFollowTheRestOfTheWeek();
     void textOptionIsCommittedWhenOffered();
     void textOptionMissingOrNotOfferedChangesNothing_data();
@@ -305,6 +308,35 @@ void TestCalendarModel::soundListIsTheCameras()
     model.addItem(range(2, 8, 2, 10));
     QCOMPARE(model.data(model.index(1, 1), TqCalendarModel::eRoleSoundList).toStringList(),
              (QStringList{ "Alarm", "Bell", "Chime", "Siren" }));
+}
+
+// A plan being loaded reads the stored addresses once; otherwise every
+// question reads what the settings hold now.
+void TestCalendarModel::storedAddressesAreReadAfreshUnlessHeld()
+{
+    const auto storeAddresses = [](const QStringList& addresses) {
+        ApplSettings settings;
+        StringListChooser::setStringList(settings, QLatin1String(kEmailAddresses), addresses);
+    };
+    storeAddresses({ QStringLiteral("a@example.org") });
+    TqCalendarModel model(&m_sessions, nullptr);
+    model.switchNode(kGarden);
+    model.addItem(range(2, 8, 2, 10));
+    const QModelIndex row = model.index(1, 1);
+    const auto addresses = [&model, &row] {
+        return model.data(row, TqCalendarModel::eRoleEmailAddresses).toStringList();
+    };
+    QCOMPARE(addresses(), QStringList{ QStringLiteral("a@example.org") });
+    storeAddresses({ QStringLiteral("b@example.org") });
+    QCOMPARE(addresses(), QStringList{ QStringLiteral("b@example.org") });
+
+    model.holdStoredLists(true);
+    QCOMPARE(addresses(), QStringList{ QStringLiteral("b@example.org") });
+    storeAddresses({ QStringLiteral("c@example.org") });
+    QCOMPARE(addresses(), QStringList{ QStringLiteral("b@example.org") });
+    model.holdStoredLists(false);
+    QCOMPARE(addresses(), QStringList{ QStringLiteral("c@example.org") });
+    storeAddresses({});
 }
 
 void TestCalendarModel::textOptionIsCommittedWhenOffered()

@@ -11,9 +11,16 @@
 #include "support/LogCapture.h"
 #include "support/SimFixture.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+
+#include <functional>
+
+#include <sys/resource.h>
 
 namespace demo = orvanetest::demo;
 using tq::sim::SimCameraConfig;
@@ -57,6 +64,35 @@ bool autoConfigured(const char* id)
     return tq::DoorStationProperties::bellConfig(config->properties()).autoConfiguration;
 }
 
+// The state file as the program writes it after a change of the garden
+// camera, its entry passed through change before it is written back.
+void writeGardenState(const std::function<void(QJsonObject*)>& change)
+{
+    QVERIFY(SimCameraState::start());
+    QString problem;
+    QVERIFY(SimCameraConfig::of(QString::fromLatin1(demo::kGarden))
+                ->applyPatch(QStringLiteral("access/USER=keeper\naccess/PASSWORD=kept\n"), nullptr, &problem));
+    QVERIFY(SimCameraState::flush());
+    QFile file(demoStateFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    QJsonObject cameras = json.value(QLatin1String("cameras")).toObject();
+    QJsonObject garden = cameras.value(QLatin1String(demo::kGarden)).toObject();
+    change(&garden);
+    cameras.insert(QLatin1String(demo::kGarden), garden);
+    json.insert(QStringLiteral("cameras"), cameras);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QJsonDocument(json).toJson(QJsonDocument::Compact));
+}
+
+qint64 peakMemoryKb()
+{
+    struct rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
 bool flagOf(const SimCameraConfig& config, tq::PropertyID id)
 {
     return dynamic_cast<const tq::BoolProperty*>(config.properties().property(id))->value();
@@ -82,6 +118,11 @@ private slots:
     void deletedFileGivesTheFactoryCameras();
     void damagedFileIsRefused_data();
     void damagedFileIsRefused();
+    void valuesBeyondWhatACameraHoldsAreRefused_data();
+    void valuesBeyondWhatACameraHoldsAreRefused();
+    void largeFilesAreReadOrRefusedAtOnce_data();
+    void largeFilesAreReadOrRefusedAtOnce();
+    void fileAndFolderAreTheUsersAlone();
     void eachNetworkHasItsOwnFile();
 };
 
@@ -326,6 +367,118 @@ void TestCameraState::damagedFileIsRefused()
     // Set aside, not lost under the next change.
     QVERIFY(!QFile::exists(demoStateFile()));
     QVERIFY(QFile::exists(demoStateFile() + QStringLiteral(".damaged")));
+}
+
+void TestCameraState::valuesBeyondWhatACameraHoldsAreRefused_data()
+{
+    // A property changed to the value given (a number as JSON text).
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QByteArray>("value");
+    const QByteArray range = R"({"name": "r", "flag": true, "days": [1], "start": "08:00:00", "end": "09:00:00"})";
+    const QByteArray ranges = "[" + (range + ",").repeated(256) + range + "]";
+    QTest::newRow("number past a whole number's range") << "0x2007000" << QByteArray("1e50");
+    QTest::newRow("number not whole") << "0x2007000" << QByteArray("2.5");
+    QTest::newRow("expiry past its range")
+        << "0x13005000" << QByteArray(R"([{"name": "s", "expiry": 1e300, "properties": {}}])");
+    QTest::newRow("day of no week") << "0x11004000"
+                                    << QByteArray(R"([{"name": "t", "entries": [{"name": "r", "days": [9],)"
+                                                  R"( "start": "08:00:00", "end": "09:00:00"}]}])");
+    QTest::newRow("257 ranges in a table")
+        << "0x11004000" << QByteArray(R"([{"name": "t", "entries": )" + ranges + "}]");
+    QTest::newRow("65 tables") << "0x11004000"
+                               << "[" + QByteArray(R"({"name": "t", "entries": []},)").repeated(64)
+                                      + R"({"name": "t", "entries": []})" + "]";
+}
+
+// Every value is checked against what a camera can hold before it is
+// converted or kept: the file is refused whole, as a damaged one.
+void TestCameraState::valuesBeyondWhatACameraHoldsAreRefused()
+{
+    QFETCH(QString, id);
+    QFETCH(QByteArray, value);
+    const QJsonValue parsed = QJsonDocument::fromJson("[" + value + "]").array().at(0);
+    QVERIFY(!parsed.isUndefined());
+    writeGardenState([&](QJsonObject* garden) {
+        QJsonObject properties = garden->value(QLatin1String("properties")).toObject();
+        QJsonObject set = properties.value(QLatin1String("set")).toObject();
+        set.insert(id, QJsonObject{ { QStringLiteral("0"), QJsonObject{ { QStringLiteral("on"), true },
+                                                                         { QStringLiteral("value"), parsed } } } });
+        properties.insert(QStringLiteral("set"), set);
+        garden->insert(QStringLiteral("properties"), properties);
+    });
+    orvanetest::LogCapture log(3);
+    QString problem;
+    QVERIFY(!restart(&problem));
+    QVERIFY2(problem.contains(QLatin1String(demo::kGarden)), qPrintable(problem));
+    QVERIFY(QFile::exists(demoStateFile() + QStringLiteral(".damaged")));
+}
+
+void TestCameraState::largeFilesAreReadOrRefusedAtOnce_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("read");
+    // Small objects filling the file: each costs Qt's reader far more than its bytes.
+    const QByteArray small = R"({"name":"s","flag":true},)";
+    const auto filled = [&small](int bytes) {
+        QByteArray text = R"({"format": 1, "cameras": {}, "fill": [)";
+        text += small.repeated((bytes - text.size()) / small.size());
+        text += "0]}";
+        return text;
+    };
+    QTest::newRow("64 MB of small objects") << filled(64 * 1024 * 1024) << false;
+    QTest::newRow("15 MB of small objects") << filled(15 * 1024 * 1024) << false;
+    QTest::newRow("15 MB in one text") << QByteArray(R"({"format": 1, "cameras": {}, "fill": ")")
+            + QByteArray(15 * 1024 * 1024, 'a') + "\"}"
+                                       << true;
+}
+
+// However it is filled, a state file up to the largest size read is read
+// or refused in well under a second, with memory bounded (the issue's
+// files took 20 s and 1.2 GB).
+void TestCameraState::largeFilesAreReadOrRefusedAtOnce()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, read);
+    QDir().mkpath(QFileInfo(demoStateFile()).path());
+    QFile file(demoStateFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), qint64(content.size()));
+    file.close();
+    content.clear();
+    const qint64 memoryBefore = peakMemoryKb();
+    orvanetest::LogCapture log(3);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(restart(), read);
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(peakMemoryKb() - memoryBefore < 200 * 1024, qPrintable(QString::number(peakMemoryKb() - memoryBefore)));
+}
+
+// The file holds the cameras' passwords, sealed: it and its folder are
+// the user's alone, also when they were not before.
+void TestCameraState::fileAndFolderAreTheUsersAlone()
+{
+    const QString folder = QFileInfo(demoStateFile()).path();
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions(0x7755)));
+    QVERIFY(SimCameraState::start());
+    QString problem;
+    QVERIFY(SimCameraConfig::of(QString::fromLatin1(demo::kGarden))
+                ->applyPatch(QStringLiteral("mail/pass=Mail-Pw-4711\naudionotify/VOIPREGPWD=Reg-Pw-4711\n"),
+                             nullptr, &problem));
+    QVERIFY(SimCameraState::flush());
+    QCOMPARE(int(QFileInfo(demoStateFile()).permissions() & 0x0FFF), 0x600);
+    QCOMPARE(int(QFileInfo(folder).permissions() & 0x0FFF), 0x700);
+    QFile file(demoStateFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY(!text.contains("Mail-Pw-4711"));
+    QVERIFY(!text.contains("Reg-Pw-4711"));
+    // Sealed, not lost.
+    QVERIFY(restart(&problem));
+    const tq::sim::SimCameraConfigPtr garden = SimCameraConfig::of(QString::fromLatin1(demo::kGarden));
+    QCOMPARE(garden->configurationValue(QStringLiteral("mail/pass")), QStringLiteral("Mail-Pw-4711"));
+    QCOMPARE(garden->configurationValue(QStringLiteral("audionotify/VOIPREGPWD")), QStringLiteral("Reg-Pw-4711"));
 }
 
 void TestCameraState::eachNetworkHasItsOwnFile()

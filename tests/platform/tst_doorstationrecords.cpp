@@ -352,8 +352,29 @@ void TestDoorStationRecords::sipAccountTexts_data()
     QTest::newRow("camera account line") << "0:userid=alice:domain=x:authid=a:authpwd=pw:2"
                                          << "0:userid=alice:domain=x:authid=a:authpwd=***"
                                          << "0:userid=alice:domain=x:authid=a" << "0:userid=alice:domain=x:authid=a";
-    QTest::newRow("password field in the middle") << "user=bob;password=pw;host=h" << "user=bob;password=***;host=h"
-                                                  << "user=bob;host=h" << "user=bob;host=h";
+    // A password field takes the rest of the text: its value may hold the
+    // separator that would end it.
+    QTest::newRow("password field in the middle") << "user=bob;password=pw;host=h" << "user=bob;password=***"
+                                                  << "user=bob" << "user=bob";
+    QTest::newRow("password holding an at sign") << "sip:u:Pw@Tapir@h" << "sip:u:***@h" << "sip:u@h" << "u@h";
+    QTest::newRow("display name") << "\"Door\" <sip:u:pw@h>" << "\"Door\" <sip:u:***@h>"
+                                  << "\"Door\" <sip:u@h>" << "\"Door\" <sip:u@h>";
+    QTest::newRow("display name without quotes") << "Door <sips:u:pw@h:5061>" << "Door <sips:u:***@h:5061>"
+                                                 << "Door <sips:u@h:5061>" << "Door <sips:u@h:5061>";
+    QTest::newRow("account line, semicolon in the password")
+        << "0:userid=a:domain=x:authpwd=p;w" << "0:userid=a:domain=x:authpwd=***" << "0:userid=a:domain=x"
+        << "0:userid=a:domain=x";
+    QTest::newRow("account line, ampersand in the password")
+        << "0:userid=a:authpwd=p&w=1:register=1" << "0:userid=a:authpwd=***" << "0:userid=a" << "0:userid=a";
+    QTest::newRow("blank before the equals sign") << "sip:u@h;authpwd =pw" << "sip:u@h;authpwd =***" << "sip:u@h"
+                                                  << "u@h";
+    QTest::newRow("password header") << "sip:u@h?password=pw" << "sip:u@h?password=***" << "sip:u@h" << "u@h";
+    QTest::newRow("password after the host") << "sip:u@h:pw" << "sip:u@h:***" << "sip:u@h" << "u@h";
+    QTest::newRow("port after the host") << "sip:u@h:5060;transport=tcp" << "sip:u@h:5060;transport=tcp"
+                                         << "sip:u@h:5060;transport=tcp" << "u@h:5060;transport=tcp";
+    QTest::newRow("older firmware's password line") << "audionotify/VOIPREGPWD=pw" << "audionotify/VOIPREGPWD=***"
+                                                    << "audionotify/" << "audionotify/";
+    QTest::newRow("upper-case scheme, no user") << "SIP::pw@h" << "SIP::***@h" << "SIP:@h" << "@h";
     QTest::newRow("host and port") << "10.0.0.5:5060" << "10.0.0.5:5060" << "10.0.0.5:5060" << "10.0.0.5:5060";
     QTest::newRow("empty") << "" << "" << "" << "";
 }

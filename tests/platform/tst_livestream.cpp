@@ -35,6 +35,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <turbojpeg.h>
 
 #include <boost/make_shared.hpp>
 
@@ -203,6 +204,25 @@ QByteArray savedJpeg(const QImage& picture)
     return data;
 }
 
+// The picture coded by the decoding library's encoder with colour planes of
+// that subsampling.
+QByteArray codedWith(const QImage& picture, int subsampling)
+{
+    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
+    tjhandle handle = tjInitCompress();
+    unsigned char* coded = nullptr;
+    unsigned long size = 0;
+    const int format = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? TJPF_BGRX : TJPF_XRGB;
+    QByteArray data;
+    if (tjCompress2(handle, source.constBits(), source.width(), int(source.bytesPerLine()), source.height(), format,
+                    &coded, &size, subsampling, 90, 0)
+        == 0)
+        data = QByteArray(reinterpret_cast<const char*>(coded), int(size));
+    tjFree(coded);
+    tjDestroy(handle);
+    return data;
+}
+
 // Mean difference per colour channel of two pictures of one size.
 double meanDifference(const QImage& a, const QImage& b)
 {
@@ -215,6 +235,23 @@ double meanDifference(const QImage& a, const QImage& b)
         }
     }
     return sum / (3.0 * qMax(1, a.width() * a.height()));
+}
+
+// The share of pixels of which a channel differs by more than `levels`.
+double shareDiffering(const QImage& a, const QImage& b, int levels)
+{
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            differing += qMax(qMax(qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q))), qAbs(qBlue(p) - qBlue(q)))
+                    > levels
+                ? 1
+                : 0;
+        }
+    }
+    return double(differing) / qMax(1, a.width() * a.height());
 }
 
 } // namespace
@@ -237,6 +274,8 @@ private slots:
     void planesScaleAsBilinearBlends();
     void scaledDecodeLooksLikeTheScaledPicture_data();
     void scaledDecodeLooksLikeTheScaledPicture();
+    void scaledDecodeKeepsTheDecodersColours_data();
+    void scaledDecodeKeepsTheDecodersColours();
     void eachKindOffersItsSizes_data();
     void eachKindOffersItsSizes();
     void frameSizeFollowsResolutionAndBandwidth_data();
@@ -523,6 +562,79 @@ void TestLiveStream::scaledDecodeLooksLikeTheScaledPicture()
     QVERIFY(decoder.decodeScaled(frame.left(frame.size() * 3 / 4), header, size, &error).isNull());
     QVERIFY(!error.isEmpty());
     QCOMPARE(decoder.decodeScaled(frame, header, size, &error).size(), size);
+}
+
+void TestLiveStream::scaledDecodeKeepsTheDecodersColours_data()
+{
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<QSize>("size");
+    tq::TqPEGEncoder encoder;
+    const QByteArray colour = encoder.encode(scenePicture(QSize(640, 480)), 85);
+    QTest::newRow("a pane of 396 x 297") << colour << QSize(396, 297);
+    QTest::newRow("from the half size") << colour << QSize(200, 150);
+    QTest::newRow("colour planes of full height") << codedWith(scenePicture(QSize(320, 240)), TJSAMP_422)
+                                                  << QSize(250, 190);
+    QTest::newRow("colour planes of full size") << codedWith(scenePicture(QSize(320, 240)), TJSAMP_444)
+                                                << QSize(250, 190);
+    const QImage grey = scenePicture(QSize(640, 480)).convertToFormat(QImage::Format_Grayscale8);
+    QTest::newRow("grey") << savedJpeg(grey) << QSize(396, 297);
+}
+
+// The colours as the decoding library itself converts the same scaled
+// planes: the picture a pane showed before the conversion moved to vector
+// code of its own. No visible difference: the same colours (full-range
+// luminance), a small mean difference from rounding and from the colour
+// planes' upsampling at sharp colour edges.
+void TestLiveStream::scaledDecodeKeepsTheDecodersColours()
+{
+    QFETCH(QByteArray, frame);
+    QFETCH(QSize, size);
+    tq::TqPEGDecoder decoder;
+    QString error;
+    tq::TqPEGDecoder::Header header;
+    QVERIFY2(decoder.readHeader(frame, &header, &error), qPrintable(error));
+    const QImage picture = decoder.decodeScaled(frame, header, size, &error);
+    QVERIFY2(!picture.isNull(), qPrintable(error));
+
+    const int subsampling = header.subsampling;
+    const QSize library = tq::TqPEGDecoder::scaledSize(header.size, size);
+    const int planes = subsampling == TJSAMP_GRAY ? 1 : 3;
+    std::vector<std::vector<uint8_t>> decoded(3);
+    std::vector<std::vector<uint8_t>> scaled(3);
+    unsigned char* decodedPlanes[3] = {};
+    const unsigned char* scaledPlanes[3] = {};
+    int decodedStrides[3] = {};
+    int scaledStrides[3] = {};
+    tq::PlaneScaler scaler;
+    for (int i = 0; i < planes; ++i) {
+        const QSize from(tjPlaneWidth(i, library.width(), subsampling), tjPlaneHeight(i, library.height(), subsampling));
+        decoded[size_t(i)].resize(size_t(from.width() * from.height()));
+        decodedPlanes[i] = decoded[size_t(i)].data();
+        decodedStrides[i] = from.width();
+    }
+    tjhandle handle = tjInitDecompress();
+    QCOMPARE(tjDecompressToYUVPlanes(handle, reinterpret_cast<const unsigned char*>(frame.constData()),
+                                     static_cast<unsigned long>(frame.size()), decodedPlanes, library.width(),
+                                     decodedStrides, library.height(), 0),
+             0);
+    for (int i = 0; i < planes; ++i) {
+        const QSize from(decodedStrides[i], tjPlaneHeight(i, library.height(), subsampling));
+        const QSize to(tjPlaneWidth(i, size.width(), subsampling), tjPlaneHeight(i, size.height(), subsampling));
+        scaled[size_t(i)].resize(size_t(to.width() * to.height()));
+        scaler.scale(decodedPlanes[i], from, from.width(), scaled[size_t(i)].data(), to, to.width());
+        scaledPlanes[i] = scaled[size_t(i)].data();
+        scaledStrides[i] = to.width();
+    }
+    QImage reference(size, QImage::Format_RGB32);
+    const int format = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? TJPF_BGRX : TJPF_XRGB;
+    QCOMPARE(tjDecodeYUVPlanes(handle, scaledPlanes, scaledStrides, subsampling, reference.bits(), size.width(),
+                               int(reference.bytesPerLine()), size.height(), format, 0),
+             0);
+    tjDestroy(handle);
+    const double difference = meanDifference(picture, reference);
+    QVERIFY2(difference < 2.0, qPrintable(QString::number(difference)));
+    const double differing = shareDiffering(picture, reference, 24);
+    QVERIFY2(differing < 0.005, qPrintable(QString::number(differing)));
 }
 
 void TestLiveStream::eachKindOffersItsSizes_data()

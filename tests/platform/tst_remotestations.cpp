@@ -30,7 +30,8 @@ QList<tq::SRemoteStationType> bellTypes()
 
 SRemoteStations sample()
 {
-    SRemoteStation phone(3, "Hall phone", "sipaudio", "hall@sip.example.com",
+    // Address and account as typed, each with the password of its SIP URI.
+    SRemoteStation phone(3, "Hall phone", "sipaudio", QStringLiteral("sip:hall:%1@sip.example.com").arg(kSecret),
                          QStringLiteral("sip:front:%1@sip.example.com").arg(kSecret), "");
     phone.flag = true;
     return { phone, SRemoteStation(-1, "Office PC", "ipnotify", "192.168.0.10", "", "seen") };
@@ -112,15 +113,17 @@ void TestRemoteStations::savedStationsReadBack()
 {
     save(sample());
     SRemoteStations expected = sample();
+    expected[0].address = QStringLiteral("sip:hall@sip.example.com");
     expected[0].sipAccount = QStringLiteral("sip:front@sip.example.com");
     QCOMPARE(readBack(), expected);
 
-    // The settings file never holds the SIP password.
+    // The settings file never holds a SIP password; the address keeps what
+    // the station is called by.
     const QString path = tq::ApplSettings().fileName();
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray content = file.readAll();
-    QVERIFY(content.contains("hall@sip.example.com"));
+    QVERIFY(content.contains("sip:hall@sip.example.com"));
     QVERIFY(!content.contains(kSecret));
 
     // A shorter list replaces the longer one whole.

@@ -222,6 +222,11 @@ bool FakeLiveViewContext::openHTTPServer(int port)
     return m_shell.openHTTPServer(port);
 }
 
+QAbstractSocket::SocketError FakeLiveViewContext::httpServerError() const
+{
+    return m_shell.httpServerError();
+}
+
 bool FakeLiveViewContext::mainNodePanoConfigActive() const
 {
     return m_views.mainNodePanoConfigActive();

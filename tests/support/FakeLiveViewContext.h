@@ -85,6 +85,7 @@ public:
     bool startAlarmSound(const QString& path) override;
     void stopAlarmSound() override;
     bool openHTTPServer(int port) override;
+    QAbstractSocket::SocketError httpServerError() const override;
 
     // ---- LiveViewViews
     bool mainNodePanoConfigActive() const override;

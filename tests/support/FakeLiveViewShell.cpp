@@ -175,4 +175,9 @@ bool FakeLiveViewShell::openHTTPServer(int port)
     return m_listenerResult;
 }
 
+QAbstractSocket::SocketError FakeLiveViewShell::httpServerError() const
+{
+    return m_listenerResult ? QAbstractSocket::UnknownSocketError : QAbstractSocket::AddressInUseError;
+}
+
 } // namespace orvanetest

@@ -27,7 +27,8 @@ namespace orvanetest {
 // manager. The alarm sound, the options dialog, the window state, writing
 // the settings and emitSaveNodes ("saveNodes()") are only recorded;
 // writeNodeArray records and keeps the list; openHTTPServer answers as set
-// (default true). The player's buttons are the actions of the menu handler
+// (default true), and a refused opening is put down to a port another
+// program holds (httpServerError). The player's buttons are the actions of the menu handler
 // of the actions role given with setPlayerActions.
 class FakeLiveViewShell : public LiveViewShell
 {
@@ -62,6 +63,7 @@ public:
     bool startAlarmSound(const QString& path) override;
     void stopAlarmSound() override;
     bool openHTTPServer(int port) override;
+    QAbstractSocket::SocketError httpServerError() const override;
 
 private:
     CallJournal& m_journal;

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QRegularExpression>
 
 namespace {
 
@@ -102,6 +103,8 @@ private slots:
     void openReportsMissingAndBrokenFiles();
     void nestingAndElementsAreBounded_data();
     void nestingAndElementsAreBounded();
+    void largeFilesAreReadOrRefusedAtOnce_data();
+    void largeFilesAreReadOrRefusedAtOnce();
     void deeplyNestedFileIsRefusedBySaveAndOpen();
     void geometryEdgeCases();
     void saveAsNamesTheWindowAndWritesTheCommonFile();
@@ -424,6 +427,49 @@ void TestLayoutsFile::nestingAndElementsAreBounded()
     QCOMPARE(line, 1);
     QVERIFY(column > 0);
     QVERIFY(document.documentElement().isNull());
+}
+
+void TestLayoutsFile::largeFilesAreReadOrRefusedAtOnce_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("status");
+    const QByteArray element = R"(<element type="VIDE" x="10" y="20" width="320" height="240" hidden="0"/>)";
+    const auto filled = [](const QByteArray& item, int count) {
+        return "<!DOCTYPE tqhub-layout>\n<tqhub-layout><layouts name=\"A\"><layoutset><layout name=\"L\">"
+            + item.repeated(count) + "</layout></layoutset></layouts></tqhub-layout>\n";
+    };
+    QTest::newRow("17 MB of elements") << filled(element, 17 * 1024 * 1024 / element.size())
+                                      << int(TqLayoutsFile::eNotOpened);
+    QTest::newRow("2 MB of elements") << filled(element, 2 * 1024 * 1024 / element.size() - 4)
+                                     << int(TqLayoutsFile::eParseError);
+    QByteArray attributes;
+    for (int i = 0; i < 100; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"1\"";
+    QTest::newRow("elements of many attributes") << filled("<e" + attributes + "/>", 1000)
+                                                 << int(TqLayoutsFile::eParseError);
+    QTest::newRow("the most elements") << filled(element, TqLayoutsFile::kMaxElements - 8) << int(TqLayoutsFile::eRead);
+    QTest::newRow("the largest text") << filled("<text>" + QByteArray(TqLayoutsFile::kMaxFileSize - 300, 'a') + "</text>", 1)
+                                      << int(TqLayoutsFile::eRead);
+}
+
+// However it is filled, a layouts file is read or refused in well under a
+// second (a file of 17 MB took 13 s and 911 MB before).
+void TestLayoutsFile::largeFilesAreReadOrRefusedAtOnce()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, status);
+    const QString path = orvanetest::TestEnvironment::current()->root() + "/large.tlc";
+    QVERIFY(writeAll(path, text));
+    QDomDocument document;
+    QString message;
+    int line = 0;
+    int column = 0;
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(int(TqLayoutsFile::read(path, document, true, &message, &line, &column)), status);
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    if (status != TqLayoutsFile::eRead)
+        QVERIFY2(message.contains(QRegularExpression("larger|more than")), qPrintable(message));
 }
 
 void TestLayoutsFile::deeplyNestedFileIsRefusedBySaveAndOpen()

@@ -271,8 +271,11 @@ void TestLiveViewEvents::portTakenWarnsLater()
         QStringLiteral("TCP Server Error"));
     timer->start(0);
     QVERIFY(answerer.waitDone());
+    // The cause is the one the system reports, not the firewall.
     QCOMPARE(text, QStringLiteral("Orvane could not open port %1 on this computer to accept calls from your "
-                                  "cameras!|Please check your firewall settings.")
+                                  "cameras!|Another program on this computer uses this port already (the system "
+                                  "reports: address already in use). Quit that program, for example a second "
+                                  "Orvane, and start Orvane again.")
                        .arg(taken.serverPort()));
 
     // Silenced: no box any more.

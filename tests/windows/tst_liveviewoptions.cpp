@@ -3,6 +3,7 @@
 #include "appblocks/ApplSettingsKeys.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
+#include "options/TqNodeInfoDialog.h"
 #include "options/TqOptionsDialog.h"
 #include "sim/SimNetwork.h"
 #include "support/LiveWindowFixture.h"
@@ -10,6 +11,7 @@
 #include "support/SimFixture.h"
 #include "windows/OrvaneWindow.h"
 
+#include <QMenu>
 #include <QTabWidget>
 
 #include <boost/make_shared.hpp>
@@ -45,6 +47,7 @@ private slots:
     void cleanup();
     void optionsCallers_data();
     void optionsCallers();
+    void cameraMenuOpensTheInformation();
 
 private:
     Shown runAndCancel(OrvaneWindow* window, const char* slot);
@@ -128,6 +131,39 @@ void TestLiveViewOptions::optionsCallers()
     QCOMPARE(shown.title, title);
     QCOMPARE(shown.page, page);
     QCOMPARE(shown.flags, flags);
+}
+
+// The information dialog is reached from the Cameras menu, right below the
+// camera options, for the main camera.
+void TestLiveViewOptions::cameraMenuOpensTheInformation()
+{
+    OrvaneWindow* window = m_fixture.createWindow();
+    orvanetest::settle();
+    const auto closeAll = qScopeGuard([] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<TqNodeInfoDialog*>(widget))
+                delete widget;
+    });
+    QMenu* cameras = window->getMenu(4);
+    QVERIFY(cameras);
+    const QList<QAction*> entries = cameras->actions();
+    QAction* options = window->getAction(40);
+    const int at = entries.indexOf(options);
+    QVERIFY(at >= 0 && at + 1 < entries.size());
+    QAction* information = entries.at(at + 1);
+    QCOMPARE(information->text().remove(QLatin1Char('&')), QStringLiteral("Camera Information..."));
+    QVERIFY(information->isEnabled());
+
+    information->trigger();
+    TqNodeInfoDialog* shown = nullptr;
+    QTRY_VERIFY([&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<TqNodeInfoDialog*>(widget))
+                shown = dialog;
+        return shown != nullptr;
+    }());
+    QCOMPARE(shown->node(), QString::fromLatin1(kGarden));
+    QVERIFY(shown->isVisible());
 }
 
 ORVANE_TEST_MAIN(TestLiveViewOptions)

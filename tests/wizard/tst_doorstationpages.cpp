@@ -1,11 +1,13 @@
 #include "support/FindChild.h"
 #include "support/ModalAnswerer.h"
+#include "support/Screenshots.h"
 #include "support/SimFixture.h"
 #include "support/TestEnvironment.h"
 #include "support/WizardSteps.h"
 
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/CoreManager.h"
 #include "appblocks/RemoteStations.h"
 #include "appblocks/SessionConfigurator.h"
 #include "doorstation/TqDoorBellWidget.h"
@@ -25,6 +27,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
@@ -138,6 +141,8 @@ private slots:
     void trainingQuestions();
     void failedReadIsToldAndMayStartAgain_data();
     void failedReadIsToldAndMayStartAgain();
+    void autoConfigurationSaysWhatItDid_data();
+    void autoConfigurationSaysWhatItDid();
 
     void screenshots();
 
@@ -594,6 +599,49 @@ void TestDoorStationPages::failedReadIsToldAndMayStartAgain()
     QTest::mouseClick(start, Qt::LeftButton);
     QTRY_VERIFY(wizard->button(QWizard::NextButton)->isEnabled());
     QVERIFY(!busyShown(*wizard));
+}
+
+void TestDoorStationPages::autoConfigurationSaysWhatItDid_data()
+{
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("succeeded") << false;
+    QTest::newRow("failed") << true;
+}
+
+// Once the automatic configuration has run, the page says which master
+// camera configured what, or that it failed, beside "Restart".
+void TestDoorStationPages::autoConfigurationSaysWhatItDid()
+{
+    QFETCH(bool, fails);
+    std::unique_ptr<TqWizardWidget> wizard = makeWizard();
+    enterLoop(*wizard, { kEntrance2, kEntrance3 }, CompleteIntegration, false);
+    QCOMPARE(wizard->currentId(), int(TqWizardWidget::eAutoConfPage));
+    wizard->data()->integrationMode = KeepAutoConfiguration; // no training question
+    const QString master = orvanetest::child<QComboBox>(wizard.get(), "masterComboBox")->currentData().toString();
+    const QString other = master == QLatin1String(kEntrance2) ? kEntrance3 : kEntrance2;
+    auto* result = orvanetest::child<QLabel>(wizard.get(), "resultLabel");
+    QVERIFY(!result->isVisible());
+
+    orvanetest::ModalAnswerer answerer;
+    if (fails) {
+        answerer.pressButton(QMessageBox::Ok);
+        tq::sim::SimDispatcher::instance()->failNext(master, tq::sim::SimDispatcher::eAutoConfiguration);
+    }
+    auto* start = orvanetest::child<QPushButton>(wizard.get(), "startButton");
+    QTest::mouseClick(start, Qt::LeftButton);
+    if (fails)
+        QVERIFY(answerer.waitDone());
+    else
+        QTRY_VERIFY(wizard->button(QWizard::NextButton)->isEnabled());
+    QTRY_VERIFY(start->isEnabled());
+    QVERIFY(result->isVisible());
+    const QString text = result->text();
+    QVERIFY2(text.contains(QStringLiteral("<b>%1</b>").arg(tq::CoreManager::nodeName(master).toHtmlEscaped())),
+             qPrintable(text));
+    QCOMPARE(text.contains(QStringLiteral("has succeeded")), !fails);
+    QCOMPARE(text.contains(QStringLiteral("has failed")), fails);
+    QCOMPARE(text.contains(tq::CoreManager::nodeName(other).toHtmlEscaped()), !fails);
+    orvanetest::saveShot(wizard.get(), QStringLiteral("auto-configuration-%1.png").arg(QTest::currentDataTag()));
 }
 
 // Renders pages 6, 8 and 9 for a concierge and a plain door station into

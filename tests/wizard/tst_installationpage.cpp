@@ -196,6 +196,10 @@ void TestInstallationPage::twoLensCamera()
     QVERIFY(orvanetest::child<QLabel>(wizard.get(), "leftLensHeading")->isVisible());
     QVERIFY(orvanetest::child<QLabel>(wizard.get(), "rightLensHeading")->isVisible());
     QVERIFY(!nextEnabled(*wizard));
+    // Where the right lens's column is before any choice: the choices for
+    // the left lens must not move it.
+    const QPoint rightAt = right->mapTo(wizard.get(), QPoint(0, 0));
+    const int leftWidth = left->width();
 
     choose(right, QStringLiteral("Wall (Vertical mounting)"));
     QTRY_COMPARE(displayModeOnCamera(kTwoLenses, 0), QStringLiteral("panorama"));
@@ -218,6 +222,11 @@ void TestInstallationPage::twoLensCamera()
     choose(left, QStringLiteral("Ceiling (Horizontal mounting)"));
     QTRY_COMPARE(displayModeOnCamera(kTwoLenses, 1), QStringLiteral("surround"));
     QCOMPARE(displayModeOnCamera(kTwoLenses, 0), QStringLiteral("panorama"));
+    // The mounting and the display mode it brought show their names now.
+    QTest::qWait(100);
+    QCOMPARE(left->text(), QStringLiteral("Ceiling"));
+    QCOMPARE(left->width(), leftWidth);
+    QCOMPARE(right->mapTo(wizard.get(), QPoint(0, 0)), rightAt);
     QTRY_VERIFY(nextEnabled(*wizard));
     QTest::qWait(500);
     orvanetest::saveShot(wizard.get(), QStringLiteral("installation-page-two-lenses.png"));

@@ -32,6 +32,13 @@ public:
     // locked) or does not answer. Every viewer of the camera sees the move.
     virtual bool stepPTZ(double pan, double tilt, double zoomFactor) = 0;
     virtual bool gotoPTZ(double pan, double tilt, double zoom) = 0;
+    // A picture of several sub-windows (the lenses of a two-lens camera
+    // side by side, sub-window i showing lens i) points each sub-window its
+    // own way: gotoSubWindowPTZ moves one of them, fullView brings one back
+    // to its full view (zoom 1, centred); sub-window -1, or a sub-window of
+    // a picture of one, is the whole picture. False as above.
+    virtual bool gotoSubWindowPTZ(int subWindow, double pan, double tilt, double zoom) = 0;
+    virtual bool fullView(int subWindow) = 0;
 
     static const char* ID() { return "tq::IStepPTZControlSession"; }
 };
