@@ -538,6 +538,11 @@ void LiveViewLayouts::setWindowSize()
     if (widget->windowState() & kLargeStates) {
         widget->setMinimumSize(kMinimumSize);
         widget->setMaximumSize(kUnlimited);
+        // The window keeps its size, but its bars may change theirs (a
+        // language's longer texts widen the tool bars): once they have,
+        // the view is laid out again for the area it has then, as a start
+        // would lay it out.
+        QTimer::singleShot(0, widget, [this] { autoAdjustLayout(); });
         return;
     }
     widget->setMinimumSize(mini ? kMiniMinimumSize : kMinimumSize);

@@ -83,7 +83,8 @@ TqWizardWidget::TqWizardWidget(bool initialSetup, const tq::NodeViewPtr& nodes, 
                                const QString& layoutName, QWidget* parent)
     : QWizard(parent, tq::dialogFlags(true) & ~Qt::WindowContextHelpButtonHint)
     , m_data(initialSetup)
-    , m_lastId(-1)
+    , m_visitedBefore(0)
+    , m_passingBack(false)
     , m_layoutName(layoutName)
     , m_nodes(nodes)
     , m_usedNodes(usedNodes)
@@ -340,8 +341,12 @@ void TqWizardWidget::goToLoopPage(int target)
         return;
     }
     if (visitedIds().contains(target)) {
+        m_passingBack = true;
         while (currentId() != target && visitedIds().size() > 1)
             back();
+        m_passingBack = false;
+        if (currentId() == target)
+            currentPage()->initializePage();
         return;
     }
     m_detourId = target;
@@ -351,17 +356,25 @@ void TqWizardWidget::goToLoopPage(int target)
 
 void TqWizardWidget::initializePages(int id)
 {
+    // Going back is told by the history, not by the page number: the loop
+    // goes back from the installation page (7) to the equipment page (8)
+    // as well.
+    const int visited = visitedIds().size();
+    const bool wentBack = visited < m_visitedBefore;
+    m_visitedBefore = visited;
     if (id == eInstallationPage && inLoop(m_data, m_data.setupIndex)
         && tq::CoreManager::doorstationNode(m_data.setupNodes.at(m_data.setupIndex))) {
         next();
         return;
     }
+    // A page the wizard went back to shows the loop's current camera (the
+    // framework initializes a page only going forward); the pages the loop
+    // passes on its way back are left alone.
     const bool reentered = id == eSelectPage || (id >= eLayoutPage && id <= eDoorBellPage);
-    if (id < m_lastId && reentered) {
+    if (wentBack && reentered && !m_passingBack) {
         if (QWizardPage* entered = page(id))
             entered->initializePage();
     }
-    m_lastId = id;
 }
 
 void TqWizardWidget::showPagesOrder() {}

@@ -99,7 +99,11 @@ private:
     QString helpText(int id) const;
 
     TqWizardData m_data;
-    int m_lastId;
+    // How many pages the history held before the latest page change: fewer
+    // now means the wizard went back.
+    int m_visitedBefore;
+    // The loop goes back through the history to a camera's page.
+    bool m_passingBack;
     QString m_layoutName;
     tq::NodeViewPtr m_nodes;
     tq::NodeViewPtr m_usedNodes;

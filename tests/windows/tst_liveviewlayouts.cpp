@@ -3,7 +3,9 @@
 #include "appblocks/ApplActionIds.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/LayoutViewer.h"
+#include "appblocks/PictureElement.h"
 #include "appblocks/TextElement.h"
+#include "appblocks/VideoElement.h"
 #include "guitools/Language.h"
 #include "appblocks/ToolBarDefaults.h"
 #include "support/CallJournal.h"
@@ -32,6 +34,35 @@ using orvanetest::windowValue;
 namespace {
 
 const QString kDefaultView = QStringLiteral("Default View");
+
+// Where the window's bars and the Default View's header and small images
+// are, one line each ("frame rate 1202,8 80x20"), for comparing two
+// windows.
+QStringList placesOf(OrvaneWindow* window)
+{
+    const auto place = [](const QString& what, const QRect& rect) {
+        return QStringLiteral("%1 %2,%3 %4x%5").arg(what).arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+    };
+    QStringList places{ place(QStringLiteral("window"), QRect(QPoint(), window->size())) };
+    for (QToolBar* bar : window->findChildren<QToolBar*>()) {
+        if (bar->isVisible())
+            places << place(QStringLiteral("tool bar ") + bar->objectName(), bar->geometry());
+    }
+    const LiveViewShared::Displays& d = window->state().displays;
+    const QList<QPair<QString, tq::LayoutElement*>> header{
+        { QStringLiteral("recording state"), d.recordingState }, { QStringLiteral("caption"), d.captions[0] },
+        { QStringLiteral("camera time"), d.cameraTime },         { QStringLiteral("frame rate"), d.frameRate },
+        { QStringLiteral("bandwidth"), d.bandwidth },            { QStringLiteral("control mode"), d.controlMode },
+        { QStringLiteral("recording target"), d.recordingTarget }
+    };
+    for (const auto& element : header)
+        places << place(element.first, element.second ? element.second->sizeRect() : QRect());
+    const QList<tq::VideoElement*>& images = window->state().views[LiveViewShared::eDefaultView].elements;
+    for (int i = 0; i < images.size(); ++i)
+        places << place(QStringLiteral("image %1").arg(i), images.at(i) ? images.at(i)->sizeRect() : QRect());
+    places << place(QStringLiteral("viewer"), QRect(QPoint(), window->layoutViewer()->size()));
+    return places;
+}
 const QString kMiniViewer = QStringLiteral("Mini Viewer");
 const QString kOverview = QStringLiteral("Camera Overview");
 
@@ -77,6 +108,8 @@ private slots:
     void frameRateOnOneLine();
     void languageSwitchKeepsTheImagesWhole_data();
     void languageSwitchKeepsTheImagesWhole();
+    void languageSwitchLaysOutAsAStartInIt_data();
+    void languageSwitchLaysOutAsAStartInIt();
     void fullScreenAndMaxScreen();
     void minimisingSlowsTheStreams();
     void miniViewerOnlyShows();
@@ -400,6 +433,54 @@ void TestLiveViewLayouts::languageSwitchKeepsTheImagesWhole()
         orvanetest::saveShot(window, QStringLiteral("language-switched-%1.png").arg(QTest::currentDataTag()));
     }
     window->retranslate();
+}
+
+void TestLiveViewLayouts::languageSwitchLaysOutAsAStartInIt_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("size");
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale french(QLocale::French, QLocale::France);
+    QTest::newRow("German, 640 x 480") << german << 0;
+    QTest::newRow("French, 800 x 600") << french << 1;
+    // Too large for the screen: the window is maximised.
+    QTest::newRow("German, 1024 x 768") << german << 2;
+}
+
+void TestLiveViewLayouts::languageSwitchLaysOutAsAStartInIt()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(int, size);
+    const auto start = [this, size] {
+        init();
+        setWindowValue(tq::kLayoutSize, size);
+        m_fixture.screen().setSize(QSize(1600, 980));
+        OrvaneWindow* window = m_fixture.createShownWindow();
+        QTest::qWait(200);
+        return window;
+    };
+    QStringList fresh;
+    {
+        tq::Language language(locale);
+        language << QStringLiteral("Orvane");
+        OrvaneWindow* window = start();
+        QVERIFY(window);
+        fresh = placesOf(window);
+        m_fixture.deleteWindow();
+    }
+    OrvaneWindow* window = start();
+    QVERIFY(window);
+    QStringList switched;
+    {
+        tq::Language language(locale);
+        language << QStringLiteral("Orvane");
+        window->retranslate();
+        QTest::qWait(200);
+        switched = placesOf(window);
+        orvanetest::saveShot(window, QStringLiteral("language-switched-1600-%1.png").arg(QTest::currentDataTag()));
+    }
+    window->retranslate();
+    QCOMPARE(switched, fresh);
 }
 
 void TestLiveViewLayouts::fullScreenAndMaxScreen()

@@ -6,6 +6,7 @@
 #include "support/WizardSteps.h"
 
 #include "appblocks/ApplSettings.h"
+#include "appblocks/NodeWidget.h"
 #include "devicestore/NodeView.h"
 #include "sim/SimNetwork.h"
 #include "wizard/TqWizardNodePage.h"
@@ -14,6 +15,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QTranslator>
 
 #include <memory>
@@ -256,10 +258,21 @@ void TestWizardWidget::loopShowsEveryCamera_data()
         << QStringList{ kSideDoor, kSideDoor2, kSideDoor3 } << false
         << QStringList{ "8:door-side",   "9:door-side",   "8:door-side-2", "9:door-side-2",
                         "8:door-side-3", "9:door-side-3", "11" };
+    // Back from the installation page to the equipment page, which has the
+    // higher number: the equipment page shows the next door station.
+    QTest::newRow("door station, hemispheric, door station, training skipped")
+        << QStringList{ kSideDoor, kLobby, kSideDoor2 } << true
+        << QStringList{ "8:door-side", "7:cam-lobby", "8:door-side-2", "11" };
     QTest::newRow("three door stations, training skipped")
         << QStringList{ kSideDoor, kSideDoor2, kSideDoor3 } << true
         << QStringList{ "8:door-side", "8:door-side-2", "8:door-side-3", "11" };
     QTest::newRow("no camera to set up") << QStringList{ kGarden } << false << QStringList{ "11" };
+    // The demonstration network's cameras to set up, the concierge door
+    // station first: its automatic configuration, then every camera once.
+    QTest::newRow("concierge door station, hemispheric, panorama, door station")
+        << QStringList{ kEntrance, kLobby, kParking, kSideDoor } << false
+        << QStringList{ "6",          "8:door-entrance", "9:door-entrance", "7:cam-lobby",
+                        "7:cam-parking", "8:door-side",  "9:door-side",     "11" };
 }
 
 void TestWizardWidget::loopShowsEveryCamera()
@@ -277,9 +290,24 @@ void TestWizardWidget::loopShowsEveryCamera()
     while (wizard->currentId() != TqWizardWidget::eConclusionPage && walked.size() <= expected.size()) {
         // A door station's pages read it first; the last one commits the
         // bells before the wizard goes on by itself. A hemispheric camera
-        // needs its mountings.
+        // needs its mountings; a concierge door station its automatic
+        // configuration, with its Keypad trained.
         if (wizard->currentId() == TqWizardWidget::eInstallationPage)
             QVERIFY(orvanetest::chooseMountings(*wizard, QStringLiteral("Ceiling (Horizontal mounting)")) > 0);
+        if (wizard->currentId() == TqWizardWidget::eAutoConfPage) {
+            orvanetest::ModalAnswerer answerer;
+            answerer.pressButton(QStringLiteral("Keypad Trained"));
+            answerer.pressButton(QStringLiteral("Keypad Trained"));
+            QTest::mouseClick(orvanetest::child<QPushButton>(wizard.get(), "startButton"), Qt::LeftButton);
+            QVERIFY(answerer.waitDone());
+        }
+        // A loop page shows its camera live.
+        if (const auto* page = qobject_cast<const TqWizardNodePage*>(wizard->currentPage())) {
+            if (const auto* preview = page->findChild<tq::NodeWidget*>(QStringLiteral("previewWidget"))) {
+                QTRY_VERIFY2(preview->isViewing(), qPrintable(shown(*wizard)));
+                QCOMPARE(preview->getNodeID(), page->node());
+            }
+        }
         QTRY_VERIFY(wizard->button(QWizard::NextButton)->isEnabled());
         const QString before = shown(*wizard);
         press(*wizard, QWizard::NextButton);
