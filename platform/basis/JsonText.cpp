@@ -109,7 +109,7 @@ bool JsonText::read(const QByteArray& text, QJsonDocument* document, QString* pr
 bool JsonText::read(const QByteArray& text, QJsonDocument* document, QString* problem, qint64 maxValues)
 {
     qint64 values = 0;
-    if (scan(text, &values)) {
+    if (scan(text, &values, maxValues)) {
         *problem = QStringLiteral("an object names a key twice");
         return false;
     }
@@ -129,10 +129,10 @@ bool JsonText::read(const QByteArray& text, QJsonDocument* document, QString* pr
 bool JsonText::repeatsAKey(const QByteArray& text)
 {
     qint64 values = 0;
-    return scan(text, &values);
+    return scan(text, &values, -1);
 }
 
-bool JsonText::scan(const QByteArray& text, qint64* values)
+bool JsonText::scan(const QByteArray& text, qint64* values, qint64 maxValues)
 {
     // A non-empty object or list of n members holds n - 1 commas: the
     // commas and the openings count every value but the outermost.
@@ -166,6 +166,9 @@ bool JsonText::scan(const QByteArray& text, qint64* values)
     const char* const bytes = text.constData();
     const int size = text.size();
     for (int i = 0; i < size; ++i) {
+        // Past the bound the rest is not looked at: the text is refused anyway.
+        if (maxValues >= 0 && *values > maxValues)
+            return false;
         switch (bytes[i]) {
         case '"': {
             const int start = i + 1;

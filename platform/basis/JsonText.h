@@ -33,8 +33,9 @@ public:
 
 private:
     // repeatsAKey, and the values of the text in *values: each counted once,
-    // an empty object or list twice.
-    static bool scan(const QByteArray& text, qint64* values);
+    // an empty object or list twice. Stops once more than maxValues are
+    // counted (unless it is negative).
+    static bool scan(const QByteArray& text, qint64* values, qint64 maxValues);
 };
 
 } // namespace tq
