@@ -177,6 +177,11 @@ void SimStreamFormat::setView(double pan, double tilt, double zoom)
     m_look.setView(pan, tilt, zoom);
 }
 
+void SimStreamFormat::setDisplayMode(const QString& mode)
+{
+    m_look.displayMode = mode;
+}
+
 bool SimStreamFormat::sameFrames(const SimStreamFormat& other) const
 {
     return m_lensSize == other.m_lensSize && m_lenses == other.m_lenses && m_quality == other.m_quality

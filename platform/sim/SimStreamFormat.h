@@ -81,6 +81,9 @@ public:
     // The north, trapezoid and horizon corrections of the camera's picture.
     const SimGeometryCorrections& corrections() const;
     void setView(double pan, double tilt, double zoom);
+    // The display mode the pictures are laid out in (a recording shown in
+    // another mode than the camera recorded it).
+    void setDisplayMode(const QString& mode);
 
     // Same frames (size, lenses, quality, light, look); the interval may
     // differ.
