@@ -36,6 +36,7 @@ public:
     double zoom() const override;
     bool stepPTZ(double pan, double tilt, double zoomFactor) override;
     bool gotoPTZ(double pan, double tilt, double zoom) override;
+    bool setSubViews(int flags) override;
 
     void* getInterface(const char* id) override;
     bool clickWindow(int window) override;

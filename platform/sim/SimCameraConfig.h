@@ -153,6 +153,9 @@ public:
     // every viewer follows each click once with its next frame
     int clickedWindow = -1;
     int windowClicks = 0;
+    // The sub-views a viewer is cropped to, as its step-PTZ session told
+    // the camera (tq::SubViewFlags as bits; 0: the whole picture).
+    int stepSubViews = 0;
 
     // --- Recording storages: (id, display name) and the active one
     QList<QPair<QString, QString>> storages;

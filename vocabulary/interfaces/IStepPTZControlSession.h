@@ -32,6 +32,10 @@ public:
     // locked) or does not answer. Every viewer of the camera sees the move.
     virtual bool stepPTZ(double pan, double tilt, double zoomFactor) = 0;
     virtual bool gotoPTZ(double pan, double tilt, double zoom) = 0;
+    // The sub-views (tq::SubViewFlags as bits) the viewer is cropped to,
+    // so that the camera's steps address them; false when the camera does
+    // not answer.
+    virtual bool setSubViews(int flags) = 0;
 
     static const char* ID() { return "tq::IStepPTZControlSession"; }
 };
