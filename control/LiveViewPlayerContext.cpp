@@ -5,6 +5,7 @@
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/LayoutViewer.h"
 #include "appblocks/MenuHandler.h"
+#include "appblocks/NodeHelper.h"
 #include "appblocks/PictureElement.h"
 #include "appblocks/PlayerAggregate.h"
 #include "appblocks/SPreviewSettings.h"
@@ -29,6 +30,7 @@
 #include "devicestore/NodeDB.h"
 #include "guidialogs/AskOnceDialog.h"
 #include "guitools/WindowFlags.h"
+#include "interfaces/IStepPTZControlSession.h"
 #include "devicedriverkit/INodeConfigSession.h"
 #include "tqcodec/TqPEGTimeConversion.h"
 #include "viewwidgets/OnScreenHelper.h"
@@ -93,6 +95,12 @@ const SensorFilter kSensorFilters[] = {
 };
 
 const char kErrorTip[] = QT_TRANSLATE_NOOP("OrvaneWindow", "Error using recording target");
+// The context label's pictures.
+const char kLiveIcon[] = ":/view/icns/ico_liveBlue.png";
+const char kPlayerIcon[] = ":/view/icns/ico_eventBlue.png";
+// Whether the camera records its full image (the player may then show the
+// recording in the live display mode).
+constexpr quint32 kRecordFullImage = 0x2001;
 
 QString text(const char* source)
 {
@@ -184,6 +192,10 @@ void LiveViewPlayerContext::switchMiniViewer()
     m_work.openSecondView(kLiveSearch);
     m_work.arrangeSecondView();
     m_work.startViewing(true, true);
+    // The recorded images as the main camera's lens shows them live.
+    const LiveViewShared::State& state = m_shared.state();
+    if (tq::VideoElement* second = state.views[LiveViewShared::eMiniViewer].elements.value(1))
+        second->setRecordedDisplayMode(m_sessions.displayMode(state.mainNode, activeLens()));
 }
 
 void LiveViewPlayerContext::switchDefaultView(bool player)
@@ -228,15 +240,26 @@ void LiveViewPlayerContext::showLive(const tq::NodeID& id, bool wasPlayer)
 {
     LiveViewShared::State& state = m_shared.state();
     tq::PlayerAggregate& aggregate = m_shell.playerAggregate();
-    if (wasPlayer)
+    // The player's functions end with it: the statistics are stored off,
+    // the search and the motion window are gone when the player comes back.
+    aggregate.disconnectActions();
+    if (wasPlayer) {
+        aggregate.setStatistics(false);
         aggregate.writeSettings();
+    }
     state.secondTime = tq::TqPEGTime();
     m_playbackTime = 0;
+    aggregate.clearSearch();
+    aggregate.setPostEventMotion(false);
 
     swapEastAction(kActionImageMode, kActionFormat);
     m_actions.menuHandler().showToolButtonMenu(kActionFormat, !m_views.mainNodePanoConfigActive());
     m_actions.setActionChecked(kActionEventFilter, false, true);
     m_actions.setActionChecked(kActionPlay, false, true);
+    // The live image is not filtered; the stored filter comes back with the
+    // player.
+    aggregate.setFilterEvents(0);
+    showContextLabel(false);
 
     const bool minimised = m_shell.windowWidget()->windowState() & Qt::WindowMinimized;
     int viewMode = 0;
@@ -255,6 +278,7 @@ void LiveViewPlayerContext::showPlayer(const tq::NodeID& id, bool wasPlayer)
 {
     m_work.hideBusyState(id);
     m_work.hideBusyBackgroundState(id);
+    showContextLabel(true);
     if (m_shared.state().recordingError)
         showRecordingErrorIcon();
     else
@@ -266,6 +290,8 @@ void LiveViewPlayerContext::showPlayer(const tq::NodeID& id, bool wasPlayer)
     m_work.enableImageActions(id);
     swapEastAction(kActionFormat, kActionImageMode);
     enableSensorFilters(id);
+    tq::PlayerAggregate& aggregate = m_shell.playerAggregate();
+    aggregate.setNumBells(Configurator::numBells(m_sessions.getConfigSession(id)));
 
     tq::SPreviewSettings preview;
     const bool answer = TqConnectionsPage::previewSettings(id, preview);
@@ -274,7 +300,6 @@ void LiveViewPlayerContext::showPlayer(const tq::NodeID& id, bool wasPlayer)
     const tq::TqPEGTime start(m_playbackTime, 0);
     TQ_LOG(1) << L"OrvaneWindow::setPlayerContext - set player to: "
               << tq::formatDateTime(start, false, QLocale::ShortFormat, QLocale::ShortFormat);
-    tq::PlayerAggregate& aggregate = m_shell.playerAggregate();
     // A player opened again keeps its position; a new one starts at the
     // handed-over time, or with the most recent images.
     const tq::PlaybackChannelParams params =
@@ -282,6 +307,7 @@ void LiveViewPlayerContext::showPlayer(const tq::NodeID& id, bool wasPlayer)
                   : tq::PlaybackChannelParams(start, tq::SourcePos(), start.isSet() ? tq::ePlayerPlay : tq::ePlayerRecent,
                                               tq::eStoryAll, false);
     mainWidget()->startPlaying(params, true);
+    showRecordingInLiveMode(id);
     if (tq::VideoElement* second = secondImage()) {
         const bool minimised = m_shell.windowWidget()->windowState() & Qt::WindowMinimized;
         int viewMode = 0;
@@ -291,6 +317,37 @@ void LiveViewPlayerContext::showPlayer(const tq::NodeID& id, bool wasPlayer)
     }
     aggregate.connectActions();
     aggregate.loadSettings();
+}
+
+// A camera that records its full image lets the player lay the recording
+// out as the active lens shows it live; otherwise it shows what was
+// recorded.
+void LiveViewPlayerContext::showRecordingInLiveMode(const tq::NodeID& id)
+{
+    QString mode;
+    if (m_sessions.supportsProperty(id, tq::PropertyID(kRecordFullImage))) {
+        const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(id);
+        const tq::BoolProperty* full = session ? session->property(tq::EBoolProperty(kRecordFullImage)) : nullptr;
+        if (full && full->value()) {
+            mode = m_sessions.displayMode(id, activeLens());
+            TQ_LOG(1) << L"OrvaneWindow::setPlayerContext - wanted display mode: " << mode;
+        }
+    }
+    mainWidget()->setRecordedDisplayMode(mode);
+}
+
+// The context label shows the live or the player icon, with the element of
+// that context beside it.
+void LiveViewPlayerContext::showContextLabel(bool player)
+{
+    const LiveViewShared::Displays& d = m_shared.state().displays;
+    if (d.contextLabel)
+        d.contextLabel->setPixmap(QString::fromLatin1(player ? kPlayerIcon : kLiveIcon));
+    tq::LayoutViewer* viewer = m_shell.layoutViewer();
+    if (!viewer || !d.liveElement || !d.playerElement)
+        return;
+    viewer->hideElement(player ? static_cast<tq::LayoutElement*>(d.liveElement) : d.playerElement);
+    viewer->showElement(player ? static_cast<tq::LayoutElement*>(d.playerElement) : d.liveElement);
 }
 
 // The east bar holds the format context live and the player's image mode
@@ -529,12 +586,13 @@ void LiveViewPlayerContext::activeWindowChanged(const tq::NodeID& id)
 
 void LiveViewPlayerContext::subViewCropChanged(tq::SubViewFlags flags)
 {
-    // The camera's step-PTZ session would be told the sub-window here; the
-    // step-PTZ session of the simulated cameras has no sub-window to choose.
-    Q_UNUSED(flags);
     const tq::NodeID id = m_shared.state().mainNode;
     if (id.isEmpty())
         return;
+    // The camera's steps address the sub-views shown, whichever they are
+    // (also a crop whose bits happen to equal the number of sub-views).
+    if (const boost::shared_ptr<tq::IStepPTZControlSession> session = tq::NodeHelper().getStepPTZSession(id))
+        session->setSubViews(tq::NodeWidget::convertSubViewFlagsToInt(flags));
     refreshContextEditors(id, false);
     if (m_sessions.supportsPropertySet(id, tq::EPropertySet(0)))
         m_work.enableImageActions(id);

@@ -78,6 +78,8 @@ private:
     void showLive(const tq::NodeID& id, bool wasPlayer);
     void showPlayer(const tq::NodeID& id, bool wasPlayer);
     void swapEastAction(int from, int to);
+    void showRecordingInLiveMode(const tq::NodeID& id);
+    void showContextLabel(bool player);
     void enableSensorFilters(const tq::NodeID& id);
     void showRecordingErrorIcon();
     void ptzStateChanged(const tq::NodeID& id);

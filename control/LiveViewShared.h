@@ -71,6 +71,12 @@ public:
         tq::TqFrameTimeEdit* frameTimeEditor = nullptr;
         tq::PictureElement* busy = nullptr;
         tq::PictureElement* busyBackground = nullptr;
+        // Default View, over the main image: the context label (live or
+        // player icon) with the live element and the player element, one
+        // of them shown.
+        tq::PictureElement* contextLabel = nullptr;
+        tq::TextElement* liveElement = nullptr;
+        tq::TextElement* playerElement = nullptr;
         // The Camera Overview's title and the Mini Viewer's second-view
         // caption.
         tq::TextElement* overviewTitle = nullptr;

@@ -40,6 +40,10 @@ QString text(const char* source)
 }
 
 const char kNoSource[] = QT_TRANSLATE_NOOP("OrvaneWindow", "No source");
+// The context label: the live image or the player of recordings.
+const char kLiveIcon[] = ":/view/icns/ico_liveBlue.png";
+const char kLiveText[] = QT_TRANSLATE_NOOP("OrvaneWindow", "Live");
+const char kPlayerText[] = QT_TRANSLATE_NOOP("OrvaneWindow", "Recordings");
 const char kOverviewTitle[] =
     QT_TRANSLATE_NOOP("OrvaneWindow", "Activate the cameras to monitor in the main window:");
 
@@ -119,6 +123,9 @@ void LiveViewCentralLayout::createDisplays()
     d.frameTimeEditor = made(m_elements, new tq::TqFrameTimeEdit);
     d.busy = made(m_elements, new tq::PictureElement);
     d.busyBackground = made(m_elements, new tq::PictureElement);
+    d.contextLabel = made(m_elements, new tq::PictureElement);
+    d.liveElement = textElement(m_elements, Qt::AlignLeft | Qt::AlignVCenter, 4, false);
+    d.playerElement = textElement(m_elements, Qt::AlignLeft | Qt::AlignVCenter, 4, false);
     d.secondCaption = textElement(m_elements, Qt::AlignCenter, 6, false);
     d.overviewTitle = textElement(m_elements, Qt::AlignLeft | Qt::AlignVCenter, -1, false);
     for (int view = 0; view < LiveViewShared::sViewCount; ++view) {
@@ -170,6 +177,12 @@ void LiveViewCentralLayout::buildDefaultView()
     d.recordingTarget->setPixmap(QStringLiteral(":/view/icns/ico_eventBlue.png"));
     d.recordingTarget->setStatusTip(QString());
     d.frameTimeEditor->setFixedHeight(24);
+    d.contextLabel->setAlignment(Qt::AlignCenter);
+    d.contextLabel->setPixmap(QString::fromLatin1(kLiveIcon));
+    d.liveElement->setText(text(kLiveText));
+    d.playerElement->setText(text(kPlayerText));
+    for (QWidget* label : std::initializer_list<QWidget*>{ d.contextLabel, d.liveElement, d.playerElement })
+        label->setObjectName(QStringLiteral("context"));
     d.busy->setAnimation(QString::fromLatin1(tq::kBusyIcon));
     d.busyBackground->setAnimation(QString::fromLatin1(tq::kBusyBackgroundIcon));
 
@@ -187,14 +200,19 @@ void LiveViewCentralLayout::buildDefaultView()
     const QList<tq::LayoutElement*> rows{ d.cameraTime,   d.captions[0],     d.recordingState, d.frameRate,
                                           d.bandwidth,    d.controlMode,     d.footerLeft,     d.footerCentre,
                                           d.footerRight,  d.frameTimeEditor, d.recordingTarget, d.busyBackground,
-                                          d.logos[0],     d.busy };
+                                          d.logos[0],     d.busy,            d.contextLabel,   d.liveElement,
+                                          d.playerElement };
     for (tq::LayoutElement* element : rows)
         *viewer << element;
     for (tq::VideoElement* element : view.elements)
         *viewer << element;
     for (tq::LayoutElement* hidden : std::initializer_list<tq::LayoutElement*>{ d.frameTimeEditor, d.busy,
-                                                                              d.busyBackground })
+                                                                              d.busyBackground, d.playerElement })
         viewer->hideElement(hidden);
+    // Over the main image.
+    for (tq::LayoutElement* label : std::initializer_list<tq::LayoutElement*>{ d.contextLabel, d.liveElement,
+                                                                             d.playerElement })
+        label->widget()->raise();
 
     connectDrops(main);
     // A window that an element opens is listed in the window menu.

@@ -164,6 +164,18 @@ LiveViewGeometry::HeaderFooter LiveViewGeometry::headerFooter(int layoutWidth, i
     return elements;
 }
 
+LiveViewGeometry::ContextLabel LiveViewGeometry::contextLabel(const QRect& main)
+{
+    // Wide enough for the longest language's word ("Aufzeichnungen").
+    constexpr int kTextWidth = 120;
+    constexpr int kIcon = 24;
+    constexpr int kMargin = 6;
+    ContextLabel label;
+    label.text = QRect(main.right() - kMargin - kTextWidth + 1, main.top() + kMargin, kTextWidth, kIcon);
+    label.icon = QRect(label.text.left() - kIcon, label.text.top(), kIcon, kIcon);
+    return label;
+}
+
 QSize LiveViewGeometry::overviewArea(int size, bool pictureBar, const QSize& viewer)
 {
     if (size == sMaximizedSize || size == sFreeSize)

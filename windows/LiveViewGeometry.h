@@ -67,6 +67,15 @@ public:
     static DefaultView defaultView(int size, bool pictureBar, bool panorama, const QSize& frame,
                                    const QRect& viewer);
     static HeaderFooter headerFooter(int layoutWidth, int footerTop);
+
+    // The context label over the main image's top right corner: its icon
+    // and, right of it, the live or the player element's text.
+    struct ContextLabel
+    {
+        QRect icon;
+        QRect text;
+    };
+    static ContextLabel contextLabel(const QRect& main);
     // The Camera Overview's area: the Default View's size at the same layout
     // size (fixed sizes), the viewer's size for 8 and 10.
     static QSize overviewArea(int size, bool pictureBar, const QSize& viewer);

@@ -394,6 +394,8 @@ void LiveViewLayouts::layoutGeometry(int size)
             elements.at(i + 1)->setSizeRect(view.small.at(i));
     }
     placeHeaderFooter(view.mainIsArea ? area.width() : view.size.width(), view.footerTop);
+    if (main)
+        placeContextLabel(main->sizeRect());
     for (tq::VideoElement* element : elements) {
         if (element)
             element->softZoomOff(false);
@@ -427,6 +429,21 @@ void LiveViewLayouts::placeHeaderFooter(int width, int footerTop)
     for (const auto& place : places) {
         if (place.first)
             place.first->setSizeRect(place.second);
+    }
+}
+
+void LiveViewLayouts::placeContextLabel(const QRect& main)
+{
+    const LiveViewShared::Displays& d = m_shared.state().displays;
+    const LiveViewGeometry::ContextLabel label = LiveViewGeometry::contextLabel(main);
+    const QList<QPair<tq::LayoutElement*, QRect>> places{
+        { d.contextLabel, label.icon }, { d.liveElement, label.text }, { d.playerElement, label.text } };
+    for (const auto& place : places) {
+        if (!place.first)
+            continue;
+        place.first->setSizeRect(place.second);
+        // Over the main image, which is placed after it.
+        place.first->widget()->raise();
     }
 }
 

@@ -78,6 +78,7 @@ private:
     void enterCameraOverview();
     // Stops a timer of the window by its object name, when there is one.
     void stopWindowTimer(const char* name);
+    void placeContextLabel(const QRect& main);
     void placeShownElements(const QList<tq::VideoElement*>& elements, const QRect& area, Qt::Alignment alignment,
                             int left, int top, int right, int bottom, int columnSpacing, int rowSpacing);
     void placeCheckBoxes(int count, bool show);

@@ -83,6 +83,11 @@ constexpr EApplAction kActionVideoMotion = 163;
 constexpr EApplAction kActionVolume = 127;
 constexpr EApplAction kActionNorthInstallation = 191;
 constexpr EApplAction kActionPanoramaInstallation = 194;
+// The explorer of the recorded events, offered once the recording's range is known.
+constexpr EApplAction kActionRecordings = 24;
+constexpr EApplAction kActionEventFilter = 137;
+constexpr EControlMode kFirstBellFilter = 184;
+constexpr EControlMode kLastBellFilter = 188;
 constexpr EControlMode kModeVoip = 156;
 constexpr EControlMode kModeEmail = 161;
 // The manual-alarm state the window starts in, and the modes checked with
@@ -179,8 +184,13 @@ void LiveViewMenus::addToolBars()
                 handler.setToolButtonMenu(button, sizes);
         } else if (record.first <= record.last) {
             const char* slot = presentSlot("setControlMode()");
-            handler.setToolButtonMenu(record.action, modeRange(record.first, record.last), slot ? window : nullptr,
-                                      slot, true, record.exclusive, false);
+            QList<EControlMode> modes = modeRange(record.first, record.last);
+            // The event filter offers the rings of each bell after the
+            // sensors (the player shows those of the camera's bells).
+            if (record.action == kActionEventFilter)
+                modes += modeRange(kFirstBellFilter, kLastBellFilter);
+            handler.setToolButtonMenu(record.action, modes, slot ? window : nullptr, slot, true, record.exclusive,
+                                      false);
         } else if (record.action == kActionCall) {
             const tq::NodeID& main = m_shared.state().mainNode;
             const boost::shared_ptr<tq::INodeConfigSession> session =
@@ -476,8 +486,16 @@ void LiveViewMenus::setBaseline()
         handler.showToolButtonMenu(action, false);
     for (const EApplAction action : { 91, 133 })
         handler.setActionBadge(action, QString(), QSize(20, 20));
-    m_shell.playerAggregate().disableActions();
-    state.playerActionsEnabled = false;
+    // The range of a camera's recording is told when its image starts and
+    // when it moves; a refresh of the same camera keeps what it told, or a
+    // recording that no longer grows could never be played again.
+    if (state.mainNode == m_baselineCamera && state.playerActionsEnabled) {
+        m_actions.setActionEnabled(kActionRecordings, true, 0);
+    } else {
+        m_shell.playerAggregate().disableActions();
+        state.playerActionsEnabled = false;
+    }
+    m_baselineCamera = state.mainNode;
     handler.removeToolBarAction(QString::fromLatin1(tq::kToolbarRecorder), 139);
     for (EApplAction action = tq::kActionMemoryFirst; action <= tq::kActionMemoryLast; ++action)
         handler.setActionOverlay(action, QString(), Qt::AlignCenter, QPoint(0, 0));

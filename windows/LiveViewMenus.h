@@ -108,4 +108,7 @@ private:
     // The time display of the Default View (500 ms).
     QTimer m_timeDisplay;
     bool m_memoryButtonsWired = false;
+    // The main camera of the last baseline: the player's actions stay as
+    // its recording's range left them until another camera is the main one.
+    tq::NodeID m_baselineCamera;
 };

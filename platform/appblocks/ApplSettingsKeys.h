@@ -140,11 +140,13 @@ constexpr char kPlaySoundOnAlarm[] = "PlaySoundOnAlarm";
 constexpr char kPlaySoundOnBell[] = "PlaySoundOnBell";
 constexpr char kPlayer[] = "Player";
 // Player (kGroupPlayer): the event filter (0 all events), the event type the
-// filter action picks, the playback rate and the story mode.
+// filter action picks, the playback rate, the story mode and whether the
+// statistics are shown.
 constexpr char kPlayerEventFilter[] = "EventFilter";
 constexpr char kPlayerFilterType[] = "FilterType";
 constexpr char kPlayerRate[] = "PlaybackRate";
 constexpr char kPlayerStoryMode[] = "StoryMode";
+constexpr char kPlayerStatistics[] = "Statistics";
 constexpr char kPopupAppOnAlarm[] = "PopupAppOnAlarm";
 constexpr char kPopupAppOnBell[] = "PopupAppOnBell";
 constexpr char kPostVMalert[] = "PostVMalert";

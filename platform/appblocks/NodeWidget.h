@@ -242,6 +242,11 @@ public:
     int getActiveEye(const boost::shared_ptr<INodeConfigSession>& session = boost::shared_ptr<INodeConfigSession>(),
                      const void* frameHeader = nullptr) const;
     void setImageMode(int mode, bool flag = false);
+    // The recorded pictures (view mode 4) laid out in a display mode of the
+    // camera's (empty: as recorded), as a camera that records its full
+    // image allows; also for a player started later.
+    void setRecordedDisplayMode(const QString& mode);
+    QString recordedDisplayMode() const;
     void setMountingMode(int mounting, int lens);
     // The sub-windows the camera's stream header lists (0 before the first
     // frame): a dual-lens panorama streams its two lenses as two
@@ -362,7 +367,13 @@ public:
     // event store (tq::EventDB), of the type (0: any type) and, unless
     // empty, raised by the trigger ("motion", "pir" ...), relative to the
     // shown image; false when there is no such event.
-    bool gotoEvent(EEventStep step, int type, const QString& trigger = QString());
+    // bell (0 and up): only door-bell rings of that bell.
+    bool gotoEvent(EEventStep step, int type, const QString& trigger = QString(), int bell = -1);
+    // Searches the camera's recorded pictures from first to last for motion
+    // inside the window (shares of the picture, 0 to 1 each way): the times
+    // at which something starts moving there, oldest first, at most limit.
+    QList<TqPEGTime> findMotion(const QRectF& window, const TqPEGTime& first, const TqPEGTime& last,
+                                int limit) const;
     // Offers the camera's recording from first to last (held to what its
     // memory card holds) for export: exportPlaylist with that stretch. False
     // when the card holds no image of it.
@@ -582,6 +593,7 @@ private:
     bool m_runningPlayer;
     // The node is a clip that cannot be played (nodeWidgetError told why).
     bool m_playbackRefused;
+    QString m_recordedDisplayMode;
     // A clip played: its frames not shown before the first one was. When
     // as many as kUnshownClipFrames (or all of a shorter clip) are, none is
     // likely ever to be: nodeWidgetError tells it once.

@@ -87,6 +87,7 @@ PlaybackChannel* NodeWidget::playback()
         m_clipShowing = ClipShowing();
         m_clipShowing.clip = dynamic_cast<ClipPlaybackSource*>(source.get()) != nullptr;
         m_clipShowing.frames = source->frameCount();
+        source->setDisplayMode(m_recordedDisplayMode);
         m_playback = new PlaybackChannel(m_id, std::move(source), this);
         connect(m_playback, &PlaybackChannel::frameArrived, this, &NodeWidget::receiveFrame);
         connect(m_playback, &PlaybackChannel::frameLost, this, &NodeWidget::clipFrameUnshown);

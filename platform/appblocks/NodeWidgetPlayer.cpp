@@ -6,6 +6,8 @@
 #include "eventstore/EventDB.h"
 #include "sim/SimRecorder.h"
 
+#include <limits>
+
 namespace tq {
 
 using namespace nodewidgetdetail;
@@ -34,6 +36,19 @@ void NodeWidget::showPlayerControl(bool show, int displayMode,
         onScreenDisplay()->push_back(m_slider);
     }
     m_slider->setAlpha(m_viewMode == eViewPlayer ? 255 : 0);
+}
+
+void NodeWidget::setRecordedDisplayMode(const QString& mode)
+{
+    record(QStringLiteral("setRecordedDisplayMode(%1)").arg(mode));
+    m_recordedDisplayMode = mode;
+    if (m_playback)
+        m_playback->setDisplayMode(mode);
+}
+
+QString NodeWidget::recordedDisplayMode() const
+{
+    return m_recordedDisplayMode;
 }
 
 bool NodeWidget::playerControlShown() const
@@ -86,9 +101,11 @@ double NodeWidget::playbackRate() const
     return m_playback ? m_playback->rate() : 1.0;
 }
 
-bool NodeWidget::gotoEvent(EEventStep step, int type, const QString& trigger)
+bool NodeWidget::gotoEvent(EEventStep step, int type, const QString& trigger, int bell)
 {
-    if (trigger.isEmpty())
+    if (bell >= 0)
+        record(QStringLiteral("gotoEvent(%1,%2,%3,%4)").arg(int(step)).arg(type).arg(trigger).arg(bell));
+    else if (trigger.isEmpty())
         record(QStringLiteral("gotoEvent(%1,%2)").arg(int(step)).arg(type));
     else
         record(QStringLiteral("gotoEvent(%1,%2,%3)").arg(int(step)).arg(type).arg(trigger));
@@ -98,9 +115,9 @@ bool NodeWidget::gotoEvent(EEventStep step, int type, const QString& trigger)
         return false;
     const NodeID id = m_id;
     const QList<EventDB::Alarm> events = store->alarms(
-        [&id, type, &trigger](const EventDB::Alarm& alarm) {
+        [&id, type, &trigger, bell](const EventDB::Alarm& alarm) {
             return alarm.nodeID == id && (type == 0 || alarm.type == type)
-                && (trigger.isEmpty() || alarm.trigger == trigger);
+                && (trigger.isEmpty() || alarm.trigger == trigger) && (bell < 0 || alarm.bell == bell);
         });
     const qint64 position = player->position().raw();
     const EventDB::Alarm* found = nullptr;
@@ -118,6 +135,19 @@ bool NodeWidget::gotoEvent(EEventStep step, int type, const QString& trigger)
         return false;
     player->seek(TqPEGTime(found->time.toMSecsSinceEpoch(), 0));
     return true;
+}
+
+QList<TqPEGTime> NodeWidget::findMotion(const QRectF& window, const TqPEGTime& first, const TqPEGTime& last,
+                                        int limit) const
+{
+    QList<TqPEGTime> found;
+    if (m_id.isEmpty())
+        return found;
+    const qint64 to = last.isSet() && !last.isMaximum() ? last.raw() : std::numeric_limits<qint64>::max();
+    for (const qint64 time :
+         sim::SimRecorder::instance()->motionStarts(m_id, window, first.isSet() ? first.raw() : 0, to, limit))
+        found.append(TqPEGTime(time, 0));
+    return found;
 }
 
 bool NodeWidget::exportRange(const TqPEGTime& first, const TqPEGTime& last)

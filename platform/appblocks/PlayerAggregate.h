@@ -5,10 +5,12 @@
 #include "devicedriverkit/PlaybackChannelParams.h"
 #include "tqcodec/TqPEGTime.h"
 
-#include "TqTypes.h"
-
+#include <QDateTime>
+#include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QRectF>
 
 #include <functional>
 
@@ -36,6 +38,15 @@ class OnScreenDisplay;
 // the filter's event type; the event filter (137: checked while a filter
 // holds) and events in sequence (158: the story mode of the playback
 // parameters).
+//
+// Three functions look into the shown recording, each over the picture of
+// the element: the statistics (142: the recorded events of the shown range
+// counted by sensor), the search (143 asks for a time span and a sensor,
+// 147 and 149 go to the previous and next event found, 150 forgets them)
+// and post-event video motion (152: a window on the recorded picture, the
+// recorded pictures searched for motion inside it; the event steps then go
+// to the motion found). The filter menu of 137 offers the door-bell rings
+// of each bell the camera has (setNumBells).
 class PlayerAggregate : public QObject
 {
     Q_OBJECT
@@ -46,10 +57,14 @@ public:
 
     // Sets up the player for a kind of node (2 a camera, 4 a clip).
     void initialize(int nodeType);
-    // Connects the player actions of the menu handler to the player.
+    // Connects the player actions of the menu handler to the player, and
+    // takes them off it again (the window shows the live image).
     void connectActions();
-    // The filter, the filter type of action 137, the playback rate and the
-    // story mode (group kGroupPlayer; defaults shipped in the defaults file).
+    void disconnectActions();
+    bool actionsConnected() const;
+    // The filter, the filter type of action 137, the playback rate, the
+    // story mode and the statistics (group kGroupPlayer; defaults shipped in
+    // the defaults file).
     void loadSettings();
     void writeSettings();
     // 0 all events; otherwise the event type the event steps stop at.
@@ -61,6 +76,40 @@ public:
     // time-range entries keep only their check mark.
     void setControlMode(EControlMode mode);
     int filterEvents() const;
+    // The bells whose rings the filter menu offers (0: none, the camera has
+    // no bells); a filter of a bell the camera lacks ends.
+    void setNumBells(int bells);
+    int numBells() const;
+
+    // The statistics over the element's picture (checks action 142 quietly).
+    void setStatistics(bool on);
+    bool statisticsShown() const;
+    // The events of the camera in the shown range (all of them while the
+    // range is not known) counted by what raised them ("motion", "pir",
+    // "bell", "manual" ...; empty: not said).
+    QMap<QString, int> statistics() const;
+
+    // The events of the camera from `from` to `to` raised by the trigger
+    // (empty: any); the element goes to the first one found. Answers how
+    // many were found.
+    int search(const QDateTime& from, const QDateTime& to, const QString& trigger);
+    QList<TqPEGTime> searchResults() const;
+    // The result shown (0 the first; -1 none).
+    int searchIndex() const;
+    // Goes to the next or previous result; false at either end.
+    bool stepSearch(bool forward);
+    void clearSearch();
+
+    // Post-event video motion (checks action 152 quietly): on, a window
+    // is drawn on the picture (the middle of it until the user moves it)
+    // and the recorded pictures are searched for motion inside it.
+    void setPostEventMotion(bool on);
+    bool postEventMotion() const;
+    // The window as shares of the picture; searches again.
+    void setMotionWindow(const QRectF& window);
+    QRectF motionWindow() const;
+    QList<TqPEGTime> motionFound() const;
+
     void enableActions();
     void disableActions();
 
@@ -107,7 +156,16 @@ private:
     void play(EApplAction action, bool on);
     void checkPlaying(EApplAction playing);
     void gotoEvent(int step);
+    void gotoMotion(int step);
     void elementBusy(NodeID id, bool busy);
+    void rangeKnown(const NodeID& id, TqPEGTime first, TqPEGTime last);
+    void openSearch();
+    void showMotionWindow();
+    void motionWindowEdited();
+    void searchMotion();
+    void seek(const TqPEGTime& time);
+    // The lines over the picture: statistics, search and motion found.
+    void showPanel();
 
     QWidget* m_widget;
     MenuHandler* m_menuHandler;
@@ -125,6 +183,22 @@ private:
     Playlist m_playlist;
     // The camera shown busy (empty when none).
     NodeID m_busyId;
+    // The recording's range as the element told it.
+    TqPEGTime m_rangeFirst;
+    TqPEGTime m_rangeLast;
+    int m_bells = 0;
+    bool m_statistics = false;
+    QList<TqPEGTime> m_searchResults;
+    QList<QString> m_searchTriggers;
+    int m_searchIndex = -1;
+    bool m_searched = false;
+    bool m_postEventMotion = false;
+    QRectF m_motionWindow;
+    QList<TqPEGTime> m_motionFound;
+    // The owners of the panel's text and of the motion window on the
+    // element's display, so that each is taken off alone.
+    QObject* m_panelOwner;
+    QObject* m_windowOwner;
 };
 
 } // namespace tq

@@ -134,6 +134,11 @@ SBellConfig SessionConfigurator::getBellConfig(const ConfigSession& session)
     return session ? DoorStationProperties::bellConfig(session->propertyMap()) : SBellConfig();
 }
 
+int SessionConfigurator::numBells(const ConfigSession& session)
+{
+    return session ? DoorStationProperties::bellCount(session->propertyMap()) : 0;
+}
+
 bool SessionConfigurator::setBellConfig(const ConfigSession& session, const SBellConfig& config)
 {
     if (!session || config.numberOfBells < 0 || config.numberOfBells > SBellConfig::kMaxBells)

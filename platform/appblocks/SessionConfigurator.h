@@ -65,6 +65,10 @@ public:
     // --- Bell equipment and rules (configuration session)
     static SBellConfig getBellConfig(const ConfigSession& session);
     static bool setBellConfig(const ConfigSession& session, const SBellConfig& config);
+    // The bells of a door station from its bell equipment: its own bell and
+    // one per additional module (1 to 5); 0 for a camera without bells or
+    // without a session.
+    static int numBells(const ConfigSession& session);
     // The rules of bells 0 to numberOfBells of the owner (a bell without
     // rules has no entry).
     static QMap<long, QList<SBellRule>> getBellsRules(const ConfigSession& session, long numberOfBells,

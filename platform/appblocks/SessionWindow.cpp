@@ -691,14 +691,15 @@ void SessionWindow::rebootNodes(const QStringList& nodes)
 
 // ------------------------------------------------------------- notifications
 
-void SessionWindow::sessionNotification(const tq::NodeID& node, int event, quint64 time, int trigger, int mailbox)
+void SessionWindow::sessionNotification(const tq::NodeID& node, int event, quint64 time, int trigger, int mailbox,
+                                        int bell)
 {
     if (!isObserved(node))
         return;
     // Stored first, so that a callback that counts the store's events
     // (unseen mailbox messages) sees this one.
     if (EventDispatcher::hasInstance())
-        EventDispatcher::instance()->dispatchNotification(node, event, time, trigger, mailbox);
+        EventDispatcher::instance()->dispatchNotification(node, event, time, trigger, mailbox, bell);
     switch (event) {
     case NotificationMessage::eAlarm:
         nodeAlarm(node, time);

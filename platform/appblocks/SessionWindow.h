@@ -167,7 +167,7 @@ private slots:
     void sessionDeviceReport(bool ok, tq::DeviceStatusInfo status);
     void sessionConciergeReport(bool ok, tq::SessionStatusInfo status);
     void sessionRecordingReport(bool ok, tq::SessionStatusInfo status);
-    void sessionNotification(const tq::NodeID& node, int event, quint64 time, int trigger, int mailbox);
+    void sessionNotification(const tq::NodeID& node, int event, quint64 time, int trigger, int mailbox, int bell);
 
 private:
     struct NodeRecord

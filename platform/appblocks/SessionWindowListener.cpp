@@ -492,7 +492,7 @@ const wchar_t* SessionWindowListener::handleLine(const QByteArray& line)
         return L"notification of an unknown sender";
     ++m_accepted;
     emit notificationReceived(message.camera(), int(message.event()), message.time(), int(message.trigger()),
-                              message.mailbox());
+                              message.mailbox(), message.bell());
     return nullptr;
 }
 

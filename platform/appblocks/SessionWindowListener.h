@@ -114,8 +114,9 @@ public:
 
 signals:
     // event: tq::NotificationMessage::EEvent; trigger: its ETrigger;
-    // mailbox: the mailbox of a ring's message, 0 for none.
-    void notificationReceived(const tq::NodeID& camera, int event, quint64 time, int trigger, int mailbox);
+    // mailbox: the mailbox of a ring's message, 0 for none; bell: the bell
+    // of a ring (0 the station's own).
+    void notificationReceived(const tq::NodeID& camera, int event, quint64 time, int trigger, int mailbox, int bell);
 
 private slots:
     void connectionsPending();

@@ -3,6 +3,7 @@
 #include "devicedriverkit/LiveChannel.h"
 #include "sim/SimNetwork.h"
 #include "sim/SimRecorder.h"
+#include "sim/SimStreamSource.h"
 
 namespace tq {
 
@@ -26,14 +27,56 @@ CardPlaybackSource::CardPlaybackSource(const NodeID& camera)
                      });
 }
 
+CardPlaybackSource::~CardPlaybackSource()
+{
+    releaseOwnLoop();
+}
+
 void CardPlaybackSource::start()
 {
-    // The recorder keeps the loop; asking for it starts its coding.
-    m_loop = sim::SimRecorder::instance()->frameLoop(m_camera);
+    m_started = true;
+    takeLoop();
 }
 
 void CardPlaybackSource::stop()
 {
+    m_started = false;
+    releaseOwnLoop();
+}
+
+bool CardPlaybackSource::setDisplayMode(const QString& mode)
+{
+    if (mode == m_displayMode)
+        return false;
+    m_displayMode = mode;
+    if (m_started)
+        takeLoop();
+    return true;
+}
+
+void CardPlaybackSource::takeLoop()
+{
+    releaseOwnLoop();
+    sim::SimRecorder* recorder = sim::SimRecorder::instance();
+    sim::SimStreamFormat format = recorder->recording(m_camera).format();
+    const sim::SimCameraPtr camera = sim::SimNetwork::instance()->camera(m_camera);
+    if (m_displayMode.isEmpty() || m_displayMode == format.look().displayMode || !camera) {
+        // The recorder keeps the loop; asking for it starts its coding.
+        m_loop = recorder->frameLoop(m_camera);
+        return;
+    }
+    format.setDisplayMode(m_displayMode);
+    m_loop = sim::SimStreamSource::instance().acquire(*camera, format);
+    m_ownLoop = true;
+}
+
+void CardPlaybackSource::releaseOwnLoop()
+{
+    if (m_ownLoop && m_loop)
+        sim::SimStreamSource::instance().release(m_loop);
+    if (m_ownLoop)
+        m_loop.reset();
+    m_ownLoop = false;
 }
 
 void CardPlaybackSource::refresh()

@@ -18,6 +18,7 @@ class CardPlaybackSource : public PlaybackSource
 {
 public:
     explicit CardPlaybackSource(const NodeID& camera);
+    ~CardPlaybackSource() override;
 
     void start() override;
     void stop() override;
@@ -34,10 +35,19 @@ public:
     qint64 intervalMs() const override;
     qint64 nextFrameDue() const override;
     ErrorData problem() const override;
+    // The card's pictures laid out in another display mode come from a
+    // loop of that mode, which the source holds while it plays.
+    bool setDisplayMode(const QString& mode) override;
 
 private:
+    void takeLoop();
+    void releaseOwnLoop();
+
     NodeID m_camera;
+    QString m_displayMode;
     sim::SimFrameLoopPtr m_loop;
+    bool m_ownLoop = false;
+    bool m_started = false;
     sim::SimRecording m_recording;
     // Owns the connections to the simulation's signals (gone first).
     QObject m_context;

@@ -108,6 +108,13 @@ QJsonArray textArray(const QStringList& texts)
 
 } // namespace
 
+int DoorStationProperties::bellCount(const PropertyMap& store)
+{
+    if (!find<BoolProperty>(store, kFirstModule))
+        return 0;
+    return int(bellConfig(store).numberOfBells) + 1;
+}
+
 SBellConfig DoorStationProperties::bellConfig(const PropertyMap& store)
 {
     SBellConfig config;

@@ -60,6 +60,9 @@ public:
     // lacks a property.
     static SBellConfig bellConfig(const PropertyMap& store);
     static bool setBellConfig(PropertyMap& store, const SBellConfig& config);
+    // The bells a caller can press: the station's own and one per
+    // additional module in use; 0 for a camera without bell modules.
+    static int bellCount(const PropertyMap& store);
 
     // The rules per bell of one owner.
     static QMap<long, QList<SBellRule>> rules(const PropertyMap& store, const QString& owner, QStringList* problems);

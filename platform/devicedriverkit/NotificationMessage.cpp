@@ -27,10 +27,13 @@ const NotificationMessage::ETrigger kTriggers[] = { NotificationMessage::eTrigge
                                                     NotificationMessage::eTriggerIllumination };
 
 // A ring names its bell (or nothing), an alarm the sensor or the manual
-// alarm (or nothing); only a ring carries a mailbox.
-bool fits(NotificationMessage::EEvent event, NotificationMessage::ETrigger trigger, int mailbox)
+// alarm (or nothing); only a ring carries a mailbox, and a bell only after
+// its mailbox.
+bool fits(NotificationMessage::EEvent event, NotificationMessage::ETrigger trigger, int mailbox, int bell)
 {
-    if (mailbox < 0 || mailbox > NotificationMessage::kMaxMailbox)
+    if (mailbox < 0 || mailbox > NotificationMessage::kMaxMailbox || bell < 0 || bell > NotificationMessage::kMaxBell)
+        return false;
+    if (bell > 0 && mailbox == 0)
         return false;
     if (mailbox > 0 && (event != NotificationMessage::eRing || trigger != NotificationMessage::eTriggerBell))
         return false;
@@ -88,17 +91,19 @@ NotificationMessage::NotificationMessage()
     , m_time(0)
     , m_trigger(eTriggerNone)
     , m_mailbox(0)
+    , m_bell(0)
 {
 }
 
 NotificationMessage::NotificationMessage(EEvent event, const NodeID& camera, const QByteArray& token, quint64 time,
-                                         ETrigger trigger, int mailbox)
+                                         ETrigger trigger, int mailbox, int bell)
     : m_event(event)
     , m_camera(camera)
     , m_token(token)
     , m_time(time)
     , m_trigger(trigger)
     , m_mailbox(mailbox)
+    , m_bell(bell)
 {
 }
 
@@ -147,10 +152,15 @@ int NotificationMessage::mailbox() const
     return m_mailbox;
 }
 
+int NotificationMessage::bell() const
+{
+    return m_bell;
+}
+
 bool NotificationMessage::isValid() const
 {
     return eventName(m_event) && isValidId(m_camera.toLatin1()) && isValidToken(m_token)
-        && fits(m_event, m_trigger, m_mailbox);
+        && fits(m_event, m_trigger, m_mailbox, m_bell);
 }
 
 QByteArray NotificationMessage::toLine() const
@@ -174,6 +184,10 @@ QByteArray NotificationMessage::toLine() const
         line += ' ';
         line += QByteArray::number(m_mailbox);
     }
+    if (m_bell > 0) {
+        line += ' ';
+        line += QByteArray::number(m_bell);
+    }
     line += '\n';
     return line;
 }
@@ -188,7 +202,7 @@ bool NotificationMessage::parse(const QByteArray& rawLine, NotificationMessage* 
     if (line.endsWith('\r'))
         line.chop(1);
     const QList<QByteArray> fields = line.split(' ');
-    if (fields.size() < 6 || fields.size() > 8 || fields.at(0) != kMagic || fields.at(1) != kVersion)
+    if (fields.size() < 6 || fields.size() > 9 || fields.at(0) != kMagic || fields.at(1) != kVersion)
         return false;
 
     EEvent event = eInvalid;
@@ -214,12 +228,15 @@ bool NotificationMessage::parse(const QByteArray& rawLine, NotificationMessage* 
     quint64 mailbox = 0;
     if (fields.size() > 7 && (!readNumber(fields.at(7), 9, &mailbox) || mailbox == 0))
         return false;
-    if (!fits(event, trigger, int(mailbox)))
+    quint64 bell = 0;
+    if (fields.size() > 8 && (!readNumber(fields.at(8), 1, &bell) || bell == 0 || bell > quint64(kMaxBell)))
+        return false;
+    if (!fits(event, trigger, int(mailbox), int(bell)))
         return false;
 
     if (message)
         *message = NotificationMessage(event, QString::fromLatin1(fields.at(3)), fields.at(4), time, trigger,
-                                       int(mailbox));
+                                       int(mailbox), int(bell));
     return true;
 }
 

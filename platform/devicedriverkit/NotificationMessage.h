@@ -20,7 +20,9 @@ namespace tq {
 // ("motion", "pir", "input", "noise", "temperature", "illumination",
 // "manual" for an alarm; "bell" for a ring or
 // its withdrawal) and, after "bell", the mailbox that took the caller's
-// message (1 to 999999999). Fields are separated by one blank. A connection
+// message (1 to 999999999) and, after the mailbox, the bell that was pressed
+// when it is not the station's own (1 to kMaxBell: the additional bell
+// modules). Fields are separated by one blank. A connection
 // may carry several lines; a line (with its line feed) is at most
 // kMaxLineBytes long.
 class NotificationMessage
@@ -43,10 +45,11 @@ public:
     static constexpr int kMaxLineBytes = 4096;
     static constexpr int kTokenLength = 32;
     static constexpr int kMaxMailbox = 999999999;
+    static constexpr int kMaxBell = 4;
 
     NotificationMessage();
     NotificationMessage(EEvent event, const NodeID& camera, const QByteArray& token, quint64 time,
-                        ETrigger trigger = eTriggerNone, int mailbox = 0);
+                        ETrigger trigger = eTriggerNone, int mailbox = 0, int bell = 0);
 
     EEvent event() const;
     NodeID camera() const;
@@ -55,6 +58,9 @@ public:
     ETrigger trigger() const;
     // The mailbox of a ring's message; 0 for none.
     int mailbox() const;
+    // The bell of a ring: 0 the station's own, 1 to kMaxBell its additional
+    // modules.
+    int bell() const;
     bool isValid() const;
 
     // The trigger's name on the line ("motion" ...); empty for eTriggerNone.
@@ -78,6 +84,7 @@ private:
     quint64 m_time;
     ETrigger m_trigger;
     int m_mailbox;
+    int m_bell;
 };
 
 } // namespace tq

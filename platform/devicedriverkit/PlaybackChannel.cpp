@@ -173,6 +173,12 @@ double PlaybackChannel::rate() const
     return m_rate;
 }
 
+void PlaybackChannel::setDisplayMode(const QString& mode)
+{
+    if (m_source->setDisplayMode(mode) && m_started && m_index >= 0)
+        seek(TqPEGTime(m_position, 0));
+}
+
 TqPEGTime PlaybackChannel::position() const
 {
     return frameTime(m_position);

@@ -88,6 +88,9 @@ public:
     // Times the recorded speed, kMinRate to kMaxRate (held to them).
     void setRate(double rate);
     double rate() const;
+    // The pictures in a display mode of the camera's (empty: as recorded);
+    // the shown one is shown again in it.
+    void setDisplayMode(const QString& mode);
 
     // Waiting for a frame to be shown (see busyChanged).
     bool isBusy() const;

@@ -50,4 +50,9 @@ void PlaybackSource::changed() const
         m_changed();
 }
 
+bool PlaybackSource::setDisplayMode(const QString&)
+{
+    return false;
+}
+
 } // namespace tq

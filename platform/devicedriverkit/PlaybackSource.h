@@ -65,6 +65,9 @@ public:
     // the login (the live channel's codes, tq::LiveChannel::EError); no
     // error for a source that is always there.
     virtual ErrorData problem() const;
+    // Shows the pictures in a display mode of the camera's (empty: as
+    // recorded); true when the pictures change. A clip keeps its pictures.
+    virtual bool setDisplayMode(const QString& mode);
     // Called when the source changes by itself (recording switched on or
     // off, the card failed or was formatted, its camera went away or came
     // back), so that a channel waiting for that need not keep looking.

@@ -105,6 +105,15 @@ bool StepPTZSession::clickWindow(int window)
     return true;
 }
 
+bool StepPTZSession::setSubViews(int flags)
+{
+    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_camera);
+    if (!config || !cameraAnswers())
+        return false;
+    config->stepSubViews = flags;
+    return true;
+}
+
 bool StepPTZSession::movable() const
 {
     if (!cameraAnswers())

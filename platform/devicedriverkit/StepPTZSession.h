@@ -41,6 +41,7 @@ public:
     bool gotoPTZ(double pan, double tilt, double zoom) override;
     bool gotoSubWindowPTZ(int subWindow, double pan, double tilt, double zoom) override;
     bool fullView(int subWindow) override;
+    bool setSubViews(int flags) override;
 
     void* getInterface(const char* id) override;
     bool clickWindow(int window) override;

@@ -39,6 +39,9 @@ public:
         int mailboxID = 0;
         bool messageSeen = false;
         int ackStatus = 0;
+        // The bell of a door-bell ring: 0 the station's own, 1 to 4 its
+        // additional bell modules.
+        int bell = 0;
     };
     using AlarmFilter = std::function<bool(const Alarm&)>;
 

@@ -89,7 +89,8 @@ bool EventDispatcher::isRunning() const
     return m_running;
 }
 
-bool EventDispatcher::dispatchNotification(const NodeID& camera, int event, quint64 time, int trigger, int mailbox)
+bool EventDispatcher::dispatchNotification(const NodeID& camera, int event, quint64 time, int trigger, int mailbox,
+                                           int bell)
 {
     if (!m_running || (event != NotificationMessage::eAlarm && event != NotificationMessage::eRing))
         return false;
@@ -104,6 +105,7 @@ bool EventDispatcher::dispatchNotification(const NodeID& camera, int event, quin
     alarm.type = event == NotificationMessage::eRing ? 1 : 0;
     alarm.trigger = QString::fromLatin1(NotificationMessage::triggerName(NotificationMessage::ETrigger(trigger)));
     alarm.mailboxID = mailbox;
+    alarm.bell = alarm.type == 1 ? bell : 0;
     alarm.messageSeen = false;
     store->addAlarm(alarm);
     return true;

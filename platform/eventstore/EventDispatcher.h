@@ -31,12 +31,12 @@ public:
     bool isRunning() const;
 
     // A camera's notification as the listener took it: event, trigger and
-    // mailbox as tq::NotificationMessage has them, time in milliseconds
+    // mailbox and bell as tq::NotificationMessage has them, time in milliseconds
     // since 1970 UTC. An alarm or a ring becomes an event of the store
     // (a ring with a mailbox a message not yet seen); a withdrawn ring is
     // none. False when nothing was stored (not running, no store open, a
     // withdrawn ring).
-    bool dispatchNotification(const NodeID& camera, int event, quint64 time, int trigger, int mailbox);
+    bool dispatchNotification(const NodeID& camera, int event, quint64 time, int trigger, int mailbox, int bell = 0);
 
     // The event sessions of the recordings open in players (a clip's:
     // tq::ClipNodeDevice::eventSession). Registering one twice or

@@ -669,12 +669,13 @@ QByteArray SimCameraConfig::notificationToken() const
     return m_notificationToken;
 }
 
-bool SimCameraConfig::sendNotification(ENotification event, quint64 time, const QByteArray& trigger, int mailbox)
+bool SimCameraConfig::sendNotification(ENotification event, quint64 time, const QByteArray& trigger, int mailbox,
+                                       int bell)
 {
     if (!hasNotificationTarget() || !isOnline())
         return false;
     // The camera writes its line itself, as a camera on the network would:
-    // NOTIFY 1 <event> <camera id> <token> <time>[ <trigger>[ <mailbox>]]
+    // NOTIFY 1 <event> <camera id> <token> <time>[ <trigger>[ <mailbox>[ <bell>]]]
     // (docs/sessions-and-notifications.md).
     const char* const name = event == eRingNotification ? "ring"
         : event == eRingCancelNotification             ? "ringcancel"
@@ -686,6 +687,8 @@ bool SimCameraConfig::sendNotification(ENotification event, quint64 time, const 
         line += ' ' + trigger;
     if (mailbox > 0)
         line += ' ' + QByteArray::number(mailbox);
+    if (mailbox > 0 && bell > 0)
+        line += ' ' + QByteArray::number(bell);
     line += '\n';
 
     const quint16 port = m_notificationPort;

@@ -131,9 +131,11 @@ public:
     QByteArray notificationToken() const;
     // Sends the notification to the target over TCP (asynchronous); false
     // without a target. Time 0 means now. The trigger ("motion", "bell" ...)
-    // and a ring's mailbox (0: none) follow on the line when given.
+    // and a ring's mailbox (0: none) follow on the line when given, then
+    // the bell of a ring on an additional bell module (1 to 4; 0: the
+    // station's own bell, not written).
     bool sendNotification(ENotification event, quint64 time = 0, const QByteArray& trigger = QByteArray(),
-                          int mailbox = 0);
+                          int mailbox = 0, int bell = 0);
     void receiveAcknowledgement(int status);
     QList<int> acknowledgements() const;
 
@@ -163,6 +165,9 @@ public:
     // every viewer follows each click once with its next frame
     int clickedWindow = -1;
     int windowClicks = 0;
+    // The sub-views a viewer is cropped to, as its step-PTZ session told
+    // the camera (tq::SubViewFlags as bits; 0: the whole picture).
+    int stepSubViews = 0;
 
     // --- Recording storages: (id, display name) and the active one
     QList<QPair<QString, QString>> storages;

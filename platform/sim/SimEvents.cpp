@@ -192,7 +192,8 @@ bool SimEvents::raise(const NodeID& camera, const SimEvent& event, QString* why)
         recordMessage(camera, event.bell, mailbox);
     }
     config->sendNotification(ring ? SimCameraConfig::eRingNotification : SimCameraConfig::eAlarmNotification,
-                             quint64(Clock::instance()->wallMs()), triggerOf(event.kind), mailbox);
+                             quint64(Clock::instance()->wallMs()), triggerOf(event.kind), mailbox,
+                             ring ? event.bell : 0);
     carryOutActions(*config);
     return true;
 }

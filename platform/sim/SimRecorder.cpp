@@ -5,10 +5,15 @@
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
 #include "os/Clock.h"
+#include "devicedriverkit/ConfigSet.h"
 #include "sim/SimCameraConfig.h"
+#include "sim/SimEvents.h"
 #include "sim/SimNetwork.h"
+#include "sim/SimScene.h"
 #include "sim/SimStreamSource.h"
 #include "sim/SimTimePlan.h"
+
+#include <QVector>
 
 
 namespace tq {
@@ -65,7 +70,23 @@ SimRecorder::Card* SimRecorder::card(const NodeID& id)
     const PropertyMap& properties = SimCameraConfig::of(id)->properties();
     found->recording.setPlannedState(plannedState(properties), now);
     SimTimePlan::instance()->follow(id, properties);
+    followManualAlarm(id, *found, properties, now);
     return &*found;
+}
+
+void SimRecorder::followManualAlarm(const NodeID& id, Card& card, const PropertyMap& properties, qint64 now)
+{
+    const ConfigSet* set = SimTimePlan::setInForce(properties, now);
+    const bool alarm = set && set->name() == QLatin1String(kTqAlarmTimeTable);
+    if (alarm == card.manualAlarm)
+        return;
+    card.manualAlarm = alarm;
+    if (!alarm)
+        return;
+    TQ_LOG(1) << L"SimRecorder - " << id << L": manual alarm";
+    // Raised on the next turn: raising reads the card again.
+    QMetaObject::invokeMethod(
+        this, [id] { SimEvents::instance()->raise(id, SimEvent(SimEvent::eManualAlarm)); }, Qt::QueuedConnection);
 }
 
 int SimRecorder::plannedState(const PropertyMap& properties)
@@ -174,6 +195,47 @@ SimFrameLoopPtr SimRecorder::frameLoop(const NodeID& id)
     if (!found->loop)
         found->loop = SimStreamSource::instance().acquire(*found->camera, found->recording.format());
     return found->loop;
+}
+
+QList<qint64> SimRecorder::motionStarts(const NodeID& id, const QRectF& window, qint64 first, qint64 last,
+                                        int limit)
+{
+    QList<qint64> starts;
+    const Card* found = card(id);
+    if (!found || window.isEmpty() || limit <= 0)
+        return starts;
+    const SimRecording& card = found->recording;
+    const SimStreamFormat format = card.format();
+    SimScene scene(found->camera->id, found->camera->kind);
+    scene.setDisplayMode(format.look().displayMode);
+    // The picture of a frame is that of its tick in the loop, as
+    // SimRecording::frameData takes it; a tick answers the same each loop.
+    const qint64 tickMs = 1000 / SimStreamFormat::kFullFrameRate;
+    QVector<signed char> inside(SimFrameLoop::kFrames, -1);
+    const auto movesAt = [&](qint64 time) {
+        const int frames = SimFrameLoop::kFrames;
+        const int index = int(((time / tickMs) % frames + frames) % frames);
+        if (inside[index] < 0)
+            inside[index] = scene.movesInside(window, format.lensSize(), format.lenses(),
+                                              double(index) / SimFrameLoop::kFrames) ? 1 : 0;
+        return inside[index] == 1;
+    };
+    bool before = false;
+    qint64 previous = 0;
+    for (int i = qMax(0, card.indexAtOrAfter(first)); i < card.frameCount() && starts.size() < limit; ++i) {
+        const qint64 time = card.timeOf(i);
+        if (time > last)
+            break;
+        // A gap in the recording starts a new stretch.
+        if (i > 0 && time - previous > 2 * card.intervalMs())
+            before = false;
+        const bool now = movesAt(time);
+        if (now && !before)
+            starts.append(time);
+        before = now;
+        previous = time;
+    }
+    return starts;
 }
 
 void SimRecorder::resetAll()

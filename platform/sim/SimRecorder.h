@@ -6,6 +6,7 @@
 #include "sim/SimRecording.h"
 
 #include <QHash>
+#include <QRectF>
 #include <QObject>
 
 namespace tq {
@@ -56,6 +57,12 @@ public:
     // camera.
     SimFrameLoopPtr frameLoop(const NodeID& id);
 
+    // The times of the recorded frames from first to last (wall-clock ms)
+    // at which the scene starts moving inside the window (shares of the
+    // recorded picture, 0 to 1 each way): a car enters it, or is inside it
+    // at the first frame of a stretch. Ascending; at most `limit` of them.
+    QList<qint64> motionStarts(const NodeID& id, const QRectF& window, qint64 first, qint64 last, int limit);
+
     // Formats the camera's card: what it held is gone, recording starts
     // afresh from now; false for an unknown camera.
     bool eraseCard(const NodeID& id);
@@ -73,12 +80,18 @@ private:
         SimCameraPtr camera;
         SimRecording recording;
         SimFrameLoopPtr loop;
+        // The camera's manual alarm (the configuration set
+        // kTqAlarmTimeTable) is in force.
+        bool manualAlarm = false;
     };
 
     SimRecorder();
     ~SimRecorder() override;
     // The camera's card moved on to now; null for an unknown camera.
     Card* card(const NodeID& id);
+    // A manual alarm that came into force is raised as the camera's
+    // "manual" alarm event, as its notification and its recording.
+    void followManualAlarm(const NodeID& id, Card& card, const PropertyMap& properties, qint64 now);
     void drop(const NodeID& id);
     bool change(const NodeID& id, void (SimRecording::*setter)(bool, qint64), bool value);
 

@@ -312,6 +312,43 @@ void SimScene::paintTree(QPainter& painter, const View& view, const Tree& tree) 
     painter.drawEllipse(QPointF(x, foot - size * 0.85), size * 0.4, size * 0.45);
 }
 
+QRectF SimScene::carBody(const View& view, double phase, int lane) const
+{
+    const QRectF r = view.rect;
+    const double horizon = r.top() + m_horizon * r.height();
+    const double groundHeight = r.bottom() - horizon;
+    const double lensPhase = fraction(phase + 0.37 * view.lens);
+    const double scale = lane == 0 ? 1.0 : 0.8;
+    const double carWidth = 0.22 * scale * qMin(r.width(), r.height() * 4.0 / 3.0);
+    const double carHeight = carWidth * 0.42;
+    const double travel = fraction(lensPhase + 0.5 * lane) * (r.width() + 2 * carWidth) - carWidth;
+    const bool leftToRight = m_carLeftToRight != (lane == 1);
+    const double carX = leftToRight ? r.left() + travel : r.right() - travel - carWidth;
+    const double carBottom = horizon + (lane == 0 ? 0.64 : 0.55) * groundHeight;
+    return QRectF(carX, carBottom - carHeight, carWidth, carHeight);
+}
+
+bool SimScene::movesInside(const QRectF& window, const QSize& lensSize, int lenses, double phase) const
+{
+    const QVector<View> shown = views(lensSize, lenses);
+    QRect frame;
+    for (const View& view : shown)
+        frame |= view.rect;
+    if (frame.isEmpty())
+        return false;
+    const QRectF inFrame(frame.left() + window.left() * frame.width(), frame.top() + window.top() * frame.height(),
+                         window.width() * frame.width(), window.height() * frame.height());
+    for (const View& view : shown) {
+        for (int lane = 0; lane < 2; ++lane) {
+            // Only the part of the car inside its view is drawn.
+            const QRectF body = carBody(view, phase, lane) & QRectF(view.rect);
+            if (!body.isEmpty() && body.intersects(inFrame))
+                return true;
+        }
+    }
+    return false;
+}
+
 QRectF SimScene::motionBand() const
 {
     // The cars of paintMotion in a 4:3 lens image: the near car's height is
@@ -372,16 +409,8 @@ void SimScene::paintMotion(QPainter& painter, const View& view, double phase) co
 
     // Two cars crossing the image once per loop, half a loop apart, one on
     // each lane: one of them is always in the picture.
-    for (int lane = 0; lane < 2; ++lane) {
-        const double scale = lane == 0 ? 1.0 : 0.8;
-        const double carWidth = 0.22 * scale * qMin(r.width(), r.height() * 4.0 / 3.0);
-        const double carHeight = carWidth * 0.42;
-        const double travel = fraction(lensPhase + 0.5 * lane) * (r.width() + 2 * carWidth) - carWidth;
-        const bool leftToRight = m_carLeftToRight != (lane == 1);
-        const double carX = leftToRight ? r.left() + travel : r.right() - travel - carWidth;
-        const double carBottom = horizon + (lane == 0 ? 0.64 : 0.55) * groundHeight;
-        paintCar(painter, QRectF(carX, carBottom - carHeight, carWidth, carHeight), lane == 0 ? m_car : m_secondCar);
-    }
+    for (int lane = 0; lane < 2; ++lane)
+        paintCar(painter, carBody(view, phase, lane), lane == 0 ? m_car : m_secondCar);
     painter.restore();
 }
 

@@ -71,6 +71,11 @@ public:
     // Background and motion in one.
     QImage render(const QSize& lensSize, int lenses, double phase, bool lit = false) const;
 
+    // Whether a car of the moving part drawn at a point of the loop lies
+    // inside the window (shares of the whole frame, 0 to 1 each way), as
+    // animate() places it: the recorded picture moves there then.
+    bool movesInside(const QRectF& window, const QSize& lensSize, int lenses, double phase) const;
+
 private:
     struct Building
     {
@@ -106,6 +111,8 @@ private:
     void paintTree(QPainter& painter, const View& view, const Tree& tree) const;
     void paintMotion(QPainter& painter, const View& view, double phase) const;
     void paintCar(QPainter& painter, const QRectF& body, const QColor& colour) const;
+    // Where a car of the lane (0 or 1) is drawn in the view at the phase.
+    QRectF carBody(const View& view, double phase, int lane) const;
     void paintFisheyeBorder(QPainter& painter, const View& view) const;
 
     SimCamera::EKind m_kind;

@@ -183,6 +183,11 @@ void SimStreamFormat::setLensView(int lens, const SimImageLook::LensView& view)
         m_look.lensViews[lens] = view;
 }
 
+void SimStreamFormat::setDisplayMode(const QString& mode)
+{
+    m_look.displayMode = mode;
+}
+
 bool SimStreamFormat::sameFrames(const SimStreamFormat& other) const
 {
     return m_lensSize == other.m_lensSize && m_lenses == other.m_lenses && m_quality == other.m_quality

@@ -83,6 +83,9 @@ public:
     void setView(double pan, double tilt, double zoom);
     // Where a lens of a two-lens camera points (its own PTZ).
     void setLensView(int lens, const SimImageLook::LensView& view);
+    // The display mode the pictures are laid out in (a recording shown in
+    // another mode than the camera recorded it).
+    void setDisplayMode(const QString& mode);
 
     // Same frames (size, lenses, quality, light, look); the interval may
     // differ.

@@ -2120,6 +2120,74 @@
         <source>Shows the model, firmware, connection and recording of the camera.</source>
         <translation>Zeigt Modell, Firmware, Verbindung und Aufzeichnung der Kamera.</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Counts the recorded events of the shown range by sensor.</source>
+        <translation>Zählt die aufgezeichneten Ereignisse des gezeigten Zeitraums nach Sensor.</translation>
+    </message>
+    <message>
+        <source>Search Events...</source>
+        <translation>Ereignisse suchen...</translation>
+    </message>
+    <message>
+        <source>Searches the recorded events by time and sensor.</source>
+        <translation>Sucht die aufgezeichneten Ereignisse nach Zeit und Sensor.</translation>
+    </message>
+    <message>
+        <source>Previous Result</source>
+        <translation>Vorheriges Ergebnis</translation>
+    </message>
+    <message>
+        <source>Goes to the previous event found by the search.</source>
+        <translation>Geht zum vorherigen gefundenen Ereignis der Suche.</translation>
+    </message>
+    <message>
+        <source>Next Result</source>
+        <translation>Nächstes Ergebnis</translation>
+    </message>
+    <message>
+        <source>Goes to the next event found by the search.</source>
+        <translation>Geht zum nächsten gefundenen Ereignis der Suche.</translation>
+    </message>
+    <message>
+        <source>Clear Search</source>
+        <translation>Suche löschen</translation>
+    </message>
+    <message>
+        <source>Forgets the events found by the search.</source>
+        <translation>Verwirft die von der Suche gefundenen Ereignisse.</translation>
+    </message>
+    <message>
+        <source>Post-Event Motion</source>
+        <translation>Nachträgliche Bewegung</translation>
+    </message>
+    <message>
+        <source>Searches the recorded images for motion inside the window drawn on the picture.</source>
+        <translation>Durchsucht die aufgezeichneten Bilder nach Bewegung im auf dem Bild gezeichneten Fenster.</translation>
+    </message>
+    <message>
+        <source>Rings of Bell 1</source>
+        <translation>Klingeln an Klingel 1</translation>
+    </message>
+    <message>
+        <source>Rings of Bell 2</source>
+        <translation>Klingeln an Klingel 2</translation>
+    </message>
+    <message>
+        <source>Rings of Bell 3</source>
+        <translation>Klingeln an Klingel 3</translation>
+    </message>
+    <message>
+        <source>Rings of Bell 4</source>
+        <translation>Klingeln an Klingel 4</translation>
+    </message>
+    <message>
+        <source>Rings of Bell 5</source>
+        <translation>Klingeln an Klingel 5</translation>
+    </message>
 </context>
 <context>
     <name>OrvaneWindow</name>
@@ -3124,6 +3192,14 @@ Bitte stellen Sie den Anzeigemodus des %1 Objektivs unter &apos;Bildformate und 
     <message>
         <source>Another program on this computer uses this port already (the system reports: address already in use). Quit that program, for example a second Orvane, and start Orvane again.</source>
         <translation>Ein anderes Programm auf diesem Computer belegt diesen Port bereits (das System meldet: Adresse wird bereits verwendet). Beenden Sie dieses Programm, zum Beispiel ein zweites Orvane, und starten Sie Orvane erneut.</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Aufzeichnungen</translation>
     </message>
 </context>
 <context>
@@ -7353,6 +7429,124 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
     </message>
 </context>
 <context>
+    <name>tq::PlayerAggregate</name>
+    <message>
+        <source>Video motion</source>
+        <translation>Videobewegung</translation>
+    </message>
+    <message>
+        <source>Passive infrared</source>
+        <translation>Passiv-Infrarot</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Geräusch</translation>
+    </message>
+    <message>
+        <source>Signal input</source>
+        <translation>Signaleingang</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Illumination</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Manual alarm</source>
+        <translation>Manueller Alarm</translation>
+    </message>
+    <message>
+        <source>Door-bell rings</source>
+        <translation>Türklingeln</translation>
+    </message>
+    <message>
+        <source>Other events</source>
+        <translation>Andere Ereignisse</translation>
+    </message>
+    <message>
+        <source>Recorded events: %1</source>
+        <translation>Aufgezeichnete Ereignisse: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Search: no events found</source>
+        <translation>Suche: keine Ereignisse gefunden</translation>
+    </message>
+    <message>
+        <source>Search: event %1 of %2, %3</source>
+        <translation>Suche: Ereignis %1 von %2, %3</translation>
+    </message>
+    <message>
+        <source>Motion in the window, found: %1</source>
+        <translation>Bewegung im Fenster, gefunden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tq::PlayerSearchDialog</name>
+    <message>
+        <source>All events</source>
+        <translation>Alle Ereignisse</translation>
+    </message>
+    <message>
+        <source>Video motion</source>
+        <translation>Videobewegung</translation>
+    </message>
+    <message>
+        <source>Passive infrared</source>
+        <translation>Passiv-Infrarot</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Geräusch</translation>
+    </message>
+    <message>
+        <source>Signal input</source>
+        <translation>Signaleingang</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Illumination</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Manual alarm</source>
+        <translation>Manueller Alarm</translation>
+    </message>
+    <message>
+        <source>Door-bell rings</source>
+        <translation>Türklingeln</translation>
+    </message>
+    <message>
+        <source>Search Events</source>
+        <translation>Ereignisse suchen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Bis:</translation>
+    </message>
+    <message>
+        <source>Events:</source>
+        <translation>Ereignisse:</translation>
+    </message>
+</context>
+<context>
     <name>tq::RemoteStationDialog</name>
     <message>
         <source>Remote Station</source>
@@ -7806,6 +8000,29 @@ Dies kann zu uneinheitlichen Dateien führen.</translation>
     </message>
 </context>
 <context>
+    <name>tq::TqVoipProfileWidget</name>
+    <message>
+        <source>The profile the camera uses for its call notification.</source>
+        <translation>Das Profil, das die Kamera für ihre Anrufbenachrichtigung verwendet.</translation>
+    </message>
+    <message>
+        <source>Address called: a phone number or SIP address.</source>
+        <translation>Angerufene Adresse: eine Telefonnummer oder SIP-Adresse.</translation>
+    </message>
+    <message>
+        <source>The camera calls the address on the left through its SIP account on the right.</source>
+        <translation>Die Kamera ruft die Adresse links über ihr SIP-Konto rechts an.</translation>
+    </message>
+    <message>
+        <source>The camera&apos;s own SIP account that places the call.</source>
+        <translation>Das eigene SIP-Konto der Kamera, über das der Anruf erfolgt.</translation>
+    </message>
+    <message>
+        <source>Removes this profile.</source>
+        <translation>Entfernt dieses Profil.</translation>
+    </message>
+</context>
+<context>
     <name>tq::UpdateAgent</name>
     <message>
         <source>Checking for software updates is not available in this version of %1.</source>
@@ -7924,29 +8141,6 @@ Dies kann zu uneinheitlichen Dateien führen.</translation>
     <message>
         <source>Failed</source>
         <translation>Fehlgeschlagen</translation>
-    </message>
-</context>
-<context>
-    <name>tq::TqVoipProfileWidget</name>
-    <message>
-        <source>The profile the camera uses for its call notification.</source>
-        <translation>Das Profil, das die Kamera für ihre Anrufbenachrichtigung verwendet.</translation>
-    </message>
-    <message>
-        <source>Address called: a phone number or SIP address.</source>
-        <translation>Angerufene Adresse: eine Telefonnummer oder SIP-Adresse.</translation>
-    </message>
-    <message>
-        <source>The camera calls the address on the left through its SIP account on the right.</source>
-        <translation>Die Kamera ruft die Adresse links über ihr SIP-Konto rechts an.</translation>
-    </message>
-    <message>
-        <source>The camera&apos;s own SIP account that places the call.</source>
-        <translation>Das eigene SIP-Konto der Kamera, über das der Anruf erfolgt.</translation>
-    </message>
-    <message>
-        <source>Removes this profile.</source>
-        <translation>Entfernt dieses Profil.</translation>
     </message>
 </context>
 </TS>

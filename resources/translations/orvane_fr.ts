@@ -2120,6 +2120,74 @@
         <source>Shows the model, firmware, connection and recording of the camera.</source>
         <translation>Affiche le modèle, le micrologiciel, la connexion et l&apos;enregistrement de la caméra.</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Counts the recorded events of the shown range by sensor.</source>
+        <translation>Compte les événements enregistrés de la période affichée par capteur.</translation>
+    </message>
+    <message>
+        <source>Search Events...</source>
+        <translation>Rechercher des événements...</translation>
+    </message>
+    <message>
+        <source>Searches the recorded events by time and sensor.</source>
+        <translation>Recherche les événements enregistrés par heure et par capteur.</translation>
+    </message>
+    <message>
+        <source>Previous Result</source>
+        <translation>Résultat précédent</translation>
+    </message>
+    <message>
+        <source>Goes to the previous event found by the search.</source>
+        <translation>Va à l&apos;événement précédent trouvé par la recherche.</translation>
+    </message>
+    <message>
+        <source>Next Result</source>
+        <translation>Résultat suivant</translation>
+    </message>
+    <message>
+        <source>Goes to the next event found by the search.</source>
+        <translation>Va à l&apos;événement suivant trouvé par la recherche.</translation>
+    </message>
+    <message>
+        <source>Clear Search</source>
+        <translation>Effacer la recherche</translation>
+    </message>
+    <message>
+        <source>Forgets the events found by the search.</source>
+        <translation>Oublie les événements trouvés par la recherche.</translation>
+    </message>
+    <message>
+        <source>Post-Event Motion</source>
+        <translation>Mouvement après coup</translation>
+    </message>
+    <message>
+        <source>Searches the recorded images for motion inside the window drawn on the picture.</source>
+        <translation>Recherche du mouvement dans les images enregistrées à l&apos;intérieur de la fenêtre dessinée sur l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Rings of Bell 1</source>
+        <translation>Sonneries de la sonnette 1</translation>
+    </message>
+    <message>
+        <source>Rings of Bell 2</source>
+        <translation>Sonneries de la sonnette 2</translation>
+    </message>
+    <message>
+        <source>Rings of Bell 3</source>
+        <translation>Sonneries de la sonnette 3</translation>
+    </message>
+    <message>
+        <source>Rings of Bell 4</source>
+        <translation>Sonneries de la sonnette 4</translation>
+    </message>
+    <message>
+        <source>Rings of Bell 5</source>
+        <translation>Sonneries de la sonnette 5</translation>
+    </message>
 </context>
 <context>
     <name>OrvaneWindow</name>
@@ -3124,6 +3192,14 @@ Veuillez régler le mode d&apos;affichage de l&apos;objectif %1 dans &apos;Forma
     <message>
         <source>Another program on this computer uses this port already (the system reports: address already in use). Quit that program, for example a second Orvane, and start Orvane again.</source>
         <translation>Un autre programme de cet ordinateur utilise déjà ce port (le système signale : adresse déjà utilisée). Quittez ce programme, par exemple un second Orvane, puis redémarrez Orvane.</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>En direct</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Enregistrements</translation>
     </message>
 </context>
 <context>
@@ -7353,6 +7429,124 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
     </message>
 </context>
 <context>
+    <name>tq::PlayerAggregate</name>
+    <message>
+        <source>Video motion</source>
+        <translation>Mouvement vidéo</translation>
+    </message>
+    <message>
+        <source>Passive infrared</source>
+        <translation>Infrarouge passif</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Bruit</translation>
+    </message>
+    <message>
+        <source>Signal input</source>
+        <translation>Entrée de signal</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Illumination</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Manual alarm</source>
+        <translation>Alarme manuelle</translation>
+    </message>
+    <message>
+        <source>Door-bell rings</source>
+        <translation>Sonneries de la porte</translation>
+    </message>
+    <message>
+        <source>Other events</source>
+        <translation>Autres événements</translation>
+    </message>
+    <message>
+        <source>Recorded events: %1</source>
+        <translation>Événements enregistrés : %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Search: no events found</source>
+        <translation>Recherche : aucun événement trouvé</translation>
+    </message>
+    <message>
+        <source>Search: event %1 of %2, %3</source>
+        <translation>Recherche : événement %1 sur %2, %3</translation>
+    </message>
+    <message>
+        <source>Motion in the window, found: %1</source>
+        <translation>Mouvement dans la fenêtre, trouvé : %1</translation>
+    </message>
+</context>
+<context>
+    <name>tq::PlayerSearchDialog</name>
+    <message>
+        <source>All events</source>
+        <translation>Tous les événements</translation>
+    </message>
+    <message>
+        <source>Video motion</source>
+        <translation>Mouvement vidéo</translation>
+    </message>
+    <message>
+        <source>Passive infrared</source>
+        <translation>Infrarouge passif</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Bruit</translation>
+    </message>
+    <message>
+        <source>Signal input</source>
+        <translation>Entrée de signal</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Illumination</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Manual alarm</source>
+        <translation>Alarme manuelle</translation>
+    </message>
+    <message>
+        <source>Door-bell rings</source>
+        <translation>Sonneries de la porte</translation>
+    </message>
+    <message>
+        <source>Search Events</source>
+        <translation>Rechercher des événements</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Du :</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Au :</translation>
+    </message>
+    <message>
+        <source>Events:</source>
+        <translation>Événements :</translation>
+    </message>
+</context>
+<context>
     <name>tq::RemoteStationDialog</name>
     <message>
         <source>Remote Station</source>
@@ -7806,6 +8000,29 @@ Cela peut rendre les fichiers incohérents.</translation>
     </message>
 </context>
 <context>
+    <name>tq::TqVoipProfileWidget</name>
+    <message>
+        <source>The profile the camera uses for its call notification.</source>
+        <translation>Le profil que la caméra utilise pour sa notification par appel.</translation>
+    </message>
+    <message>
+        <source>Address called: a phone number or SIP address.</source>
+        <translation>Adresse appelée : un numéro de téléphone ou une adresse SIP.</translation>
+    </message>
+    <message>
+        <source>The camera calls the address on the left through its SIP account on the right.</source>
+        <translation>La caméra appelle l&apos;adresse de gauche via son compte SIP de droite.</translation>
+    </message>
+    <message>
+        <source>The camera&apos;s own SIP account that places the call.</source>
+        <translation>Le compte SIP propre à la caméra qui passe l&apos;appel.</translation>
+    </message>
+    <message>
+        <source>Removes this profile.</source>
+        <translation>Supprime ce profil.</translation>
+    </message>
+</context>
+<context>
     <name>tq::UpdateAgent</name>
     <message>
         <source>Checking for software updates is not available in this version of %1.</source>
@@ -7924,29 +8141,6 @@ Cela peut rendre les fichiers incohérents.</translation>
     <message>
         <source>Failed</source>
         <translation>Échec</translation>
-    </message>
-</context>
-<context>
-    <name>tq::TqVoipProfileWidget</name>
-    <message>
-        <source>The profile the camera uses for its call notification.</source>
-        <translation>Le profil que la caméra utilise pour sa notification par appel.</translation>
-    </message>
-    <message>
-        <source>Address called: a phone number or SIP address.</source>
-        <translation>Adresse appelée : un numéro de téléphone ou une adresse SIP.</translation>
-    </message>
-    <message>
-        <source>The camera calls the address on the left through its SIP account on the right.</source>
-        <translation>La caméra appelle l&apos;adresse de gauche via son compte SIP de droite.</translation>
-    </message>
-    <message>
-        <source>The camera&apos;s own SIP account that places the call.</source>
-        <translation>Le compte SIP propre à la caméra qui passe l&apos;appel.</translation>
-    </message>
-    <message>
-        <source>Removes this profile.</source>
-        <translation>Supprime ce profil.</translation>
     </message>
 </context>
 </TS>

@@ -7,11 +7,13 @@
 #include "appblocks/PictureElement.h"
 #include "appblocks/PlayerAggregate.h"
 #include "appblocks/SessionConfigurator.h"
+#include "appblocks/TextElement.h"
 #include "appblocks/VideoElement.h"
 #include "control/LiveViewPlayerContext.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
 #include "eventstore/EventDB.h"
+#include "eventstore/EventDispatcher.h"
 #include "devicedriverkit/INodeConfigSession.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimRecorder.h"
@@ -30,7 +32,11 @@
 #include "windows/OrvaneWindow.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDateTime>
+#include <QDateTimeEdit>
+#include <QDialog>
+#include <QPushButton>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
@@ -42,6 +48,12 @@ using tq::EventDB;
 namespace {
 
 const char kCamera[] = "cam-01";
+const char kLiveIcon[] = ":/view/icns/ico_liveBlue.png";
+const char kPlayerIcon[] = ":/view/icns/ico_eventBlue.png";
+constexpr EApplAction kActionStatistics = 142;
+constexpr EApplAction kActionSearch = 143;
+constexpr EApplAction kActionNextEvent = 157;
+constexpr EApplAction kActionPostEventMotion = 152;
 const char kErrorIcon[] = ":/view/icns/ico_eventRed.png";
 constexpr EApplAction kActionFormat = 116;
 constexpr EApplAction kActionImageMode = 135;
@@ -68,13 +80,42 @@ void showOnCamera(const QString& mode)
     property->value().setSelectedValue(mode);
 }
 
-void addEvent(const char* trigger, qint64 ms)
+void addEvent(const char* trigger, qint64 ms, int bell = 0)
 {
     EventDB::Alarm alarm;
     alarm.nodeID = QString::fromLatin1(kCamera);
     alarm.time = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
     alarm.trigger = QString::fromLatin1(trigger);
+    alarm.type = alarm.trigger == QLatin1String("bell") ? 1 : 0;
+    alarm.bell = bell;
     EventDB::instance(EventDB::eQuery, QString())->addAlarm(alarm);
+}
+
+// The context label shows the icon and the element of one context.
+void verifyContextLabel(OrvaneWindow* window, bool player)
+{
+    const LiveViewShared::Displays& d = window->state().displays;
+    QVERIFY(d.contextLabel && d.liveElement && d.playerElement);
+    QCOMPARE(d.contextLabel->pixmapPath(), QString::fromLatin1(player ? kPlayerIcon : kLiveIcon));
+    QVERIFY(d.contextLabel->isVisible());
+    QCOMPARE(d.playerElement->isVisible(), player);
+    QCOMPARE(d.liveElement->isVisible(), !player);
+}
+
+// Clicks the action's tool button; one the bar has no room for is reached
+// through the bar's extension button, as a user reaches it.
+void click(OrvaneWindow* window, EApplAction action)
+{
+    QToolButton* button = window->toolButtonForAction(action);
+    auto* bar = button ? qobject_cast<QToolBar*>(button->parentWidget()) : nullptr;
+    if (bar && !button->isVisible()) {
+        auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        QVERIFY(more && more->isVisible());
+        QTest::mouseClick(more, Qt::LeftButton);
+        QTRY_VERIFY(button->isVisible());
+    }
+    QVERIFY2(button && button->isVisible() && button->isEnabled(), qPrintable(QString::number(action)));
+    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 } // namespace
@@ -97,6 +138,10 @@ private slots:
     void layoutSizeForDisplayMode();
 
     void playerAndBack();
+    void goingLiveEndsThePlayersFunctions();
+    void recordingPlays();
+    void recordingShownInTheLiveDisplayMode();
+    void subViewCropToldToTheCamera();
     void sensorFilterMenu();
     void recordingErrorAppearsAndClears();
     void switchLayoutAskedOnce();
@@ -105,7 +150,9 @@ private slots:
     void screenshots();
 
 private:
-    OrvaneWindow* windowWith(const char* demoId);
+    // alone: the camera is the only one of the window's list, whose
+    // firmware is then known (the manual alarm is offered).
+    OrvaneWindow* windowWith(const char* demoId, bool alone = false);
     bool reportDisplayMode(OrvaneWindow* window, const QString& mode);
 
     LiveWindowFixture m_fixture;
@@ -121,14 +168,15 @@ void TestPlayerContext::cleanupTestCase()
     m_fixture.deleteWindow();
 }
 
-OrvaneWindow* TestPlayerContext::windowWith(const char* demoId)
+OrvaneWindow* TestPlayerContext::windowWith(const char* demoId, bool alone)
 {
     m_fixture.deleteWindow();
     orvanetest::resetSimulation();
     m_fixture.reset();
     orvanetest::addCameraLike(kCamera, demoId);
-    LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, LiveWindowFixture::cameraIds(1, 4));
-    LiveWindowFixture::writeCameras(tq::kArrayMainNodes, LiveWindowFixture::cameraIds(1, 4));
+    const QStringList cameras = alone ? QStringList{ kCamera } : LiveWindowFixture::cameraIds(1, 4);
+    LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, cameras);
+    LiveWindowFixture::writeCameras(tq::kArrayMainNodes, cameras);
     OrvaneWindow* window = m_fixture.createShownWindow();
     if (!window)
         return nullptr;
@@ -242,10 +290,13 @@ void TestPlayerContext::playerAndBack()
     QTRY_VERIFY(!target->pixmapPath().isEmpty());
     const QString targetIcon = target->pixmapPath();
 
+    verifyContextLabel(window, false);
+
     player->trigger();
     QVERIFY(window->state().playerShown);
     QVERIFY(player->isChecked());
     QCOMPARE(window->viewRecord(0).context, 1);
+    verifyContextLabel(window, true);
     QTRY_COMPARE(main->viewMode(), int(tq::NodeWidget::eViewPlayer));
     const QToolBar* playerBar = window->toolBar(QString::fromLatin1(tq::kToolbarPlayer));
     QVERIFY(playerBar && playerBar->isVisible());
@@ -262,8 +313,184 @@ void TestPlayerContext::playerAndBack()
     QVERIFY(!playerBar->isVisible());
     QVERIFY(eastBar(window).contains(window->getAction(kActionFormat)));
     QVERIFY(!eastBar(window).contains(window->getAction(kActionImageMode)));
+    verifyContextLabel(window, false);
     // The header shows the recording target again, as before.
     QTRY_COMPARE(target->pixmapPath(), targetIcon);
+}
+
+// In the player of a door station with three bells the user switches the
+// statistics and post-event motion on, searches for rings and filters them
+// by bell; live and back again, the statistics and the motion are off and
+// the search is empty, and the statistics stay off in the settings.
+void TestPlayerContext::goingLiveEndsThePlayersFunctions()
+{
+    QVERIFY(EventDB::instance(EventDB::eOpen, orvanetest::TestEnvironment::current()->root() + "/EventCache"));
+    EventDB::instance(EventDB::eQuery, QString())->clear();
+    OrvaneWindow* window = windowWith(orvanetest::demo::kSideDoor);
+    QVERIFY(window);
+    // Two additional bell modules.
+    const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(kCamera);
+    for (const quint32 module : { 0x2007u, 0x2008u }) {
+        auto* present = dynamic_cast<tq::BoolProperty*>(config->properties().property(module, 0));
+        QVERIFY(present);
+        present->setValue(true);
+    }
+    window->retrieveNode(kCamera, false);
+    QTRY_COMPARE(tq::SessionConfigurator::numBells(window->getConfigSession(kCamera)), 3);
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch() - 60000;
+    addEvent("bell", ms, 0);
+    addEvent("bell", ms + 10000, 2);
+    addEvent("motion", ms + 20000);
+    addEvent("bell", ms + 30000, 0);
+
+    window->getAction(tq::kActionPlayer)->trigger();
+    QVERIFY(window->state().playerShown);
+    tq::PlayerAggregate& aggregate = window->playerAggregate();
+    QTRY_VERIFY(window->actionEnabled(kActionStatistics));
+    click(window, kActionStatistics);
+    QVERIFY(aggregate.statisticsShown());
+
+    // The search for door-bell rings of the last day.
+    ModalAnswerer answerer;
+    answerer.answer(
+        [](QWidget* modal) {
+            auto* events = modal->findChild<QComboBox*>(QStringLiteral("sensorComboBox"));
+            auto* from = modal->findChild<QDateTimeEdit*>(QStringLiteral("fromEdit"));
+            if (!events || !from)
+                return false;
+            from->setDateTime(QDateTime::currentDateTime().addDays(-1));
+            events->setFocus();
+            const int last = events->count() - 1;
+            while (events->currentData().toString() != QLatin1String("bell") && events->currentIndex() < last)
+                QTest::keyClick(events, Qt::Key_Down);
+            QTest::keyClick(modal, Qt::Key_Return);
+            return true;
+        },
+        QStringLiteral("Search Events"));
+    click(window, kActionSearch);
+    QVERIFY(answerer.waitDone());
+    QCOMPARE(aggregate.searchResults().size(), 3);
+
+    // The third bell's rings only: the next ring goes to it.
+    QCOMPARE(window->menuAction(186)->isVisible(), true);
+    QCOMPARE(window->menuAction(187)->isVisible(), false);
+    window->menuAction(186)->trigger();
+    tq::VideoElement* main = window->mainVideoElement();
+    main->clearJournal();
+    click(window, kActionNextEvent);
+    QCOMPARE(orvanetest::callsNamed(main->journal(), { "gotoEvent" }), QStringList{ "gotoEvent(2,1,,2)" });
+    // Post-event motion: a window on the picture, the recording searched.
+    click(window, kActionPostEventMotion);
+    QVERIFY(aggregate.postEventMotion());
+    QVERIFY(window->actionChecked(kActionPostEventMotion));
+
+    window->getAction(tq::kActionPlayer)->trigger();
+    QVERIFY(!window->state().playerShown);
+    QVERIFY(!aggregate.statisticsShown());
+    QVERIFY(!aggregate.postEventMotion());
+    QVERIFY(aggregate.searchResults().isEmpty());
+    QVERIFY(!aggregate.actionsConnected());
+    {
+        tq::ApplSettings settings;
+        settings.beginGroup(tq::kGroupPlayer);
+        QCOMPARE(settings.value(tq::kPlayerStatistics, true).toBool(), false);
+    }
+
+    window->getAction(tq::kActionPlayer)->trigger();
+    QVERIFY(window->state().playerShown);
+    QVERIFY(!aggregate.statisticsShown());
+    QVERIFY(!window->actionChecked(kActionStatistics));
+    QVERIFY(!aggregate.postEventMotion());
+    QVERIFY(!window->actionChecked(kActionPostEventMotion));
+    QVERIFY(aggregate.searchResults().isEmpty());
+    QVERIFY(aggregate.actionsConnected());
+    // The bell filter chosen before comes back with the player.
+    QCOMPARE(aggregate.filterEvents(), 186);
+    QVERIFY(answerer.unexpected().isEmpty());
+    EventDB::instance(EventDB::eRelease, QString());
+}
+
+// The user raises a manual alarm and opens the player: the alarm is an
+// event the player goes to; after the recording stopped growing Play stays
+// offered when the window reads the camera again, and plays on from there.
+void TestPlayerContext::recordingPlays()
+{
+    EventDB* store = EventDB::instance(EventDB::eOpen, orvanetest::TestEnvironment::current()->root() + "/EventCache");
+    QVERIFY(store);
+    store->clear();
+    QVERIFY(tq::EventDispatcher::instance()->start(nullptr, nullptr));
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden, true);
+    QVERIFY(window);
+    constexpr EApplAction kActionManualAlarm = 98;
+    constexpr EApplAction kActionPreviousEvent = 140;
+    QTRY_VERIFY_WITH_TIMEOUT(window->actionEnabled(kActionManualAlarm), 10000);
+    window->getAction(kActionManualAlarm)->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(store->countAlarms() == 1, 10000);
+    const EventDB::Alarm alarm = store->alarms().first();
+    QCOMPARE(alarm.trigger, QStringLiteral("manual"));
+    QTest::qWait(1500);
+    QVERIFY(tq::sim::SimRecorder::instance()->setSwitchedOn(kCamera, false));
+
+    window->getAction(tq::kActionPlayer)->trigger();
+    QTRY_VERIFY(window->actionEnabled(kActionPlay));
+    // Live and back, and the camera read afresh: the recording is the same.
+    window->getAction(tq::kActionPlayer)->trigger();
+    window->getAction(tq::kActionPlayer)->trigger();
+    window->retrieveNode(kCamera, false);
+    QTest::qWait(1500);
+    QVERIFY(window->actionEnabled(kActionPlay));
+
+    tq::VideoElement* main = window->mainVideoElement();
+    click(window, kActionPreviousEvent);
+    const qint64 at = alarm.time.toMSecsSinceEpoch();
+    QTRY_VERIFY(qAbs(main->frameTime().raw() - at) <= 40);
+    click(window, kActionPlay);
+    QVERIFY(window->actionChecked(kActionPlay));
+    QTRY_VERIFY(main->frameTime().raw() >= at + 400);
+    tq::EventDispatcher::releaseInstance();
+    EventDB::instance(EventDB::eRelease, QString());
+}
+
+// A camera that records its full image lets the player show the
+// recording as the active lens shows it live; one that records what it
+// shows plays what it recorded.
+void TestPlayerContext::recordingShownInTheLiveDisplayMode()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitFor([&] { return LiveWindowFixture::setsRead(window, kCamera, tq::EPropertySet(2)); }));
+    tq::VideoElement* main = window->mainVideoElement();
+    const QString live = window->displayMode(kCamera, main->getActiveEye(window->getConfigSession(kCamera)));
+    QVERIFY(!live.isEmpty());
+    window->getAction(tq::kActionPlayer)->trigger();
+    QCOMPARE(main->recordedDisplayMode(), live);
+    window->getAction(tq::kActionPlayer)->trigger();
+
+    auto* full = dynamic_cast<tq::BoolProperty*>(
+        tq::sim::SimCameraConfig::of(kCamera)->properties().property(0x2001, 0));
+    QVERIFY(full);
+    full->setValue(false);
+    window->retrieveNode(kCamera, false);
+    QTRY_VERIFY(!window->getConfigSession(kCamera)->property(tq::EBoolProperty(0x2001))->value());
+    window->getAction(tq::kActionPlayer)->trigger();
+    QCOMPARE(main->recordedDisplayMode(), QString());
+}
+
+// The main image cropped to a lens tells the camera's step PTZ which
+// sub-view it shows (also the second lens, whose bits equal the number of
+// sub-views); all of the picture again, none.
+void TestPlayerContext::subViewCropToldToTheCamera()
+{
+    OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
+    QVERIFY(window);
+    tq::VideoElement* main = window->mainVideoElement();
+    const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(kCamera);
+    main->cropSubview(1);
+    QTRY_COMPARE(config->stepSubViews, 2);
+    main->cropSubview(0);
+    QTRY_COMPARE(config->stepSubViews, 1);
+    main->cropSubview(-1);
+    QTRY_COMPARE(config->stepSubViews, 0);
 }
 
 // The filter menu offers only the sensors the camera has; a sensor chosen
@@ -277,7 +504,11 @@ void TestPlayerContext::sensorFilterMenu()
     window->getAction(tq::kActionPlayer)->trigger();
     QVERIFY(window->state().playerShown);
 
-    QCOMPARE(window->menuEntries(kActionEventFilter).size(), 6);
+    // The sensors, then the rings of each bell, of which the garden camera
+    // has none.
+    QCOMPARE(window->menuEntries(kActionEventFilter).size(), 11);
+    for (EControlMode bell = 184; bell <= 188; ++bell)
+        QVERIFY(!window->menuAction(bell)->isVisible());
     const boost::shared_ptr<tq::INodeConfigSession> session = window->getConfigSession(kCamera);
     using Configurator = tq::SessionConfigurator;
     const QList<QPair<EControlMode, bool>> sensors = {
@@ -429,11 +660,30 @@ void TestPlayerContext::lensReportedByTheImage()
 // only when ORVANE_SHOTS names a folder).
 void TestPlayerContext::screenshots()
 {
+    QVERIFY(EventDB::instance(EventDB::eOpen, orvanetest::TestEnvironment::current()->root() + "/EventCache"));
+    EventDB::instance(EventDB::eQuery, QString())->clear();
     OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
     QVERIFY(window);
+    QTest::qWait(1500);
+    orvanetest::saveShot(window, QStringLiteral("context-live.png"));
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    addEvent("motion", ms - 3000);
+    addEvent("motion", ms - 2000);
+    addEvent("pir", ms - 1000);
     window->getAction(tq::kActionPlayer)->trigger();
     QTest::qWait(1500);
     orvanetest::saveShot(window, QStringLiteral("player-context.png"));
+    tq::PlayerAggregate& aggregate = window->playerAggregate();
+    aggregate.setStatistics(true);
+    aggregate.search(QDateTime::currentDateTimeUtc().addSecs(-60), QDateTime::currentDateTimeUtc(),
+                     QStringLiteral("motion"));
+    aggregate.setPostEventMotion(true);
+    QTest::qWait(500);
+    orvanetest::saveShot(window, QStringLiteral("player-statistics-search.png"));
+    aggregate.setPostEventMotion(false);
+    aggregate.setStatistics(false);
+    aggregate.clearSearch();
+    EventDB::instance(EventDB::eRelease, QString());
     QToolButton* filter = window->toolButtonForAction(kActionEventFilter);
     QVERIFY(filter && filter->menu());
     filter->menu()->popup(filter->mapToGlobal(QPoint(0, filter->height())));

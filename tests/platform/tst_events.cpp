@@ -365,6 +365,8 @@ void TestEvents::ringLeavesAMailboxMessage()
     QCOMPARE(ring.type, 1);
     QCOMPARE(ring.trigger, QStringLiteral("bell"));
     QCOMPARE(ring.mailboxID, mailbox);
+    // The ring tells the bell that was pressed.
+    QCOMPARE(ring.bell, bell);
     QCOMPARE(ring.messageSeen, false);
     // The message is for the users assigned to that mailbox's addressee.
     QCOMPARE(SimJournal::instance().details(QStringLiteral("message"), camera),

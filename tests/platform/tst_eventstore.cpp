@@ -235,21 +235,25 @@ void TestEventStore::dispatcherStoresAlarmsAndRings_data()
     QTest::addColumn<int>("event");
     QTest::addColumn<int>("trigger");
     QTest::addColumn<int>("mailbox");
+    QTest::addColumn<int>("bell");
     QTest::addColumn<bool>("running");
     QTest::addColumn<bool>("open");
     QTest::addColumn<int>("type"); // -1: nothing stored
     QTest::addColumn<QString>("name");
     QTest::newRow("motion alarm") << int(NotificationMessage::eAlarm) << int(NotificationMessage::eTriggerMotion) << 0
-                                  << true << true << 0 << "motion";
+                                  << 0 << true << true << 0 << "motion";
     QTest::newRow("alarm of an older camera") << int(NotificationMessage::eAlarm) << int(NotificationMessage::eTriggerNone)
-                                              << 0 << true << true << 0 << "";
+                                              << 0 << 0 << true << true << 0 << "";
     QTest::newRow("ring with a message") << int(NotificationMessage::eRing) << int(NotificationMessage::eTriggerBell) << 4
-                                         << true << true << 1 << "bell";
+                                         << 0 << true << true << 1 << "bell";
+    QTest::newRow("ring of an additional bell") << int(NotificationMessage::eRing)
+                                                << int(NotificationMessage::eTriggerBell) << 4 << 2 << true << true << 1
+                                                << "bell";
     QTest::newRow("withdrawn ring") << int(NotificationMessage::eRingCancel) << int(NotificationMessage::eTriggerBell)
-                                    << 0 << true << true << -1 << "";
+                                    << 0 << 0 << true << true << -1 << "";
     QTest::newRow("dispatcher stopped") << int(NotificationMessage::eAlarm) << int(NotificationMessage::eTriggerPIR) << 0
-                                        << false << true << -1 << "";
-    QTest::newRow("no store") << int(NotificationMessage::eAlarm) << int(NotificationMessage::eTriggerPIR) << 0 << true
+                                        << 0 << false << true << -1 << "";
+    QTest::newRow("no store") << int(NotificationMessage::eAlarm) << int(NotificationMessage::eTriggerPIR) << 0 << 0 << true
                               << false << -1 << "";
 }
 
@@ -258,6 +262,7 @@ void TestEventStore::dispatcherStoresAlarmsAndRings()
     QFETCH(int, event);
     QFETCH(int, trigger);
     QFETCH(int, mailbox);
+    QFETCH(int, bell);
     QFETCH(bool, running);
     QFETCH(bool, open);
     QFETCH(int, type);
@@ -268,7 +273,7 @@ void TestEventStore::dispatcherStoresAlarmsAndRings()
     if (running)
         dispatcher->start(nullptr, nullptr);
     const quint64 time = quint64(kNoon.toMSecsSinceEpoch());
-    QCOMPARE(dispatcher->dispatchNotification("cam-1", event, time, trigger, mailbox), type >= 0);
+    QCOMPARE(dispatcher->dispatchNotification("cam-1", event, time, trigger, mailbox, bell), type >= 0);
     tq::EventDispatcher::releaseInstance();
     if (type < 0) {
         QVERIFY(!open || tq::EventDB::instance(0, QString())->countAlarms() == 0);
@@ -281,6 +286,7 @@ void TestEventStore::dispatcherStoresAlarmsAndRings()
     QCOMPARE(stored.first().type, type);
     QCOMPARE(stored.first().trigger, name);
     QCOMPARE(stored.first().mailboxID, mailbox);
+    QCOMPARE(stored.first().bell, bell);
     QCOMPARE(stored.first().messageSeen, false);
 }
 

@@ -179,6 +179,10 @@ void TestNotifications::messageFormat_data()
     QTest::newRow("mailbox 0") << "NOTIFY 1 ring d " + token + " 1 bell 0\n" << false << -1;
     QTest::newRow("mailbox too large") << "NOTIFY 1 ring d " + token + " 1 bell 1000000000\n" << false << -1;
     QTest::newRow("field after the mailbox") << "NOTIFY 1 ring d " + token + " 1 bell 3 x\n" << false << -1;
+    QTest::newRow("ring of an additional bell") << "NOTIFY 1 ring d " + token + " 1 bell 3 4\n" << true << 1;
+    QTest::newRow("bell 0 written") << "NOTIFY 1 ring d " + token + " 1 bell 3 0\n" << false << -1;
+    QTest::newRow("bell beyond the modules") << "NOTIFY 1 ring d " + token + " 1 bell 3 5\n" << false << -1;
+    QTest::newRow("field after the bell") << "NOTIFY 1 ring d " + token + " 1 bell 3 2 1\n" << false << -1;
     QTest::newRow("empty") << QByteArray("\n") << false << -1;
 }
 

@@ -5,6 +5,7 @@
 #include "appblocks/NodeWidget.h"
 #include "appblocks/PlayerAggregate.h"
 #include "appblocks/Playlist.h"
+#include "eventstore/EventDB.h"
 #include "sim/SimStreamSource.h"
 #include "support/SimFixture.h"
 
@@ -18,6 +19,13 @@ using tq::NodeWidget;
 using tq::PlayerAggregate;
 
 namespace {
+
+const qint64 kStart = 1767225600000; // 2026-01-01 00:00 UTC
+
+tq::TqPEGTime at(int seconds)
+{
+    return tq::TqPEGTime(kStart + seconds * 1000LL, 0);
+}
 
 // A window with the action table, as the windows that hold a player.
 class Window : public QMainWindow, public tq::MenuHandler
@@ -51,9 +59,16 @@ private slots:
     void playbackParamsFollowTheCurrentTime();
     void receivedPlaylistsAreKept();
     void busyWhileTheElementWaitsForItsFrame();
+    void statisticsCountTheShownRange();
+    void searchStepsThroughWhatItFound();
+    void ringsFilteredByBell();
+    void disconnectedActionsLeaveThePlayerAlone();
 
 private:
     void trigger(EApplAction action);
+    // Opens the event store with the events of the garden camera at these
+    // seconds after kStart, raised by the triggers.
+    tq::EventDB* storeEvents(const QList<QPair<int, const char*>>& events);
 
     std::unique_ptr<Window> m_window;
     NodeWidget* m_element = nullptr;
@@ -229,6 +244,110 @@ void TestPlayerAggregate::busyWhileTheElementWaitsForItsFrame()
     m_player->setNodeWidget(nullptr, nullptr);
     QCOMPARE(hidden.count(), 2);
     QCOMPARE(hidden.last().at(0).toString(), QString(kLobby));
+}
+
+tq::EventDB* TestPlayerAggregate::storeEvents(const QList<QPair<int, const char*>>& events)
+{
+    tq::EventDB* store =
+        tq::EventDB::instance(tq::EventDB::eOpen, orvanetest::TestEnvironment::current()->root() + "/events");
+    if (!store)
+        return nullptr;
+    store->clear();
+    for (const auto& event : events) {
+        tq::EventDB::Alarm alarm;
+        alarm.nodeID = orvanetest::demo::kGarden;
+        alarm.time = QDateTime::fromMSecsSinceEpoch(at(event.first).raw(), Qt::UTC);
+        alarm.trigger = QString::fromLatin1(event.second);
+        alarm.type = alarm.trigger == QLatin1String("bell") ? 1 : 0;
+        store->addAlarm(alarm);
+    }
+    tq::EventDB::Alarm other; // another camera's, inside the range
+    other.nodeID = orvanetest::demo::kLobby;
+    other.time = QDateTime::fromMSecsSinceEpoch(at(15).raw(), Qt::UTC);
+    other.trigger = QStringLiteral("motion");
+    store->addAlarm(other);
+    return store;
+}
+
+// The statistics count the camera's events of the range the element shows,
+// by what raised them, and follow the range when it moves.
+void TestPlayerAggregate::statisticsCountTheShownRange()
+{
+    QVERIFY(storeEvents({ { 5, "motion" }, { 10, "motion" }, { 20, "pir" }, { 25, "manual" }, { 90, "motion" } }));
+    emit m_element->eventRange(orvanetest::demo::kGarden, at(0), at(60));
+    QVERIFY(!m_player->statisticsShown());
+    trigger(142);
+    QVERIFY(m_player->statisticsShown());
+    const QMap<QString, int> expected{ { "motion", 2 }, { "pir", 1 }, { "manual", 1 } };
+    QCOMPARE(m_player->statistics(), expected);
+    emit m_element->eventRange(orvanetest::demo::kGarden, at(15), at(100));
+    const QMap<QString, int> moved{ { "motion", 1 }, { "pir", 1 }, { "manual", 1 } };
+    QCOMPARE(m_player->statistics(), moved);
+    trigger(142);
+    QVERIFY(!m_player->statisticsShown());
+    tq::EventDB::instance(tq::EventDB::eRelease, QString());
+}
+
+// A search keeps the camera's events of the span raised by the sensor; the
+// element goes to the first, the result actions step through them (not
+// beyond either end), and clearing forgets them.
+void TestPlayerAggregate::searchStepsThroughWhatItFound()
+{
+    QVERIFY(storeEvents({ { 5, "motion" }, { 10, "pir" }, { 20, "motion" }, { 40, "motion" }, { 90, "motion" } }));
+    const auto utc = [](int seconds) { return QDateTime::fromMSecsSinceEpoch(at(seconds).raw(), Qt::UTC); };
+    QCOMPARE(m_player->search(utc(0), utc(60), QStringLiteral("motion")), 3);
+    QCOMPARE(m_player->searchResults(), (QList<tq::TqPEGTime>{ at(5), at(20), at(40) }));
+    QCOMPARE(m_player->searchIndex(), 0);
+    QVERIFY(m_element->journalContains(QStringLiteral("setTimePos(%1)").arg(at(5).raw())));
+    trigger(149);
+    trigger(149);
+    QCOMPARE(m_player->searchIndex(), 2);
+    QVERIFY(m_element->journalContains(QStringLiteral("setTimePos(%1)").arg(at(40).raw())));
+    m_element->clearJournal();
+    trigger(149); // at the end
+    QCOMPARE(m_player->searchIndex(), 2);
+    QVERIFY(!m_element->journal().join(QLatin1Char(' ')).contains(QLatin1String("setTimePos")));
+    trigger(147);
+    QVERIFY(m_element->journalContains(QStringLiteral("setTimePos(%1)").arg(at(20).raw())));
+    // Any sensor, a span that holds one event.
+    QCOMPARE(m_player->search(utc(8), utc(12), QString()), 1);
+    trigger(150);
+    QVERIFY(m_player->searchResults().isEmpty());
+    QCOMPARE(m_player->searchIndex(), -1);
+    tq::EventDB::instance(tq::EventDB::eRelease, QString());
+}
+
+// A bell chosen in the filter menu, the event steps go through that bell's
+// rings only; a bell the camera lacks filters nothing, and ends a filter
+// when the next camera lacks it.
+void TestPlayerAggregate::ringsFilteredByBell()
+{
+    // A bell the camera lacks is no filter.
+    m_player->setControlMode(186);
+    QCOMPARE(m_player->filterEvents(), 0);
+    m_player->setNumBells(3);
+    m_player->setControlMode(186);
+    QCOMPARE(m_player->filterEvents(), 186);
+    QVERIFY(m_window->actionChecked(137));
+    trigger(157);
+    QVERIFY2(m_element->journalContains("gotoEvent(2,1,,2)"), qPrintable(m_element->journal().join(' ')));
+    m_player->setNumBells(1);
+    QCOMPARE(m_player->filterEvents(), 0);
+    QVERIFY(!m_window->actionChecked(137));
+}
+
+// Taken off the actions, the player does nothing when they are used.
+void TestPlayerAggregate::disconnectedActionsLeaveThePlayerAlone()
+{
+    m_player->disconnectActions();
+    QVERIFY(!m_player->actionsConnected());
+    trigger(157);
+    trigger(142);
+    QVERIFY(m_element->journal().isEmpty());
+    QVERIFY(!m_player->statisticsShown());
+    m_player->connectActions();
+    trigger(157);
+    QVERIFY(m_element->journalContains("gotoEvent(2,0)"));
 }
 
 ORVANE_TEST_MAIN(TestPlayerAggregate)

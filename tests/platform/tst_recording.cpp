@@ -10,6 +10,7 @@
 #include "sim/SimCamera.h"
 #include "sim/SimNetwork.h"
 #include "sim/SimRecorder.h"
+#include "sim/SimScene.h"
 #include "support/FakeClock.h"
 #include "support/SimFixture.h"
 #include "tqcodec/ClipFile.h"
@@ -64,6 +65,7 @@ private slots:
     void eventSteps_data();
     void eventSteps();
     void exportedRecordingReadsBackTheSame();
+    void motionInsideAWindowOfTheRecording();
 
 private:
     SimRecording card() const { return SimRecorder::instance()->recording(kSmall); }
@@ -525,6 +527,47 @@ void TestRecording::exportedRecordingReadsBackTheSame()
         QVERIFY(frame.data == recording.frameData(*loop, time));
     }
     QCOMPARE(exports->exportRecording("no-such-camera", entry.first, entry.last, path + "2"), 0);
+}
+
+// The recorded pictures searched for motion inside a window: a window on
+// the road sees each car come in, at a frame where the car is inside and
+// the frame before it was not; a window in the sky sees nothing; the span
+// asked for bounds the search.
+void TestRecording::motionInsideAWindowOfTheRecording()
+{
+    card();
+    m_clock->advance(8000); // two loops of the scene
+    const SimRecording recorded = card();
+    QVERIFY(recorded.frameCount() > 100);
+    const tq::sim::SimCameraPtr camera = tq::sim::SimNetwork::instance()->camera(kSmall);
+    QVERIFY(camera);
+    const tq::sim::SimScene scene(camera->id, camera->kind);
+    const QRectF band = scene.motionBand();
+    const QRectF road(0.4, band.top(), 0.2, band.height());
+    const QRectF sky(0.0, 0.0, 1.0, band.top() * 0.5);
+
+    const QList<qint64> starts =
+        SimRecorder::instance()->motionStarts(kSmall, road, recorded.firstTime(), recorded.lastTime(), 1000);
+    // Two cars a loop, each entering once.
+    QVERIFY2(starts.size() >= 3 && starts.size() <= 5, qPrintable(QString::number(starts.size())));
+    const tq::sim::SimStreamFormat format = recorded.format();
+    const auto moving = [&](qint64 time) {
+        const int tick = int((time / 40) % tq::sim::SimFrameLoop::kFrames);
+        return scene.movesInside(road, format.lensSize(), format.lenses(),
+                                 double(tick) / tq::sim::SimFrameLoop::kFrames);
+    };
+    for (int i = 0; i < starts.size(); ++i) {
+        QVERIFY(moving(starts.at(i)));
+        if (starts.at(i) > recorded.firstTime())
+            QVERIFY2(!moving(starts.at(i) - kFrameMs), qPrintable(QString::number(i)));
+    }
+    QVERIFY(SimRecorder::instance()->motionStarts(kSmall, sky, recorded.firstTime(), recorded.lastTime(), 1000)
+                .isEmpty());
+    // From the second start on only; and no more than asked for.
+    QCOMPARE(SimRecorder::instance()->motionStarts(kSmall, road, starts.at(1), recorded.lastTime(), 1000),
+             starts.mid(1));
+    QCOMPARE(SimRecorder::instance()->motionStarts(kSmall, road, recorded.firstTime(), recorded.lastTime(), 1),
+             starts.mid(0, 1));
 }
 
 ORVANE_TEST_MAIN(TestRecording)

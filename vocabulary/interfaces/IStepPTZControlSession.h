@@ -39,6 +39,10 @@ public:
     // a picture of one, is the whole picture. False as above.
     virtual bool gotoSubWindowPTZ(int subWindow, double pan, double tilt, double zoom) = 0;
     virtual bool fullView(int subWindow) = 0;
+    // The sub-views (tq::SubViewFlags as bits) the viewer is cropped to,
+    // so that the camera's steps address them; false when the camera does
+    // not answer.
+    virtual bool setSubViews(int flags) = 0;
 
     static const char* ID() { return "tq::IStepPTZControlSession"; }
 };
