@@ -32,26 +32,28 @@ const QList<SApplToolBar> sApplToolBars[kToolBarLevels] = {
         SApplToolBar(kToolbarMini, QT_TRANSLATE_NOOP("MenuHandler", "Mini Viewer"), true, false, false, 0,
                      kFollowStyle, kBottom, kBottom, kHorizontal, 8, 123, 124, 1, 129, 128, 1, 131, 132),
     },
-    // Beginner
+    // Beginner. A layout window's bars hold what the layout windows
+    // answer; the live view's own functions (taking cameras into use, the
+    // sequencer, snapshots, the camera options) are on the Easy bars.
     {
         SApplToolBar(kToolbarNorth, QT_TRANSLATE_NOOP("MenuHandler", "Main"), true, true, false, 0, kFollowStyle,
-                     kTop, kAllAreas, kHorizontal, 9, 39, 86, 1, 36, 37, 14, 1, 88, 64),
+                     kTop, kAllAreas, kHorizontal, 7, 39, 1, 36, 37, 14, 1, 88),
     },
     // Advanced
     {
         SApplToolBar(kToolbarNorth, QT_TRANSLATE_NOOP("MenuHandler", "Main"), true, true, false, 0, kFollowStyle,
-                     kTop, kAllAreas, kHorizontal, 9, 39, 86, 1, 36, 37, 14, 1, 88, 64),
+                     kTop, kAllAreas, kHorizontal, 7, 39, 1, 36, 37, 14, 1, 88),
         SApplToolBar(kToolbarWest, QT_TRANSLATE_NOOP("MenuHandler", "Cameras"), true, true, false, 0, kFollowStyle,
-                     kLeft, kAllAreas, kVertical, 6, 84, 85, 87, 1, 120, 24),
+                     kLeft, kAllAreas, kVertical, 1, 84),
     },
     // Expert
     {
         SApplToolBar(kToolbarNorth, QT_TRANSLATE_NOOP("MenuHandler", "Main"), true, true, false, 0, kFollowStyle,
-                     kTop, kAllAreas, kHorizontal, 9, 39, 86, 1, 36, 37, 14, 1, 88, 64),
+                     kTop, kAllAreas, kHorizontal, 7, 39, 1, 36, 37, 14, 1, 88),
         SApplToolBar(kToolbarWest, QT_TRANSLATE_NOOP("MenuHandler", "Cameras"), true, true, false, 0, kFollowStyle,
-                     kLeft, kAllAreas, kVertical, 6, 84, 85, 87, 1, 120, 24),
+                     kLeft, kAllAreas, kVertical, 1, 84),
         SApplToolBar(kToolbarEast, QT_TRANSLATE_NOOP("MenuHandler", "Settings"), true, true, false, 0, kFollowStyle,
-                     kRight, kAllAreas, kVertical, 5, 47, 40, 1, 28, 113),
+                     kRight, kAllAreas, kVertical, 4, 47, 1, 28, 113),
     },
 };
 

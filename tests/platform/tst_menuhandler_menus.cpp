@@ -494,13 +494,13 @@ void TestMenuHandlerMenus::droppedActionIsStoredAndReadBackAtLevelFive()
         dropOn(north, mime, onFirstButton);
         delete mime;
         QCOMPARE(window.toolBarActions(tq::kToolbarNorth).first(), 85);
-        window.toolBarActionRemoved(north, window.getAction(86));
+        window.toolBarActionRemoved(north, window.getAction(36));
         window.toolBarActionDropped(north, 1, nullptr);
         window.toolBarActionDropped(north, 3, window.getAction(39));
         // A second drop of the same action moves it.
         window.toolBarActionDropped(north, 85, nullptr);
         QList<int> expected = tq::sApplToolBars[1].first().actions;
-        expected.removeOne(86);
+        expected.removeOne(36);
         expected.insert(0, 3);
         expected << 1 << 85;
         QCOMPARE(window.toolBarActions(tq::kToolbarNorth), expected);
