@@ -174,20 +174,23 @@ void TestLiveLayout::viewsHoldTheirElements()
     QCOMPARE(viewer->objectName(), QStringLiteral("layout"));
     const LiveViewContext::Displays& d = window->state().displays;
 
-    // Default View: header and footer rows, then the five images; the
-    // editor and the busy icons wait hidden.
+    // Default View: header and footer rows, the context label with its
+    // live and player texts, then the five images; the editor, the busy
+    // icons and the player's text wait hidden.
     const QList<tq::LayoutElement*> rows{ d.cameraTime,   d.captions[0],       d.recordingState, d.frameRate,
                                           d.bandwidth,    d.controlMode,       d.footerLeft,     d.footerCentre,
                                           d.footerRight,  d.frameTimeEditor,   d.recordingTarget, d.busyBackground,
-                                          d.logos[0],     d.busy };
+                                          d.logos[0],     d.busy,              d.contextLabel,   d.liveElement,
+                                          d.playerElement };
     QList<tq::LayoutElement*> expected = rows;
     for (tq::VideoElement* element : window->viewRecord(0).elements)
         expected.append(element);
     QCOMPARE(window->viewRecord(0).elements.size(), 5);
     QCOMPARE(layout(window, kDefaultView)->elements(), expected);
     for (tq::LayoutElement* hidden : std::initializer_list<tq::LayoutElement*>{ d.frameTimeEditor, d.busy,
-                                                                              d.busyBackground })
+                                                                              d.busyBackground, d.playerElement })
         QVERIFY(!viewer->elementShown(hidden));
+    QVERIFY(viewer->elementShown(d.liveElement));
     QVERIFY(d.busy->animation() && d.busy->animation()->isValid());
     QVERIFY(d.busyBackground->animation() && d.busyBackground->animation()->isValid());
     QVERIFY(d.busy->toolTip().contains(QStringLiteral("busy communicating")));
