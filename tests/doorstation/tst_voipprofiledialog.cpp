@@ -277,7 +277,8 @@ void TestVoipProfileDialog::addedAddressIsEditedInView()
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(editor));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("301"));
     QTest::keyClick(editor, Qt::Key_Return);
-    QCOMPARE(list->item(list->count() - 1)->text(), QStringLiteral("301"));
+    // The list takes the text on its next turn.
+    QTRY_COMPARE(list->item(list->count() - 1)->text(), QStringLiteral("301"));
 }
 
 void TestVoipProfileDialog::blankAddressSurvivesAndIsOffered()

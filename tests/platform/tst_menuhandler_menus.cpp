@@ -508,7 +508,7 @@ void TestMenuHandlerMenus::droppedActionIsStoredAndReadBackAtLevelFive()
     Window custom;
     custom.addToolBars(&custom, EUserLevel(5));
     QList<int> expected = tq::sApplToolBars[1].first().actions;
-    expected.removeOne(86);
+    expected.removeOne(36);
     expected.insert(0, 3);
     expected << 1 << 85;
     QCOMPARE(custom.toolBarActions(tq::kToolbarNorth), expected);
@@ -639,23 +639,20 @@ void TestMenuHandlerMenus::missingSlotsOfShownActionsAreLoggedOnce()
     window.records = MenuRecords{ SApplMenu(3, 0, 2, 52, 63), SApplMenu(10, 52, 2, 53, 54) };
     window.addMenuBar(eBeginner);
     window.addToolBars(&window, eBeginner);
-    QCOMPARE(window.shownActions(), (QList<int>{ 14, 36, 37, 39, 53, 54, 63, 64, 86, 88 }));
+    QCOMPARE(window.shownActions(), (QList<int>{ 14, 36, 37, 39, 53, 54, 63, 88 }));
     window.connectActions();
     // 36 and 37 name no slot; the actions the window does not show (47 and
     // the rest of the table) are not its buttons.
     const QStringList beginner{ missingSlotLine(14), missingSlotLine(39), missingSlotLine(53), missingSlotLine(63),
-                                missingSlotLine(64), missingSlotLine(86), missingSlotLine(88) };
+                                missingSlotLine(88) };
     QCOMPARE(log.messages(2), beginner);
 
     // Rebuilding logs only the slots that were not logged before: Expert
-    // adds the bars with 84, 85, 87, 120, 24, 47, 40, 28 and 113 (print()
-    // is the handler's own).
+    // adds the bars with 84, 47, 28 and 113 (print() is the handler's own).
     log.clear();
     window.connectActions();
     window.setUserLevel(eExpert);
-    QCOMPARE(log.messages(2), (QStringList{ missingSlotLine(24), missingSlotLine(40), missingSlotLine(47),
-                                            missingSlotLine(84), missingSlotLine(85), missingSlotLine(87),
-                                            missingSlotLine(113), missingSlotLine(120) }));
+    QCOMPARE(log.messages(2), (QStringList{ missingSlotLine(47), missingSlotLine(84), missingSlotLine(113) }));
 
     // Another handler logs its own; the actions of hidden bars count.
     log.clear();

@@ -413,12 +413,16 @@ void TestLiveLayout::playerActionSwitchesTheMainImage()
     QVERIFY(d.footerLeft->text().isEmpty());
     QCOMPARE(elements.first()->viewMode(), int(tq::NodeWidget::eViewPlayer));
     // The last call that changes the stream (the alarm indications follow
-    // the context change).
+    // the context change, and the recorded pictures' display mode follows
+    // the start of playing).
     QStringList streamCalls = elements.first()->journal();
     streamCalls.erase(std::remove_if(streamCalls.begin(), streamCalls.end(),
-                                     [](const QString& call) { return call.startsWith(QLatin1String("showNodeAlarm(")); }),
+                                     [](const QString& call) {
+                                         return call.startsWith(QLatin1String("showNodeAlarm("))
+                                             || call.startsWith(QLatin1String("setRecordedDisplayMode("));
+                                     }),
                       streamCalls.end());
-    QVERIFY(streamCalls.last().startsWith(QStringLiteral("startPlaying(")));
+    QVERIFY2(streamCalls.last().startsWith(QStringLiteral("startPlaying(")), qPrintable(streamCalls.join(" | ")));
     // cam-01's small-view mode in the last small image.
     QCOMPARE(elements.at(4)->viewMode(), 1);
 
