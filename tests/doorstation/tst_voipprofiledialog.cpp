@@ -133,7 +133,7 @@ private slots:
     void refreshKeepsTheShownTexts();
     void rowsAreAddedAndDeleted();
     void editAccountsIsAsked();
-    void rowPartsSayWhatTheyAre();
+    void rowFieldsSayWhatTheyAre();
     void addedAddressIsEditedInView();
     void blankAddressSurvivesAndIsOffered();
     void addressEditorStoresEachAddressOnce_data();
@@ -239,7 +239,7 @@ void TestVoipProfileDialog::editAccountsIsAsked()
 
 // A row shows only "address -> account": pointed at, each part says
 // which is the address called and which the camera's own account.
-void TestVoipProfileDialog::rowPartsSayWhatTheyAre()
+void TestVoipProfileDialog::rowFieldsSayWhatTheyAre()
 {
     TqVoipProfileDialog dialog(m_session);
     QVERIFY(!dialog.rows().isEmpty());

@@ -591,11 +591,8 @@ void TestAlarmPlanner::videoMotionRefusals()
     QTRY_VERIFY_WITH_TIMEOUT(live->frameSize().isValid(), 10000);
     if (state == QLatin1String("crop"))
         live->cropSubview(0);
-    steps::drawRange(f.view(), 2, QTime(8, 0), 4, QTime(10, 0));
-    TqCalendarTimeRangeItem* item = steps::rangeItems(f.view()).value(0);
+    TqCalendarTimeRangeItem* item = steps::drawAndSelectRange(f.view());
     QVERIFY(item);
-    QTest::mouseClick(f.view()->graphicsView()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      f.view()->graphicsView()->mapFromScene(item->sceneBoundingRect().center()));
     OnScreenDisplay* display = live->onScreenDisplay();
     QTRY_VERIFY2(display->texts().contains(text), qPrintable(display->texts().join(QLatin1Char('|'))));
     QVERIFY(!display->texts().contains(QStringLiteral("Draw rectangles to define custom video motion windows!")));
@@ -614,11 +611,8 @@ void TestAlarmPlanner::pressOnTheOtherLensSwitchesToIt()
     f.open(kLobby);
     NodeWidget* live = f.planner->liveWidget();
     QTRY_VERIFY_WITH_TIMEOUT(live->frameSize().isValid(), 10000);
-    steps::drawRange(f.view(), 2, QTime(8, 0), 4, QTime(10, 0));
-    TqCalendarTimeRangeItem* item = steps::rangeItems(f.view()).value(0);
+    TqCalendarTimeRangeItem* item = steps::drawAndSelectRange(f.view());
     QVERIFY(item);
-    QTest::mouseClick(f.view()->graphicsView()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      f.view()->graphicsView()->mapFromScene(item->sceneBoundingRect().center()));
     OnScreenDisplay* display = live->onScreenDisplay();
     const auto session = f.sessions.value(kLobby);
     QCOMPARE(live->getActiveEye(session), 0);
@@ -708,12 +702,9 @@ void TestAlarmPlanner::videoMotionWindowsOfARange()
     f.open(kGarden);
     NodeWidget* live = f.planner->liveWidget();
     QTRY_VERIFY_WITH_TIMEOUT(live->frameSize().isValid(), 10000);
-    steps::drawRange(f.view(), 2, QTime(8, 0), 4, QTime(10, 0));
-    TqCalendarTimeRangeItem* item = steps::rangeItems(f.view()).value(0);
+    TqCalendarTimeRangeItem* item = steps::drawAndSelectRange(f.view());
     QVERIFY(item);
     const QPersistentModelIndex row = f.view()->indexForItem(item);
-    QTest::mouseClick(f.view()->graphicsView()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      f.view()->graphicsView()->mapFromScene(item->sceneBoundingRect().center()));
     QVERIFY(item->isSelected());
     OnScreenDisplay* display = live->onScreenDisplay();
     QTRY_VERIFY(display->texts().contains(hint));
@@ -758,12 +749,9 @@ void TestAlarmPlanner::olderFirmwareWindowThroughThePicturesCoordinates()
     f.open(kWarehouse);
     NodeWidget* live = f.planner->liveWidget();
     QTRY_VERIFY_WITH_TIMEOUT(live->frameSize().isValid(), 10000);
-    steps::drawRange(f.view(), 2, QTime(8, 0), 4, QTime(10, 0));
-    TqCalendarTimeRangeItem* item = steps::rangeItems(f.view()).value(0);
+    TqCalendarTimeRangeItem* item = steps::drawAndSelectRange(f.view());
     QVERIFY(item);
     const QPersistentModelIndex row = f.view()->indexForItem(item);
-    QTest::mouseClick(f.view()->graphicsView()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      f.view()->graphicsView()->mapFromScene(item->sceneBoundingRect().center()));
     OnScreenDisplay* display = live->onScreenDisplay();
     QTRY_VERIFY(display->texts().contains(QStringLiteral("Draw rectangles to define custom video motion windows!")));
 
@@ -820,11 +808,8 @@ void TestAlarmPlanner::olderFirmwareRefusesAZoomedPicture()
     NodeWidget* live = f.planner->liveWidget();
     QTRY_VERIFY_WITH_TIMEOUT(live->frameSize().isValid(), 10000);
     live->zoomIn();
-    steps::drawRange(f.view(), 2, QTime(8, 0), 4, QTime(10, 0));
-    TqCalendarTimeRangeItem* item = steps::rangeItems(f.view()).value(0);
+    TqCalendarTimeRangeItem* item = steps::drawAndSelectRange(f.view());
     QVERIFY(item);
-    QTest::mouseClick(f.view()->graphicsView()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      f.view()->graphicsView()->mapFromScene(item->sceneBoundingRect().center()));
     OnScreenDisplay* display = live->onScreenDisplay();
     const QString text = QStringLiteral("Video motion windows cannot be edited!\nPlease Zoom to Fit (Ctrl-#) before "
                                         "entering Alarm Planner\nor update your firmware to a version greater than "

@@ -83,6 +83,17 @@ QList<tq::TqCalendarTimeRangeItem*> rangeItems(tq::TqCalendarView* view)
     return found;
 }
 
+tq::TqCalendarTimeRangeItem* drawAndSelectRange(tq::TqCalendarView* view)
+{
+    drawRange(view, 2, QTime(8, 0), 4, QTime(10, 0));
+    tq::TqCalendarTimeRangeItem* item = rangeItems(view).value(0);
+    if (item) {
+        QTest::mouseClick(view->graphicsView()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view->graphicsView()->mapFromScene(item->sceneBoundingRect().center()));
+    }
+    return item;
+}
+
 QList<MenuEntry> contextMenu(tq::TqCalendarView* view, QGraphicsItem* item,
                              const std::function<void(QMenu*)>& whileOpen)
 {

@@ -35,6 +35,11 @@ void drawRange(tq::TqCalendarView* view, int fromDay, const QTime& from, int toD
 // The range items on the sheet (the drawing candidate left out).
 QList<tq::TqCalendarTimeRangeItem*> rangeItems(tq::TqCalendarView* view);
 
+// Draws a range from Tuesday 8:00 to Thursday 10:00 on an empty sheet and
+// selects it with a click, as a user does before editing its windows; null
+// when no range came of it.
+tq::TqCalendarTimeRangeItem* drawAndSelectRange(tq::TqCalendarView* view);
+
 // One entry of an open menu: its text, its mode (the action's data; -1 for
 // none), checked, and for a sub-menu its entries; separators as "-".
 struct MenuEntry
