@@ -2,7 +2,9 @@
 
 #include "appblocks/ApplActionIcon.h"
 
+#include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
