@@ -4,6 +4,9 @@
 // cameras (fast local cameras streaming 640 x 480 frames). Printed, in
 // seconds since the process was started (its start time as the system
 // keeps it, so the loading of the program counts):
+// - when main was entered, and how much processor time the process had
+//   used by then (loading: the dynamic linker and the static objects; the
+//   rest of that time it waited for a processor),
 // - when the live-view window first painted,
 // - when all sixteen tiles had painted a frame,
 // - the longest stall of the GUI thread during that start (the largest
@@ -39,6 +42,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -65,6 +69,15 @@ double sinceProcessStart()
     timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
     return now.tv_sec + now.tv_nsec / 1e9 - started;
+}
+
+// Processor time (user and system) the process has used so far.
+double processorTime()
+{
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0)
+        return -1;
+    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
 }
 
 // The cameras of the run: sixteen one-lens simulated cameras, in the
@@ -226,6 +239,7 @@ void watchStart()
 int main(int argc, char** argv)
 {
     const double entered = sinceProcessStart();
+    const double loading = processorTime();
     QTemporaryDir home;
     if (!home.isValid())
         return 1;
@@ -245,6 +259,7 @@ int main(int argc, char** argv)
     std::printf("start with %d simulated cameras in use, platform %s\n", kCameras,
                 qPrintable(QGuiApplication::platformName()));
     std::printf("  main entered:                 %.3f s after exec\n", entered);
+    std::printf("  processor time before main:   %.3f s\n", loading);
     std::printf("  program started:              %.3f s after exec (the run's folders and cameras made)\n",
                 started);
     std::printf("  application object built:     %.3f s after exec\n", s_figures.applicationBuilt);

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -113,12 +114,28 @@ void ApplActionIcon::paint(QPainter* painter, const QRect& rect, QIcon::Mode mod
 
 QPixmap ApplActionIcon::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state)
 {
-    QPixmap picture(size);
+    // A tool button asks for its picture at every paint, and the windows
+    // repaint their bars whenever actions are enabled: the picture is drawn
+    // once and then taken from the cache. The icon theme and the font are
+    // part of the key, since the picture follows them.
+    const QString key = QStringLiteral("tq::ApplActionIcon/%1/%2/%3/%4/%5/%6x%7/%8/%9")
+                            .arg(m_code, m_themeName, QIcon::themeName())
+                            .arg(m_family)
+                            .arg(m_variant)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(int(mode) * 2 + int(state))
+                            .arg(QFont().key());
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    picture = QPixmap(size);
     picture.fill(Qt::transparent);
     {
         QPainter painter(&picture);
         paint(&painter, QRect(QPoint(0, 0), size), mode, state);
     }
+    QPixmapCache::insert(key, picture);
     return picture;
 }
 

@@ -25,7 +25,8 @@ public:
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
     // A transparent pixmap painted with paint() (the base leaves the pixels
-    // that paint() does not cover undefined).
+    // that paint() does not cover undefined), kept in the pixmap cache for
+    // the next request of the same size, mode, state, icon theme and font.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
     QIconEngine* clone() const override;
     QString key() const override;
