@@ -473,6 +473,9 @@ void TestLiveStream::planesScaleAsBilinearBlends_data()
     QTest::newRow("its colour planes") << QSize(320, 240) << QSize(198, 149);
     // Eight samples at a time and the rest one by one.
     QTest::newRow("a width not of eights") << QSize(37, 5) << QSize(21, 3);
+    // Blocks of eight whose neighbours lie within sixteen samples and, from
+    // the first that spreads wider, the rest one by one.
+    QTest::newRow("scaled by about two") << QSize(207, 9) << QSize(100, 4);
     QTest::newRow("one row") << QSize(19, 1) << QSize(10, 1);
     QTest::newRow("one column") << QSize(1, 7) << QSize(1, 3);
     QTest::newRow("one sample") << QSize(1, 1) << QSize(1, 1);
