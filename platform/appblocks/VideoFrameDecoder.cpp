@@ -114,11 +114,14 @@ bool VideoFrameDecoder::decode(const TqPEGFrame& frame, const Pane& pane)
             // Only ever scaled down: a picture shown larger than the frame
             // (a pane beyond the frame's size, a soft zoom) is scaled on
             // painting, which draws only the part shown, instead of
-            // filling a picture of the zoomed size. Nor is a picture the
-            // library decodes within a few percent of the pane's size.
+            // filling a picture of the zoomed size. A picture the library
+            // decodes a few pixels larger than the pane is scaled too:
+            // painting it into the pane is a scaled draw on the GUI thread
+            // that costs more than scaling its planes here, and drops
+            // whole rows and columns.
             const QSize library = TqPEGDecoder::scaledSize(frameSize, shown);
-            const bool shrinks = shown.isValid() && library.width() > shown.width()
-                && library.height() > shown.height() && !closeEnough(library, shown);
+            const bool shrinks = shown.isValid() && shown != library && library.width() >= shown.width()
+                && library.height() >= shown.height();
             if (shrinks) {
                 picture = shared->decoder.decodeScaled(frame.data(), header, shown, &reason, std::move(spare),
                                                        &decodedSize);

@@ -22,8 +22,9 @@ namespace tq {
 // The picture comes at the size it is shown at, so that painting it is a
 // copy: the library decodes at the smallest of its fast scales that still
 // covers that size, and the worker scales the rest of the way down with
-// the filter painting would use, unless the two sizes are within
-// kUnscaledTolerance of each other. A picture shown larger than the frame
+// the filter painting would use, however close the two sizes are (a
+// scaled draw on painting costs the GUI thread more than the scaling costs
+// the worker). A picture shown larger than the frame
 // comes at the frame's size (painting scales it up, drawing only the part
 // shown), so that a soft zoom never asks for a picture of the zoomed size.
 //
@@ -35,7 +36,8 @@ class VideoFrameDecoder : public QObject
 {
     Q_OBJECT
 public:
-    // Sizes this close (as a share of either side) are not scaled: the
+    // Sizes this close (as a share of either side) are painted without the
+    // smooth filter (a picture decoded for the pane's earlier size): the
     // difference does not show.
     static constexpr qreal kUnscaledTolerance = 0.03;
 

@@ -6,6 +6,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__SSE2__) && defined(__GNUC__)
+#include <tmmintrin.h>
+#define TQ_PLANE_SCALER_SHUFFLE 1
+#endif
 
 namespace tq {
 
@@ -50,12 +54,82 @@ void blendRows(const uint8_t* upperRow, const uint8_t* lowerRow, unsigned upper,
         row[x] = uint16_t(upperRow[x] * upper + lowerRow[x] * lower);
 }
 
+#if defined(TQ_PLANE_SCALER_SHUFFLE)
+// The byte shuffle of the processors that have it (nearly all this program
+// runs on; the build targets older ones too), asked for once.
+bool hasShuffle()
+{
+    static const bool has = __builtin_cpu_supports("ssse3");
+    return has;
+}
+
+// Eight results at a time, their sixteen neighbours picked out of the
+// sixteen samples from the block's first one with two byte shuffles each
+// (the tables of makeShuffles), not loaded one pair at a time.
+__attribute__((target("ssse3"))) int blendColumnsShuffled(const uint16_t* row, const int* bases,
+                                                          const uint8_t* shuffles, int blocks,
+                                                          const int16_t* columnWeights, uint8_t* out)
+{
+    const __m128i rounding = _mm_set1_epi32(kRounding);
+    for (int block = 0; block < blocks; ++block) {
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + bases[block]));
+        const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + bases[block] + 8));
+        const __m128i* masks = reinterpret_cast<const __m128i*>(shuffles + 64 * size_t(block));
+        const __m128i low = _mm_or_si128(_mm_shuffle_epi8(first, _mm_loadu_si128(masks)),
+                                         _mm_shuffle_epi8(second, _mm_loadu_si128(masks + 1)));
+        const __m128i high = _mm_or_si128(_mm_shuffle_epi8(first, _mm_loadu_si128(masks + 2)),
+                                          _mm_shuffle_epi8(second, _mm_loadu_si128(masks + 3)));
+        const __m128i* weights = reinterpret_cast<const __m128i*>(columnWeights + 16 * block);
+        const __m128i lowSums =
+            _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(low, _mm_loadu_si128(weights)), rounding), kShift);
+        const __m128i highSums =
+            _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(high, _mm_loadu_si128(weights + 1)), rounding), kShift);
+        const __m128i words = _mm_packs_epi32(lowSums, highSums);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 8 * block), _mm_packus_epi16(words, words));
+    }
+    return 8 * blocks;
+}
+#endif
+
 } // namespace
 
-void PlaneScaler::Axis::make(int fromLength, int toLength)
+void PlaneScaler::makeShuffles()
+{
+    m_shuffleBases.clear();
+    m_shuffles.clear();
+#if defined(TQ_PLANE_SCALER_SHUFFLE)
+    if (!hasShuffle())
+        return;
+    const int blocks = m_columns.to / 8;
+    for (int block = 0; block < blocks; ++block) {
+        const int* at = m_columns.index.data() + 8 * block;
+        // A scale down by more than two spreads a block's neighbours over
+        // more than sixteen samples: such a block and the rest go pair by pair.
+        if (at[7] + 1 - at[0] >= 16)
+            break;
+        m_shuffleBases.push_back(at[0]);
+        // Per half of the block (four pairs, sixteen bytes): the byte of the
+        // first or the second eight samples, or none (the top bit).
+        for (int half = 0; half < 2; ++half) {
+            uint8_t first[16];
+            uint8_t second[16];
+            for (int byte = 0; byte < 16; ++byte) {
+                const int sample = at[4 * half + byte / 4] - at[0] + byte / 2 % 2;
+                const int from = 2 * sample + byte % 2;
+                first[byte] = uint8_t(from < 16 ? from : 0x80);
+                second[byte] = uint8_t(from < 16 ? 0x80 : from - 16);
+            }
+            m_shuffles.insert(m_shuffles.end(), first, first + 16);
+            m_shuffles.insert(m_shuffles.end(), second, second + 16);
+        }
+    }
+#endif
+}
+
+bool PlaneScaler::Axis::make(int fromLength, int toLength)
 {
     if (from == fromLength && to == toLength)
-        return;
+        return false;
     from = fromLength;
     to = toLength;
     index.assign(size_t(toLength), 0);
@@ -70,12 +144,14 @@ void PlaneScaler::Axis::make(int fromLength, int toLength)
         weights[size_t(i) * 2] = int16_t(kOne - after);
         weights[size_t(i) * 2 + 1] = int16_t(after);
     }
+    return true;
 }
 
 void PlaneScaler::scale(const uint8_t* source, const QSize& from, int sourceStride, uint8_t* target,
                         const QSize& to, int targetStride)
 {
-    m_columns.make(from.width(), to.width());
+    if (m_columns.make(from.width(), to.width()))
+        makeShuffles();
     m_rows.make(from.height(), to.height());
     // Everything the loops read in locals: the stores of bytes could
     // otherwise alias them and have them read again for every sample.
@@ -83,8 +159,9 @@ void PlaneScaler::scale(const uint8_t* source, const QSize& from, int sourceStri
     const int targetWidth = to.width();
     const int targetHeight = to.height();
     const qptrdiff below = from.height() < 2 ? 0 : sourceStride;
-    // One more for a source of one column, whose sample after it is itself.
-    m_row.resize(size_t(width) + 1);
+    // One more for a source of one column, whose sample after it is itself;
+    // sixteen more that the shuffled blocks load past the end and never use.
+    m_row.resize(size_t(width) + 1 + 16);
     uint16_t* const row = m_row.data();
     const int* const columns = m_columns.index.data();
     const int16_t* const columnWeights = m_columns.weights.data();
@@ -99,6 +176,11 @@ void PlaneScaler::scale(const uint8_t* source, const QSize& from, int sourceStri
         row[width] = row[width - 1];
         uint8_t* const out = target + qptrdiff(y) * targetStride;
         int x = 0;
+#if defined(TQ_PLANE_SCALER_SHUFFLE)
+        if (!m_shuffleBases.empty())
+            x = blendColumnsShuffled(row, m_shuffleBases.data(), m_shuffles.data(), int(m_shuffleBases.size()),
+                                     columnWeights, out);
+#endif
 #if defined(__SSE2__)
         // Eight samples at a time: each one's two neighbours are next to each
         // other in the row, one 32-bit load, multiplied and added with its

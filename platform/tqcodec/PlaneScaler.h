@@ -14,10 +14,15 @@ namespace tq {
 // width, sixteen samples at a time; the columns are then picked from the
 // blended row through tables made once per size, eight at a time (where the
 // processor has vector instructions, written out so that every build type
-// gets them). Measured against libyuv's plane scaling of the same sizes,
-// this one takes about half its time, so it stays. The same sizes scaled again reuse the
-// tables: planes of other sizes (a frame's colour planes) want a scaler of
-// their own.
+// gets them). Where the processor has a byte shuffle, the neighbours of
+// eight results are picked with it out of the sixteen samples from the
+// first one, which saves a tenth to a quarter of the scaling against
+// loading them pair by pair. Measured against libyuv's plane scaling of the
+// same sizes, this one takes about half its time, so it stays; a version
+// gathering the pairs with 256-bit instructions measured slower than the
+// pairwise loads on the development machine. The same sizes scaled again
+// reuse the tables: planes of other sizes (a frame's colour planes) want a
+// scaler of their own.
 //
 // One scaler is used by one thread at a time; it keeps its tables and its
 // row for the next plane of the same size.
@@ -37,12 +42,19 @@ private:
         // of the sample after it, in pairs.
         std::vector<int> index;
         std::vector<int16_t> weights;
-        void make(int fromLength, int toLength);
+        // True when the tables were made anew.
+        bool make(int fromLength, int toLength);
     };
+
+    // The columns' byte shuffles, eight results per block from the start
+    // of the row, as far as a block's neighbours lie within sixteen samples.
+    void makeShuffles();
 
     Axis m_columns;
     Axis m_rows;
     std::vector<uint16_t> m_row;
+    std::vector<int> m_shuffleBases;
+    std::vector<uint8_t> m_shuffles;
 };
 
 } // namespace tq

@@ -473,6 +473,9 @@ void TestLiveStream::planesScaleAsBilinearBlends_data()
     QTest::newRow("its colour planes") << QSize(320, 240) << QSize(198, 149);
     // Eight samples at a time and the rest one by one.
     QTest::newRow("a width not of eights") << QSize(37, 5) << QSize(21, 3);
+    // Blocks of eight whose neighbours lie within sixteen samples and, from
+    // the first that spreads wider, the rest one by one.
+    QTest::newRow("scaled by about two") << QSize(207, 9) << QSize(100, 4);
     QTest::newRow("one row") << QSize(19, 1) << QSize(10, 1);
     QTest::newRow("one column") << QSize(1, 7) << QSize(1, 3);
     QTest::newRow("one sample") << QSize(1, 1) << QSize(1, 1);
@@ -862,6 +865,9 @@ void TestLiveStream::paneGetsTheScaleItNeeds_data()
     QTest::addColumn<QSize>("picture");
     QTest::newRow("a quarter of the frame") << QSize(160, 120) << 0 << false << QSize(160, 120) << QSize(160, 120);
     QTest::newRow("half the frame") << QSize(320, 240) << 0 << false << QSize(320, 240) << QSize(320, 240);
+    QTest::newRow("just under half") << QSize(316, 237) << 0 << false << QSize(320, 240) << QSize(316, 237);
+    QTest::newRow("a little lower than half") << QSize(320, 238) << 0 << false << QSize(320, 240)
+                                               << QSize(317, 238);
     QTest::newRow("a little more than half") << QSize(330, 250) << 0 << false << QSize(640, 480) << QSize(330, 247);
     QTest::newRow("wide widget, pane of 100 x 75") << QSize(300, 75) << 0 << false << QSize(160, 120)
                                                    << QSize(100, 75);
