@@ -1,9 +1,13 @@
 #include "BenchmarkRun.h"
 
+#include "sim/SimNetwork.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+
+#include <cstdio>
 
 namespace orvanebench {
 
@@ -53,6 +57,25 @@ bool runUntil(const std::function<bool()>& done, int timeoutMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     return true;
+}
+
+tq::NodeIDList addSimulatedCameras(int count, const QString& prefix, const QString& subnet)
+{
+    tq::sim::SimNetwork* network = tq::sim::SimNetwork::instance();
+    network->reset();
+    tq::NodeIDList ids;
+    for (int i = 0; i < count; ++i) {
+        const QString name = QStringLiteral("%1-%2").arg(prefix).arg(i + 1);
+        tq::sim::SimCamera camera(name, QStringLiteral("Camera %1").arg(i + 1), tq::sim::SimCamera::eSingleLens);
+        camera.firmware = tq::VersionNumber(4, 1, 4, 20);
+        camera.password = name;
+        camera.address = QStringLiteral("%1.%2").arg(subnet).arg(i + 1);
+        QString error;
+        if (!network->addCamera(camera, &error))
+            std::fprintf(stderr, "camera %d: %s\n", i + 1, qPrintable(error));
+        ids.append(camera.id);
+    }
+    return ids;
 }
 
 } // namespace orvanebench

@@ -1,6 +1,8 @@
 #ifndef ORVANE_BENCHMARKS_BENCHMARKRUN_H
 #define ORVANE_BENCHMARKS_BENCHMARKRUN_H
 
+#include "TqTypes.h"
+
 #include <QString>
 
 #include <functional>
@@ -21,6 +23,11 @@ void quietOffscreenMessages();
 
 // Runs the event loop until done or timeoutMs; false on the timeout.
 bool runUntil(const std::function<bool()>& done, int timeoutMs);
+
+// The simulated network anew with count one-lens cameras of current
+// firmware, each with an id (and so a scene) of its own, "<prefix>-<n>",
+// at <subnet>.<n>, streaming their factory resolution, 640 x 480; their ids.
+tq::NodeIDList addSimulatedCameras(int count, const QString& prefix, const QString& subnet);
 
 } // namespace orvanebench
 

@@ -30,7 +30,6 @@
 #include "core/TqPrefsTable.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
-#include "sim/SimNetwork.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -84,20 +83,7 @@ double processorTime()
 // device store as fast local cameras, all used in the live view.
 void prepareCameras()
 {
-    tq::sim::SimNetwork* network = tq::sim::SimNetwork::instance();
-    network->reset();
-    tq::NodeIDList ids;
-    for (int i = 0; i < kCameras; ++i) {
-        tq::sim::SimCamera camera(QStringLiteral("start-%1").arg(i + 1), QStringLiteral("Camera %1").arg(i + 1),
-                                  tq::sim::SimCamera::eSingleLens);
-        camera.firmware = tq::VersionNumber(4, 1, 4, 20);
-        camera.password = QStringLiteral("start-%1").arg(i + 1);
-        camera.address = QStringLiteral("192.168.9.%1").arg(i + 1);
-        QString error;
-        if (!network->addCamera(camera, &error))
-            std::fprintf(stderr, "camera %d: %s\n", i + 1, qPrintable(error));
-        ids.append(camera.id);
-    }
+    const tq::NodeIDList ids = orvanebench::addSimulatedCameras(kCameras, QStringLiteral("start"), QStringLiteral("192.168.9"));
     tq::NodeDB* db = tq::NodeDB::getDB();
     db->clear();
     for (const tq::NodeID& id : ids) {

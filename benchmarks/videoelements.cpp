@@ -34,6 +34,7 @@
 // windows are saved there as pictures at the end of their phases, to look
 // at how sharp the pictures are.
 
+#include "BenchmarkRun.h"
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/LayoutViewer.h"
@@ -91,25 +92,10 @@ double peakMegabytes()
     return usage.ru_maxrss / 1024.0;
 }
 
-// Sixteen one-lens cameras, each with an id (and so a scene) of its own;
-// they stream their factory resolution, 640 x 480.
+// Sixteen one-lens cameras streaming 640 x 480.
 tq::NodeIDList addCameras()
 {
-    tq::sim::SimNetwork* network = tq::sim::SimNetwork::instance();
-    network->reset();
-    tq::NodeIDList ids;
-    for (int i = 0; i < kCameras; ++i) {
-        tq::sim::SimCamera camera(QStringLiteral("bench-%1").arg(i + 1), QStringLiteral("Camera %1").arg(i + 1),
-                                  tq::sim::SimCamera::eSingleLens);
-        camera.firmware = tq::VersionNumber(4, 1, 4, 20);
-        camera.password = QStringLiteral("bench-%1").arg(i + 1);
-        camera.address = QStringLiteral("192.168.7.%1").arg(i + 1);
-        QString error;
-        if (!network->addCamera(camera, &error))
-            std::fprintf(stderr, "camera %d: %s\n", i + 1, qPrintable(error));
-        ids.append(camera.id);
-    }
-    return ids;
+    return orvanebench::addSimulatedCameras(kCameras, QStringLiteral("bench"), QStringLiteral("192.168.7"));
 }
 
 // Runs the event loop until the condition holds (looked at every 20 ms) or
