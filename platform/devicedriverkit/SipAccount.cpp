@@ -124,13 +124,25 @@ QString SipAccount::masked(const QString& account)
 
 QString SipAccount::withoutPassword(const QString& account)
 {
-    QString text;
-    int from = 0;
-    for (const Place& place : passwordPlaces(account)) {
-        text += account.mid(from, place.cut - from);
-        from = place.end;
+    // Cutting a password out can join what is left into the form of another
+    // one (the tail of a bracketed host cut off leaves "user:secret@host"):
+    // cut until no password is left. Every round shortens the text.
+    QString text = account;
+    for (;;) {
+        const auto places = passwordPlaces(text);
+        if (places.isEmpty())
+            return text;
+        QString cut;
+        int from = 0;
+        for (const Place& place : places) {
+            cut += text.mid(from, place.cut - from);
+            from = place.end;
+        }
+        cut += text.mid(from);
+        if (cut.size() >= text.size())
+            return cut;
+        text = cut;
     }
-    return text + account.mid(from);
 }
 
 QString SipAccount::userCredentials(const QString& account)
