@@ -1,5 +1,7 @@
 #include "BenchmarkRun.h"
 
+#include "appblocks/ApplSettings.h"
+#include "appblocks/ApplSettingsKeys.h"
 #include "sim/SimNetwork.h"
 
 #include <QCoreApplication>
@@ -76,6 +78,28 @@ tq::NodeIDList addSimulatedCameras(int count, const QString& prefix, const QStri
         ids.append(camera.id);
     }
     return ids;
+}
+
+void writeOverviewOf(const tq::NodeIDList& ids)
+{
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupPreferences);
+    settings.beginGroup(tq::kGroupNotifications);
+    settings.setValue(tq::kNotificationPort, 0);
+    settings.endGroup();
+    settings.endGroup();
+    settings.beginGroup(tq::kGroupOrvane);
+    settings.setValue(tq::kLayoutView, 2);
+    settings.setValue(tq::kLayoutSize, 10);
+    for (const char* key : { tq::kArrayUsedNodes, tq::kArrayMainNodes }) {
+        settings.beginWriteArray(key, ids.size());
+        for (int i = 0; i < ids.size(); ++i) {
+            settings.setArrayIndex(i);
+            settings.setValue(tq::kNodeID, ids.at(i));
+        }
+        settings.endArray();
+    }
+    settings.endGroup();
 }
 
 } // namespace orvanebench

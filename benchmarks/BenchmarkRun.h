@@ -29,6 +29,12 @@ bool runUntil(const std::function<bool()>& done, int timeoutMs);
 // at <subnet>.<n>, streaming their factory resolution, 640 x 480; their ids.
 tq::NodeIDList addSimulatedCameras(int count, const QString& prefix, const QString& subnet);
 
+// Settings of the run: the live view opens in the Camera Overview of the
+// free layout size with all of ids used and activated, and the notification
+// listener takes any free port (a program holding the usual one must not
+// stop the run at the listener's warning).
+void writeOverviewOf(const tq::NodeIDList& ids);
+
 } // namespace orvanebench
 
 #endif

@@ -103,24 +103,8 @@ void prepareCameras()
     settings.setValue(tq::kFirstTime, false);
     settings.setValue(tq::kUserLevel, 0);
     settings.endGroup();
-    settings.beginGroup(tq::kGroupPreferences);
-    settings.beginGroup(tq::kGroupNotifications);
-    // Any free port: a program holding the usual one must not stop the run.
-    settings.setValue(tq::kNotificationPort, 0);
-    settings.endGroup();
-    settings.endGroup();
-    settings.beginGroup(tq::kGroupOrvane);
-    settings.setValue(tq::kLayoutView, 2);
-    settings.setValue(tq::kLayoutSize, 10);
-    for (const char* key : { tq::kArrayUsedNodes, tq::kArrayMainNodes }) {
-        settings.beginWriteArray(key, ids.size());
-        for (int i = 0; i < ids.size(); ++i) {
-            settings.setArrayIndex(i);
-            settings.setValue(tq::kNodeID, ids.at(i));
-        }
-        settings.endArray();
-    }
-    settings.endGroup();
+    settings.sync();
+    orvanebench::writeOverviewOf(ids);
 }
 
 // What the run saw; kept apart from the watch, which goes with the

@@ -438,26 +438,11 @@ void prepareLiveView(const tq::NodeIDList& ids)
     for (const char* key : { tq::kLargeFrameRate, tq::kSmallFrameRate })
         settings.setValue(key, QString::number(double(kRate)));
     settings.endGroup();
-    // The notification listener on a port of its own: a program holding
-    // the usual port must not stop the run at the listener's warning.
-    settings.beginGroup(tq::kGroupPreferences);
-    settings.beginGroup(tq::kGroupNotifications);
-    settings.setValue(tq::kNotificationPort, 0);
-    settings.endGroup();
-    settings.endGroup();
     settings.beginGroup(tq::kGroupOrvane);
-    settings.setValue(tq::kLayoutView, 2);
-    settings.setValue(tq::kLayoutSize, 10);
     settings.setValue(tq::kShowToolBars, false);
-    for (const char* key : { tq::kArrayUsedNodes, tq::kArrayMainNodes }) {
-        settings.beginWriteArray(key, ids.size());
-        for (int i = 0; i < ids.size(); ++i) {
-            settings.setArrayIndex(i);
-            settings.setValue(tq::kNodeID, ids.at(i));
-        }
-        settings.endArray();
-    }
     settings.endGroup();
+    settings.sync();
+    orvanebench::writeOverviewOf(ids);
 }
 
 QList<int> painted(const QList<tq::VideoElement*>& elements)
