@@ -113,21 +113,34 @@ QList<Place> passwordPlaces(const QString& text)
 
 QString SipAccount::masked(const QString& account)
 {
-    QString text;
-    int from = 0;
-    for (const Place& place : passwordPlaces(account)) {
-        text += account.mid(from, place.mask - from) + QStringLiteral("***");
-        from = place.end;
+    // As with cutting (below), masking one password can join what is left
+    // into the form of another: mask until nothing changes. A round that
+    // changes the text masks at least one character that was not a mask, so
+    // the rounds are bounded by the text's length.
+    QString text = account;
+    for (int round = 0; round <= account.size(); ++round) {
+        QString masking;
+        int from = 0;
+        for (const Place& place : passwordPlaces(text)) {
+            masking += text.mid(from, place.mask - from) + QStringLiteral("***");
+            from = place.end;
+        }
+        masking += text.mid(from);
+        if (masking == text)
+            break;
+        text = masking;
     }
-    return text + account.mid(from);
+    return text;
 }
 
 QString SipAccount::withoutPassword(const QString& account)
 {
     // Cutting a password out can join what is left into the form of another
     // one (the tail of a bracketed host cut off leaves "user:secret@host"):
-    // cut until no password is left. Every round shortens the text.
-    QString text = account;
+    // cut until no password is left, every round shortening the text. The
+    // cutting starts from the masked text, so that what is left never shows
+    // more than the masked text does.
+    QString text = masked(account);
     for (;;) {
         const auto places = passwordPlaces(text);
         if (places.isEmpty())
