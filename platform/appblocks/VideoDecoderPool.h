@@ -2,9 +2,12 @@
 
 #include "tqm/GlobalThreadPool.h"
 
+#include <QElapsedTimer>
+
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 namespace tq {
 
@@ -14,26 +17,63 @@ namespace tq {
 //
 // post() queues a job without waking a thread for each: the first job of
 // a burst (the frames of one tick of the frame clock) starts one worker,
-// which starts the next one while jobs are waiting, up to the pool's
-// threads; so the thread that posts (the GUI thread) pays a queue entry per
-// frame and a thread start per burst. Jobs start in the order posted.
+// which decodes the burst on its own while it keeps up, its decoder's
+// tables and buffers warm in its core's caches. Only a job that has waited
+// kHelpAfterMs brings in another worker (up to the pool's threads), looked
+// at whenever a job is posted or taken; so the thread that posts (the GUI
+// thread) pays a queue entry per frame and a thread start per burst, and a
+// load one thread cannot carry spreads over the others. Jobs start in the
+// order posted.
+//
+// What a job hands back (its picture for its widget) runs on the GUI
+// thread, together with what the other jobs of the burst handed back: the
+// results are held until no job waits any more or the first of them has
+// been held kHoldMs, then delivered in one call. So a burst wakes the GUI
+// thread once or twice, and its widgets are repainted in one pass instead
+// of one pass each.
 class VideoDecoderPool : public GlobalThreadPool<VideoDecoderPool>
 {
     friend class GlobalThreadPool<VideoDecoderPool>;
 
 public:
-    void post(std::function<void()> job);
+    // Run on the GUI thread; empty when there is nothing to deliver.
+    using Delivery = std::function<void()>;
+    using Job = std::function<Delivery()>;
+
+    static const int kHelpAfterMs = 8;
+    static const int kHoldMs = 4;
+
+    void post(Job job);
 
 private:
     VideoDecoderPool();
     ~VideoDecoderPool() override;
 
     void drain();
+    // Under m_mutex: whether a job has waited long enough for another
+    // worker, counted in m_draining when so.
+    bool takeHelper();
+    // Under m_mutex: holds what a job handed back; whether the deliveries
+    // held are to go to the GUI thread now, marked as posted when so.
+    bool hold(Delivery&& delivery);
+    void deliver();
+
+    struct Waiting
+    {
+        qint64 posted;
+        Job job;
+    };
 
     std::mutex m_mutex;
-    std::deque<std::function<void()>> m_waiting;
+    QElapsedTimer m_clock;
+    std::deque<Waiting> m_waiting;
     int m_draining;
     int m_maxDraining;
+    std::vector<Delivery> m_held;
+    qint64 m_heldSince;
+    bool m_deliveryPosted;
+    // Lives on the GUI thread: the held deliveries are posted to it.
+    QObject* m_courier;
 };
 
 } // namespace tq

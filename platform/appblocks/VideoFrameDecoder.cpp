@@ -3,21 +3,20 @@
 #include "appblocks/VideoDecoderPool.h"
 #include "tqcodec/TqPEGDecoder.h"
 
+#include <QThread>
 #include <QtMath>
 
 #include <mutex>
 
 namespace tq {
 
-// What a running decode shares with its decoder: the library's decoder
-// (used by one decode at a time), the picture handed back for reuse and the
-// way back, cut when the decoder goes.
+// What a running decode shares with its decoder: the picture handed back
+// for reuse and the way back, cut when the decoder goes.
 struct VideoFrameDecoder::Shared
 {
     std::mutex mutex;
     VideoFrameDecoder* owner = nullptr;
     QImage spare;
-    TqPEGDecoder decoder;
 };
 
 VideoFrameDecoder::VideoFrameDecoder(QObject* parent)
@@ -87,16 +86,20 @@ bool VideoFrameDecoder::decode(const TqPEGFrame& frame, const Pane& pane)
     const std::shared_ptr<Shared> shared = m_shared;
     // Queued without waking a thread for every frame: the pool's workers
     // hand the frames on among themselves.
-    VideoDecoderPool::globalInstance()->post([shared, frame, pane] {
+    VideoDecoderPool::globalInstance()->post([shared, frame, pane]() -> VideoDecoderPool::Delivery {
         QImage spare;
         {
             std::lock_guard<std::mutex> lock(shared->mutex);
             // A widget that went while its frame waited for a worker (its
             // window closed, the program ending) wants no picture.
             if (!shared->owner)
-                return;
+                return VideoDecoderPool::Delivery();
             spare = std::move(shared->spare);
         }
+        // A decoder of each worker, not of each widget: a worker that
+        // decodes the frames of many widgets finds its decoder's tables
+        // and buffers in its caches.
+        thread_local TqPEGDecoder threadDecoder;
         QString reason;
         QSize frameSize;
         QImage picture;
@@ -104,7 +107,7 @@ bool VideoFrameDecoder::decode(const TqPEGFrame& frame, const Pane& pane)
         QSize shown;
         // The header first: the picture's size follows from the frame's.
         TqPEGDecoder::Header header;
-        if (shared->decoder.readHeader(frame.data(), &header, &reason)) {
+        if (threadDecoder.readHeader(frame.data(), &header, &reason)) {
             frameSize = header.size;
             shown = pane.pictureSizeFor(frameSize);
             if (shown.isEmpty())
@@ -123,27 +126,36 @@ bool VideoFrameDecoder::decode(const TqPEGFrame& frame, const Pane& pane)
             const bool shrinks = shown.isValid() && shown != library && library.width() >= shown.width()
                 && library.height() >= shown.height();
             if (shrinks) {
-                picture = shared->decoder.decodeScaled(frame.data(), header, shown, &reason, std::move(spare),
+                picture = threadDecoder.decodeScaled(frame.data(), header, shown, &reason, std::move(spare),
                                                        &decodedSize);
             } else {
-                picture = shared->decoder.decodeRead(frame.data(), frameSize, shown, &reason, std::move(spare));
+                picture = threadDecoder.decodeRead(frame.data(), frameSize, shown, &reason, std::move(spare));
                 decodedSize = picture.size();
             }
             if (picture.isNull())
                 decodedSize = QSize();
         }
-        // Posted while the owner cannot go; a posted call to an owner that
-        // goes before it runs is dropped with the owner's events.
-        std::lock_guard<std::mutex> lock(shared->mutex);
-        VideoFrameDecoder* owner = shared->owner;
-        if (owner) {
-            QMetaObject::invokeMethod(
-                owner,
-                [owner, picture, decodedSize, frameSize, reason, frame] {
-                    owner->finish(picture, decodedSize, frameSize, reason, frame);
-                },
-                Qt::QueuedConnection);
-        }
+        // Delivered on the GUI thread, where the owner goes: an owner gone
+        // by then hears nothing.
+        return [shared, picture, decodedSize, frameSize, reason, frame] {
+            std::unique_lock<std::mutex> lock(shared->mutex);
+            VideoFrameDecoder* owner = shared->owner;
+            if (!owner)
+                return;
+            if (owner->thread() != QThread::currentThread()) {
+                // An owner on a thread of its own: posted to it while it
+                // cannot go, and dropped with its events should it go first.
+                QMetaObject::invokeMethod(
+                    owner,
+                    [owner, picture, decodedSize, frameSize, reason, frame] {
+                        owner->finish(picture, decodedSize, frameSize, reason, frame);
+                    },
+                    Qt::QueuedConnection);
+                return;
+            }
+            lock.unlock();
+            owner->finish(picture, decodedSize, frameSize, reason, frame);
+        };
     });
     return true;
 }

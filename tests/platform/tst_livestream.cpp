@@ -27,11 +27,13 @@
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QSemaphore>
+#include <QSet>
 #include <QSignalSpy>
 #include <QThread>
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include <sys/resource.h>
@@ -268,6 +270,8 @@ private slots:
     void progressiveFramesAreBoundedInScans_data();
     void progressiveFramesAreBoundedInScans();
     void decodesOfWidgetsGoneAreNotRun();
+    void poolSpreadsABacklogOverItsWorkers();
+    void poolDeliversABurstTogether();
     void decoderScalesToWhatIsAsked_data();
     void decoderScalesToWhatIsAsked();
     void planesScaleAsBilinearBlends_data();
@@ -433,6 +437,71 @@ void TestLiveStream::decodesOfWidgetsGoneAreNotRun()
     clock.restart();
     QVERIFY(pool->waitForDone(60000));
     QVERIFY2(clock.elapsed() < oneDecode, qPrintable(QStringLiteral("%1 ms, one decode %2 ms").arg(clock.elapsed()).arg(oneDecode)));
+}
+
+void TestLiveStream::poolSpreadsABacklogOverItsWorkers()
+{
+    // Frames that one worker cannot keep up with (each takes longer than a
+    // frame may wait) are taken by more workers.
+    tq::VideoDecoderPool* pool = tq::VideoDecoderPool::globalInstance();
+    QVERIFY(pool->maxThreadCount() >= 2);
+    std::mutex mutex;
+    QSet<QThread*> workers;
+    QAtomicInt done;
+    const int jobs = 12;
+    for (int i = 0; i < jobs; ++i) {
+        pool->post([&] {
+            QThread::msleep(2 * tq::VideoDecoderPool::kHelpAfterMs);
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                workers.insert(QThread::currentThread());
+            }
+            done.fetchAndAddOrdered(1);
+            return tq::VideoDecoderPool::Delivery();
+        });
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(done.loadAcquire(), jobs, 20000);
+    std::lock_guard<std::mutex> lock(mutex);
+    QVERIFY2(workers.size() >= 2, qPrintable(QStringLiteral("%1 workers").arg(workers.size())));
+    QVERIFY(!workers.contains(QThread::currentThread()));
+}
+
+void TestLiveStream::poolDeliversABurstTogether()
+{
+    // What the jobs of a burst hand back reaches the GUI thread in order,
+    // in a few calls rather than one wake-up each.
+    class MetaCalls : public QObject
+    {
+    public:
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::MetaCall)
+                ++count;
+            return false;
+        }
+    } metaCalls;
+    tq::VideoDecoderPool* pool = tq::VideoDecoderPool::globalInstance();
+    QVERIFY(pool->waitForDone(10000));
+    QCoreApplication::sendPostedEvents();
+    QList<int> delivered;
+    bool onGuiThread = true;
+    const int jobs = 32;
+    qApp->installEventFilter(&metaCalls);
+    for (int i = 0; i < jobs; ++i) {
+        pool->post([&delivered, &onGuiThread, i] {
+            return [&delivered, &onGuiThread, i] {
+                onGuiThread = onGuiThread && QThread::currentThread() == qApp->thread();
+                delivered.append(i);
+            };
+        });
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(delivered.size(), jobs, 20000);
+    qApp->removeEventFilter(&metaCalls);
+    QVERIFY(onGuiThread);
+    for (int i = 0; i < jobs; ++i)
+        QCOMPARE(delivered.at(i), i);
+    QVERIFY2(metaCalls.count <= jobs / 4, qPrintable(QStringLiteral("%1 calls").arg(metaCalls.count)));
 }
 
 void TestLiveStream::decoderScalesToWhatIsAsked_data()
