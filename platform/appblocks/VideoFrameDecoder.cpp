@@ -127,7 +127,7 @@ bool VideoFrameDecoder::decode(const TqPEGFrame& frame, const Pane& pane)
                 && library.height() >= shown.height();
             if (shrinks) {
                 picture = threadDecoder.decodeScaled(frame.data(), header, shown, &reason, std::move(spare),
-                                                       &decodedSize);
+                                                     &decodedSize);
             } else {
                 picture = threadDecoder.decodeRead(frame.data(), frameSize, shown, &reason, std::move(spare));
                 decodedSize = picture.size();
