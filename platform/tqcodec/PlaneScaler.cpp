@@ -27,6 +27,24 @@ uint8_t blendColumns(const uint16_t* pair, const int16_t* weights)
     return uint8_t((pair[0] * weights[0] + pair[1] * weights[1] + kRounding) >> kShift);
 }
 
+#if defined(__SSE2__)
+// Eight results from their neighbour pairs (low: the first four, high: the
+// last four, each pair two 16-bit samples) and their weights, stored as
+// eight bytes.
+inline __attribute__((always_inline)) void storeBlendedPairs(__m128i low, __m128i high, const int16_t* pairWeights,
+                                                             uint8_t* out)
+{
+    const __m128i rounding = _mm_set1_epi32(kRounding);
+    const __m128i* weights = reinterpret_cast<const __m128i*>(pairWeights);
+    const __m128i lowSums =
+        _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(low, _mm_loadu_si128(weights)), rounding), kShift);
+    const __m128i highSums =
+        _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(high, _mm_loadu_si128(weights + 1)), rounding), kShift);
+    const __m128i words = _mm_packs_epi32(lowSums, highSums);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(words, words));
+}
+#endif
+
 // One row blended from the two around it, over the whole width. Written
 // out with vector instructions rather than left to the compiler, which
 // vectorises the plain loop only at its highest optimisation level: the
@@ -70,7 +88,6 @@ __attribute__((target("ssse3"))) int blendColumnsShuffled(const uint16_t* row, c
                                                           const uint8_t* shuffles, int blocks,
                                                           const int16_t* columnWeights, uint8_t* out)
 {
-    const __m128i rounding = _mm_set1_epi32(kRounding);
     for (int block = 0; block < blocks; ++block) {
         const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + bases[block]));
         const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + bases[block] + 8));
@@ -79,13 +96,7 @@ __attribute__((target("ssse3"))) int blendColumnsShuffled(const uint16_t* row, c
                                          _mm_shuffle_epi8(second, _mm_loadu_si128(masks + 1)));
         const __m128i high = _mm_or_si128(_mm_shuffle_epi8(first, _mm_loadu_si128(masks + 2)),
                                           _mm_shuffle_epi8(second, _mm_loadu_si128(masks + 3)));
-        const __m128i* weights = reinterpret_cast<const __m128i*>(columnWeights + 16 * block);
-        const __m128i lowSums =
-            _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(low, _mm_loadu_si128(weights)), rounding), kShift);
-        const __m128i highSums =
-            _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(high, _mm_loadu_si128(weights + 1)), rounding), kShift);
-        const __m128i words = _mm_packs_epi32(lowSums, highSums);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 8 * block), _mm_packus_epi16(words, words));
+        storeBlendedPairs(low, high, columnWeights + 16 * block, out + 8 * block);
     }
     return 8 * blocks;
 }
@@ -185,7 +196,6 @@ void PlaneScaler::scale(const uint8_t* source, const QSize& from, int sourceStri
         // Eight samples at a time: each one's two neighbours are next to each
         // other in the row, one 32-bit load, multiplied and added with its
         // two weights in one step.
-        const __m128i rounding = _mm_set1_epi32(kRounding);
         auto pairAt = [row](int column) {
             int32_t pair;
             std::memcpy(&pair, row + column, sizeof pair);
@@ -195,13 +205,7 @@ void PlaneScaler::scale(const uint8_t* source, const QSize& from, int sourceStri
             const int* at = columns + x;
             const __m128i low = _mm_set_epi32(pairAt(at[3]), pairAt(at[2]), pairAt(at[1]), pairAt(at[0]));
             const __m128i high = _mm_set_epi32(pairAt(at[7]), pairAt(at[6]), pairAt(at[5]), pairAt(at[4]));
-            const __m128i* weights = reinterpret_cast<const __m128i*>(columnWeights + 2 * x);
-            const __m128i lowSums =
-                _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(low, _mm_loadu_si128(weights)), rounding), kShift);
-            const __m128i highSums =
-                _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(high, _mm_loadu_si128(weights + 1)), rounding), kShift);
-            const __m128i words = _mm_packs_epi32(lowSums, highSums);
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(words, words));
+            storeBlendedPairs(low, high, columnWeights + 2 * x, out + x);
         }
 #endif
         for (; x < targetWidth; ++x)
