@@ -1,11 +1,11 @@
 # cmake -DORVANE_SOURCE_DIR=<source tree> -P cmake/CheckLayers.cmake
-# Holds every #include "<folder>/..." of the vocabulary and the system
-# folders to the order of cmake/Layers.cmake and fails, naming each include
-# against it, file and line:
+# Holds every #include "<folder>/..." and #include <<folder>/...> of the
+# vocabulary and the system folders to the order of cmake/Layers.cmake and
+# fails, naming each include against it, file and line:
 # - a system folder includes only folders below it and itself;
 # - the vocabulary includes nothing from the stand-ins or the system;
 # - the system reaches the simulated cameras (platform/sim) only through the
-#   stand-ins;
+#   stand-ins, however it names them ("sim/..." or "platform/sim/...");
 # - no include climbs out of its folder ("../"), where this check cannot
 #   follow it.
 # The stand-ins need no check here: their include roots do not reach the
@@ -55,9 +55,19 @@ endmacro()
 foreach(folder vocabulary ${ORVANE_SYSTEM_DIRS})
   file(GLOB_RECURSE sources RELATIVE ${root} ${root}/${folder}/*.h ${root}/${folder}/*.cpp)
   foreach(source ${sources})
-    file(STRINGS ${root}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]*/")
+    # Both spellings: "folder/..." and <folder/...> reach the same files
+    # through the include roots.
+    file(STRINGS ${root}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]*/")
     foreach(include IN LISTS includes)
-      string(REGEX REPLACE "^[^\"]*\"([^\"/]*)/.*$" "\\1" first "${include}")
+      string(REGEX REPLACE "^[^\"<]*[\"<]([^\">/]*)/.*$" "\\1" first "${include}")
+      # platform/<library>/... names a stand-in library from the top of the
+      # tree: judge it by the library it names.
+      if(first STREQUAL "platform")
+        string(REGEX REPLACE "^[^\"<]*[\"<]platform/([^\">/]*)/.*$" "\\1" library "${include}")
+        if(library STREQUAL "sim")
+          set(first sim)
+        endif()
+      endif()
       if(first STREQUAL "..")
         fault(${source} "${include}" "includes a path that climbs out of its folder — name the folder from the source tree's top")
       elseif(first STREQUAL "sim" AND NOT folder STREQUAL "vocabulary")

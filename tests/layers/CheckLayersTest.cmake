@@ -1,8 +1,10 @@
 # cmake -DCHECK=<cmake/CheckLayers.cmake> -P CheckLayersTest.cmake
 # Runs the build's check of the folders' order over a small tree (fixture/)
-# that holds one include of each kind the check must refuse, beside includes
-# it must let pass (down the order, within a folder, the vocabulary's own
-# folders, names that are none of ours), and fails unless the check refuses
+# that holds one include of each kind the check must refuse, in both
+# spellings ("folder/..." and <folder/...>, and the simulation named from the
+# tree's top as platform/sim/...), beside includes it must let pass (down
+# the order, within a folder, the vocabulary's own folders, names that are
+# none of ours), and fails unless the check refuses
 # exactly those, each by file, line and rule.
 execute_process(COMMAND ${CMAKE_COMMAND} -DORVANE_SOURCE_DIR=${CMAKE_CURRENT_LIST_DIR}/fixture -P ${CHECK}
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -14,8 +16,10 @@ set(expected
   "core/Shared.cpp:6: includes windows/ — a folder may include only folders below it (vocabulary < platform < core < doorstation < options < planner < wizard < control < windows < app)"
   "control/Family.cpp:3: includes sim/ — the system reaches the simulated cameras only through the stand-ins"
   "control/Family.cpp:4: includes a path that climbs out of its folder"
+  "control/Family.cpp:7: includes sim/ — the system reaches the simulated cameras only through the stand-ins"
+  "core/Shared.cpp:7: includes windows/ — a folder may include only folders below it"
   "windows/Window.h:3: includes app/ — a folder may include only folders below it"
-  "5 include(s) against the folders' order")
+  "7 include(s) against the folders' order")
 foreach(line IN LISTS expected)
   string(FIND "${output}" "${line}" at)
   if(at EQUAL -1)
