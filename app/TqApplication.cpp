@@ -154,6 +154,17 @@ QList<QDomElement> layoutEntries(const QDomDocument& document)
     return entries;
 }
 
+// Dates, times and numbers of a language: the system's own when the system
+// speaks it (one without a language speaks English, the program's own), so
+// that a language chosen again looks as at a start in it; the language's
+// usual form otherwise.
+QLocale formatLocale(const QLocale& language)
+{
+    const QLocale system = QLocale::system();
+    const QLocale::Language spoken = system.language() == QLocale::C ? QLocale::English : system.language();
+    return language.language() == spoken ? system : language;
+}
+
 } // namespace
 
 TqApplication::TqApplication(int& argc, char** argv)
@@ -681,9 +692,9 @@ void TqApplication::editEnvironments()
 void TqApplication::setLanguage(const QString& localeCode)
 {
     tq::CoreApplication::setLanguage(localeCode);
-    // Dates, times and day names follow the chosen language, not the
-    // system's: every QLocale() made from now on is the language's.
-    QLocale::setDefault(language()->locale());
+    // Dates, times and day names follow the chosen language: every QLocale()
+    // made from now on is the language's.
+    QLocale::setDefault(formatLocale(language()->locale()));
     // The user names are texts of the catalogs: built again in the new
     // language (the stored passwords are read with them).
     userManager()->readUsers();

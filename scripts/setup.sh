@@ -60,14 +60,21 @@ program_up_to_date() {
 }
 
 # show_build_progress: reads a build's output and prints "  NN% built"
-# each time the build passes another ten percent.
+# each time the build passes another ten percent. Read line by line in the
+# shell: an awk (Debian's mawk) would fill its input buffer first and show
+# each step long after the build passed it.
 show_build_progress() {
-    awk '
-        match($0, /^\[ *[0-9]+%\]/) {
-            percent = substr($0, RSTART + 1, RLENGTH - 3) + 0
-            step = int(percent / 10) * 10
-            if (step > shown) { shown = step; printf "  %d%% built\n", step; fflush() }
-        }'
+    local line percent step shown=0
+    local progress='^\[ *([0-9]+)%\]'
+    while IFS= read -r line; do
+        [[ $line =~ $progress ]] || continue
+        percent=$((10#${BASH_REMATCH[1]}))
+        step=$((percent / 10 * 10))
+        if ((step > shown)); then
+            shown=$step
+            printf '  %d%% built\n' "$step"
+        fi
+    done
 }
 
 # build_program <build type>: the program alone (no tests, no benchmarks),
@@ -83,7 +90,7 @@ build_program() {
     local configured=true
     if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
         configured=false
-        echo "Building Orvane in $BUILD_DIR (the first build takes a few minutes)..."
+        echo "Building Orvane in $BUILD_DIR (the first build takes long, about 45 minutes with two jobs; its progress follows)..."
     fi
     # The whole output goes to the log; the terminal sees the build's
     # progress only, one line whenever it passes another tenth.

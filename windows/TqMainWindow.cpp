@@ -659,7 +659,19 @@ void TqMainWindow::minimize()
 
 void TqMainWindow::easyLevel()
 {
-    setUserLevel(0);
+    if (sUserLevel == 0) {
+        setUserLevel(0);
+        return;
+    }
+    // Easy has a window of its own, the live view, which only a start opens:
+    // a layout window keeps its menus and tool bars, and the level is stored
+    // for the next start.
+    storeUserLevel(0);
+    enableActions();
+    const QString easy = tq::applActionText(tq::userLevelAction(0)).remove(QLatin1Char('&'));
+    TqMessageBox::information(
+        this, tr("The user level %1 applies at the next start of Orvane. Until then this window stays as it is.")
+                  .arg(easy));
 }
 
 void TqMainWindow::beginnerLevel()

@@ -32,6 +32,9 @@ CoreApplication::CoreApplication(int& argc, char** argv)
 
 CoreApplication::~CoreApplication()
 {
+    // Its catalogs are taken out of the application while it still exists.
+    delete m_language;
+    m_language = nullptr;
     m_nodesView.reset();
 }
 

@@ -357,6 +357,8 @@ public:
     // Switches the user level (stored as kUserLevel) and rebuilds the menus
     // and tool bars built before.
     void setUserLevel(int level);
+    // Stores the user level for the next start only.
+    static void storeUserLevel(int level);
     void setIconSizes(int size);
     void setToolButtonStyles(int style);
     // Fills sStyleSheets with the ".css" files of the folder (relative to

@@ -400,12 +400,7 @@ void MenuHandler::setUserLevel(int level)
         return;
     }
     sUserLevel = level;
-    {
-        ApplSettings settings;
-        settings.beginGroup(kGroupApplication);
-        settings.setValue(kUserLevel, level);
-        settings.endGroup();
-    }
+    storeUserLevel(level);
     for (int i = 0; i < kUserLevelCount; ++i)
         setActionChecked(userLevelAction(i), i == level, true);
     const bool rebuild = d->menusBuilt || d->mainWindow;
@@ -417,6 +412,14 @@ void MenuHandler::setUserLevel(int level)
         enableActions();
         connectActions();
     }
+}
+
+void MenuHandler::storeUserLevel(int level)
+{
+    ApplSettings settings;
+    settings.beginGroup(kGroupApplication);
+    settings.setValue(kUserLevel, level);
+    settings.endGroup();
 }
 
 void MenuHandler::setIconSizes(int size)

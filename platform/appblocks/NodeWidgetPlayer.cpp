@@ -122,7 +122,10 @@ bool NodeWidget::gotoEvent(EEventStep step, int type, const QString& trigger, in
     const qint64 position = player->position().raw();
     const EventDB::Alarm* found = nullptr;
     for (const EventDB::Alarm& event : events) {
-        const qint64 time = event.time.toMSecsSinceEpoch();
+        // An event is shown at the frame recorded at or before it: the steps
+        // compare that frame with the position, so that Next leaves the event
+        // shown for one of a later frame.
+        const qint64 time = player->frameAt(TqPEGTime(event.time.toMSecsSinceEpoch(), 0)).raw();
         const bool fits = step == eEventFirst || step == eEventLast || (step == eEventNext && time > position)
             || (step == eEventPrevious && time < position);
         // Events are oldest first: the first fitting one, or the last.

@@ -106,11 +106,21 @@ bool PlaybackChannel::isStarted() const
 void PlaybackChannel::seek(const TqPEGTime& time)
 {
     m_source->refresh();
-    const int count = m_source->frameCount();
-    m_index = count == 0 ? -1 : qMax(0, m_source->indexAtOrBefore(time.raw()));
+    m_index = frameIndexAt(time.raw());
     m_position = m_index < 0 ? time.raw() : m_source->timeOf(m_index);
     m_showPending = true;
     run();
+}
+
+TqPEGTime PlaybackChannel::frameAt(const TqPEGTime& time) const
+{
+    const int index = frameIndexAt(time.raw());
+    return index < 0 ? time : TqPEGTime(m_source->timeOf(index), 0);
+}
+
+int PlaybackChannel::frameIndexAt(qint64 time) const
+{
+    return m_source->frameCount() == 0 ? -1 : qMax(0, m_source->indexAtOrBefore(time));
 }
 
 void PlaybackChannel::seekLast()

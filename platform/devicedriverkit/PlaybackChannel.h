@@ -74,6 +74,9 @@ public:
     // Goes to the last frame at or before the time (the first frame for an
     // earlier time) and shows it; playing goes on from there.
     void seek(const TqPEGTime& time);
+    // The time of the frame that seek(time) would show among the frames
+    // the channel last looked at (the time itself when there are none).
+    TqPEGTime frameAt(const TqPEGTime& time) const;
     // Goes to the most recent frame.
     void seekLast();
     // Where a player starts without a time: the most recent frame of a card,
@@ -121,6 +124,8 @@ private:
     void waitAtEnd();
     void schedule(qint64 delayMs);
     void cancelSchedule();
+    // The frame a seek to the time shows, -1 when nothing is recorded.
+    int frameIndexAt(qint64 time) const;
     // The frame next to the one shown (-1 or frameCount() at the ends).
     int neighbour(EDirection direction) const;
     // The frame a play tick shows next (-1 none); pauses at the start.

@@ -4892,6 +4892,10 @@ Bitte installieren Sie einen PDF-Betrachter.</translation>
         <source>The window &quot;%1&quot; cannot be saved: the layouts file %2 is damaged at line %3, column %4. The file was left as it is.</source>
         <translation>Das Fenster „%1“ kann nicht gespeichert werden: Die Layout-Datei %2 ist in Zeile %3, Spalte %4 beschädigt. Die Datei wurde unverändert gelassen.</translation>
     </message>
+    <message>
+        <source>The user level %1 applies at the next start of Orvane. Until then this window stays as it is.</source>
+        <translation>Die Benutzerstufe %1 gilt ab dem nächsten Start von Orvane. Bis dahin bleibt dieses Fenster, wie es ist.</translation>
+    </message>
 </context>
 <context>
     <name>TqNodeInfoDialog</name>
@@ -5874,7 +5878,7 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
     </message>
     <message>
         <source>Intercom</source>
-        <translation>Gegensprechen</translation>
+        <translation>Türstation</translation>
     </message>
 </context>
 <context>

@@ -4892,6 +4892,10 @@ Veuillez installer une visionneuse PDF.</translation>
         <source>The window &quot;%1&quot; cannot be saved: the layouts file %2 is damaged at line %3, column %4. The file was left as it is.</source>
         <translation>La fenêtre « %1 » ne peut pas être enregistrée : le fichier de dispositions %2 est endommagé à la ligne %3, colonne %4. Le fichier a été laissé tel quel.</translation>
     </message>
+    <message>
+        <source>The user level %1 applies at the next start of Orvane. Until then this window stays as it is.</source>
+        <translation>Le niveau d&apos;utilisateur %1 s&apos;applique au prochain démarrage d&apos;Orvane. D&apos;ici là, cette fenêtre reste telle quelle.</translation>
+    </message>
 </context>
 <context>
     <name>TqNodeInfoDialog</name>
@@ -5874,7 +5878,7 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
     </message>
     <message>
         <source>Intercom</source>
-        <translation>Interphone</translation>
+        <translation>Portier vidéo</translation>
     </message>
 </context>
 <context>

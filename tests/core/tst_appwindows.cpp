@@ -30,11 +30,13 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QListWidget>
 #include <QDir>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -86,6 +88,7 @@ private slots:
     void easyLevelOpensLiveViewAndEndsWithIt();
     void liveViewFollowsTheLanguage_data();
     void liveViewFollowsTheLanguage();
+    void languageChosenBackLooksAsAFreshStart();
     void configurationCentreOpensOnce();
 };
 
@@ -865,6 +868,109 @@ void TestAppWindows::liveViewFollowsTheLanguage()
     QVERIFY2(QRegularExpression(datePattern).match(cameraTime).hasMatch(), qPrintable(cameraTime));
     QCOMPARE(days.section(QLatin1Char(','), 0, 0), monday);
     QCOMPARE(hover, hoverTime);
+}
+
+namespace {
+
+// The header's camera time in the live view, once its clock ticked.
+QString headerClock()
+{
+    auto* window = qobject_cast<OrvaneWindow*>(TqMainWindow::sMainWindows.value(0));
+    if (!window || !QTest::qWaitForWindowExposed(window))
+        return QString();
+    QTest::qWait(600);
+    return window->state().displays.cameraTime->text();
+}
+
+// The form of a date and time text: each run of digits stands as one "9".
+QString shapeOf(const QString& text)
+{
+    return QString(text).replace(QRegularExpression(QStringLiteral("\\d+")), QStringLiteral("9"));
+}
+
+// Chooses the language on the General page as a user does and presses OK.
+void chooseLanguage(TqApplication& app, const QString& code)
+{
+    app.showPreferences(EPreferencesPage(0));
+    TqPreferencesDialog* dialog = app.preferencesDialog();
+    QVERIFY(dialog);
+    auto* languages = dialog->findChild<QComboBox*>(QStringLiteral("languageComboBox"));
+    QVERIFY(languages && languages->findData(code) >= 0);
+    languages->setCurrentIndex(languages->findData(code));
+    auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    QVERIFY(buttons);
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QTRY_VERIFY(!app.preferencesDialog());
+}
+
+QString intercomRow(TqApplication& app)
+{
+    TqPreferencesDialog* dialog = app.preferencesDialog();
+    auto* rows = dialog ? dialog->findChild<QListWidget*>(QStringLiteral("prefsListView")) : nullptr;
+    return rows && rows->count() > 3 ? rows->item(3)->text() : QString();
+}
+
+} // namespace
+
+// English, German and English again: the program looks as after a fresh
+// start in English, also at the next start; in German the door station's
+// page has one name, and the end logs no complaint of the catalogs.
+void TestAppWindows::languageChosenBackLooksAsAFreshStart()
+{
+    const QLocale::Language system = QLocale::system().language();
+    if (system != QLocale::C && system != QLocale::English)
+        QSKIP("a fresh start is in English on a system in English only");
+    // What a fresh process starts with.
+    QLocale::setDefault(QLocale::system());
+    normalStart(0);
+    QString fresh;
+    orvanetest::OrvaneRun first;
+    first.whileRunning = [&](TqApplication& app) {
+        fresh = headerClock();
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(first), 0);
+    QVERIFY(!fresh.isEmpty());
+
+    orvanetest::LogCapture log(1);
+    QString switched;
+    QString reopened;
+    QString back;
+    orvanetest::OrvaneRun round;
+    round.whileRunning = [&](TqApplication& app) {
+        app.usedNodesView()->setNodeIdList({ "door-side" });
+        // The page list while the language changes under it, then afresh.
+        app.showPreferences(EPreferencesPage(3));
+        app.localeDirty(QStringLiteral("de_DE"));
+        switched = intercomRow(app);
+        app.preferencesDialog()->reject();
+        QTRY_VERIFY(!app.preferencesDialog());
+        app.showPreferences(EPreferencesPage(3));
+        reopened = intercomRow(app);
+        app.preferencesDialog()->reject();
+        QTRY_VERIFY(!app.preferencesDialog());
+        chooseLanguage(app, QStringLiteral("de_DE"));
+        chooseLanguage(app, QStringLiteral("en_EN"));
+        back = headerClock();
+        auto* window = qobject_cast<OrvaneWindow*>(TqMainWindow::sMainWindows.value(0));
+        orvanetest::saveShot(window, QStringLiteral("language-round-trip-header.png"));
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(round), 0);
+    QCOMPARE(switched, QStringLiteral("T\u00fcrstation"));
+    QCOMPARE(reopened, switched);
+    QCOMPARE(shapeOf(back), shapeOf(fresh));
+    for (const QString& line : log.lines())
+        QVERIFY2(!line.contains(QStringLiteral("removeTranslator")), qPrintable(line));
+
+    QString restarted;
+    orvanetest::OrvaneRun next;
+    next.whileRunning = [&](TqApplication& app) {
+        restarted = headerClock();
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(next), 0);
+    QCOMPARE(shapeOf(restarted), shapeOf(fresh));
 }
 
 void TestAppWindows::configurationCentreOpensOnce()

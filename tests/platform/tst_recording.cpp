@@ -64,6 +64,7 @@ private slots:
     void playerAtTheEndWaitsForTheCard();
     void eventSteps_data();
     void eventSteps();
+    void eventStepsBetweenFrames();
     void exportedRecordingReadsBackTheSame();
     void motionInsideAWindowOfTheRecording();
 
@@ -483,6 +484,49 @@ void TestRecording::eventSteps()
     QCOMPARE(timeOf(streamTimes.first().at(1)), m_start + 2000);
     if (expected >= 0)
         QTRY_COMPARE(m_element->frameTime().raw(), m_start + expected);
+    tq::EventDB::instance(tq::EventDB::eRelease, QString());
+}
+
+// Events happen between two frames and are shown at the frame before them:
+// the steps go from event to event in both directions all the same.
+void TestRecording::eventStepsBetweenFrames()
+{
+    tq::EventDB* store =
+        tq::EventDB::instance(tq::EventDB::eOpen, orvanetest::TestEnvironment::current()->root() + "/events");
+    QVERIFY(store);
+    store->clear();
+    for (const qint64 at : { 1010, 2020, 3030 }) {
+        tq::EventDB::Alarm alarm;
+        alarm.nodeID = kSmall;
+        alarm.time = QDateTime::fromMSecsSinceEpoch(m_start + at, Qt::UTC);
+        alarm.type = 1;
+        store->addAlarm(alarm);
+    }
+    card();
+    m_clock->advance(4000);
+    waitForPictures();
+    showPlayer();
+    startPlayingAt(500, true);
+    QTRY_COMPARE(m_element->frameTime().raw(), m_start + 480);
+    // The step, whether it finds an event, and the frame shown after it.
+    struct Step
+    {
+        NodeWidget::EEventStep step;
+        bool found;
+        qint64 shown;
+    };
+    const Step steps[] = {
+        { NodeWidget::eEventLast, true, 3000 },     { NodeWidget::eEventPrevious, true, 2000 },
+        { NodeWidget::eEventNext, true, 3000 },     { NodeWidget::eEventNext, false, 3000 },
+        { NodeWidget::eEventPrevious, true, 2000 }, { NodeWidget::eEventPrevious, true, 1000 },
+        { NodeWidget::eEventPrevious, false, 1000 }, { NodeWidget::eEventNext, true, 2000 },
+        { NodeWidget::eEventFirst, true, 1000 },    { NodeWidget::eEventNext, true, 2000 },
+    };
+    for (const Step& step : steps) {
+        const QString where = QStringLiteral("step %1 at %2").arg(int(step.step)).arg(m_element->frameTime().raw() - m_start);
+        QVERIFY2(m_element->gotoEvent(step.step, 0) == step.found, qPrintable(where));
+        QTRY_COMPARE(m_element->frameTime().raw() - m_start, step.shown);
+    }
     tq::EventDB::instance(tq::EventDB::eRelease, QString());
 }
 

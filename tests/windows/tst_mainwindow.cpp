@@ -83,6 +83,7 @@ private slots:
     void dirtyStateFollowsTheLayout();
     void fullScreenAndEscape();
     void userLevelActions();
+    void easyLevelWaitsForTheNextStart();
     void toolBarStyle_data();
     void toolBarStyle();
     void storedToolBarsAreTakenBackToValidValues();
@@ -412,6 +413,61 @@ void TestMainWindow::userLevelActions()
     tq::ApplSettings settings;
     settings.beginGroup(tq::kGroupApplication);
     QCOMPARE(settings.value(tq::kUserLevel).toInt(), 3);
+}
+
+namespace {
+
+QStringList menuTitles(const TqMainWindow* window)
+{
+    QStringList titles;
+    for (const QAction* menu : window->menuBar()->actions())
+        titles.append(menu->text());
+    return titles;
+}
+
+QStringList toolBarButtons(const TqMainWindow* window)
+{
+    QStringList buttons;
+    for (const QToolBar* bar : window->findChildren<QToolBar*>()) {
+        for (const QAction* action : bar->actions())
+            buttons.append(QStringLiteral("%1:%2:%3").arg(bar->objectName(), action->text()).arg(action->isEnabled()));
+    }
+    return buttons;
+}
+
+} // namespace
+
+// Easy is the live-view window's level: a layout window cannot become it, so
+// the choice waits for the next start and the window says so.
+void TestMainWindow::easyLevelWaitsForTheNextStart()
+{
+    Windows windows;
+    TqLayoutWindow* window = windows.add(new TqLayoutWindow(m_nodes, m_used));
+    window->rebuildMenus();
+    window->show();
+    const QStringList menus = menuTitles(window);
+    const QStringList buttons = toolBarButtons(window);
+    QVERIFY2(menus.contains(QStringLiteral("&Layout")), qPrintable(menus.join(", ")));
+
+    orvanetest::LogCapture log(2);
+    orvanetest::ModalAnswerer answerer;
+    answerer.pressButton(QMessageBox::Ok);
+    window->getSubMenu(68)->actions().at(0)->trigger();
+    QVERIFY(answerer.waitDone());
+    QCOMPARE(answerer.answered(),
+             QStringList{ "Orvane | The user level Easy applies at the next start of Orvane. "
+                          "Until then this window stays as it is." });
+
+    QCOMPARE(tq::MenuHandler::sUserLevel, 2);
+    QVERIFY(window->actionChecked(71));
+    QVERIFY(!window->actionChecked(69));
+    QCOMPARE(menuTitles(window), menus);
+    QCOMPARE(toolBarButtons(window), buttons);
+    QCOMPARE(window->centralWidget(), static_cast<QWidget*>(window->scrollArea()));
+    QCOMPARE(log.messages(2), QStringList());
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupApplication);
+    QCOMPARE(settings.value(tq::kUserLevel).toInt(), 0);
 }
 
 void TestMainWindow::toolBarStyle_data()
