@@ -1,0 +1,198 @@
+#include "support/TestEnvironment.h"
+
+#include "sim/SimCamera.h"
+#include "sim/SimEvent.h"
+#include "sim/SimNetwork.h"
+#include "sim/SimNetworkFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
+
+// The manual's texts (resources/manual), which the build turns into the PDFs
+// that Help opens: the German and French manuals keep the English one's
+// sections, lists, tables and examples, Qt's Markdown reader (the PDF's
+// renderer) takes every heading and list item as written and no line as a
+// quotation, and the example
+// network the manual tells the user to try loads as it stands.
+class TestManuals : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void translationKeepsTheOutline_data();
+    void translationKeepsTheOutline();
+    void rendererTakesEveryHeadingAndItem_data();
+    void rendererTakesEveryHeadingAndItem();
+    void exampleNetworkLoads();
+};
+
+namespace {
+
+// What a section holds, as far as its form goes.
+struct Section
+{
+    int level = 0;
+    QString title;
+    int items = 0;
+    int tableRows = 0;
+    QStringList code;
+};
+
+QString manualText(const QString& language)
+{
+    const QString source = qEnvironmentVariable("ORVANE_SOURCE_DIR");
+    const QDir root(source.isEmpty() ? QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../..")
+                                     : source);
+    QFile file(root.filePath(QStringLiteral("resources/manual/manual_%1.md").arg(language)));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+QList<Section> outline(const QString& markdown)
+{
+    static const QRegularExpression heading(QStringLiteral("^(#{1,6}) (.*)$"));
+    static const QRegularExpression item(QStringLiteral("^\\s*(- |\\d+\\. )"));
+    QList<Section> sections{ Section() };
+    bool inCode = false;
+    for (const QString& line : markdown.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("```"))) {
+            if (!inCode)
+                sections.last().code.append(QString());
+            inCode = !inCode;
+            continue;
+        }
+        if (inCode) {
+            sections.last().code.last() += line + QLatin1Char('\n');
+            continue;
+        }
+        const QRegularExpressionMatch match = heading.match(line);
+        if (match.hasMatch()) {
+            Section section;
+            section.level = match.captured(1).size();
+            section.title = match.captured(2);
+            sections.append(section);
+        } else if (item.match(line).hasMatch()) {
+            ++sections.last().items;
+        } else if (line.startsWith(QLatin1Char('|'))) {
+            ++sections.last().tableRows;
+        }
+    }
+    return sections;
+}
+
+int count(const QList<Section>& sections, int Section::*field)
+{
+    int total = 0;
+    for (const Section& section : sections)
+        total += section.*field;
+    return total;
+}
+
+} // namespace
+
+void TestManuals::translationKeepsTheOutline_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << "de";
+    QTest::newRow("French") << "fr";
+}
+
+void TestManuals::translationKeepsTheOutline()
+{
+    QFETCH(QString, language);
+    const QList<Section> english = outline(manualText(QStringLiteral("en")));
+    const QList<Section> translated = outline(manualText(language));
+    QVERIFY2(english.size() > 10, "the English manual is read");
+    QCOMPARE(translated.size(), english.size());
+    for (int i = 0; i < english.size(); ++i) {
+        const Section& want = english.at(i);
+        const Section& got = translated.at(i);
+        const QString where = QStringLiteral("section %1 (\"%2\" / \"%3\"): ").arg(i).arg(want.title, got.title);
+        QVERIFY2(got.level == want.level, qPrintable(where + QStringLiteral("heading level")));
+        QVERIFY2(got.items == want.items, qPrintable(where + QStringLiteral("list items")));
+        QVERIFY2(got.tableRows == want.tableRows, qPrintable(where + QStringLiteral("table rows")));
+        // Commands and files are the same in every language.
+        QVERIFY2(got.code == want.code, qPrintable(where + QStringLiteral("code blocks")));
+    }
+}
+
+void TestManuals::rendererTakesEveryHeadingAndItem_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    QTest::newRow("German") << "de";
+    QTest::newRow("French") << "fr";
+}
+
+void TestManuals::rendererTakesEveryHeadingAndItem()
+{
+    QFETCH(QString, language);
+    const QString markdown = manualText(language);
+    QVERIFY(!markdown.isEmpty());
+    const QList<Section> sections = outline(markdown);
+
+    QTextDocument document;
+    document.setMarkdown(markdown);
+    int headings = 0;
+    int items = 0;
+    QStringList quoted;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() > 0)
+            ++headings;
+        if (block.textList())
+            ++items;
+        // The manual quotes nothing: a wrapped line that starts with the ">"
+        // of a menu path would turn the rest of its paragraph into a quote.
+        if (block.blockFormat().intProperty(QTextFormat::BlockQuoteLevel) > 0)
+            quoted.append(block.text().left(40));
+    }
+    QCOMPARE(headings, sections.size() - 1);
+    QCOMPARE(items, count(sections, &Section::items));
+    QVERIFY2(quoted.isEmpty(), qPrintable(quoted.join(QStringLiteral(" | "))));
+}
+
+void TestManuals::exampleNetworkLoads()
+{
+    QString example;
+    for (const Section& section : outline(manualText(QStringLiteral("en")))) {
+        for (const QString& code : section.code) {
+            if (code.startsWith(QLatin1Char('[')))
+                example = code;
+        }
+    }
+    QVERIFY2(!example.isEmpty(), "the manual shows a simulation file");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile file(folder.filePath(QStringLiteral("ring.ini")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(example.toUtf8());
+    file.close();
+
+    QList<tq::sim::SimCamera> cameras;
+    QString error;
+    QVERIFY2(tq::sim::SimNetworkFile::read(file.fileName(), &cameras, &error), qPrintable(error));
+    bool rings = false;
+    bool alarms = false;
+    for (const tq::sim::SimCamera& camera : cameras) {
+        // Taken into use without a question for the login.
+        QCOMPARE(camera.user, tq::sim::SimNetwork::factoryUser());
+        QCOMPARE(camera.password, tq::sim::SimNetwork::factoryPassword());
+        for (const tq::sim::SimEvent& event : camera.events) {
+            if (event.every > 0 && event.kind == tq::sim::SimEvent::eRing)
+                rings = true;
+            if (event.every > 0 && event.kind != tq::sim::SimEvent::eRing)
+                alarms = true;
+        }
+    }
+    QVERIFY2(rings, "a door station rings again and again");
+    QVERIFY2(alarms, "a camera raises alarms again and again");
+}
+
+ORVANE_TEST_MAIN(TestManuals)
+#include "tst_manuals.moc"
