@@ -115,7 +115,7 @@ void TqVoipProfileDialog::addProfileRows()
         // A profile without account calls the host after the at sign.
         if (account == SessionConfigurator::sNoProfileAccountString && address.contains(QLatin1Char('@')))
             address = address.section(QLatin1Char('@'), 1, 1);
-        row->selectAddress(address);
+        row->showCameraAddress(address);
         row->selectAccount(account);
     }
     if (m_rows.isEmpty())

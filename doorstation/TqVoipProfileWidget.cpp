@@ -78,11 +78,19 @@ void TqVoipProfileWidget::selectAccount(const QString& text)
     selectText(m_account, text);
 }
 
+void TqVoipProfileWidget::showCameraAddress(const QString& text)
+{
+    m_cameraAddress = text;
+    if (!text.isEmpty() && m_address->findText(text, Qt::MatchFixedString) < 0)
+        m_address->addItem(text);
+    selectText(m_address, text);
+}
+
 void TqVoipProfileWidget::refill(const QStringList& addresses, const QStringList& accounts)
 {
     const QString address = m_address->currentText();
     const QString account = m_account->currentText();
-    refillCombo(m_address, addresses);
+    refillCombo(m_address, withCameraAddress(addresses));
     refillCombo(m_account, accounts);
     selectText(m_address, address);
     selectText(m_account, account);
@@ -114,6 +122,13 @@ void TqVoipProfileWidget::refillCombo(QComboBox* combo, const QStringList& entri
     combo->clear();
     combo->addItems(entries);
     combo->setCurrentIndex(-1);
+}
+
+QStringList TqVoipProfileWidget::withCameraAddress(const QStringList& addresses) const
+{
+    if (m_cameraAddress.isEmpty() || addresses.contains(m_cameraAddress, Qt::CaseInsensitive))
+        return addresses;
+    return addresses + QStringList{ m_cameraAddress };
 }
 
 void TqVoipProfileWidget::selectText(QComboBox* combo, const QString& text)

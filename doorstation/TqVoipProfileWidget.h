@@ -26,8 +26,13 @@ public:
     // leaves no selection.
     void selectAddress(const QString& text);
     void selectAccount(const QString& text);
+    // Shows the address a profile of the camera calls. One that the address
+    // list lacks (another computer made the profile, or the list was
+    // cleared) joins this row's list and stays in it, so that the profile
+    // keeps calling it.
+    void showCameraAddress(const QString& text);
     // New lists for both combo boxes; the texts selected stay selected when
-    // the new lists hold them.
+    // the new lists (or this row's camera address) hold them.
     void refill(const QStringList& addresses, const QStringList& accounts);
     bool isDefault() const;
     // Marks this row as the default (the group unmarks the others).
@@ -43,11 +48,13 @@ private slots:
 
 private:
     static void refillCombo(QComboBox* combo, const QStringList& entries);
+    QStringList withCameraAddress(const QStringList& addresses) const;
     static void selectText(QComboBox* combo, const QString& text);
 
     QRadioButton* m_default;
     QComboBox* m_address;
     QComboBox* m_account;
+    QString m_cameraAddress;
 };
 
 } // namespace tq

@@ -65,6 +65,33 @@ int lensPosition(const QVariantList& list, int lens)
     return list.size() == 2 ? lens : 0;
 }
 
+// The range's video motion once windows were drawn: every lens in the
+// custom mode (a range's start of video motion is one for all lenses, so a
+// lens left inheriting or off would read as off), each lens keeping its
+// own list. Role 38 takes every lens's mode, then every lens's list.
+QVariantList customWindowModes(QVariantList modes, const QVariantList& windows, int lenses)
+{
+    for (int lens = 0; lens < qMax(1, lenses); ++lens) {
+        const int position = lensPosition(modes, lens);
+        if (position < modes.size() && (modes.at(position).toInt() == 83 || modes.at(position).toInt() == 84))
+            modes[position] = 85;
+    }
+    return modes + windows;
+}
+
+// The same with the windows drawn on one lens: that lens's pair replaced.
+QVariantList withCustomWindows(QVariantList modes, QVariantList windows, int lenses, int lens,
+                               const VideoMotionWindowList& list)
+{
+    const int windowPosition = lensPosition(windows, lens);
+    if (windowPosition < windows.size())
+        windows[windowPosition] = QVariant::fromValue(list);
+    const int modePosition = lensPosition(modes, lens);
+    if (modePosition < modes.size())
+        modes[modePosition] = 85;
+    return customWindowModes(modes, windows, lenses);
+}
+
 QByteArray slotSignature(const char* slot)
 {
     return QByteArray("1") + slot;
@@ -341,7 +368,10 @@ void TqAlarmPlannerView::showDeskewedWindows(const QModelIndex& index)
     const bool turned = geometry.turnedDoorStation(AreaGeometry::mirroringOf(m_model->configSession()));
     if (m_vmWindowLists.isEmpty())
         return;
-    const VideoMotionWindowList windows = m_vmWindowLists.first().value<VideoMotionWindowList>();
+    // The picture shows one lens: its own list (the commit writes there).
+    const int lens = m_liveWidget->getActiveEye(m_model->configSession());
+    const VideoMotionWindowList windows =
+        m_vmWindowLists.value(lensPosition(m_vmWindowLists, lens)).value<VideoMotionWindowList>();
     if (windows.isEmpty()) {
         showEditorHint();
         return;
@@ -396,7 +426,13 @@ void TqAlarmPlannerView::commitDeskewedWindows(const QModelIndex& index)
         showEditorHint();
     else
         clearEditorHint();
-    m_model->setData(index, QVariantList{ 85, QVariant::fromValue(list) }, M::eRoleVideoMotion);
+    const auto session = m_model->configSession();
+    const int lens = m_liveWidget->getActiveEye(session);
+    m_model->setData(index,
+                     withCustomWindows(m_model->data(index, M::eRoleVideoMotion).toList(),
+                                       m_model->data(index, M::eRoleVideoMotionWindows).toList(),
+                                       session ? session->contextCount(0) : 1, lens, list),
+                     M::eRoleVideoMotion);
     emit changedDirtiness(true);
 }
 
@@ -796,9 +832,11 @@ void TqAlarmPlannerView::customVideoMotionWindow()
     }
     const int active = m_liveWidget->getActiveEye(session);
     const bool dual = m_liveWidget->getCamera() == NodeWidget::eCameraBoth;
-    QVariantList windows = m_model->data(index, M::eRoleVideoMotionWindows).toList();
-    QVariantList modes = m_model->data(index, M::eRoleVideoMotion).toList();
+    const QVariantList windows = m_model->data(index, M::eRoleVideoMotionWindows).toList();
+    const QVariantList modes = m_model->data(index, M::eRoleVideoMotion).toList();
     bool empty = true;
+    bool activeRead = false;
+    VideoMotionWindowList activeList;
     for (const int lens : dual ? QList<int>{ 0, 1 } : QList<int>{ active }) {
         if (!session->supports(M::kRangeVideoMotionWindows, lens) && !session->supports(M::kRangeVideoMotionWindows))
             continue;
@@ -810,25 +848,20 @@ void TqAlarmPlannerView::customVideoMotionWindow()
         }
         if (!list.isEmpty())
             empty = false;
-        if (lens != active)
-            continue;
-        const int windowPosition = lensPosition(windows, lens);
-        if (windowPosition < windows.size())
-            windows[windowPosition] = QVariant::fromValue(list);
-        const int modePosition = lensPosition(modes, lens);
-        if (modePosition < modes.size())
-            modes[modePosition] = 85;
-    }
-    for (int lens = 0; lens < qMax(1, session->contextCount(0)); ++lens) {
-        const int position = lensPosition(modes, lens);
-        if (position < modes.size() && (modes.at(position).toInt() == 83 || modes.at(position).toInt() == 84))
-            modes[position] = 85;
+        if (lens == active) {
+            activeRead = true;
+            activeList = list;
+        }
     }
     if (empty)
         showEditorHint();
     else
         clearEditorHint();
-    m_model->setData(index, modes + windows, M::eRoleVideoMotion);
+    const int lenses = session->contextCount(0);
+    m_model->setData(index,
+                     activeRead ? withCustomWindows(modes, windows, lenses, active, activeList)
+                                : customWindowModes(modes, windows, lenses),
+                     M::eRoleVideoMotion);
     emit changedDirtiness(true);
     showVMWindows(index);
 }

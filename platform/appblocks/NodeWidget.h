@@ -273,8 +273,9 @@ public:
     bool nodeIOEnabled() const;
     bool canStepPTZ() const;
     // Panned, tilted or zoomed away from the full picture: the soft view,
-    // or on a picture of a two-lens camera the camera's own view of a lens
-    // (each lens is pointed on its own, tq::IStepPTZControlSession's
+    // the camera's own view of the whole picture (its step PTZ), or on a
+    // picture of a two-lens camera the camera's own view of a lens (each
+    // lens is pointed on its own, tq::IStepPTZControlSession's
     // sub-windows). subWindow: the picture's sub-window (getTOEParameters,
     // getSubWindowId); -1 any of them.
     bool pannedTiltedOrZoomed(int subWindow = -1) const;
@@ -559,6 +560,8 @@ private:
     // its lenses one by one; -1 otherwise.
     int lensOfSubWindow(int subWindow) const;
     bool lensPointedAway(int lens) const;
+    // The camera's own PTZ shows a part of the whole picture.
+    bool pictureTurnedAway() const;
     bool goToView(int preset);
     void runAutoMove(unsigned int state, int speed, const QList<int>& views);
     void autoMoveStep();
@@ -668,7 +671,7 @@ private:
     float m_savedPan;
     float m_savedTilt;
     // The lenses the zoom-out brought back to their full view, with their
-    // views before (lens, pan, tilt, zoom).
+    // views before (lens, pan, tilt, zoom; lens -1: the whole picture).
     struct SavedLensView
     {
         int lens;

@@ -111,6 +111,9 @@ bool NodeWidget::pannedTiltedOrZoomed(int subWindow) const
 {
     if (m_zoom > 1.0f || m_pan != 0 || m_tilt != 0)
         return true;
+    // The camera's own view of the whole picture lies over every sub-window.
+    if (pictureTurnedAway())
+        return true;
     if (subWindow >= 0)
         return lensPointedAway(lensOfSubWindow(subWindow));
     for (const int window : { 0, 1 }) {
@@ -135,6 +138,12 @@ bool NodeWidget::lensPointedAway(int lens) const
 {
     const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_id);
     return config && (lens == 0 || lens == 1) && !config->lensPTZ[lens].full();
+}
+
+bool NodeWidget::pictureTurnedAway() const
+{
+    const StepPTZSession camera(m_id);
+    return camera.zoom() > 1.0 || camera.pan() != 0 || camera.tilt() != 0;
 }
 
 int NodeWidget::zoomValue() const
@@ -178,10 +187,16 @@ void NodeWidget::toggleZoom(bool zoomIn, int speed)
         m_savedZoom = m_zoom;
         m_savedPan = m_pan;
         m_savedTilt = m_tilt;
-        // The lenses shown come back to their full view through the camera.
+        // The lenses shown, and the whole picture, come back to their full
+        // view through the camera (lens -1: the whole picture).
         m_savedLensViews.clear();
         const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_id);
         StepPTZSession camera(m_id);
+        if (pictureTurnedAway()) {
+            const SavedLensView picture{ -1, camera.pan(), camera.tilt(), camera.zoom() };
+            if (camera.fullView(-1))
+                m_savedLensViews.append(picture);
+        }
         for (const int window : { 0, 1 }) {
             const int lens = lensOfSubWindow(window);
             if (!lensPointedAway(lens))

@@ -235,6 +235,9 @@ QList<SimCamera> SimNetwork::demoCameras()
     parking.ssl = true;
     parking.factoryAddress = QStringLiteral("10.17.3.23");
     parking.setCapability(SimCamera::eCapPanoramaShown, true);
+    // The newer image chip: the panorama has analytics, whose editors wait
+    // for its report of a new display.
+    parking.setCapability(SimCamera::eCapChipType1, true);
     cameras.append(parking);
 
     SimCamera side(QStringLiteral("door-side"), QStringLiteral("Side Door"), SimCamera::eDoorStation);

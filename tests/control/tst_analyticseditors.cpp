@@ -10,7 +10,6 @@
 #include "sim/SimAnalytics.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimJournal.h"
-#include "sim/SimNetwork.h"
 #include "sim/SimScene.h"
 #include "support/FakeKeyboardState.h"
 #include "support/LiveWindowFixture.h"
@@ -274,10 +273,11 @@ void TestAnalyticsEditors::refusalTexts()
     QVERIFY(window->onScreenDisplay()->line_controls(window).isEmpty());
 }
 
-// A camera without analytics offers none of the three editors.
+// A camera without analytics (the older image chip) offers none of the
+// three editors.
 void TestAnalyticsEditors::unsupportedCameraDisablesTheEditors()
 {
-    OrvaneWindow* window = m_fixture.createWindowWithCameraLike(kCamera, orvanetest::demo::kParking);
+    OrvaneWindow* window = m_fixture.createWindowWithCameraLike(kCamera, orvanetest::demo::kWarehouse);
     QVERIFY(window);
     QTRY_VERIFY(LiveWindowFixture::setsRead(window, kCamera, tq::ePsImage));
     window->setTqAnalyticsContext(true);
@@ -419,9 +419,8 @@ void TestAnalyticsEditors::dualPanoramaWaitsForTheCamerasReport()
     m_fixture.deleteWindow();
     orvanetest::resetSimulation();
     m_fixture.reset();
-    // A panorama camera with the newer image chip: it has analytics.
+    // The demonstration network's panorama as it comes: it has analytics.
     orvanetest::addCameraLike(kCamera, orvanetest::demo::kParking);
-    tq::sim::SimNetwork::instance()->camera(kCamera)->setCapability(tq::sim::SimCamera::eCapChipType1, true);
     tq::sim::SimCameraConfig::resetAll();
     auto* mode = dynamic_cast<tq::StringOptionsProperty*>(config()->properties().property(0x7000004, 0));
     QVERIFY(mode);

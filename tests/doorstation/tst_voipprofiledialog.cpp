@@ -144,6 +144,8 @@ private slots:
     void acceptWritesTheRowsAsProfiles();
     void rejectLeavesTheSession();
     void profileWithoutAccountShowsItsHost();
+    void cameraAddressMissingFromTheListIsKept_data();
+    void cameraAddressMissingFromTheListIsKept();
     void geometryIsRemembered();
     void screenshots();
 
@@ -174,6 +176,8 @@ void TestVoipProfileDialog::rowsOfferAddressesAndAccounts()
     storeAddresses({ "110", "sip:hall@example.org" });
     TqVoipProfileDialog dialog(m_session);
     QVERIFY(!dialog.rows().isEmpty());
+    // A new row (a row of the camera's profile adds the camera's address).
+    dialog.addWidget();
     TqVoipProfileWidget* row = dialog.rows().last();
     QCOMPARE(comboEntries(combo(row, "addressComboBox")), QStringList({ "110", "sip:hall@example.org" }));
     QCOMPARE(comboEntries(combo(row, "accountComboBox")), QStringList({ "sidedoor@sip.example.com" }));
@@ -184,6 +188,7 @@ void TestVoipProfileDialog::refreshKeepsTheShownTexts()
 {
     storeAddresses({ "110", "112" });
     TqVoipProfileDialog dialog(m_session);
+    dialog.addWidget();
     dialog.addWidget();
     TqVoipProfileWidget* first = dialog.rows().at(dialog.rows().size() - 2);
     TqVoipProfileWidget* second = dialog.rows().last();
@@ -296,8 +301,9 @@ void TestVoipProfileDialog::blankAddressSurvivesAndIsOffered()
     QCOMPARE(tq::StringListChooser::getStringList(settings, QLatin1String(tq::kPhoneNumbers), true),
              QStringList({ "100", " " }));
 
-    // The rows and the rows added later offer exactly these.
-    QCOMPARE(comboEntries(combo(dialog.rows().first(), "addressComboBox")), QStringList({ "100", " " }));
+    // The rows added offer exactly these.
+    dialog.addWidget();
+    QCOMPARE(comboEntries(combo(dialog.rows().last(), "addressComboBox")), QStringList({ "100", " " }));
     dialog.addWidget();
     QCOMPARE(comboEntries(combo(dialog.rows().last(), "addressComboBox")), QStringList({ "100", " " }));
 }
@@ -349,7 +355,8 @@ void TestVoipProfileDialog::emptyAddressListOpensTheEditorFirst()
     m_answerer->answer(typeAddresses({ "sip:desk@example.org" }), "Edit VoIP Addresses");
     TqVoipProfileDialog dialog(m_session);
     QCOMPARE(m_answerer->answered(), QStringList({ "Edit VoIP Addresses" }));
-    QCOMPARE(comboEntries(combo(dialog.rows().first(), "addressComboBox")), QStringList({ "sip:desk@example.org" }));
+    dialog.addWidget();
+    QCOMPARE(comboEntries(combo(dialog.rows().last(), "addressComboBox")), QStringList({ "sip:desk@example.org" }));
 }
 
 void TestVoipProfileDialog::acceptWritesTheRowsAsProfiles_data()
@@ -424,6 +431,59 @@ void TestVoipProfileDialog::profileWithoutAccountShowsItsHost()
     QCOMPARE(dialog.rows().at(1)->account(), QStringLiteral("sidedoor@sip.example.com"));
     // The last profile read is the default.
     QVERIFY(dialog.rows().at(1)->isDefault());
+}
+
+void TestVoipProfileDialog::cameraAddressMissingFromTheListIsKept_data()
+{
+    QTest::addColumn<bool>("editAddresses");
+    QTest::newRow("OK at once") << false;
+    QTest::newRow("after the addresses were edited") << true;
+}
+
+// A profile made on another computer calls an address that this computer's
+// list lacks: its row shows it (in that row's list only), and OK leaves the
+// camera calling it.
+void TestVoipProfileDialog::cameraAddressMissingFromTheListIsKept()
+{
+    QFETCH(bool, editAddresses);
+    const QString reception = QStringLiteral("sip:reception@pbx.example.org");
+    tq::SessionConfigurator::removeVoipProfiles(m_session);
+    const tq::SRemoteStation station(-1, QString(), tq::kStationTypeSipAudio, reception, kSideAccount, QString());
+    QVERIFY(tq::SessionConfigurator::writeVoipProfile(m_session, tq::kOrvaneProfile, station, 30, kSideAccount, 0));
+    m_session->commitPropertySets({ tq::ePsVoip }, false, true);
+    orvanetest::settle();
+    QVERIFY(cameraProfilesText().contains(reception));
+
+    const auto session = orvanetest::readConfigSession(QLatin1String(kSide));
+    TqVoipProfileDialog dialog(session);
+    QCOMPARE(dialog.rows().size(), 1);
+    TqVoipProfileWidget* row = dialog.rows().first();
+    QCOMPARE(row->address(), reception);
+    QCOMPARE(comboEntries(combo(row, "addressComboBox")), QStringList({ "110", reception }));
+    if (editAddresses) {
+        m_answerer->answer(typeAddresses({ "112" }), "Edit VoIP Addresses");
+        QTest::mouseClick(dialog.findChild<QPushButton*>("editNumbersButton"), Qt::LeftButton);
+        QCOMPARE(m_answerer->answered(), QStringList({ "Edit VoIP Addresses" }));
+        QStringList entries = comboEntries(combo(row, "addressComboBox"));
+        QCOMPARE(entries.takeLast(), reception);
+        entries.sort();
+        QCOMPARE(entries, QStringList({ "110", "112" }));
+        QCOMPARE(row->address(), reception);
+    }
+    // The camera's address stays out of this computer's list.
+    QStringList stored = storedAddresses();
+    stored.sort();
+    QCOMPARE(stored, editAddresses ? QStringList({ "110", "112" }) : QStringList({ "110" }));
+
+    QTest::mouseClick(dialog.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.resultStation().address, reception);
+    session->commitPropertySets({ tq::ePsVoip }, false, true);
+    orvanetest::settle();
+    const QList<SVoipProfileEntry> kept = ownProfiles(orvanetest::readConfigSession(QLatin1String(kSide)));
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(kept.first().address(), reception);
+    QCOMPARE(kept.first().account, QString(kSideAccount));
 }
 
 void TestVoipProfileDialog::geometryIsRemembered()

@@ -3,6 +3,7 @@
 #include "planner/TqAlarmPlanner.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimJournal.h"
+#include "sim/SimNetwork.h"
 #include "support/DoorStationSessions.h"
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
@@ -18,6 +19,7 @@
 #include "devicedriverkit/ConfigSession.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
+#include "devicedriverkit/StepPTZSession.h"
 #include "devicedriverkit/TimeTable.h"
 #include "planner/TqAlarmPlannerView.h"
 #include "planner/TqCalendarDialog.h"
@@ -97,6 +99,17 @@ QStringList plannerSets(const boost::shared_ptr<INodeConfigSession>& session)
     return found;
 }
 
+// Draws a video-motion window on the planner's live picture as a user
+// does: press, drag to the corner, release.
+void drawWindow(NodeWidget* live, QObject* owner, const QRect& drawn)
+{
+    QTest::mousePress(live, Qt::LeftButton, Qt::NoModifier, drawn.topLeft());
+    OnScreenDisplay* display = live->onScreenDisplay();
+    QCOMPARE(display->rect_controls(owner).size(), 1);
+    display->rect_controls(owner).first()->userDraw(drawn);
+    QTest::mouseRelease(live, Qt::LeftButton, Qt::NoModifier, drawn.bottomRight());
+}
+
 // A planner over the given cameras' freshly read sessions, under a window
 // of its own.
 struct PlannerFixture
@@ -171,6 +184,9 @@ private slots:
     void nextCamera();
     void videoMotionWindowsOfARange();
     void olderFirmwareWindowThroughThePicturesCoordinates();
+    void olderFirmwareWindowKeepsTheOtherLensWatching_data();
+    void olderFirmwareWindowKeepsTheOtherLensWatching();
+    void olderFirmwareRefusesAZoomedPicture_data();
     void olderFirmwareRefusesAZoomedPicture();
     void videoMotionRefusals_data();
     void pressOnTheOtherLensSwitchesToIt();
@@ -799,15 +815,102 @@ void TestAlarmPlanner::olderFirmwareWindowThroughThePicturesCoordinates()
                             .arg(camera.height())));
 }
 
+void TestAlarmPlanner::olderFirmwareWindowKeepsTheOtherLensWatching_data()
+{
+    QTest::addColumn<int>("lens");
+    QTest::newRow("left lens") << 1;
+}
+
+// A two-lens camera on older firmware whose picture shows one lens: a
+// window drawn there becomes that lens's and is shown for it again; both
+// lenses watch in the custom mode (neither goes off), the other lens with
+// its own (empty) list, on the camera too.
+void TestAlarmPlanner::olderFirmwareWindowKeepsTheOtherLensWatching()
+{
+    QFETCH(int, lens);
+    const int other = 1 - lens;
+    sim::SimNetwork::instance()->camera(kSideDoor)->firmware = VersionNumber(3, 9, 8, 5);
+    // The camera streams the one lens alone.
+    auto* setting = dynamic_cast<StringOptionsProperty*>(
+        sim::SimCameraConfig::of(kSideDoor)->properties().property(0x7000000));
+    QVERIFY(setting);
+    setting->value().setSelectedValue(lens == 0 ? QStringLiteral("right") : QStringLiteral("left"));
+    PlannerFixture f({ kSideDoor });
+    f.open(kSideDoor);
+    NodeWidget* live = f.planner->liveWidget();
+    QTRY_VERIFY_WITH_TIMEOUT(live->frameSize().isValid(), 10000);
+    if (lens == 0)
+        live->switchToRightWindow();
+    else
+        live->switchToLeftWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(live->getTOEParameters(-1).subWindows().size(), 1, 10000);
+    TqCalendarTimeRangeItem* item = steps::drawAndSelectRange(f.view());
+    QVERIFY(item);
+    const QPersistentModelIndex row = f.view()->indexForItem(item);
+    const QVariantList before = f.model()->data(row, TqCalendarModel::eRoleVideoMotion).toList();
+    QCOMPARE(before.size(), 2);
+    OnScreenDisplay* display = live->onScreenDisplay();
+    QTRY_VERIFY(display->texts().contains(QStringLiteral("Draw rectangles to define custom video motion windows!")));
+
+    const QRect pane = live->framePane();
+    drawWindow(live, f.view(), QRect(pane.center() - QPoint(50, 40), QSize(100, 80)));
+    QCOMPARE(before, (QVariantList{ 83, 83 }));
+    QTRY_COMPARE(f.model()->data(row, TqCalendarModel::eRoleVideoMotion).toList(), (QVariantList{ 85, 85 }));
+    const QVariantList lists = f.model()->data(row, TqCalendarModel::eRoleVideoMotionWindows).toList();
+    QCOMPARE(lists.size(), 2);
+    QCOMPARE(lists.at(lens).value<VideoMotionWindowList>().size(), 1);
+    QVERIFY(lists.at(other).value<VideoMotionWindowList>().isEmpty());
+    orvanetest::saveShot(f.planner->dialog(), QStringLiteral("planner-door-side-lens-%1.png").arg(lens));
+
+    // Selected again after another range, the range shows its window.
+    steps::drawRange(f.view(), 6, QTime(8, 0), 6, QTime(9, 0));
+    QTest::mouseClick(f.view()->graphicsView()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      f.view()->graphicsView()->mapFromScene(item->sceneBoundingRect().center()));
+    QTRY_COMPARE(display->rect_controls(f.view()).size(), 1);
+
+    f.click(f.button(QDialogButtonBox::Apply));
+    f.sessions.value(kSideDoor)->commitPropertySets({ ePsTimeTables, ePsConfigSets }, false, true);
+    orvanetest::settle();
+    const auto afresh = orvanetest::readConfigSession(kSideDoor);
+    const ConfigSets sets = afresh->property<ConfigSetsProperty>(0x13005000)->value();
+    const auto written = std::find_if(sets.begin(), sets.end(), [](const ConfigSet& set) { return set.name() == planner(1); });
+    QVERIFY(written != sets.end());
+    const auto* stored =
+        written->property<VideoMotionWindowListProperty>(TqCalendarModel::kRangeVideoMotionWindows, lens);
+    QVERIFY(stored);
+    QCOMPARE(stored->value().size(), 1);
+    const auto modeOf = [&afresh, &written](int which) {
+        return int(SessionConfigurator::getVideoMotionMode(afresh, *written, which, nullptr,
+                                                           SessionConfigurator::k_vmProfileName, true));
+    };
+    QCOMPARE(modeOf(lens), 85);
+    QCOMPARE(modeOf(other), 85);
+    const auto* otherList =
+        written->property<VideoMotionWindowListProperty>(TqCalendarModel::kRangeVideoMotionWindows, other);
+    QVERIFY(!otherList || otherList->value().isEmpty());
+}
+
+void TestAlarmPlanner::olderFirmwareRefusesAZoomedPicture_data()
+{
+    QTest::addColumn<bool>("cameraZoomed");
+    QTest::newRow("zoomed in the picture") << false;
+    QTest::newRow("zoomed by the camera's PTZ") << true;
+}
+
 // On older firmware a zoomed picture is not zoomed out for the planner: it
-// is refused, and a press draws nothing.
+// is refused, and a press draws nothing. The camera's own PTZ zooms its
+// whole picture as well as the picture's soft zoom does.
 void TestAlarmPlanner::olderFirmwareRefusesAZoomedPicture()
 {
+    QFETCH(bool, cameraZoomed);
     PlannerFixture f({ kWarehouse });
     f.open(kWarehouse);
     NodeWidget* live = f.planner->liveWidget();
     QTRY_VERIFY_WITH_TIMEOUT(live->frameSize().isValid(), 10000);
-    live->zoomIn();
+    if (cameraZoomed)
+        QVERIFY(StepPTZSession(kWarehouse).gotoPTZ(0.2, 0.1, 3));
+    else
+        live->zoomIn();
     TqCalendarTimeRangeItem* item = steps::drawAndSelectRange(f.view());
     QVERIFY(item);
     OnScreenDisplay* display = live->onScreenDisplay();
