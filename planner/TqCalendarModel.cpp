@@ -435,15 +435,8 @@ QVariant TqCalendarModel::data(const QModelIndex& index, int role) const
     case eRoleEventTrigger:
         return eventTrigger(index);
     default:
-        break;
+        return familyData(index, role);
     }
-    // A family the camera lacks holds nothing, in a range as in the whole
-    // week: the menu offers no entries for it either.
-    for (const auto& entry : controlModeRoleTable()) {
-        if (entry.second == role && !controlModeSupported(entry.first))
-            return QVariantList();
-    }
-    return familyData(index, role);
 }
 
 QVariant TqCalendarModel::familyData(const QModelIndex& index, int role) const
