@@ -185,6 +185,9 @@ TqApplication::TqApplication(int& argc, char** argv)
     , m_initialized(false)
 {
     setObjectName(QStringLiteral("application"));
+    // File > Save and Customize Toolbar of the application's menus belong
+    // to the layout windows, which save and arrange their own.
+    setAnsweredBy(&TqLayoutWindow::staticMetaObject);
     TQ_LOG(1) << L"Orvane Version: " << tq::CoreApplication::applicationVersion();
     tq::FontUtils::initApplicationFonts(QLocale::system());
     for (const char* catalog : kCatalogs)
@@ -874,10 +877,20 @@ void TqApplication::close()
 
 void TqApplication::showAlarmListBrowser()
 {
-    // Opened with the event store when there is one.
-    auto* browser = new tqgui::AlarmListBrowser(tq::EventDB::instance(0, QString()), nullptr, Qt::WindowFlags());
+    if (m_alarmList) {
+        TqWindowPlacement::showAgain(m_alarmList);
+        return;
+    }
+    // Opened with the event store when there is one, as a window of the
+    // main window it was asked from (else the first): that window, brought
+    // to the front by an alarm, keeps the list in front of it.
+    TqMainWindow* owner = qobject_cast<TqMainWindow*>(QApplication::activeWindow());
+    if (!owner)
+        owner = TqMainWindow::sMainWindows.value(0);
+    auto* browser = new tqgui::AlarmListBrowser(tq::EventDB::instance(0, QString()), owner, Qt::WindowFlags());
     browser->setAttribute(Qt::WA_DeleteOnClose);
     browser->execute();
+    m_alarmList = browser;
     TqWindowPlacement::show(browser);
 }
 

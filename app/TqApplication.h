@@ -153,6 +153,8 @@ private:
     QPointer<TqWizardWidget> m_wizard;
     QPointer<TqPreferencesDialog> m_preferencesDialog;
     QPointer<TqConfigDialog> m_configDialog;
+    // The Alarm List while it is open (one at a time).
+    QPointer<QWidget> m_alarmList;
     tq::UpdateAgent m_updateAgent;
     bool firstTime;
     bool showVideoSources;

@@ -2,6 +2,7 @@
 
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
+#include "appblocks/CoreManager.h"
 #include "appblocks/MenuHandler.h"
 #include "appblocks/VideoElement.h"
 #include "basis/DisplayNames.h"
@@ -436,8 +437,15 @@ void LiveViewPTZ::enableIOActions(const tq::NodeID& id, bool enabled)
     }
     if (id != state.mainNode)
         return;
-    for (const EApplAction action : { kActionDoorOpener, kActionDoorOpenerMini, kActionLight, kActionLightMini })
-        m_actions.setActionEnabled(action, enabled);
+    // Only a camera with a door opener opens a door, and only a door
+    // station has a light: a button for either on any other camera would
+    // ask and then do nothing.
+    const bool door = enabled && tq::CoreManager::hasDoorOpener(id);
+    const bool light = enabled && tq::CoreManager::doorstationNode(id);
+    for (const EApplAction action : { kActionDoorOpener, kActionDoorOpenerMini })
+        m_actions.setActionEnabled(action, door);
+    for (const EApplAction action : { kActionLight, kActionLightMini })
+        m_actions.setActionEnabled(action, light);
     const bool player = state.currentView == LiveViewShared::eDefaultView
         && state.views[LiveViewShared::eDefaultView].context == kPlayerContext;
     if (!player) {

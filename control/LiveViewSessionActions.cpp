@@ -16,6 +16,7 @@
 #include "control/LiveViewViews.h"
 #include "control/LiveViewWork.h"
 #include "devicedriverkit/Properties.h"
+#include "core/TqWindowPlacement.h"
 #include "devicedriverkit/INodeConfigSession.h"
 #include "options/TqNodeInfoDialog.h"
 
@@ -154,8 +155,7 @@ void LiveViewSessionActions::nodeError(const tq::NodeID& id)
     QWidget* window = m_shell.windowWidget();
     if (window->windowState() & Qt::WindowMinimized) {
         m_shell.setFullScreen(window->windowState() & ~Qt::WindowMinimized, window->windowState());
-        window->activateWindow();
-        window->raise();
+        TqWindowPlacement::bringToFront(window);
     }
     if (!m_views.nodeShown(id)) {
         m_actions.menuHandler().setToolBarActionButton(87, 226);

@@ -1,8 +1,24 @@
 #include "core/TqWindowPlacement.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+
+namespace {
+
+// A top-level widget that belongs to the window: a dialog or window made
+// with the window (or one of its widgets) as parent.
+bool ownedBy(const QWidget* widget, const QWidget* window)
+{
+    for (const QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (parent == window)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 QRect TqWindowPlacement::fitInto(const QRect& frame, const QRect& area)
 {
@@ -57,4 +73,37 @@ void TqWindowPlacement::sizeToContent(QWidget* window, const QSize& wanted)
         window->resize(wanted.boundedTo(availableArea(window).size() - frameExtra));
     }
     keepOnScreen(window);
+}
+
+void TqWindowPlacement::bringToFront(QWidget* window)
+{
+    if (!window)
+        return;
+    if (window->windowState() & Qt::WindowMinimized)
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->raise();
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && (!modal->isVisible() || !ownedBy(modal, window)))
+        modal = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top != modal && top->isVisible() && ownedBy(top, window))
+            top->raise();
+    }
+    if (modal) {
+        modal->raise();
+        modal->activateWindow();
+    } else {
+        window->activateWindow();
+    }
+}
+
+void TqWindowPlacement::showAgain(QWidget* window)
+{
+    if (!window)
+        return;
+    if (window->isMinimized())
+        window->showNormal();
+    else
+        window->show();
+    bringToFront(window);
 }

@@ -9,7 +9,8 @@ class QWidget;
 // camera list, a window at its stored place, the alarm list). Such a window
 // must lie within the available area of the screen it opens on: a window
 // reaching past the screen's edge is cut off, and one stored on a larger
-// screen could not be reached at all.
+// screen could not be reached at all. A window it brings to the front keeps
+// its dialogs in front of it.
 class TqWindowPlacement
 {
 public:
@@ -27,4 +28,12 @@ public:
     // Shows the window, then keeps it on the screen: only a shown window
     // knows the frame the desktop gives it.
     static void show(QWidget* window);
+    // Brings a window to the front (restored when minimised) with its open
+    // dialogs and windows above it: raised alone it would cover them, and a
+    // covered modal dialog blocks the window without a sign. Its active
+    // modal dialog ends on top and takes the keyboard; without one the
+    // window is activated.
+    static void bringToFront(QWidget* window);
+    // A window that is open again in front, restored when minimised.
+    static void showAgain(QWidget* window);
 };

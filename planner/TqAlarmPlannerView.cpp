@@ -679,6 +679,10 @@ void TqAlarmPlannerView::applyConfigurationToMenu(const QModelIndex& index)
     for (const auto& entry : TqCalendarModel::controlModeRoleTable()) {
         const EControlMode parent = entry.first;
         const int role = entry.second;
+        // A family the camera lacks has no entries to tick (fillContextMenu
+        // leaves it out), though the range reads it as inherited.
+        if (!m_model->controlModeSupported(parent))
+            continue;
         QVariantList values = m_model->data(index, role).toList();
         const auto session = m_model->configSession();
         if (!session)

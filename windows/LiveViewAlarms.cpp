@@ -15,6 +15,7 @@
 #include "control/LiveViewWork.h"
 #include "core/TqBehaviourPage.h"
 #include "core/TqPrefsTable.h"
+#include "core/TqWindowPlacement.h"
 #include "devicedriverkit/AlarmEvent.h"
 #include "devicestore/Node.h"
 #include "devicestore/NodeDB.h"
@@ -91,15 +92,10 @@ void LiveViewAlarms::nodeAlarm(const tq::NodeID& id, tq::EAlarmType type)
     if (sound)
         m_shell.startAlarmSound(TqBehaviourPage::soundFile(kind));
 
-    // 3. The window comes to the front.
+    // 3. The window comes to the front, its open dialogs above it.
     const bool popup = TqBehaviourPage::popupAppOnEvent(kind);
-    if (popup) {
-        QWidget* window = m_shell.windowWidget();
-        if (window->windowState() & Qt::WindowMinimized)
-            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-        window->activateWindow();
-        window->raise();
-    }
+    if (popup)
+        TqWindowPlacement::bringToFront(m_shell.windowWidget());
 
     // 4. The camera into the main image.
     switchTo(id, TqBehaviourPage::switchNodeOnEvent(kind));

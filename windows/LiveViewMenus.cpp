@@ -5,6 +5,7 @@
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/ControlDataWidget.h"
+#include "appblocks/CoreManager.h"
 #include "appblocks/ControlModes.h"
 #include "appblocks/LayoutViewer.h"
 #include "appblocks/MenuHandler.h"
@@ -379,6 +380,7 @@ struct Terms
     bool o = false;   // the Camera Overview is shown and has used cameras
     bool n = false;   // the current view has more than one camera
     bool s7 = false;  // the main camera is in privacy mode
+    bool concierge = false; // the main camera is a concierge door station
     bool defaultCameras = false;
     bool privacy = false;
     bool eventStore = false;
@@ -421,7 +423,8 @@ const QList<BaselineRow>& baselineRows()
         { { 86 }, [](const Terms& t) { return !t.s7 && t.roomForCameras; } },
         { { 98 }, [](const Terms& t) { return t.defaultCameras && !t.s7; } },
         { { 99 }, [](const Terms& t) { return !t.m && t.defaultCameras && t.privacy; } },
-        { { 121 }, [](const Terms& t) { return !t.s7 && !t.m && t.defaultCameras; } },
+        // Access Control edits the contacts of a concierge door station.
+        { { 121 }, [](const Terms& t) { return !t.s7 && !t.m && t.defaultCameras && t.concierge; } },
         { { 107, 124 }, [](const Terms& t) { return t.player; } },
         { QList<EApplAction>{ 24, 77, 91, 92, 97 } + actionRange(100, 106) + actionRange(110, 116)
               + QList<EApplAction>{ 118, 119, 120, 122, 123, 125, 126, 128, 129, 133, 162, 163 }
@@ -444,6 +447,7 @@ void LiveViewMenus::enableActions()
     terms.o = terms.view == LiveViewShared::eCameraOverview && hasCameras;
     terms.n = state.views[state.currentView].nodes.size() > 1;
     terms.s7 = !state.mainNode.isEmpty() && m_sessions.nodeState(state.mainNode) == 7;
+    terms.concierge = !state.mainNode.isEmpty() && tq::CoreManager::conciergeNode(state.mainNode);
     const tq::NodeIDList& defaultCameras = state.views[LiveViewShared::eDefaultView].nodes;
     terms.defaultCameras = !defaultCameras.isEmpty();
     terms.privacy = terms.defaultCameras && m_sessions.supportsPrivacyMode(defaultCameras);

@@ -30,6 +30,7 @@ class QImage;
 class QMainWindow;
 class QMenu;
 class QMenuBar;
+struct QMetaObject;
 class QObject;
 class QToolBar;
 class QToolButton;
@@ -112,6 +113,12 @@ public:
     // every other slot runs on triggered(). Calling it again connects
     // nothing twice.
     virtual void connectActions();
+    // The kind of window (its meta-object) that answers actions this
+    // handler shows without having their slots, as the layout windows
+    // answer File > Save and Customize Toolbar for the application's menus:
+    // those actions stay unconnected and disabled here, and connectActions
+    // logs no missing slot for them.
+    void setAnsweredBy(const QMetaObject* windows);
     // The base: the edit actions follow the focus widget and the user-level
     // entries show sUserLevel.
     virtual void enableActions();

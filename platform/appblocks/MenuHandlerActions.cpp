@@ -227,9 +227,15 @@ void MenuHandler::connectActions()
         }
         // A button that would do nothing is not offered.
         silence(row.action, action);
-        if (shown.contains(row.action))
+        const bool answeredElsewhere = d->answeredBy && d->answeredBy->indexOfSlot(signature.constData()) >= 0;
+        if (shown.contains(row.action) && !answeredElsewhere)
             logMissingSlot(row.action, signature);
     }
+}
+
+void MenuHandler::setAnsweredBy(const QMetaObject* windows)
+{
+    d->answeredBy = windows;
 }
 
 void MenuHandler::disableSilentActions()

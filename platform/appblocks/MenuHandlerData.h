@@ -125,6 +125,9 @@ struct MenuHandler::Data
     QPointer<QActionGroup> environmentGroup;
     // Slots of shown actions that were logged as missing.
     QSet<QByteArray> missingSlots;
+    // The kind of window that answers the slots this handler lacks (none:
+    // a lacking slot is missing).
+    const QMetaObject* answeredBy = nullptr;
     // Actions that nothing would answer: their row names a slot nobody has,
     // or the owner found nothing for them (disableSilentActions). They stay
     // disabled until something is connected to them.

@@ -202,6 +202,7 @@ void NodeWidget::applyService(const NodeID& id, int viewMode)
         m_id = id;
         resetCamera();
         announceRecording();
+        announceNodeIO();
         watchEventStore();
         m_alarmFlash->refresh();
     }

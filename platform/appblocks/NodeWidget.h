@@ -267,6 +267,9 @@ public:
     // ---- Soft zoom and PTZ
     void setEnableStepPTZ(bool enable, bool flag);
     void setEnableContinuousPTZ(bool enable, bool flag);
+    // Offers the camera's inputs and outputs (door opener, light):
+    // nodeIOEnabled(camera, on) when that changes, and for every camera the
+    // element is given.
     void setEnableNodeIO(bool enable, bool flag);
     bool stepPTZEnabled() const;
     bool continuousPTZEnabled() const;
@@ -522,6 +525,8 @@ private:
     PlaybackChannel* playback();
     void stopStream();
     void announceRecording();
+    // Tells the window the inputs and outputs of a camera just set.
+    void announceNodeIO();
     void dropChannel();
     void dropPicture();
     VideoFrameDecoder::Pane decodePane() const;
@@ -654,6 +659,9 @@ private:
     bool m_stepPTZ;
     bool m_continuousPTZ;
     bool m_nodeIO;
+    // What the window asked of setEnableNodeIO: the element offers its
+    // inputs and outputs whenever it shows a camera.
+    bool m_nodeIOWanted = false;
     bool m_micro;
     bool m_audioOpen;
     int m_audioReported; // audioEnabled last told: -1 none yet, 0 or 1

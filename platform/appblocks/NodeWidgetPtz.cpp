@@ -80,11 +80,20 @@ void NodeWidget::setEnableContinuousPTZ(bool enable, bool flag)
 void NodeWidget::setEnableNodeIO(bool enable, bool flag)
 {
     record(QStringLiteral("setEnableNodeIO(%1,%2)").arg(boolText(enable), boolText(flag)));
+    m_nodeIOWanted = enable;
     const bool active = enable && !m_id.isEmpty();
     if (active == m_nodeIO)
         return;
     m_nodeIO = active;
     emit nodeIOEnabled(m_id, active);
+}
+
+// A new camera brings its own door opener and light: the window hears of
+// them for that camera even where the element's state stays the same.
+void NodeWidget::announceNodeIO()
+{
+    m_nodeIO = m_nodeIOWanted && !m_id.isEmpty();
+    emit nodeIOEnabled(m_id, m_nodeIO);
 }
 
 bool NodeWidget::stepPTZEnabled() const

@@ -1,5 +1,6 @@
 #include "appscreens/AlarmListBrowser.h"
 
+#include "appblocks/CoreManager.h"
 #include "appscreens/NodeAlarmsList.h"
 #include "eventstore/EventDB.h"
 
@@ -42,7 +43,9 @@ bool AlarmListBrowser::execute()
     const QList<tq::EventDB::Alarm> alarms = m_database->alarms();
     for (auto it = alarms.crbegin(); it != alarms.crend(); ++it) {
         const QString kind = it->type == 1 ? tr("Door bell") : tr("Alarm");
-        m_alarms->addItem(tr("%1 - %2 - %3").arg(QLocale().toString(it->time, QLocale::ShortFormat), it->nodeID, kind));
+        m_alarms->addItem(tr("%1 - %2 - %3")
+                              .arg(QLocale().toString(it->time, QLocale::ShortFormat),
+                                   tq::CoreManager::nodeName(it->nodeID), kind));
     }
     m_status->setText(tr("%n alarm(s)", nullptr, alarms.size()));
     return true;

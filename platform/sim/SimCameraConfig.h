@@ -141,10 +141,12 @@ public:
 
     // --- Loudspeaker, microphone and light as the program last switched
     // them (tq::sim::SimIntercom; a door station's light brightens its
-    // picture)
+    // picture), and whether the door opener holds the door open (from its
+    // release until its seconds have passed)
     bool audioOn = false;
     bool microOn = false;
     bool lightOn = false;
+    bool doorOpen = false;
 
     // --- Where the camera's own PTZ points (tq::StepPTZSession moves it;
     // every viewer's frames show it): pan and tilt -1 .. 1, zoom 1 ..

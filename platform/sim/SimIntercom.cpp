@@ -64,13 +64,16 @@ void SimIntercom::openDoor(const NodeID& camera, int seconds, const Report& repo
             TQ_LOG(2) << L"tq::sim::SimIntercom - " << camera << L" has no door opener, the door stays shut";
             return;
         }
-        if (!report)
-            return;
-        report(true);
+        config.doorOpen = true;
+        if (report)
+            report(true);
         // The camera tells that the buzzer holds again as it tells anything
         // on its own: after its answer delay.
         Clock::instance()->callAfter(qint64(held) * 1000, SimDispatcher::instance(), [camera, report] {
-            SimDispatcher::instance()->sendLater(camera, [report] { report(false); });
+            if (const SimCameraConfigPtr station = SimCameraConfig::of(camera))
+                station->doorOpen = false;
+            if (report)
+                SimDispatcher::instance()->sendLater(camera, [report] { report(false); });
         });
     });
 }

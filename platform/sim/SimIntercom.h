@@ -29,8 +29,9 @@ public:
     static void switchAudio(const NodeID& camera, bool on);
     static void switchMicro(const NodeID& camera, bool on);
     static void switchLight(const NodeID& camera, bool on, const Report& report);
-    // Releases the buzzer for the seconds (held to 1 to 60): report(true),
-    // then report(false) when the seconds have passed on the clock seam.
+    // Releases the buzzer for the seconds (held to 1 to 60): report(true)
+    // and the camera's doorOpen, then report(false) and the door shut when
+    // the seconds have passed on the clock seam.
     static void openDoor(const NodeID& camera, int seconds, const Report& report);
 
 private:

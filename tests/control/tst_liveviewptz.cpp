@@ -412,21 +412,27 @@ void TestLiveViewPTZ::presetOverlays()
 void TestLiveViewPTZ::ioActions_data()
 {
     QTest::addColumn<int>("view");
+    QTest::addColumn<QString>("mainCamera");
     QTest::addColumn<QString>("camera");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<int>("nodeState");
     QTest::addColumn<QString>("expected"); // enabled actions of 98 110 111 112 128 129 as 0/1
 
-    QTest::newRow("main camera enabled") << 0 << kGarden << true << 3 << "1 1 1 0 1 1";
-    QTest::newRow("main camera disabled, privacy") << 0 << kGarden << false << 7 << "0 0 0 0 0 0";
-    QTest::newRow("other camera") << 0 << kLobby << true << 3 << "0 0 0 0 0 0";
-    QTest::newRow("overview, camera in use") << 2 << kLobby << true << 3 << "1 0 1 1 0 0";
-    QTest::newRow("overview, privacy") << 2 << kLobby << false << 7 << "0 0 0 0 0 0";
+    // The door opener and the light are offered where the camera has them:
+    // the side door has both, the garden camera neither.
+    QTest::newRow("main door station enabled") << 0 << kSideDoor << kSideDoor << true << 3 << "1 1 1 0 1 1";
+    QTest::newRow("main camera without door opener and light")
+        << 0 << kGarden << kGarden << true << 3 << "1 0 0 0 0 0";
+    QTest::newRow("main camera disabled, privacy") << 0 << kGarden << kGarden << false << 7 << "0 0 0 0 0 0";
+    QTest::newRow("other camera") << 0 << kGarden << kLobby << true << 3 << "0 0 0 0 0 0";
+    QTest::newRow("overview, camera in use") << 2 << kGarden << kLobby << true << 3 << "1 0 1 1 0 0";
+    QTest::newRow("overview, privacy") << 2 << kGarden << kLobby << false << 7 << "0 0 0 0 0 0";
 }
 
 void TestLiveViewPTZ::ioActions()
 {
     QFETCH(int, view);
+    QFETCH(QString, mainCamera);
     QFETCH(QString, camera);
     QFETCH(bool, enabled);
     QFETCH(int, nodeState);
@@ -436,6 +442,7 @@ void TestLiveViewPTZ::ioActions()
     used->addNode(kLobby);
     m_roles->views.setNodeViews(used, tq::NodeViewPtr());
     m_roles->shared.state().currentView = view;
+    m_roles->shared.state().mainNode = mainCamera;
     m_roles->sessions.setNodeState(camera, nodeState);
     const QList<EApplAction> actions = { 98, 110, 111, 112, 128, 129 };
     for (const EApplAction action : actions)

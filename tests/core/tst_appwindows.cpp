@@ -2,6 +2,7 @@
 #include "byteio/FileUtils.h"
 #include "app/TqApplication.h"
 #include "core/TqPreferencesDialog.h"
+#include "core/TqWindowPlacement.h"
 #include "devicestore/NodeDB.h"
 #include "devicestoreui/NodeListWidget.h"
 #include "guitools/UserManager.h"
@@ -13,6 +14,7 @@
 #include "support/OrvaneRun.h"
 #include "support/TestClips.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowStacking.h"
 #include "setuphub/TqConfigDialog.h"
 #include "planner/TqCalendarTime.h"
 #include "windows/OrvaneWindow.h"
@@ -29,6 +31,7 @@
 #include "windows/TqScrollArea.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -86,6 +89,9 @@ private slots:
     void preferencesIntercomPage();
     void pairingTool();
     void easyLevelOpensLiveViewAndEndsWithIt();
+    void normalStartWarnsOfNoMissingSlot_data();
+    void normalStartWarnsOfNoMissingSlot();
+    void alarmListOpensOnceAndStaysInFront();
     void liveViewFollowsTheLanguage_data();
     void liveViewFollowsTheLanguage();
     void languageChosenBackLooksAsAFreshStart();
@@ -800,6 +806,63 @@ void TestAppWindows::easyLevelOpensLiveViewAndEndsWithIt()
     QCOMPARE(windowName, QStringLiteral("Orvane"));
     QVERIFY(log.lines().contains(QStringLiteral("[D] TqApplication::cleanup done!")));
     QVERIFY(TqMainWindow::sMainWindows.isEmpty());
+}
+
+// The application's File > Save and Customize Toolbar are the layout
+// windows' to answer: no start, at any level, warns of their slots.
+void TestAppWindows::normalStartWarnsOfNoMissingSlot_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::newRow("live view") << 0;
+    QTest::newRow("layout window") << 1;
+    QTest::newRow("expert") << 3;
+}
+
+void TestAppWindows::normalStartWarnsOfNoMissingSlot()
+{
+    QFETCH(int, level);
+    normalStart(level);
+    orvanetest::LogCapture log(2);
+    orvanetest::OrvaneRun run;
+    run.whileRunning = [](TqApplication& app) { app.exit(); };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QCOMPARE(log.lines().filter(QStringLiteral("no slot")), QStringList());
+}
+
+// The Alarm List asked for twice is one window, brought to the front the
+// second time; the live view brought to the front (as an alarm does) keeps
+// it in front of itself.
+void TestAppWindows::alarmListOpensOnceAndStaysInFront()
+{
+    normalStart(0);
+    orvanetest::OrvaneRun run;
+    int lists = -1;
+    bool frontAgain = false;
+    bool aboveRaisedWindow = false;
+    run.whileRunning = [&](TqApplication& app) {
+        QWidget* window = TqMainWindow::sMainWindows.value(0);
+        const auto alarmLists = [] {
+            QList<QWidget*> found;
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (widget->inherits("tqgui::AlarmListBrowser") && widget->isVisible())
+                    found << widget;
+            }
+            return found;
+        };
+        app.showAlarmListBrowser();
+        orvanetest::WindowStacking stacking;
+        TqWindowPlacement::bringToFront(window);
+        aboveRaisedWindow = alarmLists().size() == 1 && stacking.above(alarmLists().first(), window);
+        window->raise();
+        app.showAlarmListBrowser();
+        lists = alarmLists().size();
+        frontAgain = lists == 1 && stacking.above(alarmLists().first(), window);
+        app.exit();
+    };
+    QCOMPARE(orvanetest::runOrvane(run), 0);
+    QCOMPARE(lists, 1);
+    QVERIFY(frontAgain);
+    QVERIFY(aboveRaisedWindow);
 }
 
 void TestAppWindows::liveViewFollowsTheLanguage_data()

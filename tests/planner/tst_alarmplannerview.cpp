@@ -104,6 +104,8 @@ private slots:
     void emailAddressIsAskedFor();
     void rightClicksLeaveNoMenusBehind();
     void rightPressOnARangeOpensItsMenu();
+    void newPlanAgreesWithTheMenu_data();
+    void newPlanAgreesWithTheMenu();
 };
 
 void TestAlarmPlannerView::initTestCase()
@@ -335,6 +337,30 @@ void TestAlarmPlannerView::rightPressOnARangeOpensItsMenu()
     QCOMPARE(title, QStringLiteral("Time Range Settings"));
     QVERIFY(stayedOpen);
     QVERIFY(f.range()->isSelected());
+}
+
+// A new plan takes the camera's present values as its whole week; the menu
+// ticks them for every camera, also for the families the camera lacks (the
+// garden camera has no passive infrared, the side door no signal input).
+void TestAlarmPlannerView::newPlanAgreesWithTheMenu_data()
+{
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<bool>("rest");
+    QTest::newRow("garden camera, whole week") << kGarden << true;
+    QTest::newRow("garden camera, range") << kGarden << false;
+    QTest::newRow("side door, whole week") << kSideDoor << true;
+    QTest::newRow("side door, range") << kSideDoor << false;
+}
+
+void TestAlarmPlannerView::newPlanAgreesWithTheMenu()
+{
+    QFETCH(QString, camera);
+    QFETCH(bool, rest);
+    ViewFixture f(camera);
+    orvanetest::LogCapture log(3);
+    const QList<steps::MenuEntry> menu = steps::contextMenu(&f.view, rest ? nullptr : f.range());
+    QVERIFY(!menu.isEmpty());
+    QCOMPARE(log.messages(3), QStringList());
 }
 
 ORVANE_TEST_MAIN(TestAlarmPlannerView)

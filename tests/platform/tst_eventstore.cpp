@@ -17,6 +17,7 @@
 #include <QAtomicInt>
 #include <QDir>
 #include <QLabel>
+#include <QListWidget>
 #include <QThread>
 #include <QRunnable>
 #include <QSignalSpy>
@@ -412,6 +413,17 @@ void TestEventStore::eventBrowserNamesCamerasAndShowsWholeTimes()
         }
     }
     orvanetest::saveShot(&browser, QStringLiteral("event-store-%1.png").arg(QLocale().name()));
+
+    // The Alarm List's lower list names them alike.
+    tqgui::AlarmListBrowser alarms(store);
+    QVERIFY(alarms.execute());
+    QListWidget* list = alarms.findChild<QListWidget*>("alarmList");
+    QStringList lines;
+    for (int row = 0; row < list->count(); ++row)
+        lines << list->item(row)->text();
+    QVERIFY2(lines.filter(" - Front Door - ").size() == 1 && lines.filter(" - cam-gone - ").size() == 1
+                 && lines.filter("cam-named").isEmpty(),
+             qPrintable(lines.join(", ")));
     tq::NodeDB::getDB()->removeNode(QStringLiteral("cam-named"));
 }
 

@@ -390,6 +390,12 @@ void TestNodeWidget::ptzSwitchesReportChanges()
     QCOMPARE(step.last().at(1).toBool(), false);
     widget.setEnableNodeIO(true, true);
     QCOMPARE(io.size(), 1);
+    // Another camera has inputs and outputs of its own: the element tells
+    // them for it, though its switch stays on.
+    widget.setService(kLobby, NodeWidget::eViewLive);
+    QCOMPARE(io.size(), 2);
+    QCOMPARE(io.last().at(0).toString(), kLobby);
+    QCOMPARE(io.last().at(1).toBool(), true);
 
     widget.turnLeft(true, -10);
     widget.turnRight();

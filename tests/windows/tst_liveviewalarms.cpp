@@ -21,9 +21,12 @@
 #include "support/ModalAnswerer.h"
 #include "support/SimFixture.h"
 #include "support/TestSounds.h"
+#include "support/WindowStacking.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
 #include <QPainter>
 #include <QAction>
 #include <QMenu>
@@ -118,6 +121,10 @@ private slots:
     void newEventsReloadAndSwitch();
     void cameraAlarmSounds();
     void pendingAlarmAndQuestionShown();
+    void doorActionsFollowMainCamera_data();
+    void doorActionsFollowMainCamera();
+    void doorOpensForAnsweredRing();
+    void alarmKeepsOpenDialogInFront();
 
 private:
     OrvaneWindow* createWindow();
@@ -694,6 +701,134 @@ void TestLiveViewAlarms::pendingAlarmAndQuestionShown()
         QStringLiteral("Accept Call"));
     QVERIFY(send(kEntrance, SimCameraConfig::eRingNotification));
     QVERIFY(answerer.waitDone());
+}
+
+// ---- The door of a ringing station ------------------------------------------------------
+
+// Door Opener and Light belong to the main camera: offered where it has
+// them, whichever camera the window started with and however the main
+// camera changed (a double click on a small image).
+void TestLiveViewAlarms::doorActionsFollowMainCamera_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("switchTo");
+    QTest::addColumn<bool>("door");
+    QTest::addColumn<bool>("light");
+
+    QTest::newRow("start on a plain camera") << kGarden << QString() << false << false;
+    QTest::newRow("start on a door station") << kSideDoor << QString() << true << true;
+    QTest::newRow("plain camera, then the door station") << kGarden << kSideDoor << true << true;
+    QTest::newRow("door station, then a plain camera") << kSideDoor << kGarden << false << false;
+}
+
+void TestLiveViewAlarms::doorActionsFollowMainCamera()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, switchTo);
+    QFETCH(bool, door);
+    QFETCH(bool, light);
+
+    QStringList cameras = kInUse;
+    cameras.move(cameras.indexOf(first), 0);
+    LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, cameras);
+    LiveWindowFixture::writeCameras(tq::kArrayMainNodes, cameras);
+    OrvaneWindow* window = createWindow();
+    QCOMPARE(window->mainNode(), first);
+    if (!switchTo.isEmpty()) {
+        const QList<tq::VideoElement*> elements = window->viewRecord(LiveViewContext::eDefaultView).elements;
+        tq::VideoElement* small = nullptr;
+        for (tq::VideoElement* element : elements.mid(1)) {
+            if (element && element->getNodeID() == switchTo)
+                small = element;
+        }
+        QVERIFY(small);
+        QTest::mouseDClick(small, Qt::LeftButton, Qt::NoModifier, small->rect().center());
+        QTRY_COMPARE(window->mainNode(), switchTo);
+    }
+    QTRY_COMPARE(window->getAction(tq::kActionDoorOpener)->isEnabled(), door);
+    QTRY_COMPARE(window->getAction(tq::kActionLight)->isEnabled(), light);
+}
+
+// A door station rings while a plain camera is the main camera: "Accept
+// Call" makes it the main camera, and Door Opener opens its door.
+void TestLiveViewAlarms::doorOpensForAnsweredRing()
+{
+    QStringList cameras = kInUse;
+    cameras.move(cameras.indexOf(kGarden), 0);
+    LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, cameras);
+    LiveWindowFixture::writeCameras(tq::kArrayMainNodes, cameras);
+    OrvaneWindow* window = createWindow();
+    window->resize(1400, 760);
+    QCOMPARE(window->mainNode(), QString::fromLatin1(kGarden));
+
+    ModalAnswerer answerer;
+    answerer.pressButton(QMessageBox::Yes, QStringLiteral("Accept Call"));
+    QVERIFY(send(kEntrance, SimCameraConfig::eRingNotification));
+    QVERIFY(answerer.waitDone());
+    QTRY_COMPARE(acknowledgements(kEntrance), QList<int>{ 10 });
+    QCOMPARE(window->mainNode(), QString::fromLatin1(kEntrance));
+
+    QAbstractButton* door = window->abstractButtonForAction(tq::kActionDoorOpener);
+    QVERIFY(door);
+    QTRY_VERIFY(door->isEnabled());
+    const QString folder = QString::fromLocal8Bit(qgetenv("ORVANE_SCREENSHOT_DIR"));
+    if (!folder.isEmpty())
+        QVERIFY(window->grab().save(folder + QStringLiteral("/door-opener-after-ring.png")));
+    answerer.pressButton(QMessageBox::Yes, QStringLiteral("Open Door"));
+    QTest::mouseClick(door, Qt::LeftButton);
+    QVERIFY(answerer.waitDone());
+    QTRY_VERIFY(SimCameraConfig::of(QString::fromLatin1(kEntrance))->doorOpen);
+    QCOMPARE(answerer.unexpected(), QStringList());
+}
+
+// An alarm brings the window to the front while the user has its modal
+// Operation Mode dialog open: the dialog stays in front of it and keeps the
+// keyboard, or the window would be blocked by a dialog nobody sees.
+void TestLiveViewAlarms::alarmKeepsOpenDialogInFront()
+{
+    OrvaneWindow* window = createWindow();
+    window->resize(1400, 760);
+    QAction* operationMode = window->getAction(97);
+    QTRY_VERIFY(operationMode->isEnabled());
+    orvanetest::WindowStacking stacking;
+    const int awakeBefore = m_awake.calls();
+    bool sent = false;
+    bool inFront = false;
+    bool active = false;
+    ModalAnswerer answerer;
+    answerer.answer(
+        [&](QWidget* dialog) {
+            if (!sent) {
+                sent = true;
+                return !send(kGarden, SimCameraConfig::eAlarmNotification);
+            }
+            if (m_awake.calls() == awakeBefore)
+                return false;
+            inFront = stacking.above(dialog, window);
+            active = QApplication::activeWindow() == dialog;
+            const QString folder = QString::fromLocal8Bit(qgetenv("ORVANE_SCREENSHOT_DIR"));
+            if (!folder.isEmpty()) {
+                // The windows as the desktop stacks them.
+                QPixmap picture(window->size());
+                picture.fill(Qt::black);
+                QPainter painter(&picture);
+                for (QWidget* shown : stacking.order()) {
+                    if (shown == window || shown == dialog)
+                        painter.drawPixmap(shown->geometry().topLeft() - window->geometry().topLeft(), shown->grab());
+                }
+                painter.end();
+                picture.save(folder + QStringLiteral("/alarm-with-operation-mode-open.png"));
+            }
+            qobject_cast<QDialog*>(dialog)->reject();
+            return true;
+        },
+        QStringLiteral("Operation Mode"));
+    operationMode->trigger();
+    QVERIFY(answerer.waitDone());
+    QVERIFY(sent);
+    QVERIFY2(inFront, "the alarm raised the window over its open dialog");
+    QVERIFY(active);
+    QCOMPARE(answerer.unexpected(), QStringList());
 }
 
 ORVANE_TEST_MAIN(TestLiveViewAlarms)

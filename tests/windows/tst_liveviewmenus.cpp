@@ -177,18 +177,29 @@ void TestLiveViewMenus::baseline_data()
     QTest::addColumn<int>("usedCameras");
     QTest::addColumn<int>("mainState");
     QTest::addColumn<bool>("eventStore");
+    // The demonstration camera the first camera is a copy of (none: a small
+    // camera).
+    QTest::addColumn<QString>("firstLike");
     QTest::addColumn<QList<int>>("enabled");
 
-    QTest::newRow("Default View, 1 camera") << 0 << 1 << 4 << 3 << false
-                                            << QList<int>{ 79, 86, 98, 99, 121, 60, 62, 40, 75 };
-    QTest::newRow("Default View, 2 cameras") << 0 << 2 << 4 << 3 << false
-                                             << QList<int>{ 79, 76, 84, 130, 86, 98, 99, 121, 60, 62, 40, 75 };
-    QTest::newRow("event store") << 0 << 2 << 4 << 3 << true
-                                 << QList<int>{ 79, 76, 84, 130, 86, 98, 99, 121, 134, 60, 62, 40, 75 };
-    QTest::newRow("privacy mode") << 0 << 2 << 4 << 7 << false << QList<int>{ 79, 76, 84, 130, 99, 62, 40, 75 };
-    QTest::newRow("Mini Viewer") << 1 << 2 << 4 << 3 << false << QList<int>{ 76, 84, 130, 86, 98, 61, 40 };
-    QTest::newRow("Camera Overview, 16 used") << 2 << 2 << 16 << 3 << false
-                                              << QList<int>{ 79, 76, 84, 130, 98, 99, 121, 75 };
+    // Access Control (121) edits the contacts of a concierge door station:
+    // it is offered only where the main camera is one.
+    QTest::newRow("Default View, 1 camera") << 0 << 1 << 4 << 3 << false << QString()
+                                            << QList<int>{ 79, 86, 98, 99, 60, 62, 40, 75 };
+    QTest::newRow("Default View, 2 cameras") << 0 << 2 << 4 << 3 << false << QString()
+                                             << QList<int>{ 79, 76, 84, 130, 86, 98, 99, 60, 62, 40, 75 };
+    QTest::newRow("concierge door station") << 0 << 2 << 4 << 3 << false << QStringLiteral("door-entrance")
+                                            << QList<int>{ 79, 76, 84, 130, 86, 98, 99, 121, 60, 62, 40, 75 };
+    QTest::newRow("plain door station") << 0 << 2 << 4 << 3 << false << QStringLiteral("door-side")
+                                        << QList<int>{ 79, 76, 84, 130, 86, 98, 99, 60, 62, 40, 75 };
+    QTest::newRow("event store") << 0 << 2 << 4 << 3 << true << QString()
+                                 << QList<int>{ 79, 76, 84, 130, 86, 98, 99, 134, 60, 62, 40, 75 };
+    QTest::newRow("privacy mode") << 0 << 2 << 4 << 7 << false << QString()
+                                  << QList<int>{ 79, 76, 84, 130, 99, 62, 40, 75 };
+    QTest::newRow("Mini Viewer") << 1 << 2 << 4 << 3 << false << QString()
+                                 << QList<int>{ 76, 84, 130, 86, 98, 61, 40 };
+    QTest::newRow("Camera Overview, 16 used") << 2 << 2 << 16 << 3 << false << QString()
+                                              << QList<int>{ 79, 76, 84, 130, 98, 99, 75 };
 }
 
 void TestLiveViewMenus::baseline()
@@ -198,8 +209,15 @@ void TestLiveViewMenus::baseline()
     QFETCH(int, usedCameras);
     QFETCH(int, mainState);
     QFETCH(bool, eventStore);
+    QFETCH(QString, firstLike);
     QFETCH(QList<int>, enabled);
 
+    if (!firstLike.isEmpty()) {
+        orvanetest::resetSimulation();
+        m_fixture.reset();
+        orvanetest::addCameraLike("cam-01", qPrintable(firstLike));
+        orvanetest::addSmallCamera("cam-02");
+    }
     LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, LiveWindowFixture::cameraIds(1, usedCameras));
     LiveWindowFixture::writeCameras(tq::kArrayMainNodes, LiveWindowFixture::cameraIds(1, mainCameras));
     setWindowValue(tq::kLayoutView, view);
