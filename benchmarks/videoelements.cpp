@@ -28,18 +28,28 @@
 //
 // The program's settings go into a temporary folder of their own.
 //
+// Mode "costly": fifteen video elements of the cameras and, beside them, a
+// pane decoding a costly frame (a 4096 x 4096 progressive picture of noise,
+// within every limit of the decoder, at its full size) whenever it is free
+// at a tick of a 40 ms clock. In turns of the given seconds (without, with,
+// without, with) the fifteen elements' painted pictures are counted: their
+// pictures per second without and with the costly frame, and the ratio.
+//
 // Usage: bench_videoelements [seconds] [width height]   (defaults 3, 1280 960)
+//        bench_videoelements costly [seconds]           (default 3)
 // Headless: QT_QPA_PLATFORM=offscreen bench_videoelements
 // With ORVANE_BENCH_SHOTS=<folder> the elements' and the live view's
 // windows are saved there as pictures at the end of their phases, to look
 // at how sharp the pictures are.
 
 #include "BenchmarkRun.h"
+#include "support/TestClips.h"
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/LayoutViewer.h"
 #include "appblocks/MenuHandler.h"
 #include "appblocks/VideoElement.h"
+#include "appblocks/VideoFrameDecoder.h"
 #include "basis/MetaTypes.h"
 #include "core/OrvaneUsers.h"
 #include "core/TqConnectionsPage.h"
@@ -518,6 +528,83 @@ bool runLiveView(const tq::NodeIDList& ids, const QSize& size, int seconds, Meas
     return built >= 0 && switched >= 0;
 }
 
+// The mode "costly": 0 when every element showed pictures and the costly
+// frame was decoded in each turn with it.
+int runCostly(const tq::NodeIDList& ids, int seconds)
+{
+    const QSize size(1280, 960);
+    tq::LayoutViewer viewer;
+    const QList<tq::VideoElement*> elements = addElements(viewer, ids.mid(0, kCameras - 1), size);
+    viewer.show();
+    for (tq::VideoElement* element : elements)
+        element->startViewing(true, false);
+    const bool ready = waitFor(
+        [&elements] {
+            for (tq::VideoElement* element : elements) {
+                if (element->displayedFrames() == 0)
+                    return false;
+            }
+            return tq::sim::SimStreamSource::instance().allFinished();
+        },
+        60000);
+
+    const QSize costlySize(4096, 4096);
+    const tq::TqPEGFrame costly(QStringLiteral("costly"), orvanetest::noiseJpeg(costlySize, 50), tq::TqPEGTime(), 1);
+    tq::VideoFrameDecoder costlyPane;
+    int costlyDecoded = 0;
+    QObject::connect(&costlyPane, &tq::VideoFrameDecoder::decoded, [&costlyDecoded] { ++costlyDecoded; });
+    QElapsedTimer oneDecode;
+    oneDecode.start();
+    costlyPane.decode(costly, QSize());
+    waitFor([&costlyDecoded] { return costlyDecoded > 0; }, 20000);
+    std::printf("costly frame:          %dx%d, %d bytes, one decode beside the elements %lld ms\n",
+                costlySize.width(), costlySize.height(), costly.data().size(),
+                static_cast<long long>(oneDecode.elapsed()));
+
+    bool withCostly = false;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (withCostly)
+            costlyPane.decode(costly, QSize());
+    });
+    tick.start(40);
+    runFor(1000);
+    double withoutSeconds = 0;
+    double withSeconds = 0;
+    int without = 0;
+    int with = 0;
+    bool decodedInEachTurn = costlyDecoded > 0;
+    for (int turn = 0; turn < 4; ++turn) {
+        withCostly = turn % 2 == 1;
+        const int before = sum(elements, &tq::NodeWidget::displayedFrames);
+        const int decodedBefore = costlyDecoded;
+        QElapsedTimer wall;
+        wall.start();
+        runFor(seconds * 1000);
+        const int painted = sum(elements, &tq::NodeWidget::displayedFrames) - before;
+        (withCostly ? with : without) += painted;
+        (withCostly ? withSeconds : withoutSeconds) += wall.elapsed() / 1000.0;
+        if (withCostly && costlyDecoded == decodedBefore)
+            decodedInEachTurn = false;
+    }
+    tick.stop();
+    const double withoutRate = without / withoutSeconds;
+    const double withRate = with / withSeconds;
+    std::printf("costly frame decoded:  %d times in %.1f s\n", costlyDecoded, withSeconds);
+    std::printf("other panes (%d) without the costly frame: %.1f pictures per second\n", int(elements.size()),
+                withoutRate);
+    std::printf("other panes (%d) with the costly frame: %.1f pictures per second\n", int(elements.size()),
+                withRate);
+    std::printf("other panes with / without the costly frame: %.2f\n", withoutRate > 0 ? withRate / withoutRate : 0.0);
+    for (tq::VideoElement* element : elements)
+        element->stopViewing(true);
+    waitFor([&costlyPane] { return !costlyPane.isBusy(); }, 20000);
+    if (!ready || !decodedInEachTurn)
+        std::printf("NOT ALL elements showed pictures or the costly frame was not decoded in each turn\n");
+    return ready && decodedInEachTurn ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -531,6 +618,14 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
     tq::registerMetaTypes();
     const QStringList args = app.arguments();
+    if (args.size() > 1 && args.at(1) == QLatin1String("costly")) {
+        const int turn = args.size() > 2 ? qBound(1, args.at(2).toInt(), 3600) : 3;
+        const tq::NodeIDList ids = addCameras();
+        std::printf("cameras:               %d, 640x480 frames at %.0f fps, platform %s\n", kCameras - 1,
+                    double(kRate), qPrintable(QGuiApplication::platformName()));
+        std::printf("measured:              4 turns of %d s, without and with the costly frame\n", turn);
+        return runCostly(ids, turn);
+    }
     const int seconds = args.size() > 1 ? qBound(1, args.at(1).toInt(), 3600) : 3;
     QSize size(1280, 960);
     if (args.size() > 3)

@@ -111,6 +111,7 @@ NodeWidget::NodeWidget(QWidget* parent, Qt::WindowFlags flags, int viewMode, con
     connect(sim::SimRecorder::instance(), &sim::SimRecorder::recordingChanged, this, &NodeWidget::cardChanged);
     connect(m_decoder, &VideoFrameDecoder::decoded, this, &NodeWidget::frameDecoded);
     connect(m_decoder, &VideoFrameDecoder::failed, this, &NodeWidget::frameFailed);
+    connect(m_decoder, &VideoFrameDecoder::tooLarge, this, &NodeWidget::frameTooLarge);
     m_alarmFlash = new NodeAlarmFlash(this, [this] { return m_id; });
 }
 

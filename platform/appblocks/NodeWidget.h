@@ -511,6 +511,7 @@ private slots:
     void frameDecoded(const QImage& picture, const QSize& decodedSize, const QSize& frameSize,
                       const tq::TqPEGFrame& frame);
     void frameFailed(const QString& reason, const tq::TqPEGFrame& frame);
+    void frameTooLarge(const QString& reason, const tq::TqPEGFrame& frame);
     void channelStatus(bool ok, const tq::SessionStatusInfo& status);
     void cardChanged(const tq::NodeID& id);
     void playbackRange(tq::TqPEGTime first, tq::TqPEGTime last);
@@ -538,6 +539,9 @@ private:
     // A clip (a recording without a camera) tells its image modes.
     void reportClipImageModes();
     void decodeHeldFrame();
+    // A frame that is not shown: counted as dropped, the pane's decoding
+    // defect, a clip told when none of its first pictures shows.
+    void countRefusedFrame();
     void refuseFrame(const TqPEGFrame& frame, const QString& reason);
     // A frame of a clip played that could not be shown (lost in reading or
     // refused by the decoder).

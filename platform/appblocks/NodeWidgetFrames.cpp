@@ -374,12 +374,33 @@ void NodeWidget::clipFrameUnshown()
     emit nodeWidgetError(tr("None of its pictures can be shown"), true);
 }
 
-void NodeWidget::refuseFrame(const TqPEGFrame& frame, const QString& reason)
+void NodeWidget::frameTooLarge(const QString& reason, const TqPEGFrame& frame)
+{
+    if (m_decodeGeneration == m_generation) {
+        countRefusedFrame();
+        // A camera sending such frames sends every frame so: its line is
+        // written once, whichever pane or window shows it.
+        static QSet<QString> told;
+        if (!told.contains(frame.camera())) {
+            told.insert(frame.camera());
+            TQ_LOG(2) << L"NodeWidget - frames of " << frame.camera() << L" are not shown: " << reason
+                      << L" (said once for this camera)";
+        }
+    }
+    decodeHeldFrame();
+}
+
+void NodeWidget::countRefusedFrame()
 {
     ++m_droppedFrames;
     m_defects.insert(eDefectDecoding);
     if (m_viewMode == eViewPlayer)
         clipFrameUnshown();
+}
+
+void NodeWidget::refuseFrame(const TqPEGFrame& frame, const QString& reason)
+{
+    countRefusedFrame();
     // Broken frames come at the frame rate: one line per camera and minute.
     static LogThrottle throttle(60 * 1000);
     int heldBack = 0;

@@ -4,9 +4,11 @@
 
 #include <QElapsedTimer>
 
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace tq {
@@ -31,6 +33,13 @@ namespace tq {
 // been held kHoldMs, then delivered in one call. So a burst wakes the GUI
 // thread once or twice, and its widgets are repainted in one pass instead
 // of one pass each.
+//
+// A decode may take long (a large frame of many scans: up to a second and
+// more). Neither the pictures held nor the other widgets' frames wait for
+// it: a watching thread of the pool hands the held pictures over once the
+// first has been held kHoldMs, whatever the workers are doing, and brings
+// in another worker for a job that has waited kHelpAfterMs while no worker
+// took it. The watcher sleeps while nothing is held or waiting.
 class VideoDecoderPool : public GlobalThreadPool<VideoDecoderPool>
 {
     friend class GlobalThreadPool<VideoDecoderPool>;
@@ -49,6 +58,17 @@ private:
     VideoDecoderPool();
     ~VideoDecoderPool() override;
 
+    // Run when the application object goes: the watcher ends before the
+    // pool, so that it starts no worker while the pool drops its jobs.
+    static void endDecoding();
+    void stopWatching();
+    void watch();
+    // Under m_mutex: posts the held deliveries to the GUI thread when they
+    // are due; the time (of m_clock) of the next look, or -1 for none.
+    qint64 deliverDue(qint64 now);
+    // Under m_mutex, at a change the watcher has to look at.
+    void wakeWatcher();
+    void startDrain();
     void drain();
     // Under m_mutex: whether a job has waited long enough for another
     // worker, counted in m_draining when so.
@@ -74,6 +94,9 @@ private:
     bool m_deliveryPosted;
     // Lives on the GUI thread: the held deliveries are posted to it.
     QObject* m_courier;
+    std::condition_variable m_watcherWake;
+    bool m_watching;
+    std::thread m_watcher;
 };
 
 } // namespace tq

@@ -137,7 +137,8 @@ bool VideoFrameDecoder::decode(const TqPEGFrame& frame, const Pane& pane)
         }
         // Delivered on the GUI thread, where the owner goes: an owner gone
         // by then hears nothing.
-        return [shared, picture, decodedSize, frameSize, reason, frame] {
+        const bool tooLarge = header.overPixelLimit;
+        return [shared, picture, decodedSize, frameSize, reason, tooLarge, frame] {
             std::unique_lock<std::mutex> lock(shared->mutex);
             VideoFrameDecoder* owner = shared->owner;
             if (!owner)
@@ -147,24 +148,26 @@ bool VideoFrameDecoder::decode(const TqPEGFrame& frame, const Pane& pane)
                 // cannot go, and dropped with its events should it go first.
                 QMetaObject::invokeMethod(
                     owner,
-                    [owner, picture, decodedSize, frameSize, reason, frame] {
-                        owner->finish(picture, decodedSize, frameSize, reason, frame);
+                    [owner, picture, decodedSize, frameSize, reason, tooLarge, frame] {
+                        owner->finish(picture, decodedSize, frameSize, reason, tooLarge, frame);
                     },
                     Qt::QueuedConnection);
                 return;
             }
             lock.unlock();
-            owner->finish(picture, decodedSize, frameSize, reason, frame);
+            owner->finish(picture, decodedSize, frameSize, reason, tooLarge, frame);
         };
     });
     return true;
 }
 
 void VideoFrameDecoder::finish(const QImage& picture, const QSize& decodedSize, const QSize& frameSize,
-                               const QString& reason, const TqPEGFrame& frame)
+                               const QString& reason, bool overPixelLimit, const TqPEGFrame& frame)
 {
     m_busy = false;
-    if (picture.isNull())
+    if (overPixelLimit)
+        emit tooLarge(reason, frame);
+    else if (picture.isNull())
         emit failed(reason, frame);
     else
         emit decoded(picture, decodedSize, frameSize, frame);

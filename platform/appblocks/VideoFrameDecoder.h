@@ -81,12 +81,15 @@ signals:
     void decoded(const QImage& picture, const QSize& decodedSize, const QSize& frameSize,
                  const tq::TqPEGFrame& frame);
     void failed(const QString& reason, const tq::TqPEGFrame& frame);
+    // Instead of failed() for a frame refused for its number of pixels
+    // (TqPEGDecoder::kMaxPixels), told apart from a damaged one.
+    void tooLarge(const QString& reason, const tq::TqPEGFrame& frame);
 
 private:
     struct Shared;
 
     void finish(const QImage& picture, const QSize& decodedSize, const QSize& frameSize, const QString& reason,
-                const TqPEGFrame& frame);
+                bool overPixelLimit, const TqPEGFrame& frame);
 
     std::shared_ptr<Shared> m_shared;
     bool m_busy;

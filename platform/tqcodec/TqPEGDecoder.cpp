@@ -128,6 +128,17 @@ bool TqPEGDecoder::readHeader(const QByteArray& data, Header* header, QString* e
                                .arg(width)
                                .arg(height)
                                .arg(kMaxDimension));
+    if (qint64(width) * height > kMaxPixels) {
+        if (header) {
+            *header = Header();
+            header->size = QSize(width, height);
+            header->overPixelLimit = true;
+        }
+        return fail(error, QStringLiteral("picture of %1 x %2 is over the limit of %3 pixels")
+                               .arg(width)
+                               .arg(height)
+                               .arg(kMaxPixels));
+    }
     // The scans are counted to the end of the markers. A frame whose markers
     // cannot be read to their end (a segment running past the data) would
     // otherwise reach the decoder uncounted, which decodes every scan before

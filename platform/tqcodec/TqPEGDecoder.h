@@ -32,6 +32,9 @@ namespace tq {
 // never half-decoded. Every scan of a progressive frame is a pass over the whole
 // picture: a frame of a few hundred kilobytes and thousands of scans would
 // take half a minute, so the scans are counted before anything is decoded.
+// A frame of more than kMaxPixels is refused too: within the other limits a
+// picture of 8192 x 8192 of many scans still takes a second and more, time
+// a worker owes the other cameras' frames.
 //
 // One decoder is used by one thread at a time; decoders on different
 // threads are independent.
@@ -43,6 +46,9 @@ public:
     // Encoders write about ten scans for a progressive picture, one per
     // component for a sequential one.
     static const int kMaxScans = 32;
+    // 4096 x 4096: well above the largest picture a camera streams (two
+    // lenses of 2048 x 1536 side by side, 6.3 million pixels).
+    static const qint64 kMaxPixels = 4096 * 4096;
 
     TqPEGDecoder();
     ~TqPEGDecoder();
@@ -56,6 +62,8 @@ public:
         QSize size;
         int subsampling = -1;
         int colourSpace = -1;
+        // Refused for its number of pixels alone (size holds its size).
+        bool overPixelLimit = false;
     };
 
     // The frame's header; false and the reason in *error when the data is

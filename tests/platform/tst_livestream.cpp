@@ -30,6 +30,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -272,6 +273,7 @@ private slots:
     void decodesOfWidgetsGoneAreNotRun();
     void poolSpreadsABacklogOverItsWorkers();
     void poolDeliversABurstTogether();
+    void costlyFrameHoldsBackNoOtherPane();
     void decoderScalesToWhatIsAsked_data();
     void decoderScalesToWhatIsAsked();
     void planesScaleAsBilinearBlends_data();
@@ -329,6 +331,8 @@ void TestLiveStream::decoderRefusesWhatIsNotAFrame_data()
     QTest::newRow("cut short") << good.left(good.size() * 3 / 4) << "does not decode";
     QTest::newRow("claims 9000 x 48") << withClaimedSize(good, 9000, 48) << "over the limit";
     QTest::newRow("claims 64 x 60000") << withClaimedSize(good, 64, 60000) << "over the limit";
+    // Within the sides' limit, beyond the pixels' (4096 x 4096).
+    QTest::newRow("claims 4097 x 4096") << withClaimedSize(good, 4097, 4096) << "over the limit of 16777216 pixels";
     QByteArray huge = good;
     huge.append(QByteArray(tq::TqPEGDecoder::kMaxFrameBytes, '\0'));
     QTest::newRow("too many bytes") << huge << "over the limit";
@@ -502,6 +506,71 @@ void TestLiveStream::poolDeliversABurstTogether()
     for (int i = 0; i < jobs; ++i)
         QCOMPARE(delivered.at(i), i);
     QVERIFY2(metaCalls.count <= jobs / 4, qPrintable(QStringLiteral("%1 calls").arg(metaCalls.count)));
+}
+
+void TestLiveStream::costlyFrameHoldsBackNoOtherPane()
+{
+    // Fifteen panes take a 640 x 480 frame at every tick of a 40 ms clock
+    // (a pane still decoding drops it, as a video element does); a
+    // sixteenth decodes a frame that takes a worker a long time, one after
+    // another. The other panes' pictures must not wait for it: counted in
+    // the same run with and without it, in turns, they stay near the same.
+    const QByteArray costly = orvanetest::noiseJpeg(QSize(4096, 4096), 50);
+    QVERIFY2(costly.size() <= tq::TqPEGDecoder::kMaxFrameBytes, qPrintable(QString::number(costly.size())));
+    const tq::TqPEGFrame costlyFrame(QStringLiteral("cam-costly"), costly, tq::TqPEGTime(), 1);
+    QElapsedTimer clock;
+    clock.start();
+    {
+        tq::VideoFrameDecoder decoder;
+        QSignalSpy decoded(&decoder, &tq::VideoFrameDecoder::decoded);
+        QVERIFY(decoder.decode(costlyFrame, QSize()));
+        QVERIFY(decoded.wait(20000));
+    }
+    const qint64 costlyMs = clock.elapsed();
+
+    const int panes = 15;
+    const tq::TqPEGFrame frame(QStringLiteral("cam-1"), codedPicture(QSize(640, 480)), tq::TqPEGTime(), 1);
+    std::vector<std::unique_ptr<tq::VideoFrameDecoder>> decoders;
+    int pictures = 0;
+    for (int i = 0; i < panes; ++i) {
+        decoders.push_back(std::make_unique<tq::VideoFrameDecoder>());
+        connect(decoders.back().get(), &tq::VideoFrameDecoder::decoded, this, [&pictures] { ++pictures; });
+    }
+    tq::VideoFrameDecoder costlyPane;
+    bool withCostly = false;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    connect(&tick, &QTimer::timeout, this, [&] {
+        for (const auto& decoder : decoders)
+            decoder->decode(frame, QSize(160, 120));
+        if (withCostly)
+            costlyPane.decode(costlyFrame, QSize());
+    });
+    tick.start(40);
+    QTest::qWait(400);
+    // Turns of a second (at least a few costly decodes long) without and
+    // with the costly frame.
+    const int turnMs = int(qBound<qint64>(1000, 4 * costlyMs, 4000));
+    int without = 0;
+    int with = 0;
+    for (int turn = 0; turn < 4; ++turn) {
+        withCostly = turn % 2 == 1;
+        const int before = pictures;
+        QTest::qWait(turnMs);
+        (withCostly ? with : without) += pictures - before;
+    }
+    tick.stop();
+    QTRY_VERIFY_WITH_TIMEOUT(!costlyPane.isBusy(), 20000);
+    const QString counts = QStringLiteral("%1 pictures without the costly frame, %2 with it (%3 ms a decode, turns of %4 ms)")
+                               .arg(without)
+                               .arg(with)
+                               .arg(costlyMs)
+                               .arg(turnMs);
+    qInfo("%s", qPrintable(counts));
+    // About half the ticks' pictures at the least: the machine kept up
+    // without the costly frame, so that the comparison means something.
+    QVERIFY2(without >= panes * 2 * turnMs / 40 / 2, qPrintable(counts));
+    QVERIFY2(with >= without * 85 / 100, qPrintable(counts));
 }
 
 void TestLiveStream::decoderScalesToWhatIsAsked_data()

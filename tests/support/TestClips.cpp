@@ -7,6 +7,11 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QRandomGenerator>
+
+#include <turbojpeg.h>
+
+#include <vector>
 
 namespace orvanetest {
 
@@ -131,6 +136,25 @@ QByteArray jpegPicture(const QSize& size, const QColor& color)
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPEG", 80);
+    return data;
+}
+
+QByteArray noiseJpeg(const QSize& size, int quality)
+{
+    std::vector<unsigned char> pixels(size_t(size.width()) * size_t(size.height()) * 3);
+    QRandomGenerator random(70);
+    for (unsigned char& value : pixels)
+        value = static_cast<unsigned char>(random.bounded(256));
+    tjhandle handle = tjInitCompress();
+    unsigned char* coded = nullptr;
+    unsigned long length = 0;
+    QByteArray data;
+    if (tjCompress2(handle, pixels.data(), size.width(), size.width() * 3, size.height(), TJPF_RGB, &coded, &length,
+                    TJSAMP_420, quality, TJFLAG_PROGRESSIVE)
+        == 0)
+        data = QByteArray(reinterpret_cast<const char*>(coded), int(length));
+    tjFree(coded);
+    tjDestroy(handle);
     return data;
 }
 

@@ -24,6 +24,12 @@ QByteArray jpegPicture(const QSize& size, const QColor& color);
 // luminance plane, or luminance and two colour planes of the same size).
 QByteArray progressiveJpeg(const QSize& size, int bands, int refinements, int planes = 1);
 
+// A progressive JPEG picture of random colours (the same for every call),
+// coded by the decoding library's encoder at the quality with colour planes
+// of half the size: the dearest kind of frame to decode for its size, as no
+// run of zeros shortens any of its scans.
+QByteArray noiseJpeg(const QSize& size, int quality);
+
 // Writes a clip file of frames at the times (milliseconds since 1970 UTC),
 // each a picture of its own grey; false when the writer refused.
 bool writeClip(const QString& path, const QString& cameraName, const QSize& size, const QList<qint64>& times);

@@ -10,6 +10,7 @@
 #include "eventstore/EventDispatcher.h"
 #include "support/FakeClock.h"
 #include "support/FakePrimaryScreen.h"
+#include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
 #include "support/SimFixture.h"
 #include "support/TestClips.h"
@@ -575,17 +576,29 @@ void TestClipWindow::clipWhosePicturesNeverShowIsTold_data()
     QTest::addColumn<QSize>("declared");
     QTest::addColumn<QList<QByteArray>>("frames");
     QTest::addColumn<bool>("told");
+    // A line the log holds once for the clip, however often it plays.
+    QTest::addColumn<QString>("loggedOnce");
     const QSize small(64, 48);
     const QByteArray damaged = QByteArray("\xff\xd8\xff\xe0 not a picture", 22);
     const QByteArray good = orvanetest::jpegPicture(small, Qt::gray);
     // One frame of 883 progressive scans, which would take half a minute.
     QTest::newRow("one frame of thousands of scans")
-        << QSize(8192, 8192) << QList<QByteArray>{ orvanetest::progressiveJpeg(QSize(8192, 8192), 63, 13) } << true;
+        << QSize(8192, 8192) << QList<QByteArray>{ orvanetest::progressiveJpeg(QSize(8192, 8192), 63, 13) } << true
+        << QString();
+    // Pictures of more pixels than a worker may spend on one camera's frame.
+    const QString overThePixels = QStringLiteral("pixels (said once for this camera)");
+    QTest::newRow("pictures of 8192 x 4096")
+        << QSize(8192, 4096) << QVector<QByteArray>(5, orvanetest::progressiveJpeg(QSize(8192, 4096), 9, 0)).toList()
+        << true << overThePixels;
+    QTest::newRow("pictures one column over the pixel limit")
+        << QSize(4097, 4096) << QVector<QByteArray>(5, orvanetest::progressiveJpeg(QSize(4097, 4096), 9, 0)).toList()
+        << true << overThePixels;
     const QByteArray larger = orvanetest::jpegPicture(QSize(128, 96), Qt::gray);
-    QTest::newRow("pictures larger than the clip") << small << QVector<QByteArray>(5, larger).toList() << true;
-    QTest::newRow("damaged pictures") << small << QVector<QByteArray>(5, damaged).toList() << true;
+    QTest::newRow("pictures larger than the clip") << small << QVector<QByteArray>(5, larger).toList() << true
+                                                   << QString();
+    QTest::newRow("damaged pictures") << small << QVector<QByteArray>(5, damaged).toList() << true << QString();
     QTest::newRow("the first picture damaged")
-        << small << QList<QByteArray>{ damaged, good, good, good, good } << false;
+        << small << QList<QByteArray>{ damaged, good, good, good, good } << false << QString();
 }
 
 void TestClipWindow::clipWhosePicturesNeverShowIsTold()
@@ -593,6 +606,8 @@ void TestClipWindow::clipWhosePicturesNeverShowIsTold()
     QFETCH(QSize, declared);
     QFETCH(QList<QByteArray>, frames);
     QFETCH(bool, told);
+    QFETCH(QString, loggedOnce);
+    orvanetest::LogCapture log(2);
     const QString path = m_dir->filePath(QStringLiteral("pictures.tvc"));
     tq::ClipWriter writer;
     QVERIFY(writer.open(path, QStringLiteral("Garden"), declared));
@@ -630,6 +645,12 @@ void TestClipWindow::clipWhosePicturesNeverShowIsTold()
     }
     QCOMPARE(answerer.answered().size(), told ? 1 : 0);
     QVERIFY(answerer.unexpected().isEmpty());
+    if (!loggedOnce.isEmpty()) {
+        // Naming the clip's camera, once for all its frames and both plays.
+        const QStringList lines = log.messages(2).filter(loggedOnce);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(window->videoElement()->getNodeID()), qPrintable(lines.first()));
+    }
 }
 
 void TestClipWindow::screenshots()
