@@ -27,6 +27,7 @@
 #include "viewwidgets/OnScreenHelper.h"
 #include "viewwidgets/OnScreenLoupe.h"
 #include "viewwidgets/OnScreenPushControl.h"
+#include "viewwidgets/OnScreenTextControl.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -366,8 +367,10 @@ void LiveViewDisplayMode::commitImageResolution(const QString& resolution)
     tq::OnScreenDisplay* display = m_onScreen.onScreenDisplay();
     const QString changed =
         text(QT_TRANSLATE_NOOP("OrvaneWindow", "Set resolution to: ")) + tq::resolutionName(resolution);
-    tq::OnScreenHelper::showOnScreenText(m_shell.windowWidget(), display, changed, QRect(), false, 0,
-                                         Qt::AlignTop | Qt::AlignHCenter, kTopText, true);
+    LiveViewOnScreen::takeOff(display, m_shared.state().resolutionText);
+    m_shared.state().resolutionText =
+        tq::OnScreenHelper::showOnScreenText(m_shell.windowWidget(), display, changed, QRect(), false, 0,
+                                             Qt::AlignTop | Qt::AlignHCenter, kTopText, true);
     tq::OnScreenHelper::showOnScreenProgress(display, kResolutionProgressMs, Qt::AlignBottom | Qt::AlignHCenter,
                                              kBottomProgress);
 }

@@ -224,9 +224,14 @@ void LiveViewImageActions::fillDisplayModeMenu(const boost::shared_ptr<tq::INode
         handler.showToolButtonMenu(kActionDisplayMode, false);
         return;
     }
+    // The sub-view entries need the picture: until the main camera's first
+    // frame the menu is hidden (a menu of the camera before would offer
+    // modes this one lacks); that frame fills it.
     tq::NodeWidget* widget = mainWidget();
-    if (!widget || !widget->frameSize().isValid())
+    if (!widget || widget->getNodeID() != m_shared.state().mainNode || !widget->frameSize().isValid()) {
+        handler.showToolButtonMenu(kActionDisplayMode, false);
         return;
+    }
     const int subViews = widget->getDisplaySubViewRects().size();
     const QStringList names = LiveViewSubViews::names(subViews);
     const int crop = widget->cropIndex();
@@ -440,6 +445,11 @@ void LiveViewImageActions::frameSizeChanged(const tq::NodeID& id, const QSize& s
     const bool dualPano = m_views.mainNodeIsDualPano();
     const bool twoLenses = (widget && widget->getCamera() == tq::NodeWidget::eCameraBoth) || dualPano;
     const int lens = widget ? widget->getActiveEye(session) : 0;
+    // The main camera's picture (its first frame, a new lens or display)
+    // brings the sub-views that the display-mode menu lists.
+    if (session && toolBarContext() != kPlayerContext
+        && session->property(tq::EStringOptionsProperty(kDisplayMode), lens))
+        fillDisplayModeMenu(session, lens);
     const bool panoramaView =
         !dualPano && m_sessions.displayMode(id, lens) == QLatin1String(tq::kDisplayMode_Panorama);
     const QString label = sizeLabel(selectedOf(sizes), size, twoLenses, panoramaView);
@@ -452,6 +462,7 @@ void LiveViewImageActions::frameSizeChanged(const tq::NodeID& id, const QSize& s
     if (state.pendingFrameSize.isValid() && state.pendingFrameSize == size) {
         state.pendingFrameSize = QSize(-1, -1);
         tq::OnScreenHelper::hideOnScreenProgress(m_onScreen.onScreenDisplay());
+        LiveViewOnScreen::takeOff(m_onScreen.onScreenDisplay(), state.resolutionText);
         m_shell.invokeWhenPresent("setEditContext(TApplActions)",
                                   Q_ARG(TApplActions, TApplActions({ kActionImageSize, kActionCustomSize,
                                                                      kActionVideoMotion })));

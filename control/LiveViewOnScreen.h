@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 namespace tq {
+class OnScreenControl;
 class OnScreenDisplay;
 } // namespace tq
 
@@ -20,4 +22,8 @@ public:
     // The short feedback after a commit: a progress bar, or a text.
     virtual void showCommitProgress() = 0;
     virtual void showCommitText(const QString& text) = 0;
+
+    // Takes a control the caller put on the display off it again and lets
+    // it go (nothing when it is gone already); the pointer becomes null.
+    static void takeOff(tq::OnScreenDisplay* display, QPointer<tq::OnScreenControl>& control);
 };

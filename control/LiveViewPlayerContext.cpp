@@ -181,14 +181,20 @@ void LiveViewPlayerContext::setPlayerContext(bool player)
 }
 
 // The Mini Viewer's player is its second view of recorded images.
+// The action opens it and closes it again: the Mini Viewer's context says
+// which second view is open (the Default View's player flag does not
+// count here). Another second view closes first, so that the window grows
+// only once.
 void LiveViewPlayerContext::switchMiniViewer()
 {
-    if (m_shared.state().playerShown) {
+    constexpr int kLiveSearch = 1;
+    const int open = m_shared.state().views[LiveViewShared::eMiniViewer].context;
+    if (open != 0) {
         m_work.closeSecondView();
         m_work.arrangeSecondView();
-        return;
+        if (open == kLiveSearch)
+            return;
     }
-    constexpr int kLiveSearch = 1;
     m_work.openSecondView(kLiveSearch);
     m_work.arrangeSecondView();
     m_work.startViewing(true, true);
@@ -566,6 +572,8 @@ void LiveViewPlayerContext::cameraEyeChanged(const tq::NodeID& id, int eye)
             session->setCurrentContext(0, eye);
         if (m_sessions.supportsPropertySet(id, tq::EPropertySet(0)))
             m_work.enableImageActions(id);
+        // One lens or both: soft PTZ and the memory views follow the picture.
+        m_work.updatePTZActions();
         if (m_sessions.supportsPropertySet(id, tq::EPropertySet(1)))
             m_shell.invokeWhenPresent("setupExposureActions(tq::NodeID)", Q_ARG(tq::NodeID, id));
         refreshContextEditors(id, true);

@@ -158,6 +158,10 @@ public:
         // written by the display-mode and custom-size families, settled by
         // the image actions when a frame of that size arrives.
         QSize pendingFrameSize = QSize(-1, -1);
+        // The "Set resolution to: ..." text of the last committed image
+        // size: it goes when a frame of that size arrives or the next size
+        // is chosen (null: none shown).
+        QPointer<tq::OnScreenControl> resolutionText;
         // Custom size: lens 0 of the main picture of both lenses was panned,
         // tilted or zoomed when the editor was last shown (false once it is
         // at its full view).

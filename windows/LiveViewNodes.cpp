@@ -82,8 +82,12 @@ void LiveViewNodes::setMainNode(const tq::NodeID& id, bool retrieve, bool reload
         m_work.hideBusyState(state.mainNode);
         m_work.hideBusyBackgroundState(state.mainNode);
     }
-    if (id != state.mainNode)
+    if (id != state.mainNode) {
         endDoorAndLight();
+        // The display modes and sub-views of the camera before are not the
+        // new one's: its first frame fills the menu again.
+        m_actions.menuHandler().showToolButtonMenu(tq::kActionFormat, false);
+    }
     state.mainNode = id;
     m_onScreen.clearOnScreenDisplay(true, true);
     updateNodeLabels(id);

@@ -551,6 +551,9 @@ private:
     // The camera takes a geometry correction of the active lens.
     void sendCorrection(quint32 id, int delta);
     void followClickedWindow();
+    // The picture shows the lens the camera is set to, from the first
+    // frame made with a new setting on.
+    void followCameraLens();
     void watchEventStore();
     void resetCamera();
     QString cameraName() const;
@@ -646,6 +649,7 @@ private:
     // by isCameraOscActive); -1 before it.
     mutable int m_cameraOsc = -1;
     int m_windowClicks = 0; // the camera's window clicks followed
+    int m_lensSetting = 0;  // the camera's lens setting followed (0: none yet, or automatic)
     bool m_decorationsValid;
     QPixmap m_caption;
     QRect m_captionRect;

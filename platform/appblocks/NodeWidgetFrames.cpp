@@ -235,6 +235,20 @@ void NodeWidget::followClickedWindow()
     emit cameraEyeChanged(m_id, m_activeEye);
 }
 
+void NodeWidget::followCameraLens()
+{
+    // A recording keeps the lenses it was made with; in the live picture a
+    // lens chosen by the viewer stands until the camera's setting changes.
+    if (!m_channel || m_viewMode == eViewPlayer)
+        return;
+    const int setting = m_channel->format().lensSetting();
+    if (setting == m_lensSetting)
+        return;
+    m_lensSetting = setting;
+    if (setting != 0)
+        applyImageMode(setting);
+}
+
 int NodeWidget::tqfSubWindowCount() const
 {
     if (m_displayModes.isNull())
@@ -337,6 +351,7 @@ void NodeWidget::frameDecoded(const QImage& picture, const QSize& decodedSize, c
     if (m_viewMode == eViewPlayer)
         m_clipShowing.shown = true;
     m_frameTime = frame.time();
+    followCameraLens();
     takeFrameSize(frameSize);
     followDisplayMode();
     followCameraOsc();

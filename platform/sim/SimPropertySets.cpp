@@ -178,8 +178,10 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
     }
     b.longOptions(0x6000003, { 0, 100, 200, 500, 1000, 2500 }, 0); // frame-rate limit
     b.longOptions(0x6000004, { 1, 2, 5, 10, 15, 25, 30 }, 30);
+    // The lens setting of a two-lens camera: its stream shows that lens, or
+    // both side by side.
     if (dualLens)
-        b.textOptions(0x7000000, { "right", "left", "both", "auto" }, "right");
+        b.textOptions(0x7000000, { "right", "left", "both", "auto" }, "both");
     QVector<QString> sizes;
     for (const QSize& size : SimStreamFormat::lensSizes(camera))
         sizes.append(SimStreamFormat::sizeName(size));
@@ -303,10 +305,10 @@ PropertyMap SimPropertySets::defaults(const SimCamera& camera)
     b.text(0x300F00A, QString());
     b.text(0x300F00C, kDisplayMode_Simple);
 
-    // 16: PTZ flags.
+    // 16: PTZ flags: the PTZ lock and the panorama PTZ lock, which every
+    // camera has (the memory views need both).
     b.boolean(0x10003, false);
-    if (dualLens)
-        b.boolean(0x10004, false);
+    b.boolean(0x10004, false);
     if (panorama)
         b.boolean(0x10006, false);
 

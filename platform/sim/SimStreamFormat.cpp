@@ -14,6 +14,7 @@ const quint32 kResolutionId = 0x7000001;
 const quint32 kCustomSizeId = 0x3000000;
 const quint32 kQualityId = 0x7000003;
 const quint32 kFrameRateLimitId = 0x6000003;
+const quint32 kLensSettingId = 0x7000000;
 
 // Lens-image sizes per kind; a camera offers those within its full size.
 const QList<QSize> kSingleLensSizes = { { 320, 240 },   { 640, 480 },   { 800, 600 },  { 1024, 768 },
@@ -100,6 +101,7 @@ QSize largestWithin(const QList<QSize>& sizes, qint64 limit)
 
 SimStreamFormat::SimStreamFormat()
     : m_lenses(eBothLenses)
+    , m_lensSetting(0)
     , m_quality(eQualityFull)
     , m_intervalMs(1000 / kFullFrameRate)
     , m_lit(false)
@@ -114,6 +116,11 @@ QSize SimStreamFormat::lensSize() const
 int SimStreamFormat::lenses() const
 {
     return m_lenses;
+}
+
+int SimStreamFormat::lensSetting() const
+{
+    return m_lensSetting;
 }
 
 QSize SimStreamFormat::frameSize() const
@@ -321,15 +328,33 @@ int SimStreamFormat::interval(const PropertyMap& properties, float frameRate)
     return int(qBound(1000.0 / kFullFrameRate, std::round(1000.0 / rate), 10000.0));
 }
 
+int SimStreamFormat::settingLenses(const SimCamera& camera, const PropertyMap& properties)
+{
+    if (camera.lensCount < 2)
+        return eLens0;
+    const QString setting = selectedText(properties, kLensSettingId);
+    if (setting == QLatin1String("right"))
+        return eLens0;
+    if (setting == QLatin1String("left"))
+        return eLens1;
+    if (setting == QLatin1String("both"))
+        return eBothLenses;
+    return 0;
+}
+
 SimStreamFormat SimStreamFormat::resolve(const SimCamera& camera, const PropertyMap& properties,
                                          const Request& request)
 {
     const QList<QSize> sizes = lensSizes(camera);
     SimStreamFormat format;
     format.m_lensSize = limitedSize(sizes, askedSize(sizes, camera, properties), request);
-    format.m_lenses = camera.lensCount < 2 ? int(eLens0)
-                                           : (request.lenses == eLens0 || request.lenses == eLens1 ? request.lenses
-                                                                                                   : int(eBothLenses));
+    // A camera set to one lens streams that lens whatever the viewer asks;
+    // set to both lenses (or automatic) it streams what the viewer shows.
+    const int setting = settingLenses(camera, properties);
+    format.m_lensSetting = setting;
+    const int asked = (setting == eLens0 || setting == eLens1) ? setting : request.lenses;
+    format.m_lenses =
+        camera.lensCount < 2 ? int(eLens0) : (asked == eLens0 || asked == eLens1 ? asked : int(eBothLenses));
     format.m_quality = askedQuality(properties, request.bandwidth);
     format.m_intervalMs = interval(properties, request.frameRate);
     format.m_look = SimImageLook::fromProperties(properties, format.m_lenses == eLens1 ? 1 : 0);

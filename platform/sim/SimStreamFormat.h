@@ -36,6 +36,8 @@ namespace sim {
 //   smallest size covering the preview size for the preview (view mode 3);
 // - quality: the camera's image quality (full, reduced, low), at most
 //   reduced on a fast and low on a slow remote connection;
+// - lenses: the lens the camera is set to (property 0x7000000), else the
+//   lenses the viewer asks for;
 // - interval: the viewer's frame rate (0 = the full 25 per second), no
 //   faster than the camera's frame-rate limit (property 0x6000003, in
 //   hundredths of frames per second, 0 = none).
@@ -62,6 +64,9 @@ public:
 
     QSize lensSize() const;
     int lenses() const;
+    // The camera's lens setting the frames were made with
+    // (settingLenses()).
+    int lensSetting() const;
     // Both lenses of a two-lens camera: two lens images side by side.
     QSize frameSize() const;
     EQuality quality() const;
@@ -100,6 +105,11 @@ public:
     static QSize defaultLensSize(const SimCamera& camera);
     static QString sizeName(const QSize& size);
 
+    // The lenses the camera's lens setting (property 0x7000000: "right" is
+    // lens 0, "left" lens 1, "both") puts into its stream; 0 when it leaves
+    // them to the viewer ("automatic", or no setting); eLens0 for a
+    // one-lens camera.
+    static int settingLenses(const SimCamera& camera, const PropertyMap& properties);
     static SimStreamFormat resolve(const SimCamera& camera, const PropertyMap& properties, const Request& request);
 
 private:
@@ -111,6 +121,7 @@ private:
 
     QSize m_lensSize;
     int m_lenses;
+    int m_lensSetting;
     EQuality m_quality;
     int m_intervalMs;
     bool m_lit;

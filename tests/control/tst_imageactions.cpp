@@ -271,7 +271,7 @@ void TestImageActions::menusFilledAndChecked_data()
         << QStringList{ tq::displayModeName("simple"), tq::displayModeName("pip"), tq::displayModeName("piz"),
                         tq::displayModeName("eip") }
         << "simple";
-    QTest::newRow("lens") << orvanetest::demo::kLobby << 0u << QString() << 115
+    QTest::newRow("lens") << orvanetest::demo::kLobby << 0x7000000u << "right" << 115
                           << QStringList{ "Right Lens", "Left Lens", "Both Lenses", "Automatic" } << "right";
     QTest::newRow("reduced mode") << garden << 0x7000003u << "low" << 188 << modeTexts({ 50, 51, 52 })
                                   << tq::controlModeText(52);

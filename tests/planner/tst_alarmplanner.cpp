@@ -190,6 +190,7 @@ private slots:
     void olderFirmwareRefusesAZoomedPicture();
     void videoMotionRefusals_data();
     void pressOnTheOtherLensSwitchesToIt();
+    void pictureShowsTheLensTheCameraIsSetTo();
     void weeksPlanInTheUsersLanguage_data();
     void weeksPlanInTheUsersLanguage();
     void videoMotionRefusals();
@@ -649,6 +650,24 @@ void TestAlarmPlanner::pressOnTheOtherLensSwitchesToIt()
     const QRect drawn(other.center() - QPoint(20, 15), QSize(40, 30));
     QTest::mousePress(live, Qt::LeftButton, Qt::NoModifier, drawn.topLeft());
     QCOMPARE(drawnWindows(), 1);
+}
+
+// A two-lens camera set to one lens: the planner's picture shows that lens
+// alone, as the camera streams it, so its windows are drawn on one lens.
+void TestAlarmPlanner::pictureShowsTheLensTheCameraIsSetTo()
+{
+    auto* lens = dynamic_cast<StringOptionsProperty*>(
+        tq::sim::SimCameraConfig::of(kSideDoor)->properties().property(0x7000000, 0));
+    QVERIFY(lens);
+    lens->value().setSelectedValue(QStringLiteral("left"));
+    PlannerFixture f({ kSideDoor });
+    f.open(kSideDoor);
+    NodeWidget* live = f.planner->liveWidget();
+    QTRY_VERIFY_WITH_TIMEOUT(live->frameSize().isValid(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(live->getCamera(), int(NodeWidget::eCameraLens1), 5000);
+    QCOMPARE(live->getActiveEye(f.sessions.value(kSideDoor)), 1);
+    // One lens image: 4:3, not two side by side.
+    QTRY_COMPARE(live->frameSize().width() * 3, live->frameSize().height() * 4);
 }
 
 void TestAlarmPlanner::weeksPlanInTheUsersLanguage_data()

@@ -210,6 +210,10 @@ void TestLayoutWindow::commitHelpers()
     QFETCH(quint32, property);
     QFETCH(QString, expected);
 
+    // A camera without the panorama PTZ lock: every demonstration camera
+    // has it, so it is taken away here.
+    if (QByteArray(QTest::currentDataTag()) == "panorama PTZ lock of a single lens")
+        QVERIFY(tq::sim::SimCameraConfig::of(camera)->properties().remove(tq::PropertyID(0x10004)));
     TqLayoutWindow window(m_nodes, m_used);
     if (camera != kWarehouse)
         QVERIFY(retrieve(window, camera));
