@@ -52,6 +52,9 @@ bool reopen(std::FILE* stream, const QString& path, bool append, bool unbuffered
 LogQt::LogQt()
     : m_level(Error)
     , m_file(nullptr)
+    , m_fileBytes(0)
+    , m_maxFileBytes(kMaxFileBytes)
+    , m_keptFiles(kKeptFiles)
 {
     if (!s_defaultLogFile.isEmpty())
         openFile(s_defaultLogFile, s_defaultAppend);
@@ -126,11 +129,44 @@ void LogQt::write(int level, const QString& message)
         m_sink(level, line);
         return;
     }
-    std::FILE* target = m_file ? m_file : stderr;
     const QByteArray bytes = line.toUtf8();
+    if (m_file)
+        rotateFor(bytes.size() + 1);
+    std::FILE* target = m_file ? m_file : stderr;
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), target);
     std::fputc('\n', target);
     std::fflush(target);
+    if (m_file)
+        m_fileBytes += bytes.size() + 1;
+}
+
+void LogQt::setFileLimit(qint64 maxBytes, int keptFiles)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_maxFileBytes = qMax<qint64>(1, maxBytes);
+    m_keptFiles = qMax(1, keptFiles);
+}
+
+void LogQt::rotateFor(qint64 bytes)
+{
+    // A file never holds part of a line: a line longer than the limit
+    // gets a file of its own.
+    if (m_fileBytes == 0 || m_fileBytes + bytes <= m_maxFileBytes)
+        return;
+    std::fclose(m_file);
+    m_file = nullptr;
+    const QFileDevice::Permissions permissions = QFile::permissions(m_fileName);
+    const QString older = m_fileName + QLatin1Char('.');
+    QFile::remove(older + QString::number(m_keptFiles));
+    for (int i = m_keptFiles - 1; i >= 1; --i)
+        QFile::rename(older + QString::number(i), older + QString::number(i + 1));
+    // Where the file cannot be moved aside it is started anew all the
+    // same: the log stays bounded.
+    QFile::rename(m_fileName, older + QLatin1Char('1'));
+    m_file = std::fopen(QFile::encodeName(m_fileName).constData(), "w");
+    m_fileBytes = 0;
+    if (m_file && permissions)
+        QFile::setPermissions(m_fileName, permissions);
 }
 
 bool LogQt::setDefaultLogFile(const QString& path, bool append)
@@ -157,6 +193,9 @@ bool LogQt::openFile(const QString& path, bool append)
         std::fclose(m_file);
     m_file = file;
     m_fileName = path;
+    std::fseek(file, 0, SEEK_END);
+    const long size = std::ftell(file);
+    m_fileBytes = size > 0 ? qint64(size) : 0;
     return true;
 }
 

@@ -41,6 +41,14 @@ public:
     bool setLogFile(const QString& path, bool append);
     QString logFile() const;
 
+    // A program that runs for months must not fill the disk with its log:
+    // a line that would take the file beyond maxBytes first moves it aside
+    // as "<file>.1" (the older ones to ".2" ... up to keptFiles, the oldest
+    // removed) and starts the file anew, so that the marker file stays.
+    static constexpr qint64 kMaxFileBytes = 8 * 1024 * 1024;
+    static constexpr int kKeptFiles = 3;
+    void setFileLimit(qint64 maxBytes, int keptFiles);
+
     // Point the process's standard streams at a file.
     static bool redirectStdOut(const QString& path, bool append, bool unbuffered);
     static bool redirectStdErr(const QString& path, bool append, bool unbuffered);
@@ -63,11 +71,16 @@ private:
     LogQt& operator=(const LogQt&) = delete;
 
     bool openFile(const QString& path, bool append);
+    // Called under the mutex before a line of `bytes` is written.
+    void rotateFor(qint64 bytes);
 
     mutable std::mutex m_mutex;
     int m_level;
     QString m_fileName;
     std::FILE* m_file;
+    qint64 m_fileBytes;
+    qint64 m_maxFileBytes;
+    int m_keptFiles;
     Sink m_sink;
 };
 

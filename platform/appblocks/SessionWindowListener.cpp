@@ -2,11 +2,12 @@
 
 #include "LogQt.h"
 #include "LogStream.h"
+#include "appblocks/NotificationServer.h"
+#include "basis/LogTally.h"
 #include "devicedriverkit/NotificationMessage.h"
 
 #include <QHostAddress>
 #include <QSet>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -23,13 +24,21 @@ namespace {
 // logged at most once in this time.
 constexpr int kEvictionLogIntervalMs = 1000;
 
+// What a closed connection's log line says, in the order of Refusal after
+// the refusal at the limit.
+const char* const kDropReasons[] = {
+    "no place within the time-out", "malformed notification", "notification of an unknown sender",
+    "message too long",             "no valid first line in time", "message not finished in time",
+    "incomplete message",
+};
+
 // Qt listens with a queue of 50 connections not yet accepted. A program
 // that keeps opening connections keeps so short a queue full, and the
 // system then drops a camera's connection attempt before the listener
 // ever sees it (it is tried again only after a second, then three ...).
 // The system's largest queue holds far more than one program's flood.
 // Calling listen again on a listening socket sets the new queue length.
-void widenListenQueue(QTcpServer* server)
+void widenListenQueue(NotificationServer* server)
 {
 #ifdef Q_OS_UNIX
     if (::listen(int(server->socketDescriptor()), SOMAXCONN) != 0)
@@ -73,11 +82,21 @@ SessionWindowListener::SessionWindowListener(QObject* parent)
     , m_nextSerial(0)
     , m_evictionsNotLogged(0)
     , m_evictionLog(new QTimer(this))
+    , m_refusals(new LogTally(kLogIntervalMs, kLinesAtOnce, this))
     , m_acceptScheduled(false)
 {
     m_evictionLog->setSingleShot(true);
     m_evictionLog->setInterval(kEvictionLogIntervalMs);
     connect(m_evictionLog, &QTimer::timeout, this, &SessionWindowListener::logEvictions);
+    // Added in the order of Refusal.
+    m_refusals->addKind(2, QStringLiteral("SessionWindowListener::acceptConnections - connection refused (too many or not local)"),
+                        QStringLiteral("SessionWindowListener::acceptConnections -> %1 connections refused in the last %2 s "
+                                       "(too many or not local)"));
+    for (const char* reason : kDropReasons) {
+        m_refusals->addKind(2, QStringLiteral("SessionWindowListener - connection dropped: ") + QLatin1String(reason),
+                            QStringLiteral("SessionWindowListener::drop -> %1 connections dropped in the last %2 s: ")
+                                + QLatin1String(reason));
+    }
 }
 
 SessionWindowListener::~SessionWindowListener()
@@ -90,7 +109,7 @@ bool SessionWindowListener::listen(quint16 port)
     m_listenError = QAbstractSocket::UnknownSocketError;
     if (m_server && m_server->isListening() && (port == 0 || m_server->serverPort() == port))
         return true;
-    QTcpServer* server = new QTcpServer(this);
+    NotificationServer* server = new NotificationServer(this);
     server->setMaxPendingConnections(kMaxConnections);
     if (!server->listen(QHostAddress(QHostAddress::LocalHost), port)) {
         TQ_LOG(2) << L"SessionWindowListener::listen - port " << int(port)
@@ -104,6 +123,7 @@ bool SessionWindowListener::listen(quint16 port)
         close();
     m_server = server;
     connect(server, &QTcpServer::newConnection, this, &SessionWindowListener::connectionsPending);
+    connect(server, &NotificationServer::connectionDropped, this, &SessionWindowListener::droppedUnplaced);
     TQ_LOG(1) << L"SessionWindowListener::listen - listening on port " << int(server->serverPort());
     return true;
 }
@@ -127,6 +147,7 @@ void SessionWindowListener::close()
     }
     logEvictions();
     m_evictionLog->stop();
+    m_refusals->flush();
 }
 
 QAbstractSocket::SocketError SessionWindowListener::listenError() const
@@ -208,6 +229,14 @@ int SessionWindowListener::waitingConnections() const
     return m_waiting.size();
 }
 
+qint64 SessionWindowListener::bufferedBytes() const
+{
+    qint64 bytes = m_server ? m_server->bufferedBytes() : 0;
+    for (auto it = m_connections.cbegin(); it != m_connections.cend(); ++it)
+        bytes += it.value().buffer.size() + it.key()->bytesAvailable();
+    return bytes;
+}
+
 void SessionWindowListener::connectionsPending()
 {
     if (m_acceptScheduled)
@@ -251,7 +280,6 @@ bool SessionWindowListener::placeWaiting(int evictedBefore)
         m_waiting.removeAt(i);
         disconnect(entry.socket, nullptr, this, nullptr);
         delete entry.timer;
-        entry.socket->setReadBufferSize(0);
         watch(entry.socket, entry.peer);
     }
     return true;
@@ -280,8 +308,8 @@ void SessionWindowListener::take(QTcpSocket* socket)
         return;
     }
     // A camera's connection waits for a place, reading at most one line
-    // meanwhile; closed by its sender, it is read at once.
-    socket->setReadBufferSize(NotificationMessage::kMaxLineBytes + 1);
+    // meanwhile (the server's watch goes on); closed by its sender, it is
+    // read at once.
     QTimer* timer = new QTimer(socket);
     timer->setSingleShot(true);
     connect(timer, &QTimer::timeout, this, &SessionWindowListener::waitedTooLong);
@@ -297,7 +325,7 @@ void SessionWindowListener::waitedTooLong()
         if (m_waiting.at(i).socket == socket) {
             m_waiting.removeAt(i);
             ++m_dropped;
-            TQ_LOG(2) << L"SessionWindowListener - connection dropped: no place within the time-out";
+            m_refusals->count(eNoPlace);
             socket->abort();
             socket->deleteLater();
             return;
@@ -308,7 +336,7 @@ void SessionWindowListener::waitedTooLong()
 void SessionWindowListener::refuse(QTcpSocket* socket)
 {
     ++m_dropped;
-    TQ_LOG(2) << L"SessionWindowListener::acceptConnections - connection refused (too many or not local)";
+    m_refusals->count(eRefused);
     socket->abort();
     socket->deleteLater();
 }
@@ -394,6 +422,9 @@ QTcpSocket* SessionWindowListener::oldestStrangerOf(const QHostAddress& peer) co
 
 void SessionWindowListener::watch(QTcpSocket* socket, const QHostAddress& peer)
 {
+    if (m_server)
+        m_server->release(socket);
+    socket->setReadBufferSize(kReadBufferBytes);
     QTimer* timer = new QTimer(socket);
     timer->setSingleShot(true);
     connect(timer, &QTimer::timeout, this, &SessionWindowListener::connectionTimedOut);
@@ -432,6 +463,12 @@ void SessionWindowListener::logEvictions()
     m_evictionLog->start();
 }
 
+void SessionWindowListener::droppedUnplaced()
+{
+    ++m_dropped;
+    m_refusals->count(eTooLong);
+}
+
 void SessionWindowListener::readConnection()
 {
     QTcpSocket* socket = qobject_cast<QTcpSocket*>(sender());
@@ -459,13 +496,14 @@ bool SessionWindowListener::readFrom(QTcpSocket* socket)
             const QByteArray line = connection.buffer.left(end + 1);
             connection.buffer.remove(0, end + 1);
             if (line.size() > NotificationMessage::kMaxLineBytes) {
-                drop(socket, L"message too long");
+                drop(socket, eTooLong);
                 return false;
             }
-            const wchar_t* refusal = handleLine(line);
+            Refusal refusal = eMalformed;
+            const bool handled = handleLine(line, &refusal);
             if (!guard || !m_connections.contains(socket))
                 return false;
-            if (refusal) {
+            if (!handled) {
                 drop(socket, refusal);
                 return false;
             }
@@ -475,25 +513,29 @@ bool SessionWindowListener::readFrom(QTcpSocket* socket)
             taken.timer->start(m_timeoutMs);
         }
         if (m_connections.value(socket).buffer.size() > NotificationMessage::kMaxLineBytes) {
-            drop(socket, L"message too long");
+            drop(socket, eTooLong);
             return false;
         }
     }
     return true;
 }
 
-const wchar_t* SessionWindowListener::handleLine(const QByteArray& line)
+bool SessionWindowListener::handleLine(const QByteArray& line, Refusal* refusal)
 {
     NotificationMessage message;
-    if (!NotificationMessage::parse(line, &message))
-        return L"malformed notification";
+    if (!NotificationMessage::parse(line, &message)) {
+        *refusal = eMalformed;
+        return false;
+    }
     const auto token = m_tokens.constFind(message.camera());
-    if (token == m_tokens.constEnd() || !NotificationMessage::tokensEqual(token.value(), message.token()))
-        return L"notification of an unknown sender";
+    if (token == m_tokens.constEnd() || !NotificationMessage::tokensEqual(token.value(), message.token())) {
+        *refusal = eUnknownSender;
+        return false;
+    }
     ++m_accepted;
     emit notificationReceived(message.camera(), int(message.event()), message.time(), int(message.trigger()),
                               message.mailbox(), message.bell());
-    return nullptr;
+    return true;
 }
 
 void SessionWindowListener::connectionTimedOut()
@@ -503,12 +545,12 @@ void SessionWindowListener::connectionTimedOut()
         return;
     const Connection& connection = m_connections[socket];
     if (connection.messages == 0) {
-        drop(socket, L"no valid first line in time");
+        drop(socket, eNoFirstLine);
     } else if (connection.buffer.isEmpty()) {
         // Idle after complete messages: close quietly.
         closeConnection(socket);
     } else {
-        drop(socket, L"message not finished in time");
+        drop(socket, eNotFinished);
     }
 }
 
@@ -525,17 +567,17 @@ void SessionWindowListener::finish(QTcpSocket* socket)
         return;
     // Lines arrive with their line feed; a rest without one is incomplete.
     if (!m_connections.value(socket).buffer.isEmpty()) {
-        drop(socket, L"incomplete message");
+        drop(socket, eIncomplete);
         return;
     }
     forget(socket);
     socket->deleteLater();
 }
 
-void SessionWindowListener::drop(QTcpSocket* socket, const wchar_t* reason)
+void SessionWindowListener::drop(QTcpSocket* socket, Refusal reason)
 {
     ++m_dropped;
-    TQ_LOG(2) << L"SessionWindowListener - connection dropped: " << reason;
+    m_refusals->count(reason);
     closeConnection(socket);
 }
 

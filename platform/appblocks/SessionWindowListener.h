@@ -11,11 +11,13 @@
 #include <QPointer>
 #include <QSet>
 
-class QTcpServer;
 class QTcpSocket;
 class QTimer;
 
 namespace tq {
+
+class LogTally;
+class NotificationServer;
 
 // The notification listener of the session window: a TCP server on the
 // loopback interface that takes camera notifications (the line format of
@@ -29,7 +31,11 @@ namespace tq {
 // wrong token, a malformed line, a line longer than the limit, a
 // connection that does not complete a message within the time-out, and
 // connections beyond the limit of open ones. Each connection holds at most
-// one unfinished line, so memory stays bounded.
+// one unfinished line, reads at most kReadBufferBytes from the system at a
+// time, and until it has a place at most one line (NotificationServer), so
+// memory stays bounded whatever local programs send. Such closings and
+// refusals come in floods: the log gets the first few of each kind and then
+// one line per kLogIntervalMs with their number.
 //
 // Any local program can connect, and bind any loopback address, so the
 // limit must not let idle connections shut the cameras out: a connection
@@ -72,6 +78,13 @@ public:
     static constexpr int kEvictionsPerTurn = 8;
     // Connections from cameras' addresses waiting for a place.
     static constexpr int kMaxWaiting = kMaxConnections;
+    // What a placed connection reads from the system at a time: many
+    // lines of a camera that sends fast, bounded for one that floods.
+    static constexpr int kReadBufferBytes = 64 * 1024;
+    // Refusals and closings of one kind are counted and logged once in
+    // this time, after the first few.
+    static constexpr int kLogIntervalMs = 10000;
+    static constexpr int kLinesAtOnce = 3;
 
     explicit SessionWindowListener(QObject* parent = nullptr);
     ~SessionWindowListener() override;
@@ -111,6 +124,9 @@ public:
     int evictedCount() const;
     int openConnections() const;
     int waitingConnections() const;
+    // The bytes of its connections the listener holds: read and not yet
+    // handled, of placed, waiting and not yet taken connections.
+    qint64 bufferedBytes() const;
 
 signals:
     // event: tq::NotificationMessage::EEvent; trigger: its ETrigger;
@@ -126,8 +142,22 @@ private slots:
     void connectionClosed();
     void waitedTooLong();
     void logEvictions();
+    void droppedUnplaced();
 
 private:
+    // Why a connection is refused or closed: one kind of log line each.
+    enum Refusal
+    {
+        eRefused,
+        eNoPlace,
+        eMalformed,
+        eUnknownSender,
+        eTooLong,
+        eNoFirstLine,
+        eNotFinished,
+        eIncomplete,
+    };
+
     struct Connection
     {
         QByteArray buffer;
@@ -174,13 +204,13 @@ private:
     void finish(QTcpSocket* socket);
     // Reads what the socket has; false when the connection was dropped.
     bool readFrom(QTcpSocket* socket);
-    // Null when the line was taken; otherwise why it was refused.
-    const wchar_t* handleLine(const QByteArray& line);
-    void drop(QTcpSocket* socket, const wchar_t* reason);
+    // True when the line was taken; otherwise *refusal says why not.
+    bool handleLine(const QByteArray& line, Refusal* refusal);
+    void drop(QTcpSocket* socket, Refusal reason);
     void closeConnection(QTcpSocket* socket);
     void forget(QTcpSocket* socket);
 
-    QPointer<QTcpServer> m_server;
+    QPointer<NotificationServer> m_server;
     QAbstractSocket::SocketError m_listenError;
     QHash<NodeID, QByteArray> m_tokens;
     QHash<NodeID, QHostAddress> m_cameraAddresses;
@@ -197,6 +227,7 @@ private:
     quint64 m_nextSerial;
     int m_evictionsNotLogged;
     QTimer* m_evictionLog;
+    LogTally* m_refusals;
     bool m_acceptScheduled;
 };
 

@@ -1,5 +1,6 @@
 #include "appblocks/ApplSettings.h"
 #include "basis/Connect.h"
+#include "basis/LogTally.h"
 #include "LogQt.h"
 #include "basis/StBlockSignals.h"
 #include "VersionNumber.h"
@@ -31,6 +32,8 @@ private slots:
     void logLevelGating();
     void logStreamBuiltOnlyWhenAccepted();
     void logFileReceivesLinesWithPrefix();
+    void logFileIsRotatedAtItsSize();
+    void repeatedLinesAreCountedPerInterval();
     void qtMessagesReachTheLog();
     void perUserFoldersAreRedirected();
     void applicationSettingsStayInTestFolder();
@@ -108,6 +111,94 @@ void TestBasis::logFileReceivesLinesWithPrefix()
              QStringLiteral("[D] TqApplication::saveNodes, saving nodeDB...\n[W] Bonjour is not available!\n"));
     QVERIFY(!log.setLogFile(orvanetest::TestEnvironment::current()->root() + "/missing/dir/x.log", true));
     QCOMPARE(log.logFile(), path);
+}
+
+void TestBasis::logFileIsRotatedAtItsSize()
+{
+    const QString folder = orvanetest::TestEnvironment::current()->root() + "/rotation";
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + "/Orvane.log";
+    // The marker file, kept from an earlier run, is the user's alone and
+    // already near the limit.
+    QFile marker(path);
+    QVERIFY(marker.open(QIODevice::WriteOnly));
+    marker.write(QByteArray(900, 'o') + '\n');
+    marker.close();
+    QVERIFY(marker.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+
+    tq::LogQt& log = tq::LogQt::instance();
+    const int previous = log.level();
+    QVERIFY(log.setLogFile(path, true));
+    log.setFileLimit(1000, 2);
+    log.setDebugLogLevel();
+    for (int i = 0; i < 100; ++i)
+        TQ_LOG(1) << L"TestBasis::rotation -> line " << i;
+    log.setLevel(previous);
+    log.setFileLimit(tq::LogQt::kMaxFileBytes, tq::LogQt::kKeptFiles);
+
+    // The file and two older ones, none beyond the limit, each of whole
+    // lines; the newest lines last, the oldest gone; the marker stays.
+    QDir dir(folder);
+    QCOMPARE(dir.entryList(QDir::Files, QDir::Name), (QStringList{ "Orvane.log", "Orvane.log.1", "Orvane.log.2" }));
+    QStringList lines;
+    for (const QString& name : { "Orvane.log.2", "Orvane.log.1", "Orvane.log" }) {
+        QFile file(folder + "/" + name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY2(text.size() <= 1000 && text.endsWith('\n'), qPrintable(name));
+        lines << QString::fromUtf8(text).split('\n', Qt::SkipEmptyParts);
+    }
+    QCOMPARE(lines.last(), QStringLiteral("[D] TestBasis::rotation -> line 99"));
+    const int first = 100 - lines.size();
+    QVERIFY(first > 0);
+    for (int i = 0; i < lines.size(); ++i)
+        QCOMPARE(lines.at(i), QStringLiteral("[D] TestBasis::rotation -> line %1").arg(first + i));
+    const QFileDevice::Permissions others =
+        QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    QVERIFY(!(QFile::permissions(path) & others));
+}
+
+void TestBasis::repeatedLinesAreCountedPerInterval()
+{
+    orvanetest::LogCapture log(2);
+    tq::LogTally tally(200, 2);
+    const int refused = tally.addKind(2, QStringLiteral("Door::accept - connection refused"),
+                                      QStringLiteral("Door::accept -> %1 connections refused in the last %2 s"));
+    const int dropped = tally.addKind(2, QStringLiteral("Door::read - connection dropped"),
+                                      QStringLiteral("Door::read -> %1 connections dropped in the last %2 s"));
+
+    // A flood: the first lines of each kind at once, the rest counted and
+    // written when the interval ends.
+    for (int i = 0; i < 2500; ++i)
+        tally.count(refused);
+    tally.count(dropped);
+    QCOMPARE(log.messages(2), (QStringList{ "Door::accept - connection refused", "Door::accept - connection refused",
+                                            "Door::read - connection dropped" }));
+    QTRY_COMPARE(log.messages(2).size(), 4);
+    QCOMPARE(log.messages(2).last(), QStringLiteral("Door::accept -> 2,498 connections refused in the last 0.2 s"));
+
+    // While it goes on, one line per interval.
+    log.clear();
+    for (int i = 0; i < 10; ++i)
+        tally.count(refused);
+    QVERIFY(log.messages(2).isEmpty());
+    QTRY_COMPARE(log.messages(2), QStringList{ "Door::accept -> 10 connections refused in the last 0.2 s" });
+
+    // After an interval without one, the next are written at once again;
+    // the count is written when the tally ends, a single repeat as itself.
+    QTest::qWait(500);
+    log.clear();
+    for (int i = 0; i < 5; ++i)
+        tally.count(refused);
+    tally.count(dropped);
+    tally.count(dropped);
+    tally.count(dropped);
+    QCOMPARE(log.messages(2).size(), 4);
+    tally.flush();
+    QCOMPARE(log.messages(2), (QStringList{ "Door::accept - connection refused", "Door::accept - connection refused",
+                                            "Door::read - connection dropped", "Door::read - connection dropped",
+                                            "Door::accept -> 3 connections refused in the last 0.2 s",
+                                            "Door::read - connection dropped" }));
 }
 
 void TestBasis::qtMessagesReachTheLog()

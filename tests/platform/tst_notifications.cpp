@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QHostAddress>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -99,6 +100,52 @@ private:
     int m_opened = 0;
 };
 
+// A local program that keeps `count` connections streaming bytes without a
+// line end, from the addresses given in turn, as fast as the listener takes
+// them; each closed connection is opened anew. It stops when destroyed.
+class Stream : public QObject
+{
+public:
+    Stream(quint16 port, int count, const QList<QHostAddress>& from)
+        : m_port(port)
+        , m_chunk(16 * 1024, 'x')
+    {
+        for (int i = 0; i < count; ++i)
+            open(from.at(i % from.size()));
+    }
+
+    // What the system took from the program to send.
+    qint64 written() const { return m_written; }
+
+private:
+    void open(const QHostAddress& address)
+    {
+        auto* socket = new QTcpSocket(this);
+        if (!socket->bind(address))
+            qFatal("the stream cannot bind a loopback address");
+        const auto feed = [this, socket] {
+            if (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < m_chunk.size())
+                socket->write(m_chunk);
+        };
+        connect(socket, &QTcpSocket::connected, this, feed);
+        connect(socket, &QTcpSocket::bytesWritten, this, [this, feed](qint64 bytes) {
+            m_written += bytes;
+            feed();
+        });
+        connect(socket, &QTcpSocket::stateChanged, this, [this, socket, address](QAbstractSocket::SocketState state) {
+            if (state != QAbstractSocket::UnconnectedState)
+                return;
+            socket->deleteLater();
+            QTimer::singleShot(0, this, [this, address] { open(address); });
+        });
+        socket->connectToHost(QHostAddress(QHostAddress::LocalHost), m_port);
+    }
+
+    quint16 m_port;
+    QByteArray m_chunk;
+    qint64 m_written = 0;
+};
+
 // A camera that writes its alarm line only `delayMs` after its connection
 // is made (as a slow camera on the network may), from its address on the
 // loopback network.
@@ -142,6 +189,8 @@ private slots:
     void camerasSendFromAddressesOfTheirOwn();
     void camerasHeardWhileLocalProgramsFlood_data();
     void camerasHeardWhileLocalProgramsFlood();
+    void streamingConnectionsCostNoMemory();
+    void refusalFloodIsCountedPerInterval();
     void camerasNoLongerObservedAreNotHeard();
     void acknowledgementReachesTheCamera();
 };
@@ -508,6 +557,100 @@ void TestNotifications::camerasHeardWhileLocalProgramsFlood()
     // many times over.
     QVERIFY2(listener->droppedCount() > 2 * tq::SessionWindowListener::kMaxConnections,
              qPrintable(QString::number(listener->droppedCount())));
+}
+
+void TestNotifications::streamingConnectionsCostNoMemory()
+{
+    AlarmWindow window;
+    const tq::NodeIDList cameras = SimNetwork::instance()->cameraIds();
+    window.observeNodes(cameras, true);
+    QVERIFY(window.openHTTPServer(0));
+    const quint16 port = window.httpServerPort();
+    tq::SessionWindowListener* listener = window.notificationListener();
+    orvanetest::LogCapture quiet(3);
+    QList<QHostAddress> cameraAddresses;
+    for (const tq::NodeID& camera : cameras)
+        cameraAddresses << SimNetwork::instance()->loopbackAddress(camera);
+
+    // 128 connections from the cameras' addresses fill the places and the
+    // waiting list, so that 64 more, which stream without a line end, wait
+    // to be taken; meanwhile the cameras send their alarms.
+    Flood flood(port, 128, cameraAddresses);
+    Stream stream(port, 64, cameraAddresses);
+    QObject cameraSockets;
+    const int alarms = 30;
+    qint64 most = 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 1; clock.elapsed() < 3000 || i <= alarms; ++i) {
+        if (i <= alarms)
+            sendAlarmSlowly(&cameraSockets, port, cameras.at(i % cameras.size()), quint64(i), 0);
+        QTest::qWait(20);
+        most = qMax(most, listener->bufferedBytes());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(window.calls.size(), alarms, 30000);
+
+    // Each place holds at most what one read takes and one line, each
+    // connection without a place at most one line (64 waiting, 64 not yet
+    // taken).
+    using Listener = tq::SessionWindowListener;
+    const qint64 line = NotificationMessage::kMaxLineBytes + 1;
+    const qint64 bound = Listener::kMaxConnections * (Listener::kReadBufferBytes + line)
+        + (Listener::kMaxWaiting + Listener::kMaxConnections) * line;
+    QVERIFY2(most <= bound, qPrintable(QStringLiteral("%1 bytes held, at most %2").arg(most).arg(bound)));
+    // The pressure was real: the streams sent more than that.
+    QVERIFY2(stream.written() > bound, qPrintable(QString::number(stream.written())));
+}
+
+void TestNotifications::refusalFloodIsCountedPerInterval()
+{
+    AlarmWindow window;
+    const tq::NodeIDList cameras = SimNetwork::instance()->cameraIds();
+    window.observeNodes(cameras, true);
+    QVERIFY(window.openHTTPServer(0));
+    tq::SessionWindowListener* listener = window.notificationListener();
+    orvanetest::LogCapture log(1); // the debug log is on
+    QList<QHostAddress> flooders;
+    for (int i = 0; i < 200; ++i)
+        flooders << QHostAddress(QHostAddress(QStringLiteral("127.0.0.8")).toIPv4Address() + quint32(i));
+    {
+        Flood flood(window.httpServerPort(), 300, flooders);
+        QTest::qWait(2500);
+    }
+    // Closing the listener writes what it counted.
+    window.closeHTTPServer();
+    const int closed = listener->droppedCount() - listener->evictedCount();
+    QVERIFY2(closed > 200, qPrintable(QString::number(closed))); // the flood was real
+
+    // Within one interval each kind has its first few lines and one line
+    // with the number of the rest: together, every connection refused or
+    // closed.
+    const QRegularExpression counted(QStringLiteral(
+        "^SessionWindowListener::\\w+ -> ([0-9,]+) connections (?:refused|dropped) in the last 10 s"));
+    const auto kindOf = [](const QString& message) {
+        const int dropped = message.indexOf(QStringLiteral("dropped"));
+        return dropped < 0 ? QStringLiteral("refused") : message.mid(message.indexOf(QLatin1Char(':'), dropped) + 1);
+    };
+    QHash<QString, int> linesOfKind;
+    int total = 0;
+    bool countedOnce = false;
+    for (const QString& message : log.messages(2)) {
+        const QRegularExpressionMatch match = counted.match(message);
+        if (match.hasMatch()) {
+            countedOnce = true;
+            total += match.captured(1).remove(QLatin1Char(',')).toInt();
+        } else if (message.contains(QStringLiteral("connection refused"))
+                   || message.contains(QStringLiteral("connection dropped"))) {
+            ++total;
+        } else {
+            continue;
+        }
+        ++linesOfKind[kindOf(message)];
+    }
+    QCOMPARE(total, closed);
+    QVERIFY(countedOnce);
+    for (auto it = linesOfKind.cbegin(); it != linesOfKind.cend(); ++it)
+        QVERIFY2(it.value() <= tq::SessionWindowListener::kLinesAtOnce + 1, qPrintable(it.key()));
 }
 
 void TestNotifications::camerasNoLongerObservedAreNotHeard()
