@@ -38,10 +38,17 @@ const qint64 kMaxValues = 200000;
 const int kMaxConfigurationKeys = 4096;
 const int kMaxStorages = 16;
 const int kMaxMediaFiles = 1000;
+// A refused file is sealed in parts of this size when it is set aside; one
+// larger than any the program wrote is not kept at all.
+const qint64 kAsidePartBytes = 1024 * 1024;
+const qint64 kMaxAsideBytes = 4 * kMaxFileBytes;
 
 bool s_keeping = false;
 bool s_pending = false;
 bool s_applying = false;
+// Whom to tell that a state was not written, and whether it was told.
+std::function<void(const QString&)> s_notWritten;
+bool s_toldNotWritten = false;
 
 // What the file holds for one camera, read and checked before anything is
 // put in place.
@@ -274,6 +281,94 @@ void putInPlace(const Kept& kept)
     }
 }
 
+bool tooLarge(qint64 bytes, QString* problem)
+{
+    if (bytes <= kMaxFileBytes)
+        return false;
+    *problem = QStringLiteral("the file is larger than %1 bytes").arg(kMaxFileBytes);
+    return true;
+}
+
+// The state of the text, read and checked whole before anything is put in
+// place: what start() reads and what save() writes. Cameras the network no
+// longer has are named in *gone.
+bool readState(const QByteArray& text, QList<Kept>* kept, QStringList* gone, QString* problem)
+{
+    if (tooLarge(text.size(), problem))
+        return false;
+    QJsonDocument document;
+    QString error;
+    if (!JsonText::read(text, &document, &error, kMaxValues) || !document.isObject()) {
+        *problem = QStringLiteral("not a state file (%1)").arg(error.isEmpty() ? QStringLiteral("not an object") : error);
+        return false;
+    }
+    const QJsonObject json = document.object();
+    if (json.value(QLatin1String("format")).toInt() != kFormat || !json.value(QLatin1String("cameras")).isObject()) {
+        *problem = QStringLiteral("not a state file of this version");
+        return false;
+    }
+    SimNetwork* network = SimNetwork::instance();
+    const QJsonObject cameras = json.value(QLatin1String("cameras")).toObject();
+    for (auto it = cameras.begin(); it != cameras.end(); ++it) {
+        const SimCameraPtr camera = network->camera(it.key());
+        if (!camera) {
+            gone->append(it.key());
+            continue;
+        }
+        Kept one;
+        QString why;
+        if (!it.value().isObject() || !readCamera(it.value().toObject(), camera, &one, &why)) {
+            if (why.isEmpty())
+                why = QStringLiteral("damaged");
+            *problem = QStringLiteral("camera \"%1\": %2").arg(it.key(), why);
+            return false;
+        }
+        kept->append(one);
+    }
+    return true;
+}
+
+// The file sealed whole as {"sealed": [...]}: each part of it Base64 and
+// sealed (tq::SecretStore), so that memory stays bounded by a part.
+bool sealedWhole(const QString& path, QByteArray* text, QString* error)
+{
+    QFile file(path);
+    if (file.size() > kMaxAsideBytes) {
+        *error = QStringLiteral("larger than %1 bytes").arg(kMaxAsideBytes);
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    QByteArrayList parts;
+    while (!file.atEnd()) {
+        QString part;
+        if (!SecretStore::protect(QString::fromLatin1(file.read(kAsidePartBytes).toBase64()), &part)) {
+            *error = QStringLiteral("it cannot be sealed");
+            return false;
+        }
+        parts.append('"' + part.toLatin1() + '"');
+    }
+    *text = "{\"sealed\":[" + parts.join(',') + "]}";
+    return true;
+}
+
+// A refused file is kept for the user as "<file>.damaged", sealed and the
+// user's alone: one of an older version holds the passwords in the clear.
+// What cannot be kept so is removed.
+void setAside(const QString& path)
+{
+    const QString aside = path + QStringLiteral(".damaged");
+    QFile::remove(aside);
+    QByteArray text;
+    QString error;
+    if (!sealedWhole(path, &text, &error) || !FileUtils::writePrivately(aside, text, &error, true))
+        TQ_LOG(3) << L"SimCameraState::start - the refused state file is removed, not kept aside: " << path << L": "
+                  << error;
+    QFile::remove(path);
+}
+
 QString stateFolder()
 {
     return FileUtils::programFolder(FileUtils::userDataDir()) + QStringLiteral("/SimulatedCameras");
@@ -309,9 +404,11 @@ QString SimCameraState::filePath(const QString& source)
         + QStringLiteral(".json");
 }
 
-bool SimCameraState::start(QString* problem)
+bool SimCameraState::start(QString* problem, const std::function<void(const QString&)>& notWritten)
 {
     s_pending = false;
+    s_notWritten = notWritten;
+    s_toldNotWritten = false;
     const QString path = filePath(SimNetwork::instance()->source());
     QString why;
     const bool exists = !path.isEmpty() && QFile::exists(path);
@@ -327,9 +424,7 @@ bool SimCameraState::start(QString* problem)
     const QString message = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), why);
     TQ_LOG(3) << L"SimCameraState::start - state of the simulated cameras refused, factory state used: " << message;
     // Kept aside rather than overwritten by the next change.
-    const QString aside = path + QStringLiteral(".damaged");
-    QFile::remove(aside);
-    QFile::rename(path, aside);
+    setAside(path);
     if (problem)
         *problem = message;
     return false;
@@ -393,8 +488,23 @@ bool SimCameraState::save(QString* problem)
     const QJsonObject json{ { QStringLiteral("format"), kFormat },
                             { QStringLiteral("network"), network->source() },
                             { QStringLiteral("cameras"), cameras } };
+    // Compact, and checked as the next start reads it: a state it would
+    // refuse is not written over the last good file.
+    const QByteArray text = QJsonDocument(json).toJson(QJsonDocument::Compact);
+    QList<Kept> kept;
+    QStringList gone;
+    QString why;
+    if (!readState(text, &kept, &gone, &why)) {
+        *problem = QStringLiteral("%1: not written, the next start would refuse it: %2")
+                       .arg(QDir::toNativeSeparators(path), why);
+        if (!s_toldNotWritten && s_notWritten) {
+            s_toldNotWritten = true;
+            s_notWritten(*problem);
+        }
+        return false;
+    }
     QString error;
-    if (!FileUtils::writePrivately(path, QJsonDocument(json).toJson(QJsonDocument::Indented), &error, true)) {
+    if (!FileUtils::writePrivately(path, text, &error, true)) {
         *problem = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), error);
         return false;
     }
@@ -409,41 +519,13 @@ bool SimCameraState::load(const QString& path, QString* problem)
         *problem = file.errorString();
         return false;
     }
-    if (file.size() > kMaxFileBytes) {
-        *problem = QStringLiteral("the file is larger than %1 bytes").arg(kMaxFileBytes);
+    // The size before the text is read.
+    if (tooLarge(file.size(), problem))
         return false;
-    }
-    QJsonDocument document;
-    QString error;
-    if (!JsonText::read(file.readAll(), &document, &error, kMaxValues) || !document.isObject()) {
-        *problem = QStringLiteral("not a state file (%1)").arg(error.isEmpty() ? QStringLiteral("not an object") : error);
-        return false;
-    }
-    const QJsonObject json = document.object();
-    if (json.value(QLatin1String("format")).toInt() != kFormat || !json.value(QLatin1String("cameras")).isObject()) {
-        *problem = QStringLiteral("not a state file of this version");
-        return false;
-    }
-    SimNetwork* network = SimNetwork::instance();
-    const QJsonObject cameras = json.value(QLatin1String("cameras")).toObject();
     QList<Kept> kept;
     QStringList gone;
-    for (auto it = cameras.begin(); it != cameras.end(); ++it) {
-        const SimCameraPtr camera = network->camera(it.key());
-        if (!camera) {
-            gone.append(it.key());
-            continue;
-        }
-        Kept one;
-        QString why;
-        if (!it.value().isObject() || !readCamera(it.value().toObject(), camera, &one, &why)) {
-            if (why.isEmpty())
-                why = QStringLiteral("damaged");
-            *problem = QStringLiteral("camera \"%1\": %2").arg(it.key(), why);
-            return false;
-        }
-        kept.append(one);
-    }
+    if (!readState(file.readAll(), &kept, &gone, problem))
+        return false;
     // One line for all, however many the file names.
     if (!gone.isEmpty())
         TQ_LOG(2) << L"SimCameraState::load - " << gone.size() << L" cameras no longer in the network, their state"
