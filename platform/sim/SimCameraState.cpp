@@ -38,10 +38,6 @@ const qint64 kMaxValues = 200000;
 const int kMaxConfigurationKeys = 4096;
 const int kMaxStorages = 16;
 const int kMaxMediaFiles = 1000;
-// A refused file is sealed in parts of this size when it is set aside; one
-// larger than any the program wrote is not kept at all.
-const qint64 kAsidePartBytes = 1024 * 1024;
-const qint64 kMaxAsideBytes = 4 * kMaxFileBytes;
 
 bool s_keeping = false;
 bool s_pending = false;
@@ -328,47 +324,6 @@ bool readState(const QByteArray& text, QList<Kept>* kept, QStringList* gone, QSt
     return true;
 }
 
-// The file sealed whole as {"sealed": [...]}: each part of it Base64 and
-// sealed (tq::SecretStore), so that memory stays bounded by a part.
-bool sealedWhole(const QString& path, QByteArray* text, QString* error)
-{
-    QFile file(path);
-    if (file.size() > kMaxAsideBytes) {
-        *error = QStringLiteral("larger than %1 bytes").arg(kMaxAsideBytes);
-        return false;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    QByteArrayList parts;
-    while (!file.atEnd()) {
-        QString part;
-        if (!SecretStore::protect(QString::fromLatin1(file.read(kAsidePartBytes).toBase64()), &part)) {
-            *error = QStringLiteral("it cannot be sealed");
-            return false;
-        }
-        parts.append('"' + part.toLatin1() + '"');
-    }
-    *text = "{\"sealed\":[" + parts.join(',') + "]}";
-    return true;
-}
-
-// A refused file is kept for the user as "<file>.damaged", sealed and the
-// user's alone: one of an older version holds the passwords in the clear.
-// What cannot be kept so is removed.
-void setAside(const QString& path)
-{
-    const QString aside = path + QStringLiteral(".damaged");
-    QFile::remove(aside);
-    QByteArray text;
-    QString error;
-    if (!sealedWhole(path, &text, &error) || !FileUtils::writePrivately(aside, text, &error, true))
-        TQ_LOG(3) << L"SimCameraState::start - the refused state file is removed, not kept aside: " << path << L": "
-                  << error;
-    QFile::remove(path);
-}
-
 QString stateFolder()
 {
     return FileUtils::programFolder(FileUtils::userDataDir()) + QStringLiteral("/SimulatedCameras");
@@ -424,7 +379,9 @@ bool SimCameraState::start(QString* problem, const std::function<void(const QStr
     const QString message = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), why);
     TQ_LOG(3) << L"SimCameraState::start - state of the simulated cameras refused, factory state used: " << message;
     // Kept aside rather than overwritten by the next change.
-    setAside(path);
+    const QString aside = path + QStringLiteral(".damaged");
+    QFile::remove(aside);
+    QFile::rename(path, aside);
     if (problem)
         *problem = message;
     return false;

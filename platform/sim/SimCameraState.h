@@ -34,8 +34,7 @@ public:
     // cameras, then keeps every later change. No file: the cameras stay as
     // they are. A file that cannot be read or is damaged is refused whole
     // (false, file and problem in *problem, logged at level 3), set aside
-    // sealed as "<file>.damaged", and the cameras stay as they left the
-    // factory. A state that the next start would refuse (too large, too
+    // as "<file>.damaged", and the cameras stay as they left the factory. A state that the next start would refuse (too large, too
     // many values, more than a camera holds) is not written; notWritten is
     // told so once, with the problem, the first time.
     static bool start(QString* problem = nullptr,

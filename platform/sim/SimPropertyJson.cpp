@@ -177,8 +177,9 @@ bool readTimeTables(const QJsonValue& json, TimeTables* tables)
                 return false;
             QList<Qt::DayOfWeek> days;
             for (const QJsonValue& day : dayNumbers) {
+                // A range keeps Sunday as the cameras count it, 0.
                 const int number = day.toInt();
-                if (number < Qt::Monday || number > Qt::Sunday)
+                if (number < TimeTableRange::kSunday || number > Qt::Sunday)
                     return false;
                 days.append(Qt::DayOfWeek(number));
             }

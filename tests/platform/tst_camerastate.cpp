@@ -1,6 +1,5 @@
 #include "support/TestEnvironment.h"
 
-#include "basis/SecretStore.h"
 #include "devicedriverkit/DoorStationProperties.h"
 #include "devicedriverkit/Properties.h"
 #include "sim/SimCameraConfig.h"
@@ -165,7 +164,6 @@ private slots:
     void stateAtItsBoundsIsWrittenAndReadBack();
     void stateBeyondTheBoundsIsNotWritten_data();
     void stateBeyondTheBoundsIsNotWritten();
-    void refusedFileIsSetAsideSealed();
 };
 
 void TestCameraState::init()
@@ -593,36 +591,6 @@ void TestCameraState::stateBeyondTheBoundsIsNotWritten()
     QVERIFY(demoStateText() == written);
     QVERIFY(restart());
     QCOMPARE(gardenTimeTables(0), good);
-}
-
-// A refused file, here one of an older version with a password in the
-// clear, is set aside sealed and the user's alone; what it held is kept.
-void TestCameraState::refusedFileIsSetAsideSealed()
-{
-    writeGardenState([](QJsonObject* garden) {
-        QJsonObject configuration = garden->value(QLatin1String("configuration")).toObject();
-        configuration.insert(QStringLiteral("mail/pass"), QStringLiteral("Clear-Pw-4711"));
-        garden->insert(QStringLiteral("configuration"), configuration);
-        garden->insert(QStringLiteral("backups"), QJsonArray{ QJsonValue(7) });
-    });
-    const QByteArray refused = demoStateText();
-    QVERIFY(refused.contains("Clear-Pw-4711"));
-    QVERIFY(QFile::setPermissions(demoStateFile(), QFileDevice::Permissions(0x6644)));
-    QVERIFY(!restart());
-    const QString aside = demoStateFile() + QStringLiteral(".damaged");
-    QFile file(aside);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray text = file.readAll();
-    QVERIFY(!text.contains("Clear-Pw-4711"));
-    QCOMPARE(int(QFileInfo(aside).permissions() & 0x0FFF), 0x600);
-    QVERIFY(!QFile::exists(demoStateFile()));
-    QByteArray opened;
-    for (const QJsonValue& part : QJsonDocument::fromJson(text).object().value(QLatin1String("sealed")).toArray()) {
-        QString clear;
-        QVERIFY(tq::SecretStore::unprotect(part.toString(), &clear));
-        opened += QByteArray::fromBase64(clear.toLatin1());
-    }
-    QVERIFY(opened == refused);
 }
 
 ORVANE_TEST_MAIN(TestCameraState)
