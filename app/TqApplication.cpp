@@ -303,6 +303,9 @@ bool TqApplication::initialize()
     if (!tq::CoreApplication::initialize())
         return false;
     // Before anything asks a camera: the cameras answer as they were left.
+    // The box comes on a turn of its own, not inside the save that failed.
+    connect(tq::NodeDB::getDB(), &tq::NodeDB::cameraStateNotWritten, this, &TqApplication::showCameraStateNotWritten,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     tq::NodeDB::getDB()->keepCameraState();
     readSettings();
     if (!login())
@@ -393,6 +396,17 @@ void TqApplication::showNetworkProblem()
         box.setTextFormat(Qt::PlainText);
         box.ask();
     }
+}
+
+void TqApplication::showCameraStateNotWritten(const QString& problem)
+{
+    TqMessageBox box(QMessageBox::Warning,
+                     tr("The state of the simulated cameras was not saved, as the next start would refuse it:\n%1\n"
+                        "The state saved before is kept.")
+                         .arg(problem),
+                     QMessageBox::Ok, nullptr);
+    box.setTextFormat(Qt::PlainText);
+    box.ask();
 }
 
 void TqApplication::startUpdateCheck()

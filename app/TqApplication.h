@@ -134,6 +134,8 @@ private:
     void startUpdateCheck();
     // A message box at start when the camera network could not be read.
     void showNetworkProblem();
+    // A message box when a state of the cameras was not written (said once a start).
+    void showCameraStateNotWritten(const QString& problem);
     // Clip files and folders named on the command line, as file-open events.
     void postClipArguments();
 

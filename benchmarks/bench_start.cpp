@@ -14,10 +14,16 @@
 //   in the two seconds after it.
 // The program then ends as a user would end it.
 //
+// With "statefile", the sixteen cameras come from a simulation file and
+// keep a state file at the bounds of what is read: the first camera's two
+// week plans of 64 time tables of 215 ranges each, about 193,000 of the
+// 200,000 values read (the start reads it before the window is built), in
+// the time zone Europe/Berlin unless TZ names one.
+//
 // The run keeps its settings, device store and logs in a temporary folder
 // of its own; offscreen unless another platform is named.
 //
-// Usage: bench_start
+// Usage: bench_start [statefile]
 
 #include "BenchmarkRun.h"
 #include "app/OrvaneMain.h"
@@ -30,10 +36,15 @@
 #include "core/TqPrefsTable.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
+#include "devicedriverkit/Properties.h"
+#include "sim/SimCameraConfig.h"
+#include "sim/SimCameraState.h"
+#include "sim/SimNetwork.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -79,12 +90,74 @@ double processorTime()
     return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
 }
 
+// The sixteen cameras of the run from a simulation file in folder:
+// a network with a source keeps its state. Empty on failure.
+QString loadCamerasFromFile(const tq::NodeIDList& ids, const QString& folder)
+{
+    QByteArray text;
+    for (int i = 0; i < ids.size(); ++i)
+        text += QStringLiteral("[%1]\nname = Camera %2\nkind = single\nfirmware = 4.1.4.20\naddress = 192.168.9.%2\n"
+                               "password = %1\n\n")
+                    .arg(ids.at(i))
+                    .arg(i + 1)
+                    .toUtf8();
+    const QString path = folder + QStringLiteral("/start-network.ini");
+    QFile file(path);
+    QString error;
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        return QString();
+    file.close();
+    tq::sim::SimCameraConfig::resetAll();
+    if (!tq::sim::SimNetwork::instance()->loadFile(path, &error)) {
+        std::printf("simulation file refused: %s\n", qPrintable(error));
+        return QString();
+    }
+    return path;
+}
+
+// The state file at its bounds, written as the program writes it and read
+// once as the program reads it; the cameras are then factory cameras again.
+bool prepareStateFile(const tq::NodeIDList& ids, const QString& folder)
+{
+    const QString network = loadCamerasFromFile(ids, folder);
+    if (network.isEmpty())
+        return false;
+    const tq::PropertyID id(0x11004000);
+    tq::TimeTables plan;
+    for (int t = 0; t < 64; ++t) {
+        tq::TimeTable table(QStringLiteral("plan %1").arg(t));
+        for (int r = 0; r < 215; ++r) {
+            const QTime start(r % 24, r % 60, t % 60);
+            table.addEntry(tq::TimeTableRange(QStringLiteral("r%1").arg(r), r % 2 == 0,
+                                              { Qt::DayOfWeek(Qt::Monday + r % 7) }, qMakePair(start, start.addSecs(60))));
+        }
+        plan.append(table);
+    }
+    tq::sim::SimCameraState::start();
+    const tq::sim::SimCameraConfigPtr first = tq::sim::SimCameraConfig::of(ids.first());
+    tq::PropertyMap sent = first->properties();
+    for (int context : { 0, 1 })
+        sent.container(id)->set(std::make_unique<tq::TimeTableProperty>(id, plan), context);
+    first->takePropertySet(id.propertySet(), sent, false);
+    tq::sim::SimCameraState::finish();
+    const QString file = tq::sim::SimCameraState::filePath(network);
+    QString problem;
+    loadCamerasFromFile(ids, folder);
+    const bool read = tq::sim::SimCameraState::start(&problem);
+    tq::sim::SimCameraState::finish();
+    std::printf("state file: %lld bytes, %s\n", static_cast<long long>(QFileInfo(file).size()),
+                read ? "read" : qPrintable(QStringLiteral("refused: ") + problem));
+    return read && !loadCamerasFromFile(ids, folder).isEmpty();
+}
+
 // The cameras of the run: sixteen one-lens simulated cameras, in the
 // device store as fast local cameras, all used in the live view.
-void prepareCameras()
+void prepareCameras(bool stateFile, const QString& folder)
 {
     const tq::NodeIDList ids = orvanebench::addSimulatedCameras(kCameras, QStringLiteral("start"), QStringLiteral("192.168.9"));
     tq::NodeDB* db = tq::NodeDB::getDB();
+    if (stateFile)
+        prepareStateFile(ids, folder);
     db->clear();
     for (const tq::NodeID& id : ids) {
         auto device = boost::make_shared<tq::IPDeviceNode>(id);
@@ -217,17 +290,24 @@ int main(int argc, char** argv)
     orvanebench::quietOffscreenMessages();
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
-    prepareCameras();
+    // The program's own command line holds no argument of the benchmark.
+    const bool stateFile = argc > 1 && qstrcmp(argv[1], "statefile") == 0;
+    // A user's clock keeps a zone with summer time, whose rules Qt's
+    // date-time parser looks up (a machine on UTC would hide that cost).
+    if (stateFile && qEnvironmentVariableIsEmpty("TZ"))
+        qputenv("TZ", "Europe/Berlin");
+    prepareCameras(stateFile, home.path());
     qAddPreRoutine(watchStart);
 
     const double started = sinceProcessStart();
-    const int code = orvaneMain(argc, argv);
+    int programArguments = 1;
+    const int code = orvaneMain(programArguments, argv);
     if (!s_figures.started) {
         std::printf("the program did not start (exit code %d)\n", code);
         return 2;
     }
-    std::printf("start with %d simulated cameras in use, platform %s\n", kCameras,
-                qPrintable(QGuiApplication::platformName()));
+    std::printf("start with %d simulated cameras in use%s, platform %s\n", kCameras,
+                stateFile ? " and a state file at its bounds" : "", qPrintable(QGuiApplication::platformName()));
     std::printf("  main entered:                 %.3f s after exec\n", entered);
     std::printf("  processor time before main:   %.3f s\n", loading);
     std::printf("  program started:              %.3f s after exec (the run's folders and cameras made)\n",

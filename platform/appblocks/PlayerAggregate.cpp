@@ -16,6 +16,8 @@
 #include <QLocale>
 #include <QWidget>
 
+#include <cmath>
+
 namespace tq {
 
 namespace {
@@ -554,6 +556,11 @@ bool PlayerAggregate::postEventMotion() const
 
 void PlayerAggregate::setMotionWindow(const QRectF& window)
 {
+    // A coordinate that is no number passes the clipping below and would be
+    // rounded to pixels: refused here.
+    if (!std::isfinite(window.x()) || !std::isfinite(window.y()) || !std::isfinite(window.width())
+        || !std::isfinite(window.height()))
+        return;
     const QRectF inside = window.normalized() & QRectF(0, 0, 1, 1);
     if (inside.isEmpty())
         return;

@@ -105,7 +105,8 @@ public:
     // and the recorded pictures are searched for motion inside it.
     void setPostEventMotion(bool on);
     bool postEventMotion() const;
-    // The window as shares of the picture; searches again.
+    // The window as shares of the picture; searches again. One outside the
+    // picture or with a coordinate that is no finite number is refused.
     void setMotionWindow(const QRectF& window);
     QRectF motionWindow() const;
     QList<TqPEGTime> motionFound() const;

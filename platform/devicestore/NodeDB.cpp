@@ -668,7 +668,8 @@ QString NodeDB::networkProblem() const
 QString NodeDB::keepCameraState()
 {
     m_cameraStateProblem.clear();
-    sim::SimCameraState::start(&m_cameraStateProblem);
+    sim::SimCameraState::start(&m_cameraStateProblem,
+                               [this](const QString& problem) { emit cameraStateNotWritten(problem); });
     return m_cameraStateProblem;
 }
 

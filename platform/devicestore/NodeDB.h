@@ -145,6 +145,8 @@ public:
     // as real ones do: their kept state is read now and every later change
     // kept (tq::sim::SimCameraState). Why the kept state was refused (file
     // and problem; the cameras start as they left the factory), or empty.
+    // A state the next start would refuse is not written: said once, with
+    // the problem, by cameraStateNotWritten.
     QString keepCameraState();
     QString cameraStateProblem() const;
     // Writes what is still to be kept and stops keeping (the program ends).
@@ -166,6 +168,7 @@ signals:
     void activeEnvironmentChanged();
     void environmentsChanged();
     void globalProxyDataChanged();
+    void cameraStateNotWritten(const QString& problem);
 
 private slots:
     void scannerFound(const tq::NodeScanRecord& camera);

@@ -42,6 +42,9 @@ const int kMaxMediaFiles = 1000;
 bool s_keeping = false;
 bool s_pending = false;
 bool s_applying = false;
+// Whom to tell that a state was not written, and whether it was told.
+std::function<void(const QString&)> s_notWritten;
+bool s_toldNotWritten = false;
 
 // What the file holds for one camera, read and checked before anything is
 // put in place.
@@ -274,6 +277,53 @@ void putInPlace(const Kept& kept)
     }
 }
 
+bool tooLarge(qint64 bytes, QString* problem)
+{
+    if (bytes <= kMaxFileBytes)
+        return false;
+    *problem = QStringLiteral("the file is larger than %1 bytes").arg(kMaxFileBytes);
+    return true;
+}
+
+// The state of the text, read and checked whole before anything is put in
+// place: what start() reads and what save() writes. Cameras the network no
+// longer has are named in *gone.
+bool readState(const QByteArray& text, QList<Kept>* kept, QStringList* gone, QString* problem)
+{
+    if (tooLarge(text.size(), problem))
+        return false;
+    QJsonDocument document;
+    QString error;
+    if (!JsonText::read(text, &document, &error, kMaxValues) || !document.isObject()) {
+        *problem = QStringLiteral("not a state file (%1)").arg(error.isEmpty() ? QStringLiteral("not an object") : error);
+        return false;
+    }
+    const QJsonObject json = document.object();
+    if (json.value(QLatin1String("format")).toInt() != kFormat || !json.value(QLatin1String("cameras")).isObject()) {
+        *problem = QStringLiteral("not a state file of this version");
+        return false;
+    }
+    SimNetwork* network = SimNetwork::instance();
+    const QJsonObject cameras = json.value(QLatin1String("cameras")).toObject();
+    for (auto it = cameras.begin(); it != cameras.end(); ++it) {
+        const SimCameraPtr camera = network->camera(it.key());
+        if (!camera) {
+            gone->append(it.key());
+            continue;
+        }
+        Kept one;
+        QString why;
+        if (!it.value().isObject() || !readCamera(it.value().toObject(), camera, &one, &why)) {
+            if (why.isEmpty())
+                why = QStringLiteral("damaged");
+            *problem = QStringLiteral("camera \"%1\": %2").arg(it.key(), why);
+            return false;
+        }
+        kept->append(one);
+    }
+    return true;
+}
+
 QString stateFolder()
 {
     return FileUtils::programFolder(FileUtils::userDataDir()) + QStringLiteral("/SimulatedCameras");
@@ -309,9 +359,11 @@ QString SimCameraState::filePath(const QString& source)
         + QStringLiteral(".json");
 }
 
-bool SimCameraState::start(QString* problem)
+bool SimCameraState::start(QString* problem, const std::function<void(const QString&)>& notWritten)
 {
     s_pending = false;
+    s_notWritten = notWritten;
+    s_toldNotWritten = false;
     const QString path = filePath(SimNetwork::instance()->source());
     QString why;
     const bool exists = !path.isEmpty() && QFile::exists(path);
@@ -393,8 +445,23 @@ bool SimCameraState::save(QString* problem)
     const QJsonObject json{ { QStringLiteral("format"), kFormat },
                             { QStringLiteral("network"), network->source() },
                             { QStringLiteral("cameras"), cameras } };
+    // Compact, and checked as the next start reads it: a state it would
+    // refuse is not written over the last good file.
+    const QByteArray text = QJsonDocument(json).toJson(QJsonDocument::Compact);
+    QList<Kept> kept;
+    QStringList gone;
+    QString why;
+    if (!readState(text, &kept, &gone, &why)) {
+        *problem = QStringLiteral("%1: not written, the next start would refuse it: %2")
+                       .arg(QDir::toNativeSeparators(path), why);
+        if (!s_toldNotWritten && s_notWritten) {
+            s_toldNotWritten = true;
+            s_notWritten(*problem);
+        }
+        return false;
+    }
     QString error;
-    if (!FileUtils::writePrivately(path, QJsonDocument(json).toJson(QJsonDocument::Indented), &error, true)) {
+    if (!FileUtils::writePrivately(path, text, &error, true)) {
         *problem = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), error);
         return false;
     }
@@ -409,41 +476,13 @@ bool SimCameraState::load(const QString& path, QString* problem)
         *problem = file.errorString();
         return false;
     }
-    if (file.size() > kMaxFileBytes) {
-        *problem = QStringLiteral("the file is larger than %1 bytes").arg(kMaxFileBytes);
+    // The size before the text is read.
+    if (tooLarge(file.size(), problem))
         return false;
-    }
-    QJsonDocument document;
-    QString error;
-    if (!JsonText::read(file.readAll(), &document, &error, kMaxValues) || !document.isObject()) {
-        *problem = QStringLiteral("not a state file (%1)").arg(error.isEmpty() ? QStringLiteral("not an object") : error);
-        return false;
-    }
-    const QJsonObject json = document.object();
-    if (json.value(QLatin1String("format")).toInt() != kFormat || !json.value(QLatin1String("cameras")).isObject()) {
-        *problem = QStringLiteral("not a state file of this version");
-        return false;
-    }
-    SimNetwork* network = SimNetwork::instance();
-    const QJsonObject cameras = json.value(QLatin1String("cameras")).toObject();
     QList<Kept> kept;
     QStringList gone;
-    for (auto it = cameras.begin(); it != cameras.end(); ++it) {
-        const SimCameraPtr camera = network->camera(it.key());
-        if (!camera) {
-            gone.append(it.key());
-            continue;
-        }
-        Kept one;
-        QString why;
-        if (!it.value().isObject() || !readCamera(it.value().toObject(), camera, &one, &why)) {
-            if (why.isEmpty())
-                why = QStringLiteral("damaged");
-            *problem = QStringLiteral("camera \"%1\": %2").arg(it.key(), why);
-            return false;
-        }
-        kept.append(one);
-    }
+    if (!readState(file.readAll(), &kept, &gone, problem))
+        return false;
     // One line for all, however many the file names.
     if (!gone.isEmpty())
         TQ_LOG(2) << L"SimCameraState::load - " << gone.size() << L" cameras no longer in the network, their state"

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace tq {
 namespace sim {
 
@@ -32,8 +34,11 @@ public:
     // cameras, then keeps every later change. No file: the cameras stay as
     // they are. A file that cannot be read or is damaged is refused whole
     // (false, file and problem in *problem, logged at level 3), set aside
-    // as "<file>.damaged", and the cameras stay as they left the factory.
-    static bool start(QString* problem = nullptr);
+    // as "<file>.damaged", and the cameras stay as they left the factory. A state that the next start would refuse (too large, too
+    // many values, more than a camera holds) is not written; notWritten is
+    // told so once, with the problem, the first time.
+    static bool start(QString* problem = nullptr,
+                      const std::function<void(const QString&)>& notWritten = std::function<void(const QString&)>());
     // Writes what is still to be written and stops keeping.
     static void finish();
     // Stops keeping without writing and deletes the file of the network as

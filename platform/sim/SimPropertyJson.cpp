@@ -65,9 +65,32 @@ QString timeText(const QTime& time)
     return time.toString(QLatin1String(kTimeFormat));
 }
 
+// Two digits of a time's field, at most max; -1 for anything else.
+int twoDigits(const QChar* text, int max)
+{
+    const int tens = text[0].unicode() - '0';
+    const int ones = text[1].unicode() - '0';
+    if (tens < 0 || tens > 9 || ones < 0 || ones > 9)
+        return -1;
+    const int value = tens * 10 + ones;
+    return value <= max ? value : -1;
+}
+
+// The time of "HH:mm:ss", as the writer gives it, read by hand: Qt's
+// date-time parser reads the local time zone at every call, which a file
+// of many time tables pays tens of thousands of times at the start. Only
+// the exact form is taken (an invalid time for anything else).
 QTime timeOf(const QJsonValue& json)
 {
-    return QTime::fromString(json.toString(), QLatin1String(kTimeFormat));
+    const QString text = json.toString();
+    if (text.size() != 8 || text.at(2) != QLatin1Char(':') || text.at(5) != QLatin1Char(':'))
+        return QTime();
+    const int hours = twoDigits(text.constData(), 23);
+    const int minutes = twoDigits(text.constData() + 3, 59);
+    const int seconds = twoDigits(text.constData() + 6, 59);
+    if (hours < 0 || minutes < 0 || seconds < 0)
+        return QTime();
+    return QTime(hours, minutes, seconds);
 }
 
 QJsonArray stringArray(const QVector<QString>& values)
@@ -154,8 +177,9 @@ bool readTimeTables(const QJsonValue& json, TimeTables* tables)
                 return false;
             QList<Qt::DayOfWeek> days;
             for (const QJsonValue& day : dayNumbers) {
+                // A range keeps Sunday as the cameras count it, 0.
                 const int number = day.toInt();
-                if (number < Qt::Monday || number > Qt::Sunday)
+                if (number < TimeTableRange::kSunday || number > Qt::Sunday)
                     return false;
                 days.append(Qt::DayOfWeek(number));
             }

@@ -3532,6 +3532,14 @@ oder aktualisieren Sie die Firmware auf eine Version höher als 4.0.7.9.</transl
         <translation>Die Layoutdatei %1 wurde abgelehnt, darum öffnet sich statt der gespeicherten Fenster ein neues Fenster. Die Datei blieb unverändert:
 %2</translation>
     </message>
+    <message>
+        <source>The state of the simulated cameras was not saved, as the next start would refuse it:
+%1
+The state saved before is kept.</source>
+        <translation>Der Zustand der simulierten Kameras wurde nicht gespeichert, da der nächste Start ihn ablehnen würde:
+%1
+Der zuvor gespeicherte Zustand bleibt erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>TqAuthenticationDialog</name>

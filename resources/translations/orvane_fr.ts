@@ -3532,6 +3532,14 @@ ou mettre à jour le firmware vers une version supérieure à 4.0.7.9.</translat
         <translation>Le fichier de dispositions %1 a été refusé : une nouvelle fenêtre s’ouvre à la place des fenêtres enregistrées. Le fichier a été laissé tel quel :
 %2</translation>
     </message>
+    <message>
+        <source>The state of the simulated cameras was not saved, as the next start would refuse it:
+%1
+The state saved before is kept.</source>
+        <translation>L&apos;état des caméras simulées n&apos;a pas été enregistré, car le prochain démarrage le refuserait :
+%1
+L&apos;état enregistré auparavant est conservé.</translation>
+    </message>
 </context>
 <context>
     <name>TqAuthenticationDialog</name>

@@ -98,6 +98,43 @@ bool flagOf(const SimCameraConfig& config, tq::PropertyID id)
     return dynamic_cast<const tq::BoolProperty*>(config.properties().property(id))->value();
 }
 
+const tq::PropertyID kTimeTables(0x11004000);
+
+// Time tables of tables x ranges, named with names of nameLength letters,
+// in two contexts (the lenses' plans), committed to the garden camera.
+void commitTimeTables(int tables, int ranges, int nameLength)
+{
+    tq::TimeTables value;
+    for (int t = 0; t < tables; ++t) {
+        tq::TimeTable table(QStringLiteral("table %1").arg(t));
+        for (int r = 0; r < ranges; ++r) {
+            const QTime start(r % 24, r % 60, (t + r) % 60);
+            table.addEntry(tq::TimeTableRange(QString(nameLength, QLatin1Char('a' + r % 26)), r % 2 == 0,
+                                              { Qt::DayOfWeek(Qt::Monday + r % 7) }, qMakePair(start, start.addSecs(60))));
+        }
+        value.append(table);
+    }
+    const tq::sim::SimCameraConfigPtr garden = SimCameraConfig::of(QString::fromLatin1(demo::kGarden));
+    tq::PropertyMap sent = garden->properties();
+    for (int context : { 0, 1 })
+        sent.container(kTimeTables)->set(std::make_unique<tq::TimeTableProperty>(kTimeTables, value), context);
+    QVERIFY(garden->takePropertySet(kTimeTables.propertySet(), sent, false));
+}
+
+tq::TimeTables gardenTimeTables(int context)
+{
+    const tq::sim::SimCameraConfigPtr garden = SimCameraConfig::of(QString::fromLatin1(demo::kGarden));
+    const auto* property = dynamic_cast<const tq::TimeTableProperty*>(
+        garden->properties().container(kTimeTables)->property(context));
+    return property ? property->value() : tq::TimeTables();
+}
+
+QByteArray demoStateText()
+{
+    QFile file(demoStateFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 // The simulated cameras keep what was done to them across the program's
@@ -124,6 +161,9 @@ private slots:
     void largeFilesAreReadOrRefusedAtOnce();
     void fileAndFolderAreTheUsersAlone();
     void eachNetworkHasItsOwnFile();
+    void stateAtItsBoundsIsWrittenAndReadBack();
+    void stateBeyondTheBoundsIsNotWritten_data();
+    void stateBeyondTheBoundsIsNotWritten();
 };
 
 void TestCameraState::init()
@@ -491,6 +531,66 @@ void TestCameraState::eachNetworkHasItsOwnFile()
     QVERIFY(first != second);
     QVERIFY(first != demoFile);
     QCOMPARE(SimCameraState::filePath(QString()), QString());
+}
+
+// The state: 64 time tables of 215 ranges in two contexts, about
+// 193,000 values, 7.8 MB with long range names. It is written compact, so
+// that each start, which writes it again, reads it back (written indented
+// it was 17.4 MB, refused at the next start).
+void TestCameraState::stateAtItsBoundsIsWrittenAndReadBack()
+{
+    QVERIFY(SimCameraState::start());
+    commitTimeTables(64, 215, 200);
+    const tq::TimeTables committed = gardenTimeTables(1);
+    QVERIFY(SimCameraState::flush());
+    for (int start = 0; start < 2; ++start) {
+        const qint64 size = QFileInfo(demoStateFile()).size();
+        QVERIFY2(size > 7 * 1024 * 1024 && size <= 16 * 1024 * 1024, qPrintable(QString::number(size)));
+        QString problem;
+        QVERIFY2(restart(&problem), qPrintable(problem));
+        QVERIFY(SimCameraState::flush());
+        QCOMPARE(gardenTimeTables(0), committed);
+        QCOMPARE(gardenTimeTables(1), committed);
+    }
+}
+
+void TestCameraState::stateBeyondTheBoundsIsNotWritten_data()
+{
+    QTest::addColumn<int>("tables");
+    QTest::addColumn<int>("ranges");
+    QTest::addColumn<int>("nameLength");
+    QTest::newRow("more values than read") << 64 << 256 << 1;
+    QTest::newRow("more ranges than a table holds") << 1 << 257 << 1;
+    QTest::newRow("larger than read") << 64 << 215 << 600;
+}
+
+// A state the next start would refuse is not written over the last good
+// file, and whoever keeps the state is told once, however often it is not
+// written.
+void TestCameraState::stateBeyondTheBoundsIsNotWritten()
+{
+    QFETCH(int, tables);
+    QFETCH(int, ranges);
+    QFETCH(int, nameLength);
+    QStringList told;
+    QVERIFY(SimCameraState::start(nullptr, [&told](const QString& problem) { told.append(problem); }));
+    commitTimeTables(2, 3, 5);
+    const tq::TimeTables good = gardenTimeTables(0);
+    QVERIFY(SimCameraState::flush());
+    const QByteArray written = demoStateText();
+    QVERIFY(!written.isEmpty());
+
+    orvanetest::LogCapture log(3);
+    commitTimeTables(tables, ranges, nameLength);
+    QVERIFY(!SimCameraState::flush());
+    commitTimeTables(tables, ranges, nameLength);
+    QVERIFY(!SimCameraState::flush());
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QLatin1String("would refuse")), qPrintable(told.first()));
+    QCOMPARE(log.messages(3).size(), 2);
+    QVERIFY(demoStateText() == written);
+    QVERIFY(restart());
+    QCOMPARE(gardenTimeTables(0), good);
 }
 
 ORVANE_TEST_MAIN(TestCameraState)

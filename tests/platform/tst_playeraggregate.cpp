@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QSignalSpy>
 
+#include <limits>
 #include <memory>
 
 using tq::NodeWidget;
@@ -63,6 +64,8 @@ private slots:
     void searchStepsThroughWhatItFound();
     void ringsFilteredByBell();
     void disconnectedActionsLeaveThePlayerAlone();
+    void motionWindowOfNoNumberIsRefused_data();
+    void motionWindowOfNoNumberIsRefused();
 
 private:
     void trigger(EApplAction action);
@@ -348,6 +351,37 @@ void TestPlayerAggregate::disconnectedActionsLeaveThePlayerAlone()
     m_player->connectActions();
     trigger(157);
     QVERIFY(m_element->journalContains("gotoEvent(2,0)"));
+}
+
+void TestPlayerAggregate::motionWindowOfNoNumberIsRefused_data()
+{
+    QTest::addColumn<QRectF>("window");
+    const qreal nan = std::numeric_limits<qreal>::quiet_NaN();
+    const qreal inf = std::numeric_limits<qreal>::infinity();
+    QTest::newRow("left NaN") << QRectF(nan, 0.2, 0.3, 0.3);
+    QTest::newRow("top NaN") << QRectF(0.2, nan, 0.3, 0.3);
+    QTest::newRow("width NaN") << QRectF(0.2, 0.2, nan, 0.3);
+    QTest::newRow("height NaN") << QRectF(0.2, 0.2, 0.3, nan);
+    QTest::newRow("left -inf, width inf") << QRectF(-inf, 0.2, inf, 0.3);
+    QTest::newRow("left inf") << QRectF(inf, 0.2, 0.3, 0.3);
+    QTest::newRow("width inf") << QRectF(0.2, 0.2, inf, 0.3);
+    QTest::newRow("height -inf") << QRectF(0.2, 0.2, 0.3, -inf);
+}
+
+// A window whose coordinates are no finite numbers is refused as the player
+// takes it: the window and the motion found in it stay as they were.
+void TestPlayerAggregate::motionWindowOfNoNumberIsRefused()
+{
+    QFETCH(QRectF, window);
+    m_player->setPostEventMotion(true);
+    const QRectF drawn(0.25, 0.25, 0.5, 0.5);
+    m_player->setMotionWindow(drawn);
+    QCOMPARE(m_player->motionWindow(), drawn);
+    m_player->setMotionWindow(window);
+    QCOMPARE(m_player->motionWindow(), drawn);
+    // A window of numbers is still taken after it.
+    m_player->setMotionWindow(QRectF(0.5, 0.5, 0.25, 0.25));
+    QCOMPARE(m_player->motionWindow(), QRectF(0.5, 0.5, 0.25, 0.25));
 }
 
 ORVANE_TEST_MAIN(TestPlayerAggregate)
