@@ -114,21 +114,52 @@ bool SecretStore::loadKey(QByteArray* key, bool create)
     return true;
 }
 
-bool SecretStore::protect(const QString& clear, QString* stored)
+bool SecretStore::sealBytes(const QByteArray& clear, QByteArray* sealed)
 {
     QByteArray key;
-    if (!stored || !loadKey(&key, true))
+    if (!sealed || !loadKey(&key, true))
         return false;
-    const QByteArray message = clear.toUtf8();
-    QByteArray sealed(int(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES) + message.size(), '\0');
-    unsigned char* nonce = reinterpret_cast<unsigned char*>(sealed.data());
+    QByteArray box(int(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES) + clear.size(), '\0');
+    unsigned char* nonce = reinterpret_cast<unsigned char*>(box.data());
     randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
-    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES,
-                          reinterpret_cast<const unsigned char*>(message.constData()),
-                          size_t(message.size()), nonce, reinterpret_cast<const unsigned char*>(key.constData()));
+    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(clear.constData()),
+                          size_t(clear.size()), nonce, reinterpret_cast<const unsigned char*>(key.constData()));
     sodium_memzero(key.data(), size_t(key.size()));
-    *stored = kSealedPrefix + QString::fromLatin1(sealed.toBase64());
+    *sealed = box;
     return true;
+}
+
+bool SecretStore::openBytes(const QByteArray& sealed, QByteArray* clear)
+{
+    const int overhead = int(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES);
+    if (!clear || sealed.size() < overhead)
+        return false;
+    QByteArray key;
+    if (!loadKey(&key, false))
+        return false;
+    const unsigned char* nonce = reinterpret_cast<const unsigned char*>(sealed.constData());
+    QByteArray message(sealed.size() - overhead, '\0');
+    const bool ok = crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(message.data()),
+                                               nonce + crypto_secretbox_NONCEBYTES,
+                                               size_t(sealed.size()) - crypto_secretbox_NONCEBYTES, nonce,
+                                               reinterpret_cast<const unsigned char*>(key.constData()))
+        == 0;
+    sodium_memzero(key.data(), size_t(key.size()));
+    if (ok)
+        *clear = message;
+    sodium_memzero(message.data(), size_t(message.size()));
+    return ok;
+}
+
+bool SecretStore::protect(const QString& clear, QString* stored)
+{
+    QByteArray sealed;
+    QByteArray message = clear.toUtf8();
+    const bool ok = stored && sealBytes(message, &sealed);
+    sodium_memzero(message.data(), size_t(message.size()));
+    if (ok)
+        *stored = kSealedPrefix + QString::fromLatin1(sealed.toBase64());
+    return ok;
 }
 
 bool SecretStore::unprotect(const QString& stored, QString* clear)
@@ -150,22 +181,8 @@ bool SecretStore::unprotect(const QString& stored, QString* clear)
 
     const auto decoded = QByteArray::fromBase64Encoding(stored.mid(kSealedPrefix.size()).toLatin1(),
                                                         QByteArray::AbortOnBase64DecodingErrors);
-    const int overhead = int(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES);
-    if (!decoded || decoded.decoded.size() < overhead)
-        return false;
-    QByteArray key;
-    if (!loadKey(&key, false))
-        return false;
-    const QByteArray& sealed = *decoded;
-    const unsigned char* nonce = reinterpret_cast<const unsigned char*>(sealed.constData());
-    QByteArray message(sealed.size() - overhead, '\0');
-    const bool ok = crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(message.data()),
-                                               nonce + crypto_secretbox_NONCEBYTES,
-                                               size_t(sealed.size()) - crypto_secretbox_NONCEBYTES, nonce,
-                                               reinterpret_cast<const unsigned char*>(key.constData()))
-        == 0;
-    sodium_memzero(key.data(), size_t(key.size()));
-    if (!ok)
+    QByteArray message;
+    if (!decoded || !openBytes(*decoded, &message))
         return false;
     *clear = QString::fromUtf8(message);
     sodium_memzero(message.data(), size_t(message.size()));

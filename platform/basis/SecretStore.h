@@ -25,6 +25,13 @@ public:
     // empty.
     static bool unprotect(const QString& stored, QString* clear);
 
+    // Seals bytes as they are (a whole file, say): nonce, tag and the sealed
+    // bytes, with no text form around them. False as for protect().
+    static bool sealBytes(const QByteArray& clear, QByteArray* sealed);
+    // Opens what sealBytes made. False when it is corrupt, sealed under
+    // another key, or the key is gone.
+    static bool openBytes(const QByteArray& sealed, QByteArray* clear);
+
     // The bytes of a value in the older plain Base64 form, for a caller
     // whose older values held another encoding than UTF-8. False for a
     // sealed value, a hash or text that is no Base64.

@@ -324,6 +324,35 @@ bool readState(const QByteArray& text, QList<Kept>* kept, QStringList* gone, QSt
     return true;
 }
 
+// A refused file is kept as "<file>.damaged" rather than overwritten by the
+// next change, sealed whole (tq::SecretStore) and the user's alone: a file of
+// an older version holds its passwords in the clear. One that cannot be
+// sealed (larger than the program could ever have written, say) is kept as it
+// is, the user's alone, rather than lost.
+void setAside(const QString& path)
+{
+    const QString aside = path + QStringLiteral(".damaged");
+    QFile::remove(aside);
+    QFile file(path);
+    QByteArray sealed;
+    QString error;
+    if (file.size() > 4 * kMaxFileBytes)
+        error = QStringLiteral("larger than %1 bytes").arg(4 * kMaxFileBytes);
+    else if (!file.open(QIODevice::ReadOnly))
+        error = file.errorString();
+    else if (!SecretStore::sealBytes(file.readAll(), &sealed))
+        error = QStringLiteral("it cannot be sealed");
+    file.close();
+    if (error.isEmpty() && FileUtils::writePrivately(aside, sealed, &error, true)) {
+        QFile::remove(path);
+        return;
+    }
+    TQ_LOG(3) << L"SimCameraState::start - the refused state file is set aside unsealed: " << path << L": " << error;
+    QFile::remove(aside);
+    QFile::rename(path, aside);
+    QFile::setPermissions(aside, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 QString stateFolder()
 {
     return FileUtils::programFolder(FileUtils::userDataDir()) + QStringLiteral("/SimulatedCameras");
@@ -378,10 +407,7 @@ bool SimCameraState::start(QString* problem, const std::function<void(const QStr
     }
     const QString message = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), why);
     TQ_LOG(3) << L"SimCameraState::start - state of the simulated cameras refused, factory state used: " << message;
-    // Kept aside rather than overwritten by the next change.
-    const QString aside = path + QStringLiteral(".damaged");
-    QFile::remove(aside);
-    QFile::rename(path, aside);
+    setAside(path);
     if (problem)
         *problem = message;
     return false;

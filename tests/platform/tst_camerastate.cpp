@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "basis/SecretStore.h"
 #include "devicedriverkit/DoorStationProperties.h"
 #include "devicedriverkit/Properties.h"
 #include "sim/SimCameraConfig.h"
@@ -28,6 +29,9 @@ using tq::sim::SimCameraState;
 using tq::sim::SimNetwork;
 
 namespace {
+
+const QFileDevice::Permissions kOthersOrGroup = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+    | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
 
 QString demoStateFile()
 {
@@ -407,6 +411,16 @@ void TestCameraState::damagedFileIsRefused()
     // Set aside, not lost under the next change.
     QVERIFY(!QFile::exists(demoStateFile()));
     QVERIFY(QFile::exists(demoStateFile() + QStringLiteral(".damaged")));
+    // Sealed and the user's alone: a password an older file held in the
+    // clear is not kept so beside it.
+    QFile aside(demoStateFile() + QStringLiteral(".damaged"));
+    QCOMPARE(aside.permissions() & kOthersOrGroup, QFileDevice::Permissions());
+    QVERIFY(aside.open(QIODevice::ReadOnly));
+    const QByteArray kept = aside.readAll();
+    QVERIFY(!kept.contains("\"password\""));
+    QByteArray opened;
+    QVERIFY(tq::SecretStore::openBytes(kept, &opened));
+    QCOMPARE(opened, content);
 }
 
 void TestCameraState::valuesBeyondWhatACameraHoldsAreRefused_data()
