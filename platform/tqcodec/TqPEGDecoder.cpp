@@ -128,17 +128,6 @@ bool TqPEGDecoder::readHeader(const QByteArray& data, Header* header, QString* e
                                .arg(width)
                                .arg(height)
                                .arg(kMaxDimension));
-    if (qint64(width) * height > kMaxPixels) {
-        if (header) {
-            *header = Header();
-            header->size = QSize(width, height);
-            header->overPixelLimit = true;
-        }
-        return fail(error, QStringLiteral("picture of %1 x %2 is over the limit of %3 pixels")
-                               .arg(width)
-                               .arg(height)
-                               .arg(kMaxPixels));
-    }
     // The scans are counted to the end of the markers. A frame whose markers
     // cannot be read to their end (a segment running past the data) would
     // otherwise reach the decoder uncounted, which decodes every scan before
@@ -150,6 +139,19 @@ bool TqPEGDecoder::readHeader(const QByteArray& data, Header* header, QString* e
         return fail(error, QStringLiteral("frame of %1 scans is over the limit of %2")
                                .arg(markers.scanCount())
                                .arg(kMaxScans));
+    // The picture's cost is judged once its frame is known to be whole and
+    // of few scans, so that a frame refused for those is told as such.
+    if (qint64(width) * height > kMaxPixels) {
+        if (header) {
+            *header = Header();
+            header->size = QSize(width, height);
+            header->overPixelLimit = true;
+        }
+        return fail(error, QStringLiteral("picture of %1 x %2 is over the limit of %3 pixels")
+                               .arg(width)
+                               .arg(height)
+                               .arg(kMaxPixels));
+    }
     if (header) {
         header->size = QSize(width, height);
         header->subsampling = subsampling;

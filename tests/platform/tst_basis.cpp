@@ -141,11 +141,11 @@ void TestBasis::logFileIsRotatedAtItsSize()
     QDir dir(folder);
     QCOMPARE(dir.entryList(QDir::Files, QDir::Name), (QStringList{ "Orvane.log", "Orvane.log.1", "Orvane.log.2" }));
     QStringList lines;
-    for (const QString& name : { "Orvane.log.2", "Orvane.log.1", "Orvane.log" }) {
+    for (const char* name : { "Orvane.log.2", "Orvane.log.1", "Orvane.log" }) {
         QFile file(folder + "/" + name);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray text = file.readAll();
-        QVERIFY2(text.size() <= 1000 && text.endsWith('\n'), qPrintable(name));
+        QVERIFY2(text.size() <= 1000 && text.endsWith('\n'), name);
         lines << QString::fromUtf8(text).split('\n', Qt::SkipEmptyParts);
     }
     QCOMPARE(lines.last(), QStringLiteral("[D] TestBasis::rotation -> line 99"));

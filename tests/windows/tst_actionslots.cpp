@@ -8,6 +8,7 @@
 #include "byteio/FileUtils.h"
 #include "app/TqApplication.h"
 #include "devicestore/NodeDB.h"
+#include "support/ModalAnswerer.h"
 #include "support/OrvaneRun.h"
 #include "windows/OrvaneWindow.h"
 #include "windows/TqLayoutWindow.h"
@@ -287,8 +288,12 @@ void TestActionSlots::noEnabledActionDoesNothing()
                     silent << where + QStringLiteral(": ") + action;
             };
             check(QStringLiteral("level %1").arg(startLevel));
+            orvanetest::ModalAnswerer answerer;
             for (const int level : levels) {
-                // Easy, Beginner, Advanced, Expert.
+                // Easy, Beginner, Advanced, Expert. A layout window keeps
+                // its bars when Easy is chosen and says so.
+                if (level == 0 && startLevel != 0)
+                    answerer.pressButton(QMessageBox::Ok);
                 running->getAction(69 + level)->trigger();
                 check(QStringLiteral("level %1").arg(level));
             }

@@ -147,6 +147,8 @@ void TestLiveViewLaunchers::voipAccountsReachTheOpenProfileDialog()
     tq::StringListChooser::setStringList(settings, QLatin1String(tq::kPhoneNumbers), { "110" });
     auto* dialog = new tq::TqVoipProfileDialog(readConfigSession(QLatin1String(demo::kSideDoor)));
     m_context.state().voipProfileDialog = dialog;
+    // A new row (a row of the camera's own profile adds the camera's address).
+    dialog->addWidget();
     QComboBox* addresses = dialog->rows().last()->findChild<QComboBox*>(QStringLiteral("addressComboBox"));
     QCOMPARE(addresses->count(), 1);
 
