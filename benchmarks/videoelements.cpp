@@ -381,18 +381,14 @@ int sum(const QList<tq::VideoElement*>& elements, int (tq::NodeWidget::*count)()
     return total;
 }
 
-// Phase 1: the video elements, once every loop is coded and every element
-// shows a picture; false when that did not happen within a minute.
-bool runElements(const tq::NodeIDList& ids, const QSize& size, int seconds, Measurement* result, QSize* decodedAt)
+// Shows the viewer and starts its elements; true once every element shows
+// a picture and every camera's frame loop is coded, within a minute.
+bool startAndWaitForPictures(tq::LayoutViewer& viewer, const QList<tq::VideoElement*>& elements)
 {
-    tq::LayoutViewer viewer;
-    const QList<tq::VideoElement*> elements = addElements(viewer, ids, size);
-    QElapsedTimer coding;
-    coding.start();
     viewer.show();
     for (tq::VideoElement* element : elements)
         element->startViewing(true, false);
-    const bool ready = waitFor(
+    return waitFor(
         [&elements] {
             for (tq::VideoElement* element : elements) {
                 if (element->displayedFrames() == 0)
@@ -401,6 +397,17 @@ bool runElements(const tq::NodeIDList& ids, const QSize& size, int seconds, Meas
             return tq::sim::SimStreamSource::instance().allFinished();
         },
         60000);
+}
+
+// Phase 1: the video elements, once every loop is coded and every element
+// shows a picture; false when that did not happen within a minute.
+bool runElements(const tq::NodeIDList& ids, const QSize& size, int seconds, Measurement* result, QSize* decodedAt)
+{
+    tq::LayoutViewer viewer;
+    const QList<tq::VideoElement*> elements = addElements(viewer, ids, size);
+    QElapsedTimer coding;
+    coding.start();
+    const bool ready = startAndWaitForPictures(viewer, elements);
     std::printf("frame loops coded:     %s in %.1f s (%.1f MB of frames held)\n", ready ? "all" : "NOT ALL",
                 coding.elapsed() / 1000.0, tq::sim::SimStreamSource::instance().heldBytes() / 1048576.0);
     const int dropped = sum(elements, &tq::NodeWidget::droppedFrames);
@@ -535,18 +542,7 @@ int runCostly(const tq::NodeIDList& ids, int seconds)
     const QSize size(1280, 960);
     tq::LayoutViewer viewer;
     const QList<tq::VideoElement*> elements = addElements(viewer, ids.mid(0, kCameras - 1), size);
-    viewer.show();
-    for (tq::VideoElement* element : elements)
-        element->startViewing(true, false);
-    const bool ready = waitFor(
-        [&elements] {
-            for (tq::VideoElement* element : elements) {
-                if (element->displayedFrames() == 0)
-                    return false;
-            }
-            return tq::sim::SimStreamSource::instance().allFinished();
-        },
-        60000);
+    const bool ready = startAndWaitForPictures(viewer, elements);
 
     const QSize costlySize(4096, 4096);
     const tq::TqPEGFrame costly(QStringLiteral("costly"), orvanetest::noiseJpeg(costlySize, 50), tq::TqPEGTime(), 1);
