@@ -15,11 +15,11 @@
 // The program then ends as a user would end it.
 //
 // With "statefile", the sixteen cameras come from a simulation file and
-// keep a state file near the bounds of what is read: the first camera's two
-// week plans of 64 time tables of 180 ranges each, about 160,000 of the
-// 200,000 values read (the start reads it before the window is built; what
-// the start then changes is written back, so the file leaves room for it),
-// in the time zone Europe/Berlin unless TZ names one.
+// keep a large state file: the first camera's two week plans of 64 time
+// tables of 150 ranges each, Monday to Saturday (the start reads it before
+// the window is built; what the start then changes is written back, and
+// the written state must stay within the 200,000 values read), in the time
+// zone Europe/Berlin unless TZ names one.
 //
 // The run keeps its settings, device store and logs in a temporary folder
 // of its own; offscreen unless another platform is named.
@@ -127,10 +127,10 @@ bool prepareStateFile(const tq::NodeIDList& ids, const QString& folder)
     tq::TimeTables plan;
     for (int t = 0; t < 64; ++t) {
         tq::TimeTable table(QStringLiteral("plan %1").arg(t));
-        for (int r = 0; r < 180; ++r) {
+        for (int r = 0; r < 150; ++r) {
             const QTime start(r % 24, r % 60, t % 60);
             table.addEntry(tq::TimeTableRange(QStringLiteral("r%1").arg(r), r % 2 == 0,
-                                              { Qt::DayOfWeek(Qt::Monday + r % 7) }, qMakePair(start, start.addSecs(60))));
+                                              { Qt::DayOfWeek(Qt::Monday + r % 6) }, qMakePair(start, start.addSecs(60))));
         }
         plan.append(table);
     }
