@@ -11,7 +11,8 @@
 // (other characters are dropped). A password that is not one in its form
 // is skipped: one that also occurs elsewhere in the text, one holding the
 // mask's '*', and, after a host, one that reads as a port (digits, then the
-// end, a parameter, a header, '>' or a blank). For any text: masking twice
+// end, a parameter, a header, '>' or a blank); so is a user named "sip" or
+// "sips", which reads as the scheme. For any text: masking twice
 // gives the masked text, and the text without the password has none left.
 
 #include "FuzzSupport.h"
@@ -109,8 +110,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (password.isEmpty() || password.contains(QLatin1Char('*'))
         || (form.afterHost && port.match(password).hasMatch()))
         return 0;
+    // A user named like the scheme makes "sip:secret@host" an address of
+    // the user "secret" without any password: no masking can tell them apart.
+    const QString user = addressPart(pieces.value(1), false);
+    if (user.compare(QLatin1String("sip"), Qt::CaseInsensitive) == 0
+        || user.compare(QLatin1String("sips"), Qt::CaseInsensitive) == 0)
+        return 0;
     QString text = QString::fromLatin1(form.text);
-    text.replace(QLatin1String("%U"), addressPart(pieces.value(1), false))
+    text.replace(QLatin1String("%U"), user)
         .replace(QLatin1String("%H"), addressPart(pieces.value(2), false))
         .replace(QLatin1String("%D"), addressPart(pieces.value(3), true));
     const int at = text.indexOf(QLatin1String("%P"));
