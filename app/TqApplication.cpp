@@ -165,6 +165,15 @@ QLocale formatLocale(const QLocale& language)
     return language.language() == spoken ? system : language;
 }
 
+// A warning the user can only take note of, shown as plain text: the
+// problem it quotes comes from a file and may hold anything.
+void warnInPlainText(const QString& text)
+{
+    TqMessageBox box(QMessageBox::Warning, text, QMessageBox::Ok, nullptr);
+    box.setTextFormat(Qt::PlainText);
+    box.ask();
+}
+
 } // namespace
 
 TqApplication::TqApplication(int& argc, char** argv)
@@ -388,25 +397,17 @@ void TqApplication::showNetworkProblem()
     if (!state.isEmpty()) {
         // Said before the set-up, which may otherwise be refused logins the
         // user gave the cameras in an earlier session.
-        TqMessageBox box(QMessageBox::Warning,
-                         tr("The saved state of the simulated cameras was refused, so they start as they left "
-                            "the factory:\n%1")
-                             .arg(state),
-                         QMessageBox::Ok, nullptr);
-        box.setTextFormat(Qt::PlainText);
-        box.ask();
+        warnInPlainText(tr("The saved state of the simulated cameras was refused, so they start as they left "
+                           "the factory:\n%1")
+                            .arg(state));
     }
 }
 
 void TqApplication::showCameraStateNotWritten(const QString& problem)
 {
-    TqMessageBox box(QMessageBox::Warning,
-                     tr("The state of the simulated cameras was not saved, as the next start would refuse it:\n%1\n"
-                        "The state saved before is kept.")
-                         .arg(problem),
-                     QMessageBox::Ok, nullptr);
-    box.setTextFormat(Qt::PlainText);
-    box.ask();
+    warnInPlainText(tr("The state of the simulated cameras was not saved, as the next start would refuse it:\n%1\n"
+                       "The state saved before is kept.")
+                        .arg(problem));
 }
 
 void TqApplication::startUpdateCheck()
@@ -816,13 +817,9 @@ void TqApplication::openMainWindows()
         // Once, at the start: the user's windows are in that file, left as
         // it is, and they can act on it.
         if (!refused.isEmpty()) {
-            TqMessageBox box(QMessageBox::Warning,
-                             tr("The layouts file %1 was refused, so one new window opens instead of the saved "
-                                "ones. The file was left as it is:\n%2")
-                                 .arg(QDir::toNativeSeparators(TqLayoutsFile::path()), refused),
-                             QMessageBox::Ok, nullptr);
-            box.setTextFormat(Qt::PlainText);
-            box.ask();
+            warnInPlainText(tr("The layouts file %1 was refused, so one new window opens instead of the saved "
+                               "ones. The file was left as it is:\n%2")
+                                .arg(QDir::toNativeSeparators(TqLayoutsFile::path()), refused));
         }
         return;
     }
