@@ -6,6 +6,8 @@
 #include "control/LiveViewEditorFrame.h"
 #include "control/LiveViewPropertyRoad.h"
 
+#include <QObject>
+
 class QMouseEvent;
 class QObject;
 class LiveViewActions;
@@ -25,8 +27,10 @@ class LiveViewWork;
 // a two-lens picture shows the inactive lens's objects first, without
 // reaction to the mouse and then covered, and the active lens's objects
 // editable. Every change is committed with set 20.
-class LiveViewAnalytics
+class LiveViewAnalytics : public QObject
 {
+    Q_OBJECT
+
 public:
     enum EEditor { eAreas = 0, eLines = 1, eSize = 2 };
 

@@ -3,6 +3,7 @@
 #include "TqTypes.h"
 
 #include <QList>
+#include <QObject>
 #include <QTimer>
 
 #include <initializer_list>
@@ -44,8 +45,10 @@ class VideoElement;
 // Using audio, microphone, call or door while the main door station rings
 // accepts the call (acknowledgement 10); hanging up while it still rings
 // declines it (20).
-class LiveViewAudio
+class LiveViewAudio : public QObject
 {
+    Q_OBJECT
+
 public:
     static constexpr int kMicroOnTimeOutDefault = 60;
     static constexpr int kIntercomTimeOutDefault = 120;

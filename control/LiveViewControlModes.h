@@ -4,6 +4,7 @@
 #include "control/LiveViewPropertyRoad.h"
 
 #include <QList>
+#include <QObject>
 #include <QVector>
 
 class QObject;
@@ -27,8 +28,10 @@ class LiveViewWork;
 // The check marks follow the camera: a switch checks at once, and the
 // refreshes (setupEventMenus after every commit report) show the camera's
 // state again, so a mark stays when the camera took the mode.
-class LiveViewControlModes
+class LiveViewControlModes : public QObject
 {
+    Q_OBJECT
+
 public:
     enum ESensor { eRecording, eVideoMotion, ePIR, eNoise, eSignalInput, eTemperature, eIllumination };
 

@@ -4,6 +4,7 @@
 #include "control/LiveViewPropertyRoad.h"
 #include "viewwidgets/CoordinateSystem.h"
 
+#include <QObject>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -35,8 +36,10 @@ class LiveViewWork;
 // Firmware older than the lens transformation takes the picture's
 // coordinate system instead, one lens at a time (a picture of both lenses
 // is refused).
-class LiveViewCustomSize
+class LiveViewCustomSize : public QObject
 {
+    Q_OBJECT
+
 public:
     static constexpr int kProgressMs = 15000;
     static constexpr int kHintMs = 3000;

@@ -3,6 +3,7 @@
 #include "TqTypes.h"
 #include "devicedriverkit/PropertyID.h"
 
+#include <QObject>
 #include <boost/shared_ptr.hpp>
 
 #include <QPointer>
@@ -37,8 +38,10 @@ class OnScreenLoupe;
 // Every choice selects an option of the main camera's configuration session
 // and commits its property set (the property road); the camera's answer
 // arrives later through the window's callbacks.
-class LiveViewDisplayMode
+class LiveViewDisplayMode : public QObject
 {
+    Q_OBJECT
+
 public:
     // The control modes of the quality and frame-rate buttons.
     static constexpr EControlMode kQualityFirst = 50;

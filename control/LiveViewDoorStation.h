@@ -3,6 +3,8 @@
 #include "TqTypes.h"
 #include "control/LiveViewPropertyRoad.h"
 
+#include <QObject>
+
 class LiveViewActions;
 class LiveViewOnScreen;
 class LiveViewSessions;
@@ -27,8 +29,10 @@ class VideoElement;
 // Nothing is kept: every refresh recomputes the bars from the camera and
 // the preferences. A camera locked in privacy mode (node state 7) keeps
 // listen, talk, intercom and mailbox disabled.
-class LiveViewDoorStation
+class LiveViewDoorStation : public QObject
 {
+    Q_OBJECT
+
 public:
     LiveViewDoorStation(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
                         LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work);

@@ -3,6 +3,7 @@
 #include "TqTypes.h"
 #include "control/LiveViewActions.h"
 
+#include <QObject>
 #include <QRect>
 
 class LiveViewActions;
@@ -18,8 +19,10 @@ class LiveViewViews;
 // code waits), a new frame rectangle, and a dual-lens panorama's stream
 // coming down to one sub-window. The editors are reached through the
 // window's slots.
-class LiveViewEditContext
+class LiveViewEditContext : public QObject
 {
+    Q_OBJECT
+
 public:
     LiveViewEditContext(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
                         LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen);

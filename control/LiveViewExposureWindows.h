@@ -4,6 +4,8 @@
 #include "control/LiveViewPropertyRoad.h"
 #include "devicedriverkit/ExposureWindow.h"
 
+#include <QObject>
+
 class QAction;
 class QMouseEvent;
 class LiveViewActions;
@@ -21,8 +23,10 @@ class LiveViewViews;
 // or 0xd001000); a window drawn with Alt held is flagged (weighted) and
 // drawn in its own colour. Drawing, moving or deleting a window of the
 // active lens makes the preset "extra" and commits set 1.
-class LiveViewExposureWindows
+class LiveViewExposureWindows : public QObject
 {
+    Q_OBJECT
+
 public:
     static constexpr int kFlaggedColour = 7;
     static constexpr int kColour = 6;

@@ -4,6 +4,7 @@
 #include "EPropertySet.h"
 #include "devicedriverkit/PropertyID.h"
 
+#include <QObject>
 #include <QString>
 
 class LiveViewShared;
@@ -18,8 +19,10 @@ class LiveViewOnScreen;
 // reads the value and reports it back through the window's
 // showPropertyValue, which draws the gauge; the window commits nothing of
 // its own. On a dual-lens camera the inactive lens is covered meanwhile.
-class LiveViewGauges
+class LiveViewGauges : public QObject
 {
+    Q_OBJECT
+
 public:
     // The long properties of set 0 the slots use.
     static constexpr quint32 kSharpness = 0x2000000;

@@ -2,6 +2,7 @@
 
 #include "TqTypes.h"
 
+#include <QObject>
 #include <initializer_list>
 
 class LiveViewActions;
@@ -30,8 +31,10 @@ class VideoElement;
 // correction starts again from the edit-context refresh once the widget
 // shows the new display, or from cameraOscActiveChanged. Only the Default
 // View takes part.
-class LiveViewGeometryCorrections
+class LiveViewGeometryCorrections : public QObject
 {
+    Q_OBJECT
+
 public:
     // The camera's on-screen configuration may take this long to end.
     static constexpr int kWaitMs = 60000;

@@ -2,6 +2,7 @@
 
 #include "TqTypes.h"
 
+#include <QObject>
 #include <boost/shared_ptr.hpp>
 
 #include <QSize>
@@ -30,8 +31,10 @@ class NodeWidget;
 // them (display mode, resolution, PTZ, mounting); this family only offers
 // them. Everything reads the main camera's configuration session; a
 // property the camera lacks leaves its action disabled or its menu hidden.
-class LiveViewImageActions
+class LiveViewImageActions : public QObject
 {
+    Q_OBJECT
+
 public:
     LiveViewImageActions(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
                          LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen,

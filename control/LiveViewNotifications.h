@@ -3,6 +3,7 @@
 #include "TqTypes.h"
 #include "control/LiveViewPropertyRoad.h"
 
+#include <QObject>
 #include <QString>
 
 class QObject;
@@ -22,8 +23,10 @@ class LiveViewWork;
 // 10, 9) before the event sets. The checks offer the camera options when
 // the camera lacks what an action needs: a mail server, VoIP settings, an
 // event that triggers event recording.
-class LiveViewNotifications
+class LiveViewNotifications : public QObject
 {
+    Q_OBJECT
+
 public:
     LiveViewNotifications(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
                           LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen,

@@ -3,6 +3,8 @@
 #include "control/LiveViewEditorFrame.h"
 #include "control/LiveViewPropertyRoad.h"
 
+#include <QObject>
+
 class QMouseEvent;
 class LiveViewActions;
 class LiveViewOnScreen;
@@ -22,8 +24,10 @@ class LiveViewViews;
 // Each lens's list takes only the areas that lie on that lens, so that on
 // a two-lens picture an area of one lens is never stored in the other's
 // coordinates.
-class LiveViewObscuredAreas
+class LiveViewObscuredAreas : public QObject
 {
+    Q_OBJECT
+
 public:
     static constexpr int kColour = 14;
 

@@ -2,6 +2,7 @@
 
 #include "TqTypes.h"
 
+#include <QObject>
 #include <QPointer>
 
 class LiveViewShared;
@@ -23,8 +24,10 @@ class OnScreenCounter;
 // tables, and the alarm and fallback configuration sets, so that a camera
 // leaves a manual alarm at its expiry by itself. The window mirrors them in
 // its buttons, menu checks, on-screen texts and the countdown.
-class LiveViewOperationMode
+class LiveViewOperationMode : public QObject
 {
+    Q_OBJECT
+
 public:
     enum EOperationMode { eModeOff = 2, eModeNormal = 3, eModeTimeTable = 4 };
     enum EManualAlarm { eAlarmOff = 5, eAlarm60 = 6, eAlarm300 = 7, eAlarmContinuous = 8 };

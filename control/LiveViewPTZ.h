@@ -3,6 +3,7 @@
 #include "TqTypes.h"
 
 #include <QList>
+#include <QObject>
 
 class LiveViewShared;
 class LiveViewShell;
@@ -29,8 +30,10 @@ class NodeWidget;
 // (runPendingAction).
 class QAction;
 
-class LiveViewPTZ
+class LiveViewPTZ : public QObject
 {
+    Q_OBJECT
+
 public:
     // The camera's fixed positions that the tour visits, in its order.
     static const QList<int> kTourPositions;

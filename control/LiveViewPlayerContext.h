@@ -4,6 +4,7 @@
 #include "devicedriverkit/PropertyID.h"
 #include "devicedriverkit/SubViewFlags.h"
 
+#include <QObject>
 #include <QString>
 
 class LiveViewActions;
@@ -29,8 +30,10 @@ class VideoElement;
 //
 // The work of other families is asked for through the window's slots of
 // its name (skipped while absent), so that each family keeps its own.
-class LiveViewPlayerContext
+class LiveViewPlayerContext : public QObject
 {
+    Q_OBJECT
+
 public:
     // The picture of a recording-target error.
     static const char kErrorIcon[];

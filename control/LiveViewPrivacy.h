@@ -2,6 +2,7 @@
 
 #include "TqTypes.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 
@@ -29,8 +30,10 @@ class ConfigurationManager;
 // in the settings only sealed (tq::SecretStore) and never written to the
 // log. Every refusal (a question cancelled, unsafe data, cameras that
 // cannot take the mode) puts 99 back and leaves the cameras alone.
-class LiveViewPrivacy
+class LiveViewPrivacy : public QObject
 {
+    Q_OBJECT
+
 public:
     LiveViewPrivacy(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
                     LiveViewActions& actions, LiveViewOnScreen& onScreen);

@@ -3,6 +3,7 @@
 #include "TqTypes.h"
 #include "EPropertySet.h"
 
+#include <QObject>
 #include <QVector>
 
 class LiveViewShared;
@@ -23,8 +24,10 @@ class LiveViewWork;
 // Work of camera-control families that are not built yet is reached through
 // the window's slots of their names (invokeWhenPresent) and skipped while
 // the window lacks them.
-class LiveViewSessionActions
+class LiveViewSessionActions : public QObject
 {
+    Q_OBJECT
+
 public:
     LiveViewSessionActions(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
                            LiveViewSessions& sessions, LiveViewActions& actions, LiveViewWork& work);

@@ -4,6 +4,8 @@
 #include "control/LiveViewPropertyRoad.h"
 #include "devicedriverkit/VideoMotionWindow.h"
 
+#include <QObject>
+
 class QMouseEvent;
 class LiveViewActions;
 class LiveViewOnScreen;
@@ -22,8 +24,10 @@ class LiveViewWork;
 // custom mode with the windows on screen, committed through the control-mode
 // road. Waits keep the mode to show as the window's redraw code (83 to 95).
 // The windows' colours are AreaGeometry's, shared with the alarm planner.
-class LiveViewVideoMotionWindows
+class LiveViewVideoMotionWindows : public QObject
 {
+    Q_OBJECT
+
 public:
     LiveViewVideoMotionWindows(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
                                LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen,

@@ -2,6 +2,7 @@
 
 #include "TqTypes.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -18,8 +19,10 @@ class LiveViewActions;
 // password sealed (tq::SecretStore; the older Base64 form is still read),
 // and the previous pair, which the cameras still expect while the new one
 // is committed. No password is ever written to the log or shown.
-class LiveViewAccess
+class LiveViewAccess : public QObject
 {
+    Q_OBJECT
+
 public:
     // The logon dialog's result for the access change.
     static constexpr int kChangeAccessResult = 42;

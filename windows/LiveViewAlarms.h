@@ -3,6 +3,7 @@
 #include "TqTypes.h"
 #include "devicedriverkit/EAlarmType.h"
 
+#include <QObject>
 #include <QString>
 
 class LiveViewShared;
@@ -21,8 +22,10 @@ class QObject;
 //
 // Every behaviour preference (TqBehaviourPage) is read afresh at each
 // notification, so a change in the preferences applies to the next one.
-class LiveViewAlarms
+class LiveViewAlarms : public QObject
 {
+    Q_OBJECT
+
 public:
     LiveViewAlarms(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
                    LiveViewActions& actions, LiveViewWork& work);

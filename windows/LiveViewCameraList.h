@@ -2,6 +2,7 @@
 
 #include "TqTypes.h"
 
+#include <QObject>
 #include <QString>
 
 class LiveViewShared;
@@ -29,8 +30,10 @@ class LiveViewWork;
 // removal lists until the question is answered; "Restore and Remove" and
 // "Restore" hand them to the window's startRestore(), which removes them
 // once the restore is reported and clears the lists.
-class LiveViewCameraList
+class LiveViewCameraList : public QObject
 {
+    Q_OBJECT
+
 public:
     // The Camera Overview's element count: the most cameras in use.
     static constexpr int kMaxUsedNodes = 16;

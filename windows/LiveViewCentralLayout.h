@@ -3,6 +3,7 @@
 #include "TqTypes.h"
 
 #include <QList>
+#include <QObject>
 
 class LiveViewShared;
 class LiveViewShell;
@@ -29,8 +30,10 @@ class VideoElement;
 // Camera Overview's check boxes and title outside organisation mode, the
 // logos of the Camera Overview and the Mini Viewer) are deleted here; the
 // window deletes the loose video elements itself.
-class LiveViewCentralLayout
+class LiveViewCentralLayout : public QObject
 {
+    Q_OBJECT
+
 public:
     LiveViewCentralLayout(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewActions& actions,
                           LiveViewOnScreen& onScreen, LiveViewWork& work);

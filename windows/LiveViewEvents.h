@@ -6,6 +6,7 @@
 
 #include <QAbstractSocket>
 #include <QMap>
+#include <QObject>
 #include <QPointer>
 #include <QTimer>
 
@@ -35,8 +36,10 @@ class NodeInquiryWindow;
 //
 // The frame rate, the last stream time and the current event time are kept
 // here; the status displays read them through the window (LiveViewViews).
-class LiveViewEvents
+class LiveViewEvents : public QObject
 {
+    Q_OBJECT
+
 public:
     static constexpr int kListenerWarningMs = 5000;
     static constexpr int kDefaultNotificationPort = 8000;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+
 class LiveViewShared;
 class LiveViewShell;
 class LiveViewViews;
@@ -30,8 +32,10 @@ class VideoElement;
 // A handler accepts what it used and declines (ignore()) what it did not;
 // the key handlers answer false when the window's base handler is to get
 // the event.
-class LiveViewInput
+class LiveViewInput : public QObject
 {
+    Q_OBJECT
+
 public:
     LiveViewInput(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewActions& actions,
                   LiveViewOnScreen& onScreen);

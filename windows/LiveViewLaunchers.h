@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -35,8 +36,10 @@ class HttpResponse;
 // privacy-mode switch and of a bell profile, the bell-profile menu, the
 // call and e-mail profiles after the address lists changed, and the small
 // image-overlay, panorama, mounting and format-context switches.
-class LiveViewLaunchers
+class LiveViewLaunchers : public QObject
 {
+    Q_OBJECT
+
 public:
     LiveViewLaunchers(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
                       LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -28,8 +29,10 @@ class VideoElement;
 // The views' elements are built into their layouts by the live layout
 // (LiveViewCentralLayout); the Default View's layout is given the size of
 // its geometry, so that the window size follows the layout size.
-class LiveViewLayouts
+class LiveViewLayouts : public QObject
 {
+    Q_OBJECT
+
 public:
     LiveViewLayouts(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions, LiveViewActions& actions,
                     LiveViewOnScreen& onScreen, LiveViewWork& work);

@@ -2,6 +2,7 @@
 
 #include "TqTypes.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -35,8 +36,10 @@ class ConfigurationManager;
 //
 // Managers are made with the window as parent; their signals go to the
 // window's slots of the same names, which forward here.
-class LiveViewMaintenance
+class LiveViewMaintenance : public QObject
 {
+    Q_OBJECT
+
 public:
     // The firmware hint's timer ("nodesUpToDateTimer", single-shot), and
     // its delay after the start.

@@ -2,6 +2,7 @@
 
 #include "TqTypes.h"
 
+#include <QObject>
 #include <QString>
 #include <QTimer>
 
@@ -37,8 +38,10 @@ class VideoElement;
 // Default View, the single focused element in the Camera Overview; the
 // Mini Viewer has no memory buttons. Action 118 lets the user recall views
 // (and start the timer from a tool button), 234 store them.
-class LiveViewMemoryButtons
+class LiveViewMemoryButtons : public QObject
 {
+    Q_OBJECT
+
 public:
     // One stored view as the settings keep it.
     struct StoredView

@@ -3,6 +3,7 @@
 #include "TqTypes.h"
 
 #include <QByteArray>
+#include <QObject>
 #include <QSet>
 #include <QString>
 #include <QTimer>
@@ -26,8 +27,10 @@ class QObject;
 // The window's slots that later work builds are wired as they appear: a
 // row whose slot the window does not have yet stays unconnected, with one
 // level-2 line naming the slot.
-class LiveViewMenus
+class LiveViewMenus : public QObject
 {
+    Q_OBJECT
+
 public:
     // The tool tips of the Default View's header and footer elements.
     struct MainToolTips

@@ -4,6 +4,7 @@
 #include "devicestore/NodeView.h"
 
 #include <QMap>
+#include <QObject>
 #include <QTimer>
 
 class LiveViewShared;
@@ -28,8 +29,10 @@ class VideoElement;
 // shown already, then the step. It runs in the Default View and the Mini
 // Viewer while action 85 is checked, and stops by itself with fewer than
 // two cameras (85 stays checked).
-class LiveViewNodes
+class LiveViewNodes : public QObject
 {
+    Q_OBJECT
+
 public:
     // The sequencer interval's range in seconds, and the preparation of
     // the next camera before the step.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 class LiveViewShared;
@@ -13,8 +14,10 @@ class LiveViewWork;
 // viewer's second camera), or the double display mode of the same image
 // ("Live PTZ"), with the window growing and shrinking by it; and the Mini
 // Viewer's geometry with and without it.
-class LiveViewSecondView
+class LiveViewSecondView : public QObject
 {
+    Q_OBJECT
+
 public:
     // The kinds of second view, the Mini Viewer record's last field.
     enum EKind { eNone = 0, eLiveSearch = 1, eSecondCamera = 8, eLivePTZ = 9 };

@@ -2,6 +2,8 @@
 
 #include "TqTypes.h"
 
+#include <QObject>
+
 class LiveViewShared;
 class LiveViewShell;
 class LiveViewViews;
@@ -21,8 +23,10 @@ class LiveViewActions;
 // Missing keys give their defaults; a stored camera id that is empty or
 // unknown to the device store is dropped; a camera list holds at most 16
 // cameras.
-class LiveViewSettings
+class LiveViewSettings : public QObject
 {
+    Q_OBJECT
+
 public:
     LiveViewSettings(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
                      LiveViewActions& actions);

@@ -4,6 +4,7 @@
 #include "tqcodec/TqPEGTime.h"
 
 #include <QDateTime>
+#include <QObject>
 #include <QString>
 
 class LiveViewShared;
@@ -29,8 +30,10 @@ class Fader;
 // between ticks, so the warning tool tip is set once when a difference
 // appears and replaced once when it goes (resetTimeDisplay starts afresh
 // with the window's actions).
-class LiveViewStatus
+class LiveViewStatus : public QObject
 {
+    Q_OBJECT
+
 public:
     // A camera clock further than this from the local time is off.
     static constexpr qint64 kClockToleranceMs = 15000;

@@ -2,6 +2,8 @@
 
 #include "TqTypes.h"
 
+#include <QObject>
+
 class LiveViewShared;
 class LiveViewShell;
 class LiveViewSessions;
@@ -17,8 +19,10 @@ class VideoElement;
 // quality the connection preferences give for large and small images and
 // for a minimised window. The Default View's main image shows recorded
 // images (view mode 4) while the player context is shown, else live ones.
-class LiveViewStreams
+class LiveViewStreams : public QObject
 {
+    Q_OBJECT
+
 public:
     LiveViewStreams(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions, LiveViewActions& actions,
                     LiveViewWork& work);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 class LiveViewShell;
@@ -16,8 +17,10 @@ class QAction;
 //
 // Loading goes through the menu handler (setStyleSheetFile), which reads the
 // file and hands the text to the window's parts.
-class LiveViewStyleSheets
+class LiveViewStyleSheets : public QObject
 {
+    Q_OBJECT
+
 public:
     LiveViewStyleSheets(LiveViewShell& shell, LiveViewActions& actions);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <Qt>
 
@@ -19,8 +20,10 @@ class QMainWindow;
 // in setFullScreen, which lays the current view out for it, switches the
 // menu and status bars and the actions 64 (maximised) and 88 (full
 // screen), and slows the live streams down while minimised.
-class LiveViewWindowStates
+class LiveViewWindowStates : public QObject
 {
+    Q_OBJECT
+
 public:
     LiveViewWindowStates(LiveViewShared& shared, LiveViewShell& shell, LiveViewActions& actions,
                          LiveViewOnScreen& onScreen, LiveViewWork& work);

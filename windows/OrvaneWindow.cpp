@@ -115,6 +115,17 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
 {
     setFocus(Qt::OtherFocusReason);
     setObjectName(QStringLiteral("Orvane"));
+    // The families answer the action table's rows and the calls by slot
+    // name in the window's place.
+    for (QObject* family : std::initializer_list<QObject*>{ m_styleSheets.get(), m_settings.get(), m_layouts.get(), m_windowStates.get(), m_menus.get(),
+          m_central.get(), m_streams.get(), m_secondView.get(), m_memoryButtons.get(), m_input.get(),
+          m_nodes.get(), m_launchers.get(), m_audio.get(), m_doorStation.get(), m_privacy.get(),
+          m_cameraList.get(), m_status.get(), m_gauges.get(), m_sessionActions.get(), m_operationMode.get(),
+          m_maintenance.get(), m_access.get(), m_displayMode.get(), m_ptz.get(), m_alarms.get(), m_events.get(),
+          m_controlModes.get(), m_notifications.get(), m_editContext.get(), m_obscuredAreas.get(),
+          m_corrections.get(), m_exposureWindows.get(), m_videoMotionWindows.get(), m_imageActions.get(),
+          m_customSize.get(), m_analytics.get(), m_playerContext.get() })
+        addSlotFamily(family);
 
     tq::ConnectionsDialog::getDefault();
 
@@ -498,7 +509,7 @@ tq::UpdateAgent* OrvaneWindow::updateAgent() const
 
 bool OrvaneWindow::hasSlot(const char* signature) const
 {
-    return metaObject()->indexOfSlot(QMetaObject::normalizedSignature(signature).constData()) >= 0;
+    return slotReceiver(QMetaObject::normalizedSignature(signature)) != nullptr;
 }
 
 // ---- LiveViewContext: the window, its slots by name, its state changes ---------------
@@ -510,11 +521,12 @@ QWidget* OrvaneWindow::windowWidget()
 
 bool OrvaneWindow::invokeWhenPresent(const char* signature, QGenericArgument first, QGenericArgument second)
 {
-    if (!hasSlot(signature))
+    QObject* receiver = const_cast<QObject*>(slotReceiver(QMetaObject::normalizedSignature(signature)));
+    if (!receiver)
         return false;
     QByteArray name(signature);
     name.truncate(name.indexOf('('));
-    return QMetaObject::invokeMethod(this, name.constData(), first, second);
+    return QMetaObject::invokeMethod(receiver, name.constData(), first, second);
 }
 
 void OrvaneWindow::setFullScreen(Qt::WindowStates newState, Qt::WindowStates oldState)

@@ -119,6 +119,14 @@ public:
     // those actions stay unconnected and disabled here, and connectActions
     // logs no missing slot for them.
     void setAnsweredBy(const QMetaObject* windows);
+    // An object that answers some of the owner's actions in its place (a
+    // window composed of slot families hands each family here): the rows'
+    // slots are looked up on it right after the owner, in the order added.
+    void addSlotFamily(QObject* family);
+    // Who has the slot of a row (a normalised signature): the owner, else
+    // its slot families, else the agent, else the application; null when
+    // none has it.
+    const QObject* slotReceiver(const QByteArray& signature) const;
     // The base: the edit actions follow the focus widget and the user-level
     // entries show sUserLevel.
     virtual void enableActions();
@@ -423,9 +431,6 @@ private:
                          const QObject* receiver, const char* slot, NameFunction naming, bool replace,
                          bool exclusive);
     bool connectEntry(QAction* entry, const QObject* receiver, const char* slot);
-    // Who has the slot of a row: the owner, else the agent, else the
-    // application; null when none has it.
-    const QObject* slotReceiver(const QByteArray& signature) const;
     void logMissingSlot(EApplAction action, const QByteArray& signature);
     // An action that nothing answers is disabled (offersNothing) until
     // answered() restores the state its owner asked for meanwhile.

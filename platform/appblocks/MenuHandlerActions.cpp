@@ -253,10 +253,20 @@ void MenuHandler::disableSilentActions(const QList<EApplAction>& actions)
     }
 }
 
+void MenuHandler::addSlotFamily(QObject* family)
+{
+    if (family && !d->families.contains(family))
+        d->families.append(family);
+}
+
 const QObject* MenuHandler::slotReceiver(const QByteArray& signature) const
 {
     if (d->owner && d->owner->metaObject()->indexOfSlot(signature.constData()) >= 0)
         return d->owner;
+    for (const QPointer<QObject>& family : d->families) {
+        if (family && family->metaObject()->indexOfSlot(signature.constData()) >= 0)
+            return family;
+    }
     if (d->agent->metaObject()->indexOfSlot(signature.constData()) >= 0)
         return d->agent;
     if (qApp && qApp != d->owner && qApp->metaObject()->indexOfSlot(signature.constData()) >= 0)

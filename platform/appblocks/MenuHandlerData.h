@@ -128,6 +128,8 @@ struct MenuHandler::Data
     // The kind of window that answers the slots this handler lacks (none:
     // a lacking slot is missing).
     const QMetaObject* answeredBy = nullptr;
+    // The owner's slot families (addSlotFamily).
+    QList<QPointer<QObject>> families;
     // Actions that nothing would answer: their row names a slot nobody has,
     // or the owner found nothing for them (disableSilentActions). They stay
     // disabled until something is connected to them.

@@ -100,18 +100,10 @@ QSet<int> actionsShown(tq::MenuHandler& handler, bool contexts)
     return actions;
 }
 
-// As connectActions looks for a slot: on the owner, on the handler itself,
-// on the application.
-bool slotResolves(const QObject* owner, const QByteArray& signature)
-{
-    return owner->metaObject()->indexOfSlot(signature.constData()) >= 0
-        || tq::MenuHandlerAgent::staticMetaObject.indexOfSlot(signature.constData()) >= 0
-        || qApp->metaObject()->indexOfSlot(signature.constData()) >= 0;
-}
-
 // The slots of the shown actions that do not resolve, each with the first
-// action that names it.
-QMap<QString, int> unresolvedSlots(tq::MenuHandler& handler, const QObject* owner, bool contexts)
+// action that names it: looked up as connectActions looks for them (the
+// owner, its slot families, the handler itself, the application).
+QMap<QString, int> unresolvedSlots(tq::MenuHandler& handler, bool contexts)
 {
     QMap<QString, int> unresolved;
     QList<int> actions = actionsShown(handler, contexts).values();
@@ -122,7 +114,7 @@ QMap<QString, int> unresolvedSlots(tq::MenuHandler& handler, const QObject* owne
             continue;
         const QByteArray signature = QMetaObject::normalizedSignature(row->slot);
         const QString text = QString::fromLatin1(signature);
-        if (!slotResolves(owner, signature) && !unresolved.contains(text))
+        if (!handler.slotReceiver(signature) && !unresolved.contains(text))
             unresolved.insert(text, action);
     }
     return unresolved;
@@ -225,7 +217,7 @@ void TestActionSlots::everyShownActionHasItsSlotOrIsListed()
         QObject* owner = nullptr;
         if (tq::MenuHandler* running = runningHandler(app, handler, &owner)) {
             found = true;
-            unresolved = unresolvedSlots(*running, owner, contexts);
+            unresolved = unresolvedSlots(*running, contexts);
         }
         app.exit();
     };
