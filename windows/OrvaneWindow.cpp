@@ -116,16 +116,22 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     setFocus(Qt::OtherFocusReason);
     setObjectName(QStringLiteral("Orvane"));
     // The families answer the action table's rows and the calls by slot
-    // name in the window's place.
-    for (QObject* family : std::initializer_list<QObject*>{ m_styleSheets.get(), m_settings.get(), m_layouts.get(), m_windowStates.get(), m_menus.get(),
-          m_central.get(), m_streams.get(), m_secondView.get(), m_memoryButtons.get(), m_input.get(),
-          m_nodes.get(), m_launchers.get(), m_audio.get(), m_doorStation.get(), m_privacy.get(),
-          m_cameraList.get(), m_status.get(), m_gauges.get(), m_sessionActions.get(), m_operationMode.get(),
-          m_maintenance.get(), m_access.get(), m_displayMode.get(), m_ptz.get(), m_alarms.get(), m_events.get(),
-          m_controlModes.get(), m_notifications.get(), m_editContext.get(), m_obscuredAreas.get(),
-          m_corrections.get(), m_exposureWindows.get(), m_videoMotionWindows.get(), m_imageActions.get(),
-          m_customSize.get(), m_analytics.get(), m_playerContext.get() })
+    // name in the window's place; they are the window's children, so that
+    // what holds the window finds a family by its class (findChild).
+    const std::initializer_list<QObject*> families{
+        m_styleSheets.get(), m_settings.get(), m_layouts.get(), m_windowStates.get(), m_menus.get(),
+        m_central.get(), m_streams.get(), m_secondView.get(), m_memoryButtons.get(), m_input.get(),
+        m_nodes.get(), m_launchers.get(), m_audio.get(), m_doorStation.get(), m_privacy.get(),
+        m_cameraList.get(), m_status.get(), m_gauges.get(), m_sessionActions.get(), m_operationMode.get(),
+        m_maintenance.get(), m_access.get(), m_displayMode.get(), m_ptz.get(), m_alarms.get(),
+        m_events.get(), m_controlModes.get(), m_notifications.get(), m_editContext.get(),
+        m_obscuredAreas.get(), m_corrections.get(), m_exposureWindows.get(), m_videoMotionWindows.get(),
+        m_imageActions.get(), m_customSize.get(), m_analytics.get(), m_playerContext.get() };
+    for (QObject* family : families) {
+        family->setParent(this);
         addSlotFamily(family);
+    }
+    connectFamilies();
 
     tq::ConnectionsDialog::getDefault();
 
@@ -505,6 +511,19 @@ bool OrvaneWindow::nodesUpToDate() const
 tq::UpdateAgent* OrvaneWindow::updateAgent() const
 {
     return m_updateAgent;
+}
+
+// What one family asks of another, as typed connections from the asking
+// family's signal to the family that does the work.
+void OrvaneWindow::connectFamilies()
+{
+    // The window's own families (windows/LiveView*), first group.
+
+    // The window's own families, second group.
+
+    // The camera-control families (control/LiveView*), first group.
+
+    // The camera-control families, second group.
 }
 
 bool OrvaneWindow::hasSlot(const char* signature) const

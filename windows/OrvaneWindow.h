@@ -915,6 +915,7 @@ protected:
 
 private:
     void createShortcuts();
+    void connectFamilies();
     bool hasSlot(const char* signature) const;
     // A report of a state the window set itself; the window keeps its state.
     bool takeStateEcho(const QEvent* event);
