@@ -705,18 +705,19 @@ bool TqCalendarModel::setFamilyData(const QModelIndex& index, const QVariantList
     }
 }
 
+// Lens 0 is the default context: a lens 1 without a list of its own reads
+// lens 0's. Each lens is written in its own context, so that lens 1's list
+// never overwrites lens 0's, and lens 1 gets a list of its own (an empty one
+// too) as soon as it would otherwise read lens 0's windows.
 bool TqCalendarModel::setRangeWindows(ConfigSet& set, int lens, const VideoMotionWindowList& windows)
 {
-    auto* stored = set.property<VideoMotionWindowListProperty>(kRangeVideoMotionWindows, lens);
-    if (stored && stored->value() == windows)
+    const auto* read = set.property<VideoMotionWindowListProperty>(kRangeVideoMotionWindows, lens);
+    if (read ? read->value() == windows : windows.isEmpty())
         return false;
-    if (!stored && windows.isEmpty())
+    auto* own = dynamic_cast<VideoMotionWindowListProperty*>(set.createProperty(kRangeVideoMotionWindows, lens));
+    if (!own)
         return false;
-    if (!stored)
-        stored = dynamic_cast<VideoMotionWindowListProperty*>(set.createProperty(kRangeVideoMotionWindows, lens));
-    if (!stored)
-        return false;
-    stored->setValue(windows);
+    own->setValue(windows);
     return true;
 }
 

@@ -838,6 +838,7 @@ void TestAlarmPlanner::olderFirmwareWindowKeepsTheOtherLensWatching_data()
 {
     QTest::addColumn<int>("lens");
     QTest::newRow("left lens") << 1;
+    QTest::newRow("right lens") << 0;
 }
 
 // A two-lens camera on older firmware whose picture shows one lens: a

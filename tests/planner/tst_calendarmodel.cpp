@@ -71,6 +71,8 @@ private slots:
     void textOptionMissingOrNotOfferedChangesNothing_data();
     void textOptionMissingOrNotOfferedChangesNothing();
     void doorStationRoles();
+    void rangeWindowsStayWithTheirLens_data();
+    void rangeWindowsStayWithTheirLens();
 
 private:
     TqCalendarModel::SessionMap m_sessions;
@@ -400,6 +402,33 @@ void TestCalendarModel::doorStationRoles()
     door.addItem(range(2, 8, 2, 10));
     QCOMPARE(door.data(door.index(1, 1), 43).toList(), QVariantList());
     QVERIFY(door.data(door.index(1, 1), 47).toList().contains(141));
+}
+
+void TestCalendarModel::rangeWindowsStayWithTheirLens_data()
+{
+    QTest::addColumn<int>("lens");
+    QTest::newRow("right lens") << 0;
+    QTest::newRow("left lens") << 1;
+}
+
+// A two-lens camera's range keeps one window list per lens: windows drawn
+// on either lens stay that lens's, and the other lens keeps its empty list.
+void TestCalendarModel::rangeWindowsStayWithTheirLens()
+{
+    QFETCH(int, lens);
+    TqCalendarModel model(&m_sessions, nullptr);
+    model.switchNode(kSideDoor);
+    model.addItem(range(2, 8, 2, 10));
+    const QModelIndex row = model.index(1, 1);
+    const VideoMotionWindowList drawn{ VideoMotionWindow(100, 120, 600, 480) };
+    QVariantList lists{ QVariant::fromValue(VideoMotionWindowList()), QVariant::fromValue(VideoMotionWindowList()) };
+    lists[lens] = QVariant::fromValue(drawn);
+    QVERIFY(model.setData(row, QVariantList{ 85, 85 } + lists, TqCalendarModel::eRoleVideoMotion));
+
+    const QVariantList read = model.data(row, TqCalendarModel::eRoleVideoMotionWindows).toList();
+    QCOMPARE(read.size(), 2);
+    QVERIFY(read.at(lens).value<VideoMotionWindowList>() == drawn);
+    QVERIFY(read.at(1 - lens).value<VideoMotionWindowList>().isEmpty());
 }
 
 ORVANE_TEST_MAIN(TestCalendarModel)
