@@ -15,7 +15,7 @@
 #include "devicestore/NodeDB.h"
 #include "interfaces/IFormattingControlSession.h"
 #include "devicedriverkit/INodeConfigSession.h"
-#include "options/CameraPropertyIds.h"
+#include "CameraPropertyIds.h"
 #include "options/CameraValueText.h"
 #include "options/TqExportProfileWidget.h"
 #include "options/TqHeatmapProfileWidget.h"

@@ -9,6 +9,7 @@
 #include "appblocks/NodeHelper.h"
 #include "appblocks/SessionConfigurator.h"
 #include "basis/Connect.h"
+#include "CameraPropertyIds.h"
 #include "devicedriverkit/PropertyValues.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
@@ -23,15 +24,11 @@
 
 #include <QPixmap>
 
+using namespace CameraPropertyIds;
+
 namespace {
 
 using Configurator = tq::SessionConfigurator;
-
-const quint32 kImageSize = 0x7000001;
-const quint32 kHostName = 0x3020000;
-const quint32 kRecordingEnabled = 0x7002002;
-const quint32 kRecordingMode = 0x7002005;
-const quint32 kRecordingAudio = 0x7002006;
 
 // The off modes of the families the events tab lists, and of the
 // notification actions.
@@ -211,7 +208,7 @@ void TqNodeInfoDialog::fillEntry()
 
 void TqNodeInfoDialog::fillRecording()
 {
-    if (hasOptions(*m_session, kRecordingEnabled) && hasOptions(*m_session, kRecordingMode)) {
+    if (hasOptions(*m_session, kRecording) && hasOptions(*m_session, kRecordingMode)) {
         const QString mode = selected(*m_session, kRecordingMode);
         if (mode == QLatin1String(tq::kContinuousRecording)) {
             setImage(m_ui->recordingModeIcon, QStringLiteral(":/orvane/ico_Record16_Red.png"));
@@ -224,8 +221,8 @@ void TqNodeInfoDialog::fillRecording()
             m_ui->recordingModeText->setText(tr("Recording Off"));
         }
     }
-    if (hasOptions(*m_session, kRecordingAudio))
-        m_ui->recordAudio->setText(selected(*m_session, kRecordingAudio) == QLatin1String("audio") ? tr("Yes")
+    if (hasOptions(*m_session, kAudioRecording))
+        m_ui->recordAudio->setText(selected(*m_session, kAudioRecording) == QLatin1String("audio") ? tr("Yes")
                                                                                                    : tr("No"));
     else if (tq::CoreManager::conciergeNode(m_id))
         m_ui->recordAudio->setText(tr("Yes"));

@@ -15,7 +15,7 @@
 #include "devicedriverkit/IConciergeSession.h"
 #include "devicedriverkit/INodeConfigSession.h"
 #include "interfaces/IRecordingDiskSession.h"
-#include "options/CameraPropertyIds.h"
+#include "CameraPropertyIds.h"
 #include "options/CameraPropertyReader.h"
 
 namespace {

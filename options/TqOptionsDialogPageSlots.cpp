@@ -19,7 +19,7 @@
 #include "devicestore/NodeDB.h"
 #include "guitools/WindowFlags.h"
 #include "devicedriverkit/INodeConfigSession.h"
-#include "options/CameraPropertyIds.h"
+#include "CameraPropertyIds.h"
 #include "options/MailIdentification.h"
 #include "options/OptionPresets.h"
 #include "options/TqProfiles.h"
@@ -32,11 +32,6 @@
 namespace {
 
 using namespace tq;
-
-// The camera's time servers (time set, text).
-constexpr quint32 kTimeServersProperty = 0x3003002;
-// The time server address by which a camera names its own clock.
-const char kLocalClock[] = "127.127.1.0";
 
 } // namespace
 
@@ -202,7 +197,7 @@ void TqOptionsDialog::enableDateTimeSync()
     const auto session = m_configSessions.value(m_node);
     const tq::StringProperty* servers =
         session && session->propertySetStatus(tq::ePsTime) == tq::eArcReady
-            ? session->property(tq::EStringProperty(kTimeServersProperty))
+            ? session->property(tq::EStringProperty(CameraPropertyIds::kTimeServers))
             : nullptr;
     if (servers) {
         allowed = true;
@@ -210,7 +205,7 @@ void TqOptionsDialog::enableDateTimeSync()
         const QStringList entries =
             servers->value().split(QRegularExpression(QStringLiteral("[,; ]")), Qt::SkipEmptyParts);
         for (const QString& entry : entries) {
-            if (entry != QLatin1String(kLocalClock) && entry != own)
+            if (entry != QLatin1String(CameraPropertyIds::kLocalClock) && entry != own)
                 allowed = false;
         }
     }
