@@ -1,5 +1,6 @@
 #include "control/LiveViewAnalyticsAreas.h"
 
+#include "CameraPropertyIds.h"
 #include "LogQt.h"
 #include "control/LiveViewEditorFrame.h"
 #include "control/LiveViewPropertyRoad.h"
@@ -11,6 +12,8 @@
 #include "viewwidgets/OnScreenPolygonControl.h"
 
 #include <QMouseEvent>
+
+using namespace CameraPropertyIds;
 
 namespace {
 
@@ -29,7 +32,7 @@ LiveViewAnalyticsAreas::LiveViewAnalyticsAreas(LiveViewEditorFrame& frame, LiveV
 void LiveViewAnalyticsAreas::draw(int lens, bool active, const QRect& limit)
 {
     const tq::VideoMotionAnalysisWindowListProperty* list =
-        m_road.read<tq::VideoMotionAnalysisWindowListProperty>(m_frame.mainNode(), kProperty, 0);
+        m_road.read<tq::VideoMotionAnalysisWindowListProperty>(m_frame.mainNode(), kDetectionAreas, 0);
     if (!list)
         return;
     // Each area is shown on its own lens only, where its coordinates lie.
@@ -75,7 +78,7 @@ void LiveViewAnalyticsAreas::commit()
 {
     const tq::NodeID id = m_frame.mainNode();
     tq::VideoMotionAnalysisWindowListProperty* list =
-        m_road.read<tq::VideoMotionAnalysisWindowListProperty>(id, kProperty, 0);
+        m_road.read<tq::VideoMotionAnalysisWindowListProperty>(id, kDetectionAreas, 0);
     if (!list || !m_frame.display())
         return;
     // One list for both lenses: every area on the picture, converted with

@@ -6,7 +6,7 @@ class QMouseEvent;
 class LiveViewEditorFrame;
 class LiveViewPropertyRoad;
 
-// The detection areas of the analytics (0x10014000 of set 20): polygons or
+// The detection areas of the analytics (kDetectionAreas of set 20): polygons or
 // rectangles of a lens image, each with its lens and its area flag (new
 // areas drawn with Alt held: flagged, in their own colour). Each area is
 // drawn on the lens it belongs to with that lens's parameters, and the
@@ -15,7 +15,6 @@ class LiveViewPropertyRoad;
 class LiveViewAnalyticsAreas
 {
 public:
-    static constexpr unsigned kProperty = 0x10014000;
     static constexpr int kColour = 17;
     static constexpr int kFlagColour = 18;
 

@@ -1,5 +1,6 @@
 #include "control/LiveViewAnalyticsLines.h"
 
+#include "CameraPropertyIds.h"
 #include "control/LiveViewEditorFrame.h"
 #include "control/LiveViewPropertyRoad.h"
 #include "devicedriverkit/Properties.h"
@@ -18,7 +19,7 @@ typedef tq::OnScreenControl Control;
 
 tq::VideoMotionAnalysisLineListProperty* lineList(LiveViewEditorFrame& frame, LiveViewPropertyRoad& road)
 {
-    return road.read<tq::VideoMotionAnalysisLineListProperty>(frame.mainNode(), LiveViewAnalyticsLines::kProperty, 0);
+    return road.read<tq::VideoMotionAnalysisLineListProperty>(frame.mainNode(), CameraPropertyIds::kCountingLines, 0);
 }
 
 void connectLine(tq::OnScreenObjectTrackingLine* control, QObject* owner, bool created)

@@ -10,7 +10,7 @@ class QObject;
 class LiveViewEditorFrame;
 class LiveViewPropertyRoad;
 
-// The counting lines of the analytics (0xf014000 of set 20): segments of a
+// The counting lines of the analytics (kCountingLines of set 20): segments of a
 // lens image with an id, a name and a name for each side ("West" and
 // "East" where the camera has none). A new line takes the smallest id from
 // 1 upwards that no line has and the name "Line<id>"; a line keeps its id
@@ -19,8 +19,6 @@ class LiveViewPropertyRoad;
 class LiveViewAnalyticsLines
 {
 public:
-    static constexpr unsigned kProperty = 0xf014000;
-
     LiveViewAnalyticsLines(LiveViewEditorFrame& frame, LiveViewPropertyRoad& road);
 
     static int nextId(const tq::VideoMotionAnalysisLineList& lines);

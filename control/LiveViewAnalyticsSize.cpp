@@ -2,6 +2,7 @@
 
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
+#include "CameraPropertyIds.h"
 #include "LogQt.h"
 #include "control/LiveViewEditorFrame.h"
 #include "control/LiveViewPropertyRoad.h"
@@ -39,7 +40,7 @@ void remember(const QRect& rect)
 
 tq::LongProperty* sizeProperty(LiveViewEditorFrame& frame, LiveViewPropertyRoad& road)
 {
-    return road.read<tq::LongProperty>(frame.mainNode(), LiveViewAnalyticsSize::kProperty, 0);
+    return road.read<tq::LongProperty>(frame.mainNode(), CameraPropertyIds::kMinimumObjectSize, 0);
 }
 
 } // namespace

@@ -8,7 +8,7 @@ class QObject;
 class LiveViewEditorFrame;
 class LiveViewPropertyRoad;
 
-// The minimum object size of the analytics (0x2014003 of set 20: an area in
+// The minimum object size of the analytics (kMinimumObjectSize of set 20: an area in
 // square camera pixels) shown as one rectangle. The camera keeps only the
 // area, so the last rectangle the user made is remembered in the settings
 // (kVMASizeMinRect, camera coordinates) and shown while its area is within
@@ -17,7 +17,6 @@ class LiveViewPropertyRoad;
 class LiveViewAnalyticsSize
 {
 public:
-    static constexpr unsigned kProperty = 0x2014003;
     static constexpr int kColour = 20;
     static constexpr int kMinSide = 8;
     static constexpr long kTolerance = 10;

@@ -8,6 +8,7 @@
 #include "appblocks/PlayerAggregate.h"
 #include "appblocks/SessionConfigurator.h"
 #include "appblocks/VideoElement.h"
+#include "CameraPropertyIds.h"
 #include "LogQt.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
@@ -25,6 +26,8 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QWidget>
+
+using namespace CameraPropertyIds;
 
 namespace {
 
@@ -79,12 +82,6 @@ constexpr EControlMode kVMWindowPassiveMode = 97;
 constexpr int kDualLensCamera = 3;
 constexpr int kLayoutCameraOverview = 2;
 constexpr int kPlayerContext = 1;
-// The microphone option of set 12: usable when it offers a choice and is
-// not set to 0.
-const quint32 kMicrophone = 0x600C000;
-const quint32 kAudioRecording = 0x7002006;
-const quint32 kVMWindowDisplay = 0x7002022;
-const quint32 kSounds = 0x8002004;
 
 // One row per sensor switch of the Event bar.
 struct Sensor
@@ -420,7 +417,7 @@ void LiveViewControlModes::setupEventMenus(const tq::NodeID& id)
     setupNotificationChecks(id);
 
     // The video-motion windows' look in the live image.
-    if (const tq::StringOptionsProperty* look = m_road.read<tq::StringOptionsProperty>(id, kVMWindowDisplay)) {
+    if (const tq::StringOptionsProperty* look = m_road.read<tq::StringOptionsProperty>(id, kShowVideoMotionWindows)) {
         if (look->value().hasValidSelection()) {
             const QString value = look->value().getSelectedValue();
             TQ_LOG(1) << L"OrvaneWindow::setupEventMenus epMotionWinType: " << value;
@@ -504,7 +501,7 @@ void LiveViewControlModes::setupNotificationChecks(const tq::NodeID& id)
         m_actions.setActionEnabled(kActionEmail, false);
     }
 
-    const tq::StringMultiOptionsProperty* sounds = m_road.read<tq::StringMultiOptionsProperty>(id, kSounds);
+    const tq::StringMultiOptionsProperty* sounds = m_road.read<tq::StringMultiOptionsProperty>(id, kSoundNames);
     if (!sounds)
         return;
     const char* playSlot = slotOf(window, "setPlaySoundMode()");
@@ -553,7 +550,7 @@ bool LiveViewControlModes::microUsable(const tq::NodeID& id) const
 {
     if (!m_road.supports(id, tq::ePsAudio))
         return false;
-    const tq::LongOptionsProperty* micro = m_road.read<tq::LongOptionsProperty>(id, kMicrophone);
+    const tq::LongOptionsProperty* micro = m_road.read<tq::LongOptionsProperty>(id, kSpeaker);
     return micro && micro->value().count() > 1 && micro->value().hasValidSelection()
         && micro->value().getSelectedValue() != 0;
 }

@@ -4,6 +4,7 @@
 #include "appblocks/MenuHandler.h"
 #include "appblocks/NodeHelper.h"
 #include "appblocks/VideoElement.h"
+#include "CameraPropertyIds.h"
 #include "LogQt.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewSessions.h"
@@ -21,6 +22,8 @@
 
 #include <QCoreApplication>
 
+using namespace CameraPropertyIds;
+
 namespace {
 
 constexpr EApplAction kActionCameraPTZ = 117;
@@ -33,9 +36,6 @@ constexpr EApplAction kActionTrapezoid = 196;
 constexpr EApplAction kActionHomeView = 209;
 constexpr EControlMode kModeSoftPTZ = 19;
 
-const quint32 kImageSize = 0x7000001;
-const quint32 kCustomSize = 0x3000000;
-const quint32 kCustomWindow = 0x4000000;
 const char kCustomize[] = "customize";
 const char kDefaultSize[] = "640x480";
 
@@ -168,7 +168,7 @@ void LiveViewCustomSize::takeOriginal()
     m_originalOption = sizes ? sizes->value().getSelectedValue() : QString();
     m_customize = m_originalOption == QLatin1String(kCustomize);
     const int baseWidth = twoLensFrame() ? m_originalSize.width() / 2 : m_originalSize.width();
-    const tq::WindowProperty* window = m_road.read<tq::WindowProperty>(id, kCustomWindow);
+    const tq::WindowProperty* window = m_road.read<tq::WindowProperty>(id, kCustomSizeWindow);
     int units = m_sessions.getCoordSystem(id, false).width();
     if (m_customize && window && windowRect(window->value()).width() > 0)
         units = windowRect(window->value()).width();
@@ -191,7 +191,7 @@ void LiveViewCustomSize::show()
     }
     tq::StringOptionsProperty* sizes = m_road.read<tq::StringOptionsProperty>(id, kImageSize);
     const tq::StringProperty* text = m_road.read<tq::StringProperty>(id, kCustomSize);
-    const tq::WindowProperty* window = m_road.read<tq::WindowProperty>(id, kCustomWindow);
+    const tq::WindowProperty* window = m_road.read<tq::WindowProperty>(id, kCustomSizeWindow);
     tq::VideoElement* main = m_frame.mainWidget();
     if (!sizes || sizes->value().count() < 1 || !text || !window || !main)
         return;
@@ -324,7 +324,7 @@ void LiveViewCustomSize::commit()
     const bool supported = m_road.supports(id, tq::EPropertySet(0));
     tq::StringOptionsProperty* sizes = supported ? m_road.read<tq::StringOptionsProperty>(id, kImageSize) : nullptr;
     tq::StringProperty* text = supported ? m_road.read<tq::StringProperty>(id, kCustomSize) : nullptr;
-    tq::WindowProperty* window = supported ? m_road.read<tq::WindowProperty>(id, kCustomWindow) : nullptr;
+    tq::WindowProperty* window = supported ? m_road.read<tq::WindowProperty>(id, kCustomSizeWindow) : nullptr;
     QSize size;
     QRect camera;
     if (control && sizes && text && window) {

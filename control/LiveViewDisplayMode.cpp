@@ -7,6 +7,7 @@
 #include "appblocks/MenuHandler.h"
 #include "appblocks/VideoElement.h"
 #include "basis/DisplayNames.h"
+#include "CameraPropertyIds.h"
 #include "LogQt.h"
 #include "control/LiveViewPropertyRoad.h"
 #include "control/LiveViewShared.h"
@@ -35,6 +36,8 @@
 #include <QStatusBar>
 #include <QWidget>
 
+using namespace CameraPropertyIds;
+
 namespace {
 
 constexpr EApplAction kActionCameraPTZ = 117;
@@ -46,10 +49,6 @@ constexpr EControlMode kModeSoftPTZ = 19;
 // Mounting marks: ceiling, wall, floor.
 constexpr EControlMode kMountingModes[] = { 39, 40, 41 };
 
-const quint32 kResolution = 0x7000001;
-const quint32 kQuality = 0x7000003;
-const quint32 kFrameRateLimit = 0x6000003;
-const quint32 kRecordingResolution = 0x7018000;
 const char kCustomize[] = "customize";
 
 // The loupe's look: pictures, offsets of its buttons from the loupe, flags.
@@ -312,7 +311,7 @@ void LiveViewDisplayMode::showLoupe()
 
     const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(m_shared.state().mainNode);
     const tq::StringOptionsProperty* resolutions =
-        session ? session->property(tq::EStringOptionsProperty(kResolution)) : nullptr;
+        session ? session->property(tq::EStringOptionsProperty(kImageSize)) : nullptr;
     if (resolutions && resolutions->value().count() > 0) {
         tq::OnScreenHelper::showOnScreenText(
             window, display,
@@ -326,7 +325,7 @@ void LiveViewDisplayMode::stepImageResolution(bool up)
 {
     const boost::shared_ptr<tq::INodeConfigSession> session = mainNodeSession(tq::EPropertySet(0));
     tq::StringOptionsProperty* resolutions =
-        session ? session->property(tq::EStringOptionsProperty(kResolution)) : nullptr;
+        session ? session->property(tq::EStringOptionsProperty(kImageSize)) : nullptr;
     if (!resolutions || resolutions->value().count() < 1)
         return;
     const tq::TOptions<QString>& options = resolutions->value();
@@ -343,7 +342,7 @@ void LiveViewDisplayMode::stepImageResolution(bool up)
 void LiveViewDisplayMode::commitImageResolution(const QString& resolution)
 {
     const boost::shared_ptr<tq::INodeConfigSession> session = mainNodeSession(tq::EPropertySet(0));
-    if (!session || !LiveViewPropertyRoad::selectOffered(session->property(tq::EStringOptionsProperty(kResolution)), resolution))
+    if (!session || !LiveViewPropertyRoad::selectOffered(session->property(tq::EStringOptionsProperty(kImageSize)), resolution))
         return;
     const tq::NodeID id = m_shared.state().mainNode;
 
@@ -436,7 +435,7 @@ void LiveViewDisplayMode::setFrameRateMode(EControlMode mode)
 
 void LiveViewDisplayMode::applyImageQuality()
 {
-    applyControlMode(m_qualityMode, kQuality);
+    applyControlMode(m_qualityMode, kImageQuality);
 }
 
 void LiveViewDisplayMode::applyFrameRateLimit()
@@ -461,7 +460,7 @@ void LiveViewDisplayMode::followCameraImageModes(const tq::NodeID& id)
     if (!session)
         return;
     tq::MenuHandler& menus = m_actions.menuHandler();
-    const tq::StringOptionsProperty* quality = session->property(tq::EStringOptionsProperty(kQuality));
+    const tq::StringOptionsProperty* quality = session->property(tq::EStringOptionsProperty(kImageQuality));
     if (quality && quality->value().count() > 0) {
         const QString selected = quality->value().getSelectedValue();
         TQ_LOG(1) << L"OrvaneWindow::enableImageActions - epImgReducedMode: " << selected;

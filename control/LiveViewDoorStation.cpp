@@ -7,6 +7,7 @@
 #include "appblocks/SessionConfigurator.h"
 #include "appblocks/VideoElement.h"
 #include "basis/Connect.h"
+#include "CameraPropertyIds.h"
 #include "LogQt.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewSessions.h"
@@ -43,8 +44,6 @@ constexpr EApplAction kPickUpMini = 125;
 constexpr EApplAction kHangUpMini = 126;
 constexpr EApplAction kMailboxMini = 133;
 
-// The microphone's option of the audio set.
-constexpr tq::PropertyID kMicrophoneOption = 0x600c000;
 constexpr int kPrivacyState = 7;
 
 // The concierge commit's answers reach the window's result slots.
@@ -110,7 +109,7 @@ bool LiveViewDoorStation::microphoneUsable(const tq::NodeID& id) const
 {
     if (!m_road.supports(id, tq::ePsAudio))
         return false;
-    const tq::LongOptionsProperty* option = m_road.read<tq::LongOptionsProperty>(id, kMicrophoneOption);
+    const tq::LongOptionsProperty* option = m_road.read<tq::LongOptionsProperty>(id, CameraPropertyIds::kSpeaker);
     return option && option->value().count() >= 2 && option->value().getSelectedValue() != 0;
 }
 

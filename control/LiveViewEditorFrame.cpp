@@ -3,6 +3,7 @@
 #include "appblocks/MenuHandler.h"
 #include "appblocks/NodeHelper.h"
 #include "appblocks/VideoElement.h"
+#include "CameraPropertyIds.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewDisplayMode.h"
 #include "control/LiveViewOnScreen.h"
@@ -27,14 +28,13 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+using namespace CameraPropertyIds;
+
 namespace {
 
 constexpr EApplAction kActionCameraPTZ = 117;
 constexpr EApplAction kActionHomeView = 209;
 constexpr EControlMode kModeSoftPTZ = 19;
-
-// The camera's sub-views (set 15, read with the default context).
-constexpr quint32 kSubViewSetId = 0x1400f000;
 
 } // namespace
 
@@ -143,7 +143,7 @@ namespace {
 const tq::SubViewSetProperty* subViewSetOf(LiveViewSessions& sessions, const tq::NodeID& id)
 {
     const boost::shared_ptr<tq::INodeConfigSession> session = id.isEmpty() ? nullptr : sessions.getConfigSession(id);
-    return session ? session->property<tq::SubViewSetProperty>(kSubViewSetId) : nullptr;
+    return session ? session->property<tq::SubViewSetProperty>(kSubViews) : nullptr;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "appblocks/MenuHandler.h"
 #include "appblocks/VideoElement.h"
 #include "basis/DisplayNames.h"
+#include "CameraPropertyIds.h"
 #include "LogQt.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewSessions.h"
@@ -24,6 +25,8 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 
+using namespace CameraPropertyIds;
+
 namespace {
 
 constexpr EApplAction kActionExposure = 184;
@@ -31,10 +34,7 @@ constexpr EControlMode kModeViewExposure = 10;
 constexpr EControlMode kModeShowWindows = 11;
 constexpr int kImageContext = 3;
 
-constexpr quint32 kSource = 0x7001003;
-constexpr quint32 kPreset = 0x7001000;
-constexpr quint32 kShown = 0x7001002;
-constexpr quint32 kLists[] = { 0xd001002, 0xd001001, 0xd001000 };
+constexpr quint32 kLists[] = { kExposureWindows, kExposureWindowsSecond, kExposureWindowsThird };
 
 const char kExtra[] = "extra";
 const char kViewSource[] = "vptz";
@@ -110,13 +110,15 @@ tq::ExposureWindowListProperty* LiveViewExposureWindows::list(int lens, bool cre
 
 QString LiveViewExposureWindows::source(int lens) const
 {
-    const tq::StringOptionsProperty* option = m_road.read<tq::StringOptionsProperty>(m_frame.mainNode(), kSource, lens);
+    const tq::StringOptionsProperty* option =
+        m_road.read<tq::StringOptionsProperty>(m_frame.mainNode(), kExposureControl, lens);
     return option ? option->value().getSelectedValue() : QString();
 }
 
 QString LiveViewExposureWindows::preset(int lens) const
 {
-    const tq::StringOptionsProperty* option = m_road.read<tq::StringOptionsProperty>(m_frame.mainNode(), kPreset, lens);
+    const tq::StringOptionsProperty* option =
+        m_road.read<tq::StringOptionsProperty>(m_frame.mainNode(), kExposureWindow, lens);
     return option ? option->value().getSelectedValue() : QString();
 }
 
@@ -148,8 +150,8 @@ void LiveViewExposureWindows::setupActions(const tq::NodeID& id)
     tq::MenuHandler& menus = m_actions.menuHandler();
     QObject* window = m_frame.owner();
     const int lens = m_frame.activeLens();
-    const tq::StringOptionsProperty* sourceOption = m_road.read<tq::StringOptionsProperty>(id, kSource, lens);
-    const tq::StringOptionsProperty* presetOption = m_road.read<tq::StringOptionsProperty>(id, kPreset, lens);
+    const tq::StringOptionsProperty* sourceOption = m_road.read<tq::StringOptionsProperty>(id, kExposureControl, lens);
+    const tq::StringOptionsProperty* presetOption = m_road.read<tq::StringOptionsProperty>(id, kExposureWindow, lens);
     if (presetOption || list(lens, false)) {
         menus.setToolButtonMenu(kActionExposure, QList<EControlMode>{}, window, nullptr, true, false, false);
         if (sourceOption)
@@ -165,7 +167,7 @@ void LiveViewExposureWindows::setupActions(const tq::NodeID& id)
         }
     }
     m_actions.setActionEnabled(kActionExposure, true);
-    const tq::StringOptionsProperty* shown = m_road.read<tq::StringOptionsProperty>(id, kShown);
+    const tq::StringOptionsProperty* shown = m_road.read<tq::StringOptionsProperty>(id, kShowExposureWindows);
     if (shown && shown->value().hasValidSelection())
         menus.setMenuActionChecked(kModeShowWindows,
                                    shown->value().getSelectedValue() == QLatin1String(tq::kPropertyOn), true);

@@ -19,8 +19,8 @@ class LiveViewViews;
 // Image context (3): the windows the camera measures its exposure in, per
 // lens, with the three menus of action 184 (the exposure source "vptz" or
 // "recording", the preset, and whether the camera shows its windows). The
-// user's own windows are the preset "extra" (list 0xd001002, else 0xd001001
-// or 0xd001000); a window drawn with Alt held is flagged (weighted) and
+// user's own windows are the preset "extra" (list kExposureWindows, else
+// kExposureWindowsSecond or kExposureWindowsThird); a window drawn with Alt held is flagged (weighted) and
 // drawn in its own colour. Drawing, moving or deleting a window of the
 // active lens makes the preset "extra" and commits set 1.
 class LiveViewExposureWindows : public QObject

@@ -2,6 +2,7 @@
 
 #include "appblocks/NodeWidget.h"
 #include "appblocks/VideoElement.h"
+#include "CameraPropertyIds.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
@@ -21,10 +22,10 @@ struct Gauge
 };
 
 const Gauge kGauges[] = {
-    { LiveViewGauges::kSharpness, QT_TRANSLATE_NOOP("OrvaneWindow", "SHARPNESS"), ":/orvane/ico_gSharpness.png" },
-    { LiveViewGauges::kBrightness, QT_TRANSLATE_NOOP("OrvaneWindow", "BRIGHTNESS"), ":/orvane/ico_gBrightness.png" },
-    { LiveViewGauges::kBacklight, QT_TRANSLATE_NOOP("OrvaneWindow", "BACKLIGHT"), ":/orvane/ico_gContrast.png" },
-    { LiveViewGauges::kSaturation, QT_TRANSLATE_NOOP("OrvaneWindow", "SATURATION"), ":/orvane/ico_gSaturation.png" },
+    { CameraPropertyIds::kSharpness, QT_TRANSLATE_NOOP("OrvaneWindow", "SHARPNESS"), ":/orvane/ico_gSharpness.png" },
+    { CameraPropertyIds::kBrightness, QT_TRANSLATE_NOOP("OrvaneWindow", "BRIGHTNESS"), ":/orvane/ico_gBrightness.png" },
+    { CameraPropertyIds::kBacklight, QT_TRANSLATE_NOOP("OrvaneWindow", "BACKLIGHT"), ":/orvane/ico_gContrast.png" },
+    { CameraPropertyIds::kSaturation, QT_TRANSLATE_NOOP("OrvaneWindow", "SATURATION"), ":/orvane/ico_gSaturation.png" },
 };
 
 const Gauge* gaugeOf(tq::EPropertySet set, int property)

@@ -24,13 +24,6 @@ class LiveViewGauges : public QObject
     Q_OBJECT
 
 public:
-    // The long properties of set 0 the slots use.
-    static constexpr quint32 kSharpness = 0x2000000;
-    static constexpr quint32 kBrightness = 0x2000001;
-    static constexpr quint32 kBacklight = 0x2000002;
-    static constexpr quint32 kSaturation = 0x2000003;
-    static constexpr quint32 kContrast = 0x200000F;
-
     LiveViewGauges(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
                    LiveViewOnScreen& onScreen);
     ~LiveViewGauges();

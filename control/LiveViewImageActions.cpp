@@ -6,6 +6,7 @@
 #include "appblocks/MenuHandler.h"
 #include "appblocks/VideoElement.h"
 #include "basis/DisplayNames.h"
+#include "CameraPropertyIds.h"
 #include "LogQt.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
@@ -25,6 +26,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <QWidget>
+
+using namespace CameraPropertyIds;
 
 namespace {
 
@@ -59,15 +62,8 @@ constexpr EControlMode kMountingCeiling = 39;
 constexpr EControlMode kMountingWall = 40;
 constexpr EControlMode kMountingFloor = 41;
 
-const quint32 kCustomSize = 0x3000000;
 // Firmware up to this one cannot obscure areas of a lens-corrected picture.
 const tq::VersionNumber kLensCorrectedAreasVersion(3, 5, 2, 23);
-const quint32 kFrameRate = 0x6000003;
-const quint32 kLongOption = 0x6000004;
-const quint32 kCameraEye = 0x7000000;
-const quint32 kImageSize = 0x7000001;
-const quint32 kReducedMode = 0x7000003;
-const quint32 kDisplayMode = 0x7000004;
 
 // The four image values: the property and its two adjustment actions, in
 // the order they are tested and reset.
@@ -78,10 +74,10 @@ struct Adjustment
     EApplAction less;
 };
 const Adjustment kAdjustments[] = {
-    { 0x2000003, 176, 177 }, // saturation
-    { 0x2000001, 178, 179 }, // brightness
-    { 0x2000002, 180, 181 }, // the fourth value
-    { 0x2000000, 182, 183 }, // sharpness
+    { kSaturation, 176, 177 },
+    { kBrightness, 178, 179 },
+    { kBacklight, 180, 181 },
+    { kSharpness, 182, 183 },
 };
 
 // The view movements of a panorama camera (118), by mounting.
@@ -172,9 +168,9 @@ void LiveViewImageActions::enable(const tq::NodeID& id)
         m_actions.setActionEnabled(kActionDisplayMode, state.toolBarsShown);
     const auto supports = [this, &id](quint32 property) { return m_sessions.supportsProperty(id, property); };
     m_actions.setActionEnabled(kActionCustomSize, supports(kCustomSize));
-    m_actions.setActionEnabled(kActionImageSize, supports(kReducedMode));
-    m_actions.setActionEnabled(kActionLongOption, supports(kLongOption));
-    m_actions.setActionEnabled(kActionFrameRate, supports(kFrameRate));
+    m_actions.setActionEnabled(kActionImageSize, supports(kImageQuality));
+    m_actions.setActionEnabled(kActionLongOption, supports(kSecondFrameRate));
+    m_actions.setActionEnabled(kActionFrameRate, supports(kFrameRateLimit));
 
     const tq::StringOptionsProperty* eye = session->property(tq::EStringOptionsProperty(kCameraEye));
     if (eye && !m_actions.actionChecked(kActionCustomSize)) {

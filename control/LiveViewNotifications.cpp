@@ -7,6 +7,7 @@
 #include "appblocks/CoreManager.h"
 #include "appblocks/MenuHandler.h"
 #include "appblocks/SessionConfigurator.h"
+#include "CameraPropertyIds.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
@@ -24,6 +25,8 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QWidget>
+
+using namespace CameraPropertyIds;
 
 namespace {
 
@@ -50,13 +53,6 @@ constexpr int kVoipPage = 4;
 constexpr int kMailPage = 5;
 constexpr int kVoipDirty = 0x20;
 constexpr int kMailDirty = 0x40;
-
-const quint32 kMailServer = 0x3009000;
-const quint32 kVoipSwitch = 0xA000;
-const quint32 kVoipAccount = 0x300A001;
-const quint32 kVoipTested = 0x300A004;
-const quint32 kVoipProfiles = 0x1500A001;
-const quint32 kProfileSip = 0x301200C;
 
 const auto windowText = &LiveViewPropertyRoad::windowText;
 const auto slotOf = &LiveViewPropertyRoad::slotOf;
@@ -320,8 +316,8 @@ void LiveViewNotifications::keepEmailOnlyWithServer()
 bool LiveViewNotifications::mailServerMissing() const
 {
     const tq::NodeID main = m_road.mainNode();
-    if (m_road.supports(main, tq::ePsEmail) && m_road.supports(main, tq::PropertyID(kMailServer))) {
-        const tq::StringProperty* server = m_road.read<tq::StringProperty>(main, kMailServer);
+    if (m_road.supports(main, tq::ePsEmail) && m_road.supports(main, tq::PropertyID(kSmtpServer))) {
+        const tq::StringProperty* server = m_road.read<tq::StringProperty>(main, kSmtpServer);
         if (!server)
             return false;
         const QString value = server->value();
@@ -355,15 +351,15 @@ bool LiveViewNotifications::voipConfigured() const
     const tq::NodeID main = m_road.mainNode();
     if (!m_road.supports(main, tq::ePsVoip))
         return false;
-    if (const tq::ProfilesProperty* profiles = m_road.read<tq::ProfilesProperty>(main, kVoipProfiles)) {
+    if (const tq::ProfilesProperty* profiles = m_road.read<tq::ProfilesProperty>(main, kSipProfiles)) {
         const QString name = tq::CoreManager::doorstationNode(main) ? QStringLiteral("1") : QStringLiteral("0");
         const tq::Profile* profile = profiles->value().getProfile(name);
-        const tq::StringProperty* sip = profile ? profile->property<tq::StringProperty>(kProfileSip) : nullptr;
+        const tq::StringProperty* sip = profile ? profile->property<tq::StringProperty>(kSipDomain) : nullptr;
         return sip && !sip->value().isEmpty();
     }
-    if (!m_road.supports(main, tq::PropertyID(kVoipSwitch)) || !m_road.supports(main, tq::PropertyID(kVoipTested)))
+    if (!m_road.supports(main, tq::PropertyID(kVoipOn)) || !m_road.supports(main, tq::PropertyID(kVoipId)))
         return false;
-    const tq::BoolProperty* on = m_road.read<tq::BoolProperty>(main, kVoipSwitch);
+    const tq::BoolProperty* on = m_road.read<tq::BoolProperty>(main, kVoipOn);
     const tq::StringProperty* account = m_road.read<tq::StringProperty>(main, kVoipAccount);
     return on && on->value() && account && !account->value().isEmpty();
 }
@@ -442,7 +438,7 @@ void LiveViewNotifications::enableNotificationActions(const tq::NodeID& id)
     if (session && m_road.supports(id, tq::ePsNotificationActions)) {
         m_actions.setActionEnabled(kActionPlaySound, true);
         m_actions.setActionEnabled(kActionCall, !tq::CoreManager::doorstationNode(id)
-                                                    || m_road.supports(id, tq::PropertyID(kVoipProfiles)));
+                                                    || m_road.supports(id, tq::PropertyID(kSipProfiles)));
         m_actions.setActionEnabled(kActionEmail, true);
 
         const QStringList entries = Configurator::getVoipMenuEntries(session);

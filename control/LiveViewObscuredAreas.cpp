@@ -1,6 +1,7 @@
 #include "control/LiveViewObscuredAreas.h"
 
 #include "appblocks/VideoElement.h"
+#include "CameraPropertyIds.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewViews.h"
@@ -15,6 +16,8 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+
+using namespace CameraPropertyIds;
 
 namespace {
 
@@ -80,9 +83,10 @@ bool LiveViewObscuredAreas::supported() const
 bool LiveViewObscuredAreas::pair(int lens, tq::BoolProperty** on, tq::WindowListProperty** list) const
 {
     const tq::NodeID id = m_frame.mainNode();
-    const bool first = m_road.supports(id, tq::PropertyID(0x4)) && m_road.supports(id, tq::PropertyID(0xc000000));
-    *on = m_road.read<tq::BoolProperty>(id, first ? 0x4 : 0x5, lens);
-    *list = m_road.read<tq::WindowListProperty>(id, first ? 0xc000000 : 0xc000001, lens);
+    const bool first =
+        m_road.supports(id, tq::PropertyID(kObscuring)) && m_road.supports(id, tq::PropertyID(kObscuredAreas));
+    *on = m_road.read<tq::BoolProperty>(id, first ? kObscuring : kObscuringSecond, lens);
+    *list = m_road.read<tq::WindowListProperty>(id, first ? kObscuredAreas : kObscuredAreasSecond, lens);
     return *on && *list;
 }
 

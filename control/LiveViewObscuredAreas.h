@@ -16,7 +16,7 @@ class LiveViewViews;
 // The obscured image areas of the main camera, drawn on its picture in the
 // Format context while action 189 is checked: the areas the camera blacks
 // out, a window list of set 0 with its obscuring switch (the first pair
-// 0x4 / 0xc000000 when the camera has both, else 0x5 / 0xc000001), one
+// kObscuring / kObscuredAreas when the camera has both, else the second), one
 // list per lens. Drawing, moving or deleting an area commits set 0 with
 // every area of that lens; the camera turns its switch on with the first
 // area and off with the last.

@@ -4,6 +4,7 @@
 #include "appblocks/ControlModes.h"
 #include "appblocks/MenuHandler.h"
 #include "appblocks/VideoElement.h"
+#include "CameraPropertyIds.h"
 #include "LogQt.h"
 #include "LogStream.h"
 #include "control/AppendSelectedValue.h"
@@ -35,21 +36,10 @@
 
 #include <algorithm>
 
+using namespace CameraPropertyIds;
+
 namespace {
 
-constexpr quint32 kArming = 0x7002000;
-constexpr quint32 kArmingCompanion = 0x7002001;
-constexpr quint32 kRecording = 0x7002002;
-constexpr quint32 kRecordingCompanion = 0x7002003;
-constexpr quint32 kRecordingMode = 0x7002005;
-constexpr quint32 kFrameRate = 0x6002000;
-constexpr quint32 kSecondSwitch = 0x700201c;
-constexpr quint32 kSecondCompanion = 0x700201d;
-constexpr quint32 kThirdSwitch = 0x700201e;
-constexpr quint32 kThirdCompanion = 0x700201f;
-constexpr quint32 kConfigService = 0x7005000;
-constexpr quint32 kConfigSets = 0x13005000;
-constexpr quint32 kTimeTables = 0x11004000;
 
 constexpr EApplAction kActionEditTimeTable = 92;
 constexpr EApplAction kActionOperationMode = 97;
@@ -302,7 +292,7 @@ void LiveViewOperationMode::applyOperationMode(const tq::NodeID& id, int mode)
                                kConfigSets, kTimeTables, kRecordingMode }))
         return;
     const int previous = m_operationMode;
-    const bool secondPair = hasAll(*session, { kSecondSwitch, kThirdSwitch });
+    const bool secondPair = hasAll(*session, { kArmingPairFirst, kArmingPairSecond });
     tq::TimeTableProperty* tables = session->property(tq::ETimeTableProperty(kTimeTables));
     const auto planTables = [tables](bool active) {
         for (tq::TimeTable& table : tables->value()) {
@@ -318,8 +308,8 @@ void LiveViewOperationMode::applyOperationMode(const tq::NodeID& id, int mode)
         selectText(*session, kArming, tq::kPropertyEnable);
         selectText(*session, kRecording, tq::kPropertyEnable);
         if (secondPair) {
-            selectText(*session, kSecondSwitch, tq::kPropertyEnable);
-            selectText(*session, kThirdSwitch, tq::kPropertyEnable);
+            selectText(*session, kArmingPairFirst, tq::kPropertyEnable);
+            selectText(*session, kArmingPairSecond, tq::kPropertyEnable);
         }
         if (previous == eModeTimeTable)
             rebuildNotificationMenus();
@@ -328,14 +318,14 @@ void LiveViewOperationMode::applyOperationMode(const tq::NodeID& id, int mode)
     } else if (mode == eModeTimeTable) {
         selectText(*session, kArming, tq::kPropertyEnable);
         if (secondPair) {
-            selectText(*session, kSecondSwitch, tq::kPropertyEnable);
-            selectText(*session, kThirdSwitch, tq::kPropertyEnable);
+            selectText(*session, kArmingPairFirst, tq::kPropertyEnable);
+            selectText(*session, kArmingPairSecond, tq::kPropertyEnable);
         }
         clearCompanion(*session, kArmingCompanion);
         clearCompanion(*session, kRecordingCompanion);
-        if (hasAll(*session, { kSecondCompanion, kThirdCompanion })) {
-            clearCompanion(*session, kSecondCompanion);
-            clearCompanion(*session, kThirdCompanion);
+        if (hasAll(*session, { kArmingPairFirstCompanion, kArmingPairSecondCompanion })) {
+            clearCompanion(*session, kArmingPairFirstCompanion);
+            clearCompanion(*session, kArmingPairSecondCompanion);
         }
         selectText(*session, kConfigService, tq::kPropertyEnable);
         planTables(true);
@@ -475,7 +465,7 @@ void LiveViewOperationMode::applyManualAlarm(const tq::NodeID& id, int mode)
     const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(id);
     if (!session
         || !hasAll(*session, { kArming, kRecording, kArmingCompanion, kRecordingCompanion, kConfigSets,
-                               kConfigService, kTimeTables, kRecordingMode, kFrameRate }))
+                               kConfigService, kTimeTables, kRecordingMode, kRecordingFrameRate }))
         return;
     tq::ConfigSetsProperty* setsProperty = session->property(tq::EConfigSetsProperty(kConfigSets));
     tq::ConfigSets sets = setsProperty->value();
@@ -484,7 +474,7 @@ void LiveViewOperationMode::applyManualAlarm(const tq::NodeID& id, int mode)
     tq::StringOptionsProperty* arming = session->property(tq::EStringOptionsProperty(kArming));
     tq::StringOptionsProperty* recording = session->property(tq::EStringOptionsProperty(kRecording));
     tq::StringOptionsProperty* recordingMode = session->property(tq::EStringOptionsProperty(kRecordingMode));
-    tq::LongOptionsProperty* frameRate = session->property(tq::ELongOptionsProperty(kFrameRate));
+    tq::LongOptionsProperty* frameRate = session->property(tq::ELongOptionsProperty(kRecordingFrameRate));
 
     if (mode == eAlarmOff) {
         if (lastSetNamed(sets, tq::kTqFallbackTimeTable)) {
@@ -501,7 +491,7 @@ void LiveViewOperationMode::applyManualAlarm(const tq::NodeID& id, int mode)
             restoreText(arming, L"armingActive: ");
             restoreText(recording, L"recordingActive: ");
             restoreText(recordingMode, L"recordingMode: ");
-            if (const auto* kept = fallback.property(tq::ELongOptionsProperty(kFrameRate))) {
+            if (const auto* kept = fallback.property(tq::ELongOptionsProperty(kRecordingFrameRate))) {
                 if (kept->value().hasValidSelection()) {
                     TQ_LOG(1) << L"frmRat: " << kept->value().getSelectedValue();
                     frameRate->value().setSelectedValue(kept->value().getSelectedValue());

@@ -6,6 +6,7 @@
 #include "appblocks/MenuHandler.h"
 #include "appblocks/VideoElement.h"
 #include "basis/DisplayNames.h"
+#include "CameraPropertyIds.h"
 #include "LogQt.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
@@ -26,6 +27,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QWidget>
+
+using namespace CameraPropertyIds;
 
 namespace {
 
@@ -57,7 +60,6 @@ constexpr int kTurnSpeed = 10;
 constexpr int kLivePTZView = 9;
 constexpr int kPlayerContext = 1;
 constexpr int kPrivacyState = 7;
-const quint32 kAlarmSounds = 0x600c000;
 
 QString text(const char* source)
 {
@@ -453,7 +455,7 @@ void LiveViewPTZ::enableIOActions(const tq::NodeID& id, bool enabled)
         if (enabled && m_sessions.supportsPropertySet(id, tq::EPropertySet(12))) {
             const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(id);
             const tq::LongOptionsProperty* list =
-                session ? session->property(tq::ELongOptionsProperty(kAlarmSounds)) : nullptr;
+                session ? session->property(tq::ELongOptionsProperty(kSpeaker)) : nullptr;
             sounds = list && list->value().count() > 1 && list->value().getSelectedValue() != 0;
         }
         m_actions.setActionEnabled(kActionAlarmSound, sounds);

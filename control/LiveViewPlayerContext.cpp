@@ -15,6 +15,7 @@
 #include "appblocks/TextElement.h"
 #include "appblocks/VideoElement.h"
 #include "basis/DisplayNames.h"
+#include "CameraPropertyIds.h"
 #include "LogQt.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
@@ -41,6 +42,8 @@
 #include <QToolBar>
 #include <QWidget>
 
+using namespace CameraPropertyIds;
+
 namespace {
 
 using Configurator = tq::SessionConfigurator;
@@ -62,16 +65,6 @@ constexpr EApplAction kActionNorth = 191;
 constexpr EApplAction kAnalyticsActions[] = { 210, 211, 212 };
 // The editors an active-window change draws again.
 const TApplActions kRedrawnEditors = { 187, 186, 189, 191, 195, 196, 163 };
-
-// The properties of the main camera that the window follows.
-constexpr quint32 kPTZLock = 0x10003;
-constexpr quint32 kPanoramaPTZLock = 0x10004;
-constexpr quint32 kSubViewSet = 0x1400F000;
-constexpr quint32 kCameraEye = 0x300F003;
-constexpr quint32 kRecordingState = 0x300F004;
-constexpr quint32 kMounting = 0x300F005;
-constexpr quint32 kPanoramaConfig = 0x300F009;
-constexpr quint32 kDisplayModeReport = 0x300F00C;
 
 // What waits for a camera event (the area editors' codes).
 constexpr int kPendingExposure = 11;
@@ -98,9 +91,6 @@ const char kErrorTip[] = QT_TRANSLATE_NOOP("OrvaneWindow", "Error using recordin
 // The context label's pictures.
 const char kLiveIcon[] = ":/view/icns/ico_liveBlue.png";
 const char kPlayerIcon[] = ":/view/icns/ico_eventBlue.png";
-// Whether the camera records its full image (the player may then show the
-// recording in the live display mode).
-constexpr quint32 kRecordFullImage = 0x2001;
 
 QString text(const char* source)
 {
@@ -417,29 +407,29 @@ QString LiveViewPlayerContext::propertyChanged(const tq::NodeID& id, tq::Propert
     switch (property.value()) {
     case kPTZLock:
     case kPanoramaPTZLock:
-    case kSubViewSet:
+    case kSubViews:
         ptzStateChanged(id);
         break;
-    case kCameraEye:
+    case kCameraEyeState:
     case kRecordingState: {
         const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(id);
         const tq::StringProperty* value = session ? session->property(tq::EStringProperty(property.value())) : nullptr;
         const QString shown = value ? value->value() : QString();
-        if (property.value() == kCameraEye)
+        if (property.value() == kCameraEyeState)
             TQ_LOG(1) << L"OrvaneWindow::propertyChanged - camera eye: " << shown;
         else
             TQ_LOG(1) << L"OrvaneWindow::propertyChanged - recording state: " << shown;
         break;
     }
-    case kMounting:
+    case kMountingState:
         m_work.checkMountingActions(id);
         m_work.enableImageActions(id);
         m_work.updatePTZActions();
         break;
-    case kPanoramaConfig:
+    case kPanoramaState:
         panoramaConfigChanged(id);
         break;
-    case kDisplayModeReport:
+    case kDisplayModeState:
         return displayModeChanged(id);
     default:
         break;

@@ -2,6 +2,7 @@
 
 #include "appblocks/SessionConfigurator.h"
 #include "appblocks/VideoElement.h"
+#include "CameraPropertyIds.h"
 #include "control/LiveViewOnScreen.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
@@ -12,12 +13,15 @@
 #include <QObject>
 #include <QMetaObject>
 
+using namespace CameraPropertyIds;
+
 namespace {
 
 // The lens-dependent properties: obscured-area switches and areas, display
 // mode, exposure-window choice and control, exposure windows.
-const quint32 kLensProperties[] = { 0x4,       0x5,       0x7000004, 0xc000000, 0xc000001, 0x7001000,
-                                    0x7001003, 0xd001000, 0xd001001, 0xd001002 };
+const quint32 kLensProperties[] = { kObscuring,      kObscuringSecond, kDisplayMode,          kObscuredAreas,
+                                    kObscuredAreasSecond, kExposureWindow, kExposureControl, kExposureWindowsThird,
+                                    kExposureWindowsSecond, kExposureWindows };
 
 QVector<tq::EPropertySet> withEventSets(QVector<tq::EPropertySet> sets, const LiveViewPropertyRoad::Session& session,
                                         bool eventSetsFirst)

@@ -9,6 +9,7 @@
 #include "appblocks/SessionConfigurator.h"
 #include "appblocks/VideoElement.h"
 #include "basis/DisplayNames.h"
+#include "CameraPropertyIds.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
@@ -22,12 +23,9 @@
 
 #include <QWidget>
 
-namespace {
+using namespace CameraPropertyIds;
 
-constexpr quint32 kRecordFullImage = 0x2001;
-constexpr quint32 kRecordingResolutions = 0x7018000;
-constexpr quint32 kPTZLock = 0x10003;
-constexpr quint32 kPTZFlag = 0x10004;
+namespace {
 
 constexpr int kNodeStatePrivacy = 7;
 constexpr int kCameraBoth = 3;
@@ -187,7 +185,7 @@ void LiveViewSessionActions::updatePTZActions(const tq::NodeID& id)
         return;
     const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(id);
     const tq::BoolProperty* lock = session ? session->property(tq::EBoolProperty(kPTZLock)) : nullptr;
-    const tq::BoolProperty* flag = session ? session->property(tq::EBoolProperty(kPTZFlag)) : nullptr;
+    const tq::BoolProperty* flag = session ? session->property(tq::EBoolProperty(kPanoramaPTZLock)) : nullptr;
     if (!lock || !flag)
         return;
     const bool p3 = lock->value();
@@ -244,7 +242,7 @@ void LiveViewSessionActions::updateRecordingResolutionAction(const tq::NodeID& i
         return;
     }
     const tq::StringOptionsProperty* resolutions =
-        session->property(tq::EStringOptionsProperty(kRecordingResolutions));
+        session->property(tq::EStringOptionsProperty(kRecordingResolution));
     handler.setToolButtonMenu(197, resolutions, m_shell.windowWidget(), "1setFullRecResolution()", tq::resolutionName,
                               true, true, 0, QStringList(), -1, nullptr);
     handler.setActionStatusTip(197, tq::applActionStatusTip(197) + QStringLiteral(": ")

@@ -3,6 +3,7 @@
 #include "appblocks/MenuHandler.h"
 #include "appblocks/SessionConfigurator.h"
 #include "appblocks/VideoElement.h"
+#include "CameraPropertyIds.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
@@ -23,6 +24,8 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 
+using namespace CameraPropertyIds;
+
 namespace {
 
 typedef tq::SessionConfigurator Configurator;
@@ -34,8 +37,6 @@ constexpr int kModeOff = 84;
 constexpr int kModeCustom = 85;
 constexpr int kModeFirstPreset = 86;
 constexpr int kModeLastPreset = 95;
-constexpr quint32 kWindows = 0xe002001;
-constexpr quint32 kOlderWindows = 0xe002000;
 
 const char* const kNewWindowSlot = SLOT(newVideoMotionWindow(QMouseEvent*));
 const char* const kCommitSlot = SLOT(customVideoMotionWindow());
@@ -255,7 +256,7 @@ void LiveViewVideoMotionWindows::commit()
     const QList<tq::OnScreenControl*> controls = m_frame.display()->rect_controls(m_frame.owner());
     bool noWindow = true;
     for (const int lens : m_frame.lenses(false)) {
-        if (!m_road.supports(id, tq::PropertyID(kWindows)))
+        if (!m_road.supports(id, tq::PropertyID(kVideoMotionWindows)))
             continue;
         tq::VideoMotionWindowList windows;
         for (tq::OnScreenControl* control : controls) {
@@ -325,7 +326,8 @@ void LiveViewVideoMotionWindows::showDeskewed(int mode, bool fade, const LiveVie
 void LiveViewVideoMotionWindows::commitDeskewed()
 {
     const tq::NodeID id = m_frame.mainNode();
-    if (!m_road.supports(id, tq::PropertyID(kWindows)) && !m_road.supports(id, tq::PropertyID(kOlderWindows)))
+    if (!m_road.supports(id, tq::PropertyID(kVideoMotionWindows))
+        && !m_road.supports(id, tq::PropertyID(kVideoMotionWindowsSecond)))
         return;
     tq::VideoMotionWindowList windows;
     for (const tq::OnScreenControl* control : m_frame.display()->rect_controls(m_frame.owner())) {

@@ -1,5 +1,6 @@
 #include "windows/OrvaneWindow.h"
 
+#include "CameraPropertyIds.h"
 #include "control/LiveViewAnalytics.h"
 #include "control/LiveViewAudio.h"
 #include "control/LiveViewControlModes.h"
@@ -348,62 +349,62 @@ void OrvaneWindow::coverInactiveEye()
 
 void OrvaneWindow::showSaturation()
 {
-    m_gauges->showSetting(tq::ELongProperty(LiveViewGauges::kSaturation));
+    m_gauges->showSetting(tq::ELongProperty(CameraPropertyIds::kSaturation));
 }
 
 void OrvaneWindow::showBrightness()
 {
-    m_gauges->showSetting(tq::ELongProperty(LiveViewGauges::kBrightness));
+    m_gauges->showSetting(tq::ELongProperty(CameraPropertyIds::kBrightness));
 }
 
 void OrvaneWindow::showContrast()
 {
-    m_gauges->showSetting(tq::ELongProperty(LiveViewGauges::kContrast));
+    m_gauges->showSetting(tq::ELongProperty(CameraPropertyIds::kContrast));
 }
 
 void OrvaneWindow::showSharpness()
 {
-    m_gauges->showSetting(tq::ELongProperty(LiveViewGauges::kSharpness));
+    m_gauges->showSetting(tq::ELongProperty(CameraPropertyIds::kSharpness));
 }
 
 void OrvaneWindow::saturationPlus()
 {
-    m_gauges->stepSetting(tq::ELongProperty(LiveViewGauges::kSaturation), true);
+    m_gauges->stepSetting(tq::ELongProperty(CameraPropertyIds::kSaturation), true);
 }
 
 void OrvaneWindow::saturationMinus()
 {
-    m_gauges->stepSetting(tq::ELongProperty(LiveViewGauges::kSaturation), false);
+    m_gauges->stepSetting(tq::ELongProperty(CameraPropertyIds::kSaturation), false);
 }
 
 void OrvaneWindow::brightnessPlus()
 {
-    m_gauges->stepSetting(tq::ELongProperty(LiveViewGauges::kBrightness), true);
+    m_gauges->stepSetting(tq::ELongProperty(CameraPropertyIds::kBrightness), true);
 }
 
 void OrvaneWindow::brightnessMinus()
 {
-    m_gauges->stepSetting(tq::ELongProperty(LiveViewGauges::kBrightness), false);
+    m_gauges->stepSetting(tq::ELongProperty(CameraPropertyIds::kBrightness), false);
 }
 
 void OrvaneWindow::contrastPlus()
 {
-    m_gauges->stepSetting(tq::ELongProperty(LiveViewGauges::kBacklight), true);
+    m_gauges->stepSetting(tq::ELongProperty(CameraPropertyIds::kBacklight), true);
 }
 
 void OrvaneWindow::contrastMinus()
 {
-    m_gauges->stepSetting(tq::ELongProperty(LiveViewGauges::kBacklight), false);
+    m_gauges->stepSetting(tq::ELongProperty(CameraPropertyIds::kBacklight), false);
 }
 
 void OrvaneWindow::sharpnessPlus()
 {
-    m_gauges->stepSetting(tq::ELongProperty(LiveViewGauges::kSharpness), true);
+    m_gauges->stepSetting(tq::ELongProperty(CameraPropertyIds::kSharpness), true);
 }
 
 void OrvaneWindow::sharpnessMinus()
 {
-    m_gauges->stepSetting(tq::ELongProperty(LiveViewGauges::kSharpness), false);
+    m_gauges->stepSetting(tq::ELongProperty(CameraPropertyIds::kSharpness), false);
 }
 
 void OrvaneWindow::editImageSettings(tq::ELongProperty property, bool up)
