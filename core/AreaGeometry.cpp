@@ -3,6 +3,7 @@
 #include "appblocks/CoreManager.h"
 #include "appblocks/NodeHelper.h"
 #include "appblocks/NodeWidget.h"
+#include "CameraPropertyIds.h"
 #include "VersionNumber.h"
 #include "devicedriverkit/BaseDefWindow.h"
 #include "devicedriverkit/INodeConfigSession.h"
@@ -21,8 +22,7 @@ namespace {
 // The first firmware that keeps a rectangle area as a polygon.
 const tq::VersionNumber kPolygonVersion(3, 5, 2, 23);
 
-// The picture's mirroring (set 15).
-const quint32 kMirroring = 0x300f00a;
+// The picture's mirroring value for both ways.
 constexpr int kMirroredBothWays = 3;
 
 tq::CoordinateSystem coordinateSystemOf(const tq::NodeWidget* picture, const tq::NodeID& id)
@@ -53,7 +53,8 @@ QPolygonF AreaGeometry::polygonOf(const tq::BaseDefWindow& window)
 
 int AreaGeometry::mirroringOf(const boost::shared_ptr<tq::INodeConfigSession>& session)
 {
-    const tq::StringProperty* mirroring = session ? session->property(tq::EStringProperty(kMirroring)) : nullptr;
+    const tq::StringProperty* mirroring =
+        session ? session->property(tq::EStringProperty(CameraPropertyIds::kMirroring)) : nullptr;
     if (!mirroring)
         return 0;
     const QString value = mirroring->value();

@@ -1,5 +1,6 @@
 #include "planner/TqAlarmPlanner.h"
 
+#include "CameraPropertyIds.h"
 #include "core/TqMessageBox.h"
 #include "appblocks/NodeWidget.h"
 #include "appblocks/SessionConfigurator.h"
@@ -191,7 +192,7 @@ void TqAlarmPlanner::setupDialogForNodeHeld()
         TQ_LOG(3) << L"TqAlarmPlanner::setupDialogForNode() -> no config session available for node " << id;
         return;
     }
-    const ConfigSetsProperty* sets = session->property<ConfigSetsProperty>(0x13005000);
+    const ConfigSetsProperty* sets = session->property<ConfigSetsProperty>(CameraPropertyIds::kConfigSets);
     if (!sets) {
         TQ_LOG(3) << L"TqAlarmPlanner::setupDialog () -> no config sets available for NodeId " << id;
         // The sets may still be on their way: their arrival loads the plan.
@@ -200,7 +201,7 @@ void TqAlarmPlanner::setupDialogForNodeHeld()
     }
     const QLatin1String prefix(kOrvaneTimeTable);
     if (setAvailable(session, ePsTimeTables)) {
-        if (const TimeTableProperty* tables = session->property<TimeTableProperty>(0x11004000)) {
+        if (const TimeTableProperty* tables = session->property<TimeTableProperty>(CameraPropertyIds::kTimeTables)) {
             for (const TimeTable& table : tables->value()) {
                 TQ_LOG(1) << L"TqAlarmPlanner::retrieveStatus () -> timeTable " << table.name();
                 if (table.name().startsWith(prefix))
@@ -290,7 +291,7 @@ void TqAlarmPlanner::setWindowTitle(bool all)
 bool TqAlarmPlanner::isConfigServiceEnabled(const NodeID& id) const
 {
     const boost::shared_ptr<INodeConfigSession> session = m_sessions.value(id);
-    const StringOptionsProperty* service = session ? session->property<StringOptionsProperty>(0x7005000) : nullptr;
+    const StringOptionsProperty* service = session ? session->property<StringOptionsProperty>(CameraPropertyIds::kConfigService) : nullptr;
     return service && service->value().getSelectedValue() == QLatin1String(kPropertyEnable);
 }
 

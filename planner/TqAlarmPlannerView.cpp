@@ -5,6 +5,7 @@
 #include "appblocks/ControlModes.h"
 #include "appblocks/CoreManager.h"
 #include "appblocks/NodeHelper.h"
+#include "CameraPropertyIds.h"
 #include "interfaces/IClickWindowControl.h"
 #include "interfaces/IStepPTZControlSession.h"
 #include "appblocks/NodeWidget.h"
@@ -842,7 +843,7 @@ void TqAlarmPlannerView::customVideoMotionWindow()
     bool activeRead = false;
     VideoMotionWindowList activeList;
     for (const int lens : dual ? QList<int>{ 0, 1 } : QList<int>{ active }) {
-        if (!session->supports(M::kRangeVideoMotionWindows, lens) && !session->supports(M::kRangeVideoMotionWindows))
+        if (!session->supports(CameraPropertyIds::kVideoMotionWindows, lens) && !session->supports(CameraPropertyIds::kVideoMotionWindows))
             continue;
         VideoMotionWindowList list;
         for (const QPolygon& polygon : drawnWindows(lens)) {

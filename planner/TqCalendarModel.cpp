@@ -6,6 +6,7 @@
 #include "appblocks/ControlModes.h"
 #include "appblocks/CoreManager.h"
 #include "appblocks/SessionConfigurator.h"
+#include "CameraPropertyIds.h"
 #include "LogQt.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
@@ -22,14 +23,12 @@ namespace tq {
 
 namespace {
 
-// The camera's sound names (its sound-list session keeps the files).
-constexpr quint32 kSoundNames = 0x8002004;
-
 // The sounds the camera can play, as its configuration session lists them.
 QStringList soundList(const boost::shared_ptr<INodeConfigSession>& session)
 {
     QStringList sounds;
-    const auto* names = session ? session->property(EStringMultiOptionsProperty(kSoundNames)) : nullptr;
+    const auto* names =
+        session ? session->property(EStringMultiOptionsProperty(CameraPropertyIds::kSoundNames)) : nullptr;
     if (names) {
         for (const QString& name : names->value().options())
             sounds << name;
@@ -220,8 +219,8 @@ void TqCalendarModel::commitConfigForNodes(const boost::shared_ptr<INodeConfigSe
     if (!session)
         return;
     TQ_LOG(1) << L"TqCalendarModel::commitConfigForNodes() -> " << session->identification();
-    ConfigSetsProperty* setsProperty = session->property<ConfigSetsProperty>(0x13005000);
-    TimeTableProperty* tablesProperty = session->property<TimeTableProperty>(0x11004000);
+    ConfigSetsProperty* setsProperty = session->property<ConfigSetsProperty>(CameraPropertyIds::kConfigSets);
+    TimeTableProperty* tablesProperty = session->property<TimeTableProperty>(CameraPropertyIds::kTimeTables);
     if (!setsProperty || !tablesProperty)
         return;
     ensureComplementRow();
@@ -254,7 +253,7 @@ void TqCalendarModel::commitConfigForNodes(const boost::shared_ptr<INodeConfigSe
         table.addEntry(m_rows.at(i)->toTimeTableRange(session->identification()));
         tables.append(table);
     }
-    if (StringOptionsProperty* service = session->property<StringOptionsProperty>(0x7005000)) {
+    if (StringOptionsProperty* service = session->property<StringOptionsProperty>(CameraPropertyIds::kConfigService)) {
         service->value().setSelectedValue(QString::fromLatin1(kPropertyEnable));
         service->change();
     }
@@ -463,7 +462,7 @@ QVariant TqCalendarModel::familyData(const QModelIndex& index, int role) const
         // The windows drawn for the range, per lens (none: an empty list).
         QVariantList lists;
         for (int lens = 0; lens < lensCount(session); ++lens) {
-            const auto* windows = set.property<VideoMotionWindowListProperty>(kRangeVideoMotionWindows, lens);
+            const auto* windows = set.property<VideoMotionWindowListProperty>(CameraPropertyIds::kVideoMotionWindows, lens);
             lists << QVariant::fromValue(windows ? windows->value() : VideoMotionWindowList());
         }
         return lists;
@@ -519,7 +518,8 @@ QVariant TqCalendarModel::familyData(const QModelIndex& index, int role) const
 QVariant TqCalendarModel::textOption() const
 {
     const auto session = configSession();
-    const StringOptionsProperty* option = session ? session->property<StringOptionsProperty>(kTextOption) : nullptr;
+    const StringOptionsProperty* option =
+        session ? session->property<StringOptionsProperty>(CameraPropertyIds::kShowVideoMotionWindows) : nullptr;
     if (!option)
         return QVariant();
     return QVariantList{ QVariant(option->value().getSelectedValue()) };
@@ -529,7 +529,8 @@ bool TqCalendarModel::setTextOption(const QString& given)
 {
     const QString text = given.isEmpty() ? QString::fromLatin1(kPropertyOff) : given;
     const auto session = configSession();
-    StringOptionsProperty* option = session ? session->property<StringOptionsProperty>(kTextOption) : nullptr;
+    StringOptionsProperty* option =
+        session ? session->property<StringOptionsProperty>(CameraPropertyIds::kShowVideoMotionWindows) : nullptr;
     // A camera without the option, or one that does not offer the text, is
     // left as it is: the caller learns that nothing changed.
     if (!option || !option->value().options().contains(text)) {
@@ -548,16 +549,16 @@ bool TqCalendarModel::windowsAllowed() const
     if (!session)
         return true;
     QString mode;
-    const StringProperty* modes = session->property<StringProperty>(0x300F00C);
+    const StringProperty* modes = session->property<StringProperty>(CameraPropertyIds::kDisplayModeState);
     if (session->hasPropertySet(ePsImage) && modes && !modes->value().isEmpty()) {
-        const StringProperty* side = session->property<StringProperty>(0x300F003);
+        const StringProperty* side = session->property<StringProperty>(CameraPropertyIds::kCameraEyeState);
         const QString lowered = modes->value().toLower();
         const QStringList parts = lowered.split(QLatin1Char(','), Qt::SkipEmptyParts);
         if (side && !parts.isEmpty())
             mode = side->value() == QLatin1String("LEFT") && parts.size() >= 2 ? parts.at(1) : parts.at(0);
         else
             mode = lowered;
-    } else if (const StringOptionsProperty* option = session->property<StringOptionsProperty>(0x7000004)) {
+    } else if (const StringOptionsProperty* option = session->property<StringOptionsProperty>(CameraPropertyIds::kDisplayMode)) {
         mode = option->value().getSelectedValue();
     }
     return mode != QLatin1String(kDisplayMode_Surround) && mode != QLatin1String(kDisplayMode_PanoramaFocus)
@@ -711,10 +712,10 @@ bool TqCalendarModel::setFamilyData(const QModelIndex& index, const QVariantList
 // too) as soon as it would otherwise read lens 0's windows.
 bool TqCalendarModel::setRangeWindows(ConfigSet& set, int lens, const VideoMotionWindowList& windows)
 {
-    const auto* read = set.property<VideoMotionWindowListProperty>(kRangeVideoMotionWindows, lens);
+    const auto* read = set.property<VideoMotionWindowListProperty>(CameraPropertyIds::kVideoMotionWindows, lens);
     if (read ? read->value() == windows : windows.isEmpty())
         return false;
-    auto* own = dynamic_cast<VideoMotionWindowListProperty*>(set.createProperty(kRangeVideoMotionWindows, lens));
+    auto* own = dynamic_cast<VideoMotionWindowListProperty*>(set.createProperty(CameraPropertyIds::kVideoMotionWindows, lens));
     if (!own)
         return false;
     own->setValue(windows);

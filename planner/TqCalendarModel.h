@@ -65,11 +65,6 @@ public:
     static const QList<QPair<EControlMode, int>>& controlModeRoleTable();
     // The roles of the families whose modes can start an event.
     static const QList<int>& eventRoles();
-    // The camera option role 40 reads and writes (set 2).
-    static constexpr quint32 kTextOption = 0x7002022;
-    // The drawn video-motion windows of a range's set, per lens (role 39,
-    // written with the modes of role 38).
-    static constexpr quint32 kRangeVideoMotionWindows = 0xe002001;
 
     TqCalendarModel(SessionMap* sessions, QObject* parent);
     ~TqCalendarModel() override;

@@ -14,6 +14,7 @@
 #include "appscreens/EventExplorer.h"
 #include "appscreens/NodeInquiryWindow.h"
 #include "basis/DateTimeFormat.h"
+#include "CameraPropertyIds.h"
 #include "LogQt.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
@@ -50,8 +51,6 @@ const QSize kBadgeSize(20, 20);
 // are known.
 constexpr EApplAction kActionRecordings = 24;
 constexpr EApplAction kActionAlarmList = 113;
-// Whether the camera records the full image (property set 2).
-constexpr quint32 kRecordFullImage = 0x2001;
 
 const char kListenerWarningTimer[] = "tcpServerErrorTimer";
 const char kCautionPicture[] = ":/orvane/caution_16.png";
@@ -232,7 +231,8 @@ void LiveViewEvents::openExplorer(bool mailbox, bool select)
         m_sessions.setNodePreviewSettings(id, flag, preview);
         QString mode;
         const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.nodeConfigSessions().value(id);
-        const tq::BoolProperty* full = session ? session->property(tq::EBoolProperty(kRecordFullImage)) : nullptr;
+        const tq::BoolProperty* full =
+            session ? session->property(tq::EBoolProperty(CameraPropertyIds::kRecordFullImage)) : nullptr;
         if (full && full->value()) {
             const int lens = mainElement ? mainElement->getActiveEye(session) : 0;
             const QString current = m_sessions.displayModeOf(id, lens);

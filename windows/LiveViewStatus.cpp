@@ -10,6 +10,7 @@
 #include "appblocks/VideoElement.h"
 #include "basis/DateTimeFormat.h"
 #include "basis/ExceptionQt.h"
+#include "CameraPropertyIds.h"
 #include "LogQt.h"
 #include "LogStream.h"
 #include "control/LiveViewShared.h"
@@ -36,7 +37,6 @@
 namespace {
 
 constexpr EApplAction kActionPostVideoMotion = 138;
-constexpr quint32 kRecordingFileSystem = 0x7007000;
 // The options dialog's time page.
 constexpr int kTimePage = 3;
 
@@ -250,7 +250,7 @@ void LiveViewStatus::showRecordingTarget()
         viewer->showElement(element);
     const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(state.mainNode);
     const tq::StringOptionsProperty* fileSystem =
-        session ? session->property(tq::EStringOptionsProperty(kRecordingFileSystem)) : nullptr;
+        session ? session->property(tq::EStringOptionsProperty(CameraPropertyIds::kRecordingTarget)) : nullptr;
     if (!fileSystem || !fileSystem->value().hasValidSelection())
         return;
     const QString value = fileSystem->value().getSelectedValue();

@@ -10,6 +10,7 @@
 #include "basis/DateTimeFormat.h"
 #include "basis/DisplayNames.h"
 #include "basis/ExceptionQt.h"
+#include "CameraPropertyIds.h"
 #include "LogQt.h"
 #include "core/TqGeneralPage.h"
 #include "core/TqMessageBox.h"
@@ -47,8 +48,6 @@ namespace {
 const int kMinimumWidth = 480;
 const int kMaximumExtent = 0xFFFFFF;
 const int kFooterHeight = 24;
-// The display-mode options of a camera.
-const quint32 kDisplayModeOptions = 0x700F000;
 
 const EApplAction kActionRecordings = 24;
 const EApplAction kActionPageSetup = 27;
@@ -662,7 +661,7 @@ void TqClipWindow::propertyChanged(const NodeID id, Property* property)
         return;
     TQ_LOG(1) << L"TqClipWindow::propertyChanged () -> for " << id << L" : " << property->id().toString();
     const auto* options = dynamic_cast<const StringOptionsProperty*>(property);
-    if (!options || property->id() != PropertyID(kDisplayModeOptions))
+    if (!options || property->id() != PropertyID(CameraPropertyIds::kDisplayModeOptions))
         return;
     setActionEnabled(kActionImageMode, options->value().count() > 1);
     setToolButtonMenu(kActionImageMode, options, this, "1setImageMode ()", tq::displayModeName, true, true, 0,

@@ -6,6 +6,7 @@
 #include "appblocks/NodeWidget.h"
 #include "appblocks/SessionConfigurator.h"
 #include "appblocks/VideoElement.h"
+#include "CameraPropertyIds.h"
 #include "LogQt.h"
 #include "devicedriverkit/INodeConfigSession.h"
 #include "devicedriverkit/Properties.h"
@@ -15,22 +16,9 @@
 
 #include <QStatusBar>
 
-namespace {
+using namespace CameraPropertyIds;
 
-// Property ids of the helpers.
-const quint32 kPTZLock = 0x10003;
-const quint32 kPanoramaPTZLock = 0x10004;
-const quint32 kPanoramaPTZFlag = 0x10006;
-const quint32 kCameraEye = 0x7000000;
-const quint32 kDisplayMode = 0x7000004;
-const quint32 kExposureWindow = 0x7001000;
-const quint32 kShowExposureWindow = 0x7001002;
-const quint32 kExposureControl = 0x7001003;
-const quint32 kAudioRecording = 0x7002006;
-const quint32 kShowVideoMotionWindow = 0x7002022;
-const quint32 kRecordFullImage = 0x2001;
-const quint32 kIntercomOption2 = 0x600c002;
-const quint32 kIntercomOption3 = 0x600c003;
+namespace {
 
 // Speed argument of the zoom-out before an on-screen control.
 const int kZoomSpeed = 127;
@@ -396,14 +384,14 @@ bool TqLayoutWindow::commitCameraEye(const tq::NodeID& id, const QString& lens)
 
 bool TqLayoutWindow::commitShowExposureWindow(const tq::NodeID& id, const QString& value)
 {
-    if (!selectOffered(id, tq::EPropertySet(1), kShowExposureWindow, -1, value))
+    if (!selectOffered(id, tq::EPropertySet(1), kShowExposureWindows, -1, value))
         return false;
     return commitSets(id, { tq::EPropertySet(1) });
 }
 
 bool TqLayoutWindow::commitShowVideoMotionWindow(const tq::NodeID& id, const QString& value)
 {
-    if (!selectOffered(id, tq::EPropertySet(2), kShowVideoMotionWindow, -1, value))
+    if (!selectOffered(id, tq::EPropertySet(2), kShowVideoMotionWindows, -1, value))
         return false;
     QVector<tq::EPropertySet> sets = tq::SessionConfigurator::getEventConfigSets(getConfigSession(id));
     sets.append(tq::EPropertySet(2));
@@ -460,8 +448,8 @@ bool TqLayoutWindow::setHandsFreeIntercom(const tq::NodeID& id)
     const boost::shared_ptr<tq::INodeConfigSession> session = getConfigSession(id);
     if (!session)
         return false;
-    tq::LongOptionsProperty* option3 = session->property(tq::ELongOptionsProperty(kIntercomOption3));
-    tq::LongOptionsProperty* option2 = session->property(tq::ELongOptionsProperty(kIntercomOption2));
+    tq::LongOptionsProperty* option3 = session->property(tq::ELongOptionsProperty(kSensitivity));
+    tq::LongOptionsProperty* option2 = session->property(tq::ELongOptionsProperty(kVolume));
     if (!option3 || !option2)
         return false;
     option3->switchOn(true);

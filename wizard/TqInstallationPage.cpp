@@ -4,6 +4,7 @@
 #include "appblocks/NodeWidget.h"
 #include "basis/Connect.h"
 #include "basis/DisplayNames.h"
+#include "CameraPropertyIds.h"
 #include "LogQt.h"
 #include "core/TqMessageBox.h"
 #include "devicedriverkit/Properties.h"
@@ -23,12 +24,10 @@
 #include <QVBoxLayout>
 #include <QWizard>
 
+using namespace CameraPropertyIds;
+
 namespace {
 
-constexpr quint32 kDisplayModeId = 0x7000004;
-constexpr quint32 kCameraEyeId = 0x7000000;
-// The camera reports the display mode it shows.
-constexpr quint32 kDisplayModeStateId = 0x300F00C;
 constexpr int kMountingCeiling = 1;
 constexpr int kMountingFloor = 2;
 constexpr int kMountingWall = 3;
@@ -288,7 +287,7 @@ void TqInstallationPage::fillDisplayModeMenus(const tq::NodeID& camera)
         return hemispheric;
     };
     for (const Lens& lens : lenses) {
-        const tq::StringOptionsProperty* modes = session->property(tq::EStringOptionsProperty(kDisplayModeId), lens.lens);
+        const tq::StringOptionsProperty* modes = session->property(tq::EStringOptionsProperty(kDisplayMode), lens.lens);
         if (!modes)
             continue;
         QMenu* menu = m_displayModeMenus.at(lens.element);
@@ -346,7 +345,7 @@ void TqInstallationPage::setLensDisplayMode(const tq::NodeID& camera, const QStr
     if (lens == -1)
         lens = m_preview->getActiveEye(session);
     tq::StringOptionsProperty* modes =
-        session ? session->property(tq::EStringOptionsProperty(kDisplayModeId), lens) : nullptr;
+        session ? session->property(tq::EStringOptionsProperty(kDisplayMode), lens) : nullptr;
     if (modes && modes->value().contains(mode)) {
         modes->value().setSelectedValue(mode);
         modes->change();
@@ -361,7 +360,7 @@ void TqInstallationPage::setCameraEye(const tq::NodeID& camera, const QString& v
     if (!supportsPropertySet(camera, tq::ePsImage))
         return;
     const boost::shared_ptr<tq::INodeConfigSession> session = configSessions().value(camera);
-    tq::StringOptionsProperty* eye = session ? session->property(tq::EStringOptionsProperty(kCameraEyeId)) : nullptr;
+    tq::StringOptionsProperty* eye = session ? session->property(tq::EStringOptionsProperty(kCameraEye)) : nullptr;
     if (eye && eye->value().contains(value)) {
         eye->value().setSelectedValue(value);
         eye->change();
@@ -437,14 +436,14 @@ void TqInstallationPage::applyDisplayModeChoice(QObject* sender, int lens)
 
 void TqInstallationPage::propertyChanged(tq::NodeID camera, tq::Property* property)
 {
-    if (camera != currentNode() || !property || property->id() != tq::PropertyID(kDisplayModeStateId))
+    if (camera != currentNode() || !property || property->id() != tq::PropertyID(kDisplayModeState))
         return;
     const boost::shared_ptr<tq::INodeConfigSession> session = configSessions().value(camera);
     if (!session)
         return;
     const QList<int> lenses = twoLenses() ? QList<int>{ 0, 1 } : QList<int>{ 0 };
     for (const int lens : lenses) {
-        tq::StringOptionsProperty* modes = session->property(tq::EStringOptionsProperty(kDisplayModeId), lens);
+        tq::StringOptionsProperty* modes = session->property(tq::EStringOptionsProperty(kDisplayMode), lens);
         const QString shown = getDisplayMode(camera, lens);
         if (modes && modes->value().contains(shown))
             modes->value().setSelectedValue(shown);

@@ -1,5 +1,6 @@
 #include "wizard/TqLayoutPage.h"
 
+#include "CameraPropertyIds.h"
 #include "LogStream.h"
 #include "appblocks/ApplResources.h"
 #include "appblocks/ApplSettings.h"
@@ -27,9 +28,6 @@
 
 namespace {
 
-// The camera's display mode changed (value type 3, set 15, index 12): a
-// panorama needs a wider place.
-const tq::PropertyID kDisplayModeProperty(0x300F00C);
 // tq::kDisplayMode_Panorama; its header's names clash with the settings
 // keys this page writes.
 const char kPanoramaMode[] = "panorama";
@@ -241,7 +239,8 @@ bool TqLayoutPage::eventFilter(QObject* watched, QEvent* event)
 
 void TqLayoutPage::propertyChanged(tq::NodeID, tq::PropertyID property)
 {
-    if (property == kDisplayModeProperty)
+    // A panorama needs a wider place.
+    if (property == tq::PropertyID(CameraPropertyIds::kDisplayModeState))
         arrangePreview();
 }
 

@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "CameraPropertyIds.h"
 #include "planner/TqAlarmPlanner.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimJournal.h"
@@ -764,7 +765,7 @@ void TestAlarmPlanner::videoMotionWindowsOfARange()
     const ConfigSets sets = session->property<ConfigSetsProperty>(0x13005000)->value();
     const auto written = std::find_if(sets.begin(), sets.end(), [](const ConfigSet& set) { return set.name() == planner(1); });
     QVERIFY(written != sets.end());
-    const auto* stored = written->property<VideoMotionWindowListProperty>(TqCalendarModel::kRangeVideoMotionWindows, 0);
+    const auto* stored = written->property<VideoMotionWindowListProperty>(CameraPropertyIds::kVideoMotionWindows, 0);
     QVERIFY(stored);
     QCOMPARE(stored->value(), windows);
 
@@ -809,7 +810,7 @@ void TestAlarmPlanner::olderFirmwareWindowThroughThePicturesCoordinates()
     const ConfigSets sets = afresh->property<ConfigSetsProperty>(0x13005000)->value();
     const auto written = std::find_if(sets.begin(), sets.end(), [](const ConfigSet& set) { return set.name() == planner(1); });
     QVERIFY(written != sets.end());
-    const auto* stored = written->property<VideoMotionWindowListProperty>(TqCalendarModel::kRangeVideoMotionWindows, 0);
+    const auto* stored = written->property<VideoMotionWindowListProperty>(CameraPropertyIds::kVideoMotionWindows, 0);
     QVERIFY(stored);
     QCOMPARE(stored->value().size(), 1);
 
@@ -896,7 +897,7 @@ void TestAlarmPlanner::olderFirmwareWindowKeepsTheOtherLensWatching()
     const auto written = std::find_if(sets.begin(), sets.end(), [](const ConfigSet& set) { return set.name() == planner(1); });
     QVERIFY(written != sets.end());
     const auto* stored =
-        written->property<VideoMotionWindowListProperty>(TqCalendarModel::kRangeVideoMotionWindows, lens);
+        written->property<VideoMotionWindowListProperty>(CameraPropertyIds::kVideoMotionWindows, lens);
     QVERIFY(stored);
     QCOMPARE(stored->value().size(), 1);
     const auto modeOf = [&afresh, &written](int which) {
@@ -906,7 +907,7 @@ void TestAlarmPlanner::olderFirmwareWindowKeepsTheOtherLensWatching()
     QCOMPARE(modeOf(lens), 85);
     QCOMPARE(modeOf(other), 85);
     const auto* otherList =
-        written->property<VideoMotionWindowListProperty>(TqCalendarModel::kRangeVideoMotionWindows, other);
+        written->property<VideoMotionWindowListProperty>(CameraPropertyIds::kVideoMotionWindows, other);
     QVERIFY(!otherList || otherList->value().isEmpty());
 }
 
