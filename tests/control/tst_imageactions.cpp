@@ -7,6 +7,7 @@
 #include "appblocks/MenuHandler.h"
 #include "appblocks/VideoElement.h"
 #include "basis/DisplayNames.h"
+#include "CameraPropertyIds.h"
 #include "control/LiveViewCustomSize.h"
 #include "control/LiveViewImageActions.h"
 #include "devicedriverkit/BaseDefWindow.h"
@@ -34,9 +35,9 @@ using orvanetest::LiveWindowFixture;
 namespace {
 
 const char kCamera[] = "cam-01";
-const quint32 kImageSize = 0x7000001;
-const quint32 kCustomSizeText = 0x3000000;
-const quint32 kCustomWindow = 0x4000000;
+using CameraPropertyIds::kImageSize;
+using CameraPropertyIds::kCustomSize;
+using CameraPropertyIds::kCustomSizeWindow;
 constexpr EApplAction kImageSizeButton = 186;
 constexpr EApplAction kCustomSizeAction = 187;
 const char kDrawHint[] = "Draw a rectangle to define a custom size!";
@@ -63,7 +64,7 @@ QString textOnCamera(quint32 id)
 
 QRect windowOnCamera()
 {
-    const auto* window = dynamic_cast<const tq::WindowProperty*>(cameraProperties().property(kCustomWindow, 0));
+    const auto* window = dynamic_cast<const tq::WindowProperty*>(cameraProperties().property(kCustomSizeWindow, 0));
     int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
     if (window)
         window->value().getCoords(&x1, &y1, &x2, &y2);
@@ -537,7 +538,7 @@ void TestImageActions::customSizeDrawnAndStreamed()
     QVERIFY2(qAbs(custom.width() - 1024) <= 8 && qAbs(custom.left() - 512) <= 8,
              qPrintable(QStringLiteral("%1 %2").arg(custom.left()).arg(custom.width())));
     const QSize size = LiveViewCustomSize::sizeOf(custom, scale);
-    QCOMPARE(textOnCamera(kCustomSizeText), QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
+    QCOMPARE(textOnCamera(kCustomSize), QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
     QVERIFY(progressOf(LiveViewCustomSize::kProgressMs));
     QVERIFY(window->onScreenDisplay()->rect_controls(window).isEmpty());
     QVERIFY(window->menuHandler().checkedMenuAction(kImageSizeButton).isEmpty());
@@ -581,7 +582,7 @@ void TestImageActions::tinyCustomSizeRestoresTheSize()
 
     window->getAction(kCustomSizeAction)->setChecked(false);
     QTRY_COMPARE(optionOnCamera(kImageSize), QStringLiteral("2048x1536"));
-    QCOMPARE(textOnCamera(kCustomSizeText), QString());
+    QCOMPARE(textOnCamera(kCustomSize), QString());
     QCOMPARE(windowOnCamera(), before);
     QTRY_COMPARE(window->mainVideoElement()->frameSize(), frame);
 }
@@ -678,8 +679,8 @@ void TestImageActions::twoLensRectanglesMirrored()
 
     window->getAction(kCustomSizeAction)->setChecked(false);
     QTRY_COMPARE(optionOnCamera(kImageSize), QStringLiteral("customize"));
-    const QSize size = QSize(textOnCamera(kCustomSizeText).section('x', 0, 0).toInt(),
-                             textOnCamera(kCustomSizeText).section('x', 1, 1).toInt());
+    const QSize size = QSize(textOnCamera(kCustomSize).section('x', 0, 0).toInt(),
+                             textOnCamera(kCustomSize).section('x', 1, 1).toInt());
     QVERIFY(size.width() >= 16 && size.height() >= 16);
     QTRY_COMPARE(main->frameSize(), QSize(2 * size.width(), size.height()));
 }

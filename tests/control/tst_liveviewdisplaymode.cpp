@@ -6,6 +6,7 @@
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/ControlModes.h"
 #include "appblocks/VideoElement.h"
+#include "CameraPropertyIds.h"
 #include "core/TqPrefsTable.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/INodeConfigSession.h"
@@ -33,11 +34,11 @@ using orvanetest::LiveWindowFixture;
 namespace {
 
 const char kCamera[] = "cam-01";
-const quint32 kResolution = 0x7000001;
-const quint32 kQuality = 0x7000003;
-const quint32 kFrameRateLimit = 0x6000003;
-const quint32 kDisplayMode = 0x7000004;
-const quint32 kDisplayModeReport = 0x300F00C;
+using CameraPropertyIds::kImageSize;
+using CameraPropertyIds::kImageQuality;
+using CameraPropertyIds::kFrameRateLimit;
+using CameraPropertyIds::kDisplayMode;
+using CameraPropertyIds::kDisplayModeState;
 constexpr EApplAction kLoupe = 186;
 constexpr EApplAction kQualityButton = 188;
 constexpr EApplAction kFrameRateButton = 190;
@@ -45,7 +46,7 @@ constexpr EApplAction kFrameRateButton = 190;
 tq::StringOptionsProperty* resolutions(OrvaneWindow* window)
 {
     const boost::shared_ptr<tq::INodeConfigSession> session = window->getConfigSession(kCamera);
-    return session ? session->property(tq::EStringOptionsProperty(kResolution)) : nullptr;
+    return session ? session->property(tq::EStringOptionsProperty(kImageSize)) : nullptr;
 }
 
 // What the simulated camera shows on a lens, as if it had applied it.
@@ -292,7 +293,7 @@ void TestLiveViewDisplayMode::buttonCycles_data()
     QTest::addColumn<int>("start"); // the camera's own value ("full", 0)
     QTest::addColumn<QList<int>>("modes"); // after each press, from the start
 
-    QTest::newRow("quality") << int(kQualityButton) << kQuality << 50 << QList<int>{ 51, 52, 50, 51, 52 };
+    QTest::newRow("quality") << int(kQualityButton) << kImageQuality << 50 << QList<int>{ 51, 52, 50, 51, 52 };
     QTest::newRow("frame-rate limit") << int(kFrameRateButton) << kFrameRateLimit << 53
                                       << QList<int>{ 54, 55, 56, 57, 58, 53, 54 };
 }
@@ -320,7 +321,7 @@ void TestLiveViewDisplayMode::buttonCycles()
         QCOMPARE(action->statusTip(), tip);
         QVERIFY2(window->onScreenDisplay()->texts().contains(tip),
                  qPrintable(window->onScreenDisplay()->texts().join('|')));
-        const QString value = property == kQuality
+        const QString value = property == kImageQuality
             ? session->property(tq::EStringOptionsProperty(property))->value().getSelectedValue()
             : QString::number(session->property(tq::ELongOptionsProperty(property))->value().getSelectedValue());
         QCOMPARE(value, tq::controlModeValue(mode));
@@ -415,12 +416,12 @@ void TestLiveViewDisplayMode::pendingMemoryView()
     main->clearJournal();
 
     // Another camera's report, or another property, leaves it waiting.
-    emit main->propertyChanged("cam-02", tq::PropertyID(kDisplayModeReport));
-    emit main->propertyChanged(kCamera, tq::PropertyID(kResolution));
+    emit main->propertyChanged("cam-02", tq::PropertyID(kDisplayModeState));
+    emit main->propertyChanged(kCamera, tq::PropertyID(kImageSize));
     QCoreApplication::processEvents();
     QCOMPARE(window->state().pendingAction, 20);
 
-    emit main->propertyChanged(kCamera, tq::PropertyID(kDisplayModeReport));
+    emit main->propertyChanged(kCamera, tq::PropertyID(kDisplayModeState));
     QTRY_COMPARE(window->state().pendingAction, 0);
     QCOMPARE(orvanetest::callsNamed(main->journal(), { "loadPreset", "setApplicationPTZ" }),
              (QStringList{ "loadPreset(3)", "setApplicationPTZ(0.25,-0.5,2)" }));

@@ -2,6 +2,7 @@
 
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/ControlModes.h"
+#include "CameraPropertyIds.h"
 #include "devicedriverkit/ConfigSet.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
@@ -46,11 +47,11 @@ namespace {
 const char kCamera[] = "cam-01";
 constexpr EApplAction kManualAlarm = 98;
 constexpr EApplAction kOperationMode = 97;
-constexpr quint32 kArming = 0x7002000;
-constexpr quint32 kRecordingMode = 0x7002005;
-constexpr quint32 kConfigService = 0x7005000;
-constexpr quint32 kTimeTables = 0x11004000;
-constexpr quint32 kConfigSets = 0x13005000;
+using CameraPropertyIds::kArming;
+using CameraPropertyIds::kRecordingMode;
+using CameraPropertyIds::kConfigService;
+using CameraPropertyIds::kTimeTables;
+using CameraPropertyIds::kConfigSets;
 // The manual alarm commits the time tables, the sets, then the events.
 const char kAlarmCommit[] = "sets=4,5,2;flag=1";
 

@@ -9,6 +9,7 @@
 #include "appblocks/SessionConfigurator.h"
 #include "appblocks/TextElement.h"
 #include "appblocks/VideoElement.h"
+#include "CameraPropertyIds.h"
 #include "control/LiveViewPlayerContext.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
@@ -60,8 +61,8 @@ constexpr EApplAction kActionImageMode = 135;
 constexpr EApplAction kActionEventFilter = 137;
 constexpr EApplAction kActionLastEvent = 148;
 constexpr EApplAction kActionPlay = 138;
-const quint32 kDisplayMode = 0x7000004;
-const quint32 kDisplayModeReport = 0x300F00C;
+using CameraPropertyIds::kDisplayMode;
+using CameraPropertyIds::kDisplayModeState;
 
 QList<QAction*> eastBar(OrvaneWindow* window)
 {
@@ -193,7 +194,7 @@ bool TestPlayerContext::reportDisplayMode(OrvaneWindow* window, const QString& m
     window->retrieveNode(kCamera, false);
     if (!QTest::qWaitFor([&] { return window->displayMode(kCamera, 0) == mode; }))
         return false;
-    emit window->mainVideoElement()->propertyChanged(kCamera, tq::PropertyID(kDisplayModeReport));
+    emit window->mainVideoElement()->propertyChanged(kCamera, tq::PropertyID(kDisplayModeState));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include "appblocks/ApplSettingsKeys.h"
+#include "CameraPropertyIds.h"
 #include "control/LiveViewPropertyRoad.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/INodeConfigSession.h"
@@ -14,7 +15,7 @@ using orvanetest::LiveWindowFixture;
 namespace {
 
 const char kCamera[] = "cam-01";
-const quint32 kDisplayMode = 0x7000004; // per lens
+using CameraPropertyIds::kDisplayMode; // per lens
 const quint32 kIntercomEvents = 0x801F000;  // door stations only
 
 QString selected(OrvaneWindow* window, quint32 id, int lens)

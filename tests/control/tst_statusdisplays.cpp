@@ -6,6 +6,7 @@
 #include "appblocks/PictureElement.h"
 #include "appblocks/TextElement.h"
 #include "appblocks/VideoElement.h"
+#include "CameraPropertyIds.h"
 #include "QtSignal.h"
 #include "devicedriverkit/ConfigSet.h"
 #include "devicedriverkit/Properties.h"
@@ -45,12 +46,12 @@ using orvanetest::ModalAnswerer;
 namespace {
 
 const char kMain[] = "cam-01";
-constexpr quint32 kFileSystem = 0x7007000;
-constexpr quint32 kArming = 0x7002000;
-constexpr quint32 kRecordingMode = 0x7002005;
-constexpr quint32 kConfigService = 0x7005000;
-constexpr quint32 kConfigSets = 0x13005000;
-constexpr quint32 kTimeTables = 0x11004000;
+using CameraPropertyIds::kRecordingTarget;
+using CameraPropertyIds::kArming;
+using CameraPropertyIds::kRecordingMode;
+using CameraPropertyIds::kConfigService;
+using CameraPropertyIds::kConfigSets;
+using CameraPropertyIds::kTimeTables;
 
 // The information dialog shows the device store's model of the camera:
 // a changed model tells whether the dialog was refilled.
@@ -390,7 +391,7 @@ void TestStatusDisplays::recordingTarget()
     QVERIFY(window->layoutViewer()->elementShown(target));
     target->setPixmap(QStringLiteral("kept"));
     target->setStatusTip(QStringLiteral("kept"));
-    selectOption(kFileSystem, value);
+    selectOption(kRecordingTarget, value);
     window->showRecordingTarget();
     QCOMPARE(target->pixmapPath(), icon);
     QCOMPARE(target->statusTip(), tip);
@@ -400,7 +401,7 @@ void TestStatusDisplays::recordingTarget()
     answerer.pressButton(QMessageBox::Ok, QStringLiteral("Recording Error"));
     window->recordingErrorChanged(QString::fromLatin1(kMain), 2);
     QVERIFY(answerer.waitDone());
-    selectOption(kFileSystem, QStringLiteral("OFF"));
+    selectOption(kRecordingTarget, QStringLiteral("OFF"));
     window->showRecordingTarget();
     QCOMPARE(target->pixmapPath(), QStringLiteral(":/view/icns/ico_eventRed.png"));
     window->recordingErrorChanged(QString::fromLatin1(kMain), 0);

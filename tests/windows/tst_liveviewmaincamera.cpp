@@ -8,6 +8,7 @@
 #include "appblocks/TextElement.h"
 #include "appblocks/VideoElement.h"
 #include "basis/DisplayNames.h"
+#include "CameraPropertyIds.h"
 #include "devicedriverkit/Properties.h"
 #include "sim/SimCameraConfig.h"
 #include "support/LiveWindowFixture.h"
@@ -28,7 +29,7 @@ namespace {
 
 const char kFirst[] = "cam-01";
 const char kSecond[] = "cam-02";
-const quint32 kLensSetting = 0x7000000;
+using CameraPropertyIds::kCameraEye;
 constexpr EApplAction kLensAction = 115;
 constexpr EApplAction kImageSizeAction = 186;
 const char kResolutionText[] = "Set resolution to: ";
@@ -47,7 +48,7 @@ void setLensOnCamera(const char* camera, const QString& lens)
 {
     const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(QString::fromLatin1(camera));
     auto* option =
-        config ? dynamic_cast<tq::StringOptionsProperty*>(config->properties().property(kLensSetting, 0)) : nullptr;
+        config ? dynamic_cast<tq::StringOptionsProperty*>(config->properties().property(kCameraEye, 0)) : nullptr;
     QVERIFY(option);
     option->value().setSelectedValue(lens);
 }
@@ -204,7 +205,7 @@ void TestLiveViewMainCamera::lensChoiceChangesThePicture()
     const QSize both = main->frameSize();
 
     QVERIFY(choose(window, kLensAction, QStringLiteral("right")));
-    QTRY_COMPARE_WITH_TIMEOUT(optionOnCamera(kFirst, kLensSetting), QStringLiteral("right"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(optionOnCamera(kFirst, kCameraEye), QStringLiteral("right"), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(main->getCamera(), int(tq::NodeWidget::eCameraLens0), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(main->frameSize(), QSize(both.width() / 2, both.height()), 5000);
     QCOMPARE(main->getActiveEye(window->getConfigSession(kFirst)), 0);
