@@ -979,10 +979,20 @@ void TqApplication::showPreferences(EPreferencesPage page)
                                               { SIGNAL(alarmBehaviourDirty()), SLOT(setAlarmBehaviour()) },
                                               { SIGNAL(hwAccelerationDirty()), SLOT(setChannelDisplays()) },
                                               { SIGNAL(intercomModeDirty()), SLOT(setIntercomMode()) } };
+            // The receiver is the window or the slot family (a child of the
+            // window) that has the slot.
+            const auto receiverOf = [this](const char* slot) -> QObject* {
+                if (easyWindow->metaObject()->indexOfSlot(slot) >= 0)
+                    return easyWindow.data();
+                for (QObject* child : easyWindow->children()) {
+                    if (!child->isWidgetType() && child->metaObject()->indexOfSlot(slot) >= 0)
+                        return child;
+                }
+                return nullptr;
+            };
             for (const auto& relay : relays) {
-                if (easyWindow->metaObject()->indexOfSlot(relay[1] + 1) >= 0)
-                    tq::connect(m_preferencesDialog.data(), relay[0], easyWindow.data(), relay[1],
-                                Qt::QueuedConnection);
+                if (QObject* receiver = receiverOf(relay[1] + 1))
+                    tq::connect(m_preferencesDialog.data(), relay[0], receiver, relay[1], Qt::QueuedConnection);
             }
         }
     }

@@ -306,3 +306,8 @@ void LiveViewDoorStation::openAccessControl()
     tq::connect(concierge->commitSignal(), window, kAddresseesCommitted);
     concierge->commit(true);
 }
+
+void LiveViewDoorStation::setActiveProfile()
+{
+    setActiveProfile(sender());
+}

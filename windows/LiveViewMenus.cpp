@@ -144,6 +144,16 @@ bool LiveViewMenus::windowHasSlot(const char* signature) const
     return m_shell.windowWidget()->metaObject()->indexOfSlot(normalized.constData()) >= 0;
 }
 
+QObject* LiveViewMenus::slotOwner(const char* signature) const
+{
+    // The window or one of its slot families (its children); never the
+    // application or the menu agent.
+    QWidget* window = m_shell.windowWidget();
+    QObject* owner = const_cast<QObject*>(
+        m_actions.menuHandler().slotReceiver(QMetaObject::normalizedSignature(signature)));
+    return owner && (owner == window || owner->parent() == window) ? owner : nullptr;
+}
+
 const char* LiveViewMenus::presentSlot(const char* signature)
 {
     if (windowHasSlot(signature))
@@ -242,12 +252,17 @@ void LiveViewMenus::showToolBarsOfState()
 
 void LiveViewMenus::connectSignal(QObject* sender, const char* signal, const char* slot, bool direct)
 {
-    if (!sender || !presentSlot(slot))
+    if (!sender)
         return;
+    QObject* receiver = slotOwner(slot);
+    if (!receiver) {
+        presentSlot(slot);
+        return;
+    }
     const QByteArray signalText = QByteArray("2") + QMetaObject::normalizedSignature(signal);
     const QByteArray slotText = QByteArray("1") + QMetaObject::normalizedSignature(slot);
     const Qt::ConnectionType type = direct ? Qt::DirectConnection : Qt::QueuedConnection;
-    QObject::connect(sender, signalText.constData(), m_shell.windowWidget(), slotText.constData(),
+    QObject::connect(sender, signalText.constData(), receiver, slotText.constData(),
                      Qt::ConnectionType(type | Qt::UniqueConnection));
 }
 

@@ -91,6 +91,8 @@ public:
 private:
     QMainWindow* window() const;
     bool windowHasSlot(const char* signature) const;
+    // The window or its slot family that has the slot; null when none has.
+    QObject* slotOwner(const char* signature) const;
     // The slot when the window has it; else null, logged once.
     const char* presentSlot(const char* signature);
     void connectSignal(QObject* sender, const char* signal, const char* slot, bool direct);

@@ -524,6 +524,8 @@ void OrvaneWindow::connectFamilies()
     // The camera-control families (control/LiveView*), first group.
 
     // The camera-control families, second group.
+    connect(m_playerContext.get(), &LiveViewPlayerContext::pendingActionDue, m_ptz.get(),
+            &LiveViewPTZ::runPendingAction);
 }
 
 bool OrvaneWindow::hasSlot(const char* signature) const

@@ -334,17 +334,8 @@ public:
     void nodeError(const tq::NodeID& id) override;
     void retrieveError(const tq::NodeID& id) override;
     void enableRecording(const tq::NodeID& id) override;
-    // Status displays: the camera's operation mode (2 switched off, 3
-    // normal, 4 alarm planner), the operation-mode and privacy buttons,
-    // the cover over the inactive lens, the second view's caption, the
-    // recording-resolution action and the bell notifications.
-    int operationMode(const tq::NodeID& id);
-    void setControlModeButtons(int mode);
-    // The manual alarm running on the camera (5 none) and its seconds left.
-    int suspicionMode(const tq::NodeID& id, int* remaining);
+    // Status displays: the cover over the inactive lens.
     void coverInactiveEye();
-    void updateRecordingResolutionAction(const tq::NodeID& id);
-    void updateBellNotifications(const tq::NodeID& id);
     // Camera maintenance: the session window's camera work, the cameras'
     // retrieve, the device store's signals and the update client.
     void flashNodes(const QStringList& nodes, bool store) override;
@@ -367,8 +358,6 @@ public:
     bool panoramaViewShown(const tq::NodeID& id, int lens) const override;
     bool mountedAs(const tq::NodeID& id, int lens, EControlMode mounting) const override;
     bool mainNodeIsDualPano() override;
-    // The main camera shows its own on-screen configuration controls.
-    bool checkCameraOscActive() const;
     bool activateOnScreenControl(tq::NodeWidget* widget, bool checkZoom, int lens) override;
     bool setCameraProperty(const tq::NodeID& id, tq::EPropertySet set, tq::PropertyID property, const QString& value,
                            bool commit) override;
@@ -403,8 +392,6 @@ public:
     void checkVoipSettings();
     void checkMountingActions(const tq::NodeID& id) override;
     int imageMirroring();
-    // PTZ: the modes of the PTZ menu (13 to 37).
-    void applyPTZMode(EControlMode mode, bool on);
 
     // ---- Alarms, rings and the notification listener: the session
     // window's callbacks, and what the alarms and events families ask.
@@ -669,28 +656,6 @@ public slots:
     void reloadAudioConfig();
     void logAudioInfos();
 
-    // ---- LiveViewPlayerContext: the player context and the main camera's changes ------------
-    // Player context and camera changes: action 90 (the Default View's
-    // main image plays recorded images), the main camera's lens, active
-    // image window and sub-view crop reported by its video element.
-    void setPlayerContext(bool on);
-    void cameraEyeChanged(const tq::NodeID& id, int eye);
-    void activeWindowChanged(const tq::NodeID& id);
-    void subViewCropChanged(tq::SubViewFlags flags);
-    void recordingErrorChanged(const tq::NodeID& id, int error);
-
-    // ---- LiveViewOperationMode: operation mode and manual alarm -----------------------------
-    void setOperationMode();
-    void setSuspicionMode();
-    void clearOnScreenCounter(tq::OnScreenCounter* counter);
-    void commitAlarmPlan(tq::NodeIDList nodes);
-    void editTimeTable(bool checked);
-    void showOperationMode(int mode, bool applyToAll);
-    void applyOperationMode(const tq::NodeID& id, int mode);
-    void showManualAlarm(int mode);
-    void applyManualAlarm(const tq::NodeID& id, int mode);
-    void enableConfigActions(const tq::NodeID& id);
-
     // ---- LiveViewPrivacy: privacy mode ------------------------------------------------------
     // Privacy mode (action 99): every camera locked, or unlocked.
     void setPrivacyMode(bool on);
@@ -716,65 +681,9 @@ public slots:
     void newVmaSize(QMouseEvent* event);
     void customVmaSize();
 
-    // ---- LiveViewAudio: audio, microphone, intercom and door --------------------------------
-    // Audio, microphone, intercom and door: listening (107/124), the
-    // push-to-talk buttons pressed and released (105/123), the timed
-    // microphone (106), the conversation with a door station (103/125 and
-    // 104/126), the door opener (110/129) and its time-out, what the video
-    // elements report of light, buzzer and audio, the door-bell recording
-    // and the two recording switches.
-    void audioOnOff(bool on);
-    void microOn();
-    void microOff();
-    void microOnOff(bool on);
-    void pickupPhone(bool on);
-    void hangupPhone();
-    void openDoor(bool on);
-    void closeDoor();
-    void lightOn(tq::NodeID id, bool on);
-    void buzzerReleased(tq::NodeID id, bool on);
-    void enableAudio(tq::NodeID id, bool enabled);
-    void setIntercomMode(bool on);
-    void recordedImage(bool on);
-    void recordAudio(bool on);
-
-    // ---- LiveViewExposureWindows: the exposure windows of the Image context -----------------
-    // The exposure windows of the Image context (184).
-    void setImageContext(bool on);
-    void leaveImageContext();
-    void exposureWindow(bool fade);
-    void exposureWindow();
-    void newExposureWindow(QMouseEvent* event);
-    void customExposureWindow();
-    void setupExposureActions(const tq::NodeID& id);
-    void setExposureMode(bool on);
-    void setExposureWindow();
-
-    // ---- LiveViewPTZ: PTZ -------------------------------------------------------------------
-    // PTZ: camera PTZ (action 117), the PTZ context with its second view,
-    // what the video elements report (auto move, PTZ, camera I/O) and the
-    // main camera's new display mode, which runs what waited for it.
-    void setPTZActive(bool on);
-    void setPTZContext(bool on);
-    void autoMoveChanged(const tq::NodeID& id, uint state);
-    void enablePTZActions(const tq::NodeID& id, bool active);
-    void enableIOActions(const tq::NodeID& id, bool enabled);
-    void propertyChanged(const tq::NodeID& id, tq::PropertyID property);
-    // The menu choices of the PTZ modes (the sender's data).
-    void setPTZMode();
-    void setPTZMode(bool on);
-    // A property reported as an object: the live view shows nothing of it.
-    void propertyChanged(const tq::NodeID& id, tq::Property* property);
-
     // ---- LiveViewDoorStation: door station --------------------------------------------------
-    // Door station: the bars following the main camera, the preferences'
-    // intercom mode, muted audio, the concierge's menus, a bell profile
-    // chosen, the addressees dialog.
-    void setIntercomMode();
-    void audioMuted(tq::NodeID id, bool muted);
+    // Door station: the concierge's menus.
     void enableConcierge(const tq::NodeID& id) override;
-    void setActiveProfile();
-    void openAccessControl();
 
     // ---- LiveViewControlModes: control modes and sensor arming ------------------------------
     // Control modes and sensor arming: a mode applied to the tool bars (and
@@ -856,40 +765,6 @@ public slots:
     // The custom image size (187).
     void customSize(bool on);
     void customCustomSizeWindow();
-
-    // ---- LiveViewObscuredAreas: obscured image areas ----------------------------------------
-    // The obscured image areas (189).
-    void obscureArea(bool on);
-    void showObscureAreaControls();
-    void newObscureArea(QMouseEvent* event);
-    void customObscureArea();
-
-    // ---- LiveViewGeometryCorrections: the Format context's geometry corrections -------------
-    // The geometry corrections of the Format context: north (191, or the
-    // panorama installation 194), horizon (195), trapezoid (196).
-    void northInstallation(bool start, bool loadPreset);
-    void northInstallation(bool start);
-    void horizontAdjustment(bool start);
-    void trapezoidAdjustment(bool start);
-    void cameraOscActiveChanged(const tq::NodeID& id, bool active);
-
-    // ---- LiveViewEditContext: the on-screen area editors drawn again ------------------------
-    // The on-screen area editors: what draws an open editor again (the
-    // edit-context refresh, zoom, frame rectangle, a dual-lens panorama's
-    // sub-windows).
-    void setEditContext(const TApplActions& actions);
-    void setEditContext();
-    void zoomChanged(const tq::NodeID& id, int zoom, int x, int y);
-    void frameRectChanged(const tq::NodeID& id, const QRect& rect);
-    void numberOfSubWindowsTarnPanoChanged(int count);
-
-    // ---- LiveViewVideoMotionWindows: the Event context's video-motion windows ---------------
-    // The video-motion windows of the Event context (163).
-    void setEventContext(bool on);
-    void leaveEventContext();
-    void showVideoMotionWindows(int mode, bool fade);
-    void newVideoMotionWindow(QMouseEvent* event);
-    void customVideoMotionWindow();
 
 signals:
     void showPreferences(EPreferencesPage page);

@@ -361,7 +361,7 @@ void TestImageActions::multiDisplayMenus()
     QCOMPARE(menus.menuEntries(118), modeTexts(movements));
     QVERIFY(!menus.menuActionEnabled(23));
     // An action whose slot is not there yet stays disabled whatever asks.
-    const bool answered = window->metaObject()->indexOfSlot("horizontAdjustment(bool)") >= 0;
+    const bool answered = window->slotReceiver("horizontAdjustment(bool)") != nullptr;
     QCOMPARE(window->actionEnabled(195), horizon && answered);
     QVERIFY(!window->actionEnabled(196));
     const QString status = window->getAction(191)->statusTip();

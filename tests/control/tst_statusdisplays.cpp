@@ -1,4 +1,6 @@
 #include "support/TestEnvironment.h"
+#include "control/LiveViewPlayerContext.h"
+#include "control/LiveViewOperationMode.h"
 
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
@@ -349,7 +351,7 @@ void TestStatusDisplays::operationModeButtons()
     QFETCH(int, look97);
     QFETCH(int, look92);
     OrvaneWindow* window = m_fixture.createWindow();
-    window->setControlModeButtons(mode);
+    window->findChild<LiveViewOperationMode*>()->setControlModeButtons(mode);
     QCOMPARE(window->toolBarActionButton(97), look97);
     QCOMPARE(window->toolBarActionButton(92), look92);
     QCOMPARE(window->menuActionTitle(92), tq::applActionText(look92));
@@ -399,12 +401,12 @@ void TestStatusDisplays::recordingTarget()
     // While a recording-target error is shown the icon stays red.
     ModalAnswerer answerer;
     answerer.pressButton(QMessageBox::Ok, QStringLiteral("Recording Error"));
-    window->recordingErrorChanged(QString::fromLatin1(kMain), 2);
+    window->findChild<LiveViewPlayerContext*>()->recordingErrorChanged(QString::fromLatin1(kMain), 2);
     QVERIFY(answerer.waitDone());
     selectOption(kRecordingTarget, QStringLiteral("OFF"));
     window->showRecordingTarget();
     QCOMPARE(target->pixmapPath(), QStringLiteral(":/view/icns/ico_eventRed.png"));
-    window->recordingErrorChanged(QString::fromLatin1(kMain), 0);
+    window->findChild<LiveViewPlayerContext*>()->recordingErrorChanged(QString::fromLatin1(kMain), 0);
     QCOMPARE(target->pixmapPath(), QStringLiteral(":/view/icns/ico_eventBlue.png"));
 }
 
@@ -483,9 +485,9 @@ void TestStatusDisplays::operationMode()
     if (!active)
         table.deactivate();
     session()->property(tq::ETimeTableProperty(kTimeTables))->setValue(tq::TimeTables{ table });
-    QCOMPARE(window->operationMode(QString::fromLatin1(kMain)), mode);
+    QCOMPARE(window->findChild<LiveViewOperationMode*>()->operationMode(QString::fromLatin1(kMain)), mode);
     // A camera the window has not read is switched off.
-    QCOMPARE(window->operationMode(QStringLiteral("cam-05")), 2);
+    QCOMPARE(window->findChild<LiveViewOperationMode*>()->operationMode(QStringLiteral("cam-05")), 2);
 }
 
 // The busy icon stands in for the logo while the main camera is busy; the

@@ -1,4 +1,5 @@
 #include "support/TestEnvironment.h"
+#include "control/LiveViewPlayerContext.h"
 
 #include "appblocks/ApplActionIds.h"
 #include "appblocks/ApplSettings.h"
@@ -262,7 +263,7 @@ void TestLiveViewAlarms::notification()
     window->showMinimized();
     QCOMPARE(window->mainNode(), QString::fromLatin1(kSideDoor));
     if (setUp == QLatin1String("player"))
-        window->setPlayerContext(true);
+        window->findChild<LiveViewPlayerContext*>()->setPlayerContext(true);
     if (setUp == QLatin1String("observe"))
         window->observeNode(camera, true);
 

@@ -1,4 +1,5 @@
 #include "support/TestEnvironment.h"
+#include "control/LiveViewPlayerContext.h"
 
 #include "appblocks/ApplActionIds.h"
 #include "appblocks/ApplSettings.h"
@@ -812,7 +813,7 @@ void TestLiveViewMaintenance::rightsTakenBack()
     QFETCH(QString, after);
     OrvaneWindow* w = window();
     if (before == QLatin1String("player"))
-        w->setPlayerContext(true);
+        w->findChild<LiveViewPlayerContext*>()->setPlayerContext(true);
     else
         w->switchLayout(QString(OrvaneWindow::sViewNames[OrvaneWindow::eCameraOverview]), true);
     orvanetest::settle();
