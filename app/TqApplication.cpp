@@ -16,6 +16,7 @@
 #include "basis/tqmException.h"
 #include "byteio/FileUtils.h"
 #include "commontools/Settings.h"
+#include "control/WindowSlotOwner.h"
 #include "core/OrvaneUsers.h"
 #include "core/TqGeneralPage.h"
 #include "core/TqHelpProvider.h"
@@ -40,6 +41,7 @@
 #include "netzeroconf/BonjourResponder.h"
 #include "tqm/tqmQtSignalThreadPool.h"
 #include "tqm/tqmQtThreadPool.h"
+#include "windows/LiveViewNodes.h"
 #include "windows/OrvaneWindow.h"
 #include "windows/TqClipWindow.h"
 #include "windows/TqLayoutWindow.h"
@@ -671,7 +673,7 @@ void TqApplication::activeEnvironmentChanged()
     if (m_camerasWindow)
         m_camerasWindow->setActiveNodesView(view);
     if (m_liveView)
-        m_liveView->setNodeView(view);
+        m_liveView->findChild<LiveViewNodes*>()->setNodeView(view);
     saveNodes();
 }
 
@@ -980,9 +982,8 @@ void TqApplication::showPreferences(EPreferencesPage page)
                                               { SIGNAL(hwAccelerationDirty()), SLOT(setChannelDisplays()) },
                                               { SIGNAL(intercomModeDirty()), SLOT(setIntercomMode()) } };
             for (const auto& relay : relays) {
-                if (easyWindow->metaObject()->indexOfSlot(relay[1] + 1) >= 0)
-                    tq::connect(m_preferencesDialog.data(), relay[0], easyWindow.data(), relay[1],
-                                Qt::QueuedConnection);
+                if (QObject* receiver = windowSlotOwner(easyWindow.data(), relay[1]))
+                    tq::connect(m_preferencesDialog.data(), relay[0], receiver, relay[1], Qt::QueuedConnection);
             }
         }
     }

@@ -12,6 +12,7 @@
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
 #include "control/LiveViewWork.h"
+#include "control/WindowSlotOwner.h"
 #include "core/TqMessageBox.h"
 #include "devicedriverkit/Properties.h"
 #include "devicestore/NodeView.h"
@@ -201,7 +202,8 @@ void LiveViewNotifications::chooseCallProfile(const LiveViewPropertyRoad::Sessio
     QWidget* window = m_shell.windowWidget();
     auto* dialog = new tq::TqVoipProfileDialog(session, window);
     m_shared.state().voipProfileDialog = dialog;
-    QObject::connect(dialog, SIGNAL(editAccounts()), window, SLOT(editVoipProfiles()));
+    if (QObject* launchers = windowSlotOwner(window, SLOT(editVoipProfiles())))
+        QObject::connect(dialog, SIGNAL(editAccounts()), launchers, SLOT(editVoipProfiles()));
     dialog->exec();
     const tq::SRemoteStation chosen = dialog->resultStation();
     const QStringList entries = Configurator::getVoipMenuEntries(session);

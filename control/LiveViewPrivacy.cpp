@@ -13,6 +13,7 @@
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
+#include "control/WindowSlotOwner.h"
 #include "core/TqMessageBox.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
@@ -222,8 +223,10 @@ void LiveViewPrivacy::switchOn()
         return;
     }
     startRun();
-    QObject::connect(run, SIGNAL(privacyModeSet(tq::NodeID,bool)), window, SLOT(privacyModeSet(tq::NodeID,bool)));
-    QObject::connect(run, SIGNAL(privacyModesSet(bool)), window, SLOT(privacyModesSet(bool)));
+    if (QObject* results = windowSlotOwner(window, SLOT(privacyModeSet(tq::NodeID,bool)))) {
+        QObject::connect(run, SIGNAL(privacyModeSet(tq::NodeID,bool)), results, SLOT(privacyModeSet(tq::NodeID,bool)));
+        QObject::connect(run, SIGNAL(privacyModesSet(bool)), results, SLOT(privacyModesSet(bool)));
+    }
     if (!run->setPrivacyMode(locked, true, user, password))
         endRefusedRun(false);
 }
@@ -249,9 +252,11 @@ void LiveViewPrivacy::switchOff()
 
     tq::ConfigurationManager* run = manager();
     startRun();
-    QObject::connect(run, SIGNAL(privacyModeUnset(tq::NodeID,bool)), window,
-                     SLOT(privacyModeUnset(tq::NodeID,bool)));
-    QObject::connect(run, SIGNAL(privacyModesUnset(bool)), window, SLOT(privacyModesUnset(bool)));
+    if (QObject* results = windowSlotOwner(window, SLOT(privacyModeUnset(tq::NodeID,bool)))) {
+        QObject::connect(run, SIGNAL(privacyModeUnset(tq::NodeID,bool)), results,
+                         SLOT(privacyModeUnset(tq::NodeID,bool)));
+        QObject::connect(run, SIGNAL(privacyModesUnset(bool)), results, SLOT(privacyModesUnset(bool)));
+    }
 
     tq::NodeIDList locked;
     for (const tq::NodeID& camera : cameras()) {

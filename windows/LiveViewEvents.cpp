@@ -83,7 +83,7 @@ LiveViewEvents::LiveViewEvents(LiveViewShared& shared, LiveViewShell& shell, Liv
     m_listenerWarning.setObjectName(QLatin1String(kListenerWarningTimer));
     m_listenerWarning.setSingleShot(true);
     m_listenerWarning.setInterval(kListenerWarningMs);
-    connectWhenPresent(&m_listenerWarning, "timeout()", window, "tcpServerError()");
+    QObject::connect(&m_listenerWarning, &QTimer::timeout, this, &LiveViewEvents::tcpServerError);
 }
 
 LiveViewEvents::~LiveViewEvents() = default;
@@ -149,7 +149,8 @@ void LiveViewEvents::connectEventDb()
     tq::EventDB* store = tq::EventDB::instance(tq::EventDB::eQuery, QString());
     if (!store)
         return;
-    connectWhenPresent(store, "dbChangesOnAlarm()", m_shell.windowWidget(), "showUnseenMessages()");
+    QObject::connect(store, &tq::EventDB::dbChangesOnAlarm, this, &LiveViewEvents::showUnseenMessages,
+                     Qt::UniqueConnection);
     QObject::disconnect(m_storeChanges);
     m_storeChanges =
         QObject::connect(store, &tq::EventDB::dbChangesOnAlarm, m_shell.windowWidget(), [this] { offerAlarmList(); });
@@ -273,7 +274,7 @@ void LiveViewEvents::openExplorer(bool mailbox, bool select)
             m_explorer = window;
         }
         window->setAttribute(Qt::WA_DeleteOnClose);
-        connectWhenPresent(window, "destroyed(QObject*)", liveView, "explorerDone(QObject*)");
+        QObject::connect(window, &QObject::destroyed, this, &LiveViewEvents::explorerDone, Qt::UniqueConnection);
         m_actions.menuHandler().addWindowToMenu(window);
     }
 
@@ -285,6 +286,16 @@ void LiveViewEvents::openExplorer(bool mailbox, bool select)
             window->eventExplorer()->setImageProcSettings(it.key(), nullptr);
     }
     window->show();
+}
+
+void LiveViewEvents::openMailbox()
+{
+    openExplorer(true, false);
+}
+
+void LiveViewEvents::selectMailbox()
+{
+    openExplorer(true, true);
 }
 
 void LiveViewEvents::explorerDone(QObject* object)
@@ -322,10 +333,12 @@ void LiveViewEvents::openAlarmPlanner()
                                        m_shared.state().views[LiveViewShared::eDefaultView].nodes, window, window,
                                        tq::dialogFlags(true));
         connectWhenPresent(m_planner, "commitForNodes(tq::NodeIDList)", window, "commitAlarmPlan(tq::NodeIDList)");
-        connectWhenPresent(m_planner, "finished()", window, "closeAlarmPlanner()");
-        connectWhenPresent(m_planner, "updateEmailActions()", window, "updateEmailActions()");
-        connectWhenPresent(m_planner, "updatePhoneActions()", window, "updatePhoneActions()");
-        connectWhenPresent(m_planner, "openNodeOptions()", window, "editVoipProfiles()");
+        QObject::connect(m_planner, &TqAlarmPlanner::finished, this, &LiveViewEvents::closeAlarmPlanner);
+        QObject::connect(m_planner, &TqAlarmPlanner::updateEmailActions, this,
+                         &LiveViewEvents::emailTargetsChanged);
+        QObject::connect(m_planner, &TqAlarmPlanner::updatePhoneActions, this,
+                         &LiveViewEvents::phoneTargetsChanged);
+        QObject::connect(m_planner, &TqAlarmPlanner::openNodeOptions, this, &LiveViewEvents::voipProfilesWanted);
     } else {
         // Cameras came and went since the planner was made.
         m_planner->setCameras(m_sessions.nodeConfigSessions(),
@@ -345,6 +358,11 @@ void LiveViewEvents::closeAlarmPlanner()
 TqAlarmPlanner* LiveViewEvents::planner() const
 {
     return m_planner.data();
+}
+
+void LiveViewEvents::addresseesCommitted(bool ok, tq::SessionStatusInfo)
+{
+    addresseesCommitted(ok);
 }
 
 void LiveViewEvents::addresseesCommitted(bool ok)
@@ -414,6 +432,11 @@ void LiveViewEvents::eventTime(const tq::NodeID& id, const tq::TqPEGTime& time, 
         viewer->showElement(d.footerCentre);
     }
     m_eventTime = time;
+}
+
+void LiveViewEvents::eventTime(const tq::NodeID& id, const tq::TqPEGTime& time)
+{
+    eventTime(id, time, sender());
 }
 
 void LiveViewEvents::eventRange(const tq::NodeID& id, const tq::TqPEGTime& first, const tq::TqPEGTime& last)

@@ -16,6 +16,7 @@
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewWork.h"
+#include "control/WindowSlotOwner.h"
 #include "core/TqMessageBox.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
@@ -384,9 +385,10 @@ void LiveViewMaintenance::restoreStarted()
     QWidget* window = m_shell.windowWidget();
     m_sessions.observeNodes(m_shared.state().views[LiveViewShared::eDefaultView].nodes, false);
     QObject::disconnect(tq::NodeDB::getDB(), nullptr, window, nullptr);
-    if (const tq::NodeViewPtr view = m_views.environmentNodesView()) {
-        disconnectFromSlot(view.get(), "nodeAdded(tq::NodeID,int)", window, "nodeActivated(tq::NodeID,int)");
-        disconnectFromSlot(view.get(), "nodeRemoved(tq::NodeID,int)", window, "nodeDeactivated(tq::NodeID,int)");
+    const tq::NodeViewPtr view = m_views.environmentNodesView();
+    if (QObject* nodes = windowSlotOwner(window, "nodeActivated(tq::NodeID,int)"); view && nodes) {
+        disconnectFromSlot(view.get(), "nodeAdded(tq::NodeID,int)", nodes, "nodeActivated(tq::NodeID,int)");
+        disconnectFromSlot(view.get(), "nodeRemoved(tq::NodeID,int)", nodes, "nodeDeactivated(tq::NodeID,int)");
     }
     m_actions.menuHandler().enableToolBars(false);
 }
@@ -401,9 +403,10 @@ void LiveViewMaintenance::restoreDone(bool)
     m_sessions.retrieveNodes(m_shared.state().views[LiveViewShared::eDefaultView].nodes, true);
     m_actions.menuHandler().enableToolBars(true);
     m_work.connectNodeStore();
-    if (const tq::NodeViewPtr view = m_views.environmentNodesView()) {
-        connectToSlot(view.get(), "nodeAdded(tq::NodeID,int)", window, "nodeActivated(tq::NodeID,int)");
-        connectToSlot(view.get(), "nodeRemoved(tq::NodeID,int)", window, "nodeDeactivated(tq::NodeID,int)");
+    const tq::NodeViewPtr view = m_views.environmentNodesView();
+    if (QObject* nodes = windowSlotOwner(window, "nodeActivated(tq::NodeID,int)"); view && nodes) {
+        connectToSlot(view.get(), "nodeAdded(tq::NodeID,int)", nodes, "nodeActivated(tq::NodeID,int)");
+        connectToSlot(view.get(), "nodeRemoved(tq::NodeID,int)", nodes, "nodeDeactivated(tq::NodeID,int)");
     }
     releaseRestoreManager();
 }

@@ -23,6 +23,7 @@
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
+#include "control/WindowSlotOwner.h"
 #include "devicestore/NodeDB.h"
 #include "eventstore/EventDB.h"
 #include "guidialogs/StringListChooser.h"
@@ -140,8 +141,7 @@ QMainWindow* LiveViewMenus::window() const
 
 bool LiveViewMenus::windowHasSlot(const char* signature) const
 {
-    const QByteArray normalized = QMetaObject::normalizedSignature(signature);
-    return m_shell.windowWidget()->metaObject()->indexOfSlot(normalized.constData()) >= 0;
+    return windowSlotOwner(m_shell.windowWidget(), signature) != nullptr;
 }
 
 const char* LiveViewMenus::presentSlot(const char* signature)
@@ -213,8 +213,9 @@ void LiveViewMenus::addToolBars()
     for (const EControlMode mode : kModesCheckedAtStart)
         handler.setMenuActionChecked(mode, true, false);
     const char* motionSlot = presentSlot("setShowVideoMotionWindow(bool)");
-    handler.setToolButtonMenu(kActionVideoMotion, QList<EControlMode>{ 96, 97 }, motionSlot ? window : nullptr,
-                              motionSlot, false, false, true);
+    handler.setToolButtonMenu(kActionVideoMotion, QList<EControlMode>{ 96, 97 },
+                              motionSlot ? windowSlotOwner(window, motionSlot) : nullptr, motionSlot, false, false,
+                              true);
     m_shell.playerAggregate().initialize(2);
 }
 
@@ -247,8 +248,8 @@ void LiveViewMenus::connectSignal(QObject* sender, const char* signal, const cha
     const QByteArray signalText = QByteArray("2") + QMetaObject::normalizedSignature(signal);
     const QByteArray slotText = QByteArray("1") + QMetaObject::normalizedSignature(slot);
     const Qt::ConnectionType type = direct ? Qt::DirectConnection : Qt::QueuedConnection;
-    QObject::connect(sender, signalText.constData(), m_shell.windowWidget(), slotText.constData(),
-                     Qt::ConnectionType(type | Qt::UniqueConnection));
+    QObject::connect(sender, signalText.constData(), windowSlotOwner(m_shell.windowWidget(), slot),
+                     slotText.constData(), Qt::ConnectionType(type | Qt::UniqueConnection));
 }
 
 void LiveViewMenus::connectActions()
@@ -256,8 +257,9 @@ void LiveViewMenus::connectActions()
     tq::MenuHandler& handler = m_actions.menuHandler();
     QWidget* window = m_shell.windowWidget();
     if (QMenu* menu = handler.getSubMenu(tq::kSubMenuStyleSheets)) {
-        QObject::connect(menu, SIGNAL(triggered(QAction*)), window, SLOT(setStyleSheet(QAction*)),
-                         Qt::UniqueConnection);
+        if (QObject* receiver = windowSlotOwner(window, SLOT(setStyleSheet(QAction*))))
+            QObject::connect(menu, SIGNAL(triggered(QAction*)), receiver, SLOT(setStyleSheet(QAction*)),
+                             Qt::UniqueConnection);
     }
     for (const EApplAction action : { 176, 177 }) {
         if (const char* slot = presentSlot("showSaturation()"))

@@ -59,6 +59,8 @@
 #include <QShortcut>
 #include <QWindowStateChangeEvent>
 
+#include <functional>
+
 namespace {
 
 // How long the window system may take to report a window state again.
@@ -137,8 +139,7 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
 
     tq::StatusBar* bar = new tq::StatusBar(this);
     setStatusBar(bar);
-    if (hasSlot("setWindowSize()"))
-        connect(bar, SIGNAL(resized()), this, SLOT(setWindowSize()), Qt::QueuedConnection);
+    connect(bar, &tq::StatusBar::resized, m_layouts.get(), &LiveViewLayouts::setWindowSize, Qt::QueuedConnection);
 
     setContextMenuPolicy(Qt::NoContextMenu);
     // Acknowledgements come from the alarm list on a later turn, so that
@@ -146,7 +147,7 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     connect(tq::NodeAlarms::getNodeAlarms(), SIGNAL(nodeAcknowledged(tq::NodeID, tq::EAlarmType)), this,
             SLOT(nodeAcknowledged(tq::NodeID, tq::EAlarmType)), Qt::QueuedConnection);
     openNodeObserver();
-    setNodeView(environmentNodes);
+    m_nodes->setNodeView(environmentNodes);
 }
 
 OrvaneWindow::~OrvaneWindow()
@@ -224,22 +225,21 @@ bool OrvaneWindow::initWindow(bool firstTime)
 
 void OrvaneWindow::createShortcuts()
 {
+    LiveViewLaunchers* launchers = m_launchers.get();
     struct Shortcut
     {
         const char* keys;
-        const char* slot;
+        std::function<void()> run;
     };
-    const Shortcut shortcuts[] = { { "Ctrl+Shift+L", "openBrowserLink()" },
-                                   { "Ctrl+Shift+A", "openBrowserAdmin()" },
-                                   { "Ctrl+Shift+Y", "openBrowserControl()" },
-                                   { "Ctrl+Shift+C", "openBrowserConfig()" },
-                                   { "Ctrl+Shift+D", "openHTTPDebug()" } };
+    const Shortcut shortcuts[] = { { "Ctrl+Shift+L", [launchers] { launchers->openBrowserLink(); } },
+                                   { "Ctrl+Shift+A", [launchers] { launchers->openBrowserAdmin(); } },
+                                   { "Ctrl+Shift+Y", [launchers] { launchers->openBrowserControl(); } },
+                                   { "Ctrl+Shift+C", [launchers] { launchers->openBrowserConfig(); } },
+                                   { "Ctrl+Shift+D", [launchers] { launchers->openHTTPDebug(); } } };
     for (const Shortcut& shortcut : shortcuts) {
-        if (!hasSlot(shortcut.slot))
-            continue;
         QShortcut* key = new QShortcut(QKeySequence(QString::fromLatin1(shortcut.keys)), this);
         key->setContext(Qt::WindowShortcut);
-        connect(key, SIGNAL(activated()), this, (QByteArray("1") + shortcut.slot).constData());
+        connect(key, &QShortcut::activated, launchers, shortcut.run);
     }
 }
 
@@ -257,10 +257,10 @@ void OrvaneWindow::retranslate()
     m_central->retranslate();
     // The captions name the main camera, or say that there is none.
     m_nodes->updateNodeLabels(m_state.mainNode);
-    retrieveActions(m_state.mainNode, false, tq::NodeID());
+    m_nodes->retrieveActions(m_state.mainNode, false, tq::NodeID());
     // The tool bars' texts changed their widths: the window grows with them
     // rather than squeezing the images.
-    invokeWhenPresent("setWindowSize()");
+    m_layouts->setWindowSize();
 }
 
 bool OrvaneWindow::maybeSave()
@@ -394,7 +394,7 @@ bool OrvaneWindow::event(QEvent* event)
     // before the base, which takes every event as handled.
     if (event->type() == QEvent::ToolBarChange) {
         TQ_LOG(1) << L"OrvaneWindow::event -> ToolBarChange";
-        showToolBars(!m_state.toolBarsShown);
+        m_windowStates->showToolBars(!m_state.toolBarsShown);
         return false;
     }
     const bool handled = tq::SessionWindow::event(event);
@@ -518,6 +518,27 @@ tq::UpdateAgent* OrvaneWindow::updateAgent() const
 void OrvaneWindow::connectFamilies()
 {
     // The window's own families (windows/LiveView*), first group.
+    LiveViewLayouts* layouts = m_layouts.get();
+    LiveViewWindowStates* windowStates = m_windowStates.get();
+    connect(m_styleSheets.get(), &LiveViewStyleSheets::windowSizeWanted, layouts, &LiveViewLayouts::setWindowSize);
+    connect(windowStates, &LiveViewWindowStates::windowSizeWanted, layouts, &LiveViewLayouts::setWindowSize);
+    connect(windowStates, &LiveViewWindowStates::layoutAdjustWanted, layouts, &LiveViewLayouts::autoAdjustLayout);
+    connect(layouts, &LiveViewLayouts::sequencerWanted, m_nodes.get(),
+            qOverload<bool>(&LiveViewNodes::sequenceNodes));
+    connect(layouts, &LiveViewLayouts::miniBarWanted, windowStates, &LiveViewWindowStates::showMiniBar);
+    connect(layouts, &LiveViewLayouts::maximiseWanted, windowStates, &LiveViewWindowStates::maxScreen);
+    connect(m_nodes.get(), &LiveViewNodes::layoutSwitchWanted, layouts,
+            qOverload<const QString&, bool>(&LiveViewLayouts::switchLayout));
+    connect(m_events.get(), &LiveViewEvents::emailTargetsChanged, m_launchers.get(),
+            &LiveViewLaunchers::updateEmailActions);
+    connect(m_events.get(), &LiveViewEvents::phoneTargetsChanged, m_launchers.get(),
+            &LiveViewLaunchers::updatePhoneActions);
+    connect(m_events.get(), &LiveViewEvents::voipProfilesWanted, m_launchers.get(),
+            &LiveViewLaunchers::editVoipProfiles);
+    connect(m_launchers.get(), &LiveViewLaunchers::reloadWanted, m_maintenance.get(),
+            qOverload<const tq::NodeID&, bool>(&LiveViewMaintenance::reloadNode));
+    connect(m_launchers.get(), &LiveViewLaunchers::conciergeRefreshWanted, m_doorStation.get(),
+            &LiveViewDoorStation::enableConcierge);
 
     // The window's own families, second group.
 

@@ -150,14 +150,8 @@ public:
     void setStyleSheetString(const QString& text) override;
     // Hands the path to the menu handler, which reads the file.
     void setStyleSheetFile(const QString& path) override;
-    // Loads the named style sheet of the folder, or its first one when the
-    // name is not among them; nothing without style sheets.
-    virtual void applyStyleSheet(const QString& name);
     using tq::MenuHandler::print;
     using QWidget::setStyleSheet;
-
-    // The folder of the style sheets: "StyleSheets" beside the program.
-    static QString styleSheetsFolder();
 
     int currentView() const;
     int layoutSize() const;
@@ -174,16 +168,12 @@ public:
     bool nodeShown(const tq::NodeID& id) const override;
     bool allNodesShown(const tq::NodeIDList& ids) const override;
     bool nodesUpToDate() const;
-    // The window follows the node view of the active network environment
-    // (its cameras become the Default View's and the Mini Viewer's).
-    void setNodeView(const tq::NodeViewPtr& view);
     // The cameras of the current view.
     tq::NodeIDList layoutNodeIds() const;
-    // The main camera's panorama configuration mode is active: warns once
-    // each time the camera became the main camera (warnPanoConfigMode).
+    // The main camera's panorama configuration mode is active: the nodes
+    // family warns once each time the camera became the main camera.
     void panoConfigModeActive(const tq::NodeID& id) override;
     void followCameraImageModes(const tq::NodeID& id) override;
-    void warnPanoConfigMode();
 
     // ---- LiveViewContext: what the slot families see of the window
     QWidget* windowWidget() override;
@@ -428,11 +418,6 @@ public:
     // checked in the menu of action 112.
     void askAcceptCall(const tq::NodeID& id, bool switchToMain);
     void setNodeAlarmSound(const QString& sound);
-    // The explorer, a camera's mailbox window and the alarm planner while
-    // they are open (null otherwise).
-    tq::NodeInquiryWindow* explorerWindow() const;
-    tq::NodeInquiryWindow* mailboxWindow(const tq::NodeID& id) const;
-    TqAlarmPlanner* alarmPlanner() const;
 
 public slots:
     // The slots are grouped by where their bodies are: the window's own, then
@@ -446,87 +431,11 @@ public slots:
     void focusLost(tq::LayoutElement* element) override;
     void focusChanged() override;
 
-    // ---- LiveViewEvents: the listener, event store, explorer and alarm planner --------------
-    // Notification listener and event store: the listener warning, the
-    // store's arrival, unseen mailbox messages, explorer and mailbox
-    // windows, the alarm planner, the concierge commit's result, the main
-    // camera's stream and event times.
-    void tcpServerError();
-    void connectEventDb();
-    void showUnseenMessages();
-    void openExplorer(bool mailbox = false, bool select = false);
-    void openMailbox();
-    void selectMailbox();
-    void explorerDone(QObject* object);
-    void openAlarmPlanner();
-    void closeAlarmPlanner();
-    void addresseesCommitted(bool ok, tq::SessionStatusInfo status);
-    void streamTime(const tq::NodeID& id, tq::TqPEGTime time);
-    void eventTime(const tq::NodeID& id, tq::TqPEGTime time);
-    void eventRange(const tq::NodeID& id, tq::TqPEGTime first, tq::TqPEGTime last);
-    void showNextAlarmEvent(const tq::NodeID& id);
-
     // ---- LiveViewLayouts: layouts and sizes -------------------------------------------------
-    void switchLayout(bool overview);
-    bool switchLayout(const QString& name, bool orga = false);
-    void orgaLayout(bool on);
-    void setLayoutSize();
-    void toMiniViewer();
-    void fromMiniViewer();
-    void miniViewer(bool on);
     void autoAdjustLayout() override;
-    void setWindowSize();
-    QSize getWindowSize(const QSize& layout);
-
-    // ---- LiveViewLaunchers: the dialogs, web pages and tools the window opens ---------------
-    // Launchers: the camera and door-station options, the VoIP page, the
-    // information dialog, the formatting progress, the camera inspector, the
-    // camera's web pages, the connections dialog and the heat-map reference
-    // image; results of the privacy switch, the door station and a bell
-    // profile; the alarm planner's address lists; image overlays, the
-    // panorama pad and the format context.
-    void showNodeOptions();
-    void showIntercomOptions();
-    void editVoipProfiles();
-    void showNodeInfo();
-    void showFormattingTool(tq::NodeID id);
-    void showNodeInspector();
-    void openBrowserLink(QString path);
-    void openBrowserLink();
-    void openBrowserAdmin();
-    void openBrowserControl();
-    void openBrowserConfig();
-    void openBrowserReport();
-    void openHTTPDebug();
-    void openRefImageGenDialog();
-    void openRefImageDelDialog();
-    void refImageResult(tq::NodeID id, tq::RequestID request, tq::HttpResponse response);
-    void privacyModeSet(tq::NodeID id, bool ok);
-    void privacyModeUnset(tq::NodeID id, bool ok);
-    void privacyModesSet(bool ok);
-    void privacyModesUnset(bool ok);
-    void conciergeCommitted(tq::NodeID id, bool ok);
-    void activeProfileSet(bool ok, tq::SessionStatusInfo status);
-    void updatePhoneActions();
-    void updateEmailActions();
-    void setShowExposureWindow(bool on);
-    void setShowVideoMotionWindow(bool on);
-    void showPanoViewConfigControls(int window);
-    void setFormatContext(bool on);
-    void leaveFormatContext();
 
     // ---- LiveViewWindowStates: window states and bars ---------------------------------------
-    void showToolBars(bool show);
-    void showMiniBar(bool show);
-    void showPictureBar(bool show);
-    void setScaleLimit(bool limit);
-    void maxScreen();
     void fullScreen() override;
-
-    // ---- LiveViewStyleSheets: style sheets (sub-menu 73) ------------------------------------
-    // Style sheets: loads the style sheet of a chosen entry of the
-    // style-sheet sub-menu.
-    void setStyleSheet(QAction* action);
 
     // ---- LiveViewMenus: menus, tool bars, texts and tool tips -------------------------------
     // Texts and tool tips.
@@ -538,29 +447,12 @@ public slots:
     void setActionToolTips(bool toggle = false);
 
     // ---- LiveViewNodes: the views' cameras, the main camera and the sequencer ---------------
-    // Cameras of the views: a camera made the main camera (rotate: the
-    // list turns instead of swapping), stepped by hand, and the sequencer
-    // (action 85; its timer's timeout, and the preferences' new interval).
+    // A camera made the main camera (rotate: the list turns instead of
+    // swapping), the next camera stepped to by hand; the sessions of the
+    // shown video elements.
     void switchMainNode(const tq::NodeID& id, bool rotate = false) override;
     void switchNodes() override;
-    void switchNodes(bool back);
-    void switchNodesClockWise();
-    void switchMiniNodes(bool back = false);
-    void sequenceNodes(bool on);
-    void sequenceNodes();
-    void setSequencerTime();
-    // The node view gained or lost a camera (the index is not used).
-    void nodeActivated(const tq::NodeID& id, int index);
-    void nodeDeactivated(const tq::NodeID& id, int index);
-    // PTZ and inputs and outputs of the shown video elements; a camera's
-    // session retrieved (cancelling a previous camera's), or several
-    // cameras' (optionally cancelling them first).
     void enableSessions(bool enable = true) override;
-    void retrieveActions(const tq::NodeID& id, bool enable = true, const tq::NodeID& previous = tq::NodeID());
-    void retrieveActions(const tq::NodeIDList& ids, bool enable = true, bool cancel = false);
-    // Tells every video element of the current view that the user acted
-    // (a slot: the manual alarm asks for it by name).
-    void clickAllWidgets();
 
     // ---- LiveViewMaintenance: camera maintenance --------------------------------------------
     // Camera maintenance: the firmware hint (10 s after the start) and the
@@ -651,17 +543,6 @@ public slots:
     void clearOnScreenFrame();
     void eraseControl(tq::Fader* fader);
     void saveSnapshot();
-
-    // ---- LiveViewCentralLayout: the live layout and the Camera Overview ---------------------
-    // Cameras of the Camera Overview: a check box toggled, a camera dropped
-    // onto a video element.
-    void nodeToggled(bool checked);
-    void nodeDropped(tq::NodeID id);
-
-    // ---- LiveViewStreams: streams -----------------------------------------------------------
-    // Streams: the stream preferences changed (every stream restarts).
-    void setStreamSettings();
-    void setChannelDisplays();
 
     // ---- LiveViewInput: the stream engine's audio diagnostics -------------------------------
     // The stream engine's audio diagnostics (Ctrl+Shift+U, Z, I).

@@ -22,6 +22,8 @@
 #include "viewwidgets/OnScreenHelper.h"
 #include "viewwidgets/OnScreenRectControl.h"
 #include "viewwidgets/TOEParameters.h"
+#include "windows/LiveViewLaunchers.h"
+#include "windows/LiveViewLayouts.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QAction>
@@ -256,7 +258,7 @@ OrvaneWindow* TestAreaEditors::windowWith(const char* demoId)
 
 void TestAreaEditors::openObscuredAreas(OrvaneWindow* window)
 {
-    window->setFormatContext(true);
+    window->findChild<LiveViewLaunchers*>()->setFormatContext(true);
     window->getAction(189)->setChecked(true);
 }
 
@@ -897,7 +899,7 @@ void TestAreaEditors::refusals()
     }
     if (state == QLatin1String("mini viewer")) {
         window->getAction(189)->setChecked(false);
-        window->miniViewer(true);
+        window->findChild<LiveViewLayouts*>()->miniViewer(true);
         tq::OnScreenHelper::clearJournal();
         window->showObscureAreaControls();
         QVERIFY(tq::OnScreenHelper::journal().isEmpty());

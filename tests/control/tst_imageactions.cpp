@@ -22,6 +22,7 @@
 #include "viewwidgets/OnScreenControl.h"
 #include "viewwidgets/OnScreenDisplay.h"
 #include "viewwidgets/OnScreenHelper.h"
+#include "windows/LiveViewLaunchers.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QAction>
@@ -478,7 +479,7 @@ void TestImageActions::cropEntriesOfTheDisplayModeMenu()
 
 tq::OnScreenControl* TestImageActions::openCustomSize(OrvaneWindow* window)
 {
-    window->setFormatContext(true);
+    window->findChild<LiveViewLaunchers*>()->setFormatContext(true);
     window->getAction(kCustomSizeAction)->setChecked(true);
     const auto editorShown = [window] { return window->onScreenDisplay()->rect_controls(window).size() == 1; };
     if (!QTest::qWaitFor(editorShown, 10000)) {
@@ -628,7 +629,7 @@ void TestImageActions::refusals()
     QTRY_VERIFY(LiveWindowFixture::setsRead(window, kCamera, tq::ePsImage));
     const int commits = tq::sim::SimJournal::instance().details("commitNode", kCamera).size();
 
-    window->setFormatContext(true);
+    window->findChild<LiveViewLaunchers*>()->setFormatContext(true);
     window->getAction(kCustomSizeAction)->setChecked(true);
     QVERIFY2(window->onScreenDisplay()->texts().contains(text),
              qPrintable(window->onScreenDisplay()->texts().join('|')));
@@ -646,7 +647,7 @@ void TestImageActions::twoLensRectanglesMirrored()
     QVERIFY(window);
     tq::VideoElement* main = window->mainVideoElement();
     QCOMPARE(main->frameSize(), QSize(1280, 480));
-    window->setFormatContext(true);
+    window->findChild<LiveViewLaunchers*>()->setFormatContext(true);
     window->getAction(kCustomSizeAction)->setChecked(true);
     QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
     QCOMPARE(shown.size(), 2);
@@ -728,7 +729,7 @@ void TestImageActions::otherLensBackThroughItsOwnPTZ()
         cameraPTZ->trigger();
     QVERIFY(main->canStepPTZ());
 
-    window->setFormatContext(true);
+    window->findChild<LiveViewLaunchers*>()->setFormatContext(true);
     window->getAction(kCustomSizeAction)->setChecked(true);
     if (active == 1)
         QVERIFY2(config->lensPTZ[0].full(), "the right lens is back at once");

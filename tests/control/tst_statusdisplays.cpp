@@ -28,6 +28,7 @@
 #include "support/SimFixture.h"
 #include "viewwidgets/OnScreenGauge.h"
 #include "viewwidgets/OnScreenHelper.h"
+#include "windows/LiveViewLayouts.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QAction>
@@ -610,7 +611,7 @@ void TestStatusDisplays::errorOfAHiddenCamera()
     window->nodeError(QStringLiteral("cam-09"));
     window->nodeError(QString::fromLatin1(kMain));
     QCOMPARE(window->toolBarActionButton(87), before);
-    window->miniViewer(true);
+    window->findChild<LiveViewLayouts*>()->miniViewer(true);
     window->nodeError(QStringLiteral("cam-03"));
     QCOMPARE(window->toolBarActionButton(87), 226);
 }
@@ -787,9 +788,9 @@ void TestStatusDisplays::removeCameraEnabledByTheView()
     OrvaneWindow* window = openWindow();
     const tq::NodeID main = QString::fromLatin1(kMain);
     if (view == LiveViewContext::eMiniViewer)
-        window->miniViewer(true);
+        window->findChild<LiveViewLayouts*>()->miniViewer(true);
     else if (view == LiveViewContext::eCameraOverview)
-        window->switchLayout(true);
+        window->findChild<LiveViewLayouts*>()->switchLayout(true);
     QCOMPARE(window->currentView(), view);
     window->enableActions();
     QVERIFY(!window->actionEnabled(122));

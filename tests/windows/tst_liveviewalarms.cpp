@@ -22,6 +22,7 @@
 #include "support/SimFixture.h"
 #include "support/TestSounds.h"
 #include "support/WindowStacking.h"
+#include "windows/LiveViewLayouts.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QAbstractButton>
@@ -607,7 +608,7 @@ void TestLiveViewAlarms::flashesPerView()
         QVERIFY(elements.at(i)->journalContains(QStringLiteral("showNodeAlarm(false,1)")));
     }
     // The Camera Overview: every element.
-    window->switchLayout(true);
+    window->findChild<LiveViewLayouts*>()->switchLayout(true);
     QCOMPARE(window->currentView(), int(LiveViewContext::eCameraOverview));
     for (tq::VideoElement* element : window->viewRecord(LiveViewContext::eCameraOverview).elements)
         QVERIFY(element->journalContains(QStringLiteral("showNodeAlarm(true,0)")));

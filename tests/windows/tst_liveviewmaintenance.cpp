@@ -22,6 +22,7 @@
 #include "support/ModalAnswerer.h"
 #include "support/SimFixture.h"
 #include "updateagent/UpdateAgent.h"
+#include "windows/LiveViewLayouts.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QAbstractButton>
@@ -232,7 +233,7 @@ void TestLiveViewMaintenance::renameNeedsReadyMainCamera()
     tq::sim::SimNetwork::instance()->camera(kGarden)->nodeState = nodeState;
     OrvaneWindow* w = window();
     if (overview)
-        w->switchLayout(true);
+        w->findChild<LiveViewLayouts*>()->switchLayout(true);
     w->renameNode();
     orvanetest::settle();
     QVERIFY(m_answerer->answered().isEmpty());
@@ -353,7 +354,7 @@ void TestLiveViewMaintenance::rebootAnswer()
 void TestLiveViewMaintenance::rebootInOverviewWithoutChecks()
 {
     OrvaneWindow* w = window();
-    w->switchLayout(true);
+    w->findChild<LiveViewLayouts*>()->switchLayout(true);
     for (QObject* box : w->viewRecord(OrvaneWindow::eCameraOverview).secondList)
         box->setProperty("checked", false);
     w->rebootNode();
@@ -814,7 +815,7 @@ void TestLiveViewMaintenance::rightsTakenBack()
     if (before == QLatin1String("player"))
         w->setPlayerContext(true);
     else
-        w->switchLayout(QString(OrvaneWindow::sViewNames[OrvaneWindow::eCameraOverview]), true);
+        w->findChild<LiveViewLayouts*>()->switchLayout(QString(OrvaneWindow::sViewNames[OrvaneWindow::eCameraOverview]), true);
     orvanetest::settle();
     selectUser(tq::EUserID(user));
     m_answerer->pressButton("logonButton", "Log On");

@@ -9,8 +9,10 @@
 #include "support/LogCapture.h"
 #include "support/SimFixture.h"
 #include "support/WindowSettings.h"
+#include "windows/LiveViewLayouts.h"
 #include "windows/LiveViewMenus.h"
 #include "viewwidgets/OnScreenDisplay.h"
+#include "windows/LiveViewWindowStates.h"
 #include "windows/OrvaneWindow.h"
 #include "appblocks/PlayerAggregate.h"
 
@@ -250,10 +252,10 @@ void TestLiveViewMenus::timeDisplayRunsInTheDefaultView()
     QVERIFY(window->timeDisplayRunning());
     const tq::TqPEGTime handedOver(5000);
     window->state().secondTime = handedOver;
-    window->switchLayout(QStringLiteral("Camera Overview"));
+    window->findChild<LiveViewLayouts*>()->switchLayout(QStringLiteral("Camera Overview"));
     QVERIFY(!window->timeDisplayRunning());
     QCOMPARE(window->state().secondTime, handedOver);
-    window->switchLayout(QStringLiteral("Default View"));
+    window->findChild<LiveViewLayouts*>()->switchLayout(QStringLiteral("Default View"));
     window->enableActions();
     QVERIFY(window->timeDisplayRunning());
     QCOMPARE(window->state().secondTime, tq::TqPEGTime());
@@ -364,7 +366,7 @@ void TestLiveViewMenus::toolBarContexts()
     QVERIFY(window->toolBar(tq::sEasyToolBars[3].id)->isHidden());
 
     // With the tool bars hidden a context shows no bar.
-    window->showToolBars(false);
+    window->findChild<LiveViewWindowStates*>()->showToolBars(false);
     window->setToolBarContext(1);
     QCOMPARE(window->windowTitle(), QString("Orvane - Player"));
     for (QToolBar* bar : window->toolBars())
@@ -458,10 +460,10 @@ void TestLiveViewMenus::screenshots()
     menu->hide();
     window->setToolBarContext(0);
 
-    window->miniViewer(true);
+    window->findChild<LiveViewLayouts*>()->miniViewer(true);
     QCoreApplication::processEvents();
     QVERIFY(withTitle(window).save(folder + "/4-mini-viewer.png"));
-    window->miniViewer(false);
+    window->findChild<LiveViewLayouts*>()->miniViewer(false);
 
     window->fullScreen();
     QCoreApplication::processEvents();

@@ -1,6 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include "appblocks/ApplSettingsKeys.h"
+#include "control/WindowSlotOwner.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
 #include "options/TqNodeInfoDialog.h"
@@ -87,7 +88,8 @@ Shown TestLiveViewOptions::runAndCancel(OrvaneWindow* window, const char* slot)
         dialog->reject();
         return true;
     });
-    QMetaObject::invokeMethod(window, slot);
+    // The window, or the family that holds the slot.
+    QMetaObject::invokeMethod(windowSlotOwner(window, QByteArray(slot) + "()"), slot);
     if (!answerer.waitDone() || !answerer.unexpected().isEmpty())
         shown.page = -3;
     return shown;

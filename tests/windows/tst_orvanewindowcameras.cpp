@@ -14,6 +14,7 @@
 #include "support/ModalAnswerer.h"
 #include "support/SimFixture.h"
 #include "support/WizardSteps.h"
+#include "windows/LiveViewLayouts.h"
 #include "windows/OrvaneWindow.h"
 #include "wizard/TqIntegrationMode.h"
 #include "devicestoreui/NodesModel.h"
@@ -547,7 +548,7 @@ void TestOrvaneWindowCameras::removeInCameraOverview()
     storeCameras(ids(1, 6), main);
     OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
-    window->orgaLayout(true);
+    window->findChild<LiveViewLayouts*>()->orgaLayout(true);
     QCOMPARE(window->currentView(), int(LiveViewContext::eCameraOverview));
 
     orvanetest::LogCapture log(1);
@@ -710,7 +711,7 @@ void TestOrvaneWindowCameras::screenshots()
     removeCamera();
     QVERIFY(answerer.waitDone());
 
-    window->orgaLayout(true);
+    window->findChild<LiveViewLayouts*>()->orgaLayout(true);
     QTest::qWait(300);
     QVERIFY(window->grab().save(folder + QStringLiteral("/overview-organisation.png")));
     qInfo("%s", qPrintable(folder));
