@@ -272,7 +272,7 @@ void LiveViewMenus::connectActions()
         connectSignal(used.get(), "connectionDataChanged(tq::NodeID)", "connectionDataChanged(tq::NodeID)", false);
     }
     if (const char* slot = presentSlot("connectEventDb()"))
-        tq::EventDB::instanceCall(window, slot, Qt::QueuedConnection);
+        tq::EventDB::instanceCall(windowSlotOwner(window, slot), slot, Qt::QueuedConnection);
     connectVideoElements();
 
     // The handler keeps these for buttons built later: asked once.
