@@ -75,6 +75,16 @@ QObject* LiveViewEditorFrame::owner() const
     return m_shell.windowWidget();
 }
 
+QObject* LiveViewEditorFrame::receiver() const
+{
+    return m_receiver ? m_receiver : owner();
+}
+
+void LiveViewEditorFrame::setReceiver(QObject* receiver)
+{
+    m_receiver = receiver;
+}
+
 bool LiveViewEditorFrame::dualSensor() const
 {
     const tq::VideoElement* main = mainWidget();
@@ -274,13 +284,13 @@ void LiveViewEditorFrame::connectPress(const char* slot)
 {
     disconnectPress(slot);
     if (display())
-        QObject::connect(display(), SIGNAL(mousePressed(QMouseEvent*)), owner(), slot);
+        QObject::connect(display(), SIGNAL(mousePressed(QMouseEvent*)), receiver(), slot);
 }
 
 void LiveViewEditorFrame::disconnectPress(const char* slot)
 {
     if (display())
-        QObject::disconnect(display(), SIGNAL(mousePressed(QMouseEvent*)), owner(), slot);
+        QObject::disconnect(display(), SIGNAL(mousePressed(QMouseEvent*)), receiver(), slot);
 }
 
 void LiveViewEditorFrame::leave(const char* slot, bool unsetCursor)
@@ -385,9 +395,9 @@ void LiveViewEditorFrame::connectControl(tq::OnScreenControl* control, const cha
         return;
     const Qt::ConnectionType type = Qt::ConnectionType(Qt::AutoConnection | Qt::UniqueConnection);
     if (created)
-        QObject::connect(control, SIGNAL(created(QRect)), owner(), commitSlot, type);
-    QObject::connect(control, SIGNAL(changed()), owner(), commitSlot, type);
-    QObject::connect(control, SIGNAL(deleted()), owner(), commitSlot, type);
+        QObject::connect(control, SIGNAL(created(QRect)), receiver(), commitSlot, type);
+    QObject::connect(control, SIGNAL(changed()), receiver(), commitSlot, type);
+    QObject::connect(control, SIGNAL(deleted()), receiver(), commitSlot, type);
 }
 
 int LiveViewEditorFrame::pendingRedraw() const

@@ -67,9 +67,12 @@ public:
     tq::NodeID mainNode() const;
     tq::VideoElement* mainWidget() const;
     tq::OnScreenDisplay* display() const;
-    // The object the editors' controls belong to and whose slots the
-    // controls and the press reach: the window.
+    // The object the editors' controls belong to: the window.
     QObject* owner() const;
+    // The object whose slots the controls and the press reach: the family
+    // that set itself with setReceiver, else the window.
+    QObject* receiver() const;
+    void setReceiver(QObject* receiver);
 
     // Both lenses of a two-lens camera shown side by side.
     bool dualSensor() const;
@@ -194,4 +197,5 @@ private:
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
     LiveViewOnScreen& m_onScreen;
+    QObject* m_receiver = nullptr;
 };

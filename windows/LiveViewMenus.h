@@ -91,6 +91,9 @@ public:
 private:
     QMainWindow* window() const;
     bool windowHasSlot(const char* signature) const;
+    // The window, or the family of the window, whose slot it is; null for
+    // none.
+    QObject* slotOwner(const char* signature) const;
     // The slot when the window has it; else null, logged once.
     const char* presentSlot(const char* signature);
     void connectSignal(QObject* sender, const char* signal, const char* slot, bool direct);
