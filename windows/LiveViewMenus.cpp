@@ -140,17 +140,14 @@ QMainWindow* LiveViewMenus::window() const
 
 bool LiveViewMenus::windowHasSlot(const char* signature) const
 {
-    const QByteArray normalized = QMetaObject::normalizedSignature(signature);
-    return m_shell.windowWidget()->metaObject()->indexOfSlot(normalized.constData()) >= 0;
+    return slotOwner(signature) != nullptr;
 }
 
 QObject* LiveViewMenus::slotOwner(const char* signature) const
 {
-    // The window or one of its slot families (its children); never the
-    // application or the menu agent.
-    QWidget* window = m_shell.windowWidget();
-    QObject* owner = const_cast<QObject*>(
-        m_actions.menuHandler().slotReceiver(QMetaObject::normalizedSignature(signature)));
+    QObject* window = m_shell.windowWidget();
+    QObject* owner =
+        const_cast<QObject*>(m_actions.menuHandler().slotReceiver(QMetaObject::normalizedSignature(signature)));
     return owner && (owner == window || owner->parent() == window) ? owner : nullptr;
 }
 
@@ -195,13 +192,13 @@ void LiveViewMenus::addToolBars()
                 handler.setToolButtonMenu(button, sizes);
         } else if (record.first <= record.last) {
             const char* slot = presentSlot("setControlMode()");
+            const QObject* receiver = slot ? slotOwner(slot) : nullptr;
             QList<EControlMode> modes = modeRange(record.first, record.last);
             // The event filter offers the rings of each bell after the
             // sensors (the player shows those of the camera's bells).
             if (record.action == kActionEventFilter)
                 modes += modeRange(kFirstBellFilter, kLastBellFilter);
-            handler.setToolButtonMenu(record.action, modes, slot ? window : nullptr, slot, true, record.exclusive,
-                                      false);
+            handler.setToolButtonMenu(record.action, modes, receiver, slot, true, record.exclusive, false);
         } else if (record.action == kActionCall) {
             const tq::NodeID& main = m_shared.state().mainNode;
             const boost::shared_ptr<tq::INodeConfigSession> session =
@@ -209,14 +206,14 @@ void LiveViewMenus::addToolBars()
             if (session) {
                 const char* slot = presentSlot("setCallActionMode()");
                 handler.setToolButtonMenu(kActionCall, kModeVoip, tq::SessionConfigurator::getVoipMenuEntries(session),
-                                          slot ? window : nullptr, slot, QString());
+                                          slot ? slotOwner(slot) : nullptr, slot, QString());
             }
         } else if (record.action == kActionEmail) {
             tq::ApplSettings settings;
             const char* slot = presentSlot("setEmailActionMode()");
             handler.setToolButtonMenu(kActionEmail, kModeEmail,
                                       tq::StringListChooser::getStringList(settings, tq::kEmailAddresses, true),
-                                      slot ? window : nullptr, slot, QString());
+                                      slot ? slotOwner(slot) : nullptr, slot, QString());
         }
     }
     handler.setMenuActionChecked(kModeManualAlarmStart, true, false);
@@ -252,17 +249,12 @@ void LiveViewMenus::showToolBarsOfState()
 
 void LiveViewMenus::connectSignal(QObject* sender, const char* signal, const char* slot, bool direct)
 {
-    if (!sender)
+    if (!sender || !presentSlot(slot))
         return;
-    QObject* receiver = slotOwner(slot);
-    if (!receiver) {
-        presentSlot(slot);
-        return;
-    }
     const QByteArray signalText = QByteArray("2") + QMetaObject::normalizedSignature(signal);
     const QByteArray slotText = QByteArray("1") + QMetaObject::normalizedSignature(slot);
     const Qt::ConnectionType type = direct ? Qt::DirectConnection : Qt::QueuedConnection;
-    QObject::connect(sender, signalText.constData(), receiver, slotText.constData(),
+    QObject::connect(sender, signalText.constData(), slotOwner(slot), slotText.constData(),
                      Qt::ConnectionType(type | Qt::UniqueConnection));
 }
 
@@ -276,7 +268,7 @@ void LiveViewMenus::connectActions()
     }
     for (const EApplAction action : { 176, 177 }) {
         if (const char* slot = presentSlot("showSaturation()"))
-            handler.hoverAction(action, slot);
+            handler.hoverAction(action, slotOwner(slot), slot);
     }
 
     connectNodeStore();

@@ -91,7 +91,8 @@ public:
 private:
     QMainWindow* window() const;
     bool windowHasSlot(const char* signature) const;
-    // The window or its slot family that has the slot; null when none has.
+    // The window, or the family of the window, whose slot it is; null for
+    // none.
     QObject* slotOwner(const char* signature) const;
     // The slot when the window has it; else null, logged once.
     const char* presentSlot(const char* signature);

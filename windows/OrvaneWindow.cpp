@@ -522,6 +522,34 @@ void OrvaneWindow::connectFamilies()
     // The window's own families, second group.
 
     // The camera-control families (control/LiveView*), first group.
+    connect(m_controlModes.get(), &LiveViewControlModes::manualAlarmWanted, m_operationMode.get(),
+            &LiveViewOperationMode::showManualAlarm);
+    connect(m_controlModes.get(), &LiveViewControlModes::operationModeWanted, m_operationMode.get(),
+            &LiveViewOperationMode::showOperationMode);
+    connect(m_controlModes.get(), &LiveViewControlModes::callActionModeWanted, m_notifications.get(),
+            qOverload<bool>(&LiveViewNotifications::setCallActionMode));
+    connect(m_controlModes.get(), &LiveViewControlModes::emailActionModeWanted, m_notifications.get(),
+            qOverload<bool>(&LiveViewNotifications::setEmailActionMode));
+    connect(m_controlModes.get(), &LiveViewControlModes::eventTriggerCheckWanted, m_notifications.get(),
+            &LiveViewNotifications::checkEventTrigger);
+    connect(m_controlModes.get(), &LiveViewControlModes::videoMotionWindowsWanted, m_videoMotionWindows.get(),
+            &LiveViewVideoMotionWindows::show);
+    connect(m_controlModes.get(), &LiveViewControlModes::recordingTargetWanted, m_status.get(),
+            &LiveViewStatus::showRecordingTarget);
+    connect(m_notifications.get(), &LiveViewNotifications::voipProfilesWanted, m_launchers.get(),
+            &LiveViewLaunchers::editVoipProfiles);
+    connect(m_imageActions.get(), &LiveViewImageActions::autoMoveStateChanged, m_ptz.get(),
+            &LiveViewPTZ::autoMoveChanged);
+    connect(m_imageActions.get(), &LiveViewImageActions::exposureWindowsWanted, m_exposureWindows.get(),
+            &LiveViewExposureWindows::show);
+    connect(m_imageActions.get(), &LiveViewImageActions::editContextWanted, m_editContext.get(),
+            &LiveViewEditContext::refresh);
+    connect(m_privacy.get(), &LiveViewPrivacy::busyStateWanted, m_status.get(), &LiveViewStatus::showBusyState);
+    connect(m_privacy.get(), &LiveViewPrivacy::busyStateDone, m_status.get(), &LiveViewStatus::hideBusyState);
+    connect(m_privacy.get(), &LiveViewPrivacy::privacyModeResult, m_launchers.get(),
+            &LiveViewLaunchers::privacyModeResult);
+    connect(m_privacy.get(), &LiveViewPrivacy::privacyModesResult, m_launchers.get(),
+            &LiveViewLaunchers::privacyModesResult);
 
     // The camera-control families, second group.
     connect(m_playerContext.get(), &LiveViewPlayerContext::pendingActionDue, m_ptz.get(),

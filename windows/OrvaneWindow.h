@@ -334,8 +334,6 @@ public:
     void nodeError(const tq::NodeID& id) override;
     void retrieveError(const tq::NodeID& id) override;
     void enableRecording(const tq::NodeID& id) override;
-    // Status displays: the cover over the inactive lens.
-    void coverInactiveEye();
     // Camera maintenance: the session window's camera work, the cameras'
     // retrieve, the device store's signals and the update client.
     void flashNodes(const QStringList& nodes, bool store) override;
@@ -364,17 +362,6 @@ public:
 
     // Display mode, resolution and quality: the services of the camera
     // control.
-    void commitImageResolution(const QString& resolution);
-    void commitRecordingResolution(const QString& resolution);
-    void stepImageResolution(bool up);
-    // The frame size expected after the last resolution commit ((-1, -1)
-    // before one).
-    QSize expectedFrameSize() const;
-    void applyImageQuality();
-    void applyFrameRateLimit();
-    EControlMode imageQualityMode() const;
-    EControlMode frameRateMode() const;
-    void setControlModeStatusTip(EControlMode mode);
     void setControlModesStatusTip(const QVector<EControlMode>& modes) override;
     void setImageQualityMode(EControlMode mode) override;
     void setFrameRateMode(EControlMode mode) override;
@@ -384,14 +371,7 @@ public:
     QList<EControlMode> currentControlModes(EControlMode mode, const bool* selected) const override;
     QVector<QList<EControlMode>> eyeControlModeMenus(EApplAction action) const override;
     void enableDevice(const tq::NodeID& id) override;
-    // Notification actions: a mode with its target checked in the menus
-    // (with apply set on the main camera and committed), and the questions
-    // when the camera lacks a mail server or VoIP settings.
-    void applyActionMode(EControlMode mode, const QString& target, bool apply);
-    void checkMailServer();
-    void checkVoipSettings();
     void checkMountingActions(const tq::NodeID& id) override;
-    int imageMirroring();
 
     // ---- Alarms, rings and the notification listener: the session
     // window's callbacks, and what the alarms and events families ask.
@@ -656,115 +636,15 @@ public slots:
     void reloadAudioConfig();
     void logAudioInfos();
 
-    // ---- LiveViewPrivacy: privacy mode ------------------------------------------------------
-    // Privacy mode (action 99): every camera locked, or unlocked.
-    void setPrivacyMode(bool on);
-
-    // ---- LiveViewAnalytics: the analytics context and its editors ---------------------------
-    // The analytics context (6) and its editors: detection areas (210),
-    // counting lines (211), minimum object size (212).
-    void setTqAnalyticsContext(bool analytics);
-    void leaveTqAnalyticsContext();
-    void setVmaAreaMode(bool on);
-    void setVmaLineMode(bool on);
-    void setVmaSizeMode(bool on);
-    void vmaWindow();
-    void vmaSize();
-    void showVmaWindows(bool fade);
-    void showVmaLines(bool fade);
-    void showVmaSize(bool fade);
-    void newVmaWindow(QMouseEvent* event);
-    void customVmaWindow();
-    void newVmaLine(QMouseEvent* event);
-    void customVmaLine(bool geometryChanged);
-    void customVmaLine();
-    void newVmaSize(QMouseEvent* event);
-    void customVmaSize();
 
     // ---- LiveViewDoorStation: door station --------------------------------------------------
     // Door station: the concierge's menus.
     void enableConcierge(const tq::NodeID& id) override;
 
-    // ---- LiveViewControlModes: control modes and sensor arming ------------------------------
-    // Control modes and sensor arming: a mode applied to the tool bars (and
-    // with apply to the main camera), the Event bar's switches, a
-    // control-mode menu entry, and the refreshes of the Event bar, the
-    // recording and the microphone actions.
-    void applyControlMode(int mode, bool apply);
-    void setRecordingMode(bool on);
-    void setVideoMotionMode(bool on);
-    void setPIRMode(bool on);
-    void setMicrophoneMode(bool on);
-    void setSignalInputMode(bool on);
-    void setTemperatureMode(bool on);
-    void setIlluminationMode(bool on);
-    void setControlMode();
-    void setupEventMenus(const tq::NodeID& id);
-    void enableRecordingActions(const tq::NodeID& id);
-    void enableMicroActions(const tq::NodeID& id);
-    void enableMicro(const tq::NodeID& id, bool enable);
-
-    // ---- LiveViewNotifications: notification actions ----------------------------------------
-    // Notification actions: the play-sound switch and its menu entries, the
-    // hint after an event-recording mode, the call and e-mail menus, the
-    // refresh of the notification actions.
-    void setPlaySoundMode(bool on);
-    void setPlaySoundMode();
-    void setCallActionMode(bool on);
-    void setCallActionMode();
-    void setEmailActionMode(bool on);
-    void setEmailActionMode();
-    void checkEventTrigger(int mode);
-    void updateCallActionMenu();
-    void updateEmailActionMenu();
-    void enableNotificationActions(const tq::NodeID& id);
-
-    // ---- LiveViewGauges: image-setting gauges -----------------------------------------------
-    // Image-setting gauges of the main camera.
-    void showSaturation();
-    void showBrightness();
-    void showContrast();
-    void showSharpness();
-    void saturationPlus();
-    void saturationMinus();
-    void brightnessPlus();
-    void brightnessMinus();
-    void contrastPlus();
-    void contrastMinus();
-    void sharpnessPlus();
-    void sharpnessMinus();
-    void editImageSettings(tq::ELongProperty property, bool up);
-
-    // ---- LiveViewImageActions: image actions ------------------------------------------------
-    // The image reset, and the image-size entry that follows the frames.
-    void resetImage();
-    void frameSizeChanged(const tq::NodeID& id, const QSize& size);
-    void activeWinIdIsPanoChanged(const tq::NodeID& id, bool pano);
-
     // ---- LiveViewDisplayMode: display mode, resolution and quality --------------------------
-    // Display mode, lens and image mode (the sender's data), the active
-    // lens's frame, the stored sub-view crop; the loupe (action 186) and
-    // its plus and minus buttons; image quality and frame-rate limit.
+    // Display mode (the sender's data) and the active lens's frame.
     void setDisplayMode() override;
-    void setImageMode();
-    void setCameraEye();
     void showActiveEyeFrame() override;
-    void setSubViewFromSettings();
-    void imageResolution(bool on);
-    void incrImageResolution();
-    void decrImageResolution();
-    void imageQuality();
-    void frameRateLimit();
-    // The menu choices of image size, recording resolution and the
-    // sub-view crop (the sender's data).
-    void setImageResolution();
-    void setFullRecResolution();
-    void cropSubviews();
-
-    // ---- LiveViewCustomSize: the custom image size ------------------------------------------
-    // The custom image size (187).
-    void customSize(bool on);
-    void customCustomSizeWindow();
 
 signals:
     void showPreferences(EPreferencesPage page);

@@ -26,6 +26,7 @@
 #include "viewwidgets/OnScreenHelper.h"
 #include "viewwidgets/OnScreenRectControl.h"
 #include "viewwidgets/TOEParameters.h"
+#include "control/LiveViewAnalytics.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QAction>
@@ -657,7 +658,7 @@ void TestAreaEditors::pressOnTheOtherLensChoosesIt()
         QVERIFY(chooseEntry(window->menuHandler().toolButtonMenu(184), QStringLiteral("Own Windows")));
         QTRY_COMPARE(optionOnCamera(0x7001000, 0), QStringLiteral("extra"));
     } else if (editor == QLatin1String("analytics")) {
-        window->setTqAnalyticsContext(true);
+        window->findChild<LiveViewAnalytics*>()->setTqAnalyticsContext(true);
         window->getAction(210)->setChecked(true);
     } else {
         window->findChild<LiveViewVideoMotionWindows*>()->setEventContext(true);
@@ -677,7 +678,7 @@ void TestAreaEditors::pressOnTheOtherLensChoosesIt()
         QTRY_COMPARE(optionOnCamera(0x7001000, 1 - active), QStringLiteral("extra"));
         QTRY_COMPARE(optionOnCamera(0x7001003, 1 - active), QStringLiteral("recording"));
     } else if (editor == QLatin1String("analytics")) {
-        window->showVmaWindows(false);
+        window->findChild<LiveViewAnalytics*>()->showVmaWindows(false);
     } else {
         window->findChild<LiveViewVideoMotionWindows*>()->showVideoMotionWindows(85, false);
     }

@@ -30,6 +30,7 @@
 #include "support/SimFixture.h"
 #include "viewwidgets/OnScreenGauge.h"
 #include "viewwidgets/OnScreenHelper.h"
+#include "control/LiveViewGauges.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QAction>
@@ -221,9 +222,9 @@ void TestStatusDisplays::gauges()
     const long before = value->value();
     tq::OnScreenHelper::clearJournal();
     if (slot == QLatin1String("editImageSettings"))
-        window->editImageSettings(tq::ELongProperty(property), direction > 0);
+        window->findChild<LiveViewGauges*>()->editImageSettings(tq::ELongProperty(property), direction > 0);
     else
-        QVERIFY(QMetaObject::invokeMethod(window, slot.toLatin1().constData()));
+        QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewGauges*>(), slot.toLatin1().constData()));
     const auto gaugeShown = [] {
         for (const tq::OnScreenHelper::Call& call : tq::OnScreenHelper::journal()) {
             if (call.function == QLatin1String("showOnScreenGauge"))
@@ -270,7 +271,7 @@ void TestStatusDisplays::gaugeOverTheActiveLens()
         }
         QCOMPARE(main->getActiveEye(), active);
         tq::OnScreenHelper::clearJournal();
-        window->brightnessPlus();
+        window->findChild<LiveViewGauges*>()->brightnessPlus();
         QVERIFY(QTest::qWaitFor([] { return !tq::OnScreenHelper::journal().isEmpty(); }));
         orvanetest::settle();
         QRect gauge, cover;
@@ -285,7 +286,7 @@ void TestStatusDisplays::gaugeOverTheActiveLens()
         QVERIFY(!gauge.intersects(cover));
     }
     QTRY_VERIFY_WITH_TIMEOUT(!main->getCurrentImage().isNull(), 10000);
-    window->brightnessPlus();
+    window->findChild<LiveViewGauges*>()->brightnessPlus();
     QTest::qWait(100);
     QDir().mkpath(QStringLiteral("/tmp/shots-wt-s22"));
     window->grab().save(QStringLiteral("/tmp/shots-wt-s22/gauge-dual-lens.png"));
