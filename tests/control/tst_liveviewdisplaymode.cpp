@@ -23,6 +23,7 @@
 #include "viewwidgets/OnScreenDisplay.h"
 #include "viewwidgets/OnScreenHelper.h"
 #include "viewwidgets/OnScreenPushControl.h"
+#include "windows/LiveViewStatus.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QAction>
@@ -387,7 +388,7 @@ void TestLiveViewDisplayMode::activeLensFrame()
 
     QVERIFY(QMetaObject::invokeMethod(window, "showActiveEyeFrame"));
     QCOMPARE(controlsOfType(window, tq::OnScreenControl::eFrameControl).size(), 1);
-    QVERIFY(QMetaObject::invokeMethod(window, "clearOnScreenFrame"));
+    QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewStatus*>(), "clearOnScreenFrame"));
     QVERIFY(controlsOfType(window, tq::OnScreenControl::eFrameControl).isEmpty());
 }
 
