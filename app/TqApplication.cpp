@@ -40,6 +40,7 @@
 #include "netzeroconf/BonjourResponder.h"
 #include "tqm/tqmQtSignalThreadPool.h"
 #include "tqm/tqmQtThreadPool.h"
+#include "windows/LiveViewCameraList.h"
 #include "windows/OrvaneWindow.h"
 #include "windows/TqClipWindow.h"
 #include "windows/TqLayoutWindow.h"
@@ -915,10 +916,11 @@ void TqApplication::showEventDBBrowser()
 
 void TqApplication::removeNodes(const tq::NodeIDList& ids)
 {
-    // The live-view window asks and removes; it offers the slot once its
-    // camera maintenance exists.
-    if (easyWindow && easyWindow->metaObject()->indexOfMethod("askRemoveNodes(tq::NodeIDList)") >= 0)
-        QMetaObject::invokeMethod(easyWindow.data(), "askRemoveNodes", Q_ARG(tq::NodeIDList, ids));
+    // The live-view window's camera list asks and removes.
+    LiveViewCameraList* cameras =
+        easyWindow ? easyWindow->findChild<LiveViewCameraList*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (cameras)
+        cameras->askRemoveNodes(ids);
 }
 
 void TqApplication::showConfigDialog()

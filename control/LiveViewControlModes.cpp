@@ -515,8 +515,11 @@ void LiveViewControlModes::setupNotificationChecks(const tq::NodeID& id)
     tq::ApplSettings settings;
     settings.beginGroup(tq::kGroupVideoSources);
     settings.beginGroup(TqPrefsTable::escapedGroup(id));
-    const char* alarmSlot = slotOf(window, "setAlarmSound()");
-    handler.setToolButtonMenu(kActionAlarmSound, sounds, alarmSlot ? window : nullptr, alarmSlot, nullptr, true, true,
+    // The cameras' own alarm sounds are the alarm family's, one of the
+    // window's slot families.
+    const QObject* alarms = handler.slotReceiver("setAlarmSound()");
+    const char* alarmSlot = slotOf(alarms, "setAlarmSound()");
+    handler.setToolButtonMenu(kActionAlarmSound, sounds, alarmSlot ? alarms : nullptr, alarmSlot, nullptr, true, true,
                               settings.value(tq::kAlarmSound, QString()).toString());
 }
 

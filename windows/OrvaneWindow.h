@@ -163,10 +163,6 @@ public:
     int layoutSize() const;
     bool toolBarsShown() const;
     bool pictureBarShown() const;
-    // The Default View's time display runs.
-    bool timeDisplayRunning() const;
-    // The window title for a tool-bar context.
-    void updateWindowTitle(int context);
     const ViewRecord& viewRecord(int view) const;
     tq::NodeID mainNode() const;
     // A camera is shown by the current view's elements; every one of the
@@ -342,16 +338,6 @@ public:
     void connectNodeStore() override;
     tq::UpdateAgent* updateAgent() const override;
     tq::UserManager* userManager() const override;
-
-    // Camera maintenance: the backup of the Default View cameras (5 on the
-    // first run, else 6).
-    void connectBackupManager(bool firstRun);
-    // Camera access: the stored access data committed to the Default View
-    // cameras; a camera's login in the device store after it took them;
-    // the user button.
-    void patchConfiguration();
-    void updateNodeCredentials(const tq::NodeID& id);
-    void setUserActionButton(tq::EUserID user);
     // Display mode, resolution and PTZ.
     bool panoramaViewShown(const tq::NodeID& id, int lens) const override;
     bool mountedAs(const tq::NodeID& id, int lens, EControlMode mounting) const override;
@@ -391,10 +377,6 @@ public:
     double streamFrameRate() const override;
     tq::TqPEGTime lastStreamTime() const override;
     tq::TqPEGTime currentEventTime() const override;
-    // The "Accept Call" question; the camera's own alarm sound stored and
-    // checked in the menu of action 112.
-    void askAcceptCall(const tq::NodeID& id, bool switchToMain);
-    void setNodeAlarmSound(const QString& sound);
     // The explorer, a camera's mailbox window and the alarm planner while
     // they are open (null otherwise).
     tq::NodeInquiryWindow* explorerWindow() const;
@@ -495,15 +477,6 @@ public slots:
     // style-sheet sub-menu.
     void setStyleSheet(QAction* action);
 
-    // ---- LiveViewMenus: menus, tool bars, texts and tool tips -------------------------------
-    // Texts and tool tips.
-    void setActionTexts();
-    void setControlTexts();
-    void setMainToolTips();
-    // Action 74 (its check mark is the setting), or with toggle true the
-    // stored setting inverted; then every action's tool tip.
-    void setActionToolTips(bool toggle = false);
-
     // ---- LiveViewNodes: the views' cameras, the main camera and the sequencer ---------------
     // Cameras of the views: a camera made the main camera (rotate: the
     // list turns instead of swapping), stepped by hand, and the sequencer
@@ -530,73 +503,16 @@ public slots:
     void clickAllWidgets();
 
     // ---- LiveViewMaintenance: camera maintenance --------------------------------------------
-    // Camera maintenance: the firmware hint (10 s after the start) and the
-    // versions for the update client; reloading a camera or the current
-    // view; rebooting, restoring and storing the configuration; renaming
-    // the main camera; backups and restores (startRestore: the cameras of
-    // the removal question); the configuration manager's results.
-    void checkNodesUpToDate();
+    // The versions for the update client.
     void nodesForUpdate() override;
-    void reloadNode(const tq::NodeID& id, bool restart = true);
-    void reloadNode(bool all = true);
-    void rebootNode();
-    void restoreConfig();
-    void flashConfig();
-    void renameNode();
-    void queryBackup();
-    void restoreStarted();
-    void restoreDone(bool ok);
-    void backupDone(bool ok);
-    void startRestore();
-    void nodesRestored(bool ok);
-    void configurationCommitted(const tq::NodeID& id, bool ok, bool reboot);
-    void configurationsCommitted(bool ok, bool reboot);
-    void nodeRebooted(const tq::NodeID& id, bool ok);
-    void nodesRebooted(bool ok);
 
     // ---- LiveViewCameraList: camera arrival, addition and removal ---------------------------
-    // Camera arrival, addition and removal: the device store's and the
-    // used-cameras view's signals, the add-camera and remove-camera
-    // actions (86, 122), a removal asked from the application's
-    // camera list (TqApplication::removeNodes calls it by name), and the
-    // restore's report of the cameras gone from use.
-    void scannerStarted();
-    void nodeInserted(const tq::NodeID& id);
-    void nodeRemoved(const tq::NodeID& id);
-    void nodeUpdated(const tq::NodeID& id);
-    void connectionDataChanged(const tq::NodeID& id);
+    // The setup wizard for new cameras (the window's name is its layout's).
     void getNewNodes(const tq::NodeIDList& nodes) override;
-    void getNewNodes();
-    void removeNode();
-    void nodesRemoved(const tq::NodeIDList& ids);
-    void askRemoveNodes(const tq::NodeIDList& ids);
-    void nodesGone(const tq::NodeIDList& ids);
-
-    // ---- LiveViewAccess: camera access ------------------------------------------------------
-    // Camera access: logging on as another user, and the Administrator's
-    // change of the cameras' access data.
-    void authenticateUser();
 
     // ---- LiveViewAlarms: alarms, rings and alarm sounds -------------------------------------
-    // Alarms and rings: an acknowledgement (from the alarm list, queued;
-    // askAgain asks "Accept Call" once more), new recorded events of a
-    // camera, the cameras' own alarm sounds (action 112 and its menu).
+    // The automatic acknowledgement and the elements' flashes.
     void setAlarmBehaviour() override;
-    void nodeAcknowledged(const tq::NodeID& id, tq::EAlarmType type, bool askAgain = false);
-    void eventCount(const tq::NodeID& id, int count);
-    void playAlarmSound();
-    void setAlarmSound();
-
-    // ---- LiveViewMemoryButtons: memory buttons, home view and presets context ---------------
-    // Memory buttons: a tool button pressed and released, the programming
-    // timer ran out, a view recalled on an element; the home view (action
-    // 209) and the presets context (118).
-    void memoryButtonPressed();
-    void memoryButtonReleased();
-    void memoryButtonProgrammed();
-    void memoryButtonAction(tq::VideoElement* element, EApplAction action);
-    void setHomeView();
-    void setPresetsContext(bool on);
 
     // ---- LiveViewStatus: status displays ----------------------------------------------------
     // Status displays: the busy animations (session-window callbacks that
@@ -605,19 +521,6 @@ public slots:
     void hideBusyState(const tq::NodeID& id) override;
     void showBusyBackgroundState(const tq::NodeID& id) override;
     void hideBusyBackgroundState(const tq::NodeID& id) override;
-    // Status displays: the time display's tick and the camera's clock,
-    // the recording icons and errors, the video elements' errors, the
-    // on-screen text and frame of camera control, the snapshot.
-    void updateTime();
-    void syncTime();
-    void recordingStateChanged(const tq::NodeID& id, int state);
-    void showRecordingTarget();
-    void showRecordingError();
-    void nodeWidgetError(QString message, bool keepChecked);
-    void clearOnScreenText();
-    void clearOnScreenFrame();
-    void eraseControl(tq::Fader* fader);
-    void saveSnapshot();
 
     // ---- LiveViewCentralLayout: the live layout and the Camera Overview ---------------------
     // Cameras of the Camera Overview: a check box toggled, a camera dropped
@@ -629,12 +532,6 @@ public slots:
     // Streams: the stream preferences changed (every stream restarts).
     void setStreamSettings();
     void setChannelDisplays();
-
-    // ---- LiveViewInput: the stream engine's audio diagnostics -------------------------------
-    // The stream engine's audio diagnostics (Ctrl+Shift+U, Z, I).
-    void toggleAudioProcessing();
-    void reloadAudioConfig();
-    void logAudioInfos();
 
 
     // ---- LiveViewDoorStation: door station --------------------------------------------------

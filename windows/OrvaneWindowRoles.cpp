@@ -84,8 +84,8 @@ void OrvaneWindow::showOptionsDialog(bool doorStation, const tq::NodeID& id, con
                    { SIGNAL(conciergeCommitted(tq::NodeID,bool)), "conciergeCommitted(tq::NodeID,bool)" },
                    { SIGNAL(nodeFormatting(tq::NodeID)), "showFormattingTool(tq::NodeID)" } };
     for (const auto& wire : wiring) {
-        if (hasSlot(wire.slot))
-            connect(&dialog, wire.signal, this, (QByteArray("1") + wire.slot).constData());
+        if (const QObject* receiver = slotReceiver(QMetaObject::normalizedSignature(wire.slot)))
+            connect(&dialog, wire.signal, receiver, (QByteArray("1") + wire.slot).constData());
     }
     dialog.exec();
 }

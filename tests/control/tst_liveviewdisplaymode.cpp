@@ -24,6 +24,7 @@
 #include "viewwidgets/OnScreenHelper.h"
 #include "viewwidgets/OnScreenPushControl.h"
 #include "control/LiveViewDisplayMode.h"
+#include "windows/LiveViewStatus.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QAction>
@@ -389,7 +390,7 @@ void TestLiveViewDisplayMode::activeLensFrame()
 
     QVERIFY(QMetaObject::invokeMethod(window, "showActiveEyeFrame"));
     QCOMPARE(controlsOfType(window, tq::OnScreenControl::eFrameControl).size(), 1);
-    QVERIFY(QMetaObject::invokeMethod(window, "clearOnScreenFrame"));
+    QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewStatus*>(), "clearOnScreenFrame"));
     QVERIFY(controlsOfType(window, tq::OnScreenControl::eFrameControl).isEmpty());
 }
 

@@ -31,6 +31,7 @@
 #include "viewwidgets/OnScreenGauge.h"
 #include "viewwidgets/OnScreenHelper.h"
 #include "control/LiveViewGauges.h"
+#include "windows/LiveViewStatus.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QAction>
@@ -394,7 +395,7 @@ void TestStatusDisplays::recordingTarget()
     target->setPixmap(QStringLiteral("kept"));
     target->setStatusTip(QStringLiteral("kept"));
     selectOption(kFileSystem, value);
-    window->showRecordingTarget();
+    window->findChild<LiveViewStatus*>()->showRecordingTarget();
     QCOMPARE(target->pixmapPath(), icon);
     QCOMPARE(target->statusTip(), tip);
 
@@ -404,7 +405,7 @@ void TestStatusDisplays::recordingTarget()
     window->findChild<LiveViewPlayerContext*>()->recordingErrorChanged(QString::fromLatin1(kMain), 2);
     QVERIFY(answerer.waitDone());
     selectOption(kFileSystem, QStringLiteral("OFF"));
-    window->showRecordingTarget();
+    window->findChild<LiveViewStatus*>()->showRecordingTarget();
     QCOMPARE(target->pixmapPath(), QStringLiteral(":/view/icns/ico_eventRed.png"));
     window->findChild<LiveViewPlayerContext*>()->recordingErrorChanged(QString::fromLatin1(kMain), 0);
     QCOMPARE(target->pixmapPath(), QStringLiteral(":/view/icns/ico_eventBlue.png"));
@@ -542,7 +543,7 @@ void TestStatusDisplays::snapshotStaysInItsFolder()
     tq::VideoElement* main = window->mainVideoElement();
     QTRY_VERIFY_WITH_TIMEOUT(!main->getCurrentImage().isNull(), 10000);
     ModalAnswerer answerer;
-    window->saveSnapshot();
+    window->findChild<LiveViewStatus*>()->saveSnapshot();
     const QStringList files = QDir(folder).entryList(QDir::Files);
     QCOMPARE(files.size(), 1);
     QVERIFY2(files.first().endsWith(QLatin1String(".jpg")), qPrintable(files.first()));
@@ -641,7 +642,7 @@ void TestStatusDisplays::syncTimeOpensTheTimePage()
     QVERIFY2(title.startsWith(QStringLiteral("Camera Options: ")), qPrintable(title));
 
     window->state().views[LiveViewContext::eDefaultView].context = 1;
-    window->syncTime();
+    window->findChild<LiveViewStatus*>()->syncTime();
     QTest::qWait(50);
     QCOMPARE(answerer.answered().size(), 1);
     QVERIFY(answerer.unexpected().isEmpty());
@@ -719,7 +720,7 @@ void TestStatusDisplays::cameraClockAhead()
     tq::TextElement* time = window->state().displays.cameraTime;
     QStringList shown;
     for (int i = 0; i < 4; ++i) {
-        window->updateTime();
+        window->findChild<LiveViewStatus*>()->updateTime();
         shown.append(time->text());
     }
     QVERIFY(time->toolTip().startsWith(QLatin1String("The system time of your camera differs")));
