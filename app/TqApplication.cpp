@@ -41,6 +41,7 @@
 #include "netzeroconf/BonjourResponder.h"
 #include "tqm/tqmQtSignalThreadPool.h"
 #include "tqm/tqmQtThreadPool.h"
+#include "windows/LiveViewCameraList.h"
 #include "windows/LiveViewNodes.h"
 #include "windows/OrvaneWindow.h"
 #include "windows/TqClipWindow.h"
@@ -917,10 +918,11 @@ void TqApplication::showEventDBBrowser()
 
 void TqApplication::removeNodes(const tq::NodeIDList& ids)
 {
-    // The live-view window asks and removes; it offers the slot once its
-    // camera maintenance exists.
-    if (easyWindow && easyWindow->metaObject()->indexOfMethod("askRemoveNodes(tq::NodeIDList)") >= 0)
-        QMetaObject::invokeMethod(easyWindow.data(), "askRemoveNodes", Q_ARG(tq::NodeIDList, ids));
+    // The live-view window's camera list asks and removes.
+    LiveViewCameraList* cameras =
+        easyWindow ? easyWindow->findChild<LiveViewCameraList*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (cameras)
+        cameras->askRemoveNodes(ids);
 }
 
 void TqApplication::showConfigDialog()

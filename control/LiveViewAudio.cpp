@@ -155,7 +155,6 @@ QList<tq::VideoElement*> LiveViewAudio::activatedOverviewElements() const
 void LiveViewAudio::connectAudioActions()
 {
     tq::MenuHandler& handler = m_actions.menuHandler();
-    QObject* window = m_shell.windowWidget();
     tq::VideoElement* main = mainElement();
     tq::VideoElement* mini = miniElement();
 
@@ -169,9 +168,9 @@ void LiveViewAudio::connectAudioActions()
         handler.disconnectAction(kLight, main, SLOT(lightOnOff(bool)));
     }
     for (EApplAction listen : { kListen, kListenMini })
-        handler.disconnectAction(listen, window, SLOT(audioOnOff(bool)));
-    handler.disconnectAction(kTalk, window, SLOT(microOn()));
-    handler.disconnectAction(kTalk, window, SLOT(microOff()));
+        handler.disconnectAction(listen, this, SLOT(audioOnOff(bool)));
+    handler.disconnectAction(kTalk, this, SLOT(microOn()));
+    handler.disconnectAction(kTalk, this, SLOT(microOff()));
     if (mini) {
         for (EApplAction listen : { kListen, kListenMini })
             handler.disconnectAction(listen, mini, SLOT(audioOnOff(bool)));
@@ -190,10 +189,10 @@ void LiveViewAudio::connectAudioActions()
     }
 
     for (EApplAction listen : { kListen, kListenMini })
-        handler.connectAction(listen, window, SLOT(audioOnOff(bool)));
+        handler.connectAction(listen, this, SLOT(audioOnOff(bool)));
     for (EApplAction talk : { kTalk, kTalkMini }) {
-        handler.connectPressedAction(talk, window, SLOT(microOn()));
-        handler.connectReleasedAction(talk, window, SLOT(microOff()));
+        handler.connectPressedAction(talk, this, SLOT(microOn()));
+        handler.connectReleasedAction(talk, this, SLOT(microOff()));
     }
 
     switch (m_shared.state().currentView) {
@@ -312,14 +311,12 @@ void LiveViewAudio::microOnOff(bool on)
         // The Camera Overview has no element to keep the microphone on.
         if (talking || calling || !element)
             return;
-        QObject* window = m_shell.windowWidget();
-        QObject::disconnect(&m_microTimer, SIGNAL(timeout()), window, nullptr);
+        QObject::disconnect(&m_microTimer, SIGNAL(timeout()), this, nullptr);
         for (tq::VideoElement* other : { mainElement(), miniElement() }) {
             if (other)
                 QObject::disconnect(&m_microTimer, SIGNAL(timeout()), other, nullptr);
         }
-        if (window->metaObject()->indexOfSlot("microOff()") >= 0)
-            QObject::connect(&m_microTimer, SIGNAL(timeout()), window, SLOT(microOff()));
+        QObject::connect(&m_microTimer, &QTimer::timeout, this, &LiveViewAudio::microOff);
         QObject::connect(&m_microTimer, SIGNAL(timeout()), element, SLOT(microOff()));
         const int seconds = timeOutSeconds(tq::kMicroOnTimeOut);
         setChecked({ kMicrophone }, true);
@@ -338,6 +335,11 @@ void LiveViewAudio::microOnOff(bool on)
 }
 
 // ---- Intercom --------------------------------------------------------------------
+
+void LiveViewAudio::pickupPhone(bool on)
+{
+    pickupPhone(on, sender());
+}
 
 void LiveViewAudio::pickupPhone(bool on, QObject* sender)
 {
@@ -440,10 +442,8 @@ void LiveViewAudio::openDoor(bool on)
     const int seconds = timeOutSeconds(tq::kDoorOpenTime);
     for (tq::VideoElement* element : elements)
         element->openDoor(seconds);
-    QObject* window = m_shell.windowWidget();
     QObject::disconnect(&m_doorTimer, SIGNAL(timeout()), nullptr, nullptr);
-    if (window->metaObject()->indexOfSlot("closeDoor()") >= 0)
-        QObject::connect(&m_doorTimer, SIGNAL(timeout()), window, SLOT(closeDoor()));
+    QObject::connect(&m_doorTimer, &QTimer::timeout, this, &LiveViewAudio::closeDoor);
     startTimer(m_doorTimer, seconds);
     if (mainRings()) {
         answerRing(tq::AlarmEvent::eAckCallAccepted);

@@ -61,12 +61,23 @@ public:
     // connectAudioActions(): the actions to the elements of the current view.
     void connectAudioActions();
 
-    // The window's slots of the same names (sender: the window's sender()).
+    // sender: the button or action that toggled the call.
+    void pickupPhone(bool on, QObject* sender);
+
+    // The time-out of a key, read now (the default written when missing).
+    static int timeOutSeconds(const char* key);
+
+public slots:
+    // Listening (107/124), the push-to-talk buttons pressed and released
+    // (105/123), the timed microphone (106), the conversation with a door
+    // station (103/125 and 104/126), the door opener (110/129) and its
+    // time-out, what the video elements report of light, buzzer and audio,
+    // the door-bell recording and the two recording switches.
     void audioOnOff(bool on);
     void microOn();
     void microOff();
     void microOnOff(bool on);
-    void pickupPhone(bool on, QObject* sender);
+    void pickupPhone(bool on);
     void hangupPhone();
     void openDoor(bool on);
     void closeDoor();
@@ -76,9 +87,6 @@ public:
     void setIntercomMode(bool on);
     void recordedImage(bool on);
     void recordAudio(bool on);
-
-    // The time-out of a key, read now (the default written when missing).
-    static int timeOutSeconds(const char* key);
 
 private:
     bool liveView() const;

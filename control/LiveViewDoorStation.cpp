@@ -310,3 +310,8 @@ void LiveViewDoorStation::openAccessControl()
     }
     concierge->commit(true);
 }
+
+void LiveViewDoorStation::setActiveProfile()
+{
+    setActiveProfile(sender());
+}

@@ -40,22 +40,26 @@ public:
     // The tool bars and enabled states for the camera in the Default View
     // or the Mini Viewer; nothing in the Camera Overview.
     void updateAudioActions(const tq::NodeID& id);
-    // The preferences' intercom mode changed: the bars again, the actions
-    // to the elements, and hands-free set on every door station (mode 0).
-    void setIntercomMode();
-    void audioMuted(const tq::NodeID& id, bool muted);
     // The concierge's menus once both of its sessions and the sets 10 and
     // 17 are ready (main camera only).
     void enableConcierge(const tq::NodeID& id);
     // sender: the bell-profile menu entry chosen (its data a
     // tq::SActiveProfile).
     void setActiveProfile(QObject* sender);
-    // The addressees dialog of the main camera, committed on OK.
-    void openAccessControl();
 
     // The intercom mode of the preferences: 0 hands-free, 1 headset, 2
     // limited (the intercom pair gives way to listen and talk).
     static constexpr int kLimitedIntercom = 2;
+
+public slots:
+    // The preferences' intercom mode changed: the bars again, the actions
+    // to the elements, and hands-free set on every door station (mode 0).
+    void setIntercomMode();
+    void audioMuted(const tq::NodeID& id, bool muted);
+    // A bell profile chosen in the menu (the sender's data).
+    void setActiveProfile();
+    // The addressees dialog of the main camera, committed on OK.
+    void openAccessControl();
 
 private:
     tq::VideoElement* element() const;

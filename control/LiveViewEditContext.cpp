@@ -163,3 +163,18 @@ void LiveViewEditContext::subWindowsChanged(int count)
         state.pendingAction = 0;
     }
 }
+
+void LiveViewEditContext::setEditContext(const TApplActions& actions)
+{
+    refresh(actions);
+}
+
+void LiveViewEditContext::setEditContext()
+{
+    refresh(TApplActions());
+}
+
+void LiveViewEditContext::numberOfSubWindowsTarnPanoChanged(int count)
+{
+    subWindowsChanged(count);
+}

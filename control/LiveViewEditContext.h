@@ -30,16 +30,19 @@ public:
 
     // setEditContext(TApplActions), setEditContext()
     void refresh(const TApplActions& actions);
-    // zoomChanged(tq::NodeID,int,int,int)
-    void zoomChanged(const tq::NodeID& id, int zoom, int x, int y);
-    // frameRectChanged(tq::NodeID,QRect)
-    void frameRectChanged(const tq::NodeID& id, const QRect& rect);
     // numberOfSubWindowsTarnPanoChanged(int)
     void subWindowsChanged(int count);
 
     // The editors an open view is drawn again for after a zoom or a new
     // frame rectangle.
     static TApplActions redrawnEditors();
+
+public slots:
+    void setEditContext(const TApplActions& actions);
+    void setEditContext();
+    void zoomChanged(const tq::NodeID& id, int zoom, int x, int y);
+    void frameRectChanged(const tq::NodeID& id, const QRect& rect);
+    void numberOfSubWindowsTarnPanoChanged(int count);
 
 private:
     bool inDefaultView() const;

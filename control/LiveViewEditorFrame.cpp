@@ -75,6 +75,16 @@ QObject* LiveViewEditorFrame::owner() const
     return m_shell.windowWidget();
 }
 
+QObject* LiveViewEditorFrame::slotReceiver() const
+{
+    return m_slotReceiver ? m_slotReceiver : owner();
+}
+
+void LiveViewEditorFrame::setSlotReceiver(QObject* receiver)
+{
+    m_slotReceiver = receiver;
+}
+
 bool LiveViewEditorFrame::dualSensor() const
 {
     const tq::VideoElement* main = mainWidget();
@@ -274,13 +284,13 @@ void LiveViewEditorFrame::connectPress(const char* slot)
 {
     disconnectPress(slot);
     if (display())
-        QObject::connect(display(), SIGNAL(mousePressed(QMouseEvent*)), owner(), slot);
+        QObject::connect(display(), SIGNAL(mousePressed(QMouseEvent*)), slotReceiver(), slot);
 }
 
 void LiveViewEditorFrame::disconnectPress(const char* slot)
 {
     if (display())
-        QObject::disconnect(display(), SIGNAL(mousePressed(QMouseEvent*)), owner(), slot);
+        QObject::disconnect(display(), SIGNAL(mousePressed(QMouseEvent*)), slotReceiver(), slot);
 }
 
 void LiveViewEditorFrame::leave(const char* slot, bool unsetCursor)
@@ -385,9 +395,9 @@ void LiveViewEditorFrame::connectControl(tq::OnScreenControl* control, const cha
         return;
     const Qt::ConnectionType type = Qt::ConnectionType(Qt::AutoConnection | Qt::UniqueConnection);
     if (created)
-        QObject::connect(control, SIGNAL(created(QRect)), owner(), commitSlot, type);
-    QObject::connect(control, SIGNAL(changed()), owner(), commitSlot, type);
-    QObject::connect(control, SIGNAL(deleted()), owner(), commitSlot, type);
+        QObject::connect(control, SIGNAL(created(QRect)), slotReceiver(), commitSlot, type);
+    QObject::connect(control, SIGNAL(changed()), slotReceiver(), commitSlot, type);
+    QObject::connect(control, SIGNAL(deleted()), slotReceiver(), commitSlot, type);
 }
 
 int LiveViewEditorFrame::pendingRedraw() const

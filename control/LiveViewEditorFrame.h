@@ -67,9 +67,12 @@ public:
     tq::NodeID mainNode() const;
     tq::VideoElement* mainWidget() const;
     tq::OnScreenDisplay* display() const;
-    // The object the editors' controls belong to and whose slots the
-    // controls and the press reach: the window.
+    // The object the editors' controls belong to: the window.
     QObject* owner() const;
+    // The object whose slots the controls and the press reach: the family
+    // that set itself here, else the window.
+    QObject* slotReceiver() const;
+    void setSlotReceiver(QObject* receiver);
 
     // Both lenses of a two-lens camera shown side by side.
     bool dualSensor() const;
@@ -190,6 +193,7 @@ private:
 
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
+    QObject* m_slotReceiver = nullptr;
     LiveViewViews& m_views;
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;

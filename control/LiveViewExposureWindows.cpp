@@ -61,6 +61,7 @@ LiveViewExposureWindows::LiveViewExposureWindows(LiveViewShared& shared, LiveVie
     , m_road(shared, views, sessions, onScreen)
     , m_frame(shared, shell, views, sessions, actions, onScreen)
 {
+    m_frame.setSlotReceiver(this);
 }
 
 LiveViewExposureWindows::~LiveViewExposureWindows() = default;
@@ -447,4 +448,41 @@ void LiveViewExposureWindows::logCoordinates(const tq::OnScreenControl* control)
     TQ_LOG(1) << prefix;
     for (const QPointF& point : control->shape())
         TQ_LOG(1) << point.x() << L"/" << point.y();
+}
+
+// ---- The slots under the names of the action table and the on-screen controls ------------
+
+void LiveViewExposureWindows::leaveImageContext()
+{
+    leave();
+}
+
+void LiveViewExposureWindows::exposureWindow(bool fade)
+{
+    show(fade);
+}
+
+void LiveViewExposureWindows::exposureWindow()
+{
+    show(false);
+}
+
+void LiveViewExposureWindows::newExposureWindow(QMouseEvent* event)
+{
+    newWindow(event);
+}
+
+void LiveViewExposureWindows::customExposureWindow()
+{
+    commit();
+}
+
+void LiveViewExposureWindows::setupExposureActions(const tq::NodeID& id)
+{
+    setupActions(id);
+}
+
+void LiveViewExposureWindows::setExposureWindow()
+{
+    setExposureWindow(qobject_cast<QAction*>(sender()));
 }

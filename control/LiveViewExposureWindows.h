@@ -36,8 +36,6 @@ public:
                             LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen);
     ~LiveViewExposureWindows();
 
-    // setImageContext(bool)
-    void setImageContext(bool on);
     // leaveImageContext(): the leave step, whichever way the Image context
     // is left (the press no longer starts a window).
     void leave();
@@ -50,10 +48,22 @@ public:
     void commit();
     // setupExposureActions(tq::NodeID)
     void setupActions(const tq::NodeID& id);
-    // setExposureMode(bool)
-    void setExposureMode(bool on);
     // setExposureWindow(): the preset of the sending menu entry.
     void setExposureWindow(QAction* sender);
+
+public slots:
+    void setImageContext(bool on);
+    void setExposureMode(bool on);
+    // The exposure windows of the Image context (184), under the names the
+    // action table and the on-screen controls use.
+    void leaveImageContext();
+    void exposureWindow(bool fade);
+    void exposureWindow();
+    void newExposureWindow(QMouseEvent* event);
+    void customExposureWindow();
+    void setupExposureActions(const tq::NodeID& id);
+    // The preset of the sending menu entry.
+    void setExposureWindow();
 
 private:
     static LiveViewEditorFrame::Texts texts();

@@ -101,3 +101,19 @@ void LiveViewGauges::coverInactiveEye()
     tq::OnScreenHelper::showOnScreenCoverRect(m_shell.windowWidget(), m_onScreen.onScreenDisplay(),
                                               main->getEyeLimitRect(inactive));
 }
+
+// ---- Slots of the gauge actions -------------------------------------------------------
+
+void LiveViewGauges::showSaturation() { showSetting(tq::ELongProperty(kSaturation)); }
+void LiveViewGauges::showBrightness() { showSetting(tq::ELongProperty(kBrightness)); }
+void LiveViewGauges::showContrast() { showSetting(tq::ELongProperty(kContrast)); }
+void LiveViewGauges::showSharpness() { showSetting(tq::ELongProperty(kSharpness)); }
+void LiveViewGauges::saturationPlus() { stepSetting(tq::ELongProperty(kSaturation), true); }
+void LiveViewGauges::saturationMinus() { stepSetting(tq::ELongProperty(kSaturation), false); }
+void LiveViewGauges::brightnessPlus() { stepSetting(tq::ELongProperty(kBrightness), true); }
+void LiveViewGauges::brightnessMinus() { stepSetting(tq::ELongProperty(kBrightness), false); }
+void LiveViewGauges::contrastPlus() { stepSetting(tq::ELongProperty(kBacklight), true); }
+void LiveViewGauges::contrastMinus() { stepSetting(tq::ELongProperty(kBacklight), false); }
+void LiveViewGauges::sharpnessPlus() { stepSetting(tq::ELongProperty(kSharpness), true); }
+void LiveViewGauges::sharpnessMinus() { stepSetting(tq::ELongProperty(kSharpness), false); }
+void LiveViewGauges::editImageSettings(tq::ELongProperty property, bool up) { stepSetting(property, up); }

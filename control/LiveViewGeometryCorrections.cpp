@@ -285,3 +285,8 @@ void LiveViewGeometryCorrections::cameraOscActiveChanged(const tq::NodeID& id, b
     else if (m_actions.actionChecked(kActionHorizon))
         horizontAdjustment(true);
 }
+
+void LiveViewGeometryCorrections::northInstallation(bool start)
+{
+    northInstallation(start, true);
+}

@@ -44,18 +44,20 @@ public:
                                 LiveViewWork& work);
     ~LiveViewGeometryCorrections();
 
-    // northInstallation(bool, bool) and northInstallation(bool) (loadPreset
-    // true).
+    // The main camera shows its own on-screen configuration controls
+    // (false without a main image).
+    bool checkCameraOscActive() const;
+
+public slots:
+    // North (191, or the panorama installation 194), with loadPreset true
+    // in northInstallation(bool); horizon (195), trapezoid (196).
     void northInstallation(bool start, bool loadPreset);
-    // trapezoidAdjustment(bool), horizontAdjustment(bool)
+    void northInstallation(bool start);
     void trapezoidAdjustment(bool start);
     void horizontAdjustment(bool start);
-    // cameraOscActiveChanged(tq::NodeID, bool): the camera left its own
-    // on-screen configuration; a correction that waited for it resumes.
+    // The camera left its own on-screen configuration; a correction that
+    // waited for it resumes.
     void cameraOscActiveChanged(const tq::NodeID& id, bool active);
-    // OrvaneWindow::checkCameraOscActive: the main camera shows its own
-    // on-screen configuration controls (false without a main image).
-    bool checkCameraOscActive() const;
 
 private:
     bool inDefaultView() const;

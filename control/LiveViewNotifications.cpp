@@ -60,7 +60,6 @@ const quint32 kVoipProfiles = 0x1500A001;
 const quint32 kProfileSip = 0x301200C;
 
 const auto windowText = &LiveViewPropertyRoad::windowText;
-const auto slotOf = &LiveViewPropertyRoad::slotOf;
 
 } // namespace
 
@@ -178,9 +177,7 @@ void LiveViewNotifications::setCallActionMode(bool on)
         handler.checkedMenuAction(kActionCall), &ok, true);
     if (ok) {
         const QStringList stored = tq::StringListChooser::getStringList(settings, tq::kPhoneNumbers, true);
-        QObject* window = m_shell.windowWidget();
-        const char* slot = slotOf(window, "setCallActionMode()");
-        handler.setToolButtonMenu(kActionCall, kCallFamily, stored, slot ? window : nullptr, slot, text);
+        handler.setToolButtonMenu(kActionCall, kCallFamily, stored, this, "setCallActionMode()", text);
         Configurator::updateVoipProfiles(session, tq::kOrvaneProfile, stored);
     }
     if (text.isEmpty()) {
@@ -198,7 +195,7 @@ void LiveViewNotifications::chooseCallProfile(const LiveViewPropertyRoad::Sessio
 {
     const tq::NodeID main = m_road.mainNode();
     if (Configurator::getSipAccounts(session).isEmpty())
-        m_shell.invokeWhenPresent("editVoipProfiles()");
+        emit voipProfilesWanted();
     QWidget* window = m_shell.windowWidget();
     auto* dialog = new tq::TqVoipProfileDialog(session, window);
     m_shared.state().voipProfileDialog = dialog;
@@ -222,8 +219,7 @@ void LiveViewNotifications::chooseCallProfile(const LiveViewPropertyRoad::Sessio
     QString target;
     QString account;
     Configurator::getCallActionMode(session, entries, target, account, tq::kOrvaneProfile);
-    const char* slot = slotOf(window, "setCallActionMode()");
-    m_actions.menuHandler().setToolButtonMenu(kActionCall, kCallFamily, entries, slot ? window : nullptr, slot,
+    m_actions.menuHandler().setToolButtonMenu(kActionCall, kCallFamily, entries, this, "setCallActionMode()",
                                               Configurator::createVoipMenuEntry(session, target, account));
 }
 
@@ -273,9 +269,7 @@ void LiveViewNotifications::setEmailActionMode(bool on)
         tq::kEmailAddresses, handler.checkedMenuAction(kActionEmail), &ok, true);
     if (ok) {
         const QStringList stored = tq::StringListChooser::getStringList(settings, tq::kEmailAddresses, true);
-        QObject* window = m_shell.windowWidget();
-        const char* slot = slotOf(window, "setEmailActionMode()");
-        handler.setToolButtonMenu(kActionEmail, kEmailFamily, stored, slot ? window : nullptr, slot, text);
+        handler.setToolButtonMenu(kActionEmail, kEmailFamily, stored, this, "setEmailActionMode()", text);
         // Every camera of the list mails to the same addresses.
         const tq::NodeViewPtr cameras = m_views.environmentNodesView();
         for (const tq::NodeID& id : cameras ? cameras->nodeIdList() : tq::NodeIDList()) {
@@ -414,9 +408,7 @@ void LiveViewNotifications::updateCallActionMenu()
     QString target;
     QString account;
     Configurator::getCallActionMode(session, entries, target, account, tq::kOrvaneProfile);
-    QObject* window = m_shell.windowWidget();
-    const char* slot = slotOf(window, "setCallActionMode()");
-    m_actions.menuHandler().setToolButtonMenu(kActionCall, kCallFamily, entries, slot ? window : nullptr, slot,
+    m_actions.menuHandler().setToolButtonMenu(kActionCall, kCallFamily, entries, this, "setCallActionMode()",
                                               target);
 }
 
@@ -428,9 +420,7 @@ void LiveViewNotifications::updateEmailActionMenu()
     const QStringList addresses = Configurator::getEmailAddresses(session);
     QString address;
     Configurator::getEmailActionMode(session, addresses, address, tq::kOrvaneProfile);
-    QObject* window = m_shell.windowWidget();
-    const char* slot = slotOf(window, "setEmailActionMode()");
-    m_actions.menuHandler().setToolButtonMenu(kActionEmail, kEmailFamily, addresses, slot ? window : nullptr, slot,
+    m_actions.menuHandler().setToolButtonMenu(kActionEmail, kEmailFamily, addresses, this, "setEmailActionMode()",
                                               address);
 }
 
@@ -456,9 +446,7 @@ void LiveViewNotifications::enableNotificationActions(const tq::NodeID& id)
             m_actions.setActionChecked(tq::controlModeAction(call), true, true);
             handler.setMenuActionChecked(kActionCall, target, true, true);
         }
-        QObject* window = m_shell.windowWidget();
-        const char* slot = slotOf(window, "setCallActionMode()");
-        handler.setToolButtonMenu(kActionCall, kCallFamily, entries, slot ? window : nullptr, slot,
+        handler.setToolButtonMenu(kActionCall, kCallFamily, entries, this, "setCallActionMode()",
                                   Configurator::createVoipMenuEntry(session, target, account));
 
         tq::ApplSettings settings;
@@ -476,3 +464,9 @@ void LiveViewNotifications::enableNotificationActions(const tq::NodeID& id)
             m_actions.setActionEnabled(action, true);
     }
 }
+
+// ---- Slots of the menus' entries --------------------------------------------------------
+
+void LiveViewNotifications::setPlaySoundMode() { setPlaySoundMode(sender()); }
+void LiveViewNotifications::setCallActionMode() { setCallActionMode(sender()); }
+void LiveViewNotifications::setEmailActionMode() { setEmailActionMode(sender()); }

@@ -39,6 +39,7 @@ LiveViewObscuredAreas::LiveViewObscuredAreas(LiveViewShared& shared, LiveViewShe
     , m_road(shared, views, sessions, onScreen)
     , m_frame(shared, shell, views, sessions, actions, onScreen)
 {
+    m_frame.setSlotReceiver(this);
 }
 
 LiveViewObscuredAreas::~LiveViewObscuredAreas() = default;
@@ -366,4 +367,26 @@ void LiveViewObscuredAreas::commitDeskewed()
     m_road.commit(id, LiveViewPropertyRoad::eImageAreas);
     if (areas.isEmpty())
         m_frame.showHint(hint, m_frame.textRect());
+}
+
+// ---- The slots under the names of the action table and the on-screen controls ------------
+
+void LiveViewObscuredAreas::obscureArea(bool on)
+{
+    toggle(on);
+}
+
+void LiveViewObscuredAreas::showObscureAreaControls()
+{
+    show();
+}
+
+void LiveViewObscuredAreas::newObscureArea(QMouseEvent* event)
+{
+    newArea(event);
+}
+
+void LiveViewObscuredAreas::customObscureArea()
+{
+    commit();
 }

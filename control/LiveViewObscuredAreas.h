@@ -47,6 +47,14 @@ public:
     // customObscureArea()
     void commit();
 
+public slots:
+    // The obscured image areas (189), under the names the action table and
+    // the on-screen controls use.
+    void obscureArea(bool on);
+    void showObscureAreaControls();
+    void newObscureArea(QMouseEvent* event);
+    void customObscureArea();
+
 private:
     static LiveViewEditorFrame::Texts texts();
     // The two roads: per lens with the lens transformation (newer

@@ -434,7 +434,7 @@ void LiveViewOperationMode::showCounter(int mode, int seconds)
     QWidget* window = m_shell.windowWidget();
     m_counter = tq::OnScreenHelper::showOnScreenCounter(window, display, seconds, QString::fromLatin1(kBuzzerIcon));
     if (m_counter)
-        QObject::connect(m_counter.data(), SIGNAL(zero(tq::OnScreenCounter*)), window,
+        QObject::connect(m_counter.data(), SIGNAL(zero(tq::OnScreenCounter*)), this,
                          SLOT(clearOnScreenCounter(tq::OnScreenCounter*)));
 }
 

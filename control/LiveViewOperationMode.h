@@ -44,6 +44,13 @@ public:
     // The operation-mode tool buttons (actions 97 and 92) for a mode.
     void setControlModeButtons(int mode);
 
+    // The manual alarm running on the camera and its seconds left.
+    int suspicionMode(const tq::NodeID& id, int* remaining);
+
+    int currentOperationMode() const;
+    int currentManualAlarm() const;
+
+public slots:
     // Action 97: the operation-mode dialog, applied when accepted.
     void setOperationMode();
     // Applies the mode to the main camera (or every camera of the list),
@@ -57,8 +64,6 @@ public:
     void applyManualAlarm(const tq::NodeID& id, int mode);
     // The countdown ran out (or is to go): the alarm ends on every camera.
     void clearOnScreenCounter(tq::OnScreenCounter* counter);
-    // The manual alarm running on the camera and its seconds left.
-    int suspicionMode(const tq::NodeID& id, int* remaining);
 
     // Actions 92, 97 and 98 and the countdown after the camera's sets were
     // read.
@@ -67,9 +72,6 @@ public:
     void commitAlarmPlan(const tq::NodeIDList& nodes);
     // Action 92 in the alarm-planner mode opens the planner.
     void editTimeTable(bool checked);
-
-    int currentOperationMode() const;
-    int currentManualAlarm() const;
 
 private:
     // Modes 6 and 7 show the countdown from `seconds`; 8 takes it away.

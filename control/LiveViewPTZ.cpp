@@ -460,3 +460,13 @@ void LiveViewPTZ::enableIOActions(const tq::NodeID& id, bool enabled)
     }
     m_actions.setActionEnabled(kActionManualAlarm, !privacy);
 }
+
+void LiveViewPTZ::setPTZMode()
+{
+    setPTZMode(qobject_cast<QAction*>(sender()), true);
+}
+
+void LiveViewPTZ::setPTZMode(bool on)
+{
+    setPTZMode(qobject_cast<QAction*>(sender()), on);
+}

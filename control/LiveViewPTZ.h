@@ -43,18 +43,26 @@ public:
     LiveViewPTZ(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
                 LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work);
 
+    // The modes of the PTZ menu (13 to 37).
     void applyPTZMode(EControlMode mode, bool on);
-    // setPTZMode(), setPTZMode(bool): an entry of the PTZ-mode menus (data
-    // its control mode) applied with on (the plain entries: true).
+    // An entry of the PTZ-mode menus (data its control mode) applied with
+    // on (the plain entries: true).
     void setPTZMode(QAction* action, bool on);
+    // The main camera reported its new display mode: the PTZ mode or the
+    // memory view that waited for it runs now.
+    void runPendingAction();
+
+public slots:
+    // Camera PTZ (action 117), the PTZ context with its second view, and
+    // what the video elements report (auto move, PTZ, camera I/O).
     void setPTZActive(bool on);
     void setPTZContext(bool on);
     void autoMoveChanged(const tq::NodeID& id, uint state);
     void enablePTZActions(const tq::NodeID& id, bool active);
     void enableIOActions(const tq::NodeID& id, bool enabled);
-    // The main camera reported its new display mode: the PTZ mode or the
-    // memory view that waited for it runs now.
-    void runPendingAction();
+    // The menu choices of the PTZ modes (the sender's data).
+    void setPTZMode();
+    void setPTZMode(bool on);
 
 private:
     tq::NodeWidget* mainWidget() const;

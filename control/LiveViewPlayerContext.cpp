@@ -410,7 +410,20 @@ void LiveViewPlayerContext::showRecordingErrorIcon()
 
 // ---- Camera properties -------------------------------------------------------------------
 
-QString LiveViewPlayerContext::propertyChanged(const tq::NodeID& id, tq::PropertyID property)
+void LiveViewPlayerContext::propertyChanged(const tq::NodeID& id, tq::PropertyID property)
+{
+    const QString displayMode = propertyReported(id, property);
+    if (displayMode.isEmpty())
+        return;
+    emit pendingActionDue();
+    askLayoutSwitch(displayMode);
+}
+
+void LiveViewPlayerContext::propertyChanged(const tq::NodeID&, tq::Property*)
+{
+}
+
+QString LiveViewPlayerContext::propertyReported(const tq::NodeID& id, tq::PropertyID property)
 {
     if (!isMain(id) || !m_sessions.supportsProperty(id, property))
         return QString();

@@ -16,6 +16,7 @@ class LiveViewViews;
 class LiveViewWork;
 
 namespace tq {
+class Property;
 class VideoElement;
 } // namespace tq
 
@@ -43,30 +44,42 @@ public:
                           LiveViewWork& work);
     ~LiveViewPlayerContext();
 
-    // setPlayerContext(bool)
-    void setPlayerContext(bool player);
-    // recordingErrorChanged(tq::NodeID,int): 2 is an error of the main
-    // camera's recording target; any other status ends one.
-    void recordingErrorChanged(const tq::NodeID& id, int status);
-    // propertyChanged(tq::NodeID,tq::PropertyID): the reactions to one
-    // property of the main camera. Answers the display mode when the
-    // property was the display mode (empty otherwise): the window then runs
-    // the PTZ family's waiting work and askLayoutSwitch.
-    QString propertyChanged(const tq::NodeID& id, tq::PropertyID property);
+    // The reactions to one property of the main camera. Answers the
+    // display mode when the property was the display mode (empty
+    // otherwise).
+    QString propertyReported(const tq::NodeID& id, tq::PropertyID property);
     // The last step of a display-mode report: the ask-once question whether
     // the row layout is to follow the mode.
     void askLayoutSwitch(const QString& mode);
-    // cameraEyeChanged(tq::NodeID,int)
-    void cameraEyeChanged(const tq::NodeID& id, int eye);
-    // activeWindowChanged(tq::NodeID)
-    void activeWindowChanged(const tq::NodeID& id);
-    // subViewCropChanged(tq::SubViewFlags)
-    void subViewCropChanged(tq::SubViewFlags flags);
 
     // The layout size of the other row family for a display mode: panorama
     // wants sizes 4 to 7, every other mode 0 to 3 (-1: the size suits the
     // mode, or it is no row layout).
     static int layoutSizeFor(const QString& mode, int size);
+
+public slots:
+    // Action 90: the Default View's main image plays recorded images.
+    void setPlayerContext(bool player);
+    // 2 is an error of the main camera's recording target; any other
+    // status ends one.
+    void recordingErrorChanged(const tq::NodeID& id, int status);
+    // A property of the main camera changed (propertyReported). After a
+    // new display mode the PTZ mode or memory view that waited for it runs
+    // (pendingActionDue), then the layout question.
+    void propertyChanged(const tq::NodeID& id, tq::PropertyID property);
+    // A property reported as an object: the live view shows nothing of it
+    // (the display mode arrives by its id).
+    void propertyChanged(const tq::NodeID& id, tq::Property* property);
+    // The main camera's lens, active image window and sub-view crop
+    // reported by its video element.
+    void cameraEyeChanged(const tq::NodeID& id, int eye);
+    void activeWindowChanged(const tq::NodeID& id);
+    void subViewCropChanged(tq::SubViewFlags flags);
+
+signals:
+    // The main camera reported its new display mode: what waited for it
+    // runs now.
+    void pendingActionDue();
 
 private:
     bool isMain(const tq::NodeID& id) const;

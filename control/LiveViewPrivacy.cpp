@@ -127,7 +127,7 @@ tq::ConfigurationManager* LiveViewPrivacy::manager()
 void LiveViewPrivacy::startRun()
 {
     m_actions.setActionEnabled(kPrivacy, false);
-    m_shell.invokeWhenPresent("showBusyState(tq::NodeID)", Q_ARG(tq::NodeID, m_shared.state().mainNode));
+    emit busyStateWanted(m_shared.state().mainNode);
     tq::OnScreenHelper::showOnScreenProgress(m_onScreen.onScreenDisplay(), LiveViewPropertyRoad::kLongProgressMs,
                                              LiveViewPropertyRoad::kBottomAlignment,
                                              QPoint(0, LiveViewPropertyRoad::kProgressOffsetY));
@@ -263,12 +263,11 @@ void LiveViewPrivacy::switchOff()
         if (m_sessions.nodeState(camera) == kPrivacyState)
             locked.append(camera);
         else
-            m_shell.invokeWhenPresent("privacyModeUnset(tq::NodeID,bool)", Q_ARG(tq::NodeID, camera),
-                                      Q_ARG(bool, true));
+            emit privacyModeResult(camera, true, false);
     }
     if (locked.isEmpty()) {
         // Nothing to unlock: the run ends here.
-        m_shell.invokeWhenPresent("privacyModesUnset(bool)", Q_ARG(bool, true));
+        emit privacyModesResult(nullptr, true, false);
         return;
     }
     if (!run->setPrivacyMode(locked, false, user, password))
@@ -280,6 +279,6 @@ void LiveViewPrivacy::endRefusedRun(bool checked)
     TQ_LOG(2) << L"OrvaneWindow::setPrivacyMode - the cameras were not asked";
     m_actions.setActionEnabled(kPrivacy, true);
     tq::OnScreenHelper::hideOnScreenProgress(m_onScreen.onScreenDisplay());
-    m_shell.invokeWhenPresent("hideBusyState(tq::NodeID)", Q_ARG(tq::NodeID, m_shared.state().mainNode));
+    emit busyStateDone(m_shared.state().mainNode);
     restoreAction(checked);
 }

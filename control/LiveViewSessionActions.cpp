@@ -10,6 +10,8 @@
 #include "appblocks/VideoElement.h"
 #include "basis/DisplayNames.h"
 #include "control/LiveViewActions.h"
+#include "control/LiveViewDisplayMode.h"
+#include "control/LiveViewPropertyRoad.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
@@ -245,8 +247,10 @@ void LiveViewSessionActions::updateRecordingResolutionAction(const tq::NodeID& i
     }
     const tq::StringOptionsProperty* resolutions =
         session->property(tq::EStringOptionsProperty(kRecordingResolutions));
-    handler.setToolButtonMenu(197, resolutions, m_shell.windowWidget(), "1setFullRecResolution()", tq::resolutionName,
-                              true, true, 0, QStringList(), -1, nullptr);
+    // The display-mode family carries out the choice.
+    const QObject* receiver = LiveViewPropertyRoad::familyOf<LiveViewDisplayMode>(m_shell.windowWidget());
+    handler.setToolButtonMenu(197, resolutions, receiver, "1setFullRecResolution()", tq::resolutionName, true, true, 0,
+                              QStringList(), -1, nullptr);
     handler.setActionStatusTip(197, tq::applActionStatusTip(197) + QStringLiteral(": ")
                                         + tq::resolutionName(selected(resolutions)));
 }

@@ -60,6 +60,7 @@ LiveViewVideoMotionWindows::LiveViewVideoMotionWindows(LiveViewShared& shared, L
     , m_road(shared, views, sessions, onScreen)
     , m_frame(shared, shell, views, sessions, actions, onScreen)
 {
+    m_frame.setSlotReceiver(this);
 }
 
 LiveViewVideoMotionWindows::~LiveViewVideoMotionWindows() = default;
@@ -346,4 +347,26 @@ void LiveViewVideoMotionWindows::commitDeskewed()
     Configurator::setVideoMotionMode(m_road.session(id), kModeCustom, m_work.currentControlModes(kModeCustom, nullptr),
                                      lens, &windows, Configurator::k_vmProfileName);
     m_shell.invokeWhenPresent("applyControlMode(int,bool)", Q_ARG(int, kModeCustom), Q_ARG(bool, true));
+}
+
+// ---- The slots under the names of the action table and the on-screen controls ------------
+
+void LiveViewVideoMotionWindows::leaveEventContext()
+{
+    leave();
+}
+
+void LiveViewVideoMotionWindows::showVideoMotionWindows(int mode, bool fade)
+{
+    show(mode, fade);
+}
+
+void LiveViewVideoMotionWindows::newVideoMotionWindow(QMouseEvent* event)
+{
+    newWindow(event);
+}
+
+void LiveViewVideoMotionWindows::customVideoMotionWindow()
+{
+    commit();
 }

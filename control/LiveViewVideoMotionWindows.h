@@ -34,17 +34,22 @@ public:
                                LiveViewWork& work);
     ~LiveViewVideoMotionWindows();
 
-    // setEventContext(bool)
-    void setEventContext(bool on);
-    // leaveEventContext(): the leave step, whichever way the Event context
-    // is left (the press no longer starts a window).
+    // The leave step, whichever way the Event context is left (the press
+    // no longer starts a window).
     void leave();
-    // showVideoMotionWindows(int,bool): mode 0 is the lens's current mode.
+    // Mode 0 is the lens's current mode.
     void show(int mode, bool fade);
-    // newVideoMotionWindow(QMouseEvent*)
     void newWindow(QMouseEvent* event);
-    // customVideoMotionWindow()
     void commit();
+
+public slots:
+    // The video-motion windows of the Event context (163), under the names
+    // the action table and the on-screen controls use.
+    void setEventContext(bool on);
+    void leaveEventContext();
+    void showVideoMotionWindows(int mode, bool fade);
+    void newVideoMotionWindow(QMouseEvent* event);
+    void customVideoMotionWindow();
 
 private:
     static LiveViewEditorFrame::Texts texts();

@@ -332,7 +332,10 @@ void LiveViewEvents::openAlarmPlanner()
         m_planner = new TqAlarmPlanner(m_sessions.nodeConfigSessions(),
                                        m_shared.state().views[LiveViewShared::eDefaultView].nodes, window, window,
                                        tq::dialogFlags(true));
-        connectWhenPresent(m_planner, "commitForNodes(tq::NodeIDList)", window, "commitAlarmPlan(tq::NodeIDList)");
+        // The commit is the operation-mode family's slot.
+        const QByteArray commitSlot("commitAlarmPlan(tq::NodeIDList)");
+        if (QObject* commit = const_cast<QObject*>(m_actions.menuHandler().slotReceiver(commitSlot)))
+            connectWhenPresent(m_planner, "commitForNodes(tq::NodeIDList)", commit, "commitAlarmPlan(tq::NodeIDList)");
         QObject::connect(m_planner, &TqAlarmPlanner::finished, this, &LiveViewEvents::closeAlarmPlanner);
         QObject::connect(m_planner, &TqAlarmPlanner::updateEmailActions, this,
                          &LiveViewEvents::emailTargetsChanged);

@@ -342,7 +342,9 @@ void LiveViewLaunchers::fillBellProfileMenu(EApplAction action, const QMap<long,
         return;
     menu->clear();
     QObject* window = m_shell.windowWidget();
-    const bool canActivate = window->metaObject()->indexOfSlot("setActiveProfile()") >= 0;
+    // The choice goes to the door-station family's slot.
+    QObject* activator = const_cast<QObject*>(menus.slotReceiver("setActiveProfile()"));
+    const bool canActivate = activator != nullptr;
     for (auto it = addressees.constBegin(); it != addressees.constEnd(); ++it) {
         auto* subMenu = new QMenu(QString(it.value()), menu);
         if (profiles.contains(it.key())) {
@@ -356,7 +358,7 @@ void LiveViewLaunchers::fillBellProfileMenu(EApplAction action, const QMap<long,
                 entry->setData(QVariant::fromValue(tq::SActiveProfile(it.key(), index)));
                 group->addAction(entry);
                 if (canActivate)
-                    QObject::connect(entry, SIGNAL(triggered()), window, SLOT(setActiveProfile()));
+                    QObject::connect(entry, SIGNAL(triggered()), activator, SLOT(setActiveProfile()));
             }
         }
         menu->addMenu(subMenu);

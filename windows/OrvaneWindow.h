@@ -157,10 +157,6 @@ public:
     int layoutSize() const;
     bool toolBarsShown() const;
     bool pictureBarShown() const;
-    // The Default View's time display runs.
-    bool timeDisplayRunning() const;
-    // The window title for a tool-bar context.
-    void updateWindowTitle(int context);
     const ViewRecord& viewRecord(int view) const;
     tq::NodeID mainNode() const;
     // A camera is shown by the current view's elements; every one of the
@@ -324,17 +320,6 @@ public:
     void nodeError(const tq::NodeID& id) override;
     void retrieveError(const tq::NodeID& id) override;
     void enableRecording(const tq::NodeID& id) override;
-    // Status displays: the camera's operation mode (2 switched off, 3
-    // normal, 4 alarm planner), the operation-mode and privacy buttons,
-    // the cover over the inactive lens, the second view's caption, the
-    // recording-resolution action and the bell notifications.
-    int operationMode(const tq::NodeID& id);
-    void setControlModeButtons(int mode);
-    // The manual alarm running on the camera (5 none) and its seconds left.
-    int suspicionMode(const tq::NodeID& id, int* remaining);
-    void coverInactiveEye();
-    void updateRecordingResolutionAction(const tq::NodeID& id);
-    void updateBellNotifications(const tq::NodeID& id);
     // Camera maintenance: the session window's camera work, the cameras'
     // retrieve, the device store's signals and the update client.
     void flashNodes(const QStringList& nodes, bool store) override;
@@ -343,39 +328,16 @@ public:
     void connectNodeStore() override;
     tq::UpdateAgent* updateAgent() const override;
     tq::UserManager* userManager() const override;
-
-    // Camera maintenance: the backup of the Default View cameras (5 on the
-    // first run, else 6).
-    void connectBackupManager(bool firstRun);
-    // Camera access: the stored access data committed to the Default View
-    // cameras; a camera's login in the device store after it took them;
-    // the user button.
-    void patchConfiguration();
-    void updateNodeCredentials(const tq::NodeID& id);
-    void setUserActionButton(tq::EUserID user);
     // Display mode, resolution and PTZ.
     bool panoramaViewShown(const tq::NodeID& id, int lens) const override;
     bool mountedAs(const tq::NodeID& id, int lens, EControlMode mounting) const override;
     bool mainNodeIsDualPano() override;
-    // The main camera shows its own on-screen configuration controls.
-    bool checkCameraOscActive() const;
     bool activateOnScreenControl(tq::NodeWidget* widget, bool checkZoom, int lens) override;
     bool setCameraProperty(const tq::NodeID& id, tq::EPropertySet set, tq::PropertyID property, const QString& value,
                            bool commit) override;
 
     // Display mode, resolution and quality: the services of the camera
     // control.
-    void commitImageResolution(const QString& resolution);
-    void commitRecordingResolution(const QString& resolution);
-    void stepImageResolution(bool up);
-    // The frame size expected after the last resolution commit ((-1, -1)
-    // before one).
-    QSize expectedFrameSize() const;
-    void applyImageQuality();
-    void applyFrameRateLimit();
-    EControlMode imageQualityMode() const;
-    EControlMode frameRateMode() const;
-    void setControlModeStatusTip(EControlMode mode);
     void setControlModesStatusTip(const QVector<EControlMode>& modes) override;
     void setImageQualityMode(EControlMode mode) override;
     void setFrameRateMode(EControlMode mode) override;
@@ -385,16 +347,7 @@ public:
     QList<EControlMode> currentControlModes(EControlMode mode, const bool* selected) const override;
     QVector<QList<EControlMode>> eyeControlModeMenus(EApplAction action) const override;
     void enableDevice(const tq::NodeID& id) override;
-    // Notification actions: a mode with its target checked in the menus
-    // (with apply set on the main camera and committed), and the questions
-    // when the camera lacks a mail server or VoIP settings.
-    void applyActionMode(EControlMode mode, const QString& target, bool apply);
-    void checkMailServer();
-    void checkVoipSettings();
     void checkMountingActions(const tq::NodeID& id) override;
-    int imageMirroring();
-    // PTZ: the modes of the PTZ menu (13 to 37).
-    void applyPTZMode(EControlMode mode, bool on);
 
     // ---- Alarms, rings and the notification listener: the session
     // window's callbacks, and what the alarms and events families ask.
@@ -414,10 +367,6 @@ public:
     double streamFrameRate() const override;
     tq::TqPEGTime lastStreamTime() const override;
     tq::TqPEGTime currentEventTime() const override;
-    // The "Accept Call" question; the camera's own alarm sound stored and
-    // checked in the menu of action 112.
-    void askAcceptCall(const tq::NodeID& id, bool switchToMain);
-    void setNodeAlarmSound(const QString& sound);
 
 public slots:
     // The slots are grouped by where their bodies are: the window's own, then
@@ -437,14 +386,6 @@ public slots:
     // ---- LiveViewWindowStates: window states and bars ---------------------------------------
     void fullScreen() override;
 
-    // ---- LiveViewMenus: menus, tool bars, texts and tool tips -------------------------------
-    // Texts and tool tips.
-    void setActionTexts();
-    void setControlTexts();
-    void setMainToolTips();
-    // Action 74 (its check mark is the setting), or with toggle true the
-    // stored setting inverted; then every action's tool tip.
-    void setActionToolTips(bool toggle = false);
 
     // ---- LiveViewNodes: the views' cameras, the main camera and the sequencer ---------------
     // A camera made the main camera (rotate: the list turns instead of
@@ -455,73 +396,16 @@ public slots:
     void enableSessions(bool enable = true) override;
 
     // ---- LiveViewMaintenance: camera maintenance --------------------------------------------
-    // Camera maintenance: the firmware hint (10 s after the start) and the
-    // versions for the update client; reloading a camera or the current
-    // view; rebooting, restoring and storing the configuration; renaming
-    // the main camera; backups and restores (startRestore: the cameras of
-    // the removal question); the configuration manager's results.
-    void checkNodesUpToDate();
+    // The versions for the update client.
     void nodesForUpdate() override;
-    void reloadNode(const tq::NodeID& id, bool restart = true);
-    void reloadNode(bool all = true);
-    void rebootNode();
-    void restoreConfig();
-    void flashConfig();
-    void renameNode();
-    void queryBackup();
-    void restoreStarted();
-    void restoreDone(bool ok);
-    void backupDone(bool ok);
-    void startRestore();
-    void nodesRestored(bool ok);
-    void configurationCommitted(const tq::NodeID& id, bool ok, bool reboot);
-    void configurationsCommitted(bool ok, bool reboot);
-    void nodeRebooted(const tq::NodeID& id, bool ok);
-    void nodesRebooted(bool ok);
 
     // ---- LiveViewCameraList: camera arrival, addition and removal ---------------------------
-    // Camera arrival, addition and removal: the device store's and the
-    // used-cameras view's signals, the add-camera and remove-camera
-    // actions (86, 122), a removal asked from the application's
-    // camera list (TqApplication::removeNodes calls it by name), and the
-    // restore's report of the cameras gone from use.
-    void scannerStarted();
-    void nodeInserted(const tq::NodeID& id);
-    void nodeRemoved(const tq::NodeID& id);
-    void nodeUpdated(const tq::NodeID& id);
-    void connectionDataChanged(const tq::NodeID& id);
+    // The setup wizard for new cameras (the window's name is its layout's).
     void getNewNodes(const tq::NodeIDList& nodes) override;
-    void getNewNodes();
-    void removeNode();
-    void nodesRemoved(const tq::NodeIDList& ids);
-    void askRemoveNodes(const tq::NodeIDList& ids);
-    void nodesGone(const tq::NodeIDList& ids);
-
-    // ---- LiveViewAccess: camera access ------------------------------------------------------
-    // Camera access: logging on as another user, and the Administrator's
-    // change of the cameras' access data.
-    void authenticateUser();
 
     // ---- LiveViewAlarms: alarms, rings and alarm sounds -------------------------------------
-    // Alarms and rings: an acknowledgement (from the alarm list, queued;
-    // askAgain asks "Accept Call" once more), new recorded events of a
-    // camera, the cameras' own alarm sounds (action 112 and its menu).
+    // The automatic acknowledgement and the elements' flashes.
     void setAlarmBehaviour() override;
-    void nodeAcknowledged(const tq::NodeID& id, tq::EAlarmType type, bool askAgain = false);
-    void eventCount(const tq::NodeID& id, int count);
-    void playAlarmSound();
-    void setAlarmSound();
-
-    // ---- LiveViewMemoryButtons: memory buttons, home view and presets context ---------------
-    // Memory buttons: a tool button pressed and released, the programming
-    // timer ran out, a view recalled on an element; the home view (action
-    // 209) and the presets context (118).
-    void memoryButtonPressed();
-    void memoryButtonReleased();
-    void memoryButtonProgrammed();
-    void memoryButtonAction(tq::VideoElement* element, EApplAction action);
-    void setHomeView();
-    void setPresetsContext(bool on);
 
     // ---- LiveViewStatus: status displays ----------------------------------------------------
     // Status displays: the busy animations (session-window callbacks that
@@ -530,247 +414,16 @@ public slots:
     void hideBusyState(const tq::NodeID& id) override;
     void showBusyBackgroundState(const tq::NodeID& id) override;
     void hideBusyBackgroundState(const tq::NodeID& id) override;
-    // Status displays: the time display's tick and the camera's clock,
-    // the recording icons and errors, the video elements' errors, the
-    // on-screen text and frame of camera control, the snapshot.
-    void updateTime();
-    void syncTime();
-    void recordingStateChanged(const tq::NodeID& id, int state);
-    void showRecordingTarget();
-    void showRecordingError();
-    void nodeWidgetError(QString message, bool keepChecked);
-    void clearOnScreenText();
-    void clearOnScreenFrame();
-    void eraseControl(tq::Fader* fader);
-    void saveSnapshot();
 
-    // ---- LiveViewInput: the stream engine's audio diagnostics -------------------------------
-    // The stream engine's audio diagnostics (Ctrl+Shift+U, Z, I).
-    void toggleAudioProcessing();
-    void reloadAudioConfig();
-    void logAudioInfos();
-
-    // ---- LiveViewPlayerContext: the player context and the main camera's changes ------------
-    // Player context and camera changes: action 90 (the Default View's
-    // main image plays recorded images), the main camera's lens, active
-    // image window and sub-view crop reported by its video element.
-    void setPlayerContext(bool on);
-    void cameraEyeChanged(const tq::NodeID& id, int eye);
-    void activeWindowChanged(const tq::NodeID& id);
-    void subViewCropChanged(tq::SubViewFlags flags);
-    void recordingErrorChanged(const tq::NodeID& id, int error);
-
-    // ---- LiveViewOperationMode: operation mode and manual alarm -----------------------------
-    void setOperationMode();
-    void setSuspicionMode();
-    void clearOnScreenCounter(tq::OnScreenCounter* counter);
-    void commitAlarmPlan(tq::NodeIDList nodes);
-    void editTimeTable(bool checked);
-    void showOperationMode(int mode, bool applyToAll);
-    void applyOperationMode(const tq::NodeID& id, int mode);
-    void showManualAlarm(int mode);
-    void applyManualAlarm(const tq::NodeID& id, int mode);
-    void enableConfigActions(const tq::NodeID& id);
-
-    // ---- LiveViewPrivacy: privacy mode ------------------------------------------------------
-    // Privacy mode (action 99): every camera locked, or unlocked.
-    void setPrivacyMode(bool on);
-
-    // ---- LiveViewAnalytics: the analytics context and its editors ---------------------------
-    // The analytics context (6) and its editors: detection areas (210),
-    // counting lines (211), minimum object size (212).
-    void setTqAnalyticsContext(bool analytics);
-    void leaveTqAnalyticsContext();
-    void setVmaAreaMode(bool on);
-    void setVmaLineMode(bool on);
-    void setVmaSizeMode(bool on);
-    void vmaWindow();
-    void vmaSize();
-    void showVmaWindows(bool fade);
-    void showVmaLines(bool fade);
-    void showVmaSize(bool fade);
-    void newVmaWindow(QMouseEvent* event);
-    void customVmaWindow();
-    void newVmaLine(QMouseEvent* event);
-    void customVmaLine(bool geometryChanged);
-    void customVmaLine();
-    void newVmaSize(QMouseEvent* event);
-    void customVmaSize();
-
-    // ---- LiveViewAudio: audio, microphone, intercom and door --------------------------------
-    // Audio, microphone, intercom and door: listening (107/124), the
-    // push-to-talk buttons pressed and released (105/123), the timed
-    // microphone (106), the conversation with a door station (103/125 and
-    // 104/126), the door opener (110/129) and its time-out, what the video
-    // elements report of light, buzzer and audio, the door-bell recording
-    // and the two recording switches.
-    void audioOnOff(bool on);
-    void microOn();
-    void microOff();
-    void microOnOff(bool on);
-    void pickupPhone(bool on);
-    void hangupPhone();
-    void openDoor(bool on);
-    void closeDoor();
-    void lightOn(tq::NodeID id, bool on);
-    void buzzerReleased(tq::NodeID id, bool on);
-    void enableAudio(tq::NodeID id, bool enabled);
-    void setIntercomMode(bool on);
-    void recordedImage(bool on);
-    void recordAudio(bool on);
-
-    // ---- LiveViewExposureWindows: the exposure windows of the Image context -----------------
-    // The exposure windows of the Image context (184).
-    void setImageContext(bool on);
-    void leaveImageContext();
-    void exposureWindow(bool fade);
-    void exposureWindow();
-    void newExposureWindow(QMouseEvent* event);
-    void customExposureWindow();
-    void setupExposureActions(const tq::NodeID& id);
-    void setExposureMode(bool on);
-    void setExposureWindow();
-
-    // ---- LiveViewPTZ: PTZ -------------------------------------------------------------------
-    // PTZ: camera PTZ (action 117), the PTZ context with its second view,
-    // what the video elements report (auto move, PTZ, camera I/O) and the
-    // main camera's new display mode, which runs what waited for it.
-    void setPTZActive(bool on);
-    void setPTZContext(bool on);
-    void autoMoveChanged(const tq::NodeID& id, uint state);
-    void enablePTZActions(const tq::NodeID& id, bool active);
-    void enableIOActions(const tq::NodeID& id, bool enabled);
-    void propertyChanged(const tq::NodeID& id, tq::PropertyID property);
-    // The menu choices of the PTZ modes (the sender's data).
-    void setPTZMode();
-    void setPTZMode(bool on);
-    // A property reported as an object: the live view shows nothing of it.
-    void propertyChanged(const tq::NodeID& id, tq::Property* property);
 
     // ---- LiveViewDoorStation: door station --------------------------------------------------
-    // Door station: the bars following the main camera, the preferences'
-    // intercom mode, muted audio, the concierge's menus, a bell profile
-    // chosen, the addressees dialog.
-    void setIntercomMode();
-    void audioMuted(tq::NodeID id, bool muted);
+    // Door station: the concierge's menus.
     void enableConcierge(const tq::NodeID& id) override;
-    void setActiveProfile();
-    void openAccessControl();
-
-    // ---- LiveViewControlModes: control modes and sensor arming ------------------------------
-    // Control modes and sensor arming: a mode applied to the tool bars (and
-    // with apply to the main camera), the Event bar's switches, a
-    // control-mode menu entry, and the refreshes of the Event bar, the
-    // recording and the microphone actions.
-    void applyControlMode(int mode, bool apply);
-    void setRecordingMode(bool on);
-    void setVideoMotionMode(bool on);
-    void setPIRMode(bool on);
-    void setMicrophoneMode(bool on);
-    void setSignalInputMode(bool on);
-    void setTemperatureMode(bool on);
-    void setIlluminationMode(bool on);
-    void setControlMode();
-    void setupEventMenus(const tq::NodeID& id);
-    void enableRecordingActions(const tq::NodeID& id);
-    void enableMicroActions(const tq::NodeID& id);
-    void enableMicro(const tq::NodeID& id, bool enable);
-
-    // ---- LiveViewNotifications: notification actions ----------------------------------------
-    // Notification actions: the play-sound switch and its menu entries, the
-    // hint after an event-recording mode, the call and e-mail menus, the
-    // refresh of the notification actions.
-    void setPlaySoundMode(bool on);
-    void setPlaySoundMode();
-    void setCallActionMode(bool on);
-    void setCallActionMode();
-    void setEmailActionMode(bool on);
-    void setEmailActionMode();
-    void checkEventTrigger(int mode);
-    void updateCallActionMenu();
-    void updateEmailActionMenu();
-    void enableNotificationActions(const tq::NodeID& id);
-
-    // ---- LiveViewGauges: image-setting gauges -----------------------------------------------
-    // Image-setting gauges of the main camera.
-    void showSaturation();
-    void showBrightness();
-    void showContrast();
-    void showSharpness();
-    void saturationPlus();
-    void saturationMinus();
-    void brightnessPlus();
-    void brightnessMinus();
-    void contrastPlus();
-    void contrastMinus();
-    void sharpnessPlus();
-    void sharpnessMinus();
-    void editImageSettings(tq::ELongProperty property, bool up);
-
-    // ---- LiveViewImageActions: image actions ------------------------------------------------
-    // The image reset, and the image-size entry that follows the frames.
-    void resetImage();
-    void frameSizeChanged(const tq::NodeID& id, const QSize& size);
-    void activeWinIdIsPanoChanged(const tq::NodeID& id, bool pano);
 
     // ---- LiveViewDisplayMode: display mode, resolution and quality --------------------------
-    // Display mode, lens and image mode (the sender's data), the active
-    // lens's frame, the stored sub-view crop; the loupe (action 186) and
-    // its plus and minus buttons; image quality and frame-rate limit.
+    // Display mode (the sender's data) and the active lens's frame.
     void setDisplayMode() override;
-    void setImageMode();
-    void setCameraEye();
     void showActiveEyeFrame() override;
-    void setSubViewFromSettings();
-    void imageResolution(bool on);
-    void incrImageResolution();
-    void decrImageResolution();
-    void imageQuality();
-    void frameRateLimit();
-    // The menu choices of image size, recording resolution and the
-    // sub-view crop (the sender's data).
-    void setImageResolution();
-    void setFullRecResolution();
-    void cropSubviews();
-
-    // ---- LiveViewCustomSize: the custom image size ------------------------------------------
-    // The custom image size (187).
-    void customSize(bool on);
-    void customCustomSizeWindow();
-
-    // ---- LiveViewObscuredAreas: obscured image areas ----------------------------------------
-    // The obscured image areas (189).
-    void obscureArea(bool on);
-    void showObscureAreaControls();
-    void newObscureArea(QMouseEvent* event);
-    void customObscureArea();
-
-    // ---- LiveViewGeometryCorrections: the Format context's geometry corrections -------------
-    // The geometry corrections of the Format context: north (191, or the
-    // panorama installation 194), horizon (195), trapezoid (196).
-    void northInstallation(bool start, bool loadPreset);
-    void northInstallation(bool start);
-    void horizontAdjustment(bool start);
-    void trapezoidAdjustment(bool start);
-    void cameraOscActiveChanged(const tq::NodeID& id, bool active);
-
-    // ---- LiveViewEditContext: the on-screen area editors drawn again ------------------------
-    // The on-screen area editors: what draws an open editor again (the
-    // edit-context refresh, zoom, frame rectangle, a dual-lens panorama's
-    // sub-windows).
-    void setEditContext(const TApplActions& actions);
-    void setEditContext();
-    void zoomChanged(const tq::NodeID& id, int zoom, int x, int y);
-    void frameRectChanged(const tq::NodeID& id, const QRect& rect);
-    void numberOfSubWindowsTarnPanoChanged(int count);
-
-    // ---- LiveViewVideoMotionWindows: the Event context's video-motion windows ---------------
-    // The video-motion windows of the Event context (163).
-    void setEventContext(bool on);
-    void leaveEventContext();
-    void showVideoMotionWindows(int mode, bool fade);
-    void newVideoMotionWindow(QMouseEvent* event);
-    void customVideoMotionWindow();
 
 signals:
     void showPreferences(EPreferencesPage page);

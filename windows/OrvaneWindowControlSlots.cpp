@@ -29,230 +29,12 @@
 // hold, then come the families that no action row names. The window's own
 // families are in OrvaneWindowSlots.cpp.
 
-// ---- LiveViewPlayerContext: the player context and the main camera's changes ------------
-
-void OrvaneWindow::setPlayerContext(bool on)
-{
-    m_playerContext->setPlayerContext(on);
-}
-
-void OrvaneWindow::cameraEyeChanged(const tq::NodeID& id, int eye)
-{
-    m_playerContext->cameraEyeChanged(id, eye);
-}
-
-void OrvaneWindow::activeWindowChanged(const tq::NodeID& id)
-{
-    m_playerContext->activeWindowChanged(id);
-}
-
-void OrvaneWindow::subViewCropChanged(tq::SubViewFlags flags)
-{
-    m_playerContext->subViewCropChanged(flags);
-}
-
-void OrvaneWindow::recordingErrorChanged(const tq::NodeID& id, int error)
-{
-    m_playerContext->recordingErrorChanged(id, error);
-}
-
-// ---- LiveViewOperationMode: operation mode and manual alarm -----------------------------
-
-int OrvaneWindow::operationMode(const tq::NodeID& id)
-{
-    return m_operationMode->operationMode(id);
-}
-
-void OrvaneWindow::setControlModeButtons(int mode)
-{
-    m_operationMode->setControlModeButtons(mode);
-}
-
-void OrvaneWindow::setOperationMode() { m_operationMode->setOperationMode(); }
-void OrvaneWindow::setSuspicionMode() { m_operationMode->setSuspicionMode(); }
-void OrvaneWindow::clearOnScreenCounter(tq::OnScreenCounter* counter)
-{
-    m_operationMode->clearOnScreenCounter(counter);
-}
-void OrvaneWindow::commitAlarmPlan(tq::NodeIDList nodes) { m_operationMode->commitAlarmPlan(nodes); }
-void OrvaneWindow::editTimeTable(bool checked) { m_operationMode->editTimeTable(checked); }
-void OrvaneWindow::showOperationMode(int mode, bool applyToAll)
-{
-    m_operationMode->showOperationMode(mode, applyToAll);
-}
-void OrvaneWindow::applyOperationMode(const tq::NodeID& id, int mode) { m_operationMode->applyOperationMode(id, mode); }
-void OrvaneWindow::showManualAlarm(int mode) { m_operationMode->showManualAlarm(mode); }
-void OrvaneWindow::applyManualAlarm(const tq::NodeID& id, int mode) { m_operationMode->applyManualAlarm(id, mode); }
-void OrvaneWindow::enableConfigActions(const tq::NodeID& id) { m_operationMode->enableConfigActions(id); }
-int OrvaneWindow::suspicionMode(const tq::NodeID& id, int* remaining)
-{
-    return m_operationMode->suspicionMode(id, remaining);
-}
-
-// ---- LiveViewPrivacy: privacy mode ------------------------------------------------------
-
-void OrvaneWindow::setPrivacyMode(bool on) { m_privacy->setPrivacyMode(on); }
-
-// ---- LiveViewAnalytics: the analytics context and its editors ---------------------------
-
-void OrvaneWindow::setTqAnalyticsContext(bool analytics) { m_analytics->setContext(analytics); }
-void OrvaneWindow::leaveTqAnalyticsContext() { m_analytics->leave(); }
-void OrvaneWindow::setVmaAreaMode(bool on) { m_analytics->setMode(LiveViewAnalytics::eAreas, on); }
-void OrvaneWindow::setVmaLineMode(bool on) { m_analytics->setMode(LiveViewAnalytics::eLines, on); }
-void OrvaneWindow::setVmaSizeMode(bool on) { m_analytics->setMode(LiveViewAnalytics::eSize, on); }
-void OrvaneWindow::vmaWindow() { m_analytics->redraw(LiveViewAnalytics::eAreas); }
-void OrvaneWindow::vmaSize() { m_analytics->redraw(LiveViewAnalytics::eSize); }
-void OrvaneWindow::showVmaWindows(bool) { m_analytics->show(LiveViewAnalytics::eAreas); }
-void OrvaneWindow::showVmaLines(bool) { m_analytics->show(LiveViewAnalytics::eLines); }
-void OrvaneWindow::showVmaSize(bool) { m_analytics->show(LiveViewAnalytics::eSize); }
-void OrvaneWindow::newVmaWindow(QMouseEvent* event) { m_analytics->newObject(LiveViewAnalytics::eAreas, event); }
-void OrvaneWindow::customVmaWindow() { m_analytics->commitAreas(); }
-void OrvaneWindow::newVmaLine(QMouseEvent* event) { m_analytics->newObject(LiveViewAnalytics::eLines, event); }
-void OrvaneWindow::customVmaLine(bool geometryChanged) { m_analytics->commitLine(geometryChanged, sender()); }
-void OrvaneWindow::customVmaLine() { m_analytics->commitLine(true, sender()); }
-void OrvaneWindow::newVmaSize(QMouseEvent* event) { m_analytics->newObject(LiveViewAnalytics::eSize, event); }
-void OrvaneWindow::customVmaSize() { m_analytics->commitSize(sender()); }
 
 // ---- LiveViewAudio: audio, microphone, intercom and door --------------------------------
 
 void OrvaneWindow::connectAudioActions()
 {
     m_audio->connectAudioActions();
-}
-
-void OrvaneWindow::audioOnOff(bool on)
-{
-    m_audio->audioOnOff(on);
-}
-
-void OrvaneWindow::microOn()
-{
-    m_audio->microOn();
-}
-
-void OrvaneWindow::microOff()
-{
-    m_audio->microOff();
-}
-
-void OrvaneWindow::microOnOff(bool on)
-{
-    m_audio->microOnOff(on);
-}
-
-void OrvaneWindow::pickupPhone(bool on)
-{
-    m_audio->pickupPhone(on, sender());
-}
-
-void OrvaneWindow::hangupPhone()
-{
-    m_audio->hangupPhone();
-}
-
-void OrvaneWindow::openDoor(bool on)
-{
-    m_audio->openDoor(on);
-}
-
-void OrvaneWindow::closeDoor()
-{
-    m_audio->closeDoor();
-}
-
-void OrvaneWindow::lightOn(tq::NodeID id, bool on)
-{
-    m_audio->lightOn(id, on);
-}
-
-void OrvaneWindow::buzzerReleased(tq::NodeID id, bool on)
-{
-    m_audio->buzzerReleased(id, on);
-}
-
-void OrvaneWindow::enableAudio(tq::NodeID id, bool enabled)
-{
-    m_audio->enableAudio(id, enabled);
-}
-
-void OrvaneWindow::setIntercomMode(bool on)
-{
-    m_audio->setIntercomMode(on);
-}
-
-void OrvaneWindow::recordedImage(bool on)
-{
-    m_audio->recordedImage(on);
-}
-
-void OrvaneWindow::recordAudio(bool on)
-{
-    m_audio->recordAudio(on);
-}
-
-// ---- LiveViewExposureWindows: the exposure windows of the Image context -----------------
-
-void OrvaneWindow::setImageContext(bool on) { m_exposureWindows->setImageContext(on); }
-void OrvaneWindow::leaveImageContext() { m_exposureWindows->leave(); }
-void OrvaneWindow::exposureWindow(bool fade) { m_exposureWindows->show(fade); }
-void OrvaneWindow::exposureWindow() { m_exposureWindows->show(false); }
-void OrvaneWindow::newExposureWindow(QMouseEvent* event) { m_exposureWindows->newWindow(event); }
-void OrvaneWindow::customExposureWindow() { m_exposureWindows->commit(); }
-void OrvaneWindow::setupExposureActions(const tq::NodeID& id) { m_exposureWindows->setupActions(id); }
-void OrvaneWindow::setExposureMode(bool on) { m_exposureWindows->setExposureMode(on); }
-
-void OrvaneWindow::setExposureWindow() { m_exposureWindows->setExposureWindow(qobject_cast<QAction*>(sender())); }
-
-// ---- LiveViewPTZ: PTZ -------------------------------------------------------------------
-
-void OrvaneWindow::setPTZMode() { m_ptz->setPTZMode(qobject_cast<QAction*>(sender()), true); }
-void OrvaneWindow::setPTZMode(bool on) { m_ptz->setPTZMode(qobject_cast<QAction*>(sender()), on); }
-
-void OrvaneWindow::applyPTZMode(EControlMode mode, bool on)
-{
-    m_ptz->applyPTZMode(mode, on);
-}
-
-void OrvaneWindow::setPTZActive(bool on)
-{
-    m_ptz->setPTZActive(on);
-}
-
-void OrvaneWindow::setPTZContext(bool on)
-{
-    m_ptz->setPTZContext(on);
-}
-
-void OrvaneWindow::autoMoveChanged(const tq::NodeID& id, uint state)
-{
-    m_ptz->autoMoveChanged(id, state);
-}
-
-void OrvaneWindow::enablePTZActions(const tq::NodeID& id, bool active)
-{
-    m_ptz->enablePTZActions(id, active);
-}
-
-void OrvaneWindow::enableIOActions(const tq::NodeID& id, bool enabled)
-{
-    m_ptz->enableIOActions(id, enabled);
-}
-
-void OrvaneWindow::propertyChanged(const tq::NodeID&, tq::Property*)
-{
-    // The live view shows nothing of a property reported this way; the
-    // display mode arrives by its id (propertyChanged(tq::NodeID, tq::PropertyID)).
-}
-
-// A property of the main camera changed. After a new display mode the PTZ
-// mode or memory view that waited for it runs, then the layout question.
-void OrvaneWindow::propertyChanged(const tq::NodeID& id, tq::PropertyID property)
-{
-    const QString displayMode = m_playerContext->propertyChanged(id, property);
-    if (displayMode.isEmpty())
-        return;
-    m_ptz->runPendingAction();
-    m_playerContext->askLayoutSwitch(displayMode);
 }
 
 // ---- LiveViewDoorStation: door station --------------------------------------------------
@@ -262,11 +44,7 @@ void OrvaneWindow::updateAudioActions(const tq::NodeID& id)
     m_doorStation->updateAudioActions(id);
 }
 
-void OrvaneWindow::setIntercomMode() { m_doorStation->setIntercomMode(); }
-void OrvaneWindow::audioMuted(tq::NodeID id, bool muted) { m_doorStation->audioMuted(id, muted); }
 void OrvaneWindow::enableConcierge(const tq::NodeID& id) { m_doorStation->enableConcierge(id); }
-void OrvaneWindow::setActiveProfile() { m_doorStation->setActiveProfile(sender()); }
-void OrvaneWindow::openAccessControl() { m_doorStation->openAccessControl(); }
 
 void OrvaneWindow::enableConciergeActions(const tq::NodeID& id)
 {
@@ -275,31 +53,6 @@ void OrvaneWindow::enableConciergeActions(const tq::NodeID& id)
 
 // ---- LiveViewControlModes: control modes and sensor arming ------------------------------
 
-void OrvaneWindow::applyControlMode(int mode, bool apply) { m_controlModes->applyControlMode(mode, apply); }
-void OrvaneWindow::setRecordingMode(bool on) { m_controlModes->switchSensor(LiveViewControlModes::eRecording, on); }
-void OrvaneWindow::setVideoMotionMode(bool on)
-{
-    m_controlModes->switchSensor(LiveViewControlModes::eVideoMotion, on);
-}
-void OrvaneWindow::setPIRMode(bool on) { m_controlModes->switchSensor(LiveViewControlModes::ePIR, on); }
-void OrvaneWindow::setMicrophoneMode(bool on) { m_controlModes->switchSensor(LiveViewControlModes::eNoise, on); }
-void OrvaneWindow::setSignalInputMode(bool on)
-{
-    m_controlModes->switchSensor(LiveViewControlModes::eSignalInput, on);
-}
-void OrvaneWindow::setTemperatureMode(bool on)
-{
-    m_controlModes->switchSensor(LiveViewControlModes::eTemperature, on);
-}
-void OrvaneWindow::setIlluminationMode(bool on)
-{
-    m_controlModes->switchSensor(LiveViewControlModes::eIllumination, on);
-}
-void OrvaneWindow::setControlMode() { m_controlModes->setControlMode(sender()); }
-void OrvaneWindow::setupEventMenus(const tq::NodeID& id) { m_controlModes->setupEventMenus(id); }
-void OrvaneWindow::enableRecordingActions(const tq::NodeID& id) { m_controlModes->enableRecordingActions(id); }
-void OrvaneWindow::enableMicroActions(const tq::NodeID& id) { m_controlModes->enableMicroActions(id); }
-void OrvaneWindow::enableMicro(const tq::NodeID& id, bool enable) { m_controlModes->enableMicro(id, enable); }
 void OrvaneWindow::enableDevice(const tq::NodeID& id)
 {
     TqLayoutWindow::enableDevice(id);
@@ -314,101 +67,12 @@ QVector<QList<EControlMode>> OrvaneWindow::eyeControlModeMenus(EApplAction actio
     return m_controlModes->eyeControlModeMenus(action);
 }
 
-// ---- LiveViewNotifications: notification actions ----------------------------------------
-
-void OrvaneWindow::applyActionMode(EControlMode mode, const QString& target, bool apply)
-{
-    m_notifications->applyActionMode(mode, target, apply);
-}
-void OrvaneWindow::setPlaySoundMode(bool on) { m_notifications->setPlaySoundMode(on); }
-void OrvaneWindow::setPlaySoundMode() { m_notifications->setPlaySoundMode(sender()); }
-void OrvaneWindow::setCallActionMode(bool on) { m_notifications->setCallActionMode(on); }
-void OrvaneWindow::setCallActionMode() { m_notifications->setCallActionMode(sender()); }
-void OrvaneWindow::setEmailActionMode(bool on) { m_notifications->setEmailActionMode(on); }
-void OrvaneWindow::setEmailActionMode() { m_notifications->setEmailActionMode(sender()); }
-void OrvaneWindow::checkMailServer() { m_notifications->checkMailServer(); }
-void OrvaneWindow::checkVoipSettings() { m_notifications->checkVoipSettings(); }
-void OrvaneWindow::checkEventTrigger(int mode) { m_notifications->checkEventTrigger(mode); }
-void OrvaneWindow::updateCallActionMenu() { m_notifications->updateCallActionMenu(); }
-void OrvaneWindow::updateEmailActionMenu() { m_notifications->updateEmailActionMenu(); }
-void OrvaneWindow::enableNotificationActions(const tq::NodeID& id) { m_notifications->enableNotificationActions(id); }
-
 // ---- LiveViewGauges: image-setting gauges -----------------------------------------------
 
 void OrvaneWindow::showPropertyValue(const tq::NodeID& id, tq::EPropertySet set, int property, int, int value,
                                      int lens)
 {
     m_gauges->showPropertyValue(id, set, property, value, lens);
-}
-
-void OrvaneWindow::coverInactiveEye()
-{
-    m_gauges->coverInactiveEye();
-}
-
-void OrvaneWindow::showSaturation()
-{
-    m_gauges->showSetting(tq::ELongProperty(LiveViewGauges::kSaturation));
-}
-
-void OrvaneWindow::showBrightness()
-{
-    m_gauges->showSetting(tq::ELongProperty(LiveViewGauges::kBrightness));
-}
-
-void OrvaneWindow::showContrast()
-{
-    m_gauges->showSetting(tq::ELongProperty(LiveViewGauges::kContrast));
-}
-
-void OrvaneWindow::showSharpness()
-{
-    m_gauges->showSetting(tq::ELongProperty(LiveViewGauges::kSharpness));
-}
-
-void OrvaneWindow::saturationPlus()
-{
-    m_gauges->stepSetting(tq::ELongProperty(LiveViewGauges::kSaturation), true);
-}
-
-void OrvaneWindow::saturationMinus()
-{
-    m_gauges->stepSetting(tq::ELongProperty(LiveViewGauges::kSaturation), false);
-}
-
-void OrvaneWindow::brightnessPlus()
-{
-    m_gauges->stepSetting(tq::ELongProperty(LiveViewGauges::kBrightness), true);
-}
-
-void OrvaneWindow::brightnessMinus()
-{
-    m_gauges->stepSetting(tq::ELongProperty(LiveViewGauges::kBrightness), false);
-}
-
-void OrvaneWindow::contrastPlus()
-{
-    m_gauges->stepSetting(tq::ELongProperty(LiveViewGauges::kBacklight), true);
-}
-
-void OrvaneWindow::contrastMinus()
-{
-    m_gauges->stepSetting(tq::ELongProperty(LiveViewGauges::kBacklight), false);
-}
-
-void OrvaneWindow::sharpnessPlus()
-{
-    m_gauges->stepSetting(tq::ELongProperty(LiveViewGauges::kSharpness), true);
-}
-
-void OrvaneWindow::sharpnessMinus()
-{
-    m_gauges->stepSetting(tq::ELongProperty(LiveViewGauges::kSharpness), false);
-}
-
-void OrvaneWindow::editImageSettings(tq::ELongProperty property, bool up)
-{
-    m_gauges->stepSetting(property, up);
 }
 
 // ---- LiveViewImageActions: image actions ------------------------------------------------
@@ -421,22 +85,7 @@ void OrvaneWindow::enableImageActions(const tq::NodeID& id)
     m_imageActions->enable(id);
 }
 
-void OrvaneWindow::resetImage() { m_imageActions->resetImage(); }
-void OrvaneWindow::frameSizeChanged(const tq::NodeID& id, const QSize& size)
-{
-    m_imageActions->frameSizeChanged(id, size);
-}
-void OrvaneWindow::activeWinIdIsPanoChanged(const tq::NodeID& id, bool pano)
-{
-    m_imageActions->activeWindowIsPanoChanged(id, pano);
-}
-
 // ---- LiveViewDisplayMode: display mode, resolution and quality --------------------------
-
-void OrvaneWindow::setImageResolution() { m_displayMode->setImageResolution(qobject_cast<QAction*>(sender())); }
-void OrvaneWindow::setFullRecResolution() { m_displayMode->setFullRecResolution(qobject_cast<QAction*>(sender())); }
-
-void OrvaneWindow::cropSubviews() { m_displayMode->cropSubviews(qobject_cast<QAction*>(sender())); }
 
 void OrvaneWindow::followCameraImageModes(const tq::NodeID& id) { m_displayMode->followCameraImageModes(id); }
 
@@ -450,94 +99,9 @@ void OrvaneWindow::changeDisplayMode(const QString& mode, bool commit)
     m_displayMode->changeDisplayMode(mode, commit);
 }
 
-void OrvaneWindow::setImageMode()
-{
-    m_displayMode->setImageMode(qobject_cast<QAction*>(sender()));
-}
-
-void OrvaneWindow::setCameraEye()
-{
-    m_displayMode->setCameraEye(qobject_cast<QAction*>(sender()));
-}
-
 void OrvaneWindow::showActiveEyeFrame()
 {
     m_displayMode->showActiveEyeFrame();
-}
-
-void OrvaneWindow::setSubViewFromSettings()
-{
-    m_displayMode->setSubViewFromSettings();
-}
-
-void OrvaneWindow::imageResolution(bool on)
-{
-    m_displayMode->imageResolution(on);
-}
-
-void OrvaneWindow::incrImageResolution()
-{
-    m_displayMode->stepImageResolution(true);
-}
-
-void OrvaneWindow::decrImageResolution()
-{
-    m_displayMode->stepImageResolution(false);
-}
-
-void OrvaneWindow::stepImageResolution(bool up)
-{
-    m_displayMode->stepImageResolution(up);
-}
-
-void OrvaneWindow::commitImageResolution(const QString& resolution)
-{
-    m_displayMode->commitImageResolution(resolution);
-}
-
-void OrvaneWindow::commitRecordingResolution(const QString& resolution)
-{
-    m_displayMode->commitRecordingResolution(resolution);
-}
-
-QSize OrvaneWindow::expectedFrameSize() const
-{
-    return m_displayMode->expectedFrameSize();
-}
-
-void OrvaneWindow::imageQuality()
-{
-    m_displayMode->imageQuality();
-}
-
-void OrvaneWindow::frameRateLimit()
-{
-    m_displayMode->frameRateLimit();
-}
-
-void OrvaneWindow::applyImageQuality()
-{
-    m_displayMode->applyImageQuality();
-}
-
-void OrvaneWindow::applyFrameRateLimit()
-{
-    m_displayMode->applyFrameRateLimit();
-}
-
-EControlMode OrvaneWindow::imageQualityMode() const
-{
-    return m_displayMode->imageQualityMode();
-}
-
-EControlMode OrvaneWindow::frameRateMode() const
-{
-    return m_displayMode->frameRateMode();
-}
-
-void OrvaneWindow::setControlModeStatusTip(EControlMode mode)
-{
-    m_displayMode->setControlModeStatusTip(mode);
 }
 
 void OrvaneWindow::setControlModesStatusTip(const QVector<EControlMode>& modes)
@@ -553,34 +117,6 @@ void OrvaneWindow::checkMountingActions(const tq::NodeID& id)
     m_displayMode->checkMountingActions(id);
 }
 
-int OrvaneWindow::imageMirroring()
-{
-    return m_displayMode->imageMirroring();
-}
-
-// ---- LiveViewCustomSize: the custom image size ------------------------------------------
-
-void OrvaneWindow::customSize(bool on) { m_customSize->toggle(on); }
-void OrvaneWindow::customCustomSizeWindow() { m_customSize->mirror(sender()); }
-
-// ---- LiveViewObscuredAreas: obscured image areas ----------------------------------------
-
-void OrvaneWindow::obscureArea(bool on) { m_obscuredAreas->toggle(on); }
-void OrvaneWindow::showObscureAreaControls() { m_obscuredAreas->show(); }
-void OrvaneWindow::newObscureArea(QMouseEvent* event) { m_obscuredAreas->newArea(event); }
-void OrvaneWindow::customObscureArea() { m_obscuredAreas->commit(); }
-
-// ---- LiveViewGeometryCorrections: the Format context's geometry corrections -------------
-
-void OrvaneWindow::northInstallation(bool start, bool loadPreset) { m_corrections->northInstallation(start, loadPreset); }
-void OrvaneWindow::northInstallation(bool start) { m_corrections->northInstallation(start, true); }
-void OrvaneWindow::horizontAdjustment(bool start) { m_corrections->horizontAdjustment(start); }
-void OrvaneWindow::trapezoidAdjustment(bool start) { m_corrections->trapezoidAdjustment(start); }
-void OrvaneWindow::cameraOscActiveChanged(const tq::NodeID& id, bool active)
-{
-    m_corrections->cameraOscActiveChanged(id, active);
-}
-bool OrvaneWindow::checkCameraOscActive() const { return m_corrections->checkCameraOscActive(); }
 
 // ---- LiveViewSessionActions: session callbacks ------------------------------------------
 
@@ -623,36 +159,3 @@ void OrvaneWindow::showPrivacyState(bool on)
 {
     m_sessionActions->showPrivacyState(on);
 }
-
-void OrvaneWindow::updateRecordingResolutionAction(const tq::NodeID& id)
-{
-    m_sessionActions->updateRecordingResolutionAction(id);
-}
-
-void OrvaneWindow::updateBellNotifications(const tq::NodeID& id)
-{
-    m_sessionActions->updateBellNotifications(id);
-}
-
-// ---- LiveViewEditContext: the on-screen area editors drawn again ------------------------
-
-void OrvaneWindow::setEditContext(const TApplActions& actions) { m_editContext->refresh(actions); }
-void OrvaneWindow::setEditContext() { m_editContext->refresh(TApplActions()); }
-void OrvaneWindow::zoomChanged(const tq::NodeID& id, int zoom, int x, int y)
-{
-    m_editContext->zoomChanged(id, zoom, x, y);
-}
-void OrvaneWindow::frameRectChanged(const tq::NodeID& id, const QRect& rect)
-{
-    m_editContext->frameRectChanged(id, rect);
-}
-void OrvaneWindow::numberOfSubWindowsTarnPanoChanged(int count) { m_editContext->subWindowsChanged(count); }
-
-// ---- LiveViewVideoMotionWindows: the Event context's video-motion windows ---------------
-
-void OrvaneWindow::setEventContext(bool on) { m_videoMotionWindows->setEventContext(on); }
-void OrvaneWindow::leaveEventContext() { m_videoMotionWindows->leave(); }
-void OrvaneWindow::showVideoMotionWindows(int mode, bool fade) { m_videoMotionWindows->show(mode, fade); }
-
-void OrvaneWindow::newVideoMotionWindow(QMouseEvent* event) { m_videoMotionWindows->newWindow(event); }
-void OrvaneWindow::customVideoMotionWindow() { m_videoMotionWindows->commit(); }

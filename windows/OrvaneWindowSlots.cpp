@@ -126,39 +126,9 @@ void OrvaneWindow::setToolBarContext(int context)
     m_menus->setToolBarContext(context);
 }
 
-void OrvaneWindow::updateWindowTitle(int context)
-{
-    m_menus->updateWindowTitle(context);
-}
-
-void OrvaneWindow::setActionTexts()
-{
-    m_menus->setActionTexts();
-}
-
-void OrvaneWindow::setControlTexts()
-{
-    m_menus->setControlTexts();
-}
-
-void OrvaneWindow::setMainToolTips()
-{
-    m_menus->setMainToolTips();
-}
-
-void OrvaneWindow::setActionToolTips(bool toggle)
-{
-    m_menus->setActionToolTips(toggle, sender() && sender() == getAction(tq::kActionToolTips));
-}
-
 void OrvaneWindow::connectNodeStore()
 {
     m_menus->connectNodeStore();
-}
-
-bool OrvaneWindow::timeDisplayRunning() const
-{
-    return m_menus->timeDisplayRunning();
 }
 
 // ---- LiveViewNodes: the views' cameras, the main camera and the sequencer ---------------
@@ -221,191 +191,21 @@ void OrvaneWindow::updatePrivacyAction(const tq::NodeID& id)
 
 // ---- LiveViewMaintenance: camera maintenance --------------------------------------------
 
-void OrvaneWindow::checkNodesUpToDate()
-{
-    m_maintenance->checkNodesUpToDate();
-}
-
 void OrvaneWindow::nodesForUpdate()
 {
     m_maintenance->nodesForUpdate();
 }
 
-void OrvaneWindow::reloadNode(const tq::NodeID& id, bool restart)
-{
-    m_maintenance->reloadNode(id, restart);
-}
-
-void OrvaneWindow::reloadNode(bool all)
-{
-    m_maintenance->reloadNode(all);
-}
-
-void OrvaneWindow::rebootNode()
-{
-    m_maintenance->rebootNode();
-}
-
-void OrvaneWindow::restoreConfig()
-{
-    m_maintenance->flashConfig(false);
-}
-
-void OrvaneWindow::flashConfig()
-{
-    m_maintenance->flashConfig(true);
-}
-
-void OrvaneWindow::renameNode()
-{
-    m_maintenance->renameNode();
-}
-
-void OrvaneWindow::connectBackupManager(bool firstRun)
-{
-    m_maintenance->connectBackupManager(firstRun);
-}
-
-void OrvaneWindow::queryBackup()
-{
-    m_maintenance->queryBackup();
-}
-
-void OrvaneWindow::restoreStarted()
-{
-    m_maintenance->restoreStarted();
-}
-
-void OrvaneWindow::restoreDone(bool ok)
-{
-    m_maintenance->restoreDone(ok);
-}
-
-void OrvaneWindow::backupDone(bool ok)
-{
-    m_maintenance->backupDone(sender(), ok);
-}
-
-void OrvaneWindow::startRestore()
-{
-    m_maintenance->startRestore();
-}
-
-void OrvaneWindow::nodesRestored(bool ok)
-{
-    m_maintenance->nodesRestored(ok);
-}
-
-void OrvaneWindow::configurationCommitted(const tq::NodeID& id, bool ok, bool reboot)
-{
-    if (m_maintenance->configurationCommitted(sender(), id, ok, reboot))
-        updateNodeCredentials(id);
-}
-
-void OrvaneWindow::configurationsCommitted(bool ok, bool reboot)
-{
-    m_maintenance->configurationsCommitted(sender(), ok, reboot);
-}
-
-void OrvaneWindow::nodeRebooted(const tq::NodeID& id, bool ok)
-{
-    m_maintenance->nodeRebooted(id, ok);
-}
-
-void OrvaneWindow::nodesRebooted(bool ok)
-{
-    m_maintenance->nodesRebooted(sender(), ok);
-}
-
 // ---- LiveViewCameraList: camera arrival, addition and removal ---------------------------
-
-void OrvaneWindow::scannerStarted()
-{
-    m_cameraList->scannerStarted();
-}
-
-void OrvaneWindow::nodeInserted(const tq::NodeID& id)
-{
-    m_cameraList->nodeInserted(id);
-}
-
-void OrvaneWindow::nodeRemoved(const tq::NodeID& id)
-{
-    m_cameraList->nodeRemoved(id);
-}
-
-void OrvaneWindow::nodeUpdated(const tq::NodeID& id)
-{
-    m_cameraList->nodeUpdated(id);
-}
-
-void OrvaneWindow::connectionDataChanged(const tq::NodeID& id)
-{
-    m_cameraList->connectionDataChanged(id);
-}
 
 void OrvaneWindow::getNewNodes(const tq::NodeIDList& nodes)
 {
     m_cameraList->getNewNodes(nodes, windowName());
 }
 
-void OrvaneWindow::getNewNodes()
-{
-    getNewNodes(tq::NodeIDList());
-}
-
-void OrvaneWindow::removeNode()
-{
-    m_cameraList->removeNode();
-}
-
-void OrvaneWindow::nodesRemoved(const tq::NodeIDList& ids)
-{
-    m_cameraList->nodesRemoved(ids);
-}
-
-void OrvaneWindow::askRemoveNodes(const tq::NodeIDList& ids)
-{
-    m_cameraList->askRemoveNodes(ids);
-}
-
-void OrvaneWindow::nodesGone(const tq::NodeIDList& ids)
-{
-    m_cameraList->nodesGone(ids);
-}
-
 void OrvaneWindow::addNewNodes(const tq::NodeIDList& nodes)
 {
     m_cameraList->addNewNodes(nodes);
-}
-
-// ---- LiveViewAccess: camera access ------------------------------------------------------
-
-// The access change follows a logon of the Administrator, and only while no
-// other camera operation runs.
-void OrvaneWindow::authenticateUser()
-{
-    if (m_access->logOn() && m_maintenance->configurationAllowed() && m_access->changeAccess())
-        patchConfiguration();
-}
-
-void OrvaneWindow::patchConfiguration()
-{
-    const tq::NodeIDList cameras = m_state.views[eDefaultView].nodes;
-    QStringList patches;
-    if (m_access->accessPatches(cameras, &patches))
-        m_maintenance->commitAccess(cameras, patches);
-}
-
-void OrvaneWindow::updateNodeCredentials(const tq::NodeID& id)
-{
-    if (m_access->updateNodeCredentials(id))
-        emit saveNodes();
-}
-
-void OrvaneWindow::setUserActionButton(tq::EUserID user)
-{
-    m_access->setUserActionButton(user);
 }
 
 // ---- LiveViewAlarms: alarms, rings and alarm sounds -------------------------------------
@@ -437,71 +237,9 @@ void OrvaneWindow::acknowledgeNode(const tq::NodeID& id, tq::AlarmEvent::AckStat
     m_alarms->acknowledged(status);
 }
 
-void OrvaneWindow::askAcceptCall(const tq::NodeID& id, bool switchToMain)
-{
-    m_alarms->askAcceptCall(id, switchToMain);
-}
-
-void OrvaneWindow::nodeAcknowledged(const tq::NodeID& id, tq::EAlarmType type, bool askAgain)
-{
-    m_alarms->nodeAcknowledged(id, type, askAgain);
-}
-
 void OrvaneWindow::setAlarmBehaviour()
 {
     m_alarms->setAlarmBehaviour();
-}
-
-void OrvaneWindow::eventCount(const tq::NodeID& id, int)
-{
-    m_alarms->eventCount(id);
-}
-
-void OrvaneWindow::playAlarmSound()
-{
-    m_alarms->playAlarmSound();
-}
-
-void OrvaneWindow::setAlarmSound()
-{
-    m_alarms->setAlarmSound(sender());
-}
-
-void OrvaneWindow::setNodeAlarmSound(const QString& sound)
-{
-    m_alarms->setNodeAlarmSound(sound);
-}
-
-// ---- LiveViewMemoryButtons: memory buttons, home view and presets context ---------------
-
-void OrvaneWindow::memoryButtonPressed()
-{
-    m_memoryButtons->pressed(sender());
-}
-
-void OrvaneWindow::memoryButtonReleased()
-{
-    m_memoryButtons->released();
-}
-
-void OrvaneWindow::memoryButtonProgrammed()
-{
-    m_memoryButtons->programmed();
-}
-
-void OrvaneWindow::memoryButtonAction(tq::VideoElement* element, EApplAction action)
-{
-    m_memoryButtons->recall(element, action);
-}
-
-void OrvaneWindow::setHomeView()
-{
-    m_memoryButtons->setHomeView(sender());
-}
-
-void OrvaneWindow::setPresetsContext(bool on)
-{
-    m_memoryButtons->setPresetsContext(on);
 }
 
 // ---- LiveViewStatus: status displays ----------------------------------------------------
@@ -516,60 +254,10 @@ void OrvaneWindow::hideBusyState(const tq::NodeID& id)
     m_status->hideBusyState(id);
 }
 
-void OrvaneWindow::updateTime()
-{
-    m_status->updateTime();
-}
-
-void OrvaneWindow::syncTime()
-{
-    m_status->syncTime();
-}
-
-void OrvaneWindow::recordingStateChanged(const tq::NodeID& id, int state)
-{
-    m_status->recordingStateChanged(id, state);
-}
-
-void OrvaneWindow::showRecordingTarget()
-{
-    m_status->showRecordingTarget();
-}
-
-void OrvaneWindow::showRecordingError()
-{
-    m_status->showRecordingError();
-}
-
-void OrvaneWindow::nodeWidgetError(QString message, bool keepChecked)
-{
-    m_status->nodeWidgetError(message, keepChecked);
-}
-
-void OrvaneWindow::clearOnScreenText()
-{
-    m_status->clearOnScreenText();
-}
-
-void OrvaneWindow::clearOnScreenFrame()
-{
-    m_status->clearOnScreenFrame();
-}
-
-void OrvaneWindow::eraseControl(tq::Fader* fader)
-{
-    m_status->eraseControl(fader);
-}
-
 void OrvaneWindow::clearOnScreenDisplay(bool clearTexts, bool clearProgress)
 {
     m_status->forgetOnScreenControls();
     TqLayoutWindow::clearOnScreenDisplay(clearTexts, clearProgress);
-}
-
-void OrvaneWindow::saveSnapshot()
-{
-    m_status->saveSnapshot();
 }
 
 void OrvaneWindow::showSecondViewName(const tq::NodeID& id)
@@ -639,21 +327,4 @@ void OrvaneWindow::closeSecondView()
 void OrvaneWindow::arrangeSecondView()
 {
     m_secondView->arrangeSecondView();
-}
-
-// ---- LiveViewInput: the stream engine's audio diagnostics -------------------------------
-
-void OrvaneWindow::toggleAudioProcessing()
-{
-    m_input->toggleAudioProcessing();
-}
-
-void OrvaneWindow::reloadAudioConfig()
-{
-    m_input->reloadAudioConfig();
-}
-
-void OrvaneWindow::logAudioInfos()
-{
-    m_input->logAudioInfos();
 }

@@ -740,72 +740,90 @@ QVector<EPropertySet> SessionWindow::retrieveProperties(const NodeID& node)
     return session ? session->propertySets() : QVector<EPropertySet>();
 }
 
-void SessionWindow::showBusyState(const NodeID&)
+void SessionWindow::showBusyState(const NodeID& node)
 {
+    emit busyStateShown(node);
 }
 
-void SessionWindow::hideBusyState(const NodeID&)
+void SessionWindow::hideBusyState(const NodeID& node)
 {
+    emit busyStateHidden(node);
 }
 
-void SessionWindow::showBusyBackgroundState(const NodeID&)
+void SessionWindow::showBusyBackgroundState(const NodeID& node)
 {
+    emit busyBackgroundStateShown(node);
 }
 
-void SessionWindow::hideBusyBackgroundState(const NodeID&)
+void SessionWindow::hideBusyBackgroundState(const NodeID& node)
 {
+    emit busyBackgroundStateHidden(node);
 }
 
-void SessionWindow::showBusyBackgroundError(const NodeID&)
+void SessionWindow::showBusyBackgroundError(const NodeID& node)
 {
+    emit busyBackgroundErrorShown(node);
 }
 
-void SessionWindow::showPropertyValue(const NodeID&, EPropertySet, int, int, int, int)
+void SessionWindow::showPropertyValue(const NodeID& node, EPropertySet set, int property, int percent, int value,
+                                      int lens)
 {
+    emit propertyValueShown(node, set, property, percent, value, lens);
 }
 
-void SessionWindow::nodeCommitted(const NodeID&)
+void SessionWindow::nodeCommitted(const NodeID& node)
 {
+    emit nodeCommitReported(node);
 }
 
-void SessionWindow::enableProperties(const NodeID&, EPropertySet)
+void SessionWindow::enableProperties(const NodeID& node, EPropertySet set)
 {
+    emit propertiesEnabled(node, set);
 }
 
-void SessionWindow::nodeAlarm(const NodeID&, const quint64&)
+void SessionWindow::nodeAlarm(const NodeID& node, const quint64& time)
 {
+    nodeAlarm(node, eAlarmTypeAlarm, time);
 }
 
-void SessionWindow::nodeAlarm(const NodeID&, EAlarmType, const quint64&)
+void SessionWindow::nodeAlarm(const NodeID& node, EAlarmType type, const quint64& time)
 {
+    emit nodeAlarmReported(node, type, time);
 }
 
-void SessionWindow::nodeAckRequest(const NodeID&, const quint64&)
+void SessionWindow::nodeAckRequest(const NodeID& node, const quint64& time)
 {
+    emit nodeAckRequestReported(node, time);
 }
 
-void SessionWindow::nodeAckRequestCancelled(const NodeID&, const quint64&)
+void SessionWindow::nodeAckRequestCancelled(const NodeID& node, const quint64& time)
 {
+    emit nodeAckRequestCancelReported(node, time);
 }
 
-void SessionWindow::enableDevice(const NodeID&)
+void SessionWindow::enableDevice(const NodeID& node)
 {
+    emit deviceEnabled(node);
 }
 
-void SessionWindow::enableConcierge(const NodeID&)
+void SessionWindow::enableConcierge(const NodeID& node)
 {
+    emit conciergeEnabled(node);
 }
 
-void SessionWindow::enableRecording(const NodeID&)
+void SessionWindow::enableRecording(const NodeID& node)
 {
+    emit recordingEnabled(node);
 }
 
-void SessionWindow::nodeError(const NodeID&)
+void SessionWindow::nodeError(const NodeID& node)
 {
+    emit nodeErrorReported(node);
 }
 
-void SessionWindow::retrieveError(const NodeID&)
+void SessionWindow::retrieveError(const NodeID& node)
 {
+    emit retrieveErrorReported(node);
 }
 
 bool SessionWindow::event(QEvent* event)

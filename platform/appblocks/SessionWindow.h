@@ -59,7 +59,9 @@ class SessionWindowListener;
 // Notifications of observed cameras: nodeAlarm(id, time) for an alarm,
 // nodeAckRequest(id, time) for a door-bell ring, nodeAckRequestCancelled(id,
 // time) when the ring was withdrawn (see SessionWindowListener for the
-// checks). The callbacks do nothing here. Before them every notification
+// checks). Here each callback only emits its signal (below), so that the
+// parts of a derived window that follow a camera's sessions connect to the
+// signals instead of the window handing each call on. Before them every notification
 // taken goes to the event dispatcher (tq::EventDispatcher), which keeps
 // the alarms and rings in the event store.
 class SessionWindow : public QMainWindow, public NodeHelper, public JoyStickAdapter
@@ -133,7 +135,7 @@ public:
     void flashConfigs();
     void rebootNodes(const QStringList& nodes);
 
-    // --- Callbacks (empty here)
+    // --- Callbacks (each emits its signal here)
     // The sets to retrieve: here every set the camera has.
     virtual QVector<EPropertySet> retrieveProperties(const NodeID& node);
     virtual void showBusyState(const NodeID& node);
@@ -148,7 +150,7 @@ public:
     virtual void nodeAlarm(const NodeID& node, const quint64& time);
     virtual void nodeAlarm(const NodeID& node, EAlarmType type, const quint64& time);
     // Sends the acknowledgement (10 call accepted, 20 declined) to the
-    // camera; other values are refused (level-2 log line).
+    // camera; other values are refused (level-2 log line). Emits nothing.
     virtual void acknowledgeNode(const NodeID& node, AlarmEvent::AckStatus status);
     virtual void nodeAckRequest(const NodeID& node, const quint64& time);
     virtual void nodeAckRequestCancelled(const NodeID& node, const quint64& time);
@@ -160,6 +162,27 @@ public:
 
     // Joystick events go to the tq::JoyStickAdapter handlers.
     bool event(QEvent* event) override;
+
+signals:
+    // What the callbacks above report, one signal each (the plain
+    // nodeAlarm(node, time) reports an alarm of type eAlarmTypeAlarm).
+    void busyStateShown(const tq::NodeID& node);
+    void busyStateHidden(const tq::NodeID& node);
+    void busyBackgroundStateShown(const tq::NodeID& node);
+    void busyBackgroundStateHidden(const tq::NodeID& node);
+    void busyBackgroundErrorShown(const tq::NodeID& node);
+    void propertyValueShown(const tq::NodeID& node, tq::EPropertySet set, int property, int percent, int value,
+                            int lens);
+    void nodeCommitReported(const tq::NodeID& node);
+    void propertiesEnabled(const tq::NodeID& node, tq::EPropertySet set);
+    void nodeAlarmReported(const tq::NodeID& node, tq::EAlarmType type, const quint64& time);
+    void nodeAckRequestReported(const tq::NodeID& node, const quint64& time);
+    void nodeAckRequestCancelReported(const tq::NodeID& node, const quint64& time);
+    void deviceEnabled(const tq::NodeID& node);
+    void conciergeEnabled(const tq::NodeID& node);
+    void recordingEnabled(const tq::NodeID& node);
+    void nodeErrorReported(const tq::NodeID& node);
+    void retrieveErrorReported(const tq::NodeID& node);
 
 private slots:
     void sessionRetrieveReport(bool ok, tq::EPropertySet set, tq::ArcStatusInfo status);

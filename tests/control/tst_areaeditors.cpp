@@ -1,4 +1,8 @@
 #include "support/TestEnvironment.h"
+#include "control/LiveViewVideoMotionWindows.h"
+#include "control/LiveViewObscuredAreas.h"
+#include "control/LiveViewExposureWindows.h"
+#include "control/LiveViewEditContext.h"
 
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/SessionConfigurator.h"
@@ -22,6 +26,7 @@
 #include "viewwidgets/OnScreenHelper.h"
 #include "viewwidgets/OnScreenRectControl.h"
 #include "viewwidgets/TOEParameters.h"
+#include "control/LiveViewAnalytics.h"
 #include "windows/LiveViewLaunchers.h"
 #include "windows/LiveViewLayouts.h"
 #include "windows/OrvaneWindow.h"
@@ -443,7 +448,7 @@ void TestAreaEditors::obscuredAreasRoundTripPerRoad()
     if (leftmost >= 0)
         QCOMPARE(stored.left(), leftmost);
 
-    window->showObscureAreaControls();
+    window->findChild<LiveViewObscuredAreas*>()->showObscureAreaControls();
     const QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
     QVERIFY2(shown.size() == 1, qPrintable(window->onScreenDisplay()->texts().join(QLatin1Char('|'))));
     const int pixel = qMax(1, int(std::ceil(double(picture.width()) / image.width()))) + 1;
@@ -476,7 +481,7 @@ void TestAreaEditors::obscuredAreaOnOlderFirmware()
     QVERIFY(obscuringOn(0));
     QVERIFY(!window->onScreenDisplay()->texts().contains(kObscuredHint));
 
-    window->showObscureAreaControls();
+    window->findChild<LiveViewObscuredAreas*>()->showObscureAreaControls();
     QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first()->type(), tq::OnScreenControl::eRectControl);
@@ -512,19 +517,19 @@ void TestAreaEditors::windowsOnOlderFirmware()
                                                          "either to the left or to the right sensor.");
     const auto open = [window, exposure] {
         if (exposure) {
-            window->setImageContext(true);
+            window->findChild<LiveViewExposureWindows*>()->setImageContext(true);
         } else {
-            window->setEventContext(true);
-            window->showVideoMotionWindows(85, false);
+            window->findChild<LiveViewVideoMotionWindows*>()->setEventContext(true);
+            window->findChild<LiveViewVideoMotionWindows*>()->showVideoMotionWindows(85, false);
         }
     };
     if (!exposure) {
-        window->setEventContext(true);
+        window->findChild<LiveViewVideoMotionWindows*>()->setEventContext(true);
         window->getAction(163)->trigger();
         QTRY_COMPARE(optionOnCamera(0x7019000, 0), QStringLiteral("preset0"));
     } else {
-        window->setImageContext(true);
-        window->setExposureMode(false);
+        window->findChild<LiveViewExposureWindows*>()->setImageContext(true);
+        window->findChild<LiveViewExposureWindows*>()->setExposureMode(false);
         QTRY_COMPARE(optionOnCamera(0x7001003, 0), QStringLiteral("recording"));
         QVERIFY(chooseEntry(window->menuHandler().toolButtonMenu(184), QStringLiteral("Own Windows")));
         QTRY_COMPARE(optionOnCamera(0x7001000, 0), QStringLiteral("extra"));
@@ -580,8 +585,8 @@ void TestAreaEditors::videoMotionPresetWatchesItsWindow()
     mode->value().setSelectedValue(QStringLiteral("preset5"));
     QVERIFY(tq::sim::SimMotionWindows::motionSeen(*config));
     // The editor draws the preset's window: the upper half.
-    window->setEventContext(true);
-    window->showVideoMotionWindows(90, false);
+    window->findChild<LiveViewVideoMotionWindows*>()->setEventContext(true);
+    window->findChild<LiveViewVideoMotionWindows*>()->showVideoMotionWindows(90, false);
     const QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
     QCOMPARE(shown.size(), 1);
     const QRect pane = window->mainVideoElement()->framePane();
@@ -608,8 +613,8 @@ void TestAreaEditors::dualPanoramaWaitsForOneSubWindow()
         tq::sim::SimCameraConfig::of(kCamera)->properties().property(0x7000004, 0));
     QVERIFY(mode);
     if (editor == QLatin1String("exposure")) {
-        window->setImageContext(true);
-        window->setExposureMode(false);
+        window->findChild<LiveViewExposureWindows*>()->setImageContext(true);
+        window->findChild<LiveViewExposureWindows*>()->setExposureMode(false);
         QTRY_COMPARE(optionOnCamera(0x7001003, 0), QStringLiteral("recording"));
     }
     mode->value().setSelectedValue(QStringLiteral("panorama_double"));
@@ -617,7 +622,7 @@ void TestAreaEditors::dualPanoramaWaitsForOneSubWindow()
     // Switched to the full image; the stream follows with its next frame.
     mode->value().setSelectedValue(QStringLiteral("simple"));
     if (editor == QLatin1String("exposure"))
-        window->exposureWindow(false);
+        window->findChild<LiveViewExposureWindows*>()->exposureWindow(false);
     else
         openObscuredAreas(window);
     QCOMPARE(main->tqfSubWindowCount(), 2);
@@ -649,18 +654,18 @@ void TestAreaEditors::pressOnTheOtherLensChoosesIt()
     tq::VideoElement* main = window->mainVideoElement();
     QCOMPARE(main->getCamera(), 3);
     if (editor == QLatin1String("exposure")) {
-        window->setImageContext(true);
-        window->setExposureMode(false);
+        window->findChild<LiveViewExposureWindows*>()->setImageContext(true);
+        window->findChild<LiveViewExposureWindows*>()->setExposureMode(false);
         QTRY_COMPARE(optionOnCamera(0x7001003, 0), QStringLiteral("recording"));
         QVERIFY(chooseEntry(window->menuHandler().toolButtonMenu(184), QStringLiteral("Own Windows")));
         QTRY_COMPARE(optionOnCamera(0x7001000, 0), QStringLiteral("extra"));
     } else if (editor == QLatin1String("analytics")) {
-        window->setTqAnalyticsContext(true);
+        window->findChild<LiveViewAnalytics*>()->setTqAnalyticsContext(true);
         window->getAction(210)->setChecked(true);
     } else {
-        window->setEventContext(true);
+        window->findChild<LiveViewVideoMotionWindows*>()->setEventContext(true);
         window->getAction(163)->trigger();
-        window->showVideoMotionWindows(85, false);
+        window->findChild<LiveViewVideoMotionWindows*>()->showVideoMotionWindows(85, false);
     }
     const int active = main->getActiveEye();
     const QRect other = main->getEyeLimitRect(1 - active);
@@ -675,9 +680,9 @@ void TestAreaEditors::pressOnTheOtherLensChoosesIt()
         QTRY_COMPARE(optionOnCamera(0x7001000, 1 - active), QStringLiteral("extra"));
         QTRY_COMPARE(optionOnCamera(0x7001003, 1 - active), QStringLiteral("recording"));
     } else if (editor == QLatin1String("analytics")) {
-        window->showVmaWindows(false);
+        window->findChild<LiveViewAnalytics*>()->showVmaWindows(false);
     } else {
-        window->showVideoMotionWindows(85, false);
+        window->findChild<LiveViewVideoMotionWindows*>()->showVideoMotionWindows(85, false);
     }
     QVERIFY(drawArea(window, QRect(other.topLeft() + QPoint(30, 30), QSize(60, 40))));
 }
@@ -703,7 +708,7 @@ void TestAreaEditors::obscuredAreaDrawnMovedAndDeleted()
              control->type() == tq::OnScreenControl::eRectControl ? QList<int>{ 2 } : QList<int>());
 
     // Shown again from the camera's list: at the same place.
-    window->showObscureAreaControls();
+    window->findChild<LiveViewObscuredAreas*>()->showObscureAreaControls();
     QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
     QCOMPARE(shown.size(), 1);
     QVERIFY2(near(boundsOf(shown.first()), drawn, 1),
@@ -716,7 +721,7 @@ void TestAreaEditors::obscuredAreaDrawnMovedAndDeleted()
     QTRY_VERIFY(areasOnCamera(0) != before);
     QCOMPARE(areasOnCamera(0).size(), 1);
 
-    window->showObscureAreaControls();
+    window->findChild<LiveViewObscuredAreas*>()->showObscureAreaControls();
     shown = window->onScreenDisplay()->rect_controls(window);
     QCOMPARE(shown.size(), 1);
     shown.first()->userDelete();
@@ -756,7 +761,7 @@ void TestAreaEditors::obscuredAreasStayOnTheirLens()
     QVERIFY(qAbs(onRight.left() - 100 * scale) <= scale + 1);
     QVERIFY(obscuringOn(0) && obscuringOn(1));
     // Both lenses' areas are shown again, each on its lens.
-    window->showObscureAreaControls();
+    window->findChild<LiveViewObscuredAreas*>()->showObscureAreaControls();
     const QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
     QCOMPARE(shown.size(), 2);
     QVERIFY(right.contains(boundsOf(shown.at(0)).center()));
@@ -827,7 +832,7 @@ void TestAreaEditors::subViewSetLimitsTheAreas()
     QVERIFY(qAbs(stored.right() - inLens.right()) <= scale && qAbs(stored.bottom() - inLens.bottom()) <= scale);
 
     // Read back and drawn again where it was drawn, limited the same way.
-    window->showObscureAreaControls();
+    window->findChild<LiveViewObscuredAreas*>()->showObscureAreaControls();
     const QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
     QCOMPARE(shown.size(), 1);
     QVERIFY(near(boundsOf(shown.first()), drawn, 1));
@@ -887,13 +892,13 @@ void TestAreaEditors::refusals()
         setFirmware(QStringLiteral("3.9.8.5"));
     }
     if (state.endsWith(QLatin1String("exposure"))) {
-        window->setImageContext(true);
+        window->findChild<LiveViewExposureWindows*>()->setImageContext(true);
     } else if (state.endsWith(QLatin1String("video motion"))) {
-        window->setEventContext(true);
+        window->findChild<LiveViewVideoMotionWindows*>()->setEventContext(true);
         window->getAction(163)->trigger();
         tq::SessionConfigurator::setVideoMotionMode(window->getConfigSession(kCamera), 86, {}, 1, nullptr,
                                                     tq::SessionConfigurator::k_vmProfileName);
-        window->showVideoMotionWindows(0, false);
+        window->findChild<LiveViewVideoMotionWindows*>()->showVideoMotionWindows(0, false);
     } else {
         openObscuredAreas(window);
     }
@@ -901,7 +906,7 @@ void TestAreaEditors::refusals()
         window->getAction(189)->setChecked(false);
         window->findChild<LiveViewLayouts*>()->miniViewer(true);
         tq::OnScreenHelper::clearJournal();
-        window->showObscureAreaControls();
+        window->findChild<LiveViewObscuredAreas*>()->showObscureAreaControls();
         QVERIFY(tq::OnScreenHelper::journal().isEmpty());
         return;
     }
@@ -927,7 +932,7 @@ void TestAreaEditors::maskShowsInTheStream()
     QVERIFY(drawArea(window, second));
     QTRY_COMPARE(areasOnCamera(0).size(), 2);
     QTRY_VERIFY_WITH_TIMEOUT(blackAt(window, first) && blackAt(window, second), 10000);
-    window->showObscureAreaControls();
+    window->findChild<LiveViewObscuredAreas*>()->showObscureAreaControls();
     orvanetest::saveShot(window, QStringLiteral("area-editors-obscured-areas.png"));
 }
 
@@ -947,7 +952,7 @@ void TestAreaEditors::exposureWindowsDrawnWithAndWithoutAlt()
     QStringList entries = window->menuEntries(184);
     for (const char* name : { "Whole Image", "Lower Quarter", "Centre", "Own Windows" })
         QVERIFY2(entries.contains(QLatin1String(name)), qPrintable(entries.join(QLatin1Char('|'))));
-    window->setImageContext(true);
+    window->findChild<LiveViewExposureWindows*>()->setImageContext(true);
     // Measured in the view, the camera has no windows to draw on the picture.
     QVERIFY(window->onScreenDisplay()->rect_controls(window).isEmpty());
 
@@ -988,7 +993,7 @@ void TestAreaEditors::exposureWindowsDrawnWithAndWithoutAlt()
     QCOMPARE(exposureOnCamera(0).at(1).flag(), false);
 
     // Drawn again from the camera: colour by flag, last window first.
-    window->exposureWindow(false);
+    window->findChild<LiveViewExposureWindows*>()->exposureWindow(false);
     shown = window->onScreenDisplay()->rect_controls(window);
     QCOMPARE(shown.size(), 2);
     QCOMPARE(shown.at(0)->colorIndex(), 6);
@@ -1049,7 +1054,7 @@ void TestAreaEditors::exposureWindowDrawnWithTheMouse()
     QTRY_COMPARE(exposureOnCamera(active).size(), 1);
 
     // Drawn again from what the camera holds, where it was drawn.
-    window->exposureWindow(false);
+    window->findChild<LiveViewExposureWindows*>()->exposureWindow(false);
     const QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
     QCOMPARE(shown.size(), 1);
     const QRect again = boundsOf(shown.first());
@@ -1067,7 +1072,7 @@ void TestAreaEditors::videoMotionWindowsCommittedAsCustomMode()
     const auto restore = qScopeGuard([system] { tq::KeyboardState::setInstance(system); });
     OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
     QVERIFY(window);
-    window->setEventContext(true);
+    window->findChild<LiveViewVideoMotionWindows*>()->setEventContext(true);
     // Armed with a preset: no windows of the user's yet.
     QVERIFY(window->actionEnabled(163));
     window->getAction(163)->trigger();
@@ -1079,7 +1084,7 @@ void TestAreaEditors::videoMotionWindowsCommittedAsCustomMode()
                                                 tq::SessionConfigurator::k_vmProfileName);
     const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(kCamera);
     QVERIFY(tq::sim::SimMotionWindows::motionSeen(*config));
-    window->showVideoMotionWindows(0, false);
+    window->findChild<LiveViewVideoMotionWindows*>()->showVideoMotionWindows(0, false);
     // The preset's window, the whole lens, is drawn; deleted, the lens
     // watches its own (no) windows.
     QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
@@ -1114,7 +1119,7 @@ void TestAreaEditors::videoMotionWindowsCommittedAsCustomMode()
     // Shown again from the camera, flagged in its own colour, beside the
     // preset window the window's session still holds for the other lens; a
     // second window across the street brings the motion back.
-    window->showVideoMotionWindows(0, false);
+    window->findChild<LiveViewVideoMotionWindows*>()->showVideoMotionWindows(0, false);
     shown = window->onScreenDisplay()->rect_controls(window);
     QCOMPARE(shown.size(), 2);
     QCOMPARE(shown.last()->colorIndex(), 9);
@@ -1122,7 +1127,7 @@ void TestAreaEditors::videoMotionWindowsCommittedAsCustomMode()
     QVERIFY(drawArea(window, QRect(lens.left() + 10, lens.top() + lens.height() * 2 / 3, lens.width() - 20, 30)));
     QTRY_COMPARE(windowsOnCamera(main->getActiveEye()), 2);
     QVERIFY(tq::sim::SimMotionWindows::motionSeen(*config));
-    window->showVideoMotionWindows(0, false);
+    window->findChild<LiveViewVideoMotionWindows*>()->showVideoMotionWindows(0, false);
     orvanetest::saveShot(window, QStringLiteral("area-editors-video-motion-windows.png"));
 }
 
@@ -1147,7 +1152,7 @@ void TestAreaEditors::zoomedPictureWaitsForTheZoomOut()
     QVERIFY(waited);
     QVERIFY(!window->onScreenDisplay()->texts().contains(kObscuredHint));
     // Another camera's zoom changes nothing.
-    window->zoomChanged(QStringLiteral("cam-02"), 1000, 0, 0);
+    window->findChild<LiveViewEditContext*>()->zoomChanged(QStringLiteral("cam-02"), 1000, 0, 0);
     QVERIFY(!window->onScreenDisplay()->texts().contains(kObscuredHint));
     QTRY_VERIFY(!main->pannedTiltedOrZoomed());
     QTRY_VERIFY(window->onScreenDisplay()->texts().contains(kObscuredHint));
@@ -1250,13 +1255,13 @@ void TestAreaEditors::refreshRestrictedToOtherEditorsUnchecksVideoMotion()
 {
     OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
     QVERIFY(window);
-    window->setEventContext(true);
+    window->findChild<LiveViewVideoMotionWindows*>()->setEventContext(true);
     window->getAction(163)->trigger();
     QTRY_COMPARE(optionOnCamera(0x7019000, 0), QStringLiteral("preset0"));
     QVERIFY(window->actionChecked(163));
-    window->setEditContext(TApplActions{ 163 });
+    window->findChild<LiveViewEditContext*>()->setEditContext(TApplActions{ 163 });
     QVERIFY(window->actionChecked(163));
-    window->setEditContext(TApplActions{ 186, 189 });
+    window->findChild<LiveViewEditContext*>()->setEditContext(TApplActions{ 186, 189 });
     QVERIFY(!window->actionChecked(163));
 }
 

@@ -1,4 +1,5 @@
 #include "support/TestEnvironment.h"
+#include "control/LiveViewPTZ.h"
 
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/TextElement.h"
@@ -156,7 +157,7 @@ void TestCameraPTZ::ptzContextOpensSecondView()
     OrvaneWindow* live = window(orvanetest::demo::kParking);
     QVERIFY(live);
     const int height = live->height();
-    QVERIFY(QMetaObject::invokeMethod(live, "setPTZContext", Q_ARG(bool, true)));
+    QVERIFY(QMetaObject::invokeMethod(live->findChild<LiveViewPTZ*>(), "setPTZContext", Q_ARG(bool, true)));
     QCOMPARE(live->viewRecord(1).context, 9);
     QCOMPARE(live->state().displays.secondCaption->text(), QStringLiteral("Live PTZ"));
     QVERIFY(live->height() > height);
@@ -170,7 +171,7 @@ void TestCameraPTZ::ptzContextOpensSecondView()
     QTest::qWait(1500);
     orvanetest::saveShot(live, "live-ptz.png");
     QVERIFY(QMetaObject::invokeMethod(live->findChild<LiveViewLayouts*>(), "miniViewer", Q_ARG(bool, false)));
-    QVERIFY(QMetaObject::invokeMethod(live, "setPTZContext", Q_ARG(bool, false)));
+    QVERIFY(QMetaObject::invokeMethod(live->findChild<LiveViewPTZ*>(), "setPTZContext", Q_ARG(bool, false)));
     QCOMPARE(live->viewRecord(1).context, 0);
 }
 
@@ -186,10 +187,10 @@ void TestCameraPTZ::livePTZGivesTheHeightBack()
     const int image = live->viewRecord(1).elements.value(0)->height();
     orvanetest::saveShot(live, "live-ptz-cycles-before.png");
     for (int cycle = 0; cycle < 3; ++cycle) {
-        QVERIFY(QMetaObject::invokeMethod(live, "setPTZContext", Q_ARG(bool, true)));
+        QVERIFY(QMetaObject::invokeMethod(live->findChild<LiveViewPTZ*>(), "setPTZContext", Q_ARG(bool, true)));
         QCOMPARE(live->viewRecord(1).context, 9);
         QTRY_COMPARE(live->height(), before.height() + image);
-        QVERIFY(QMetaObject::invokeMethod(live, "setPTZContext", Q_ARG(bool, false)));
+        QVERIFY(QMetaObject::invokeMethod(live->findChild<LiveViewPTZ*>(), "setPTZContext", Q_ARG(bool, false)));
         QCOMPARE(live->viewRecord(1).context, 0);
         QTRY_COMPARE(live->geometry(), before);
     }
@@ -213,7 +214,7 @@ void TestCameraPTZ::livePTZOverTheMiniViewer()
     QTRY_COMPARE(live->size(), large);
 
     for (int cycle = 0; cycle < 2; ++cycle) {
-        QVERIFY(QMetaObject::invokeMethod(live, "setPTZContext", Q_ARG(bool, true)));
+        QVERIFY(QMetaObject::invokeMethod(live->findChild<LiveViewPTZ*>(), "setPTZContext", Q_ARG(bool, true)));
         QVERIFY(live->height() > large.height());
         QVERIFY(QMetaObject::invokeMethod(live->findChild<LiveViewLayouts*>(), "miniViewer", Q_ARG(bool, true)));
         QCOMPARE(live->viewRecord(1).context, 9);

@@ -1,4 +1,5 @@
 #include "support/TestEnvironment.h"
+#include "control/LiveViewDoorStation.h"
 
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
@@ -263,7 +264,7 @@ void TestDoorStationActions::bellProfileOutOfRangeIgnored()
     QVERIFY(window);
     QAction entry(QStringLiteral("forged"), nullptr);
     entry.setData(data);
-    connect(&entry, SIGNAL(triggered()), window, SLOT(setActiveProfile()));
+    connect(&entry, SIGNAL(triggered()), window->findChild<LiveViewDoorStation*>(), SLOT(setActiveProfile()));
     entry.trigger();
     orvanetest::settle();
     QVERIFY(SimJournal::instance().details(QStringLiteral("conciergeCommit"), kConcierge).isEmpty());
@@ -292,7 +293,7 @@ bool TestDoorStationActions::assignUser(OrvaneWindow* window, long user)
             return true;
         },
         QStringLiteral("User Mailbox Assignment"));
-    window->openAccessControl();
+    window->findChild<LiveViewDoorStation*>()->openAccessControl();
     const bool done = answerer.waitDone();
     orvanetest::settle();
     return done;

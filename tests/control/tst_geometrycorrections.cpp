@@ -1,4 +1,5 @@
 #include "support/TestEnvironment.h"
+#include "control/LiveViewGeometryCorrections.h"
 
 #include "appblocks/VideoElement.h"
 #include "devicedriverkit/Properties.h"
@@ -350,12 +351,12 @@ void TestGeometryCorrections::panelWaitsForTheCameraOwnControls()
 {
     OrvaneWindow* window = windowWith(orvanetest::demo::kLobby, SimCamera::eMountingWall, true, true);
     QVERIFY(window);
-    QVERIFY(window->checkCameraOscActive());
+    QVERIFY(window->findChild<LiveViewGeometryCorrections*>()->checkCameraOscActive());
     window->getAction(kFormat)->setChecked(true);
     window->getAction(kHorizon)->setChecked(true);
     QVERIFY(pushButtons(window).isEmpty());
     QVERIFY(window->onScreenDisplay()->progress());
-    QTRY_VERIFY_WITH_TIMEOUT(!window->checkCameraOscActive(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<LiveViewGeometryCorrections*>()->checkCameraOscActive(), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(pushButtons(window).size(), 2, 5000);
     QVERIFY(!window->onScreenDisplay()->progress());
 }
@@ -369,12 +370,12 @@ void TestGeometryCorrections::panoramaInstallationStoresToFlash()
     OrvaneWindow* window = windowWith(orvanetest::demo::kParking, SimCamera::eMountingWall, false);
     QVERIFY(window);
     window->getAction(kFormat)->setChecked(true);
-    window->northInstallation(true);
+    window->findChild<LiveViewGeometryCorrections*>()->northInstallation(true);
     QTRY_VERIFY(window->mainNodePanoConfigActive());
-    window->northInstallation(false);
+    window->findChild<LiveViewGeometryCorrections*>()->northInstallation(false);
     QVERIFY(!window->mainNodePanoConfigActive());
     QCOMPARE(SimJournal::instance().details("flash", kCamera).size(), 1);
-    window->northInstallation(false);
+    window->findChild<LiveViewGeometryCorrections*>()->northInstallation(false);
     QCOMPARE(SimJournal::instance().details("flash", kCamera).size(), 2);
 
     // The camera's own button for it.

@@ -8,6 +8,7 @@
 #include "appblocks/VideoElement.h"
 #include "basis/DisplayNames.h"
 #include "control/LiveViewCustomSize.h"
+#include "control/LiveViewDisplayMode.h"
 #include "control/LiveViewImageActions.h"
 #include "devicedriverkit/BaseDefWindow.h"
 #include "devicedriverkit/Properties.h"
@@ -314,13 +315,13 @@ void TestImageActions::frameRateOfNoModeKeepsTheMode()
 {
     OrvaneWindow* window = windowWith(orvanetest::demo::kGarden, 0x6000003, QStringLiteral("500"));
     QVERIFY(window);
-    QCOMPARE(window->frameRateMode(), EControlMode(56));
+    QCOMPARE(window->findChild<LiveViewDisplayMode*>()->frameRateMode(), EControlMode(56));
     tq::LongOptionsProperty* rate = window->getConfigSession(kCamera)->property(tq::ELongOptionsProperty(0x6000003));
     QVERIFY(rate);
     rate->value().setOptions({ 0, 300 });
     rate->value().setSelectedValue(300);
     window->enableImageActions(kCamera);
-    QCOMPARE(window->frameRateMode(), EControlMode(56));
+    QCOMPARE(window->findChild<LiveViewDisplayMode*>()->frameRateMode(), EControlMode(56));
     QCOMPARE(window->menuHandler().checkedMenuAction(190), tq::controlModeText(56));
     rate->value().setSelectedValue(0);
     window->enableImageActions(kCamera);
@@ -361,7 +362,7 @@ void TestImageActions::multiDisplayMenus()
     QCOMPARE(menus.menuEntries(118), modeTexts(movements));
     QVERIFY(!menus.menuActionEnabled(23));
     // An action whose slot is not there yet stays disabled whatever asks.
-    const bool answered = window->metaObject()->indexOfSlot("horizontAdjustment(bool)") >= 0;
+    const bool answered = window->slotReceiver("horizontAdjustment(bool)") != nullptr;
     QCOMPARE(window->actionEnabled(195), horizon && answered);
     QVERIFY(!window->actionEnabled(196));
     const QString status = window->getAction(191)->statusTip();
@@ -439,7 +440,7 @@ void TestImageActions::imageSizeChosenFromTheMenu()
     QCOMPARE(window->getAction(kImageSizeButton)->statusTip(),
              tq::applActionStatusTip(kImageSizeButton) + QStringLiteral(": 1280 x 960"));
     // The wait for that frame is over.
-    QCOMPARE(window->expectedFrameSize(), QSize(-1, -1));
+    QCOMPARE(window->findChild<LiveViewDisplayMode*>()->expectedFrameSize(), QSize(-1, -1));
 }
 
 // A picture of two lenses offers its sub-views after the display modes:

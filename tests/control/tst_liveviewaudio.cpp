@@ -70,7 +70,7 @@ QVariant storedTimeOut(const char* key)
 void wireCallButton(QPushButton* button, QObject* window)
 {
     button->setCheckable(true);
-    QObject::connect(button, SIGNAL(toggled(bool)), window, SLOT(pickupPhone(bool)));
+    QObject::connect(button, SIGNAL(toggled(bool)), window->findChild<LiveViewAudio*>(), SLOT(pickupPhone(bool)));
 }
 
 QList<int> acknowledgements(const QString& camera)
@@ -287,14 +287,14 @@ void TestLiveViewAudio::timedMicrophoneRefused()
     // During a call.
     action(kPickUp)->trigger();
     QVERIFY(inputOpen(kDoor));
-    QVERIFY(QMetaObject::invokeMethod(window, "microOnOff", Q_ARG(bool, true)));
+    QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewAudio*>(), "microOnOff", Q_ARG(bool, true)));
     QVERIFY(!timer->isActive());
 
     // In the Camera Overview, which has no element for it.
     action(kHangUp)->trigger();
     window->findChild<LiveViewLayouts*>()->switchLayout(true);
     QCOMPARE(window->currentView(), int(LiveViewContext::eCameraOverview));
-    QVERIFY(QMetaObject::invokeMethod(window, "microOnOff", Q_ARG(bool, true)));
+    QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewAudio*>(), "microOnOff", Q_ARG(bool, true)));
     QVERIFY(!timer->isActive());
     QVERIFY(m_audio->openCameras(CameraAudio::eInput).isEmpty());
 }
@@ -374,7 +374,8 @@ void TestLiveViewAudio::intercomFromAToolButton()
     handler().addToolBarAction(QLatin1String(miniViewer ? tq::kToolbarMini : tq::kToolbarWest), call, 0);
     QAbstractButton* button = handler().abstractButtonForAction(call);
     // The door station's element reports its audio.
-    QVERIFY(QMetaObject::invokeMethod(window, "enableAudio", Q_ARG(tq::NodeID, kDoor), Q_ARG(bool, true)));
+    QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewAudio*>(), "enableAudio", Q_ARG(tq::NodeID, kDoor),
+                                      Q_ARG(bool, true)));
     QVERIFY(button);
     QTRY_VERIFY(button->isVisible() && button->isEnabled());
     QTimer* timer = window->windowTimer("intercomTimer");
@@ -486,7 +487,7 @@ void TestLiveViewAudio::answeringARing()
         QVERIFY(outputOpen(kDoor));
         break;
     case 1:
-        QVERIFY(QMetaObject::invokeMethod(window, "microOn"));
+        QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewAudio*>(), "microOn"));
         QVERIFY(action(kMicrophone)->isChecked());
         break;
     default:
@@ -646,7 +647,8 @@ void TestLiveViewAudio::audioAvailability()
     if (player)
         action(90)->trigger();
     // Even when an element reports audio, a locked camera keeps it off.
-    QVERIFY(QMetaObject::invokeMethod(window, "enableAudio", Q_ARG(tq::NodeID, kDoor), Q_ARG(bool, true)));
+    QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewAudio*>(), "enableAudio", Q_ARG(tq::NodeID, kDoor),
+                                      Q_ARG(bool, true)));
     QCOMPARE(action(kListen)->isEnabled(), listenUsable);
     QCOMPARE(action(kListenMini)->isEnabled(), listenUsable);
     QCOMPARE(action(108)->isEnabled(), listenUsable);
@@ -754,7 +756,7 @@ void TestLiveViewAudio::doorbellRecording()
         QCOMPARE(window->currentView(), int(LiveViewContext::eMiniViewer));
     }
     tq::OnScreenHelper::clearJournal();
-    QVERIFY(QMetaObject::invokeMethod(window, "setIntercomMode", Q_ARG(bool, on)));
+    QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewAudio*>(), "setIntercomMode", Q_ARG(bool, on)));
     QStringList shown;
     for (const tq::OnScreenHelper::Call& call : tq::OnScreenHelper::journal()) {
         QCOMPARE(call.duration, 2000);

@@ -1,4 +1,5 @@
 #include "support/TestEnvironment.h"
+#include "control/LiveViewOperationMode.h"
 
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/ControlModes.h"
@@ -264,7 +265,8 @@ void TestManualAlarm::manualAlarmSteps()
     tq::OnScreenHelper::clearJournal();
     SimJournal::instance().clear();
     press(kManualAlarm);
-    QCOMPARE(shownTexts(), QStringLiteral("Manual Alarm Off: ") + tq::controlModeText(window->operationMode(kCamera)));
+    QCOMPARE(shownTexts(), QStringLiteral("Manual Alarm Off: ")
+                 + tq::controlModeText(window->findChild<LiveViewOperationMode*>()->operationMode(kCamera)));
     QTRY_COMPARE(SimJournal::instance().details("commitNode", kCamera), QStringList{ kAlarmCommit });
     QTRY_VERIFY(cameraSets().isEmpty());
     QCOMPARE(onCamera(kRecordingMode), QString(tq::kEventRecording));
@@ -490,7 +492,7 @@ void TestManualAlarm::alarmPlanIsCommittedForCamerasWithSessions()
 {
     OrvaneWindow* window = windowAt(QDateTime(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC));
     QVERIFY(window);
-    QVERIFY(QMetaObject::invokeMethod(window, "commitAlarmPlan",
+    QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewOperationMode*>(), "commitAlarmPlan",
                                       Q_ARG(tq::NodeIDList, (tq::NodeIDList{ kCamera, "cam-gone" }))));
     QCOMPARE(SimJournal::instance().details("commitNode", kCamera).size(), 1);
     QVERIFY(SimJournal::instance().details("commitNode", "cam-gone").isEmpty());
@@ -512,7 +514,7 @@ void TestManualAlarm::eventButtonOpensThePlannerInPlannerMode()
     QFETCH(bool, planner);
     OrvaneWindow* window = windowAt(QDateTime(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC));
     QVERIFY(window);
-    window->showOperationMode(mode, false);
+    window->findChild<LiveViewOperationMode*>()->showOperationMode(mode, false);
     QCOMPARE(window->toolBarActionButton(92), mode == 4 ? 93 : 92);
     press(92);
     QCOMPARE(window->findChild<TqAlarmPlanner*>() != nullptr, planner);
@@ -543,7 +545,7 @@ void TestManualAlarm::suspicionModeFromTheExpiry()
     session->property(tq::EStringOptionsProperty(kConfigService))->value().setSelectedValue(tq::kPropertyEnable);
     sets->setValue({ tq::ConfigSet(QString::fromLatin1(tq::kTqAlarmTimeTable), start.toSecsSinceEpoch() + left) });
     int remaining = -1;
-    QCOMPARE(window->suspicionMode(kCamera, &remaining), mode);
+    QCOMPARE(window->findChild<LiveViewOperationMode*>()->suspicionMode(kCamera, &remaining), mode);
     QCOMPARE(remaining, mode == 5 ? 0 : left);
 }
 

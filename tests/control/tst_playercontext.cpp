@@ -650,9 +650,9 @@ void TestPlayerContext::lensReportedByTheImage()
     QVERIFY(session && session->contextCount(0) == 2);
     QVERIFY(session->setCurrentContext(0, 1));
     // Another camera's report is not the main camera's.
-    window->cameraEyeChanged(QStringLiteral("cam-02"), 0);
+    window->findChild<LiveViewPlayerContext*>()->cameraEyeChanged(QStringLiteral("cam-02"), 0);
     QCOMPARE(session->currentContext(0), 1);
-    window->cameraEyeChanged(kCamera, eye);
+    window->findChild<LiveViewPlayerContext*>()->cameraEyeChanged(kCamera, eye);
     QCOMPARE(session->currentContext(0), lens);
 }
 

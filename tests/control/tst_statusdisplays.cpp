@@ -1,4 +1,6 @@
 #include "support/TestEnvironment.h"
+#include "control/LiveViewPlayerContext.h"
+#include "control/LiveViewOperationMode.h"
 
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
@@ -28,7 +30,9 @@
 #include "support/SimFixture.h"
 #include "viewwidgets/OnScreenGauge.h"
 #include "viewwidgets/OnScreenHelper.h"
+#include "control/LiveViewGauges.h"
 #include "windows/LiveViewLayouts.h"
+#include "windows/LiveViewStatus.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QAction>
@@ -220,9 +224,9 @@ void TestStatusDisplays::gauges()
     const long before = value->value();
     tq::OnScreenHelper::clearJournal();
     if (slot == QLatin1String("editImageSettings"))
-        window->editImageSettings(tq::ELongProperty(property), direction > 0);
+        window->findChild<LiveViewGauges*>()->editImageSettings(tq::ELongProperty(property), direction > 0);
     else
-        QVERIFY(QMetaObject::invokeMethod(window, slot.toLatin1().constData()));
+        QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewGauges*>(), slot.toLatin1().constData()));
     const auto gaugeShown = [] {
         for (const tq::OnScreenHelper::Call& call : tq::OnScreenHelper::journal()) {
             if (call.function == QLatin1String("showOnScreenGauge"))
@@ -269,7 +273,7 @@ void TestStatusDisplays::gaugeOverTheActiveLens()
         }
         QCOMPARE(main->getActiveEye(), active);
         tq::OnScreenHelper::clearJournal();
-        window->brightnessPlus();
+        window->findChild<LiveViewGauges*>()->brightnessPlus();
         QVERIFY(QTest::qWaitFor([] { return !tq::OnScreenHelper::journal().isEmpty(); }));
         orvanetest::settle();
         QRect gauge, cover;
@@ -284,7 +288,7 @@ void TestStatusDisplays::gaugeOverTheActiveLens()
         QVERIFY(!gauge.intersects(cover));
     }
     QTRY_VERIFY_WITH_TIMEOUT(!main->getCurrentImage().isNull(), 10000);
-    window->brightnessPlus();
+    window->findChild<LiveViewGauges*>()->brightnessPlus();
     QTest::qWait(100);
     QDir().mkpath(QStringLiteral("/tmp/shots-wt-s22"));
     window->grab().save(QStringLiteral("/tmp/shots-wt-s22/gauge-dual-lens.png"));
@@ -349,7 +353,7 @@ void TestStatusDisplays::operationModeButtons()
     QFETCH(int, look97);
     QFETCH(int, look92);
     OrvaneWindow* window = m_fixture.createWindow();
-    window->setControlModeButtons(mode);
+    window->findChild<LiveViewOperationMode*>()->setControlModeButtons(mode);
     QCOMPARE(window->toolBarActionButton(97), look97);
     QCOMPARE(window->toolBarActionButton(92), look92);
     QCOMPARE(window->menuActionTitle(92), tq::applActionText(look92));
@@ -392,19 +396,19 @@ void TestStatusDisplays::recordingTarget()
     target->setPixmap(QStringLiteral("kept"));
     target->setStatusTip(QStringLiteral("kept"));
     selectOption(kFileSystem, value);
-    window->showRecordingTarget();
+    window->findChild<LiveViewStatus*>()->showRecordingTarget();
     QCOMPARE(target->pixmapPath(), icon);
     QCOMPARE(target->statusTip(), tip);
 
     // While a recording-target error is shown the icon stays red.
     ModalAnswerer answerer;
     answerer.pressButton(QMessageBox::Ok, QStringLiteral("Recording Error"));
-    window->recordingErrorChanged(QString::fromLatin1(kMain), 2);
+    window->findChild<LiveViewPlayerContext*>()->recordingErrorChanged(QString::fromLatin1(kMain), 2);
     QVERIFY(answerer.waitDone());
     selectOption(kFileSystem, QStringLiteral("OFF"));
-    window->showRecordingTarget();
+    window->findChild<LiveViewStatus*>()->showRecordingTarget();
     QCOMPARE(target->pixmapPath(), QStringLiteral(":/view/icns/ico_eventRed.png"));
-    window->recordingErrorChanged(QString::fromLatin1(kMain), 0);
+    window->findChild<LiveViewPlayerContext*>()->recordingErrorChanged(QString::fromLatin1(kMain), 0);
     QCOMPARE(target->pixmapPath(), QStringLiteral(":/view/icns/ico_eventBlue.png"));
 }
 
@@ -483,9 +487,9 @@ void TestStatusDisplays::operationMode()
     if (!active)
         table.deactivate();
     session()->property(tq::ETimeTableProperty(kTimeTables))->setValue(tq::TimeTables{ table });
-    QCOMPARE(window->operationMode(QString::fromLatin1(kMain)), mode);
+    QCOMPARE(window->findChild<LiveViewOperationMode*>()->operationMode(QString::fromLatin1(kMain)), mode);
     // A camera the window has not read is switched off.
-    QCOMPARE(window->operationMode(QStringLiteral("cam-05")), 2);
+    QCOMPARE(window->findChild<LiveViewOperationMode*>()->operationMode(QStringLiteral("cam-05")), 2);
 }
 
 // The busy icon stands in for the logo while the main camera is busy; the
@@ -540,7 +544,7 @@ void TestStatusDisplays::snapshotStaysInItsFolder()
     tq::VideoElement* main = window->mainVideoElement();
     QTRY_VERIFY_WITH_TIMEOUT(!main->getCurrentImage().isNull(), 10000);
     ModalAnswerer answerer;
-    window->saveSnapshot();
+    window->findChild<LiveViewStatus*>()->saveSnapshot();
     const QStringList files = QDir(folder).entryList(QDir::Files);
     QCOMPARE(files.size(), 1);
     QVERIFY2(files.first().endsWith(QLatin1String(".jpg")), qPrintable(files.first()));
@@ -639,7 +643,7 @@ void TestStatusDisplays::syncTimeOpensTheTimePage()
     QVERIFY2(title.startsWith(QStringLiteral("Camera Options: ")), qPrintable(title));
 
     window->state().views[LiveViewContext::eDefaultView].context = 1;
-    window->syncTime();
+    window->findChild<LiveViewStatus*>()->syncTime();
     QTest::qWait(50);
     QCOMPARE(answerer.answered().size(), 1);
     QVERIFY(answerer.unexpected().isEmpty());
@@ -717,7 +721,7 @@ void TestStatusDisplays::cameraClockAhead()
     tq::TextElement* time = window->state().displays.cameraTime;
     QStringList shown;
     for (int i = 0; i < 4; ++i) {
-        window->updateTime();
+        window->findChild<LiveViewStatus*>()->updateTime();
         shown.append(time->text());
     }
     QVERIFY(time->toolTip().startsWith(QLatin1String("The system time of your camera differs")));

@@ -1,4 +1,5 @@
 #include "support/TestEnvironment.h"
+#include "control/LiveViewPlayerContext.h"
 
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/CheckBoxElement.h"
@@ -387,7 +388,7 @@ void TestLiveLayout::defaultViewStreams()
     QFETCH(QStringList, elements);
     OrvaneWindow* window = windowWith(cameras, cameras);
     if (player)
-        window->setPlayerContext(true);
+        window->findChild<LiveViewPlayerContext*>()->setPlayerContext(true);
     if (minimised)
         window->setWindowState(Qt::WindowMinimized);
     QCOMPARE(bool(window->windowState() & Qt::WindowMinimized), minimised);

@@ -1,4 +1,5 @@
 #include "support/TestEnvironment.h"
+#include "control/LiveViewPlayerContext.h"
 
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
@@ -536,14 +537,14 @@ void TestLiveViewEvents::eventTimes()
     QCOMPARE(window->currentEventTime(), frame);
 
     // The player: the range, a zero first time clearing its label.
-    window->setPlayerContext(true);
+    window->findChild<LiveViewPlayerContext*>()->setPlayerContext(true);
     d.footerLeft->setText(QStringLiteral("old"));
     const tq::TqPEGTime last(ms + 3600000, 0);
     window->findChild<LiveViewEvents*>()->eventRange(kGarden, tq::TqPEGTime(), last);
     QCOMPARE(d.footerLeft->text(), QString());
     QCOMPARE(d.footerRight->text(), shown(last));
     QVERIFY(window->state().playerActionsEnabled);
-    window->setPlayerContext(false);
+    window->findChild<LiveViewPlayerContext*>()->setPlayerContext(false);
 
     // The alarm next to the present.
     EventDB::Alarm alarm;

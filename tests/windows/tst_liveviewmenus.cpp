@@ -249,22 +249,22 @@ void TestLiveViewMenus::baseline()
 void TestLiveViewMenus::timeDisplayRunsInTheDefaultView()
 {
     OrvaneWindow* window = m_fixture.createWindow();
-    QVERIFY(window->timeDisplayRunning());
+    QVERIFY(window->findChild<LiveViewMenus*>()->timeDisplayRunning());
     const tq::TqPEGTime handedOver(5000);
     window->state().secondTime = handedOver;
     window->findChild<LiveViewLayouts*>()->switchLayout(QStringLiteral("Camera Overview"));
-    QVERIFY(!window->timeDisplayRunning());
+    QVERIFY(!window->findChild<LiveViewMenus*>()->timeDisplayRunning());
     QCOMPARE(window->state().secondTime, handedOver);
     window->findChild<LiveViewLayouts*>()->switchLayout(QStringLiteral("Default View"));
     window->enableActions();
-    QVERIFY(window->timeDisplayRunning());
+    QVERIFY(window->findChild<LiveViewMenus*>()->timeDisplayRunning());
     QCOMPARE(window->state().secondTime, tq::TqPEGTime());
 }
 
 void TestLiveViewMenus::northInstallationText()
 {
     OrvaneWindow* window = m_fixture.createWindow();
-    window->setActionTexts();
+    window->findChild<LiveViewMenus*>()->setActionTexts();
     QCOMPARE(window->getAction(191)->text(), tq::applActionText(194));
     QCOMPARE(window->getAction(190)->text(), tq::applActionText(190));
 }
@@ -298,7 +298,7 @@ void TestLiveViewMenus::toolTipSwitch()
     QCOMPARE(windowValue(tq::kToolTips).toBool(), checkedAtStart);
 
     // The slot's own switch inverts the stored setting.
-    window->setActionToolTips(true);
+    window->findChild<LiveViewMenus*>()->setActionToolTips(true);
     QCOMPARE(windowValue(tq::kToolTips).toBool(), !checkedAtStart);
     QCOMPARE(toolTips->isChecked(), !checkedAtStart);
     QCOMPARE(window->getAction(86)->toolTip(), tq::applActionToolTip(86));

@@ -88,9 +88,10 @@ Shown TestLiveViewOptions::runAndCancel(OrvaneWindow* window, const char* slot)
         dialog->reject();
         return true;
     });
-    // The window, or the family that holds the slot.
-    QMetaObject::invokeMethod(windowSlotOwner(window, QByteArray(slot) + "()"), slot);
-    if (!answerer.waitDone() || !answerer.unexpected().isEmpty())
+    // The window's slot, or its slot family's, as its action reaches it.
+    const QObject* receiver = window->slotReceiver(QByteArray(slot) + "()");
+    if (!receiver || !QMetaObject::invokeMethod(const_cast<QObject*>(receiver), slot) || !answerer.waitDone()
+        || !answerer.unexpected().isEmpty())
         shown.page = -3;
     return shown;
 }

@@ -9,6 +9,7 @@
 #include "support/LiveWindowFixture.h"
 #include "support/SimFixture.h"
 #include "viewwidgets/OnScreenDisplay.h"
+#include "windows/LiveViewMemoryButtons.h"
 #include "windows/LiveViewNodes.h"
 #include "windows/OrvaneWindow.h"
 
@@ -95,7 +96,7 @@ void TestOrvaneWindowInput::pressDigit(OrvaneWindow* window, Qt::Key key, bool h
     QVERIFY(timer);
     QVERIFY(timer->isActive());
     if (held)
-        QVERIFY(QMetaObject::invokeMethod(window, "memoryButtonProgrammed"));
+        QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewMemoryButtons*>(), "memoryButtonProgrammed"));
     QTest::keyRelease(window, key);
     QVERIFY(!timer->isActive());
 }

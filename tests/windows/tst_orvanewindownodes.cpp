@@ -15,6 +15,7 @@
 #include "windows/LiveViewLayouts.h"
 #include "windows/LiveViewNodes.h"
 #include "windows/LiveViewSecondView.h"
+#include "windows/LiveViewMemoryButtons.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QAbstractButton>
@@ -224,7 +225,7 @@ void TestOrvaneWindowNodes::screenshots()
 
     // Held for two seconds: view 3 stored.
     QTest::keyPress(window, Qt::Key_3);
-    QVERIFY(QMetaObject::invokeMethod(window, "memoryButtonProgrammed"));
+    QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewMemoryButtons*>(), "memoryButtonProgrammed"));
     QTest::keyRelease(window, Qt::Key_3);
     QVERIFY(window->grab().save(folder + "/stored-view-3.png"));
     // The presets' bar: button 3 carries the stored view's mark.
