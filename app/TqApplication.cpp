@@ -16,6 +16,7 @@
 #include "basis/tqmException.h"
 #include "byteio/FileUtils.h"
 #include "commontools/Settings.h"
+#include "control/WindowSlotOwner.h"
 #include "core/OrvaneUsers.h"
 #include "core/TqGeneralPage.h"
 #include "core/TqHelpProvider.h"
@@ -40,6 +41,8 @@
 #include "netzeroconf/BonjourResponder.h"
 #include "tqm/tqmQtSignalThreadPool.h"
 #include "tqm/tqmQtThreadPool.h"
+#include "windows/LiveViewCameraList.h"
+#include "windows/LiveViewNodes.h"
 #include "windows/OrvaneWindow.h"
 #include "windows/TqClipWindow.h"
 #include "windows/TqLayoutWindow.h"
@@ -671,7 +674,7 @@ void TqApplication::activeEnvironmentChanged()
     if (m_camerasWindow)
         m_camerasWindow->setActiveNodesView(view);
     if (m_liveView)
-        m_liveView->setNodeView(view);
+        m_liveView->findChild<LiveViewNodes*>()->setNodeView(view);
     saveNodes();
 }
 
@@ -915,10 +918,11 @@ void TqApplication::showEventDBBrowser()
 
 void TqApplication::removeNodes(const tq::NodeIDList& ids)
 {
-    // The live-view window asks and removes; it offers the slot once its
-    // camera maintenance exists.
-    if (easyWindow && easyWindow->metaObject()->indexOfMethod("askRemoveNodes(tq::NodeIDList)") >= 0)
-        QMetaObject::invokeMethod(easyWindow.data(), "askRemoveNodes", Q_ARG(tq::NodeIDList, ids));
+    // The live-view window's camera list asks and removes.
+    LiveViewCameraList* cameras =
+        easyWindow ? easyWindow->findChild<LiveViewCameraList*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (cameras)
+        cameras->askRemoveNodes(ids);
 }
 
 void TqApplication::showConfigDialog()
@@ -979,19 +983,8 @@ void TqApplication::showPreferences(EPreferencesPage page)
                                               { SIGNAL(alarmBehaviourDirty()), SLOT(setAlarmBehaviour()) },
                                               { SIGNAL(hwAccelerationDirty()), SLOT(setChannelDisplays()) },
                                               { SIGNAL(intercomModeDirty()), SLOT(setIntercomMode()) } };
-            // The receiver is the window or the slot family (a child of the
-            // window) that has the slot.
-            const auto receiverOf = [this](const char* slot) -> QObject* {
-                if (easyWindow->metaObject()->indexOfSlot(slot) >= 0)
-                    return easyWindow.data();
-                for (QObject* child : easyWindow->children()) {
-                    if (!child->isWidgetType() && child->metaObject()->indexOfSlot(slot) >= 0)
-                        return child;
-                }
-                return nullptr;
-            };
             for (const auto& relay : relays) {
-                if (QObject* receiver = receiverOf(relay[1] + 1))
+                if (QObject* receiver = windowSlotOwner(easyWindow.data(), relay[1]))
                     tq::connect(m_preferencesDialog.data(), relay[0], receiver, relay[1], Qt::QueuedConnection);
             }
         }

@@ -60,6 +60,7 @@
 #include "devicestore/NodeView.h"
 #include "sim/SimNetwork.h"
 #include "sim/SimStreamSource.h"
+#include "windows/LiveViewLayouts.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QApplication>
@@ -514,12 +515,12 @@ bool runLiveView(const tq::NodeIDList& ids, const QSize& size, int seconds, Meas
     // Measured once every loop is coded, as the other phases.
     waitFor([] { return tq::sim::SimStreamSource::instance().allFinished(); }, 60000);
 
-    window->switchLayout(false);
+    window->findChild<LiveViewLayouts*>()->switchLayout(false);
     runFor(500);
     const QList<int> before = painted(elements);
     QElapsedTimer switching;
     switching.start();
-    window->switchLayout(true);
+    window->findChild<LiveViewLayouts*>()->switchLayout(true);
     const double switched = timeToPaint(elements, before, switching);
     std::printf("  switch into the overview to 16 tiles painted: %.2f s\n", switched);
 

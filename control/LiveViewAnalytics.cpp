@@ -76,6 +76,7 @@ LiveViewAnalytics::LiveViewAnalytics(LiveViewShared& shared, LiveViewShell& shel
     , m_lines(m_frame, m_road)
     , m_size(m_frame, m_road)
 {
+    m_frame.setSlotReceiver(this);
 }
 
 LiveViewAnalytics::~LiveViewAnalytics() = default;
@@ -325,3 +326,23 @@ void LiveViewAnalytics::commitSize(QObject* sender)
     m_size.commit(sender);
     show(eSize);
 }
+
+// ---- Slots of the context, the editors' actions and their controls --------------------
+
+void LiveViewAnalytics::setTqAnalyticsContext(bool analytics) { setContext(analytics); }
+void LiveViewAnalytics::leaveTqAnalyticsContext() { leave(); }
+void LiveViewAnalytics::setVmaAreaMode(bool on) { setMode(eAreas, on); }
+void LiveViewAnalytics::setVmaLineMode(bool on) { setMode(eLines, on); }
+void LiveViewAnalytics::setVmaSizeMode(bool on) { setMode(eSize, on); }
+void LiveViewAnalytics::vmaWindow() { redraw(eAreas); }
+void LiveViewAnalytics::vmaSize() { redraw(eSize); }
+void LiveViewAnalytics::showVmaWindows(bool) { show(eAreas); }
+void LiveViewAnalytics::showVmaLines(bool) { show(eLines); }
+void LiveViewAnalytics::showVmaSize(bool) { show(eSize); }
+void LiveViewAnalytics::newVmaWindow(QMouseEvent* event) { newObject(eAreas, event); }
+void LiveViewAnalytics::customVmaWindow() { commitAreas(); }
+void LiveViewAnalytics::newVmaLine(QMouseEvent* event) { newObject(eLines, event); }
+void LiveViewAnalytics::customVmaLine(bool geometryChanged) { commitLine(geometryChanged, sender()); }
+void LiveViewAnalytics::customVmaLine() { commitLine(true, sender()); }
+void LiveViewAnalytics::newVmaSize(QMouseEvent* event) { newObject(eSize, event); }
+void LiveViewAnalytics::customVmaSize() { commitSize(sender()); }

@@ -83,6 +83,29 @@ public:
     // customVmaSize(): the control that signalled.
     void commitSize(QObject* sender);
 
+public slots:
+    // The analytics context (6) and its editors: detection areas (210),
+    // counting lines (211), minimum object size (212).
+    void setTqAnalyticsContext(bool analytics);
+    void leaveTqAnalyticsContext();
+    void setVmaAreaMode(bool on);
+    void setVmaLineMode(bool on);
+    void setVmaSizeMode(bool on);
+    void vmaWindow();
+    void vmaSize();
+    void showVmaWindows(bool fade);
+    void showVmaLines(bool fade);
+    void showVmaSize(bool fade);
+    // A press on the picture starts a new object; a changed object is
+    // committed (the control that signalled).
+    void newVmaWindow(QMouseEvent* event);
+    void customVmaWindow();
+    void newVmaLine(QMouseEvent* event);
+    void customVmaLine(bool geometryChanged);
+    void customVmaLine();
+    void newVmaSize(QMouseEvent* event);
+    void customVmaSize();
+
 private:
     struct Row
     {

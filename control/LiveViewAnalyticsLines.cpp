@@ -22,13 +22,13 @@ tq::VideoMotionAnalysisLineListProperty* lineList(LiveViewEditorFrame& frame, Li
     return road.read<tq::VideoMotionAnalysisLineListProperty>(frame.mainNode(), CameraPropertyIds::kCountingLines, 0);
 }
 
-void connectLine(tq::OnScreenObjectTrackingLine* control, QObject* owner, bool created)
+void connectLine(tq::OnScreenObjectTrackingLine* control, QObject* receiver, bool created)
 {
     const Qt::ConnectionType type = Qt::ConnectionType(Qt::AutoConnection | Qt::UniqueConnection);
     if (created)
-        QObject::connect(control, SIGNAL(created(QLine)), owner, SLOT(customVmaLine()), type);
-    QObject::connect(control, SIGNAL(changed(bool)), owner, SLOT(customVmaLine(bool)), type);
-    QObject::connect(control, SIGNAL(deleted()), owner, SLOT(customVmaLine()), type);
+        QObject::connect(control, SIGNAL(created(QLine)), receiver, SLOT(customVmaLine()), type);
+    QObject::connect(control, SIGNAL(changed(bool)), receiver, SLOT(customVmaLine(bool)), type);
+    QObject::connect(control, SIGNAL(deleted()), receiver, SLOT(customVmaLine()), type);
 }
 
 } // namespace
@@ -106,7 +106,7 @@ void LiveViewAnalyticsLines::draw(int lens, bool active, const QRect& limit)
         if (!control)
             continue;
         if (active)
-            connectLine(control, m_frame.owner(), false);
+            connectLine(control, m_frame.slotReceiver(), false);
         else
             control->setEditable(false);
         control->setUserData(Control::eSettingLineId, line.id());
@@ -124,7 +124,7 @@ void LiveViewAnalyticsLines::newLine(QMouseEvent* event, const QRect& limit)
     const int id = nextId(lines());
     control->setUserData(Control::eSettingLineId, id);
     control->setUserData(Control::eSettingLineName, lineName(id));
-    connectLine(control, m_frame.owner(), true);
+    connectLine(control, m_frame.slotReceiver(), true);
 }
 
 void LiveViewAnalyticsLines::commit(bool geometryChanged, QObject* sender)

@@ -11,6 +11,7 @@
 #include "CameraPropertyIds.h"
 #include "LogQt.h"
 #include "control/LiveViewActions.h"
+#include "control/LiveViewNotifications.h"
 #include "control/LiveViewOnScreen.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
@@ -146,11 +147,11 @@ void LiveViewControlModes::applyControlMode(EControlMode mode, bool apply)
 {
     const EApplAction action = tq::controlModeAction(mode);
     if (action == kActionManualAlarm) {
-        m_shell.invokeWhenPresent("showManualAlarm(int)", Q_ARG(int, mode));
+        emit manualAlarmWanted(mode);
         return;
     }
     if (action == kActionOperationMode) {
-        m_shell.invokeWhenPresent("showOperationMode(int,bool)", Q_ARG(int, mode), Q_ARG(bool, false));
+        emit operationModeWanted(mode, false);
         return;
     }
     if (m_shared.state().currentView != LiveViewShared::eDefaultView)
@@ -178,11 +179,11 @@ void LiveViewControlModes::applyControlMode(EControlMode mode, bool apply)
         return;
     }
     if (mode == kChooseCallTarget) {
-        m_shell.invokeWhenPresent("setCallActionMode(bool)", Q_ARG(bool, true));
+        emit callActionModeWanted(true);
         return;
     }
     if (mode == kChooseEmailAddress) {
-        m_shell.invokeWhenPresent("setEmailActionMode(bool)", Q_ARG(bool, true));
+        emit emailActionModeWanted(true);
         return;
     }
 
@@ -223,14 +224,14 @@ void LiveViewControlModes::applySensorMode(EApplAction action, EControlMode mode
     switch (action) {
     case kActionRecording:
         Configurator::setRecordingMode(session, mode, currentControlModes(mode, nullptr));
-        m_shell.invokeWhenPresent("checkEventTrigger(int)", Q_ARG(int, mode));
+        emit eventTriggerCheckWanted(mode);
         break;
     case kActionVideoMotion: {
         const int lens = m_road.activeLens();
         if (Configurator::getVideoMotionMode(session, lens, nullptr, Configurator::k_vmProfileName) != mode) {
             Configurator::setVideoMotionMode(session, mode, currentControlModes(mode, nullptr), lens, nullptr,
                                              Configurator::k_vmProfileName);
-            m_shell.invokeWhenPresent("showVideoMotionWindows(int,bool)", Q_ARG(int, 0), Q_ARG(bool, false));
+            emit videoMotionWindowsWanted(0, false);
         }
         break;
     }
@@ -388,11 +389,9 @@ void LiveViewControlModes::setupEventMenus(const tq::NodeID& id)
     }
 
     tq::MenuHandler& handler = m_actions.menuHandler();
-    QObject* window = m_shell.windowWidget();
     if (Configurator::supportsIllumination(session)) {
-        const char* slot = slotOf(window, "setControlMode()");
-        handler.setToolButtonMenu(kActionIllumination, eyeControlModeMenus(kActionIllumination),
-                                  slot ? window : nullptr, slot, true, true, false);
+        handler.setToolButtonMenu(kActionIllumination, eyeControlModeMenus(kActionIllumination), this,
+                                  "setControlMode()", true, true, false);
         m_actions.setActionEnabled(kActionIllumination, true);
         if (dualLens()) {
             for (int lens = 0; lens < 2; ++lens)
@@ -447,10 +446,8 @@ void LiveViewControlModes::setupDoorStationMenus(const tq::NodeID& id)
     handler.addToolBarAction(tq::kToolbarEvent, kActionIntercom, m_actions.getAction(kActionTemperature));
     if (!concierge)
         m_actions.setActionEnabled(kActionIntercomKeys, true);
-    QObject* window = m_shell.windowWidget();
-    const char* slot = slotOf(window, "setControlMode()");
     handler.setToolButtonMenu(kActionIntercom, Configurator::getSupportedIntercomModes(*session, concierge, keypad),
-                              slot ? window : nullptr, slot, true, false, true);
+                              this, "setControlMode()", true, false, true);
     const QList<EControlMode> current = Configurator::getIntercomModes(session, concierge, keypad);
     for (const EControlMode mode : current)
         applyControlMode(mode, false);
@@ -465,6 +462,7 @@ void LiveViewControlModes::setupNotificationChecks(const tq::NodeID& id)
     const LiveViewPropertyRoad::Session session = m_road.session(id);
     tq::MenuHandler& handler = m_actions.menuHandler();
     QObject* window = m_shell.windowWidget();
+    const QObject* notifications = LiveViewPropertyRoad::familyOf<LiveViewNotifications>(window);
     const bool defaultView = m_shared.state().currentView == LiveViewShared::eDefaultView;
     m_actions.setActionEnabled(kActionPlaySound, Configurator::supportsPlaySound(session));
 
@@ -479,8 +477,7 @@ void LiveViewControlModes::setupNotificationChecks(const tq::NodeID& id)
             m_actions.setActionChecked(tq::controlModeAction(mode), true, true);
             handler.setMenuActionChecked(kActionCall, target, true, true);
         }
-        const char* slot = slotOf(window, "setCallActionMode()");
-        handler.setToolButtonMenu(kActionCall, 156, entries, slot ? window : nullptr, slot,
+        handler.setToolButtonMenu(kActionCall, 156, entries, notifications, "setCallActionMode()",
                                   Configurator::createVoipMenuEntry(session, target, account));
     } else {
         m_actions.setActionEnabled(kActionCall, false);
@@ -504,8 +501,7 @@ void LiveViewControlModes::setupNotificationChecks(const tq::NodeID& id)
     const tq::StringMultiOptionsProperty* sounds = m_road.read<tq::StringMultiOptionsProperty>(id, kSoundNames);
     if (!sounds)
         return;
-    const char* playSlot = slotOf(window, "setPlaySoundMode()");
-    handler.setToolButtonMenu(kActionPlaySound, sounds, playSlot ? window : nullptr, playSlot, nullptr, true, true,
+    handler.setToolButtonMenu(kActionPlaySound, sounds, notifications, "setPlaySoundMode()", nullptr, true, true,
                               QString());
     QString sound;
     const EControlMode mode = Configurator::getPlaySoundMode(session, sound, tq::kOrvaneProfile);
@@ -516,8 +512,11 @@ void LiveViewControlModes::setupNotificationChecks(const tq::NodeID& id)
     tq::ApplSettings settings;
     settings.beginGroup(tq::kGroupVideoSources);
     settings.beginGroup(TqPrefsTable::escapedGroup(id));
-    const char* alarmSlot = slotOf(window, "setAlarmSound()");
-    handler.setToolButtonMenu(kActionAlarmSound, sounds, alarmSlot ? window : nullptr, alarmSlot, nullptr, true, true,
+    // The cameras' own alarm sounds are the alarm family's, one of the
+    // window's slot families.
+    const QObject* alarms = handler.slotReceiver("setAlarmSound()");
+    const char* alarmSlot = slotOf(alarms, "setAlarmSound()");
+    handler.setToolButtonMenu(kActionAlarmSound, sounds, alarmSlot ? alarms : nullptr, alarmSlot, nullptr, true, true,
                               settings.value(tq::kAlarmSound, QString()).toString());
 }
 
@@ -540,8 +539,7 @@ void LiveViewControlModes::enableRecordingActions(const tq::NodeID& id)
                                audio && audio->value().hasValidSelection()
                                    && audio->value().getSelectedValue() == QLatin1String("audio"),
                                true);
-    m_shell.invokeWhenPresent("updateRecordingResolutionAction(tq::NodeID)", Q_ARG(tq::NodeID, id));
-    m_shell.invokeWhenPresent("showRecordingTarget()");
+    emit recordingTargetWanted();
 }
 
 // ---- Microphone ---------------------------------------------------------------------------------
@@ -594,3 +592,14 @@ void LiveViewControlModes::enableDevice(const tq::NodeID& id)
     m_work.updateAudioActions(id);
     m_work.connectAudioActions();
 }
+
+// ---- Slots of the Event bar and the control-mode menus --------------------------------
+
+void LiveViewControlModes::setRecordingMode(bool on) { switchSensor(eRecording, on); }
+void LiveViewControlModes::setVideoMotionMode(bool on) { switchSensor(eVideoMotion, on); }
+void LiveViewControlModes::setPIRMode(bool on) { switchSensor(ePIR, on); }
+void LiveViewControlModes::setMicrophoneMode(bool on) { switchSensor(eNoise, on); }
+void LiveViewControlModes::setSignalInputMode(bool on) { switchSensor(eSignalInput, on); }
+void LiveViewControlModes::setTemperatureMode(bool on) { switchSensor(eTemperature, on); }
+void LiveViewControlModes::setIlluminationMode(bool on) { switchSensor(eIllumination, on); }
+void LiveViewControlModes::setControlMode() { setControlMode(sender()); }

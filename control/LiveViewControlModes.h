@@ -39,9 +39,6 @@ public:
                          LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen,
                          LiveViewWork& work);
 
-    // Checks the mode in the tool-bar menus; with apply also sets it on the
-    // main camera and commits.
-    void applyControlMode(EControlMode mode, bool apply);
     // The camera's current modes of the other event families; a start event
     // being switched on (selected absent or true) comes first.
     QList<EControlMode> currentControlModes(EControlMode mode, const bool* selected) const;
@@ -54,13 +51,43 @@ public:
     void switchSensor(ESensor sensor, bool on);
     // A control-mode menu entry: the sender's data is the mode.
     void setControlMode(QObject* sender);
+    void enableDevice(const tq::NodeID& id);
 
+public slots:
+    // Checks the mode in the tool-bar menus; with apply also sets it on the
+    // main camera and commits.
+    void applyControlMode(int mode, bool apply);
+    // The seven sensor switches of the Event bar.
+    void setRecordingMode(bool on);
+    void setVideoMotionMode(bool on);
+    void setPIRMode(bool on);
+    void setMicrophoneMode(bool on);
+    void setSignalInputMode(bool on);
+    void setTemperatureMode(bool on);
+    void setIlluminationMode(bool on);
+    // A control-mode menu entry (the entry that signalled).
+    void setControlMode();
     // Refreshes after the camera's properties were read or committed.
     void setupEventMenus(const tq::NodeID& id);
     void enableRecordingActions(const tq::NodeID& id);
     void enableMicroActions(const tq::NodeID& id);
     void enableMicro(const tq::NodeID& id, bool enable);
-    void enableDevice(const tq::NodeID& id);
+
+signals:
+    // A mode of the manual alarm (98) or of the operation mode (97): shown
+    // by the operation-mode family.
+    void manualAlarmWanted(int mode);
+    void operationModeWanted(int mode, bool applyToAll);
+    // The entries that choose a call target or an e-mail address switch the
+    // notification on; a recording mode asks whether an event triggers it.
+    void callActionModeWanted(bool on);
+    void emailActionModeWanted(bool on);
+    void eventTriggerCheckWanted(int mode);
+    // A new video-motion mode shows the lens's windows (mode 0: its current
+    // one) without fading.
+    void videoMotionWindowsWanted(int mode, bool fade);
+    // The recording target shown again with the recording actions.
+    void recordingTargetWanted();
 
 private:
     bool isMain(const tq::NodeID& id) const;

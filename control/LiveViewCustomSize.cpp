@@ -295,9 +295,9 @@ tq::OnScreenControl* LiveViewCustomSize::showRectangle(int lens, const QRect& re
                                                   coordinates, kBorderColour, kFillColour);
     if (control && connect) {
         const Qt::ConnectionType type = Qt::ConnectionType(Qt::AutoConnection | Qt::UniqueConnection);
-        QObject::connect(control, SIGNAL(created(QRect)), m_frame.owner(), kMirrorSlot, type);
-        QObject::connect(control, SIGNAL(changed()), m_frame.owner(), kMirrorSlot, type);
-        QObject::connect(control, SIGNAL(emptied(tq::OnScreenControl*)), m_frame.owner(), kMirrorSlot, type);
+        QObject::connect(control, SIGNAL(created(QRect)), this, kMirrorSlot, type);
+        QObject::connect(control, SIGNAL(changed()), this, kMirrorSlot, type);
+        QObject::connect(control, SIGNAL(emptied(tq::OnScreenControl*)), this, kMirrorSlot, type);
     }
     return control;
 }
@@ -400,3 +400,8 @@ void LiveViewCustomSize::mirror(QObject* sender)
     const QRect shown = boundsOf(m_frame.toDisplay(other, camera).value(0));
     showRectangle(other, shown, true);
 }
+
+// ---- Slots of the action and the rectangles ---------------------------------------------
+
+void LiveViewCustomSize::customSize(bool on) { toggle(on); }
+void LiveViewCustomSize::customCustomSizeWindow() { mirror(sender()); }

@@ -62,6 +62,13 @@ public:
     // rounded down to a multiple of 16; a side may come out 0.
     static QSize sizeOf(const QRect& camera, float scale);
 
+public slots:
+    // The custom image size (187).
+    void customSize(bool on);
+    // A rectangle of a two-lens picture drawn, moved or emptied (the
+    // control that signalled).
+    void customCustomSizeWindow();
+
 private:
     void show();
     void commit();

@@ -303,8 +303,8 @@ void LiveViewDisplayMode::showLoupe()
         Qt::Alignment(0x10), kMinusOffset, m_loupe, kLoupeButtonFlags);
     plus->setObjectName(QStringLiteral("loupePlus"));
     minus->setObjectName(QStringLiteral("loupeMinus"));
-    QObject::connect(plus, SIGNAL(clicked()), window, SLOT(incrImageResolution()));
-    QObject::connect(minus, SIGNAL(clicked()), window, SLOT(decrImageResolution()));
+    QObject::connect(plus, &tq::OnScreenPushControl::clicked, this, &LiveViewDisplayMode::incrImageResolution);
+    QObject::connect(minus, &tq::OnScreenPushControl::clicked, this, &LiveViewDisplayMode::decrImageResolution);
     display->push_back(m_loupe);
     display->push_back(plus);
     display->push_back(minus);
@@ -565,3 +565,14 @@ int LiveViewDisplayMode::mirroringOf(const boost::shared_ptr<tq::INodeConfigSess
 {
     return AreaGeometry::mirroringOf(session);
 }
+
+// ---- Slots of the menus and the loupe -------------------------------------------------
+
+void LiveViewDisplayMode::setDisplayMode() { setDisplayMode(qobject_cast<QAction*>(sender())); }
+void LiveViewDisplayMode::setImageMode() { setImageMode(qobject_cast<QAction*>(sender())); }
+void LiveViewDisplayMode::setCameraEye() { setCameraEye(qobject_cast<QAction*>(sender())); }
+void LiveViewDisplayMode::incrImageResolution() { stepImageResolution(true); }
+void LiveViewDisplayMode::decrImageResolution() { stepImageResolution(false); }
+void LiveViewDisplayMode::setImageResolution() { setImageResolution(qobject_cast<QAction*>(sender())); }
+void LiveViewDisplayMode::setFullRecResolution() { setFullRecResolution(qobject_cast<QAction*>(sender())); }
+void LiveViewDisplayMode::cropSubviews() { cropSubviews(qobject_cast<QAction*>(sender())); }

@@ -69,14 +69,12 @@ public:
     void showActiveEyeFrame();
     // The frame shown by showActiveEyeFrame while it is up; null otherwise.
     tq::OnScreenControl* activeEyeFrame() const;
-    void setSubViewFromSettings();
     // cropSubviews(): a sub-view entry of the display-mode menu (data its
     // name) crops the picture to it and is stored for the camera, camera
     // string and display mode; the last entry shows the whole picture.
     void cropSubviews(QAction* action);
 
-    // The loupe (action 186) and its plus and minus buttons.
-    void imageResolution(bool on);
+    // The loupe's plus (up) and minus buttons.
     void stepImageResolution(bool up);
     void commitImageResolution(const QString& resolution);
     // setImageResolution(), setFullRecResolution(): an entry of the image
@@ -90,8 +88,6 @@ public:
     QSize expectedFrameSize() const;
 
     // Image quality (50 to 52) and frame-rate limit (53 to 58).
-    void imageQuality();
-    void frameRateLimit();
     void applyImageQuality();
     void applyFrameRateLimit();
     // A quality or frame-rate mode chosen from the button's menu.
@@ -116,6 +112,28 @@ public:
     // Reads "<width><one separator><height>", each 1 .. kMaxResolutionSide;
     // an invalid size for anything else.
     static QSize parseResolution(const QString& resolution);
+
+public slots:
+    // Display mode, image mode and lens: the menu entry that signalled
+    // carries the value (the display-mode menu's entries reach this family
+    // together with its sub-view entries).
+    void setDisplayMode();
+    void setImageMode();
+    void setCameraEye();
+    // The stored sub-view crop of the main camera shown again.
+    void setSubViewFromSettings();
+    // The loupe (action 186) and its plus and minus buttons.
+    void imageResolution(bool on);
+    void incrImageResolution();
+    void decrImageResolution();
+    // Image quality (50 to 52) and frame-rate limit (53 to 58).
+    void imageQuality();
+    void frameRateLimit();
+    // The menu choices of image size, recording resolution and the sub-view
+    // crop: the entry that signalled carries the value.
+    void setImageResolution();
+    void setFullRecResolution();
+    void cropSubviews();
 
 private:
     tq::NodeWidget* mainWidget() const;

@@ -14,6 +14,7 @@
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewWork.h"
+#include "control/WindowSlotOwner.h"
 #include "core/TqIntercomPage.h"
 #include "devicedriverkit/PropertyTypes.h"
 #include "devicedriverkit/SActiveProfile.h"
@@ -46,7 +47,7 @@ constexpr EApplAction kMailboxMini = 133;
 
 constexpr int kPrivacyState = 7;
 
-// The concierge commit's answers reach the window's result slots.
+// The concierge commit's answers reach the result slots (on the window's families).
 const char kActiveProfileSet[] = SLOT(activeProfileSet(bool,tq::SessionStatusInfo));
 const char kAddresseesCommitted[] = SLOT(addresseesCommitted(bool,tq::SessionStatusInfo));
 
@@ -282,9 +283,10 @@ void LiveViewDoorStation::setActiveProfile(QObject* sender)
     m_shell.invokeWhenPresent("showBusyState(tq::NodeID)", Q_ARG(tq::NodeID, main));
     addressee->activeProfile = chosen.profile;
     tq::SessionConfigurator::setBellsProfiles(session, concierge, profiles, QLatin1String(tq::kOrvaneProfile));
-    QObject* window = m_shell.windowWidget();
-    tq::disconnect(concierge->commitSignal(), window, kActiveProfileSet);
-    tq::connect(concierge->commitSignal(), window, kActiveProfileSet);
+    if (QObject* results = windowSlotOwner(m_shell.windowWidget(), kActiveProfileSet)) {
+        tq::disconnect(concierge->commitSignal(), results, kActiveProfileSet);
+        tq::connect(concierge->commitSignal(), results, kActiveProfileSet);
+    }
     concierge->commit(true);
 }
 
@@ -301,9 +303,10 @@ void LiveViewDoorStation::openAccessControl()
     if (dialog.exec() != QDialog::Accepted)
         return;
     TQ_LOG(1) << L"OrvaneWindow::openAccessPlanner() -> commit concierge config for " << main;
-    QObject* window = m_shell.windowWidget();
-    tq::disconnect(concierge->commitSignal(), window, kAddresseesCommitted);
-    tq::connect(concierge->commitSignal(), window, kAddresseesCommitted);
+    if (QObject* results = windowSlotOwner(m_shell.windowWidget(), kAddresseesCommitted)) {
+        tq::disconnect(concierge->commitSignal(), results, kAddresseesCommitted);
+        tq::connect(concierge->commitSignal(), results, kAddresseesCommitted);
+    }
     concierge->commit(true);
 }
 

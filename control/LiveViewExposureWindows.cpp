@@ -9,6 +9,7 @@
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
+#include "control/WindowSlotOwner.h"
 #include "core/AreaGeometry.h"
 #include "devicedriverkit/ConfigSession.h"
 #include "devicedriverkit/HasProperties.h"
@@ -160,7 +161,8 @@ void LiveViewExposureWindows::setupActions(const tq::NodeID& id)
                                     SLOT(setExposureMode(bool)), false, false, true);
         menus.setToolButtonMenu(kActionExposure, presetOption, window, SLOT(setExposureWindow()),
                                 tq::exposurePresetName, false, true, 0, QStringList(), -1, nullptr);
-        menus.setToolButtonMenu(kActionExposure, QList<EControlMode>{ kModeShowWindows }, window,
+        menus.setToolButtonMenu(kActionExposure, QList<EControlMode>{ kModeShowWindows },
+                                windowSlotOwner(window, SLOT(setShowExposureWindow(bool))),
                                 SLOT(setShowExposureWindow(bool)), false, false, true);
         if (sourceOption) {
             const bool viewExposure = sourceOption->value().getSelectedValue() == QLatin1String(kViewSource);

@@ -102,3 +102,19 @@ void LiveViewGauges::coverInactiveEye()
     tq::OnScreenHelper::showOnScreenCoverRect(m_shell.windowWidget(), m_onScreen.onScreenDisplay(),
                                               main->getEyeLimitRect(inactive));
 }
+
+// ---- Slots of the gauge actions -------------------------------------------------------
+
+void LiveViewGauges::showSaturation() { showSetting(tq::ELongProperty(CameraPropertyIds::kSaturation)); }
+void LiveViewGauges::showBrightness() { showSetting(tq::ELongProperty(CameraPropertyIds::kBrightness)); }
+void LiveViewGauges::showContrast() { showSetting(tq::ELongProperty(CameraPropertyIds::kContrast)); }
+void LiveViewGauges::showSharpness() { showSetting(tq::ELongProperty(CameraPropertyIds::kSharpness)); }
+void LiveViewGauges::saturationPlus() { stepSetting(tq::ELongProperty(CameraPropertyIds::kSaturation), true); }
+void LiveViewGauges::saturationMinus() { stepSetting(tq::ELongProperty(CameraPropertyIds::kSaturation), false); }
+void LiveViewGauges::brightnessPlus() { stepSetting(tq::ELongProperty(CameraPropertyIds::kBrightness), true); }
+void LiveViewGauges::brightnessMinus() { stepSetting(tq::ELongProperty(CameraPropertyIds::kBrightness), false); }
+void LiveViewGauges::contrastPlus() { stepSetting(tq::ELongProperty(CameraPropertyIds::kBacklight), true); }
+void LiveViewGauges::contrastMinus() { stepSetting(tq::ELongProperty(CameraPropertyIds::kBacklight), false); }
+void LiveViewGauges::sharpnessPlus() { stepSetting(tq::ELongProperty(CameraPropertyIds::kSharpness), true); }
+void LiveViewGauges::sharpnessMinus() { stepSetting(tq::ELongProperty(CameraPropertyIds::kSharpness), false); }
+void LiveViewGauges::editImageSettings(tq::ELongProperty property, bool up) { stepSetting(property, up); }

@@ -41,6 +41,23 @@ public:
     // Covers the image area of the main camera's inactive lens.
     void coverInactiveEye();
 
+public slots:
+    // The image settings of the main camera shown, and stepped up and down
+    // (contrast is stepped as the backlight).
+    void showSaturation();
+    void showBrightness();
+    void showContrast();
+    void showSharpness();
+    void saturationPlus();
+    void saturationMinus();
+    void brightnessPlus();
+    void brightnessMinus();
+    void contrastPlus();
+    void contrastMinus();
+    void sharpnessPlus();
+    void sharpnessMinus();
+    void editImageSettings(tq::ELongProperty property, bool up);
+
 private:
     int activeEye();
 

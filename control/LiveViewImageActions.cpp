@@ -9,6 +9,8 @@
 #include "CameraPropertyIds.h"
 #include "LogQt.h"
 #include "control/LiveViewActions.h"
+#include "control/LiveViewControlModes.h"
+#include "control/LiveViewDisplayMode.h"
 #include "control/LiveViewOnScreen.h"
 #include "control/LiveViewPropertyRoad.h"
 #include "control/LiveViewSessions.h"
@@ -116,6 +118,11 @@ LiveViewImageActions::LiveViewImageActions(LiveViewShared& shared, LiveViewShell
 
 LiveViewImageActions::~LiveViewImageActions() = default;
 
+QObject* LiveViewImageActions::displayModeFamily() const
+{
+    return LiveViewPropertyRoad::familyOf<LiveViewDisplayMode>(m_shell.windowWidget());
+}
+
 tq::NodeWidget* LiveViewImageActions::mainWidget() const
 {
     return m_views.mainVideoElement();
@@ -174,7 +181,7 @@ void LiveViewImageActions::enable(const tq::NodeID& id)
 
     const tq::StringOptionsProperty* eye = session->property(tq::EStringOptionsProperty(kCameraEye));
     if (eye && !m_actions.actionChecked(kActionCustomSize)) {
-        handler.setToolButtonMenu(kActionCameraEye, eye, m_shell.windowWidget(), "1setCameraEye ()", cameraEyeName,
+        handler.setToolButtonMenu(kActionCameraEye, eye, displayModeFamily(), "1setCameraEye ()", cameraEyeName,
                                   true, true, 0, QStringList(), -1, nullptr);
     } else {
         handler.showToolButtonMenu(kActionCameraEye, false);
@@ -232,7 +239,7 @@ void LiveViewImageActions::fillDisplayModeMenu(const boost::shared_ptr<tq::INode
     const QStringList names = LiveViewSubViews::names(subViews);
     const int crop = widget->cropIndex();
     handler.setToolButtonMenu(kActionDisplayMode, session->property(tq::EStringOptionsProperty(kDisplayMode), lens),
-                              m_shell.windowWidget(), "1setDisplayMode ()", tq::displayModeName, true, true,
+                              displayModeFamily(), "1setDisplayMode ()", tq::displayModeName, true, true,
                               names.isEmpty() ? 0 : subViews, names, crop < 0 ? subViews : crop,
                               "1cropSubviews()");
 }
@@ -294,7 +301,8 @@ void LiveViewImageActions::multiDisplayMenus(const tq::NodeID& id, int lens)
         handler.showToolButtonMenu(kActionMounting, false);
     } else {
         handler.setToolButtonMenu(kActionMounting, m_work.eyeControlModeMenus(kActionMounting),
-                                  m_shell.windowWidget(), "1setControlMode()", true, true, false);
+                                  LiveViewPropertyRoad::familyOf<LiveViewControlModes>(m_shell.windowWidget()),
+                                  "1setControlMode()", true, true, false);
         m_actions.setActionEnabled(mounting, true);
         handler.showToolButtonMenu(kActionMounting, true);
     }
@@ -319,8 +327,7 @@ void LiveViewImageActions::multiDisplayMenus(const tq::NodeID& id, int lens)
                               m_shell.windowWidget(), "1setPTZMode ()", true, false, true);
     handler.setMenuActionEnabled(kModeStopMove, false);
     if (widget) {
-        m_shell.invokeWhenPresent("autoMoveChanged(tq::NodeID,uint)", Q_ARG(tq::NodeID, id),
-                                  Q_ARG(uint, widget->autoMoveState()));
+        emit autoMoveStateChanged(id, widget->autoMoveState());
     }
 }
 
@@ -378,9 +385,8 @@ void LiveViewImageActions::fillImageSizeMenu(const boost::shared_ptr<tq::INodeCo
     if (!sizes)
         return;
     TQ_LOG(1) << L"OrvaneWindow::enableImageActions - image size: " << selectedOf(sizes);
-    m_actions.menuHandler().setToolButtonMenu(kActionImageSize, sizes, m_shell.windowWidget(),
-                                              "1setImageResolution ()", tq::resolutionName, true, true, 0,
-                                              QStringList(), -1, nullptr);
+    m_actions.menuHandler().setToolButtonMenu(kActionImageSize, sizes, displayModeFamily(), "1setImageResolution ()",
+                                              tq::resolutionName, true, true, 0, QStringList(), -1, nullptr);
 }
 
 // ---- Image reset ------------------------------------------------------------------------
@@ -404,7 +410,7 @@ void LiveViewImageActions::resetImage()
     handler.setMenuActionChecked(kActionExposureWindow, QStringLiteral("quarter"), true, true);
     m_sessions.commitNode(
         id, LiveViewPropertyRoad::commitSets(LiveViewPropertyRoad::eImageReset, m_sessions.getConfigSession(id)), true);
-    m_shell.invokeWhenPresent("exposureWindow(bool)", Q_ARG(bool, false));
+    emit exposureWindowsWanted(false);
     tq::OnScreenHelper::showOnScreenText(m_shell.windowWidget(), m_onScreen.onScreenDisplay(),
                                          QCoreApplication::translate("OrvaneWindow", kResetText), QRect(), false,
                                          2000, Qt::AlignHCenter | Qt::AlignVCenter, QPoint(0, 0), true);
@@ -459,9 +465,7 @@ void LiveViewImageActions::frameSizeChanged(const tq::NodeID& id, const QSize& s
         state.pendingFrameSize = QSize(-1, -1);
         tq::OnScreenHelper::hideOnScreenProgress(m_onScreen.onScreenDisplay());
         LiveViewOnScreen::takeOff(m_onScreen.onScreenDisplay(), state.resolutionText);
-        m_shell.invokeWhenPresent("setEditContext(TApplActions)",
-                                  Q_ARG(TApplActions, TApplActions({ kActionImageSize, kActionCustomSize,
-                                                                     kActionVideoMotion })));
+        emit editContextWanted(TApplActions({ kActionImageSize, kActionCustomSize, kActionVideoMotion }));
     }
 }
 
@@ -470,4 +474,9 @@ void LiveViewImageActions::activeWindowIsPanoChanged(const tq::NodeID& id, bool)
     const LiveViewShared::State& state = m_shared.state();
     if (!id.isEmpty() && id == state.mainNode && state.views[state.currentView].context == kFormatContext)
         enable(id);
+}
+
+void LiveViewImageActions::activeWinIdIsPanoChanged(const tq::NodeID& id, bool pano)
+{
+    activeWindowIsPanoChanged(id, pano);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TqTypes.h"
+#include "control/LiveViewActions.h"
 
 #include <QObject>
 #include <boost/shared_ptr.hpp>
@@ -44,13 +45,6 @@ public:
     // enableImageActions(tq::NodeID): only in the Default View and the Mini
     // Viewer, for the main camera once its image set is read.
     void enable(const tq::NodeID& id);
-    // resetImage(): the four image values back to the camera's defaults, the
-    // exposure back to "recording" / "quarter", committed at once.
-    void resetImage();
-    // frameSizeChanged(tq::NodeID,QSize): the image-size entry and tip
-    // follow the main camera's frames; the frame a committed size waited
-    // for ends the wait and draws the open size editors again.
-    void frameSizeChanged(const tq::NodeID& id, const QSize& size);
     // activeWinIdIsPanoChanged(tq::NodeID,bool)
     void activeWindowIsPanoChanged(const tq::NodeID& id, bool pano);
 
@@ -65,7 +59,28 @@ public:
     // The user's name of a lens option ("right", "left", "both", "auto").
     static QString cameraEyeName(const QString& value);
 
+public slots:
+    // The four image values back to the camera's defaults, the exposure back
+    // to "recording" / "quarter", committed at once.
+    void resetImage();
+    // The image-size entry and tip follow the main camera's frames; the
+    // frame a committed size waited for ends the wait and draws the open
+    // size editors again.
+    void frameSizeChanged(const tq::NodeID& id, const QSize& size);
+    void activeWinIdIsPanoChanged(const tq::NodeID& id, bool pano);
+
+signals:
+    // The auto-move marks follow the main camera's state.
+    void autoMoveStateChanged(const tq::NodeID& id, uint state);
+    // The image reset shows the exposure windows again (no fade).
+    void exposureWindowsWanted(bool fade);
+    // A committed size arrived: the open editors of these actions draw again.
+    void editContextWanted(const TApplActions& actions);
+
 private:
+    // The display-mode family: the lens, display-mode and image-size menus'
+    // entries reach its slots.
+    QObject* displayModeFamily() const;
     tq::NodeWidget* mainWidget() const;
     int toolBarContext() const;
     void enableAdjustments(const tq::NodeID& id);

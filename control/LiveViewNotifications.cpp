@@ -13,6 +13,7 @@
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
 #include "control/LiveViewWork.h"
+#include "control/WindowSlotOwner.h"
 #include "core/TqMessageBox.h"
 #include "devicedriverkit/Properties.h"
 #include "devicestore/NodeView.h"
@@ -55,7 +56,6 @@ constexpr int kVoipDirty = 0x20;
 constexpr int kMailDirty = 0x40;
 
 const auto windowText = &LiveViewPropertyRoad::windowText;
-const auto slotOf = &LiveViewPropertyRoad::slotOf;
 
 } // namespace
 
@@ -173,9 +173,7 @@ void LiveViewNotifications::setCallActionMode(bool on)
         handler.checkedMenuAction(kActionCall), &ok, true);
     if (ok) {
         const QStringList stored = tq::StringListChooser::getStringList(settings, tq::kPhoneNumbers, true);
-        QObject* window = m_shell.windowWidget();
-        const char* slot = slotOf(window, "setCallActionMode()");
-        handler.setToolButtonMenu(kActionCall, kCallFamily, stored, slot ? window : nullptr, slot, text);
+        handler.setToolButtonMenu(kActionCall, kCallFamily, stored, this, "setCallActionMode()", text);
         Configurator::updateVoipProfiles(session, tq::kOrvaneProfile, stored);
     }
     if (text.isEmpty()) {
@@ -193,11 +191,12 @@ void LiveViewNotifications::chooseCallProfile(const LiveViewPropertyRoad::Sessio
 {
     const tq::NodeID main = m_road.mainNode();
     if (Configurator::getSipAccounts(session).isEmpty())
-        m_shell.invokeWhenPresent("editVoipProfiles()");
+        emit voipProfilesWanted();
     QWidget* window = m_shell.windowWidget();
     auto* dialog = new tq::TqVoipProfileDialog(session, window);
     m_shared.state().voipProfileDialog = dialog;
-    QObject::connect(dialog, SIGNAL(editAccounts()), window, SLOT(editVoipProfiles()));
+    if (QObject* launchers = windowSlotOwner(window, SLOT(editVoipProfiles())))
+        QObject::connect(dialog, SIGNAL(editAccounts()), launchers, SLOT(editVoipProfiles()));
     dialog->exec();
     const tq::SRemoteStation chosen = dialog->resultStation();
     const QStringList entries = Configurator::getVoipMenuEntries(session);
@@ -216,8 +215,7 @@ void LiveViewNotifications::chooseCallProfile(const LiveViewPropertyRoad::Sessio
     QString target;
     QString account;
     Configurator::getCallActionMode(session, entries, target, account, tq::kOrvaneProfile);
-    const char* slot = slotOf(window, "setCallActionMode()");
-    m_actions.menuHandler().setToolButtonMenu(kActionCall, kCallFamily, entries, slot ? window : nullptr, slot,
+    m_actions.menuHandler().setToolButtonMenu(kActionCall, kCallFamily, entries, this, "setCallActionMode()",
                                               Configurator::createVoipMenuEntry(session, target, account));
 }
 
@@ -267,9 +265,7 @@ void LiveViewNotifications::setEmailActionMode(bool on)
         tq::kEmailAddresses, handler.checkedMenuAction(kActionEmail), &ok, true);
     if (ok) {
         const QStringList stored = tq::StringListChooser::getStringList(settings, tq::kEmailAddresses, true);
-        QObject* window = m_shell.windowWidget();
-        const char* slot = slotOf(window, "setEmailActionMode()");
-        handler.setToolButtonMenu(kActionEmail, kEmailFamily, stored, slot ? window : nullptr, slot, text);
+        handler.setToolButtonMenu(kActionEmail, kEmailFamily, stored, this, "setEmailActionMode()", text);
         // Every camera of the list mails to the same addresses.
         const tq::NodeViewPtr cameras = m_views.environmentNodesView();
         for (const tq::NodeID& id : cameras ? cameras->nodeIdList() : tq::NodeIDList()) {
@@ -408,9 +404,7 @@ void LiveViewNotifications::updateCallActionMenu()
     QString target;
     QString account;
     Configurator::getCallActionMode(session, entries, target, account, tq::kOrvaneProfile);
-    QObject* window = m_shell.windowWidget();
-    const char* slot = slotOf(window, "setCallActionMode()");
-    m_actions.menuHandler().setToolButtonMenu(kActionCall, kCallFamily, entries, slot ? window : nullptr, slot,
+    m_actions.menuHandler().setToolButtonMenu(kActionCall, kCallFamily, entries, this, "setCallActionMode()",
                                               target);
 }
 
@@ -422,9 +416,7 @@ void LiveViewNotifications::updateEmailActionMenu()
     const QStringList addresses = Configurator::getEmailAddresses(session);
     QString address;
     Configurator::getEmailActionMode(session, addresses, address, tq::kOrvaneProfile);
-    QObject* window = m_shell.windowWidget();
-    const char* slot = slotOf(window, "setEmailActionMode()");
-    m_actions.menuHandler().setToolButtonMenu(kActionEmail, kEmailFamily, addresses, slot ? window : nullptr, slot,
+    m_actions.menuHandler().setToolButtonMenu(kActionEmail, kEmailFamily, addresses, this, "setEmailActionMode()",
                                               address);
 }
 
@@ -450,9 +442,7 @@ void LiveViewNotifications::enableNotificationActions(const tq::NodeID& id)
             m_actions.setActionChecked(tq::controlModeAction(call), true, true);
             handler.setMenuActionChecked(kActionCall, target, true, true);
         }
-        QObject* window = m_shell.windowWidget();
-        const char* slot = slotOf(window, "setCallActionMode()");
-        handler.setToolButtonMenu(kActionCall, kCallFamily, entries, slot ? window : nullptr, slot,
+        handler.setToolButtonMenu(kActionCall, kCallFamily, entries, this, "setCallActionMode()",
                                   Configurator::createVoipMenuEntry(session, target, account));
 
         tq::ApplSettings settings;
@@ -470,3 +460,9 @@ void LiveViewNotifications::enableNotificationActions(const tq::NodeID& id)
             m_actions.setActionEnabled(action, true);
     }
 }
+
+// ---- Slots of the menus' entries --------------------------------------------------------
+
+void LiveViewNotifications::setPlaySoundMode() { setPlaySoundMode(sender()); }
+void LiveViewNotifications::setCallActionMode() { setCallActionMode(sender()); }
+void LiveViewNotifications::setEmailActionMode() { setEmailActionMode(sender()); }

@@ -36,30 +36,41 @@ public:
     // the main camera and commits.
     void applyActionMode(EControlMode mode, const QString& target, bool apply);
 
-    // The play-sound switch and an entry of its menu (data: the sound).
-    void setPlaySoundMode(bool on);
+    // An entry of the play-sound (data: the sound), call and e-mail menus.
     void setPlaySoundMode(QObject* sender);
+    void setCallActionMode(QObject* sender);
+    void setEmailActionMode(QObject* sender);
+
+    // Questions after a target was chosen.
+    void checkMailServer();
+    void checkVoipSettings();
+
+public slots:
+    // The play-sound switch, and an entry of its menu (the entry that
+    // signalled).
+    void setPlaySoundMode(bool on);
+    void setPlaySoundMode();
     // The call switch (choosing the target: the camera's VoIP profiles, or
     // the stored call addresses) and an entry of its menu.
     void setCallActionMode(bool on);
-    void setCallActionMode(QObject* sender);
+    void setCallActionMode();
     // The e-mail switch (choosing the address, which every camera of the
     // list is given) and an entry of its menu.
     void setEmailActionMode(bool on);
-    void setEmailActionMode(QObject* sender);
-
-    // Questions after a target was chosen, and the hint after a recording
-    // mode was applied.
-    void checkMailServer();
-    void checkVoipSettings();
-    void checkEventTrigger(EControlMode mode);
-
+    void setEmailActionMode();
+    // The hint after a recording mode was applied.
+    void checkEventTrigger(int mode);
     // The call and e-mail menus as the camera has them.
     void updateCallActionMenu();
     void updateEmailActionMenu();
     // The notification (173 to 175) and analytics-editing actions (210 to
     // 212) of the main camera.
     void enableNotificationActions(const tq::NodeID& id);
+
+signals:
+    // A camera without SIP accounts of its own: its VoIP profiles are
+    // edited before one is chosen.
+    void voipProfilesWanted();
 
 private:
     void chooseCallProfile(const LiveViewPropertyRoad::Session& session);

@@ -13,6 +13,7 @@
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
+#include "control/WindowSlotOwner.h"
 #include "core/TqMessageBox.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
@@ -126,7 +127,7 @@ tq::ConfigurationManager* LiveViewPrivacy::manager()
 void LiveViewPrivacy::startRun()
 {
     m_actions.setActionEnabled(kPrivacy, false);
-    m_shell.invokeWhenPresent("showBusyState(tq::NodeID)", Q_ARG(tq::NodeID, m_shared.state().mainNode));
+    emit busyStateWanted(m_shared.state().mainNode);
     tq::OnScreenHelper::showOnScreenProgress(m_onScreen.onScreenDisplay(), LiveViewPropertyRoad::kLongProgressMs,
                                              LiveViewPropertyRoad::kBottomAlignment,
                                              QPoint(0, LiveViewPropertyRoad::kProgressOffsetY));
@@ -222,8 +223,10 @@ void LiveViewPrivacy::switchOn()
         return;
     }
     startRun();
-    QObject::connect(run, SIGNAL(privacyModeSet(tq::NodeID,bool)), window, SLOT(privacyModeSet(tq::NodeID,bool)));
-    QObject::connect(run, SIGNAL(privacyModesSet(bool)), window, SLOT(privacyModesSet(bool)));
+    if (QObject* results = windowSlotOwner(window, SLOT(privacyModeSet(tq::NodeID,bool)))) {
+        QObject::connect(run, SIGNAL(privacyModeSet(tq::NodeID,bool)), results, SLOT(privacyModeSet(tq::NodeID,bool)));
+        QObject::connect(run, SIGNAL(privacyModesSet(bool)), results, SLOT(privacyModesSet(bool)));
+    }
     if (!run->setPrivacyMode(locked, true, user, password))
         endRefusedRun(false);
 }
@@ -249,21 +252,22 @@ void LiveViewPrivacy::switchOff()
 
     tq::ConfigurationManager* run = manager();
     startRun();
-    QObject::connect(run, SIGNAL(privacyModeUnset(tq::NodeID,bool)), window,
-                     SLOT(privacyModeUnset(tq::NodeID,bool)));
-    QObject::connect(run, SIGNAL(privacyModesUnset(bool)), window, SLOT(privacyModesUnset(bool)));
+    if (QObject* results = windowSlotOwner(window, SLOT(privacyModeUnset(tq::NodeID,bool)))) {
+        QObject::connect(run, SIGNAL(privacyModeUnset(tq::NodeID,bool)), results,
+                         SLOT(privacyModeUnset(tq::NodeID,bool)));
+        QObject::connect(run, SIGNAL(privacyModesUnset(bool)), results, SLOT(privacyModesUnset(bool)));
+    }
 
     tq::NodeIDList locked;
     for (const tq::NodeID& camera : cameras()) {
         if (m_sessions.nodeState(camera) == kPrivacyState)
             locked.append(camera);
         else
-            m_shell.invokeWhenPresent("privacyModeUnset(tq::NodeID,bool)", Q_ARG(tq::NodeID, camera),
-                                      Q_ARG(bool, true));
+            emit privacyModeResult(camera, true, false);
     }
     if (locked.isEmpty()) {
         // Nothing to unlock: the run ends here.
-        m_shell.invokeWhenPresent("privacyModesUnset(bool)", Q_ARG(bool, true));
+        emit privacyModesResult(nullptr, true, false);
         return;
     }
     if (!run->setPrivacyMode(locked, false, user, password))
@@ -275,6 +279,6 @@ void LiveViewPrivacy::endRefusedRun(bool checked)
     TQ_LOG(2) << L"OrvaneWindow::setPrivacyMode - the cameras were not asked";
     m_actions.setActionEnabled(kPrivacy, true);
     tq::OnScreenHelper::hideOnScreenProgress(m_onScreen.onScreenDisplay());
-    m_shell.invokeWhenPresent("hideBusyState(tq::NodeID)", Q_ARG(tq::NodeID, m_shared.state().mainNode));
+    emit busyStateDone(m_shared.state().mainNode);
     restoreAction(checked);
 }

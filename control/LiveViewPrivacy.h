@@ -38,9 +38,6 @@ public:
     LiveViewPrivacy(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
                     LiveViewActions& actions, LiveViewOnScreen& onScreen);
 
-    // The slot of action 99 (on: lock, off: unlock).
-    void setPrivacyMode(bool on);
-
     // A random access key of the length: letters and digits.
     static QString randomAccessKey(int length);
     // The stored access data (sealed; a value of the older plain form is
@@ -48,6 +45,20 @@ public:
     static bool readAccessData(QString* user, QString* password);
     // Stores both sealed; false (nothing stored) when they cannot be sealed.
     static bool storeAccessData(const QString& user, const QString& password);
+
+public slots:
+    // The slot of action 99 (on: lock, off: unlock).
+    void setPrivacyMode(bool on);
+
+signals:
+    // A run starts or ends without the cameras: the busy state of the main
+    // camera shown and hidden.
+    void busyStateWanted(const tq::NodeID& id);
+    void busyStateDone(const tq::NodeID& id);
+    // Cameras that are not locked count as unlocked at once; a run with
+    // nothing to unlock ends here (manager null, ok, locked false).
+    void privacyModeResult(const tq::NodeID& camera, bool ok, bool locked);
+    void privacyModesResult(QObject* manager, bool ok, bool locked);
 
 private:
     void switchOn();

@@ -6,13 +6,13 @@
 #include "devicedriverkit/PropertyID.h"
 #include "devicedriverkit/INodeConfigSession.h"
 
+#include <QObject>
 #include <QString>
 #include <QVector>
 #include <Qt>
 
 #include <boost/shared_ptr.hpp>
 
-class QObject;
 
 class LiveViewOnScreen;
 class LiveViewSessions;
@@ -65,6 +65,13 @@ public:
     // The slot when the window has it (SLOT form for the menu handler), else
     // null: a menu entry without a slot would do nothing.
     static const char* slotOf(const QObject* window, const char* signature);
+    // The family of the window that carries out a menu's choices (its
+    // entries reach the family's slots); null without one.
+    template <class Family>
+    static Family* familyOf(const QObject* window)
+    {
+        return window ? window->findChild<Family*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    }
 
     // The value types camera control reads (the others have no use here).
     static bool usedValueType(tq::EPropertyValueType type);

@@ -11,6 +11,8 @@
 #include "basis/DisplayNames.h"
 #include "CameraPropertyIds.h"
 #include "control/LiveViewActions.h"
+#include "control/LiveViewDisplayMode.h"
+#include "control/LiveViewPropertyRoad.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
@@ -242,9 +244,17 @@ void LiveViewSessionActions::updateRecordingResolutionAction(const tq::NodeID& i
         return;
     }
     const tq::StringOptionsProperty* resolutions =
+<<<<<<< HEAD
         session->property(tq::EStringOptionsProperty(kRecordingResolution));
     handler.setToolButtonMenu(197, resolutions, m_shell.windowWidget(), "1setFullRecResolution()", tq::resolutionName,
                               true, true, 0, QStringList(), -1, nullptr);
+=======
+        session->property(tq::EStringOptionsProperty(kRecordingResolutions));
+    // The display-mode family carries out the choice.
+    const QObject* receiver = LiveViewPropertyRoad::familyOf<LiveViewDisplayMode>(m_shell.windowWidget());
+    handler.setToolButtonMenu(197, resolutions, receiver, "1setFullRecResolution()", tq::resolutionName, true, true, 0,
+                              QStringList(), -1, nullptr);
+>>>>>>> i72
     handler.setActionStatusTip(197, tq::applActionStatusTip(197) + QStringLiteral(": ")
                                         + tq::resolutionName(selected(resolutions)));
 }

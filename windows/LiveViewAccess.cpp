@@ -20,6 +20,7 @@
 #include "guitools/UserManager.h"
 #include "guitools/WindowFlags.h"
 #include "core/TqAuthenticationDialog.h"
+#include "windows/LiveViewMaintenance.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -70,6 +71,33 @@ void LiveViewAccess::setUserActionButton(int user)
     m_actions.menuHandler().setToolBarActionButton(tq::kActionUser, userLook(user));
 }
 
+void LiveViewAccess::setMaintenance(LiveViewMaintenance& maintenance)
+{
+    m_maintenance = &maintenance;
+}
+
+// The access change follows a logon of the Administrator, and only while no
+// other camera operation runs.
+void LiveViewAccess::authenticateUser()
+{
+    if (logOn() && m_maintenance->configurationAllowed() && changeAccess())
+        patchConfiguration();
+}
+
+void LiveViewAccess::patchConfiguration()
+{
+    const tq::NodeIDList cameras = m_shared.state().views[LiveViewShared::eDefaultView].nodes;
+    QStringList patches;
+    if (accessPatches(cameras, &patches))
+        m_maintenance->commitAccess(cameras, patches);
+}
+
+void LiveViewAccess::accessTaken(const tq::NodeID& id)
+{
+    if (updateNodeCredentials(id))
+        m_shell.emitSaveNodes();
+}
+
 // ---- Logon -----------------------------------------------------------------------------
 
 bool LiveViewAccess::logOn()
@@ -96,8 +124,8 @@ bool LiveViewAccess::logOn()
     const LiveViewShared::State& state = m_shared.state();
     const QString layout = QString::fromLatin1(LiveViewShared::sViewNames[state.currentView]);
     const bool orga = state.orgaMode && m_actions.actionAllowed(kActionAddCameras);
-    m_shell.invokeWhenPresent("switchLayout(QString,bool)", Q_ARG(QString, layout), Q_ARG(bool, orga));
-    m_shell.invokeWhenPresent("reloadNode(bool)", Q_ARG(bool, true));
+    emit layoutSwitchWanted(layout, orga);
+    emit viewReloadWanted(true);
 
     if (result != kChangeAccessResult)
         return false;
@@ -132,7 +160,7 @@ void LiveViewAccess::takeBackRights()
     LiveViewShared::State& state = m_shared.state();
     if (state.currentView == LiveViewShared::eDefaultView) {
         if (state.playerShown && !m_actions.actionAllowed(kActionPlayer)) {
-            m_shell.invokeWhenPresent("setPlayerContext(bool)", Q_ARG(bool, false));
+            emit playerContextWanted(false);
             return;
         }
         const int context = state.views[LiveViewShared::eDefaultView].context;

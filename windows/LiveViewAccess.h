@@ -9,6 +9,7 @@
 class LiveViewShared;
 class LiveViewShell;
 class LiveViewActions;
+class LiveViewMaintenance;
 
 // Who works with the live-view window and the access data of the cameras:
 // logging on as another user from the window (the user button), and the
@@ -29,6 +30,9 @@ public:
 
     LiveViewAccess(LiveViewShared& shared, LiveViewShell& shell, LiveViewActions& actions);
     ~LiveViewAccess();
+
+    // The camera operations the access commit goes through (one at a time).
+    void setMaintenance(LiveViewMaintenance& maintenance);
 
     // authenticateUser(), first part: the logon dialog and what follows a
     // logon (user button, rights taken back, the view rebuilt and
@@ -51,6 +55,23 @@ public:
     // setUserActionButton(user): the user button's look.
     void setUserActionButton(int user);
     static EApplAction userLook(int user);
+    // The stored access data committed to the Default View cameras.
+    void patchConfiguration();
+    // A camera took the access data: its login in the device store, which
+    // is saved when it changed.
+    void accessTaken(const tq::NodeID& id);
+
+public slots:
+    // Camera access: logging on as another user, and the Administrator's
+    // change of the cameras' access data.
+    void authenticateUser();
+
+signals:
+    // What follows a logon: the view rebuilt and reloaded, the player
+    // context left when the new user may not use it.
+    void layoutSwitchWanted(const QString& name, bool orga);
+    void viewReloadWanted(bool all);
+    void playerContextWanted(bool on);
 
 private:
     void takeBackRights();
@@ -60,4 +81,5 @@ private:
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
     LiveViewActions& m_actions;
+    LiveViewMaintenance* m_maintenance = nullptr;
 };

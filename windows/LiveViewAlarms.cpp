@@ -313,7 +313,7 @@ void LiveViewAlarms::setAlarmBehaviour()
 
 // ---- New recorded events -------------------------------------------------------------
 
-void LiveViewAlarms::eventCount(const tq::NodeID& id)
+void LiveViewAlarms::eventCount(const tq::NodeID& id, int)
 {
     const LiveViewShared::State& state = m_shared.state();
     const LiveViewShared::ViewRecord& view = state.views[LiveViewShared::eDefaultView];
@@ -359,9 +359,9 @@ void LiveViewAlarms::playAlarmSound()
     }
 }
 
-void LiveViewAlarms::setAlarmSound(QObject* sender)
+void LiveViewAlarms::setAlarmSound()
 {
-    if (const QAction* action = qobject_cast<QAction*>(sender))
+    if (const QAction* action = qobject_cast<QAction*>(sender()))
         setNodeAlarmSound(action->data().toString());
 }
 

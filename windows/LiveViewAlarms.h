@@ -42,8 +42,6 @@ public:
     // After the acknowledgement was sent to the camera: an accepted call
     // ends the sequencer.
     void acknowledged(int status);
-    // nodeAcknowledged(id, type, askAgain)
-    void nodeAcknowledged(const tq::NodeID& id, tq::EAlarmType type, bool askAgain);
     // The "Accept Call" question (a nested event loop). The window may be
     // closed or the camera taken out of use meanwhile: the answer is then
     // dropped.
@@ -52,16 +50,21 @@ public:
     // setAlarmBehaviour(): the automatic acknowledgement and the elements'
     // flashes.
     void setAlarmBehaviour();
-    // eventCount(id, count)
-    void eventCount(const tq::NodeID& id);
-
-    // playAlarmSound(), setAlarmSound() (the sender, which must be an
-    // action), setNodeAlarmSound(sound).
-    void playAlarmSound();
-    void setAlarmSound(QObject* sender);
+    // The camera's own alarm sound stored and checked in the menu of
+    // action 112.
     void setNodeAlarmSound(const QString& sound);
     // The camera's alarm sound (kGroupVideoSources/<camera>/kAlarmSound).
     static QString nodeAlarmSound(const tq::NodeID& id);
+
+public slots:
+    // Alarms and rings: an acknowledgement (from the alarm list, queued;
+    // askAgain asks "Accept Call" once more), new recorded events of a
+    // camera (the count is not used), the cameras' own alarm sounds (action
+    // 112, and its menu entries: the sender, which must be an action).
+    void nodeAcknowledged(const tq::NodeID& id, tq::EAlarmType type, bool askAgain = false);
+    void eventCount(const tq::NodeID& id, int count);
+    void playAlarmSound();
+    void setAlarmSound();
 
 private:
     bool inUse(const tq::NodeID& id) const;

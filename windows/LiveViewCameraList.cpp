@@ -99,12 +99,12 @@ void LiveViewCameraList::connectionDataChanged(const tq::NodeID& id)
     const tq::NodeIDList& mainNodes = state.views[LiveViewShared::eDefaultView].nodes;
     tq::StChannelRecycler channels;
     tq::StAlarmRecycler alarms;
-    m_shell.invokeWhenPresent("setStreamSettings()");
+    emit streamSettingsWanted();
     bool reload = false;
     switch (state.currentView) {
     case LiveViewShared::eDefaultView:
         if (id == state.mainNode)
-            m_shell.invokeWhenPresent("reloadNode(bool)", Q_ARG(bool, true));
+            emit viewReloadWanted(true);
         else
             reload = mainNodes.contains(id);
         break;
@@ -115,7 +115,7 @@ void LiveViewCameraList::connectionDataChanged(const tq::NodeID& id)
         break;
     }
     if (reload)
-        m_shell.invokeWhenPresent("reloadNode(tq::NodeID,bool)", Q_ARG(tq::NodeID, id), Q_ARG(bool, true));
+        emit nodeReloadWanted(id, true);
     m_sessions.observeNodes(tq::NodeIDList{ id }, true);
     TqNodeInfoDialog::updateAll(id);
 }
@@ -186,7 +186,7 @@ void LiveViewCameraList::updateFirmwareFlag()
     LiveViewShared::State& state = m_shared.state();
     state.nodesUpToDate = tq::CoreManager::nodesUpToDate(state.views[LiveViewShared::eDefaultView].nodes,
                                                          tq::CoreManager::sMinVersion, tq::CoreManager::sMaxVersion);
-    m_shell.invokeWhenPresent("nodesForUpdate()");
+    emit versionsChanged();
 }
 
 void LiveViewCameraList::showAddedNodes()
@@ -272,7 +272,12 @@ void LiveViewCameraList::rebuildView()
 {
     const LiveViewShared::State& state = m_shared.state();
     const QString name = QString::fromLatin1(LiveViewShared::sViewNames[state.currentView]);
-    m_shell.invokeWhenPresent("switchLayout(QString,bool)", Q_ARG(QString, name), Q_ARG(bool, state.orgaMode));
+    emit layoutSwitchWanted(name, state.orgaMode);
+}
+
+void LiveViewCameraList::getNewNodes()
+{
+    m_work.getNewNodes(tq::NodeIDList());
 }
 
 void LiveViewCameraList::removeNode()
@@ -364,19 +369,11 @@ void LiveViewCameraList::askRemoval(EQuestion question)
         }
         break;
     case QMessageBox::Reset:
-        startRestore();
+        emit restoreWanted();
         break;
     default:
         break;
     }
-}
-
-// The restore belongs to the camera maintenance: it restores the removal
-// list and then removes those cameras.
-void LiveViewCameraList::startRestore()
-{
-    if (!m_shell.invokeWhenPresent("startRestore()"))
-        TQ_LOG(2) << L"OrvaneWindow::removeNode - the configuration cannot be restored here";
 }
 
 void LiveViewCameraList::clearRemovalLists()

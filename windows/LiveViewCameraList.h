@@ -28,7 +28,7 @@ class LiveViewWork;
 //
 // The removal questions keep the cameras asked about in the state's
 // removal lists until the question is answered; "Restore and Remove" and
-// "Restore" hand them to the window's startRestore(), which removes them
+// "Restore" hand them to the camera maintenance's restore, which removes them
 // once the restore is reported and clears the lists.
 class LiveViewCameraList : public QObject
 {
@@ -42,6 +42,21 @@ public:
 
     LiveViewCameraList(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
                        LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work);
+
+    // getNewNodes(preselected): the limit message with 16 cameras in use,
+    // otherwise the setup wizard (layoutName: the window's) and, when the
+    // user finishes it, addNewNodes with its cameras.
+    void getNewNodes(const tq::NodeIDList& preselected, const QString& layoutName);
+    // Takes the cameras into use in the given order, before the cameras in
+    // use; cameras in use already and those beyond 16 are skipped.
+    void addNewNodes(const tq::NodeIDList& nodes);
+
+public slots:
+    // Camera arrival, addition and removal: the device store's and the
+    // used-cameras view's signals, the add-camera and remove-camera actions
+    // (86, 122), a removal asked from the application's camera list
+    // (TqApplication::removeNodes calls it by name), and the restore's
+    // report of the cameras gone from use.
 
     // ---- The device store and the used-cameras view
 
@@ -59,13 +74,8 @@ public:
 
     // ---- Adding
 
-    // getNewNodes(preselected): the limit message with 16 cameras in use,
-    // otherwise the setup wizard (layoutName: the window's) and, when the
-    // user finishes it, addNewNodes with its cameras.
-    void getNewNodes(const tq::NodeIDList& preselected, const QString& layoutName);
-    // Takes the cameras into use in the given order, before the cameras in
-    // use; cameras in use already and those beyond 16 are skipped.
-    void addNewNodes(const tq::NodeIDList& nodes);
+    // Action 86: the setup wizard, through the window (its name).
+    void getNewNodes();
 
     // ---- Removing
 
@@ -84,6 +94,20 @@ public:
     // next start).
     void nodesGone(const tq::NodeIDList& ids);
 
+signals:
+    // The stream preferences applied again (every stream restarts).
+    void streamSettingsWanted();
+    // The current view (all) or one camera of it restarted.
+    void viewReloadWanted(bool all);
+    void nodeReloadWanted(const tq::NodeID& id, bool restart);
+    // The Default View's cameras changed: their versions to the update
+    // client.
+    void versionsChanged();
+    void layoutSwitchWanted(const QString& name, bool orga);
+    // "Restore and Remove" or "Restore": the camera maintenance restores the
+    // removal list and then removes those cameras.
+    void restoreWanted();
+
 private:
     enum EQuestion { eFromDefaultView, eFromOverview, eFromApplication };
 
@@ -98,7 +122,6 @@ private:
     void commitProxyConfiguration();
     // Asks about the removal list; Ok removes, Reset restores first.
     void askRemoval(EQuestion question);
-    void startRestore();
     void clearRemovalLists();
 
     LiveViewShared& m_shared;

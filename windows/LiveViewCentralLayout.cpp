@@ -18,6 +18,7 @@
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
 #include "control/LiveViewWork.h"
+#include "os/KeyboardState.h"
 #include "viewwidgets/OnScreenSlider.h"
 #include "windows/TqFrameTimeEdit.h"
 
@@ -149,15 +150,15 @@ tq::VideoElement* LiveViewCentralLayout::createVideoElement(int viewMode) const
     return new tq::VideoElement(nullptr, false, false, false, viewMode, tq::sApplColors[2]);
 }
 
-// A camera dropped onto the element reaches the window's slot after the
-// drop has ended.
-void LiveViewCentralLayout::connectDrops(tq::VideoElement* element) const
+// A camera dropped onto the element reaches nodeDropped after the drop has
+// ended.
+void LiveViewCentralLayout::connectDrops(tq::VideoElement* element)
 {
     element->setAcceptDrops(true);
     element->setLimitUpScale(m_shared.state().one2One);
     m_views.enablePTZ(element, true, false);
-    QObject::connect(element, SIGNAL(nodeDropped(tq::NodeID)), m_shell.windowWidget(),
-                     SLOT(nodeDropped(tq::NodeID)), Qt::QueuedConnection);
+    QObject::connect(element, &tq::NodeWidget::nodeDropped, this,
+                     qOverload<const tq::NodeID&>(&LiveViewCentralLayout::nodeDropped), Qt::QueuedConnection);
 }
 
 void LiveViewCentralLayout::buildDefaultView()
@@ -250,7 +251,7 @@ void LiveViewCentralLayout::buildCameraOverview()
         view.elements.append(element);
         view.secondList.append(box);
         connectDrops(element);
-        QObject::connect(box, SIGNAL(toggled(bool)), m_shell.windowWidget(), SLOT(nodeToggled(bool)));
+        QObject::connect(box, &QCheckBox::toggled, this, qOverload<bool>(&LiveViewCentralLayout::nodeToggled));
     }
 }
 
@@ -326,6 +327,16 @@ bool LiveViewCentralLayout::boxChecked(int index) const
 {
     const QObject* box = m_shared.state().views[LiveViewShared::eCameraOverview].secondList.value(index);
     return box && box->property("checked").toBool();
+}
+
+void LiveViewCentralLayout::nodeToggled(bool checked)
+{
+    nodeToggled(checked, tq::KeyboardState::instance()->modifiers() & Qt::AltModifier);
+}
+
+void LiveViewCentralLayout::nodeDropped(const tq::NodeID& id)
+{
+    nodeDropped(id, sender(), tq::KeyboardState::instance()->modifiers() & Qt::AltModifier);
 }
 
 void LiveViewCentralLayout::nodeToggled(bool checked, bool alt)

@@ -57,13 +57,19 @@ public:
     // view (alt: with the Alt key held).
     void nodeDropped(const tq::NodeID& id, const QObject* sender, bool alt);
 
+public slots:
+    // The Camera Overview's check boxes and the views' drops, with the Alt
+    // key read from the keyboard and the element that sent the drop.
+    void nodeToggled(bool checked);
+    void nodeDropped(const tq::NodeID& id);
+
 private:
     void createDisplays();
     void buildDefaultView();
     void buildCameraOverview();
     void buildMiniViewer();
     tq::VideoElement* createVideoElement(int viewMode) const;
-    void connectDrops(tq::VideoElement* element) const;
+    void connectDrops(tq::VideoElement* element);
     bool boxChecked(int index) const;
 
     LiveViewShared& m_shared;

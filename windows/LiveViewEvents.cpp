@@ -82,7 +82,7 @@ LiveViewEvents::LiveViewEvents(LiveViewShared& shared, LiveViewShell& shell, Liv
     m_listenerWarning.setObjectName(QLatin1String(kListenerWarningTimer));
     m_listenerWarning.setSingleShot(true);
     m_listenerWarning.setInterval(kListenerWarningMs);
-    connectWhenPresent(&m_listenerWarning, "timeout()", window, "tcpServerError()");
+    QObject::connect(&m_listenerWarning, &QTimer::timeout, this, &LiveViewEvents::tcpServerError);
 }
 
 LiveViewEvents::~LiveViewEvents() = default;
@@ -148,7 +148,8 @@ void LiveViewEvents::connectEventDb()
     tq::EventDB* store = tq::EventDB::instance(tq::EventDB::eQuery, QString());
     if (!store)
         return;
-    connectWhenPresent(store, "dbChangesOnAlarm()", m_shell.windowWidget(), "showUnseenMessages()");
+    QObject::connect(store, &tq::EventDB::dbChangesOnAlarm, this, &LiveViewEvents::showUnseenMessages,
+                     Qt::UniqueConnection);
     QObject::disconnect(m_storeChanges);
     m_storeChanges =
         QObject::connect(store, &tq::EventDB::dbChangesOnAlarm, m_shell.windowWidget(), [this] { offerAlarmList(); });
@@ -273,7 +274,7 @@ void LiveViewEvents::openExplorer(bool mailbox, bool select)
             m_explorer = window;
         }
         window->setAttribute(Qt::WA_DeleteOnClose);
-        connectWhenPresent(window, "destroyed(QObject*)", liveView, "explorerDone(QObject*)");
+        QObject::connect(window, &QObject::destroyed, this, &LiveViewEvents::explorerDone, Qt::UniqueConnection);
         m_actions.menuHandler().addWindowToMenu(window);
     }
 
@@ -285,6 +286,16 @@ void LiveViewEvents::openExplorer(bool mailbox, bool select)
             window->eventExplorer()->setImageProcSettings(it.key(), nullptr);
     }
     window->show();
+}
+
+void LiveViewEvents::openMailbox()
+{
+    openExplorer(true, false);
+}
+
+void LiveViewEvents::selectMailbox()
+{
+    openExplorer(true, true);
 }
 
 void LiveViewEvents::explorerDone(QObject* object)
@@ -325,10 +336,12 @@ void LiveViewEvents::openAlarmPlanner()
         const QByteArray commitSlot("commitAlarmPlan(tq::NodeIDList)");
         if (QObject* commit = const_cast<QObject*>(m_actions.menuHandler().slotReceiver(commitSlot)))
             connectWhenPresent(m_planner, "commitForNodes(tq::NodeIDList)", commit, "commitAlarmPlan(tq::NodeIDList)");
-        connectWhenPresent(m_planner, "finished()", window, "closeAlarmPlanner()");
-        connectWhenPresent(m_planner, "updateEmailActions()", window, "updateEmailActions()");
-        connectWhenPresent(m_planner, "updatePhoneActions()", window, "updatePhoneActions()");
-        connectWhenPresent(m_planner, "openNodeOptions()", window, "editVoipProfiles()");
+        QObject::connect(m_planner, &TqAlarmPlanner::finished, this, &LiveViewEvents::closeAlarmPlanner);
+        QObject::connect(m_planner, &TqAlarmPlanner::updateEmailActions, this,
+                         &LiveViewEvents::emailTargetsChanged);
+        QObject::connect(m_planner, &TqAlarmPlanner::updatePhoneActions, this,
+                         &LiveViewEvents::phoneTargetsChanged);
+        QObject::connect(m_planner, &TqAlarmPlanner::openNodeOptions, this, &LiveViewEvents::voipProfilesWanted);
     } else {
         // Cameras came and went since the planner was made.
         m_planner->setCameras(m_sessions.nodeConfigSessions(),
@@ -348,6 +361,11 @@ void LiveViewEvents::closeAlarmPlanner()
 TqAlarmPlanner* LiveViewEvents::planner() const
 {
     return m_planner.data();
+}
+
+void LiveViewEvents::addresseesCommitted(bool ok, tq::SessionStatusInfo)
+{
+    addresseesCommitted(ok);
 }
 
 void LiveViewEvents::addresseesCommitted(bool ok)
@@ -417,6 +435,11 @@ void LiveViewEvents::eventTime(const tq::NodeID& id, const tq::TqPEGTime& time, 
         viewer->showElement(d.footerCentre);
     }
     m_eventTime = time;
+}
+
+void LiveViewEvents::eventTime(const tq::NodeID& id, const tq::TqPEGTime& time)
+{
+    eventTime(id, time, sender());
 }
 
 void LiveViewEvents::eventRange(const tq::NodeID& id, const tq::TqPEGTime& first, const tq::TqPEGTime& last)

@@ -3,6 +3,7 @@
 #include "TqTypes.h"
 #include "devicedriverkit/SBellAddressee.h"
 #include "tqcodec/TqPEGTime.h"
+#include "vocabulary/TStatusInfo.h"
 
 #include <QAbstractSocket>
 #include <QMap>
@@ -54,40 +55,68 @@ public:
     // The notification step of restoreWindowSettings: the listener only
     // when kListenForNotifications is set.
     void restoreNotifications();
-    // tcpServerError(): the ask-once warning naming the configured port.
-    void tcpServerError();
     // The configured listener port (kNotificationPort, default 8000).
     static int notificationPort();
 
-    // connectEventDb(), showUnseenMessages(), showBusyBackgroundError(id)
+public slots:
+    // tcpServerError(): the ask-once warning naming the configured port.
+    void tcpServerError();
+    // connectEventDb(): the event store is there; showUnseenMessages():
+    // the badges of unseen mailbox messages.
     void connectEventDb();
     void showUnseenMessages();
+
+public:
     // The Alarm List is offered while the event store holds alarms or rings
     // (the player aggregate's flag, which the main camera's actions read),
     // followed as the store changes.
     void offerAlarmList();
     void showBusyBackgroundError(const tq::NodeID& id);
 
-    // openExplorer(mailbox, select), explorerDone(object)
-    void openExplorer(bool mailbox, bool select);
-    void explorerDone(QObject* object);
+    // The explorer and a camera's mailbox window while they are open (null
+    // otherwise).
     tq::NodeInquiryWindow* explorer() const;
     tq::NodeInquiryWindow* mailbox(const tq::NodeID& id) const;
+    // The alarm planner while it is open (null otherwise).
+    TqAlarmPlanner* planner() const;
+
+    // The concierge's addressees committed.
+    void addresseesCommitted(bool ok);
+    // eventTime(id, time) of the element that sent it.
+    void eventTime(const tq::NodeID& id, const tq::TqPEGTime& time, const QObject* sender);
+
+public slots:
+    // openExplorer(mailbox, select): the explorer, or the main camera's
+    // mailbox (openMailbox; selectMailbox first asks for the addressee);
+    // explorerDone(object): the window closed.
+    void openExplorer(bool mailbox = false, bool select = false);
+    void openMailbox();
+    void selectMailbox();
+    void explorerDone(QObject* object);
 
     // openAlarmPlanner(), closeAlarmPlanner()
     void openAlarmPlanner();
     void closeAlarmPlanner();
-    TqAlarmPlanner* planner() const;
 
-    // addresseesCommitted(ok, status)
-    void addresseesCommitted(bool ok);
+    // The concierge commit's answer (the status is not used).
+    void addresseesCommitted(bool ok, tq::SessionStatusInfo status);
 
     // streamTime(id, time), eventTime(id, time) (sender: the element that
     // sent it), eventRange(id, first, last), showNextAlarmEvent(id)
     void streamTime(const tq::NodeID& id, const tq::TqPEGTime& time);
-    void eventTime(const tq::NodeID& id, const tq::TqPEGTime& time, const QObject* sender);
+    void eventTime(const tq::NodeID& id, const tq::TqPEGTime& time);
     void eventRange(const tq::NodeID& id, const tq::TqPEGTime& first, const tq::TqPEGTime& last);
     void showNextAlarmEvent(const tq::NodeID& id);
+
+signals:
+    // The alarm planner changed the e-mail or the phone targets: their
+    // actions are refreshed.
+    void emailTargetsChanged();
+    void phoneTargetsChanged();
+    // The alarm planner asks for the main camera's VoIP profiles.
+    void voipProfilesWanted();
+
+public:
 
     // Frames per second of the main camera's stream (0: none measured),
     // its last stream time and the current event time.

@@ -139,7 +139,7 @@ bool LiveViewInput::keyRelease(QKeyEvent* event)
     }
     const bool defaultView = m_shared.state().currentView == LiveViewShared::eDefaultView;
     if (defaultView && isDigit(event)) {
-        m_shell.invokeWhenPresent("memoryButtonReleased()");
+        emit memoryButtonReleased();
         event->accept();
         return true;
     }
@@ -204,7 +204,7 @@ void LiveViewInput::joyStickButtonRelease(QJoyStickButtonReleaseEvent* event)
         event->ignore();
         return;
     }
-    m_shell.invokeWhenPresent("memoryButtonReleased()");
+    emit memoryButtonReleased();
     event->accept();
 }
 

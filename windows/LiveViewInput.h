@@ -20,7 +20,7 @@ class VideoElement;
 // Keys, mouse wheel and joystick of the live-view window. Digit keys and
 // joystick buttons 0 to 9 are memory buttons (digit 0 and button 9 are
 // view 10): a press sets the memory-button action and starts the
-// programming timer ("memoryButtonTimer"), the release calls the window's
+// programming timer ("memoryButtonTimer"), the release signals
 // memoryButtonReleased(), the memory-button family does the rest.
 // Ctrl+Space pauses and resumes a running sequencer ("sequencerTimer"),
 // Escape leaves full screen or the maximised state, Ctrl+Shift+U, Z and I
@@ -50,10 +50,17 @@ public:
     void joyStickButtonRelease(QJoyStickButtonReleaseEvent* event);
     void joyStickAxisMotion(QJoyStickAxisMotionEvent* event);
 
-    // The audio diagnostics; each ends with a short text on the main view.
+public slots:
+    // The stream engine's audio diagnostics (Ctrl+Shift+U, Z, I); each ends
+    // with a short text on the main view.
     void toggleAudioProcessing();
     void reloadAudioConfig();
     void logAudioInfos();
+
+signals:
+    // A digit key or joystick button of a memory button was let go: the
+    // memory buttons recall or have stored the view.
+    void memoryButtonReleased();
 
 private:
     bool leaveFullScreen(QKeyEvent* event);

@@ -16,6 +16,7 @@
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
 #include "control/LiveViewWork.h"
+#include "control/WindowSlotOwner.h"
 #include "core/TqMessageBox.h"
 #include "devicedriverkit/HttpNodeDevice.h"
 #include "devicedriverkit/HttpResponse.h"
@@ -241,10 +242,9 @@ void LiveViewLaunchers::requestReferenceImage(bool generate)
         boost::dynamic_pointer_cast<tq::HttpNodeDevice>(tq::NodeDevice::nodeDevice(m_shared.state().mainNode));
     if (!device)
         return;
-    QObject* window = m_shell.windowWidget();
-    QObject::disconnect(device.get(), SIGNAL(requestFinished(tq::NodeID, tq::RequestID, tq::HttpResponse)), window,
+    QObject::disconnect(device.get(), SIGNAL(requestFinished(tq::NodeID, tq::RequestID, tq::HttpResponse)), this,
                         nullptr);
-    tq::connect(device->requestSignal(), window, SLOT(refImageResult(tq::NodeID, tq::RequestID, tq::HttpResponse)),
+    tq::connect(device->requestSignal(), this, SLOT(refImageResult(tq::NodeID, tq::RequestID, tq::HttpResponse)),
                 Qt::QueuedConnection);
     const QString path = generate ? QStringLiteral("/admin/rcontrol?action=generate_reference_image")
                                   : QStringLiteral("/admin/rcontrol?action=delete_reference_image");
@@ -268,7 +268,7 @@ void LiveViewLaunchers::privacyModeResult(const tq::NodeID& camera, bool ok, boo
     if (!ok)
         return;
     m_sessions.setNodeState(camera, locked ? 7 : 1);
-    m_shell.invokeWhenPresent("reloadNode(tq::NodeID,bool)", Q_ARG(tq::NodeID, camera), Q_ARG(bool, false));
+    emit reloadWanted(camera, false);
     if (camera == m_shared.state().mainNode) {
         m_work.showPrivacyState(locked);
         m_work.hideBusyState(camera);
@@ -316,7 +316,7 @@ void LiveViewLaunchers::privacyModesResult(QObject* manager, bool ok, bool locke
 void LiveViewLaunchers::conciergeCommitted(const tq::NodeID& camera, bool ok)
 {
     if (ok && camera == m_shared.state().mainNode)
-        m_shell.invokeWhenPresent("enableConcierge(tq::NodeID)", Q_ARG(tq::NodeID, camera));
+        emit conciergeRefreshWanted(camera);
 }
 
 void LiveViewLaunchers::activeProfileSet(bool ok, const tq::SessionStatusInfo& status)
@@ -364,7 +364,8 @@ void LiveViewLaunchers::fillBellProfileMenu(EApplAction action, const QMap<long,
         menu->addMenu(subMenu);
     }
     menus.setToolButtonMenu(menus.toolButtonForAction(action), menu);
-    menus.setToolButtonMenu(action, QList<EControlMode>{ 1, 9 }, window, SLOT(selectMailbox()), false, false, true);
+    menus.setToolButtonMenu(action, QList<EControlMode>{ 1, 9 }, windowSlotOwner(window, SLOT(selectMailbox())),
+                            SLOT(selectMailbox()), false, false, true);
 }
 
 void LiveViewLaunchers::updateProfiles(bool phone)
@@ -492,4 +493,91 @@ void LiveViewLaunchers::leaveFormatContext()
     // The tool button offers its menu again; nothing pops up.
     if (!m_views.mainNodePanoConfigActive())
         menus.showToolButtonMenu(tq::kActionFormat, true);
+}
+
+// ---- The slots of the actions and results ------------------------------------------
+
+void LiveViewLaunchers::showNodeOptions()
+{
+    showNodeOptions(false);
+}
+
+void LiveViewLaunchers::showIntercomOptions()
+{
+    showNodeOptions(true);
+}
+
+void LiveViewLaunchers::showFormattingTool(const tq::NodeID&)
+{
+    showFormattingTool();
+}
+
+void LiveViewLaunchers::openBrowserAdmin()
+{
+    openBrowserLink(QStringLiteral("/admin/"));
+}
+
+void LiveViewLaunchers::openBrowserControl()
+{
+    openBrowserLink(QStringLiteral("/control/"));
+}
+
+void LiveViewLaunchers::openBrowserConfig()
+{
+    openBrowserLink(QStringLiteral("/admin/v7cam.conf"));
+}
+
+void LiveViewLaunchers::openBrowserReport()
+{
+    openBrowserLink(QStringLiteral("/srvc/report.html?--index"));
+}
+
+void LiveViewLaunchers::openRefImageGenDialog()
+{
+    requestReferenceImage(true);
+}
+
+void LiveViewLaunchers::openRefImageDelDialog()
+{
+    requestReferenceImage(false);
+}
+
+void LiveViewLaunchers::refImageResult(const tq::NodeID&, tq::RequestID request, const tq::HttpResponse& response)
+{
+    refImageResult(request, response);
+}
+
+void LiveViewLaunchers::privacyModeSet(const tq::NodeID& id, bool ok)
+{
+    privacyModeResult(id, ok, true);
+}
+
+void LiveViewLaunchers::privacyModeUnset(const tq::NodeID& id, bool ok)
+{
+    privacyModeResult(id, ok, false);
+}
+
+void LiveViewLaunchers::privacyModesSet(bool ok)
+{
+    privacyModesResult(sender(), ok, true);
+}
+
+void LiveViewLaunchers::privacyModesUnset(bool ok)
+{
+    privacyModesResult(sender(), ok, false);
+}
+
+void LiveViewLaunchers::updatePhoneActions()
+{
+    updateProfiles(true);
+}
+
+void LiveViewLaunchers::updateEmailActions()
+{
+    updateProfiles(false);
+}
+
+void LiveViewLaunchers::setShowVideoMotionWindow(bool on)
+{
+    setShowVideoMotionWindow(qobject_cast<QAction*>(sender()), on);
 }

@@ -5,6 +5,7 @@
 #include "TqTypes.h"
 #include "RequestID.h"
 #include "devicedriverkit/SBellAddressee.h"
+#include "devicedriverkit/HttpResponse.h"
 #include "devicedriverkit/SBellProfiles.h"
 #include "vocabulary/TStatusInfo.h"
 
@@ -48,22 +49,9 @@ public:
     // the main camera at the page shown last; the door-station options list
     // only the door stations among the Default View's cameras.
     void showNodeOptions(bool doorStation);
-    // The VoIP page of the options with the VoIP block preset; afterwards
-    // an open VoIP profile dialog offers the new accounts.
-    void editVoipProfiles();
-    // The information dialog of the main camera, or in the Camera Overview
-    // of the focused element's camera; the camera is read again.
-    void showNodeInfo();
     // The formatting progress of every camera being formatted; raised and
     // listed in the window menu when there is one.
     void showFormattingTool();
-    // The device store's dialog of the main camera (Default View and Mini
-    // Viewer only), modal.
-    void showNodeInspector();
-    // The camera's web page at path in the browser: the main camera, or in
-    // the Camera Overview the focused element's camera.
-    void openBrowserLink(const QString& path);
-    void openHTTPDebug();
     // Asks, then asks the main camera to make (generate) or delete its
     // heat-map reference image; the answer comes to refImageResult.
     void requestReferenceImage(bool generate);
@@ -76,23 +64,72 @@ public:
     // The bulk result of the switch; manager: the switch's manager, which
     // names the cameras that failed (it is kept for the next run).
     void privacyModesResult(QObject* manager, bool ok, bool locked);
-    void conciergeCommitted(const tq::NodeID& camera, bool ok);
-    void activeProfileSet(bool ok, const tq::SessionStatusInfo& status);
     void fillBellProfileMenu(EApplAction action, const QMap<long, tq::SBellAddressee>& addressees,
                              const QMap<long, tq::SBellProfiles>& profiles);
     // The alarm planner's address lists changed: the Default View's cameras
     // get their call (phone) or e-mail profiles anew.
     void updateProfiles(bool phone);
 
-    void setShowExposureWindow(bool on);
     // action: the sending action; its data picks the look (96 or 97).
     void setShowVideoMotionWindow(QAction* action, bool on);
-    void showPanoViewConfigControls(int window);
     void applyMountingMode(EControlMode mode);
+
+public slots:
+    // The camera options and the door-station options.
+    void showNodeOptions();
+    void showIntercomOptions();
+    // The VoIP page of the options with the VoIP block preset; afterwards
+    // an open VoIP profile dialog offers the new accounts.
+    void editVoipProfiles();
+    // The information dialog of the main camera, or in the Camera Overview
+    // of the focused element's camera; the camera is read again.
+    void showNodeInfo();
+    // The options dialog reports a camera being formatted.
+    void showFormattingTool(const tq::NodeID& id);
+    // The device store's dialog of the main camera (Default View and Mini
+    // Viewer only), modal.
+    void showNodeInspector();
+    // The camera's web page at path in the browser: the main camera, or in
+    // the Camera Overview the focused element's camera; its administration,
+    // control, configuration and report pages.
+    void openBrowserLink(const QString& path = QString());
+    void openBrowserAdmin();
+    void openBrowserControl();
+    void openBrowserConfig();
+    void openBrowserReport();
+    void openHTTPDebug();
+    // The heat-map reference image made or deleted, and the device's answer.
+    void openRefImageGenDialog();
+    void openRefImageDelDialog();
+    void refImageResult(const tq::NodeID& id, tq::RequestID request, const tq::HttpResponse& response);
+    // The privacy switch's results: per camera, and for the whole run (the
+    // sender: the switch's manager).
+    void privacyModeSet(const tq::NodeID& id, bool ok);
+    void privacyModeUnset(const tq::NodeID& id, bool ok);
+    void privacyModesSet(bool ok);
+    void privacyModesUnset(bool ok);
+    void conciergeCommitted(const tq::NodeID& camera, bool ok);
+    void activeProfileSet(bool ok, const tq::SessionStatusInfo& status);
+    // The alarm planner's phone and e-mail address lists changed.
+    void updatePhoneActions();
+    void updateEmailActions();
+    void setShowExposureWindow(bool on);
+    // The sender: the action of the look.
+    void setShowVideoMotionWindow(bool on);
+    void showPanoViewConfigControls(int window);
     void setFormatContext(bool on);
     // leaveFormatContext(): the leave step of every editor of the Format
     // context that is on, whichever way the context is left.
     void leaveFormatContext();
+
+signals:
+    // A camera whose privacy lock changed is to be read again (without a
+    // restart of its stream).
+    void reloadWanted(const tq::NodeID& camera, bool restart);
+    // The main camera's concierge committed: its menus are to follow.
+    void conciergeRefreshWanted(const tq::NodeID& camera);
+
+public:
 
     // The address of a camera's web page; invalid when the host is neither
     // an IP address nor a host name of letters, digits, '-' and '.'. The

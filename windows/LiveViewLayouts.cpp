@@ -140,8 +140,8 @@ bool LiveViewLayouts::switchLayout(const QString& name, bool orga)
         m_work.startViewing(true, true);
     }
     if (view != LiveViewShared::eCameraOverview && m_actions.actionChecked(tq::kActionSequencer))
-        m_shell.invokeWhenPresent("sequenceNodes(bool)", Q_ARG(bool, true));
-    m_shell.invokeWhenPresent("setWindowSize()");
+        emit sequencerWanted(true);
+    setWindowSize();
     return true;
 }
 
@@ -262,7 +262,7 @@ void LiveViewLayouts::miniViewer(bool on)
         if (windowState & Qt::WindowFullScreen)
             m_shell.setFullScreen(windowState & ~Qt::WindowFullScreen, windowState);
         switchLayout(viewName(LiveViewShared::eMiniViewer), false);
-        m_shell.invokeWhenPresent("showMiniBar(bool)", Q_ARG(bool, true));
+        emit miniBarWanted(true);
         if (widget->isVisible())
             swapGeometry(kMiniMinimumSize, false);
         handler.setMenuActionData(tq::kActionDoorOpener, tq::kActionDoorOpenerMini);
@@ -277,7 +277,7 @@ void LiveViewLayouts::miniViewer(bool on)
             m_work.closeSecondView();
         m_actions.setActionChecked(tq::kActionSecondView, false, true);
         m_actions.setActionChecked(tq::kActionSecondPlayer, false, true);
-        m_shell.invokeWhenPresent("showMiniBar(bool)", Q_ARG(bool, false));
+        emit miniBarWanted(false);
         if (widget->isVisible())
             swapGeometry(kMinimumSize, true);
         if (secondView == kLivePTZView)
@@ -308,6 +308,22 @@ void LiveViewLayouts::swapGeometry(const QSize& minimum, bool unlimited)
 }
 
 // ---- Layout sizes ------------------------------------------------------------------
+
+void LiveViewLayouts::toMiniViewer()
+{
+    miniViewer(true);
+}
+
+void LiveViewLayouts::fromMiniViewer()
+{
+    miniViewer(false);
+}
+
+void LiveViewLayouts::setLayoutSize()
+{
+    setLayoutSize(qobject_cast<const QAction*>(sender()));
+    m_shell.writeSettings();
+}
 
 void LiveViewLayouts::setLayoutSize(const QAction* action)
 {
@@ -358,7 +374,7 @@ void LiveViewLayouts::applyLayoutSize(int size)
         arrangeCameraOverview(size);
     else
         m_work.arrangeSecondView();
-    m_shell.invokeWhenPresent("setWindowSize()");
+    setWindowSize();
 }
 
 void LiveViewLayouts::checkLayoutSizeActions(int size)
@@ -573,7 +589,7 @@ void LiveViewLayouts::setWindowSize()
         if (wanted.width() < screen.width() && wanted.height() < screen.height())
             widget->resize(wanted);
         else
-            m_shell.invokeWhenPresent("maxScreen()");
+            emit maximiseWanted();
     }
     if (QMainWindow* main = window())
         main->statusBar()->setSizeGripEnabled(true);

@@ -41,17 +41,40 @@ public:
     // Default View.
     void createLayouts();
 
+public slots:
     // Shows the view of that name (empty: toggles between the Default View
     // and the Camera Overview, and from the Mini Viewer back to the view
     // before it); orga: the overview is opened to choose cameras. False for
     // an unknown name.
-    bool switchLayout(const QString& name, bool orga);
+    bool switchLayout(const QString& name, bool orga = false);
     // The Camera Overview (true) or the Default View.
     void switchLayout(bool overview);
     void orgaLayout(bool on);
     void miniViewer(bool on);
+    // The Mini Viewer's two buttons: to it and back from it.
+    void toMiniViewer();
+    void fromMiniViewer();
+    // The size actions: the sender's number, then the settings written.
+    void setLayoutSize();
 
-    // The slot of the size actions: the action's data is its number.
+    // The window size for a layout size: the layout and the visible tool
+    // bars, menu bar and status bar.
+    QSize getWindowSize(const QSize& layout) const;
+    // Fits the window to the layout size (maximised when it does not fit on
+    // the primary screen; the free size and the mini viewer keep theirs).
+    void setWindowSize();
+
+signals:
+    // The sequencer is to run again (true) in the view switched to.
+    void sequencerWanted(bool on);
+    // The Mini Viewer's tool bar is to be shown or hidden.
+    void miniBarWanted(bool show);
+    // The window does not fit on the screen at its layout size: it is to be
+    // maximised.
+    void maximiseWanted();
+
+public:
+    // The size actions: the action's data is its number.
     void setLayoutSize(const QAction* action);
     void selectLayoutSize(int action);
     void applyLayoutSize(int size);
@@ -62,12 +85,6 @@ public:
     // How many of the elements the layout viewer shows.
     int shownElementCount(const QList<tq::VideoElement*>& elements) const;
 
-    // The window size for a layout size: the layout and the visible tool
-    // bars, menu bar and status bar.
-    QSize getWindowSize(const QSize& layout) const;
-    // Fits the window to the layout size (maximised when it does not fit on
-    // the primary screen; the free size and the mini viewer keep theirs).
-    void setWindowSize();
     // After every resize: lays the current view out again, and takes the
     // free size (10) when the user resized the window away from its size.
     void autoAdjustLayout();

@@ -16,6 +16,7 @@
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewWork.h"
+#include "control/WindowSlotOwner.h"
 #include "core/TqMessageBox.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
@@ -40,26 +41,26 @@ bool hasSlot(const QObject* receiver, const char* signature)
     return receiver->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(signature).constData()) >= 0;
 }
 
-// Connects a signal to the window's slot of that signature when the window
-// has it (a slot of later work is simply not there).
-void connectToSlot(const QObject* sender, const char* signal, QObject* window, const char* slot,
+// Connects a signal to the receiver's slot of that signature when it has
+// it (the window or the slot family that holds the slot).
+void connectToSlot(const QObject* sender, const char* signal, const QObject* receiver, const char* slot,
                    Qt::ConnectionType type = Qt::AutoConnection)
 {
-    if (!sender || !hasSlot(window, slot))
+    if (!sender || !receiver || !hasSlot(receiver, slot))
         return;
     const QByteArray signalText = QByteArray("2") + QMetaObject::normalizedSignature(signal);
     const QByteArray slotText = QByteArray("1") + QMetaObject::normalizedSignature(slot);
-    QObject::connect(sender, signalText.constData(), window, slotText.constData(),
+    QObject::connect(sender, signalText.constData(), receiver, slotText.constData(),
                      Qt::ConnectionType(type | Qt::UniqueConnection));
 }
 
-void disconnectFromSlot(const QObject* sender, const char* signal, QObject* window, const char* slot)
+void disconnectFromSlot(const QObject* sender, const char* signal, const QObject* receiver, const char* slot)
 {
-    if (!sender || !hasSlot(window, slot))
+    if (!sender || !receiver || !hasSlot(receiver, slot))
         return;
     const QByteArray signalText = QByteArray("2") + QMetaObject::normalizedSignature(signal);
     const QByteArray slotText = QByteArray("1") + QMetaObject::normalizedSignature(slot);
-    QObject::disconnect(sender, signalText.constData(), window, slotText.constData());
+    QObject::disconnect(sender, signalText.constData(), receiver, slotText.constData());
 }
 
 } // namespace
@@ -82,9 +83,17 @@ void LiveViewMaintenance::scheduleUpToDateCheck()
         timer = new QTimer(window);
         timer->setObjectName(QLatin1String(kUpToDateTimerName));
         timer->setSingleShot(true);
-        connectToSlot(timer, "timeout()", window, "checkNodesUpToDate()");
+        QObject::connect(timer, &QTimer::timeout, this, &LiveViewMaintenance::checkNodesUpToDate);
     }
     timer->start(kUpToDateDelayMs);
+}
+
+// The window, or the slot family of the window that has the slot.
+const QObject* LiveViewMaintenance::slotReceiver(const char* signature) const
+{
+    const QObject* window = m_shell.windowWidget();
+    const QObject* receiver = m_actions.menuHandler().slotReceiver(QMetaObject::normalizedSignature(signature));
+    return receiver && (receiver == window || receiver->parent() == window) ? receiver : nullptr;
 }
 
 // ---- Firmware ------------------------------------------------------------------------
@@ -214,7 +223,17 @@ void LiveViewMaintenance::rebootNode()
         releaseConfigurationManager();
 }
 
-void LiveViewMaintenance::flashConfig(bool store)
+void LiveViewMaintenance::restoreConfig()
+{
+    storeConfig(false);
+}
+
+void LiveViewMaintenance::flashConfig()
+{
+    storeConfig(true);
+}
+
+void LiveViewMaintenance::storeConfig(bool store)
 {
     const LiveViewShared::State& state = m_shared.state();
     if (state.currentView == LiveViewShared::eMiniViewer)
@@ -314,8 +333,8 @@ void LiveViewMaintenance::renameNode()
     }
     const QString patch = QStringLiteral("ethernet/HOSTNAME=%1\nethernet/ZEROCONF_NAME=%1\n").arg(host);
     connectConfigurationManager(false, Qt::AutoConnection);
-    QObject::connect(manager, SIGNAL(configurationsCommitted(bool,bool)), window,
-                     SLOT(configurationsCommitted(bool,bool)), Qt::UniqueConnection);
+    QObject::connect(manager, &tq::ConfigurationManager::configurationsCommitted, this,
+                     &LiveViewMaintenance::configurationsCommitted, Qt::UniqueConnection);
     if (!manager->commitConfigurationString(main, patch, kRenameFlags))
         releaseConfigurationManager();
 }
@@ -330,8 +349,8 @@ void LiveViewMaintenance::connectBackupManager(bool firstRun)
     QWidget* window = m_shell.windowWidget();
     if (!m_backup)
         m_backup = new tq::BackupManager(window);
-    QObject::disconnect(m_backup, nullptr, window, nullptr);
-    QObject::connect(m_backup, SIGNAL(backupDone(bool)), window, SLOT(backupDone(bool)));
+    QObject::disconnect(m_backup, nullptr, this, nullptr);
+    QObject::connect(m_backup, &tq::BackupManager::backupDone, this, &LiveViewMaintenance::backupDone);
     const int point = firstRun ? tq::BackupManager::eBackupFirstRun : tq::BackupManager::eBackupStart;
     if (!m_backup->createBackup(point, nodes, QString())) {
         m_backup->deleteLater();
@@ -352,7 +371,7 @@ tq::BackupManager* LiveViewMaintenance::restoreManager()
     QWidget* window = m_shell.windowWidget();
     if (!m_restore)
         m_restore = new tq::BackupManager(window);
-    QObject::disconnect(m_restore, nullptr, window, nullptr);
+    QObject::disconnect(m_restore, nullptr, this, nullptr);
     return m_restore;
 }
 
@@ -360,7 +379,7 @@ void LiveViewMaintenance::releaseRestoreManager()
 {
     if (!m_restore)
         return;
-    QObject::disconnect(m_restore, nullptr, m_shell.windowWidget(), nullptr);
+    QObject::disconnect(m_restore, nullptr, this, nullptr);
     m_restore->deleteLater();
     m_restore = nullptr;
 }
@@ -369,12 +388,11 @@ void LiveViewMaintenance::queryBackup()
 {
     if (!restoreAllowed())
         return;
-    QWidget* window = m_shell.windowWidget();
     tq::BackupManager* manager = restoreManager();
-    connectToSlot(manager, "nodesGone(tq::NodeIDList)", window, "nodesGone(tq::NodeIDList)");
-    QObject::connect(manager, SIGNAL(restoreStarted()), window, SLOT(restoreStarted()));
-    QObject::connect(manager, SIGNAL(backupDone(bool)), window, SLOT(backupDone(bool)));
-    QObject::connect(manager, SIGNAL(restoreDone(bool)), window, SLOT(restoreDone(bool)));
+    QObject::connect(manager, &tq::BackupManager::nodesGone, this, &LiveViewMaintenance::nodesGone);
+    QObject::connect(manager, &tq::BackupManager::restoreStarted, this, &LiveViewMaintenance::restoreStarted);
+    QObject::connect(manager, &tq::BackupManager::backupDone, this, &LiveViewMaintenance::backupDone);
+    QObject::connect(manager, &tq::BackupManager::restoreDone, this, &LiveViewMaintenance::restoreDone);
     if (!manager->queryBackup(m_shared.state().views[LiveViewShared::eDefaultView].nodes))
         releaseRestoreManager();
 }
@@ -384,9 +402,12 @@ void LiveViewMaintenance::restoreStarted()
     QWidget* window = m_shell.windowWidget();
     m_sessions.observeNodes(m_shared.state().views[LiveViewShared::eDefaultView].nodes, false);
     QObject::disconnect(tq::NodeDB::getDB(), nullptr, window, nullptr);
+    emit nodeStoreReleaseWanted();
     if (const tq::NodeViewPtr view = m_views.environmentNodesView()) {
-        disconnectFromSlot(view.get(), "nodeAdded(tq::NodeID,int)", window, "nodeActivated(tq::NodeID,int)");
-        disconnectFromSlot(view.get(), "nodeRemoved(tq::NodeID,int)", window, "nodeDeactivated(tq::NodeID,int)");
+        disconnectFromSlot(view.get(), "nodeAdded(tq::NodeID,int)", slotReceiver("nodeActivated(tq::NodeID,int)"),
+                           "nodeActivated(tq::NodeID,int)");
+        disconnectFromSlot(view.get(), "nodeRemoved(tq::NodeID,int)", slotReceiver("nodeDeactivated(tq::NodeID,int)"),
+                           "nodeDeactivated(tq::NodeID,int)");
     }
     m_actions.menuHandler().enableToolBars(false);
 }
@@ -395,21 +416,23 @@ void LiveViewMaintenance::restoreStarted()
 // not: cameras added to the store after a restore still come into view.
 void LiveViewMaintenance::restoreDone(bool)
 {
-    QWidget* window = m_shell.windowWidget();
     m_actions.menuHandler().enableActions();
     m_sessions.enableSessions(true);
     m_sessions.retrieveNodes(m_shared.state().views[LiveViewShared::eDefaultView].nodes, true);
     m_actions.menuHandler().enableToolBars(true);
     m_work.connectNodeStore();
     if (const tq::NodeViewPtr view = m_views.environmentNodesView()) {
-        connectToSlot(view.get(), "nodeAdded(tq::NodeID,int)", window, "nodeActivated(tq::NodeID,int)");
-        connectToSlot(view.get(), "nodeRemoved(tq::NodeID,int)", window, "nodeDeactivated(tq::NodeID,int)");
+        connectToSlot(view.get(), "nodeAdded(tq::NodeID,int)", slotReceiver("nodeActivated(tq::NodeID,int)"),
+                      "nodeActivated(tq::NodeID,int)");
+        connectToSlot(view.get(), "nodeRemoved(tq::NodeID,int)", slotReceiver("nodeDeactivated(tq::NodeID,int)"),
+                      "nodeDeactivated(tq::NodeID,int)");
     }
     releaseRestoreManager();
 }
 
-void LiveViewMaintenance::backupDone(const QObject* sender, bool ok)
+void LiveViewMaintenance::backupDone(bool ok)
 {
+    const QObject* sender = this->sender();
     TQ_LOG(1) << L"OrvaneWindow::backupDone: " << (ok ? 1 : 0);
     if (sender && sender == m_backup.data()) {
         if (!ok) {
@@ -423,7 +446,7 @@ void LiveViewMaintenance::backupDone(const QObject* sender, bool ok)
                 settings, QString::fromLatin1(tq::kBackupFailure), QMessageBox::Ok, QMessageBox::Critical);
         }
         if (m_backup) {
-            QObject::disconnect(m_backup, nullptr, m_shell.windowWidget(), nullptr);
+            QObject::disconnect(m_backup, nullptr, this, nullptr);
             m_backup->deleteLater();
             m_backup = nullptr;
         }
@@ -437,7 +460,7 @@ void LiveViewMaintenance::startRestore()
     if (!restoreAllowed())
         return;
     tq::BackupManager* manager = restoreManager();
-    QObject::connect(manager, SIGNAL(restoreDone(bool)), m_shell.windowWidget(), SLOT(nodesRestored(bool)),
+    QObject::connect(manager, &tq::BackupManager::restoreDone, this, &LiveViewMaintenance::nodesRestored,
                      Qt::QueuedConnection);
     if (!manager->restoreCaptured(m_shared.state().removalNodes))
         releaseRestoreManager();
@@ -475,7 +498,7 @@ void LiveViewMaintenance::nodesRestored(bool ok)
         failure.setWindowModal();
         failure.ask();
     }
-    m_shell.invokeWhenPresent("nodesRemoved(tq::NodeIDList)", Q_ARG(tq::NodeIDList, removal));
+    emit nodesRemovalWanted(removal);
     state.removalNodes.clear();
     state.storeRemovalNodes.clear();
 }
@@ -494,28 +517,28 @@ void LiveViewMaintenance::releaseConfigurationManager()
     m_operation = eNoOperation;
     if (!m_configuration)
         return;
-    QObject::disconnect(m_configuration, nullptr, m_shell.windowWidget(), nullptr);
+    QObject::disconnect(m_configuration, nullptr, this, nullptr);
     m_configuration->deleteLater();
     m_configuration = nullptr;
 }
 
-// Only the current operation's signals reach the window. The reboots'
+// Only the current operation's signals reach the family. The reboots'
 // results are connected for every operation: a commit whose cameras reboot
 // ends with them, which releases the manager.
 void LiveViewMaintenance::connectConfigurationManager(bool results, Qt::ConnectionType rebootType)
 {
-    QWidget* window = m_shell.windowWidget();
     tq::ConfigurationManager* manager = m_configuration;
-    QObject::disconnect(manager, nullptr, window, nullptr);
+    QObject::disconnect(manager, nullptr, this, nullptr);
     if (results) {
-        QObject::connect(manager, SIGNAL(configurationCommitted(tq::NodeID,bool,bool)), window,
-                         SLOT(configurationCommitted(tq::NodeID,bool,bool)));
-        QObject::connect(manager, SIGNAL(configurationsCommitted(bool,bool)), window,
-                         SLOT(configurationsCommitted(bool,bool)));
+        QObject::connect(manager, &tq::ConfigurationManager::configurationCommitted, this,
+                         &LiveViewMaintenance::configurationCommitted);
+        QObject::connect(manager, &tq::ConfigurationManager::configurationsCommitted, this,
+                         &LiveViewMaintenance::configurationsCommitted);
     }
-    QObject::connect(manager, SIGNAL(nodeRebooted(tq::NodeID,bool)), window, SLOT(nodeRebooted(tq::NodeID,bool)),
+    QObject::connect(manager, &tq::ConfigurationManager::nodeRebooted, this, &LiveViewMaintenance::nodeRebooted,
                      rebootType);
-    QObject::connect(manager, SIGNAL(nodesRebooted(bool)), window, SLOT(nodesRebooted(bool)), rebootType);
+    QObject::connect(manager, &tq::ConfigurationManager::nodesRebooted, this, &LiveViewMaintenance::nodesRebooted,
+                     rebootType);
 }
 
 void LiveViewMaintenance::refuse()
@@ -565,14 +588,16 @@ bool LiveViewMaintenance::fromCurrentManager(const QObject* sender) const
     return !sender || sender == m_configuration.data();
 }
 
-bool LiveViewMaintenance::configurationCommitted(const QObject* sender, const tq::NodeID& id, bool ok, bool reboot)
+void LiveViewMaintenance::configurationCommitted(const tq::NodeID& id, bool ok, bool reboot)
 {
     TQ_LOG(1) << L"OrvaneWindow::configurationCommitted (" << (ok ? 1 : 0) << L"/" << (reboot ? 1 : 0) << L") " << id;
-    return ok && m_operation == eAccess && fromCurrentManager(sender);
+    if (ok && m_operation == eAccess && fromCurrentManager(sender()))
+        emit accessTaken(id);
 }
 
-void LiveViewMaintenance::configurationsCommitted(const QObject* sender, bool ok, bool reboot)
+void LiveViewMaintenance::configurationsCommitted(bool ok, bool reboot)
 {
+    const QObject* sender = this->sender();
     TQ_LOG(1) << L"OrvaneWindow::configurationsCommitted (" << (ok ? 1 : 0) << L"/" << (reboot ? 1 : 0) << L")";
     tq::ConfigurationManager* manager = m_configuration;
     if (!manager || !fromCurrentManager(sender))
@@ -614,9 +639,9 @@ void LiveViewMaintenance::nodeRebooted(const tq::NodeID& id, bool ok)
         reloadNode(id, true);
 }
 
-void LiveViewMaintenance::nodesRebooted(const QObject* sender, bool ok)
+void LiveViewMaintenance::nodesRebooted(bool ok)
 {
-    if (!fromCurrentManager(sender))
+    if (!fromCurrentManager(sender()))
         return;
     if (!ok && m_configuration) {
         m_configuration->setQuiet();

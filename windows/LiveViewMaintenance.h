@@ -35,7 +35,7 @@ class ConfigurationManager;
 // released under a running commit.
 //
 // Managers are made with the window as parent; their signals go to the
-// window's slots of the same names, which forward here.
+// family's slots of the same names.
 class LiveViewMaintenance : public QObject
 {
     Q_OBJECT
@@ -56,38 +56,45 @@ public:
     // The start of the window: the firmware hint is scheduled.
     void scheduleUpToDateCheck();
 
-    // checkNodesUpToDate(), nodesForUpdate()
-    void checkNodesUpToDate();
+    // The Default View cameras' versions for the update client.
     void nodesForUpdate();
-    // reloadNode(id, restart), reloadNode(all)
-    void reloadNode(const tq::NodeID& id, bool restart);
-    void reloadNode(bool all);
-    // rebootNode(); restoreConfig() (store false), flashConfig() (true)
-    void rebootNode();
-    void flashConfig(bool store);
-    // renameNode()
-    void renameNode();
-
-    // Backups at start (5 on the first run, else 6) and their restore.
+    // Backups at start (5 on the first run, else 6).
     void connectBackupManager(bool firstRun);
+
+public slots:
+    // The firmware hint (10 s after the start), then the versions for the
+    // update client.
+    void checkNodesUpToDate();
+    // A camera of the current view, or the view (all) or the main camera,
+    // restarted and retrieved again.
+    void reloadNode(const tq::NodeID& id, bool restart = true);
+    void reloadNode(bool all = true);
+    // Rebooting, restoring and storing the configuration; renaming the
+    // main camera.
+    void rebootNode();
+    void restoreConfig();
+    void flashConfig();
+    void renameNode();
+    // The restore of the backups, and its results (the sender: the manager
+    // that reported).
     void queryBackup();
     void restoreStarted();
     void restoreDone(bool ok);
-    // sender: the manager that reported.
-    void backupDone(const QObject* sender, bool ok);
+    void backupDone(bool ok);
     // Restores the cameras of the removal list, then nodesRestored.
     void startRestore();
     void nodesRestored(bool ok);
 
-    // Results of the configuration manager (sender: who reported; a report
-    // of another manager than the window's current one is only logged).
-    // configurationCommitted answers true when the camera took new access
-    // data (its login in the device store follows).
-    bool configurationCommitted(const QObject* sender, const tq::NodeID& id, bool ok, bool reboot);
-    void configurationsCommitted(const QObject* sender, bool ok, bool reboot);
+    // Results of the configuration manager (a report of another manager
+    // than the current one is only logged). A camera that took new access
+    // data is reported with accessTaken (its login in the device store
+    // follows).
+    void configurationCommitted(const tq::NodeID& id, bool ok, bool reboot);
+    void configurationsCommitted(bool ok, bool reboot);
     void nodeRebooted(const tq::NodeID& id, bool ok);
-    void nodesRebooted(const QObject* sender, bool ok);
+    void nodesRebooted(bool ok);
 
+public:
     // The access data: one patch per camera, same order. Refused like any
     // camera operation while another runs; nothing is committed either for
     // cameras the manager cannot configure now.
@@ -97,6 +104,17 @@ public:
     bool configurationAllowed();
     // The cameras of the access commit under way (empty otherwise).
     tq::NodeIDList accessNodes() const;
+
+signals:
+    // The cameras of the removal list, restored (or not): they leave use.
+    void nodesRemovalWanted(const tq::NodeIDList& ids);
+    // The restore reports cameras gone from use.
+    void nodesGone(const tq::NodeIDList& ids);
+    // A camera took the new access data.
+    void accessTaken(const tq::NodeID& id);
+    // A restore starts: the window stops following the device store
+    // (restoreDone connects it again).
+    void nodeStoreReleaseWanted();
 
 private:
     enum EOperation { eNoOperation, eRename, eReboot, eAccess };
@@ -113,6 +131,8 @@ private:
     // direct call.
     bool fromCurrentManager(const QObject* sender) const;
     void refuse();
+    void storeConfig(bool store);
+    const QObject* slotReceiver(const char* signature) const;
 
     bool inMainViews() const;
     tq::NodeIDList checkedOverviewNodes() const;

@@ -66,13 +66,37 @@ LiveViewMemoryButtons::LiveViewMemoryButtons(LiveViewShared& shared, LiveViewShe
     m_timer.setObjectName(QStringLiteral("memoryButtonTimer"));
     m_timer.setSingleShot(true);
     m_timer.setInterval(kHoldMs);
-    if (window->metaObject()->indexOfSlot("memoryButtonProgrammed()") >= 0)
-        QObject::connect(&m_timer, SIGNAL(timeout()), window, SLOT(memoryButtonProgrammed()));
+    QObject::connect(&m_timer, &QTimer::timeout, this, &LiveViewMemoryButtons::memoryButtonProgrammed);
 }
 
 LiveViewMemoryButtons::~LiveViewMemoryButtons() = default;
 
 // ---- Press, release, hold ---------------------------------------------------------
+
+void LiveViewMemoryButtons::memoryButtonPressed()
+{
+    pressed(sender());
+}
+
+void LiveViewMemoryButtons::memoryButtonReleased()
+{
+    released();
+}
+
+void LiveViewMemoryButtons::memoryButtonProgrammed()
+{
+    programmed();
+}
+
+void LiveViewMemoryButtons::memoryButtonAction(tq::VideoElement* element, EApplAction action)
+{
+    recall(element, action);
+}
+
+void LiveViewMemoryButtons::setHomeView()
+{
+    setHomeView(sender());
+}
 
 void LiveViewMemoryButtons::pressed(const QObject* sender)
 {

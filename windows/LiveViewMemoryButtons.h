@@ -29,7 +29,7 @@ class VideoElement;
 //
 // The buttons are the tool buttons (pressed), the digit keys and the
 // joystick buttons (the input family sets the action and starts the timer,
-// then calls the window's memoryButtonReleased()). The states: idle; held
+// then signals the release). The states: idle; held
 // (an action and a running programming timer, "memoryButtonTimer", 2000
 // ms); stored (the timer ran out and stored the view, so that the release
 // does nothing). A release while held recalls the view.
@@ -71,12 +71,21 @@ public:
     void recall(tq::VideoElement* element, EApplAction action);
     // setHomeView(): only when sender is the window's action 209.
     void setHomeView(const QObject* sender);
-    // setPresetsContext(bool)
-    void setPresetsContext(bool on);
 
     // The view stored for the camera at the entry (action - 199); empty
     // values when there is none.
     static StoredView storedView(const tq::NodeID& camera, int entry);
+
+public slots:
+    // Memory buttons: a tool button pressed and released, the programming
+    // timer ran out, a view recalled on an element; the home view (action
+    // 209) and the presets context (118).
+    void memoryButtonPressed();
+    void memoryButtonReleased();
+    void memoryButtonProgrammed();
+    void memoryButtonAction(tq::VideoElement* element, EApplAction action);
+    void setHomeView();
+    void setPresetsContext(bool on);
 
 private:
     struct Target

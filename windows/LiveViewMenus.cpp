@@ -23,6 +23,7 @@
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
+#include "control/WindowSlotOwner.h"
 #include "devicestore/NodeDB.h"
 #include "eventstore/EventDB.h"
 #include "guidialogs/StringListChooser.h"
@@ -98,12 +99,12 @@ constexpr EControlMode kModesCheckedAtStart[] = { 183, 59 };
 
 // The action each tool-bar context is named after in the title.
 constexpr EApplAction kContextActions[tq::kToolBarContexts] = { 0, 90, 92, 115, 116, 118, 100 };
-// The leave step of each context's editors (none for the player and the
-// presets).
-const char* const kContextLeaveSlots[tq::kToolBarContexts] = {
-    nullptr, nullptr, "leaveEventContext()", "leaveImageContext()", "leaveFormatContext()", nullptr,
-    "leaveTqAnalyticsContext()",
-};
+
+// The tool-bar contexts whose editors have a leave step.
+constexpr int kEventContext = 2;
+constexpr int kImageContext = 3;
+constexpr int kFormatContext = 4;
+constexpr int kAnalyticsContext = 6;
 
 constexpr int kTimeDisplayMs = 500;
 
@@ -138,25 +139,23 @@ QMainWindow* LiveViewMenus::window() const
     return qobject_cast<QMainWindow*>(m_shell.windowWidget());
 }
 
-bool LiveViewMenus::windowHasSlot(const char* signature) const
+QObject* LiveViewMenus::slotReceiver(const char* signature) const
 {
+    QObject* window = m_shell.windowWidget();
     const QByteArray normalized = QMetaObject::normalizedSignature(signature);
-    return m_shell.windowWidget()->metaObject()->indexOfSlot(normalized.constData()) >= 0;
+    if (window->metaObject()->indexOfSlot(normalized.constData()) >= 0)
+        return window;
+    // The menu handler knows the window's slot families (its children);
+    // what it finds elsewhere (its agent, the application) is no slot of
+    // the window's.
+    const QObject* receiver = m_actions.menuHandler().slotReceiver(normalized);
+    return receiver && receiver->parent() == window ? const_cast<QObject*>(receiver) : nullptr;
 }
 
-QObject* LiveViewMenus::slotOwner(const char* signature) const
+const char* LiveViewMenus::presentSlot(const char* signature, QObject** receiver)
 {
-    // The window or one of its slot families (its children); never the
-    // application or the menu agent.
-    QWidget* window = m_shell.windowWidget();
-    QObject* owner = const_cast<QObject*>(
-        m_actions.menuHandler().slotReceiver(QMetaObject::normalizedSignature(signature)));
-    return owner && (owner == window || owner->parent() == window) ? owner : nullptr;
-}
-
-const char* LiveViewMenus::presentSlot(const char* signature)
-{
-    if (windowHasSlot(signature))
+    *receiver = slotReceiver(signature);
+    if (*receiver)
         return signature;
     const QByteArray normalized = QMetaObject::normalizedSignature(signature);
     if (!m_missingSlots.contains(normalized)) {
@@ -184,7 +183,7 @@ void LiveViewMenus::setupToolBars()
 void LiveViewMenus::addToolBars()
 {
     tq::MenuHandler& handler = m_actions.menuHandler();
-    QObject* window = m_shell.windowWidget();
+    QObject* receiver = nullptr;
     for (const ToolButtonMenu& record : kToolButtonMenus) {
         QToolButton* button = handler.toolButtonForAction(record.action);
         if (!button)
@@ -194,36 +193,36 @@ void LiveViewMenus::addToolBars()
             if (QMenu* sizes = handler.getSubMenu(tq::kSubMenuLayoutSize))
                 handler.setToolButtonMenu(button, sizes);
         } else if (record.first <= record.last) {
-            const char* slot = presentSlot("setControlMode()");
+            const char* slot = presentSlot("setControlMode()", &receiver);
             QList<EControlMode> modes = modeRange(record.first, record.last);
             // The event filter offers the rings of each bell after the
             // sensors (the player shows those of the camera's bells).
             if (record.action == kActionEventFilter)
                 modes += modeRange(kFirstBellFilter, kLastBellFilter);
-            handler.setToolButtonMenu(record.action, modes, slot ? window : nullptr, slot, true, record.exclusive,
+            handler.setToolButtonMenu(record.action, modes, receiver, slot, true, record.exclusive,
                                       false);
         } else if (record.action == kActionCall) {
             const tq::NodeID& main = m_shared.state().mainNode;
             const boost::shared_ptr<tq::INodeConfigSession> session =
                 main.isEmpty() ? boost::shared_ptr<tq::INodeConfigSession>() : m_sessions.getConfigSession(main);
             if (session) {
-                const char* slot = presentSlot("setCallActionMode()");
+                const char* slot = presentSlot("setCallActionMode()", &receiver);
                 handler.setToolButtonMenu(kActionCall, kModeVoip, tq::SessionConfigurator::getVoipMenuEntries(session),
-                                          slot ? window : nullptr, slot, QString());
+                                          receiver, slot, QString());
             }
         } else if (record.action == kActionEmail) {
             tq::ApplSettings settings;
-            const char* slot = presentSlot("setEmailActionMode()");
+            const char* slot = presentSlot("setEmailActionMode()", &receiver);
             handler.setToolButtonMenu(kActionEmail, kModeEmail,
                                       tq::StringListChooser::getStringList(settings, tq::kEmailAddresses, true),
-                                      slot ? window : nullptr, slot, QString());
+                                      receiver, slot, QString());
         }
     }
     handler.setMenuActionChecked(kModeManualAlarmStart, true, false);
     for (const EControlMode mode : kModesCheckedAtStart)
         handler.setMenuActionChecked(mode, true, false);
-    const char* motionSlot = presentSlot("setShowVideoMotionWindow(bool)");
-    handler.setToolButtonMenu(kActionVideoMotion, QList<EControlMode>{ 96, 97 }, motionSlot ? window : nullptr,
+    const char* motionSlot = presentSlot("setShowVideoMotionWindow(bool)", &receiver);
+    handler.setToolButtonMenu(kActionVideoMotion, QList<EControlMode>{ 96, 97 }, receiver,
                               motionSlot, false, false, true);
     m_shell.playerAggregate().initialize(2);
 }
@@ -252,13 +251,9 @@ void LiveViewMenus::showToolBarsOfState()
 
 void LiveViewMenus::connectSignal(QObject* sender, const char* signal, const char* slot, bool direct)
 {
-    if (!sender)
+    QObject* receiver = nullptr;
+    if (!sender || !presentSlot(slot, &receiver))
         return;
-    QObject* receiver = slotOwner(slot);
-    if (!receiver) {
-        presentSlot(slot);
-        return;
-    }
     const QByteArray signalText = QByteArray("2") + QMetaObject::normalizedSignature(signal);
     const QByteArray slotText = QByteArray("1") + QMetaObject::normalizedSignature(slot);
     const Qt::ConnectionType type = direct ? Qt::DirectConnection : Qt::QueuedConnection;
@@ -269,14 +264,15 @@ void LiveViewMenus::connectSignal(QObject* sender, const char* signal, const cha
 void LiveViewMenus::connectActions()
 {
     tq::MenuHandler& handler = m_actions.menuHandler();
-    QWidget* window = m_shell.windowWidget();
+    QObject* receiver = nullptr;
     if (QMenu* menu = handler.getSubMenu(tq::kSubMenuStyleSheets)) {
-        QObject::connect(menu, SIGNAL(triggered(QAction*)), window, SLOT(setStyleSheet(QAction*)),
-                         Qt::UniqueConnection);
+        if (const char* slot = presentSlot("setStyleSheet(QAction*)", &receiver))
+            QObject::connect(menu, SIGNAL(triggered(QAction*)), receiver, (QByteArray("1") + slot).constData(),
+                             Qt::UniqueConnection);
     }
     for (const EApplAction action : { 176, 177 }) {
-        if (const char* slot = presentSlot("showSaturation()"))
-            handler.hoverAction(action, slot);
+        if (const char* slot = presentSlot("showSaturation()", &receiver))
+            handler.hoverAction(action, receiver, slot);
     }
 
     connectNodeStore();
@@ -284,19 +280,21 @@ void LiveViewMenus::connectActions()
         connectSignal(used.get(), "nodeUpdated(tq::NodeID,int)", "nodeUpdated(tq::NodeID)", false);
         connectSignal(used.get(), "connectionDataChanged(tq::NodeID)", "connectionDataChanged(tq::NodeID)", false);
     }
-    if (const char* slot = presentSlot("connectEventDb()"))
-        tq::EventDB::instanceCall(window, slot, Qt::QueuedConnection);
+    if (const char* slot = presentSlot("connectEventDb()", &receiver))
+        tq::EventDB::instanceCall(receiver, slot, Qt::QueuedConnection);
     connectVideoElements();
 
     // The handler keeps these for buttons built later: asked once.
-    const char* pressed = presentSlot("memoryButtonPressed()");
-    const char* released = presentSlot("memoryButtonReleased()");
+    QObject* pressedReceiver = nullptr;
+    QObject* releasedReceiver = nullptr;
+    const char* pressed = presentSlot("memoryButtonPressed()", &pressedReceiver);
+    const char* released = presentSlot("memoryButtonReleased()", &releasedReceiver);
     for (EApplAction action = tq::kActionMemoryFirst; action <= tq::kActionMemoryLast && !m_memoryButtonsWired;
          ++action) {
         if (pressed)
-            handler.connectPressedAction(action, window, pressed);
+            handler.connectPressedAction(action, pressedReceiver, pressed);
         if (released)
-            handler.connectReleasedAction(action, window, released);
+            handler.connectReleasedAction(action, releasedReceiver, released);
     }
     m_memoryButtonsWired = m_memoryButtonsWired || (pressed && released);
     if (QSlider* slider = qobject_cast<QSlider*>(handler.widgetForAction(kActionVolume))) {
@@ -306,8 +304,8 @@ void LiveViewMenus::connectActions()
         slider->setTickPosition(QSlider::NoTicks);
         slider->setTickInterval(20);
     }
-    if (const char* slot = presentSlot("updateTime()"))
-        QObject::connect(&m_timeDisplay, SIGNAL(timeout()), window, (QByteArray("1") + slot).constData(),
+    if (const char* slot = presentSlot("updateTime()", &receiver))
+        QObject::connect(&m_timeDisplay, SIGNAL(timeout()), receiver, (QByteArray("1") + slot).constData(),
                          Qt::UniqueConnection);
     // The Mini Viewer's second view opens with the player and PTZ contexts
     // and its camera switching; its two buttons are only checked and
@@ -321,6 +319,15 @@ void LiveViewMenus::connectNodeStore()
     connectSignal(db, "nodeInserted(tq::NodeID)", "nodeInserted(tq::NodeID)", false);
     connectSignal(db, "nodeRemoved(tq::NodeID)", "nodeRemoved(tq::NodeID)", false);
     connectSignal(db, "scannerStarted(QString)", "scannerStarted()", false);
+}
+
+void LiveViewMenus::disconnectNodeStore()
+{
+    const QObject* db = tq::NodeDB::getDB();
+    for (const char* slot : { "nodeInserted(tq::NodeID)", "nodeRemoved(tq::NodeID)", "scannerStarted()" }) {
+        if (const QObject* receiver = slotReceiver(slot))
+            QObject::disconnect(db, nullptr, receiver, nullptr);
+    }
 }
 
 // The signals of the views' video elements, as far as the views have them.
@@ -544,6 +551,12 @@ void LiveViewMenus::resetStatusDisplays()
         main->emitFeatures();
 }
 
+void LiveViewMenus::setActionToolTips(bool toggle)
+{
+    const QObject* from = sender();
+    setActionToolTips(toggle, from && from == m_actions.getAction(tq::kActionToolTips));
+}
+
 bool LiveViewMenus::timeDisplayRunning() const
 {
     return m_timeDisplay.isActive();
@@ -727,8 +740,24 @@ void LiveViewMenus::leaveToolBarContext(int context)
     // view, the tool bars hidden), its editors end first: an editor left
     // armed would take the next press on the picture, and the custom size
     // reads what was drawn before the picture is cleared.
-    if (context >= 1 && context < tq::kToolBarContexts && kContextLeaveSlots[context])
-        m_shell.invokeWhenPresent(kContextLeaveSlots[context]);
+    // The leave step of each context's editors (none for the player and the
+    // presets).
+    switch (context) {
+    case kEventContext:
+        emit eventContextLeft();
+        break;
+    case kImageContext:
+        emit imageContextLeft();
+        break;
+    case kFormatContext:
+        emit formatContextLeft();
+        break;
+    case kAnalyticsContext:
+        emit analyticsContextLeft();
+        break;
+    default:
+        break;
+    }
     m_onScreen.clearOnScreenDisplay(true, true);
     m_shared.state().areaEditMode = 0;
     if (context < 1 || context >= tq::kToolBarContexts)

@@ -20,7 +20,7 @@ class QObject;
 // The live view's menus, tool bars and actions: the menu records of the
 // window (it builds its menus itself, without the base's), the seven
 // context tool bars, the tool-button menus, the wiring of the window's
-// widgets to its slots, the baseline of which actions are enabled for the
+// widgets to its slots (on the window or its slot families), the baseline of which actions are enabled for the
 // current view and main camera, the texts and tool tips of actions and
 // on-screen elements, the window title and the tool-bar context switch.
 //
@@ -57,20 +57,17 @@ public:
     void addToolBars();
     // After the base's connectActions.
     void connectActions();
-    // The device store's signals to the window (also again after a
-    // restore stopped them).
+    // The device store's signals to the window's camera list (also again
+    // after a restore stopped them), and stopped.
     void connectNodeStore();
+    void disconnectNodeStore();
     // After the base's enableActions: the baseline.
     void enableActions();
 
-    void setActionTexts();
     // toggle: the user switched the tool tips (fromAction: with action 74,
     // whose check mark is the new setting), else the stored setting is
     // inverted; then every action gets its tool tip and status tip.
     void setActionToolTips(bool toggle, bool fromAction);
-    void setControlTexts();
-    // In the Default View: the tool tips of its header and footer.
-    void setMainToolTips();
     MainToolTips mainToolTips() const;
     // The texts for the player (recorded images) or the live image.
     static MainToolTips mainToolTips(bool player);
@@ -88,13 +85,31 @@ public:
     // The Default View's time display runs.
     bool timeDisplayRunning() const;
 
+public slots:
+    // Texts and tool tips.
+    void setActionTexts();
+    void setControlTexts();
+    // In the Default View: the tool tips of its header and footer.
+    void setMainToolTips();
+    // Action 74 (its check mark is the setting), or with toggle true the
+    // stored setting inverted; then every action's tool tip.
+    void setActionToolTips(bool toggle = false);
+
+signals:
+    // A tool-bar context is left: the leave step of its editors.
+    void eventContextLeft();
+    void imageContextLeft();
+    void formatContextLeft();
+    void analyticsContextLeft();
+
 private:
     QMainWindow* window() const;
-    bool windowHasSlot(const char* signature) const;
-    // The window or its slot family that has the slot; null when none has.
-    QObject* slotOwner(const char* signature) const;
-    // The slot when the window has it; else null, logged once.
-    const char* presentSlot(const char* signature);
+    // The window, or the window's slot family, that has the slot; null
+    // when none has it.
+    QObject* slotReceiver(const char* signature) const;
+    // The slot when the window or a family has it (and its receiver);
+    // else null, logged once.
+    const char* presentSlot(const char* signature, QObject** receiver);
     void connectSignal(QObject* sender, const char* signal, const char* slot, bool direct);
     void connectVideoElements();
     void setBaseline();

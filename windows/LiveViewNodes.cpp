@@ -67,8 +67,7 @@ LiveViewNodes::LiveViewNodes(LiveViewShared& shared, LiveViewShell& shell, LiveV
     m_sequencer.setParent(window);
     m_sequencer.setObjectName(QStringLiteral("sequencerTimer"));
     m_sequencer.setSingleShot(true);
-    if (window->metaObject()->indexOfSlot("sequenceNodes()") >= 0)
-        QObject::connect(&m_sequencer, SIGNAL(timeout()), window, SLOT(sequenceNodes()));
+    QObject::connect(&m_sequencer, &QTimer::timeout, this, &LiveViewNodes::sequencerStep);
 }
 
 LiveViewNodes::~LiveViewNodes() = default;
@@ -185,21 +184,18 @@ void LiveViewNodes::enableSessions(bool enable)
 
 void LiveViewNodes::setNodeView(const tq::NodeViewPtr& view)
 {
-    QWidget* window = m_shell.windowWidget();
+    // By signature: a restore stops and resumes these connections by it.
     if (m_nodeView) {
-        QObject::disconnect(m_nodeView.get(), SIGNAL(nodeAdded(tq::NodeID,int)), window,
+        QObject::disconnect(m_nodeView.get(), SIGNAL(nodeAdded(tq::NodeID,int)), this,
                             SLOT(nodeActivated(tq::NodeID,int)));
-        QObject::disconnect(m_nodeView.get(), SIGNAL(nodeRemoved(tq::NodeID,int)), window,
+        QObject::disconnect(m_nodeView.get(), SIGNAL(nodeRemoved(tq::NodeID,int)), this,
                             SLOT(nodeDeactivated(tq::NodeID,int)));
     }
     m_nodeView = view;
     if (!view)
         return;
-    if (window->metaObject()->indexOfSlot("nodeActivated(tq::NodeID,int)") >= 0) {
-        QObject::connect(view.get(), SIGNAL(nodeAdded(tq::NodeID,int)), window, SLOT(nodeActivated(tq::NodeID,int)));
-        QObject::connect(view.get(), SIGNAL(nodeRemoved(tq::NodeID,int)), window,
-                         SLOT(nodeDeactivated(tq::NodeID,int)));
-    }
+    QObject::connect(view.get(), SIGNAL(nodeAdded(tq::NodeID,int)), this, SLOT(nodeActivated(tq::NodeID,int)));
+    QObject::connect(view.get(), SIGNAL(nodeRemoved(tq::NodeID,int)), this, SLOT(nodeDeactivated(tq::NodeID,int)));
     LiveViewShared::State& state = m_shared.state();
     // The view holds any number of cameras; the window takes 16.
     const tq::NodeIDList cameras = view->nodeIdList().mid(0, LiveViewShared::sMaxNodes);
@@ -226,8 +222,7 @@ void LiveViewNodes::rebuildCurrentView()
     const tq::LayoutViewer* viewer = m_shell.layoutViewer();
     if (!viewer || viewer->layouts().isEmpty())
         return;
-    m_shell.invokeWhenPresent("switchLayout(QString,bool)", Q_ARG(QString, viewer->layoutName()),
-                                Q_ARG(bool, m_shared.state().orgaMode));
+    emit layoutSwitchWanted(viewer->layoutName(), m_shared.state().orgaMode);
 }
 
 bool LiveViewNodes::inOrganisationMode() const
@@ -266,6 +261,16 @@ void LiveViewNodes::nodeActivated(const tq::NodeID& id)
     m_sessions.observeNodes(QStringList{ id }, true);
     m_shell.writeSettings();
     m_shell.emitSaveNodes();
+}
+
+void LiveViewNodes::nodeActivated(const tq::NodeID& id, int)
+{
+    nodeActivated(id);
+}
+
+void LiveViewNodes::nodeDeactivated(const tq::NodeID& id, int)
+{
+    nodeDeactivated(id);
 }
 
 void LiveViewNodes::nodeDeactivated(const tq::NodeID& id)
@@ -365,8 +370,7 @@ void LiveViewNodes::switchMainNode(const tq::NodeID& id, bool rotate, tq::VideoE
     if (state.currentView == LiveViewShared::eCameraOverview) {
         // From the overview to the front of the Default View.
         changeMainLists([&id](const tq::NodeIDList& nodes) { return movedToFront(nodes, id); });
-        m_shell.invokeWhenPresent("switchLayout(QString,bool)", Q_ARG(QString, QString()),
-                                    Q_ARG(bool, state.orgaMode));
+        emit layoutSwitchWanted(QString(), state.orgaMode);
         return;
     }
     if (id == state.mainNode) {
@@ -576,6 +580,11 @@ void LiveViewNodes::sequenceNodes(bool on)
     m_preparePhase = true;
     m_sequencer.setSingleShot(true);
     m_sequencer.start(viewingMs(TqBehaviourPage::sequenceAfter()));
+}
+
+void LiveViewNodes::sequenceNodes()
+{
+    sequencerStep();
 }
 
 void LiveViewNodes::sequencerStep()

@@ -68,13 +68,17 @@ public:
     void updateNodeLabels(const tq::NodeID& id);
     // Action 99 follows the camera's privacy mode (node state 7).
     void updatePrivacyAction(const tq::NodeID& id);
+
+public slots:
     // retrieveActions(id, enable, previous): the sessions of the shown
     // elements and the camera's properties (Default View and Mini Viewer);
     // the retrieve of a previous camera known to the device store ends.
-    void retrieveActions(const tq::NodeID& id, bool enable, const tq::NodeID& previous);
+    void retrieveActions(const tq::NodeID& id, bool enable = true, const tq::NodeID& previous = tq::NodeID());
     // retrieveActions(ids, enable, cancel), in any view; cancel: the
     // cameras' running retrieves end first.
-    void retrieveActions(const tq::NodeIDList& ids, bool enable, bool cancel);
+    void retrieveActions(const tq::NodeIDList& ids, bool enable = true, bool cancel = false);
+
+public:
     // enableSessions(enable): PTZ and inputs and outputs of the shown video
     // elements (the main image's as enabled, the small images' off).
     void enableSessions(bool enable);
@@ -92,6 +96,13 @@ public:
     void nodeActivated(const tq::NodeID& id);
     void nodeDeactivated(const tq::NodeID& id);
 
+public slots:
+    // The node view's nodeAdded and nodeRemoved (the index is not used).
+    void nodeActivated(const tq::NodeID& id, int index);
+    void nodeDeactivated(const tq::NodeID& id, int index);
+
+public:
+
     // ---- Panorama configuration warning
 
     // The main camera's panorama configuration is active: the warning runs
@@ -105,12 +116,16 @@ public:
     // main camera double-clicked on a small image that plays recorded
     // images (caller) hands that time to the Default View's player.
     void switchMainNode(const tq::NodeID& id, bool rotate, tq::VideoElement* caller = nullptr);
+
+public slots:
     // switchNodes(back); Alt held steps backwards too.
     void switchNodes(bool back);
     // switchNodesClockWise()
     void switchNodesClockWise();
     // switchMiniNodes(back)
-    void switchMiniNodes(bool back);
+    void switchMiniNodes(bool back = false);
+
+public:
 
     // ---- Sequencer
 
@@ -118,19 +133,34 @@ public:
     // read from the preferences: clamped to the range first, since a value
     // of 2 or less would give no time at all or stop the sequencer.
     static int viewingMs(int seconds);
-    // sequenceNodes(on)
-    void sequenceNodes(bool on);
-    // sequenceNodes(): the timer ran out.
+    // The timer ran out.
     void sequencerStep();
+
+public slots:
+    // sequenceNodes(on): action 85.
+    void sequenceNodes(bool on);
+    // sequenceNodes(): the sequencer's step, as the timer's timeout.
+    void sequenceNodes();
     // setSequencerTime(): the preferences changed the interval.
     void setSequencerTime();
+
+public:
 
     // ---- Shown cameras
 
     bool nodeShown(const tq::NodeID& id) const;
     bool allNodesShown(const tq::NodeIDList& ids) const;
-    // Tells every video element of the current view that the user acted.
+
+public slots:
+    // Tells every video element of the current view that the user acted
+    // (the manual alarm asks for it).
     void clickAllWidgets();
+
+signals:
+    // The view of that name is to be shown again or switched to (empty:
+    // the Default View from the Camera Overview); orga: the overview's
+    // organisation mode.
+    void layoutSwitchWanted(const QString& name, bool orga);
 
 private:
     bool inMainViews() const;

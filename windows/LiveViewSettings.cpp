@@ -196,13 +196,9 @@ void LiveViewSettings::restoreNodeLists()
 
 void LiveViewSettings::restoreBars()
 {
-    // The bars' slots show or hide them and keep the state; without the
-    // slots the state takes the bars as they were left.
-    LiveViewShared::State& state = m_shared.state();
-    if (!m_shell.invokeWhenPresent("showToolBars(bool)", Q_ARG(bool, m_storedToolBars)))
-        state.toolBarsShown = m_storedToolBars;
-    if (!m_shell.invokeWhenPresent("showPictureBar(bool)", Q_ARG(bool, m_storedPictureBar)))
-        state.pictureBarShown = m_storedPictureBar;
+    // The window states show or hide the bars and keep the state.
+    emit toolBarsWanted(m_storedToolBars);
+    emit pictureBarWanted(m_storedPictureBar);
 }
 
 void LiveViewSettings::restoreWindowSettings()
@@ -217,15 +213,15 @@ void LiveViewSettings::restoreWindowSettings()
         m_actions.setActionChecked(tq::kActionSequencer, true, false);
 
     if (m_storedView == LiveViewShared::eMiniViewer) {
-        m_shell.invokeWhenPresent("miniViewer(bool)", Q_ARG(bool, true));
+        emit miniViewerWanted(true);
     } else if (m_storedView == LiveViewShared::eCameraOverview) {
         // As its button shows it: the heading, the check boxes and the
         // button checked, so that the button's next click leaves it.
         const QString layout = QString::fromLatin1(LiveViewShared::sViewNames[LiveViewShared::eCameraOverview]);
-        m_shell.invokeWhenPresent("switchLayout(QString,bool)", Q_ARG(QString, layout), Q_ARG(bool, true));
+        emit layoutSwitchWanted(layout, true);
     } else if (m_storedView != LiveViewShared::eDefaultView) {
         const QString layout = QString::fromLatin1(LiveViewShared::sViewNames[LiveViewShared::eDefaultView]);
-        m_shell.invokeWhenPresent("switchLayout(QString,bool)", Q_ARG(QString, layout), Q_ARG(bool, false));
+        emit layoutSwitchWanted(layout, false);
     }
 
     const QString visibility = settings.value(tq::kVisibility, QString::fromLatin1(tq::kNormal)).toString();

@@ -65,6 +65,14 @@ public:
     tq::NodeIDList readNodeArray(const char* arrayKey, int maximum) const;
     void writeNodeArray(const char* arrayKey, const tq::NodeIDList& nodes) const;
 
+signals:
+    // The stored bars and view restored: the window states show or hide
+    // the bars (and keep the state), the layouts switch the view.
+    void toolBarsWanted(bool show);
+    void pictureBarWanted(bool show);
+    void miniViewerWanted(bool on);
+    void layoutSwitchWanted(const QString& name, bool orga);
+
 private:
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;

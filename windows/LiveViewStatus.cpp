@@ -105,15 +105,12 @@ LiveViewStatus::~LiveViewStatus() = default;
 
 void LiveViewStatus::connectDisplays()
 {
-    QWidget* window = m_shell.windowWidget();
     const LiveViewShared::Displays& d = m_shared.state().displays;
-    const auto wire = [window](QObject* element, const char* slot) {
-        if (element && window->metaObject()->indexOfSlot(slot) >= 0)
-            QObject::connect(element, SIGNAL(doubleClicked()), window, (QByteArray("1") + slot).constData(),
-                             Qt::UniqueConnection);
-    };
-    wire(d.cameraTime, "syncTime()");
-    wire(d.recordingTarget, "showRecordingError()");
+    if (d.cameraTime)
+        QObject::connect(d.cameraTime, SIGNAL(doubleClicked()), this, SLOT(syncTime()), Qt::UniqueConnection);
+    if (d.recordingTarget)
+        QObject::connect(d.recordingTarget, SIGNAL(doubleClicked()), this, SLOT(showRecordingError()),
+                         Qt::UniqueConnection);
 }
 
 bool LiveViewStatus::mainInDefaultView(const tq::NodeID& id) const
@@ -340,7 +337,7 @@ void LiveViewStatus::hideBusyBackgroundState(const tq::NodeID& id)
     if (QMovie* movie = element->animation())
         movie->stop();
     viewer->hideElement(element);
-    m_shell.invokeWhenPresent("showUnseenMessages()");
+    emit unseenMessagesWanted();
 }
 
 // ---- On-screen text and frame ---------------------------------------------------------

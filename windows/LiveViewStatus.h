@@ -26,7 +26,7 @@ class Fader;
 // and the on-screen text and frame that camera control put on it.
 //
 // The time display runs on the menus family's 500 ms timer, whose timeout
-// calls the window's updateTime(); its blink and difference flags persist
+// calls the family's updateTime(); its blink and difference flags persist
 // between ticks, so the warning tool tip is set once when a difference
 // appears and replaced once when it goes (resetTimeDisplay starts afresh
 // with the window's actions).
@@ -51,22 +51,8 @@ public:
     // The time since the event as "hh:mm:ss"; empty when the two are not
     // on the same calendar day or the event lies after the frame.
     static QString timeSinceEvent(const QDateTime& frame, const QDateTime& event);
-    // updateTime()
-    void updateTime();
     void resetTimeDisplay();
-    // syncTime()
-    void syncTime();
-
-    // ---- Recording displays
-    // recordingStateChanged(id, state)
-    void recordingStateChanged(const tq::NodeID& id, int state);
-    // The recording-target icon from the camera's recording file system.
-    void showRecordingTarget();
-    // showRecordingError()
-    void showRecordingError();
     bool recordingErrorShown() const;
-    // nodeWidgetError(message, keepChecked)
-    void nodeWidgetError(const QString& message, bool keepChecked);
 
     // ---- Busy animations (main camera, Default View)
     void showBusyState(const tq::NodeID& id);
@@ -74,17 +60,37 @@ public:
     void showBusyBackgroundState(const tq::NodeID& id);
     void hideBusyBackgroundState(const tq::NodeID& id);
 
+    // Forgets the on-screen text and frame without removing them (the
+    // display is cleared anyway).
+    void forgetOnScreenControls();
+    // The camera's name in the second-view caption.
+    void showSecondViewName(const tq::NodeID& id);
+
+public slots:
+    // ---- Time display: the tick of the menus family's timer, and the
+    // camera's clock (the time page of the camera options).
+    void updateTime();
+    void syncTime();
+
+    // ---- Recording displays and the video elements' errors
+    void recordingStateChanged(const tq::NodeID& id, int state);
+    // The recording-target icon from the camera's recording file system.
+    void showRecordingTarget();
+    void showRecordingError();
+    void nodeWidgetError(const QString& message, bool keepChecked);
+
     // ---- On-screen text and frame of camera control
     void clearOnScreenText();
     void clearOnScreenFrame();
     void eraseControl(tq::Fader* fader);
-    // Forgets both without removing them (the display is cleared anyway).
-    void forgetOnScreenControls();
 
-    // saveSnapshot()
+    // The snapshot of the main image.
     void saveSnapshot();
-    // The camera's name in the second-view caption.
-    void showSecondViewName(const tq::NodeID& id);
+
+signals:
+    // The busy background is gone: the unseen messages' badges are shown
+    // again.
+    void unseenMessagesWanted();
 
 private:
     bool mainInDefaultView(const tq::NodeID& id) const;

@@ -31,6 +31,8 @@ public:
     // rates; start true: their streams start. extraImages: the Default
     // View's further images of the main camera restart as well.
     void startViewing(bool extraImages, bool start);
+
+public slots:
     // The slots of changed stream preferences: every stream restarts.
     void setStreamSettings();
     void setChannelDisplays();

@@ -60,7 +60,12 @@ void LiveViewStyleSheets::choose(QAction* entry)
     }
     m_actions.setStyleSheetFile(folder() + QLatin1Char('/') + name + QStringLiteral(".css"));
     checkEntries();
-    m_shell.invokeWhenPresent("setWindowSize()");
+    emit windowSizeWanted();
+}
+
+void LiveViewStyleSheets::setStyleSheet(QAction* action)
+{
+    choose(action);
 }
 
 void LiveViewStyleSheets::checkEntries()

@@ -38,6 +38,14 @@ public:
     // use stays the only one checked, and the window fits its size again.
     void choose(QAction* entry);
 
+public slots:
+    // A chosen entry of the style-sheet sub-menu (its triggered signal).
+    void setStyleSheet(QAction* action);
+
+signals:
+    // A style sheet was loaded: the window fits its size to it.
+    void windowSizeWanted();
+
 private:
     void checkEntries();
 

@@ -99,7 +99,7 @@ void LiveViewWindowStates::setFullScreen(Qt::WindowStates newState, Qt::WindowSt
                 m_shell.windowWidget()->setMinimumSize(0, 0);
                 m_shell.windowWidget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
             }
-            m_shell.invokeWhenPresent("autoAdjustLayout()");
+            emit layoutAdjustWanted();
             const QList<tq::VideoElement*>& overview = state.views[LiveViewShared::eCameraOverview].elements;
             tq::LayoutViewer* viewer = m_shell.layoutViewer();
             if (state.currentView == LiveViewShared::eCameraOverview && !overview.isEmpty() && viewer)
@@ -109,7 +109,7 @@ void LiveViewWindowStates::setFullScreen(Qt::WindowStates newState, Qt::WindowSt
         m_work.applyLayoutSize(state.layoutSize);
         setBarsShown(true);
         setWindowState(newState);
-        m_shell.invokeWhenPresent("setWindowSize()");
+        emit windowSizeWanted();
         checkStateActions(false, false);
     }
     m_shell.windowWidget()->show();
@@ -196,8 +196,8 @@ void LiveViewWindowStates::showToolBars(bool show)
                 m_actions.setActionChecked(action, false, true);
         }
         if (m_shell.windowWidget()->isVisible())
-            m_shell.invokeWhenPresent("setWindowSize()");
-        m_shell.invokeWhenPresent("autoAdjustLayout()");
+            emit windowSizeWanted();
+        emit layoutAdjustWanted();
     }
     m_actions.setActionChecked(tq::kActionToolBars, state.toolBarsShown, true);
 }
@@ -242,7 +242,7 @@ void LiveViewWindowStates::showPictureBar(bool show)
         m_work.layoutGeometry(size);
         m_work.arrangeCameraOverview(size);
         if (m_shell.windowWidget()->isVisible() && layoutView())
-            m_shell.invokeWhenPresent("setWindowSize()");
+            emit windowSizeWanted();
     }
     m_actions.setActionChecked(tq::kActionPictureBar, state.pictureBarShown, true);
 }

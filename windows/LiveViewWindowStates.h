@@ -30,15 +30,22 @@ public:
 
     // newState: the state to take; oldState: the one before.
     void setFullScreen(Qt::WindowStates newState, Qt::WindowStates oldState);
-    // Maximised from normal or full screen; back to normal from maximised.
-    void maxScreen();
     // Full screen from normal or maximised; back to normal from full screen.
     void fullScreen();
 
+public slots:
+    // Maximised from normal or full screen; back to normal from maximised.
+    void maxScreen();
     void showToolBars(bool show);
     void showMiniBar(bool show);
     void showPictureBar(bool show);
     void setScaleLimit(bool limit);
+
+signals:
+    // The window's size is to follow the layout size again.
+    void windowSizeWanted();
+    // The current view is to be laid out again for the window's size.
+    void layoutAdjustWanted();
 
 private:
     QMainWindow* window() const;

@@ -59,6 +59,8 @@
 #include <QShortcut>
 #include <QWindowStateChangeEvent>
 
+#include <functional>
+
 namespace {
 
 // How long the window system may take to report a window state again.
@@ -137,16 +139,15 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
 
     tq::StatusBar* bar = new tq::StatusBar(this);
     setStatusBar(bar);
-    if (hasSlot("setWindowSize()"))
-        connect(bar, SIGNAL(resized()), this, SLOT(setWindowSize()), Qt::QueuedConnection);
+    connect(bar, &tq::StatusBar::resized, m_layouts.get(), &LiveViewLayouts::setWindowSize, Qt::QueuedConnection);
 
     setContextMenuPolicy(Qt::NoContextMenu);
     // Acknowledgements come from the alarm list on a later turn, so that
     // one made inside a notification's handling does not run into it.
-    connect(tq::NodeAlarms::getNodeAlarms(), SIGNAL(nodeAcknowledged(tq::NodeID, tq::EAlarmType)), this,
+    connect(tq::NodeAlarms::getNodeAlarms(), SIGNAL(nodeAcknowledged(tq::NodeID, tq::EAlarmType)), m_alarms.get(),
             SLOT(nodeAcknowledged(tq::NodeID, tq::EAlarmType)), Qt::QueuedConnection);
     openNodeObserver();
-    setNodeView(environmentNodes);
+    m_nodes->setNodeView(environmentNodes);
 }
 
 OrvaneWindow::~OrvaneWindow()
@@ -186,7 +187,7 @@ bool OrvaneWindow::initWindow(bool firstTime)
     m_settings->restoreWindowGeometry();
     m_settings->restoreNodeLists();
 
-    setMainToolTips();
+    m_menus->setMainToolTips();
     rebuildMenus();
     m_settings->restoreBars();
 
@@ -201,7 +202,7 @@ bool OrvaneWindow::initWindow(bool firstTime)
     updateEnvironmentMenu();
     m_layouts->checkLayoutSizeActions(m_state.layoutSize);
 
-    setUserActionButton(authenticatedUser());
+    m_access->setUserActionButton(authenticatedUser());
 
     // Recent clips open in the application.
     clipManager().setRecentClipMenu(getSubMenu(tq::kSubMenuRecentClips), qApp,
@@ -211,12 +212,12 @@ bool OrvaneWindow::initWindow(bool firstTime)
     if (m_state.views[eCameraOverview].nodes.isEmpty())
         getNewNodes(tq::NodeIDList());
 
-    updateWindowTitle(m_state.views[m_state.currentView].context);
+    m_menus->updateWindowTitle(m_state.views[m_state.currentView].context);
     createShortcuts();
     m_settings->restoreWindowSettings();
 
     if (authenticatedUser() > tq::eGuest && getNodeState(m_state.mainNode) != kNodeStatePrivacy)
-        connectBackupManager(firstTime);
+        m_maintenance->connectBackupManager(firstTime);
     m_maintenance->scheduleUpToDateCheck();
     m_events->restoreNotifications();
     return true;
@@ -224,22 +225,21 @@ bool OrvaneWindow::initWindow(bool firstTime)
 
 void OrvaneWindow::createShortcuts()
 {
+    LiveViewLaunchers* launchers = m_launchers.get();
     struct Shortcut
     {
         const char* keys;
-        const char* slot;
+        std::function<void()> run;
     };
-    const Shortcut shortcuts[] = { { "Ctrl+Shift+L", "openBrowserLink()" },
-                                   { "Ctrl+Shift+A", "openBrowserAdmin()" },
-                                   { "Ctrl+Shift+Y", "openBrowserControl()" },
-                                   { "Ctrl+Shift+C", "openBrowserConfig()" },
-                                   { "Ctrl+Shift+D", "openHTTPDebug()" } };
+    const Shortcut shortcuts[] = { { "Ctrl+Shift+L", [launchers] { launchers->openBrowserLink(); } },
+                                   { "Ctrl+Shift+A", [launchers] { launchers->openBrowserAdmin(); } },
+                                   { "Ctrl+Shift+Y", [launchers] { launchers->openBrowserControl(); } },
+                                   { "Ctrl+Shift+C", [launchers] { launchers->openBrowserConfig(); } },
+                                   { "Ctrl+Shift+D", [launchers] { launchers->openHTTPDebug(); } } };
     for (const Shortcut& shortcut : shortcuts) {
-        if (!hasSlot(shortcut.slot))
-            continue;
         QShortcut* key = new QShortcut(QKeySequence(QString::fromLatin1(shortcut.keys)), this);
         key->setContext(Qt::WindowShortcut);
-        connect(key, SIGNAL(activated()), this, (QByteArray("1") + shortcut.slot).constData());
+        connect(key, &QShortcut::activated, launchers, shortcut.run);
     }
 }
 
@@ -249,18 +249,18 @@ void OrvaneWindow::retranslate()
 {
     TqLayoutWindow::retranslate();
     setMenuTitles();
-    setActionTexts();
-    setControlTexts();
-    setMainToolTips();
-    setActionToolTips(false);
-    updateWindowTitle(m_state.views[m_state.currentView].context);
+    m_menus->setActionTexts();
+    m_menus->setControlTexts();
+    m_menus->setMainToolTips();
+    m_menus->setActionToolTips(false, false);
+    m_menus->updateWindowTitle(m_state.views[m_state.currentView].context);
     m_central->retranslate();
     // The captions name the main camera, or say that there is none.
     m_nodes->updateNodeLabels(m_state.mainNode);
-    retrieveActions(m_state.mainNode, false, tq::NodeID());
+    m_nodes->retrieveActions(m_state.mainNode, false, tq::NodeID());
     // The tool bars' texts changed their widths: the window grows with them
     // rather than squeezing the images.
-    invokeWhenPresent("setWindowSize()");
+    m_layouts->setWindowSize();
 }
 
 bool OrvaneWindow::maybeSave()
@@ -394,7 +394,7 @@ bool OrvaneWindow::event(QEvent* event)
     // before the base, which takes every event as handled.
     if (event->type() == QEvent::ToolBarChange) {
         TQ_LOG(1) << L"OrvaneWindow::event -> ToolBarChange";
-        showToolBars(!m_state.toolBarsShown);
+        m_windowStates->showToolBars(!m_state.toolBarsShown);
         return false;
     }
     const bool handled = tq::SessionWindow::event(event);
@@ -518,10 +518,100 @@ tq::UpdateAgent* OrvaneWindow::updateAgent() const
 void OrvaneWindow::connectFamilies()
 {
     // The window's own families (windows/LiveView*), first group.
+    LiveViewLayouts* layouts = m_layouts.get();
+    LiveViewWindowStates* windowStates = m_windowStates.get();
+    connect(m_styleSheets.get(), &LiveViewStyleSheets::windowSizeWanted, layouts, &LiveViewLayouts::setWindowSize);
+    connect(windowStates, &LiveViewWindowStates::windowSizeWanted, layouts, &LiveViewLayouts::setWindowSize);
+    connect(windowStates, &LiveViewWindowStates::layoutAdjustWanted, layouts, &LiveViewLayouts::autoAdjustLayout);
+    connect(layouts, &LiveViewLayouts::sequencerWanted, m_nodes.get(),
+            qOverload<bool>(&LiveViewNodes::sequenceNodes));
+    connect(layouts, &LiveViewLayouts::miniBarWanted, windowStates, &LiveViewWindowStates::showMiniBar);
+    connect(layouts, &LiveViewLayouts::maximiseWanted, windowStates, &LiveViewWindowStates::maxScreen);
+    connect(m_nodes.get(), &LiveViewNodes::layoutSwitchWanted, layouts,
+            qOverload<const QString&, bool>(&LiveViewLayouts::switchLayout));
+    connect(m_events.get(), &LiveViewEvents::emailTargetsChanged, m_launchers.get(),
+            &LiveViewLaunchers::updateEmailActions);
+    connect(m_events.get(), &LiveViewEvents::phoneTargetsChanged, m_launchers.get(),
+            &LiveViewLaunchers::updatePhoneActions);
+    connect(m_events.get(), &LiveViewEvents::voipProfilesWanted, m_launchers.get(),
+            &LiveViewLaunchers::editVoipProfiles);
+    connect(m_launchers.get(), &LiveViewLaunchers::reloadWanted, m_maintenance.get(),
+            qOverload<const tq::NodeID&, bool>(&LiveViewMaintenance::reloadNode));
+    connect(m_launchers.get(), &LiveViewLaunchers::conciergeRefreshWanted, m_doorStation.get(),
+            &LiveViewDoorStation::enableConcierge);
 
     // The window's own families, second group.
+    m_access->setMaintenance(*m_maintenance);
+    connect(m_maintenance.get(), &LiveViewMaintenance::accessTaken, m_access.get(), &LiveViewAccess::accessTaken);
+    connect(m_maintenance.get(), &LiveViewMaintenance::nodesRemovalWanted, m_cameraList.get(),
+            &LiveViewCameraList::nodesRemoved);
+    connect(m_maintenance.get(), &LiveViewMaintenance::nodesGone, m_cameraList.get(), &LiveViewCameraList::nodesGone);
+    connect(m_maintenance.get(), &LiveViewMaintenance::nodeStoreReleaseWanted, m_menus.get(),
+            &LiveViewMenus::disconnectNodeStore);
+    connect(m_cameraList.get(), &LiveViewCameraList::streamSettingsWanted, m_streams.get(),
+            &LiveViewStreams::setStreamSettings);
+    connect(m_cameraList.get(), &LiveViewCameraList::viewReloadWanted, m_maintenance.get(),
+            qOverload<bool>(&LiveViewMaintenance::reloadNode));
+    connect(m_cameraList.get(), &LiveViewCameraList::nodeReloadWanted, m_maintenance.get(),
+            qOverload<const tq::NodeID&, bool>(&LiveViewMaintenance::reloadNode));
+    connect(m_cameraList.get(), &LiveViewCameraList::versionsChanged, m_maintenance.get(),
+            &LiveViewMaintenance::nodesForUpdate);
+    connect(m_cameraList.get(), &LiveViewCameraList::layoutSwitchWanted, m_layouts.get(),
+            qOverload<const QString&, bool>(&LiveViewLayouts::switchLayout));
+    connect(m_cameraList.get(), &LiveViewCameraList::restoreWanted, m_maintenance.get(),
+            &LiveViewMaintenance::startRestore);
+    connect(m_access.get(), &LiveViewAccess::layoutSwitchWanted, m_layouts.get(),
+            qOverload<const QString&, bool>(&LiveViewLayouts::switchLayout));
+    connect(m_access.get(), &LiveViewAccess::viewReloadWanted, m_maintenance.get(),
+            qOverload<bool>(&LiveViewMaintenance::reloadNode));
+    connect(m_access.get(), &LiveViewAccess::playerContextWanted, m_playerContext.get(),
+            &LiveViewPlayerContext::setPlayerContext);
+    connect(m_settings.get(), &LiveViewSettings::toolBarsWanted, m_windowStates.get(),
+            &LiveViewWindowStates::showToolBars);
+    connect(m_settings.get(), &LiveViewSettings::pictureBarWanted, m_windowStates.get(),
+            &LiveViewWindowStates::showPictureBar);
+    connect(m_settings.get(), &LiveViewSettings::miniViewerWanted, m_layouts.get(), &LiveViewLayouts::miniViewer);
+    connect(m_settings.get(), &LiveViewSettings::layoutSwitchWanted, m_layouts.get(),
+            qOverload<const QString&, bool>(&LiveViewLayouts::switchLayout));
+    connect(m_status.get(), &LiveViewStatus::unseenMessagesWanted, m_events.get(),
+            &LiveViewEvents::showUnseenMessages);
+    connect(m_input.get(), &LiveViewInput::memoryButtonReleased, m_memoryButtons.get(),
+            &LiveViewMemoryButtons::memoryButtonReleased);
+    connect(m_menus.get(), &LiveViewMenus::eventContextLeft, m_videoMotionWindows.get(),
+            &LiveViewVideoMotionWindows::leave);
+    connect(m_menus.get(), &LiveViewMenus::imageContextLeft, m_exposureWindows.get(), &LiveViewExposureWindows::leave);
+    connect(m_menus.get(), &LiveViewMenus::formatContextLeft, m_launchers.get(), &LiveViewLaunchers::leaveFormatContext);
+    connect(m_menus.get(), &LiveViewMenus::analyticsContextLeft, m_analytics.get(), &LiveViewAnalytics::leave);
 
     // The camera-control families (control/LiveView*), first group.
+    connect(m_controlModes.get(), &LiveViewControlModes::manualAlarmWanted, m_operationMode.get(),
+            &LiveViewOperationMode::showManualAlarm);
+    connect(m_controlModes.get(), &LiveViewControlModes::operationModeWanted, m_operationMode.get(),
+            &LiveViewOperationMode::showOperationMode);
+    connect(m_controlModes.get(), &LiveViewControlModes::callActionModeWanted, m_notifications.get(),
+            qOverload<bool>(&LiveViewNotifications::setCallActionMode));
+    connect(m_controlModes.get(), &LiveViewControlModes::emailActionModeWanted, m_notifications.get(),
+            qOverload<bool>(&LiveViewNotifications::setEmailActionMode));
+    connect(m_controlModes.get(), &LiveViewControlModes::eventTriggerCheckWanted, m_notifications.get(),
+            &LiveViewNotifications::checkEventTrigger);
+    connect(m_controlModes.get(), &LiveViewControlModes::videoMotionWindowsWanted, m_videoMotionWindows.get(),
+            &LiveViewVideoMotionWindows::show);
+    connect(m_controlModes.get(), &LiveViewControlModes::recordingTargetWanted, m_status.get(),
+            &LiveViewStatus::showRecordingTarget);
+    connect(m_notifications.get(), &LiveViewNotifications::voipProfilesWanted, m_launchers.get(),
+            &LiveViewLaunchers::editVoipProfiles);
+    connect(m_imageActions.get(), &LiveViewImageActions::autoMoveStateChanged, m_ptz.get(),
+            &LiveViewPTZ::autoMoveChanged);
+    connect(m_imageActions.get(), &LiveViewImageActions::exposureWindowsWanted, m_exposureWindows.get(),
+            &LiveViewExposureWindows::show);
+    connect(m_imageActions.get(), &LiveViewImageActions::editContextWanted, m_editContext.get(),
+            &LiveViewEditContext::refresh);
+    connect(m_privacy.get(), &LiveViewPrivacy::busyStateWanted, m_status.get(), &LiveViewStatus::showBusyState);
+    connect(m_privacy.get(), &LiveViewPrivacy::busyStateDone, m_status.get(), &LiveViewStatus::hideBusyState);
+    connect(m_privacy.get(), &LiveViewPrivacy::privacyModeResult, m_launchers.get(),
+            &LiveViewLaunchers::privacyModeResult);
+    connect(m_privacy.get(), &LiveViewPrivacy::privacyModesResult, m_launchers.get(),
+            &LiveViewLaunchers::privacyModesResult);
 
     // The camera-control families, second group.
     connect(m_playerContext.get(), &LiveViewPlayerContext::pendingActionDue, m_ptz.get(),

@@ -150,23 +150,13 @@ public:
     void setStyleSheetString(const QString& text) override;
     // Hands the path to the menu handler, which reads the file.
     void setStyleSheetFile(const QString& path) override;
-    // Loads the named style sheet of the folder, or its first one when the
-    // name is not among them; nothing without style sheets.
-    virtual void applyStyleSheet(const QString& name);
     using tq::MenuHandler::print;
     using QWidget::setStyleSheet;
-
-    // The folder of the style sheets: "StyleSheets" beside the program.
-    static QString styleSheetsFolder();
 
     int currentView() const;
     int layoutSize() const;
     bool toolBarsShown() const;
     bool pictureBarShown() const;
-    // The Default View's time display runs.
-    bool timeDisplayRunning() const;
-    // The window title for a tool-bar context.
-    void updateWindowTitle(int context);
     const ViewRecord& viewRecord(int view) const;
     tq::NodeID mainNode() const;
     // A camera is shown by the current view's elements; every one of the
@@ -174,16 +164,12 @@ public:
     bool nodeShown(const tq::NodeID& id) const override;
     bool allNodesShown(const tq::NodeIDList& ids) const override;
     bool nodesUpToDate() const;
-    // The window follows the node view of the active network environment
-    // (its cameras become the Default View's and the Mini Viewer's).
-    void setNodeView(const tq::NodeViewPtr& view);
     // The cameras of the current view.
     tq::NodeIDList layoutNodeIds() const;
-    // The main camera's panorama configuration mode is active: warns once
-    // each time the camera became the main camera (warnPanoConfigMode).
+    // The main camera's panorama configuration mode is active: the nodes
+    // family warns once each time the camera became the main camera.
     void panoConfigModeActive(const tq::NodeID& id) override;
     void followCameraImageModes(const tq::NodeID& id) override;
-    void warnPanoConfigMode();
 
     // ---- LiveViewContext: what the slot families see of the window
     QWidget* windowWidget() override;
@@ -334,8 +320,6 @@ public:
     void nodeError(const tq::NodeID& id) override;
     void retrieveError(const tq::NodeID& id) override;
     void enableRecording(const tq::NodeID& id) override;
-    // Status displays: the cover over the inactive lens.
-    void coverInactiveEye();
     // Camera maintenance: the session window's camera work, the cameras'
     // retrieve, the device store's signals and the update client.
     void flashNodes(const QStringList& nodes, bool store) override;
@@ -344,16 +328,6 @@ public:
     void connectNodeStore() override;
     tq::UpdateAgent* updateAgent() const override;
     tq::UserManager* userManager() const override;
-
-    // Camera maintenance: the backup of the Default View cameras (5 on the
-    // first run, else 6).
-    void connectBackupManager(bool firstRun);
-    // Camera access: the stored access data committed to the Default View
-    // cameras; a camera's login in the device store after it took them;
-    // the user button.
-    void patchConfiguration();
-    void updateNodeCredentials(const tq::NodeID& id);
-    void setUserActionButton(tq::EUserID user);
     // Display mode, resolution and PTZ.
     bool panoramaViewShown(const tq::NodeID& id, int lens) const override;
     bool mountedAs(const tq::NodeID& id, int lens, EControlMode mounting) const override;
@@ -364,17 +338,6 @@ public:
 
     // Display mode, resolution and quality: the services of the camera
     // control.
-    void commitImageResolution(const QString& resolution);
-    void commitRecordingResolution(const QString& resolution);
-    void stepImageResolution(bool up);
-    // The frame size expected after the last resolution commit ((-1, -1)
-    // before one).
-    QSize expectedFrameSize() const;
-    void applyImageQuality();
-    void applyFrameRateLimit();
-    EControlMode imageQualityMode() const;
-    EControlMode frameRateMode() const;
-    void setControlModeStatusTip(EControlMode mode);
     void setControlModesStatusTip(const QVector<EControlMode>& modes) override;
     void setImageQualityMode(EControlMode mode) override;
     void setFrameRateMode(EControlMode mode) override;
@@ -384,14 +347,7 @@ public:
     QList<EControlMode> currentControlModes(EControlMode mode, const bool* selected) const override;
     QVector<QList<EControlMode>> eyeControlModeMenus(EApplAction action) const override;
     void enableDevice(const tq::NodeID& id) override;
-    // Notification actions: a mode with its target checked in the menus
-    // (with apply set on the main camera and committed), and the questions
-    // when the camera lacks a mail server or VoIP settings.
-    void applyActionMode(EControlMode mode, const QString& target, bool apply);
-    void checkMailServer();
-    void checkVoipSettings();
     void checkMountingActions(const tq::NodeID& id) override;
-    int imageMirroring();
 
     // ---- Alarms, rings and the notification listener: the session
     // window's callbacks, and what the alarms and events families ask.
@@ -411,15 +367,6 @@ public:
     double streamFrameRate() const override;
     tq::TqPEGTime lastStreamTime() const override;
     tq::TqPEGTime currentEventTime() const override;
-    // The "Accept Call" question; the camera's own alarm sound stored and
-    // checked in the menu of action 112.
-    void askAcceptCall(const tq::NodeID& id, bool switchToMain);
-    void setNodeAlarmSound(const QString& sound);
-    // The explorer, a camera's mailbox window and the alarm planner while
-    // they are open (null otherwise).
-    tq::NodeInquiryWindow* explorerWindow() const;
-    tq::NodeInquiryWindow* mailboxWindow(const tq::NodeID& id) const;
-    TqAlarmPlanner* alarmPlanner() const;
 
 public slots:
     // The slots are grouped by where their bodies are: the window's own, then
@@ -433,190 +380,32 @@ public slots:
     void focusLost(tq::LayoutElement* element) override;
     void focusChanged() override;
 
-    // ---- LiveViewEvents: the listener, event store, explorer and alarm planner --------------
-    // Notification listener and event store: the listener warning, the
-    // store's arrival, unseen mailbox messages, explorer and mailbox
-    // windows, the alarm planner, the concierge commit's result, the main
-    // camera's stream and event times.
-    void tcpServerError();
-    void connectEventDb();
-    void showUnseenMessages();
-    void openExplorer(bool mailbox = false, bool select = false);
-    void openMailbox();
-    void selectMailbox();
-    void explorerDone(QObject* object);
-    void openAlarmPlanner();
-    void closeAlarmPlanner();
-    void addresseesCommitted(bool ok, tq::SessionStatusInfo status);
-    void streamTime(const tq::NodeID& id, tq::TqPEGTime time);
-    void eventTime(const tq::NodeID& id, tq::TqPEGTime time);
-    void eventRange(const tq::NodeID& id, tq::TqPEGTime first, tq::TqPEGTime last);
-    void showNextAlarmEvent(const tq::NodeID& id);
-
     // ---- LiveViewLayouts: layouts and sizes -------------------------------------------------
-    void switchLayout(bool overview);
-    bool switchLayout(const QString& name, bool orga = false);
-    void orgaLayout(bool on);
-    void setLayoutSize();
-    void toMiniViewer();
-    void fromMiniViewer();
-    void miniViewer(bool on);
     void autoAdjustLayout() override;
-    void setWindowSize();
-    QSize getWindowSize(const QSize& layout);
-
-    // ---- LiveViewLaunchers: the dialogs, web pages and tools the window opens ---------------
-    // Launchers: the camera and door-station options, the VoIP page, the
-    // information dialog, the formatting progress, the camera inspector, the
-    // camera's web pages, the connections dialog and the heat-map reference
-    // image; results of the privacy switch, the door station and a bell
-    // profile; the alarm planner's address lists; image overlays, the
-    // panorama pad and the format context.
-    void showNodeOptions();
-    void showIntercomOptions();
-    void editVoipProfiles();
-    void showNodeInfo();
-    void showFormattingTool(tq::NodeID id);
-    void showNodeInspector();
-    void openBrowserLink(QString path);
-    void openBrowserLink();
-    void openBrowserAdmin();
-    void openBrowserControl();
-    void openBrowserConfig();
-    void openBrowserReport();
-    void openHTTPDebug();
-    void openRefImageGenDialog();
-    void openRefImageDelDialog();
-    void refImageResult(tq::NodeID id, tq::RequestID request, tq::HttpResponse response);
-    void privacyModeSet(tq::NodeID id, bool ok);
-    void privacyModeUnset(tq::NodeID id, bool ok);
-    void privacyModesSet(bool ok);
-    void privacyModesUnset(bool ok);
-    void conciergeCommitted(tq::NodeID id, bool ok);
-    void activeProfileSet(bool ok, tq::SessionStatusInfo status);
-    void updatePhoneActions();
-    void updateEmailActions();
-    void setShowExposureWindow(bool on);
-    void setShowVideoMotionWindow(bool on);
-    void showPanoViewConfigControls(int window);
-    void setFormatContext(bool on);
-    void leaveFormatContext();
 
     // ---- LiveViewWindowStates: window states and bars ---------------------------------------
-    void showToolBars(bool show);
-    void showMiniBar(bool show);
-    void showPictureBar(bool show);
-    void setScaleLimit(bool limit);
-    void maxScreen();
     void fullScreen() override;
 
-    // ---- LiveViewStyleSheets: style sheets (sub-menu 73) ------------------------------------
-    // Style sheets: loads the style sheet of a chosen entry of the
-    // style-sheet sub-menu.
-    void setStyleSheet(QAction* action);
-
-    // ---- LiveViewMenus: menus, tool bars, texts and tool tips -------------------------------
-    // Texts and tool tips.
-    void setActionTexts();
-    void setControlTexts();
-    void setMainToolTips();
-    // Action 74 (its check mark is the setting), or with toggle true the
-    // stored setting inverted; then every action's tool tip.
-    void setActionToolTips(bool toggle = false);
 
     // ---- LiveViewNodes: the views' cameras, the main camera and the sequencer ---------------
-    // Cameras of the views: a camera made the main camera (rotate: the
-    // list turns instead of swapping), stepped by hand, and the sequencer
-    // (action 85; its timer's timeout, and the preferences' new interval).
+    // A camera made the main camera (rotate: the list turns instead of
+    // swapping), the next camera stepped to by hand; the sessions of the
+    // shown video elements.
     void switchMainNode(const tq::NodeID& id, bool rotate = false) override;
     void switchNodes() override;
-    void switchNodes(bool back);
-    void switchNodesClockWise();
-    void switchMiniNodes(bool back = false);
-    void sequenceNodes(bool on);
-    void sequenceNodes();
-    void setSequencerTime();
-    // The node view gained or lost a camera (the index is not used).
-    void nodeActivated(const tq::NodeID& id, int index);
-    void nodeDeactivated(const tq::NodeID& id, int index);
-    // PTZ and inputs and outputs of the shown video elements; a camera's
-    // session retrieved (cancelling a previous camera's), or several
-    // cameras' (optionally cancelling them first).
     void enableSessions(bool enable = true) override;
-    void retrieveActions(const tq::NodeID& id, bool enable = true, const tq::NodeID& previous = tq::NodeID());
-    void retrieveActions(const tq::NodeIDList& ids, bool enable = true, bool cancel = false);
-    // Tells every video element of the current view that the user acted
-    // (a slot: the manual alarm asks for it by name).
-    void clickAllWidgets();
 
     // ---- LiveViewMaintenance: camera maintenance --------------------------------------------
-    // Camera maintenance: the firmware hint (10 s after the start) and the
-    // versions for the update client; reloading a camera or the current
-    // view; rebooting, restoring and storing the configuration; renaming
-    // the main camera; backups and restores (startRestore: the cameras of
-    // the removal question); the configuration manager's results.
-    void checkNodesUpToDate();
+    // The versions for the update client.
     void nodesForUpdate() override;
-    void reloadNode(const tq::NodeID& id, bool restart = true);
-    void reloadNode(bool all = true);
-    void rebootNode();
-    void restoreConfig();
-    void flashConfig();
-    void renameNode();
-    void queryBackup();
-    void restoreStarted();
-    void restoreDone(bool ok);
-    void backupDone(bool ok);
-    void startRestore();
-    void nodesRestored(bool ok);
-    void configurationCommitted(const tq::NodeID& id, bool ok, bool reboot);
-    void configurationsCommitted(bool ok, bool reboot);
-    void nodeRebooted(const tq::NodeID& id, bool ok);
-    void nodesRebooted(bool ok);
 
     // ---- LiveViewCameraList: camera arrival, addition and removal ---------------------------
-    // Camera arrival, addition and removal: the device store's and the
-    // used-cameras view's signals, the add-camera and remove-camera
-    // actions (86, 122), a removal asked from the application's
-    // camera list (TqApplication::removeNodes calls it by name), and the
-    // restore's report of the cameras gone from use.
-    void scannerStarted();
-    void nodeInserted(const tq::NodeID& id);
-    void nodeRemoved(const tq::NodeID& id);
-    void nodeUpdated(const tq::NodeID& id);
-    void connectionDataChanged(const tq::NodeID& id);
+    // The setup wizard for new cameras (the window's name is its layout's).
     void getNewNodes(const tq::NodeIDList& nodes) override;
-    void getNewNodes();
-    void removeNode();
-    void nodesRemoved(const tq::NodeIDList& ids);
-    void askRemoveNodes(const tq::NodeIDList& ids);
-    void nodesGone(const tq::NodeIDList& ids);
-
-    // ---- LiveViewAccess: camera access ------------------------------------------------------
-    // Camera access: logging on as another user, and the Administrator's
-    // change of the cameras' access data.
-    void authenticateUser();
 
     // ---- LiveViewAlarms: alarms, rings and alarm sounds -------------------------------------
-    // Alarms and rings: an acknowledgement (from the alarm list, queued;
-    // askAgain asks "Accept Call" once more), new recorded events of a
-    // camera, the cameras' own alarm sounds (action 112 and its menu).
+    // The automatic acknowledgement and the elements' flashes.
     void setAlarmBehaviour() override;
-    void nodeAcknowledged(const tq::NodeID& id, tq::EAlarmType type, bool askAgain = false);
-    void eventCount(const tq::NodeID& id, int count);
-    void playAlarmSound();
-    void setAlarmSound();
-
-    // ---- LiveViewMemoryButtons: memory buttons, home view and presets context ---------------
-    // Memory buttons: a tool button pressed and released, the programming
-    // timer ran out, a view recalled on an element; the home view (action
-    // 209) and the presets context (118).
-    void memoryButtonPressed();
-    void memoryButtonReleased();
-    void memoryButtonProgrammed();
-    void memoryButtonAction(tq::VideoElement* element, EApplAction action);
-    void setHomeView();
-    void setPresetsContext(bool on);
 
     // ---- LiveViewStatus: status displays ----------------------------------------------------
     // Status displays: the busy animations (session-window callbacks that
@@ -625,146 +414,16 @@ public slots:
     void hideBusyState(const tq::NodeID& id) override;
     void showBusyBackgroundState(const tq::NodeID& id) override;
     void hideBusyBackgroundState(const tq::NodeID& id) override;
-    // Status displays: the time display's tick and the camera's clock,
-    // the recording icons and errors, the video elements' errors, the
-    // on-screen text and frame of camera control, the snapshot.
-    void updateTime();
-    void syncTime();
-    void recordingStateChanged(const tq::NodeID& id, int state);
-    void showRecordingTarget();
-    void showRecordingError();
-    void nodeWidgetError(QString message, bool keepChecked);
-    void clearOnScreenText();
-    void clearOnScreenFrame();
-    void eraseControl(tq::Fader* fader);
-    void saveSnapshot();
 
-    // ---- LiveViewCentralLayout: the live layout and the Camera Overview ---------------------
-    // Cameras of the Camera Overview: a check box toggled, a camera dropped
-    // onto a video element.
-    void nodeToggled(bool checked);
-    void nodeDropped(tq::NodeID id);
-
-    // ---- LiveViewStreams: streams -----------------------------------------------------------
-    // Streams: the stream preferences changed (every stream restarts).
-    void setStreamSettings();
-    void setChannelDisplays();
-
-    // ---- LiveViewInput: the stream engine's audio diagnostics -------------------------------
-    // The stream engine's audio diagnostics (Ctrl+Shift+U, Z, I).
-    void toggleAudioProcessing();
-    void reloadAudioConfig();
-    void logAudioInfos();
-
-    // ---- LiveViewPrivacy: privacy mode ------------------------------------------------------
-    // Privacy mode (action 99): every camera locked, or unlocked.
-    void setPrivacyMode(bool on);
-
-    // ---- LiveViewAnalytics: the analytics context and its editors ---------------------------
-    // The analytics context (6) and its editors: detection areas (210),
-    // counting lines (211), minimum object size (212).
-    void setTqAnalyticsContext(bool analytics);
-    void leaveTqAnalyticsContext();
-    void setVmaAreaMode(bool on);
-    void setVmaLineMode(bool on);
-    void setVmaSizeMode(bool on);
-    void vmaWindow();
-    void vmaSize();
-    void showVmaWindows(bool fade);
-    void showVmaLines(bool fade);
-    void showVmaSize(bool fade);
-    void newVmaWindow(QMouseEvent* event);
-    void customVmaWindow();
-    void newVmaLine(QMouseEvent* event);
-    void customVmaLine(bool geometryChanged);
-    void customVmaLine();
-    void newVmaSize(QMouseEvent* event);
-    void customVmaSize();
 
     // ---- LiveViewDoorStation: door station --------------------------------------------------
     // Door station: the concierge's menus.
     void enableConcierge(const tq::NodeID& id) override;
 
-    // ---- LiveViewControlModes: control modes and sensor arming ------------------------------
-    // Control modes and sensor arming: a mode applied to the tool bars (and
-    // with apply to the main camera), the Event bar's switches, a
-    // control-mode menu entry, and the refreshes of the Event bar, the
-    // recording and the microphone actions.
-    void applyControlMode(int mode, bool apply);
-    void setRecordingMode(bool on);
-    void setVideoMotionMode(bool on);
-    void setPIRMode(bool on);
-    void setMicrophoneMode(bool on);
-    void setSignalInputMode(bool on);
-    void setTemperatureMode(bool on);
-    void setIlluminationMode(bool on);
-    void setControlMode();
-    void setupEventMenus(const tq::NodeID& id);
-    void enableRecordingActions(const tq::NodeID& id);
-    void enableMicroActions(const tq::NodeID& id);
-    void enableMicro(const tq::NodeID& id, bool enable);
-
-    // ---- LiveViewNotifications: notification actions ----------------------------------------
-    // Notification actions: the play-sound switch and its menu entries, the
-    // hint after an event-recording mode, the call and e-mail menus, the
-    // refresh of the notification actions.
-    void setPlaySoundMode(bool on);
-    void setPlaySoundMode();
-    void setCallActionMode(bool on);
-    void setCallActionMode();
-    void setEmailActionMode(bool on);
-    void setEmailActionMode();
-    void checkEventTrigger(int mode);
-    void updateCallActionMenu();
-    void updateEmailActionMenu();
-    void enableNotificationActions(const tq::NodeID& id);
-
-    // ---- LiveViewGauges: image-setting gauges -----------------------------------------------
-    // Image-setting gauges of the main camera.
-    void showSaturation();
-    void showBrightness();
-    void showContrast();
-    void showSharpness();
-    void saturationPlus();
-    void saturationMinus();
-    void brightnessPlus();
-    void brightnessMinus();
-    void contrastPlus();
-    void contrastMinus();
-    void sharpnessPlus();
-    void sharpnessMinus();
-    void editImageSettings(tq::ELongProperty property, bool up);
-
-    // ---- LiveViewImageActions: image actions ------------------------------------------------
-    // The image reset, and the image-size entry that follows the frames.
-    void resetImage();
-    void frameSizeChanged(const tq::NodeID& id, const QSize& size);
-    void activeWinIdIsPanoChanged(const tq::NodeID& id, bool pano);
-
     // ---- LiveViewDisplayMode: display mode, resolution and quality --------------------------
-    // Display mode, lens and image mode (the sender's data), the active
-    // lens's frame, the stored sub-view crop; the loupe (action 186) and
-    // its plus and minus buttons; image quality and frame-rate limit.
+    // Display mode (the sender's data) and the active lens's frame.
     void setDisplayMode() override;
-    void setImageMode();
-    void setCameraEye();
     void showActiveEyeFrame() override;
-    void setSubViewFromSettings();
-    void imageResolution(bool on);
-    void incrImageResolution();
-    void decrImageResolution();
-    void imageQuality();
-    void frameRateLimit();
-    // The menu choices of image size, recording resolution and the
-    // sub-view crop (the sender's data).
-    void setImageResolution();
-    void setFullRecResolution();
-    void cropSubviews();
-
-    // ---- LiveViewCustomSize: the custom image size ------------------------------------------
-    // The custom image size (187).
-    void customSize(bool on);
-    void customCustomSizeWindow();
 
 signals:
     void showPreferences(EPreferencesPage page);

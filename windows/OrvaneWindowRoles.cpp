@@ -2,6 +2,7 @@
 
 #include "appblocks/LayoutViewer.h"
 #include "appblocks/VideoElement.h"
+#include "control/WindowSlotOwner.h"
 #include "guitools/WindowFlags.h"
 #include "options/TqOptionsDialog.h"
 
@@ -84,8 +85,8 @@ void OrvaneWindow::showOptionsDialog(bool doorStation, const tq::NodeID& id, con
                    { SIGNAL(conciergeCommitted(tq::NodeID,bool)), "conciergeCommitted(tq::NodeID,bool)" },
                    { SIGNAL(nodeFormatting(tq::NodeID)), "showFormattingTool(tq::NodeID)" } };
     for (const auto& wire : wiring) {
-        if (hasSlot(wire.slot))
-            connect(&dialog, wire.signal, this, (QByteArray("1") + wire.slot).constData());
+        if (QObject* receiver = windowSlotOwner(this, wire.slot))
+            connect(&dialog, wire.signal, receiver, (QByteArray("1") + wire.slot).constData());
     }
     dialog.exec();
 }

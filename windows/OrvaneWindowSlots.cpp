@@ -2,8 +2,6 @@
 
 #include "appblocks/ApplActionIds.h"
 #include "appblocks/VideoElement.h"
-#include "devicedriverkit/HttpResponse.h"
-#include "os/KeyboardState.h"
 #include "windows/LiveViewAccess.h"
 #include "windows/LiveViewAlarms.h"
 #include "windows/LiveViewCameraList.h"
@@ -35,94 +33,9 @@
 
 // ---- LiveViewEvents: the listener, event store, explorer and alarm planner --------------
 
-void OrvaneWindow::tcpServerError()
-{
-    m_events->tcpServerError();
-}
-
-void OrvaneWindow::connectEventDb()
-{
-    m_events->connectEventDb();
-}
-
-void OrvaneWindow::showUnseenMessages()
-{
-    m_events->showUnseenMessages();
-}
-
 void OrvaneWindow::showBusyBackgroundError(const tq::NodeID& id)
 {
     m_events->showBusyBackgroundError(id);
-}
-
-void OrvaneWindow::openExplorer(bool mailbox, bool select)
-{
-    m_events->openExplorer(mailbox, select);
-}
-
-void OrvaneWindow::openMailbox()
-{
-    openExplorer(true, false);
-}
-
-void OrvaneWindow::selectMailbox()
-{
-    openExplorer(true, true);
-}
-
-void OrvaneWindow::explorerDone(QObject* object)
-{
-    m_events->explorerDone(object);
-}
-
-tq::NodeInquiryWindow* OrvaneWindow::explorerWindow() const
-{
-    return m_events->explorer();
-}
-
-tq::NodeInquiryWindow* OrvaneWindow::mailboxWindow(const tq::NodeID& id) const
-{
-    return m_events->mailbox(id);
-}
-
-void OrvaneWindow::openAlarmPlanner()
-{
-    m_events->openAlarmPlanner();
-}
-
-void OrvaneWindow::closeAlarmPlanner()
-{
-    m_events->closeAlarmPlanner();
-}
-
-TqAlarmPlanner* OrvaneWindow::alarmPlanner() const
-{
-    return m_events->planner();
-}
-
-void OrvaneWindow::addresseesCommitted(bool ok, tq::SessionStatusInfo)
-{
-    m_events->addresseesCommitted(ok);
-}
-
-void OrvaneWindow::streamTime(const tq::NodeID& id, tq::TqPEGTime time)
-{
-    m_events->streamTime(id, time);
-}
-
-void OrvaneWindow::eventTime(const tq::NodeID& id, tq::TqPEGTime time)
-{
-    m_events->eventTime(id, time, sender());
-}
-
-void OrvaneWindow::eventRange(const tq::NodeID& id, tq::TqPEGTime first, tq::TqPEGTime last)
-{
-    m_events->eventRange(id, first, last);
-}
-
-void OrvaneWindow::showNextAlarmEvent(const tq::NodeID& id)
-{
-    m_events->showNextAlarmEvent(id);
 }
 
 double OrvaneWindow::streamFrameRate() const
@@ -169,55 +82,9 @@ tq::TqPEGTime OrvaneWindow::eventTime() const
 
 // ---- LiveViewLayouts: layouts and sizes -------------------------------------------------
 
-void OrvaneWindow::switchLayout(bool overview)
-{
-    m_layouts->switchLayout(overview);
-}
-
-bool OrvaneWindow::switchLayout(const QString& name, bool orga)
-{
-    return m_layouts->switchLayout(name, orga);
-}
-
-void OrvaneWindow::orgaLayout(bool on)
-{
-    m_layouts->orgaLayout(on);
-}
-
-void OrvaneWindow::setLayoutSize()
-{
-    m_layouts->setLayoutSize(qobject_cast<QAction*>(sender()));
-    m_settings->writeSettings();
-}
-
-void OrvaneWindow::toMiniViewer()
-{
-    m_layouts->miniViewer(true);
-}
-
-void OrvaneWindow::fromMiniViewer()
-{
-    m_layouts->miniViewer(false);
-}
-
-void OrvaneWindow::miniViewer(bool on)
-{
-    m_layouts->miniViewer(on);
-}
-
 void OrvaneWindow::autoAdjustLayout()
 {
     m_layouts->autoAdjustLayout();
-}
-
-void OrvaneWindow::setWindowSize()
-{
-    m_layouts->setWindowSize();
-}
-
-QSize OrvaneWindow::getWindowSize(const QSize& layout)
-{
-    return m_layouts->getWindowSize(layout);
 }
 
 void OrvaneWindow::applyLayoutSize(int size)
@@ -237,45 +104,6 @@ void OrvaneWindow::arrangeCameraOverview(int size)
 
 // ---- LiveViewLaunchers: the dialogs, web pages and tools the window opens ---------------
 
-void OrvaneWindow::showNodeOptions() { m_launchers->showNodeOptions(false); }
-void OrvaneWindow::showIntercomOptions() { m_launchers->showNodeOptions(true); }
-void OrvaneWindow::editVoipProfiles() { m_launchers->editVoipProfiles(); }
-void OrvaneWindow::showNodeInfo() { m_launchers->showNodeInfo(); }
-void OrvaneWindow::showFormattingTool(tq::NodeID) { m_launchers->showFormattingTool(); }
-void OrvaneWindow::showNodeInspector() { m_launchers->showNodeInspector(); }
-void OrvaneWindow::openBrowserLink(QString path) { m_launchers->openBrowserLink(path); }
-void OrvaneWindow::openBrowserLink() { m_launchers->openBrowserLink(QString()); }
-void OrvaneWindow::openBrowserAdmin() { m_launchers->openBrowserLink(QStringLiteral("/admin/")); }
-void OrvaneWindow::openBrowserControl() { m_launchers->openBrowserLink(QStringLiteral("/control/")); }
-void OrvaneWindow::openBrowserConfig() { m_launchers->openBrowserLink(QStringLiteral("/admin/v7cam.conf")); }
-void OrvaneWindow::openBrowserReport() { m_launchers->openBrowserLink(QStringLiteral("/srvc/report.html?--index")); }
-void OrvaneWindow::openHTTPDebug() { m_launchers->openHTTPDebug(); }
-void OrvaneWindow::openRefImageGenDialog() { m_launchers->requestReferenceImage(true); }
-void OrvaneWindow::openRefImageDelDialog() { m_launchers->requestReferenceImage(false); }
-void OrvaneWindow::refImageResult(tq::NodeID, tq::RequestID request, tq::HttpResponse response)
-{
-    m_launchers->refImageResult(request, response);
-}
-void OrvaneWindow::privacyModeSet(tq::NodeID id, bool ok) { m_launchers->privacyModeResult(id, ok, true); }
-void OrvaneWindow::privacyModeUnset(tq::NodeID id, bool ok) { m_launchers->privacyModeResult(id, ok, false); }
-void OrvaneWindow::privacyModesSet(bool ok) { m_launchers->privacyModesResult(sender(), ok, true); }
-void OrvaneWindow::privacyModesUnset(bool ok) { m_launchers->privacyModesResult(sender(), ok, false); }
-void OrvaneWindow::conciergeCommitted(tq::NodeID id, bool ok) { m_launchers->conciergeCommitted(id, ok); }
-void OrvaneWindow::activeProfileSet(bool ok, tq::SessionStatusInfo status)
-{
-    m_launchers->activeProfileSet(ok, status);
-}
-void OrvaneWindow::updatePhoneActions() { m_launchers->updateProfiles(true); }
-void OrvaneWindow::updateEmailActions() { m_launchers->updateProfiles(false); }
-void OrvaneWindow::setShowExposureWindow(bool on) { m_launchers->setShowExposureWindow(on); }
-void OrvaneWindow::setShowVideoMotionWindow(bool on)
-{
-    m_launchers->setShowVideoMotionWindow(qobject_cast<QAction*>(sender()), on);
-}
-void OrvaneWindow::showPanoViewConfigControls(int window) { m_launchers->showPanoViewConfigControls(window); }
-void OrvaneWindow::setFormatContext(bool on) { m_launchers->setFormatContext(on); }
-void OrvaneWindow::leaveFormatContext() { m_launchers->leaveFormatContext(); }
-
 void OrvaneWindow::fillBellProfileMenu(EApplAction action, const QMap<long, tq::SBellAddressee>& addressees,
                                        const QMap<long, tq::SBellProfiles>& profiles)
 {
@@ -286,51 +114,9 @@ void OrvaneWindow::applyMountingMode(EControlMode mode) { m_launchers->applyMoun
 
 // ---- LiveViewWindowStates: window states and bars ---------------------------------------
 
-void OrvaneWindow::showToolBars(bool show)
-{
-    m_windowStates->showToolBars(show);
-}
-
-void OrvaneWindow::showMiniBar(bool show)
-{
-    m_windowStates->showMiniBar(show);
-}
-
-void OrvaneWindow::showPictureBar(bool show)
-{
-    m_windowStates->showPictureBar(show);
-}
-
-void OrvaneWindow::setScaleLimit(bool limit)
-{
-    m_windowStates->setScaleLimit(limit);
-}
-
-void OrvaneWindow::maxScreen()
-{
-    m_windowStates->maxScreen();
-}
-
 void OrvaneWindow::fullScreen()
 {
     m_windowStates->fullScreen();
-}
-
-// ---- LiveViewStyleSheets: style sheets (sub-menu 73) ------------------------------------
-
-QString OrvaneWindow::styleSheetsFolder()
-{
-    return LiveViewStyleSheets::folder();
-}
-
-void OrvaneWindow::applyStyleSheet(const QString& name)
-{
-    m_styleSheets->apply(name);
-}
-
-void OrvaneWindow::setStyleSheet(QAction* action)
-{
-    m_styleSheets->choose(action);
 }
 
 // ---- LiveViewMenus: menus, tool bars, texts and tool tips -------------------------------
@@ -340,39 +126,9 @@ void OrvaneWindow::setToolBarContext(int context)
     m_menus->setToolBarContext(context);
 }
 
-void OrvaneWindow::updateWindowTitle(int context)
-{
-    m_menus->updateWindowTitle(context);
-}
-
-void OrvaneWindow::setActionTexts()
-{
-    m_menus->setActionTexts();
-}
-
-void OrvaneWindow::setControlTexts()
-{
-    m_menus->setControlTexts();
-}
-
-void OrvaneWindow::setMainToolTips()
-{
-    m_menus->setMainToolTips();
-}
-
-void OrvaneWindow::setActionToolTips(bool toggle)
-{
-    m_menus->setActionToolTips(toggle, sender() && sender() == getAction(tq::kActionToolTips));
-}
-
 void OrvaneWindow::connectNodeStore()
 {
     m_menus->connectNodeStore();
-}
-
-bool OrvaneWindow::timeDisplayRunning() const
-{
-    return m_menus->timeDisplayRunning();
 }
 
 // ---- LiveViewNodes: the views' cameras, the main camera and the sequencer ---------------
@@ -395,37 +151,7 @@ void OrvaneWindow::switchMainNode(const tq::NodeID& id, bool rotate)
 
 void OrvaneWindow::switchNodes()
 {
-    switchNodes(false);
-}
-
-void OrvaneWindow::switchNodes(bool back)
-{
-    m_nodes->switchNodes(back);
-}
-
-void OrvaneWindow::switchNodesClockWise()
-{
-    m_nodes->switchNodesClockWise();
-}
-
-void OrvaneWindow::switchMiniNodes(bool back)
-{
-    m_nodes->switchMiniNodes(back);
-}
-
-void OrvaneWindow::sequenceNodes(bool on)
-{
-    m_nodes->sequenceNodes(on);
-}
-
-void OrvaneWindow::sequenceNodes()
-{
-    m_nodes->sequencerStep();
-}
-
-void OrvaneWindow::setSequencerTime()
-{
-    m_nodes->setSequencerTime();
+    m_nodes->switchNodes(false);
 }
 
 bool OrvaneWindow::nodeShown(const tq::NodeID& id) const
@@ -438,49 +164,14 @@ bool OrvaneWindow::allNodesShown(const tq::NodeIDList& ids) const
     return m_nodes->allNodesShown(ids);
 }
 
-void OrvaneWindow::clickAllWidgets()
-{
-    m_nodes->clickAllWidgets();
-}
-
-void OrvaneWindow::nodeActivated(const tq::NodeID& id, int)
-{
-    m_nodes->nodeActivated(id);
-}
-
-void OrvaneWindow::nodeDeactivated(const tq::NodeID& id, int)
-{
-    m_nodes->nodeDeactivated(id);
-}
-
 void OrvaneWindow::enableSessions(bool enable)
 {
     m_nodes->enableSessions(enable);
 }
 
-void OrvaneWindow::retrieveActions(const tq::NodeID& id, bool enable, const tq::NodeID& previous)
-{
-    m_nodes->retrieveActions(id, enable, previous);
-}
-
-void OrvaneWindow::retrieveActions(const tq::NodeIDList& ids, bool enable, bool cancel)
-{
-    m_nodes->retrieveActions(ids, enable, cancel);
-}
-
-void OrvaneWindow::setNodeView(const tq::NodeViewPtr& view)
-{
-    m_nodes->setNodeView(view);
-}
-
 void OrvaneWindow::panoConfigModeActive(const tq::NodeID& id)
 {
     m_nodes->panoConfigModeActive(id);
-}
-
-void OrvaneWindow::warnPanoConfigMode()
-{
-    m_nodes->warnPanoConfigMode();
 }
 
 void OrvaneWindow::retrieveNodeActions(const tq::NodeID& id, bool enable)
@@ -500,191 +191,21 @@ void OrvaneWindow::updatePrivacyAction(const tq::NodeID& id)
 
 // ---- LiveViewMaintenance: camera maintenance --------------------------------------------
 
-void OrvaneWindow::checkNodesUpToDate()
-{
-    m_maintenance->checkNodesUpToDate();
-}
-
 void OrvaneWindow::nodesForUpdate()
 {
     m_maintenance->nodesForUpdate();
 }
 
-void OrvaneWindow::reloadNode(const tq::NodeID& id, bool restart)
-{
-    m_maintenance->reloadNode(id, restart);
-}
-
-void OrvaneWindow::reloadNode(bool all)
-{
-    m_maintenance->reloadNode(all);
-}
-
-void OrvaneWindow::rebootNode()
-{
-    m_maintenance->rebootNode();
-}
-
-void OrvaneWindow::restoreConfig()
-{
-    m_maintenance->flashConfig(false);
-}
-
-void OrvaneWindow::flashConfig()
-{
-    m_maintenance->flashConfig(true);
-}
-
-void OrvaneWindow::renameNode()
-{
-    m_maintenance->renameNode();
-}
-
-void OrvaneWindow::connectBackupManager(bool firstRun)
-{
-    m_maintenance->connectBackupManager(firstRun);
-}
-
-void OrvaneWindow::queryBackup()
-{
-    m_maintenance->queryBackup();
-}
-
-void OrvaneWindow::restoreStarted()
-{
-    m_maintenance->restoreStarted();
-}
-
-void OrvaneWindow::restoreDone(bool ok)
-{
-    m_maintenance->restoreDone(ok);
-}
-
-void OrvaneWindow::backupDone(bool ok)
-{
-    m_maintenance->backupDone(sender(), ok);
-}
-
-void OrvaneWindow::startRestore()
-{
-    m_maintenance->startRestore();
-}
-
-void OrvaneWindow::nodesRestored(bool ok)
-{
-    m_maintenance->nodesRestored(ok);
-}
-
-void OrvaneWindow::configurationCommitted(const tq::NodeID& id, bool ok, bool reboot)
-{
-    if (m_maintenance->configurationCommitted(sender(), id, ok, reboot))
-        updateNodeCredentials(id);
-}
-
-void OrvaneWindow::configurationsCommitted(bool ok, bool reboot)
-{
-    m_maintenance->configurationsCommitted(sender(), ok, reboot);
-}
-
-void OrvaneWindow::nodeRebooted(const tq::NodeID& id, bool ok)
-{
-    m_maintenance->nodeRebooted(id, ok);
-}
-
-void OrvaneWindow::nodesRebooted(bool ok)
-{
-    m_maintenance->nodesRebooted(sender(), ok);
-}
-
 // ---- LiveViewCameraList: camera arrival, addition and removal ---------------------------
-
-void OrvaneWindow::scannerStarted()
-{
-    m_cameraList->scannerStarted();
-}
-
-void OrvaneWindow::nodeInserted(const tq::NodeID& id)
-{
-    m_cameraList->nodeInserted(id);
-}
-
-void OrvaneWindow::nodeRemoved(const tq::NodeID& id)
-{
-    m_cameraList->nodeRemoved(id);
-}
-
-void OrvaneWindow::nodeUpdated(const tq::NodeID& id)
-{
-    m_cameraList->nodeUpdated(id);
-}
-
-void OrvaneWindow::connectionDataChanged(const tq::NodeID& id)
-{
-    m_cameraList->connectionDataChanged(id);
-}
 
 void OrvaneWindow::getNewNodes(const tq::NodeIDList& nodes)
 {
     m_cameraList->getNewNodes(nodes, windowName());
 }
 
-void OrvaneWindow::getNewNodes()
-{
-    getNewNodes(tq::NodeIDList());
-}
-
-void OrvaneWindow::removeNode()
-{
-    m_cameraList->removeNode();
-}
-
-void OrvaneWindow::nodesRemoved(const tq::NodeIDList& ids)
-{
-    m_cameraList->nodesRemoved(ids);
-}
-
-void OrvaneWindow::askRemoveNodes(const tq::NodeIDList& ids)
-{
-    m_cameraList->askRemoveNodes(ids);
-}
-
-void OrvaneWindow::nodesGone(const tq::NodeIDList& ids)
-{
-    m_cameraList->nodesGone(ids);
-}
-
 void OrvaneWindow::addNewNodes(const tq::NodeIDList& nodes)
 {
     m_cameraList->addNewNodes(nodes);
-}
-
-// ---- LiveViewAccess: camera access ------------------------------------------------------
-
-// The access change follows a logon of the Administrator, and only while no
-// other camera operation runs.
-void OrvaneWindow::authenticateUser()
-{
-    if (m_access->logOn() && m_maintenance->configurationAllowed() && m_access->changeAccess())
-        patchConfiguration();
-}
-
-void OrvaneWindow::patchConfiguration()
-{
-    const tq::NodeIDList cameras = m_state.views[eDefaultView].nodes;
-    QStringList patches;
-    if (m_access->accessPatches(cameras, &patches))
-        m_maintenance->commitAccess(cameras, patches);
-}
-
-void OrvaneWindow::updateNodeCredentials(const tq::NodeID& id)
-{
-    if (m_access->updateNodeCredentials(id))
-        emit saveNodes();
-}
-
-void OrvaneWindow::setUserActionButton(tq::EUserID user)
-{
-    m_access->setUserActionButton(user);
 }
 
 // ---- LiveViewAlarms: alarms, rings and alarm sounds -------------------------------------
@@ -716,71 +237,9 @@ void OrvaneWindow::acknowledgeNode(const tq::NodeID& id, tq::AlarmEvent::AckStat
     m_alarms->acknowledged(status);
 }
 
-void OrvaneWindow::askAcceptCall(const tq::NodeID& id, bool switchToMain)
-{
-    m_alarms->askAcceptCall(id, switchToMain);
-}
-
-void OrvaneWindow::nodeAcknowledged(const tq::NodeID& id, tq::EAlarmType type, bool askAgain)
-{
-    m_alarms->nodeAcknowledged(id, type, askAgain);
-}
-
 void OrvaneWindow::setAlarmBehaviour()
 {
     m_alarms->setAlarmBehaviour();
-}
-
-void OrvaneWindow::eventCount(const tq::NodeID& id, int)
-{
-    m_alarms->eventCount(id);
-}
-
-void OrvaneWindow::playAlarmSound()
-{
-    m_alarms->playAlarmSound();
-}
-
-void OrvaneWindow::setAlarmSound()
-{
-    m_alarms->setAlarmSound(sender());
-}
-
-void OrvaneWindow::setNodeAlarmSound(const QString& sound)
-{
-    m_alarms->setNodeAlarmSound(sound);
-}
-
-// ---- LiveViewMemoryButtons: memory buttons, home view and presets context ---------------
-
-void OrvaneWindow::memoryButtonPressed()
-{
-    m_memoryButtons->pressed(sender());
-}
-
-void OrvaneWindow::memoryButtonReleased()
-{
-    m_memoryButtons->released();
-}
-
-void OrvaneWindow::memoryButtonProgrammed()
-{
-    m_memoryButtons->programmed();
-}
-
-void OrvaneWindow::memoryButtonAction(tq::VideoElement* element, EApplAction action)
-{
-    m_memoryButtons->recall(element, action);
-}
-
-void OrvaneWindow::setHomeView()
-{
-    m_memoryButtons->setHomeView(sender());
-}
-
-void OrvaneWindow::setPresetsContext(bool on)
-{
-    m_memoryButtons->setPresetsContext(on);
 }
 
 // ---- LiveViewStatus: status displays ----------------------------------------------------
@@ -795,60 +254,10 @@ void OrvaneWindow::hideBusyState(const tq::NodeID& id)
     m_status->hideBusyState(id);
 }
 
-void OrvaneWindow::updateTime()
-{
-    m_status->updateTime();
-}
-
-void OrvaneWindow::syncTime()
-{
-    m_status->syncTime();
-}
-
-void OrvaneWindow::recordingStateChanged(const tq::NodeID& id, int state)
-{
-    m_status->recordingStateChanged(id, state);
-}
-
-void OrvaneWindow::showRecordingTarget()
-{
-    m_status->showRecordingTarget();
-}
-
-void OrvaneWindow::showRecordingError()
-{
-    m_status->showRecordingError();
-}
-
-void OrvaneWindow::nodeWidgetError(QString message, bool keepChecked)
-{
-    m_status->nodeWidgetError(message, keepChecked);
-}
-
-void OrvaneWindow::clearOnScreenText()
-{
-    m_status->clearOnScreenText();
-}
-
-void OrvaneWindow::clearOnScreenFrame()
-{
-    m_status->clearOnScreenFrame();
-}
-
-void OrvaneWindow::eraseControl(tq::Fader* fader)
-{
-    m_status->eraseControl(fader);
-}
-
 void OrvaneWindow::clearOnScreenDisplay(bool clearTexts, bool clearProgress)
 {
     m_status->forgetOnScreenControls();
     TqLayoutWindow::clearOnScreenDisplay(clearTexts, clearProgress);
-}
-
-void OrvaneWindow::saveSnapshot()
-{
-    m_status->saveSnapshot();
 }
 
 void OrvaneWindow::showSecondViewName(const tq::NodeID& id)
@@ -896,33 +305,11 @@ void OrvaneWindow::fillCameraOverview()
     m_central->fillCameraOverview();
 }
 
-void OrvaneWindow::nodeToggled(bool checked)
-{
-    const bool alt = tq::KeyboardState::instance()->modifiers() & Qt::AltModifier;
-    m_central->nodeToggled(checked, alt);
-}
-
-void OrvaneWindow::nodeDropped(tq::NodeID id)
-{
-    const bool alt = tq::KeyboardState::instance()->modifiers() & Qt::AltModifier;
-    m_central->nodeDropped(id, sender(), alt);
-}
-
 // ---- LiveViewStreams: streams -----------------------------------------------------------
 
 void OrvaneWindow::startViewing(bool extraImages, bool start)
 {
     m_streams->startViewing(extraImages, start);
-}
-
-void OrvaneWindow::setStreamSettings()
-{
-    m_streams->setStreamSettings();
-}
-
-void OrvaneWindow::setChannelDisplays()
-{
-    m_streams->setChannelDisplays();
 }
 
 // ---- LiveViewSecondView: the Mini Viewer's second view ----------------------------------
@@ -940,21 +327,4 @@ void OrvaneWindow::closeSecondView()
 void OrvaneWindow::arrangeSecondView()
 {
     m_secondView->arrangeSecondView();
-}
-
-// ---- LiveViewInput: the stream engine's audio diagnostics -------------------------------
-
-void OrvaneWindow::toggleAudioProcessing()
-{
-    m_input->toggleAudioProcessing();
-}
-
-void OrvaneWindow::reloadAudioConfig()
-{
-    m_input->reloadAudioConfig();
-}
-
-void OrvaneWindow::logAudioInfos()
-{
-    m_input->logAudioInfos();
 }

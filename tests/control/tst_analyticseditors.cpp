@@ -3,6 +3,7 @@
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/VideoElement.h"
+#include "control/LiveViewAnalytics.h"
 #include "control/LiveViewAnalyticsLines.h"
 #include "control/LiveViewAnalyticsSize.h"
 #include "devicedriverkit/Properties.h"
@@ -176,7 +177,7 @@ OrvaneWindow* TestAnalyticsEditors::windowWith(const char* demoId)
 
 void TestAnalyticsEditors::openEditor(OrvaneWindow* window, EApplAction action)
 {
-    window->setTqAnalyticsContext(true);
+    window->findChild<LiveViewAnalytics*>()->setTqAnalyticsContext(true);
     window->getAction(action)->setChecked(true);
 }
 
@@ -280,7 +281,7 @@ void TestAnalyticsEditors::unsupportedCameraDisablesTheEditors()
     OrvaneWindow* window = m_fixture.createWindowWithCameraLike(kCamera, orvanetest::demo::kWarehouse);
     QVERIFY(window);
     QTRY_VERIFY(LiveWindowFixture::setsRead(window, kCamera, tq::ePsImage));
-    window->setTqAnalyticsContext(true);
+    window->findChild<LiveViewAnalytics*>()->setTqAnalyticsContext(true);
     for (const EApplAction action : { 210, 211, 212 })
         QVERIFY2(!window->actionEnabled(action), qPrintable(QString::number(action)));
 }
@@ -328,7 +329,7 @@ void TestAnalyticsEditors::countingLinesKeepTheirIdsAndNames()
     QVERIFY(x1 == x2 && y2 > y1);
 
     // Shown again from the camera, with their ids, names and labels.
-    window->showVmaLines(false);
+    window->findChild<LiveViewAnalytics*>()->showVmaLines(false);
     QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->line_controls(window);
     QCOMPARE(shown.size(), 2);
     tq::OnScreenControl* lineOne = nullptr;
@@ -360,7 +361,7 @@ void TestAnalyticsEditors::countingLinesKeepTheirIdsAndNames()
     const int before = commits();
     tq::OnScreenObjectTrackingLine orphan(window, window->mainVideoElement(), QPoint(1, 1), QPoint(5, 5), 5,
                                           QString(), QString());
-    QObject::connect(&orphan, SIGNAL(deleted()), window, SLOT(customVmaLine()));
+    QObject::connect(&orphan, SIGNAL(deleted()), window->findChild<LiveViewAnalytics*>(), SLOT(customVmaLine()));
     orphan.userDelete();
     QTest::qWait(200);
     QCOMPARE(commits(), before);
@@ -639,7 +640,7 @@ void TestAnalyticsEditors::cameraCountsCarsCrossingACommittedLine()
     QCOMPARE(reported(SimAnalytics::kCountIn, 2) + reported(SimAnalytics::kCountOut, 2), 0L);
 
     // The client commits its lines again: the counts stay the camera's.
-    window->showVmaLines(false);
+    window->findChild<LiveViewAnalytics*>()->showVmaLines(false);
     tq::OnScreenControl* sky = nullptr;
     for (tq::OnScreenControl* control : window->onScreenDisplay()->line_controls(window)) {
         if (control->userData(tq::OnScreenControl::eSettingLineId).toInt() == 2)

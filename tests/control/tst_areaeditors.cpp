@@ -26,6 +26,9 @@
 #include "viewwidgets/OnScreenHelper.h"
 #include "viewwidgets/OnScreenRectControl.h"
 #include "viewwidgets/TOEParameters.h"
+#include "control/LiveViewAnalytics.h"
+#include "windows/LiveViewLaunchers.h"
+#include "windows/LiveViewLayouts.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QAction>
@@ -260,7 +263,7 @@ OrvaneWindow* TestAreaEditors::windowWith(const char* demoId)
 
 void TestAreaEditors::openObscuredAreas(OrvaneWindow* window)
 {
-    window->setFormatContext(true);
+    window->findChild<LiveViewLaunchers*>()->setFormatContext(true);
     window->getAction(189)->setChecked(true);
 }
 
@@ -657,7 +660,7 @@ void TestAreaEditors::pressOnTheOtherLensChoosesIt()
         QVERIFY(chooseEntry(window->menuHandler().toolButtonMenu(184), QStringLiteral("Own Windows")));
         QTRY_COMPARE(optionOnCamera(0x7001000, 0), QStringLiteral("extra"));
     } else if (editor == QLatin1String("analytics")) {
-        window->setTqAnalyticsContext(true);
+        window->findChild<LiveViewAnalytics*>()->setTqAnalyticsContext(true);
         window->getAction(210)->setChecked(true);
     } else {
         window->findChild<LiveViewVideoMotionWindows*>()->setEventContext(true);
@@ -677,7 +680,7 @@ void TestAreaEditors::pressOnTheOtherLensChoosesIt()
         QTRY_COMPARE(optionOnCamera(0x7001000, 1 - active), QStringLiteral("extra"));
         QTRY_COMPARE(optionOnCamera(0x7001003, 1 - active), QStringLiteral("recording"));
     } else if (editor == QLatin1String("analytics")) {
-        window->showVmaWindows(false);
+        window->findChild<LiveViewAnalytics*>()->showVmaWindows(false);
     } else {
         window->findChild<LiveViewVideoMotionWindows*>()->showVideoMotionWindows(85, false);
     }
@@ -901,7 +904,7 @@ void TestAreaEditors::refusals()
     }
     if (state == QLatin1String("mini viewer")) {
         window->getAction(189)->setChecked(false);
-        window->miniViewer(true);
+        window->findChild<LiveViewLayouts*>()->miniViewer(true);
         tq::OnScreenHelper::clearJournal();
         window->findChild<LiveViewObscuredAreas*>()->showObscureAreaControls();
         QVERIFY(tq::OnScreenHelper::journal().isEmpty());

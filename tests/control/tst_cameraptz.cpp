@@ -11,6 +11,7 @@
 #include "support/LiveWindowFixture.h"
 #include "support/Screenshots.h"
 #include "support/SimFixture.h"
+#include "windows/LiveViewLayouts.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QAction>
@@ -166,10 +167,10 @@ void TestCameraPTZ::ptzContextOpensSecondView()
     const tq::StringOptionsProperty* mode = session->property(tq::EStringOptionsProperty(0x7000004), 0);
     QVERIFY(mode);
     QCOMPARE(mode->value().getSelectedValue(), QStringLiteral("panorama_double"));
-    QVERIFY(QMetaObject::invokeMethod(live, "miniViewer", Q_ARG(bool, true)));
+    QVERIFY(QMetaObject::invokeMethod(live->findChild<LiveViewLayouts*>(), "miniViewer", Q_ARG(bool, true)));
     QTest::qWait(1500);
     orvanetest::saveShot(live, "live-ptz.png");
-    QVERIFY(QMetaObject::invokeMethod(live, "miniViewer", Q_ARG(bool, false)));
+    QVERIFY(QMetaObject::invokeMethod(live->findChild<LiveViewLayouts*>(), "miniViewer", Q_ARG(bool, false)));
     QVERIFY(QMetaObject::invokeMethod(live->findChild<LiveViewPTZ*>(), "setPTZContext", Q_ARG(bool, false)));
     QCOMPARE(live->viewRecord(1).context, 0);
 }
@@ -207,22 +208,22 @@ void TestCameraPTZ::livePTZOverTheMiniViewer()
     OrvaneWindow* live = window(orvanetest::demo::kLobby);
     QVERIFY(live);
     const QSize large = live->size();
-    QVERIFY(QMetaObject::invokeMethod(live, "miniViewer", Q_ARG(bool, true)));
+    QVERIFY(QMetaObject::invokeMethod(live->findChild<LiveViewLayouts*>(), "miniViewer", Q_ARG(bool, true)));
     const QSize mini = live->size();
-    QVERIFY(QMetaObject::invokeMethod(live, "miniViewer", Q_ARG(bool, false)));
+    QVERIFY(QMetaObject::invokeMethod(live->findChild<LiveViewLayouts*>(), "miniViewer", Q_ARG(bool, false)));
     QTRY_COMPARE(live->size(), large);
 
     for (int cycle = 0; cycle < 2; ++cycle) {
         QVERIFY(QMetaObject::invokeMethod(live->findChild<LiveViewPTZ*>(), "setPTZContext", Q_ARG(bool, true)));
         QVERIFY(live->height() > large.height());
-        QVERIFY(QMetaObject::invokeMethod(live, "miniViewer", Q_ARG(bool, true)));
+        QVERIFY(QMetaObject::invokeMethod(live->findChild<LiveViewLayouts*>(), "miniViewer", Q_ARG(bool, true)));
         QCOMPARE(live->viewRecord(1).context, 9);
-        QVERIFY(QMetaObject::invokeMethod(live, "miniViewer", Q_ARG(bool, false)));
+        QVERIFY(QMetaObject::invokeMethod(live->findChild<LiveViewLayouts*>(), "miniViewer", Q_ARG(bool, false)));
         QCOMPARE(live->viewRecord(1).context, 0);
         QTRY_COMPARE(live->size(), large);
-        QVERIFY(QMetaObject::invokeMethod(live, "miniViewer", Q_ARG(bool, true)));
+        QVERIFY(QMetaObject::invokeMethod(live->findChild<LiveViewLayouts*>(), "miniViewer", Q_ARG(bool, true)));
         QTRY_COMPARE(live->size(), mini);
-        QVERIFY(QMetaObject::invokeMethod(live, "miniViewer", Q_ARG(bool, false)));
+        QVERIFY(QMetaObject::invokeMethod(live->findChild<LiveViewLayouts*>(), "miniViewer", Q_ARG(bool, false)));
         QTRY_COMPARE(live->size(), large);
     }
 }

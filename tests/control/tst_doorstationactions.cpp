@@ -22,6 +22,8 @@
 #include "support/ModalAnswerer.h"
 #include "support/Screenshots.h"
 #include "support/SimFixture.h"
+#include "windows/LiveViewEvents.h"
+#include "windows/LiveViewLayouts.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QAction>
@@ -195,7 +197,7 @@ void TestDoorStationActions::toolBarsFollowTheMainCamera()
     if (concierge)
         orvanetest::saveShot(window, "concierge-bars.png");
 
-    window->miniViewer(true);
+    window->findChild<LiveViewLayouts*>()->miniViewer(true);
     orvanetest::settle();
     QCOMPARE(window->currentView(), int(LiveViewContext::eMiniViewer));
     const QList<EApplAction> mini = bar(tq::kToolbarMini);
@@ -322,7 +324,7 @@ void TestDoorStationActions::ringReachesTheNewlyAssignedUser()
     QVERIFY(tq::EventDispatcher::instance()->start(nullptr, nullptr));
     OrvaneWindow* window = shownWindow(kConcierge);
     QVERIFY(window);
-    QVERIFY(QMetaObject::invokeMethod(window, "connectEventDb"));
+    QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewEvents*>(), "connectEventDb"));
     QVERIFY(!tq::sim::SimEvents::usersOf(kConcierge, 0).contains(kUser));
 
     QVERIFY(assignUser(window, kUser));

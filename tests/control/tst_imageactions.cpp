@@ -9,6 +9,7 @@
 #include "basis/DisplayNames.h"
 #include "CameraPropertyIds.h"
 #include "control/LiveViewCustomSize.h"
+#include "control/LiveViewDisplayMode.h"
 #include "control/LiveViewImageActions.h"
 #include "devicedriverkit/BaseDefWindow.h"
 #include "devicedriverkit/Properties.h"
@@ -23,6 +24,7 @@
 #include "viewwidgets/OnScreenControl.h"
 #include "viewwidgets/OnScreenDisplay.h"
 #include "viewwidgets/OnScreenHelper.h"
+#include "windows/LiveViewLaunchers.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QAction>
@@ -314,13 +316,13 @@ void TestImageActions::frameRateOfNoModeKeepsTheMode()
 {
     OrvaneWindow* window = windowWith(orvanetest::demo::kGarden, 0x6000003, QStringLiteral("500"));
     QVERIFY(window);
-    QCOMPARE(window->frameRateMode(), EControlMode(56));
+    QCOMPARE(window->findChild<LiveViewDisplayMode*>()->frameRateMode(), EControlMode(56));
     tq::LongOptionsProperty* rate = window->getConfigSession(kCamera)->property(tq::ELongOptionsProperty(0x6000003));
     QVERIFY(rate);
     rate->value().setOptions({ 0, 300 });
     rate->value().setSelectedValue(300);
     window->enableImageActions(kCamera);
-    QCOMPARE(window->frameRateMode(), EControlMode(56));
+    QCOMPARE(window->findChild<LiveViewDisplayMode*>()->frameRateMode(), EControlMode(56));
     QCOMPARE(window->menuHandler().checkedMenuAction(190), tq::controlModeText(56));
     rate->value().setSelectedValue(0);
     window->enableImageActions(kCamera);
@@ -439,7 +441,7 @@ void TestImageActions::imageSizeChosenFromTheMenu()
     QCOMPARE(window->getAction(kImageSizeButton)->statusTip(),
              tq::applActionStatusTip(kImageSizeButton) + QStringLiteral(": 1280 x 960"));
     // The wait for that frame is over.
-    QCOMPARE(window->expectedFrameSize(), QSize(-1, -1));
+    QCOMPARE(window->findChild<LiveViewDisplayMode*>()->expectedFrameSize(), QSize(-1, -1));
 }
 
 // A picture of two lenses offers its sub-views after the display modes:
@@ -479,7 +481,7 @@ void TestImageActions::cropEntriesOfTheDisplayModeMenu()
 
 tq::OnScreenControl* TestImageActions::openCustomSize(OrvaneWindow* window)
 {
-    window->setFormatContext(true);
+    window->findChild<LiveViewLaunchers*>()->setFormatContext(true);
     window->getAction(kCustomSizeAction)->setChecked(true);
     const auto editorShown = [window] { return window->onScreenDisplay()->rect_controls(window).size() == 1; };
     if (!QTest::qWaitFor(editorShown, 10000)) {
@@ -629,7 +631,7 @@ void TestImageActions::refusals()
     QTRY_VERIFY(LiveWindowFixture::setsRead(window, kCamera, tq::ePsImage));
     const int commits = tq::sim::SimJournal::instance().details("commitNode", kCamera).size();
 
-    window->setFormatContext(true);
+    window->findChild<LiveViewLaunchers*>()->setFormatContext(true);
     window->getAction(kCustomSizeAction)->setChecked(true);
     QVERIFY2(window->onScreenDisplay()->texts().contains(text),
              qPrintable(window->onScreenDisplay()->texts().join('|')));
@@ -647,7 +649,7 @@ void TestImageActions::twoLensRectanglesMirrored()
     QVERIFY(window);
     tq::VideoElement* main = window->mainVideoElement();
     QCOMPARE(main->frameSize(), QSize(1280, 480));
-    window->setFormatContext(true);
+    window->findChild<LiveViewLaunchers*>()->setFormatContext(true);
     window->getAction(kCustomSizeAction)->setChecked(true);
     QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
     QCOMPARE(shown.size(), 2);
@@ -729,7 +731,7 @@ void TestImageActions::otherLensBackThroughItsOwnPTZ()
         cameraPTZ->trigger();
     QVERIFY(main->canStepPTZ());
 
-    window->setFormatContext(true);
+    window->findChild<LiveViewLaunchers*>()->setFormatContext(true);
     window->getAction(kCustomSizeAction)->setChecked(true);
     if (active == 1)
         QVERIFY2(config->lensPTZ[0].full(), "the right lens is back at once");

@@ -13,6 +13,8 @@
 #include "support/ModalAnswerer.h"
 #include "support/SimFixture.h"
 #include "viewwidgets/OnScreenHelper.h"
+#include "windows/LiveViewLayouts.h"
+#include "windows/LiveViewWindowStates.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QAbstractButton>
@@ -195,9 +197,9 @@ void TestLiveViewAudio::pushToTalk()
     OrvaneWindow* window = shownWindow({ kDoor, kCamera });
     QVERIFY(window);
     if (view == LiveViewContext::eMiniViewer)
-        window->miniViewer(true);
+        window->findChild<LiveViewLayouts*>()->miniViewer(true);
     else if (view == LiveViewContext::eCameraOverview)
-        window->switchLayout(true);
+        window->findChild<LiveViewLayouts*>()->switchLayout(true);
     QCOMPARE(window->currentView(), view);
     QAbstractButton* talk = handler().abstractButtonForAction(view == LiveViewContext::eMiniViewer ? kTalkMini : kTalk);
     QVERIFY(talk && talk->isVisible());
@@ -290,7 +292,7 @@ void TestLiveViewAudio::timedMicrophoneRefused()
 
     // In the Camera Overview, which has no element for it.
     action(kHangUp)->trigger();
-    window->switchLayout(true);
+    window->findChild<LiveViewLayouts*>()->switchLayout(true);
     QCOMPARE(window->currentView(), int(LiveViewContext::eCameraOverview));
     QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewAudio*>(), "microOnOff", Q_ARG(bool, true)));
     QVERIFY(!timer->isActive());
@@ -365,8 +367,8 @@ void TestLiveViewAudio::intercomFromAToolButton()
     OrvaneWindow* window = shownWindow();
     QVERIFY(window);
     if (miniViewer) {
-        window->miniViewer(true);
-        window->showMiniBar(true);
+        window->findChild<LiveViewLayouts*>()->miniViewer(true);
+        window->findChild<LiveViewWindowStates*>()->showMiniBar(true);
     }
     const EApplAction call = miniViewer ? kPickUpMini : kPickUp;
     handler().addToolBarAction(QLatin1String(miniViewer ? tq::kToolbarMini : tq::kToolbarWest), call, 0);
@@ -543,7 +545,7 @@ void TestLiveViewAudio::openDoor()
     OrvaneWindow* window = shownWindow();
     QVERIFY(window);
     if (miniViewer)
-        window->miniViewer(true);
+        window->findChild<LiveViewLayouts*>()->miniViewer(true);
     const EApplAction door = miniViewer ? kDoorOpenerMini : kDoorOpener;
     SimJournal::instance().clear();
     orvanetest::ModalAnswerer answerer;
@@ -587,7 +589,7 @@ void TestLiveViewAudio::overviewOpensCheckedDoorStations()
     QFETCH(QString, informative);
     OrvaneWindow* window = shownWindow(mainNodes);
     QVERIFY(window);
-    window->switchLayout(true);
+    window->findChild<LiveViewLayouts*>()->switchLayout(true);
     QCOMPARE(window->currentView(), int(LiveViewContext::eCameraOverview));
     SimJournal::instance().clear();
 
@@ -750,7 +752,7 @@ void TestLiveViewAudio::doorbellRecording()
     OrvaneWindow* window = shownWindow(mainNodes);
     QVERIFY(window);
     if (miniViewer) {
-        window->miniViewer(true);
+        window->findChild<LiveViewLayouts*>()->miniViewer(true);
         QCOMPARE(window->currentView(), int(LiveViewContext::eMiniViewer));
     }
     tq::OnScreenHelper::clearJournal();

@@ -24,6 +24,8 @@
 #include "viewwidgets/OnScreenDisplay.h"
 #include "viewwidgets/OnScreenHelper.h"
 #include "viewwidgets/OnScreenPushControl.h"
+#include "control/LiveViewDisplayMode.h"
+#include "windows/LiveViewStatus.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QAction>
@@ -170,7 +172,7 @@ void TestLiveViewDisplayMode::loupeStepsResolutions()
     QVERIFY(window->onScreenDisplay()->texts().contains("Current resolution is: 640 x 480"));
     QVERIFY(!window->actionEnabled(tq::kActionMemoryLast));
     // A second activation makes no second loupe.
-    QVERIFY(QMetaObject::invokeMethod(window, "imageResolution", Q_ARG(bool, true)));
+    QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewDisplayMode*>(), "imageResolution", Q_ARG(bool, true)));
     QCOMPARE(controlsOfType(window, tq::OnScreenControl::eLoupeControl).size(), 1);
     QCOMPARE(controlsOfType(window, tq::OnScreenControl::ePushControl).size(), 2);
 
@@ -193,7 +195,7 @@ void TestLiveViewDisplayMode::loupeStepsResolutions()
         QCOMPARE(sizes->value().getSelectedValue(), QString::fromLatin1(step.selected));
         QCOMPARE(m_beep.beeps() - before, step.beeps);
     }
-    QCOMPARE(window->expectedFrameSize(), QSize(640, 480));
+    QCOMPARE(window->findChild<LiveViewDisplayMode*>()->expectedFrameSize(), QSize(640, 480));
     QVERIFY(window->onScreenDisplay()->texts().contains("Set resolution to: 640 x 480"));
     QVERIFY(window->onScreenDisplay()->progress());
     bool longProgress = false;
@@ -269,20 +271,20 @@ void TestLiveViewDisplayMode::expectedFrameSize()
     const QSize before(1280, 960);
     if (!expected.isValid()) {
         QVERIFY(sizes->value().contains("1280x960"));
-        window->commitImageResolution("1280x960");
-        QCOMPARE(window->expectedFrameSize(), before);
+        window->findChild<LiveViewDisplayMode*>()->commitImageResolution("1280x960");
+        QCOMPARE(window->findChild<LiveViewDisplayMode*>()->expectedFrameSize(), before);
     }
 
     orvanetest::LogCapture log(2);
-    window->commitImageResolution(option);
+    window->findChild<LiveViewDisplayMode*>()->commitImageResolution(option);
     QCOMPARE(sizes->value().getSelectedValue(), option);
-    QCOMPARE(window->expectedFrameSize(), expected.isValid() ? expected : before);
+    QCOMPARE(window->findChild<LiveViewDisplayMode*>()->expectedFrameSize(), expected.isValid() ? expected : before);
     QVERIFY(window->onScreenDisplay()->texts().contains("Set resolution to: " + name));
     const bool named = log.contains(QStringLiteral("\"%1\"").arg(option));
     QCOMPARE(named, !expected.isValid());
 
     // An option the camera does not offer is not committed.
-    window->commitImageResolution("123x45");
+    window->findChild<LiveViewDisplayMode*>()->commitImageResolution("123x45");
     QCOMPARE(sizes->value().getSelectedValue(), option);
 }
 
@@ -309,13 +311,14 @@ void TestLiveViewDisplayMode::buttonCycles()
     QVERIFY(window);
     QAction* action = window->getAction(button);
     QVERIFY(action);
+    const LiveViewDisplayMode* displayMode = window->findChild<LiveViewDisplayMode*>();
     // The buttons start from what the camera is set to.
-    QTRY_COMPARE(button == kQualityButton ? window->imageQualityMode() : window->frameRateMode(), start);
+    QTRY_COMPARE(button == kQualityButton ? displayMode->imageQualityMode() : displayMode->frameRateMode(), start);
     const boost::shared_ptr<tq::INodeConfigSession> session = window->getConfigSession(kCamera);
     QVERIFY(session);
     for (const int mode : modes) {
         action->trigger();
-        const int current = button == kQualityButton ? window->imageQualityMode() : window->frameRateMode();
+        const int current = button == kQualityButton ? displayMode->imageQualityMode() : displayMode->frameRateMode();
         QCOMPARE(current, mode);
         const QString tip = tq::applActionStatusTip(button) + ": " + tq::controlModeText(mode);
         QCOMPARE(action->statusTip(), tip);
@@ -372,7 +375,7 @@ void TestLiveViewDisplayMode::subViewCrop()
         settings.setValue(tq::kSubViewCrop, stored);
     }
     main->clearJournal();
-    QVERIFY(QMetaObject::invokeMethod(window, "setSubViewFromSettings"));
+    QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewDisplayMode*>(), "setSubViewFromSettings"));
     QCOMPARE(orvanetest::callsNamed(main->journal(), { "cropSubview" }), QStringList{ crop });
 }
 
@@ -388,7 +391,7 @@ void TestLiveViewDisplayMode::activeLensFrame()
 
     QVERIFY(QMetaObject::invokeMethod(window, "showActiveEyeFrame"));
     QCOMPARE(controlsOfType(window, tq::OnScreenControl::eFrameControl).size(), 1);
-    QVERIFY(QMetaObject::invokeMethod(window, "clearOnScreenFrame"));
+    QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewStatus*>(), "clearOnScreenFrame"));
     QVERIFY(controlsOfType(window, tq::OnScreenControl::eFrameControl).isEmpty());
 }
 
@@ -454,9 +457,12 @@ void TestLiveViewDisplayMode::menuChoices()
     QVERIFY(window);
     QAction entry(data, window);
     entry.setData(data);
-    QVERIFY(QObject::connect(&entry, SIGNAL(triggered()), window, ("1" + slot).toLatin1().constData()));
+    // The slot's owner: the window or its display-mode family.
+    QObject* receiver = const_cast<QObject*>(window->slotReceiver(QMetaObject::normalizedSignature(slot.toLatin1())));
+    QVERIFY(receiver);
+    QVERIFY(QObject::connect(&entry, SIGNAL(triggered()), receiver, ("1" + slot).toLatin1().constData()));
     // Without an entry as sender nothing happens.
-    QVERIFY(QMetaObject::invokeMethod(window, slot.left(slot.indexOf('(')).toLatin1().constData()));
+    QVERIFY(QMetaObject::invokeMethod(receiver, slot.left(slot.indexOf('(')).toLatin1().constData()));
     entry.trigger();
     const boost::shared_ptr<tq::INodeConfigSession> session = window->getConfigSession(kCamera);
     QCOMPARE(session->property(tq::EStringOptionsProperty(property), 0)->value().getSelectedValue(), selected);
@@ -485,7 +491,7 @@ void TestLiveViewDisplayMode::mirroring()
     const boost::shared_ptr<tq::INodeConfigSession> session = window->getConfigSession(kCamera);
     QTRY_VERIFY(session->property(tq::EStringProperty(0x300f00a)));
     session->property(tq::EStringProperty(0x300f00a))->value() = value;
-    QCOMPARE(window->imageMirroring(), mirroring);
+    QCOMPARE(window->findChild<LiveViewDisplayMode*>()->imageMirroring(), mirroring);
 }
 
 void TestLiveViewDisplayMode::mountingMarks_data()
@@ -509,7 +515,8 @@ void TestLiveViewDisplayMode::mountingMarks()
                                                                   tq::sim::SimCamera::eMountingFloor };
     window->viewRecord(0).elements.value(0)->setImageMode(imageMode);
     const QList<EControlMode> modes = { 39, 40, 41, 43, 44, 45, 47, 48, 49 };
-    window->setToolButtonMenu(191, modes, window, SLOT(setSubViewFromSettings()), true, false, false);
+    window->setToolButtonMenu(191, modes, window->findChild<LiveViewDisplayMode*>(), SLOT(setSubViewFromSettings()),
+                              true, false, false);
     window->checkMountingActions(kCamera);
     QList<int> marked;
     for (const EControlMode mode : modes) {

@@ -17,6 +17,8 @@
 #include "support/ModalAnswerer.h"
 #include "support/SimFixture.h"
 #include "viewwidgets/OnScreenDisplay.h"
+#include "control/LiveViewControlModes.h"
+#include "control/LiveViewNotifications.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QAction>
@@ -190,7 +192,7 @@ void TestNotificationActions::mailServerQuestion()
     ModalAnswerer answerer;
     if (asked)
         answerer.pressButton(QMessageBox::Cancel);
-    window->checkMailServer();
+    window->findChild<LiveViewNotifications*>()->checkMailServer();
     QVERIFY(answerer.unexpected().isEmpty());
     QCOMPARE(answerer.answered().size(), asked ? 1 : 0);
     if (asked)
@@ -206,7 +208,7 @@ void TestNotificationActions::voipQuestion()
     {
         ModalAnswerer answerer;
         answerer.pressButton(QMessageBox::Cancel, QStringLiteral("VoIP Settings"));
-        window->checkVoipSettings();
+        window->findChild<LiveViewNotifications*>()->checkVoipSettings();
         QVERIFY(answerer.waitDone(2000));
         QVERIFY(answerer.unexpected().isEmpty());
     }
@@ -217,7 +219,7 @@ void TestNotificationActions::voipQuestion()
     QVERIFY(own);
     own->propertyMap().set(std::make_unique<tq::StringProperty>(0x301200C, QStringLiteral("sip:door@example.org")));
     ModalAnswerer answerer;
-    window->checkVoipSettings();
+    window->findChild<LiveViewNotifications*>()->checkVoipSettings();
     QVERIFY(answerer.answered().isEmpty());
     QVERIFY(answerer.unexpected().isEmpty());
 }
@@ -232,7 +234,7 @@ void TestNotificationActions::eventRecordingHintAsksOnce()
         ModalAnswerer answerer;
         answerer.check(QStringLiteral("Don't ask me again"), true, QStringLiteral("Event Recording"));
         answerer.pressButton(QMessageBox::Ok, QStringLiteral("Event Recording"));
-        window->applyControlMode(75, true); // event recording, 1 frame per second
+        window->findChild<LiveViewControlModes*>()->applyControlMode(75, true); // event recording, 1 frame per second
         QVERIFY(answerer.waitDone(2000));
         QVERIFY(answerer.unexpected().isEmpty());
     }
@@ -241,19 +243,19 @@ void TestNotificationActions::eventRecordingHintAsksOnce()
     {
         // Silenced: not asked again.
         ModalAnswerer answerer;
-        window->applyControlMode(76, true);
+        window->findChild<LiveViewControlModes*>()->applyControlMode(76, true);
         QVERIFY(answerer.answered().isEmpty());
         QVERIFY(answerer.unexpected().isEmpty());
     }
     settings.remove(tq::kNoEventsConfigured);
-    window->applyControlMode(86, true); // video motion on
+    window->findChild<LiveViewControlModes*>()->applyControlMode(86, true); // video motion on
     ModalAnswerer answerer;
-    window->applyControlMode(77, true);
+    window->findChild<LiveViewControlModes*>()->applyControlMode(77, true);
     QVERIFY(answerer.answered().isEmpty());
     QVERIFY(answerer.unexpected().isEmpty());
     // A continuous mode needs no trigger.
-    window->applyControlMode(84, true);
-    window->applyControlMode(70, true);
+    window->findChild<LiveViewControlModes*>()->applyControlMode(84, true);
+    window->findChild<LiveViewControlModes*>()->applyControlMode(70, true);
     QVERIFY(answerer.unexpected().isEmpty());
 }
 

@@ -14,6 +14,7 @@
 #include "support/Screenshots.h"
 #include "support/SimFixture.h"
 #include "viewwidgets/OnScreenDisplay.h"
+#include "control/LiveViewControlModes.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QAbstractButton>
@@ -192,7 +193,7 @@ void TestSensorArming::sensorSwitches()
         // line stay as the camera has it.
         QCOMPARE(window->actionChecked(action), on);
         QCOMPARE(window->getAction(action)->statusTip(), on ? tipOn : tipOff);
-        window->setupEventMenus(kCamera);
+        window->findChild<LiveViewControlModes*>()->setupEventMenus(kCamera);
         QCOMPARE(window->actionChecked(action), on);
         QCOMPARE(window->getAction(action)->statusTip(), on ? tipOn : tipOff);
     }
@@ -215,7 +216,7 @@ void TestSensorArming::statusLineFollowsTheClick()
     QTRY_VERIFY(SimJournal::instance().details("commitNode", kCamera).size() > before);
     QTRY_COMPARE(onCamera(ControlModeProperties::kVideoMotion), QStringLiteral("preset0"));
     QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Video motion detection: Whole Image"));
-    window->setupEventMenus(kCamera);
+    window->findChild<LiveViewControlModes*>()->setupEventMenus(kCamera);
     QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Video motion detection: Whole Image"));
 }
 
@@ -347,12 +348,12 @@ void TestSensorArming::otherLensKeepsIlluminationChecked()
     OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
     QVERIFY(window);
     QCOMPARE(window->eyeControlModeMenus(169).size(), 2);
-    window->applyControlMode(138, true); // lens 2 getting bright
+    window->findChild<LiveViewControlModes*>()->applyControlMode(138, true); // lens 2 getting bright
     QTRY_COMPARE(onCamera(ControlModeProperties::kIllumination, 1), QStringLiteral("bright"));
     QVERIFY(window->actionChecked(169));
-    window->applyControlMode(131, true); // lens 1 off
+    window->findChild<LiveViewControlModes*>()->applyControlMode(131, true); // lens 1 off
     QVERIFY(window->actionChecked(169));
-    window->applyControlMode(136, true); // lens 2 off
+    window->findChild<LiveViewControlModes*>()->applyControlMode(136, true); // lens 2 off
     QVERIFY(!window->actionChecked(169));
     QTRY_COMPARE(onCamera(ControlModeProperties::kIllumination, 1), QStringLiteral("off"));
 }
@@ -363,11 +364,11 @@ void TestSensorArming::playerModesStayInThePlayer()
 {
     OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
     QVERIFY(window);
-    window->applyControlMode(64, true); // events only
+    window->findChild<LiveViewControlModes*>()->applyControlMode(64, true); // events only
     QCOMPARE(window->playerAggregate().playbackParams().storyMode(), tq::eStoryEvents);
-    window->applyControlMode(181, true); // double speed
-    window->applyControlMode(62, true);  // all events
-    window->applyControlMode(66, true);  // continuous
+    window->findChild<LiveViewControlModes*>()->applyControlMode(181, true); // double speed
+    window->findChild<LiveViewControlModes*>()->applyControlMode(62, true);  // all events
+    window->findChild<LiveViewControlModes*>()->applyControlMode(66, true);  // continuous
     QCOMPARE(window->playerAggregate().playbackParams().storyMode(), tq::eStoryAll);
     QTest::qWait(50);
     QVERIFY(SimJournal::instance().details("commitNode", kCamera).isEmpty());
@@ -383,7 +384,7 @@ void TestSensorArming::eventBarPictures()
     QVERIFY(window);
     window->setToolBarContext(2);
     QVERIFY(click(window, 163));
-    window->applyControlMode(137, true); // lens 2 getting dark
+    window->findChild<LiveViewControlModes*>()->applyControlMode(137, true); // lens 2 getting dark
     QTRY_VERIFY(window->actionChecked(169));
     orvanetest::saveShot(window, QStringLiteral("event-bar.png"));
     for (const EApplAction action : { 163, 169 }) {

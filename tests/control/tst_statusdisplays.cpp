@@ -31,6 +31,9 @@
 #include "support/SimFixture.h"
 #include "viewwidgets/OnScreenGauge.h"
 #include "viewwidgets/OnScreenHelper.h"
+#include "control/LiveViewGauges.h"
+#include "windows/LiveViewLayouts.h"
+#include "windows/LiveViewStatus.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QAction>
@@ -222,9 +225,9 @@ void TestStatusDisplays::gauges()
     const long before = value->value();
     tq::OnScreenHelper::clearJournal();
     if (slot == QLatin1String("editImageSettings"))
-        window->editImageSettings(tq::ELongProperty(property), direction > 0);
+        window->findChild<LiveViewGauges*>()->editImageSettings(tq::ELongProperty(property), direction > 0);
     else
-        QVERIFY(QMetaObject::invokeMethod(window, slot.toLatin1().constData()));
+        QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewGauges*>(), slot.toLatin1().constData()));
     const auto gaugeShown = [] {
         for (const tq::OnScreenHelper::Call& call : tq::OnScreenHelper::journal()) {
             if (call.function == QLatin1String("showOnScreenGauge"))
@@ -271,7 +274,7 @@ void TestStatusDisplays::gaugeOverTheActiveLens()
         }
         QCOMPARE(main->getActiveEye(), active);
         tq::OnScreenHelper::clearJournal();
-        window->brightnessPlus();
+        window->findChild<LiveViewGauges*>()->brightnessPlus();
         QVERIFY(QTest::qWaitFor([] { return !tq::OnScreenHelper::journal().isEmpty(); }));
         orvanetest::settle();
         QRect gauge, cover;
@@ -286,7 +289,7 @@ void TestStatusDisplays::gaugeOverTheActiveLens()
         QVERIFY(!gauge.intersects(cover));
     }
     QTRY_VERIFY_WITH_TIMEOUT(!main->getCurrentImage().isNull(), 10000);
-    window->brightnessPlus();
+    window->findChild<LiveViewGauges*>()->brightnessPlus();
     QTest::qWait(100);
     QDir().mkpath(QStringLiteral("/tmp/shots-wt-s22"));
     window->grab().save(QStringLiteral("/tmp/shots-wt-s22/gauge-dual-lens.png"));
@@ -393,8 +396,13 @@ void TestStatusDisplays::recordingTarget()
     QVERIFY(window->layoutViewer()->elementShown(target));
     target->setPixmap(QStringLiteral("kept"));
     target->setStatusTip(QStringLiteral("kept"));
+<<<<<<< HEAD
     selectOption(kRecordingTarget, value);
     window->showRecordingTarget();
+=======
+    selectOption(kFileSystem, value);
+    window->findChild<LiveViewStatus*>()->showRecordingTarget();
+>>>>>>> i72
     QCOMPARE(target->pixmapPath(), icon);
     QCOMPARE(target->statusTip(), tip);
 
@@ -403,8 +411,13 @@ void TestStatusDisplays::recordingTarget()
     answerer.pressButton(QMessageBox::Ok, QStringLiteral("Recording Error"));
     window->findChild<LiveViewPlayerContext*>()->recordingErrorChanged(QString::fromLatin1(kMain), 2);
     QVERIFY(answerer.waitDone());
+<<<<<<< HEAD
     selectOption(kRecordingTarget, QStringLiteral("OFF"));
     window->showRecordingTarget();
+=======
+    selectOption(kFileSystem, QStringLiteral("OFF"));
+    window->findChild<LiveViewStatus*>()->showRecordingTarget();
+>>>>>>> i72
     QCOMPARE(target->pixmapPath(), QStringLiteral(":/view/icns/ico_eventRed.png"));
     window->findChild<LiveViewPlayerContext*>()->recordingErrorChanged(QString::fromLatin1(kMain), 0);
     QCOMPARE(target->pixmapPath(), QStringLiteral(":/view/icns/ico_eventBlue.png"));
@@ -542,7 +555,7 @@ void TestStatusDisplays::snapshotStaysInItsFolder()
     tq::VideoElement* main = window->mainVideoElement();
     QTRY_VERIFY_WITH_TIMEOUT(!main->getCurrentImage().isNull(), 10000);
     ModalAnswerer answerer;
-    window->saveSnapshot();
+    window->findChild<LiveViewStatus*>()->saveSnapshot();
     const QStringList files = QDir(folder).entryList(QDir::Files);
     QCOMPARE(files.size(), 1);
     QVERIFY2(files.first().endsWith(QLatin1String(".jpg")), qPrintable(files.first()));
@@ -613,7 +626,7 @@ void TestStatusDisplays::errorOfAHiddenCamera()
     window->nodeError(QStringLiteral("cam-09"));
     window->nodeError(QString::fromLatin1(kMain));
     QCOMPARE(window->toolBarActionButton(87), before);
-    window->miniViewer(true);
+    window->findChild<LiveViewLayouts*>()->miniViewer(true);
     window->nodeError(QStringLiteral("cam-03"));
     QCOMPARE(window->toolBarActionButton(87), 226);
 }
@@ -641,7 +654,7 @@ void TestStatusDisplays::syncTimeOpensTheTimePage()
     QVERIFY2(title.startsWith(QStringLiteral("Camera Options: ")), qPrintable(title));
 
     window->state().views[LiveViewContext::eDefaultView].context = 1;
-    window->syncTime();
+    window->findChild<LiveViewStatus*>()->syncTime();
     QTest::qWait(50);
     QCOMPARE(answerer.answered().size(), 1);
     QVERIFY(answerer.unexpected().isEmpty());
@@ -719,7 +732,7 @@ void TestStatusDisplays::cameraClockAhead()
     tq::TextElement* time = window->state().displays.cameraTime;
     QStringList shown;
     for (int i = 0; i < 4; ++i) {
-        window->updateTime();
+        window->findChild<LiveViewStatus*>()->updateTime();
         shown.append(time->text());
     }
     QVERIFY(time->toolTip().startsWith(QLatin1String("The system time of your camera differs")));
@@ -790,9 +803,9 @@ void TestStatusDisplays::removeCameraEnabledByTheView()
     OrvaneWindow* window = openWindow();
     const tq::NodeID main = QString::fromLatin1(kMain);
     if (view == LiveViewContext::eMiniViewer)
-        window->miniViewer(true);
+        window->findChild<LiveViewLayouts*>()->miniViewer(true);
     else if (view == LiveViewContext::eCameraOverview)
-        window->switchLayout(true);
+        window->findChild<LiveViewLayouts*>()->switchLayout(true);
     QCOMPARE(window->currentView(), view);
     window->enableActions();
     QVERIFY(!window->actionEnabled(122));

@@ -17,6 +17,7 @@
 #include "support/WindowStacking.h"
 #include "setuphub/TqConfigDialog.h"
 #include "planner/TqCalendarTime.h"
+#include "windows/LiveViewLayouts.h"
 #include "windows/OrvaneWindow.h"
 #include "windows/TqClipWindow.h"
 #include "windows/TqLayoutWindow.h"
@@ -917,7 +918,7 @@ void TestAppWindows::liveViewFollowsTheLanguage()
         start.weekday = 1;
         hover = start.toString();
         orvanetest::saveShot(window, QStringLiteral("app-language-after-%1.png").arg(locale));
-        window->orgaLayout(true);
+        window->findChild<LiveViewLayouts*>()->orgaLayout(true);
         QTest::qWait(200);
         overviewHeading = window->state().displays.overviewTitle->text();
         orvanetest::saveShot(window, QStringLiteral("app-language-overview-%1.png").arg(locale));

@@ -20,6 +20,11 @@ QStringList FakeLiveViewContext::calls() const
     return m_journal.calls();
 }
 
+CallJournal& FakeLiveViewContext::journal()
+{
+    return m_journal;
+}
+
 void FakeLiveViewContext::clearCalls()
 {
     m_journal.clear();

@@ -62,6 +62,9 @@ public:
     // ---- What the family asked, oldest first
     QStringList calls() const;
     void clearCalls();
+    // The journal itself: a test records there what the family signals
+    // for other families (the window connects those).
+    CallJournal& journal();
 
     // ---- LiveViewShared
     State& state() override;

@@ -15,7 +15,9 @@
 #include "support/FakeKeyboardState.h"
 #include "support/LiveWindowFixture.h"
 #include "support/SimFixture.h"
+#include "windows/LiveViewLayouts.h"
 #include "windows/LiveViewSecondView.h"
+#include "windows/LiveViewWindowStates.h"
 #include "windows/OrvaneWindow.h"
 #include "windows/TqFrameTimeEdit.h"
 
@@ -222,7 +224,7 @@ void TestLiveLayout::viewsHoldTheirElements()
 
     // Camera Overview to choose cameras: the title, each used camera's box
     // and image.
-    window->orgaLayout(true);
+    window->findChild<LiveViewLayouts*>()->orgaLayout(true);
     QCOMPARE(window->viewRecord(2).elements.size(), 16);
     QCOMPARE(window->viewRecord(2).secondList.size(), 16);
     const QList<tq::LayoutElement*> overview = layout(window, kOverview)->elements();
@@ -243,14 +245,14 @@ void TestLiveLayout::pictureBarLeavesTheDefaultView()
     QFETCH(bool, fromOverview);
     OrvaneWindow* window = windowWith(5, 5);
     if (fromOverview)
-        window->switchLayout(true);
+        window->findChild<LiveViewLayouts*>()->switchLayout(true);
     const QList<tq::VideoElement*> elements = window->viewRecord(0).elements;
-    window->showPictureBar(false);
+    window->findChild<LiveViewWindowStates*>()->showPictureBar(false);
     tq::LayoutView* defaultView = layout(window, kDefaultView);
     QVERIFY(defaultView->contains(elements.first()));
     for (int i = 1; i <= 4; ++i)
         QVERIFY(!defaultView->contains(elements.at(i)));
-    window->showPictureBar(true);
+    window->findChild<LiveViewWindowStates*>()->showPictureBar(true);
     for (int i = 1; i <= 4; ++i)
         QVERIFY(defaultView->contains(elements.at(i)));
 }
@@ -269,9 +271,9 @@ void TestLiveLayout::overviewShowsItsCameras()
     QFETCH(QList<int>, images);
     OrvaneWindow* window = windowWith(3, 6);
     if (orga)
-        window->orgaLayout(true);
+        window->findChild<LiveViewLayouts*>()->orgaLayout(true);
     else
-        window->switchLayout(true);
+        window->findChild<LiveViewLayouts*>()->switchLayout(true);
     const LiveViewContext::ViewRecord& overview = window->viewRecord(2);
     tq::LayoutViewer* viewer = window->layoutViewer();
     QList<int> shownImages;
@@ -310,7 +312,7 @@ void TestLiveLayout::toggledBoxesChooseTheMainCameras()
     QFETCH(QStringList, mainCameras);
     OrvaneWindow* window = windowWith(3, 6);
     window->environmentNodesView()->setNodeIdList(LiveWindowFixture::cameraIds(1, 3));
-    window->orgaLayout(true);
+    window->findChild<LiveViewLayouts*>()->orgaLayout(true);
     m_keyboard.setModifiers(alt ? Qt::AltModifier : Qt::NoModifier);
     QTest::mouseClick(box(window, clicked), Qt::LeftButton, Qt::NoModifier, QPoint(6, 12));
     QCOMPARE(window->viewRecord(0).nodes, mainCameras);
@@ -327,7 +329,7 @@ void TestLiveLayout::toggledBoxesChooseTheMainCameras()
 void TestLiveLayout::overviewDropRebuildsTheLists()
 {
     OrvaneWindow* window = windowWith(2, 4);
-    window->orgaLayout(true);
+    window->findChild<LiveViewLayouts*>()->orgaLayout(true);
     dropCamera(window->viewRecord(2).elements.at(1), QStringLiteral("cam-09"));
     const QStringList used{ "cam-01", "cam-09", "cam-03", "cam-04" };
     QCOMPARE(window->viewRecord(2).nodes, used);
@@ -335,7 +337,7 @@ void TestLiveLayout::overviewDropRebuildsTheLists()
     QCOMPARE(window->viewRecord(1).nodes, (QStringList{ "cam-01", "cam-09" }));
 
     // Dropped onto the Default View's small image, nothing changes.
-    window->switchLayout(false);
+    window->findChild<LiveViewLayouts*>()->switchLayout(false);
     dropCamera(window->viewRecord(0).elements.at(1), QStringLiteral("cam-12"));
     QCOMPARE(window->viewRecord(2).nodes, used);
 }
@@ -455,14 +457,14 @@ void TestLiveLayout::overviewQuality()
     QFETCH(int, activated);
     QFETCH(QStringList, elements);
     OrvaneWindow* window = windowWith(activated, 6);
-    window->switchLayout(true);
+    window->findChild<LiveViewLayouts*>()->switchLayout(true);
     QCOMPARE(shown(window->viewRecord(2).elements, 7), elements);
 }
 
 void TestLiveLayout::miniViewerSecondViews()
 {
     OrvaneWindow* window = windowWith(2, 2);
-    window->miniViewer(true);
+    window->findChild<LiveViewLayouts*>()->miniViewer(true);
     tq::VideoElement* image = window->viewRecord(1).elements.at(0);
     tq::VideoElement* second = window->viewRecord(1).elements.at(1);
     QCOMPARE(shown(image), QStringLiteral("cam-01 0 4 0"));
@@ -504,7 +506,7 @@ void TestLiveLayout::secondViewOpensAndCloses()
     QFETCH(QString, caption);
     QFETCH(bool, secondImage);
     OrvaneWindow* window = windowWith(2, 2);
-    window->miniViewer(true);
+    window->findChild<LiveViewLayouts*>()->miniViewer(true);
     QCoreApplication::processEvents();
     const QRect before = window->geometry();
     tq::VideoElement* image = window->viewRecord(1).elements.at(0);
@@ -536,7 +538,7 @@ void TestLiveLayout::secondViewOpensAndCloses()
 void TestLiveLayout::secondViewArrangement()
 {
     OrvaneWindow* window = windowWith(2, 2);
-    window->miniViewer(true);
+    window->findChild<LiveViewLayouts*>()->miniViewer(true);
     window->openSecondView(LiveViewSecondView::eLiveSearch);
     QCoreApplication::processEvents();
     tq::LayoutViewer* viewer = window->layoutViewer();
@@ -582,7 +584,7 @@ void TestLiveLayout::livePtzSwitchesTheDisplayMode()
     LiveWindowFixture::writeCameras(tq::kArrayMainNodes, { camera });
     OrvaneWindow* window = m_fixture.createWindow();
     window->show();
-    window->miniViewer(true);
+    window->findChild<LiveViewLayouts*>()->miniViewer(true);
     window->retrieveNode(camera, false);
     QVERIFY(QTest::qWaitFor([&] {
         const boost::shared_ptr<tq::INodeConfigSession> session = window->configSessions().value(camera);
@@ -671,18 +673,18 @@ void TestLiveLayout::demonstrationCamerasShowLive()
     showsLive(window, 0, QStringLiteral("default-view-size-0"));
     window->applyLayoutSize(5);
     showsLive(window, 0, QStringLiteral("default-view-size-5"));
-    window->maxScreen();
+    window->findChild<LiveViewWindowStates*>()->maxScreen();
     QVERIFY(window->windowState() & Qt::WindowMaximized);
     showsLive(window, 0, QStringLiteral("default-view-size-8"));
-    window->maxScreen();
+    window->findChild<LiveViewWindowStates*>()->maxScreen();
 
     // Back to the normal aspect ratio for the overview's images.
     window->applyLayoutSize(0);
-    window->orgaLayout(true);
+    window->findChild<LiveViewLayouts*>()->orgaLayout(true);
     QCOMPARE(window->layoutViewer()->layoutName(), kOverview);
     showsLive(window, 2, QStringLiteral("camera-overview-organisation"));
 
-    window->miniViewer(true);
+    window->findChild<LiveViewLayouts*>()->miniViewer(true);
     window->openSecondView(LiveViewSecondView::eLiveSearch);
     window->startViewing(true, true);
     QCOMPARE(window->viewRecord(1).elements.at(1)->viewMode(), int(tq::NodeWidget::eViewPlayer));

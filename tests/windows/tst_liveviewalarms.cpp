@@ -23,6 +23,8 @@
 #include "support/SimFixture.h"
 #include "support/TestSounds.h"
 #include "support/WindowStacking.h"
+#include "windows/LiveViewAlarms.h"
+#include "windows/LiveViewLayouts.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QAbstractButton>
@@ -30,6 +32,7 @@
 #include <QDialog>
 #include <QPainter>
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -121,6 +124,7 @@ private slots:
     void flashesPerView();
     void newEventsReloadAndSwitch();
     void cameraAlarmSounds();
+    void alarmSoundMenu();
     void pendingAlarmAndQuestionShown();
     void doorActionsFollowMainCamera_data();
     void doorActionsFollowMainCamera();
@@ -370,7 +374,7 @@ void TestLiveViewAlarms::renewedQuestionDoesNotSwitch()
     OrvaneWindow* window = createWindow();
     ModalAnswerer answerer;
     answerer.pressButton(QMessageBox::Yes, QStringLiteral("Accept Call"));
-    QVERIFY(QMetaObject::invokeMethod(window, "nodeAcknowledged", Q_ARG(tq::NodeID, QString::fromLatin1(kEntrance)),
+    QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewAlarms*>(), "nodeAcknowledged", Q_ARG(tq::NodeID, QString::fromLatin1(kEntrance)),
                                       Q_ARG(tq::EAlarmType, tq::eAlarmTypeRing), Q_ARG(bool, true)));
     QVERIFY(answerer.waitDone());
     QTRY_COMPARE(acknowledgements(kEntrance), QList<int>{ 10 });
@@ -608,7 +612,7 @@ void TestLiveViewAlarms::flashesPerView()
         QVERIFY(elements.at(i)->journalContains(QStringLiteral("showNodeAlarm(false,1)")));
     }
     // The Camera Overview: every element.
-    window->switchLayout(true);
+    window->findChild<LiveViewLayouts*>()->switchLayout(true);
     QCOMPARE(window->currentView(), int(LiveViewContext::eCameraOverview));
     for (tq::VideoElement* element : window->viewRecord(LiveViewContext::eCameraOverview).elements)
         QVERIFY(element->journalContains(QStringLiteral("showNodeAlarm(true,0)")));
@@ -621,7 +625,7 @@ void TestLiveViewAlarms::newEventsReloadAndSwitch()
     LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, { kSideDoor, kGarden });
     OrvaneWindow* window = createWindow();
     const QList<tq::VideoElement*> elements = window->viewRecord(LiveViewContext::eDefaultView).elements;
-    QVERIFY(QMetaObject::invokeMethod(window, "eventCount", Q_ARG(tq::NodeID, QString::fromLatin1(kSideDoor)),
+    QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewAlarms*>(), "eventCount", Q_ARG(tq::NodeID, QString::fromLatin1(kSideDoor)),
                                       Q_ARG(int, 1)));
     QVERIFY(elements.at(4)->journalContains(QStringLiteral("reloadImage(0)")));
     QVERIFY(elements.at(3)->journalContains(QStringLiteral("reloadImage(-1)")));
@@ -631,7 +635,7 @@ void TestLiveViewAlarms::newEventsReloadAndSwitch()
 
     // Another camera's new events switch to it but reload nothing.
     const int reloads = elements.at(4)->journal().filter(QStringLiteral("reloadImage")).size();
-    QVERIFY(QMetaObject::invokeMethod(window, "eventCount", Q_ARG(tq::NodeID, QString::fromLatin1(kGarden)),
+    QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewAlarms*>(), "eventCount", Q_ARG(tq::NodeID, QString::fromLatin1(kGarden)),
                                       Q_ARG(int, 1)));
     QCOMPARE(window->mainNode(), QString::fromLatin1(kGarden));
     QCOMPARE(elements.at(4)->journal().filter(QStringLiteral("reloadImage")).size(), reloads);
@@ -640,22 +644,40 @@ void TestLiveViewAlarms::newEventsReloadAndSwitch()
 void TestLiveViewAlarms::cameraAlarmSounds()
 {
     OrvaneWindow* window = createWindow();
+    LiveViewAlarms* alarms = window->findChild<LiveViewAlarms*>();
     // The chosen entry of the sound menu is stored for the main camera; a
     // camera id that names another settings group stays in its own.
     QAction entry(QStringLiteral("Siren"), nullptr);
     entry.setData(QStringLiteral("siren.al.gz"));
-    QObject::connect(&entry, SIGNAL(triggered()), window, SLOT(setAlarmSound()));
+    QObject::connect(&entry, SIGNAL(triggered()), alarms, SLOT(setAlarmSound()));
     entry.trigger();
     tq::ApplSettings settings;
     QCOMPARE(settings.value(QStringLiteral("%1/%2/%3").arg(tq::kGroupVideoSources, kSideDoor, tq::kAlarmSound))
                  .toString(),
              QStringLiteral("siren.al.gz"));
     // Not an action: nothing.
-    QVERIFY(QMetaObject::invokeMethod(window, "setAlarmSound"));
+    QVERIFY(QMetaObject::invokeMethod(alarms, "setAlarmSound"));
 
-    QVERIFY(QMetaObject::invokeMethod(window, "playAlarmSound"));
+    QVERIFY(QMetaObject::invokeMethod(alarms, "playAlarmSound"));
     tq::VideoElement* main = window->viewRecord(LiveViewContext::eDefaultView).elements.first();
     QVERIFY(main->journalContains(QStringLiteral("playAlert(siren.al.gz)")));
+}
+
+// The sound menu of action 112, filled for the main camera, reaches the
+// alarm family: the entry the user chooses is the main camera's sound.
+void TestLiveViewAlarms::alarmSoundMenu()
+{
+    OrvaneWindow* window = createWindow();
+    QActionGroup* sounds = window->getActionGroup(112);
+    QVERIFY(sounds);
+    QTRY_VERIFY(!sounds->actions().isEmpty());
+    QAction* entry = sounds->actions().last();
+    QVERIFY(!entry->data().toString().isEmpty());
+    entry->trigger();
+    tq::ApplSettings settings;
+    QCOMPARE(settings.value(QStringLiteral("%1/%2/%3").arg(tq::kGroupVideoSources, kSideDoor, tq::kAlarmSound))
+                 .toString(),
+             entry->data().toString());
 }
 
 // A pending alarm as the user sees it: the alarming element flashes, the

@@ -81,9 +81,24 @@ void TestLiveViewCameraList::init()
     m_context.reset(new orvanetest::FakeLiveViewContext);
     m_list.reset(new LiveViewCameraList(
         *m_context, *m_context, *m_context, *m_context, *m_context, *m_context, *m_context));
-    for (const char* slot : { "setStreamSettings()", "reloadNode(bool)", "reloadNode(tq::NodeID,bool)",
-                              "switchLayout(QString,bool)", "nodesForUpdate()" })
-        m_context->addSlot(slot);
+    // What the family asks of the other families (the window connects
+    // them), in the fake's journal.
+    orvanetest::CallJournal& journal = m_context->journal();
+    const auto flag = &orvanetest::CallJournal::flag;
+    QObject::connect(m_list.get(), &LiveViewCameraList::streamSettingsWanted,
+                     [&journal] { journal.record("setStreamSettings", {}); });
+    QObject::connect(m_list.get(), &LiveViewCameraList::viewReloadWanted,
+                     [&journal, flag](bool all) { journal.record("reloadNode", { flag(all) }); });
+    QObject::connect(m_list.get(), &LiveViewCameraList::nodeReloadWanted,
+                     [&journal, flag](const tq::NodeID& id, bool restart) {
+                         journal.record("reloadNode", { id, flag(restart) });
+                     });
+    QObject::connect(m_list.get(), &LiveViewCameraList::layoutSwitchWanted,
+                     [&journal, flag](const QString& name, bool orga) {
+                         journal.record("switchLayout", { name, flag(orga) });
+                     });
+    QObject::connect(m_list.get(), &LiveViewCameraList::versionsChanged,
+                     [&journal] { journal.record("nodesForUpdate", {}); });
     setLists();
 }
 
@@ -367,7 +382,8 @@ void TestLiveViewCameraList::restoreChosen()
         state.views[LiveViewContext::eCameraOverview].secondList << box;
     }
     QStringList handed;
-    m_context->addSlot("startRestore()", [&handed, &state] { handed = state.removalNodes; });
+    QObject::connect(m_list.get(), &LiveViewCameraList::restoreWanted,
+                     [&handed, &state] { handed = state.removalNodes; });
 
     orvanetest::ModalAnswerer answerer;
     answerer.pressButton(button, QStringLiteral("Remove Camera"));

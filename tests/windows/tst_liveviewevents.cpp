@@ -344,12 +344,12 @@ void TestLiveViewEvents::badges()
     if (!store)
         EventDB::instance(EventDB::eRelease, QString());
 
-    QVERIFY(QMetaObject::invokeMethod(window, "showUnseenMessages"));
+    QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewEvents*>(), "showUnseenMessages"));
     QCOMPARE(window->actionBadge(kActionMailbox), badge);
     QCOMPARE(window->actionBadge(kActionMailboxMini), badge);
     if (!badge.isEmpty()) {
         // The store's change signal recounts.
-        QVERIFY(QMetaObject::invokeMethod(window, "connectEventDb"));
+        QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewEvents*>(), "connectEventDb"));
         addMessage(1, false);
         QCOMPARE(window->actionBadge(kActionMailbox), QStringLiteral("11"));
         if (!screenshotFolder().isEmpty()) {
@@ -375,9 +375,9 @@ void TestLiveViewEvents::mailboxWindows()
     // Nothing remembered: the addressee is asked.
     ModalAnswerer answerer;
     answerer.pressButton(QMessageBox::Ok, QStringLiteral("Select Addressee"));
-    QVERIFY(QMetaObject::invokeMethod(window, "openMailbox"));
+    QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewEvents*>(), "openMailbox"));
     QVERIFY(answerer.waitDone());
-    QPointer<tq::NodeInquiryWindow> mailbox = window->mailboxWindow(kEntrance);
+    QPointer<tq::NodeInquiryWindow> mailbox = window->findChild<LiveViewEvents*>()->mailbox(kEntrance);
     QVERIFY(mailbox);
     QCOMPARE(mailbox->viewMode(), int(tq::NodeInquiryWindow::eViewMailbox));
     QCOMPARE(mailbox->mailboxID(), 1L);
@@ -386,33 +386,33 @@ void TestLiveViewEvents::mailboxWindows()
     saveShot(mailbox, QStringLiteral("mailbox"));
 
     // Again: the same window, nothing asked.
-    QVERIFY(QMetaObject::invokeMethod(window, "openMailbox"));
-    QCOMPARE(window->mailboxWindow(kEntrance), mailbox.data());
+    QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewEvents*>(), "openMailbox"));
+    QCOMPARE(window->findChild<LiveViewEvents*>()->mailbox(kEntrance), mailbox.data());
     QCOMPARE(answerer.unexpected(), QStringList());
 
     // Closed: forgotten; opened again, a new window with the remembered
     // addressee; selectMailbox asks.
     mailbox->close();
     QTRY_VERIFY(!mailbox);
-    QVERIFY(!window->mailboxWindow(kEntrance));
-    QVERIFY(QMetaObject::invokeMethod(window, "openMailbox"));
-    QVERIFY(window->mailboxWindow(kEntrance));
-    window->mailboxWindow(kEntrance)->close();
-    QTRY_VERIFY(!window->mailboxWindow(kEntrance));
+    QVERIFY(!window->findChild<LiveViewEvents*>()->mailbox(kEntrance));
+    QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewEvents*>(), "openMailbox"));
+    QVERIFY(window->findChild<LiveViewEvents*>()->mailbox(kEntrance));
+    window->findChild<LiveViewEvents*>()->mailbox(kEntrance)->close();
+    QTRY_VERIFY(!window->findChild<LiveViewEvents*>()->mailbox(kEntrance));
     answerer.pressButton(QMessageBox::Ok, QStringLiteral("Select Addressee"));
-    QVERIFY(QMetaObject::invokeMethod(window, "selectMailbox"));
+    QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewEvents*>(), "selectMailbox"));
     QVERIFY(answerer.waitDone());
-    QVERIFY(window->mailboxWindow(kEntrance));
+    QVERIFY(window->findChild<LiveViewEvents*>()->mailbox(kEntrance));
 
     // The explorer: every camera in use.
-    QVERIFY(QMetaObject::invokeMethod(window, "openExplorer"));
-    tq::NodeInquiryWindow* explorer = window->explorerWindow();
+    QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewEvents*>(), "openExplorer"));
+    tq::NodeInquiryWindow* explorer = window->findChild<LiveViewEvents*>()->explorer();
     QVERIFY(explorer);
     QCOMPARE(explorer->cameras(), (tq::NodeIDList{ kEntrance, kGarden }));
     QVERIFY(explorer->eventExplorer()->journal().contains(QStringLiteral("setImageProcSettings(cam-garden,null)")));
     saveShot(explorer, QStringLiteral("explorer"));
-    QVERIFY(QMetaObject::invokeMethod(window, "openExplorer"));
-    QCOMPARE(window->explorerWindow(), explorer);
+    QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewEvents*>(), "openExplorer"));
+    QCOMPARE(window->findChild<LiveViewEvents*>()->explorer(), explorer);
 }
 
 void TestLiveViewEvents::mailboxChoiceCancelled()
@@ -422,24 +422,24 @@ void TestLiveViewEvents::mailboxChoiceCancelled()
     giveSessions(window);
     ModalAnswerer answerer;
     answerer.reject(QStringLiteral("Select Addressee"));
-    QVERIFY(QMetaObject::invokeMethod(window, "selectMailbox"));
+    QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewEvents*>(), "selectMailbox"));
     QVERIFY(answerer.waitDone());
-    QVERIFY(!window->mailboxWindow(kEntrance));
+    QVERIFY(!window->findChild<LiveViewEvents*>()->mailbox(kEntrance));
 
     // A camera without a concierge session has no mailbox window.
     window->conciergeSessions().clear();
-    QVERIFY(QMetaObject::invokeMethod(window, "openMailbox"));
-    QVERIFY(!window->mailboxWindow(kEntrance));
+    QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewEvents*>(), "openMailbox"));
+    QVERIFY(!window->findChild<LiveViewEvents*>()->mailbox(kEntrance));
     QCOMPARE(answerer.unexpected(), QStringList());
 }
 
 void TestLiveViewEvents::explorerWithoutCameras()
 {
     OrvaneWindow* window = createWindow({});
-    QVERIFY(QMetaObject::invokeMethod(window, "openExplorer"));
-    QVERIFY(window->explorerWindow());
-    QCOMPARE(window->explorerWindow()->cameras(), tq::NodeIDList());
-    QVERIFY(window->explorerWindow()->isVisible());
+    QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewEvents*>(), "openExplorer"));
+    QVERIFY(window->findChild<LiveViewEvents*>()->explorer());
+    QCOMPARE(window->findChild<LiveViewEvents*>()->explorer()->cameras(), tq::NodeIDList());
+    QVERIFY(window->findChild<LiveViewEvents*>()->explorer()->isVisible());
 }
 
 // ---- The alarm planner -----------------------------------------------------------------------
@@ -447,8 +447,8 @@ void TestLiveViewEvents::explorerWithoutCameras()
 void TestLiveViewEvents::alarmPlanner()
 {
     OrvaneWindow* window = createWindow({ kGarden, kSideDoor });
-    QVERIFY(QMetaObject::invokeMethod(window, "openAlarmPlanner"));
-    QPointer<TqAlarmPlanner> planner = window->alarmPlanner();
+    QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewEvents*>(), "openAlarmPlanner"));
+    QPointer<TqAlarmPlanner> planner = window->findChild<LiveViewEvents*>()->planner();
     QVERIFY(planner);
     QCOMPARE(planner->node(), QString::fromLatin1(kGarden));
     QVERIFY(planner->dialog() && planner->dialog()->isVisible());
@@ -456,13 +456,13 @@ void TestLiveViewEvents::alarmPlanner()
 
     // Once more for another main camera: the same planner, switched.
     window->switchMainNode(kSideDoor, false);
-    QVERIFY(QMetaObject::invokeMethod(window, "openAlarmPlanner"));
-    QCOMPARE(window->alarmPlanner(), planner.data());
+    QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewEvents*>(), "openAlarmPlanner"));
+    QCOMPARE(window->findChild<LiveViewEvents*>()->planner(), planner.data());
     QCOMPARE(planner->node(), QString::fromLatin1(kSideDoor));
 
     // Closed by the user: released once its signal has returned.
     planner->dialog()->close();
-    QVERIFY(!window->alarmPlanner());
+    QVERIFY(!window->findChild<LiveViewEvents*>()->planner());
     QTRY_VERIFY(!planner);
 }
 
@@ -530,9 +530,9 @@ void TestLiveViewEvents::eventTimes()
     const qint64 ms = QDateTime(QDate(2026, 5, 4), QTime(10, 20, 30), Qt::UTC).toMSecsSinceEpoch();
     const tq::TqPEGTime frame(ms, 0);
 
-    window->eventTime(kSideDoor, frame);
+    window->findChild<LiveViewEvents*>()->eventTime(kSideDoor, frame);
     QVERIFY(d.footerCentre->text() != shown(frame));
-    window->eventTime(kGarden, frame);
+    window->findChild<LiveViewEvents*>()->eventTime(kGarden, frame);
     QCOMPARE(d.footerCentre->text(), shown(frame));
     QCOMPARE(window->currentEventTime(), frame);
 
@@ -540,7 +540,7 @@ void TestLiveViewEvents::eventTimes()
     window->findChild<LiveViewPlayerContext*>()->setPlayerContext(true);
     d.footerLeft->setText(QStringLiteral("old"));
     const tq::TqPEGTime last(ms + 3600000, 0);
-    window->eventRange(kGarden, tq::TqPEGTime(), last);
+    window->findChild<LiveViewEvents*>()->eventRange(kGarden, tq::TqPEGTime(), last);
     QCOMPARE(d.footerLeft->text(), QString());
     QCOMPARE(d.footerRight->text(), shown(last));
     QVERIFY(window->state().playerActionsEnabled);
@@ -552,13 +552,13 @@ void TestLiveViewEvents::eventTimes()
     alarm.time = QDateTime::fromMSecsSinceEpoch(ms + 60000, Qt::UTC);
     store()->addAlarm(alarm);
     m_clock->setWallMs(ms);
-    window->showNextAlarmEvent(kGarden);
+    window->findChild<LiveViewEvents*>()->showNextAlarmEvent(kGarden);
     QCOMPARE(window->currentEventTime().raw(), ms + 60000);
     QCOMPARE(d.footerCentre->text(), shown(tq::TqPEGTime(ms + 60000, 0)));
 
     // Without a store: nothing.
     EventDB::instance(EventDB::eRelease, QString());
-    window->showNextAlarmEvent(kSideDoor);
+    window->findChild<LiveViewEvents*>()->showNextAlarmEvent(kSideDoor);
     QCOMPARE(window->currentEventTime().raw(), ms + 60000);
 }
 

@@ -29,8 +29,7 @@ using namespace orvanetest::demo;
 namespace {
 
 // The fake's journal entries the input leads to.
-const QStringList kCalls = { "setFullScreen", "startAnimatingAction", "stopAnimatingAction", "memoryButtonReleased",
-                             "showCommitText" };
+const QStringList kCalls = { "setFullScreen", "startAnimatingAction", "stopAnimatingAction", "showCommitText" };
 // The video element's journal entries of moving its image.
 const QStringList kImage = { "zoomIn", "zoomOut", "storePreset", "loadPreset", "joyStickAxisMoved" };
 
@@ -89,10 +88,14 @@ private:
     // "button <n>" and "up <n>" (joystick), "hold" (the timer runs out).
     void run(const QStringList& steps);
     QTimer* holdTimer() const;
+    // The fake's journal entries the input led to, then one
+    // "memoryButtonReleased()" per release it signalled.
+    QStringList askedCalls() const;
 
     std::unique_ptr<orvanetest::FakeLiveViewContext> m_context;
     std::unique_ptr<LiveViewMemoryButtons> m_buttons;
     std::unique_ptr<LiveViewInput> m_input;
+    std::unique_ptr<QSignalSpy> m_released;
     tq::VideoElement* m_main = nullptr;
     tq::VideoElement* m_mini = nullptr;
     tq::VideoElement* m_focused = nullptr;
@@ -118,7 +121,9 @@ void TestLiveViewInput::init()
     m_buttons.reset(new LiveViewMemoryButtons(
         *m_context, *m_context, *m_context, *m_context, *m_context, *m_context, *m_context));
     m_input.reset(new LiveViewInput(*m_context, *m_context, *m_context, *m_context, *m_context));
-    m_context->addSlot("memoryButtonReleased()", [this] { m_buttons->released(); });
+    QObject::connect(m_input.get(), &LiveViewInput::memoryButtonReleased, m_buttons.get(),
+                     &LiveViewMemoryButtons::memoryButtonReleased);
+    m_released.reset(new QSignalSpy(m_input.get(), &LiveViewInput::memoryButtonReleased));
     m_context->addAction(tq::kActionPresets, true);
     m_context->addAction(tq::kActionSequencer, true);
 
@@ -142,6 +147,7 @@ void TestLiveViewInput::init()
 
 void TestLiveViewInput::cleanup()
 {
+    m_released.reset();
     m_input.reset();
     m_buttons.reset();
     m_context.reset();
@@ -150,6 +156,14 @@ void TestLiveViewInput::cleanup()
 QTimer* TestLiveViewInput::holdTimer() const
 {
     return m_context->windowTimer("memoryButtonTimer");
+}
+
+QStringList TestLiveViewInput::askedCalls() const
+{
+    QStringList calls = orvanetest::callsNamed(m_context->calls(), kCalls);
+    for (int i = 0; i < m_released->count(); ++i)
+        calls.append(QStringLiteral("memoryButtonReleased()"));
+    return calls;
 }
 
 void TestLiveViewInput::run(const QStringList& steps)
@@ -257,7 +271,7 @@ void TestLiveViewInput::keyPress()
     QCOMPARE(event.isAccepted(), handled);
     QCOMPARE(m_context->state().memoryButtonAction, memoryAction);
     QCOMPARE(holdTimer()->isActive(), memoryAction != 0);
-    QCOMPARE(orvanetest::callsNamed(m_context->calls(), kCalls), calls);
+    QCOMPARE(askedCalls(), calls);
     QCOMPARE(orvanetest::callsNamed(m_main->journal(), kImage), image);
     QCOMPARE(m_mini->journal().contains("zoomIn()"), key == "+" && view == 1);
     if (key.contains("Space") && handled)
@@ -309,7 +323,7 @@ void TestLiveViewInput::keyRelease()
     event.setAccepted(false);
     QCOMPARE(m_input->keyRelease(&event), handled);
     QCOMPARE(event.isAccepted(), accepted);
-    QCOMPARE(orvanetest::callsNamed(m_context->calls(), kCalls), calls);
+    QCOMPARE(askedCalls(), calls);
     QCOMPARE(log.messages(1).first(), QStringLiteral("OrvaneWindow::keyReleaseEvent  -> 0x%1 / 0x%2")
                                           .arg(QString::number(code, 16))
                                           .arg(QString::number(int(modifiersOf(key)), 16)));
@@ -400,7 +414,7 @@ void TestLiveViewInput::joyStickButtons()
     QJoyStickButtonReleaseEvent release(0, button);
     m_input->joyStickButtonRelease(&release);
     QCOMPARE(release.isAccepted(), accepted);
-    QCOMPARE(m_context->calls().contains("memoryButtonReleased()"), accepted);
+    QCOMPARE(m_released->count() == 1, accepted);
     QVERIFY(log.contains(QStringLiteral("OrvaneWindow::joyStickButtonReleaseEvent %1").arg(button)));
 }
 

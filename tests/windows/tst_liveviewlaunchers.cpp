@@ -426,8 +426,14 @@ void TestLiveViewLaunchers::privacyResults()
 
 void TestLiveViewLaunchers::singleCameraPrivacyResult()
 {
-    m_context.addSlot("reloadNode(tq::NodeID,bool)");
     LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
+    // The reload the launchers ask for, in the journal's order with the
+    // context's calls.
+    QSignalSpy reloads(&launchers, &LiveViewLaunchers::reloadWanted);
+    m_context.addSlot("reloadNode(tq::NodeID,bool)");
+    connect(&launchers, &LiveViewLaunchers::reloadWanted, this, [this](const tq::NodeID& camera, bool restart) {
+        m_context.invokeWhenPresent("reloadNode(tq::NodeID,bool)", Q_ARG(tq::NodeID, camera), Q_ARG(bool, restart));
+    });
     launchers.privacyModeResult(demo::kLobby, false, true);
     QCOMPARE(m_context.nodeState(demo::kLobby), 3);
     QCOMPARE(m_context.calls(), QStringList());
@@ -441,6 +447,7 @@ void TestLiveViewLaunchers::singleCameraPrivacyResult()
     QCOMPARE(m_context.nodeState(demo::kGarden), 1);
     QCOMPARE(m_context.calls(), (QStringList{ "reloadNode(cam-garden,false)", "showPrivacyState(false)",
                                               QString("hideBusyState(%1)").arg(demo::kGarden) }));
+    QCOMPARE(reloads.count(), 2);
 }
 
 void TestLiveViewLaunchers::bellProfileMenu()

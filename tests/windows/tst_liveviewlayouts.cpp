@@ -20,6 +20,7 @@
 #include "support/Screenshots.h"
 #include "support/WindowSettings.h"
 #include "windows/LiveViewLayouts.h"
+#include "windows/LiveViewWindowStates.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QAction>
@@ -180,7 +181,7 @@ void TestLiveViewLayouts::sizeActions()
     QCOMPARE(windowValue(tq::kLayoutSize).toInt(), size);
     QCOMPARE(windowValue(tq::kPanoramaLayout).toBool(), panorama);
     if (size <= 7)
-        QCOMPARE(window->size(), window->getWindowSize(window->layoutViewer()->sizeHint(kDefaultView, false)));
+        QCOMPARE(window->size(), window->findChild<LiveViewLayouts*>()->getWindowSize(window->layoutViewer()->sizeHint(kDefaultView, false)));
 }
 
 // Without a frame from the main image there is no native size: the action
@@ -205,7 +206,7 @@ void TestLiveViewLayouts::tooLargeForTheScreenMaximises()
     QVERIFY(window);
     window->getAction(53)->trigger();
     QVERIFY(!window->isMaximized());
-    QCOMPARE(window->size(), window->getWindowSize(window->layoutViewer()->sizeHint(kDefaultView, false)));
+    QCOMPARE(window->size(), window->findChild<LiveViewLayouts*>()->getWindowSize(window->layoutViewer()->sizeHint(kDefaultView, false)));
 
     window->getAction(54)->trigger();
     QTRY_VERIFY(window->isMaximized());
@@ -217,7 +218,7 @@ void TestLiveViewLayouts::tooLargeForTheScreenMaximises()
     QTRY_VERIFY(!window->isMaximized());
     QCOMPARE(window->layoutSize(), 0);
     QVERIFY(!window->actionChecked(tq::kActionMaxScreen));
-    QCOMPARE(window->size(), window->getWindowSize(window->layoutViewer()->sizeHint(kDefaultView, false)));
+    QCOMPARE(window->size(), window->findChild<LiveViewLayouts*>()->getWindowSize(window->layoutViewer()->sizeHint(kDefaultView, false)));
 }
 
 void TestLiveViewLayouts::handResizeGivesTheFreeSize()
@@ -240,20 +241,20 @@ void TestLiveViewLayouts::toggleViews()
     OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     QCOMPARE(window->currentView(), 0);
-    QVERIFY(window->switchLayout(QString()));
+    QVERIFY(window->findChild<LiveViewLayouts*>()->switchLayout(QString()));
     QCOMPARE(window->currentView(), 2);
     QCOMPARE(window->layoutViewer()->layoutName(), kOverview);
-    QVERIFY(window->switchLayout(QString()));
+    QVERIFY(window->findChild<LiveViewLayouts*>()->switchLayout(QString()));
     QCOMPARE(window->currentView(), 0);
     QCOMPARE(window->layoutViewer()->layoutName(), kDefaultView);
 
     // The mini viewer goes back to the view before it.
     for (const int before : { 2, 0 }) {
-        QVERIFY(window->switchLayout(QString::fromLatin1(OrvaneWindow::sViewNames[before])));
-        window->miniViewer(true);
+        QVERIFY(window->findChild<LiveViewLayouts*>()->switchLayout(QString::fromLatin1(OrvaneWindow::sViewNames[before])));
+        window->findChild<LiveViewLayouts*>()->miniViewer(true);
         QCOMPARE(window->currentView(), 1);
         QVERIFY(window->actionChecked(tq::kActionMiniViewer));
-        QVERIFY(window->switchLayout(QString()));
+        QVERIFY(window->findChild<LiveViewLayouts*>()->switchLayout(QString()));
         QCOMPARE(window->currentView(), before);
     }
 }
@@ -262,7 +263,7 @@ void TestLiveViewLayouts::unknownView()
 {
     OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
-    QVERIFY(!window->switchLayout(QStringLiteral("Hall")));
+    QVERIFY(!window->findChild<LiveViewLayouts*>()->switchLayout(QStringLiteral("Hall")));
     QCOMPARE(window->currentView(), 0);
     QCOMPARE(window->layoutViewer()->layoutName(), kDefaultView);
 }
@@ -289,7 +290,7 @@ void TestLiveViewLayouts::overviewActions()
     QVERIFY(window->actionChecked(tq::kActionOrgaMode));
 
     // Leaving the overview unchecks 75 and 87.
-    QVERIFY(window->switchLayout(kDefaultView));
+    QVERIFY(window->findChild<LiveViewLayouts*>()->switchLayout(kDefaultView));
     QCOMPARE(window->currentView(), 0);
     QVERIFY(!window->actionChecked(tq::kActionOrgaMode));
     QVERIFY(!window->actionChecked(tq::kActionOverview));
@@ -307,7 +308,7 @@ void TestLiveViewLayouts::miniViewerGeometryKeptApart()
     window->getAction(tq::kActionMiniViewer)->trigger();
     QCOMPARE(window->currentView(), 1);
     QCOMPARE(window->minimumSize(), QSize(320, 180));
-    QCOMPARE(window->size(), window->getWindowSize(QSize(400, 324)));
+    QCOMPARE(window->size(), window->findChild<LiveViewLayouts*>()->getWindowSize(QSize(400, 324)));
     window->setGeometry(QRect(300, 200, 420, 350));
     QTRY_COMPARE(window->size(), QSize(420, 350));
 
@@ -341,9 +342,9 @@ void TestLiveViewLayouts::storedViewSurvives()
     OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     if (view == 1)
-        window->miniViewer(true);
+        window->findChild<LiveViewLayouts*>()->miniViewer(true);
     else
-        window->switchLayout(QString::fromLatin1(OrvaneWindow::sViewNames[view]));
+        window->findChild<LiveViewLayouts*>()->switchLayout(QString::fromLatin1(OrvaneWindow::sViewNames[view]));
     QCOMPARE(window->currentView(), view);
 
     // Two starts: each one restores the view and writes it back as it is.
@@ -498,7 +499,7 @@ void TestLiveViewLayouts::fullScreenAndMaxScreen()
     QVERIFY(log.contains("OrvaneWindow::setFullScreen, set full screen mode!"));
 
     // From full screen to maximised: menu and status bar again.
-    window->maxScreen();
+    window->findChild<LiveViewWindowStates*>()->maxScreen();
     QCOMPARE(window->windowState() & kStates, Qt::WindowStates(Qt::WindowMaximized));
     QVERIFY(window->actionChecked(tq::kActionMaxScreen));
     QVERIFY(!window->actionChecked(tq::kActionFullScreen));
@@ -539,7 +540,7 @@ void TestLiveViewLayouts::miniViewerOnlyShows()
 {
     OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
-    window->miniViewer(true);
+    window->findChild<LiveViewLayouts*>()->miniViewer(true);
     window->fullScreen();
     QVERIFY(!window->actionChecked(tq::kActionFullScreen));
     QVERIFY(!window->menuBar()->isHidden());
@@ -601,12 +602,12 @@ void TestLiveViewLayouts::toolBarsOfTheViews()
     for (int i = 1; i < tq::kToolBarContexts; ++i)
         QVERIFY(!shown(tq::sEasyToolBars[i].id));
 
-    window->miniViewer(true);
+    window->findChild<LiveViewLayouts*>()->miniViewer(true);
     QVERIFY(shown(tq::kToolbarMini));
     QVERIFY(!shown(tq::kToolbarNorth));
     QVERIFY(!shown(tq::sEasyToolBars[0].id));
 
-    window->miniViewer(false);
+    window->findChild<LiveViewLayouts*>()->miniViewer(false);
     QVERIFY(!shown(tq::kToolbarMini));
     QVERIFY(shown(tq::kToolbarNorth));
     QVERIFY(shown(tq::sEasyToolBars[0].id));
@@ -624,7 +625,7 @@ void TestLiveViewLayouts::pictureBar()
     QVERIFY(!window->pictureBarShown());
     QVERIFY(!window->actionChecked(tq::kActionPictureBar));
     QCOMPARE(window->layoutViewer()->sizeHint(kDefaultView, false), QSize(640, 528));
-    QCOMPARE(window->size(), window->getWindowSize(QSize(640, 528)));
+    QCOMPARE(window->size(), window->findChild<LiveViewLayouts*>()->getWindowSize(QSize(640, 528)));
 
     m_fixture.deleteWindow();
     QCOMPARE(windowValue(tq::kShowPictureBar).toBool(), false);

@@ -16,6 +16,7 @@
 #include "support/Screenshots.h"
 #include "support/SimFixture.h"
 #include "viewwidgets/OnScreenDisplay.h"
+#include "windows/LiveViewLayouts.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QAction>
@@ -293,7 +294,7 @@ void TestLiveViewMainCamera::miniViewerPlayerOpensAndCloses()
 {
     OrvaneWindow* window = windowWith(kLobby);
     QVERIFY(window);
-    window->miniViewer(true);
+    window->findChild<LiveViewLayouts*>()->miniViewer(true);
     QCoreApplication::processEvents();
     const int height = window->height();
     tq::TextElement* caption = window->state().displays.secondCaption;

@@ -23,6 +23,9 @@
 #include "support/ModalAnswerer.h"
 #include "support/SimFixture.h"
 #include "updateagent/UpdateAgent.h"
+#include "windows/LiveViewAccess.h"
+#include "windows/LiveViewLayouts.h"
+#include "windows/LiveViewMaintenance.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QAbstractButton>
@@ -42,6 +45,16 @@ using orvanetest::ModalAnswerer;
 namespace {
 
 const QStringList kMainCameras{ kGarden, kLobby, kParking };
+
+LiveViewMaintenance* maintenance(OrvaneWindow* window)
+{
+    return window->findChild<LiveViewMaintenance*>();
+}
+
+LiveViewAccess* access(OrvaneWindow* window)
+{
+    return window->findChild<LiveViewAccess*>();
+}
 
 tq::sim::SimCameraConfigPtr config(const char* id)
 {
@@ -181,7 +194,7 @@ void TestLiveViewMaintenance::renameNode()
     m_answerer->typeText("Front Door", QMessageBox::Ok, "Camera name");
     m_answerer->pressButton(QMessageBox::Ok, "Camera Name");
     m_answerer->pressButton(QMessageBox::Ok, "Camera Reboot");
-    QVERIFY(QMetaObject::invokeMethod(w, "renameNode"));
+    QVERIFY(QMetaObject::invokeMethod(maintenance(w), "renameNode"));
     QVERIFY(m_answerer->waitDone());
     QVERIFY(question.contains("\"Front Door\" as local"));
     QVERIFY(question.contains("\"Front-Door\" as network name"));
@@ -233,8 +246,8 @@ void TestLiveViewMaintenance::renameNeedsReadyMainCamera()
     tq::sim::SimNetwork::instance()->camera(kGarden)->nodeState = nodeState;
     OrvaneWindow* w = window();
     if (overview)
-        w->switchLayout(true);
-    w->renameNode();
+        w->findChild<LiveViewLayouts*>()->switchLayout(true);
+    maintenance(w)->renameNode();
     orvanetest::settle();
     QVERIFY(m_answerer->answered().isEmpty());
     QVERIFY(journal("patch").isEmpty());
@@ -289,7 +302,7 @@ void TestLiveViewMaintenance::renameQuestionShowsNameAsTyped()
         "Camera Name");
     m_answerer->pressButton(QMessageBox::Cancel, "Camera Name");
     m_answerer->reject("Camera name");
-    w->renameNode();
+    maintenance(w)->renameNode();
     QVERIFY(m_answerer->waitDone());
     QVERIFY2(shown.contains("\"" + typed + "\" as local"), qPrintable(shown));
     QVERIFY2(shown.contains("\"i-Gate-i-1\" as network name"), qPrintable(shown));
@@ -324,13 +337,13 @@ void TestLiveViewMaintenance::rebootAnswer()
         },
         "Camera Reboot");
     m_answerer->pressButton(QMessageBox::StandardButton(answer), "Camera Reboot");
-    w->renameNode();
+    maintenance(w)->renameNode();
     QVERIFY(m_answerer->waitDone());
     orvanetest::settle();
     if (answer == QMessageBox::Ok) {
         // Still running: refused.
         m_answerer->pressButton(QMessageBox::Ok, "Orvane");
-        w->rebootNode();
+        maintenance(w)->rebootNode();
         QVERIFY(m_answerer->waitDone());
     }
     dispatcher->setHolding(false);
@@ -345,7 +358,7 @@ void TestLiveViewMaintenance::rebootAnswer()
     QCOMPARE(host->value() == QLatin1String("Garden2"), !reboots.isEmpty());
     QCOMPARE(config(kGarden)->camera()->hostName == QLatin1String("Garden2"), !reboots.isEmpty());
     // Reported: the next operation runs.
-    w->rebootNode();
+    maintenance(w)->rebootNode();
     orvanetest::settle();
     QCOMPARE(journal("reboot").last(), QString(kGarden) + " flags=64");
     QCOMPARE(journal("flash"), QStringList{ QString(kGarden) + " store" });
@@ -354,12 +367,12 @@ void TestLiveViewMaintenance::rebootAnswer()
 void TestLiveViewMaintenance::rebootInOverviewWithoutChecks()
 {
     OrvaneWindow* w = window();
-    w->switchLayout(true);
+    w->findChild<LiveViewLayouts*>()->switchLayout(true);
     for (QObject* box : w->viewRecord(OrvaneWindow::eCameraOverview).secondList)
         box->setProperty("checked", false);
-    w->rebootNode();
+    maintenance(w)->rebootNode();
     m_answerer->pressButton(QMessageBox::Ok, "Orvane");
-    w->flashConfig();
+    maintenance(w)->flashConfig();
     QVERIFY(m_answerer->waitDone());
     orvanetest::settle();
     QVERIFY(journal("reboot").isEmpty());
@@ -373,7 +386,7 @@ void TestLiveViewMaintenance::failures()
     QString configuration;
     m_answerer->typeText("Garden2", QMessageBox::Ok, "Camera name");
     readBox("Configuration Failure", &configuration, QMessageBox::Ok);
-    w->renameNode();
+    maintenance(w)->renameNode();
     QVERIFY(m_answerer->waitDone());
     QVERIFY(configuration.startsWith("The following Velmora IP camera(s) could not be configured!<br>"));
     QVERIFY(configuration.contains(config(kGarden)->camera()->name));
@@ -381,7 +394,7 @@ void TestLiveViewMaintenance::failures()
     config(kGarden)->rebootFails = true;
     QString reboot;
     readBox("Reboot Failure", &reboot, QMessageBox::Ok);
-    w->rebootNode();
+    maintenance(w)->rebootNode();
     QVERIFY(m_answerer->waitDone(10000));
     QVERIFY(reboot.startsWith("The following Velmora IP camera(s) could not be accessed after rebooting"));
 }
@@ -395,8 +408,8 @@ void TestLiveViewMaintenance::secondOperationRefused()
     QString refusal;
     readBox("Orvane", &refusal, QMessageBox::Ok);
     tq::sim::SimDispatcher::instance()->setHolding(true);
-    w->rebootNode();
-    w->renameNode();
+    maintenance(w)->rebootNode();
+    maintenance(w)->renameNode();
     QVERIFY(m_answerer->waitDone());
     tq::sim::SimDispatcher::instance()->setHolding(false);
     tq::sim::SimDispatcher::instance()->releaseAll();
@@ -408,7 +421,7 @@ void TestLiveViewMaintenance::secondOperationRefused()
     orvanetest::settle();
     // Ended: the next operation asks for its name.
     m_answerer->reject("Camera name");
-    w->renameNode();
+    maintenance(w)->renameNode();
     QVERIFY(m_answerer->waitDone());
 }
 
@@ -526,7 +539,7 @@ void TestLiveViewMaintenance::restoreRemoved()
     m_answerer->pressButton(restorable ? QMessageBox::StandardButton(answer) : QMessageBox::Ok, title);
     if (answer == QMessageBox::Ok)
         m_answerer->pressButton(QMessageBox::Ok, "Camera Reset");
-    QVERIFY(QMetaObject::invokeMethod(w, "startRestore"));
+    QVERIFY(QMetaObject::invokeMethod(maintenance(w), "startRestore"));
     QVERIFY(m_answerer->waitDone());
     orvanetest::settle();
     QCOMPARE(journal("restore"), QStringList{ QString(kGarden) + " " });
@@ -542,7 +555,7 @@ void TestLiveViewMaintenance::restoreRefusedWhileRestoring()
     w->state().removalNodes = tq::NodeIDList{ kGarden };
     tq::sim::SimDispatcher* dispatcher = tq::sim::SimDispatcher::instance();
     dispatcher->setHolding(true);
-    w->startRestore();
+    maintenance(w)->startRestore();
     QStringList refusals;
     for (int i = 0; i < 2; ++i) {
         m_answerer->answer(
@@ -553,8 +566,8 @@ void TestLiveViewMaintenance::restoreRefusedWhileRestoring()
             "Orvane");
         m_answerer->pressButton(QMessageBox::Ok, "Orvane");
     }
-    w->queryBackup();
-    w->startRestore();
+    maintenance(w)->queryBackup();
+    maintenance(w)->startRestore();
     QVERIFY(m_answerer->waitDone());
     QCOMPARE(refusals.size(), 2);
     QVERIFY(refusals.first().startsWith("Another camera operation is still running."));
@@ -575,7 +588,7 @@ void TestLiveViewMaintenance::storeFollowedAfterRestore()
     m_fixture.nodesView()->setNodeIdList(kMainCameras + QStringList{ added });
     w->state().removalNodes = tq::NodeIDList{ kGarden };
     m_answerer->pressButton(QMessageBox::No, "Camera Reset");
-    QVERIFY(QMetaObject::invokeMethod(w, "startRestore"));
+    QVERIFY(QMetaObject::invokeMethod(maintenance(w), "startRestore"));
     QVERIFY(m_answerer->waitDone());
     orvanetest::settle();
     QCOMPARE(journal("restore").size(), 1);
@@ -592,12 +605,12 @@ void TestLiveViewMaintenance::nodeViewFollowedAfterRestore()
 {
     OrvaneWindow* w = window();
     const tq::NodeViewPtr view = m_fixture.environmentView();
-    QVERIFY(QMetaObject::invokeMethod(w, "restoreStarted"));
+    QVERIFY(QMetaObject::invokeMethod(maintenance(w), "restoreStarted"));
     QVERIFY(view->addNode(QStringLiteral("cam-during")));
     orvanetest::settle();
     QVERIFY(!w->state().views[OrvaneWindow::eDefaultView].nodes.contains(QStringLiteral("cam-during")));
 
-    QVERIFY(QMetaObject::invokeMethod(w, "restoreDone", Q_ARG(bool, true)));
+    QVERIFY(QMetaObject::invokeMethod(maintenance(w), "restoreDone", Q_ARG(bool, true)));
     QVERIFY(view->addNode(QStringLiteral("cam-after")));
     orvanetest::settle();
     QVERIFY(w->state().views[OrvaneWindow::eDefaultView].nodes.contains(QStringLiteral("cam-after")));
@@ -645,7 +658,7 @@ void TestLiveViewMaintenance::accessChange()
     orvanetest::LogCapture log(1);
     logOnForAccess("viewer", "abc12", "abc12");
     m_answerer->pressButton(QMessageBox::Ok, "Camera Access");
-    w->authenticateUser();
+    access(w)->authenticateUser();
     QVERIFY(m_answerer->waitDone());
     orvanetest::settle();
     QTRY_COMPARE(journal("patch").size(), kMainCameras.size());
@@ -689,7 +702,7 @@ void TestLiveViewMaintenance::accessPartlyTaken()
     logOnForAccess("viewer", "abc12", "abc12");
     m_answerer->pressButton(QMessageBox::Ok, "Camera Access");
     readBox("Configuration Failure", &failure, QMessageBox::Ok);
-    w->authenticateUser();
+    access(w)->authenticateUser();
     QVERIFY(m_answerer->waitDone());
     orvanetest::settle();
     QVERIFY(failure.contains(tq::CoreManager::nodeNames({ kLobby })));
@@ -709,7 +722,7 @@ void TestLiveViewMaintenance::accessResetToFactory()
     logOnForAccess(QString(), QString(), QString());
     m_answerer->pressButton(QMessageBox::Ok);
     m_answerer->pressButton(QMessageBox::Ok, "Camera Access");
-    w->authenticateUser();
+    access(w)->authenticateUser();
     QVERIFY(m_answerer->waitDone());
     orvanetest::settle();
     QTRY_COMPARE(journal("patch").size(), kMainCameras.size());
@@ -730,7 +743,7 @@ void TestLiveViewMaintenance::accessOnlyForAdministrator()
     selectUser(tq::eOwner);
     m_answerer->pressButton("extraButton", "Log On");
     readBox("Camera Access", &notice, QMessageBox::Ok);
-    w->authenticateUser();
+    access(w)->authenticateUser();
     QVERIFY(m_answerer->waitDone());
     QCOMPARE(notice, QString("Only the Administrator can change the access data of the cameras."));
     orvanetest::settle();
@@ -745,12 +758,12 @@ void TestLiveViewMaintenance::accessRefusedWhileRebooting()
     OrvaneWindow* w = window();
     tq::sim::SimDispatcher* dispatcher = tq::sim::SimDispatcher::instance();
     dispatcher->setHolding(true);
-    w->rebootNode();
+    maintenance(w)->rebootNode();
     QString refusal;
     selectUser(tq::eAdministrator);
     m_answerer->pressButton("extraButton", "Log On");
     readBox("Orvane", &refusal, QMessageBox::Ok);
-    w->authenticateUser();
+    access(w)->authenticateUser();
     QVERIFY(m_answerer->waitDone());
     dispatcher->setHolding(false);
     dispatcher->releaseAll();
@@ -782,7 +795,7 @@ void TestLiveViewMaintenance::userButton()
     orvanetest::LogCapture log(1);
     selectUser(tq::EUserID(user));
     m_answerer->pressButton("logonButton", "Log On");
-    w->authenticateUser();
+    access(w)->authenticateUser();
     QVERIFY(m_answerer->waitDone());
     QCOMPARE(w->toolBarActionButton(89), look);
     QCOMPARE(w->userManager()->authenticatedUserID(), tq::EUserID(user));
@@ -815,11 +828,11 @@ void TestLiveViewMaintenance::rightsTakenBack()
     if (before == QLatin1String("player"))
         w->findChild<LiveViewPlayerContext*>()->setPlayerContext(true);
     else
-        w->switchLayout(QString(OrvaneWindow::sViewNames[OrvaneWindow::eCameraOverview]), true);
+        w->findChild<LiveViewLayouts*>()->switchLayout(QString(OrvaneWindow::sViewNames[OrvaneWindow::eCameraOverview]), true);
     orvanetest::settle();
     selectUser(tq::EUserID(user));
     m_answerer->pressButton("logonButton", "Log On");
-    w->authenticateUser();
+    access(w)->authenticateUser();
     QVERIFY(m_answerer->waitDone());
     orvanetest::settle();
     const LiveViewContext::State& state = w->state();
@@ -853,7 +866,7 @@ void TestLiveViewMaintenance::automaticLogin()
     m_answerer->typeInto("passwordEdit", "owner-2", "Log On");
     m_answerer->pressButton("logonButton", "Log On");
     m_answerer->pressButton(QMessageBox::StandardButton(answer), "Automatic Login");
-    w->authenticateUser();
+    access(w)->authenticateUser();
     QVERIFY(m_answerer->waitDone());
     tq::ApplSettings settings;
     QCOMPARE(settings.value(QStringLiteral("%1/%2/%3").arg(tq::kGroupPreferences, tq::kGroupGeneral,

@@ -9,8 +9,10 @@
 #include "support/LogCapture.h"
 #include "support/SimFixture.h"
 #include "support/WindowSettings.h"
+#include "windows/LiveViewLayouts.h"
 #include "windows/LiveViewMenus.h"
 #include "viewwidgets/OnScreenDisplay.h"
+#include "windows/LiveViewWindowStates.h"
 #include "windows/OrvaneWindow.h"
 #include "appblocks/PlayerAggregate.h"
 
@@ -247,22 +249,22 @@ void TestLiveViewMenus::baseline()
 void TestLiveViewMenus::timeDisplayRunsInTheDefaultView()
 {
     OrvaneWindow* window = m_fixture.createWindow();
-    QVERIFY(window->timeDisplayRunning());
+    QVERIFY(window->findChild<LiveViewMenus*>()->timeDisplayRunning());
     const tq::TqPEGTime handedOver(5000);
     window->state().secondTime = handedOver;
-    window->switchLayout(QStringLiteral("Camera Overview"));
-    QVERIFY(!window->timeDisplayRunning());
+    window->findChild<LiveViewLayouts*>()->switchLayout(QStringLiteral("Camera Overview"));
+    QVERIFY(!window->findChild<LiveViewMenus*>()->timeDisplayRunning());
     QCOMPARE(window->state().secondTime, handedOver);
-    window->switchLayout(QStringLiteral("Default View"));
+    window->findChild<LiveViewLayouts*>()->switchLayout(QStringLiteral("Default View"));
     window->enableActions();
-    QVERIFY(window->timeDisplayRunning());
+    QVERIFY(window->findChild<LiveViewMenus*>()->timeDisplayRunning());
     QCOMPARE(window->state().secondTime, tq::TqPEGTime());
 }
 
 void TestLiveViewMenus::northInstallationText()
 {
     OrvaneWindow* window = m_fixture.createWindow();
-    window->setActionTexts();
+    window->findChild<LiveViewMenus*>()->setActionTexts();
     QCOMPARE(window->getAction(191)->text(), tq::applActionText(194));
     QCOMPARE(window->getAction(190)->text(), tq::applActionText(190));
 }
@@ -296,7 +298,7 @@ void TestLiveViewMenus::toolTipSwitch()
     QCOMPARE(windowValue(tq::kToolTips).toBool(), checkedAtStart);
 
     // The slot's own switch inverts the stored setting.
-    window->setActionToolTips(true);
+    window->findChild<LiveViewMenus*>()->setActionToolTips(true);
     QCOMPARE(windowValue(tq::kToolTips).toBool(), !checkedAtStart);
     QCOMPARE(toolTips->isChecked(), !checkedAtStart);
     QCOMPARE(window->getAction(86)->toolTip(), tq::applActionToolTip(86));
@@ -364,7 +366,7 @@ void TestLiveViewMenus::toolBarContexts()
     QVERIFY(window->toolBar(tq::sEasyToolBars[3].id)->isHidden());
 
     // With the tool bars hidden a context shows no bar.
-    window->showToolBars(false);
+    window->findChild<LiveViewWindowStates*>()->showToolBars(false);
     window->setToolBarContext(1);
     QCOMPARE(window->windowTitle(), QString("Orvane - Player"));
     for (QToolBar* bar : window->toolBars())
@@ -458,10 +460,10 @@ void TestLiveViewMenus::screenshots()
     menu->hide();
     window->setToolBarContext(0);
 
-    window->miniViewer(true);
+    window->findChild<LiveViewLayouts*>()->miniViewer(true);
     QCoreApplication::processEvents();
     QVERIFY(withTitle(window).save(folder + "/4-mini-viewer.png"));
-    window->miniViewer(false);
+    window->findChild<LiveViewLayouts*>()->miniViewer(false);
 
     window->fullScreen();
     QCoreApplication::processEvents();

@@ -119,7 +119,6 @@ void TestLiveViewNodes::init()
                                       tq::kActionDoorOpenerMini, tq::kActionPickUp, tq::kActionPickUpMini })
         m_context->addAction(action, true);
     m_context->addAction(99, true);
-    m_context->addSlot("switchLayout(QString,bool)");
 
     m_main = new tq::VideoElement(m_context->windowWidget());
     m_main->setService("A", 0);
@@ -271,12 +270,18 @@ void TestLiveViewNodes::switchMainNode()
     QFETCH(QStringList, calls);
 
     m_context->state().currentView = view;
+    QSignalSpy switches(m_nodes.get(), &LiveViewNodes::layoutSwitchWanted);
     m_nodes->switchMainNode("C", rotate);
     QCOMPARE(cameras(LiveViewContext::eDefaultView), split(expected));
     QCOMPARE(cameras(LiveViewContext::eMiniViewer), split(expected));
     // The overview's own list is not touched.
     QCOMPARE(cameras(LiveViewContext::eCameraOverview), kCameras);
-    QCOMPARE(m_context->calls(), calls);
+    QStringList asked = m_context->calls();
+    for (const QList<QVariant>& wanted : switches) {
+        asked.append(QStringLiteral("switchLayout(%1,%2)")
+                         .arg(wanted.at(0).toString(), orvanetest::CallJournal::flag(wanted.at(1).toBool())));
+    }
+    QCOMPARE(asked, calls);
     // The recycling scopes are left again.
     QCOMPARE(tq::StChannelRecycler::depth(), 0);
     QCOMPARE(tq::StAlarmRecycler::depth(), 0);

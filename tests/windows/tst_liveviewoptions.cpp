@@ -1,6 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include "appblocks/ApplSettingsKeys.h"
+#include "control/WindowSlotOwner.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
 #include "options/TqNodeInfoDialog.h"
@@ -87,8 +88,10 @@ Shown TestLiveViewOptions::runAndCancel(OrvaneWindow* window, const char* slot)
         dialog->reject();
         return true;
     });
-    QMetaObject::invokeMethod(window, slot);
-    if (!answerer.waitDone() || !answerer.unexpected().isEmpty())
+    // The window's slot, or its slot family's, as its action reaches it.
+    const QObject* receiver = window->slotReceiver(QByteArray(slot) + "()");
+    if (!receiver || !QMetaObject::invokeMethod(const_cast<QObject*>(receiver), slot) || !answerer.waitDone()
+        || !answerer.unexpected().isEmpty())
         shown.page = -3;
     return shown;
 }

@@ -78,9 +78,20 @@ void TestLiveViewSettings::init()
                                           m_roles->actions));
     for (EApplAction action : { tq::kActionToolTips, tq::kActionOne2One, tq::kActionSequencer })
         m_roles->actions.addAction(action, true);
-    for (const char* slot : { "miniViewer(bool)", "switchLayout(QString,bool)", "showToolBars(bool)",
-                              "showPictureBar(bool)" })
-        m_roles->shell.addSlot(slot);
+    // What the family asks of the layouts and window states (the window
+    // connects them), in the journal.
+    orvanetest::CallJournal& journal = m_roles->journal;
+    const auto flag = &orvanetest::CallJournal::flag;
+    QObject::connect(m_settings.get(), &LiveViewSettings::miniViewerWanted,
+                     [&journal, flag](bool on) { journal.record("miniViewer", { flag(on) }); });
+    QObject::connect(m_settings.get(), &LiveViewSettings::layoutSwitchWanted,
+                     [&journal, flag](const QString& name, bool orga) {
+                         journal.record("switchLayout", { name, flag(orga) });
+                     });
+    QObject::connect(m_settings.get(), &LiveViewSettings::toolBarsWanted,
+                     [&journal, flag](bool show) { journal.record("showToolBars", { flag(show) }); });
+    QObject::connect(m_settings.get(), &LiveViewSettings::pictureBarWanted,
+                     [&journal, flag](bool show) { journal.record("showPictureBar", { flag(show) }); });
 }
 
 // The saved geometry of the fake window placed at the rectangle.
@@ -149,17 +160,10 @@ void TestLiveViewSettings::storedBars_data()
     QTest::addColumn<QVariant>("pictureBar");
     QTest::addColumn<bool>("toolBarsShown");
     QTest::addColumn<bool>("pictureBarShown");
-    QTest::addColumn<bool>("withSlots");
 
-    for (const bool withSlots : { true, false }) {
-        const char* suffix = withSlots ? " (slots)" : " (no slots)";
-        QTest::newRow(QByteArray("absent").append(suffix).constData())
-            << QVariant() << QVariant() << true << true << withSlots;
-        QTest::newRow(QByteArray("both hidden").append(suffix).constData())
-            << QVariant(false) << QVariant(false) << false << false << withSlots;
-        QTest::newRow(QByteArray("tool bars hidden").append(suffix).constData())
-            << QVariant(false) << QVariant(true) << false << true << withSlots;
-    }
+    QTest::newRow("absent") << QVariant() << QVariant() << true << true;
+    QTest::newRow("both hidden") << QVariant(false) << QVariant(false) << false << false;
+    QTest::newRow("tool bars hidden") << QVariant(false) << QVariant(true) << false << true;
 }
 
 void TestLiveViewSettings::storedBars()
@@ -168,13 +172,7 @@ void TestLiveViewSettings::storedBars()
     QFETCH(QVariant, pictureBar);
     QFETCH(bool, toolBarsShown);
     QFETCH(bool, pictureBarShown);
-    QFETCH(bool, withSlots);
 
-    if (!withSlots) {
-        m_roles.reset(new Roles);
-        m_settings.reset(new LiveViewSettings(m_roles->shared, m_roles->shell, m_roles->views, m_roles->sessions,
-                                              m_roles->actions));
-    }
     if (toolBars.isValid())
         setWindowValue(tq::kShowToolBars, toolBars);
     if (pictureBar.isValid())
@@ -184,19 +182,13 @@ void TestLiveViewSettings::storedBars()
 
     m_settings->readSettings();
     m_settings->restoreBars();
-    if (withSlots) {
-        // The bars' slots show or hide the bars and keep the state: they get
-        // the state as it was, so that they see the change.
-        QCOMPARE(m_roles->shared.state().toolBarsShown, !toolBarsShown);
-        QCOMPARE(m_roles->shared.state().pictureBarShown, !pictureBarShown);
-        const auto text = [](bool value) { return QString(value ? "true" : "false"); };
-        QCOMPARE(m_roles->journal.calls(), QStringList({ "showToolBars(" + text(toolBarsShown) + ")",
-                                                         "showPictureBar(" + text(pictureBarShown) + ")" }));
-    } else {
-        QCOMPARE(m_roles->shared.state().toolBarsShown, toolBarsShown);
-        QCOMPARE(m_roles->shared.state().pictureBarShown, pictureBarShown);
-        QVERIFY(m_roles->journal.calls().isEmpty());
-    }
+    // The bars' slots show or hide the bars and keep the state: they get
+    // the state as it was, so that they see the change.
+    QCOMPARE(m_roles->shared.state().toolBarsShown, !toolBarsShown);
+    QCOMPARE(m_roles->shared.state().pictureBarShown, !pictureBarShown);
+    const auto text = [](bool value) { return QString(value ? "true" : "false"); };
+    QCOMPARE(m_roles->journal.calls(), QStringList({ "showToolBars(" + text(toolBarsShown) + ")",
+                                                     "showPictureBar(" + text(pictureBarShown) + ")" }));
 }
 
 void TestLiveViewSettings::restoreGeometry_data()

@@ -173,7 +173,8 @@ void TestLiveViewStyleSheets::choose()
 
     writeSheets({ "Orvane", "Dark" });
     m_roles->actions.addSubMenu(tq::kSubMenuStyleSheets);
-    m_roles->shell.addSlot("setWindowSize()");
+    QObject::connect(m_styleSheets.get(), &LiveViewStyleSheets::windowSizeWanted,
+                     [this] { m_roles->journal.record("setWindowSize", {}); });
     m_styleSheets->apply("Orvane");
     m_styleSheets->fillMenu();
     m_roles->journal.clear();

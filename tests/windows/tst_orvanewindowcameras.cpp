@@ -14,6 +14,8 @@
 #include "support/ModalAnswerer.h"
 #include "support/SimFixture.h"
 #include "support/WizardSteps.h"
+#include "windows/LiveViewCameraList.h"
+#include "windows/LiveViewLayouts.h"
 #include "windows/OrvaneWindow.h"
 #include "wizard/TqIntegrationMode.h"
 #include "devicestoreui/NodesModel.h"
@@ -33,6 +35,11 @@ using orvanetest::LiveWindowFixture;
 using orvanetest::ModalAnswerer;
 
 namespace {
+
+LiveViewCameraList* cameraList(OrvaneWindow* window)
+{
+    return window->findChild<LiveViewCameraList*>();
+}
 
 QStringList ids(int first, int count)
 {
@@ -211,7 +218,7 @@ void TestOrvaneWindowCameras::trigger(EApplAction action)
 
 void TestOrvaneWindowCameras::removeCamera()
 {
-    QVERIFY(QMetaObject::invokeMethod(m_fixture.window(), "removeNode"));
+    QVERIFY(QMetaObject::invokeMethod(cameraList(m_fixture.window()), "removeNode"));
 }
 
 // ---- Adding -------------------------------------------------------------------------
@@ -276,7 +283,7 @@ void TestOrvaneWindowCameras::limitMessageWithSixteenInUse()
     QVERIFY(!m_fixture.window()->getAction(tq::kActionAddNodes)->isEnabled());
     ModalAnswerer answerer;
     answerer.pressButton(QMessageBox::Ok);
-    QVERIFY(QMetaObject::invokeMethod(m_fixture.window(), "getNewNodes"));
+    QVERIFY(QMetaObject::invokeMethod(cameraList(m_fixture.window()), "getNewNodes"));
     QVERIFY(answerer.waitDone());
     QCOMPARE(answerer.answered(),
              QStringList{ QStringLiteral("Orvane | Sorry!<br>You can only use up to 16 cameras in Orvane.") });
@@ -547,7 +554,7 @@ void TestOrvaneWindowCameras::removeInCameraOverview()
     storeCameras(ids(1, 6), main);
     OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
-    window->orgaLayout(true);
+    window->findChild<LiveViewLayouts*>()->orgaLayout(true);
     QCOMPARE(window->currentView(), int(LiveViewContext::eCameraOverview));
 
     orvanetest::LogCapture log(1);
@@ -599,7 +606,7 @@ void TestOrvaneWindowCameras::removeFromApplication()
     tq::NodeDB* db = tq::NodeDB::getDB();
 
     ModalAnswerer answerer;
-    QVERIFY(QMetaObject::invokeMethod(window, "askRemoveNodes", Q_ARG(tq::NodeIDList, ids(10, 1))));
+    QVERIFY(QMetaObject::invokeMethod(cameraList(window), "askRemoveNodes", Q_ARG(tq::NodeIDList, ids(10, 1))));
     QCoreApplication::processEvents();
     QCOMPARE(answerer.unexpected(), QStringList());
     QVERIFY(!db->node(QStringLiteral("cam-10")));
@@ -607,7 +614,7 @@ void TestOrvaneWindowCameras::removeFromApplication()
 
     BoxSeen seen;
     answerer.answer(lookAndPress(&seen, answer), QStringLiteral("Remove Camera"));
-    QVERIFY(QMetaObject::invokeMethod(window, "askRemoveNodes", Q_ARG(tq::NodeIDList, (QStringList{ "cam-02", "cam-11" }))));
+    QVERIFY(QMetaObject::invokeMethod(cameraList(window), "askRemoveNodes", Q_ARG(tq::NodeIDList, (QStringList{ "cam-02", "cam-11" }))));
     QVERIFY(answerer.waitDone());
     QCOMPARE(seen.text, QStringLiteral("Do you really want to remove the following camera(s) from Orvane?<br>cam-02"));
     QCOMPARE(seen.buttons, (QStringList{ "Cancel", "Remove", "Restore and Remove" }));
@@ -671,7 +678,7 @@ void TestOrvaneWindowCameras::nodesGoneChangesStoredListsOnly()
     storeCameras(ids(1, 6), ids(1, 4));
     OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
-    QVERIFY(QMetaObject::invokeMethod(window, "nodesGone", Q_ARG(tq::NodeIDList, (QStringList{ "cam-02", "cam-05" }))));
+    QVERIFY(QMetaObject::invokeMethod(cameraList(window), "nodesGone", Q_ARG(tq::NodeIDList, (QStringList{ "cam-02", "cam-05" }))));
     QCOMPARE(storedArray(tq::kArrayUsedNodes), (QStringList{ "cam-01", "cam-03", "cam-04", "cam-06" }));
     QCOMPARE(storedArray(tq::kArrayMainNodes), (QStringList{ "cam-01", "cam-03", "cam-04" }));
     QCOMPARE(window->viewRecord(LiveViewContext::eCameraOverview).nodes, ids(1, 6));
@@ -710,7 +717,7 @@ void TestOrvaneWindowCameras::screenshots()
     removeCamera();
     QVERIFY(answerer.waitDone());
 
-    window->orgaLayout(true);
+    window->findChild<LiveViewLayouts*>()->orgaLayout(true);
     QTest::qWait(300);
     QVERIFY(window->grab().save(folder + QStringLiteral("/overview-organisation.png")));
     qInfo("%s", qPrintable(folder));

@@ -4,10 +4,13 @@
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/VideoElement.h"
+#include "control/WindowSlotOwner.h"
 #include "support/FakeSystemBeep.h"
 #include "support/LiveWindowFixture.h"
 #include "support/SimFixture.h"
 #include "viewwidgets/OnScreenDisplay.h"
+#include "windows/LiveViewMemoryButtons.h"
+#include "windows/LiveViewNodes.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QMenuBar>
@@ -93,7 +96,7 @@ void TestOrvaneWindowInput::pressDigit(OrvaneWindow* window, Qt::Key key, bool h
     QVERIFY(timer);
     QVERIFY(timer->isActive());
     if (held)
-        QVERIFY(QMetaObject::invokeMethod(window, "memoryButtonProgrammed"));
+        QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewMemoryButtons*>(), "memoryButtonProgrammed"));
     QTest::keyRelease(window, key);
     QVERIFY(!timer->isActive());
 }
@@ -165,7 +168,8 @@ void TestOrvaneWindowInput::escape()
     OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     if (!slot.isEmpty())
-        QVERIFY(QMetaObject::invokeMethod(window, slot.toLatin1().constData()));
+        QVERIFY(QMetaObject::invokeMethod(windowSlotOwner(window, (slot + "()").toLatin1().constData()),
+                                          slot.toLatin1().constData()));
     QCOMPARE(window->windowState() & kLargeStates, before);
 
     QTest::keyClick(window, Qt::Key_Escape);
@@ -209,14 +213,14 @@ void TestOrvaneWindowInput::sequencerSteps()
     // Preparing the next camera, then the step. The next camera is shown
     // already: no element starts it a second time.
     QVERIFY(window->nodeShown(QStringLiteral("cam-02")));
-    QVERIFY(QMetaObject::invokeMethod(window, "sequenceNodes"));
+    QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewNodes*>(), "sequenceNodes"));
     QCOMPARE(timer->interval(), 2000);
     for (const tq::VideoElement* element : window->viewRecord(0).elements) {
         const QStringList prepared = element->journal().filter(QStringLiteral("startPrepareViewing("));
         QVERIFY2(prepared.isEmpty(), qPrintable(prepared.join('|')));
     }
     QCOMPARE(window->mainNode(), QStringLiteral("cam-01"));
-    QVERIFY(QMetaObject::invokeMethod(window, "sequenceNodes"));
+    QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewNodes*>(), "sequenceNodes"));
     QCOMPARE(window->mainNode(), QStringLiteral("cam-02"));
     QCOMPARE(window->viewRecord(0).nodes, (tq::NodeIDList{ "cam-02", "cam-03", "cam-04", "cam-01" }));
     QVERIFY(timer->isActive());

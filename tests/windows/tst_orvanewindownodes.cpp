@@ -12,7 +12,10 @@
 #include "support/LiveWindowFixture.h"
 #include "support/ModalAnswerer.h"
 #include "support/SimFixture.h"
+#include "windows/LiveViewLayouts.h"
+#include "windows/LiveViewNodes.h"
 #include "windows/LiveViewSecondView.h"
+#include "windows/LiveViewMemoryButtons.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QAbstractButton>
@@ -139,7 +142,7 @@ void TestOrvaneWindowNodes::anotherNodeView()
 
     const tq::NodeViewPtr view(new tq::NodeView(QStringLiteral("Holiday home")));
     view->setNodeIdList(cameras);
-    window->setNodeView(view);
+    window->findChild<LiveViewNodes*>()->setNodeView(view);
     QCOMPARE(window->environmentNodesView(), view);
     QCOMPARE(window->viewRecord(OrvaneWindow::eDefaultView).nodes, cameras);
     QCOMPARE(window->viewRecord(OrvaneWindow::eMiniViewer).nodes, cameras);
@@ -166,32 +169,32 @@ void TestOrvaneWindowNodes::miniViewerWhileTalking()
         tq::NodeDB::getDB()->endUpdateNode(id);
     }
     const tq::TextElement* caption = window->state().displays.secondCaption;
-    window->miniViewer(true);
+    window->findChild<LiveViewLayouts*>()->miniViewer(true);
     QCOMPARE(window->currentView(), int(OrvaneWindow::eMiniViewer));
     QCOMPARE(shownMiniImages(window), 1);
     window->setActionChecked(106, true, true);
     window->setActionChecked(107, true, true);
 
-    window->switchMiniNodes(false);
+    window->findChild<LiveViewNodes*>()->switchMiniNodes(false);
     QCOMPARE(shownMiniImages(window), 2);
     QCOMPARE(window->viewRecord(OrvaneWindow::eMiniViewer).nodes, LiveWindowFixture::cameraIds(1, 3));
     tq::VideoElement* second = window->viewRecord(OrvaneWindow::eMiniViewer).elements.at(1);
     QCOMPARE(second->getNodeID(), QString("cam-02"));
     QCOMPARE(caption->text(), QStringLiteral("Gate 2"));
 
-    window->switchMiniNodes(false);
+    window->findChild<LiveViewNodes*>()->switchMiniNodes(false);
     const QStringList stepped = { "cam-01", "cam-03", "cam-02" };
     QCOMPARE(window->viewRecord(OrvaneWindow::eMiniViewer).nodes, stepped);
     QCOMPARE(window->mainNode(), QString("cam-01"));
     QCOMPARE(second->getNodeID(), QString("cam-03"));
     QCOMPARE(caption->text(), QStringLiteral("Gate 3"));
-    window->switchMiniNodes(true);
+    window->findChild<LiveViewNodes*>()->switchMiniNodes(true);
     QCOMPARE(window->viewRecord(OrvaneWindow::eMiniViewer).nodes, LiveWindowFixture::cameraIds(1, 3));
     QCOMPARE(caption->text(), QStringLiteral("Gate 2"));
 
     // Two cameras: the second view closes.
     window->state().views[OrvaneWindow::eMiniViewer].nodes = LiveWindowFixture::cameraIds(1, 2);
-    window->switchMiniNodes(false);
+    window->findChild<LiveViewNodes*>()->switchMiniNodes(false);
     QCOMPARE(shownMiniImages(window), 1);
 }
 
@@ -222,7 +225,7 @@ void TestOrvaneWindowNodes::screenshots()
 
     // Held for two seconds: view 3 stored.
     QTest::keyPress(window, Qt::Key_3);
-    QVERIFY(QMetaObject::invokeMethod(window, "memoryButtonProgrammed"));
+    QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewMemoryButtons*>(), "memoryButtonProgrammed"));
     QTest::keyRelease(window, Qt::Key_3);
     QVERIFY(window->grab().save(folder + "/stored-view-3.png"));
     // The presets' bar: button 3 carries the stored view's mark.
@@ -256,11 +259,11 @@ void TestOrvaneWindowNodes::screenshots()
     {
         orvanetest::ModalAnswerer answerer;
         answerer.answer(grabbed("panorama-warning"));
-        window->warnPanoConfigMode();
+        window->findChild<LiveViewNodes*>()->warnPanoConfigMode();
         QVERIFY(answerer.waitDone());
     }
 
-    window->miniViewer(true);
+    window->findChild<LiveViewLayouts*>()->miniViewer(true);
     window->openSecondView(LiveViewSecondView::eSecondCamera);
     window->startViewing(true, true);
     tq::VideoElement* second = window->viewRecord(OrvaneWindow::eMiniViewer).elements.at(1);
