@@ -244,17 +244,11 @@ void LiveViewSessionActions::updateRecordingResolutionAction(const tq::NodeID& i
         return;
     }
     const tq::StringOptionsProperty* resolutions =
-<<<<<<< HEAD
         session->property(tq::EStringOptionsProperty(kRecordingResolution));
-    handler.setToolButtonMenu(197, resolutions, m_shell.windowWidget(), "1setFullRecResolution()", tq::resolutionName,
-                              true, true, 0, QStringList(), -1, nullptr);
-=======
-        session->property(tq::EStringOptionsProperty(kRecordingResolutions));
     // The display-mode family carries out the choice.
     const QObject* receiver = LiveViewPropertyRoad::familyOf<LiveViewDisplayMode>(m_shell.windowWidget());
     handler.setToolButtonMenu(197, resolutions, receiver, "1setFullRecResolution()", tq::resolutionName, true, true, 0,
                               QStringList(), -1, nullptr);
->>>>>>> i72
     handler.setActionStatusTip(197, tq::applActionStatusTip(197) + QStringLiteral(": ")
                                         + tq::resolutionName(selected(resolutions)));
 }

@@ -396,13 +396,8 @@ void TestStatusDisplays::recordingTarget()
     QVERIFY(window->layoutViewer()->elementShown(target));
     target->setPixmap(QStringLiteral("kept"));
     target->setStatusTip(QStringLiteral("kept"));
-<<<<<<< HEAD
     selectOption(kRecordingTarget, value);
-    window->showRecordingTarget();
-=======
-    selectOption(kFileSystem, value);
     window->findChild<LiveViewStatus*>()->showRecordingTarget();
->>>>>>> i72
     QCOMPARE(target->pixmapPath(), icon);
     QCOMPARE(target->statusTip(), tip);
 
@@ -411,13 +406,8 @@ void TestStatusDisplays::recordingTarget()
     answerer.pressButton(QMessageBox::Ok, QStringLiteral("Recording Error"));
     window->findChild<LiveViewPlayerContext*>()->recordingErrorChanged(QString::fromLatin1(kMain), 2);
     QVERIFY(answerer.waitDone());
-<<<<<<< HEAD
     selectOption(kRecordingTarget, QStringLiteral("OFF"));
-    window->showRecordingTarget();
-=======
-    selectOption(kFileSystem, QStringLiteral("OFF"));
     window->findChild<LiveViewStatus*>()->showRecordingTarget();
->>>>>>> i72
     QCOMPARE(target->pixmapPath(), QStringLiteral(":/view/icns/ico_eventRed.png"));
     window->findChild<LiveViewPlayerContext*>()->recordingErrorChanged(QString::fromLatin1(kMain), 0);
     QCOMPARE(target->pixmapPath(), QStringLiteral(":/view/icns/ico_eventBlue.png"));
