@@ -157,9 +157,9 @@ void LiveViewExposureWindows::setupActions(const tq::NodeID& id)
     if (presetOption || list(lens, false)) {
         menus.setToolButtonMenu(kActionExposure, QList<EControlMode>{}, window, nullptr, true, false, false);
         if (sourceOption)
-            menus.setToolButtonMenu(kActionExposure, QList<EControlMode>{ kModeViewExposure }, window,
+            menus.setToolButtonMenu(kActionExposure, QList<EControlMode>{ kModeViewExposure }, this,
                                     SLOT(setExposureMode(bool)), false, false, true);
-        menus.setToolButtonMenu(kActionExposure, presetOption, window, SLOT(setExposureWindow()),
+        menus.setToolButtonMenu(kActionExposure, presetOption, this, SLOT(setExposureWindow()),
                                 tq::exposurePresetName, false, true, 0, QStringList(), -1, nullptr);
         menus.setToolButtonMenu(kActionExposure, QList<EControlMode>{ kModeShowWindows },
                                 windowSlotOwner(window, SLOT(setShowExposureWindow(bool))),
