@@ -108,6 +108,19 @@ bool JsonText::read(const QByteArray& text, QJsonDocument* document, QString* pr
 
 bool JsonText::read(const QByteArray& text, QJsonDocument* document, QString* problem, qint64 maxValues)
 {
+    if (!withinValues(text, maxValues, problem))
+        return false;
+    QJsonParseError error;
+    *document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError || document->isNull()) {
+        *problem = error.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool JsonText::withinValues(const QByteArray& text, qint64 maxValues, QString* problem)
+{
     qint64 values = 0;
     if (scan(text, &values, maxValues)) {
         *problem = QStringLiteral("an object names a key twice");
@@ -115,12 +128,6 @@ bool JsonText::read(const QByteArray& text, QJsonDocument* document, QString* pr
     }
     if (maxValues >= 0 && values > maxValues) {
         *problem = QStringLiteral("more than %1 values").arg(maxValues);
-        return false;
-    }
-    QJsonParseError error;
-    *document = QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError || document->isNull()) {
-        *problem = error.errorString();
         return false;
     }
     return true;

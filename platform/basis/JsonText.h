@@ -25,6 +25,12 @@ public:
     // (objects, lists, numbers, texts, ...) is refused before it reads it.
     static bool read(const QByteArray& text, QJsonDocument* document, QString* problem, qint64 maxValues);
 
+    // Whether read() with maxValues takes the text as far as its keys and
+    // its count of values go (false, the reason in *problem, as read() gives
+    // it), without Qt's reader: for text the program wrote itself from a
+    // document it still holds, which that reader would only give back.
+    static bool withinValues(const QByteArray& text, qint64 maxValues, QString* problem);
+
     // True when an object of the text names a key twice. One pass over the
     // bytes, each object's keys sorted once when it closes, no copy of a key
     // without escapes; text that is not JSON gives an answer of no meaning

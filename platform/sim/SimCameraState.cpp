@@ -25,7 +25,10 @@ namespace sim {
 
 namespace {
 
-const int kFormat = 1;
+// Format 2 writes the permanent memory and the backups as changes to the
+// camera's properties; format 1 wrote them as changes to the factory values.
+const int kFormat = 2;
+const int kFactoryBasedFormat = 1;
 // A state file is a few hundred kilobytes for a large network; anything far
 // beyond is not one of ours. Its values are bounded as well: Qt's reader
 // spends microseconds and a hundred bytes and more on each, so that a file
@@ -45,6 +48,9 @@ bool s_applying = false;
 // Whom to tell that a state was not written, and whether it was told.
 std::function<void(const QString&)> s_notWritten;
 bool s_toldNotWritten = false;
+// Passwords of configuration texts read in the clear (an older version's
+// file), counted as tq::sim::SimPropertyJson counts those of properties.
+int s_configurationSecretsInClear = 0;
 
 // What the file holds for one camera, read and checked before anything is
 // put in place.
@@ -59,6 +65,9 @@ struct Kept
     bool ssl = false;
     QMap<QString, QString> configuration;
     QJsonObject properties;
+    // The permanent memory and the backups are changes to the factory
+    // values (format 1), not to the camera's properties.
+    bool snapshotsOfFactory = false;
     bool hasStored = false;
     QJsonObject stored;
     QJsonArray backups;
@@ -107,14 +116,19 @@ bool readConfiguration(const QJsonValue& json, QMap<QString, QString>* configura
         const QJsonValue seal = it.value().toObject().value(QLatin1String("sealed"));
         if (!it.value().isString() && (!seal.isString() || !SecretStore::unprotect(seal.toString(), &value)))
             return false;
+        if (it.value().isString() && SimCameraConfig::isSecretEntry(it.key(), value))
+            ++s_configurationSecretsInClear;
         configuration->insert(it.key(), value);
     }
     return true;
 }
 
-QJsonObject snapshotJson(const SimCameraConfig::Snapshot& snapshot, const PropertyMap& factory)
+// The properties as changes to base, the camera's properties: a backup of
+// the camera as it is (one is taken at every start) holds next to nothing,
+// where one against the factory values held its whole plans again.
+QJsonObject snapshotJson(const SimCameraConfig::Snapshot& snapshot, const PropertyMap& base)
 {
-    return QJsonObject{ { QStringLiteral("properties"), SimPropertyJson::writeChanges(snapshot.properties, factory) },
+    return QJsonObject{ { QStringLiteral("properties"), SimPropertyJson::writeChanges(snapshot.properties, base) },
                         { QStringLiteral("configuration"), configurationJson(snapshot.configuration) },
                         { QStringLiteral("owner"), snapshot.owner },
                         { QStringLiteral("user"), snapshot.user },
@@ -123,7 +137,7 @@ QJsonObject snapshotJson(const SimCameraConfig::Snapshot& snapshot, const Proper
                         { QStringLiteral("name"), snapshot.name } };
 }
 
-bool readSnapshot(const QJsonValue& json, const PropertyMap& factory, SimCameraConfig::Snapshot* snapshot,
+bool readSnapshot(const QJsonValue& json, const PropertyMap& base, SimCameraConfig::Snapshot* snapshot,
                   QString* problem)
 {
     const QJsonObject object = json.toObject();
@@ -136,13 +150,14 @@ bool readSnapshot(const QJsonValue& json, const PropertyMap& factory, SimCameraC
     snapshot->user = object.value(QLatin1String("user")).toString();
     snapshot->point = object.value(QLatin1String("point")).toInt();
     snapshot->name = object.value(QLatin1String("name")).toString();
-    return SimPropertyJson::readChanges(object.value(QLatin1String("properties")).toObject(), factory,
+    return SimPropertyJson::readChanges(object.value(QLatin1String("properties")).toObject(), base,
                                         &snapshot->properties, problem);
 }
 
 QJsonObject cameraJson(const SimCamera& camera, const SimCameraConfig& config)
 {
     const PropertyMap& factory = config.factoryDefaults();
+    const PropertyMap& properties = config.properties();
     QJsonObject json{ { QStringLiteral("name"), camera.name },
                       { QStringLiteral("user"), camera.user },
                       { QStringLiteral("password"), sealed(camera.password) },
@@ -150,13 +165,13 @@ QJsonObject cameraJson(const SimCamera& camera, const SimCameraConfig& config)
                       { QStringLiteral("hostName"), camera.hostName },
                       { QStringLiteral("ssl"), camera.ssl },
                       { QStringLiteral("configuration"), configurationJson(config.configuration()) },
-                      { QStringLiteral("properties"), SimPropertyJson::writeChanges(config.properties(), factory) },
+                      { QStringLiteral("properties"), SimPropertyJson::writeChanges(properties, factory) },
                       { QStringLiteral("activeStorage"), config.activeStorage } };
     if (config.hasStored())
-        json.insert(QStringLiteral("stored"), snapshotJson(config.stored(), factory));
+        json.insert(QStringLiteral("stored"), snapshotJson(config.stored(), properties));
     QJsonArray backups;
     for (const SimCameraConfig::Snapshot& backup : config.backups())
-        backups.append(snapshotJson(backup, factory));
+        backups.append(snapshotJson(backup, properties));
     json.insert(QStringLiteral("backups"), backups);
     QJsonArray storages;
     for (const auto& storage : config.storages)
@@ -174,9 +189,10 @@ QJsonObject cameraJson(const SimCamera& camera, const SimCameraConfig& config)
     return json;
 }
 
-bool readCamera(const QJsonObject& json, const SimCameraPtr& camera, Kept* kept, QString* problem)
+bool readCamera(const QJsonObject& json, const SimCameraPtr& camera, int format, Kept* kept, QString* problem)
 {
     kept->camera = camera;
+    kept->snapshotsOfFactory = format == kFactoryBasedFormat;
     kept->name = json.value(QLatin1String("name")).toString();
     kept->user = json.value(QLatin1String("user")).toString();
     kept->owner = json.value(QLatin1String("owner")).toString();
@@ -202,10 +218,11 @@ bool readCamera(const QJsonObject& json, const SimCameraPtr& camera, Kept* kept,
     kept->properties = json.value(QLatin1String("properties")).toObject();
     if (!SimPropertyJson::readChanges(kept->properties, factory, &check, problem))
         return false;
+    const PropertyMap& base = kept->snapshotsOfFactory ? factory : check;
     SimCameraConfig::Snapshot snapshot;
     kept->hasStored = json.contains(QLatin1String("stored"));
     kept->stored = json.value(QLatin1String("stored")).toObject();
-    if (kept->hasStored && !readSnapshot(kept->stored, factory, &snapshot, problem))
+    if (kept->hasStored && !readSnapshot(kept->stored, base, &snapshot, problem))
         return false;
     kept->backups = json.value(QLatin1String("backups")).toArray();
     const QJsonArray storages = json.value(QLatin1String("storages")).toArray();
@@ -216,7 +233,7 @@ bool readCamera(const QJsonObject& json, const SimCameraPtr& camera, Kept* kept,
         return false;
     }
     for (const QJsonValue& backup : kept->backups) {
-        if (!readSnapshot(backup, factory, &snapshot, problem))
+        if (!readSnapshot(backup, base, &snapshot, problem))
             return false;
     }
     for (const QJsonValue& storage : storages) {
@@ -257,12 +274,13 @@ void putInPlace(const Kept& kept)
     PropertyMap properties;
     if (SimPropertyJson::readChanges(kept.properties, config->factoryDefaults(), &properties, &ignored))
         config->takeKeptProperties(properties);
+    const PropertyMap& base = kept.snapshotsOfFactory ? config->factoryDefaults() : config->properties();
     SimCameraConfig::Snapshot stored;
-    const bool hasStored = kept.hasStored && readSnapshot(kept.stored, config->factoryDefaults(), &stored, &ignored);
+    const bool hasStored = kept.hasStored && readSnapshot(kept.stored, base, &stored, &ignored);
     QList<SimCameraConfig::Snapshot> backups;
     for (const QJsonValue& value : kept.backups) {
         SimCameraConfig::Snapshot backup;
-        if (readSnapshot(value, config->factoryDefaults(), &backup, &ignored))
+        if (readSnapshot(value, base, &backup, &ignored))
             backups.append(backup);
     }
     config->takeKeptMemory(hasStored ? &stored : nullptr, backups);
@@ -285,21 +303,18 @@ bool tooLarge(qint64 bytes, QString* problem)
     return true;
 }
 
-// The state of the text, read and checked whole before anything is put in
+QString notAStateFile(const QString& error)
+{
+    return QStringLiteral("not a state file (%1)").arg(error.isEmpty() ? QStringLiteral("not an object") : error);
+}
+
+// The cameras of a state, read and checked whole before anything is put in
 // place: what start() reads and what save() writes. Cameras the network no
 // longer has are named in *gone.
-bool readState(const QByteArray& text, QList<Kept>* kept, QStringList* gone, QString* problem)
+bool readCameras(const QJsonObject& json, QList<Kept>* kept, QStringList* gone, QString* problem)
 {
-    if (tooLarge(text.size(), problem))
-        return false;
-    QJsonDocument document;
-    QString error;
-    if (!JsonText::read(text, &document, &error, kMaxValues) || !document.isObject()) {
-        *problem = QStringLiteral("not a state file (%1)").arg(error.isEmpty() ? QStringLiteral("not an object") : error);
-        return false;
-    }
-    const QJsonObject json = document.object();
-    if (json.value(QLatin1String("format")).toInt() != kFormat || !json.value(QLatin1String("cameras")).isObject()) {
+    const int format = json.value(QLatin1String("format")).toInt();
+    if ((format != kFormat && format != kFactoryBasedFormat) || !json.value(QLatin1String("cameras")).isObject()) {
         *problem = QStringLiteral("not a state file of this version");
         return false;
     }
@@ -313,7 +328,7 @@ bool readState(const QByteArray& text, QList<Kept>* kept, QStringList* gone, QSt
         }
         Kept one;
         QString why;
-        if (!it.value().isObject() || !readCamera(it.value().toObject(), camera, &one, &why)) {
+        if (!it.value().isObject() || !readCamera(it.value().toObject(), camera, format, &one, &why)) {
             if (why.isEmpty())
                 why = QStringLiteral("damaged");
             *problem = QStringLiteral("camera \"%1\": %2").arg(it.key(), why);
@@ -322,6 +337,21 @@ bool readState(const QByteArray& text, QList<Kept>* kept, QStringList* gone, QSt
         kept->append(one);
     }
     return true;
+}
+
+// The state of the text as the start reads it: its size and count of values
+// first, then Qt's reader, then the cameras.
+bool readState(const QByteArray& text, QList<Kept>* kept, QStringList* gone, QString* problem)
+{
+    if (tooLarge(text.size(), problem))
+        return false;
+    QJsonDocument document;
+    QString error;
+    if (!JsonText::read(text, &document, &error, kMaxValues) || !document.isObject()) {
+        *problem = notAStateFile(error);
+        return false;
+    }
+    return readCameras(document.object(), kept, gone, problem);
 }
 
 // A refused file is kept as "<file>.damaged" rather than overwritten by the
@@ -396,12 +426,14 @@ bool SimCameraState::start(QString* problem, const std::function<void(const QStr
     const QString path = filePath(SimNetwork::instance()->source());
     QString why;
     const bool exists = !path.isEmpty() && QFile::exists(path);
-    const bool read = !exists || load(path, &why);
+    bool inClear = false;
+    const bool read = !exists || load(path, &why, &inClear);
     s_keeping = true;
     if (read) {
-        // Written again in this version's form: a password an older
-        // version wrote in the clear is sealed now, not at the next change.
-        if (exists)
+        // A password an older version wrote in the clear is sealed now, not
+        // at the next change. A file in this version's form is left as it
+        // is: writing it costs as much as reading it, before the window shows.
+        if (inClear)
             changed();
         return true;
     }
@@ -471,13 +503,19 @@ bool SimCameraState::save(QString* problem)
     const QJsonObject json{ { QStringLiteral("format"), kFormat },
                             { QStringLiteral("network"), network->source() },
                             { QStringLiteral("cameras"), cameras } };
-    // Compact, and checked as the next start reads it: a state it would
-    // refuse is not written over the last good file.
+    // Compact, and checked as the next start reads it (the text's size and
+    // count of values, then the cameras, with the start's bounds and reader;
+    // Qt's reader would only give back the document the text was written
+    // from): a state it would refuse is not written over the last good file.
     const QByteArray text = QJsonDocument(json).toJson(QJsonDocument::Compact);
     QList<Kept> kept;
     QStringList gone;
     QString why;
-    if (!readState(text, &kept, &gone, &why)) {
+    QString error;
+    if (tooLarge(text.size(), &why) || !JsonText::withinValues(text, kMaxValues, &error)
+        || !readCameras(json, &kept, &gone, &why)) {
+        if (!error.isEmpty())
+            why = notAStateFile(error);
         *problem = QStringLiteral("%1: not written, the next start would refuse it: %2")
                        .arg(QDir::toNativeSeparators(path), why);
         if (!s_toldNotWritten && s_notWritten) {
@@ -486,7 +524,6 @@ bool SimCameraState::save(QString* problem)
         }
         return false;
     }
-    QString error;
     if (!FileUtils::writePrivately(path, text, &error, true)) {
         *problem = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), error);
         return false;
@@ -495,7 +532,7 @@ bool SimCameraState::save(QString* problem)
     return true;
 }
 
-bool SimCameraState::load(const QString& path, QString* problem)
+bool SimCameraState::load(const QString& path, QString* problem, bool* inClear)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -507,8 +544,10 @@ bool SimCameraState::load(const QString& path, QString* problem)
         return false;
     QList<Kept> kept;
     QStringList gone;
+    const int clearBefore = s_configurationSecretsInClear + SimPropertyJson::secretsReadInClear();
     if (!readState(file.readAll(), &kept, &gone, problem))
         return false;
+    *inClear = s_configurationSecretsInClear + SimPropertyJson::secretsReadInClear() != clearBefore;
     // One line for all, however many the file names.
     if (!gone.isEmpty())
         TQ_LOG(2) << L"SimCameraState::load - " << gone.size() << L" cameras no longer in the network, their state"

@@ -32,7 +32,9 @@ class SimCameraState
 public:
     // Reads the file of the network as it is now and puts its state on the
     // cameras, then keeps every later change. No file: the cameras stay as
-    // they are. A file that cannot be read or is damaged is refused whole
+    // they are; a file that holds a password in the clear is written again
+    // sealed, one in this version's form is left as it is. A file that
+    // cannot be read or is damaged is refused whole
     // (false, file and problem in *problem, logged at level 3), set aside
     // as "<file>.damaged", and the cameras stay as they left the factory. A state that the next start would refuse (too large, too
     // many values, more than a camera holds) is not written; notWritten is
@@ -61,7 +63,8 @@ public:
 private:
     SimCameraState() = delete;
     static bool save(QString* problem);
-    static bool load(const QString& path, QString* problem);
+    // *inClear: the file held a password in the clear (an older version's).
+    static bool load(const QString& path, QString* problem, bool* inClear);
 };
 
 } // namespace sim

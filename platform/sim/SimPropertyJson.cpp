@@ -9,6 +9,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -17,8 +18,6 @@ namespace tq {
 namespace sim {
 
 namespace {
-
-const char kTimeFormat[] = "HH:mm:ss";
 
 // What a camera holds at most, so that a state file cannot make its reader
 // spend more than a moment: properties of a map and contexts of one, time
@@ -33,6 +32,8 @@ constexpr int kMaxConfigSets = 64;
 constexpr int kMaxProfiles = 64;
 constexpr int kMaxOptions = 1024;
 constexpr int kMaxAttributes = 64;
+
+std::atomic<int> s_secretsReadInClear{ 0 };
 
 // The property values that are passwords: sealed with the user's key as the
 // camera login is (tq::SecretStore), never written in the clear.
@@ -60,9 +61,21 @@ bool wholeNumber(const QJsonValue& json, double min, double max, qint64* value)
 // The largest magnitude every double below it holds exactly as an integer.
 constexpr double kExactIntegers = 9007199254740992.0; // 2^53
 
+// "HH:mm:ss", written by hand as timeOf reads it: Qt's formatter reads its
+// format text at every call, tens of thousands of times for a large plan.
 QString timeText(const QTime& time)
 {
-    return time.toString(QLatin1String(kTimeFormat));
+    if (!time.isValid())
+        return QString();
+    const int fields[] = { time.hour(), time.minute(), time.second() };
+    QChar text[8];
+    for (int i = 0; i < 3; ++i) {
+        text[i * 3] = QLatin1Char(char('0' + fields[i] / 10));
+        text[i * 3 + 1] = QLatin1Char(char('0' + fields[i] % 10));
+        if (i < 2)
+            text[i * 3 + 2] = QLatin1Char(':');
+    }
+    return QString(text, 8);
 }
 
 // Two digits of a time's field, at most max; -1 for anything else.
@@ -533,6 +546,8 @@ bool takeValue(const QJsonValue& json, Property* property, QString* problem)
         const QJsonValue sealed = json.toObject().value(QLatin1String("sealed"));
         if (!json.isString() && !(isSecret(p->id()) && sealed.isString() && SecretStore::unprotect(sealed.toString(), &text)))
             return false;
+        if (json.isString() && isSecret(p->id()))
+            ++s_secretsReadInClear;
         p->setValue(text);
         return true;
     }
@@ -580,6 +595,31 @@ bool takeValue(const QJsonValue& json, Property* property, QString* problem)
     return false;
 }
 
+// Whether the two hold the same value as the file keeps it. Time tables,
+// the large values, are compared as they are; the rest in their JSON form.
+bool sameValue(const Property& a, const Property& b)
+{
+    if (a.isSwitchedOn() != b.isSwitchedOn())
+        return false;
+    const auto* tablesA = dynamic_cast<const TimeTableProperty*>(&a);
+    const auto* tablesB = dynamic_cast<const TimeTableProperty*>(&b);
+    if (tablesA && tablesB)
+        return tablesA->value() == tablesB->value();
+    return valueOf(a, false) == valueOf(b, false);
+}
+
+bool sameContainer(const PropertyContainer& a, const PropertyContainer& b)
+{
+    const QList<int> contexts = a.contexts();
+    if (contexts != b.contexts())
+        return false;
+    for (int context : contexts) {
+        if (!sameValue(*a.property(context), *b.property(context)))
+            return false;
+    }
+    return true;
+}
+
 QJsonObject containerJson(const PropertyContainer& container, bool seal)
 {
     QJsonObject contexts;
@@ -592,7 +632,8 @@ QJsonObject containerJson(const PropertyContainer& container, bool seal)
 }
 
 // A container of the id from its JSON; the values of the base (a factory
-// container), where there is one, give what JSON does not hold (ranges).
+// container, or the camera's for a backup), where there is one, give what
+// JSON does not hold (ranges).
 bool readContainer(PropertyID id, const QJsonObject& json, const PropertyContainer* base,
                    std::unique_ptr<PropertyContainer>* read, QString* problem)
 {
@@ -671,31 +712,31 @@ bool SimPropertyJson::read(const QJsonObject& json, PropertyMap* map, QString* p
     return true;
 }
 
-QJsonObject SimPropertyJson::writeChanges(const PropertyMap& map, const PropertyMap& factory)
+QJsonObject SimPropertyJson::writeChanges(const PropertyMap& map, const PropertyMap& base)
 {
     QJsonObject set;
     for (PropertyID id : map.ids()) {
         // Compared in the clear: a seal differs at every write.
-        const PropertyContainer* before = factory.container(id);
-        if (!before || containerJson(*before, false) != containerJson(*map.container(id), false))
+        const PropertyContainer* before = base.container(id);
+        if (!before || !sameContainer(*before, *map.container(id)))
             set.insert(id.toString(), containerJson(*map.container(id), true));
     }
     QJsonArray gone;
-    for (PropertyID id : factory.ids()) {
+    for (PropertyID id : base.ids()) {
         if (!map.contains(id))
             gone.append(id.toString());
     }
     return QJsonObject{ { QStringLiteral("set"), set }, { QStringLiteral("gone"), gone } };
 }
 
-bool SimPropertyJson::readChanges(const QJsonObject& json, const PropertyMap& factory, PropertyMap* map,
+bool SimPropertyJson::readChanges(const QJsonObject& json, const PropertyMap& base, PropertyMap* map,
                                   QString* problem)
 {
     const QJsonArray gone = json.value(QLatin1String("gone")).toArray();
     const QJsonObject set = json.value(QLatin1String("set")).toObject();
     if (tooMany(gone.size(), problem) || tooMany(set.size(), problem))
         return false;
-    PropertyMap read = factory;
+    PropertyMap read = base;
     for (const QJsonValue& value : gone) {
         PropertyID id;
         if (!readId(value.toString(), &id)) {
@@ -709,7 +750,7 @@ bool SimPropertyJson::readChanges(const QJsonObject& json, const PropertyMap& fa
         PropertyID id;
         std::unique_ptr<PropertyContainer> container;
         if (!readId(it.key(), &id)
-            || !readContainer(id, it.value().toObject(), factory.container(id), &container, problem)) {
+            || !readContainer(id, it.value().toObject(), base.container(id), &container, problem)) {
             if (problem && problem->isEmpty())
                 *problem = QStringLiteral("property \"%1\" cannot be read").arg(it.key());
             return false;
@@ -718,6 +759,11 @@ bool SimPropertyJson::readChanges(const QJsonObject& json, const PropertyMap& fa
     }
     *map = read;
     return true;
+}
+
+int SimPropertyJson::secretsReadInClear()
+{
+    return s_secretsReadInClear;
 }
 
 } // namespace sim

@@ -28,12 +28,18 @@ public:
     static QJsonObject write(const PropertyMap& map, bool seal = false);
     static bool read(const QJsonObject& json, PropertyMap* map, QString* problem);
 
-    // Only what differs from the factory values: the containers that are
-    // new or changed under "set" (passwords sealed), the ids the camera no
-    // longer has under "gone".
-    static QJsonObject writeChanges(const PropertyMap& map, const PropertyMap& factory);
-    // The factory values with the changes applied.
-    static bool readChanges(const QJsonObject& json, const PropertyMap& factory, PropertyMap* map, QString* problem);
+    // Only what differs from the base (the factory values; for a backup, the
+    // camera's properties): the containers that are new or changed under
+    // "set" (passwords sealed), the ids the map does not have under "gone".
+    // Time tables are compared as they are, the rest in the clear JSON form.
+    static QJsonObject writeChanges(const PropertyMap& map, const PropertyMap& base);
+    // The base with the changes applied.
+    static bool readChanges(const QJsonObject& json, const PropertyMap& base, PropertyMap* map, QString* problem);
+
+    // How many passwords the readers have taken in the clear (written by an
+    // older version) since the program started: whoever read one writes
+    // its file again, sealed.
+    static int secretsReadInClear();
 
 private:
     SimPropertyJson() = delete;

@@ -1,12 +1,17 @@
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "byteio/FileUtils.h"
+#include "commontools/Settings.h"
 #include "app/TqApplication.h"
+#include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
 #include "netzeroconf/BonjourResponder.h"
+#include "sim/SimCameraConfig.h"
 #include "sim/SimCameraState.h"
 #include "sim/SimNetwork.h"
 #include "support/FilesAtRest.h"
+#include "support/LiveWindowFixture.h"
+#include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
 #include "support/OrvaneRun.h"
 #include "support/SimFixture.h"
@@ -21,6 +26,8 @@
 #include <QPointer>
 #include <QWizard>
 #include <QtTest>
+
+#include <boost/make_shared.hpp>
 
 namespace {
 
@@ -69,6 +76,32 @@ bool allReachable()
     return true;
 }
 
+// The garden camera in use in the live view, in the device store, and the
+// program past its first run: each start takes the live view's backup of it.
+void useGardenCamera()
+{
+    const QString garden = QString::fromLatin1(orvanetest::demo::kGarden);
+    tq::NodeDB* const db = tq::NodeDB::getDB();
+    db->clear();
+    db->insertNode(boost::make_shared<tq::IPDeviceNode>(garden));
+    {
+        tq::Settings file(TqApplication::deviceStoreFilePath(), QSettings::IniFormat);
+        db->save(&file, false);
+        file.sync();
+    }
+    db->clear();
+    orvanetest::LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, { garden });
+    orvanetest::LiveWindowFixture::writeCameras(tq::kArrayMainNodes, { garden });
+    tq::ApplSettings settings;
+    settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kFirstTime), false);
+    settings.setValue(QStringLiteral("%1/%2").arg(tq::kGroupApplication, tq::kUserLevel), 0);
+}
+
+int gardenBackups()
+{
+    return tq::sim::SimCameraConfig::of(QString::fromLatin1(orvanetest::demo::kGarden))->backupCount();
+}
+
 } // namespace
 
 // The simulated cameras remember across the program's restarts what the
@@ -81,6 +114,7 @@ private slots:
     void init();
     void newLoginOfTheWizardHoldsAfterARestart();
     void damagedStateIsShownAtStart();
+    void stateAtItsBoundsIsReadAtEveryStart();
 };
 
 void TestCameraStateRestart::init()
@@ -171,6 +205,45 @@ void TestCameraStateRestart::damagedStateIsShownAtStart()
     QCOMPARE(orvanetest::runOrvane(run), 0);
     QVERIFY2(text.contains(QDir::toNativeSeparators(path) + QStringLiteral(": ")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("as they left the factory")), qPrintable(text));
+}
+
+// A state file near the count of values its reader takes (the garden
+// camera's two week plans of 64 tables of 215 ranges, about 193,000
+// values), untouched by the user, is read at every start: what a start
+// writes back (the live view's backup of the camera at start among it)
+// stays within the bounds, and nobody is told of a state not saved.
+void TestCameraStateRestart::stateAtItsBoundsIsReadAtEveryStart()
+{
+    orvanetest::resetSimulation();
+    QVERIFY(tq::sim::SimCameraState::start());
+    QVERIFY(orvanetest::commitTimeTables(orvanetest::demo::kGarden, 64, 215, 1));
+    const tq::TimeTables committed = orvanetest::timeTablesOf(orvanetest::demo::kGarden, 1);
+    tq::sim::SimCameraState::finish();
+    useGardenCamera();
+
+    for (int start = 1; start <= 3; ++start) {
+        orvanetest::restartSimulation();
+        orvanetest::OrvaneRun run;
+        run.prepare = [] { s_answerer = new orvanetest::ModalAnswerer(qApp); };
+        run.whileRunning = [start](TqApplication& app) {
+            // The start's backup taken, and the state written after it.
+            QVERIFY(QTest::qWaitFor([start] { return gardenBackups() == start; }, 10000));
+            QTest::qWait(200);
+            QVERIFY(s_answerer->unexpected().isEmpty());
+            app.exit();
+        };
+        orvanetest::LogCapture log(2);
+        QCOMPARE(orvanetest::runOrvane(run), 0);
+        QVERIFY2(log.messages(3).isEmpty(), qPrintable(log.messages(3).join(QLatin1Char('\n'))));
+        QCOMPARE(orvanetest::timeTablesOf(orvanetest::demo::kGarden, 0), committed);
+    }
+    // What the last start wrote, read as the next start reads it.
+    orvanetest::restartSimulation();
+    QString problem;
+    QVERIFY2(tq::sim::SimCameraState::start(&problem), qPrintable(problem));
+    QCOMPARE(orvanetest::timeTablesOf(orvanetest::demo::kGarden, 1), committed);
+    QCOMPARE(gardenBackups(), 3);
+    tq::sim::SimCameraState::finish();
 }
 
 // The program makes its own application object.

@@ -102,35 +102,14 @@ bool flagOf(const SimCameraConfig& config, tq::PropertyID id)
     return dynamic_cast<const tq::BoolProperty*>(config.properties().property(id))->value();
 }
 
-const tq::PropertyID kTimeTables(0x11004000);
-
-// Time tables of tables x ranges, named with names of nameLength letters,
-// in two contexts (the lenses' plans), committed to the garden camera.
 void commitTimeTables(int tables, int ranges, int nameLength)
 {
-    tq::TimeTables value;
-    for (int t = 0; t < tables; ++t) {
-        tq::TimeTable table(QStringLiteral("table %1").arg(t));
-        for (int r = 0; r < ranges; ++r) {
-            const QTime start(r % 24, r % 60, (t + r) % 60);
-            table.addEntry(tq::TimeTableRange(QString(nameLength, QLatin1Char('a' + r % 26)), r % 2 == 0,
-                                              { Qt::DayOfWeek(Qt::Monday + r % 7) }, qMakePair(start, start.addSecs(60))));
-        }
-        value.append(table);
-    }
-    const tq::sim::SimCameraConfigPtr garden = SimCameraConfig::of(QString::fromLatin1(demo::kGarden));
-    tq::PropertyMap sent = garden->properties();
-    for (int context : { 0, 1 })
-        sent.container(kTimeTables)->set(std::make_unique<tq::TimeTableProperty>(kTimeTables, value), context);
-    QVERIFY(garden->takePropertySet(kTimeTables.propertySet(), sent, false));
+    QVERIFY(orvanetest::commitTimeTables(demo::kGarden, tables, ranges, nameLength));
 }
 
 tq::TimeTables gardenTimeTables(int context)
 {
-    const tq::sim::SimCameraConfigPtr garden = SimCameraConfig::of(QString::fromLatin1(demo::kGarden));
-    const auto* property = dynamic_cast<const tq::TimeTableProperty*>(
-        garden->properties().container(kTimeTables)->property(context));
-    return property ? property->value() : tq::TimeTables();
+    return orvanetest::timeTablesOf(demo::kGarden, context);
 }
 
 QByteArray demoStateText()
@@ -168,6 +147,10 @@ private slots:
     void stateAtItsBoundsIsWrittenAndReadBack();
     void stateBeyondTheBoundsIsNotWritten_data();
     void stateBeyondTheBoundsIsNotWritten();
+    void backupsGiveBackTheCameraAsItWas();
+    void backupsOfAnOlderFileAreReadAgainstTheFactoryValues();
+    void startWritesTheFileOnlyToSealAPassword_data();
+    void startWritesTheFileOnlyToSealAPassword();
 };
 
 void TestCameraState::init()
@@ -605,6 +588,136 @@ void TestCameraState::stateBeyondTheBoundsIsNotWritten()
     QVERIFY(demoStateText() == written);
     QVERIFY(restart());
     QCOMPARE(gardenTimeTables(0), good);
+}
+
+// A backup is kept as what differs from the camera as it is now: taken of
+// the camera as it is (the live view takes one at every start), it costs
+// next to nothing in the file, and after later changes each still gives
+// back the camera as it was when taken.
+void TestCameraState::backupsGiveBackTheCameraAsItWas()
+{
+    QVERIFY(SimCameraState::start());
+    const tq::sim::SimCameraConfigPtr garden = SimCameraConfig::of(QString::fromLatin1(demo::kGarden));
+    commitTimeTables(4, 5, 3);
+    const tq::TimeTables first = gardenTimeTables(0);
+    garden->captureBackup(0, QStringLiteral("first"));
+    QVERIFY(SimCameraState::flush());
+    const qint64 withoutChange = QFileInfo(demoStateFile()).size();
+    commitTimeTables(64, 40, 4);
+    garden->captureBackup(1, QStringLiteral("second"));
+    garden->captureBackup(1, QStringLiteral("third"));
+    QVERIFY(SimCameraState::flush());
+    // The two backups of the large plans as they are hold nothing of them:
+    // the ranges named "aaaa" (two a table) are there once in each lens's plan.
+    const qint64 largePlans = QFileInfo(demoStateFile()).size() - withoutChange;
+    QCOMPARE(demoStateText().count("\"aaaa\""), 64 * 2 * 2);
+    commitTimeTables(2, 3, 5);
+    const tq::TimeTables last = gardenTimeTables(0);
+    QVERIFY(SimCameraState::flush());
+    QVERIFY2(QFileInfo(demoStateFile()).size() > largePlans, "the backups hold the large plans now");
+
+    QString problem;
+    QVERIFY2(restart(&problem), qPrintable(problem));
+    const tq::sim::SimCameraConfigPtr again = SimCameraConfig::of(QString::fromLatin1(demo::kGarden));
+    QCOMPARE(gardenTimeTables(0), last);
+    QCOMPARE(again->backups().size(), 3);
+    QCOMPARE(again->backups().at(1).name, QStringLiteral("second"));
+    const auto* plans = dynamic_cast<const tq::TimeTableProperty*>(
+        again->backups().at(2).properties.property(tq::PropertyID(0x11004000), 1));
+    QVERIFY(plans);
+    QCOMPARE(plans->value().size(), 64);
+    QVERIFY(again->restoreOldestBackup());
+    QCOMPARE(gardenTimeTables(0), first);
+}
+
+// A file of the format before (its backups as changes to the factory
+// values) is read as it was written.
+void TestCameraState::backupsOfAnOlderFileAreReadAgainstTheFactoryValues()
+{
+    QVERIFY(SimCameraState::start());
+    const tq::sim::SimCameraConfigPtr garden = SimCameraConfig::of(QString::fromLatin1(demo::kGarden));
+    garden->captureBackup(0, QStringLiteral("factory"));
+    const tq::PropertyID flag = commitFlippedFlag(*garden);
+    QVERIFY(flag.value() != 0);
+    const bool flipped = flagOf(*garden, flag);
+    QVERIFY(SimCameraState::flush());
+    QFile file(demoStateFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    // As the format before wrote it: the backup of the factory camera
+    // changes nothing of the factory values.
+    json.insert(QStringLiteral("format"), 1);
+    QJsonObject cameras = json.value(QLatin1String("cameras")).toObject();
+    QJsonObject entry = cameras.value(QLatin1String(demo::kGarden)).toObject();
+    QJsonArray backups = entry.value(QLatin1String("backups")).toArray();
+    QCOMPARE(backups.size(), 1);
+    QJsonObject backup = backups.at(0).toObject();
+    QVERIFY(!backup.value(QLatin1String("properties")).toObject().value(QLatin1String("set")).toObject().isEmpty());
+    backup.insert(QStringLiteral("properties"),
+                  QJsonObject{ { QStringLiteral("set"), QJsonObject() }, { QStringLiteral("gone"), QJsonArray() } });
+    backups.replace(0, backup);
+    entry.insert(QStringLiteral("backups"), backups);
+    cameras.insert(QLatin1String(demo::kGarden), entry);
+    json.insert(QStringLiteral("cameras"), cameras);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QJsonDocument(json).toJson(QJsonDocument::Compact));
+    file.close();
+
+    QString problem;
+    QVERIFY2(restart(&problem), qPrintable(problem));
+    const tq::sim::SimCameraConfigPtr again = SimCameraConfig::of(QString::fromLatin1(demo::kGarden));
+    QCOMPARE(flagOf(*again, flag), flipped);
+    QVERIFY(again->restoreOldestBackup());
+    QCOMPARE(flagOf(*again, flag), !flipped);
+}
+
+void TestCameraState::startWritesTheFileOnlyToSealAPassword_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("all sealed") << QString() << QString() << QJsonValue() << false;
+    QTest::newRow("configuration password in the clear")
+        << "configuration" << "mail/pass" << QJsonValue(QStringLiteral("clear-pw-1")) << true;
+    QTest::newRow("property password in the clear")
+        << "properties" << "0x3009004"
+        << QJsonValue(QJsonObject{ { QStringLiteral("0"), QJsonObject{ { QStringLiteral("on"), true },
+                                                                       { QStringLiteral("value"), QStringLiteral("clear-pw-2") } } } })
+        << true;
+}
+
+// A start leaves a file in this version's form as it is (writing it costs
+// as much as reading it, before the window shows); one that holds a
+// password in the clear, as an older version wrote it, is written again at
+// once, sealed.
+void TestCameraState::startWritesTheFileOnlyToSealAPassword()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QJsonValue, value);
+    QFETCH(bool, written);
+    writeGardenState([&](QJsonObject* garden) {
+        if (section.isEmpty())
+            return;
+        QJsonObject part = garden->value(section).toObject();
+        if (section == QLatin1String("properties")) {
+            QJsonObject set = part.value(QLatin1String("set")).toObject();
+            set.insert(key, value);
+            part.insert(QStringLiteral("set"), set);
+        } else {
+            part.insert(key, value);
+        }
+        garden->insert(section, part);
+    });
+    const QByteArray before = demoStateText();
+    QString problem;
+    QVERIFY2(restart(&problem), qPrintable(problem));
+    QVERIFY(SimCameraState::flush());
+    const QByteArray after = demoStateText();
+    QCOMPARE(after != before, written);
+    QVERIFY(!after.contains("clear-pw"));
 }
 
 ORVANE_TEST_MAIN(TestCameraState)

@@ -1,6 +1,7 @@
 #include "support/SimFixture.h"
 
 #include "devicedriverkit/NodeDevice.h"
+#include "devicedriverkit/Properties.h"
 #include "devicestore/NodeDB.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimCameraState.h"
@@ -101,6 +102,41 @@ tq::NodeViewPtr simulatedCamerasView()
     const tq::NodeViewPtr view(new tq::NodeView(QStringLiteral("Nodes")));
     view->setNodeIdList(tq::sim::SimNetwork::instance()->cameraIds());
     return view;
+}
+
+namespace {
+
+const tq::PropertyID kTimeTables(0x11004000);
+
+} // namespace
+
+bool commitTimeTables(const char* camera, int tables, int ranges, int nameLength)
+{
+    tq::TimeTables value;
+    for (int t = 0; t < tables; ++t) {
+        tq::TimeTable table(QStringLiteral("table %1").arg(t));
+        for (int r = 0; r < ranges; ++r) {
+            const QTime start(r % 24, r % 60, (t + r) % 60);
+            table.addEntry(tq::TimeTableRange(QString(nameLength, QLatin1Char('a' + r % 26)), r % 2 == 0,
+                                              { Qt::DayOfWeek(Qt::Monday + r % 7) }, qMakePair(start, start.addSecs(60))));
+        }
+        value.append(table);
+    }
+    const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(QString::fromLatin1(camera));
+    if (!config || !config->properties().container(kTimeTables))
+        return false;
+    tq::PropertyMap sent = config->properties();
+    for (int context : { 0, 1 })
+        sent.container(kTimeTables)->set(std::make_unique<tq::TimeTableProperty>(kTimeTables, value), context);
+    return config->takePropertySet(kTimeTables.propertySet(), sent, false);
+}
+
+tq::TimeTables timeTablesOf(const char* camera, int context)
+{
+    const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(QString::fromLatin1(camera));
+    const tq::PropertyContainer* plans = config ? config->properties().container(kTimeTables) : nullptr;
+    const auto* property = plans ? dynamic_cast<const tq::TimeTableProperty*>(plans->property(context)) : nullptr;
+    return property ? property->value() : tq::TimeTables();
 }
 
 void settle()

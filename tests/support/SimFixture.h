@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devicedriverkit/PropertyTypes.h"
+#include "devicedriverkit/TimeTable.h"
 #include "devicestore/NodeView.h"
 
 namespace orvanetest {
@@ -47,6 +49,15 @@ void addCamerasToDeviceStore();
 // A view named "Nodes" of every camera of the simulated network, as the
 // wizard is given all cameras.
 tq::NodeViewPtr simulatedCamerasView();
+
+// Commits week plans (time tables, 0x11004000) to the camera in both lens
+// contexts, as a session commits its set: tables of ranges each, the ranges
+// named with nameLength letters. 64 tables of 215 ranges are about 193,000
+// values in the state file, near what its reader takes. False when the
+// camera does not take them.
+bool commitTimeTables(const char* camera, int tables, int ranges, int nameLength);
+// The camera's week plans of the context (none: empty).
+tq::TimeTables timeTablesOf(const char* camera, int context);
 
 // Lets through what is queued now and what that queues in turn (answers of
 // the simulated cameras, what the scanners have already sent to the device
