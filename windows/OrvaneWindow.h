@@ -88,19 +88,20 @@ class VideoElement;
 // The live-view window of user level 0: the one window in which the user
 // watches the cameras in use, in one of three built-in layout views.
 //
-// Composition: the window's slots come in families (style sheets, settings,
-// and the many to come: layouts, cameras, alarms, camera control ...). Each
-// family is a class of its own that owns its state and timers and sees the
-// window only through the roles of LiveViewContext that its constructor
-// names (views, sessions, actions, on-screen display ...), which the window
-// implements. The window keeps every slot as a one-line forwarder to its
-// family (the action table connects to the window's slots by signature, and
-// other code calls them by name), the state that several families read
-// (LiveViewShared::State), and its own shell: construction, teardown, events and printing.
-// The shell is in OrvaneWindow.cpp; the forwarders are in OrvaneWindowSlots.cpp
-// (the window's own families) and OrvaneWindowControlSlots.cpp (the
-// camera-control families), one group per family; what the families ask of
-// the window's base classes is in OrvaneWindowRoles.cpp.
+// Composition: the window is made of slot families (style sheets, settings,
+// layouts, cameras, alarms, camera control ...). Each family is a QObject
+// and a child of the window that owns its state, timers and slots, and sees
+// the window only through the roles of LiveViewContext that its
+// constructor names (views, sessions, actions, on-screen display ...),
+// which the window implements. The menu handler finds an action row's slot
+// on the window, then on the families; families ask each other through
+// signals that connectFamilies() connects. The window keeps the state that
+// several families read (LiveViewShared::State) and its own shell:
+// construction, teardown, events and printing, in OrvaneWindow.cpp. The
+// role methods and session callbacks it still hands to a family are in
+// OrvaneWindowSlots.cpp (the window's own families) and
+// OrvaneWindowControlSlots.cpp (the camera-control families); what the
+// families ask of the window's base classes is in OrvaneWindowRoles.cpp.
 // See docs/live-view.md, "Live-view window composition".
 //
 // It is built in two stages: the constructor sets the window up (name

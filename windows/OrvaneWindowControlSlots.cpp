@@ -22,13 +22,11 @@
 
 #include <QAction>
 
-// The switchboard, second part: the slots of OrvaneWindow that hand their
-// call to one of the camera-control families (control/LiveView*). Each group
-// holds the forwarders of one family; the groups follow the action table
-// (platform/appblocks/ApplActions.cpp) by the first action whose slot they
-// hold, then come the families that no action row names. The window's own
-// families are in OrvaneWindowSlots.cpp.
-
+// What is left of the window handing calls on to the camera-control
+// families (control/LiveView*): the role methods and session-window
+// callbacks that a family answers, one group per family. The families'
+// slots are their own; the window's own families' part is in
+// OrvaneWindowSlots.cpp.
 
 // ---- LiveViewAudio: audio, microphone, intercom and door --------------------------------
 

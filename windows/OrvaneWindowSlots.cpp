@@ -23,13 +23,10 @@
 
 #include <QAction>
 
-// The switchboard, first part: the slots of OrvaneWindow that hand their call
-// to one of the window's own families (windows/LiveView*). Each group holds
-// the forwarders of one family; the groups follow the action table
-// (platform/appblocks/ApplActions.cpp) by the first action whose slot they
-// hold, then come the families that no action row names. The camera-control
-// families (control/LiveView*) are in OrvaneWindowControlSlots.cpp; the
-// window's composition and lifecycle in OrvaneWindow.cpp.
+// What is left of the window handing calls on to its own families
+// (windows/LiveView*): the role methods and session-window callbacks that a
+// family answers, one group per family. The families' slots are their own;
+// the camera-control families' part is in OrvaneWindowControlSlots.cpp.
 
 // ---- LiveViewEvents: the listener, event store, explorer and alarm planner --------------
 
