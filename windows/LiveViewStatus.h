@@ -54,12 +54,6 @@ public:
     void resetTimeDisplay();
     bool recordingErrorShown() const;
 
-    // ---- Busy animations (main camera, Default View)
-    void showBusyState(const tq::NodeID& id);
-    void hideBusyState(const tq::NodeID& id);
-    void showBusyBackgroundState(const tq::NodeID& id);
-    void hideBusyBackgroundState(const tq::NodeID& id);
-
     // Forgets the on-screen text and frame without removing them (the
     // display is cleared anyway).
     void forgetOnScreenControls();
@@ -67,6 +61,13 @@ public:
     void showSecondViewName(const tq::NodeID& id);
 
 public slots:
+    // ---- Busy animations (main camera, Default View): the session
+    // window's callbacks and the player's busy signals reach them.
+    void showBusyState(const tq::NodeID& id);
+    void hideBusyState(const tq::NodeID& id);
+    void showBusyBackgroundState(const tq::NodeID& id);
+    void hideBusyBackgroundState(const tq::NodeID& id);
+
     // ---- Time display: the tick of the menus family's timer, and the
     // camera's clock (the time page of the camera options).
     void updateTime();

@@ -517,6 +517,35 @@ tq::UpdateAgent* OrvaneWindow::updateAgent() const
 // family's signal to the family that does the work.
 void OrvaneWindow::connectFamilies()
 {
+    // The session window's callbacks: the base emits one signal each, and
+    // the family that follows it connects here (in the order the window
+    // handled them before).
+    connect(this, &tq::SessionWindow::busyStateShown, m_status.get(), &LiveViewStatus::showBusyState);
+    connect(this, &tq::SessionWindow::busyBackgroundStateShown, m_status.get(),
+            &LiveViewStatus::showBusyBackgroundState);
+    connect(this, &tq::SessionWindow::busyBackgroundErrorShown, m_events.get(),
+            &LiveViewEvents::showBusyBackgroundError);
+    LiveViewGauges* gauges = m_gauges.get();
+    connect(this, &tq::SessionWindow::propertyValueShown, gauges,
+            [gauges](const tq::NodeID& id, tq::EPropertySet set, int property, int, int value, int lens) {
+                gauges->showPropertyValue(id, set, property, value, lens);
+            });
+    LiveViewSessionActions* sessionActions = m_sessionActions.get();
+    connect(this, &tq::SessionWindow::nodeCommitReported, sessionActions, &LiveViewSessionActions::nodeCommitted);
+    connect(this, &tq::SessionWindow::propertiesEnabled, sessionActions, &LiveViewSessionActions::enableProperties);
+    connect(this, &tq::SessionWindow::nodeErrorReported, sessionActions, &LiveViewSessionActions::nodeError);
+    connect(this, &tq::SessionWindow::retrieveErrorReported, sessionActions, &LiveViewSessionActions::retrieveError);
+    connect(this, &tq::SessionWindow::recordingEnabled, sessionActions, &LiveViewSessionActions::enableRecording);
+    connect(this, &tq::SessionWindow::deviceEnabled, m_controlModes.get(), &LiveViewControlModes::enableDevice);
+    connect(this, &tq::SessionWindow::conciergeEnabled, m_doorStation.get(), &LiveViewDoorStation::enableConcierge);
+    // A door-bell ring is a pending alarm first, then an alarm of type ring.
+    connect(this, &tq::SessionWindow::nodeAlarmReported, m_alarms.get(), &LiveViewAlarms::nodeAlarm);
+    connect(this, &tq::SessionWindow::nodeAckRequestReported, m_alarms.get(), &LiveViewAlarms::nodeAckRequest);
+    connect(this, &tq::SessionWindow::nodeAckRequestReported, this,
+            [this](const tq::NodeID& id, const quint64& time) { nodeAlarm(id, tq::eAlarmTypeRing, time); });
+    connect(this, &tq::SessionWindow::nodeAckRequestCancelReported, m_alarms.get(),
+            &LiveViewAlarms::nodeAckRequestCancelled);
+
     // The window's own families (windows/LiveView*), first group.
     LiveViewLayouts* layouts = m_layouts.get();
     LiveViewWindowStates* windowStates = m_windowStates.get();

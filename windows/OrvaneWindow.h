@@ -314,13 +314,6 @@ public:
 
     // Status displays: session-window callbacks.
     QVector<tq::EPropertySet> retrieveProperties(const tq::NodeID& id) override;
-    void showPropertyValue(const tq::NodeID& id, tq::EPropertySet set, int property, int percent, int value,
-                           int lens) override;
-    void nodeCommitted(const tq::NodeID& id) override;
-    void enableProperties(const tq::NodeID& id, tq::EPropertySet set) override;
-    void nodeError(const tq::NodeID& id) override;
-    void retrieveError(const tq::NodeID& id) override;
-    void enableRecording(const tq::NodeID& id) override;
     // Camera maintenance: the session window's camera work, the cameras'
     // retrieve, the device store's signals and the update client.
     void flashNodes(const QStringList& nodes, bool store) override;
@@ -347,17 +340,11 @@ public:
     // mounting; the session window's device callback.
     QList<EControlMode> currentControlModes(EControlMode mode, const bool* selected) const override;
     QVector<QList<EControlMode>> eyeControlModeMenus(EApplAction action) const override;
-    void enableDevice(const tq::NodeID& id) override;
     void checkMountingActions(const tq::NodeID& id) override;
 
     // ---- Alarms, rings and the notification listener: the session
     // window's callbacks, and what the alarms and events families ask.
-    void nodeAlarm(const tq::NodeID& id, const quint64& time) override;
-    void nodeAlarm(const tq::NodeID& id, tq::EAlarmType type, const quint64& time) override;
-    void nodeAckRequest(const tq::NodeID& id, const quint64& time) override;
-    void nodeAckRequestCancelled(const tq::NodeID& id, const quint64& time) override;
     void acknowledgeNode(const tq::NodeID& id, tq::AlarmEvent::AckStatus status) override;
-    void showBusyBackgroundError(const tq::NodeID& id) override;
     bool openHTTPServer(int port) override;
     QAbstractSocket::SocketError httpServerError() const override;
     bool startAlarmSound(const QString& path) override;
@@ -411,15 +398,9 @@ public slots:
     // ---- LiveViewStatus: status displays ----------------------------------------------------
     // Status displays: the busy animations (session-window callbacks that
     // are slots too: the player aggregate's busy signals reach them).
-    void showBusyState(const tq::NodeID& id) override;
     void hideBusyState(const tq::NodeID& id) override;
-    void showBusyBackgroundState(const tq::NodeID& id) override;
     void hideBusyBackgroundState(const tq::NodeID& id) override;
 
-
-    // ---- LiveViewDoorStation: door station --------------------------------------------------
-    // Door station: the concierge's menus.
-    void enableConcierge(const tq::NodeID& id) override;
 
     // ---- LiveViewDisplayMode: display mode, resolution and quality --------------------------
     // Display mode (the sender's data) and the active lens's frame.

@@ -42,20 +42,13 @@ void OrvaneWindow::updateAudioActions(const tq::NodeID& id)
     m_doorStation->updateAudioActions(id);
 }
 
-void OrvaneWindow::enableConcierge(const tq::NodeID& id) { m_doorStation->enableConcierge(id); }
-
 void OrvaneWindow::enableConciergeActions(const tq::NodeID& id)
 {
-    enableConcierge(id);
+    m_doorStation->enableConcierge(id);
 }
 
 // ---- LiveViewControlModes: control modes and sensor arming ------------------------------
 
-void OrvaneWindow::enableDevice(const tq::NodeID& id)
-{
-    TqLayoutWindow::enableDevice(id);
-    m_controlModes->enableDevice(id);
-}
 QList<EControlMode> OrvaneWindow::currentControlModes(EControlMode mode, const bool* selected) const
 {
     return m_controlModes->currentControlModes(mode, selected);
@@ -66,12 +59,6 @@ QVector<QList<EControlMode>> OrvaneWindow::eyeControlModeMenus(EApplAction actio
 }
 
 // ---- LiveViewGauges: image-setting gauges -----------------------------------------------
-
-void OrvaneWindow::showPropertyValue(const tq::NodeID& id, tq::EPropertySet set, int property, int, int value,
-                                     int lens)
-{
-    m_gauges->showPropertyValue(id, set, property, value, lens);
-}
 
 // ---- LiveViewImageActions: image actions ------------------------------------------------
 
@@ -126,31 +113,6 @@ void OrvaneWindow::updatePTZActions()
 QVector<tq::EPropertySet> OrvaneWindow::retrieveProperties(const tq::NodeID& id)
 {
     return m_sessionActions->retrieveProperties(id);
-}
-
-void OrvaneWindow::enableProperties(const tq::NodeID& id, tq::EPropertySet set)
-{
-    m_sessionActions->enableProperties(id, set);
-}
-
-void OrvaneWindow::retrieveError(const tq::NodeID& id)
-{
-    m_sessionActions->retrieveError(id);
-}
-
-void OrvaneWindow::nodeError(const tq::NodeID& id)
-{
-    m_sessionActions->nodeError(id);
-}
-
-void OrvaneWindow::nodeCommitted(const tq::NodeID& id)
-{
-    m_sessionActions->nodeCommitted(id);
-}
-
-void OrvaneWindow::enableRecording(const tq::NodeID& id)
-{
-    m_sessionActions->enableRecording(id);
 }
 
 void OrvaneWindow::showPrivacyState(bool on)

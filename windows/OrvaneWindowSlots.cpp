@@ -30,11 +30,6 @@
 
 // ---- LiveViewEvents: the listener, event store, explorer and alarm planner --------------
 
-void OrvaneWindow::showBusyBackgroundError(const tq::NodeID& id)
-{
-    m_events->showBusyBackgroundError(id);
-}
-
 double OrvaneWindow::streamFrameRate() const
 {
     return m_events->frameRate();
@@ -207,27 +202,6 @@ void OrvaneWindow::addNewNodes(const tq::NodeIDList& nodes)
 
 // ---- LiveViewAlarms: alarms, rings and alarm sounds -------------------------------------
 
-void OrvaneWindow::nodeAlarm(const tq::NodeID& id, const quint64& time)
-{
-    nodeAlarm(id, tq::eAlarmTypeAlarm, time);
-}
-
-void OrvaneWindow::nodeAlarm(const tq::NodeID& id, tq::EAlarmType type, const quint64&)
-{
-    m_alarms->nodeAlarm(id, type);
-}
-
-void OrvaneWindow::nodeAckRequest(const tq::NodeID& id, const quint64& time)
-{
-    m_alarms->nodeAckRequest(id);
-    nodeAlarm(id, tq::eAlarmTypeRing, time);
-}
-
-void OrvaneWindow::nodeAckRequestCancelled(const tq::NodeID& id, const quint64&)
-{
-    m_alarms->nodeAckRequestCancelled(id);
-}
-
 void OrvaneWindow::acknowledgeNode(const tq::NodeID& id, tq::AlarmEvent::AckStatus status)
 {
     TqLayoutWindow::acknowledgeNode(id, status);
@@ -240,11 +214,6 @@ void OrvaneWindow::setAlarmBehaviour()
 }
 
 // ---- LiveViewStatus: status displays ----------------------------------------------------
-
-void OrvaneWindow::showBusyState(const tq::NodeID& id)
-{
-    m_status->showBusyState(id);
-}
 
 void OrvaneWindow::hideBusyState(const tq::NodeID& id)
 {
@@ -260,11 +229,6 @@ void OrvaneWindow::clearOnScreenDisplay(bool clearTexts, bool clearProgress)
 void OrvaneWindow::showSecondViewName(const tq::NodeID& id)
 {
     m_status->showSecondViewName(id);
-}
-
-void OrvaneWindow::showBusyBackgroundState(const tq::NodeID& id)
-{
-    m_status->showBusyBackgroundState(id);
 }
 
 void OrvaneWindow::hideBusyBackgroundState(const tq::NodeID& id)
