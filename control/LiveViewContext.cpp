@@ -1,3 +1,3 @@
 #include "control/LiveViewContext.h"
 
-LiveViewContext::~LiveViewContext() = default;
+LiveViewShared::~LiveViewContext() = default;

@@ -1,7 +1,12 @@
 #pragma once
 
 #include "TqTypes.h"
-#include "control/LiveViewContext.h"
+#include "control/LiveViewActions.h"
+#include "control/LiveViewOnScreen.h"
+#include "control/LiveViewShared.h"
+#include "control/LiveViewShell.h"
+#include "control/LiveViewViews.h"
+#include "control/LiveViewWork.h"
 #include "core/EPreferencesPage.h"
 #include "devicestore/NodeView.h"
 #include "printkit/PrintDialog.h"
@@ -58,6 +63,7 @@ class LiveViewGeometryCorrections;
 class LiveViewStreams;
 class LiveViewStyleSheets;
 class LiveViewWindowStates;
+class WindowSessions;
 class QAction;
 class QEvent;
 class QJoyStickAxisMotionEvent;
@@ -115,7 +121,13 @@ class VideoElement;
 // asks first ("Confirm Abort"). The destructor stops observing, releases the
 // video elements the layout engine does not hold and writes the audio and
 // window settings.
-class OrvaneWindow : public TqLayoutWindow, public LiveViewContext
+class OrvaneWindow : public TqLayoutWindow,
+                     public LiveViewShared,
+                     public LiveViewShell,
+                     public LiveViewViews,
+                     public LiveViewActions,
+                     public LiveViewOnScreen,
+                     public LiveViewWork
 {
     Q_OBJECT
 public:
@@ -191,21 +203,10 @@ public:
     void openSecondView(int kind) override;
     void closeSecondView() override;
     void arrangeSecondView() override;
-    QString displayModeOf(const tq::NodeID& id, int lens) const override;
-    QSize nodePreviewSize(const tq::NodeID& id, bool minimised) const override;
     void enablePTZ(tq::NodeWidget* widget, bool enable, bool flag) override;
-    bool supportsPropertySet(const tq::NodeID& id, tq::EPropertySet set) const override;
-    bool supportsProperty(const tq::NodeID& id, tq::PropertyID property) const override;
-    bool hasMultiDisplays(const tq::NodeID& id, int lens) const override;
-    bool lenseCorrection(const tq::NodeID& id, int lens) const override;
-    bool supportsHorizontCorrection(const tq::NodeID& id, int lens) const override;
-    QRect getCoordSystem(const tq::NodeID& id, bool lensOnly) const override;
-    bool defaultProperty(const tq::NodeID& id, tq::EPropertySet set, tq::PropertyID property, int lens,
-                         bool commit) override;
     // Work of the families (main camera, PTZ actions); the image actions
     // belong to camera control and stay empty until it is built.
     void setMainNode(const tq::NodeID& id, bool retrieve, bool force) override;
-    void retrieveNodes(const tq::NodeIDList& nodes, bool enable) override;
     void connectAudioActions() override;
     void enableImageActions(const tq::NodeID& id) override;
     void updatePTZActions() override;
@@ -213,26 +214,7 @@ public:
     tq::VideoElement* mainVideoElement() const override;
     tq::NodeViewPtr usedNodesView() const override;
     tq::NodeViewPtr environmentNodesView() const override;
-    boost::shared_ptr<tq::INodeConfigSession> getConfigSession(const tq::NodeID& id) override;
-    bool commitNode(const tq::NodeID& id, const QVector<tq::EPropertySet>& sets, bool flag) override;
-    bool commitNode(const tq::NodeID& id, bool flag) override;
     void observeNodes(const QStringList& nodes, bool observe) override;
-    int nodeState(const tq::NodeID& id) const override;
-    bool supportsPrivacyMode(const tq::NodeIDList& nodes) const override;
-    bool supportsIntercom(const tq::NodeID& id) const override;
-    bool setPTZProperty(const tq::NodeID& id, tq::PropertyID property, bool value) override;
-    bool setPTZLock(const tq::NodeID& id, bool value) override;
-    bool setPanoramaPTZLock(const tq::NodeID& id, bool value) override;
-    bool setPanoramaPTZFlag(const tq::NodeID& id) override;
-    bool commitDisplayMode(const tq::NodeID& id, const QString& mode, bool commit, int lens) override;
-    bool commitCameraEye(const tq::NodeID& id, const QString& lens) override;
-    bool commitShowExposureWindow(const tq::NodeID& id, const QString& value) override;
-    bool commitShowVideoMotionWindow(const tq::NodeID& id, const QString& value) override;
-    bool commitExposureControl(const tq::NodeID& id, const QString& value, bool commit, int lens) override;
-    bool commitExposureWindow(const tq::NodeID& id, const QString& value, bool commit, int lens) override;
-    bool setAudioRecording(const tq::NodeID& id, bool on) override;
-    bool setRecordedImage(const tq::NodeID& id, bool fullImage) override;
-    bool setHandsFreeIntercom(const tq::NodeID& id) override;
     tq::OnScreenDisplay* onScreenDisplay() override;
     void showCommitProgress() override;
     void showCommitText(const QString& text) override;
@@ -253,7 +235,6 @@ public:
     // later work (status displays, audio actions, camera maintenance, the
     // second view's caption, PTZ modes), empty until those are built.
     void writeSettings() override;
-    void cancelNodes(const QStringList& nodes) override;
     void enableNodeIO(tq::NodeWidget* widget, bool enable, bool flag) override;
     void clearOnScreenDisplay(bool clearTexts, bool clearProgress) override;
     void updateAudioActions(const tq::NodeID& id) override;
@@ -261,8 +242,6 @@ public:
     void showSecondViewName(const tq::NodeID& id) override;
     bool mainNodePanoConfigActive() const override;
     tq::VideoElement* focusedVideoElement() const override;
-    QString displayMode(const tq::NodeID& id, int lens) const override;
-    bool multiViewShown(const tq::NodeID& id, int lens) const override;
     bool actionAllowed(EApplAction action) const override;
     void startAnimatingAction(EApplAction action) override;
     void stopAnimatingAction(EApplAction action) override;
@@ -272,10 +251,7 @@ public:
                           const QPoint& offset) override;
     // Launchers and background results: the formatting sessions, the node
     // state, the on-screen controls.
-    QMap<tq::NodeID, boost::shared_ptr<tq::IFormattingControlSession>> formattingSessions() override;
-    void setNodeState(const tq::NodeID& id, int state) override;
     void deactivateOnScreenControl(tq::NodeWidget* widget, bool ptz, bool softPTZ) override;
-    boost::shared_ptr<tq::IRecordingDiskSession> getRecordingDiskSession(const tq::NodeID& id) override;
 
     // The bell-profile menu of an action: a sub-menu per addressee with its
     // profiles, the active one checked.
@@ -288,7 +264,6 @@ public:
     void addNewNodes(const tq::NodeIDList& nodes) override;
     tq::NodeViewPtr allNodesView() const override;
     QList<tq::NodeViewPtr> environmentNodeViews() const override;
-    QString nodeHostAndPort(const tq::NodeID& id) const override;
     void updateNodeLabels(const tq::NodeID& id) override;
     void emitSaveNodes() override;
     tq::NodeIDList readNodeArray(const char* arrayKey, int maximum) const override;
@@ -299,16 +274,9 @@ public:
     tq::TqPEGTime frameTime() const override;
     double frameRate() const override;
     tq::TqPEGTime eventTime() const override;
-    bool surroundViewShown(const tq::NodeID& id, int lens) const override;
-    bool cameraOSCShown(const tq::NodeID& id, int lens) const override;
     void updatePrivacyAction(const tq::NodeID& id) override;
-    void retrieveNode(const tq::NodeID& id, bool enable) override;
-    QVector<tq::EPropertySet> defaultRetrieveProperties(const tq::NodeID& id) override;
     void enableSoftPTZ(tq::NodeWidget* widget, bool enable) override;
     void enableConciergeActions(const tq::NodeID& id) override;
-    void showProperty(const tq::NodeID& id, tq::EPropertySet set, tq::ELongProperty property, int lens) override;
-    void incrementProperty(const tq::NodeID& id, tq::EPropertySet set, tq::ELongProperty property, bool up,
-                           int lens) override;
     void showOptionsDialog(bool doorStation, const tq::NodeID& id, const QStringList& nodes, int page,
                            int flags) override;
 
@@ -316,19 +284,13 @@ public:
     QVector<tq::EPropertySet> retrieveProperties(const tq::NodeID& id) override;
     // Camera maintenance: the session window's camera work, the cameras'
     // retrieve, the device store's signals and the update client.
-    void flashNodes(const QStringList& nodes, bool store) override;
-    void rebootNodes(const QStringList& nodes) override;
     void retrieveNodeActions(const tq::NodeID& id, bool enable) override;
     void connectNodeStore() override;
     tq::UpdateAgent* updateAgent() const override;
     tq::UserManager* userManager() const override;
     // Display mode, resolution and PTZ.
-    bool panoramaViewShown(const tq::NodeID& id, int lens) const override;
-    bool mountedAs(const tq::NodeID& id, int lens, EControlMode mounting) const override;
     bool mainNodeIsDualPano() override;
     bool activateOnScreenControl(tq::NodeWidget* widget, bool checkZoom, int lens) override;
-    bool setCameraProperty(const tq::NodeID& id, tq::EPropertySet set, tq::PropertyID property, const QString& value,
-                           bool commit) override;
 
     // Display mode, resolution and quality: the services of the camera
     // control.
@@ -349,9 +311,6 @@ public:
     QAbstractSocket::SocketError httpServerError() const override;
     bool startAlarmSound(const QString& path) override;
     void stopAlarmSound() override;
-    QMap<tq::NodeID, boost::shared_ptr<tq::INodeConfigSession>> nodeConfigSessions() const override;
-    boost::shared_ptr<tq::IConciergeSession> nodeConciergeSession(const tq::NodeID& id) const override;
-    void setNodePreviewSettings(const tq::NodeID& id, bool flag, const tq::SPreviewSettings& settings) override;
     double streamFrameRate() const override;
     tq::TqPEGTime lastStreamTime() const override;
     tq::TqPEGTime currentEventTime() const override;
@@ -381,7 +340,7 @@ public slots:
     // shown video elements.
     void switchMainNode(const tq::NodeID& id, bool rotate = false) override;
     void switchNodes() override;
-    void enableSessions(bool enable = true) override;
+    void enableSessions(bool enable = true);
 
     // ---- LiveViewMaintenance: camera maintenance --------------------------------------------
     // The versions for the update client.
@@ -447,6 +406,8 @@ private:
     QList<QPair<Qt::WindowStates, qint64>> m_ownStates;
     QElapsedTimer m_stateClock;
     Qt::WindowStates m_heldState;
+    // The cameras' sessions as the families see them.
+    std::unique_ptr<WindowSessions> m_sessionsRole;
     // The slot families.
     std::unique_ptr<LiveViewStyleSheets> m_styleSheets;
     std::unique_ptr<LiveViewSettings> m_settings;

@@ -25,39 +25,14 @@ QList<tq::NodeViewPtr> OrvaneWindow::environmentNodeViews() const
     return views ? views->values() : QList<tq::NodeViewPtr>();
 }
 
-QString OrvaneWindow::nodeHostAndPort(const tq::NodeID& id) const
-{
-    return tq::SessionWindow::nodeHostAndPort(id);
-}
-
 void OrvaneWindow::emitSaveNodes()
 {
     emit saveNodes();
 }
 
-QString OrvaneWindow::displayModeOf(const tq::NodeID& id, int lens) const
-{
-    return getDisplayMode(id, lens);
-}
-
-QSize OrvaneWindow::nodePreviewSize(const tq::NodeID& id, bool minimised) const
-{
-    return tq::NodeHelper::nodePreviewSize(id, minimised);
-}
-
 void OrvaneWindow::enablePTZ(tq::NodeWidget* widget, bool enable, bool flag)
 {
     TqLayoutWindow::enablePTZ(widget, enable, flag);
-}
-
-void OrvaneWindow::retrieveNodes(const tq::NodeIDList& nodes, bool enable)
-{
-    tq::SessionWindow::retrieveNodes(nodes, enable);
-}
-
-void OrvaneWindow::cancelNodes(const QStringList& nodes)
-{
-    tq::SessionWindow::cancelNodes(nodes);
 }
 
 void OrvaneWindow::enableNodeIO(tq::NodeWidget* widget, bool enable, bool flag)
@@ -111,46 +86,9 @@ QAbstractSocket::SocketError OrvaneWindow::httpServerError() const
     return TqLayoutWindow::httpServerError();
 }
 
-QMap<tq::NodeID, boost::shared_ptr<tq::INodeConfigSession>> OrvaneWindow::nodeConfigSessions() const
-{
-    return configSessions();
-}
-
-boost::shared_ptr<tq::IConciergeSession> OrvaneWindow::nodeConciergeSession(const tq::NodeID& id) const
-{
-    return const_cast<OrvaneWindow*>(this)->conciergeSessions().value(id);
-}
-
-void OrvaneWindow::setNodePreviewSettings(const tq::NodeID& id, bool flag, const tq::SPreviewSettings& settings)
-{
-    setPreviewSettings(id, flag, settings);
-}
-
-QMap<tq::NodeID, boost::shared_ptr<tq::IFormattingControlSession>> OrvaneWindow::formattingSessions()
-{
-    return NodeHelper::formattingSessions();
-}
-
-void OrvaneWindow::setNodeState(const tq::NodeID& id, int state) { NodeHelper::setNodeState(id, state); }
-
-boost::shared_ptr<tq::IRecordingDiskSession> OrvaneWindow::getRecordingDiskSession(const tq::NodeID& id)
-{
-    return recordingDiskSessions().value(id);
-}
-
 void OrvaneWindow::deactivateOnScreenControl(tq::NodeWidget* widget, bool ptz, bool softPTZ)
 {
     TqLayoutWindow::deactivateOnScreenControl(widget, ptz, softPTZ);
-}
-
-void OrvaneWindow::flashNodes(const QStringList& nodes, bool store)
-{
-    TqLayoutWindow::flashNodes(nodes, store);
-}
-
-void OrvaneWindow::rebootNodes(const QStringList& nodes)
-{
-    TqLayoutWindow::rebootNodes(nodes);
 }
 
 tq::UserManager* OrvaneWindow::userManager() const
@@ -173,22 +111,7 @@ tq::MenuHandler& OrvaneWindow::menuHandler()
     return *this;
 }
 
-int OrvaneWindow::nodeState(const tq::NodeID& id) const
-{
-    return getNodeState(id);
-}
-
-bool OrvaneWindow::supportsPrivacyMode(const tq::NodeIDList& nodes) const
-{
-    return supportsPivacyMode(nodes);
-}
-
-bool OrvaneWindow::supportsIntercom(const tq::NodeID& id) const
-{
-    return tq::NodeHelper::supportsIntercom(id);
-}
-
-LiveViewContext::State& OrvaneWindow::state()
+LiveViewShared::State& OrvaneWindow::state()
 {
     return m_state;
 }
@@ -201,86 +124,6 @@ tq::VideoElement* OrvaneWindow::mainVideoElement() const
 tq::NodeViewPtr OrvaneWindow::usedNodesView() const
 {
     return TqLayoutWindow::usedNodesView();
-}
-
-boost::shared_ptr<tq::INodeConfigSession> OrvaneWindow::getConfigSession(const tq::NodeID& id)
-{
-    return TqLayoutWindow::getConfigSession(id);
-}
-
-bool OrvaneWindow::commitNode(const tq::NodeID& id, const QVector<tq::EPropertySet>& sets, bool flag)
-{
-    return TqLayoutWindow::commitNode(id, sets, flag);
-}
-
-bool OrvaneWindow::commitNode(const tq::NodeID& id, bool flag)
-{
-    return TqLayoutWindow::commitNode(id, flag);
-}
-
-bool OrvaneWindow::setPTZProperty(const tq::NodeID& id, tq::PropertyID property, bool value)
-{
-    return TqLayoutWindow::setPTZProperty(id, property, value);
-}
-
-bool OrvaneWindow::setPTZLock(const tq::NodeID& id, bool value)
-{
-    return TqLayoutWindow::setPTZLock(id, value);
-}
-
-bool OrvaneWindow::setPanoramaPTZLock(const tq::NodeID& id, bool value)
-{
-    return TqLayoutWindow::setPanoramaPTZLock(id, value);
-}
-
-bool OrvaneWindow::setPanoramaPTZFlag(const tq::NodeID& id)
-{
-    return TqLayoutWindow::setPanoramaPTZFlag(id);
-}
-
-bool OrvaneWindow::commitDisplayMode(const tq::NodeID& id, const QString& mode, bool commit, int lens)
-{
-    return TqLayoutWindow::commitDisplayMode(id, mode, commit, lens);
-}
-
-bool OrvaneWindow::commitCameraEye(const tq::NodeID& id, const QString& lens)
-{
-    return TqLayoutWindow::commitCameraEye(id, lens);
-}
-
-bool OrvaneWindow::commitShowExposureWindow(const tq::NodeID& id, const QString& value)
-{
-    return TqLayoutWindow::commitShowExposureWindow(id, value);
-}
-
-bool OrvaneWindow::commitShowVideoMotionWindow(const tq::NodeID& id, const QString& value)
-{
-    return TqLayoutWindow::commitShowVideoMotionWindow(id, value);
-}
-
-bool OrvaneWindow::commitExposureControl(const tq::NodeID& id, const QString& value, bool commit, int lens)
-{
-    return TqLayoutWindow::commitExposureControl(id, value, commit, lens);
-}
-
-bool OrvaneWindow::commitExposureWindow(const tq::NodeID& id, const QString& value, bool commit, int lens)
-{
-    return TqLayoutWindow::commitExposureWindow(id, value, commit, lens);
-}
-
-bool OrvaneWindow::setAudioRecording(const tq::NodeID& id, bool on)
-{
-    return TqLayoutWindow::setAudioRecording(id, on);
-}
-
-bool OrvaneWindow::setRecordedImage(const tq::NodeID& id, bool fullImage)
-{
-    return TqLayoutWindow::setRecordedImage(id, fullImage);
-}
-
-bool OrvaneWindow::setHandsFreeIntercom(const tq::NodeID& id)
-{
-    return TqLayoutWindow::setHandsFreeIntercom(id);
 }
 
 tq::OnScreenDisplay* OrvaneWindow::onScreenDisplay()
@@ -338,16 +181,6 @@ tq::VideoElement* OrvaneWindow::focusedVideoElement() const
     return TqLayoutWindow::focusedVideoElement();
 }
 
-QString OrvaneWindow::displayMode(const tq::NodeID& id, int lens) const
-{
-    return getDisplayMode(id, lens);
-}
-
-bool OrvaneWindow::multiViewShown(const tq::NodeID& id, int lens) const
-{
-    return TqLayoutWindow::multiViewShown(id, lens);
-}
-
 bool OrvaneWindow::actionAllowed(EApplAction action) const
 {
     return tq::MenuHandler::actionAllowed(action);
@@ -385,95 +218,9 @@ tq::TqPEGTime OrvaneWindow::frameTime() const
     return main ? main->frameTime() : tq::TqPEGTime();
 }
 
-bool OrvaneWindow::supportsPropertySet(const tq::NodeID& id, tq::EPropertySet set) const
-{
-    return tq::NodeHelper::supportsPropertySet(id, set);
-}
-
-bool OrvaneWindow::supportsProperty(const tq::NodeID& id, tq::PropertyID property) const
-{
-    return tq::NodeHelper::supportsProperty(id, property);
-}
-
-bool OrvaneWindow::hasMultiDisplays(const tq::NodeID& id, int lens) const
-{
-    return tq::NodeHelper::hasMultiDisplays(id, lens);
-}
-
-bool OrvaneWindow::lenseCorrection(const tq::NodeID& id, int lens) const
-{
-    return tq::NodeHelper::lenseCorrection(id, lens);
-}
-
-bool OrvaneWindow::supportsHorizontCorrection(const tq::NodeID& id, int lens) const
-{
-    return tq::NodeHelper::supportsHorizontCorrection(id, lens);
-}
-
-QRect OrvaneWindow::getCoordSystem(const tq::NodeID& id, bool lensOnly) const
-{
-    return tq::NodeHelper::getCoordSystem(id, lensOnly);
-}
-
-bool OrvaneWindow::defaultProperty(const tq::NodeID& id, tq::EPropertySet set, tq::PropertyID property, int lens,
-                                   bool commit)
-{
-    return tq::SessionWindow::defaultProperty(id, set, property, lens, commit);
-}
-
-bool OrvaneWindow::panoramaViewShown(const tq::NodeID& id, int lens) const
-{
-    return TqLayoutWindow::panoramaViewShown(id, lens);
-}
-
-bool OrvaneWindow::surroundViewShown(const tq::NodeID& id, int lens) const
-{
-    return tq::NodeHelper::surroundViewShown(id, lens);
-}
-
-bool OrvaneWindow::cameraOSCShown(const tq::NodeID& id, int lens) const
-{
-    return tq::NodeHelper::cameraOSCShown(id, lens);
-}
-
-void OrvaneWindow::retrieveNode(const tq::NodeID& id, bool enable)
-{
-    tq::SessionWindow::retrieveNode(id, enable);
-}
-
-QVector<tq::EPropertySet> OrvaneWindow::defaultRetrieveProperties(const tq::NodeID& id)
-{
-    return tq::SessionWindow::retrieveProperties(id);
-}
-
 void OrvaneWindow::enableSoftPTZ(tq::NodeWidget* widget, bool enable)
 {
     TqLayoutWindow::enableSoftPTZ(widget, enable);
-}
-
-void OrvaneWindow::showProperty(const tq::NodeID& id, tq::EPropertySet set, tq::ELongProperty property, int lens)
-{
-    tq::SessionWindow::showProperty(id, set, property, lens);
-}
-
-void OrvaneWindow::incrementProperty(const tq::NodeID& id, tq::EPropertySet set, tq::ELongProperty property, bool up,
-                                     int lens)
-{
-    tq::SessionWindow::incrementProperty(id, set, property, up, lens);
-}
-
-bool OrvaneWindow::mountedAs(const tq::NodeID& id, int lens, EControlMode mounting) const
-{
-    switch (mounting) {
-    case 39:
-        return ceilMounted(id, lens);
-    case 40:
-        return wallMounted(id, lens);
-    case 41:
-        return floorMounted(id, lens);
-    default:
-        return false;
-    }
 }
 
 bool OrvaneWindow::mainNodeIsDualPano()
@@ -493,10 +240,4 @@ bool OrvaneWindow::mainNodePanoConfigActive() const
 bool OrvaneWindow::activateOnScreenControl(tq::NodeWidget* widget, bool checkZoom, int lens)
 {
     return TqLayoutWindow::activateOnScreenControl(widget, checkZoom, lens);
-}
-
-bool OrvaneWindow::setCameraProperty(const tq::NodeID& id, tq::EPropertySet set, tq::PropertyID property,
-                                     const QString& value, bool commit)
-{
-    return tq::SessionWindow::setProperty(id, set, property, value, commit);
 }

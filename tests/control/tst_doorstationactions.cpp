@@ -190,7 +190,7 @@ void TestDoorStationActions::toolBarsFollowTheMainCamera()
     QVERIFY(!west.contains(doorStation ? kAlarmList : kBellProfiles));
     QCOMPARE(action(kDoorStationOptions)->isEnabled(), doorStation);
     QCOMPARE(action(kDoorStationUsers)->isEnabled(), doorStation);
-    tq::VideoElement* main = window->viewRecord(LiveViewContext::eDefaultView).elements.value(0);
+    tq::VideoElement* main = window->viewRecord(LiveViewShared::eDefaultView).elements.value(0);
     QVERIFY(main);
     QCOMPARE(main->intercomLimited, doorStation && intercomMode == 2);
     QCOMPARE(main->doorStation, doorStation);
@@ -199,7 +199,7 @@ void TestDoorStationActions::toolBarsFollowTheMainCamera()
 
     window->findChild<LiveViewLayouts*>()->miniViewer(true);
     orvanetest::settle();
-    QCOMPARE(window->currentView(), int(LiveViewContext::eMiniViewer));
+    QCOMPARE(window->currentView(), int(LiveViewShared::eMiniViewer));
     const QList<EApplAction> mini = bar(tq::kToolbarMini);
     const QList<EApplAction> miniShown = intercomPair ? QList<EApplAction>{ kPickUpMini, kHangUpMini }
                                                       : QList<EApplAction>{ kTalkMini, kListenMini };

@@ -180,10 +180,10 @@ void TestLiveViewAudio::pushToTalk_data()
 {
     QTest::addColumn<int>("view");
     QTest::addColumn<QStringList>("talking");
-    QTest::newRow("default view") << int(LiveViewContext::eDefaultView) << QStringList{ kDoor };
-    QTest::newRow("mini viewer") << int(LiveViewContext::eMiniViewer) << QStringList{ kDoor };
+    QTest::newRow("default view") << int(LiveViewShared::eDefaultView) << QStringList{ kDoor };
+    QTest::newRow("mini viewer") << int(LiveViewShared::eMiniViewer) << QStringList{ kDoor };
     // Every activated camera of the overview that takes sound.
-    QTest::newRow("camera overview") << int(LiveViewContext::eCameraOverview) << QStringList{ kDoor, kCamera };
+    QTest::newRow("camera overview") << int(LiveViewShared::eCameraOverview) << QStringList{ kDoor, kCamera };
 }
 
 void TestLiveViewAudio::pushToTalk()
@@ -196,12 +196,12 @@ void TestLiveViewAudio::pushToTalk()
         QStringLiteral("%1/%2/%3").arg(tq::kGroupPreferences, tq::kGroupHandsFree, tq::kHandsFreeMode), 2);
     OrvaneWindow* window = shownWindow({ kDoor, kCamera });
     QVERIFY(window);
-    if (view == LiveViewContext::eMiniViewer)
+    if (view == LiveViewShared::eMiniViewer)
         window->findChild<LiveViewLayouts*>()->miniViewer(true);
-    else if (view == LiveViewContext::eCameraOverview)
+    else if (view == LiveViewShared::eCameraOverview)
         window->findChild<LiveViewLayouts*>()->switchLayout(true);
     QCOMPARE(window->currentView(), view);
-    QAbstractButton* talk = handler().abstractButtonForAction(view == LiveViewContext::eMiniViewer ? kTalkMini : kTalk);
+    QAbstractButton* talk = handler().abstractButtonForAction(view == LiveViewShared::eMiniViewer ? kTalkMini : kTalk);
     QVERIFY(talk && talk->isVisible());
     // The buttons are enabled by the microphone report of the camera (enableMicro).
     action(kTalk)->setEnabled(true);
@@ -293,7 +293,7 @@ void TestLiveViewAudio::timedMicrophoneRefused()
     // In the Camera Overview, which has no element for it.
     action(kHangUp)->trigger();
     window->findChild<LiveViewLayouts*>()->switchLayout(true);
-    QCOMPARE(window->currentView(), int(LiveViewContext::eCameraOverview));
+    QCOMPARE(window->currentView(), int(LiveViewShared::eCameraOverview));
     QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewAudio*>(), "microOnOff", Q_ARG(bool, true)));
     QVERIFY(!timer->isActive());
     QVERIFY(m_audio->openCameras(CameraAudio::eInput).isEmpty());
@@ -455,7 +455,7 @@ void TestLiveViewAudio::switchingTheViewEndsTheTimeOuts()
     QVERIFY(micro && micro->isActive());
 
     action(viewAction)->trigger();
-    QVERIFY(window->currentView() != LiveViewContext::eDefaultView);
+    QVERIFY(window->currentView() != LiveViewShared::eDefaultView);
     QVERIFY(!action(kDoorOpener)->isChecked());
     QVERIFY(!door->isActive());
     QVERIFY(!micro->isActive());
@@ -590,7 +590,7 @@ void TestLiveViewAudio::overviewOpensCheckedDoorStations()
     OrvaneWindow* window = shownWindow(mainNodes);
     QVERIFY(window);
     window->findChild<LiveViewLayouts*>()->switchLayout(true);
-    QCOMPARE(window->currentView(), int(LiveViewContext::eCameraOverview));
+    QCOMPARE(window->currentView(), int(LiveViewShared::eCameraOverview));
     SimJournal::instance().clear();
 
     orvanetest::ModalAnswerer answerer;
@@ -717,7 +717,7 @@ void TestLiveViewAudio::lightAndDoorFollowTheMainCamera()
     QVERIFY(action(kDoorOpener)->isChecked());
 
     tq::VideoElement* small = nullptr;
-    for (tq::VideoElement* element : window->viewRecord(LiveViewContext::eDefaultView).elements.mid(1)) {
+    for (tq::VideoElement* element : window->viewRecord(LiveViewShared::eDefaultView).elements.mid(1)) {
         if (element && element->getNodeID() == kCamera)
             small = element;
     }
@@ -753,7 +753,7 @@ void TestLiveViewAudio::doorbellRecording()
     QVERIFY(window);
     if (miniViewer) {
         window->findChild<LiveViewLayouts*>()->miniViewer(true);
-        QCOMPARE(window->currentView(), int(LiveViewContext::eMiniViewer));
+        QCOMPARE(window->currentView(), int(LiveViewShared::eMiniViewer));
     }
     tq::OnScreenHelper::clearJournal();
     QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewAudio*>(), "setIntercomMode", Q_ARG(bool, on)));

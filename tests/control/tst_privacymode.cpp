@@ -130,7 +130,7 @@ void TestPrivacyMode::lockAndUnlock()
     tq::AskOnceDialog::set(QLatin1String(tq::kPrivacyMode), 1);
     OrvaneWindow* window = shownWindow();
     QVERIFY(window);
-    tq::VideoElement* main = window->viewRecord(LiveViewContext::eDefaultView).elements.value(0);
+    tq::VideoElement* main = window->viewRecord(LiveViewShared::eDefaultView).elements.value(0);
     QVERIFY(main);
     QTRY_VERIFY(main->signalText().isEmpty());
     const auto device = boost::dynamic_pointer_cast<tq::IPDeviceNode>(tq::NodeDB::getDB()->node(kFirst));
@@ -146,7 +146,7 @@ void TestPrivacyMode::lockAndUnlock()
     QVERIFY(!tq::sim::SimNetwork::instance()->camera(kFirst)->checkLogin(login, loginPassword));
     // Every tile says why it shows no picture.
     QStringList tiles;
-    for (tq::VideoElement* tile : window->viewRecord(LiveViewContext::eDefaultView).elements) {
+    for (tq::VideoElement* tile : window->viewRecord(LiveViewShared::eDefaultView).elements) {
         if (!tile || tile->getNodeID().isEmpty())
             continue;
         tiles << tile->getNodeID();
@@ -177,7 +177,7 @@ void TestPrivacyMode::lockAndUnlock()
     QVERIFY(!action()->isChecked());
     QVERIFY(!accessDataStored());
     QVERIFY(tq::sim::SimNetwork::instance()->camera(kFirst)->checkLogin(login, loginPassword));
-    QTRY_VERIFY(window->viewRecord(LiveViewContext::eDefaultView).elements.value(0)->signalText().isEmpty());
+    QTRY_VERIFY(window->viewRecord(LiveViewShared::eDefaultView).elements.value(0)->signalText().isEmpty());
 }
 
 // The user toggles 99 again the moment the lock has ended: the unlock

@@ -498,9 +498,9 @@ void TestStatusDisplays::operationMode()
 void TestStatusDisplays::busyIcons()
 {
     OrvaneWindow* window = openWindow();
-    const LiveViewContext::Displays& d = window->state().displays;
+    const LiveViewShared::Displays& d = window->state().displays;
     tq::LayoutViewer* viewer = window->layoutViewer();
-    tq::PictureElement* logo = d.logos[LiveViewContext::eDefaultView];
+    tq::PictureElement* logo = d.logos[LiveViewShared::eDefaultView];
     window->showBusyState(QStringLiteral("cam-02"));
     QVERIFY(!viewer->elementShown(d.busy));
     window->showBusyState(QString::fromLatin1(kMain));
@@ -643,7 +643,7 @@ void TestStatusDisplays::syncTimeOpensTheTimePage()
     QCOMPARE(page, int(TqOptionsDialog::TimePage));
     QVERIFY2(title.startsWith(QStringLiteral("Camera Options: ")), qPrintable(title));
 
-    window->state().views[LiveViewContext::eDefaultView].context = 1;
+    window->state().views[LiveViewShared::eDefaultView].context = 1;
     window->findChild<LiveViewStatus*>()->syncTime();
     QTest::qWait(50);
     QCOMPARE(answerer.answered().size(), 1);
@@ -779,9 +779,9 @@ void TestStatusDisplays::removeCameraEnabledByTheView_data()
 {
     QTest::addColumn<int>("view");
     QTest::addColumn<bool>("enabled");
-    QTest::newRow("Default View") << int(LiveViewContext::eDefaultView) << true;
-    QTest::newRow("Mini Viewer") << int(LiveViewContext::eMiniViewer) << true;
-    QTest::newRow("Camera Overview") << int(LiveViewContext::eCameraOverview) << false;
+    QTest::newRow("Default View") << int(LiveViewShared::eDefaultView) << true;
+    QTest::newRow("Mini Viewer") << int(LiveViewShared::eMiniViewer) << true;
+    QTest::newRow("Camera Overview") << int(LiveViewShared::eCameraOverview) << false;
 }
 
 // Remove Camera (122) is off in the baseline; a property set of the main
@@ -792,16 +792,16 @@ void TestStatusDisplays::removeCameraEnabledByTheView()
     QFETCH(bool, enabled);
     OrvaneWindow* window = openWindow();
     const tq::NodeID main = QString::fromLatin1(kMain);
-    if (view == LiveViewContext::eMiniViewer)
+    if (view == LiveViewShared::eMiniViewer)
         window->findChild<LiveViewLayouts*>()->miniViewer(true);
-    else if (view == LiveViewContext::eCameraOverview)
+    else if (view == LiveViewShared::eCameraOverview)
         window->findChild<LiveViewLayouts*>()->switchLayout(true);
     QCOMPARE(window->currentView(), view);
     window->enableActions();
     QVERIFY(!window->actionEnabled(122));
     window->enableProperties(main, tq::ePsImage);
     QCOMPARE(window->actionEnabled(122), enabled);
-    if (view != LiveViewContext::eDefaultView)
+    if (view != LiveViewShared::eDefaultView)
         return;
 
     // Read by the window itself, and what the user reaches with it.
@@ -813,7 +813,7 @@ void TestStatusDisplays::removeCameraEnabledByTheView()
     window->getAction(122)->trigger();
     QVERIFY(answerer.waitDone());
     QCOMPARE(answerer.unexpected(), QStringList());
-    QCOMPARE(window->viewRecord(LiveViewContext::eDefaultView).nodes.first(), main);
+    QCOMPARE(window->viewRecord(LiveViewShared::eDefaultView).nodes.first(), main);
 }
 
 // The player aggregate's busy signals reach the window: the player's
@@ -825,7 +825,7 @@ void TestStatusDisplays::seekInThePlayerShowsBusy()
     tq::sim::SimNetwork::instance()->removeCamera(QString::fromLatin1(kMain));
     orvanetest::addCameraLike(kMain, orvanetest::demo::kGarden);
     OrvaneWindow* window = openWindow();
-    const LiveViewContext::Displays& d = window->state().displays;
+    const LiveViewShared::Displays& d = window->state().displays;
     tq::LayoutViewer* viewer = window->layoutViewer();
     QVERIFY(!viewer->elementShown(d.busy));
     qRegisterMetaType<QMovie::MovieState>();
@@ -837,10 +837,10 @@ void TestStatusDisplays::seekInThePlayerShowsBusy()
     QTRY_VERIFY_WITH_TIMEOUT(!animation.isEmpty(), 10000);
     QCOMPARE(animation.first().at(0).value<QMovie::MovieState>(), QMovie::Running);
     QVERIFY(viewer->elementShown(d.busy));
-    QVERIFY(!viewer->elementShown(d.logos[LiveViewContext::eDefaultView]));
+    QVERIFY(!viewer->elementShown(d.logos[LiveViewShared::eDefaultView]));
     QTRY_VERIFY_WITH_TIMEOUT(!viewer->elementShown(d.busy), 20000);
     QCOMPARE(d.busy->animation()->state(), QMovie::NotRunning);
-    QVERIFY(viewer->elementShown(d.logos[LiveViewContext::eDefaultView]));
+    QVERIFY(viewer->elementShown(d.logos[LiveViewShared::eDefaultView]));
 }
 
 ORVANE_TEST_MAIN(TestStatusDisplays)

@@ -141,7 +141,7 @@ void FakeLiveViewContext::setActionAllowed(EApplAction action, bool allowed)
     m_actions.setActionAllowed(action, allowed);
 }
 
-LiveViewContext::State& FakeLiveViewContext::state()
+LiveViewShared::State& FakeLiveViewContext::state()
 {
     return m_shared.state();
 }

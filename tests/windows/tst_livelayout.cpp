@@ -175,7 +175,7 @@ void TestLiveLayout::viewsHoldTheirElements()
     OrvaneWindow* window = windowWith(2, 4);
     tq::LayoutViewer* viewer = window->layoutViewer();
     QCOMPARE(viewer->objectName(), QStringLiteral("layout"));
-    const LiveViewContext::Displays& d = window->state().displays;
+    const LiveViewShared::Displays& d = window->state().displays;
 
     // Default View: header and footer rows, the context label with its
     // live and player texts, then the five images; the editor, the busy
@@ -274,7 +274,7 @@ void TestLiveLayout::overviewShowsItsCameras()
         window->findChild<LiveViewLayouts*>()->orgaLayout(true);
     else
         window->findChild<LiveViewLayouts*>()->switchLayout(true);
-    const LiveViewContext::ViewRecord& overview = window->viewRecord(2);
+    const LiveViewShared::ViewRecord& overview = window->viewRecord(2);
     tq::LayoutViewer* viewer = window->layoutViewer();
     QList<int> shownImages;
     for (int i = 0; i < overview.elements.size(); ++i) {
@@ -404,7 +404,7 @@ void TestLiveLayout::defaultViewStreams()
 void TestLiveLayout::playerActionSwitchesTheMainImage()
 {
     OrvaneWindow* window = windowWith(2, 2);
-    const LiveViewContext::Displays& d = window->state().displays;
+    const LiveViewShared::Displays& d = window->state().displays;
     const QList<tq::VideoElement*> elements = window->viewRecord(0).elements;
     QAction* player = window->getAction(90);
     QVERIFY(player && player->isCheckable());
@@ -545,7 +545,7 @@ void TestLiveLayout::secondViewArrangement()
     const int w = viewer->width();
     const int h = viewer->height();
     window->arrangeSecondView();
-    const LiveViewContext::Displays& d = window->state().displays;
+    const LiveViewShared::Displays& d = window->state().displays;
     const QList<tq::VideoElement*>& elements = window->viewRecord(1).elements;
     QCOMPARE(d.secondCaption->sizeRect(), QRect(QPoint(0, 0), QPoint(w - 1, 23)));
     QCOMPARE(elements.at(1)->sizeRect(), QRect(QPoint(0, 25), QPoint(w - 1, h / 2)));

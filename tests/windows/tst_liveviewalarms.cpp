@@ -439,7 +439,7 @@ void TestLiveViewAlarms::answerForCameraOutOfUseIsDropped()
     answerer.answer(
         [&](QWidget* modal) {
             // The camera leaves the cameras in use while the user thinks.
-            window->state().views[LiveViewContext::eDefaultView].nodes.removeAll(QString::fromLatin1(kEntrance));
+            window->state().views[LiveViewShared::eDefaultView].nodes.removeAll(QString::fromLatin1(kEntrance));
             qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click();
             return true;
         },
@@ -603,7 +603,7 @@ void TestLiveViewAlarms::flashesPerView()
 {
     setBehaviours(QStringLiteral("ShowAlarm=true;ShowBell=false"));
     OrvaneWindow* window = createWindow();
-    const QList<tq::VideoElement*> elements = window->viewRecord(LiveViewContext::eDefaultView).elements;
+    const QList<tq::VideoElement*> elements = window->viewRecord(LiveViewShared::eDefaultView).elements;
     QVERIFY(elements.size() >= 5);
     // The Default View's four cameras flash alarms (not rings); the main
     // camera's second image does not, outside the player.
@@ -613,8 +613,8 @@ void TestLiveViewAlarms::flashesPerView()
     }
     // The Camera Overview: every element.
     window->findChild<LiveViewLayouts*>()->switchLayout(true);
-    QCOMPARE(window->currentView(), int(LiveViewContext::eCameraOverview));
-    for (tq::VideoElement* element : window->viewRecord(LiveViewContext::eCameraOverview).elements)
+    QCOMPARE(window->currentView(), int(LiveViewShared::eCameraOverview));
+    for (tq::VideoElement* element : window->viewRecord(LiveViewShared::eCameraOverview).elements)
         QVERIFY(element->journalContains(QStringLiteral("showNodeAlarm(true,0)")));
 }
 
@@ -624,7 +624,7 @@ void TestLiveViewAlarms::newEventsReloadAndSwitch()
     LiveWindowFixture::writeCameras(tq::kArrayMainNodes, { kSideDoor, kGarden });
     LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, { kSideDoor, kGarden });
     OrvaneWindow* window = createWindow();
-    const QList<tq::VideoElement*> elements = window->viewRecord(LiveViewContext::eDefaultView).elements;
+    const QList<tq::VideoElement*> elements = window->viewRecord(LiveViewShared::eDefaultView).elements;
     QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewAlarms*>(), "eventCount", Q_ARG(tq::NodeID, QString::fromLatin1(kSideDoor)),
                                       Q_ARG(int, 1)));
     QVERIFY(elements.at(4)->journalContains(QStringLiteral("reloadImage(0)")));
@@ -659,7 +659,7 @@ void TestLiveViewAlarms::cameraAlarmSounds()
     QVERIFY(QMetaObject::invokeMethod(alarms, "setAlarmSound"));
 
     QVERIFY(QMetaObject::invokeMethod(alarms, "playAlarmSound"));
-    tq::VideoElement* main = window->viewRecord(LiveViewContext::eDefaultView).elements.first();
+    tq::VideoElement* main = window->viewRecord(LiveViewShared::eDefaultView).elements.first();
     QVERIFY(main->journalContains(QStringLiteral("playAlert(siren.al.gz)")));
 }
 
@@ -695,7 +695,7 @@ void TestLiveViewAlarms::pendingAlarmAndQuestionShown()
     QVERIFY(send(kWarehouse, SimCameraConfig::eAlarmNotification));
     QTRY_COMPARE(m_awake.calls(), awake + 2);
 
-    tq::VideoElement* garden = window->viewRecord(LiveViewContext::eDefaultView).elements.at(1);
+    tq::VideoElement* garden = window->viewRecord(LiveViewShared::eDefaultView).elements.at(1);
     QCOMPARE(garden->getNodeID(), QString::fromLatin1(kGarden));
     QVERIFY(garden->alarmFlash() && garden->alarmFlash()->flashing());
     for (int i = 0; i < 2 && !garden->alarmFlash()->lit(); ++i) {
@@ -758,7 +758,7 @@ void TestLiveViewAlarms::doorActionsFollowMainCamera()
     OrvaneWindow* window = createWindow();
     QCOMPARE(window->mainNode(), first);
     if (!switchTo.isEmpty()) {
-        const QList<tq::VideoElement*> elements = window->viewRecord(LiveViewContext::eDefaultView).elements;
+        const QList<tq::VideoElement*> elements = window->viewRecord(LiveViewShared::eDefaultView).elements;
         tq::VideoElement* small = nullptr;
         for (tq::VideoElement* element : elements.mid(1)) {
             if (element && element->getNodeID() == switchTo)

@@ -110,10 +110,10 @@ void TestLiveViewCameraList::cleanup()
 
 void TestLiveViewCameraList::setLists()
 {
-    LiveViewContext::State& state = m_context->state();
-    state.views[LiveViewContext::eDefaultView].nodes = split("A B C D");
-    state.views[LiveViewContext::eMiniViewer].nodes = split("A");
-    state.views[LiveViewContext::eCameraOverview].nodes = split("A B C D E F");
+    LiveViewShared::State& state = m_context->state();
+    state.views[LiveViewShared::eDefaultView].nodes = split("A B C D");
+    state.views[LiveViewShared::eMiniViewer].nodes = split("A");
+    state.views[LiveViewShared::eCameraOverview].nodes = split("A B C D E F");
     state.mainNode = QStringLiteral("A");
 }
 
@@ -125,10 +125,10 @@ void TestLiveViewCameraList::nodeInserted_data()
     QTest::addColumn<int>("known");
     QTest::addColumn<bool>("blinks");
 
-    QTest::newRow("Default View, one more known") << int(LiveViewContext::eDefaultView) << 7 << true;
-    QTest::newRow("Default View, all known in use") << int(LiveViewContext::eDefaultView) << 6 << false;
-    QTest::newRow("Mini Viewer") << int(LiveViewContext::eMiniViewer) << 7 << false;
-    QTest::newRow("Camera Overview") << int(LiveViewContext::eCameraOverview) << 7 << false;
+    QTest::newRow("Default View, one more known") << int(LiveViewShared::eDefaultView) << 7 << true;
+    QTest::newRow("Default View, all known in use") << int(LiveViewShared::eDefaultView) << 6 << false;
+    QTest::newRow("Mini Viewer") << int(LiveViewShared::eMiniViewer) << 7 << false;
+    QTest::newRow("Camera Overview") << int(LiveViewShared::eCameraOverview) << 7 << false;
 }
 
 void TestLiveViewCameraList::nodeInserted()
@@ -159,18 +159,18 @@ void TestLiveViewCameraList::nodeUpdated_data()
 
     const QString rebuilt = QStringLiteral("switchLayout(%1,false)");
     QTest::newRow("address unchanged") << "A"
-                                       << "192.168.0.10:80" << int(LiveViewContext::eDefaultView)
+                                       << "192.168.0.10:80" << int(LiveViewShared::eDefaultView)
                                        << QStringList{ "updateNodeLabels(A)" };
     QTest::newRow("other address") << "A"
-                                   << "192.168.0.99:80" << int(LiveViewContext::eDefaultView)
-                                   << QStringList{ rebuilt.arg(LiveViewContext::sViewNames[0]) };
+                                   << "192.168.0.99:80" << int(LiveViewShared::eDefaultView)
+                                   << QStringList{ rebuilt.arg(LiveViewShared::sViewNames[0]) };
     QTest::newRow("other port, Mini Viewer") << "A"
-                                             << "192.168.0.10:8080" << int(LiveViewContext::eMiniViewer)
-                                             << QStringList{ rebuilt.arg(LiveViewContext::sViewNames[1]) };
+                                             << "192.168.0.10:8080" << int(LiveViewShared::eMiniViewer)
+                                             << QStringList{ rebuilt.arg(LiveViewShared::sViewNames[1]) };
     QTest::newRow("not the main camera") << "B"
-                                         << "192.168.0.99:80" << int(LiveViewContext::eDefaultView) << QStringList();
+                                         << "192.168.0.99:80" << int(LiveViewShared::eDefaultView) << QStringList();
     QTest::newRow("unknown to the device store") << "A"
-                                                 << "" << int(LiveViewContext::eDefaultView) << QStringList();
+                                                 << "" << int(LiveViewShared::eDefaultView) << QStringList();
 }
 
 void TestLiveViewCameraList::nodeUpdated()
@@ -206,17 +206,17 @@ void TestLiveViewCameraList::connectionDataChanged_data()
             calls << reload;
         return calls << QStringLiteral("observeNodes(%1,true)").arg(id);
     };
-    QTest::newRow("Default View, main camera") << int(LiveViewContext::eDefaultView) << false << "A"
+    QTest::newRow("Default View, main camera") << int(LiveViewShared::eDefaultView) << false << "A"
                                                << calls("A", "reloadNode(true)");
-    QTest::newRow("Default View, small image") << int(LiveViewContext::eDefaultView) << false << "C"
+    QTest::newRow("Default View, small image") << int(LiveViewShared::eDefaultView) << false << "C"
                                                << calls("C", "reloadNode(C,true)");
-    QTest::newRow("Default View, not shown") << int(LiveViewContext::eDefaultView) << false << "E" << none;
-    QTest::newRow("Mini Viewer") << int(LiveViewContext::eMiniViewer) << false << "A" << calls("A", QString());
-    QTest::newRow("organisation, used camera") << int(LiveViewContext::eCameraOverview) << true << "E"
+    QTest::newRow("Default View, not shown") << int(LiveViewShared::eDefaultView) << false << "E" << none;
+    QTest::newRow("Mini Viewer") << int(LiveViewShared::eMiniViewer) << false << "A" << calls("A", QString());
+    QTest::newRow("organisation, used camera") << int(LiveViewShared::eCameraOverview) << true << "E"
                                                << calls("E", "reloadNode(E,true)");
-    QTest::newRow("overview, main camera") << int(LiveViewContext::eCameraOverview) << false << "B"
+    QTest::newRow("overview, main camera") << int(LiveViewShared::eCameraOverview) << false << "B"
                                            << calls("B", "reloadNode(B,true)");
-    QTest::newRow("overview, used camera only") << int(LiveViewContext::eCameraOverview) << false << "E"
+    QTest::newRow("overview, used camera only") << int(LiveViewShared::eCameraOverview) << false << "E"
                                                 << calls("E", QString());
 }
 
@@ -227,12 +227,12 @@ void TestLiveViewCameraList::connectionDataChanged()
     QFETCH(QString, id);
     QFETCH(QStringList, expected);
 
-    LiveViewContext::State& state = m_context->state();
+    LiveViewShared::State& state = m_context->state();
     state.currentView = view;
     state.orgaMode = orga;
-    if (view == LiveViewContext::eDefaultView)
+    if (view == LiveViewShared::eDefaultView)
         m_context->setShownNodes(split("A B C D"));
-    else if (view == LiveViewContext::eMiniViewer)
+    else if (view == LiveViewShared::eMiniViewer)
         m_context->setShownNodes(split("A"));
     else
         m_context->setShownNodes(split("A B C D E F"));
@@ -281,15 +281,15 @@ void TestLiveViewCameraList::addInCameraOverview()
     QFETCH(int, windowState);
     QFETCH(int, arrangedFor);
 
-    LiveViewContext::State& state = m_context->state();
-    state.currentView = LiveViewContext::eCameraOverview;
+    LiveViewShared::State& state = m_context->state();
+    state.currentView = LiveViewShared::eCameraOverview;
     state.layoutSize = 3;
-    state.views[LiveViewContext::eDefaultView].nodes = split("A C");
-    state.views[LiveViewContext::eCameraOverview].nodes = split("A B C");
+    state.views[LiveViewShared::eDefaultView].nodes = split("A C");
+    state.views[LiveViewShared::eCameraOverview].nodes = split("A B C");
     QList<QCheckBox*> boxes;
     for (int i = 0; i < 16; ++i) {
         boxes << new QCheckBox(m_context->windowWidget());
-        state.views[LiveViewContext::eCameraOverview].secondList << boxes.last();
+        state.views[LiveViewShared::eCameraOverview].secondList << boxes.last();
     }
     QSignalSpy toggled(boxes.at(2), &QCheckBox::toggled);
     boxes.at(2)->setChecked(true); // C, before the change
@@ -298,7 +298,7 @@ void TestLiveViewCameraList::addInCameraOverview()
 
     m_list->addNewNodes(split("N"));
 
-    QCOMPARE(state.views[LiveViewContext::eCameraOverview].nodes, split("N A B C"));
+    QCOMPARE(state.views[LiveViewShared::eCameraOverview].nodes, split("N A B C"));
     QList<bool> checked;
     for (int i = 0; i < 5; ++i)
         checked << boxes.at(i)->isChecked();
@@ -316,13 +316,13 @@ void TestLiveViewCameraList::nodesGoneChangesOnlyStoredLists()
 {
     m_context->setStoredNodeArray(tq::kArrayUsedNodes, split("A B C B D"));
     m_context->setStoredNodeArray(tq::kArrayMainNodes, split("B A"));
-    const LiveViewContext::State before = m_context->state();
+    const LiveViewShared::State before = m_context->state();
 
     m_list->nodesGone(split("B X"));
 
     QCOMPARE(m_context->storedNodeArray(tq::kArrayUsedNodes), split("A C D"));
     QCOMPARE(m_context->storedNodeArray(tq::kArrayMainNodes), split("A"));
-    for (int view = 0; view < LiveViewContext::sViewCount; ++view)
+    for (int view = 0; view < LiveViewShared::sViewCount; ++view)
         QCOMPARE(m_context->state().views[view].nodes, before.views[view].nodes);
     QCOMPARE(m_context->state().mainNode, before.mainNode);
     QCOMPARE(callsNamed(m_context->calls(), { "writeSettings", "saveNodes", "switchLayout" }), QStringList());
@@ -340,8 +340,8 @@ void TestLiveViewCameraList::restoreChosen_data()
     QTest::addColumn<QString>("removal");
     QTest::addColumn<QString>("storeRemoval");
 
-    const int defaultView = LiveViewContext::eDefaultView;
-    const int overview = LiveViewContext::eCameraOverview;
+    const int defaultView = LiveViewShared::eDefaultView;
+    const int overview = LiveViewShared::eCameraOverview;
     QTest::newRow("Default View") << defaultView << "" << "Restore and Remove"
                                   << "A"
                                   << "A"
@@ -374,12 +374,12 @@ void TestLiveViewCameraList::restoreChosen()
     tq::NodeViewPtr all(new tq::NodeView(QStringLiteral("Nodes")));
     all->setNodeIdList(split("A B C D E F G"));
     m_context->setAllNodesView(all);
-    LiveViewContext::State& state = m_context->state();
+    LiveViewShared::State& state = m_context->state();
     state.currentView = view;
     for (int i = 0; i < 16; ++i) {
         auto* box = new QCheckBox(m_context->windowWidget());
         box->setChecked(i < 4);
-        state.views[LiveViewContext::eCameraOverview].secondList << box;
+        state.views[LiveViewShared::eCameraOverview].secondList << box;
     }
     QStringList handed;
     QObject::connect(m_list.get(), &LiveViewCameraList::restoreWanted,
@@ -396,7 +396,7 @@ void TestLiveViewCameraList::restoreChosen()
     QCOMPARE(state.removalNodes, split(removal));
     QCOMPARE(state.storeRemovalNodes, split(storeRemoval));
     // Nothing is taken out of use before the restore has finished.
-    QCOMPARE(state.views[LiveViewContext::eCameraOverview].nodes, split("A B C D E F"));
+    QCOMPARE(state.views[LiveViewShared::eCameraOverview].nodes, split("A B C D E F"));
     // A camera not in use left the store at once.
     QCOMPARE(bool(tq::NodeDB::getDB()->node(QStringLiteral("G"))), !asked.contains(QLatin1Char('G')));
 }

@@ -135,9 +135,9 @@ void TestLiveViewInput::init()
         element->setService(kGarden, 0);
         element->softPTZAllowed = true;
     }
-    LiveViewContext::State& state = m_context->state();
-    state.views[LiveViewContext::eDefaultView].elements = { m_main };
-    state.views[LiveViewContext::eMiniViewer].elements = { m_mini };
+    LiveViewShared::State& state = m_context->state();
+    state.views[LiveViewShared::eDefaultView].elements = { m_main };
+    state.views[LiveViewShared::eMiniViewer].elements = { m_mini };
     state.mainNode = kGarden;
     m_context->setFocusedVideoElement(m_focused);
     m_sequencer = new QTimer(window);

@@ -95,9 +95,9 @@ void TestLiveViewLaunchers::init()
 {
     resetSimulation();
     m_context.clearCalls();
-    m_context.state() = LiveViewContext::State();
+    m_context.state() = LiveViewShared::State();
     m_context.state().mainNode = demo::kGarden;
-    m_context.state().views[LiveViewContext::eDefaultView].nodes = tq::NodeIDList{ demo::kGarden, demo::kLobby };
+    m_context.state().views[LiveViewShared::eDefaultView].nodes = tq::NodeIDList{ demo::kGarden, demo::kLobby };
     tq::ApplSettings().clear();
 }
 
@@ -127,7 +127,7 @@ void TestLiveViewLaunchers::optionsCallers()
     QFETCH(QString, caller);
     QFETCH(QStringList, defaultView);
     QFETCH(QString, call);
-    m_context.state().views[LiveViewContext::eDefaultView].nodes = defaultView;
+    m_context.state().views[LiveViewShared::eDefaultView].nodes = defaultView;
     LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
     if (caller == "showNodeOptions")
         launchers.showNodeOptions(false);
@@ -174,10 +174,10 @@ void TestLiveViewLaunchers::nodeInfo_data()
     QTest::addColumn<bool>("focused");
     QTest::addColumn<bool>("session");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("main camera") << int(LiveViewContext::eDefaultView) << false << true << demo::kGarden;
-    QTest::newRow("focused element") << int(LiveViewContext::eCameraOverview) << true << true << demo::kSideDoor;
-    QTest::newRow("overview, nothing focused") << int(LiveViewContext::eCameraOverview) << false << true << "";
-    QTest::newRow("no session") << int(LiveViewContext::eDefaultView) << false << false << "";
+    QTest::newRow("main camera") << int(LiveViewShared::eDefaultView) << false << true << demo::kGarden;
+    QTest::newRow("focused element") << int(LiveViewShared::eCameraOverview) << true << true << demo::kSideDoor;
+    QTest::newRow("overview, nothing focused") << int(LiveViewShared::eCameraOverview) << false << true << "";
+    QTest::newRow("no session") << int(LiveViewShared::eDefaultView) << false << false << "";
 }
 
 void TestLiveViewLaunchers::nodeInfo()
@@ -271,9 +271,9 @@ void TestLiveViewLaunchers::browserOpensTheMainOrFocusedCamera()
 
     // The Camera Overview without one focused element opens nothing; an
     // unknown camera neither.
-    m_context.state().currentView = LiveViewContext::eCameraOverview;
+    m_context.state().currentView = LiveViewShared::eCameraOverview;
     launchers.openBrowserLink("/admin/");
-    m_context.state().currentView = LiveViewContext::eDefaultView;
+    m_context.state().currentView = LiveViewShared::eDefaultView;
     m_context.state().mainNode = "no-such-camera";
     launchers.openBrowserLink("/admin/");
     QCOMPARE(desktop.urls().size(), 1);
@@ -581,7 +581,7 @@ void TestLiveViewLaunchers::profileUpdatesPerDefaultViewCamera()
     tq::ApplSettings settings;
     tq::StringListChooser::setStringList(settings, QLatin1String(tq::kPhoneNumbers), { "110@x.org" });
     tq::StringListChooser::setStringList(settings, QLatin1String(tq::kEmailAddresses), { "me@x.org" });
-    m_context.state().views[LiveViewContext::eDefaultView].nodes = tq::NodeIDList{ demo::kSideDoor, demo::kLobby };
+    m_context.state().views[LiveViewShared::eDefaultView].nodes = tq::NodeIDList{ demo::kSideDoor, demo::kLobby };
     for (const char* camera : { demo::kSideDoor, demo::kLobby, demo::kGarden })
         m_context.setConfigSession(camera, readConfigSession(QLatin1String(camera)));
     m_context.clearCalls();

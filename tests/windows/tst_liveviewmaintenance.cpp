@@ -592,7 +592,7 @@ void TestLiveViewMaintenance::storeFollowedAfterRestore()
     QVERIFY(m_answerer->waitDone());
     orvanetest::settle();
     QCOMPARE(journal("restore").size(), 1);
-    QCOMPARE(w->currentView(), int(LiveViewContext::eDefaultView));
+    QCOMPARE(w->currentView(), int(LiveViewShared::eDefaultView));
 
     w->stopAnimatingAction(tq::kActionAddNodes);
     QVERIFY(tq::NodeDB::getDB()->insertNode(boost::make_shared<tq::IPDeviceNode>(added)));
@@ -835,7 +835,7 @@ void TestLiveViewMaintenance::rightsTakenBack()
     access(w)->authenticateUser();
     QVERIFY(m_answerer->waitDone());
     orvanetest::settle();
-    const LiveViewContext::State& state = w->state();
+    const LiveViewShared::State& state = w->state();
     QString now;
     if (state.currentView == OrvaneWindow::eCameraOverview)
         now = state.orgaMode ? "organisation" : "overview";

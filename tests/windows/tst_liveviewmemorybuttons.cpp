@@ -111,9 +111,9 @@ void TestLiveViewMemoryButtons::init()
     m_main->setService(kGarden, 0);
     m_overview = new tq::VideoElement(m_context->windowWidget());
     m_overview->setService(kLobby, 0);
-    LiveViewContext::State& state = m_context->state();
-    state.views[LiveViewContext::eDefaultView].elements = { m_main };
-    state.views[LiveViewContext::eCameraOverview].elements = { m_overview };
+    LiveViewShared::State& state = m_context->state();
+    state.views[LiveViewShared::eDefaultView].elements = { m_main };
+    state.views[LiveViewShared::eCameraOverview].elements = { m_overview };
     state.mainNode = kGarden;
     m_context->setFocusedVideoElement(m_overview);
     m_context->setDisplayMode(kGarden, "normal");
@@ -298,8 +298,8 @@ void TestLiveViewMemoryButtons::rights()
     if (denied)
         m_context->setActionAllowed(denied, false);
     m_context->state().currentView = currentView;
-    m_context->state().views[LiveViewContext::eDefaultView].context = toolBarContext;
-    m_context->state().views[LiveViewContext::eMiniViewer].elements = { m_main };
+    m_context->state().views[LiveViewShared::eDefaultView].context = toolBarContext;
+    m_context->state().views[LiveViewShared::eMiniViewer].elements = { m_main };
     run("press hold release", 3);
     QCOMPARE(orvanetest::callsNamed(m_main->journal(), kViews), views);
     QCOMPARE(orvanetest::callsNamed(m_context->calls(), kShown).isEmpty(), views.isEmpty());

@@ -122,10 +122,10 @@ void TestLiveViewNodes::init()
 
     m_main = new tq::VideoElement(m_context->windowWidget());
     m_main->setService("A", 0);
-    LiveViewContext::State& state = m_context->state();
-    for (LiveViewContext::ViewRecord& view : state.views)
+    LiveViewShared::State& state = m_context->state();
+    for (LiveViewShared::ViewRecord& view : state.views)
         view.nodes = kCameras;
-    state.views[LiveViewContext::eDefaultView].elements = { m_main };
+    state.views[LiveViewShared::eDefaultView].elements = { m_main };
     state.mainNode = "A";
 }
 
@@ -188,7 +188,7 @@ void TestLiveViewNodes::setMainNode()
         node->setName("Garden gate");
         QVERIFY(tq::NodeDB::getDB()->insertNode(node));
     }
-    LiveViewContext::State& state = m_context->state();
+    LiveViewShared::State& state = m_context->state();
     state.currentView = view;
     for (tq::TextElement*& element : state.displays.captions)
         element = new tq::TextElement(m_context->windowWidget());
@@ -272,10 +272,10 @@ void TestLiveViewNodes::switchMainNode()
     m_context->state().currentView = view;
     QSignalSpy switches(m_nodes.get(), &LiveViewNodes::layoutSwitchWanted);
     m_nodes->switchMainNode("C", rotate);
-    QCOMPARE(cameras(LiveViewContext::eDefaultView), split(expected));
-    QCOMPARE(cameras(LiveViewContext::eMiniViewer), split(expected));
+    QCOMPARE(cameras(LiveViewShared::eDefaultView), split(expected));
+    QCOMPARE(cameras(LiveViewShared::eMiniViewer), split(expected));
     // The overview's own list is not touched.
-    QCOMPARE(cameras(LiveViewContext::eCameraOverview), kCameras);
+    QCOMPARE(cameras(LiveViewShared::eCameraOverview), kCameras);
     QStringList asked = m_context->calls();
     for (const QList<QVariant>& wanted : switches) {
         asked.append(QStringLiteral("switchLayout(%1,%2)")
@@ -288,9 +288,9 @@ void TestLiveViewNodes::switchMainNode()
 
     // The main camera itself changes nothing in the lists.
     m_context->clearCalls();
-    m_context->state().currentView = LiveViewContext::eDefaultView;
+    m_context->state().currentView = LiveViewShared::eDefaultView;
     m_nodes->switchMainNode("A", rotate);
-    QCOMPARE(cameras(LiveViewContext::eDefaultView), split(expected));
+    QCOMPARE(cameras(LiveViewShared::eDefaultView), split(expected));
     QVERIFY(m_context->calls().isEmpty());
 }
 
@@ -325,9 +325,9 @@ void TestLiveViewNodes::switchNodes()
 
     QCOMPARE(cameras(view), split(expected));
     // The Default View and the Mini Viewer step together; the overview alone.
-    const bool overview = view == LiveViewContext::eCameraOverview;
-    QCOMPARE(cameras(overview ? LiveViewContext::eDefaultView : LiveViewContext::eCameraOverview), kCameras);
-    QCOMPARE(cameras(overview ? LiveViewContext::eCameraOverview : LiveViewContext::eMiniViewer),
+    const bool overview = view == LiveViewShared::eCameraOverview;
+    QCOMPARE(cameras(overview ? LiveViewShared::eDefaultView : LiveViewShared::eCameraOverview), kCameras);
+    QCOMPARE(cameras(overview ? LiveViewShared::eCameraOverview : LiveViewShared::eMiniViewer),
              split(expected));
     const QString first = split(expected).first();
     QCOMPARE(m_context->calls(), (QStringList{ "setMainNode(" + first + ",true,false)", "startViewing(true,true)" }));
@@ -364,7 +364,7 @@ void TestLiveViewNodes::steppingEndsDoorAndCalls()
     QFETCH(int, count);
     QFETCH(QStringList, running);
 
-    m_context->state().views[LiveViewContext::eDefaultView].nodes = kCameras.mid(0, count);
+    m_context->state().views[LiveViewShared::eDefaultView].nodes = kCameras.mid(0, count);
     QList<QTimer*> timers;
     for (const char* name : { "doorOpenTimer", "microOnTimer", "intercomTimer" }) {
         QTimer* timer = new QTimer(m_context->windowWidget());
@@ -394,9 +394,9 @@ void TestLiveViewNodes::steppingEndsDoorAndCalls()
 // cameras, without a signal of the boxes.
 void TestLiveViewNodes::overviewBoxesFollowStep()
 {
-    LiveViewContext::State& state = m_context->state();
-    state.currentView = LiveViewContext::eCameraOverview;
-    state.views[LiveViewContext::eDefaultView].nodes = tq::NodeIDList{ "B", "D" };
+    LiveViewShared::State& state = m_context->state();
+    state.currentView = LiveViewShared::eCameraOverview;
+    state.views[LiveViewShared::eDefaultView].nodes = tq::NodeIDList{ "B", "D" };
     QList<QCheckBox*> boxes;
     int toggles = 0;
     for (int i = 0; i < kCameras.size(); ++i) {
@@ -404,10 +404,10 @@ void TestLiveViewNodes::overviewBoxesFollowStep()
         box->setChecked(i == 0);
         connect(box, &QCheckBox::toggled, this, [&toggles] { ++toggles; });
         boxes.append(box);
-        state.views[LiveViewContext::eCameraOverview].secondList.append(box);
+        state.views[LiveViewShared::eCameraOverview].secondList.append(box);
     }
     m_nodes->switchNodes(false);
-    QCOMPARE(cameras(LiveViewContext::eCameraOverview), split("B C D A"));
+    QCOMPARE(cameras(LiveViewShared::eCameraOverview), split("B C D A"));
     // B C D A: the boxes of B and D.
     QList<bool> checked;
     for (QCheckBox* box : boxes)
@@ -447,13 +447,13 @@ void TestLiveViewNodes::sequencerCycle()
     m_nodes->sequencerStep();
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 3000);
-    QCOMPARE(cameras(LiveViewContext::eDefaultView), split("B C D A"));
+    QCOMPARE(cameras(LiveViewShared::eDefaultView), split("B C D A"));
     QCOMPARE(m_context->calls(), (QStringList{ "setMainNode(B,true,false)", "startViewing(true,true)" }));
 
     // Off stops it; so does the Camera Overview do nothing.
     m_nodes->sequenceNodes(false);
     QVERIFY(!timer->isActive());
-    m_context->state().currentView = LiveViewContext::eCameraOverview;
+    m_context->state().currentView = LiveViewShared::eCameraOverview;
     m_nodes->sequenceNodes(true);
     QVERIFY(!timer->isActive());
 }
@@ -464,7 +464,7 @@ void TestLiveViewNodes::sequencerWithOneCamera()
     m_nodes->sequenceNodes(true);
     QVERIFY(sequencer()->isActive());
 
-    m_context->state().views[LiveViewContext::eDefaultView].nodes = tq::NodeIDList{ "A" };
+    m_context->state().views[LiveViewShared::eDefaultView].nodes = tq::NodeIDList{ "A" };
     m_nodes->sequenceNodes(true);
     QVERIFY(!sequencer()->isActive());
     QVERIFY(m_context->actionChecked(tq::kActionSequencer));
@@ -480,8 +480,8 @@ void TestLiveViewNodes::sequencerInMiniViewer()
     setSequenceAfter(5);
     tq::VideoElement* image = new tq::VideoElement(m_context->windowWidget());
     tq::VideoElement* secondView = new tq::VideoElement(m_context->windowWidget());
-    m_context->state().currentView = LiveViewContext::eMiniViewer;
-    m_context->state().views[LiveViewContext::eMiniViewer].elements = { image, secondView };
+    m_context->state().currentView = LiveViewShared::eMiniViewer;
+    m_context->state().views[LiveViewShared::eMiniViewer].elements = { image, secondView };
     m_nodes->sequenceNodes(true);
     m_nodes->sequencerStep();
     const auto prepared = [](const tq::VideoElement* element) {
@@ -659,16 +659,16 @@ void TestLiveViewNodes::setNodeView()
     view->setNodeIdList(split(viewCameras));
     m_nodes->setNodeView(view);
     QCOMPARE(m_nodes->nodeView(), view);
-    QCOMPARE(cameras(LiveViewContext::eDefaultView), split(expected));
-    QCOMPARE(cameras(LiveViewContext::eMiniViewer), split(expected));
-    QCOMPARE(cameras(LiveViewContext::eCameraOverview), kCameras);
+    QCOMPARE(cameras(LiveViewShared::eDefaultView), split(expected));
+    QCOMPARE(cameras(LiveViewShared::eMiniViewer), split(expected));
+    QCOMPARE(cameras(LiveViewShared::eCameraOverview), kCameras);
     QCOMPARE(m_context->calls(), calls);
 
     // No view: the window keeps its cameras.
     m_context->clearCalls();
     m_nodes->setNodeView(tq::NodeViewPtr());
     QVERIFY(!m_nodes->nodeView());
-    QCOMPARE(cameras(LiveViewContext::eDefaultView), split(expected));
+    QCOMPARE(cameras(LiveViewShared::eDefaultView), split(expected));
     QVERIFY(m_context->calls().isEmpty());
 }
 
@@ -702,10 +702,10 @@ void TestLiveViewNodes::nodeViewChanges()
     QFETCH(QString, expected);
     QFETCH(QList<bool>, boxes);
 
-    LiveViewContext::State& state = m_context->state();
+    LiveViewShared::State& state = m_context->state();
     state.currentView = view;
     state.orgaMode = orga;
-    LiveViewContext::ViewRecord& overview = state.views[LiveViewContext::eCameraOverview];
+    LiveViewShared::ViewRecord& overview = state.views[LiveViewShared::eCameraOverview];
     int toggles = 0;
     for (int i = 0; i < kCameras.size(); ++i) {
         tq::VideoElement* element = new tq::VideoElement(m_context->windowWidget());
@@ -721,9 +721,9 @@ void TestLiveViewNodes::nodeViewChanges()
         m_nodes->nodeActivated(id);
     else
         m_nodes->nodeDeactivated(id);
-    QCOMPARE(cameras(LiveViewContext::eDefaultView), split(expected));
-    QCOMPARE(cameras(LiveViewContext::eMiniViewer), split(expected));
-    QCOMPARE(cameras(LiveViewContext::eCameraOverview), kCameras);
+    QCOMPARE(cameras(LiveViewShared::eDefaultView), split(expected));
+    QCOMPARE(cameras(LiveViewShared::eMiniViewer), split(expected));
+    QCOMPARE(cameras(LiveViewShared::eCameraOverview), kCameras);
     QList<bool> checked;
     for (QObject* box : overview.secondList)
         checked.append(box->property("checked").toBool());
@@ -776,7 +776,7 @@ void TestLiveViewNodes::playerHandOver()
     const bool logged = log.contains(QStringLiteral("OrvaneWindow::switchMainNode - set player to: "));
     QCOMPARE(logged, playerAfter);
     // The lists and the main camera stay.
-    QCOMPARE(cameras(LiveViewContext::eDefaultView), kCameras);
+    QCOMPARE(cameras(LiveViewShared::eDefaultView), kCameras);
     QCOMPARE(m_context->calls(), QStringList());
 }
 
@@ -786,19 +786,19 @@ void TestLiveViewNodes::miniViewerWhileTalking()
 {
     m_context->addAction(106, true);
     m_context->addAction(107, true);
-    m_context->state().currentView = LiveViewContext::eMiniViewer;
+    m_context->state().currentView = LiveViewShared::eMiniViewer;
     m_context->setActionChecked(106, true, true);
     m_context->setActionChecked(107, true, true);
     m_nodes->switchMiniNodes(false);
     QCOMPARE(m_context->calls(),
              (QStringList{ "openSecondView(8)", "arrangeSecondView()", "startViewing(true,true)" }));
-    QCOMPARE(cameras(LiveViewContext::eMiniViewer), kCameras);
+    QCOMPARE(cameras(LiveViewShared::eMiniViewer), kCameras);
 
     // Without audio the cameras step.
     m_context->clearCalls();
     m_context->setActionChecked(107, false, true);
     m_nodes->switchMiniNodes(false);
-    QCOMPARE(cameras(LiveViewContext::eMiniViewer), split("B C D A"));
+    QCOMPARE(cameras(LiveViewShared::eMiniViewer), split("B C D A"));
     QCOMPARE(m_context->calls(), (QStringList{ "setMainNode(B,true,false)", "startViewing(true,true)" }));
 }
 

@@ -260,7 +260,7 @@ void TestOrvaneWindowCameras::startWithoutCameras()
     if (answer == QLatin1String("choose"))
         QCOMPARE(offered, 4);
 
-    for (int view = 0; view < LiveViewContext::sViewCount; ++view)
+    for (int view = 0; view < LiveViewShared::sViewCount; ++view)
         QCOMPARE(window->viewRecord(view).nodes, inUse);
     QCOMPARE(window->mainNode(), inUse.value(0));
     QCOMPARE(storedArray(tq::kArrayUsedNodes), inUse);
@@ -270,7 +270,7 @@ void TestOrvaneWindowCameras::startWithoutCameras()
         m_fixture.createWindow();
         QCOMPARE(TqWizardWidget::instanceCount, 0);
         QCOMPARE(answerer.unexpected(), QStringList());
-        QCOMPARE(m_fixture.window()->viewRecord(LiveViewContext::eDefaultView).nodes, inUse);
+        QCOMPARE(m_fixture.window()->viewRecord(LiveViewShared::eDefaultView).nodes, inUse);
     }
 }
 
@@ -289,7 +289,7 @@ void TestOrvaneWindowCameras::limitMessageWithSixteenInUse()
              QStringList{ QStringLiteral("Orvane | Sorry!<br>You can only use up to 16 cameras in Orvane.") });
     QCOMPARE(answerer.unexpected(), QStringList());
     QCOMPARE(TqWizardWidget::instanceCount, 0);
-    QCOMPARE(m_fixture.window()->viewRecord(LiveViewContext::eCameraOverview).nodes, ids(1, 16));
+    QCOMPARE(m_fixture.window()->viewRecord(LiveViewShared::eCameraOverview).nodes, ids(1, 16));
 }
 
 void TestOrvaneWindowCameras::addThroughWizard()
@@ -307,7 +307,7 @@ void TestOrvaneWindowCameras::addThroughWizard()
     QCOMPARE(offered, 4);
     QCOMPARE(TqWizardWidget::instanceCount, 0);
 
-    for (int view = 0; view < LiveViewContext::sViewCount; ++view)
+    for (int view = 0; view < LiveViewShared::sViewCount; ++view)
         QCOMPARE(window->viewRecord(view).nodes, ids(1, 3));
     QCOMPARE(window->mainNode(), QStringLiteral("cam-01"));
     QCOMPARE(messagesStartingWith(log, QStringLiteral("OrvaneWindow::addNewNodes")),
@@ -327,7 +327,7 @@ void TestOrvaneWindowCameras::addThroughWizard()
     trigger(tq::kActionAddNodes);
     QVERIFY(answerer.waitDone());
     QCOMPARE(offered, 1);
-    QCOMPARE(window->viewRecord(LiveViewContext::eDefaultView).nodes,
+    QCOMPARE(window->viewRecord(LiveViewShared::eDefaultView).nodes,
              (QStringList{ "cam-04", "cam-01", "cam-02", "cam-03" }));
     QCOMPARE(window->mainNode(), QStringLiteral("cam-04"));
 }
@@ -378,7 +378,7 @@ void TestOrvaneWindowCameras::wizardWithPreselection()
     QVERIFY(answerer.waitDone());
     QCOMPARE(listed, ids(1, 3));
     QCOMPARE(ticked, QStringList{ "cam-02" });
-    QCOMPARE(window->viewRecord(LiveViewContext::eDefaultView).nodes, mainCameras);
+    QCOMPARE(window->viewRecord(LiveViewShared::eDefaultView).nodes, mainCameras);
     QCOMPARE(storedArray(tq::kArrayMainNodes), mainCameras);
     QCOMPARE(TqWizardWidget::instanceCount, 0);
 }
@@ -395,8 +395,8 @@ void TestOrvaneWindowCameras::moreOfferedThanFree()
     window->addNewNodes(QStringList{ "cam-03" } + ids(15, 3));
     QCoreApplication::processEvents();
     QCOMPARE(answerer.unexpected(), QStringList());
-    QCOMPARE(window->viewRecord(LiveViewContext::eCameraOverview).nodes, ids(16, 2) + ids(1, 14));
-    QCOMPARE(window->viewRecord(LiveViewContext::eDefaultView).nodes, ids(16, 2) + ids(1, 4));
+    QCOMPARE(window->viewRecord(LiveViewShared::eCameraOverview).nodes, ids(16, 2) + ids(1, 14));
+    QCOMPARE(window->viewRecord(LiveViewShared::eDefaultView).nodes, ids(16, 2) + ids(1, 4));
     QCOMPARE(storedArray(tq::kArrayUsedNodes).size(), 16);
 }
 
@@ -424,7 +424,7 @@ void TestOrvaneWindowCameras::proxyConfiguration()
 
     window->addNewNodes(ids(1, 3));
     const QStringList cameras{ "cam-01", "cam-02", "cam-03", "cam-04" };
-    QCOMPARE(window->viewRecord(LiveViewContext::eDefaultView).nodes, cameras);
+    QCOMPARE(window->viewRecord(LiveViewShared::eDefaultView).nodes, cameras);
     orvanetest::settle();
     const QList<tq::sim::SimJournal::Entry> patches = tq::sim::SimJournal::instance().entries(QStringLiteral("patch"));
     QStringList sent;
@@ -470,9 +470,9 @@ void TestOrvaneWindowCameras::storeForgetsCameraInUse()
     QVERIFY(window);
     orvanetest::LogCapture log(1);
     QVERIFY(tq::NodeDB::getDB()->removeNode(QStringLiteral("cam-03")));
-    QTRY_COMPARE(window->viewRecord(LiveViewContext::eCameraOverview).nodes,
+    QTRY_COMPARE(window->viewRecord(LiveViewShared::eCameraOverview).nodes,
                  (QStringList{ "cam-01", "cam-02", "cam-04", "cam-05", "cam-06" }));
-    QCOMPARE(window->viewRecord(LiveViewContext::eDefaultView).nodes, (QStringList{ "cam-01", "cam-02", "cam-04" }));
+    QCOMPARE(window->viewRecord(LiveViewShared::eDefaultView).nodes, (QStringList{ "cam-01", "cam-02", "cam-04" }));
     QCOMPARE(window->mainNode(), QStringLiteral("cam-01"));
     QCOMPARE(messagesStartingWith(log, QStringLiteral("OrvaneWindow::nodeRemoved")).size(), 3);
     QCOMPARE(storedArray(tq::kArrayMainNodes), (QStringList{ "cam-01", "cam-02", "cam-04" }));
@@ -517,14 +517,14 @@ void TestOrvaneWindowCameras::removeMainCamera()
     if (!removed) {
         QCOMPARE(lines, QStringList());
         QCOMPARE(window->mainNode(), QStringLiteral("cam-01"));
-        QCOMPARE(window->viewRecord(LiveViewContext::eCameraOverview).nodes, ids(1, 6));
+        QCOMPARE(window->viewRecord(LiveViewShared::eCameraOverview).nodes, ids(1, 6));
         return;
     }
     QCOMPARE(lines, (QStringList{ "OrvaneWindow::nodeRemoved 1", "OrvaneWindow::nodeRemoved 1", "OrvaneWindow::nodeRemoved 1" }));
     QCOMPARE(window->mainNode(), QStringLiteral("cam-02"));
-    QCOMPARE(window->viewRecord(LiveViewContext::eDefaultView).nodes, ids(2, 3));
-    QCOMPARE(window->viewRecord(LiveViewContext::eCameraOverview).nodes, ids(2, 5));
-    QVERIFY(!window->viewRecord(LiveViewContext::eMiniViewer).nodes.contains(QStringLiteral("cam-01")));
+    QCOMPARE(window->viewRecord(LiveViewShared::eDefaultView).nodes, ids(2, 3));
+    QCOMPARE(window->viewRecord(LiveViewShared::eCameraOverview).nodes, ids(2, 5));
+    QVERIFY(!window->viewRecord(LiveViewShared::eMiniViewer).nodes.contains(QStringLiteral("cam-01")));
     QCOMPARE(storedArray(tq::kArrayUsedNodes), ids(2, 5));
     QCOMPARE(storedArray(tq::kArrayMainNodes), ids(2, 3));
     QVERIFY(!m_fixture.usedView()->containsNode(QStringLiteral("cam-01")));
@@ -555,7 +555,7 @@ void TestOrvaneWindowCameras::removeInCameraOverview()
     OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     window->findChild<LiveViewLayouts*>()->orgaLayout(true);
-    QCOMPARE(window->currentView(), int(LiveViewContext::eCameraOverview));
+    QCOMPARE(window->currentView(), int(LiveViewShared::eCameraOverview));
 
     orvanetest::LogCapture log(1);
     ModalAnswerer answerer;
@@ -567,19 +567,19 @@ void TestOrvaneWindowCameras::removeInCameraOverview()
     QCOMPARE(seen.text, expectedText);
     if (!asked) {
         QCOMPARE(seen.buttons, QStringList{ "OK" });
-        QCOMPARE(window->viewRecord(LiveViewContext::eCameraOverview).nodes, ids(1, 6));
+        QCOMPARE(window->viewRecord(LiveViewShared::eCameraOverview).nodes, ids(1, 6));
         return;
     }
     QCOMPARE(seen.format, Qt::RichText);
     QCOMPARE(seen.buttons, (QStringList{ "Cancel", "Remove", "Restore" }));
     QCOMPARE(seen.defaultButton, QStringLiteral("Cancel"));
-    QCOMPARE(window->viewRecord(LiveViewContext::eCameraOverview).nodes, ids(1, 4));
-    QCOMPARE(window->viewRecord(LiveViewContext::eDefaultView).nodes, ids(1, 4));
+    QCOMPARE(window->viewRecord(LiveViewShared::eCameraOverview).nodes, ids(1, 4));
+    QCOMPARE(window->viewRecord(LiveViewShared::eDefaultView).nodes, ids(1, 4));
     QCOMPARE(messagesStartingWith(log, QStringLiteral("OrvaneWindow::nodeRemoved")),
              (QStringList{ "OrvaneWindow::nodeRemoved 0", "OrvaneWindow::nodeRemoved 0", "OrvaneWindow::nodeRemoved 1",
                            "OrvaneWindow::nodeRemoved 0", "OrvaneWindow::nodeRemoved 0",
                            "OrvaneWindow::nodeRemoved 1" }));
-    QCOMPARE(window->currentView(), int(LiveViewContext::eCameraOverview));
+    QCOMPARE(window->currentView(), int(LiveViewShared::eCameraOverview));
 }
 
 // Removal asked from the application's camera list (by name, as the
@@ -619,7 +619,7 @@ void TestOrvaneWindowCameras::removeFromApplication()
     QCOMPARE(seen.text, QStringLiteral("Do you really want to remove the following camera(s) from Orvane?<br>cam-02"));
     QCOMPARE(seen.buttons, (QStringList{ "Cancel", "Remove", "Restore and Remove" }));
     QVERIFY(!db->node(QStringLiteral("cam-11")));
-    QCOMPARE(window->viewRecord(LiveViewContext::eCameraOverview).nodes.contains(QStringLiteral("cam-02")), !removed);
+    QCOMPARE(window->viewRecord(LiveViewShared::eCameraOverview).nodes.contains(QStringLiteral("cam-02")), !removed);
     QCOMPARE(bool(db->node(QStringLiteral("cam-02"))), !removed);
     QCOMPARE(m_fixture.nodesView()->containsNode(QStringLiteral("cam-02")), !removed);
 }
@@ -663,7 +663,7 @@ void TestOrvaneWindowCameras::restoreAndRemove()
     QVERIFY(answerer.waitDone(10000));
     QCOMPARE(answerer.unexpected(), QStringList());
 
-    QTRY_VERIFY(!window->viewRecord(LiveViewContext::eCameraOverview).nodes.contains(QStringLiteral("cam-01")));
+    QTRY_VERIFY(!window->viewRecord(LiveViewShared::eCameraOverview).nodes.contains(QStringLiteral("cam-01")));
     QCOMPARE(window->mainNode(), QStringLiteral("cam-02"));
     if (restoreFails) {
         QCOMPARE(camera->configurationValue(QStringLiteral("ethernet/HOSTNAME")), QStringLiteral("Changed"));
@@ -681,8 +681,8 @@ void TestOrvaneWindowCameras::nodesGoneChangesStoredListsOnly()
     QVERIFY(QMetaObject::invokeMethod(cameraList(window), "nodesGone", Q_ARG(tq::NodeIDList, (QStringList{ "cam-02", "cam-05" }))));
     QCOMPARE(storedArray(tq::kArrayUsedNodes), (QStringList{ "cam-01", "cam-03", "cam-04", "cam-06" }));
     QCOMPARE(storedArray(tq::kArrayMainNodes), (QStringList{ "cam-01", "cam-03", "cam-04" }));
-    QCOMPARE(window->viewRecord(LiveViewContext::eCameraOverview).nodes, ids(1, 6));
-    QCOMPARE(window->viewRecord(LiveViewContext::eDefaultView).nodes, ids(1, 4));
+    QCOMPARE(window->viewRecord(LiveViewShared::eCameraOverview).nodes, ids(1, 6));
+    QCOMPARE(window->viewRecord(LiveViewShared::eDefaultView).nodes, ids(1, 4));
 }
 
 // Headless pictures to look at: the "Remove Camera" question over the

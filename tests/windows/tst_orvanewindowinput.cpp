@@ -126,7 +126,7 @@ void TestOrvaneWindowInput::digitKeys()
 
     OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
-    QCOMPARE(window->currentView(), int(LiveViewContext::eDefaultView));
+    QCOMPARE(window->currentView(), int(LiveViewShared::eDefaultView));
     const QString camera = window->mainNode();
     QCOMPARE(camera, QStringLiteral("cam-01"));
     // The presets action is enabled once the camera's properties arrived,
