@@ -1,3 +1,3 @@
 #include "control/LiveViewContext.h"
 
-LiveViewShared::~LiveViewContext() = default;
+LiveViewContext::~LiveViewContext() = default;

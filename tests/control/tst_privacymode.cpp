@@ -157,7 +157,7 @@ void TestPrivacyMode::lockAndUnlock()
     tiles.removeDuplicates();
     QCOMPARE(tiles, (QStringList{ kFirst, kSecond }));
     orvanetest::saveShot(window, "privacy-locked.png");
-    QCOMPARE(window->nodeState(kFirst), 7);
+    QCOMPARE(window->getNodeState(kFirst), 7);
 
     QString user;
     QString password;
