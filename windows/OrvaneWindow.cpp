@@ -50,6 +50,7 @@
 #include "windows/LiveViewStyleSheets.h"
 #include "windows/LiveViewWindowStates.h"
 #include "windows/WindowSessions.h"
+#include "windows/WindowViews.h"
 
 #include <QAction>
 #include <QApplication>
@@ -79,43 +80,44 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_updateAgent(updateAgent)
     , m_player(new tq::PlayerAggregate(this, this))
     , m_sessionsRole(new WindowSessions(*this))
+    , m_viewsRole(new WindowViews(*this))
     , m_styleSheets(new LiveViewStyleSheets(*this, *this))
-    , m_settings(new LiveViewSettings(*this, *this, *this, *m_sessionsRole, *this))
+    , m_settings(new LiveViewSettings(*this, *this, *m_viewsRole, *m_sessionsRole, *this))
     , m_layouts(new LiveViewLayouts(*this, *this, *m_sessionsRole, *this, *this, *this))
     , m_windowStates(new LiveViewWindowStates(*this, *this, *this, *this, *this))
-    , m_menus(new LiveViewMenus(*this, *this, *this, *m_sessionsRole, *this, *this))
-    , m_central(new LiveViewCentralLayout(*this, *this, *this, *this, *this, *this))
+    , m_menus(new LiveViewMenus(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this))
+    , m_central(new LiveViewCentralLayout(*this, *this, *m_viewsRole, *this, *this, *this))
     , m_streams(new LiveViewStreams(*this, *this, *m_sessionsRole, *this, *this))
     , m_secondView(new LiveViewSecondView(*this, *this, *m_sessionsRole, *this, *this))
-    , m_memoryButtons(new LiveViewMemoryButtons(*this, *this, *this, *m_sessionsRole, *this, *this, *this))
-    , m_input(new LiveViewInput(*this, *this, *this, *this, *this))
-    , m_nodes(new LiveViewNodes(*this, *this, *this, *m_sessionsRole, *this, *this, *this))
-    , m_launchers(new LiveViewLaunchers(*this, *this, *this, *m_sessionsRole, *this, *this, *this))
+    , m_memoryButtons(new LiveViewMemoryButtons(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this, *this))
+    , m_input(new LiveViewInput(*this, *this, *m_viewsRole, *this, *this))
+    , m_nodes(new LiveViewNodes(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this, *this))
+    , m_launchers(new LiveViewLaunchers(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this, *this))
     , m_audio(new LiveViewAudio(*this, *this, *m_sessionsRole, *this, *this))
-    , m_doorStation(new LiveViewDoorStation(*this, *this, *this, *m_sessionsRole, *this, *this, *this))
-    , m_privacy(new LiveViewPrivacy(*this, *this, *this, *m_sessionsRole, *this, *this))
-    , m_cameraList(new LiveViewCameraList(*this, *this, *this, *m_sessionsRole, *this, *this, *this))
-    , m_status(new LiveViewStatus(*this, *this, *this, *m_sessionsRole, *this))
-    , m_gauges(new LiveViewGauges(*this, *this, *this, *m_sessionsRole, *this))
-    , m_sessionActions(new LiveViewSessionActions(*this, *this, *this, *m_sessionsRole, *this, *this))
-    , m_operationMode(new LiveViewOperationMode(*this, *this, *this, *m_sessionsRole, *this, *this))
-    , m_maintenance(new LiveViewMaintenance(*this, *this, *this, *m_sessionsRole, *this, *this))
+    , m_doorStation(new LiveViewDoorStation(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this, *this))
+    , m_privacy(new LiveViewPrivacy(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this))
+    , m_cameraList(new LiveViewCameraList(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this, *this))
+    , m_status(new LiveViewStatus(*this, *this, *m_viewsRole, *m_sessionsRole, *this))
+    , m_gauges(new LiveViewGauges(*this, *this, *m_viewsRole, *m_sessionsRole, *this))
+    , m_sessionActions(new LiveViewSessionActions(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this))
+    , m_operationMode(new LiveViewOperationMode(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this))
+    , m_maintenance(new LiveViewMaintenance(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this))
     , m_access(new LiveViewAccess(*this, *this, *this))
-    , m_displayMode(new LiveViewDisplayMode(*this, *this, *this, *m_sessionsRole, *this, *this, *this))
-    , m_ptz(new LiveViewPTZ(*this, *this, *this, *m_sessionsRole, *this, *this, *this))
-    , m_alarms(new LiveViewAlarms(*this, *this, *this, *m_sessionsRole, *this, *this))
-    , m_events(new LiveViewEvents(*this, *this, *this, *m_sessionsRole, *this))
-    , m_controlModes(new LiveViewControlModes(*this, *this, *this, *m_sessionsRole, *this, *this, *this))
-    , m_notifications(new LiveViewNotifications(*this, *this, *this, *m_sessionsRole, *this, *this, *this))
-    , m_editContext(new LiveViewEditContext(*this, *this, *this, *m_sessionsRole, *this, *this))
-    , m_obscuredAreas(new LiveViewObscuredAreas(*this, *this, *this, *m_sessionsRole, *this, *this))
-    , m_corrections(new LiveViewGeometryCorrections(*this, *this, *this, *m_sessionsRole, *this, *this, *this))
-    , m_exposureWindows(new LiveViewExposureWindows(*this, *this, *this, *m_sessionsRole, *this, *this))
-    , m_videoMotionWindows(new LiveViewVideoMotionWindows(*this, *this, *this, *m_sessionsRole, *this, *this, *this))
-    , m_imageActions(new LiveViewImageActions(*this, *this, *this, *m_sessionsRole, *this, *this, *this))
-    , m_customSize(new LiveViewCustomSize(*this, *this, *this, *m_sessionsRole, *this, *this, *this))
-    , m_analytics(new LiveViewAnalytics(*this, *this, *this, *m_sessionsRole, *this, *this, *this))
-    , m_playerContext(new LiveViewPlayerContext(*this, *this, *this, *m_sessionsRole, *this, *this, *this))
+    , m_displayMode(new LiveViewDisplayMode(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this, *this))
+    , m_ptz(new LiveViewPTZ(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this, *this))
+    , m_alarms(new LiveViewAlarms(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this))
+    , m_events(new LiveViewEvents(*this, *this, *m_viewsRole, *m_sessionsRole, *this))
+    , m_controlModes(new LiveViewControlModes(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this, *this))
+    , m_notifications(new LiveViewNotifications(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this, *this))
+    , m_editContext(new LiveViewEditContext(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this))
+    , m_obscuredAreas(new LiveViewObscuredAreas(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this))
+    , m_corrections(new LiveViewGeometryCorrections(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this, *this))
+    , m_exposureWindows(new LiveViewExposureWindows(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this))
+    , m_videoMotionWindows(new LiveViewVideoMotionWindows(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this, *this))
+    , m_imageActions(new LiveViewImageActions(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this, *this))
+    , m_customSize(new LiveViewCustomSize(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this, *this))
+    , m_analytics(new LiveViewAnalytics(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this, *this))
+    , m_playerContext(new LiveViewPlayerContext(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this, *this))
 {
     setFocus(Qt::OtherFocusReason);
     setObjectName(QStringLiteral("Orvane"));
@@ -519,6 +521,8 @@ tq::UpdateAgent* OrvaneWindow::updateAgent() const
 // family's signal to the family that does the work.
 void OrvaneWindow::connectFamilies()
 {
+    m_viewsRole->setFamilies(m_nodes.get(), m_events.get());
+
     // The session window's callbacks: the base emits one signal each, and
     // the family that follows it connects here (in the order the window
     // handled them before).

@@ -5,7 +5,6 @@
 #include "control/LiveViewOnScreen.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
-#include "control/LiveViewViews.h"
 #include "control/LiveViewWork.h"
 #include "core/EPreferencesPage.h"
 #include "devicestore/NodeView.h"
@@ -64,6 +63,7 @@ class LiveViewStreams;
 class LiveViewStyleSheets;
 class LiveViewWindowStates;
 class WindowSessions;
+class WindowViews;
 class QAction;
 class QEvent;
 class QJoyStickAxisMotionEvent;
@@ -124,7 +124,6 @@ class VideoElement;
 class OrvaneWindow : public TqLayoutWindow,
                      public LiveViewShared,
                      public LiveViewShell,
-                     public LiveViewViews,
                      public LiveViewActions,
                      public LiveViewOnScreen,
                      public LiveViewWork
@@ -174,8 +173,6 @@ public:
     tq::NodeID mainNode() const;
     // A camera is shown by the current view's elements; every one of the
     // list is (true for none).
-    bool nodeShown(const tq::NodeID& id) const override;
-    bool allNodesShown(const tq::NodeIDList& ids) const override;
     bool nodesUpToDate() const;
     // The cameras of the current view.
     tq::NodeIDList layoutNodeIds() const;
@@ -203,7 +200,6 @@ public:
     void openSecondView(int kind) override;
     void closeSecondView() override;
     void arrangeSecondView() override;
-    void enablePTZ(tq::NodeWidget* widget, bool enable, bool flag) override;
     // Work of the families (main camera, PTZ actions); the image actions
     // belong to camera control and stay empty until it is built.
     void setMainNode(const tq::NodeID& id, bool retrieve, bool force) override;
@@ -211,9 +207,6 @@ public:
     void enableImageActions(const tq::NodeID& id) override;
     void updatePTZActions() override;
     State& state() override;
-    tq::VideoElement* mainVideoElement() const override;
-    tq::NodeViewPtr usedNodesView() const override;
-    tq::NodeViewPtr environmentNodesView() const override;
     void observeNodes(const QStringList& nodes, bool observe) override;
     tq::OnScreenDisplay* onScreenDisplay() override;
     void showCommitProgress() override;
@@ -235,13 +228,10 @@ public:
     // later work (status displays, audio actions, camera maintenance, the
     // second view's caption, PTZ modes), empty until those are built.
     void writeSettings() override;
-    void enableNodeIO(tq::NodeWidget* widget, bool enable, bool flag) override;
     void clearOnScreenDisplay(bool clearTexts, bool clearProgress) override;
     void updateAudioActions(const tq::NodeID& id) override;
     void showPrivacyState(bool on) override;
     void showSecondViewName(const tq::NodeID& id) override;
-    bool mainNodePanoConfigActive() const override;
-    tq::VideoElement* focusedVideoElement() const override;
     bool actionAllowed(EApplAction action) const override;
     void startAnimatingAction(EApplAction action) override;
     void stopAnimatingAction(EApplAction action) override;
@@ -251,7 +241,6 @@ public:
                           const QPoint& offset) override;
     // Launchers and background results: the formatting sessions, the node
     // state, the on-screen controls.
-    void deactivateOnScreenControl(tq::NodeWidget* widget, bool ptz, bool softPTZ) override;
 
     // The bell-profile menu of an action: a sub-menu per addressee with its
     // profiles, the active one checked.
@@ -262,8 +251,6 @@ public:
     // Camera arrival, addition and removal: cameras taken into use (also
     // by a drop), the views and settings the camera list reads and writes.
     void addNewNodes(const tq::NodeIDList& nodes) override;
-    tq::NodeViewPtr allNodesView() const override;
-    QList<tq::NodeViewPtr> environmentNodeViews() const override;
     void updateNodeLabels(const tq::NodeID& id) override;
     void emitSaveNodes() override;
     tq::NodeIDList readNodeArray(const char* arrayKey, int maximum) const override;
@@ -271,11 +258,7 @@ public:
     // Status displays, gauges and the session callbacks: the main image's
     // frame time and rate (asked of the element; no event time yet), the
     // session window's helpers and the options dialog.
-    tq::TqPEGTime frameTime() const override;
-    double frameRate() const override;
-    tq::TqPEGTime eventTime() const override;
     void updatePrivacyAction(const tq::NodeID& id) override;
-    void enableSoftPTZ(tq::NodeWidget* widget, bool enable) override;
     void enableConciergeActions(const tq::NodeID& id) override;
     void showOptionsDialog(bool doorStation, const tq::NodeID& id, const QStringList& nodes, int page,
                            int flags) override;
@@ -289,8 +272,6 @@ public:
     tq::UpdateAgent* updateAgent() const override;
     tq::UserManager* userManager() const override;
     // Display mode, resolution and PTZ.
-    bool mainNodeIsDualPano() override;
-    bool activateOnScreenControl(tq::NodeWidget* widget, bool checkZoom, int lens) override;
 
     // Display mode, resolution and quality: the services of the camera
     // control.
@@ -311,9 +292,6 @@ public:
     QAbstractSocket::SocketError httpServerError() const override;
     bool startAlarmSound(const QString& path) override;
     void stopAlarmSound() override;
-    double streamFrameRate() const override;
-    tq::TqPEGTime lastStreamTime() const override;
-    tq::TqPEGTime currentEventTime() const override;
 
 public slots:
     // The slots are grouped by where their bodies are: the window's own, then
@@ -408,6 +386,7 @@ private:
     Qt::WindowStates m_heldState;
     // The cameras' sessions as the families see them.
     std::unique_ptr<WindowSessions> m_sessionsRole;
+    std::unique_ptr<WindowViews> m_viewsRole;
     // The slot families.
     std::unique_ptr<LiveViewStyleSheets> m_styleSheets;
     std::unique_ptr<LiveViewSettings> m_settings;

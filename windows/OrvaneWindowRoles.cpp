@@ -14,30 +14,9 @@
 // helpers. The forwarders to the families are in OrvaneWindowSlots.cpp and
 // OrvaneWindowControlSlots.cpp.
 
-tq::NodeViewPtr OrvaneWindow::allNodesView() const
-{
-    return nodesView();
-}
-
-QList<tq::NodeViewPtr> OrvaneWindow::environmentNodeViews() const
-{
-    QMap<QString, tq::NodeViewPtr>* views = environmentViews();
-    return views ? views->values() : QList<tq::NodeViewPtr>();
-}
-
 void OrvaneWindow::emitSaveNodes()
 {
     emit saveNodes();
-}
-
-void OrvaneWindow::enablePTZ(tq::NodeWidget* widget, bool enable, bool flag)
-{
-    TqLayoutWindow::enablePTZ(widget, enable, flag);
-}
-
-void OrvaneWindow::enableNodeIO(tq::NodeWidget* widget, bool enable, bool flag)
-{
-    TqLayoutWindow::enableNodeIO(widget, enable, flag);
 }
 
 void OrvaneWindow::showOptionsDialog(bool doorStation, const tq::NodeID& id, const QStringList& nodes, int page,
@@ -86,11 +65,6 @@ QAbstractSocket::SocketError OrvaneWindow::httpServerError() const
     return TqLayoutWindow::httpServerError();
 }
 
-void OrvaneWindow::deactivateOnScreenControl(tq::NodeWidget* widget, bool ptz, bool softPTZ)
-{
-    TqLayoutWindow::deactivateOnScreenControl(widget, ptz, softPTZ);
-}
-
 tq::UserManager* OrvaneWindow::userManager() const
 {
     return tq::MenuHandler::userManager();
@@ -114,16 +88,6 @@ tq::MenuHandler& OrvaneWindow::menuHandler()
 LiveViewShared::State& OrvaneWindow::state()
 {
     return m_state;
-}
-
-tq::VideoElement* OrvaneWindow::mainVideoElement() const
-{
-    return viewRecord(m_state.currentView).elements.value(0);
-}
-
-tq::NodeViewPtr OrvaneWindow::usedNodesView() const
-{
-    return TqLayoutWindow::usedNodesView();
 }
 
 tq::OnScreenDisplay* OrvaneWindow::onScreenDisplay()
@@ -176,11 +140,6 @@ QTimer* OrvaneWindow::windowTimer(const char* name) const
     return findChild<QTimer*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
 }
 
-tq::VideoElement* OrvaneWindow::focusedVideoElement() const
-{
-    return TqLayoutWindow::focusedVideoElement();
-}
-
 bool OrvaneWindow::actionAllowed(EApplAction action) const
 {
     return tq::MenuHandler::actionAllowed(action);
@@ -210,34 +169,4 @@ void OrvaneWindow::setActionOverlay(EApplAction action, const QString& picture, 
                                     const QPoint& offset)
 {
     tq::MenuHandler::setActionOverlay(action, picture, alignment, offset);
-}
-
-tq::TqPEGTime OrvaneWindow::frameTime() const
-{
-    const tq::VideoElement* main = m_state.views[eDefaultView].elements.value(0);
-    return main ? main->frameTime() : tq::TqPEGTime();
-}
-
-void OrvaneWindow::enableSoftPTZ(tq::NodeWidget* widget, bool enable)
-{
-    TqLayoutWindow::enableSoftPTZ(widget, enable);
-}
-
-bool OrvaneWindow::mainNodeIsDualPano()
-{
-    if (!m_state.views[eDefaultView].elements.value(0))
-        return false;
-    return tq::NodeWidget::isTarnPano(m_state.mainNode, getConfigSession(m_state.mainNode));
-}
-
-bool OrvaneWindow::mainNodePanoConfigActive() const
-{
-    if (!m_state.views[eDefaultView].elements.value(0))
-        return false;
-    return tq::NodeWidget::isPanoViewConfigActive(m_state.mainNode, configSessions().value(m_state.mainNode));
-}
-
-bool OrvaneWindow::activateOnScreenControl(tq::NodeWidget* widget, bool checkZoom, int lens)
-{
-    return TqLayoutWindow::activateOnScreenControl(widget, checkZoom, lens);
 }

@@ -30,46 +30,11 @@
 
 // ---- LiveViewEvents: the listener, event store, explorer and alarm planner --------------
 
-double OrvaneWindow::streamFrameRate() const
-{
-    return m_events->frameRate();
-}
-
-tq::TqPEGTime OrvaneWindow::lastStreamTime() const
-{
-    return m_events->lastStreamTime();
-}
-
-tq::TqPEGTime OrvaneWindow::currentEventTime() const
-{
-    return m_events->currentEventTime();
-}
-
 void OrvaneWindow::observeNodes(const QStringList& nodes, bool observe)
 {
     TqLayoutWindow::observeNodes(nodes, observe);
     if (observe)
         m_events->openListener();
-}
-
-double OrvaneWindow::frameRate() const
-{
-    const tq::VideoElement* main = m_state.views[eDefaultView].elements.value(0);
-    if (!main)
-        return 0.0;
-    // The rate the events family measured from the main image's frames;
-    // before it has two of them, the rate asked of the stream (0 stands for
-    // the full rate).
-    const double measured = m_events->frameRate();
-    if (measured > 0)
-        return measured;
-    const float rate = main->frameRate();
-    return rate > 0 ? double(rate) : double(tq::NodeWidget::kFullFrameRate);
-}
-
-tq::TqPEGTime OrvaneWindow::eventTime() const
-{
-    return m_events->currentEventTime();
 }
 
 // ---- LiveViewLayouts: layouts and sizes -------------------------------------------------
@@ -146,16 +111,6 @@ void OrvaneWindow::switchNodes()
     m_nodes->switchNodes(false);
 }
 
-bool OrvaneWindow::nodeShown(const tq::NodeID& id) const
-{
-    return m_nodes->nodeShown(id);
-}
-
-bool OrvaneWindow::allNodesShown(const tq::NodeIDList& ids) const
-{
-    return m_nodes->allNodesShown(ids);
-}
-
 void OrvaneWindow::enableSessions(bool enable)
 {
     m_nodes->enableSessions(enable);
@@ -169,11 +124,6 @@ void OrvaneWindow::panoConfigModeActive(const tq::NodeID& id)
 void OrvaneWindow::retrieveNodeActions(const tq::NodeID& id, bool enable)
 {
     m_nodes->retrieveActions(id, enable, tq::NodeID());
-}
-
-tq::NodeViewPtr OrvaneWindow::environmentNodesView() const
-{
-    return m_nodes->nodeView();
 }
 
 void OrvaneWindow::updatePrivacyAction(const tq::NodeID& id)

@@ -166,14 +166,18 @@ protected slots:
     void customizeDone();
     void resizeLayout();
 
+public:
+    // The node views the window was made with: all cameras, the cameras in
+    // use, and the application's views by network environment.
+    tq::NodeViewPtr nodesView() const;
+    tq::NodeViewPtr usedNodesView() const;
+    QMap<QString, tq::NodeViewPtr>* environmentViews() const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-    tq::NodeViewPtr nodesView() const;
-    tq::NodeViewPtr usedNodesView() const;
     tq::NodeViewPtr environmentNodesView() const;
-    QMap<QString, tq::NodeViewPtr>* environmentViews() const;
     tq::ClipManager& clipManager();
     QAction* menuBarEntry() const;
 
