@@ -51,6 +51,7 @@
 #include "windows/LiveViewWindowStates.h"
 #include "windows/WindowSessions.h"
 #include "windows/WindowViews.h"
+#include "windows/WindowActions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,43 +82,44 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_player(new tq::PlayerAggregate(this, this))
     , m_sessionsRole(new WindowSessions(*this))
     , m_viewsRole(new WindowViews(*this))
-    , m_styleSheets(new LiveViewStyleSheets(*this, *this))
-    , m_settings(new LiveViewSettings(*this, *this, *m_viewsRole, *m_sessionsRole, *this))
-    , m_layouts(new LiveViewLayouts(*this, *this, *m_sessionsRole, *this, *this, *this))
-    , m_windowStates(new LiveViewWindowStates(*this, *this, *this, *this, *this))
-    , m_menus(new LiveViewMenus(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this))
-    , m_central(new LiveViewCentralLayout(*this, *this, *m_viewsRole, *this, *this, *this))
-    , m_streams(new LiveViewStreams(*this, *this, *m_sessionsRole, *this, *this))
-    , m_secondView(new LiveViewSecondView(*this, *this, *m_sessionsRole, *this, *this))
-    , m_memoryButtons(new LiveViewMemoryButtons(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this, *this))
-    , m_input(new LiveViewInput(*this, *this, *m_viewsRole, *this, *this))
-    , m_nodes(new LiveViewNodes(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this, *this))
-    , m_launchers(new LiveViewLaunchers(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this, *this))
-    , m_audio(new LiveViewAudio(*this, *this, *m_sessionsRole, *this, *this))
-    , m_doorStation(new LiveViewDoorStation(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this, *this))
-    , m_privacy(new LiveViewPrivacy(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this))
-    , m_cameraList(new LiveViewCameraList(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this, *this))
-    , m_status(new LiveViewStatus(*this, *this, *m_viewsRole, *m_sessionsRole, *this))
+    , m_actionsRole(new WindowActions(*this))
+    , m_styleSheets(new LiveViewStyleSheets(*this, *m_actionsRole))
+    , m_settings(new LiveViewSettings(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole))
+    , m_layouts(new LiveViewLayouts(*this, *this, *m_sessionsRole, *m_actionsRole, *this, *this))
+    , m_windowStates(new LiveViewWindowStates(*this, *this, *m_actionsRole, *this, *this))
+    , m_menus(new LiveViewMenus(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
+    , m_central(new LiveViewCentralLayout(*this, *this, *m_viewsRole, *m_actionsRole, *this, *this))
+    , m_streams(new LiveViewStreams(*this, *this, *m_sessionsRole, *m_actionsRole, *this))
+    , m_secondView(new LiveViewSecondView(*this, *this, *m_sessionsRole, *m_actionsRole, *this))
+    , m_memoryButtons(new LiveViewMemoryButtons(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this, *this))
+    , m_input(new LiveViewInput(*this, *this, *m_viewsRole, *m_actionsRole, *this))
+    , m_nodes(new LiveViewNodes(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this, *this))
+    , m_launchers(new LiveViewLaunchers(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this, *this))
+    , m_audio(new LiveViewAudio(*this, *this, *m_sessionsRole, *m_actionsRole, *this))
+    , m_doorStation(new LiveViewDoorStation(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this, *this))
+    , m_privacy(new LiveViewPrivacy(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
+    , m_cameraList(new LiveViewCameraList(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this, *this))
+    , m_status(new LiveViewStatus(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole))
     , m_gauges(new LiveViewGauges(*this, *this, *m_viewsRole, *m_sessionsRole, *this))
-    , m_sessionActions(new LiveViewSessionActions(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this))
-    , m_operationMode(new LiveViewOperationMode(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this))
-    , m_maintenance(new LiveViewMaintenance(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this))
-    , m_access(new LiveViewAccess(*this, *this, *this))
-    , m_displayMode(new LiveViewDisplayMode(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this, *this))
-    , m_ptz(new LiveViewPTZ(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this, *this))
-    , m_alarms(new LiveViewAlarms(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this))
-    , m_events(new LiveViewEvents(*this, *this, *m_viewsRole, *m_sessionsRole, *this))
-    , m_controlModes(new LiveViewControlModes(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this, *this))
-    , m_notifications(new LiveViewNotifications(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this, *this))
-    , m_editContext(new LiveViewEditContext(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this))
-    , m_obscuredAreas(new LiveViewObscuredAreas(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this))
-    , m_corrections(new LiveViewGeometryCorrections(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this, *this))
-    , m_exposureWindows(new LiveViewExposureWindows(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this))
-    , m_videoMotionWindows(new LiveViewVideoMotionWindows(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this, *this))
-    , m_imageActions(new LiveViewImageActions(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this, *this))
-    , m_customSize(new LiveViewCustomSize(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this, *this))
-    , m_analytics(new LiveViewAnalytics(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this, *this))
-    , m_playerContext(new LiveViewPlayerContext(*this, *this, *m_viewsRole, *m_sessionsRole, *this, *this, *this))
+    , m_sessionActions(new LiveViewSessionActions(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
+    , m_operationMode(new LiveViewOperationMode(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
+    , m_maintenance(new LiveViewMaintenance(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
+    , m_access(new LiveViewAccess(*this, *this, *m_actionsRole))
+    , m_displayMode(new LiveViewDisplayMode(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this, *this))
+    , m_ptz(new LiveViewPTZ(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this, *this))
+    , m_alarms(new LiveViewAlarms(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
+    , m_events(new LiveViewEvents(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole))
+    , m_controlModes(new LiveViewControlModes(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this, *this))
+    , m_notifications(new LiveViewNotifications(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this, *this))
+    , m_editContext(new LiveViewEditContext(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
+    , m_obscuredAreas(new LiveViewObscuredAreas(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
+    , m_corrections(new LiveViewGeometryCorrections(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this, *this))
+    , m_exposureWindows(new LiveViewExposureWindows(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
+    , m_videoMotionWindows(new LiveViewVideoMotionWindows(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this, *this))
+    , m_imageActions(new LiveViewImageActions(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this, *this))
+    , m_customSize(new LiveViewCustomSize(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this, *this))
+    , m_analytics(new LiveViewAnalytics(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this, *this))
+    , m_playerContext(new LiveViewPlayerContext(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this, *this))
 {
     setFocus(Qt::OtherFocusReason);
     setObjectName(QStringLiteral("Orvane"));
@@ -522,6 +524,7 @@ tq::UpdateAgent* OrvaneWindow::updateAgent() const
 void OrvaneWindow::connectFamilies()
 {
     m_viewsRole->setFamilies(m_nodes.get(), m_events.get());
+    m_actionsRole->setMenus(m_menus.get());
 
     // The session window's callbacks: the base emits one signal each, and
     // the family that follows it connects here (in the order the window

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "TqTypes.h"
-#include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
@@ -64,6 +63,7 @@ class LiveViewStyleSheets;
 class LiveViewWindowStates;
 class WindowSessions;
 class WindowViews;
+class WindowActions;
 class QAction;
 class QEvent;
 class QJoyStickAxisMotionEvent;
@@ -124,7 +124,6 @@ class VideoElement;
 class OrvaneWindow : public TqLayoutWindow,
                      public LiveViewShared,
                      public LiveViewShell,
-                     public LiveViewActions,
                      public LiveViewOnScreen,
                      public LiveViewWork
 {
@@ -211,14 +210,6 @@ public:
     tq::OnScreenDisplay* onScreenDisplay() override;
     void showCommitProgress() override;
     void showCommitText(const QString& text) override;
-    QAction* getAction(EApplAction action) const override;
-    bool actionChecked(EApplAction action) const override;
-    void setActionChecked(EApplAction action, bool checked, bool silent) override;
-    bool actionEnabled(EApplAction action) const override;
-    void setActionEnabled(EApplAction action, bool enabled, int scope = 0) override;
-    QMenu* getSubMenu(EApplAction action) const override;
-    tq::MenuHandler& menuHandler() override;
-    void setToolBarContext(int context) override;
     // Memory buttons and input: the named timers, the focused element, the
     // cameras' display modes, rights and the actions' looks; the display
     // mode the main camera switches to.
@@ -232,13 +223,6 @@ public:
     void updateAudioActions(const tq::NodeID& id) override;
     void showPrivacyState(bool on) override;
     void showSecondViewName(const tq::NodeID& id) override;
-    bool actionAllowed(EApplAction action) const override;
-    void startAnimatingAction(EApplAction action) override;
-    void stopAnimatingAction(EApplAction action) override;
-    void animateActionOnce(EApplAction action) override;
-    void animateActionClicked(EApplAction action, int ms) override;
-    void setActionOverlay(EApplAction action, const QString& picture, Qt::Alignment alignment,
-                          const QPoint& offset) override;
     // Launchers and background results: the formatting sessions, the node
     // state, the on-screen controls.
 
@@ -387,6 +371,7 @@ private:
     // The cameras' sessions as the families see them.
     std::unique_ptr<WindowSessions> m_sessionsRole;
     std::unique_ptr<WindowViews> m_viewsRole;
+    std::unique_ptr<WindowActions> m_actionsRole;
     // The slot families.
     std::unique_ptr<LiveViewStyleSheets> m_styleSheets;
     std::unique_ptr<LiveViewSettings> m_settings;

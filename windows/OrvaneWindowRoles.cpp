@@ -80,11 +80,6 @@ tq::PlayerAggregate& OrvaneWindow::playerAggregate()
     return *m_player;
 }
 
-tq::MenuHandler& OrvaneWindow::menuHandler()
-{
-    return *this;
-}
-
 LiveViewShared::State& OrvaneWindow::state()
 {
     return m_state;
@@ -105,68 +100,7 @@ void OrvaneWindow::showCommitText(const QString& text)
     TqLayoutWindow::showCommitText(text);
 }
 
-QAction* OrvaneWindow::getAction(EApplAction action) const
-{
-    return tq::MenuHandler::getAction(action);
-}
-
-bool OrvaneWindow::actionChecked(EApplAction action) const
-{
-    return tq::MenuHandler::actionChecked(action);
-}
-
-void OrvaneWindow::setActionChecked(EApplAction action, bool checked, bool silent)
-{
-    tq::MenuHandler::setActionChecked(action, checked, silent);
-}
-
-bool OrvaneWindow::actionEnabled(EApplAction action) const
-{
-    return tq::MenuHandler::actionEnabled(action);
-}
-
-void OrvaneWindow::setActionEnabled(EApplAction action, bool enabled, int scope)
-{
-    tq::MenuHandler::setActionEnabled(action, enabled, scope);
-}
-
-QMenu* OrvaneWindow::getSubMenu(EApplAction action) const
-{
-    return tq::MenuHandler::getSubMenu(action);
-}
-
 QTimer* OrvaneWindow::windowTimer(const char* name) const
 {
     return findChild<QTimer*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-}
-
-bool OrvaneWindow::actionAllowed(EApplAction action) const
-{
-    return tq::MenuHandler::actionAllowed(action);
-}
-
-void OrvaneWindow::startAnimatingAction(EApplAction action)
-{
-    tq::MenuHandler::startAnimatingAction(action);
-}
-
-void OrvaneWindow::stopAnimatingAction(EApplAction action)
-{
-    tq::MenuHandler::stopAnimatingAction(action);
-}
-
-void OrvaneWindow::animateActionOnce(EApplAction action)
-{
-    tq::MenuHandler::animateActionOnce(action);
-}
-
-void OrvaneWindow::animateActionClicked(EApplAction action, int ms)
-{
-    tq::MenuHandler::animateActionClicked(action, ms);
-}
-
-void OrvaneWindow::setActionOverlay(EApplAction action, const QString& picture, Qt::Alignment alignment,
-                                    const QPoint& offset)
-{
-    tq::MenuHandler::setActionOverlay(action, picture, alignment, offset);
 }

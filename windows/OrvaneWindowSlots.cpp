@@ -78,11 +78,6 @@ void OrvaneWindow::fullScreen()
 
 // ---- LiveViewMenus: menus, tool bars, texts and tool tips -------------------------------
 
-void OrvaneWindow::setToolBarContext(int context)
-{
-    m_menus->setToolBarContext(context);
-}
-
 void OrvaneWindow::connectNodeStore()
 {
     m_menus->connectNodeStore();
