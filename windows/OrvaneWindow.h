@@ -1,9 +1,12 @@
 #pragma once
 
 #include "TqTypes.h"
+#include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
+#include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
+#include "control/LiveViewViews.h"
 #include "control/LiveViewWork.h"
 #include "core/EPreferencesPage.h"
 #include "devicestore/NodeView.h"
@@ -179,6 +182,12 @@ public:
     // family warns once each time the camera became the main camera.
     void panoConfigModeActive(const tq::NodeID& id) override;
     void followCameraImageModes(const tq::NodeID& id) override;
+
+    // The roles the window's helpers play for the families: the cameras'
+    // sessions, the views and the actions.
+    LiveViewSessions& sessions();
+    LiveViewViews& views();
+    LiveViewActions& actions();
 
     // ---- LiveViewContext: what the slot families see of the window
     QWidget* windowWidget() override;

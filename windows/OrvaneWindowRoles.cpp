@@ -1,4 +1,7 @@
 #include "windows/OrvaneWindow.h"
+#include "windows/WindowActions.h"
+#include "windows/WindowSessions.h"
+#include "windows/WindowViews.h"
 
 #include "appblocks/LayoutViewer.h"
 #include "appblocks/VideoElement.h"
@@ -103,4 +106,19 @@ void OrvaneWindow::showCommitText(const QString& text)
 QTimer* OrvaneWindow::windowTimer(const char* name) const
 {
     return findChild<QTimer*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+}
+
+LiveViewSessions& OrvaneWindow::sessions()
+{
+    return *m_sessionsRole;
+}
+
+LiveViewViews& OrvaneWindow::views()
+{
+    return *m_viewsRole;
+}
+
+LiveViewActions& OrvaneWindow::actions()
+{
+    return *m_actionsRole;
 }

@@ -160,8 +160,8 @@ void TestAnalyticsEditors::cleanupTestCase()
 bool TestAnalyticsEditors::waitForSets(OrvaneWindow* window)
 {
     const auto ready = [window] {
-        return LiveWindowFixture::setsRead(window, kCamera, tq::ePsAnalytics) && window->mainVideoElement()
-            && window->mainVideoElement()->frameSize().isValid();
+        return LiveWindowFixture::setsRead(window, kCamera, tq::ePsAnalytics) && window->views().mainVideoElement()
+            && window->views().mainVideoElement()->frameSize().isValid();
     };
     return QTest::qWaitFor(ready, 10000);
 }
@@ -183,7 +183,7 @@ void TestAnalyticsEditors::openEditor(OrvaneWindow* window, EApplAction action)
 
 tq::OnScreenControl* TestAnalyticsEditors::drawLine(OrvaneWindow* window, const QPoint& from, const QPoint& to)
 {
-    tq::VideoElement* main = window->mainVideoElement();
+    tq::VideoElement* main = window->views().mainVideoElement();
     const int before = commits();
     const int lines = window->onScreenDisplay()->line_controls(window).size();
     QTest::mousePress(main, Qt::LeftButton, Qt::NoModifier, from);
@@ -200,7 +200,7 @@ tq::OnScreenControl* TestAnalyticsEditors::drawLine(OrvaneWindow* window, const 
 
 tq::OnScreenControl* TestAnalyticsEditors::drawRect(OrvaneWindow* window, const QRect& rect)
 {
-    tq::VideoElement* main = window->mainVideoElement();
+    tq::VideoElement* main = window->views().mainVideoElement();
     const int before = commits();
     const int controls = window->onScreenDisplay()->rect_controls(window).size();
     QTest::mousePress(main, Qt::LeftButton, Qt::NoModifier, rect.topLeft());
@@ -260,16 +260,16 @@ void TestAnalyticsEditors::refusalTexts()
         QVERIFY(mode);
         mode->value().setSelectedValue(QStringLiteral("pip"));
     } else {
-        window->mainVideoElement()->cropSubview(0);
+        window->views().mainVideoElement()->cropSubview(0);
     }
     openEditor(window, action);
     QCOMPARE(window->onScreenDisplay()->texts().filter(QStringLiteral("cannot be edited")), QStringList{ text });
     QVERIFY(window->onScreenDisplay()->rect_controls(window).isEmpty());
     QVERIFY(window->onScreenDisplay()->line_controls(window).isEmpty());
     // No press starts an object on a refused picture.
-    const QPoint inside = window->mainVideoElement()->framePane().center();
-    QTest::mousePress(window->mainVideoElement(), Qt::LeftButton, Qt::NoModifier, inside);
-    QTest::mouseRelease(window->mainVideoElement(), Qt::LeftButton, Qt::NoModifier, inside);
+    const QPoint inside = window->views().mainVideoElement()->framePane().center();
+    QTest::mousePress(window->views().mainVideoElement(), Qt::LeftButton, Qt::NoModifier, inside);
+    QTest::mouseRelease(window->views().mainVideoElement(), Qt::LeftButton, Qt::NoModifier, inside);
     QVERIFY(window->onScreenDisplay()->rect_controls(window).isEmpty());
     QVERIFY(window->onScreenDisplay()->line_controls(window).isEmpty());
 }
@@ -314,7 +314,7 @@ void TestAnalyticsEditors::countingLinesKeepTheirIdsAndNames()
     OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
     QVERIFY(window);
     openEditor(window, 211);
-    const QRect pane = window->mainVideoElement()->framePane();
+    const QRect pane = window->views().mainVideoElement()->framePane();
     QVERIFY(drawLine(window, pane.topLeft() + QPoint(60, 40), pane.topLeft() + QPoint(60, 200)));
     QVERIFY(drawLine(window, pane.topLeft() + QPoint(200, 40), pane.topLeft() + QPoint(260, 220)));
     QTRY_COMPARE(ids(linesOnCamera()), (QList<int>{ 1, 2 }));
@@ -359,7 +359,7 @@ void TestAnalyticsEditors::countingLinesKeepTheirIdsAndNames()
 
     // A control without a line of the camera: nothing to commit.
     const int before = commits();
-    tq::OnScreenObjectTrackingLine orphan(window, window->mainVideoElement(), QPoint(1, 1), QPoint(5, 5), 5,
+    tq::OnScreenObjectTrackingLine orphan(window, window->views().mainVideoElement(), QPoint(1, 1), QPoint(5, 5), 5,
                                           QString(), QString());
     QObject::connect(&orphan, SIGNAL(deleted()), window->findChild<LiveViewAnalytics*>(), SLOT(customVmaLine()));
     orphan.userDelete();
@@ -384,9 +384,9 @@ void TestAnalyticsEditors::oneEditorAtATime()
     QVERIFY(window->onScreenDisplay()->texts().contains(QStringLiteral("TqAnalytics object size configured!")));
     QVERIFY(window->onScreenDisplay()->rect_controls(window).isEmpty());
     // Off: a press starts nothing.
-    const QPoint inside = window->mainVideoElement()->framePane().center();
-    QTest::mousePress(window->mainVideoElement(), Qt::LeftButton, Qt::NoModifier, inside);
-    QTest::mouseRelease(window->mainVideoElement(), Qt::LeftButton, Qt::NoModifier, inside);
+    const QPoint inside = window->views().mainVideoElement()->framePane().center();
+    QTest::mousePress(window->views().mainVideoElement(), Qt::LeftButton, Qt::NoModifier, inside);
+    QTest::mouseRelease(window->views().mainVideoElement(), Qt::LeftButton, Qt::NoModifier, inside);
     QVERIFY(window->onScreenDisplay()->rect_controls(window).isEmpty());
 }
 
@@ -400,7 +400,7 @@ void TestAnalyticsEditors::zoomedPictureWaitsForTheZoomOut()
         tq::VideoMotionAnalysisWindow::eRightEye, 100, 100, 400, 300, false) };
     window->getConfigSession(kCamera)->property<tq::VideoMotionAnalysisWindowListProperty>(0x10014000, 0)->setValue(
         areas);
-    tq::VideoElement* main = window->mainVideoElement();
+    tq::VideoElement* main = window->views().mainVideoElement();
     main->zoomIn();
     QVERIFY(main->pannedTiltedOrZoomed());
     openEditor(window, 210);
@@ -437,14 +437,14 @@ void TestAnalyticsEditors::dualPanoramaWaitsForTheCamerasReport()
     QVERIFY(window);
     window->retrieveNode(kCamera, false);
     QVERIFY(waitForSets(window));
-    tq::VideoElement* main = window->mainVideoElement();
+    tq::VideoElement* main = window->views().mainVideoElement();
     QTRY_COMPARE(main->tqfSubWindowCount(), 2);
 
     // The stream held back, so that the camera has taken the new display
     // mode before a frame of it arrives.
     main->stopViewing(false);
     window->changeDisplayMode(QString::fromLatin1(tq::kDisplayMode_Simple), true);
-    QTRY_COMPARE(window->displayMode(kCamera, main->getActiveEye()), QString::fromLatin1(tq::kDisplayMode_Simple));
+    QTRY_COMPARE(window->sessions().displayMode(kCamera, main->getActiveEye()), QString::fromLatin1(tq::kDisplayMode_Simple));
     tq::OnScreenHelper::clearJournal();
     openEditor(window, 210);
     QVERIFY(window->actionEnabled(210));
@@ -470,7 +470,7 @@ void TestAnalyticsEditors::detectionAreasStayOnTheirLensWithOneCommit()
     const auto restore = qScopeGuard([system] { tq::KeyboardState::setInstance(system); });
     OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
     QVERIFY(window);
-    tq::VideoElement* main = window->mainVideoElement();
+    tq::VideoElement* main = window->views().mainVideoElement();
     const int active = main->getActiveEye();
     const int other = 1 - active;
     // The camera holds an area of the other lens.
@@ -575,7 +575,7 @@ void TestAnalyticsEditors::sizeRememberedAcrossARestart()
     openEditor(window, 212);
     QCOMPARE(window->onScreenDisplay()->rect_controls(window).size(), 1);
     // Drawn anew: a wide, flat rectangle.
-    const QRect pane = window->mainVideoElement()->framePane();
+    const QRect pane = window->views().mainVideoElement()->framePane();
     const QRect drawn(pane.topLeft() + QPoint(50, 60), QSize(180, 40));
     QVERIFY(drawRect(window, drawn));
     const QRect remembered = LiveViewAnalyticsSize::rememberedRect();
@@ -618,7 +618,7 @@ void TestAnalyticsEditors::cameraCountsCarsCrossingACommittedLine()
     OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
     QVERIFY(window);
     openEditor(window, 211);
-    const QRect pane = window->mainVideoElement()->framePane();
+    const QRect pane = window->views().mainVideoElement()->framePane();
     // From the sky to the bottom of the picture, and along the sky.
     QVERIFY(drawLine(window, QPoint(pane.center().x(), pane.top() + 5), QPoint(pane.center().x(), pane.bottom() - 5)));
     QVERIFY(drawLine(window, pane.topLeft() + QPoint(20, 10), pane.topLeft() + QPoint(pane.width() / 2, 10)));

@@ -142,8 +142,8 @@ void setMirroring(OrvaneWindow* window, const QString& mirroring)
 // The main image is black at the centre of the display rectangle.
 bool blackAt(OrvaneWindow* window, const QRect& area)
 {
-    const QRect pane = window->mainVideoElement()->framePane();
-    const QImage frame = window->mainVideoElement()->getCurrentImage();
+    const QRect pane = window->views().mainVideoElement()->framePane();
+    const QImage frame = window->views().mainVideoElement()->getCurrentImage();
     if (frame.isNull())
         return false;
     const QPoint centre((area.center().x() - pane.left()) * frame.width() / pane.width(),
@@ -252,8 +252,8 @@ OrvaneWindow* TestAreaEditors::windowWith(const char* demoId)
     if (!window)
         return nullptr;
     const auto ready = [window] {
-        return LiveWindowFixture::setsRead(window, kCamera, tq::ePsImage) && window->mainVideoElement()
-            && window->mainVideoElement()->frameSize().isValid();
+        return LiveWindowFixture::setsRead(window, kCamera, tq::ePsImage) && window->views().mainVideoElement()
+            && window->views().mainVideoElement()->frameSize().isValid();
     };
     if (!QTest::qWaitFor(ready, 10000))
         return nullptr;
@@ -269,7 +269,7 @@ void TestAreaEditors::openObscuredAreas(OrvaneWindow* window)
 
 tq::OnScreenControl* TestAreaEditors::drawArea(OrvaneWindow* window, const QRect& rect)
 {
-    tq::VideoElement* main = window->mainVideoElement();
+    tq::VideoElement* main = window->views().mainVideoElement();
     const int before = commits();
     const int controls = window->onScreenDisplay()->rect_controls(window).size();
     QTest::mousePress(main, Qt::LeftButton, Qt::NoModifier, rect.topLeft());
@@ -290,7 +290,7 @@ tq::OnScreenControl* TestAreaEditors::drawArea(OrvaneWindow* window, const QRect
 
 bool TestAreaEditors::mouseDraw(OrvaneWindow* window, const QRect& rect)
 {
-    tq::VideoElement* main = window->mainVideoElement();
+    tq::VideoElement* main = window->views().mainVideoElement();
     const int before = commits();
     const int controls = window->onScreenDisplay()->rect_controls(window).size();
     const auto moveTo = [main](const QPoint& at) {
@@ -427,7 +427,7 @@ void TestAreaEditors::obscuredAreasRoundTripPerRoad()
     setFirmware(firmware);
     if (!mirroring.isEmpty())
         setMirroring(window, mirroring);
-    tq::VideoElement* main = window->mainVideoElement();
+    tq::VideoElement* main = window->views().mainVideoElement();
     // Older firmware edits one sensor at a time.
     if (camera == QLatin1String(orvanetest::demo::kSideDoor)) {
         main->switchToRightWindow();
@@ -469,7 +469,7 @@ void TestAreaEditors::obscuredAreaOnOlderFirmware()
     setFirmware(QStringLiteral("3.5.2.10"));
     openObscuredAreas(window);
     QVERIFY(window->onScreenDisplay()->texts().contains(kObscuredHint));
-    const QRect pane = window->mainVideoElement()->framePane();
+    const QRect pane = window->views().mainVideoElement()->framePane();
     tq::OnScreenControl* control = drawArea(window, QRect(pane.left() + 60, pane.top() + 50, 100, 70));
     QVERIFY(control);
     QCOMPARE(control->type(), tq::OnScreenControl::eRectControl);
@@ -531,7 +531,7 @@ void TestAreaEditors::windowsOnOlderFirmware()
         window->findChild<LiveViewExposureWindows*>()->setImageContext(true);
         window->findChild<LiveViewExposureWindows*>()->setExposureMode(false);
         QTRY_COMPARE(optionOnCamera(0x7001003, 0), QStringLiteral("recording"));
-        QVERIFY(chooseEntry(window->menuHandler().toolButtonMenu(184), QStringLiteral("Own Windows")));
+        QVERIFY(chooseEntry(window->actions().menuHandler().toolButtonMenu(184), QStringLiteral("Own Windows")));
         QTRY_COMPARE(optionOnCamera(0x7001000, 0), QStringLiteral("extra"));
     }
     open();
@@ -540,7 +540,7 @@ void TestAreaEditors::windowsOnOlderFirmware()
     QVERIFY(window->onScreenDisplay()->rect_controls(window).isEmpty());
 
     // One sensor: editing goes on.
-    tq::VideoElement* main = window->mainVideoElement();
+    tq::VideoElement* main = window->views().mainVideoElement();
     main->switchToRightWindow();
     QTRY_COMPARE(main->framePane().width() * 3, main->framePane().height() * 4);
     open();
@@ -589,7 +589,7 @@ void TestAreaEditors::videoMotionPresetWatchesItsWindow()
     window->findChild<LiveViewVideoMotionWindows*>()->showVideoMotionWindows(90, false);
     const QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
     QCOMPARE(shown.size(), 1);
-    const QRect pane = window->mainVideoElement()->framePane();
+    const QRect pane = window->views().mainVideoElement()->framePane();
     QVERIFY(near(boundsOf(shown.first()), QRect(pane.left(), pane.top(), pane.width(), pane.height() / 2), 2));
 }
 
@@ -608,7 +608,7 @@ void TestAreaEditors::dualPanoramaWaitsForOneSubWindow()
     QFETCH(QString, editor);
     OrvaneWindow* window = windowWith(orvanetest::demo::kParking);
     QVERIFY(window);
-    tq::VideoElement* main = window->mainVideoElement();
+    tq::VideoElement* main = window->views().mainVideoElement();
     auto* mode = dynamic_cast<tq::StringOptionsProperty*>(
         tq::sim::SimCameraConfig::of(kCamera)->properties().property(0x7000004, 0));
     QVERIFY(mode);
@@ -651,13 +651,13 @@ void TestAreaEditors::pressOnTheOtherLensChoosesIt()
     QFETCH(QString, editor);
     OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
     QVERIFY(window);
-    tq::VideoElement* main = window->mainVideoElement();
+    tq::VideoElement* main = window->views().mainVideoElement();
     QCOMPARE(main->getCamera(), 3);
     if (editor == QLatin1String("exposure")) {
         window->findChild<LiveViewExposureWindows*>()->setImageContext(true);
         window->findChild<LiveViewExposureWindows*>()->setExposureMode(false);
         QTRY_COMPARE(optionOnCamera(0x7001003, 0), QStringLiteral("recording"));
-        QVERIFY(chooseEntry(window->menuHandler().toolButtonMenu(184), QStringLiteral("Own Windows")));
+        QVERIFY(chooseEntry(window->actions().menuHandler().toolButtonMenu(184), QStringLiteral("Own Windows")));
         QTRY_COMPARE(optionOnCamera(0x7001000, 0), QStringLiteral("extra"));
     } else if (editor == QLatin1String("analytics")) {
         window->findChild<LiveViewAnalytics*>()->setTqAnalyticsContext(true);
@@ -676,7 +676,7 @@ void TestAreaEditors::pressOnTheOtherLensChoosesIt()
     QTRY_COMPARE(main->getActiveEye(), 1 - active);
     // Drawn again for the lens now active, where a press starts a window.
     if (editor == QLatin1String("exposure")) {
-        QVERIFY(chooseEntry(window->menuHandler().toolButtonMenu(184), QStringLiteral("Own Windows")));
+        QVERIFY(chooseEntry(window->actions().menuHandler().toolButtonMenu(184), QStringLiteral("Own Windows")));
         QTRY_COMPARE(optionOnCamera(0x7001000, 1 - active), QStringLiteral("extra"));
         QTRY_COMPARE(optionOnCamera(0x7001003, 1 - active), QStringLiteral("recording"));
     } else if (editor == QLatin1String("analytics")) {
@@ -696,7 +696,7 @@ void TestAreaEditors::obscuredAreaDrawnMovedAndDeleted()
     QVERIFY(window);
     openObscuredAreas(window);
     QVERIFY(window->onScreenDisplay()->texts().contains(kObscuredHint));
-    const QRect pane = window->mainVideoElement()->framePane();
+    const QRect pane = window->views().mainVideoElement()->framePane();
     const QRect drawn(pane.left() + 40, pane.top() + 30, 120, 80);
     tq::OnScreenControl* control = drawArea(window, drawn);
     QVERIFY(control);
@@ -734,7 +734,7 @@ void TestAreaEditors::obscuredAreaDrawnMovedAndDeleted()
     QVERIFY(window->actionChecked(189));
     window->getAction(189)->setChecked(false);
     QVERIFY(window->onScreenDisplay()->texts().contains(QStringLiteral("Obscure Image Area off")));
-    QTest::mousePress(window->mainVideoElement(), Qt::LeftButton, Qt::NoModifier, drawn.center());
+    QTest::mousePress(window->views().mainVideoElement(), Qt::LeftButton, Qt::NoModifier, drawn.center());
     QVERIFY(window->onScreenDisplay()->rect_controls(window).isEmpty());
 }
 
@@ -744,7 +744,7 @@ void TestAreaEditors::obscuredAreasStayOnTheirLens()
 {
     OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
     QVERIFY(window);
-    tq::VideoElement* main = window->mainVideoElement();
+    tq::VideoElement* main = window->views().mainVideoElement();
     QCOMPARE(main->getCamera(), 3);
     openObscuredAreas(window);
     const QRect left = main->getEyeLimitRect(1);
@@ -791,7 +791,7 @@ void TestAreaEditors::subViewSetLimitsTheAreas()
     QFETCH(int, lens);
     OrvaneWindow* window = windowWith(qPrintable(camera));
     QVERIFY(window);
-    tq::VideoElement* main = window->mainVideoElement();
+    tq::VideoElement* main = window->views().mainVideoElement();
     QCOMPARE(main->getCamera(), 3);
     const QSize lensImage = tq::sim::SimNetwork::instance()->camera(kCamera)->frameSize;
     const bool panorama = camera == QLatin1String(orvanetest::demo::kParking);
@@ -887,7 +887,7 @@ void TestAreaEditors::refusals()
         QVERIFY(mode);
         mode->value().setSelectedValue(QStringLiteral("pip"));
     } else if (state.startsWith(QLatin1String("crop"))) {
-        window->mainVideoElement()->cropSubview(0);
+        window->views().mainVideoElement()->cropSubview(0);
     } else if (state == QLatin1String("older firmware")) {
         setFirmware(QStringLiteral("3.9.8.5"));
     }
@@ -923,7 +923,7 @@ void TestAreaEditors::maskShowsInTheStream()
     OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
     QVERIFY(window);
     openObscuredAreas(window);
-    const QRect pane = window->mainVideoElement()->framePane();
+    const QRect pane = window->views().mainVideoElement()->framePane();
     const QRect first(pane.left() + pane.width() / 8, pane.top() + pane.height() / 3, pane.width() / 4,
                       pane.height() / 4);
     const QRect second(pane.left() + pane.width() / 2, pane.top() + pane.height() / 8, pane.width() / 5,
@@ -958,7 +958,7 @@ void TestAreaEditors::exposureWindowsDrawnWithAndWithoutAlt()
 
     // A named preset from the menu: measured in the recorded image, in the
     // preset's window, drawn in the preset colour.
-    QMenu* menu = window->menuHandler().toolButtonMenu(184);
+    QMenu* menu = window->actions().menuHandler().toolButtonMenu(184);
     QVERIFY(menu);
     QVERIFY(chooseEntry(menu, QStringLiteral("Centre")));
     QTRY_COMPARE(optionOnCamera(0x7001000, 0), QStringLiteral("center"));
@@ -966,12 +966,12 @@ void TestAreaEditors::exposureWindowsDrawnWithAndWithoutAlt()
     QList<tq::OnScreenControl*> shown = window->onScreenDisplay()->rect_controls(window);
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first()->colorIndex(), 5);
-    const QRect pane = window->mainVideoElement()->framePane();
+    const QRect pane = window->views().mainVideoElement()->framePane();
     QVERIFY(near(boundsOf(shown.first()),
                  QRect(pane.left() + pane.width() / 4, pane.top() + pane.height() / 4, pane.width() / 2,
                        pane.height() / 2),
                  2));
-    orvanetest::saveShotWithMenu(window, window->menuHandler().toolButtonForAction(184), menu,
+    orvanetest::saveShotWithMenu(window, window->actions().menuHandler().toolButtonForAction(184), menu,
                                  QStringLiteral("area-editors-exposure-preset-menu.png"));
     // The user's own windows: none yet.
     QVERIFY(chooseEntry(menu, QStringLiteral("Own Windows")));
@@ -1023,7 +1023,7 @@ void TestAreaEditors::exposureWindowDrawnWithTheMouse()
     QFETCH(QString, camera);
     OrvaneWindow* window = windowWith(qPrintable(camera));
     QVERIFY(window);
-    tq::VideoElement* main = window->mainVideoElement();
+    tq::VideoElement* main = window->views().mainVideoElement();
     if (camera == QLatin1String(orvanetest::demo::kParking)) {
         // Its panorama view refuses every editor: the full image first.
         auto* mode = dynamic_cast<tq::StringOptionsProperty*>(
@@ -1043,7 +1043,7 @@ void TestAreaEditors::exposureWindowDrawnWithTheMouse()
     window->getAction(184)->trigger();
     QTRY_COMPARE(optionOnCamera(0x7001002, tq::HasProperties::k_contextIndexDefault), QString(tq::kPropertyOn));
     const int active = main->getActiveEye();
-    QVERIFY(chooseEntry(window->menuHandler().toolButtonMenu(184), QStringLiteral("Own Windows")));
+    QVERIFY(chooseEntry(window->actions().menuHandler().toolButtonMenu(184), QStringLiteral("Own Windows")));
     QTRY_COMPARE(optionOnCamera(0x7001000, active), QStringLiteral("extra"));
     QTRY_COMPARE(optionOnCamera(0x7001003, active), QStringLiteral("recording"));
 
@@ -1076,7 +1076,7 @@ void TestAreaEditors::videoMotionWindowsCommittedAsCustomMode()
     // Armed with a preset: no windows of the user's yet.
     QVERIFY(window->actionEnabled(163));
     window->getAction(163)->trigger();
-    tq::VideoElement* main = window->mainVideoElement();
+    tq::VideoElement* main = window->views().mainVideoElement();
     const int active = main->getActiveEye();
     QTRY_COMPARE(optionOnCamera(0x7019000, active), QStringLiteral("preset0"));
     // The other lens armed as well (a lens switched off shows no windows).
@@ -1137,7 +1137,7 @@ void TestAreaEditors::zoomedPictureWaitsForTheZoomOut()
 {
     OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
     QVERIFY(window);
-    tq::VideoElement* main = window->mainVideoElement();
+    tq::VideoElement* main = window->views().mainVideoElement();
     main->zoomIn();
     QVERIFY(main->pannedTiltedOrZoomed());
     tq::OnScreenHelper::clearJournal();
@@ -1196,11 +1196,11 @@ void TestAreaEditors::leavingAContextEndsItsEditors()
     QFETCH(QString, way);
     OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
     QVERIFY(window);
-    tq::VideoElement* main = window->mainVideoElement();
+    tq::VideoElement* main = window->views().mainVideoElement();
     const QString sizeBefore = optionOnCamera(0x7000001, tq::HasProperties::k_contextIndexDefault);
     if (editor == 187) {
         // A size other than the one the custom size is drawn on.
-        QVERIFY(chooseEntry(window->menuHandler().toolButtonMenu(186), QStringLiteral("1280 x 960")));
+        QVERIFY(chooseEntry(window->actions().menuHandler().toolButtonMenu(186), QStringLiteral("1280 x 960")));
         QTRY_COMPARE(main->frameSize(), QSize(1280, 960));
     }
     const QString size = optionOnCamera(0x7000001, tq::HasProperties::k_contextIndexDefault);
@@ -1210,7 +1210,7 @@ void TestAreaEditors::leavingAContextEndsItsEditors()
     QVERIFY(window->actionChecked(context));
     if (editor == 184) {
         QTRY_VERIFY(window->actionEnabled(184));
-        QVERIFY(chooseEntry(window->menuHandler().toolButtonMenu(184), QStringLiteral("Own Windows")));
+        QVERIFY(chooseEntry(window->actions().menuHandler().toolButtonMenu(184), QStringLiteral("Own Windows")));
         QTRY_COMPARE(optionOnCamera(0x7001003, 0), QStringLiteral("recording"));
     } else {
         QTRY_VERIFY(window->actionEnabled(editor));

@@ -70,7 +70,7 @@ QList<tq::OnScreenPushControl*> pushButtons(OrvaneWindow* window)
 // A press on an on-screen button of the main image, as the user makes it.
 void clickButton(OrvaneWindow* window, tq::OnScreenPushControl* button)
 {
-    tq::VideoElement* main = window->mainVideoElement();
+    tq::VideoElement* main = window->views().mainVideoElement();
     const QPoint centre = button->geometry(main->rect()).center();
     QTest::mouseClick(main, Qt::LeftButton, Qt::NoModifier, centre);
 }
@@ -101,7 +101,7 @@ double difference(const QImage& a, const QImage& b, int half = 0)
 // only in the right one.
 bool rightLensCorrected(OrvaneWindow* window, const QImage& before)
 {
-    const QImage now = window->mainVideoElement()->getCurrentImage();
+    const QImage now = window->views().mainVideoElement()->getCurrentImage();
     return difference(now, before, 1) - difference(now, before, -1) > 0.1;
 }
 
@@ -158,8 +158,8 @@ OrvaneWindow* TestGeometryCorrections::windowWith(const char* demoId, int mounti
     if (!window)
         return nullptr;
     const auto ready = [window] {
-        return LiveWindowFixture::setsRead(window, kCamera, tq::ePsImage) && window->mainVideoElement()
-            && window->mainVideoElement()->frameSize().isValid();
+        return LiveWindowFixture::setsRead(window, kCamera, tq::ePsImage) && window->views().mainVideoElement()
+            && window->views().mainVideoElement()->frameSize().isValid();
     };
     if (!QTest::qWaitFor(ready, 10000))
         return nullptr;
@@ -183,10 +183,10 @@ OrvaneWindow* TestGeometryCorrections::windowWith(const char* demoId, int mounti
 // apart alike).
 QImage TestGeometryCorrections::steadyFrame(OrvaneWindow* window)
 {
-    QImage last = window->mainVideoElement()->getCurrentImage();
+    QImage last = window->views().mainVideoElement()->getCurrentImage();
     for (int i = 0; i < 20; ++i) {
         QTest::qWait(300);
-        const QImage frame = window->mainVideoElement()->getCurrentImage();
+        const QImage frame = window->views().mainVideoElement()->getCurrentImage();
         if (!frame.isNull() && difference(frame, last) < 0.03)
             return frame;
         last = frame;
@@ -199,7 +199,7 @@ QImage TestGeometryCorrections::frameOfNewMode(OrvaneWindow* window, const QSign
 {
     if (!QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, 10000))
         return QImage();
-    const auto changed = [window, &old] { return difference(window->mainVideoElement()->getCurrentImage(), old) > 0.2; };
+    const auto changed = [window, &old] { return difference(window->views().mainVideoElement()->getCurrentImage(), old) > 0.2; };
     if (!QTest::qWaitFor(changed, 5000))
         return QImage();
     return steadyFrame(window);
@@ -230,7 +230,7 @@ void TestGeometryCorrections::panelsCorrectThePicture()
     QVERIFY(window);
     window->getAction(kFormat)->setChecked(true);
     // The widget reports the first frame of the new display mode.
-    QSignalSpy shown(window->mainVideoElement(), SIGNAL(propertyChanged(tq::NodeID, tq::PropertyID)));
+    QSignalSpy shown(window->views().mainVideoElement(), SIGNAL(propertyChanged(tq::NodeID, tq::PropertyID)));
     const QImage simple = steadyFrame(window);
     // The panorama view suits the other row layout: the user keeps his.
     orvanetest::ModalAnswerer answerer;
@@ -245,7 +245,7 @@ void TestGeometryCorrections::panelsCorrectThePicture()
     QVERIFY(!before.isNull());
     QVERIFY(answerer.waitDone());
     QVERIFY(answerer.unexpected().isEmpty());
-    orvanetest::saveShot(window->mainVideoElement(), QStringLiteral("correction-%1-before.png").arg(shot));
+    orvanetest::saveShot(window->views().mainVideoElement(), QStringLiteral("correction-%1-before.png").arg(shot));
 
     for (int i = 0; i < 4; ++i)
         clickButton(window, pushButtons(window).at(1));
@@ -255,7 +255,7 @@ void TestGeometryCorrections::panelsCorrectThePicture()
     // The active lens (0, on the right) shows the correction.
     QTRY_VERIFY_WITH_TIMEOUT(rightLensCorrected(window, before), 10000);
     steadyFrame(window);
-    orvanetest::saveShot(window->mainVideoElement(), QStringLiteral("correction-%1-after.png").arg(shot));
+    orvanetest::saveShot(window->views().mainVideoElement(), QStringLiteral("correction-%1-after.png").arg(shot));
 
     // Unchecked, the panel goes; the camera keeps its correction.
     window->getAction(action)->setChecked(false);
@@ -273,7 +273,7 @@ void TestGeometryCorrections::northInstallationTurnsThePicture()
     QVERIFY(window);
     QVERIFY(window->actionEnabled(kNorth));
     window->getAction(kFormat)->setChecked(true);
-    QSignalSpy shown(window->mainVideoElement(), SIGNAL(propertyChanged(tq::NodeID, tq::PropertyID)));
+    QSignalSpy shown(window->views().mainVideoElement(), SIGNAL(propertyChanged(tq::NodeID, tq::PropertyID)));
     const QImage simple = steadyFrame(window);
     window->getAction(kNorth)->setChecked(true);
     QVERIFY(pushButtons(window).isEmpty());
@@ -282,9 +282,9 @@ void TestGeometryCorrections::northInstallationTurnsThePicture()
     QTRY_COMPARE_WITH_TIMEOUT(pushButtons(window).size(), 2, 10000);
     const QImage before = frameOfNewMode(window, shown, simple);
     QVERIFY(!before.isNull());
-    orvanetest::saveShot(window->mainVideoElement(), QStringLiteral("correction-north-before.png"));
+    orvanetest::saveShot(window->views().mainVideoElement(), QStringLiteral("correction-north-before.png"));
 
-    tq::VideoElement* main = window->mainVideoElement();
+    tq::VideoElement* main = window->views().mainVideoElement();
     const QPoint arrow = pushButtons(window).at(1)->geometry(main->rect()).center();
     QTest::mousePress(main, Qt::LeftButton, Qt::NoModifier, arrow);
     QTRY_VERIFY(main->autoMoveState() != 0);
@@ -302,7 +302,7 @@ void TestGeometryCorrections::northInstallationTurnsThePicture()
     QVERIFY2(north != 0, qPrintable(QString::number(north)));
     QTRY_VERIFY_WITH_TIMEOUT(rightLensCorrected(window, before), 10000);
     steadyFrame(window);
-    orvanetest::saveShot(window->mainVideoElement(), QStringLiteral("correction-north-after.png"));
+    orvanetest::saveShot(window->views().mainVideoElement(), QStringLiteral("correction-north-after.png"));
 }
 
 void TestGeometryCorrections::wrongCameraUnchecksAtOnce_data()
@@ -371,9 +371,9 @@ void TestGeometryCorrections::panoramaInstallationStoresToFlash()
     QVERIFY(window);
     window->getAction(kFormat)->setChecked(true);
     window->findChild<LiveViewGeometryCorrections*>()->northInstallation(true);
-    QTRY_VERIFY(window->mainNodePanoConfigActive());
+    QTRY_VERIFY(window->views().mainNodePanoConfigActive());
     window->findChild<LiveViewGeometryCorrections*>()->northInstallation(false);
-    QVERIFY(!window->mainNodePanoConfigActive());
+    QVERIFY(!window->views().mainNodePanoConfigActive());
     QCOMPARE(SimJournal::instance().details("flash", kCamera).size(), 1);
     window->findChild<LiveViewGeometryCorrections*>()->northInstallation(false);
     QCOMPARE(SimJournal::instance().details("flash", kCamera).size(), 2);
@@ -381,10 +381,10 @@ void TestGeometryCorrections::panoramaInstallationStoresToFlash()
     // The camera's own button for it.
     QVERIFY(window->actionEnabled(kPanorama));
     window->getAction(kPanorama)->trigger();
-    QTRY_VERIFY(window->mainNodePanoConfigActive());
+    QTRY_VERIFY(window->views().mainNodePanoConfigActive());
     window->getAction(kEvent)->trigger();
     QVERIFY(!window->actionChecked(kPanorama));
-    QVERIFY(!window->mainNodePanoConfigActive());
+    QVERIFY(!window->views().mainNodePanoConfigActive());
     QCOMPARE(SimJournal::instance().details("flash", kCamera).size(), 3);
 }
 

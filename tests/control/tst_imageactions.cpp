@@ -190,8 +190,8 @@ OrvaneWindow* TestImageActions::windowWith(const char* demoId, quint32 option, c
         return nullptr;
     window->retrieveNode(kCamera, false);
     const auto ready = [window] {
-        return LiveWindowFixture::setsRead(window, kCamera, tq::ePsImage) && window->mainVideoElement()
-            && window->mainVideoElement()->frameSize().isValid();
+        return LiveWindowFixture::setsRead(window, kCamera, tq::ePsImage) && window->views().mainVideoElement()
+            && window->views().mainVideoElement()->frameSize().isValid();
     };
     if (!QTest::qWaitFor(ready, 10000))
         return nullptr;
@@ -299,7 +299,7 @@ void TestImageActions::menusFilledAndChecked()
 
     OrvaneWindow* window = windowWith(qPrintable(demo), option, value);
     QVERIFY(window);
-    tq::MenuHandler& menus = window->menuHandler();
+    tq::MenuHandler& menus = window->actions().menuHandler();
     QVERIFY(menus.toolButtonMenuShown(action));
     QCOMPARE(menus.menuEntries(action), entries);
     QCOMPARE(menus.checkedMenuAction(action), checked);
@@ -323,10 +323,10 @@ void TestImageActions::frameRateOfNoModeKeepsTheMode()
     rate->value().setSelectedValue(300);
     window->enableImageActions(kCamera);
     QCOMPARE(window->findChild<LiveViewDisplayMode*>()->frameRateMode(), EControlMode(56));
-    QCOMPARE(window->menuHandler().checkedMenuAction(190), tq::controlModeText(56));
+    QCOMPARE(window->actions().menuHandler().checkedMenuAction(190), tq::controlModeText(56));
     rate->value().setSelectedValue(0);
     window->enableImageActions(kCamera);
-    QCOMPARE(window->menuHandler().checkedMenuAction(190), tq::controlModeText(53));
+    QCOMPARE(window->actions().menuHandler().checkedMenuAction(190), tq::controlModeText(53));
 }
 
 // A camera of several displays gets the mounting menu per lens, the view
@@ -356,7 +356,7 @@ void TestImageActions::multiDisplayMenus()
 
     OrvaneWindow* window = windowWith(orvanetest::demo::kLobby, 0, QString(), mounting);
     QVERIFY(window);
-    tq::MenuHandler& menus = window->menuHandler();
+    tq::MenuHandler& menus = window->actions().menuHandler();
     QVERIFY(menus.toolButtonMenuShown(191));
     QVERIFY(window->actionEnabled(191));
     QVERIFY(!menus.menuEntries(191).isEmpty());
@@ -407,7 +407,7 @@ void TestImageActions::customSizeHidesLensAndDisplayMenus()
 {
     OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
     QVERIFY(window);
-    tq::MenuHandler& menus = window->menuHandler();
+    tq::MenuHandler& menus = window->actions().menuHandler();
     QVERIFY(menus.toolButtonMenuShown(115));
     QVERIFY(menus.toolButtonMenuShown(116));
     window->setActionChecked(kCustomSizeAction, true, true);
@@ -426,7 +426,7 @@ void TestImageActions::imageSizeChosenFromTheMenu()
 {
     OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
     QVERIFY(window);
-    QMenu* menu = window->menuHandler().toolButtonMenu(kImageSizeButton);
+    QMenu* menu = window->actions().menuHandler().toolButtonMenu(kImageSizeButton);
     QVERIFY(menu);
     QAction* entry = nullptr;
     for (QAction* each : menu->actions()) {
@@ -436,8 +436,8 @@ void TestImageActions::imageSizeChosenFromTheMenu()
     QVERIFY(entry);
     entry->trigger();
     QTRY_COMPARE(optionOnCamera(kImageSize), QStringLiteral("1280x960"));
-    QTRY_COMPARE(window->mainVideoElement()->frameSize(), QSize(1280, 960));
-    QTRY_COMPARE(window->menuHandler().checkedMenuAction(kImageSizeButton), QStringLiteral("1280x960"));
+    QTRY_COMPARE(window->views().mainVideoElement()->frameSize(), QSize(1280, 960));
+    QTRY_COMPARE(window->actions().menuHandler().checkedMenuAction(kImageSizeButton), QStringLiteral("1280x960"));
     QCOMPARE(window->getAction(kImageSizeButton)->statusTip(),
              tq::applActionStatusTip(kImageSizeButton) + QStringLiteral(": 1280 x 960"));
     // The wait for that frame is over.
@@ -451,9 +451,9 @@ void TestImageActions::cropEntriesOfTheDisplayModeMenu()
 {
     OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
     QVERIFY(window);
-    tq::VideoElement* main = window->mainVideoElement();
+    tq::VideoElement* main = window->views().mainVideoElement();
     QCOMPARE(main->getCamera(), int(tq::NodeWidget::eCameraBoth));
-    QMenu* menu = window->menuHandler().toolButtonMenu(116);
+    QMenu* menu = window->actions().menuHandler().toolButtonMenu(116);
     QVERIFY(menu);
     QStringList crops;
     QMap<QString, QAction*> entries;
@@ -469,7 +469,7 @@ void TestImageActions::cropEntriesOfTheDisplayModeMenu()
 
     const QString group = QStringLiteral("%1/%2/%3/%4/%5/%6")
                               .arg(tq::kGroupVideoSources, kCamera, main->getCameraString(),
-                                   window->displayMode(kCamera, 0), window->displayMode(kCamera, 1),
+                                   window->sessions().displayMode(kCamera, 0), window->sessions().displayMode(kCamera, 1),
                                    tq::kSubViewCrop);
     entries.value("Subview 2")->trigger();
     QCOMPARE(main->cropIndex(), 1);
@@ -510,7 +510,7 @@ void TestImageActions::customSizeDrawnAndStreamed()
     OrvaneWindow* window = windowWith(orvanetest::demo::kGarden, kImageSize, QStringLiteral("1280x960"));
     QVERIFY(window);
     tq::sim::SimNetwork::instance()->camera(kCamera)->firmware = tq::VersionNumber::fromString(firmware);
-    QCOMPARE(window->mainVideoElement()->frameSize(), QSize(1280, 960));
+    QCOMPARE(window->views().mainVideoElement()->frameSize(), QSize(1280, 960));
     // The frame's pixels per camera pixel when editing starts.
     const float scale = 1280.0f / 2048.0f;
 
@@ -518,18 +518,18 @@ void TestImageActions::customSizeDrawnAndStreamed()
     QVERIFY(control);
     QVERIFY(progressOf(LiveViewCustomSize::kProgressMs));
     QCOMPARE(optionOnCamera(kImageSize), QStringLiteral("640x480"));
-    QCOMPARE(window->mainVideoElement()->frameSize(), QSize(640, 480));
+    QCOMPARE(window->views().mainVideoElement()->frameSize(), QSize(640, 480));
     QVERIFY(control->shape().isEmpty());
     QVERIFY(window->onScreenDisplay()->texts().contains(kDrawHint));
 
     // The user presses on the picture and drags the rectangle out.
-    const QRect pane = window->mainVideoElement()->framePane();
+    const QRect pane = window->views().mainVideoElement()->framePane();
     const QRect drawn(pane.left() + pane.width() / 4, pane.top() + pane.height() / 4, pane.width() / 2,
                       pane.height() / 3);
-    QTest::mousePress(window->mainVideoElement(), Qt::LeftButton, Qt::NoModifier, drawn.topLeft());
+    QTest::mousePress(window->views().mainVideoElement(), Qt::LeftButton, Qt::NoModifier, drawn.topLeft());
     QVERIFY(control->isDrawing());
     control->userDraw(drawn);
-    QTest::mouseRelease(window->mainVideoElement(), Qt::LeftButton, Qt::NoModifier, drawn.bottomRight());
+    QTest::mouseRelease(window->views().mainVideoElement(), Qt::LeftButton, Qt::NoModifier, drawn.bottomRight());
     orvanetest::saveShot(window, "custom-size-drawing.png");
 
     tq::OnScreenHelper::clearJournal();
@@ -543,8 +543,8 @@ void TestImageActions::customSizeDrawnAndStreamed()
     QCOMPARE(textOnCamera(kCustomSize), QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
     QVERIFY(progressOf(LiveViewCustomSize::kProgressMs));
     QVERIFY(window->onScreenDisplay()->rect_controls(window).isEmpty());
-    QVERIFY(window->menuHandler().checkedMenuAction(kImageSizeButton).isEmpty());
-    QTRY_COMPARE(window->mainVideoElement()->frameSize(), size);
+    QVERIFY(window->actions().menuHandler().checkedMenuAction(kImageSizeButton).isEmpty());
+    QTRY_COMPARE(window->views().mainVideoElement()->frameSize(), size);
     QTRY_VERIFY(!window->onScreenDisplay()->progress());
     if (firmware == QLatin1String("4.1.4.20"))
         orvanetest::saveShot(window, "custom-size-picture.png");
@@ -571,22 +571,22 @@ void TestImageActions::tinyCustomSizeRestoresTheSize()
 {
     OrvaneWindow* window = windowWith(orvanetest::demo::kGarden, kImageSize, QStringLiteral("2048x1536"));
     QVERIFY(window);
-    const QSize frame = window->mainVideoElement()->frameSize();
+    const QSize frame = window->views().mainVideoElement()->frameSize();
     tq::OnScreenControl* control = openCustomSize(window);
     QVERIFY(control);
     const QRect before = windowOnCamera();
-    const QRect pane = window->mainVideoElement()->framePane();
+    const QRect pane = window->views().mainVideoElement()->framePane();
     const QRect tiny(pane.center(), QSize(2, 2));
-    QTest::mousePress(window->mainVideoElement(), Qt::LeftButton, Qt::NoModifier, tiny.topLeft());
+    QTest::mousePress(window->views().mainVideoElement(), Qt::LeftButton, Qt::NoModifier, tiny.topLeft());
     control->userDraw(tiny);
-    QTest::mouseRelease(window->mainVideoElement(), Qt::LeftButton, Qt::NoModifier, tiny.bottomRight());
+    QTest::mouseRelease(window->views().mainVideoElement(), Qt::LeftButton, Qt::NoModifier, tiny.bottomRight());
     QVERIFY(!control->shape().isEmpty());
 
     window->getAction(kCustomSizeAction)->setChecked(false);
     QTRY_COMPARE(optionOnCamera(kImageSize), QStringLiteral("2048x1536"));
     QCOMPARE(textOnCamera(kCustomSize), QString());
     QCOMPARE(windowOnCamera(), before);
-    QTRY_COMPARE(window->mainVideoElement()->frameSize(), frame);
+    QTRY_COMPARE(window->views().mainVideoElement()->frameSize(), frame);
 }
 
 // A lens that does not show its full image refuses the editor, naming the
@@ -627,7 +627,7 @@ void TestImageActions::refusals()
     setOnCamera(0x7000004, right, 0);
     setOnCamera(0x7000004, left, 1);
     window->retrieveNode(kCamera, false);
-    QTRY_COMPARE(window->displayMode(kCamera, 1), left);
+    QTRY_COMPARE(window->sessions().displayMode(kCamera, 1), left);
     QTRY_VERIFY(LiveWindowFixture::setsRead(window, kCamera, tq::ePsImage));
     const int commits = tq::sim::SimJournal::instance().details("commitNode", kCamera).size();
 
@@ -647,7 +647,7 @@ void TestImageActions::twoLensRectanglesMirrored()
 {
     OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
     QVERIFY(window);
-    tq::VideoElement* main = window->mainVideoElement();
+    tq::VideoElement* main = window->views().mainVideoElement();
     QCOMPARE(main->frameSize(), QSize(1280, 480));
     window->findChild<LiveViewLaunchers*>()->setFormatContext(true);
     window->getAction(kCustomSizeAction)->setChecked(true);
@@ -714,7 +714,7 @@ void TestImageActions::otherLensBackThroughItsOwnPTZ()
 
     OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
     QVERIFY(window);
-    tq::VideoElement* main = window->mainVideoElement();
+    tq::VideoElement* main = window->views().mainVideoElement();
     QCOMPARE(main->getCamera(), int(tq::NodeWidget::eCameraBoth));
     // Set up on the camera's own page: each lens pointed its own way, and
     // the active window chosen.

@@ -255,7 +255,7 @@ void TestManualAlarm::manualAlarmSteps()
         QCOMPARE(tableNames(), QStringList{ fallback });
         QCOMPARE(onCamera(kConfigService), QString(tq::kPropertyEnable));
         QCOMPARE(recordingState(), int(SimRecording::eStateOn));
-        QVERIFY(window->menuHandler().actionAnimating(kManualAlarm));
+        QVERIFY(window->actions().menuHandler().actionAnimating(kManualAlarm));
         tq::OnScreenCounter* counter = countdown(window);
         QCOMPARE(counter ? counter->seconds() : -1, step.seconds);
         // One text on the picture: the step's.
@@ -273,7 +273,7 @@ void TestManualAlarm::manualAlarmSteps()
     QCOMPARE(onCamera(kRecordingMode), QString(tq::kEventRecording));
     QCOMPARE(onCamera(kConfigService), QString(tq::kPropertyDisable));
     QCOMPARE(recordingState(), int(SimRecording::eStateWaiting));
-    QVERIFY(!window->menuHandler().actionAnimating(kManualAlarm));
+    QVERIFY(!window->actions().menuHandler().actionAnimating(kManualAlarm));
     QVERIFY(!countdown(window));
 }
 
@@ -307,10 +307,10 @@ void TestManualAlarm::countdownEndsTheAlarm()
     QTRY_VERIFY(cameraSets().isEmpty());
     QCOMPARE(onCamera(kRecordingMode), QString(tq::kEventRecording));
     QCOMPARE(recordingState(), int(SimRecording::eStateWaiting));
-    QVERIFY(!window->menuHandler().actionAnimating(kManualAlarm));
+    QVERIFY(!window->actions().menuHandler().actionAnimating(kManualAlarm));
     // The next press starts a new alarm of 60 s, counted from the camera's
     // clock as its last picture shows it (the local clock without one).
-    const tq::TqPEGTime frame = window->frameTime();
+    const tq::TqPEGTime frame = window->views().frameTime();
     const qint64 cameraNow = frame.isSet() && !frame.isMaximum() ? frame.toDateTime().toSecsSinceEpoch()
                                                                  : m_clock->wallMs() / 1000;
     press(kManualAlarm);
@@ -330,7 +330,7 @@ void TestManualAlarm::runningAlarmIsReadBack()
     window = m_fixture.createShownWindow();
     QVERIFY(window);
     window->retrieveNode(kCamera, false);
-    QTRY_VERIFY(window->menuHandler().actionAnimating(kManualAlarm));
+    QTRY_VERIFY(window->actions().menuHandler().actionAnimating(kManualAlarm));
     tq::OnScreenCounter* counter = countdown(window);
     QVERIFY(counter);
     QCOMPARE(counter->seconds(), 40);
@@ -365,7 +365,7 @@ void TestManualAlarm::endedAlarmStaysEndedAfterARestart()
             press(kManualAlarm);
     }
     QTRY_VERIFY(cameraSets().isEmpty());
-    QVERIFY(!window->menuHandler().actionAnimating(kManualAlarm));
+    QVERIFY(!window->actions().menuHandler().actionAnimating(kManualAlarm));
     QVERIFY(!countdown(window));
 
     m_clock->setWallMs(m_clock->wallMs() + 20000);
@@ -374,9 +374,9 @@ void TestManualAlarm::endedAlarmStaysEndedAfterARestart()
     window->retrieveNode(kCamera, false);
     QTRY_VERIFY(LiveWindowFixture::setsRead(window, kCamera, tq::ePsConfigSets) && window->actionEnabled(kManualAlarm));
     orvanetest::settle();
-    QVERIFY(!window->menuHandler().actionAnimating(kManualAlarm));
+    QVERIFY(!window->actions().menuHandler().actionAnimating(kManualAlarm));
     QVERIFY(!countdown(window));
-    QVERIFY(window->menuHandler().menuActionChecked(5));
+    QVERIFY(window->actions().menuHandler().menuActionChecked(5));
     QCOMPARE(recordingState(), int(SimRecording::eStateWaiting));
 }
 

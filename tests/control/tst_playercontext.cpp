@@ -192,9 +192,9 @@ bool TestPlayerContext::reportDisplayMode(OrvaneWindow* window, const QString& m
 {
     showOnCamera(mode);
     window->retrieveNode(kCamera, false);
-    if (!QTest::qWaitFor([&] { return window->displayMode(kCamera, 0) == mode; }))
+    if (!QTest::qWaitFor([&] { return window->sessions().displayMode(kCamera, 0) == mode; }))
         return false;
-    emit window->mainVideoElement()->propertyChanged(kCamera, tq::PropertyID(kDisplayModeState));
+    emit window->views().mainVideoElement()->propertyChanged(kCamera, tq::PropertyID(kDisplayModeState));
     return true;
 }
 
@@ -283,7 +283,7 @@ void TestPlayerContext::playerAndBack()
 {
     OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
     QVERIFY(window);
-    tq::VideoElement* main = window->mainVideoElement();
+    tq::VideoElement* main = window->views().mainVideoElement();
     QAction* player = window->getAction(tq::kActionPlayer);
     QVERIFY(player && main);
     QVERIFY(eastBar(window).contains(window->getAction(kActionFormat)));
@@ -376,7 +376,7 @@ void TestPlayerContext::goingLiveEndsThePlayersFunctions()
     QCOMPARE(window->menuAction(186)->isVisible(), true);
     QCOMPARE(window->menuAction(187)->isVisible(), false);
     window->menuAction(186)->trigger();
-    tq::VideoElement* main = window->mainVideoElement();
+    tq::VideoElement* main = window->views().mainVideoElement();
     main->clearJournal();
     click(window, kActionNextEvent);
     QCOMPARE(orvanetest::callsNamed(main->journal(), { "gotoEvent" }), QStringList{ "gotoEvent(2,1,,2)" });
@@ -441,7 +441,7 @@ void TestPlayerContext::recordingPlays()
     QTest::qWait(1500);
     QVERIFY(window->actionEnabled(kActionPlay));
 
-    tq::VideoElement* main = window->mainVideoElement();
+    tq::VideoElement* main = window->views().mainVideoElement();
     click(window, kActionPreviousEvent);
     const qint64 at = alarm.time.toMSecsSinceEpoch();
     QTRY_VERIFY(qAbs(main->frameTime().raw() - at) <= 40);
@@ -460,8 +460,8 @@ void TestPlayerContext::recordingShownInTheLiveDisplayMode()
     OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
     QVERIFY(window);
     QVERIFY(QTest::qWaitFor([&] { return LiveWindowFixture::setsRead(window, kCamera, tq::EPropertySet(2)); }));
-    tq::VideoElement* main = window->mainVideoElement();
-    const QString live = window->displayMode(kCamera, main->getActiveEye(window->getConfigSession(kCamera)));
+    tq::VideoElement* main = window->views().mainVideoElement();
+    const QString live = window->sessions().displayMode(kCamera, main->getActiveEye(window->getConfigSession(kCamera)));
     QVERIFY(!live.isEmpty());
     window->getAction(tq::kActionPlayer)->trigger();
     QCOMPARE(main->recordedDisplayMode(), live);
@@ -484,7 +484,7 @@ void TestPlayerContext::subViewCropToldToTheCamera()
 {
     OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
     QVERIFY(window);
-    tq::VideoElement* main = window->mainVideoElement();
+    tq::VideoElement* main = window->views().mainVideoElement();
     const tq::sim::SimCameraConfigPtr config = tq::sim::SimCameraConfig::of(kCamera);
     main->cropSubview(1);
     QTRY_COMPARE(config->stepSubViews, 2);
@@ -535,7 +535,7 @@ void TestPlayerContext::sensorFilterMenu()
     window->menuAction(169)->trigger();
     QVERIFY(window->actionChecked(kActionEventFilter));
     QCOMPARE(window->playerAggregate().filterEvents(), 169);
-    tq::VideoElement* main = window->mainVideoElement();
+    tq::VideoElement* main = window->views().mainVideoElement();
     main->clearJournal();
     window->getAction(kActionLastEvent)->trigger();
     QCOMPARE(orvanetest::callsNamed(main->journal(), { "gotoEvent" }), QStringList{ "gotoEvent(3,0,motion)" });

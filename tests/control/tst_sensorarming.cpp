@@ -382,7 +382,7 @@ void TestSensorArming::eventBarPictures()
         QSKIP("ORVANE_SHOTS not set");
     OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
     QVERIFY(window);
-    window->setToolBarContext(2);
+    window->actions().setToolBarContext(2);
     QVERIFY(click(window, 163));
     window->findChild<LiveViewControlModes*>()->applyControlMode(137, true); // lens 2 getting dark
     QTRY_VERIFY(window->actionChecked(169));

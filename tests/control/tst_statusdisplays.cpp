@@ -264,7 +264,7 @@ void TestStatusDisplays::gaugeOverTheActiveLens()
     tq::sim::SimNetwork::instance()->removeCamera(QString::fromLatin1(kMain));
     orvanetest::addCameraLike(kMain, orvanetest::demo::kLobby);
     OrvaneWindow* window = openWindow();
-    tq::VideoElement* main = window->mainVideoElement();
+    tq::VideoElement* main = window->views().mainVideoElement();
     QVERIFY(main);
     QCOMPARE(main->getCamera(), int(tq::NodeWidget::eCameraBoth));
     for (const int active : { 0, 1 }) {
@@ -542,7 +542,7 @@ void TestStatusDisplays::snapshotStaysInItsFolder()
     node->setName(QStringLiteral("../x/y"));
     tq::NodeDB::getDB()->endUpdateNode(node);
     OrvaneWindow* window = openWindow();
-    tq::VideoElement* main = window->mainVideoElement();
+    tq::VideoElement* main = window->views().mainVideoElement();
     QTRY_VERIFY_WITH_TIMEOUT(!main->getCurrentImage().isNull(), 10000);
     ModalAnswerer answerer;
     window->findChild<LiveViewStatus*>()->saveSnapshot();
@@ -715,7 +715,7 @@ void TestStatusDisplays::cameraClockAhead()
     tq::sim::SimNetwork::instance()->camera(QString::fromLatin1(kMain))->clockOffset = 40;
     OrvaneWindow* window = openWindow();
     window->resize(1024, 768);
-    tq::VideoElement* main = window->mainVideoElement();
+    tq::VideoElement* main = window->views().mainVideoElement();
     QTRY_VERIFY_WITH_TIMEOUT(main->frameTime().isSet(), 10000);
     const qint64 ahead = main->frameTime().raw() - QDateTime::currentMSecsSinceEpoch();
     QVERIFY2(ahead > 35000 && ahead < 45000, qPrintable(QString::number(ahead)));

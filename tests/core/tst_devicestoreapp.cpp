@@ -209,7 +209,7 @@ void TestDeviceStoreApp::newEnvironmentViewTakesCamerasInUse()
         db->setActiveEnvironment(key);
         const auto follows = [&] {
             const tq::NodeViewPtr view = app.environmentViews().value(key);
-            return view && window->environmentNodesView() == view;
+            return view && window->views().environmentNodesView() == view;
         };
         (void)QTest::qWaitFor(follows, 3000);
         windowFollows = follows();

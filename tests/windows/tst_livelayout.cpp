@@ -311,13 +311,13 @@ void TestLiveLayout::toggledBoxesChooseTheMainCameras()
     QFETCH(int, clicked);
     QFETCH(QStringList, mainCameras);
     OrvaneWindow* window = windowWith(3, 6);
-    window->environmentNodesView()->setNodeIdList(LiveWindowFixture::cameraIds(1, 3));
+    window->views().environmentNodesView()->setNodeIdList(LiveWindowFixture::cameraIds(1, 3));
     window->findChild<LiveViewLayouts*>()->orgaLayout(true);
     m_keyboard.setModifiers(alt ? Qt::AltModifier : Qt::NoModifier);
     QTest::mouseClick(box(window, clicked), Qt::LeftButton, Qt::NoModifier, QPoint(6, 12));
     QCOMPARE(window->viewRecord(0).nodes, mainCameras);
     QCOMPARE(window->viewRecord(1).nodes, mainCameras);
-    QStringList environment = window->environmentNodesView()->nodeIdList();
+    QStringList environment = window->views().environmentNodesView()->nodeIdList();
     environment.sort();
     QCOMPARE(environment, mainCameras);
     for (int i = 0; i < 6; ++i)

@@ -534,7 +534,7 @@ void TestLiveViewEvents::eventTimes()
     QVERIFY(d.footerCentre->text() != shown(frame));
     window->findChild<LiveViewEvents*>()->eventTime(kGarden, frame);
     QCOMPARE(d.footerCentre->text(), shown(frame));
-    QCOMPARE(window->currentEventTime(), frame);
+    QCOMPARE(window->views().currentEventTime(), frame);
 
     // The player: the range, a zero first time clearing its label.
     window->findChild<LiveViewPlayerContext*>()->setPlayerContext(true);
@@ -553,13 +553,13 @@ void TestLiveViewEvents::eventTimes()
     store()->addAlarm(alarm);
     m_clock->setWallMs(ms);
     window->findChild<LiveViewEvents*>()->showNextAlarmEvent(kGarden);
-    QCOMPARE(window->currentEventTime().raw(), ms + 60000);
+    QCOMPARE(window->views().currentEventTime().raw(), ms + 60000);
     QCOMPARE(d.footerCentre->text(), shown(tq::TqPEGTime(ms + 60000, 0)));
 
     // Without a store: nothing.
     EventDB::instance(EventDB::eRelease, QString());
     window->findChild<LiveViewEvents*>()->showNextAlarmEvent(kSideDoor);
-    QCOMPARE(window->currentEventTime().raw(), ms + 60000);
+    QCOMPARE(window->views().currentEventTime().raw(), ms + 60000);
 }
 
 ORVANE_TEST_MAIN(TestLiveViewEvents)

@@ -567,7 +567,7 @@ void TestLiveViewLayouts::hidingToolBars()
     QFETCH(int, contextAfter);
     OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
-    window->setToolBarContext(context);
+    window->actions().setToolBarContext(context);
     for (const EApplAction action : { 115, 116, 118, 199, 205, 209 })
         window->setActionEnabled(action, true);
     window->setActionChecked(115, true, true);

@@ -58,7 +58,7 @@ void setLensOnCamera(const char* camera, const QString& lens)
 // as a click on it does.
 bool choose(OrvaneWindow* window, EApplAction action, const QString& value)
 {
-    QMenu* menu = window->menuHandler().toolButtonMenu(action);
+    QMenu* menu = window->actions().menuHandler().toolButtonMenu(action);
     if (!menu)
         return false;
     for (QAction* entry : menu->actions()) {
@@ -153,8 +153,8 @@ OrvaneWindow* TestLiveViewMainCamera::windowWith(const char* first, const char* 
     if (!window)
         return nullptr;
     const auto ready = [window] {
-        return LiveWindowFixture::setsRead(window, kFirst, tq::ePsImage) && window->mainVideoElement()
-            && window->mainVideoElement()->frameSize().isValid();
+        return LiveWindowFixture::setsRead(window, kFirst, tq::ePsImage) && window->views().mainVideoElement()
+            && window->views().mainVideoElement()->frameSize().isValid();
     };
     return QTest::qWaitFor(ready, 10000) ? window : nullptr;
 }
@@ -166,7 +166,7 @@ void TestLiveViewMainCamera::displayModeMenuFollowsTheMainCamera()
 {
     OrvaneWindow* window = windowWith(kGarden, kLobby);
     QVERIFY(window);
-    tq::MenuHandler& menus = window->menuHandler();
+    tq::MenuHandler& menus = window->actions().menuHandler();
     const QStringList garden = modeNames({ "simple", "pip", "piz", "eip" });
     QTRY_VERIFY_WITH_TIMEOUT(menus.toolButtonMenuShown(tq::kActionFormat), 5000);
     QCOMPARE(menus.menuEntries(tq::kActionFormat).mid(0, 4), garden);
@@ -179,8 +179,8 @@ void TestLiveViewMainCamera::displayModeMenuFollowsTheMainCamera()
     // What a double click on Lobby's small image asks for.
     QMetaObject::invokeMethod(lobby, "nodeDoubleClicked", Q_ARG(tq::NodeID, QString(kSecond)));
     QTRY_COMPARE(window->state().mainNode, QString(kSecond));
-    QVERIFY(!window->mainVideoElement()->frameSize().isValid() || menus.toolButtonMenuShown(tq::kActionFormat));
-    if (!window->mainVideoElement()->frameSize().isValid())
+    QVERIFY(!window->views().mainVideoElement()->frameSize().isValid() || menus.toolButtonMenuShown(tq::kActionFormat));
+    if (!window->views().mainVideoElement()->frameSize().isValid())
         QVERIFY(!menus.toolButtonMenuShown(tq::kActionFormat));
 
     const QString panorama = tq::displayModeName("panorama");
@@ -200,7 +200,7 @@ void TestLiveViewMainCamera::lensChoiceChangesThePicture()
 {
     OrvaneWindow* window = windowWith(kLobby);
     QVERIFY(window);
-    tq::VideoElement* main = window->mainVideoElement();
+    tq::VideoElement* main = window->views().mainVideoElement();
     QCOMPARE(main->getCamera(), int(tq::NodeWidget::eCameraBoth));
     QVERIFY(!main->softPTZAllowed);
     const QSize both = main->frameSize();
@@ -212,7 +212,7 @@ void TestLiveViewMainCamera::lensChoiceChangesThePicture()
     QCOMPARE(main->getActiveEye(window->getConfigSession(kFirst)), 0);
     // One lens: the wheel may zoom into it (soft PTZ).
     QTRY_VERIFY(main->softPTZAllowed);
-    QTRY_COMPARE(window->menuHandler().checkedMenuAction(kLensAction), QStringLiteral("right"));
+    QTRY_COMPARE(window->actions().menuHandler().checkedMenuAction(kLensAction), QStringLiteral("right"));
     orvanetest::saveShot(window, QStringLiteral("lobby-right-lens.png"));
 
     QVERIFY(choose(window, kLensAction, QStringLiteral("both")));
@@ -237,11 +237,11 @@ void TestLiveViewMainCamera::memoryViewStoredAndRecalled()
     QFETCH(QString, lens);
     OrvaneWindow* window = windowWith(qPrintable(demo), nullptr, lens);
     QVERIFY(window);
-    tq::VideoElement* main = window->mainVideoElement();
+    tq::VideoElement* main = window->views().mainVideoElement();
     if (!lens.isEmpty())
         QTRY_VERIFY_WITH_TIMEOUT(main->getCamera() != tq::NodeWidget::eCameraBoth, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(window->menuHandler().actionEnabled(tq::kActionPresets), 5000);
-    QVERIFY(window->menuHandler().actionEnabled(tq::kActionMemoryFirst));
+    QTRY_VERIFY_WITH_TIMEOUT(window->actions().menuHandler().actionEnabled(tq::kActionPresets), 5000);
+    QVERIFY(window->actions().menuHandler().actionEnabled(tq::kActionMemoryFirst));
 
     // A refusal ("PTZ Views") would be a box: closed and listed.
     orvanetest::ModalAnswerer answerer;
@@ -283,7 +283,7 @@ void TestLiveViewMainCamera::resolutionTextGoesWithItsFrame()
     QCOMPARE(resolutionTexts(window), 1);
     QVERIFY(window->onScreenDisplay()->texts().contains(kResolutionText + tq::resolutionName("800x600")));
 
-    QTRY_COMPARE_WITH_TIMEOUT(window->mainVideoElement()->frameSize(), QSize(800, 600), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(window->views().mainVideoElement()->frameSize(), QSize(800, 600), 10000);
     QTRY_COMPARE(resolutionTexts(window), 0);
     QCOMPARE(optionOnCamera(kFirst, 0x7000001), QStringLiteral("800x600"));
 }
@@ -299,7 +299,7 @@ void TestLiveViewMainCamera::miniViewerPlayerOpensAndCloses()
     const int height = window->height();
     tq::TextElement* caption = window->state().displays.secondCaption;
     QVERIFY(caption);
-    QAction* player = window->menuHandler().getAction(tq::kActionPlayer);
+    QAction* player = window->actions().menuHandler().getAction(tq::kActionPlayer);
     QVERIFY(player);
 
     for (int round = 0; round < 2; ++round) {

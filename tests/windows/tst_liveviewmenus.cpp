@@ -351,7 +351,7 @@ void TestLiveViewMenus::toolBarContexts()
     QCOMPARE(window->windowTitle(), QString("Orvane"));
 
     window->setActionChecked(tq::kActionImage, true, true);
-    window->setToolBarContext(3);
+    window->actions().setToolBarContext(3);
     QCOMPARE(window->windowTitle(), QString("Orvane - Image"));
     QCOMPARE(window->viewRecord(0).context, 3);
     QVERIFY(!window->actionChecked(tq::kActionSequencer));
@@ -359,7 +359,7 @@ void TestLiveViewMenus::toolBarContexts()
         QCOMPARE(window->toolBar(tq::sEasyToolBars[i].id)->isHidden(), i != 3);
 
     // Back to the main bar: the context's action is unchecked.
-    window->setToolBarContext(0);
+    window->actions().setToolBarContext(0);
     QCOMPARE(window->windowTitle(), QString("Orvane"));
     QVERIFY(!window->actionChecked(tq::kActionImage));
     QVERIFY(!window->toolBar(tq::sEasyToolBars[0].id)->isHidden());
@@ -367,7 +367,7 @@ void TestLiveViewMenus::toolBarContexts()
 
     // With the tool bars hidden a context shows no bar.
     window->findChild<LiveViewWindowStates*>()->showToolBars(false);
-    window->setToolBarContext(1);
+    window->actions().setToolBarContext(1);
     QCOMPARE(window->windowTitle(), QString("Orvane - Player"));
     for (QToolBar* bar : window->toolBars())
         QVERIFY(bar->isHidden());
@@ -376,14 +376,14 @@ void TestLiveViewMenus::toolBarContexts()
 void TestLiveViewMenus::leavingTheFormatContext()
 {
     OrvaneWindow* window = m_fixture.createWindow();
-    window->setToolBarContext(4);
+    window->actions().setToolBarContext(4);
     QCOMPARE(window->windowTitle(), QString("Orvane - Format"));
     const QList<int> format{ 116, 187, 189, 186, 191, 195, 196 };
     for (const int action : format)
         window->setActionChecked(action, true, true);
     QVERIFY(window->createToolButtonMenu(window, 116));
     window->showToolButtonMenu(116, false);
-    window->setToolBarContext(0);
+    window->actions().setToolBarContext(0);
     for (const int action : format)
         QVERIFY2(!window->actionChecked(action), qPrintable(QString::number(action)));
     // The format button's menu is offered again.
@@ -395,7 +395,7 @@ void TestLiveViewMenus::leavingTheFormatContext()
 void TestLiveViewMenus::leavingTheEventContext()
 {
     OrvaneWindow* window = m_fixture.createWindow();
-    window->setToolBarContext(2);
+    window->actions().setToolBarContext(2);
     QCOMPARE(window->windowTitle(), QString("Orvane - Event Settings"));
     window->setActionChecked(92, true, true);
     window->setActionChecked(118, true, true);
@@ -403,7 +403,7 @@ void TestLiveViewMenus::leavingTheEventContext()
     window->showCommitText(QStringLiteral("Saved"));
     QCOMPARE(window->onScreenDisplay()->texts(), QStringList{ "Saved" });
 
-    window->setToolBarContext(0);
+    window->actions().setToolBarContext(0);
     QVERIFY(!window->actionChecked(92));
     QVERIFY(!window->actionChecked(118));
     QCOMPARE(window->state().areaEditMode, 0);
@@ -448,7 +448,7 @@ void TestLiveViewMenus::screenshots()
     QCoreApplication::processEvents();
     QVERIFY(withTitle(window).save(folder + "/1-default-view-size1.png"));
 
-    window->setToolBarContext(3);
+    window->actions().setToolBarContext(3);
     QCoreApplication::processEvents();
     QVERIFY(withTitle(window).save(folder + "/2-image-context.png"));
 
@@ -458,7 +458,7 @@ void TestLiveViewMenus::screenshots()
     QTRY_VERIFY(menu->isVisible());
     QVERIFY(menu->grab().save(folder + "/3-menu-188.png"));
     menu->hide();
-    window->setToolBarContext(0);
+    window->actions().setToolBarContext(0);
 
     window->findChild<LiveViewLayouts*>()->miniViewer(true);
     QCoreApplication::processEvents();

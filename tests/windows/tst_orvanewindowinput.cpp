@@ -212,7 +212,7 @@ void TestOrvaneWindowInput::sequencerSteps()
 
     // Preparing the next camera, then the step. The next camera is shown
     // already: no element starts it a second time.
-    QVERIFY(window->nodeShown(QStringLiteral("cam-02")));
+    QVERIFY(window->views().nodeShown(QStringLiteral("cam-02")));
     QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewNodes*>(), "sequenceNodes"));
     QCOMPARE(timer->interval(), 2000);
     for (const tq::VideoElement* element : window->viewRecord(0).elements) {
@@ -236,12 +236,12 @@ void TestOrvaneWindowInput::shownCameras()
     LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, LiveWindowFixture::cameraIds(1, 6));
     OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
-    QVERIFY(window->nodeShown("cam-01"));
-    QVERIFY(window->nodeShown("cam-04"));
-    QVERIFY(!window->nodeShown("cam-05"));
-    QVERIFY(window->allNodesShown(LiveWindowFixture::cameraIds(1, 4)));
-    QVERIFY(!window->allNodesShown(LiveWindowFixture::cameraIds(3, 3)));
-    QVERIFY(window->allNodesShown(tq::NodeIDList()));
+    QVERIFY(window->views().nodeShown("cam-01"));
+    QVERIFY(window->views().nodeShown("cam-04"));
+    QVERIFY(!window->views().nodeShown("cam-05"));
+    QVERIFY(window->views().allNodesShown(LiveWindowFixture::cameraIds(1, 4)));
+    QVERIFY(!window->views().allNodesShown(LiveWindowFixture::cameraIds(3, 3)));
+    QVERIFY(window->views().allNodesShown(tq::NodeIDList()));
 }
 
 ORVANE_TEST_MAIN(TestOrvaneWindowInput)

@@ -98,7 +98,7 @@ int TestOrvaneWindowNodes::shownMiniImages(OrvaneWindow* window) const
 void TestOrvaneWindowNodes::followsItsNodeView()
 {
     OrvaneWindow* window = windowWith(4, 2);
-    const tq::NodeViewPtr view = window->environmentNodesView();
+    const tq::NodeViewPtr view = window->views().environmentNodesView();
     QVERIFY(view);
     QCOMPARE(view->nodeIdList(), LiveWindowFixture::cameraIds(1, 2));
     QSignalSpy saved(window, SIGNAL(saveNodes()));
@@ -136,14 +136,14 @@ void TestOrvaneWindowNodes::anotherNodeView()
     QFETCH(bool, rebuilt);
 
     OrvaneWindow* window = windowWith(5, 3);
-    const tq::NodeViewPtr before = window->environmentNodesView();
+    const tq::NodeViewPtr before = window->views().environmentNodesView();
     tq::VideoElement* main = window->viewRecord(OrvaneWindow::eDefaultView).elements.first();
     main->clearJournal();
 
     const tq::NodeViewPtr view(new tq::NodeView(QStringLiteral("Holiday home")));
     view->setNodeIdList(cameras);
     window->findChild<LiveViewNodes*>()->setNodeView(view);
-    QCOMPARE(window->environmentNodesView(), view);
+    QCOMPARE(window->views().environmentNodesView(), view);
     QCOMPARE(window->viewRecord(OrvaneWindow::eDefaultView).nodes, cameras);
     QCOMPARE(window->viewRecord(OrvaneWindow::eMiniViewer).nodes, cameras);
     QCOMPARE(window->viewRecord(OrvaneWindow::eCameraOverview).nodes, LiveWindowFixture::cameraIds(1, 5));
