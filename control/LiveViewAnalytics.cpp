@@ -7,7 +7,6 @@
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
-#include "control/LiveViewWork.h"
 #include "core/AreaGeometry.h"
 #include "devicedriverkit/PropertyValues.h"
 #include "os/KeyboardState.h"
@@ -62,14 +61,12 @@ QString windowText(const char* text)
 } // namespace
 
 LiveViewAnalytics::LiveViewAnalytics(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                                     LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen,
-                                     LiveViewWork& work)
+                                     LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen)
     : m_shared(shared)
     , m_shell(shell)
     , m_views(views)
     , m_sessions(sessions)
     , m_actions(actions)
-    , m_work(work)
     , m_road(shared, views, sessions, onScreen)
     , m_frame(shared, shell, views, sessions, actions, onScreen)
     , m_areas(m_frame, m_road)
@@ -121,7 +118,7 @@ void LiveViewAnalytics::setContext(bool on)
     bool offered = false;
     if (on) {
         if (!m_shared.state().playerShown)
-            m_work.showActiveEyeFrame();
+            emit activeEyeFrameWanted();
         offered = tq::SessionConfigurator::supportsVideoMotionAnalysis(m_road.session(m_frame.mainNode()));
     }
     if (!offered) {

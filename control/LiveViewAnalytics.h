@@ -16,7 +16,6 @@ class LiveViewSessions;
 class LiveViewShared;
 class LiveViewShell;
 class LiveViewViews;
-class LiveViewWork;
 
 // The analytics context (tool-bar context 6) of the main camera and its
 // three editors on the area-editor frame: detection areas (210), counting
@@ -54,7 +53,7 @@ public:
     static constexpr int kCodeDualPanorama = 187;
 
     LiveViewAnalytics(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
-                      LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work);
+                      LiveViewActions& actions, LiveViewOnScreen& onScreen);
     ~LiveViewAnalytics();
 
     static Texts texts(EEditor editor);
@@ -106,6 +105,10 @@ public slots:
     void newVmaSize(QMouseEvent* event);
     void customVmaSize();
 
+signals:
+    // The frame around the main image's active lens.
+    void activeEyeFrameWanted();
+
 private:
     struct Row
     {
@@ -132,7 +135,6 @@ private:
     LiveViewViews& m_views;
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
-    LiveViewWork& m_work;
     LiveViewPropertyRoad m_road;
     LiveViewEditorFrame m_frame;
     LiveViewAnalyticsAreas m_areas;

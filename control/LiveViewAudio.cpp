@@ -19,7 +19,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
-#include <QMetaObject>
 #include <QRect>
 
 namespace {
@@ -250,8 +249,7 @@ void LiveViewAudio::answerRing(int status)
     const tq::NodeID main = m_shared.state().mainNode;
     m_sessions.acknowledgeNode(main, tq::AlarmEvent::AckStatus(status));
     tq::NodeAlarms::hideNodeAlarm(main, false);
-    m_shell.invokeWhenPresent("nodeAcknowledged(tq::NodeID,tq::EAlarmType)", Q_ARG(tq::NodeID, main),
-                                Q_ARG(tq::EAlarmType, tq::EAlarmType(kRing)));
+    emit nodeAcknowledgeWanted(main, tq::EAlarmType(kRing));
 }
 
 void LiveViewAudio::acceptRingingDoorStation()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TqTypes.h"
+#include "devicedriverkit/EAlarmType.h"
 
 #include <QList>
 #include <QObject>
@@ -87,6 +88,10 @@ public slots:
     void setIntercomMode(bool on);
     void recordedImage(bool on);
     void recordAudio(bool on);
+
+signals:
+    // The ring of the main camera was answered: its alarm is acknowledged.
+    void nodeAcknowledgeWanted(const tq::NodeID& id, tq::EAlarmType type);
 
 private:
     bool liveView() const;

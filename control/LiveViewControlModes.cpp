@@ -17,7 +17,6 @@
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
-#include "control/LiveViewWork.h"
 #include "core/TqPrefsTable.h"
 #include "devicedriverkit/Properties.h"
 #include "guidialogs/StringListChooser.h"
@@ -118,14 +117,13 @@ const auto slotOf = &LiveViewPropertyRoad::slotOf;
 
 LiveViewControlModes::LiveViewControlModes(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
                                            LiveViewSessions& sessions, LiveViewActions& actions,
-                                           LiveViewOnScreen& onScreen, LiveViewWork& work)
+                                           LiveViewOnScreen& onScreen)
     : m_shared(shared)
     , m_shell(shell)
     , m_views(views)
     , m_sessions(sessions)
     , m_actions(actions)
     , m_onScreen(onScreen)
-    , m_work(work)
     , m_road(shared, views, sessions, onScreen)
 {
 }
@@ -157,15 +155,15 @@ void LiveViewControlModes::applyControlMode(EControlMode mode, bool apply)
     if (m_shared.state().currentView != LiveViewShared::eDefaultView)
         return;
     if (action == kActionImageQuality) {
-        m_work.setImageQualityMode(mode);
+        emit imageQualityModeWanted(mode);
         return;
     }
     if (action == kActionFrameRate) {
-        m_work.setFrameRateMode(mode);
+        emit frameRateModeWanted(mode);
         return;
     }
     if (action >= kActionMountingFirst && action <= kActionMountingLast) {
-        m_work.applyMountingMode(mode);
+        emit mountingModeWanted(mode);
         return;
     }
     if (action == kActionEventFilter || action == kActionPlay || action == kActionTimeRange
@@ -204,7 +202,7 @@ void LiveViewControlModes::applyControlMode(EControlMode mode, bool apply)
             on = !tq::isOffControlMode(otherMode);
         tips = lens == 0 ? QVector<EControlMode>{ mode, otherMode } : QVector<EControlMode>{ otherMode, mode };
     }
-    m_work.setControlModesStatusTip(tips);
+    emit controlModesStatusTipWanted(tips);
     handler.setMenuActionChecked(mode, true, false);
     m_actions.setActionChecked(normalAction, on, true);
     if (!apply)
@@ -557,7 +555,7 @@ void LiveViewControlModes::enableMicroActions(const tq::NodeID& id)
 {
     if (!isMain(id))
         return;
-    m_work.updateAudioActions(id);
+    emit audioActionsWanted(id);
     if (!m_road.supports(id, tq::ePsAudio))
         return;
     const tq::VideoElement* main = m_views.mainVideoElement();
@@ -579,7 +577,7 @@ void LiveViewControlModes::enableMicro(const tq::NodeID& id, bool enable)
     }
     if (!isMain(id) || state.views[LiveViewShared::eDefaultView].context == kPlayerContext)
         return;
-    m_work.updateAudioActions(id);
+    emit audioActionsWanted(id);
     m_actions.setActionEnabled(kActionMicro, usable);
     m_actions.setActionEnabled(kActionMicroMini, usable);
     m_actions.setActionEnabled(kActionMicroTimed, usable);
@@ -589,8 +587,8 @@ void LiveViewControlModes::enableDevice(const tq::NodeID& id)
 {
     if (!isMain(id))
         return;
-    m_work.updateAudioActions(id);
-    m_work.connectAudioActions();
+    emit audioActionsWanted(id);
+    emit audioActionsConnectWanted();
 }
 
 // ---- Slots of the Event bar and the control-mode menus --------------------------------

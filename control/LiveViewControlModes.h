@@ -14,7 +14,6 @@ class LiveViewSessions;
 class LiveViewShared;
 class LiveViewShell;
 class LiveViewViews;
-class LiveViewWork;
 
 // Control modes and sensor arming of the main camera: one control mode
 // (EControlMode) applied to the tool bars only, or to the camera as well;
@@ -36,8 +35,7 @@ public:
     enum ESensor { eRecording, eVideoMotion, ePIR, eNoise, eSignalInput, eTemperature, eIllumination };
 
     LiveViewControlModes(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                         LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen,
-                         LiveViewWork& work);
+                         LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen);
 
     // The camera's current modes of the other event families; a start event
     // being switched on (selected absent or true) comes first.
@@ -88,6 +86,17 @@ signals:
     void videoMotionWindowsWanted(int mode, bool fade);
     // The recording target shown again with the recording actions.
     void recordingTargetWanted();
+    // The quality (50 to 52) and frame-rate (53 to 58) modes applied as
+    // chosen, and the mounting of the main image.
+    void imageQualityModeWanted(EControlMode mode);
+    void frameRateModeWanted(EControlMode mode);
+    void mountingModeWanted(EControlMode mode);
+    // The status tip of an action for one or two modes (one per lens).
+    void controlModesStatusTipWanted(const QVector<EControlMode>& modes);
+    // The audio, microphone, intercom, door and light actions follow the
+    // camera; the audio actions reach their slots again.
+    void audioActionsWanted(const tq::NodeID& id);
+    void audioActionsConnectWanted();
 
 private:
     bool isMain(const tq::NodeID& id) const;
@@ -104,6 +113,5 @@ private:
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
     LiveViewOnScreen& m_onScreen;
-    LiveViewWork& m_work;
     LiveViewPropertyRoad m_road;
 };

@@ -10,7 +10,6 @@
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewViews.h"
-#include "control/LiveViewWork.h"
 #include "devicedriverkit/BaseDefWindow.h"
 #include "devicedriverkit/Properties.h"
 #include "interfaces/IStepPTZControlSession.h"
@@ -74,12 +73,11 @@ QRect windowRect(const tq::BaseDefWindow& window)
 
 LiveViewCustomSize::LiveViewCustomSize(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
                                        LiveViewSessions& sessions, LiveViewActions& actions,
-                                       LiveViewOnScreen& onScreen, LiveViewWork& work)
+                                       LiveViewOnScreen& onScreen)
     : m_shared(shared)
     , m_views(views)
     , m_sessions(sessions)
     , m_actions(actions)
-    , m_work(work)
     , m_road(shared, views, sessions, onScreen)
     , m_frame(shared, shell, views, sessions, actions, onScreen)
     , m_originalSize(-1, -1)
@@ -128,7 +126,7 @@ bool LiveViewCustomSize::refused(const QString& text)
     if (!text.isEmpty())
         m_frame.showRefusal(text, QRect());
     m_actions.setActionChecked(kActionCustomSize, false, true);
-    m_work.enableImageActions(m_frame.mainNode());
+    emit imageActionsWanted(m_frame.mainNode());
     return true;
 }
 
@@ -184,7 +182,7 @@ void LiveViewCustomSize::show()
     for (const EApplAction other : { kActionObscureArea, kActionImageSize, kActionNorth, kActionHorizon,
                                      kActionTrapezoid })
         m_actions.setActionChecked(other, false, false);
-    m_work.enableImageActions(id);
+    emit imageActionsWanted(id);
     if (!m_road.supports(id, tq::EPropertySet(0))) {
         m_actions.setActionChecked(kActionCustomSize, false, true);
         return;

@@ -16,7 +16,6 @@ class LiveViewSessions;
 class LiveViewShared;
 class LiveViewShell;
 class LiveViewViews;
-class LiveViewWork;
 
 // The custom image size of the main camera (action 187, Format context):
 // a rectangle cut out of the camera's full image, drawn on the picture.
@@ -47,8 +46,7 @@ public:
     static constexpr int kFillColour = 13;
 
     LiveViewCustomSize(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                       LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen,
-                       LiveViewWork& work);
+                       LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen);
     ~LiveViewCustomSize();
 
     // customSize(bool): the show step (true) and the commit-and-leave step.
@@ -68,6 +66,11 @@ public slots:
     // A rectangle of a two-lens picture drawn, moved or emptied (the
     // control that signalled).
     void customCustomSizeWindow();
+
+signals:
+    // The main camera's image actions follow its options again (the custom
+    // size's action among them).
+    void imageActionsWanted(const tq::NodeID& id);
 
 private:
     void show();
@@ -91,7 +94,6 @@ private:
     LiveViewViews& m_views;
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
-    LiveViewWork& m_work;
     LiveViewPropertyRoad m_road;
     LiveViewEditorFrame m_frame;
     QSize m_originalSize;

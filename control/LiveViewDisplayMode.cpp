@@ -17,7 +17,6 @@
 #include "control/LiveViewSubViews.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
-#include "control/LiveViewWork.h"
 #include "core/AreaGeometry.h"
 #include "core/TqPrefsTable.h"
 #include "devicedriverkit/Properties.h"
@@ -72,14 +71,13 @@ QString text(const char* source)
 
 LiveViewDisplayMode::LiveViewDisplayMode(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
                                          LiveViewSessions& sessions, LiveViewActions& actions,
-                                         LiveViewOnScreen& onScreen, LiveViewWork& work)
+                                         LiveViewOnScreen& onScreen)
     : m_shared(shared)
     , m_shell(shell)
     , m_views(views)
     , m_sessions(sessions)
     , m_actions(actions)
     , m_onScreen(onScreen)
-    , m_work(work)
     , m_qualityMode(51)
     , m_frameRateMode(53)
 {

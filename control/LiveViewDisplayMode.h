@@ -17,7 +17,6 @@ class LiveViewViews;
 class LiveViewSessions;
 class LiveViewActions;
 class LiveViewOnScreen;
-class LiveViewWork;
 class QAction;
 
 namespace tq {
@@ -54,7 +53,7 @@ public:
     static constexpr int kMaxResolutionSide = 16384;
 
     LiveViewDisplayMode(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
-                        LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work);
+                        LiveViewActions& actions, LiveViewOnScreen& onScreen);
     ~LiveViewDisplayMode();
 
     // Display mode, lens and player image mode (the menus' actions carry
@@ -158,7 +157,6 @@ private:
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
     LiveViewOnScreen& m_onScreen;
-    LiveViewWork& m_work;
     EControlMode m_qualityMode;
     EControlMode m_frameRateMode;
     QPointer<tq::OnScreenControl> m_activeEyeFrame;

@@ -55,7 +55,6 @@ LiveViewExposureWindows::LiveViewExposureWindows(LiveViewShared& shared, LiveVie
                                                  LiveViewSessions& sessions, LiveViewActions& actions,
                                                  LiveViewOnScreen& onScreen)
     : m_shared(shared)
-    , m_shell(shell)
     , m_actions(actions)
     , m_sessions(sessions)
     , m_road(shared, views, sessions, onScreen)
@@ -132,7 +131,7 @@ void LiveViewExposureWindows::setImageContext(bool on)
     if (!on)
         return;
     if (!m_shared.state().playerShown)
-        m_shell.invokeWhenPresent("showActiveEyeFrame()");
+        emit activeEyeFrameWanted();
     tq::VideoElement* main = m_frame.mainWidget();
     if (main && main->isPanoViewConfigActive(m_frame.mainNode(), m_road.session(m_frame.mainNode())))
         main->setPanoViewConfigMode(m_frame.mainNode(), false);
@@ -272,7 +271,7 @@ void LiveViewExposureWindows::show(bool fade)
         if (fade && m_frame.display())
             m_frame.display()->fadeRects(m_frame.owner(), 2000, 0);
         if (m_frame.dualSensor() && lens != active)
-            m_shell.invokeWhenPresent("coverInactiveEye()");
+            emit inactiveEyeCoverWanted();
     }
     if (skipped >= 0 && skipped == active) {
         m_frame.showRefusal(text.perLens.arg(AreaGeometry::lensName(skipped)), m_frame.lensTextRect(skipped));
@@ -371,7 +370,7 @@ void LiveViewExposureWindows::showDeskewed(bool fade, const LiveViewEditorFrame:
 {
     // Older firmware edits one sensor at a time.
     if (m_frame.dualSensor()) {
-        m_shell.invokeWhenPresent("coverInactiveEye()");
+        emit inactiveEyeCoverWanted();
         m_frame.showRefusal(text.sensor, m_frame.textRect());
         return;
     }

@@ -65,6 +65,12 @@ public slots:
     // The preset of the sending menu entry.
     void setExposureWindow();
 
+signals:
+    // The frame around the main image's active lens.
+    void activeEyeFrameWanted();
+    // The other lens of a two-sensor picture covered.
+    void inactiveEyeCoverWanted();
+
 private:
     static LiveViewEditorFrame::Texts texts();
     bool supported() const;
@@ -81,7 +87,6 @@ private:
     static void logCoordinates(const tq::OnScreenControl* control);
 
     LiveViewShared& m_shared;
-    LiveViewShell& m_shell;
     LiveViewActions& m_actions;
     LiveViewSessions& m_sessions;
     LiveViewPropertyRoad m_road;

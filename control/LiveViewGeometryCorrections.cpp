@@ -8,7 +8,6 @@
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
-#include "control/LiveViewWork.h"
 #include "devicedriverkit/PropertyValues.h"
 #include "viewwidgets/OnScreenControl.h"
 #include "viewwidgets/OnScreenDisplay.h"
@@ -42,15 +41,13 @@ constexpr int kTextMs = 3000;
 
 LiveViewGeometryCorrections::LiveViewGeometryCorrections(LiveViewShared& shared, LiveViewShell& shell,
                                                          LiveViewViews& views, LiveViewSessions& sessions,
-                                                         LiveViewActions& actions, LiveViewOnScreen& onScreen,
-                                                         LiveViewWork& work)
+                                                         LiveViewActions& actions, LiveViewOnScreen& onScreen)
     : m_shared(shared)
     , m_shell(shell)
     , m_views(views)
     , m_sessions(sessions)
     , m_actions(actions)
     , m_onScreen(onScreen)
-    , m_work(work)
 {
 }
 
@@ -168,7 +165,7 @@ void LiveViewGeometryCorrections::startNorth(bool loadPreset)
         if (m_sessions.displayMode(id, activeLens()) != QLatin1String(tq::kDisplayMode_LensCorrB27)) {
             // The compass is drawn once the widget shows the lens-corrected
             // view (edit-context refresh).
-            m_work.changeDisplayMode(QString::fromLatin1(tq::kDisplayMode_LensCorrB27), true);
+            emit displayModeChangeWanted(QString::fromLatin1(tq::kDisplayMode_LensCorrB27), true);
             checkDisplayMode(QString::fromLatin1(tq::kDisplayMode_LensCorrB27));
             return;
         }
@@ -240,7 +237,7 @@ void LiveViewGeometryCorrections::trapezoidAdjustment(bool start)
     const tq::NodeID& id = m_shared.state().mainNode;
     // Any panorama view will do: the plain one is what is switched to.
     if (!m_sessions.panoramaViewShown(id, activeLens())) {
-        m_work.changeDisplayMode(QString::fromLatin1(tq::kDisplayMode_Panorama), true);
+        emit displayModeChangeWanted(QString::fromLatin1(tq::kDisplayMode_Panorama), true);
         checkDisplayMode(QString::fromLatin1(tq::kDisplayMode_Panorama));
         return;
     }

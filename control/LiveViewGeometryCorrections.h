@@ -11,7 +11,6 @@ class LiveViewSessions;
 class LiveViewShared;
 class LiveViewShell;
 class LiveViewViews;
-class LiveViewWork;
 
 namespace tq {
 class VideoElement;
@@ -40,8 +39,7 @@ public:
     static constexpr int kWaitMs = 60000;
 
     LiveViewGeometryCorrections(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                                LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen,
-                                LiveViewWork& work);
+                                LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen);
     ~LiveViewGeometryCorrections();
 
     // The main camera shows its own on-screen configuration controls
@@ -58,6 +56,11 @@ public slots:
     // The camera left its own on-screen configuration; a correction that
     // waited for it resumes.
     void cameraOscActiveChanged(const tq::NodeID& id, bool active);
+
+signals:
+    // The main camera switched to a display mode (commit: sent to the
+    // camera); the camera reports the new mode later.
+    void displayModeChangeWanted(const QString& mode, bool commit);
 
 private:
     bool inDefaultView() const;
@@ -84,5 +87,4 @@ private:
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
     LiveViewOnScreen& m_onScreen;
-    LiveViewWork& m_work;
 };

@@ -18,7 +18,6 @@
 #include "control/LiveViewShell.h"
 #include "control/LiveViewSubViews.h"
 #include "control/LiveViewViews.h"
-#include "control/LiveViewWork.h"
 #include "core/TqPrefsTable.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/PropertyValues.h"
@@ -104,19 +103,23 @@ QString selectedOf(const tq::StringOptionsProperty* property)
 
 LiveViewImageActions::LiveViewImageActions(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
                                            LiveViewSessions& sessions, LiveViewActions& actions,
-                                           LiveViewOnScreen& onScreen, LiveViewWork& work)
+                                           LiveViewOnScreen& onScreen)
     : m_shared(shared)
     , m_shell(shell)
     , m_views(views)
     , m_sessions(sessions)
     , m_actions(actions)
     , m_onScreen(onScreen)
-    , m_work(work)
     , m_lastFrameSize(-1, -1)
 {
 }
 
 LiveViewImageActions::~LiveViewImageActions() = default;
+
+void LiveViewImageActions::setControlModes(const LiveViewControlModes* modes)
+{
+    m_controlModes = modes;
+}
 
 QObject* LiveViewImageActions::displayModeFamily() const
 {
@@ -203,7 +206,7 @@ void LiveViewImageActions::enable(const tq::NodeID& id)
     }
     fillImageSizeMenu(session);
     // The reduced-mode and frame-rate marks belong to the modes' owner.
-    m_work.followCameraImageModes(id);
+    emit cameraImageModesWanted(id);
 }
 
 void LiveViewImageActions::enableAdjustments(const tq::NodeID& id)
@@ -275,7 +278,7 @@ void LiveViewImageActions::singleDisplay(const tq::NodeID& id, int lens)
     tq::MenuHandler& handler = m_actions.menuHandler();
     if (m_views.mainNodeIsDualPano()) {
         if (m_views.mainNodePanoConfigActive())
-            m_work.panoConfigModeActive(id);
+            emit panoConfigWarningWanted(id);
         m_actions.setActionEnabled(kActionHorizon, false);
         m_actions.setActionEnabled(kActionTrapezoid, false);
         m_actions.setActionEnabled(kActionPanorama, true);
@@ -300,13 +303,15 @@ void LiveViewImageActions::multiDisplayMenus(const tq::NodeID& id, int lens)
         m_actions.setActionEnabled(mounting, false);
         handler.showToolButtonMenu(kActionMounting, false);
     } else {
-        handler.setToolButtonMenu(kActionMounting, m_work.eyeControlModeMenus(kActionMounting),
+        const QVector<QList<EControlMode>> mountings =
+            m_controlModes ? m_controlModes->eyeControlModeMenus(kActionMounting) : QVector<QList<EControlMode>>();
+        handler.setToolButtonMenu(kActionMounting, mountings,
                                   LiveViewPropertyRoad::familyOf<LiveViewControlModes>(m_shell.windowWidget()),
                                   "1setControlMode()", true, true, false);
         m_actions.setActionEnabled(mounting, true);
         handler.showToolButtonMenu(kActionMounting, true);
     }
-    m_work.checkMountingActions(id);
+    emit mountingChecksWanted(id);
     mountingStatusTip(id, lens);
     corrections(id, lens);
     if (tq::CoreManager::nodeVersion(id) < kLensCorrectedAreasVersion && m_sessions.lenseCorrection(id, -1))
@@ -357,7 +362,7 @@ void LiveViewImageActions::mountingStatusTip(const tq::NodeID& id, int lens)
         }
     }
     if (!modes.isEmpty())
-        m_work.setControlModesStatusTip(modes);
+        emit controlModesStatusTipWanted(modes);
 }
 
 void LiveViewImageActions::corrections(const tq::NodeID& id, int lens)

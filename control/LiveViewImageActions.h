@@ -8,6 +8,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QVector>
 
 class LiveViewShared;
 class LiveViewShell;
@@ -15,7 +16,7 @@ class LiveViewViews;
 class LiveViewSessions;
 class LiveViewActions;
 class LiveViewOnScreen;
-class LiveViewWork;
+class LiveViewControlModes;
 
 namespace tq {
 class INodeConfigSession;
@@ -38,9 +39,12 @@ class LiveViewImageActions : public QObject
 
 public:
     LiveViewImageActions(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                         LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen,
-                         LiveViewWork& work);
+                         LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen);
     ~LiveViewImageActions();
+
+    // The control-mode family that lists the mounting menu's per-lens modes
+    // (none: the menu gets no entries).
+    void setControlModes(const LiveViewControlModes* modes);
 
     // enableImageActions(tq::NodeID): only in the Default View and the Mini
     // Viewer, for the main camera once its image set is read.
@@ -76,6 +80,14 @@ signals:
     void exposureWindowsWanted(bool fade);
     // A committed size arrived: the open editors of these actions draw again.
     void editContextWanted(const TApplActions& actions);
+    // The quality and frame-rate marks follow the camera's values.
+    void cameraImageModesWanted(const tq::NodeID& id);
+    // The panorama-configuration warning, when it is due for the camera.
+    void panoConfigWarningWanted(const tq::NodeID& id);
+    // The mounting check marks follow the camera.
+    void mountingChecksWanted(const tq::NodeID& id);
+    // The mounting action's status tip for one or two modes (one per lens).
+    void controlModesStatusTipWanted(const QVector<EControlMode>& modes);
 
 private:
     // The display-mode family: the lens, display-mode and image-size menus'
@@ -100,6 +112,6 @@ private:
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
     LiveViewOnScreen& m_onScreen;
-    LiveViewWork& m_work;
+    const LiveViewControlModes* m_controlModes = nullptr;
     QSize m_lastFrameSize;
 };

@@ -9,10 +9,10 @@
 #include "appblocks/SessionConfigurator.h"
 #include "CameraPropertyIds.h"
 #include "control/LiveViewActions.h"
+#include "control/LiveViewControlModes.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
-#include "control/LiveViewWork.h"
 #include "control/WindowSlotOwner.h"
 #include "core/TqMessageBox.h"
 #include "devicedriverkit/Properties.h"
@@ -61,14 +61,23 @@ const auto windowText = &LiveViewPropertyRoad::windowText;
 
 LiveViewNotifications::LiveViewNotifications(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
                                              LiveViewSessions& sessions, LiveViewActions& actions,
-                                             LiveViewOnScreen& onScreen, LiveViewWork& work)
+                                             LiveViewOnScreen& onScreen)
     : m_shared(shared)
     , m_shell(shell)
     , m_views(views)
     , m_actions(actions)
-    , m_work(work)
     , m_road(shared, views, sessions, onScreen)
 {
+}
+
+void LiveViewNotifications::setControlModes(const LiveViewControlModes* modes)
+{
+    m_controlModes = modes;
+}
+
+QList<EControlMode> LiveViewNotifications::currentControlModes(EControlMode mode) const
+{
+    return m_controlModes ? m_controlModes->currentControlModes(mode, nullptr) : QList<EControlMode>();
 }
 
 void LiveViewNotifications::applyActionMode(EControlMode mode, const QString& target, bool apply)
@@ -84,7 +93,7 @@ void LiveViewNotifications::applyActionMode(EControlMode mode, const QString& ta
     const LiveViewPropertyRoad::Session session = m_road.session(main);
     if (!session)
         return;
-    const QList<EControlMode> current = m_work.currentControlModes(mode, nullptr);
+    const QList<EControlMode> current = currentControlModes(mode);
     switch (action) {
     case kActionPlaySound:
         Configurator::setPlaySoundMode(session, mode, current, target, tq::kOrvaneProfile);
@@ -203,7 +212,7 @@ void LiveViewNotifications::chooseCallProfile(const LiveViewPropertyRoad::Sessio
     // A profile list that stays empty, or a dialog left without a target,
     // switches the call off: a call to nobody is no call.
     if (!entries.isEmpty() && !chosen.address.isEmpty()) {
-        Configurator::setCallActionMode(session, kCallOn, m_work.currentControlModes(kCallOn, nullptr),
+        Configurator::setCallActionMode(session, kCallOn, currentControlModes(kCallOn),
                                         chosen.address, chosen.sipAccount, tq::kOrvaneProfile);
         m_road.commit(main, LiveViewPropertyRoad::eCallTarget);
     } else {
@@ -234,7 +243,7 @@ void LiveViewNotifications::setCallActionMode(QObject* sender)
         QString account;
         if (Configurator::obtainVoipMenuComponents(session, text, target, account)) {
             m_actions.setActionChecked(kActionCall, true, true);
-            Configurator::setCallActionMode(session, kCallOn, m_work.currentControlModes(kCallOn, nullptr), target,
+            Configurator::setCallActionMode(session, kCallOn, currentControlModes(kCallOn), target,
                                             account, tq::kOrvaneProfile);
             m_road.commit(main, LiveViewPropertyRoad::eCallTarget);
         }

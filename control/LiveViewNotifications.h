@@ -3,6 +3,7 @@
 #include "TqTypes.h"
 #include "control/LiveViewPropertyRoad.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -13,7 +14,7 @@ class LiveViewSessions;
 class LiveViewShared;
 class LiveViewShell;
 class LiveViewViews;
-class LiveViewWork;
+class LiveViewControlModes;
 
 // The notification actions of the main camera: when an event fires, the
 // camera plays one of its sounds, calls a target or sends an e-mail. Each
@@ -29,8 +30,11 @@ class LiveViewNotifications : public QObject
 
 public:
     LiveViewNotifications(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                          LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen,
-                          LiveViewWork& work);
+                          LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen);
+
+    // The control-mode family whose current modes every notification mode
+    // carries (none: no other modes).
+    void setControlModes(const LiveViewControlModes* modes);
 
     // Checks the mode and its target in the menus; with apply sets them on
     // the main camera and commits.
@@ -73,6 +77,8 @@ signals:
     void voipProfilesWanted();
 
 private:
+    // The camera's current modes of the other event families.
+    QList<EControlMode> currentControlModes(EControlMode mode) const;
     void chooseCallProfile(const LiveViewPropertyRoad::Session& session);
     bool mailServerMissing() const;
     void keepEmailOnlyWithServer();
@@ -82,6 +88,6 @@ private:
     LiveViewShell& m_shell;
     LiveViewViews& m_views;
     LiveViewActions& m_actions;
-    LiveViewWork& m_work;
+    const LiveViewControlModes* m_controlModes = nullptr;
     LiveViewPropertyRoad m_road;
 };

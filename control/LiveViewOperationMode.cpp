@@ -236,8 +236,7 @@ bool LiveViewOperationMode::supportsSets(const tq::NodeID& id, bool withTimeTabl
 
 void LiveViewOperationMode::rebuildNotificationMenus()
 {
-    m_shell.invokeWhenPresent("updateCallActionMenu()");
-    m_shell.invokeWhenPresent("updateEmailActionMenu()");
+    emit notificationMenusWanted();
 }
 
 // ---- Operation mode ------------------------------------------------------------------------
@@ -403,7 +402,7 @@ void LiveViewOperationMode::showManualAlarm(int mode)
         }
         return;
     }
-    m_shell.invokeWhenPresent("clickAllWidgets()");
+    emit allWidgetsClickWanted();
     m_actions.startAnimatingAction(kActionManualAlarm);
     showCounter(mode, seconds);
 }
@@ -650,9 +649,9 @@ void LiveViewOperationMode::editTimeTable(bool checked)
                 main->setPanoViewConfigMode(state.mainNode, false);
         }
         m_actions.setActionChecked(kActionEditTimeTable, false, true);
-        m_shell.invokeWhenPresent("openAlarmPlanner()");
+        emit alarmPlannerWanted();
         return;
     }
     if (state.currentView == LiveViewShared::eDefaultView)
-        m_shell.invokeWhenPresent("setEventContext(bool)", Q_ARG(bool, checked));
+        emit eventContextWanted(checked);
 }

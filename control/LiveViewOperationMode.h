@@ -73,6 +73,15 @@ public slots:
     // Action 92 in the alarm-planner mode opens the planner.
     void editTimeTable(bool checked);
 
+signals:
+    // The call and e-mail menus rebuilt as the camera has them.
+    void notificationMenusWanted();
+    // Every video element of the current view told that the user acted.
+    void allWidgetsClickWanted();
+    // The alarm planner opened, or the Event context switched instead.
+    void alarmPlannerWanted();
+    void eventContextWanted(bool on);
+
 private:
     // Modes 6 and 7 show the countdown from `seconds`; 8 takes it away.
     void showCounter(int mode, int seconds);

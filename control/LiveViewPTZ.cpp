@@ -14,7 +14,6 @@
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
-#include "control/LiveViewWork.h"
 #include "core/TqMessageBox.h"
 #include "core/TqPrefsTable.h"
 #include "devicedriverkit/Properties.h"
@@ -72,14 +71,13 @@ const QList<int> LiveViewPTZ::kTourPositions{ 139, 140, 142, 141 };
 const char LiveViewPTZ::kAutoMoveDisplayMode[] = "lenscorr_b27";
 
 LiveViewPTZ::LiveViewPTZ(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
-                         LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work)
+                         LiveViewActions& actions, LiveViewOnScreen& onScreen)
     : m_shared(shared)
     , m_shell(shell)
     , m_views(views)
     , m_sessions(sessions)
     , m_actions(actions)
     , m_onScreen(onScreen)
-    , m_work(work)
 {
 }
 
@@ -248,7 +246,7 @@ void LiveViewPTZ::startMovement(tq::NodeWidget* widget, EControlMode mode, const
         settings, QString::fromLatin1(tq::kSwitchDisplayMode), QMessageBox::Yes | QMessageBox::No,
         QMessageBox::Question, tq::sheetDialogFlags(window));
     if (answer == 1) {
-        m_work.changeDisplayMode(QString::fromLatin1(kAutoMoveDisplayMode), true);
+        emit displayModeChangeWanted(QString::fromLatin1(kAutoMoveDisplayMode), true);
         state.pendingAction = mode;
     } else {
         m_actions.menuHandler().setMenuActionChecked(mode, false, true);
@@ -384,9 +382,9 @@ void LiveViewPTZ::setPTZContext(bool on)
     if (on && mini.context != kLivePTZView) {
         if (tq::NodeWidget* second = mini.elements.value(0))
             second->softPTZAllowed = false;
-        m_work.openSecondView(kLivePTZView);
+        emit secondViewWanted(kLivePTZView);
     } else if (!on && mini.context == kLivePTZView) {
-        m_work.closeSecondView();
+        emit secondViewCloseWanted();
     }
 }
 

@@ -11,7 +11,6 @@ class LiveViewViews;
 class LiveViewSessions;
 class LiveViewActions;
 class LiveViewOnScreen;
-class LiveViewWork;
 
 namespace tq {
 class NodeWidget;
@@ -41,7 +40,7 @@ public:
     static const char kAutoMoveDisplayMode[];
 
     LiveViewPTZ(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
-                LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work);
+                LiveViewActions& actions, LiveViewOnScreen& onScreen);
 
     // The modes of the PTZ menu (13 to 37).
     void applyPTZMode(EControlMode mode, bool on);
@@ -64,6 +63,14 @@ public slots:
     void setPTZMode();
     void setPTZMode(bool on);
 
+signals:
+    // The main camera switched to a display mode (commit: sent to the
+    // camera); the camera reports the new mode later.
+    void displayModeChangeWanted(const QString& mode, bool commit);
+    // The Mini Viewer's second view opened for a kind of view, and closed.
+    void secondViewWanted(int kind);
+    void secondViewCloseWanted();
+
 private:
     tq::NodeWidget* mainWidget() const;
     // The element a PTZ mode works on; null in the Mini Viewer.
@@ -84,5 +91,4 @@ private:
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
     LiveViewOnScreen& m_onScreen;
-    LiveViewWork& m_work;
 };

@@ -5,11 +5,11 @@
 #include "appblocks/VideoElement.h"
 #include "CameraPropertyIds.h"
 #include "control/LiveViewActions.h"
+#include "control/LiveViewControlModes.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
-#include "control/LiveViewWork.h"
 #include "core/AreaGeometry.h"
 #include "devicedriverkit/ConfigSession.h"
 #include "devicedriverkit/Properties.h"
@@ -50,18 +50,25 @@ int colourOf(bool flag)
 
 LiveViewVideoMotionWindows::LiveViewVideoMotionWindows(LiveViewShared& shared, LiveViewShell& shell,
                                                        LiveViewViews& views, LiveViewSessions& sessions,
-                                                       LiveViewActions& actions, LiveViewOnScreen& onScreen,
-                                                       LiveViewWork& work)
+                                                       LiveViewActions& actions, LiveViewOnScreen& onScreen)
     : m_shared(shared)
-    , m_shell(shell)
     , m_views(views)
     , m_sessions(sessions)
     , m_actions(actions)
-    , m_work(work)
     , m_road(shared, views, sessions, onScreen)
     , m_frame(shared, shell, views, sessions, actions, onScreen)
 {
     m_frame.setSlotReceiver(this);
+}
+
+void LiveViewVideoMotionWindows::setControlModes(const LiveViewControlModes* modes)
+{
+    m_controlModes = modes;
+}
+
+QList<EControlMode> LiveViewVideoMotionWindows::currentControlModes(EControlMode mode) const
+{
+    return m_controlModes ? m_controlModes->currentControlModes(mode, nullptr) : QList<EControlMode>();
 }
 
 LiveViewVideoMotionWindows::~LiveViewVideoMotionWindows() = default;
@@ -126,13 +133,13 @@ void LiveViewVideoMotionWindows::setEventContext(bool on)
     tq::MenuHandler& menus = m_actions.menuHandler();
     const tq::NodeID id = m_frame.mainNode();
     if (!m_shared.state().playerShown)
-        m_work.showActiveEyeFrame();
+        emit activeEyeFrameWanted();
     tq::VideoElement* main = m_frame.mainWidget();
     if (main && m_views.mainNodePanoConfigActive())
         main->setPanoViewConfigMode(id, false);
     const LiveViewPropertyRoad::Session session = m_road.session(id);
     if (Configurator::supportsIllumination(session))
-        m_shell.invokeWhenPresent("setupEventMenus(tq::NodeID)", Q_ARG(tq::NodeID, id));
+        emit eventMenusWanted(id);
     if (Configurator::supportsVideoMotion(session)) {
         show(0, false);
         menus.showToolButtonMenu(kActionPresets, false);
@@ -209,7 +216,7 @@ void LiveViewVideoMotionWindows::show(int mode, bool fade)
         if (windows.isEmpty() && lens == active)
             m_frame.showHint(text.hint, m_frame.dualSensor() ? m_frame.lensTextRect(lens) : m_frame.textRect());
         if (m_frame.dualSensor() && lens != active)
-            m_shell.invokeWhenPresent("coverInactiveEye()");
+            emit inactiveEyeCoverWanted();
     }
     if (skipped >= 0 && skipped == active) {
         m_frame.showRefusal(text.perLens.arg(AreaGeometry::lensName(skipped)), m_frame.lensTextRect(skipped));
@@ -276,9 +283,9 @@ void LiveViewVideoMotionWindows::commit()
             noWindow = false;
         if (lens != active)
             continue;
-        Configurator::setVideoMotionMode(session, kModeCustom, m_work.currentControlModes(kModeCustom, nullptr), lens,
+        Configurator::setVideoMotionMode(session, kModeCustom, currentControlModes(kModeCustom), lens,
                                          &windows, Configurator::k_vmProfileName);
-        m_shell.invokeWhenPresent("applyControlMode(int,bool)", Q_ARG(int, kModeCustom), Q_ARG(bool, true));
+        emit controlModeWanted(kModeCustom, true);
     }
     if (noWindow)
         m_frame.showHint(texts().hint, m_frame.textRect());
@@ -346,9 +353,9 @@ void LiveViewVideoMotionWindows::commitDeskewed()
             AreaGeometry::keepOffLeftEdge(window);
     }
     const int lens = m_frame.activeLens();
-    Configurator::setVideoMotionMode(m_road.session(id), kModeCustom, m_work.currentControlModes(kModeCustom, nullptr),
+    Configurator::setVideoMotionMode(m_road.session(id), kModeCustom, currentControlModes(kModeCustom),
                                      lens, &windows, Configurator::k_vmProfileName);
-    m_shell.invokeWhenPresent("applyControlMode(int,bool)", Q_ARG(int, kModeCustom), Q_ARG(bool, true));
+    emit controlModeWanted(kModeCustom, true);
 }
 
 // ---- The slots under the names of the action table and the on-screen controls ------------

@@ -13,7 +13,7 @@ class LiveViewSessions;
 class LiveViewShared;
 class LiveViewShell;
 class LiveViewViews;
-class LiveViewWork;
+class LiveViewControlModes;
 
 // The video-motion windows of the main camera in the Event context (2):
 // the windows of the lens's current video-motion mode drawn on its picture
@@ -30,9 +30,12 @@ class LiveViewVideoMotionWindows : public QObject
 
 public:
     LiveViewVideoMotionWindows(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                               LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen,
-                               LiveViewWork& work);
+                               LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen);
     ~LiveViewVideoMotionWindows();
+
+    // The control-mode family whose current modes every commit of the
+    // custom mode carries (none: no other modes).
+    void setControlModes(const LiveViewControlModes* modes);
 
     // The leave step, whichever way the Event context is left (the press
     // no longer starts a window).
@@ -51,7 +54,21 @@ public slots:
     void newVideoMotionWindow(QMouseEvent* event);
     void customVideoMotionWindow();
 
+signals:
+    // The frame around the main image's active lens.
+    void activeEyeFrameWanted();
+    // The Event bar's menus show the camera's modes again.
+    void eventMenusWanted(const tq::NodeID& id);
+    // The other lens of a two-sensor picture covered.
+    void inactiveEyeCoverWanted();
+    // Checks the mode in the tool-bar menus; with apply also sets it on the
+    // main camera and commits.
+    void controlModeWanted(int mode, bool apply);
+
 private:
+    // The camera's current modes of the other event families.
+    QList<EControlMode> currentControlModes(EControlMode mode) const;
+
     static LiveViewEditorFrame::Texts texts();
     bool supported() const;
     int currentMode(int lens) const;
@@ -65,11 +82,10 @@ private:
     void commitDeskewed();
 
     LiveViewShared& m_shared;
-    LiveViewShell& m_shell;
     LiveViewViews& m_views;
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
-    LiveViewWork& m_work;
+    const LiveViewControlModes* m_controlModes = nullptr;
     LiveViewPropertyRoad m_road;
     LiveViewEditorFrame m_frame;
 };

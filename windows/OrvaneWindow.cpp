@@ -105,20 +105,20 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_operationMode(new LiveViewOperationMode(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
     , m_maintenance(new LiveViewMaintenance(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
     , m_access(new LiveViewAccess(*this, *this, *m_actionsRole))
-    , m_displayMode(new LiveViewDisplayMode(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this, *this))
-    , m_ptz(new LiveViewPTZ(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this, *this))
+    , m_displayMode(new LiveViewDisplayMode(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
+    , m_ptz(new LiveViewPTZ(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
     , m_alarms(new LiveViewAlarms(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
     , m_events(new LiveViewEvents(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole))
-    , m_controlModes(new LiveViewControlModes(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this, *this))
-    , m_notifications(new LiveViewNotifications(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this, *this))
+    , m_controlModes(new LiveViewControlModes(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
+    , m_notifications(new LiveViewNotifications(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
     , m_editContext(new LiveViewEditContext(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
     , m_obscuredAreas(new LiveViewObscuredAreas(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
-    , m_corrections(new LiveViewGeometryCorrections(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this, *this))
+    , m_corrections(new LiveViewGeometryCorrections(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
     , m_exposureWindows(new LiveViewExposureWindows(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
-    , m_videoMotionWindows(new LiveViewVideoMotionWindows(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this, *this))
-    , m_imageActions(new LiveViewImageActions(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this, *this))
-    , m_customSize(new LiveViewCustomSize(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this, *this))
-    , m_analytics(new LiveViewAnalytics(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this, *this))
+    , m_videoMotionWindows(new LiveViewVideoMotionWindows(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
+    , m_imageActions(new LiveViewImageActions(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
+    , m_customSize(new LiveViewCustomSize(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
+    , m_analytics(new LiveViewAnalytics(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
     , m_playerContext(new LiveViewPlayerContext(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this, *this))
 {
     setFocus(Qt::OtherFocusReason);
@@ -654,6 +654,68 @@ void OrvaneWindow::connectFamilies()
     // The camera-control families, second group.
     connect(m_playerContext.get(), &LiveViewPlayerContext::pendingActionDue, m_ptz.get(),
             &LiveViewPTZ::runPendingAction);
+
+    // Round 2, r2h2: camera control
+    const LiveViewControlModes* controlModes = m_controlModes.get();
+    m_imageActions->setControlModes(controlModes);
+    m_videoMotionWindows->setControlModes(controlModes);
+    m_notifications->setControlModes(controlModes);
+    LiveViewDisplayMode* displayMode = m_displayMode.get();
+    connect(m_imageActions.get(), &LiveViewImageActions::cameraImageModesWanted, displayMode,
+            &LiveViewDisplayMode::followCameraImageModes);
+    connect(m_imageActions.get(), &LiveViewImageActions::panoConfigWarningWanted, m_nodes.get(),
+            &LiveViewNodes::panoConfigModeActive);
+    connect(m_imageActions.get(), &LiveViewImageActions::mountingChecksWanted, displayMode,
+            &LiveViewDisplayMode::checkMountingActions);
+    connect(m_imageActions.get(), &LiveViewImageActions::controlModesStatusTipWanted, displayMode,
+            &LiveViewDisplayMode::setControlModesStatusTip);
+    connect(m_controlModes.get(), &LiveViewControlModes::imageQualityModeWanted, displayMode,
+            &LiveViewDisplayMode::setImageQualityMode);
+    connect(m_controlModes.get(), &LiveViewControlModes::frameRateModeWanted, displayMode,
+            &LiveViewDisplayMode::setFrameRateMode);
+    connect(m_controlModes.get(), &LiveViewControlModes::mountingModeWanted, m_launchers.get(),
+            &LiveViewLaunchers::applyMountingMode);
+    connect(m_controlModes.get(), &LiveViewControlModes::controlModesStatusTipWanted, displayMode,
+            &LiveViewDisplayMode::setControlModesStatusTip);
+    connect(m_controlModes.get(), &LiveViewControlModes::audioActionsWanted, m_doorStation.get(),
+            &LiveViewDoorStation::updateAudioActions);
+    connect(m_controlModes.get(), &LiveViewControlModes::audioActionsConnectWanted, m_audio.get(),
+            &LiveViewAudio::connectAudioActions);
+    connect(m_analytics.get(), &LiveViewAnalytics::activeEyeFrameWanted, displayMode,
+            &LiveViewDisplayMode::showActiveEyeFrame);
+    connect(m_corrections.get(), &LiveViewGeometryCorrections::displayModeChangeWanted, displayMode,
+            &LiveViewDisplayMode::changeDisplayMode);
+    connect(m_videoMotionWindows.get(), &LiveViewVideoMotionWindows::activeEyeFrameWanted, displayMode,
+            &LiveViewDisplayMode::showActiveEyeFrame);
+    connect(m_videoMotionWindows.get(), &LiveViewVideoMotionWindows::eventMenusWanted, m_controlModes.get(),
+            &LiveViewControlModes::setupEventMenus);
+    connect(m_videoMotionWindows.get(), &LiveViewVideoMotionWindows::controlModeWanted, m_controlModes.get(),
+            &LiveViewControlModes::applyControlMode);
+    connect(m_ptz.get(), &LiveViewPTZ::displayModeChangeWanted, displayMode, &LiveViewDisplayMode::changeDisplayMode);
+    connect(m_ptz.get(), &LiveViewPTZ::secondViewWanted, m_secondView.get(), &LiveViewSecondView::openSecondView);
+    connect(m_ptz.get(), &LiveViewPTZ::secondViewCloseWanted, m_secondView.get(),
+            &LiveViewSecondView::closeSecondView);
+    // The obscured-area action follows its properties first; the image
+    // actions may then disable it for a lens-corrected picture.
+    connect(m_customSize.get(), &LiveViewCustomSize::imageActionsWanted, m_obscuredAreas.get(),
+            &LiveViewObscuredAreas::enableAction);
+    connect(m_customSize.get(), &LiveViewCustomSize::imageActionsWanted, m_imageActions.get(),
+            &LiveViewImageActions::enable);
+    connect(m_exposureWindows.get(), &LiveViewExposureWindows::activeEyeFrameWanted, displayMode,
+            &LiveViewDisplayMode::showActiveEyeFrame);
+    connect(m_operationMode.get(), &LiveViewOperationMode::notificationMenusWanted, m_notifications.get(),
+            &LiveViewNotifications::updateCallActionMenu);
+    connect(m_operationMode.get(), &LiveViewOperationMode::notificationMenusWanted, m_notifications.get(),
+            &LiveViewNotifications::updateEmailActionMenu);
+    connect(m_operationMode.get(), &LiveViewOperationMode::allWidgetsClickWanted, m_nodes.get(),
+            &LiveViewNodes::clickAllWidgets);
+    connect(m_operationMode.get(), &LiveViewOperationMode::alarmPlannerWanted, m_events.get(),
+            &LiveViewEvents::openAlarmPlanner);
+    connect(m_operationMode.get(), &LiveViewOperationMode::eventContextWanted, m_videoMotionWindows.get(),
+            &LiveViewVideoMotionWindows::setEventContext);
+    LiveViewAlarms* alarms = m_alarms.get();
+    connect(m_audio.get(), &LiveViewAudio::nodeAcknowledgeWanted, alarms,
+            [alarms](const tq::NodeID& id, tq::EAlarmType type) { alarms->nodeAcknowledged(id, type); });
 }
 
 bool OrvaneWindow::hasSlot(const char* signature) const

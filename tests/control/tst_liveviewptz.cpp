@@ -13,12 +13,12 @@
 #include "support/FakeLiveViewShared.h"
 #include "support/FakeLiveViewShell.h"
 #include "support/FakeLiveViewViews.h"
-#include "support/FakeLiveViewWork.h"
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
 #include "support/SimFixture.h"
 
 #include <QAction>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -30,8 +30,8 @@ namespace {
 
 // The journal's entries that show what the user sees and what the camera is
 // asked.
-const QStringList kAsked = { "showCommitText", "changeDisplayMode", "enablePTZ", "setPTZLock", "setPanoramaPTZLock",
-                             "setPanoramaPTZFlag", "openSecondView", "closeSecondView", "setActionOverlay" };
+const QStringList kAsked = { "showCommitText", "enablePTZ", "setPTZLock", "setPanoramaPTZLock", "setPanoramaPTZFlag",
+                             "setActionOverlay" };
 // The element's entries of the PTZ modes.
 const QStringList kMoves = { "zoomIn",    "zoomOut",     "toggleZoom",   "syncroniseViews", "autoMove",
                              "turnRight", "turnLeft",    "loadPreset",   "deletePresets",   "softZoomOff",
@@ -47,7 +47,6 @@ struct Roles
     orvanetest::FakeLiveViewSessions sessions{ journal };
     orvanetest::FakeLiveViewActions actions{ journal, *shell.windowWidget() };
     orvanetest::FakeLiveViewOnScreen onScreen{ journal };
-    orvanetest::FakeLiveViewWork work{ journal };
 };
 
 } // namespace
@@ -98,7 +97,7 @@ void TestLiveViewPTZ::init()
     tq::ApplSettings().clear();
     m_roles.reset(new Roles);
     Roles& r = *m_roles;
-    m_ptz.reset(new LiveViewPTZ(r.shared, r.shell, r.views, r.sessions, r.actions, r.onScreen, r.work));
+    m_ptz.reset(new LiveViewPTZ(r.shared, r.shell, r.views, r.sessions, r.actions, r.onScreen));
     for (const EApplAction action : { 98, 110, 111, 112, 117, 128, 129 })
         m_roles->actions.addAction(action, action == 117);
     for (EApplAction action = 199; action <= 209; ++action)
@@ -234,12 +233,16 @@ void TestLiveViewPTZ::question()
     entry->setChecked(true);
     orvanetest::ModalAnswerer answerer;
     answerer.pressButton(yes ? QMessageBox::Yes : QMessageBox::No, "Automove");
+    QSignalSpy switched(m_ptz.get(), &LiveViewPTZ::displayModeChangeWanted);
     m_ptz->applyPTZMode(mode, true);
     QVERIFY(answerer.waitDone());
     QCOMPARE(answerer.answered().size(), 1);
     QVERIFY(answerer.answered().first().contains("Do you really want to start the selected \"Auto Move\" action?"));
     QVERIFY(moves().isEmpty());
-    QCOMPARE(asked(), yes ? QStringList{ "changeDisplayMode(lenscorr_b27,true)" } : QStringList());
+    QVERIFY(asked().isEmpty());
+    QCOMPARE(switched.size(), yes ? 1 : 0);
+    if (yes)
+        QCOMPARE(switched.first(), (QVariantList{ QStringLiteral("lenscorr_b27"), true }));
     QCOMPARE(m_roles->shared.state().pendingAction, yes ? mode : 0);
     // (The position entries are plain ones, never checked.)
     QCOMPARE(entry->isChecked(), yes && entry->isCheckable());
@@ -360,20 +363,29 @@ void TestLiveViewPTZ::ptzLockModes()
 
 void TestLiveViewPTZ::ptzContext()
 {
+    QSignalSpy opened(m_ptz.get(), &LiveViewPTZ::secondViewWanted);
+    QSignalSpy closed(m_ptz.get(), &LiveViewPTZ::secondViewCloseWanted);
     m_mini->softPTZAllowed = true;
     m_ptz->setPTZContext(false);
+    QVERIFY(opened.isEmpty() && closed.isEmpty());
     m_ptz->setPTZContext(true);
     QVERIFY(!m_mini->softPTZAllowed);
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.first(), QVariantList{ 9 });
+    QVERIFY(closed.isEmpty());
     // The second view is open now (the second-view family keeps its kind).
     m_roles->shared.state().views[LiveViewShared::eMiniViewer].context = 9;
     m_ptz->setPTZContext(true);
     m_ptz->setPTZContext(false);
-    QCOMPARE(asked(), (QStringList{ "openSecondView(9)", "closeSecondView()" }));
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(closed.size(), 1);
+    QVERIFY(asked().isEmpty());
 
-    m_roles->journal.clear();
+    opened.clear();
+    closed.clear();
     m_roles->shared.state().currentView = LiveViewShared::eCameraOverview;
     m_ptz->setPTZContext(false);
-    QVERIFY(asked().isEmpty());
+    QVERIFY(opened.isEmpty() && closed.isEmpty());
 }
 
 void TestLiveViewPTZ::autoMoveStates()
