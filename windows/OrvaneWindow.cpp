@@ -638,7 +638,8 @@ void OrvaneWindow::connectFamilies()
     connect(player, &LiveViewPlayerContext::busyStateDone, m_status.get(), &LiveViewStatus::hideBusyState);
     connect(player, &LiveViewPlayerContext::busyBackgroundStateDone, m_status.get(),
             &LiveViewStatus::hideBusyBackgroundState);
-    connect(player, &LiveViewPlayerContext::recordingTargetWanted, m_status.get(), &LiveViewStatus::showRecordingTarget);
+    connect(player, &LiveViewPlayerContext::recordingTargetWanted, m_status.get(),
+            &LiveViewStatus::showRecordingTarget);
     connect(player, &LiveViewPlayerContext::recordingErrorWanted, m_status.get(), &LiveViewStatus::showRecordingError);
     connect(player, &LiveViewPlayerContext::mountingActionsWanted, m_displayMode.get(),
             &LiveViewDisplayMode::checkMountingActions);
