@@ -4,7 +4,6 @@
 #include "control/LiveViewEditorFrame.h"
 #include "control/LiveViewOnScreen.h"
 #include "control/LiveViewShared.h"
-#include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
 #include "viewwidgets/OnScreenFrameControl.h"
 #include "viewwidgets/OnScreenHelper.h"
@@ -14,15 +13,20 @@ namespace {
 constexpr EApplAction kActionVideoMotion = 163;
 constexpr EApplAction kActionExposure = 184;
 
-// The Format context's editors and their toggle slots.
+// The Format context's editors and what switches each on again (the north
+// installation keeps its preset: see refresh).
 struct FormatEditor
 {
     EApplAction action;
-    const char* slot;
+    void (LiveViewEditContext::*wanted)(bool on);
 };
 const FormatEditor kFormatEditors[] = {
-    { 186, "imageResolution(bool)" },   { 187, "customSize(bool)" },         { 189, "obscureArea(bool)" },
-    { 191, "northInstallation(bool)" }, { 195, "horizontAdjustment(bool)" }, { 196, "trapezoidAdjustment(bool)" },
+    { 186, &LiveViewEditContext::imageResolutionWanted },
+    { 187, &LiveViewEditContext::customSizeWanted },
+    { 189, &LiveViewEditContext::obscuredAreasWanted },
+    { 191, nullptr },
+    { 195, &LiveViewEditContext::horizonAdjustmentWanted },
+    { 196, &LiveViewEditContext::trapezoidAdjustmentWanted },
 };
 
 constexpr int kEventContext = 2;
@@ -36,10 +40,9 @@ bool videoMotionCode(int code)
 
 } // namespace
 
-LiveViewEditContext::LiveViewEditContext(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                                         LiveViewSessions&, LiveViewActions& actions, LiveViewOnScreen& onScreen)
+LiveViewEditContext::LiveViewEditContext(LiveViewShared& shared, LiveViewViews& views, LiveViewActions& actions,
+                                         LiveViewOnScreen& onScreen)
     : m_shared(shared)
-    , m_shell(shell)
     , m_views(views)
     , m_actions(actions)
     , m_onScreen(onScreen)
@@ -72,13 +75,13 @@ void LiveViewEditContext::refresh(const TApplActions& actions)
     if (context == kEventContext) {
         if (m_actions.actionEnabled(kActionVideoMotion) && m_actions.actionChecked(kActionVideoMotion)
             && asked(kActionVideoMotion)) {
-            m_shell.invokeWhenPresent("showVideoMotionWindows(int,bool)", Q_ARG(int, 0), Q_ARG(bool, false));
+            emit videoMotionWindowsWanted(0, false);
         } else {
             m_actions.setActionChecked(kActionVideoMotion, false, true);
         }
     } else if (context == kImageContext) {
         if (m_actions.actionEnabled(kActionExposure))
-            m_shell.invokeWhenPresent("exposureWindow(bool)", Q_ARG(bool, false));
+            emit exposureWindowsWanted(false);
         else
             m_actions.setActionChecked(kActionExposure, false, true);
     } else if (context == kFormatContext) {
@@ -87,9 +90,9 @@ void LiveViewEditContext::refresh(const TApplActions& actions)
                 continue;
             if (m_actions.actionEnabled(editor.action) && m_actions.actionChecked(editor.action)) {
                 if (editor.action == 191)
-                    m_shell.invokeWhenPresent("northInstallation(bool,bool)", Q_ARG(bool, true), Q_ARG(bool, false));
+                    emit northInstallationWanted(true, false);
                 else
-                    m_shell.invokeWhenPresent(editor.slot, Q_ARG(bool, true));
+                    emit (this->*editor.wanted)(true);
             } else {
                 m_actions.setActionChecked(editor.action, false, true);
             }
@@ -98,9 +101,12 @@ void LiveViewEditContext::refresh(const TApplActions& actions)
         for (const EApplAction action : { 211, 210, 212 }) {
             if (!m_actions.actionEnabled(action) || !m_actions.actionChecked(action))
                 continue;
-            const char* slot = action == 211 ? "showVmaLines(bool)"
-                                             : (action == 210 ? "showVmaWindows(bool)" : "showVmaSize(bool)");
-            m_shell.invokeWhenPresent(slot, Q_ARG(bool, false));
+            if (action == 211)
+                emit analyticsLinesWanted(false);
+            else if (action == 210)
+                emit analyticsWindowsWanted(false);
+            else
+                emit analyticsSizeWanted(false);
         }
     }
 }
@@ -117,12 +123,12 @@ void LiveViewEditContext::zoomChanged(const tq::NodeID& id, int zoom, int x, int
     const int code = state.pendingAction;
     if (code == LiveViewEditorFrame::kCodeExposure) {
         hideWait();
-        m_shell.invokeWhenPresent("exposureWindow(bool)", Q_ARG(bool, false));
+        emit exposureWindowsWanted(false);
         state.pendingAction = 0;
     } else if (videoMotionCode(code)) {
         state.pendingAction = 0;
         hideWait();
-        m_shell.invokeWhenPresent("showVideoMotionWindows(int,bool)", Q_ARG(int, code), Q_ARG(bool, false));
+        emit videoMotionWindowsWanted(code, false);
     } else if (code == LiveViewEditorFrame::kCodeRefresh) {
         state.pendingAction = 0;
         hideWait();
@@ -152,14 +158,14 @@ void LiveViewEditContext::subWindowsChanged(int count)
         return;
     const int context = m_shared.state().views[m_shared.state().currentView].context;
     if (context == kImageContext && state.pendingAction == LiveViewEditorFrame::kCodeExposure) {
-        m_shell.invokeWhenPresent("exposureWindow(bool)", Q_ARG(bool, false));
+        emit exposureWindowsWanted(false);
         state.pendingAction = 0;
     } else if (context == kEventContext && videoMotionCode(state.pendingAction)) {
-        m_shell.invokeWhenPresent("showVideoMotionWindows(int,bool)", Q_ARG(int, 0), Q_ARG(bool, false));
+        emit videoMotionWindowsWanted(0, false);
         state.pendingAction = 0;
     }
     if (state.pendingAction == LiveViewEditorFrame::kCodeObscured) {
-        m_shell.invokeWhenPresent("showObscureAreaControls()");
+        emit obscureAreaControlsWanted();
         state.pendingAction = 0;
     }
 }

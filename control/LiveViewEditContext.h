@@ -8,24 +8,22 @@
 
 class LiveViewActions;
 class LiveViewOnScreen;
-class LiveViewSessions;
 class LiveViewShared;
-class LiveViewShell;
 class LiveViewViews;
 
 // What makes an open area editor draw itself again: the edit-context
 // refresh of the current tool-bar context (setEditContext), a zoom of the
 // main image (a full zoom-out ends the zoom-out wait of the editor whose
 // code waits), a new frame rectangle, and a dual-lens panorama's stream
-// coming down to one sub-window. The editors are reached through the
-// window's slots.
+// coming down to one sub-window. The editors are asked for through the
+// signals below, which the window connects to the editors' families.
 class LiveViewEditContext : public QObject
 {
     Q_OBJECT
 
 public:
-    LiveViewEditContext(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                        LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen);
+    LiveViewEditContext(LiveViewShared& shared, LiveViewViews& views, LiveViewActions& actions,
+                        LiveViewOnScreen& onScreen);
     ~LiveViewEditContext();
 
     // setEditContext(TApplActions), setEditContext()
@@ -44,12 +42,30 @@ public slots:
     void frameRectChanged(const tq::NodeID& id, const QRect& rect);
     void numberOfSubWindowsTarnPanoChanged(int count);
 
+signals:
+    // The editors drawn again: the video-motion windows of a mode, the
+    // exposure windows, the north installation, the obscured areas'
+    // controls.
+    void videoMotionWindowsWanted(int mode, bool fade);
+    void exposureWindowsWanted(bool fade);
+    void northInstallationWanted(bool start, bool loadPreset);
+    void obscureAreaControlsWanted();
+    // The Format context's editors, switched on again.
+    void imageResolutionWanted(bool on);
+    void customSizeWanted(bool on);
+    void obscuredAreasWanted(bool on);
+    void horizonAdjustmentWanted(bool on);
+    void trapezoidAdjustmentWanted(bool on);
+    // The analytics editors: the windows, the lines, the size.
+    void analyticsWindowsWanted(bool fade);
+    void analyticsLinesWanted(bool fade);
+    void analyticsSizeWanted(bool fade);
+
 private:
     bool inDefaultView() const;
     void hideWait();
 
     LiveViewShared& m_shared;
-    LiveViewShell& m_shell;
     LiveViewViews& m_views;
     LiveViewActions& m_actions;
     LiveViewOnScreen& m_onScreen;

@@ -23,7 +23,6 @@
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
-#include "control/LiveViewWork.h"
 #include "core/TqConnectionsPage.h"
 #include "devicedriverkit/PlaybackChannelParams.h"
 #include "devicedriverkit/Properties.h"
@@ -103,14 +102,13 @@ const char LiveViewPlayerContext::kErrorIcon[] = ":/view/icns/ico_eventRed.png";
 
 LiveViewPlayerContext::LiveViewPlayerContext(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
                                              LiveViewSessions& sessions, LiveViewActions& actions,
-                                             LiveViewOnScreen& onScreen, LiveViewWork& work)
+                                             LiveViewOnScreen& onScreen)
     : m_shared(shared)
     , m_shell(shell)
     , m_views(views)
     , m_sessions(sessions)
     , m_actions(actions)
     , m_onScreen(onScreen)
-    , m_work(work)
 {
 }
 
@@ -180,14 +178,14 @@ void LiveViewPlayerContext::switchMiniViewer()
     constexpr int kLiveSearch = 1;
     const int open = m_shared.state().views[LiveViewShared::eMiniViewer].context;
     if (open != 0) {
-        m_work.closeSecondView();
-        m_work.arrangeSecondView();
+        emit secondViewCloseWanted();
+        emit secondViewArrangeWanted();
         if (open == kLiveSearch)
             return;
     }
-    m_work.openSecondView(kLiveSearch);
-    m_work.arrangeSecondView();
-    m_work.startViewing(true, true);
+    emit secondViewWanted(kLiveSearch);
+    emit secondViewArrangeWanted();
+    emit viewingWanted(true, true);
     // The recorded images as the main camera's lens shows them live.
     const LiveViewShared::State& state = m_shared.state();
     if (tq::VideoElement* second = state.views[LiveViewShared::eMiniViewer].elements.value(1))
@@ -220,16 +218,16 @@ void LiveViewPlayerContext::switchDefaultView(bool player)
         m_playbackTime = state.secondTime.raw();
         m_onScreen.clearOnScreenDisplay(true, true);
         m_actions.menuHandler().enableActions();
-        m_work.retrieveNodeActions(id, false);
+        emit nodeActionsWanted(id, false);
         if (player)
             showPlayer(id, wasPlayer);
         else
             showLive(id, wasPlayer);
     }
-    m_shell.invokeWhenPresent("setMainToolTips()");
-    m_work.setAlarmBehaviour();
+    emit mainToolTipsWanted();
+    emit alarmBehaviourWanted();
     if (!player)
-        m_shell.invokeWhenPresent("showNextAlarmEvent(tq::NodeID)", Q_ARG(tq::NodeID, id));
+        emit nextAlarmEventWanted(id);
 }
 
 void LiveViewPlayerContext::showLive(const tq::NodeID& id, bool wasPlayer)
@@ -267,23 +265,23 @@ void LiveViewPlayerContext::showLive(const tq::NodeID& id, bool wasPlayer)
     main->startViewing(viewMode, true, false);
     if (tq::VideoElement* second = secondImage())
         second->startViewing(tq::NodeWidget::eViewExtraImage, true, false);
-    m_work.enableImageActions(id);
+    emit imageActionsWanted(id);
 }
 
 void LiveViewPlayerContext::showPlayer(const tq::NodeID& id, bool wasPlayer)
 {
-    m_work.hideBusyState(id);
-    m_work.hideBusyBackgroundState(id);
+    emit busyStateDone(id);
+    emit busyBackgroundStateDone(id);
     showContextLabel(true);
     if (m_shared.state().recordingError)
         showRecordingErrorIcon();
     else
-        m_shell.invokeWhenPresent("showRecordingTarget()");
+        emit recordingTargetWanted();
 
     // The camera's own PTZ does not move recorded images; the image actions
     // fill its menu for the player.
     m_actions.setActionChecked(kActionCameraPTZ, false, true);
-    m_work.enableImageActions(id);
+    emit imageActionsWanted(id);
     swapEastAction(kActionFormat, kActionImageMode);
     enableSensorFilters(id);
     tq::PlayerAggregate& aggregate = m_shell.playerAggregate();
@@ -380,10 +378,10 @@ void LiveViewPlayerContext::recordingErrorChanged(const tq::NodeID& id, int stat
     if (status == kTargetError) {
         state.recordingError = true;
         showRecordingErrorIcon();
-        m_shell.invokeWhenPresent("showRecordingError()");
+        emit recordingErrorWanted();
     } else if (state.recordingError) {
         state.recordingError = false;
-        m_shell.invokeWhenPresent("showRecordingTarget()");
+        emit recordingTargetWanted();
     }
 }
 
@@ -435,9 +433,9 @@ QString LiveViewPlayerContext::propertyReported(const tq::NodeID& id, tq::Proper
         break;
     }
     case kMountingState:
-        m_work.checkMountingActions(id);
-        m_work.enableImageActions(id);
-        m_work.updatePTZActions();
+        emit mountingActionsWanted(id);
+        emit imageActionsWanted(id);
+        emit ptzActionsWanted(m_shared.state().mainNode);
         break;
     case kPanoramaState:
         panoramaConfigChanged(id);
@@ -456,44 +454,44 @@ void LiveViewPlayerContext::ptzStateChanged(const tq::NodeID&)
     for (const EApplAction action : kAnalyticsActions)
         analytics = analytics || m_actions.actionEnabled(action);
     if (!analytics)
-        m_work.updatePTZActions();
+        emit ptzActionsWanted(m_shared.state().mainNode);
     LiveViewShared::State& state = m_shared.state();
     const int code = state.pendingAction;
     if (code == kPendingExposure) {
         state.pendingAction = 0;
         hideProgress();
-        m_shell.invokeWhenPresent("exposureWindow(bool)", Q_ARG(bool, false));
+        emit exposureWindowsWanted(false);
     } else if (videoMotionCode(code)) {
         state.pendingAction = 0;
         hideProgress();
-        m_shell.invokeWhenPresent("showVideoMotionWindows(int,bool)", Q_ARG(int, code), Q_ARG(bool, false));
+        emit videoMotionWindowsWanted(code, false);
     } else if (code == kPendingRefresh) {
         state.pendingAction = 0;
         hideProgress();
-        m_shell.invokeWhenPresent("setEditContext(TApplActions)", Q_ARG(TApplActions, TApplActions()));
+        emit editContextWanted(TApplActions());
     } else if (code == kPendingMemoryView) {
         state.pendingAction = 0;
-        m_shell.invokeWhenPresent("memoryButtonReleased()");
+        emit memoryViewWanted();
     }
 }
 
 void LiveViewPlayerContext::panoramaConfigChanged(const tq::NodeID& id)
 {
-    m_work.enableImageActions(id);
+    emit imageActionsWanted(id);
     if (!m_views.mainNodeIsDualPano())
         return;
     hideProgress();
     const int context = toolBarContext();
     if (context == kEventContext)
-        m_shell.invokeWhenPresent("showVideoMotionWindows(int,bool)", Q_ARG(int, 0), Q_ARG(bool, false));
+        emit videoMotionWindowsWanted(0, false);
     else if (context == kImageContext)
-        m_shell.invokeWhenPresent("exposureWindow(bool)", Q_ARG(bool, false));
+        emit exposureWindowsWanted(false);
     else if (context == kFormatContext && m_actions.actionChecked(kActionObscure))
-        m_shell.invokeWhenPresent("obscureArea(bool)", Q_ARG(bool, true));
+        emit obscuredAreasWanted(true);
     if (m_views.mainNodePanoConfigActive())
         m_actions.setActionChecked(kActionCameraPTZ, false, true);
     if (m_actions.actionChecked(kActionFormat) && m_actions.actionChecked(kActionNorth))
-        m_shell.invokeWhenPresent("northInstallation(bool,bool)", Q_ARG(bool, true), Q_ARG(bool, true));
+        emit northInstallationWanted(true, true);
 }
 
 QString LiveViewPlayerContext::displayModeChanged(const tq::NodeID& id)
@@ -505,21 +503,21 @@ QString LiveViewPlayerContext::displayModeChanged(const tq::NodeID& id)
     if (!state.pendingDisplayMode.isEmpty() && state.pendingDisplayMode == mode) {
         state.pendingDisplayMode.clear();
         hideProgress();
-        m_shell.invokeWhenPresent("setEditContext(TApplActions)", Q_ARG(TApplActions, TApplActions()));
+        emit editContextWanted(TApplActions());
     }
-    m_work.changeDisplayMode(mode, false);
+    emit displayModeChangeWanted(mode, false);
     m_actions.menuHandler().setMenuActionChecked(kActionFormat, mode, true, true);
-    m_work.enableImageActions(id);
-    m_shell.invokeWhenPresent("setupExposureActions(tq::NodeID)", Q_ARG(tq::NodeID, id));
-    m_work.updatePTZActions();
-    m_shell.invokeWhenPresent("setSubViewFromSettings()");
+    emit imageActionsWanted(id);
+    emit exposureActionsWanted(id);
+    emit ptzActionsWanted(m_shared.state().mainNode);
+    emit subViewFromSettingsWanted();
     // The PTZ mode and the memory view that waited are the PTZ family's
     // (the window runs them next); the video-motion editor is drawn here.
     const int code = state.pendingAction;
     if (videoMotionCode(code)) {
         state.pendingAction = 0;
         hideProgress();
-        m_shell.invokeWhenPresent("showVideoMotionWindows(int,bool)", Q_ARG(int, code), Q_ARG(bool, false));
+        emit videoMotionWindowsWanted(code, false);
     }
     return mode;
 }
@@ -558,7 +556,7 @@ void LiveViewPlayerContext::askLayoutSwitch(const QString& mode)
     m_askingLayout = false;
     // The layout may have changed while the question was open.
     if (answer == 1 && m_shared.state().layoutSize == size)
-        m_work.applyLayoutSize(partner);
+        emit layoutSizeWanted(partner);
 }
 
 // ---- Lens, image window and sub-view of the main image ----------------------------------
@@ -574,14 +572,14 @@ void LiveViewPlayerContext::cameraEyeChanged(const tq::NodeID& id, int eye)
         if (eye != kBothLenses)
             session->setCurrentContext(0, eye);
         if (m_sessions.supportsPropertySet(id, tq::EPropertySet(0)))
-            m_work.enableImageActions(id);
+            emit imageActionsWanted(id);
         // One lens or both: soft PTZ and the memory views follow the picture.
-        m_work.updatePTZActions();
+        emit ptzActionsWanted(m_shared.state().mainNode);
         if (m_sessions.supportsPropertySet(id, tq::EPropertySet(1)))
-            m_shell.invokeWhenPresent("setupExposureActions(tq::NodeID)", Q_ARG(tq::NodeID, id));
+            emit exposureActionsWanted(id);
         refreshContextEditors(id, true);
     }
-    m_shell.invokeWhenPresent("setSubViewFromSettings()");
+    emit subViewFromSettingsWanted();
 }
 
 void LiveViewPlayerContext::activeWindowChanged(const tq::NodeID& id)
@@ -591,8 +589,8 @@ void LiveViewPlayerContext::activeWindowChanged(const tq::NodeID& id)
     m_onScreen.clearOnScreenDisplay(true, true);
     refreshContextEditors(id, false);
     if (m_sessions.supportsPropertySet(id, tq::EPropertySet(0)))
-        m_work.enableImageActions(id);
-    m_shell.invokeWhenPresent("setEditContext(TApplActions)", Q_ARG(TApplActions, kRedrawnEditors));
+        emit imageActionsWanted(id);
+    emit editContextWanted(kRedrawnEditors);
 }
 
 void LiveViewPlayerContext::subViewCropChanged(tq::SubViewFlags flags)
@@ -606,7 +604,7 @@ void LiveViewPlayerContext::subViewCropChanged(tq::SubViewFlags flags)
         session->setSubViews(tq::NodeWidget::convertSubViewFlagsToInt(flags));
     refreshContextEditors(id, false);
     if (m_sessions.supportsPropertySet(id, tq::EPropertySet(0)))
-        m_work.enableImageActions(id);
+        emit imageActionsWanted(id);
 }
 
 // The editors of the current context that depend on the lens and the image
@@ -616,11 +614,11 @@ void LiveViewPlayerContext::refreshContextEditors(const tq::NodeID& id, bool obs
 {
     const int context = toolBarContext();
     if (context == kImageContext) {
-        m_shell.invokeWhenPresent("setupExposureActions(tq::NodeID)", Q_ARG(tq::NodeID, id));
+        emit exposureActionsWanted(id);
     } else if (context == kEventContext) {
-        m_shell.invokeWhenPresent("showVideoMotionWindows(int,bool)", Q_ARG(int, 0), Q_ARG(bool, false));
-        m_shell.invokeWhenPresent("setupEventMenus(tq::NodeID)", Q_ARG(tq::NodeID, id));
+        emit videoMotionWindowsWanted(0, false);
+        emit eventMenusWanted(id);
     } else if (obscured && context == kFormatContext && m_actions.actionChecked(kActionObscure)) {
-        m_shell.invokeWhenPresent("obscureArea(bool)", Q_ARG(bool, true));
+        emit obscuredAreasWanted(true);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TqTypes.h"
+#include "control/LiveViewActions.h"
 #include "devicedriverkit/PropertyID.h"
 #include "devicedriverkit/SubViewFlags.h"
 
@@ -13,7 +14,6 @@ class LiveViewSessions;
 class LiveViewShared;
 class LiveViewShell;
 class LiveViewViews;
-class LiveViewWork;
 
 namespace tq {
 class Property;
@@ -29,8 +29,9 @@ class VideoElement;
 // tool-bar context again; a display mode that suits the other row layout
 // asks once whether the layout is to follow it ("Switch Layout").
 //
-// The work of other families is asked for through the window's slots of
-// its name (skipped while absent), so that each family keeps its own.
+// The work of other families is asked for through the signals below; the
+// window connects them to the family that does it, so that each family
+// keeps its own.
 class LiveViewPlayerContext : public QObject
 {
     Q_OBJECT
@@ -40,8 +41,7 @@ public:
     static const char kErrorIcon[];
 
     LiveViewPlayerContext(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                          LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen,
-                          LiveViewWork& work);
+                          LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen);
     ~LiveViewPlayerContext();
 
     // The reactions to one property of the main camera. Answers the
@@ -81,6 +81,51 @@ signals:
     // runs now.
     void pendingActionDue();
 
+    // The Mini Viewer's second view of a kind opens, is laid out for the
+    // viewer's rectangle, closes.
+    void secondViewWanted(int kind);
+    void secondViewArrangeWanted();
+    void secondViewCloseWanted();
+    // The elements of the current view get their cameras (and streams).
+    void viewingWanted(bool extraImages, bool start);
+    // The camera's sessions and properties are read again.
+    void nodeActionsWanted(const tq::NodeID& id, bool enable);
+    // The alarm switches go to the elements of the current view.
+    void alarmBehaviourWanted();
+    // The main image's tool tips, and the camera's next alarm event.
+    void mainToolTipsWanted();
+    void nextAlarmEventWanted(const tq::NodeID& id);
+    // The image actions follow the camera.
+    void imageActionsWanted(const tq::NodeID& id);
+    // The camera's busy pictures (over and behind the main image) end.
+    void busyStateDone(const tq::NodeID& id);
+    void busyBackgroundStateDone(const tq::NodeID& id);
+    // The recording target's picture: normal, or its error.
+    void recordingTargetWanted();
+    void recordingErrorWanted();
+    // The mounting check marks, and the PTZ actions of the main camera.
+    void mountingActionsWanted(const tq::NodeID& id);
+    void ptzActionsWanted(const tq::NodeID& id);
+    // The display mode the camera reported (not sent back to it).
+    void displayModeChangeWanted(const QString& mode, bool commit);
+    // The other row layout's size the user agreed to.
+    void layoutSizeWanted(int size);
+    // The editors drawn again: the exposure windows, the video-motion
+    // windows of a mode, the obscured areas, the north installation, the
+    // open editors of the context (all of them for an empty list).
+    void exposureWindowsWanted(bool fade);
+    void videoMotionWindowsWanted(int mode, bool fade);
+    void obscuredAreasWanted(bool on);
+    void northInstallationWanted(bool start, bool loadPreset);
+    void editContextWanted(const TApplActions& actions);
+    // The exposure actions, the event menus and the sub-view follow the
+    // camera's lens.
+    void exposureActionsWanted(const tq::NodeID& id);
+    void eventMenusWanted(const tq::NodeID& id);
+    void subViewFromSettingsWanted();
+    // The memory view that waited for the camera runs.
+    void memoryViewWanted();
+
 private:
     bool isMain(const tq::NodeID& id) const;
     bool inDefaultView() const;
@@ -109,7 +154,6 @@ private:
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
     LiveViewOnScreen& m_onScreen;
-    LiveViewWork& m_work;
     // The stored playback time: where the player starts when it opens.
     qint64 m_playbackTime = 0;
     // The "Switch Layout" question is open.

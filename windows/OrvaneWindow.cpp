@@ -111,7 +111,7 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_events(new LiveViewEvents(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole))
     , m_controlModes(new LiveViewControlModes(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
     , m_notifications(new LiveViewNotifications(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
-    , m_editContext(new LiveViewEditContext(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
+    , m_editContext(new LiveViewEditContext(*this, *m_viewsRole, *m_actionsRole, *this))
     , m_obscuredAreas(new LiveViewObscuredAreas(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
     , m_corrections(new LiveViewGeometryCorrections(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
     , m_exposureWindows(new LiveViewExposureWindows(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
@@ -119,7 +119,7 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_imageActions(new LiveViewImageActions(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
     , m_customSize(new LiveViewCustomSize(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
     , m_analytics(new LiveViewAnalytics(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
-    , m_playerContext(new LiveViewPlayerContext(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this, *this))
+    , m_playerContext(new LiveViewPlayerContext(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
 {
     setFocus(Qt::OtherFocusReason);
     setObjectName(QStringLiteral("Orvane"));
@@ -716,6 +716,77 @@ void OrvaneWindow::connectFamilies()
     LiveViewAlarms* alarms = m_alarms.get();
     connect(m_audio.get(), &LiveViewAudio::nodeAcknowledgeWanted, alarms,
             [alarms](const tq::NodeID& id, tq::EAlarmType type) { alarms->nodeAcknowledged(id, type); });
+
+    // Round 2, r2h1: player and edit context
+    LiveViewPlayerContext* player = m_playerContext.get();
+    connect(player, &LiveViewPlayerContext::secondViewWanted, m_secondView.get(), &LiveViewSecondView::openSecondView);
+    connect(player, &LiveViewPlayerContext::secondViewArrangeWanted, m_secondView.get(),
+            &LiveViewSecondView::arrangeSecondView);
+    connect(player, &LiveViewPlayerContext::secondViewCloseWanted, m_secondView.get(),
+            &LiveViewSecondView::closeSecondView);
+    connect(player, &LiveViewPlayerContext::viewingWanted, m_streams.get(), &LiveViewStreams::startViewing);
+    connect(player, &LiveViewPlayerContext::nodeActionsWanted, this,
+            [this](const tq::NodeID& id, bool enable) { m_nodes->retrieveActions(id, enable, tq::NodeID()); });
+    connect(player, &LiveViewPlayerContext::alarmBehaviourWanted, m_alarms.get(), &LiveViewAlarms::setAlarmBehaviour);
+    connect(player, &LiveViewPlayerContext::mainToolTipsWanted, m_menus.get(), &LiveViewMenus::setMainToolTips);
+    connect(player, &LiveViewPlayerContext::nextAlarmEventWanted, m_events.get(), &LiveViewEvents::showNextAlarmEvent);
+    // The obscured-area action follows its properties first; the image
+    // actions may then disable it for a lens-corrected picture.
+    connect(player, &LiveViewPlayerContext::imageActionsWanted, m_obscuredAreas.get(),
+            &LiveViewObscuredAreas::enableAction);
+    connect(player, &LiveViewPlayerContext::imageActionsWanted, m_imageActions.get(), &LiveViewImageActions::enable);
+    connect(player, &LiveViewPlayerContext::busyStateDone, m_status.get(), &LiveViewStatus::hideBusyState);
+    connect(player, &LiveViewPlayerContext::busyBackgroundStateDone, m_status.get(),
+            &LiveViewStatus::hideBusyBackgroundState);
+    connect(player, &LiveViewPlayerContext::recordingTargetWanted, m_status.get(),
+            &LiveViewStatus::showRecordingTarget);
+    connect(player, &LiveViewPlayerContext::recordingErrorWanted, m_status.get(), &LiveViewStatus::showRecordingError);
+    connect(player, &LiveViewPlayerContext::mountingActionsWanted, m_displayMode.get(),
+            &LiveViewDisplayMode::checkMountingActions);
+    connect(player, &LiveViewPlayerContext::ptzActionsWanted, m_sessionActions.get(),
+            &LiveViewSessionActions::updatePTZActions);
+    connect(player, &LiveViewPlayerContext::displayModeChangeWanted, m_displayMode.get(),
+            &LiveViewDisplayMode::changeDisplayMode);
+    connect(player, &LiveViewPlayerContext::layoutSizeWanted, m_layouts.get(), &LiveViewLayouts::applyLayoutSize);
+    connect(player, &LiveViewPlayerContext::exposureWindowsWanted, m_exposureWindows.get(),
+            &LiveViewExposureWindows::show);
+    connect(player, &LiveViewPlayerContext::videoMotionWindowsWanted, m_videoMotionWindows.get(),
+            &LiveViewVideoMotionWindows::show);
+    connect(player, &LiveViewPlayerContext::obscuredAreasWanted, m_obscuredAreas.get(),
+            &LiveViewObscuredAreas::obscureArea);
+    connect(player, &LiveViewPlayerContext::northInstallationWanted, m_corrections.get(),
+            qOverload<bool, bool>(&LiveViewGeometryCorrections::northInstallation));
+    connect(player, &LiveViewPlayerContext::editContextWanted, m_editContext.get(), &LiveViewEditContext::refresh);
+    connect(player, &LiveViewPlayerContext::exposureActionsWanted, m_exposureWindows.get(),
+            &LiveViewExposureWindows::setupExposureActions);
+    connect(player, &LiveViewPlayerContext::eventMenusWanted, m_controlModes.get(),
+            &LiveViewControlModes::setupEventMenus);
+    connect(player, &LiveViewPlayerContext::subViewFromSettingsWanted, m_displayMode.get(),
+            &LiveViewDisplayMode::setSubViewFromSettings);
+    connect(player, &LiveViewPlayerContext::memoryViewWanted, m_memoryButtons.get(),
+            &LiveViewMemoryButtons::memoryButtonReleased);
+    LiveViewEditContext* editors = m_editContext.get();
+    connect(editors, &LiveViewEditContext::videoMotionWindowsWanted, m_videoMotionWindows.get(),
+            &LiveViewVideoMotionWindows::show);
+    connect(editors, &LiveViewEditContext::exposureWindowsWanted, m_exposureWindows.get(),
+            &LiveViewExposureWindows::show);
+    connect(editors, &LiveViewEditContext::northInstallationWanted, m_corrections.get(),
+            qOverload<bool, bool>(&LiveViewGeometryCorrections::northInstallation));
+    connect(editors, &LiveViewEditContext::obscureAreaControlsWanted, m_obscuredAreas.get(),
+            &LiveViewObscuredAreas::showObscureAreaControls);
+    connect(editors, &LiveViewEditContext::imageResolutionWanted, m_displayMode.get(),
+            &LiveViewDisplayMode::imageResolution);
+    connect(editors, &LiveViewEditContext::customSizeWanted, m_customSize.get(), &LiveViewCustomSize::customSize);
+    connect(editors, &LiveViewEditContext::obscuredAreasWanted, m_obscuredAreas.get(),
+            &LiveViewObscuredAreas::obscureArea);
+    connect(editors, &LiveViewEditContext::horizonAdjustmentWanted, m_corrections.get(),
+            &LiveViewGeometryCorrections::horizontAdjustment);
+    connect(editors, &LiveViewEditContext::trapezoidAdjustmentWanted, m_corrections.get(),
+            &LiveViewGeometryCorrections::trapezoidAdjustment);
+    connect(editors, &LiveViewEditContext::analyticsWindowsWanted, m_analytics.get(),
+            &LiveViewAnalytics::showVmaWindows);
+    connect(editors, &LiveViewEditContext::analyticsLinesWanted, m_analytics.get(), &LiveViewAnalytics::showVmaLines);
+    connect(editors, &LiveViewEditContext::analyticsSizeWanted, m_analytics.get(), &LiveViewAnalytics::showVmaSize);
 }
 
 bool OrvaneWindow::hasSlot(const char* signature) const

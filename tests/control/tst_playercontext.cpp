@@ -25,7 +25,6 @@
 #include "support/FakeLiveViewShared.h"
 #include "support/FakeLiveViewShell.h"
 #include "support/FakeLiveViewViews.h"
-#include "support/FakeLiveViewWork.h"
 #include "support/LiveWindowFixture.h"
 #include "support/ModalAnswerer.h"
 #include "support/Screenshots.h"
@@ -39,6 +38,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -206,12 +206,13 @@ void TestPlayerContext::recordingErrorFollowsTheStatus_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<bool>("before");
     QTest::addColumn<bool>("after");
-    QTest::addColumn<QString>("asked");
-    QTest::newRow("2 sets") << 2 << false << true << "showRecordingError()";
-    QTest::newRow("0 clears") << 0 << true << false << "showRecordingTarget()";
-    QTest::newRow("1 clears") << 1 << true << false << "showRecordingTarget()";
-    QTest::newRow("5 clears") << 5 << true << false << "showRecordingTarget()";
-    QTest::newRow("0 without an error") << 0 << false << false << QString();
+    QTest::addColumn<int>("errorsAsked");
+    QTest::addColumn<int>("targetsAsked");
+    QTest::newRow("2 sets") << 2 << false << true << 1 << 0;
+    QTest::newRow("0 clears") << 0 << true << false << 0 << 1;
+    QTest::newRow("1 clears") << 1 << true << false << 0 << 1;
+    QTest::newRow("5 clears") << 5 << true << false << 0 << 1;
+    QTest::newRow("0 without an error") << 0 << false << false << 0 << 0;
 }
 
 void TestPlayerContext::recordingErrorFollowsTheStatus()
@@ -219,7 +220,8 @@ void TestPlayerContext::recordingErrorFollowsTheStatus()
     QFETCH(int, status);
     QFETCH(bool, before);
     QFETCH(bool, after);
-    QFETCH(QString, asked);
+    QFETCH(int, errorsAsked);
+    QFETCH(int, targetsAsked);
     orvanetest::CallJournal journal;
     orvanetest::FakeLiveViewShared shared;
     orvanetest::FakeLiveViewShell shell(journal);
@@ -227,25 +229,25 @@ void TestPlayerContext::recordingErrorFollowsTheStatus()
     orvanetest::FakeLiveViewSessions sessions(journal);
     orvanetest::FakeLiveViewActions actions(journal, *shell.windowWidget());
     orvanetest::FakeLiveViewOnScreen onScreen(journal);
-    orvanetest::FakeLiveViewWork work(journal);
     shell.setPlayerActions(actions);
     tq::PictureElement target;
     shared.state().displays.recordingTarget = &target;
     shared.state().mainNode = QString::fromLatin1(kCamera);
     shared.state().recordingError = before;
-    shell.addSlot("showRecordingError()");
-    shell.addSlot("showRecordingTarget()");
-    LiveViewPlayerContext family(shared, shell, views, sessions, actions, onScreen, work);
+    LiveViewPlayerContext family(shared, shell, views, sessions, actions, onScreen);
+    QSignalSpy errors(&family, &LiveViewPlayerContext::recordingErrorWanted);
+    QSignalSpy targets(&family, &LiveViewPlayerContext::recordingTargetWanted);
 
     // Another camera's report changes nothing.
     family.recordingErrorChanged(QStringLiteral("cam-02"), status == 2 ? 0 : 2);
     QCOMPARE(shared.state().recordingError, before);
-    QVERIFY(orvanetest::callsNamed(journal.calls(), { "showRecordingError", "showRecordingTarget" }).isEmpty());
+    QVERIFY(errors.isEmpty());
+    QVERIFY(targets.isEmpty());
 
     family.recordingErrorChanged(QString::fromLatin1(kCamera), status);
     QCOMPARE(shared.state().recordingError, after);
-    const QStringList calls = orvanetest::callsNamed(journal.calls(), { "showRecordingError", "showRecordingTarget" });
-    QCOMPARE(calls, asked.isEmpty() ? QStringList() : QStringList{ asked });
+    QCOMPARE(errors.count(), errorsAsked);
+    QCOMPARE(targets.count(), targetsAsked);
     if (after) {
         QCOMPARE(target.pixmapPath(), QString::fromLatin1(kErrorIcon));
         QCOMPARE(target.statusTip(), QStringLiteral("Error using recording target"));
