@@ -665,7 +665,8 @@ void OrvaneWindow::connectFamilies()
             &LiveViewImageActions::enable);
     connect(windowStates, &LiveViewWindowStates::ptzActionsWanted, sessionActions,
             &LiveViewSessionActions::updatePTZActions);
-    connect(m_maintenance.get(), &LiveViewMaintenance::nodeStoreWanted, m_menus.get(), &LiveViewMenus::connectNodeStore);
+    connect(m_maintenance.get(), &LiveViewMaintenance::nodeStoreWanted, m_menus.get(),
+            &LiveViewMenus::connectNodeStore);
     connect(m_maintenance.get(), &LiveViewMaintenance::nodeActionsWanted, this,
             [nodes](const tq::NodeID& id, bool enable) { nodes->retrieveActions(id, enable, tq::NodeID()); });
     connect(m_memoryButtons.get(), &LiveViewMemoryButtons::displayModeWanted, m_displayMode.get(),
@@ -674,11 +675,12 @@ void OrvaneWindow::connectFamilies()
             &LiveViewDisplayMode::showActiveEyeFrame);
     connect(m_secondView.get(), &LiveViewSecondView::secondViewNameWanted, m_status.get(),
             &LiveViewStatus::showSecondViewName);
-    // The display-mode menu's slot reads the entry that signalled: none
-    // here, as before.
+    // The display-mode menu's slot applies the menu entry that signalled
+    // (none for a family's request).
     connect(m_secondView.get(), &LiveViewSecondView::menuDisplayModeWanted, m_displayMode.get(),
             qOverload<>(&LiveViewDisplayMode::setDisplayMode));
-    connect(m_streams.get(), &LiveViewStreams::alarmBehaviourWanted, m_alarms.get(), &LiveViewAlarms::setAlarmBehaviour);
+    connect(m_streams.get(), &LiveViewStreams::alarmBehaviourWanted, m_alarms.get(),
+            &LiveViewAlarms::setAlarmBehaviour);
     connect(m_central.get(), &LiveViewCentralLayout::layoutGeometryWanted, layouts, &LiveViewLayouts::layoutGeometry);
     connect(m_central.get(), &LiveViewCentralLayout::mainNodeSwitchWanted, this, switchMainNode);
     connect(m_central.get(), &LiveViewCentralLayout::nodesAddWanted, cameraList, &LiveViewCameraList::addNewNodes);

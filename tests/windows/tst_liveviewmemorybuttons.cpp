@@ -60,10 +60,10 @@ QString codeOf(int view)
 
 } // namespace
 
-// The memory-button family driven alone over fakes of the window's roles: press,
-// hold (the programming timer's time-out, run instead of waited for) and
-// release, store and recall on the Default View's main image or the Camera
-// Overview's focused element.
+// The memory-button family driven alone over fakes of the window's roles:
+// press, hold (the programming timer's time-out, run instead of waited for)
+// and release, store and recall on the Default View's main image or the
+// Camera Overview's focused element.
 class TestLiveViewMemoryButtons : public QObject
 {
     Q_OBJECT
