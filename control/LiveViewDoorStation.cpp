@@ -13,7 +13,6 @@
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
-#include "control/LiveViewWork.h"
 #include "control/WindowSlotOwner.h"
 #include "core/TqIntercomPage.h"
 #include "devicedriverkit/PropertyTypes.h"
@@ -88,12 +87,11 @@ void placeBefore(tq::MenuHandler& bars, const QString& bar, EApplAction action, 
 
 LiveViewDoorStation::LiveViewDoorStation(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
                                          LiveViewSessions& sessions, LiveViewActions& actions,
-                                         LiveViewOnScreen& onScreen, LiveViewWork& work)
+                                         LiveViewOnScreen& onScreen)
     : m_shared(shared)
     , m_shell(shell)
     , m_sessions(sessions)
     , m_actions(actions)
-    , m_work(work)
     , m_road(shared, views, sessions, onScreen)
 {
 }
@@ -157,7 +155,7 @@ void LiveViewDoorStation::updateDefaultView(const tq::NodeID& id, bool intercom,
     if (tq::CoreManager::conciergeNode(id)) {
         bars.removeToolBarAction(north, kPlayer);
         placeBefore(bars, north, kMailbox, kPrivacy);
-        m_shell.invokeWhenPresent("showUnseenMessages()");
+        emit unseenMessagesWanted();
     } else {
         bars.removeToolBarAction(north, kMailbox);
         placeBefore(bars, north, kPlayer, kPrivacy);
@@ -194,7 +192,7 @@ void LiveViewDoorStation::updateMiniViewer(const tq::NodeID& id, bool intercom, 
 
     if (tq::CoreManager::conciergeNode(id)) {
         place(bars, mini, kMailboxMini, 6);
-        m_shell.invokeWhenPresent("showUnseenMessages()");
+        emit unseenMessagesWanted();
     } else {
         bars.removeToolBarAction(mini, kMailboxMini);
     }
@@ -219,7 +217,7 @@ void LiveViewDoorStation::updateMiniViewer(const tq::NodeID& id, bool intercom, 
 void LiveViewDoorStation::setIntercomMode()
 {
     updateAudioActions(m_shared.state().mainNode);
-    m_work.connectAudioActions();
+    emit audioActionsWanted();
     if (TqIntercomPage::handsFreeMode() != 0)
         return;
     const tq::NodeIDList cameras = m_shared.state().views[LiveViewShared::eDefaultView].nodes;
@@ -260,9 +258,9 @@ void LiveViewDoorStation::enableConcierge(const tq::NodeID& id)
     const bool unlocked = m_sessions.nodeState(id) != kPrivacyState;
     for (EApplAction action : { kMailbox, kMailboxMini, kBellProfiles })
         m_actions.setActionEnabled(action, unlocked);
-    m_work.fillBellProfileMenu(kMailbox, addressees, profiles);
-    m_work.fillBellProfileMenu(kMailboxMini, addressees, profiles);
-    m_shell.invokeWhenPresent("showUnseenMessages()");
+    emit bellProfileMenuWanted(kMailbox, addressees, profiles);
+    emit bellProfileMenuWanted(kMailboxMini, addressees, profiles);
+    emit unseenMessagesWanted();
 }
 
 void LiveViewDoorStation::setActiveProfile(QObject* sender)
@@ -280,7 +278,7 @@ void LiveViewDoorStation::setActiveProfile(QObject* sender)
     auto addressee = profiles.find(chosen.addressee);
     if (addressee == profiles.end() || chosen.profile < 0 || chosen.profile >= addressee->profiles.size())
         return;
-    m_shell.invokeWhenPresent("showBusyState(tq::NodeID)", Q_ARG(tq::NodeID, main));
+    emit busyStateWanted(main);
     addressee->activeProfile = chosen.profile;
     tq::SessionConfigurator::setBellsProfiles(session, concierge, profiles, QLatin1String(tq::kOrvaneProfile));
     if (QObject* results = windowSlotOwner(m_shell.windowWidget(), kActiveProfileSet)) {

@@ -2,7 +2,10 @@
 
 #include "TqTypes.h"
 #include "control/LiveViewPropertyRoad.h"
+#include "devicedriverkit/SBellAddressee.h"
+#include "devicedriverkit/SBellProfiles.h"
 
+#include <QMap>
 #include <QObject>
 
 class LiveViewActions;
@@ -11,7 +14,6 @@ class LiveViewSessions;
 class LiveViewShared;
 class LiveViewShell;
 class LiveViewViews;
-class LiveViewWork;
 class QObject;
 
 namespace tq {
@@ -35,7 +37,7 @@ class LiveViewDoorStation : public QObject
 
 public:
     LiveViewDoorStation(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
-                        LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work);
+                        LiveViewActions& actions, LiveViewOnScreen& onScreen);
 
     // The tool bars and enabled states for the camera in the Default View
     // or the Mini Viewer; nothing in the Camera Overview.
@@ -61,6 +63,19 @@ public slots:
     // The addressees dialog of the main camera, committed on OK.
     void openAccessControl();
 
+signals:
+    // The mailbox shows: its count of unseen messages is to follow.
+    void unseenMessagesWanted();
+    // The intercom mode changed: the audio actions are to reach the
+    // elements again.
+    void audioActionsWanted();
+    // The mailbox menu of an action: a sub-menu per addressee with its bell
+    // profiles, the active one checked.
+    void bellProfileMenuWanted(EApplAction action, const QMap<long, tq::SBellAddressee>& addressees,
+                               const QMap<long, tq::SBellProfiles>& profiles);
+    // The camera's busy picture while a bell profile is committed.
+    void busyStateWanted(const tq::NodeID& id);
+
 private:
     tq::VideoElement* element() const;
     bool microphoneUsable(const tq::NodeID& id) const;
@@ -71,6 +86,5 @@ private:
     LiveViewShell& m_shell;
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
-    LiveViewWork& m_work;
     LiveViewPropertyRoad m_road;
 };

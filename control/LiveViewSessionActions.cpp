@@ -17,7 +17,6 @@
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
-#include "control/LiveViewWork.h"
 #include "devicedriverkit/Properties.h"
 #include "core/TqWindowPlacement.h"
 #include "devicedriverkit/INodeConfigSession.h"
@@ -40,17 +39,12 @@ QString selected(const tq::StringOptionsProperty* property)
 } // namespace
 
 LiveViewSessionActions::LiveViewSessionActions(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                                               LiveViewSessions& sessions, LiveViewActions& actions, LiveViewWork& work)
-    : m_shared(shared), m_shell(shell), m_views(views), m_sessions(sessions), m_actions(actions), m_work(work)
+                                               LiveViewSessions& sessions, LiveViewActions& actions)
+    : m_shared(shared), m_shell(shell), m_views(views), m_sessions(sessions), m_actions(actions)
 {
 }
 
 LiveViewSessionActions::~LiveViewSessionActions() = default;
-
-void LiveViewSessionActions::invoke(const char* signature, const tq::NodeID& id)
-{
-    m_shell.invokeWhenPresent(signature, Q_ARG(tq::NodeID, id));
-}
 
 // ---- Session-window callbacks -----------------------------------------------------------
 
@@ -70,7 +64,7 @@ void LiveViewSessionActions::enableMainActions(const tq::NodeID& id)
         && !state.views[LiveViewShared::eMiniViewer].nodes.isEmpty();
     const bool any = a || b;
     m_actions.setActionEnabled(77, any, 0);
-    m_work.updatePrivacyAction(id);
+    emit privacyActionWanted(id);
     m_actions.setActionEnabled(90, a, 0);
     m_actions.setActionEnabled(113, m_shell.playerAggregate().alarmListEnabled, 0);
     for (const EApplAction action : { 119, 120, 122 })
@@ -90,11 +84,11 @@ void LiveViewSessionActions::enableProperties(const tq::NodeID& id, tq::EPropert
     enableMainActions(id);
     switch (int(set)) {
     case tq::ePsImage:
-        m_work.enableImageActions(id);
+        emit imageActionsWanted(id);
         updatePTZActions(id);
         break;
     case tq::ePsExposure:
-        invoke("setupExposureActions(tq::NodeID)", id);
+        emit exposureActionsWanted(id);
         break;
     case tq::ePsEvents:
     case tq::ePsNotificationActions:
@@ -105,29 +99,29 @@ void LiveViewSessionActions::enableProperties(const tq::NodeID& id, tq::EPropert
     case tq::ePsEventConfig4:
     case tq::ePsEventConfig5:
     case tq::ePsEventConfig6:
-        invoke("setupEventMenus(tq::NodeID)", id);
-        invoke("enableRecordingActions(tq::NodeID)", id);
-        invoke("enableNotificationActions(tq::NodeID)", id);
+        emit eventMenusWanted(id);
+        emit recordingActionsWanted(id);
+        emit notificationActionsWanted(id);
         break;
     case tq::ePsConfigSets:
-        invoke("enableConfigActions(tq::NodeID)", id);
+        emit configActionsWanted(id);
         break;
     case tq::ePsRecordingTarget:
         if (m_sessions.supportsPropertySet(id, tq::ePsRecordingTarget))
-            m_shell.invokeWhenPresent("showRecordingTarget()");
+            emit recordingTargetWanted();
         break;
     case tq::ePsVoip:
         updateBellNotifications(id);
-        m_work.enableConciergeActions(id);
+        emit conciergeActionsWanted(id);
         break;
     case tq::ePsAudio:
-        invoke("enableMicroActions(tq::NodeID)", id);
+        emit microActionsWanted(id);
         break;
     case tq::ePsPTZ:
         updatePTZActions(id);
         break;
     case tq::ePsConcierge:
-        m_work.enableConciergeActions(id);
+        emit conciergeActionsWanted(id);
         break;
     case tq::ePsRecordingResolution:
         updateRecordingResolutionAction(id);
@@ -145,7 +139,7 @@ void LiveViewSessionActions::retrieveError(const tq::NodeID& id)
     if (id.isEmpty() || id != m_shared.state().mainNode)
         return;
     m_actions.menuHandler().enableActions();
-    m_work.updatePrivacyAction(id);
+    emit privacyActionWanted(id);
 }
 
 void LiveViewSessionActions::nodeError(const tq::NodeID& id)
@@ -168,7 +162,7 @@ void LiveViewSessionActions::nodeCommitted(const tq::NodeID& id)
     // An open information dialog shows what the camera took: read it again.
     if (TqNodeInfoDialog::isOpen(id))
         m_sessions.retrieveNode(id, true);
-    invoke("setupEventMenus(tq::NodeID)", id);
+    emit eventMenusWanted(id);
 }
 
 void LiveViewSessionActions::enableRecording(const tq::NodeID& id)

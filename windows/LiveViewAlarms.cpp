@@ -12,7 +12,6 @@
 #include "control/LiveViewViews.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewActions.h"
-#include "control/LiveViewWork.h"
 #include "core/TqBehaviourPage.h"
 #include "core/TqPrefsTable.h"
 #include "core/TqWindowPlacement.h"
@@ -49,8 +48,8 @@ const char kSequencerTimer[] = "sequencerTimer";
 } // namespace
 
 LiveViewAlarms::LiveViewAlarms(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                               LiveViewSessions& sessions, LiveViewActions& actions, LiveViewWork& work)
-    : m_shared(shared), m_shell(shell), m_views(views), m_sessions(sessions), m_actions(actions), m_work(work)
+                               LiveViewSessions& sessions, LiveViewActions& actions)
+    : m_shared(shared), m_shell(shell), m_views(views), m_sessions(sessions), m_actions(actions)
 {
 }
 
@@ -137,7 +136,7 @@ void LiveViewAlarms::switchTo(const tq::NodeID& id, bool wanted)
         return;
     pauseSequencer();
     if (id != m_shared.state().mainNode)
-        m_work.switchMainNode(id, true);
+        emit mainNodeSwitchWanted(id, true);
 }
 
 void LiveViewAlarms::pauseSequencer()
@@ -211,7 +210,7 @@ void LiveViewAlarms::askAcceptCall(const tq::NodeID& id, bool switchToMain)
     }
     if (answer == QMessageBox::Yes) {
         if (switchToMain)
-            m_work.switchMainNode(id, true);
+            emit mainNodeSwitchWanted(id, true);
         m_sessions.acknowledgeNode(id, tq::AlarmEvent::eAckCallAccepted);
         tq::NodeAlarms::hideNodeAlarm(id, false);
         nodeAcknowledged(id, tq::eAlarmTypeRing, false);

@@ -11,7 +11,6 @@ class LiveViewShell;
 class LiveViewViews;
 class LiveViewSessions;
 class LiveViewActions;
-class LiveViewWork;
 class QObject;
 
 // The alarm road of the live-view window: what happens when a camera in use
@@ -28,7 +27,7 @@ class LiveViewAlarms : public QObject
 
 public:
     LiveViewAlarms(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
-                   LiveViewActions& actions, LiveViewWork& work);
+                   LiveViewActions& actions);
     ~LiveViewAlarms();
 
     // nodeAlarm(id, type, time): the eight steps of the alarm road, only
@@ -66,6 +65,11 @@ public slots:
     void playAlarmSound();
     void setAlarmSound();
 
+signals:
+    // The camera of an alarm or an accepted call is to become the main
+    // camera (the list of cameras turns to it).
+    void mainNodeSwitchWanted(const tq::NodeID& id, bool rotate);
+
 private:
     bool inUse(const tq::NodeID& id) const;
     bool inMainViews() const;
@@ -82,5 +86,4 @@ private:
     LiveViewViews& m_views;
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
-    LiveViewWork& m_work;
 };

@@ -17,7 +17,6 @@
 #include "control/LiveViewViews.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
-#include "control/LiveViewWork.h"
 #include "os/KeyboardState.h"
 #include "viewwidgets/OnScreenSlider.h"
 #include "windows/TqFrameTimeEdit.h"
@@ -82,8 +81,8 @@ tq::TextElement* textElement(QList<tq::LayoutElement*>& elements, Qt::Alignment 
 } // namespace
 
 LiveViewCentralLayout::LiveViewCentralLayout(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                                             LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work)
-    : m_shared(shared), m_shell(shell), m_views(views), m_actions(actions), m_onScreen(onScreen), m_work(work)
+                                             LiveViewActions& actions, LiveViewOnScreen& onScreen)
+    : m_shared(shared), m_shell(shell), m_views(views), m_actions(actions), m_onScreen(onScreen)
 {
 }
 
@@ -197,7 +196,7 @@ void LiveViewCentralLayout::buildDefaultView()
     player.setNodeWidget(main, m_onScreen.onScreenDisplay());
     QObject::connect(main, SIGNAL(exportPlaylist(tq::Playlist)), &player, SLOT(receivePlaylist(tq::Playlist)));
 
-    m_work.layoutGeometry(state.layoutSize);
+    emit layoutGeometryWanted(state.layoutSize);
     const QList<tq::LayoutElement*> rows{ d.cameraTime,   d.captions[0],     d.recordingState, d.frameRate,
                                           d.bandwidth,    d.controlMode,     d.footerLeft,     d.footerCentre,
                                           d.footerRight,  d.frameTimeEditor, d.recordingTarget, d.busyBackground,
@@ -380,11 +379,11 @@ void LiveViewCentralLayout::nodeDropped(const tq::NodeID& id, const QObject* sen
         if (!sender || sender != state.views[LiveViewShared::eDefaultView].elements.value(0))
             return;
         if (state.views[LiveViewShared::eDefaultView].nodes.contains(id))
-            m_work.switchMainNode(id, false);
+            emit mainNodeSwitchWanted(id, false);
         else if (alt)
-            m_work.addNewNodes({ id });
+            emit nodesAddWanted({ id });
         else
-            m_work.getNewNodes({ id });
+            emit nodesOfferWanted({ id });
     } else if (state.currentView == LiveViewShared::eCameraOverview) {
         // The element has taken the camera: the lists follow the elements.
         tq::NodeIDList& mainNodes = state.views[LiveViewShared::eDefaultView].nodes;

@@ -10,7 +10,6 @@ class LiveViewShell;
 class LiveViewViews;
 class LiveViewActions;
 class LiveViewOnScreen;
-class LiveViewWork;
 class QObject;
 
 namespace tq {
@@ -36,7 +35,7 @@ class LiveViewCentralLayout : public QObject
 
 public:
     LiveViewCentralLayout(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewActions& actions,
-                          LiveViewOnScreen& onScreen, LiveViewWork& work);
+                          LiveViewOnScreen& onScreen);
     ~LiveViewCentralLayout();
 
     // Makes every element and builds the Default View, the Camera Overview
@@ -63,6 +62,16 @@ public slots:
     void nodeToggled(bool checked);
     void nodeDropped(const tq::NodeID& id);
 
+signals:
+    // The Default View is to be laid out for a layout size.
+    void layoutGeometryWanted(int size);
+    // A camera dropped on the main image: one of the view becomes the main
+    // camera; another is taken into use, at once (added) or through the
+    // choice of cameras (offered).
+    void mainNodeSwitchWanted(const tq::NodeID& id, bool rotate);
+    void nodesAddWanted(const tq::NodeIDList& nodes);
+    void nodesOfferWanted(const tq::NodeIDList& nodes);
+
 private:
     void createDisplays();
     void buildDefaultView();
@@ -77,7 +86,6 @@ private:
     LiveViewViews& m_views;
     LiveViewActions& m_actions;
     LiveViewOnScreen& m_onScreen;
-    LiveViewWork& m_work;
     // Every element made here besides the video elements.
     QList<tq::LayoutElement*> m_elements;
 };

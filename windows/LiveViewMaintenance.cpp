@@ -15,7 +15,6 @@
 #include "control/LiveViewViews.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewActions.h"
-#include "control/LiveViewWork.h"
 #include "control/WindowSlotOwner.h"
 #include "core/TqMessageBox.h"
 #include "devicestore/IPDeviceNode.h"
@@ -68,8 +67,8 @@ void disconnectFromSlot(const QObject* sender, const char* signal, const QObject
 const char* const LiveViewMaintenance::kUpToDateTimerName = "nodesUpToDateTimer";
 
 LiveViewMaintenance::LiveViewMaintenance(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                                         LiveViewSessions& sessions, LiveViewActions& actions, LiveViewWork& work)
-    : m_shared(shared), m_shell(shell), m_views(views), m_sessions(sessions), m_actions(actions), m_work(work)
+                                         LiveViewSessions& sessions, LiveViewActions& actions)
+    : m_shared(shared), m_shell(shell), m_views(views), m_sessions(sessions), m_actions(actions)
 {
 }
 
@@ -164,7 +163,7 @@ void LiveViewMaintenance::reloadNode(const tq::NodeID& id, bool restart)
     restartShown(state.currentView, id, restart);
     if (id == state.mainNode)
         m_actions.menuHandler().enableActions();
-    m_work.retrieveNodeActions(id, true);
+    emit nodeActionsWanted(id, true);
 }
 
 void LiveViewMaintenance::reloadNode(bool all)
@@ -183,7 +182,7 @@ void LiveViewMaintenance::reloadNode(bool all)
     const tq::NodeID main = state.mainNode;
     if (!main.isEmpty()) {
         m_sessions.cancelNodes(tq::NodeIDList{ main });
-        m_work.retrieveNodeActions(main, true);
+        emit nodeActionsWanted(main, true);
     }
     tq::VideoElement* first = state.views[view].elements.value(0);
     const tq::LayoutViewer* viewer = m_shell.layoutViewer();
@@ -420,7 +419,7 @@ void LiveViewMaintenance::restoreDone(bool)
     m_sessions.enableSessions(true);
     m_sessions.retrieveNodes(m_shared.state().views[LiveViewShared::eDefaultView].nodes, true);
     m_actions.menuHandler().enableToolBars(true);
-    m_work.connectNodeStore();
+    emit nodeStoreWanted();
     if (const tq::NodeViewPtr view = m_views.environmentNodesView()) {
         connectToSlot(view.get(), "nodeAdded(tq::NodeID,int)", slotReceiver("nodeActivated(tq::NodeID,int)"),
                       "nodeActivated(tq::NodeID,int)");

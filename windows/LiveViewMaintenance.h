@@ -12,7 +12,6 @@ class LiveViewShell;
 class LiveViewViews;
 class LiveViewSessions;
 class LiveViewActions;
-class LiveViewWork;
 class QObject;
 
 namespace tq {
@@ -50,7 +49,7 @@ public:
     static constexpr int kRebootFlags = 64;
 
     LiveViewMaintenance(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
-                        LiveViewActions& actions, LiveViewWork& work);
+                        LiveViewActions& actions);
     ~LiveViewMaintenance();
 
     // The start of the window: the firmware hint is scheduled.
@@ -115,6 +114,11 @@ signals:
     // A restore starts: the window stops following the device store
     // (restoreDone connects it again).
     void nodeStoreReleaseWanted();
+    // The restore is over: the window follows the device store again.
+    void nodeStoreWanted();
+    // The camera's sessions and properties are to be read again (enable:
+    // its actions follow the read).
+    void nodeActionsWanted(const tq::NodeID& id, bool enable);
 
 private:
     enum EOperation { eNoOperation, eRename, eReboot, eAccess };
@@ -146,7 +150,6 @@ private:
     LiveViewViews& m_views;
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
-    LiveViewWork& m_work;
     QPointer<tq::ConfigurationManager> m_configuration;
     EOperation m_operation = eNoOperation;
     QPointer<tq::BackupManager> m_backup;

@@ -13,7 +13,6 @@
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
-#include "control/LiveViewWork.h"
 #include "core/TqMessageBox.h"
 #include "core/TqPrefsTable.h"
 #include "guidialogs/AskOnceDialog.h"
@@ -52,14 +51,13 @@ int presetOf(EApplAction action)
 
 LiveViewMemoryButtons::LiveViewMemoryButtons(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
                                              LiveViewSessions& sessions, LiveViewActions& actions,
-                                             LiveViewOnScreen& onScreen, LiveViewWork& work)
+                                             LiveViewOnScreen& onScreen)
     : m_shared(shared)
     , m_shell(shell)
     , m_views(views)
     , m_sessions(sessions)
     , m_actions(actions)
     , m_onScreen(onScreen)
-    , m_work(work)
 {
     QWidget* window = m_shell.windowWidget();
     m_timer.setParent(window);
@@ -258,7 +256,7 @@ void LiveViewMemoryButtons::recall(tq::VideoElement* element, EApplAction action
                   << m_sessions.displayMode(camera, -1) << L" -> " << view.displayMode;
         element->softZoomOff(true);
         m_shared.state().pendingAction = kPendingMemoryView;
-        m_work.changeDisplayMode(view.displayMode, true);
+        emit displayModeWanted(view.displayMode, true);
         return;
     }
     element->loadPreset(preset);
@@ -310,7 +308,7 @@ void LiveViewMemoryButtons::setPresetsContext(bool on)
     }
     m_actions.setToolBarContext(on ? kPresetsContext : 0);
     if (on && !m_shared.state().playerShown)
-        m_work.showActiveEyeFrame();
+        emit activeEyeFrameWanted();
 }
 
 // ---- The element worked on ---------------------------------------------------------

@@ -12,7 +12,6 @@ class LiveViewViews;
 class LiveViewSessions;
 class LiveViewActions;
 class LiveViewOnScreen;
-class LiveViewWork;
 class QObject;
 
 namespace tq {
@@ -56,8 +55,7 @@ public:
     static constexpr EApplAction kHomeView = 209;
 
     LiveViewMemoryButtons(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                          LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen,
-                          LiveViewWork& work);
+                          LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen);
     ~LiveViewMemoryButtons();
 
     // memoryButtonPressed(): sender is the pressed tool button (its object
@@ -87,6 +85,14 @@ public slots:
     void setHomeView();
     void setPresetsContext(bool on);
 
+signals:
+    // A recalled view needs another display mode of the main camera
+    // (commit: sent to the camera); the view is loaded when the camera
+    // reports it.
+    void displayModeWanted(const QString& mode, bool commit);
+    // The presets context shows the frame around the active lens.
+    void activeEyeFrameWanted();
+
 private:
     struct Target
     {
@@ -111,6 +117,5 @@ private:
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
     LiveViewOnScreen& m_onScreen;
-    LiveViewWork& m_work;
     QTimer m_timer;
 };

@@ -9,7 +9,6 @@
 #include "control/LiveViewShell.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewActions.h"
-#include "control/LiveViewWork.h"
 #include "devicedriverkit/PropertyValues.h"
 
 #include <QAction>
@@ -40,8 +39,8 @@ QString text(const char* source)
 } // namespace
 
 LiveViewSecondView::LiveViewSecondView(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions,
-                                       LiveViewActions& actions, LiveViewWork& work)
-    : m_shared(shared), m_shell(shell), m_sessions(sessions), m_actions(actions), m_work(work)
+                                       LiveViewActions& actions)
+    : m_shared(shared), m_shell(shell), m_sessions(sessions), m_actions(actions)
 {
 }
 
@@ -94,7 +93,7 @@ void LiveViewSecondView::openSecondView(int kind)
     } else if (kind == eSecondCamera) {
         caption->clear();
         if (mini.nodes.size() > 1)
-            m_work.showSecondViewName(mini.nodes.at(1));
+            emit secondViewNameWanted(mini.nodes.at(1));
     } else if (kind == eLivePTZ) {
         caption->setText(text(QT_TRANSLATE_NOOP("OrvaneWindow", "Live PTZ")));
         const bool panorama =
@@ -132,7 +131,7 @@ void LiveViewSecondView::closeSecondView()
             image->softPTZAllowed = true;
         if (m_sessions.displayModeOf(state.mainNode, activeLens())
             == QLatin1String(tq::kDisplayMode_PanoramaDouble))
-            m_work.setDisplayMode();
+            emit menuDisplayModeWanted();
         else
             commitMainDisplayMode(QString::fromLatin1(kLensCorrected));
     }

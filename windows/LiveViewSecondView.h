@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqTypes.h"
+
 #include <QObject>
 #include <QString>
 
@@ -7,7 +9,6 @@ class LiveViewShared;
 class LiveViewShell;
 class LiveViewSessions;
 class LiveViewActions;
-class LiveViewWork;
 
 // The Mini Viewer's second view: a second image under the mini viewer's
 // image ("Live Search": recorded images of the same camera; the mini
@@ -23,7 +24,7 @@ public:
     enum EKind { eNone = 0, eLiveSearch = 1, eSecondCamera = 8, eLivePTZ = 9 };
 
     LiveViewSecondView(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions,
-                       LiveViewActions& actions, LiveViewWork& work);
+                       LiveViewActions& actions);
 
     void openSecondView(int kind);
     void closeSecondView();
@@ -31,6 +32,13 @@ public:
     // image, with the second view's caption and image above them while it
     // is open.
     void arrangeSecondView();
+
+signals:
+    // The second view's caption is to show the second camera's name.
+    void secondViewNameWanted(const tq::NodeID& id);
+    // "Live PTZ" closed on the double panorama: the display mode of the
+    // display-mode menu applies again.
+    void menuDisplayModeWanted();
 
 private:
     // Commits a display mode of the main camera's active lens in the
@@ -46,7 +54,6 @@ private:
     LiveViewShell& m_shell;
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
-    LiveViewWork& m_work;
     // What opening the second view added to the window's height, which
     // closing gives back.
     int m_grown = 0;

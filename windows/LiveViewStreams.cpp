@@ -11,7 +11,6 @@
 #include "control/LiveViewShell.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewActions.h"
-#include "control/LiveViewWork.h"
 #include "core/TqConnectionsPage.h"
 #include "core/TqGeneralPage.h"
 #include "devicedriverkit/PlaybackChannelParams.h"
@@ -27,8 +26,8 @@ constexpr int kLastSmallImage = 4;
 } // namespace
 
 LiveViewStreams::LiveViewStreams(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions,
-                                 LiveViewActions& actions, LiveViewWork& work)
-    : m_shared(shared), m_shell(shell), m_sessions(sessions), m_actions(actions), m_work(work)
+                                 LiveViewActions& actions)
+    : m_shared(shared), m_shell(shell), m_sessions(sessions), m_actions(actions)
 {
 }
 
@@ -72,7 +71,7 @@ void LiveViewStreams::startViewing(bool extraImages, bool start)
     default:
         break;
     }
-    m_work.setAlarmBehaviour();
+    emit alarmBehaviourWanted();
 }
 
 // Cameras and modes: the main camera in the main image (recorded images

@@ -8,7 +8,6 @@ class LiveViewShared;
 class LiveViewShell;
 class LiveViewSessions;
 class LiveViewActions;
-class LiveViewWork;
 
 namespace tq {
 class VideoElement;
@@ -24,8 +23,7 @@ class LiveViewStreams : public QObject
     Q_OBJECT
 
 public:
-    LiveViewStreams(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions, LiveViewActions& actions,
-                    LiveViewWork& work);
+    LiveViewStreams(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions, LiveViewActions& actions);
 
     // start false: the elements only get their cameras, modes and frame
     // rates; start true: their streams start. extraImages: the Default
@@ -36,6 +34,10 @@ public slots:
     // The slots of changed stream preferences: every stream restarts.
     void setStreamSettings();
     void setChannelDisplays();
+
+signals:
+    // The elements of the current view are to take the alarm switches.
+    void alarmBehaviourWanted();
 
 private:
     struct Quality
@@ -57,5 +59,4 @@ private:
     LiveViewShell& m_shell;
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
-    LiveViewWork& m_work;
 };

@@ -14,7 +14,6 @@
 #include "control/LiveViewShell.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
-#include "control/LiveViewWork.h"
 #include "viewwidgets/OnScreenHelper.h"
 #include "windows/LiveViewGeometry.h"
 
@@ -40,8 +39,8 @@ QList<EApplAction> toolBarOnlyActions()
 } // namespace
 
 LiveViewWindowStates::LiveViewWindowStates(LiveViewShared& shared, LiveViewShell& shell, LiveViewActions& actions,
-                                           LiveViewOnScreen& onScreen, LiveViewWork& work)
-    : m_shared(shared), m_shell(shell), m_actions(actions), m_onScreen(onScreen), m_work(work)
+                                           LiveViewOnScreen& onScreen)
+    : m_shared(shared), m_shell(shell), m_actions(actions), m_onScreen(onScreen)
 {
 }
 
@@ -83,7 +82,7 @@ void LiveViewWindowStates::setFullScreen(Qt::WindowStates newState, Qt::WindowSt
         TQ_LOG(1) << L"OrvaneWindow::setFullScreen, minimize/maximize, slow down/speed up live streams!";
         tq::StChannelRecycler channels;
         tq::StAlarmRecycler alarms;
-        m_work.startViewing(false, true);
+        emit viewingWanted(false, true);
         setWindowState(newState);
     } else if (newState & kLargeStates) {
         if (layoutView()) {
@@ -106,7 +105,7 @@ void LiveViewWindowStates::setFullScreen(Qt::WindowStates newState, Qt::WindowSt
                 viewer->setFocusElement(overview.first());
         }
     } else if (layoutView()) {
-        m_work.applyLayoutSize(state.layoutSize);
+        emit layoutSizeWanted(state.layoutSize);
         setBarsShown(true);
         setWindowState(newState);
         emit windowSizeWanted();
@@ -179,8 +178,8 @@ void LiveViewWindowStates::showToolBars(bool show)
             showMainToolBars(state.currentView == LiveViewShared::eMiniViewer);
             state.toolBarsShown = true;
             if (state.currentView == LiveViewShared::eDefaultView) {
-                m_work.enableImageActions(state.mainNode);
-                m_work.updatePTZActions();
+                emit imageActionsWanted(state.mainNode);
+                emit ptzActionsWanted(state.mainNode);
                 tq::OnScreenHelper::clearOnScreenLive(m_onScreen.onScreenDisplay());
             }
         } else {
@@ -239,8 +238,8 @@ void LiveViewWindowStates::showPictureBar(bool show)
         }
         const bool large = m_shell.windowWidget()->windowState() & kLargeStates;
         const int size = large ? LiveViewGeometry::sMaximizedSize : state.layoutSize;
-        m_work.layoutGeometry(size);
-        m_work.arrangeCameraOverview(size);
+        emit layoutGeometryWanted(size);
+        emit overviewArrangementWanted(size);
         if (m_shell.windowWidget()->isVisible() && layoutView())
             emit windowSizeWanted();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqTypes.h"
+
 #include <QObject>
 #include <QString>
 #include <Qt>
@@ -8,7 +10,6 @@ class LiveViewShared;
 class LiveViewShell;
 class LiveViewActions;
 class LiveViewOnScreen;
-class LiveViewWork;
 class QMainWindow;
 
 // The live-view window's states (normal, maximised, full screen,
@@ -26,7 +27,7 @@ class LiveViewWindowStates : public QObject
 
 public:
     LiveViewWindowStates(LiveViewShared& shared, LiveViewShell& shell, LiveViewActions& actions,
-                         LiveViewOnScreen& onScreen, LiveViewWork& work);
+                         LiveViewOnScreen& onScreen);
 
     // newState: the state to take; oldState: the one before.
     void setFullScreen(Qt::WindowStates newState, Qt::WindowStates oldState);
@@ -46,6 +47,19 @@ signals:
     void windowSizeWanted();
     // The current view is to be laid out again for the window's size.
     void layoutAdjustWanted();
+    // The streams of the current view start again (the minimised window's
+    // quality, or back from it).
+    void viewingWanted(bool extraImages, bool start);
+    // The current view is laid out for the layout size, and the window
+    // fitted to it.
+    void layoutSizeWanted(int size);
+    // The Default View and the Camera Overview laid out for a layout size.
+    void layoutGeometryWanted(int size);
+    void overviewArrangementWanted(int size);
+    // The tool bars are back: the main camera's image and PTZ actions
+    // follow it again.
+    void imageActionsWanted(const tq::NodeID& id);
+    void ptzActionsWanted(const tq::NodeID& id);
 
 private:
     QMainWindow* window() const;
@@ -62,5 +76,4 @@ private:
     LiveViewShell& m_shell;
     LiveViewActions& m_actions;
     LiveViewOnScreen& m_onScreen;
-    LiveViewWork& m_work;
 };

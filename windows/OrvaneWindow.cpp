@@ -86,28 +86,28 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_styleSheets(new LiveViewStyleSheets(*this, *m_actionsRole))
     , m_settings(new LiveViewSettings(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole))
     , m_layouts(new LiveViewLayouts(*this, *this, *m_sessionsRole, *m_actionsRole, *this, *this))
-    , m_windowStates(new LiveViewWindowStates(*this, *this, *m_actionsRole, *this, *this))
+    , m_windowStates(new LiveViewWindowStates(*this, *this, *m_actionsRole, *this))
     , m_menus(new LiveViewMenus(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
-    , m_central(new LiveViewCentralLayout(*this, *this, *m_viewsRole, *m_actionsRole, *this, *this))
-    , m_streams(new LiveViewStreams(*this, *this, *m_sessionsRole, *m_actionsRole, *this))
-    , m_secondView(new LiveViewSecondView(*this, *this, *m_sessionsRole, *m_actionsRole, *this))
-    , m_memoryButtons(new LiveViewMemoryButtons(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this, *this))
+    , m_central(new LiveViewCentralLayout(*this, *this, *m_viewsRole, *m_actionsRole, *this))
+    , m_streams(new LiveViewStreams(*this, *this, *m_sessionsRole, *m_actionsRole))
+    , m_secondView(new LiveViewSecondView(*this, *this, *m_sessionsRole, *m_actionsRole))
+    , m_memoryButtons(new LiveViewMemoryButtons(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
     , m_input(new LiveViewInput(*this, *this, *m_viewsRole, *m_actionsRole, *this))
     , m_nodes(new LiveViewNodes(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this, *this))
     , m_launchers(new LiveViewLaunchers(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this, *this))
     , m_audio(new LiveViewAudio(*this, *this, *m_sessionsRole, *m_actionsRole, *this))
-    , m_doorStation(new LiveViewDoorStation(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this, *this))
+    , m_doorStation(new LiveViewDoorStation(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
     , m_privacy(new LiveViewPrivacy(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
     , m_cameraList(new LiveViewCameraList(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this, *this))
     , m_status(new LiveViewStatus(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole))
     , m_gauges(new LiveViewGauges(*this, *this, *m_viewsRole, *m_sessionsRole, *this))
-    , m_sessionActions(new LiveViewSessionActions(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
+    , m_sessionActions(new LiveViewSessionActions(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole))
     , m_operationMode(new LiveViewOperationMode(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
-    , m_maintenance(new LiveViewMaintenance(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
+    , m_maintenance(new LiveViewMaintenance(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole))
     , m_access(new LiveViewAccess(*this, *this, *m_actionsRole))
     , m_displayMode(new LiveViewDisplayMode(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
     , m_ptz(new LiveViewPTZ(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
-    , m_alarms(new LiveViewAlarms(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
+    , m_alarms(new LiveViewAlarms(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole))
     , m_events(new LiveViewEvents(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole))
     , m_controlModes(new LiveViewControlModes(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
     , m_notifications(new LiveViewNotifications(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
@@ -787,6 +787,78 @@ void OrvaneWindow::connectFamilies()
             &LiveViewAnalytics::showVmaWindows);
     connect(editors, &LiveViewEditContext::analyticsLinesWanted, m_analytics.get(), &LiveViewAnalytics::showVmaLines);
     connect(editors, &LiveViewEditContext::analyticsSizeWanted, m_analytics.get(), &LiveViewAnalytics::showVmaSize);
+
+    // Round 2, r2h3: sessions, door station, window states, maintenance, streams
+    LiveViewSessionActions* sessionActions = m_sessionActions.get();
+    LiveViewNodes* nodes = m_nodes.get();
+    LiveViewCameraList* cameraList = m_cameraList.get();
+    // A camera made the main camera by a drop or an alarm: no element of
+    // the view asked for it.
+    const auto switchMainNode = [nodes](const tq::NodeID& id, bool rotate) { nodes->switchMainNode(id, rotate); };
+    connect(sessionActions, &LiveViewSessionActions::privacyActionWanted, nodes, &LiveViewNodes::updatePrivacyAction);
+    // The obscured-area action follows its properties first; the image
+    // actions may then disable it for a lens-corrected picture.
+    connect(sessionActions, &LiveViewSessionActions::imageActionsWanted, m_obscuredAreas.get(),
+            &LiveViewObscuredAreas::enableAction);
+    connect(sessionActions, &LiveViewSessionActions::imageActionsWanted, m_imageActions.get(),
+            &LiveViewImageActions::enable);
+    connect(sessionActions, &LiveViewSessionActions::exposureActionsWanted, m_exposureWindows.get(),
+            &LiveViewExposureWindows::setupExposureActions);
+    connect(sessionActions, &LiveViewSessionActions::eventMenusWanted, m_controlModes.get(),
+            &LiveViewControlModes::setupEventMenus);
+    connect(sessionActions, &LiveViewSessionActions::recordingActionsWanted, m_controlModes.get(),
+            &LiveViewControlModes::enableRecordingActions);
+    connect(sessionActions, &LiveViewSessionActions::notificationActionsWanted, m_notifications.get(),
+            &LiveViewNotifications::enableNotificationActions);
+    connect(sessionActions, &LiveViewSessionActions::configActionsWanted, m_operationMode.get(),
+            &LiveViewOperationMode::enableConfigActions);
+    connect(sessionActions, &LiveViewSessionActions::recordingTargetWanted, m_status.get(),
+            &LiveViewStatus::showRecordingTarget);
+    connect(sessionActions, &LiveViewSessionActions::conciergeActionsWanted, m_doorStation.get(),
+            &LiveViewDoorStation::enableConcierge);
+    connect(sessionActions, &LiveViewSessionActions::microActionsWanted, m_controlModes.get(),
+            &LiveViewControlModes::enableMicroActions);
+    connect(m_doorStation.get(), &LiveViewDoorStation::unseenMessagesWanted, m_events.get(),
+            &LiveViewEvents::showUnseenMessages);
+    connect(m_doorStation.get(), &LiveViewDoorStation::audioActionsWanted, m_audio.get(),
+            &LiveViewAudio::connectAudioActions);
+    connect(m_doorStation.get(), &LiveViewDoorStation::bellProfileMenuWanted, m_launchers.get(),
+            &LiveViewLaunchers::fillBellProfileMenu);
+    connect(m_doorStation.get(), &LiveViewDoorStation::busyStateWanted, m_status.get(), &LiveViewStatus::showBusyState);
+    connect(windowStates, &LiveViewWindowStates::viewingWanted, m_streams.get(), &LiveViewStreams::startViewing);
+    connect(windowStates, &LiveViewWindowStates::layoutSizeWanted, layouts, &LiveViewLayouts::applyLayoutSize);
+    connect(windowStates, &LiveViewWindowStates::layoutGeometryWanted, layouts, &LiveViewLayouts::layoutGeometry);
+    connect(windowStates, &LiveViewWindowStates::overviewArrangementWanted, layouts,
+            &LiveViewLayouts::arrangeCameraOverview);
+    connect(windowStates, &LiveViewWindowStates::imageActionsWanted, m_obscuredAreas.get(),
+            &LiveViewObscuredAreas::enableAction);
+    connect(windowStates, &LiveViewWindowStates::imageActionsWanted, m_imageActions.get(),
+            &LiveViewImageActions::enable);
+    connect(windowStates, &LiveViewWindowStates::ptzActionsWanted, sessionActions,
+            &LiveViewSessionActions::updatePTZActions);
+    connect(m_maintenance.get(), &LiveViewMaintenance::nodeStoreWanted, m_menus.get(),
+            &LiveViewMenus::connectNodeStore);
+    connect(m_maintenance.get(), &LiveViewMaintenance::nodeActionsWanted, this,
+            [nodes](const tq::NodeID& id, bool enable) { nodes->retrieveActions(id, enable, tq::NodeID()); });
+    connect(m_memoryButtons.get(), &LiveViewMemoryButtons::displayModeWanted, m_displayMode.get(),
+            &LiveViewDisplayMode::changeDisplayMode);
+    connect(m_memoryButtons.get(), &LiveViewMemoryButtons::activeEyeFrameWanted, m_displayMode.get(),
+            &LiveViewDisplayMode::showActiveEyeFrame);
+    connect(m_secondView.get(), &LiveViewSecondView::secondViewNameWanted, m_status.get(),
+            &LiveViewStatus::showSecondViewName);
+    // The display-mode menu's slot applies the menu entry that signalled
+    // (none for a family's request).
+    connect(m_secondView.get(), &LiveViewSecondView::menuDisplayModeWanted, m_displayMode.get(),
+            qOverload<>(&LiveViewDisplayMode::setDisplayMode));
+    connect(m_streams.get(), &LiveViewStreams::alarmBehaviourWanted, m_alarms.get(),
+            &LiveViewAlarms::setAlarmBehaviour);
+    connect(m_central.get(), &LiveViewCentralLayout::layoutGeometryWanted, layouts, &LiveViewLayouts::layoutGeometry);
+    connect(m_central.get(), &LiveViewCentralLayout::mainNodeSwitchWanted, this, switchMainNode);
+    connect(m_central.get(), &LiveViewCentralLayout::nodesAddWanted, cameraList, &LiveViewCameraList::addNewNodes);
+    // The setup wizard's layout is the window's.
+    connect(m_central.get(), &LiveViewCentralLayout::nodesOfferWanted, this,
+            [this, cameraList](const tq::NodeIDList& offered) { cameraList->getNewNodes(offered, windowName()); });
+    connect(m_alarms.get(), &LiveViewAlarms::mainNodeSwitchWanted, this, switchMainNode);
 }
 
 bool OrvaneWindow::hasSlot(const char* signature) const

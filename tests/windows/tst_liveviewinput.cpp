@@ -118,8 +118,8 @@ void TestLiveViewInput::init()
     orvanetest::resetSimulation();
     tq::ApplSettings().clear();
     m_context.reset(new orvanetest::FakeLiveViewContext);
-    m_buttons.reset(new LiveViewMemoryButtons(
-        *m_context, *m_context, *m_context, *m_context, *m_context, *m_context, *m_context));
+    m_buttons.reset(
+        new LiveViewMemoryButtons(*m_context, *m_context, *m_context, *m_context, *m_context, *m_context));
     m_input.reset(new LiveViewInput(*m_context, *m_context, *m_context, *m_context, *m_context));
     QObject::connect(m_input.get(), &LiveViewInput::memoryButtonReleased, m_buttons.get(),
                      &LiveViewMemoryButtons::memoryButtonReleased);

@@ -4,7 +4,13 @@
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/VideoElement.h"
 #include "os/SystemBeep.h"
-#include "support/FakeLiveViewContext.h"
+#include "support/CallJournal.h"
+#include "support/FakeLiveViewActions.h"
+#include "support/FakeLiveViewOnScreen.h"
+#include "support/FakeLiveViewSessions.h"
+#include "support/FakeLiveViewShared.h"
+#include "support/FakeLiveViewShell.h"
+#include "support/FakeLiveViewViews.h"
 #include "support/FakeSystemBeep.h"
 #include "support/ModalAnswerer.h"
 #include "support/SimFixture.h"
@@ -20,7 +26,19 @@ using namespace orvanetest::demo;
 
 namespace {
 
-// The fake's journal entries that show what the user sees and what the
+// The roles the family takes, as fakes over one journal.
+struct Roles
+{
+    orvanetest::CallJournal journal;
+    orvanetest::FakeLiveViewShared shared;
+    orvanetest::FakeLiveViewShell shell{ journal };
+    orvanetest::FakeLiveViewViews views{ journal, shared };
+    orvanetest::FakeLiveViewSessions sessions{ journal };
+    orvanetest::FakeLiveViewActions actions{ journal, *shell.windowWidget() };
+    orvanetest::FakeLiveViewOnScreen onScreen{ journal };
+};
+
+// The fakes' journal entries that show what the user sees and what the
 // camera is asked.
 const QStringList kShown = { "showCommitText", "setActionOverlay", "animateActionOnce", "animateActionClicked",
                              "changeDisplayMode" };
@@ -42,10 +60,10 @@ QString codeOf(int view)
 
 } // namespace
 
-// The memory-button family driven alone over a fake of the window: press,
-// hold (the programming timer's time-out, run instead of waited for) and
-// release, store and recall on the Default View's main image or the Camera
-// Overview's focused element.
+// The memory-button family driven alone over fakes of the window's roles:
+// press, hold (the programming timer's time-out, run instead of waited for)
+// and release, store and recall on the Default View's main image or the
+// Camera Overview's focused element.
 class TestLiveViewMemoryButtons : public QObject
 {
     Q_OBJECT
@@ -78,7 +96,7 @@ private:
     void run(const QString& steps, int view);
     QTimer* timer() const;
 
-    std::unique_ptr<orvanetest::FakeLiveViewContext> m_context;
+    std::unique_ptr<Roles> m_roles;
     std::unique_ptr<LiveViewMemoryButtons> m_buttons;
     tq::VideoElement* m_main = nullptr;
     tq::VideoElement* m_overview = nullptr;
@@ -100,35 +118,44 @@ void TestLiveViewMemoryButtons::init()
 {
     orvanetest::resetSimulation();
     tq::ApplSettings().clear();
-    m_context.reset(new orvanetest::FakeLiveViewContext);
-    m_buttons.reset(new LiveViewMemoryButtons(
-        *m_context, *m_context, *m_context, *m_context, *m_context, *m_context, *m_context));
+    m_roles.reset(new Roles);
+    m_buttons.reset(new LiveViewMemoryButtons(m_roles->shared, m_roles->shell, m_roles->views, m_roles->sessions,
+                                              m_roles->actions, m_roles->onScreen));
+    // What the family asks of the display-mode family (the window connects
+    // them), in the journal's order with the roles' calls.
+    orvanetest::CallJournal& journal = m_roles->journal;
+    connect(m_buttons.get(), &LiveViewMemoryButtons::displayModeWanted, this,
+            [&journal](const QString& mode, bool commit) {
+                journal.record("changeDisplayMode", { mode, orvanetest::CallJournal::flag(commit) });
+            });
+    connect(m_buttons.get(), &LiveViewMemoryButtons::activeEyeFrameWanted, this,
+            [&journal] { journal.record("showActiveEyeFrame", {}); });
     for (EApplAction action = 199; action <= 209; ++action)
-        m_context->addAction(action, false);
-    m_context->addAction(117, true);
+        m_roles->actions.addAction(action, false);
+    m_roles->actions.addAction(117, true);
 
-    m_main = new tq::VideoElement(m_context->windowWidget());
+    m_main = new tq::VideoElement(m_roles->shell.windowWidget());
     m_main->setService(kGarden, 0);
-    m_overview = new tq::VideoElement(m_context->windowWidget());
+    m_overview = new tq::VideoElement(m_roles->shell.windowWidget());
     m_overview->setService(kLobby, 0);
-    LiveViewShared::State& state = m_context->state();
+    LiveViewShared::State& state = m_roles->shared.state();
     state.views[LiveViewShared::eDefaultView].elements = { m_main };
     state.views[LiveViewShared::eCameraOverview].elements = { m_overview };
     state.mainNode = kGarden;
-    m_context->setFocusedVideoElement(m_overview);
-    m_context->setDisplayMode(kGarden, "normal");
-    m_context->setDisplayMode(kLobby, "normal");
+    m_roles->views.setFocusedVideoElement(m_overview);
+    m_roles->sessions.setDisplayMode(kGarden, "normal");
+    m_roles->sessions.setDisplayMode(kLobby, "normal");
 }
 
 void TestLiveViewMemoryButtons::cleanup()
 {
     m_buttons.reset();
-    m_context.reset();
+    m_roles.reset();
 }
 
 QTimer* TestLiveViewMemoryButtons::timer() const
 {
-    return m_context->windowWidget()->findChild<QTimer*>("memoryButtonTimer");
+    return m_roles->shell.windowWidget()->findChild<QTimer*>("memoryButtonTimer");
 }
 
 void TestLiveViewMemoryButtons::run(const QString& steps, int view)
@@ -193,7 +220,7 @@ void TestLiveViewMemoryButtons::sequences()
     QVERIFY(timer());
     const int beepsBefore = m_beep.beeps();
     run(steps, view);
-    QCOMPARE(orvanetest::callsNamed(m_context->calls(), kShown), shown);
+    QCOMPARE(orvanetest::callsNamed(m_roles->journal.calls(), kShown), shown);
     QCOMPARE(orvanetest::callsNamed(m_main->journal(), kViews), views);
     QCOMPARE(m_beep.beeps() - beepsBefore, beeps);
     QCOMPARE(timer()->isActive(), steps.endsWith("press"));
@@ -221,8 +248,8 @@ void TestLiveViewMemoryButtons::storedEntry()
     QFETCH(QString, key);
 
     m_main->setApplicationPTZ(0.25f, -0.5f, 2.0f);
-    m_context->state().mainNode = camera;
-    m_context->setDisplayMode(camera, "quad");
+    m_roles->shared.state().mainNode = camera;
+    m_roles->sessions.setDisplayMode(camera, "quad");
     run("press hold", view);
 
     tq::ApplSettings settings;
@@ -254,10 +281,10 @@ void TestLiveViewMemoryButtons::refusedForDisplayMode()
     QFETCH(bool, multiView);
 
     m_main->setService(kLobby, 0);
-    m_context->state().mainNode = kLobby;
+    m_roles->shared.state().mainNode = kLobby;
     if (bothLenses)
         m_main->setImageMode(tq::NodeWidget::eCameraBoth);
-    m_context->setMultiView(kLobby, multiView);
+    m_roles->sessions.setMultiView(kLobby, multiView);
 
     orvanetest::ModalAnswerer answerer;
     answerer.pressButton(QMessageBox::Ok, "PTZ Views");
@@ -266,7 +293,7 @@ void TestLiveViewMemoryButtons::refusedForDisplayMode()
     QVERIFY(answerer.waitDone());
     QCOMPARE(answerer.answered(),
              QStringList{ "PTZ Views | Sorry, PTZ views cannot be stored for current display mode!" });
-    QCOMPARE(orvanetest::callsNamed(m_context->calls(), kShown), QStringList{ "animateActionClicked(201,0)" });
+    QCOMPARE(orvanetest::callsNamed(m_roles->journal.calls(), kShown), QStringList{ "animateActionClicked(201,0)" });
     QCOMPARE(orvanetest::callsNamed(m_main->journal(), kViews), QStringList());
     QCOMPARE(m_beep.beeps(), beeps);
     QVERIFY(tq::ApplSettings().allKeys().filter("PresetViews").isEmpty());
@@ -296,13 +323,13 @@ void TestLiveViewMemoryButtons::rights()
     QFETCH(QStringList, views);
 
     if (denied)
-        m_context->setActionAllowed(denied, false);
-    m_context->state().currentView = currentView;
-    m_context->state().views[LiveViewShared::eDefaultView].context = toolBarContext;
-    m_context->state().views[LiveViewShared::eMiniViewer].elements = { m_main };
+        m_roles->actions.setActionAllowed(denied, false);
+    m_roles->shared.state().currentView = currentView;
+    m_roles->shared.state().views[LiveViewShared::eDefaultView].context = toolBarContext;
+    m_roles->shared.state().views[LiveViewShared::eMiniViewer].elements = { m_main };
     run("press hold release", 3);
     QCOMPARE(orvanetest::callsNamed(m_main->journal(), kViews), views);
-    QCOMPARE(orvanetest::callsNamed(m_context->calls(), kShown).isEmpty(), views.isEmpty());
+    QCOMPARE(orvanetest::callsNamed(m_roles->journal.calls(), kShown).isEmpty(), views.isEmpty());
 }
 
 void TestLiveViewMemoryButtons::emptyButton_data()
@@ -324,7 +351,7 @@ void TestLiveViewMemoryButtons::emptyButton()
     QFETCH(bool, hint);
     QFETCH(QStringList, views);
 
-    m_context->state().currentView = currentView;
+    m_roles->shared.state().currentView = currentView;
     orvanetest::ModalAnswerer answerer;
     if (hint)
         answerer.pressButton(QMessageBox::Ok, "PTZ Views");
@@ -336,7 +363,7 @@ void TestLiveViewMemoryButtons::emptyButton()
                  QStringLiteral("PTZ Views | There is yet no PTZ view stored for this button."));
     tq::VideoElement* element = currentView == 2 ? m_overview : m_main;
     QCOMPARE(orvanetest::callsNamed(element->journal(), kViews), views);
-    QCOMPARE(orvanetest::callsNamed(m_context->calls(), kShown), QStringList());
+    QCOMPARE(orvanetest::callsNamed(m_roles->journal.calls(), kShown), QStringList());
 }
 
 void TestLiveViewMemoryButtons::recallSwitchesDisplayMode_data()
@@ -369,45 +396,45 @@ void TestLiveViewMemoryButtons::recallSwitchesDisplayMode()
     // View 2 was stored in quad mode.
     tq::VideoElement* element = currentView == 2 ? m_overview : m_main;
     const tq::NodeID camera = element->getNodeID();
-    m_context->state().currentView = currentView;
-    m_context->setDisplayMode(camera, "quad");
+    m_roles->shared.state().currentView = currentView;
+    m_roles->sessions.setDisplayMode(camera, "quad");
     element->setApplicationPTZ(0.5f, 0.0f, 1.5f);
     run("press hold release", 2);
-    m_context->clearCalls();
+    m_roles->journal.clear();
     element->setApplicationPTZ(0.0f, 0.0f, 1.0f);
     const int journal = element->journal().size();
 
-    m_context->setDisplayMode(camera, modeNow);
+    m_roles->sessions.setDisplayMode(camera, modeNow);
     run("press release", 2);
-    QCOMPARE(orvanetest::callsNamed(m_context->calls(), kShown), shown);
+    QCOMPARE(orvanetest::callsNamed(m_roles->journal.calls(), kShown), shown);
     QCOMPARE(orvanetest::callsNamed(element->journal().mid(journal), kViews), views);
-    QCOMPARE(m_context->state().pendingAction, pending);
-    QCOMPARE(m_context->state().memoryButtonAction, actionOf(2));
+    QCOMPARE(m_roles->shared.state().pendingAction, pending);
+    QCOMPARE(m_roles->shared.state().memoryButtonAction, actionOf(2));
 }
 
 void TestLiveViewMemoryButtons::homeView()
 {
-    QAction* home = m_context->getAction(209);
+    QAction* home = m_roles->actions.getAction(209);
     // Another sender is not the home-view action.
     m_buttons->setHomeView(&m_toolButton);
-    QVERIFY(m_context->calls().isEmpty());
+    QVERIFY(m_roles->journal.calls().isEmpty());
 
     // From the start, before any button was pressed: the full image.
     m_buttons->setHomeView(home);
-    QCOMPARE(orvanetest::callsNamed(m_context->calls(), kShown), QStringList{ "animateActionClicked(209,100)" });
+    QCOMPARE(orvanetest::callsNamed(m_roles->journal.calls(), kShown), QStringList{ "animateActionClicked(209,100)" });
     QCOMPARE(orvanetest::callsNamed(m_main->journal(), kViews), QStringList{ "centerFullImage()" });
 
     // After view 3 was recalled, the home view is what a display-mode
     // switch on the way loads.
     run("press hold release", 11);
     run("press hold release press release", 3);
-    QCOMPARE(m_context->state().memoryButtonAction, actionOf(3));
+    QCOMPARE(m_roles->shared.state().memoryButtonAction, actionOf(3));
     tq::ApplSettings().setValue("VideoSources/cam-garden/PresetViews/11/DisplayMode", "quad");
-    m_context->clearCalls();
+    m_roles->journal.clear();
     m_buttons->setHomeView(home);
-    QCOMPARE(m_context->state().memoryButtonAction, LiveViewMemoryButtons::kHomeView);
-    QCOMPARE(m_context->state().pendingAction, 20);
-    QCOMPARE(orvanetest::callsNamed(m_context->calls(), kShown),
+    QCOMPARE(m_roles->shared.state().memoryButtonAction, LiveViewMemoryButtons::kHomeView);
+    QCOMPARE(m_roles->shared.state().pendingAction, 20);
+    QCOMPARE(orvanetest::callsNamed(m_roles->journal.calls(), kShown),
              QStringList({ "animateActionClicked(209,100)", "showCommitText(Load Home View!)",
                            "changeDisplayMode(quad,true)" }));
 }
@@ -429,14 +456,14 @@ void TestLiveViewMemoryButtons::presetsContext()
     QFETCH(bool, player);
     QFETCH(QStringList, calls);
 
-    m_context->setActionEnabled(209, false);
-    m_context->setActionEnabled(117, false);
-    m_context->state().playerShown = player;
+    m_roles->actions.setActionEnabled(209, false);
+    m_roles->actions.setActionEnabled(117, false);
+    m_roles->shared.state().playerShown = player;
     m_buttons->setPresetsContext(on);
-    QCOMPARE(m_context->calls(), calls);
+    QCOMPARE(m_roles->journal.calls(), calls);
     // Leaving gives the home view and the camera PTZ back.
-    QCOMPARE(m_context->actionEnabled(209), !on);
-    QCOMPARE(m_context->actionEnabled(117), !on);
+    QCOMPARE(m_roles->actions.actionEnabled(209), !on);
+    QCOMPARE(m_roles->actions.actionEnabled(117), !on);
 }
 
 ORVANE_TEST_MAIN(TestLiveViewMemoryButtons)

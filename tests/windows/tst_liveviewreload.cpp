@@ -6,7 +6,6 @@
 #include "support/FakeLiveViewShared.h"
 #include "support/FakeLiveViewShell.h"
 #include "support/FakeLiveViewViews.h"
-#include "support/FakeLiveViewWork.h"
 #include "windows/LiveViewMaintenance.h"
 
 #include <memory>
@@ -27,7 +26,6 @@ struct Roles
     orvanetest::FakeLiveViewViews views{ journal, shared };
     orvanetest::FakeLiveViewSessions sessions{ journal };
     orvanetest::FakeLiveViewActions actions{ journal, *shell.windowWidget() };
-    orvanetest::FakeLiveViewWork work{ journal };
 };
 
 } // namespace
@@ -63,7 +61,16 @@ void TestLiveViewReload::init()
     state.views[LiveViewShared::eCameraOverview].nodes = kUsed;
     state.mainNode = kMain.first();
     m_maintenance.reset(new LiveViewMaintenance(m_roles->shared, m_roles->shell, m_roles->views, m_roles->sessions,
-                                                m_roles->actions, m_roles->work));
+                                                m_roles->actions));
+    // What the family asks of the cameras family and the menus (the window
+    // connects them), in the journal's order with the sessions' calls.
+    orvanetest::CallJournal& journal = m_roles->journal;
+    connect(m_maintenance.get(), &LiveViewMaintenance::nodeActionsWanted, this,
+            [&journal](const tq::NodeID& id, bool enable) {
+                journal.record("retrieveActions", { id, orvanetest::CallJournal::flag(enable) });
+            });
+    connect(m_maintenance.get(), &LiveViewMaintenance::nodeStoreWanted, this,
+            [&journal] { journal.record("connectNodeStore", {}); });
 }
 
 void TestLiveViewReload::reloadView_data()
