@@ -7,7 +7,13 @@
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
 #include "options/TqNodeInfoDialog.h"
-#include "support/FakeLiveViewContext.h"
+#include "support/CallJournal.h"
+#include "support/FakeLiveViewActions.h"
+#include "support/FakeLiveViewOnScreen.h"
+#include "support/FakeLiveViewSessions.h"
+#include "support/FakeLiveViewShared.h"
+#include "support/FakeLiveViewShell.h"
+#include "support/FakeLiveViewViews.h"
 #include "support/ModalAnswerer.h"
 #include "windows/LiveViewCameraList.h"
 
@@ -38,9 +44,21 @@ void insertCamera(const tq::NodeID& id, const QString& address, quint16 port)
     QVERIFY(tq::NodeDB::getDB()->insertNode(node));
 }
 
+// The roles the family takes, as fakes over one journal.
+struct Roles
+{
+    orvanetest::CallJournal journal;
+    orvanetest::FakeLiveViewShared shared;
+    orvanetest::FakeLiveViewShell shell{ journal };
+    orvanetest::FakeLiveViewViews views{ journal, shared };
+    orvanetest::FakeLiveViewSessions sessions{ journal };
+    orvanetest::FakeLiveViewActions actions{ journal, *shell.windowWidget() };
+    orvanetest::FakeLiveViewOnScreen onScreen{ journal };
+};
+
 } // namespace
 
-// The camera list over a fake of the window: how the window follows the
+// The camera list over fakes of the window's roles: how the window follows the
 // device store and the used-cameras view, what adding does in the Camera
 // Overview, and that the restore's report of cameras gone only changes the
 // stored lists.
@@ -70,7 +88,7 @@ private:
     // camera A.
     void setLists();
 
-    std::unique_ptr<orvanetest::FakeLiveViewContext> m_context;
+    std::unique_ptr<Roles> m_roles;
     std::unique_ptr<LiveViewCameraList> m_list;
 };
 
@@ -78,12 +96,12 @@ void TestLiveViewCameraList::init()
 {
     tq::ApplSettings().clear();
     tq::NodeDB::getDB()->clear();
-    m_context.reset(new orvanetest::FakeLiveViewContext);
-    m_list.reset(new LiveViewCameraList(
-        *m_context, *m_context, *m_context, *m_context, *m_context, *m_context, *m_context));
+    m_roles.reset(new Roles);
+    m_list.reset(new LiveViewCameraList(m_roles->shared, m_roles->shell, m_roles->views, m_roles->sessions,
+                                        m_roles->actions, m_roles->onScreen));
     // What the family asks of the other families (the window connects
-    // them), in the fake's journal.
-    orvanetest::CallJournal& journal = m_context->journal();
+    // them), in the journal under the work's name.
+    orvanetest::CallJournal& journal = m_roles->journal;
     const auto flag = &orvanetest::CallJournal::flag;
     QObject::connect(m_list.get(), &LiveViewCameraList::streamSettingsWanted,
                      [&journal] { journal.record("setStreamSettings", {}); });
@@ -99,21 +117,34 @@ void TestLiveViewCameraList::init()
                      });
     QObject::connect(m_list.get(), &LiveViewCameraList::versionsChanged,
                      [&journal] { journal.record("nodesForUpdate", {}); });
+    QObject::connect(m_list.get(), &LiveViewCameraList::nodeLabelsWanted,
+                     [&journal](const tq::NodeID& id) { journal.record("updateNodeLabels", { id }); });
+    QObject::connect(m_list.get(), &LiveViewCameraList::mainNodeWanted,
+                     [&journal, flag](const tq::NodeID& id, bool retrieve, bool reload) {
+                         journal.record("setMainNode", { id, flag(retrieve), flag(reload) });
+                     });
+    QObject::connect(m_list.get(), &LiveViewCameraList::viewingWanted, [&journal, flag](bool extraImages, bool start) {
+        journal.record("startViewing", { flag(extraImages), flag(start) });
+    });
+    QObject::connect(m_list.get(), &LiveViewCameraList::overviewFillWanted,
+                     [&journal] { journal.record("fillCameraOverview", {}); });
+    QObject::connect(m_list.get(), &LiveViewCameraList::overviewArrangeWanted,
+                     [&journal](int size) { journal.record("arrangeCameraOverview", { QString::number(size) }); });
     setLists();
 }
 
 void TestLiveViewCameraList::cleanup()
 {
     m_list.reset();
-    m_context.reset();
+    m_roles.reset();
 }
 
 void TestLiveViewCameraList::setLists()
 {
-    LiveViewContext::State& state = m_context->state();
-    state.views[LiveViewContext::eDefaultView].nodes = split("A B C D");
-    state.views[LiveViewContext::eMiniViewer].nodes = split("A");
-    state.views[LiveViewContext::eCameraOverview].nodes = split("A B C D E F");
+    LiveViewShared::State& state = m_roles->shared.state();
+    state.views[LiveViewShared::eDefaultView].nodes = split("A B C D");
+    state.views[LiveViewShared::eMiniViewer].nodes = split("A");
+    state.views[LiveViewShared::eCameraOverview].nodes = split("A B C D E F");
     state.mainNode = QStringLiteral("A");
 }
 
@@ -125,10 +156,10 @@ void TestLiveViewCameraList::nodeInserted_data()
     QTest::addColumn<int>("known");
     QTest::addColumn<bool>("blinks");
 
-    QTest::newRow("Default View, one more known") << int(LiveViewContext::eDefaultView) << 7 << true;
-    QTest::newRow("Default View, all known in use") << int(LiveViewContext::eDefaultView) << 6 << false;
-    QTest::newRow("Mini Viewer") << int(LiveViewContext::eMiniViewer) << 7 << false;
-    QTest::newRow("Camera Overview") << int(LiveViewContext::eCameraOverview) << 7 << false;
+    QTest::newRow("Default View, one more known") << int(LiveViewShared::eDefaultView) << 7 << true;
+    QTest::newRow("Default View, all known in use") << int(LiveViewShared::eDefaultView) << 6 << false;
+    QTest::newRow("Mini Viewer") << int(LiveViewShared::eMiniViewer) << 7 << false;
+    QTest::newRow("Camera Overview") << int(LiveViewShared::eCameraOverview) << 7 << false;
 }
 
 void TestLiveViewCameraList::nodeInserted()
@@ -139,13 +170,13 @@ void TestLiveViewCameraList::nodeInserted()
 
     tq::NodeViewPtr all(new tq::NodeView(QStringLiteral("Nodes")));
     all->setNodeIdList(split("A B C D E F G").mid(0, known));
-    m_context->setAllNodesView(all);
-    m_context->state().currentView = view;
+    m_roles->views.setAllNodesView(all);
+    m_roles->shared.state().currentView = view;
     m_list->nodeInserted(all->nodeId(known - 1));
     const QStringList expected = blinks ? QStringList{ QStringLiteral("startAnimatingAction(%1)")
                                                            .arg(tq::kActionAddNodes) }
                                         : QStringList();
-    QCOMPARE(callsNamed(m_context->calls(), { "startAnimatingAction" }), expected);
+    QCOMPARE(callsNamed(m_roles->journal.calls(), { "startAnimatingAction" }), expected);
 }
 
 // An update of the main camera's entry: the same address refreshes the
@@ -159,18 +190,18 @@ void TestLiveViewCameraList::nodeUpdated_data()
 
     const QString rebuilt = QStringLiteral("switchLayout(%1,false)");
     QTest::newRow("address unchanged") << "A"
-                                       << "192.168.0.10:80" << int(LiveViewContext::eDefaultView)
+                                       << "192.168.0.10:80" << int(LiveViewShared::eDefaultView)
                                        << QStringList{ "updateNodeLabels(A)" };
     QTest::newRow("other address") << "A"
-                                   << "192.168.0.99:80" << int(LiveViewContext::eDefaultView)
-                                   << QStringList{ rebuilt.arg(LiveViewContext::sViewNames[0]) };
+                                   << "192.168.0.99:80" << int(LiveViewShared::eDefaultView)
+                                   << QStringList{ rebuilt.arg(LiveViewShared::sViewNames[0]) };
     QTest::newRow("other port, Mini Viewer") << "A"
-                                             << "192.168.0.10:8080" << int(LiveViewContext::eMiniViewer)
-                                             << QStringList{ rebuilt.arg(LiveViewContext::sViewNames[1]) };
+                                             << "192.168.0.10:8080" << int(LiveViewShared::eMiniViewer)
+                                             << QStringList{ rebuilt.arg(LiveViewShared::sViewNames[1]) };
     QTest::newRow("not the main camera") << "B"
-                                         << "192.168.0.99:80" << int(LiveViewContext::eDefaultView) << QStringList();
+                                         << "192.168.0.99:80" << int(LiveViewShared::eDefaultView) << QStringList();
     QTest::newRow("unknown to the device store") << "A"
-                                                 << "" << int(LiveViewContext::eDefaultView) << QStringList();
+                                                 << "" << int(LiveViewShared::eDefaultView) << QStringList();
 }
 
 void TestLiveViewCameraList::nodeUpdated()
@@ -184,10 +215,10 @@ void TestLiveViewCameraList::nodeUpdated()
         insertCamera(QStringLiteral("A"), QStringLiteral("192.168.0.10"), 80);
         insertCamera(QStringLiteral("B"), QStringLiteral("192.168.0.11"), 80);
     }
-    m_context->setNodeHostAndPort(id, seenAt);
-    m_context->state().currentView = view;
+    m_roles->sessions.setNodeHostAndPort(id, seenAt);
+    m_roles->shared.state().currentView = view;
     m_list->nodeUpdated(id);
-    QCOMPARE(callsNamed(m_context->calls(), { "updateNodeLabels", "switchLayout" }), expected);
+    QCOMPARE(callsNamed(m_roles->journal.calls(), { "updateNodeLabels", "switchLayout" }), expected);
 }
 
 // A camera's address or login changed: its streams and session start
@@ -206,17 +237,17 @@ void TestLiveViewCameraList::connectionDataChanged_data()
             calls << reload;
         return calls << QStringLiteral("observeNodes(%1,true)").arg(id);
     };
-    QTest::newRow("Default View, main camera") << int(LiveViewContext::eDefaultView) << false << "A"
+    QTest::newRow("Default View, main camera") << int(LiveViewShared::eDefaultView) << false << "A"
                                                << calls("A", "reloadNode(true)");
-    QTest::newRow("Default View, small image") << int(LiveViewContext::eDefaultView) << false << "C"
+    QTest::newRow("Default View, small image") << int(LiveViewShared::eDefaultView) << false << "C"
                                                << calls("C", "reloadNode(C,true)");
-    QTest::newRow("Default View, not shown") << int(LiveViewContext::eDefaultView) << false << "E" << none;
-    QTest::newRow("Mini Viewer") << int(LiveViewContext::eMiniViewer) << false << "A" << calls("A", QString());
-    QTest::newRow("organisation, used camera") << int(LiveViewContext::eCameraOverview) << true << "E"
+    QTest::newRow("Default View, not shown") << int(LiveViewShared::eDefaultView) << false << "E" << none;
+    QTest::newRow("Mini Viewer") << int(LiveViewShared::eMiniViewer) << false << "A" << calls("A", QString());
+    QTest::newRow("organisation, used camera") << int(LiveViewShared::eCameraOverview) << true << "E"
                                                << calls("E", "reloadNode(E,true)");
-    QTest::newRow("overview, main camera") << int(LiveViewContext::eCameraOverview) << false << "B"
+    QTest::newRow("overview, main camera") << int(LiveViewShared::eCameraOverview) << false << "B"
                                            << calls("B", "reloadNode(B,true)");
-    QTest::newRow("overview, used camera only") << int(LiveViewContext::eCameraOverview) << false << "E"
+    QTest::newRow("overview, used camera only") << int(LiveViewShared::eCameraOverview) << false << "E"
                                                 << calls("E", QString());
 }
 
@@ -227,17 +258,17 @@ void TestLiveViewCameraList::connectionDataChanged()
     QFETCH(QString, id);
     QFETCH(QStringList, expected);
 
-    LiveViewContext::State& state = m_context->state();
+    LiveViewShared::State& state = m_roles->shared.state();
     state.currentView = view;
     state.orgaMode = orga;
-    if (view == LiveViewContext::eDefaultView)
-        m_context->setShownNodes(split("A B C D"));
-    else if (view == LiveViewContext::eMiniViewer)
-        m_context->setShownNodes(split("A"));
+    if (view == LiveViewShared::eDefaultView)
+        m_roles->views.setShownNodes(split("A B C D"));
+    else if (view == LiveViewShared::eMiniViewer)
+        m_roles->views.setShownNodes(split("A"));
     else
-        m_context->setShownNodes(split("A B C D E F"));
+        m_roles->views.setShownNodes(split("A B C D E F"));
     m_list->connectionDataChanged(id);
-    QCOMPARE(callsNamed(m_context->calls(), { "setStreamSettings", "reloadNode", "observeNodes" }), expected);
+    QCOMPARE(callsNamed(m_roles->journal.calls(), { "setStreamSettings", "reloadNode", "observeNodes" }), expected);
 }
 
 void TestLiveViewCameraList::connectionDataChangedRefillsInformation()
@@ -255,7 +286,7 @@ void TestLiveViewCameraList::connectionDataChangedRefillsInformation()
         node->setHostAddress(QStringLiteral("10.0.0.1"));
         db->endUpdateNode(node);
     }
-    m_context->setShownNodes(split("A B C D"));
+    m_roles->views.setShownNodes(split("A B C D"));
     m_list->connectionDataChanged(QStringLiteral("C"));
     QCOMPARE(shown->findChild<QLabel*>(QStringLiteral("cameraAddress"))->text(), QStringLiteral("10.0.0.1"));
     QCOMPARE(other->findChild<QLabel*>(QStringLiteral("cameraAddress"))->text(), QStringLiteral("192.168.0.13"));
@@ -281,30 +312,30 @@ void TestLiveViewCameraList::addInCameraOverview()
     QFETCH(int, windowState);
     QFETCH(int, arrangedFor);
 
-    LiveViewContext::State& state = m_context->state();
-    state.currentView = LiveViewContext::eCameraOverview;
+    LiveViewShared::State& state = m_roles->shared.state();
+    state.currentView = LiveViewShared::eCameraOverview;
     state.layoutSize = 3;
-    state.views[LiveViewContext::eDefaultView].nodes = split("A C");
-    state.views[LiveViewContext::eCameraOverview].nodes = split("A B C");
+    state.views[LiveViewShared::eDefaultView].nodes = split("A C");
+    state.views[LiveViewShared::eCameraOverview].nodes = split("A B C");
     QList<QCheckBox*> boxes;
     for (int i = 0; i < 16; ++i) {
-        boxes << new QCheckBox(m_context->windowWidget());
-        state.views[LiveViewContext::eCameraOverview].secondList << boxes.last();
+        boxes << new QCheckBox(m_roles->shell.windowWidget());
+        state.views[LiveViewShared::eCameraOverview].secondList << boxes.last();
     }
     QSignalSpy toggled(boxes.at(2), &QCheckBox::toggled);
     boxes.at(2)->setChecked(true); // C, before the change
     toggled.clear();
-    m_context->windowWidget()->setWindowState(Qt::WindowStates(windowState));
+    m_roles->shell.windowWidget()->setWindowState(Qt::WindowStates(windowState));
 
     m_list->addNewNodes(split("N"));
 
-    QCOMPARE(state.views[LiveViewContext::eCameraOverview].nodes, split("N A B C"));
+    QCOMPARE(state.views[LiveViewShared::eCameraOverview].nodes, split("N A B C"));
     QList<bool> checked;
     for (int i = 0; i < 5; ++i)
         checked << boxes.at(i)->isChecked();
     QCOMPARE(checked, (QList<bool>{ true, true, false, true, false }));
     QCOMPARE(toggled.count(), 0);
-    QCOMPARE(callsNamed(m_context->calls(),
+    QCOMPARE(callsNamed(m_roles->journal.calls(),
                         { "fillCameraOverview", "arrangeCameraOverview", "startViewing", "setMainNode" }),
              (QStringList{ "fillCameraOverview()", QStringLiteral("arrangeCameraOverview(%1)").arg(arrangedFor),
                            "startViewing(true,true)" }));
@@ -314,18 +345,18 @@ void TestLiveViewCameraList::addInCameraOverview()
 // next start; the lists the window shows stay.
 void TestLiveViewCameraList::nodesGoneChangesOnlyStoredLists()
 {
-    m_context->setStoredNodeArray(tq::kArrayUsedNodes, split("A B C B D"));
-    m_context->setStoredNodeArray(tq::kArrayMainNodes, split("B A"));
-    const LiveViewContext::State before = m_context->state();
+    m_roles->shell.setStoredNodeArray(tq::kArrayUsedNodes, split("A B C B D"));
+    m_roles->shell.setStoredNodeArray(tq::kArrayMainNodes, split("B A"));
+    const LiveViewShared::State before = m_roles->shared.state();
 
     m_list->nodesGone(split("B X"));
 
-    QCOMPARE(m_context->storedNodeArray(tq::kArrayUsedNodes), split("A C D"));
-    QCOMPARE(m_context->storedNodeArray(tq::kArrayMainNodes), split("A"));
-    for (int view = 0; view < LiveViewContext::sViewCount; ++view)
-        QCOMPARE(m_context->state().views[view].nodes, before.views[view].nodes);
-    QCOMPARE(m_context->state().mainNode, before.mainNode);
-    QCOMPARE(callsNamed(m_context->calls(), { "writeSettings", "saveNodes", "switchLayout" }), QStringList());
+    QCOMPARE(m_roles->shell.storedNodeArray(tq::kArrayUsedNodes), split("A C D"));
+    QCOMPARE(m_roles->shell.storedNodeArray(tq::kArrayMainNodes), split("A"));
+    for (int view = 0; view < LiveViewShared::sViewCount; ++view)
+        QCOMPARE(m_roles->shared.state().views[view].nodes, before.views[view].nodes);
+    QCOMPARE(m_roles->shared.state().mainNode, before.mainNode);
+    QCOMPARE(callsNamed(m_roles->journal.calls(), { "writeSettings", "saveNodes", "switchLayout" }), QStringList());
 }
 
 // "Restore and Remove" and "Restore" hand the cameras asked about to the
@@ -340,8 +371,8 @@ void TestLiveViewCameraList::restoreChosen_data()
     QTest::addColumn<QString>("removal");
     QTest::addColumn<QString>("storeRemoval");
 
-    const int defaultView = LiveViewContext::eDefaultView;
-    const int overview = LiveViewContext::eCameraOverview;
+    const int defaultView = LiveViewShared::eDefaultView;
+    const int overview = LiveViewShared::eCameraOverview;
     QTest::newRow("Default View") << defaultView << "" << "Restore and Remove"
                                   << "A"
                                   << "A"
@@ -373,13 +404,13 @@ void TestLiveViewCameraList::restoreChosen()
         insertCamera(id, QStringLiteral("192.168.0.1"), 80);
     tq::NodeViewPtr all(new tq::NodeView(QStringLiteral("Nodes")));
     all->setNodeIdList(split("A B C D E F G"));
-    m_context->setAllNodesView(all);
-    LiveViewContext::State& state = m_context->state();
+    m_roles->views.setAllNodesView(all);
+    LiveViewShared::State& state = m_roles->shared.state();
     state.currentView = view;
     for (int i = 0; i < 16; ++i) {
-        auto* box = new QCheckBox(m_context->windowWidget());
+        auto* box = new QCheckBox(m_roles->shell.windowWidget());
         box->setChecked(i < 4);
-        state.views[LiveViewContext::eCameraOverview].secondList << box;
+        state.views[LiveViewShared::eCameraOverview].secondList << box;
     }
     QStringList handed;
     QObject::connect(m_list.get(), &LiveViewCameraList::restoreWanted,
@@ -396,7 +427,7 @@ void TestLiveViewCameraList::restoreChosen()
     QCOMPARE(state.removalNodes, split(removal));
     QCOMPARE(state.storeRemovalNodes, split(storeRemoval));
     // Nothing is taken out of use before the restore has finished.
-    QCOMPARE(state.views[LiveViewContext::eCameraOverview].nodes, split("A B C D E F"));
+    QCOMPARE(state.views[LiveViewShared::eCameraOverview].nodes, split("A B C D E F"));
     // A camera not in use left the store at once.
     QCOMPARE(bool(tq::NodeDB::getDB()->node(QStringLiteral("G"))), !asked.contains(QLatin1Char('G')));
 }
