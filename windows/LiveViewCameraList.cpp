@@ -14,7 +14,6 @@
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
-#include "control/LiveViewWork.h"
 #include "core/TqMessageBox.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
@@ -37,15 +36,13 @@ QString replaceFirst(QString text, const QString& marker, const QString& with)
 } // namespace
 
 LiveViewCameraList::LiveViewCameraList(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                                       LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen,
-                                       LiveViewWork& work)
+                                       LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen)
     : m_shared(shared)
     , m_shell(shell)
     , m_views(views)
     , m_sessions(sessions)
     , m_actions(actions)
     , m_onScreen(onScreen)
-    , m_work(work)
 {
 }
 
@@ -86,7 +83,7 @@ void LiveViewCameraList::nodeUpdated(const tq::NodeID& id)
     // (streams and session) built anew; otherwise only its name may have
     // changed.
     if (device->hostAndPort() == m_sessions.nodeHostAndPort(id))
-        m_work.updateNodeLabels(id);
+        emit nodeLabelsWanted(id);
     else
         rebuildView();
 }
@@ -196,8 +193,8 @@ void LiveViewCameraList::showAddedNodes()
     if (state.currentView == LiveViewShared::eDefaultView) {
         tq::StChannelRecycler channels;
         tq::StAlarmRecycler alarms;
-        m_work.setMainNode(mainNodes.value(0), true, true);
-        m_work.startViewing(true, true);
+        emit mainNodeWanted(mainNodes.value(0), true, true);
+        emit viewingWanted(true, true);
     } else if (state.currentView == LiveViewShared::eCameraOverview) {
         const LiveViewShared::ViewRecord& overview = state.views[LiveViewShared::eCameraOverview];
         for (int i = 0; i < overview.nodes.size() && i < overview.secondList.size(); ++i) {
@@ -209,9 +206,9 @@ void LiveViewCameraList::showAddedNodes()
         const bool large = m_shell.windowWidget()->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
         tq::StChannelRecycler channels;
         tq::StAlarmRecycler alarms;
-        m_work.fillCameraOverview();
-        m_work.arrangeCameraOverview(large ? LiveViewGeometry::sMaximizedSize : state.layoutSize);
-        m_work.startViewing(true, true);
+        emit overviewFillWanted();
+        emit overviewArrangeWanted(large ? LiveViewGeometry::sMaximizedSize : state.layoutSize);
+        emit viewingWanted(true, true);
     }
 }
 
@@ -277,7 +274,7 @@ void LiveViewCameraList::rebuildView()
 
 void LiveViewCameraList::getNewNodes()
 {
-    m_work.getNewNodes(tq::NodeIDList());
+    emit newNodesWanted(tq::NodeIDList());
 }
 
 void LiveViewCameraList::removeNode()

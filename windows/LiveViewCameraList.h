@@ -11,7 +11,6 @@ class LiveViewViews;
 class LiveViewSessions;
 class LiveViewActions;
 class LiveViewOnScreen;
-class LiveViewWork;
 
 // The cameras in use of the live-view window (at most 16): how they come
 // into use, how the window follows what the device store finds, changes
@@ -41,7 +40,7 @@ public:
     static constexpr int kProxyCommitFlags = 161;
 
     LiveViewCameraList(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
-                       LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work);
+                       LiveViewActions& actions, LiveViewOnScreen& onScreen);
 
     // getNewNodes(preselected): the limit message with 16 cameras in use,
     // otherwise the setup wizard (layoutName: the window's) and, when the
@@ -107,6 +106,20 @@ signals:
     // "Restore and Remove" or "Restore": the camera maintenance restores the
     // removal list and then removes those cameras.
     void restoreWanted();
+    // The views' captions are to show the camera's name again.
+    void nodeLabelsWanted(const tq::NodeID& id);
+    // The camera is to become the main camera (retrieve: its actions and
+    // session follow; reload: read again), and the streams of the current
+    // view are to start (startViewing's switches).
+    void mainNodeWanted(const tq::NodeID& id, bool retrieve, bool reload);
+    void viewingWanted(bool extraImages, bool start);
+    // The Camera Overview is to be filled with the cameras in use, and
+    // arranged for a layout size.
+    void overviewFillWanted();
+    void overviewArrangeWanted(int size);
+    // Action 86: the setup wizard is to offer new cameras (preselected:
+    // chosen already), for the window's layout.
+    void newNodesWanted(const tq::NodeIDList& preselected);
 
 private:
     enum EQuestion { eFromDefaultView, eFromOverview, eFromApplication };
@@ -130,5 +143,4 @@ private:
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
     LiveViewOnScreen& m_onScreen;
-    LiveViewWork& m_work;
 };

@@ -15,7 +15,6 @@
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
-#include "control/LiveViewWork.h"
 #include "control/WindowSlotOwner.h"
 #include "core/TqMessageBox.h"
 #include "devicedriverkit/HttpNodeDevice.h"
@@ -88,15 +87,13 @@ bool validHostName(const QString& host)
 } // namespace
 
 LiveViewLaunchers::LiveViewLaunchers(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                                     LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen,
-                                     LiveViewWork& work)
+                                     LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen)
     : m_shared(shared)
     , m_shell(shell)
     , m_views(views)
     , m_sessions(sessions)
     , m_actions(actions)
     , m_onScreen(onScreen)
-    , m_work(work)
 {
 }
 
@@ -270,8 +267,8 @@ void LiveViewLaunchers::privacyModeResult(const tq::NodeID& camera, bool ok, boo
     m_sessions.setNodeState(camera, locked ? 7 : 1);
     emit reloadWanted(camera, false);
     if (camera == m_shared.state().mainNode) {
-        m_work.showPrivacyState(locked);
-        m_work.hideBusyState(camera);
+        emit privacyStateWanted(locked);
+        emit busyStateDone(camera);
     }
 }
 
@@ -279,7 +276,7 @@ void LiveViewLaunchers::privacyModesResult(QObject* manager, bool ok, bool locke
 {
     tq::OnScreenHelper::hideOnScreenProgress(m_onScreen.onScreenDisplay());
     if (ok) {
-        m_work.showPrivacyState(locked);
+        emit privacyStateWanted(locked);
         if (!locked) {
             tq::ApplSettings settings;
             settings.beginGroup(QLatin1String(tq::kGroupOrvane));
@@ -322,7 +319,7 @@ void LiveViewLaunchers::conciergeCommitted(const tq::NodeID& camera, bool ok)
 void LiveViewLaunchers::activeProfileSet(bool ok, const tq::SessionStatusInfo& status)
 {
     if (status.nodeID == m_shared.state().mainNode)
-        m_work.hideBusyState(status.nodeID);
+        emit busyStateDone(status.nodeID);
     if (ok)
         return;
     TqMessageBox box(QMessageBox::Question,
@@ -468,7 +465,7 @@ void LiveViewLaunchers::setFormatContext(bool on)
     // the switch).
     m_actions.setToolBarContext(on ? 4 : 0);
     if (on && !state.playerShown)
-        m_work.showActiveEyeFrame();
+        emit activeEyeFrameWanted();
 }
 
 void LiveViewLaunchers::leaveFormatContext()

@@ -22,7 +22,6 @@ class LiveViewViews;
 class LiveViewSessions;
 class LiveViewActions;
 class LiveViewOnScreen;
-class LiveViewWork;
 class QAction;
 class QObject;
 
@@ -43,7 +42,7 @@ class LiveViewLaunchers : public QObject
 
 public:
     LiveViewLaunchers(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
-                      LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work);
+                      LiveViewActions& actions, LiveViewOnScreen& onScreen);
 
     // The camera options (or, doorStation, the door-station options) of
     // the main camera at the page shown last; the door-station options list
@@ -128,6 +127,13 @@ signals:
     void reloadWanted(const tq::NodeID& camera, bool restart);
     // The main camera's concierge committed: its menus are to follow.
     void conciergeRefreshWanted(const tq::NodeID& camera);
+    // The privacy button is to show privacy on or off.
+    void privacyStateWanted(bool on);
+    // The camera's busy picture over the main image is to end.
+    void busyStateDone(const tq::NodeID& camera);
+    // The format context opened: the frame around the main image's active
+    // lens is to show.
+    void activeEyeFrameWanted();
 
 public:
 
@@ -149,7 +155,6 @@ private:
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
     LiveViewOnScreen& m_onScreen;
-    LiveViewWork& m_work;
     // The reference-image requests not answered yet.
     QList<tq::RequestID> m_refImageRequests;
 };

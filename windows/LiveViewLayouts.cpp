@@ -17,7 +17,6 @@
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
-#include "control/LiveViewWork.h"
 #include "os/PrimaryScreen.h"
 #include "windows/LiveViewGeometry.h"
 #include "windows/TqFrameTimeEdit.h"
@@ -62,8 +61,8 @@ constexpr Qt::WindowStates kLargeStates = Qt::WindowMaximized | Qt::WindowFullSc
 } // namespace
 
 LiveViewLayouts::LiveViewLayouts(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions,
-                                 LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work)
-    : m_shared(shared), m_shell(shell), m_sessions(sessions), m_actions(actions), m_onScreen(onScreen), m_work(work)
+                                 LiveViewActions& actions, LiveViewOnScreen& onScreen)
+    : m_shared(shared), m_shell(shell), m_sessions(sessions), m_actions(actions), m_onScreen(onScreen)
 {
 }
 
@@ -136,8 +135,8 @@ bool LiveViewLayouts::switchLayout(const QString& name, bool orga)
         enterCameraOverview();
     } else {
         const tq::NodeIDList& cameras = state.views[LiveViewShared::eMiniViewer].nodes;
-        m_work.setMainNode(cameras.value(0), true, false);
-        m_work.startViewing(true, true);
+        emit mainNodeWanted(cameras.value(0), true, false);
+        emit viewingWanted(true, true);
     }
     if (view != LiveViewShared::eCameraOverview && m_actions.actionChecked(tq::kActionSequencer))
         emit sequencerWanted(true);
@@ -196,8 +195,8 @@ void LiveViewLayouts::enterDefaultView()
         main->setOnScreenDisplay(m_onScreen.onScreenDisplay());
     }
     layoutGeometry(shownSize());
-    m_work.setMainNode(state.views[LiveViewShared::eDefaultView].nodes.value(0), true, false);
-    m_work.startViewing(true, true);
+    emit mainNodeWanted(state.views[LiveViewShared::eDefaultView].nodes.value(0), true, false);
+    emit viewingWanted(true, true);
 }
 
 void LiveViewLayouts::enterCameraOverview()
@@ -223,13 +222,13 @@ void LiveViewLayouts::enterCameraOverview()
     if (tq::VideoElement* main = state.views[LiveViewShared::eDefaultView].elements.value(0))
         main->setOnScreenDisplay(nullptr);
     state.mainNode.clear();
-    m_work.fillCameraOverview();
+    emit overviewFillWanted();
     arrangeCameraOverview(shownSize());
     handler.enableActions();
     m_sessions.enableSessions(false);
     m_sessions.retrieveNodes(overview.nodes, false);
-    m_work.connectAudioActions();
-    m_work.startViewing(true, true);
+    emit audioConnectWanted();
+    emit viewingWanted(true, true);
 }
 
 void LiveViewLayouts::switchLayout(bool overview)
@@ -274,14 +273,14 @@ void LiveViewLayouts::miniViewer(bool on)
         // the Default View) after it.
         const int secondView = state.views[LiveViewShared::eMiniViewer].context;
         if (secondView != 0 && secondView != kLivePTZView)
-            m_work.closeSecondView();
+            emit secondViewCloseWanted();
         m_actions.setActionChecked(tq::kActionSecondView, false, true);
         m_actions.setActionChecked(tq::kActionSecondPlayer, false, true);
         emit miniBarWanted(false);
         if (widget->isVisible())
             swapGeometry(kMinimumSize, true);
         if (secondView == kLivePTZView)
-            m_work.closeSecondView();
+            emit secondViewCloseWanted();
         switchLayout(viewName(LiveViewShared::eDefaultView), false);
         handler.setMenuActionData(tq::kActionDoorOpener, tq::kActionDoorOpener);
         handler.setMenuActionData(tq::kActionLight, tq::kActionLight);
@@ -373,7 +372,7 @@ void LiveViewLayouts::applyLayoutSize(int size)
     else if (state.currentView == LiveViewShared::eCameraOverview)
         arrangeCameraOverview(size);
     else
-        m_work.arrangeSecondView();
+        emit secondViewArrangeWanted();
     setWindowSize();
 }
 
@@ -605,7 +604,7 @@ void LiveViewLayouts::autoAdjustLayout()
         if (widget->isVisible())
             applyLayoutSize(state.layoutSize);
         else
-            m_work.arrangeSecondView();
+            emit secondViewArrangeWanted();
         return;
     }
     const bool overview = view == LiveViewShared::eCameraOverview;

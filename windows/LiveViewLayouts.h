@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TqTypes.h"
+
 #include <QList>
 #include <QObject>
 #include <QRect>
@@ -12,7 +14,6 @@ class LiveViewShell;
 class LiveViewSessions;
 class LiveViewActions;
 class LiveViewOnScreen;
-class LiveViewWork;
 class QAction;
 class QMainWindow;
 
@@ -35,7 +36,7 @@ class LiveViewLayouts : public QObject
 
 public:
     LiveViewLayouts(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions, LiveViewActions& actions,
-                    LiveViewOnScreen& onScreen, LiveViewWork& work);
+                    LiveViewOnScreen& onScreen);
 
     // Creates the three views' layouts in the layout viewer and shows the
     // Default View.
@@ -72,6 +73,19 @@ signals:
     // The window does not fit on the screen at its layout size: it is to be
     // maximised.
     void maximiseWanted();
+    // The view's first camera is to become the main camera (as
+    // setMainNode), and the streams of the current view are to start
+    // (startViewing's switches).
+    void mainNodeWanted(const tq::NodeID& id, bool retrieve, bool reload);
+    void viewingWanted(bool extraImages, bool start);
+    // The Camera Overview is to be filled with the cameras in use.
+    void overviewFillWanted();
+    // The audio actions are to be wired to the elements of the view.
+    void audioConnectWanted();
+    // The Mini Viewer's second view is to close, or to be laid out for the
+    // viewer.
+    void secondViewCloseWanted();
+    void secondViewArrangeWanted();
 
 public:
     // The size actions: the action's data is its number.
@@ -111,5 +125,4 @@ private:
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
     LiveViewOnScreen& m_onScreen;
-    LiveViewWork& m_work;
 };

@@ -18,7 +18,6 @@
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
-#include "control/LiveViewWork.h"
 #include "core/TqBehaviourPage.h"
 #include "core/TqConnectionsPage.h"
 #include "core/TqMessageBox.h"
@@ -53,15 +52,13 @@ bool altHeld()
 } // namespace
 
 LiveViewNodes::LiveViewNodes(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                             LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen,
-                             LiveViewWork& work)
+                             LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen)
     : m_shared(shared)
     , m_shell(shell)
     , m_views(views)
     , m_sessions(sessions)
     , m_actions(actions)
     , m_onScreen(onScreen)
-    , m_work(work)
 {
     QWidget* window = m_shell.windowWidget();
     m_sequencer.setParent(window);
@@ -78,8 +75,8 @@ void LiveViewNodes::setMainNode(const tq::NodeID& id, bool retrieve, bool reload
 {
     LiveViewShared::State& state = m_shared.state();
     if (!state.mainNode.isEmpty()) {
-        m_work.hideBusyState(state.mainNode);
-        m_work.hideBusyBackgroundState(state.mainNode);
+        emit busyStateDone(state.mainNode);
+        emit busyBackgroundDone(state.mainNode);
     }
     if (id != state.mainNode) {
         endDoorAndLight();
@@ -90,7 +87,7 @@ void LiveViewNodes::setMainNode(const tq::NodeID& id, bool retrieve, bool reload
     state.mainNode = id;
     m_onScreen.clearOnScreenDisplay(true, true);
     updateNodeLabels(id);
-    m_work.updateAudioActions(id);
+    emit audioActionsWanted(id);
     updatePrivacyAction(id);
     if (const tq::NodePtr node = tq::NodeDB::getDB()->node(id))
         m_actions.menuHandler().setNodeControl(node->controlMode());
@@ -99,7 +96,7 @@ void LiveViewNodes::setMainNode(const tq::NodeID& id, bool retrieve, bool reload
         retrieveActions(id, reload, tq::NodeID());
     }
     m_warningDue.insert(id, true);
-    m_work.connectAudioActions();
+    emit audioConnectWanted();
 }
 
 void LiveViewNodes::updateNodeLabels(const tq::NodeID& id)
@@ -125,7 +122,7 @@ void LiveViewNodes::updatePrivacyAction(const tq::NodeID& id)
     const bool privacy = m_sessions.nodeState(id) == kNodeStatePrivacy;
     if (privacy == m_actions.actionChecked(kActionPrivacy))
         return;
-    m_work.showPrivacyState(privacy);
+    emit privacyStateWanted(privacy);
     m_actions.setActionChecked(kActionPrivacy, privacy, true);
 }
 
@@ -207,7 +204,7 @@ void LiveViewNodes::setNodeView(const tq::NodeViewPtr& view)
     state.views[LiveViewShared::eMiniViewer].nodes = cameras;
     state.nodesUpToDate =
         tq::CoreManager::nodesUpToDate(cameras, tq::CoreManager::sMinVersion, tq::CoreManager::sMaxVersion);
-    m_work.nodesForUpdate();
+    emit versionsChanged();
     m_sessions.observeNodes(cameras, true);
     rebuildCurrentView();
 }
@@ -383,8 +380,8 @@ void LiveViewNodes::switchMainNode(const tq::NodeID& id, bool rotate, tq::VideoE
     });
     tq::StChannelRecycler channels;
     tq::StAlarmRecycler alarms;
-    m_work.setMainNode(id, true, false);
-    m_work.startViewing(true, true);
+    emit mainNodeWanted(id, true, false);
+    emit viewingWanted(true, true);
 }
 
 void LiveViewNodes::handOverToPlayer(tq::VideoElement* caller)
@@ -485,8 +482,8 @@ void LiveViewNodes::showFirstCamera()
     const tq::NodeID first = state.views[state.currentView].nodes.value(0);
     tq::StChannelRecycler channels;
     tq::StAlarmRecycler alarms;
-    m_work.setMainNode(first, true, false);
-    m_work.startViewing(true, true);
+    emit mainNodeWanted(first, true, false);
+    emit viewingWanted(true, true);
 }
 
 void LiveViewNodes::switchNodesClockWise()
@@ -515,14 +512,14 @@ void LiveViewNodes::switchMiniNodes(bool back)
         // second view shows the other cameras.
         tq::NodeIDList& cameras = state.views[LiveViewShared::eMiniViewer].nodes;
         if (shown != 2) {
-            m_work.openSecondView(kSecondViewCamera);
-            m_work.arrangeSecondView();
+            emit secondViewWanted(kSecondViewCamera);
+            emit secondViewArrangeWanted();
             tq::StChannelRecycler channels;
             tq::StAlarmRecycler alarms;
-            m_work.startViewing(true, true);
+            emit viewingWanted(true, true);
         } else if (cameras.size() == 2) {
-            m_work.closeSecondView();
-            m_work.arrangeSecondView();
+            emit secondViewCloseWanted();
+            emit secondViewArrangeWanted();
         } else {
             if (back || altHeld())
                 cameras.insert(1, cameras.takeLast());
@@ -530,15 +527,15 @@ void LiveViewNodes::switchMiniNodes(bool back)
                 cameras.append(cameras.takeAt(1));
             tq::StChannelRecycler channels;
             tq::StAlarmRecycler alarms;
-            m_work.showSecondViewName(cameras.at(1));
-            m_work.startViewing(true, true);
+            emit secondViewNameWanted(cameras.at(1));
+            emit viewingWanted(true, true);
         }
         return;
     }
     // A step closes an open second view first.
     if (shown == 2) {
-        m_work.closeSecondView();
-        m_work.arrangeSecondView();
+        emit secondViewCloseWanted();
+        emit secondViewArrangeWanted();
         return;
     }
     switchNodes(back);

@@ -13,7 +13,6 @@ class LiveViewViews;
 class LiveViewSessions;
 class LiveViewActions;
 class LiveViewOnScreen;
-class LiveViewWork;
 
 namespace tq {
 class VideoElement;
@@ -42,7 +41,7 @@ public:
     static constexpr int kPrepareStreamMs = 2500;
 
     LiveViewNodes(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
-                  LiveViewActions& actions, LiveViewOnScreen& onScreen, LiveViewWork& work);
+                  LiveViewActions& actions, LiveViewOnScreen& onScreen);
     ~LiveViewNodes();
 
     // ---- Camera lists (the current view's and its partner's)
@@ -161,6 +160,30 @@ signals:
     // the Default View from the Camera Overview); orga: the overview's
     // organisation mode.
     void layoutSwitchWanted(const QString& name, bool orga);
+    // The camera is to become the main camera (as setMainNode), and the
+    // streams of the current view are to start (startViewing's switches).
+    void mainNodeWanted(const tq::NodeID& id, bool retrieve, bool reload);
+    void viewingWanted(bool extraImages, bool start);
+    // The camera before is no longer the main camera: its busy pictures,
+    // over and behind the main image, are to end.
+    void busyStateDone(const tq::NodeID& id);
+    void busyBackgroundDone(const tq::NodeID& id);
+    // The audio, microphone, intercom, door and light actions are to follow
+    // the camera, and to be wired to the element of the current view.
+    void audioActionsWanted(const tq::NodeID& id);
+    void audioConnectWanted();
+    // The privacy button is to show privacy on or off.
+    void privacyStateWanted(bool on);
+    // The Default View's cameras changed: their versions to the update
+    // client.
+    void versionsChanged();
+    // The Mini Viewer's second view is to open (of a kind: 8, a second
+    // camera), to be laid out for the viewer, or to close; its caption is to
+    // show the camera's name.
+    void secondViewWanted(int kind);
+    void secondViewArrangeWanted();
+    void secondViewCloseWanted();
+    void secondViewNameWanted(const tq::NodeID& id);
 
 private:
     bool inMainViews() const;
@@ -197,7 +220,6 @@ private:
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
     LiveViewOnScreen& m_onScreen;
-    LiveViewWork& m_work;
     QTimer m_sequencer;
     // True: the next timeout prepares the next camera; false: it steps.
     bool m_preparePhase = false;

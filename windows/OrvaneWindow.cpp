@@ -85,7 +85,7 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_actionsRole(new WindowActions(*this))
     , m_styleSheets(new LiveViewStyleSheets(*this, *m_actionsRole))
     , m_settings(new LiveViewSettings(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole))
-    , m_layouts(new LiveViewLayouts(*this, *this, *m_sessionsRole, *m_actionsRole, *this, *this))
+    , m_layouts(new LiveViewLayouts(*this, *this, *m_sessionsRole, *m_actionsRole, *this))
     , m_windowStates(new LiveViewWindowStates(*this, *this, *m_actionsRole, *this))
     , m_menus(new LiveViewMenus(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
     , m_central(new LiveViewCentralLayout(*this, *this, *m_viewsRole, *m_actionsRole, *this))
@@ -93,12 +93,12 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_secondView(new LiveViewSecondView(*this, *this, *m_sessionsRole, *m_actionsRole))
     , m_memoryButtons(new LiveViewMemoryButtons(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
     , m_input(new LiveViewInput(*this, *this, *m_viewsRole, *m_actionsRole, *this))
-    , m_nodes(new LiveViewNodes(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this, *this))
-    , m_launchers(new LiveViewLaunchers(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this, *this))
+    , m_nodes(new LiveViewNodes(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
+    , m_launchers(new LiveViewLaunchers(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
     , m_audio(new LiveViewAudio(*this, *this, *m_sessionsRole, *m_actionsRole, *this))
     , m_doorStation(new LiveViewDoorStation(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
     , m_privacy(new LiveViewPrivacy(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
-    , m_cameraList(new LiveViewCameraList(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this, *this))
+    , m_cameraList(new LiveViewCameraList(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
     , m_status(new LiveViewStatus(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole))
     , m_gauges(new LiveViewGauges(*this, *this, *m_viewsRole, *m_sessionsRole, *this))
     , m_sessionActions(new LiveViewSessionActions(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole))
@@ -859,6 +859,59 @@ void OrvaneWindow::connectFamilies()
     connect(m_central.get(), &LiveViewCentralLayout::nodesOfferWanted, this,
             [this, cameraList](const tq::NodeIDList& offered) { cameraList->getNewNodes(offered, windowName()); });
     connect(m_alarms.get(), &LiveViewAlarms::mainNodeSwitchWanted, this, switchMainNode);
+
+    // Round 2, r2h4: nodes, launchers, camera list, layouts
+    {
+        LiveViewNodes* nodes = m_nodes.get();
+        LiveViewCameraList* cameraList = m_cameraList.get();
+        LiveViewStreams* streams = m_streams.get();
+        LiveViewSecondView* secondView = m_secondView.get();
+        LiveViewStatus* status = m_status.get();
+        // A new main camera is the window's camera switch as well.
+        connect(nodes, &LiveViewNodes::mainNodeWanted, nodes, &LiveViewNodes::setMainNode);
+        connect(nodes, &LiveViewNodes::mainNodeWanted, this, &OrvaneWindow::nodeSwitched);
+        connect(nodes, &LiveViewNodes::viewingWanted, streams, &LiveViewStreams::startViewing);
+        connect(nodes, &LiveViewNodes::busyStateDone, status, &LiveViewStatus::hideBusyState);
+        connect(nodes, &LiveViewNodes::busyBackgroundDone, status, &LiveViewStatus::hideBusyBackgroundState);
+        connect(nodes, &LiveViewNodes::audioActionsWanted, m_doorStation.get(),
+                &LiveViewDoorStation::updateAudioActions);
+        connect(nodes, &LiveViewNodes::audioConnectWanted, m_audio.get(), &LiveViewAudio::connectAudioActions);
+        connect(nodes, &LiveViewNodes::privacyStateWanted, m_sessionActions.get(),
+                &LiveViewSessionActions::showPrivacyState);
+        connect(nodes, &LiveViewNodes::versionsChanged, m_maintenance.get(), &LiveViewMaintenance::nodesForUpdate);
+        connect(nodes, &LiveViewNodes::secondViewWanted, secondView, &LiveViewSecondView::openSecondView);
+        connect(nodes, &LiveViewNodes::secondViewArrangeWanted, secondView, &LiveViewSecondView::arrangeSecondView);
+        connect(nodes, &LiveViewNodes::secondViewCloseWanted, secondView, &LiveViewSecondView::closeSecondView);
+        connect(nodes, &LiveViewNodes::secondViewNameWanted, status, &LiveViewStatus::showSecondViewName);
+
+        connect(m_launchers.get(), &LiveViewLaunchers::privacyStateWanted, m_sessionActions.get(),
+                &LiveViewSessionActions::showPrivacyState);
+        connect(m_launchers.get(), &LiveViewLaunchers::busyStateDone, status, &LiveViewStatus::hideBusyState);
+        connect(m_launchers.get(), &LiveViewLaunchers::activeEyeFrameWanted, m_displayMode.get(),
+                &LiveViewDisplayMode::showActiveEyeFrame);
+
+        connect(cameraList, &LiveViewCameraList::nodeLabelsWanted, nodes, &LiveViewNodes::updateNodeLabels);
+        connect(cameraList, &LiveViewCameraList::mainNodeWanted, nodes, &LiveViewNodes::setMainNode);
+        connect(cameraList, &LiveViewCameraList::mainNodeWanted, this, &OrvaneWindow::nodeSwitched);
+        connect(cameraList, &LiveViewCameraList::viewingWanted, streams, &LiveViewStreams::startViewing);
+        connect(cameraList, &LiveViewCameraList::overviewFillWanted, m_central.get(),
+                &LiveViewCentralLayout::fillCameraOverview);
+        connect(cameraList, &LiveViewCameraList::overviewArrangeWanted, layouts,
+                &LiveViewLayouts::arrangeCameraOverview);
+        // The setup wizard names the window's layout.
+        connect(cameraList, &LiveViewCameraList::newNodesWanted, this,
+                [this](const tq::NodeIDList& preselected) { m_cameraList->getNewNodes(preselected, windowName()); });
+
+        connect(layouts, &LiveViewLayouts::mainNodeWanted, nodes, &LiveViewNodes::setMainNode);
+        connect(layouts, &LiveViewLayouts::mainNodeWanted, this, &OrvaneWindow::nodeSwitched);
+        connect(layouts, &LiveViewLayouts::viewingWanted, streams, &LiveViewStreams::startViewing);
+        connect(layouts, &LiveViewLayouts::overviewFillWanted, m_central.get(),
+                &LiveViewCentralLayout::fillCameraOverview);
+        connect(layouts, &LiveViewLayouts::audioConnectWanted, m_audio.get(), &LiveViewAudio::connectAudioActions);
+        connect(layouts, &LiveViewLayouts::secondViewCloseWanted, secondView, &LiveViewSecondView::closeSecondView);
+        connect(layouts, &LiveViewLayouts::secondViewArrangeWanted, secondView,
+                &LiveViewSecondView::arrangeSecondView);
+    }
 }
 
 bool OrvaneWindow::hasSlot(const char* signature) const

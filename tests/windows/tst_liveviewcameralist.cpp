@@ -7,7 +7,13 @@
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
 #include "options/TqNodeInfoDialog.h"
-#include "support/FakeLiveViewContext.h"
+#include "support/CallJournal.h"
+#include "support/FakeLiveViewActions.h"
+#include "support/FakeLiveViewOnScreen.h"
+#include "support/FakeLiveViewSessions.h"
+#include "support/FakeLiveViewShared.h"
+#include "support/FakeLiveViewShell.h"
+#include "support/FakeLiveViewViews.h"
 #include "support/ModalAnswerer.h"
 #include "windows/LiveViewCameraList.h"
 
@@ -38,9 +44,21 @@ void insertCamera(const tq::NodeID& id, const QString& address, quint16 port)
     QVERIFY(tq::NodeDB::getDB()->insertNode(node));
 }
 
+// The roles the family takes, as fakes over one journal.
+struct Roles
+{
+    orvanetest::CallJournal journal;
+    orvanetest::FakeLiveViewShared shared;
+    orvanetest::FakeLiveViewShell shell{ journal };
+    orvanetest::FakeLiveViewViews views{ journal, shared };
+    orvanetest::FakeLiveViewSessions sessions{ journal };
+    orvanetest::FakeLiveViewActions actions{ journal, *shell.windowWidget() };
+    orvanetest::FakeLiveViewOnScreen onScreen{ journal };
+};
+
 } // namespace
 
-// The camera list over a fake of the window: how the window follows the
+// The camera list over fakes of the window's roles: how the window follows the
 // device store and the used-cameras view, what adding does in the Camera
 // Overview, and that the restore's report of cameras gone only changes the
 // stored lists.
@@ -70,7 +88,7 @@ private:
     // camera A.
     void setLists();
 
-    std::unique_ptr<orvanetest::FakeLiveViewContext> m_context;
+    std::unique_ptr<Roles> m_roles;
     std::unique_ptr<LiveViewCameraList> m_list;
 };
 
@@ -78,12 +96,12 @@ void TestLiveViewCameraList::init()
 {
     tq::ApplSettings().clear();
     tq::NodeDB::getDB()->clear();
-    m_context.reset(new orvanetest::FakeLiveViewContext);
-    m_list.reset(new LiveViewCameraList(
-        *m_context, *m_context, *m_context, *m_context, *m_context, *m_context, *m_context));
+    m_roles.reset(new Roles);
+    m_list.reset(new LiveViewCameraList(m_roles->shared, m_roles->shell, m_roles->views, m_roles->sessions,
+                                        m_roles->actions, m_roles->onScreen));
     // What the family asks of the other families (the window connects
-    // them), in the fake's journal.
-    orvanetest::CallJournal& journal = m_context->journal();
+    // them), in the journal under the work's name.
+    orvanetest::CallJournal& journal = m_roles->journal;
     const auto flag = &orvanetest::CallJournal::flag;
     QObject::connect(m_list.get(), &LiveViewCameraList::streamSettingsWanted,
                      [&journal] { journal.record("setStreamSettings", {}); });
@@ -99,18 +117,31 @@ void TestLiveViewCameraList::init()
                      });
     QObject::connect(m_list.get(), &LiveViewCameraList::versionsChanged,
                      [&journal] { journal.record("nodesForUpdate", {}); });
+    QObject::connect(m_list.get(), &LiveViewCameraList::nodeLabelsWanted,
+                     [&journal](const tq::NodeID& id) { journal.record("updateNodeLabels", { id }); });
+    QObject::connect(m_list.get(), &LiveViewCameraList::mainNodeWanted,
+                     [&journal, flag](const tq::NodeID& id, bool retrieve, bool reload) {
+                         journal.record("setMainNode", { id, flag(retrieve), flag(reload) });
+                     });
+    QObject::connect(m_list.get(), &LiveViewCameraList::viewingWanted, [&journal, flag](bool extraImages, bool start) {
+        journal.record("startViewing", { flag(extraImages), flag(start) });
+    });
+    QObject::connect(m_list.get(), &LiveViewCameraList::overviewFillWanted,
+                     [&journal] { journal.record("fillCameraOverview", {}); });
+    QObject::connect(m_list.get(), &LiveViewCameraList::overviewArrangeWanted,
+                     [&journal](int size) { journal.record("arrangeCameraOverview", { QString::number(size) }); });
     setLists();
 }
 
 void TestLiveViewCameraList::cleanup()
 {
     m_list.reset();
-    m_context.reset();
+    m_roles.reset();
 }
 
 void TestLiveViewCameraList::setLists()
 {
-    LiveViewShared::State& state = m_context->state();
+    LiveViewShared::State& state = m_roles->shared.state();
     state.views[LiveViewShared::eDefaultView].nodes = split("A B C D");
     state.views[LiveViewShared::eMiniViewer].nodes = split("A");
     state.views[LiveViewShared::eCameraOverview].nodes = split("A B C D E F");
@@ -139,13 +170,13 @@ void TestLiveViewCameraList::nodeInserted()
 
     tq::NodeViewPtr all(new tq::NodeView(QStringLiteral("Nodes")));
     all->setNodeIdList(split("A B C D E F G").mid(0, known));
-    m_context->setAllNodesView(all);
-    m_context->state().currentView = view;
+    m_roles->views.setAllNodesView(all);
+    m_roles->shared.state().currentView = view;
     m_list->nodeInserted(all->nodeId(known - 1));
     const QStringList expected = blinks ? QStringList{ QStringLiteral("startAnimatingAction(%1)")
                                                            .arg(tq::kActionAddNodes) }
                                         : QStringList();
-    QCOMPARE(callsNamed(m_context->calls(), { "startAnimatingAction" }), expected);
+    QCOMPARE(callsNamed(m_roles->journal.calls(), { "startAnimatingAction" }), expected);
 }
 
 // An update of the main camera's entry: the same address refreshes the
@@ -184,10 +215,10 @@ void TestLiveViewCameraList::nodeUpdated()
         insertCamera(QStringLiteral("A"), QStringLiteral("192.168.0.10"), 80);
         insertCamera(QStringLiteral("B"), QStringLiteral("192.168.0.11"), 80);
     }
-    m_context->setNodeHostAndPort(id, seenAt);
-    m_context->state().currentView = view;
+    m_roles->sessions.setNodeHostAndPort(id, seenAt);
+    m_roles->shared.state().currentView = view;
     m_list->nodeUpdated(id);
-    QCOMPARE(callsNamed(m_context->calls(), { "updateNodeLabels", "switchLayout" }), expected);
+    QCOMPARE(callsNamed(m_roles->journal.calls(), { "updateNodeLabels", "switchLayout" }), expected);
 }
 
 // A camera's address or login changed: its streams and session start
@@ -227,17 +258,17 @@ void TestLiveViewCameraList::connectionDataChanged()
     QFETCH(QString, id);
     QFETCH(QStringList, expected);
 
-    LiveViewShared::State& state = m_context->state();
+    LiveViewShared::State& state = m_roles->shared.state();
     state.currentView = view;
     state.orgaMode = orga;
     if (view == LiveViewShared::eDefaultView)
-        m_context->setShownNodes(split("A B C D"));
+        m_roles->views.setShownNodes(split("A B C D"));
     else if (view == LiveViewShared::eMiniViewer)
-        m_context->setShownNodes(split("A"));
+        m_roles->views.setShownNodes(split("A"));
     else
-        m_context->setShownNodes(split("A B C D E F"));
+        m_roles->views.setShownNodes(split("A B C D E F"));
     m_list->connectionDataChanged(id);
-    QCOMPARE(callsNamed(m_context->calls(), { "setStreamSettings", "reloadNode", "observeNodes" }), expected);
+    QCOMPARE(callsNamed(m_roles->journal.calls(), { "setStreamSettings", "reloadNode", "observeNodes" }), expected);
 }
 
 void TestLiveViewCameraList::connectionDataChangedRefillsInformation()
@@ -255,7 +286,7 @@ void TestLiveViewCameraList::connectionDataChangedRefillsInformation()
         node->setHostAddress(QStringLiteral("10.0.0.1"));
         db->endUpdateNode(node);
     }
-    m_context->setShownNodes(split("A B C D"));
+    m_roles->views.setShownNodes(split("A B C D"));
     m_list->connectionDataChanged(QStringLiteral("C"));
     QCOMPARE(shown->findChild<QLabel*>(QStringLiteral("cameraAddress"))->text(), QStringLiteral("10.0.0.1"));
     QCOMPARE(other->findChild<QLabel*>(QStringLiteral("cameraAddress"))->text(), QStringLiteral("192.168.0.13"));
@@ -281,20 +312,20 @@ void TestLiveViewCameraList::addInCameraOverview()
     QFETCH(int, windowState);
     QFETCH(int, arrangedFor);
 
-    LiveViewShared::State& state = m_context->state();
+    LiveViewShared::State& state = m_roles->shared.state();
     state.currentView = LiveViewShared::eCameraOverview;
     state.layoutSize = 3;
     state.views[LiveViewShared::eDefaultView].nodes = split("A C");
     state.views[LiveViewShared::eCameraOverview].nodes = split("A B C");
     QList<QCheckBox*> boxes;
     for (int i = 0; i < 16; ++i) {
-        boxes << new QCheckBox(m_context->windowWidget());
+        boxes << new QCheckBox(m_roles->shell.windowWidget());
         state.views[LiveViewShared::eCameraOverview].secondList << boxes.last();
     }
     QSignalSpy toggled(boxes.at(2), &QCheckBox::toggled);
     boxes.at(2)->setChecked(true); // C, before the change
     toggled.clear();
-    m_context->windowWidget()->setWindowState(Qt::WindowStates(windowState));
+    m_roles->shell.windowWidget()->setWindowState(Qt::WindowStates(windowState));
 
     m_list->addNewNodes(split("N"));
 
@@ -304,7 +335,7 @@ void TestLiveViewCameraList::addInCameraOverview()
         checked << boxes.at(i)->isChecked();
     QCOMPARE(checked, (QList<bool>{ true, true, false, true, false }));
     QCOMPARE(toggled.count(), 0);
-    QCOMPARE(callsNamed(m_context->calls(),
+    QCOMPARE(callsNamed(m_roles->journal.calls(),
                         { "fillCameraOverview", "arrangeCameraOverview", "startViewing", "setMainNode" }),
              (QStringList{ "fillCameraOverview()", QStringLiteral("arrangeCameraOverview(%1)").arg(arrangedFor),
                            "startViewing(true,true)" }));
@@ -314,18 +345,18 @@ void TestLiveViewCameraList::addInCameraOverview()
 // next start; the lists the window shows stay.
 void TestLiveViewCameraList::nodesGoneChangesOnlyStoredLists()
 {
-    m_context->setStoredNodeArray(tq::kArrayUsedNodes, split("A B C B D"));
-    m_context->setStoredNodeArray(tq::kArrayMainNodes, split("B A"));
-    const LiveViewShared::State before = m_context->state();
+    m_roles->shell.setStoredNodeArray(tq::kArrayUsedNodes, split("A B C B D"));
+    m_roles->shell.setStoredNodeArray(tq::kArrayMainNodes, split("B A"));
+    const LiveViewShared::State before = m_roles->shared.state();
 
     m_list->nodesGone(split("B X"));
 
-    QCOMPARE(m_context->storedNodeArray(tq::kArrayUsedNodes), split("A C D"));
-    QCOMPARE(m_context->storedNodeArray(tq::kArrayMainNodes), split("A"));
+    QCOMPARE(m_roles->shell.storedNodeArray(tq::kArrayUsedNodes), split("A C D"));
+    QCOMPARE(m_roles->shell.storedNodeArray(tq::kArrayMainNodes), split("A"));
     for (int view = 0; view < LiveViewShared::sViewCount; ++view)
-        QCOMPARE(m_context->state().views[view].nodes, before.views[view].nodes);
-    QCOMPARE(m_context->state().mainNode, before.mainNode);
-    QCOMPARE(callsNamed(m_context->calls(), { "writeSettings", "saveNodes", "switchLayout" }), QStringList());
+        QCOMPARE(m_roles->shared.state().views[view].nodes, before.views[view].nodes);
+    QCOMPARE(m_roles->shared.state().mainNode, before.mainNode);
+    QCOMPARE(callsNamed(m_roles->journal.calls(), { "writeSettings", "saveNodes", "switchLayout" }), QStringList());
 }
 
 // "Restore and Remove" and "Restore" hand the cameras asked about to the
@@ -373,11 +404,11 @@ void TestLiveViewCameraList::restoreChosen()
         insertCamera(id, QStringLiteral("192.168.0.1"), 80);
     tq::NodeViewPtr all(new tq::NodeView(QStringLiteral("Nodes")));
     all->setNodeIdList(split("A B C D E F G"));
-    m_context->setAllNodesView(all);
-    LiveViewShared::State& state = m_context->state();
+    m_roles->views.setAllNodesView(all);
+    LiveViewShared::State& state = m_roles->shared.state();
     state.currentView = view;
     for (int i = 0; i < 16; ++i) {
-        auto* box = new QCheckBox(m_context->windowWidget());
+        auto* box = new QCheckBox(m_roles->shell.windowWidget());
         box->setChecked(i < 4);
         state.views[LiveViewShared::eCameraOverview].secondList << box;
     }

@@ -9,7 +9,13 @@
 #include "guidevices/QJoyStickButtonPressEvent.h"
 #include "guidevices/QJoyStickButtonReleaseEvent.h"
 #include "os/SystemBeep.h"
-#include "support/FakeLiveViewContext.h"
+#include "support/CallJournal.h"
+#include "support/FakeLiveViewActions.h"
+#include "support/FakeLiveViewOnScreen.h"
+#include "support/FakeLiveViewSessions.h"
+#include "support/FakeLiveViewShared.h"
+#include "support/FakeLiveViewShell.h"
+#include "support/FakeLiveViewViews.h"
 #include "support/FakeSystemBeep.h"
 #include "support/LogCapture.h"
 #include "support/SimFixture.h"
@@ -28,7 +34,7 @@ using namespace orvanetest::demo;
 
 namespace {
 
-// The fake's journal entries the input leads to.
+// The fakes' journal entries the input leads to.
 const QStringList kCalls = { "setFullScreen", "startAnimatingAction", "stopAnimatingAction", "showCommitText" };
 // The video element's journal entries of moving its image.
 const QStringList kImage = { "zoomIn", "zoomOut", "storePreset", "loadPreset", "joyStickAxisMoved" };
@@ -54,9 +60,21 @@ Qt::KeyboardModifiers modifiersOf(const QString& text)
     return modifiers;
 }
 
+// The roles the two families take, as fakes over one journal.
+struct Roles
+{
+    orvanetest::CallJournal journal;
+    orvanetest::FakeLiveViewShared shared;
+    orvanetest::FakeLiveViewShell shell{ journal };
+    orvanetest::FakeLiveViewViews views{ journal, shared };
+    orvanetest::FakeLiveViewSessions sessions{ journal };
+    orvanetest::FakeLiveViewActions actions{ journal, *shell.windowWidget() };
+    orvanetest::FakeLiveViewOnScreen onScreen{ journal };
+};
+
 } // namespace
 
-// The input family over a fake of the window, with the memory-button family
+// The input family over fakes of the window's roles, with the memory-button family
 // beside it as in the window: it owns the programming timer, and the
 // window's memoryButtonReleased() runs its release.
 class TestLiveViewInput : public QObject
@@ -88,11 +106,11 @@ private:
     // "button <n>" and "up <n>" (joystick), "hold" (the timer runs out).
     void run(const QStringList& steps);
     QTimer* holdTimer() const;
-    // The fake's journal entries the input led to, then one
+    // The fakes' journal entries the input led to, then one
     // "memoryButtonReleased()" per release it signalled.
     QStringList askedCalls() const;
 
-    std::unique_ptr<orvanetest::FakeLiveViewContext> m_context;
+    std::unique_ptr<Roles> m_roles;
     std::unique_ptr<LiveViewMemoryButtons> m_buttons;
     std::unique_ptr<LiveViewInput> m_input;
     std::unique_ptr<QSignalSpy> m_released;
@@ -117,17 +135,18 @@ void TestLiveViewInput::init()
 {
     orvanetest::resetSimulation();
     tq::ApplSettings().clear();
-    m_context.reset(new orvanetest::FakeLiveViewContext);
-    m_buttons.reset(
-        new LiveViewMemoryButtons(*m_context, *m_context, *m_context, *m_context, *m_context, *m_context));
-    m_input.reset(new LiveViewInput(*m_context, *m_context, *m_context, *m_context, *m_context));
+    m_roles.reset(new Roles);
+    m_buttons.reset(new LiveViewMemoryButtons(m_roles->shared, m_roles->shell, m_roles->views, m_roles->sessions,
+                                              m_roles->actions, m_roles->onScreen));
+    m_input.reset(
+        new LiveViewInput(m_roles->shared, m_roles->shell, m_roles->views, m_roles->actions, m_roles->onScreen));
     QObject::connect(m_input.get(), &LiveViewInput::memoryButtonReleased, m_buttons.get(),
                      &LiveViewMemoryButtons::memoryButtonReleased);
     m_released.reset(new QSignalSpy(m_input.get(), &LiveViewInput::memoryButtonReleased));
-    m_context->addAction(tq::kActionPresets, true);
-    m_context->addAction(tq::kActionSequencer, true);
+    m_roles->actions.addAction(tq::kActionPresets, true);
+    m_roles->actions.addAction(tq::kActionSequencer, true);
 
-    QWidget* window = m_context->windowWidget();
+    QWidget* window = m_roles->shell.windowWidget();
     m_main = new tq::VideoElement(window);
     m_mini = new tq::VideoElement(window);
     m_focused = new tq::VideoElement(window);
@@ -135,11 +154,11 @@ void TestLiveViewInput::init()
         element->setService(kGarden, 0);
         element->softPTZAllowed = true;
     }
-    LiveViewShared::State& state = m_context->state();
+    LiveViewShared::State& state = m_roles->shared.state();
     state.views[LiveViewShared::eDefaultView].elements = { m_main };
     state.views[LiveViewShared::eMiniViewer].elements = { m_mini };
     state.mainNode = kGarden;
-    m_context->setFocusedVideoElement(m_focused);
+    m_roles->views.setFocusedVideoElement(m_focused);
     m_sequencer = new QTimer(window);
     m_sequencer->setObjectName("sequencerTimer");
     m_sequencer->setInterval(5000);
@@ -150,17 +169,17 @@ void TestLiveViewInput::cleanup()
     m_released.reset();
     m_input.reset();
     m_buttons.reset();
-    m_context.reset();
+    m_roles.reset();
 }
 
 QTimer* TestLiveViewInput::holdTimer() const
 {
-    return m_context->windowTimer("memoryButtonTimer");
+    return m_roles->shell.windowTimer("memoryButtonTimer");
 }
 
 QStringList TestLiveViewInput::askedCalls() const
 {
-    QStringList calls = orvanetest::callsNamed(m_context->calls(), kCalls);
+    QStringList calls = orvanetest::callsNamed(m_roles->journal.calls(), kCalls);
     for (int i = 0; i < m_released->count(); ++i)
         calls.append(QStringLiteral("memoryButtonReleased()"));
     return calls;
@@ -256,10 +275,10 @@ void TestLiveViewInput::keyPress()
     QFETCH(QStringList, calls);
     QFETCH(QStringList, image);
 
-    m_context->state().currentView = view;
-    m_context->windowWidget()->setWindowState(Qt::WindowStates(windowState));
-    m_context->setActionEnabled(tq::kActionPresets, !setUp.contains("disable 118"));
-    m_context->setActionChecked(tq::kActionSequencer, setUp.contains("check 85"), true);
+    m_roles->shared.state().currentView = view;
+    m_roles->shell.windowWidget()->setWindowState(Qt::WindowStates(windowState));
+    m_roles->actions.setActionEnabled(tq::kActionPresets, !setUp.contains("disable 118"));
+    m_roles->actions.setActionChecked(tq::kActionSequencer, setUp.contains("check 85"), true);
     if (setUp.contains("run"))
         m_sequencer->start();
 
@@ -269,7 +288,7 @@ void TestLiveViewInput::keyPress()
     event.setAccepted(!handled);
     QCOMPARE(m_input->keyPress(&event), handled);
     QCOMPARE(event.isAccepted(), handled);
-    QCOMPARE(m_context->state().memoryButtonAction, memoryAction);
+    QCOMPARE(m_roles->shared.state().memoryButtonAction, memoryAction);
     QCOMPARE(holdTimer()->isActive(), memoryAction != 0);
     QCOMPARE(askedCalls(), calls);
     QCOMPARE(orvanetest::callsNamed(m_main->journal(), kImage), image);
@@ -316,7 +335,7 @@ void TestLiveViewInput::keyRelease()
     QFETCH(bool, accepted);
     QFETCH(QStringList, calls);
 
-    m_context->state().currentView = view;
+    m_roles->shared.state().currentView = view;
     orvanetest::LogCapture log(1);
     const int code = keyOf(key);
     QKeyEvent event(QEvent::KeyRelease, code, modifiersOf(key), QString(), autoRepeat);
@@ -366,9 +385,9 @@ void TestLiveViewInput::memoryButtons()
     QFETCH(QStringList, texts);
     QFETCH(QStringList, image);
 
-    m_context->setActionEnabled(tq::kActionPresets, true);
+    m_roles->actions.setActionEnabled(tq::kActionPresets, true);
     run(steps);
-    QCOMPARE(orvanetest::callsNamed(m_context->calls(), { "showCommitText" }), texts);
+    QCOMPARE(orvanetest::callsNamed(m_roles->journal.calls(), { "showCommitText" }), texts);
     QCOMPARE(orvanetest::callsNamed(m_main->journal(), kImage), image);
     QVERIFY(!holdTimer()->isActive());
 }
@@ -397,16 +416,16 @@ void TestLiveViewInput::joyStickButtons()
     QFETCH(bool, accepted);
     QFETCH(int, memoryAction);
 
-    m_context->state().currentView = view;
+    m_roles->shared.state().currentView = view;
     // The user silenced the hint for a button without a view.
     tq::AskOnceDialog::set(tq::kViewNotStored, 1);
     // No right is asked for a joystick button.
-    m_context->setActionAllowed(234, false);
+    m_roles->actions.setActionAllowed(234, false);
     orvanetest::LogCapture log(1);
     QJoyStickButtonPressEvent press(0, button, flags);
     m_input->joyStickButtonPress(&press);
     QCOMPARE(press.isAccepted(), accepted);
-    QCOMPARE(m_context->state().memoryButtonAction, memoryAction);
+    QCOMPARE(m_roles->shared.state().memoryButtonAction, memoryAction);
     QCOMPARE(holdTimer()->isActive(), accepted);
     QVERIFY(log.contains(QStringLiteral("OrvaneWindow::joyStickButtonPressEvent %1").arg(button)));
 
@@ -442,7 +461,7 @@ void TestLiveViewInput::joyStickAxis()
     QFETCH(bool, accepted);
     QFETCH(QString, moved);
 
-    m_context->state().currentView = view;
+    m_roles->shared.state().currentView = view;
     // Zoomed in, so that the image can move.
     for (tq::VideoElement* element : { m_main, m_focused })
         element->setApplicationPTZ(0.0f, 0.0f, 4.0f);
@@ -472,7 +491,7 @@ void TestLiveViewInput::wheel()
     QFETCH(int, view);
     QFETCH(bool, accepted);
 
-    m_context->state().currentView = view;
+    m_roles->shared.state().currentView = view;
     QWheelEvent event(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     event.setAccepted(!accepted);
@@ -506,7 +525,7 @@ void TestLiveViewInput::audioDiagnostics()
         run({ "release Ctrl+Shift+I" });
         QVERIFY(log.lines().isEmpty());
     }
-    QCOMPARE(orvanetest::callsNamed(m_context->calls(), { "showCommitText" }),
+    QCOMPARE(orvanetest::callsNamed(m_roles->journal.calls(), { "showCommitText" }),
              QStringList({ "showCommitText(Audio processing: disabled)", "showCommitText(Audio processing: enabled)",
                            "showCommitText(Audio processing: disabled)", "showCommitText(Audio config reloaded...)",
                            "showCommitText(Audio infos logged.)", "showCommitText(Audio infos logged.)" }));

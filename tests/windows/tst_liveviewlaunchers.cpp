@@ -19,7 +19,13 @@
 #include "options/TqNodeInfoDialog.h"
 #include "sim/SimCameraConfig.h"
 #include "support/FakeDesktopLauncher.h"
-#include "support/FakeLiveViewContext.h"
+#include "support/CallJournal.h"
+#include "support/FakeLiveViewActions.h"
+#include "support/FakeLiveViewOnScreen.h"
+#include "support/FakeLiveViewSessions.h"
+#include "support/FakeLiveViewShared.h"
+#include "support/FakeLiveViewShell.h"
+#include "support/FakeLiveViewViews.h"
 #include "support/ModalAnswerer.h"
 #include "support/Screenshots.h"
 #include "support/SimFixture.h"
@@ -49,10 +55,40 @@ public:
     explicit FailingManager(const tq::NodeIDList& cameras) { setBadNodes(cameras); }
 };
 
+// The roles the family takes, as fakes over one journal.
+struct Roles
+{
+    CallJournal journal;
+    FakeLiveViewShared shared;
+    FakeLiveViewShell shell{ journal };
+    FakeLiveViewViews views{ journal, shared };
+    FakeLiveViewSessions sessions{ journal };
+    FakeLiveViewActions actions{ journal, *shell.windowWidget() };
+    FakeLiveViewOnScreen onScreen{ journal };
+};
+
+// The launchers over the roles; what they ask of the other families (the
+// window connects them) goes to the journal under the work's name.
+class RecordedLaunchers : public LiveViewLaunchers
+{
+public:
+    explicit RecordedLaunchers(Roles& roles)
+        : LiveViewLaunchers(roles.shared, roles.shell, roles.views, roles.sessions, roles.actions, roles.onScreen)
+    {
+        CallJournal& journal = roles.journal;
+        connect(this, &LiveViewLaunchers::privacyStateWanted,
+                [&journal](bool on) { journal.record("showPrivacyState", { CallJournal::flag(on) }); });
+        connect(this, &LiveViewLaunchers::busyStateDone,
+                [&journal](const tq::NodeID& camera) { journal.record("hideBusyState", { camera }); });
+        connect(this, &LiveViewLaunchers::activeEyeFrameWanted,
+                [&journal] { journal.record("showActiveEyeFrame", {}); });
+    }
+};
+
 } // namespace
 using tq::sim::SimCameraConfig;
 
-// The live view's launchers over the fake window: web pages, the heat-map
+// The live view's launchers over fakes of the window's roles: web pages, the heat-map
 // reference image, the privacy and bell-profile results, the overlays, the
 // mounting modes, the format context, and the panorama and correction pads
 // they build on a video element.
@@ -88,16 +124,16 @@ private slots:
     void correctionPanels();
 
 private:
-    FakeLiveViewContext m_context;
+    Roles m_roles;
 };
 
 void TestLiveViewLaunchers::init()
 {
     resetSimulation();
-    m_context.clearCalls();
-    m_context.state() = LiveViewShared::State();
-    m_context.state().mainNode = demo::kGarden;
-    m_context.state().views[LiveViewShared::eDefaultView].nodes = tq::NodeIDList{ demo::kGarden, demo::kLobby };
+    m_roles.journal.clear();
+    m_roles.shared.state() = LiveViewShared::State();
+    m_roles.shared.state().mainNode = demo::kGarden;
+    m_roles.shared.state().views[LiveViewShared::eDefaultView].nodes = tq::NodeIDList{ demo::kGarden, demo::kLobby };
     tq::ApplSettings().clear();
 }
 
@@ -127,15 +163,15 @@ void TestLiveViewLaunchers::optionsCallers()
     QFETCH(QString, caller);
     QFETCH(QStringList, defaultView);
     QFETCH(QString, call);
-    m_context.state().views[LiveViewShared::eDefaultView].nodes = defaultView;
-    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
+    m_roles.shared.state().views[LiveViewShared::eDefaultView].nodes = defaultView;
+    RecordedLaunchers launchers(m_roles);
     if (caller == "showNodeOptions")
         launchers.showNodeOptions(false);
     else if (caller == "showIntercomOptions")
         launchers.showNodeOptions(true);
     else
         launchers.editVoipProfiles();
-    QCOMPARE(callsNamed(m_context.calls(), { "showOptionsDialog" }), QStringList{ call });
+    QCOMPARE(callsNamed(m_roles.journal.calls(), { "showOptionsDialog" }), QStringList{ call });
 }
 
 // After the accounts were edited, an open VoIP profile dialog offers the
@@ -146,22 +182,22 @@ void TestLiveViewLaunchers::voipAccountsReachTheOpenProfileDialog()
     tq::ApplSettings settings;
     tq::StringListChooser::setStringList(settings, QLatin1String(tq::kPhoneNumbers), { "110" });
     auto* dialog = new tq::TqVoipProfileDialog(readConfigSession(QLatin1String(demo::kSideDoor)));
-    m_context.state().voipProfileDialog = dialog;
+    m_roles.shared.state().voipProfileDialog = dialog;
     // A new row (a row of the camera's own profile adds the camera's address).
     dialog->addWidget();
     QComboBox* addresses = dialog->rows().last()->findChild<QComboBox*>(QStringLiteral("addressComboBox"));
     QCOMPARE(addresses->count(), 1);
 
     tq::StringListChooser::setStringList(settings, QLatin1String(tq::kPhoneNumbers), { "110", "112" });
-    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
+    RecordedLaunchers launchers(m_roles);
     launchers.editVoipProfiles();
     QCOMPARE(addresses->count(), 2);
     QCOMPARE(addresses->itemText(1), QStringLiteral("112"));
 
     delete dialog;
-    QVERIFY(!m_context.state().voipProfileDialog);
+    QVERIFY(!m_roles.shared.state().voipProfileDialog);
     launchers.editVoipProfiles();
-    QCOMPARE(callsNamed(m_context.calls(), { "showOptionsDialog" }).size(), 2);
+    QCOMPARE(callsNamed(m_roles.journal.calls(), { "showOptionsDialog" }).size(), 2);
 }
 
 // The information dialog: the main camera, in the Camera Overview the
@@ -186,21 +222,21 @@ void TestLiveViewLaunchers::nodeInfo()
     QFETCH(bool, focused);
     QFETCH(bool, session);
     QFETCH(QString, shown);
-    m_context.state().currentView = view;
+    m_roles.shared.state().currentView = view;
     for (const char* camera : { demo::kGarden, demo::kSideDoor })
-        m_context.setConfigSession(camera, session ? readConfigSession(QLatin1String(camera))
+        m_roles.sessions.setConfigSession(camera, session ? readConfigSession(QLatin1String(camera))
                                                    : boost::shared_ptr<tq::ConfigSession>());
     tq::VideoElement element;
     element.setVideoService(QLatin1String(demo::kSideDoor), 0);
-    m_context.setFocusedVideoElement(focused ? &element : nullptr);
-    m_context.clearCalls();
+    m_roles.views.setFocusedVideoElement(focused ? &element : nullptr);
+    m_roles.journal.clear();
     const auto closeAll = qScopeGuard([] {
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (qobject_cast<TqNodeInfoDialog*>(widget))
                 delete widget;
     });
 
-    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
+    RecordedLaunchers launchers(m_roles);
     launchers.showNodeInfo();
     launchers.showNodeInfo();
     QList<TqNodeInfoDialog*> dialogs;
@@ -209,17 +245,17 @@ void TestLiveViewLaunchers::nodeInfo()
             dialogs.append(dialog);
     if (shown.isEmpty()) {
         QVERIFY(dialogs.isEmpty());
-        QVERIFY(callsNamed(m_context.calls(), { "retrieveNode" }).isEmpty());
+        QVERIFY(callsNamed(m_roles.journal.calls(), { "retrieveNode" }).isEmpty());
         return;
     }
     QCOMPARE(dialogs.size(), 1);
     QCOMPARE(dialogs.first()->node(), shown);
     QVERIFY(dialogs.first()->isVisible());
     const QString retrieve = QStringLiteral("retrieveNode(%1,true)").arg(shown);
-    QCOMPARE(callsNamed(m_context.calls(), { "retrieveNode" }), QStringList({ retrieve, retrieve }));
-    m_context.clearCalls();
+    QCOMPARE(callsNamed(m_roles.journal.calls(), { "retrieveNode" }), QStringList({ retrieve, retrieve }));
+    m_roles.journal.clear();
     QTest::mouseClick(dialogs.first()->findChild<QPushButton*>(QStringLiteral("reloadButton")), Qt::LeftButton);
-    QCOMPARE(callsNamed(m_context.calls(), { "retrieveNode" }), QStringList{ retrieve });
+    QCOMPARE(callsNamed(m_roles.journal.calls(), { "retrieveNode" }), QStringList{ retrieve });
 }
 
 void TestLiveViewLaunchers::webPageAddress_data()
@@ -263,18 +299,18 @@ void TestLiveViewLaunchers::browserOpensTheMainOrFocusedCamera()
     const auto restore = qScopeGuard([] { tq::DesktopLauncher::setInstance(nullptr); });
     const tq::NodeID camera = tq::NodeDB::getDB()->addDevice("10.0.0.7", 8080, true, "Yard", "admin", "meinsm");
     QVERIFY(!camera.isEmpty());
-    m_context.state().mainNode = camera;
-    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
+    m_roles.shared.state().mainNode = camera;
+    RecordedLaunchers launchers(m_roles);
 
     launchers.openBrowserLink("/admin/");
     QCOMPARE(desktop.urls(), QList<QUrl>{ QUrl("https://10.0.0.7:8080/admin/") });
 
     // The Camera Overview without one focused element opens nothing; an
     // unknown camera neither.
-    m_context.state().currentView = LiveViewShared::eCameraOverview;
+    m_roles.shared.state().currentView = LiveViewShared::eCameraOverview;
     launchers.openBrowserLink("/admin/");
-    m_context.state().currentView = LiveViewShared::eDefaultView;
-    m_context.state().mainNode = "no-such-camera";
+    m_roles.shared.state().currentView = LiveViewShared::eDefaultView;
+    m_roles.shared.state().mainNode = "no-such-camera";
     launchers.openBrowserLink("/admin/");
     QCOMPARE(desktop.urls().size(), 1);
 }
@@ -288,8 +324,8 @@ void TestLiveViewLaunchers::missingBrowserIsToldToTheUser()
     tq::DesktopLauncher::setInstance(&desktop);
     const auto restore = qScopeGuard([] { tq::DesktopLauncher::setInstance(nullptr); });
     const tq::NodeID camera = tq::NodeDB::getDB()->addDevice("10.0.0.7", 80, false, "Yard", "admin", "meinsm");
-    m_context.state().mainNode = camera;
-    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
+    m_roles.shared.state().mainNode = camera;
+    RecordedLaunchers launchers(m_roles);
 
     ModalAnswerer answerer;
     answerer.pressKey(Qt::Key_Return);
@@ -333,7 +369,7 @@ void TestLiveViewLaunchers::referenceImage()
     QFETCH(QString, error);
     QFETCH(bool, foreign);
     SimCameraConfig::of(demo::kGarden)->requestStatus = foreign ? 200 : status;
-    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
+    RecordedLaunchers launchers(m_roles);
     ModalAnswerer answerer;
     answerer.pressButton(confirm ? QMessageBox::Ok : QMessageBox::Cancel);
     if (!error.isEmpty())
@@ -389,7 +425,7 @@ void TestLiveViewLaunchers::privacyResults()
     QFETCH(bool, checkedAfter);
     QFETCH(bool, accessKept);
     QFETCH(QString, box);
-    QAction* privacy = m_context.addAction(99, true);
+    QAction* privacy = m_roles.actions.addAction(99, true);
     privacy->setChecked(locked);
     privacy->setEnabled(false);
     tq::ApplSettings settings;
@@ -397,7 +433,7 @@ void TestLiveViewLaunchers::privacyResults()
     settings.setValue(QString("%1/%2").arg(tq::kGroupOrvane, tq::kPrivacyPassWord), "sealed");
     const tq::NodeIDList failed = ok ? tq::NodeIDList() : tq::NodeIDList{ demo::kLobby, demo::kGarden };
     QPointer<tq::ConfigurationManager> manager = new FailingManager(failed);
-    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
+    RecordedLaunchers launchers(m_roles);
 
     ModalAnswerer answerer;
     if (!box.isEmpty())
@@ -416,7 +452,7 @@ void TestLiveViewLaunchers::privacyResults()
     QVERIFY(privacy->isEnabled());
     QCOMPARE(privacy->isChecked(), checkedAfter);
     QCOMPARE(settings.contains(QString("%1/%2").arg(tq::kGroupOrvane, tq::kPrivacyUserName)), accessKept);
-    QCOMPARE(callsNamed(m_context.calls(), { "showPrivacyState" }),
+    QCOMPARE(callsNamed(m_roles.journal.calls(), { "showPrivacyState" }),
              ok ? QStringList{ QString("showPrivacyState(%1)").arg(locked ? "true" : "false") } : QStringList());
     // The switch keeps its manager for the next run.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -426,26 +462,25 @@ void TestLiveViewLaunchers::privacyResults()
 
 void TestLiveViewLaunchers::singleCameraPrivacyResult()
 {
-    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
+    RecordedLaunchers launchers(m_roles);
     // The reload the launchers ask for, in the journal's order with the
-    // context's calls.
+    // roles' calls.
     QSignalSpy reloads(&launchers, &LiveViewLaunchers::reloadWanted);
-    m_context.addSlot("reloadNode(tq::NodeID,bool)");
     connect(&launchers, &LiveViewLaunchers::reloadWanted, this, [this](const tq::NodeID& camera, bool restart) {
-        m_context.invokeWhenPresent("reloadNode(tq::NodeID,bool)", Q_ARG(tq::NodeID, camera), Q_ARG(bool, restart));
+        m_roles.journal.record("reloadNode", { camera, CallJournal::flag(restart) });
     });
     launchers.privacyModeResult(demo::kLobby, false, true);
-    QCOMPARE(m_context.nodeState(demo::kLobby), 3);
-    QCOMPARE(m_context.calls(), QStringList());
+    QCOMPARE(m_roles.sessions.nodeState(demo::kLobby), 3);
+    QCOMPARE(m_roles.journal.calls(), QStringList());
 
     launchers.privacyModeResult(demo::kLobby, true, true);
-    QCOMPARE(m_context.nodeState(demo::kLobby), 7);
-    QCOMPARE(m_context.calls(), QStringList{ "reloadNode(cam-lobby,false)" });
+    QCOMPARE(m_roles.sessions.nodeState(demo::kLobby), 7);
+    QCOMPARE(m_roles.journal.calls(), QStringList{ "reloadNode(cam-lobby,false)" });
 
-    m_context.clearCalls();
+    m_roles.journal.clear();
     launchers.privacyModeResult(demo::kGarden, true, false);
-    QCOMPARE(m_context.nodeState(demo::kGarden), 1);
-    QCOMPARE(m_context.calls(), (QStringList{ "reloadNode(cam-garden,false)", "showPrivacyState(false)",
+    QCOMPARE(m_roles.sessions.nodeState(demo::kGarden), 1);
+    QCOMPARE(m_roles.journal.calls(), (QStringList{ "reloadNode(cam-garden,false)", "showPrivacyState(false)",
                                               QString("hideBusyState(%1)").arg(demo::kGarden) }));
     QCOMPARE(reloads.count(), 2);
 }
@@ -453,7 +488,7 @@ void TestLiveViewLaunchers::singleCameraPrivacyResult()
 void TestLiveViewLaunchers::bellProfileMenu()
 {
     const EApplAction action = 134;
-    m_context.addAction(action, false);
+    m_roles.actions.addAction(action, false);
     QMap<long, tq::SBellAddressee> addressees;
     addressees.insert(2, tq::SBellAddressee());
     addressees.insert(1, tq::SBellAddressee());
@@ -465,10 +500,10 @@ void TestLiveViewLaunchers::bellProfileMenu()
     profiles.profiles.append(tq::SBellProfile());
     profiles.profiles[0].name = "Day";
     profiles.profiles[1].name = "Night";
-    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
+    RecordedLaunchers launchers(m_roles);
     launchers.fillBellProfileMenu(action, addressees, { { 2, profiles } });
 
-    QMenu* menu = m_context.menuHandler().toolButtonMenu(action);
+    QMenu* menu = m_roles.actions.menuHandler().toolButtonMenu(action);
     QVERIFY(menu);
     QList<QMenu*> subMenus;
     for (QAction* entry : menu->actions())
@@ -512,7 +547,7 @@ void TestLiveViewLaunchers::bellProfileMenu()
 
 void TestLiveViewLaunchers::videoMotionWindowAndExposure()
 {
-    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
+    RecordedLaunchers launchers(m_roles);
     QAction highlight;
     highlight.setData(96);
     QAction passive;
@@ -527,7 +562,7 @@ void TestLiveViewLaunchers::videoMotionWindowAndExposure()
     launchers.setShowExposureWindow(true);
     launchers.setShowExposureWindow(false);
     const QString garden = demo::kGarden;
-    QCOMPARE(m_context.calls(), (QStringList{ "commitShowVideoMotionWindow(" + garden + ",highlight)",
+    QCOMPARE(m_roles.journal.calls(), (QStringList{ "commitShowVideoMotionWindow(" + garden + ",highlight)",
                                               "commitShowVideoMotionWindow(" + garden + ",passive)",
                                               "commitShowVideoMotionWindow(" + garden + ",off)",
                                               "commitShowVideoMotionWindow(" + garden + ",)",
@@ -539,8 +574,8 @@ void TestLiveViewLaunchers::videoMotionWindowAndExposure()
 // turning one off leaves the other as it is.
 void TestLiveViewLaunchers::videoMotionWindowModesExcludeEachOther()
 {
-    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
-    tq::MenuHandler& menus = m_context.menuHandler();
+    RecordedLaunchers launchers(m_roles);
+    tq::MenuHandler& menus = m_roles.actions.menuHandler();
     QObject receiver;
     menus.setToolButtonMenu(163, QList<EControlMode>{ 96, 97 }, &receiver, "1deleteLater()", false, false, true);
     QAction* highlight = menus.menuAction(96);
@@ -581,18 +616,18 @@ void TestLiveViewLaunchers::profileUpdatesPerDefaultViewCamera()
     tq::ApplSettings settings;
     tq::StringListChooser::setStringList(settings, QLatin1String(tq::kPhoneNumbers), { "110@x.org" });
     tq::StringListChooser::setStringList(settings, QLatin1String(tq::kEmailAddresses), { "me@x.org" });
-    m_context.state().views[LiveViewShared::eDefaultView].nodes = tq::NodeIDList{ demo::kSideDoor, demo::kLobby };
+    m_roles.shared.state().views[LiveViewShared::eDefaultView].nodes = tq::NodeIDList{ demo::kSideDoor, demo::kLobby };
     for (const char* camera : { demo::kSideDoor, demo::kLobby, demo::kGarden })
-        m_context.setConfigSession(camera, readConfigSession(QLatin1String(camera)));
-    m_context.clearCalls();
+        m_roles.sessions.setConfigSession(camera, readConfigSession(QLatin1String(camera)));
+    m_roles.journal.clear();
 
-    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
+    RecordedLaunchers launchers(m_roles);
     launchers.updateProfiles(phone);
-    QCOMPARE(callsNamed(m_context.calls(), { "commitNode" }),
+    QCOMPARE(callsNamed(m_roles.journal.calls(), { "commitNode" }),
              (QStringList{ QString("commitNode(%1,%2,1)").arg(demo::kSideDoor, set),
                            QString("commitNode(%1,%2,1)").arg(demo::kLobby, set) }));
     if (phone) {
-        const auto session = m_context.getConfigSession(demo::kSideDoor);
+        const auto session = m_roles.sessions.getConfigSession(demo::kSideDoor);
         QVERIFY(session);
         QStringList addresses;
         for (const SVoipProfileEntry& entry : tq::SessionConfigurator::getVoipProfiles(session, true))
@@ -620,13 +655,13 @@ void TestLiveViewLaunchers::mountingModes()
     QFETCH(int, mode);
     QFETCH(QList<int>, unchecked);
     for (EApplAction action : { 191, 195, 196 })
-        m_context.addAction(action, true)->setChecked(true);
-    m_context.state().currentView = view;
-    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
+        m_roles.actions.addAction(action, true)->setChecked(true);
+    m_roles.shared.state().currentView = view;
+    RecordedLaunchers launchers(m_roles);
     launchers.applyMountingMode(mode);
     for (EApplAction action : { 191, 195, 196 })
-        QCOMPARE(m_context.actionChecked(action), !unchecked.contains(action));
-    QCOMPARE(m_context.calls().contains("clearOnScreenDisplay(true,true)"), !unchecked.isEmpty());
+        QCOMPARE(m_roles.actions.actionChecked(action), !unchecked.contains(action));
+    QCOMPARE(m_roles.journal.calls().contains("clearOnScreenDisplay(true,true)"), !unchecked.isEmpty());
 }
 
 // While the player is shown, the Format button opens the player's
@@ -634,12 +669,12 @@ void TestLiveViewLaunchers::mountingModes()
 // context with an editor on: TestAreaEditors::leavingAContextEndsItsEditors.)
 void TestLiveViewLaunchers::formatButtonInThePlayer()
 {
-    m_context.addAction(135, true)->setChecked(true);
-    LiveViewLaunchers launchers(m_context, m_context, m_context, m_context, m_context, m_context, m_context);
-    m_context.state().playerShown = true;
+    m_roles.actions.addAction(135, true)->setChecked(true);
+    RecordedLaunchers launchers(m_roles);
+    m_roles.shared.state().playerShown = true;
     launchers.setFormatContext(true);
-    QVERIFY(!m_context.actionChecked(135));
-    QCOMPARE(callsNamed(m_context.calls(), { "setToolBarContext" }), QStringList());
+    QVERIFY(!m_roles.actions.actionChecked(135));
+    QCOMPARE(callsNamed(m_roles.journal.calls(), { "setToolBarContext" }), QStringList());
 }
 
 void TestLiveViewLaunchers::panoramaPad_data()

@@ -14,7 +14,6 @@
 #include "support/FakeLiveViewSessions.h"
 #include "support/FakeLiveViewShared.h"
 #include "support/FakeLiveViewShell.h"
-#include "support/FakeLiveViewWork.h"
 #include "support/LiveWindowFixture.h"
 #include "support/LogCapture.h"
 #include "support/Screenshots.h"
@@ -665,8 +664,25 @@ void TestLiveViewLayouts::switchAsksTheLaterWork()
     orvanetest::FakeLiveViewSessions sessions(journal);
     orvanetest::FakeLiveViewActions actions(journal, *shell.windowWidget());
     orvanetest::FakeLiveViewOnScreen onScreen(journal);
-    orvanetest::FakeLiveViewWork work(journal);
-    LiveViewLayouts layouts(shared, shell, sessions, actions, onScreen, work);
+    LiveViewLayouts layouts(shared, shell, sessions, actions, onScreen);
+    // What it asks of the later families (the window connects them), in
+    // the journal under the work's name.
+    const auto flag = &orvanetest::CallJournal::flag;
+    QObject::connect(&layouts, &LiveViewLayouts::mainNodeWanted,
+                     [&journal, flag](const tq::NodeID& id, bool retrieve, bool reload) {
+                         journal.record("setMainNode", { id, flag(retrieve), flag(reload) });
+                     });
+    QObject::connect(&layouts, &LiveViewLayouts::viewingWanted, [&journal, flag](bool extraImages, bool start) {
+        journal.record("startViewing", { flag(extraImages), flag(start) });
+    });
+    QObject::connect(&layouts, &LiveViewLayouts::overviewFillWanted,
+                     [&journal] { journal.record("fillCameraOverview", {}); });
+    QObject::connect(&layouts, &LiveViewLayouts::audioConnectWanted,
+                     [&journal] { journal.record("connectAudioActions", {}); });
+    QObject::connect(&layouts, &LiveViewLayouts::secondViewCloseWanted,
+                     [&journal] { journal.record("closeSecondView", {}); });
+    QObject::connect(&layouts, &LiveViewLayouts::secondViewArrangeWanted,
+                     [&journal] { journal.record("arrangeSecondView", {}); });
     shared.state().views[0].nodes = QStringList{ "cam-02", "cam-03" };
     shared.state().views[1].nodes = QStringList{ "cam-02" };
     shared.state().views[2].nodes = QStringList{ "cam-01", "cam-02", "cam-03" };

@@ -11,7 +11,13 @@
 #include "devicestore/NodeDB.h"
 #include "os/KeyboardState.h"
 #include "support/FakeKeyboardState.h"
-#include "support/FakeLiveViewContext.h"
+#include "support/CallJournal.h"
+#include "support/FakeLiveViewActions.h"
+#include "support/FakeLiveViewOnScreen.h"
+#include "support/FakeLiveViewSessions.h"
+#include "support/FakeLiveViewShared.h"
+#include "support/FakeLiveViewShell.h"
+#include "support/FakeLiveViewViews.h"
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
 #include "windows/LiveViewNodes.h"
@@ -41,9 +47,21 @@ void setSequenceAfter(int seconds)
         QStringLiteral("%1/%2/%3").arg(tq::kGroupPreferences, tq::kGroupBehaviour, tq::kSequenceAfter), seconds);
 }
 
+// The roles the family takes, as fakes over one journal.
+struct Roles
+{
+    orvanetest::CallJournal journal;
+    orvanetest::FakeLiveViewShared shared;
+    orvanetest::FakeLiveViewShell shell{ journal };
+    orvanetest::FakeLiveViewViews views{ journal, shared };
+    orvanetest::FakeLiveViewSessions sessions{ journal };
+    orvanetest::FakeLiveViewActions actions{ journal, *shell.windowWidget() };
+    orvanetest::FakeLiveViewOnScreen onScreen{ journal };
+};
+
 } // namespace
 
-// The cameras of the views over a fake of the window: swapping, rotating
+// The cameras of the views over fakes of the window's roles: swapping, rotating
 // and stepping the lists, the main camera that follows, and the sequencer.
 class TestLiveViewNodes : public QObject
 {
@@ -93,7 +111,7 @@ private:
     const tq::NodeIDList& cameras(int view) const;
 
     tq::FakeKeyboardState m_keyboard;
-    std::unique_ptr<orvanetest::FakeLiveViewContext> m_context;
+    std::unique_ptr<Roles> m_roles;
     std::unique_ptr<LiveViewNodes> m_nodes;
     tq::VideoElement* m_main = nullptr;
 };
@@ -112,17 +130,48 @@ void TestLiveViewNodes::init()
 {
     tq::ApplSettings().clear();
     m_keyboard.setModifiers(Qt::NoModifier);
-    m_context.reset(new orvanetest::FakeLiveViewContext);
-    m_nodes.reset(new LiveViewNodes(
-        *m_context, *m_context, *m_context, *m_context, *m_context, *m_context, *m_context));
+    m_roles.reset(new Roles);
+    m_nodes.reset(new LiveViewNodes(m_roles->shared, m_roles->shell, m_roles->views, m_roles->sessions,
+                                    m_roles->actions, m_roles->onScreen));
+    // What the family asks of the other families (the window connects
+    // them), in the journal under the work's name.
+    orvanetest::CallJournal& journal = m_roles->journal;
+    const auto flag = &orvanetest::CallJournal::flag;
+    LiveViewNodes* nodes = m_nodes.get();
+    QObject::connect(nodes, &LiveViewNodes::mainNodeWanted,
+                     [&journal, flag](const tq::NodeID& id, bool retrieve, bool reload) {
+                         journal.record("setMainNode", { id, flag(retrieve), flag(reload) });
+                     });
+    QObject::connect(nodes, &LiveViewNodes::viewingWanted, [&journal, flag](bool extraImages, bool start) {
+        journal.record("startViewing", { flag(extraImages), flag(start) });
+    });
+    QObject::connect(nodes, &LiveViewNodes::busyStateDone,
+                     [&journal](const tq::NodeID& id) { journal.record("hideBusyState", { id }); });
+    QObject::connect(nodes, &LiveViewNodes::busyBackgroundDone,
+                     [&journal](const tq::NodeID& id) { journal.record("hideBusyBackgroundState", { id }); });
+    QObject::connect(nodes, &LiveViewNodes::audioActionsWanted,
+                     [&journal](const tq::NodeID& id) { journal.record("updateAudioActions", { id }); });
+    QObject::connect(nodes, &LiveViewNodes::audioConnectWanted,
+                     [&journal] { journal.record("connectAudioActions", {}); });
+    QObject::connect(nodes, &LiveViewNodes::privacyStateWanted,
+                     [&journal, flag](bool on) { journal.record("showPrivacyState", { flag(on) }); });
+    QObject::connect(nodes, &LiveViewNodes::versionsChanged, [&journal] { journal.record("nodesForUpdate", {}); });
+    QObject::connect(nodes, &LiveViewNodes::secondViewWanted,
+                     [&journal](int kind) { journal.record("openSecondView", { QString::number(kind) }); });
+    QObject::connect(nodes, &LiveViewNodes::secondViewArrangeWanted,
+                     [&journal] { journal.record("arrangeSecondView", {}); });
+    QObject::connect(nodes, &LiveViewNodes::secondViewCloseWanted,
+                     [&journal] { journal.record("closeSecondView", {}); });
+    QObject::connect(nodes, &LiveViewNodes::secondViewNameWanted,
+                     [&journal](const tq::NodeID& id) { journal.record("showSecondViewName", { id }); });
     for (const EApplAction action : { tq::kActionSequencer, tq::kActionPlayer, tq::kActionDoorOpener,
                                       tq::kActionDoorOpenerMini, tq::kActionPickUp, tq::kActionPickUpMini })
-        m_context->addAction(action, true);
-    m_context->addAction(99, true);
+        m_roles->actions.addAction(action, true);
+    m_roles->actions.addAction(99, true);
 
-    m_main = new tq::VideoElement(m_context->windowWidget());
+    m_main = new tq::VideoElement(m_roles->shell.windowWidget());
     m_main->setService("A", 0);
-    LiveViewShared::State& state = m_context->state();
+    LiveViewShared::State& state = m_roles->shared.state();
     for (LiveViewShared::ViewRecord& view : state.views)
         view.nodes = kCameras;
     state.views[LiveViewShared::eDefaultView].elements = { m_main };
@@ -132,17 +181,17 @@ void TestLiveViewNodes::init()
 void TestLiveViewNodes::cleanup()
 {
     m_nodes.reset();
-    m_context.reset();
+    m_roles.reset();
 }
 
 QTimer* TestLiveViewNodes::sequencer() const
 {
-    return m_context->windowTimer("sequencerTimer");
+    return m_roles->shell.windowTimer("sequencerTimer");
 }
 
 const tq::NodeIDList& TestLiveViewNodes::cameras(int view) const
 {
-    return m_context->state().views[view].nodes;
+    return m_roles->shared.state().views[view].nodes;
 }
 
 // ---- Main camera -------------------------------------------------------------------
@@ -188,20 +237,20 @@ void TestLiveViewNodes::setMainNode()
         node->setName("Garden gate");
         QVERIFY(tq::NodeDB::getDB()->insertNode(node));
     }
-    LiveViewShared::State& state = m_context->state();
+    LiveViewShared::State& state = m_roles->shared.state();
     state.currentView = view;
     for (tq::TextElement*& element : state.displays.captions)
-        element = new tq::TextElement(m_context->windowWidget());
-    m_context->setNodeState("B", nodeState);
+        element = new tq::TextElement(m_roles->shell.windowWidget());
+    m_roles->sessions.setNodeState("B", nodeState);
     // Privacy is shown checked from the camera before.
-    m_context->setActionChecked(99, nodeState != 7, true);
+    m_roles->actions.setActionChecked(99, nodeState != 7, true);
 
     m_nodes->setMainNode("B", retrieve, false);
     QCOMPARE(state.mainNode, tq::NodeID("B"));
     for (tq::TextElement* element : state.displays.captions)
         QCOMPARE(element->text(), caption);
-    QCOMPARE(m_context->actionChecked(99), nodeState == 7);
-    QCOMPARE(m_context->calls(), calls);
+    QCOMPARE(m_roles->actions.actionChecked(99), nodeState == 7);
+    QCOMPARE(m_roles->journal.calls(), calls);
     tq::NodeDB::getDB()->clear();
 }
 
@@ -269,14 +318,14 @@ void TestLiveViewNodes::switchMainNode()
     QFETCH(QString, expected);
     QFETCH(QStringList, calls);
 
-    m_context->state().currentView = view;
+    m_roles->shared.state().currentView = view;
     QSignalSpy switches(m_nodes.get(), &LiveViewNodes::layoutSwitchWanted);
     m_nodes->switchMainNode("C", rotate);
     QCOMPARE(cameras(LiveViewShared::eDefaultView), split(expected));
     QCOMPARE(cameras(LiveViewShared::eMiniViewer), split(expected));
     // The overview's own list is not touched.
     QCOMPARE(cameras(LiveViewShared::eCameraOverview), kCameras);
-    QStringList asked = m_context->calls();
+    QStringList asked = m_roles->journal.calls();
     for (const QList<QVariant>& wanted : switches) {
         asked.append(QStringLiteral("switchLayout(%1,%2)")
                          .arg(wanted.at(0).toString(), orvanetest::CallJournal::flag(wanted.at(1).toBool())));
@@ -287,11 +336,11 @@ void TestLiveViewNodes::switchMainNode()
     QCOMPARE(tq::StAlarmRecycler::depth(), 0);
 
     // The main camera itself changes nothing in the lists.
-    m_context->clearCalls();
-    m_context->state().currentView = LiveViewShared::eDefaultView;
+    m_roles->journal.clear();
+    m_roles->shared.state().currentView = LiveViewShared::eDefaultView;
     m_nodes->switchMainNode("A", rotate);
     QCOMPARE(cameras(LiveViewShared::eDefaultView), split(expected));
-    QVERIFY(m_context->calls().isEmpty());
+    QVERIFY(m_roles->journal.calls().isEmpty());
 }
 
 // ---- Stepping ------------------------------------------------------------------------
@@ -317,10 +366,10 @@ void TestLiveViewNodes::switchNodes()
     QFETCH(bool, alt);
     QFETCH(QString, expected);
 
-    m_context->state().currentView = view;
+    m_roles->shared.state().currentView = view;
     m_keyboard.setModifiers(alt ? Qt::AltModifier : Qt::NoModifier);
-    m_context->setActionChecked(tq::kActionDoorOpener, true, true);
-    m_context->setActionChecked(tq::kActionPickUpMini, true, true);
+    m_roles->actions.setActionChecked(tq::kActionDoorOpener, true, true);
+    m_roles->actions.setActionChecked(tq::kActionPickUpMini, true, true);
     m_nodes->switchNodes(back);
 
     QCOMPARE(cameras(view), split(expected));
@@ -330,16 +379,17 @@ void TestLiveViewNodes::switchNodes()
     QCOMPARE(cameras(overview ? LiveViewShared::eCameraOverview : LiveViewShared::eMiniViewer),
              split(expected));
     const QString first = split(expected).first();
-    QCOMPARE(m_context->calls(), (QStringList{ "setMainNode(" + first + ",true,false)", "startViewing(true,true)" }));
-    QVERIFY(!m_context->actionChecked(tq::kActionDoorOpener));
-    QVERIFY(!m_context->actionChecked(tq::kActionPickUpMini));
+    QCOMPARE(m_roles->journal.calls(),
+             (QStringList{ "setMainNode(" + first + ",true,false)", "startViewing(true,true)" }));
+    QVERIFY(!m_roles->actions.actionChecked(tq::kActionDoorOpener));
+    QVERIFY(!m_roles->actions.actionChecked(tq::kActionPickUpMini));
 
     // One camera: nothing to step.
-    m_context->clearCalls();
-    m_context->state().views[view].nodes = tq::NodeIDList{ "A" };
+    m_roles->journal.clear();
+    m_roles->shared.state().views[view].nodes = tq::NodeIDList{ "A" };
     m_nodes->switchNodes(back);
     QCOMPARE(cameras(view), tq::NodeIDList{ "A" });
-    QVERIFY(m_context->calls().isEmpty());
+    QVERIFY(m_roles->journal.calls().isEmpty());
 }
 
 // The audio family's time-outs (timers of the window, by name) must not act
@@ -364,16 +414,16 @@ void TestLiveViewNodes::steppingEndsDoorAndCalls()
     QFETCH(int, count);
     QFETCH(QStringList, running);
 
-    m_context->state().views[LiveViewShared::eDefaultView].nodes = kCameras.mid(0, count);
+    m_roles->shared.state().views[LiveViewShared::eDefaultView].nodes = kCameras.mid(0, count);
     QList<QTimer*> timers;
     for (const char* name : { "doorOpenTimer", "microOnTimer", "intercomTimer" }) {
-        QTimer* timer = new QTimer(m_context->windowWidget());
+        QTimer* timer = new QTimer(m_roles->shell.windowWidget());
         timer->setObjectName(QLatin1String(name));
         timer->start(60000);
         timers.append(timer);
     }
     for (const EApplAction action : { tq::kActionDoorOpener, tq::kActionDoorOpenerMini, tq::kActionPickUp })
-        m_context->setActionChecked(action, true, true);
+        m_roles->actions.setActionChecked(action, true, true);
     if (mini)
         m_nodes->switchMiniNodes(false);
     else
@@ -385,22 +435,22 @@ void TestLiveViewNodes::steppingEndsDoorAndCalls()
             active.append(timer->objectName());
     }
     QCOMPARE(active, running);
-    QCOMPARE(m_context->actionChecked(tq::kActionDoorOpener), count < 2);
-    QCOMPARE(m_context->actionChecked(tq::kActionDoorOpenerMini), count < 2);
-    QCOMPARE(m_context->actionChecked(tq::kActionPickUp), count < 2 || mini);
+    QCOMPARE(m_roles->actions.actionChecked(tq::kActionDoorOpener), count < 2);
+    QCOMPARE(m_roles->actions.actionChecked(tq::kActionDoorOpenerMini), count < 2);
+    QCOMPARE(m_roles->actions.actionChecked(tq::kActionPickUp), count < 2 || mini);
 }
 
 // A step in the overview checks exactly the boxes of the Default View's
 // cameras, without a signal of the boxes.
 void TestLiveViewNodes::overviewBoxesFollowStep()
 {
-    LiveViewShared::State& state = m_context->state();
+    LiveViewShared::State& state = m_roles->shared.state();
     state.currentView = LiveViewShared::eCameraOverview;
     state.views[LiveViewShared::eDefaultView].nodes = tq::NodeIDList{ "B", "D" };
     QList<QCheckBox*> boxes;
     int toggles = 0;
     for (int i = 0; i < kCameras.size(); ++i) {
-        QCheckBox* box = new QCheckBox(m_context->windowWidget());
+        QCheckBox* box = new QCheckBox(m_roles->shell.windowWidget());
         box->setChecked(i == 0);
         connect(box, &QCheckBox::toggled, this, [&toggles] { ++toggles; });
         boxes.append(box);
@@ -423,15 +473,15 @@ void TestLiveViewNodes::overviewBoxesFollowStep()
 void TestLiveViewNodes::sequencerCycle()
 {
     setSequenceAfter(5);
-    m_context->setActionChecked(tq::kActionSequencer, true, true);
-    m_context->setActionChecked(tq::kActionPlayer, true, true);
+    m_roles->actions.setActionChecked(tq::kActionSequencer, true, true);
+    m_roles->actions.setActionChecked(tq::kActionPlayer, true, true);
     m_nodes->sequenceNodes(true);
     QTimer* timer = sequencer();
     QVERIFY(timer);
     QVERIFY(timer->isActive());
     QVERIFY(timer->isSingleShot());
     QCOMPARE(timer->interval(), 3000);
-    QVERIFY(!m_context->actionChecked(tq::kActionPlayer));
+    QVERIFY(!m_roles->actions.actionChecked(tq::kActionPlayer));
 
     // Preparation: the next camera starts on the main image.
     m_nodes->sequencerStep();
@@ -441,33 +491,33 @@ void TestLiveViewNodes::sequencerCycle()
     QVERIFY2(journal.last().startsWith("startPrepareViewing(B,") && journal.last().endsWith(",2500)"),
              qPrintable(journal.join('|')));
     QVERIFY(journal.at(journal.size() - 2).startsWith("setFrameRate("));
-    QVERIFY(m_context->calls().isEmpty());
+    QVERIFY(m_roles->journal.calls().isEmpty());
 
     // The step.
     m_nodes->sequencerStep();
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 3000);
     QCOMPARE(cameras(LiveViewShared::eDefaultView), split("B C D A"));
-    QCOMPARE(m_context->calls(), (QStringList{ "setMainNode(B,true,false)", "startViewing(true,true)" }));
+    QCOMPARE(m_roles->journal.calls(), (QStringList{ "setMainNode(B,true,false)", "startViewing(true,true)" }));
 
     // Off stops it; so does the Camera Overview do nothing.
     m_nodes->sequenceNodes(false);
     QVERIFY(!timer->isActive());
-    m_context->state().currentView = LiveViewShared::eCameraOverview;
+    m_roles->shared.state().currentView = LiveViewShared::eCameraOverview;
     m_nodes->sequenceNodes(true);
     QVERIFY(!timer->isActive());
 }
 
 void TestLiveViewNodes::sequencerWithOneCamera()
 {
-    m_context->setActionChecked(tq::kActionSequencer, true, true);
+    m_roles->actions.setActionChecked(tq::kActionSequencer, true, true);
     m_nodes->sequenceNodes(true);
     QVERIFY(sequencer()->isActive());
 
-    m_context->state().views[LiveViewShared::eDefaultView].nodes = tq::NodeIDList{ "A" };
+    m_roles->shared.state().views[LiveViewShared::eDefaultView].nodes = tq::NodeIDList{ "A" };
     m_nodes->sequenceNodes(true);
     QVERIFY(!sequencer()->isActive());
-    QVERIFY(m_context->actionChecked(tq::kActionSequencer));
+    QVERIFY(m_roles->actions.actionChecked(tq::kActionSequencer));
     // A tick with one camera left does not restart the timer.
     m_nodes->sequencerStep();
     QVERIFY(!sequencer()->isActive());
@@ -478,10 +528,10 @@ void TestLiveViewNodes::sequencerWithOneCamera()
 void TestLiveViewNodes::sequencerInMiniViewer()
 {
     setSequenceAfter(5);
-    tq::VideoElement* image = new tq::VideoElement(m_context->windowWidget());
-    tq::VideoElement* secondView = new tq::VideoElement(m_context->windowWidget());
-    m_context->state().currentView = LiveViewShared::eMiniViewer;
-    m_context->state().views[LiveViewShared::eMiniViewer].elements = { image, secondView };
+    tq::VideoElement* image = new tq::VideoElement(m_roles->shell.windowWidget());
+    tq::VideoElement* secondView = new tq::VideoElement(m_roles->shell.windowWidget());
+    m_roles->shared.state().currentView = LiveViewShared::eMiniViewer;
+    m_roles->shared.state().views[LiveViewShared::eMiniViewer].elements = { image, secondView };
     m_nodes->sequenceNodes(true);
     m_nodes->sequencerStep();
     const auto prepared = [](const tq::VideoElement* element) {
@@ -520,7 +570,7 @@ void TestLiveViewNodes::sequencerInterval()
     m_nodes->sequenceNodes(false);
     m_nodes->setSequencerTime();
     QVERIFY(!sequencer()->isActive());
-    m_context->setActionChecked(tq::kActionSequencer, true, true);
+    m_roles->actions.setActionChecked(tq::kActionSequencer, true, true);
     m_nodes->setSequencerTime();
     QVERIFY(sequencer()->isActive());
     QCOMPARE(sequencer()->interval(), viewingMs);
@@ -545,9 +595,9 @@ void TestLiveViewNodes::clickAllWidgets()
 
     QList<tq::VideoElement*> elements;
     for (int i = 0; i < 3; ++i)
-        elements.append(new tq::VideoElement(m_context->windowWidget()));
-    m_context->state().currentView = view;
-    m_context->state().views[view].elements = elements;
+        elements.append(new tq::VideoElement(m_roles->shell.windowWidget()));
+    m_roles->shared.state().currentView = view;
+    m_roles->shared.state().views[view].elements = elements;
     m_nodes->clickAllWidgets();
     QList<bool> told;
     for (const tq::VideoElement* element : elements)
@@ -593,12 +643,12 @@ void TestLiveViewNodes::retrieveActions()
 
     tq::NodeDB::getDB()->clear();
     insertCamera("A", "Lobby");
-    m_context->state().currentView = view;
+    m_roles->shared.state().currentView = view;
     if (several)
         m_nodes->retrieveActions(tq::NodeIDList{ "B", "C" }, true, cancel);
     else
         m_nodes->retrieveActions("B", true, previous);
-    QCOMPARE(m_context->calls(), calls);
+    QCOMPARE(m_roles->journal.calls(), calls);
     tq::NodeDB::getDB()->clear();
 }
 
@@ -625,11 +675,11 @@ void TestLiveViewNodes::enableSessions()
 
     QList<tq::VideoElement*> elements;
     for (int i = 0; i < count; ++i)
-        elements.append(new tq::VideoElement(m_context->windowWidget()));
-    m_context->state().currentView = view;
-    m_context->state().views[view].elements = elements;
+        elements.append(new tq::VideoElement(m_roles->shell.windowWidget()));
+    m_roles->shared.state().currentView = view;
+    m_roles->shared.state().views[view].elements = elements;
     m_nodes->enableSessions(true);
-    QCOMPARE(m_context->calls(), calls);
+    QCOMPARE(m_roles->journal.calls(), calls);
 }
 
 // ---- Node view ------------------------------------------------------------------------
@@ -662,14 +712,14 @@ void TestLiveViewNodes::setNodeView()
     QCOMPARE(cameras(LiveViewShared::eDefaultView), split(expected));
     QCOMPARE(cameras(LiveViewShared::eMiniViewer), split(expected));
     QCOMPARE(cameras(LiveViewShared::eCameraOverview), kCameras);
-    QCOMPARE(m_context->calls(), calls);
+    QCOMPARE(m_roles->journal.calls(), calls);
 
     // No view: the window keeps its cameras.
-    m_context->clearCalls();
+    m_roles->journal.clear();
     m_nodes->setNodeView(tq::NodeViewPtr());
     QVERIFY(!m_nodes->nodeView());
     QCOMPARE(cameras(LiveViewShared::eDefaultView), split(expected));
-    QVERIFY(m_context->calls().isEmpty());
+    QVERIFY(m_roles->journal.calls().isEmpty());
 }
 
 void TestLiveViewNodes::nodeViewChanges_data()
@@ -702,15 +752,15 @@ void TestLiveViewNodes::nodeViewChanges()
     QFETCH(QString, expected);
     QFETCH(QList<bool>, boxes);
 
-    LiveViewShared::State& state = m_context->state();
+    LiveViewShared::State& state = m_roles->shared.state();
     state.currentView = view;
     state.orgaMode = orga;
     LiveViewShared::ViewRecord& overview = state.views[LiveViewShared::eCameraOverview];
     int toggles = 0;
     for (int i = 0; i < kCameras.size(); ++i) {
-        tq::VideoElement* element = new tq::VideoElement(m_context->windowWidget());
+        tq::VideoElement* element = new tq::VideoElement(m_roles->shell.windowWidget());
         element->setService(kCameras.at(i), 0);
-        QCheckBox* box = new QCheckBox(m_context->windowWidget());
+        QCheckBox* box = new QCheckBox(m_roles->shell.windowWidget());
         box->setChecked(i % 2 == 0);
         connect(box, &QCheckBox::toggled, this, [&toggles] { ++toggles; });
         overview.elements.append(element);
@@ -730,7 +780,7 @@ void TestLiveViewNodes::nodeViewChanges()
     QCOMPARE(checked, boxes);
     QCOMPARE(toggles, 0);
     const QString observe = QStringLiteral("observeNodes(%1,%2)").arg(id, added ? "true" : "false");
-    QCOMPARE(m_context->calls(), (QStringList{ observe, "writeSettings()", "saveNodes()" }));
+    QCOMPARE(m_roles->journal.calls(), (QStringList{ observe, "writeSettings()", "saveNodes()" }));
 }
 
 // ---- The player takes over a small image's time --------------------------------------------
@@ -761,45 +811,45 @@ void TestLiveViewNodes::playerHandOver()
     QFETCH(bool, playerAfter);
     QFETCH(bool, moved);
 
-    m_context->state().currentView = view;
-    m_context->setActionAllowed(tq::kActionPlayer, allowed);
-    m_context->setActionChecked(tq::kActionPlayer, playerBefore, true);
-    tq::VideoElement* small = new tq::VideoElement(m_context->windowWidget());
+    m_roles->shared.state().currentView = view;
+    m_roles->actions.setActionAllowed(tq::kActionPlayer, allowed);
+    m_roles->actions.setActionChecked(tq::kActionPlayer, playerBefore, true);
+    tq::VideoElement* small = new tq::VideoElement(m_roles->shell.windowWidget());
     const int mode = playing ? tq::NodeWidget::eViewPlayer : tq::NodeWidget::eViewLive;
     small->setService("A", mode);
     small->startViewing(mode, true, false);
     orvanetest::LogCapture log(1);
 
     m_nodes->switchMainNode("A", false, small);
-    QCOMPARE(m_context->actionChecked(tq::kActionPlayer), playerAfter);
+    QCOMPARE(m_roles->actions.actionChecked(tq::kActionPlayer), playerAfter);
     QCOMPARE(m_main->journalContains(QStringLiteral("setTimePos(0)")), moved);
     const bool logged = log.contains(QStringLiteral("OrvaneWindow::switchMainNode - set player to: "));
     QCOMPARE(logged, playerAfter);
     // The lists and the main camera stay.
     QCOMPARE(cameras(LiveViewShared::eDefaultView), kCameras);
-    QCOMPARE(m_context->calls(), QStringList());
+    QCOMPARE(m_roles->journal.calls(), QStringList());
 }
 
 // While the main camera talks and listens, stepping in the Mini Viewer
 // opens its second view instead of changing the main camera.
 void TestLiveViewNodes::miniViewerWhileTalking()
 {
-    m_context->addAction(106, true);
-    m_context->addAction(107, true);
-    m_context->state().currentView = LiveViewShared::eMiniViewer;
-    m_context->setActionChecked(106, true, true);
-    m_context->setActionChecked(107, true, true);
+    m_roles->actions.addAction(106, true);
+    m_roles->actions.addAction(107, true);
+    m_roles->shared.state().currentView = LiveViewShared::eMiniViewer;
+    m_roles->actions.setActionChecked(106, true, true);
+    m_roles->actions.setActionChecked(107, true, true);
     m_nodes->switchMiniNodes(false);
-    QCOMPARE(m_context->calls(),
+    QCOMPARE(m_roles->journal.calls(),
              (QStringList{ "openSecondView(8)", "arrangeSecondView()", "startViewing(true,true)" }));
     QCOMPARE(cameras(LiveViewShared::eMiniViewer), kCameras);
 
     // Without audio the cameras step.
-    m_context->clearCalls();
-    m_context->setActionChecked(107, false, true);
+    m_roles->journal.clear();
+    m_roles->actions.setActionChecked(107, false, true);
     m_nodes->switchMiniNodes(false);
     QCOMPARE(cameras(LiveViewShared::eMiniViewer), split("B C D A"));
-    QCOMPARE(m_context->calls(), (QStringList{ "setMainNode(B,true,false)", "startViewing(true,true)" }));
+    QCOMPARE(m_roles->journal.calls(), (QStringList{ "setMainNode(B,true,false)", "startViewing(true,true)" }));
 }
 
 // ---- Panorama configuration warning ---------------------------------------------------
@@ -826,13 +876,13 @@ void TestLiveViewNodes::panoConfigWarning()
 
     tq::NodeDB::getDB()->clear();
     insertCamera("B", "Garden gate");
-    m_context->addAction(194, true);
-    m_context->setActionEnabled(194, enabled194);
-    m_context->setActionChecked(194, checked194, true);
+    m_roles->actions.addAction(194, true);
+    m_roles->actions.setActionEnabled(194, enabled194);
+    m_roles->actions.setActionChecked(194, checked194, true);
     if (mainCamera)
         m_nodes->setMainNode("B", false, false);
     else
-        m_context->state().mainNode = "B";
+        m_roles->shared.state().mainNode = "B";
 
     const QString text = "The Panorama View Configuration mode of camera Garden gate is active.\n"
                          "Orvane will operate with limited features.\nYou can configure this Panorama mode as "
