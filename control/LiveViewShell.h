@@ -3,7 +3,6 @@
 #include "TqTypes.h"
 
 #include <QAbstractSocket>
-#include <QObject> // QGenericArgument
 #include <QString>
 #include <QStringList>
 #include <Qt>
@@ -19,9 +18,9 @@ class UserManager;
 } // namespace tq
 
 // The live-view window as a window: the widget that parents a family's
-// dialogs and menu entries, the window's slots by name, its timers, its
-// player, its stored camera lists and settings, the dialogs it runs and its
-// alarm sound and notification listener.
+// dialogs and menu entries, its timers, its player, its stored camera lists
+// and settings, the dialogs it runs and its alarm sound and notification
+// listener.
 class LiveViewShell
 {
 public:
@@ -31,11 +30,6 @@ public:
     // entries that a family makes, and the widget whose geometry and window
     // state the settings keep.
     virtual QWidget* windowWidget() = 0;
-
-    // Runs the window's slot of this signature ("miniViewer(bool)") with
-    // up to two arguments (Q_ARG) when the window has it; false when not.
-    virtual bool invokeWhenPresent(const char* signature, QGenericArgument first = QGenericArgument(),
-                                   QGenericArgument second = QGenericArgument()) = 0;
 
     // Changes the window state (normal, maximised, full screen, minimised).
     virtual void setFullScreen(Qt::WindowStates newState, Qt::WindowStates oldState) = 0;

@@ -361,6 +361,11 @@ void LiveViewNodes::changeMainLists(Change change)
         state.views[view].nodes = change(state.views[view].nodes);
 }
 
+void LiveViewNodes::switchMainNode(const tq::NodeID& id, bool rotate)
+{
+    switchMainNode(id, rotate, qobject_cast<tq::VideoElement*>(sender()));
+}
+
 void LiveViewNodes::switchMainNode(const tq::NodeID& id, bool rotate, tq::VideoElement* caller)
 {
     LiveViewShared::State& state = m_shared.state();

@@ -114,9 +114,12 @@ public:
     // switchMainNode(id, rotate): the camera becomes the main camera. The
     // main camera double-clicked on a small image that plays recorded
     // images (caller) hands that time to the Default View's player.
-    void switchMainNode(const tq::NodeID& id, bool rotate, tq::VideoElement* caller = nullptr);
+    void switchMainNode(const tq::NodeID& id, bool rotate, tq::VideoElement* caller);
 
 public slots:
+    // A camera of the views made the main camera by a double click on its
+    // element (the sender).
+    void switchMainNode(const tq::NodeID& id, bool rotate = false);
     // switchNodes(back); Alt held steps backwards too.
     void switchNodes(bool back);
     // switchNodesClockWise()

@@ -200,9 +200,10 @@ bool OrvaneWindow::initWindow(bool firstTime)
     m_styleSheets->apply(tq::MenuHandler::sStyleSheetName);
     m_styleSheets->fillMenu();
 
-    setMainNode(m_state.mainNode, false, false);
-    startViewing(true, true);
-    enableSessions(true);
+    m_nodes->setMainNode(m_state.mainNode, false, false);
+    emit nodeSwitched(m_state.mainNode);
+    m_streams->startViewing(true, true);
+    m_nodes->enableSessions(true);
     retrieveNodes(m_state.views[eDefaultView].nodes, true);
 
     updateEnvironmentMenu();
@@ -216,7 +217,7 @@ bool OrvaneWindow::initWindow(bool firstTime)
 
     // No camera in use yet: the wizard offers to add cameras.
     if (m_state.views[eCameraOverview].nodes.isEmpty())
-        getNewNodes(tq::NodeIDList());
+        m_cameraList->getNewNodes(tq::NodeIDList(), windowName());
 
     m_menus->updateWindowTitle(m_state.views[m_state.currentView].context);
     createShortcuts();
@@ -523,6 +524,7 @@ tq::UpdateAgent* OrvaneWindow::updateAgent() const
 // family's signal to the family that does the work.
 void OrvaneWindow::connectFamilies()
 {
+    m_sessionsRole->setNodes(m_nodes.get());
     m_viewsRole->setFamilies(m_nodes.get(), m_events.get());
     m_actionsRole->setMenus(m_menus.get());
 
@@ -789,12 +791,13 @@ void OrvaneWindow::connectFamilies()
     connect(editors, &LiveViewEditContext::analyticsSizeWanted, m_analytics.get(), &LiveViewAnalytics::showVmaSize);
 
     // Round 2, r2h3: sessions, door station, window states, maintenance, streams
-    LiveViewSessionActions* sessionActions = m_sessionActions.get();
     LiveViewNodes* nodes = m_nodes.get();
     LiveViewCameraList* cameraList = m_cameraList.get();
     // A camera made the main camera by a drop or an alarm: no element of
     // the view asked for it.
-    const auto switchMainNode = [nodes](const tq::NodeID& id, bool rotate) { nodes->switchMainNode(id, rotate); };
+    const auto switchMainNode = [nodes](const tq::NodeID& id, bool rotate) {
+        nodes->switchMainNode(id, rotate, nullptr);
+    };
     connect(sessionActions, &LiveViewSessionActions::privacyActionWanted, nodes, &LiveViewNodes::updatePrivacyAction);
     // The obscured-area action follows its properties first; the image
     // actions may then disable it for a lens-corrected picture.
@@ -914,26 +917,11 @@ void OrvaneWindow::connectFamilies()
     }
 }
 
-bool OrvaneWindow::hasSlot(const char* signature) const
-{
-    return slotReceiver(QMetaObject::normalizedSignature(signature)) != nullptr;
-}
-
 // ---- LiveViewContext: the window, its slots by name, its state changes ---------------
 
 QWidget* OrvaneWindow::windowWidget()
 {
     return this;
-}
-
-bool OrvaneWindow::invokeWhenPresent(const char* signature, QGenericArgument first, QGenericArgument second)
-{
-    QObject* receiver = const_cast<QObject*>(slotReceiver(QMetaObject::normalizedSignature(signature)));
-    if (!receiver)
-        return false;
-    QByteArray name(signature);
-    name.truncate(name.indexOf('('));
-    return QMetaObject::invokeMethod(receiver, name.constData(), first, second);
 }
 
 void OrvaneWindow::setFullScreen(Qt::WindowStates newState, Qt::WindowStates oldState)

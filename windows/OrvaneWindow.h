@@ -7,7 +7,6 @@
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
-#include "control/LiveViewWork.h"
 #include "core/EPreferencesPage.h"
 #include "devicestore/NodeView.h"
 #include "printkit/PrintDialog.h"
@@ -127,8 +126,7 @@ class VideoElement;
 class OrvaneWindow : public TqLayoutWindow,
                      public LiveViewShared,
                      public LiveViewShell,
-                     public LiveViewOnScreen,
-                     public LiveViewWork
+                     public LiveViewOnScreen
 {
     Q_OBJECT
 public:
@@ -180,8 +178,6 @@ public:
     tq::NodeIDList layoutNodeIds() const;
     // The main camera's panorama configuration mode is active: the nodes
     // family warns once each time the camera became the main camera.
-    void panoConfigModeActive(const tq::NodeID& id) override;
-    void followCameraImageModes(const tq::NodeID& id) override;
 
     // The roles the window's helpers play for the families: the cameras'
     // sessions, the views and the actions.
@@ -191,29 +187,15 @@ public:
 
     // ---- LiveViewContext: what the slot families see of the window
     QWidget* windowWidget() override;
-    bool invokeWhenPresent(const char* signature, QGenericArgument first = QGenericArgument(),
-                           QGenericArgument second = QGenericArgument()) override;
     // Changes the window state (normal, maximised, full screen, minimised).
     void setFullScreen(Qt::WindowStates newState, Qt::WindowStates oldState) override;
     tq::LayoutViewer* layoutViewer() const override;
     tq::PlayerAggregate& playerAggregate() override;
-    void applyLayoutSize(int size) override;
-    void layoutGeometry(int size) override;
-    void arrangeCameraOverview(int size) override;
     // Live layout and streams.
     void createCentralLayout();
-    void startViewing(bool extraImages, bool start) override;
-    void fillCameraOverview() override;
     // The Mini Viewer's second view (LiveViewSecondView::EKind).
-    void openSecondView(int kind) override;
-    void closeSecondView() override;
-    void arrangeSecondView() override;
     // Work of the families (main camera, PTZ actions); the image actions
     // belong to camera control and stay empty until it is built.
-    void setMainNode(const tq::NodeID& id, bool retrieve, bool force) override;
-    void connectAudioActions() override;
-    void enableImageActions(const tq::NodeID& id) override;
-    void updatePTZActions() override;
     State& state() override;
     void observeNodes(const QStringList& nodes, bool observe) override;
     tq::OnScreenDisplay* onScreenDisplay() override;
@@ -223,36 +205,25 @@ public:
     // cameras' display modes, rights and the actions' looks; the display
     // mode the main camera switches to.
     QTimer* windowTimer(const char* name) const override;
-    void changeDisplayMode(const QString& mode, bool commit) override;
     // The cameras family: what it asks of the window, and its calls into
     // later work (status displays, audio actions, camera maintenance, the
     // second view's caption, PTZ modes), empty until those are built.
     void writeSettings() override;
     void clearOnScreenDisplay(bool clearTexts, bool clearProgress) override;
-    void updateAudioActions(const tq::NodeID& id) override;
-    void showPrivacyState(bool on) override;
-    void showSecondViewName(const tq::NodeID& id) override;
     // Launchers and background results: the formatting sessions, the node
     // state, the on-screen controls.
 
     // The bell-profile menu of an action: a sub-menu per addressee with its
     // profiles, the active one checked.
-    void fillBellProfileMenu(EApplAction action, const QMap<long, tq::SBellAddressee>& addressees,
-                             const QMap<long, tq::SBellProfiles>& profiles) override;
     // The mounting mode of the main image (Default View only).
-    void applyMountingMode(EControlMode mode) override;
     // Camera arrival, addition and removal: cameras taken into use (also
     // by a drop), the views and settings the camera list reads and writes.
-    void addNewNodes(const tq::NodeIDList& nodes) override;
-    void updateNodeLabels(const tq::NodeID& id) override;
     void emitSaveNodes() override;
     tq::NodeIDList readNodeArray(const char* arrayKey, int maximum) const override;
     void writeNodeArray(const char* arrayKey, const tq::NodeIDList& nodes) override;
     // Status displays, gauges and the session callbacks: the main image's
     // frame time and rate (asked of the element; no event time yet), the
     // session window's helpers and the options dialog.
-    void updatePrivacyAction(const tq::NodeID& id) override;
-    void enableConciergeActions(const tq::NodeID& id) override;
     void showOptionsDialog(bool doorStation, const tq::NodeID& id, const QStringList& nodes, int page,
                            int flags) override;
 
@@ -260,23 +231,15 @@ public:
     QVector<tq::EPropertySet> retrieveProperties(const tq::NodeID& id) override;
     // Camera maintenance: the session window's camera work, the cameras'
     // retrieve, the device store's signals and the update client.
-    void retrieveNodeActions(const tq::NodeID& id, bool enable) override;
-    void connectNodeStore() override;
     tq::UpdateAgent* updateAgent() const override;
     tq::UserManager* userManager() const override;
     // Display mode, resolution and PTZ.
 
     // Display mode, resolution and quality: the services of the camera
     // control.
-    void setControlModesStatusTip(const QVector<EControlMode>& modes) override;
-    void setImageQualityMode(EControlMode mode) override;
-    void setFrameRateMode(EControlMode mode) override;
     // Control modes and sensor arming: the camera's current modes of the
     // other event families, the per-lens menus of illumination and
     // mounting; the session window's device callback.
-    QList<EControlMode> currentControlModes(EControlMode mode, const bool* selected) const override;
-    QVector<QList<EControlMode>> eyeControlModeMenus(EApplAction action) const override;
-    void checkMountingActions(const tq::NodeID& id) override;
 
     // ---- Alarms, rings and the notification listener: the session
     // window's callbacks, and what the alarms and events families ask.
@@ -309,33 +272,24 @@ public slots:
     // A camera made the main camera (rotate: the list turns instead of
     // swapping), the next camera stepped to by hand; the sessions of the
     // shown video elements.
-    void switchMainNode(const tq::NodeID& id, bool rotate = false) override;
     void switchNodes() override;
-    void enableSessions(bool enable = true);
 
     // ---- LiveViewMaintenance: camera maintenance --------------------------------------------
     // The versions for the update client.
-    void nodesForUpdate() override;
 
     // ---- LiveViewCameraList: camera arrival, addition and removal ---------------------------
     // The setup wizard for new cameras (the window's name is its layout's).
-    void getNewNodes(const tq::NodeIDList& nodes) override;
 
     // ---- LiveViewAlarms: alarms, rings and alarm sounds -------------------------------------
     // The automatic acknowledgement and the elements' flashes.
-    void setAlarmBehaviour() override;
 
     // ---- LiveViewStatus: status displays ----------------------------------------------------
     // Status displays: the busy animations (session-window callbacks that
     // are slots too: the player aggregate's busy signals reach them).
-    void hideBusyState(const tq::NodeID& id) override;
-    void hideBusyBackgroundState(const tq::NodeID& id) override;
 
 
     // ---- LiveViewDisplayMode: display mode, resolution and quality --------------------------
     // Display mode (the sender's data) and the active lens's frame.
-    void setDisplayMode() override;
-    void showActiveEyeFrame() override;
 
 signals:
     void showPreferences(EPreferencesPage page);
@@ -362,7 +316,6 @@ protected:
 private:
     void createShortcuts();
     void connectFamilies();
-    bool hasSlot(const char* signature) const;
     // A report of a state the window set itself; the window keeps its state.
     bool takeStateEcho(const QEvent* event);
     void rememberOwnState();

@@ -44,30 +44,7 @@ void OrvaneWindow::autoAdjustLayout()
     m_layouts->autoAdjustLayout();
 }
 
-void OrvaneWindow::applyLayoutSize(int size)
-{
-    m_layouts->applyLayoutSize(size);
-}
-
-void OrvaneWindow::layoutGeometry(int size)
-{
-    m_layouts->layoutGeometry(size);
-}
-
-void OrvaneWindow::arrangeCameraOverview(int size)
-{
-    m_layouts->arrangeCameraOverview(size);
-}
-
 // ---- LiveViewLaunchers: the dialogs, web pages and tools the window opens ---------------
-
-void OrvaneWindow::fillBellProfileMenu(EApplAction action, const QMap<long, tq::SBellAddressee>& addressees,
-                                       const QMap<long, tq::SBellProfiles>& profiles)
-{
-    m_launchers->fillBellProfileMenu(action, addressees, profiles);
-}
-
-void OrvaneWindow::applyMountingMode(EControlMode mode) { m_launchers->applyMountingMode(mode); }
 
 // ---- LiveViewWindowStates: window states and bars ---------------------------------------
 
@@ -78,72 +55,16 @@ void OrvaneWindow::fullScreen()
 
 // ---- LiveViewMenus: menus, tool bars, texts and tool tips -------------------------------
 
-void OrvaneWindow::connectNodeStore()
-{
-    m_menus->connectNodeStore();
-}
-
 // ---- LiveViewNodes: the views' cameras, the main camera and the sequencer ---------------
-
-void OrvaneWindow::updateNodeLabels(const tq::NodeID& id)
-{
-    m_nodes->updateNodeLabels(id);
-}
-
-void OrvaneWindow::setMainNode(const tq::NodeID& id, bool retrieve, bool reload)
-{
-    m_nodes->setMainNode(id, retrieve, reload);
-    emit nodeSwitched(id);
-}
-
-void OrvaneWindow::switchMainNode(const tq::NodeID& id, bool rotate)
-{
-    m_nodes->switchMainNode(id, rotate, qobject_cast<tq::VideoElement*>(sender()));
-}
 
 void OrvaneWindow::switchNodes()
 {
     m_nodes->switchNodes(false);
 }
 
-void OrvaneWindow::enableSessions(bool enable)
-{
-    m_nodes->enableSessions(enable);
-}
-
-void OrvaneWindow::panoConfigModeActive(const tq::NodeID& id)
-{
-    m_nodes->panoConfigModeActive(id);
-}
-
-void OrvaneWindow::retrieveNodeActions(const tq::NodeID& id, bool enable)
-{
-    m_nodes->retrieveActions(id, enable, tq::NodeID());
-}
-
-void OrvaneWindow::updatePrivacyAction(const tq::NodeID& id)
-{
-    m_nodes->updatePrivacyAction(id);
-}
-
 // ---- LiveViewMaintenance: camera maintenance --------------------------------------------
 
-void OrvaneWindow::nodesForUpdate()
-{
-    m_maintenance->nodesForUpdate();
-}
-
 // ---- LiveViewCameraList: camera arrival, addition and removal ---------------------------
-
-void OrvaneWindow::getNewNodes(const tq::NodeIDList& nodes)
-{
-    m_cameraList->getNewNodes(nodes, windowName());
-}
-
-void OrvaneWindow::addNewNodes(const tq::NodeIDList& nodes)
-{
-    m_cameraList->addNewNodes(nodes);
-}
 
 // ---- LiveViewAlarms: alarms, rings and alarm sounds -------------------------------------
 
@@ -153,32 +74,12 @@ void OrvaneWindow::acknowledgeNode(const tq::NodeID& id, tq::AlarmEvent::AckStat
     m_alarms->acknowledged(status);
 }
 
-void OrvaneWindow::setAlarmBehaviour()
-{
-    m_alarms->setAlarmBehaviour();
-}
-
 // ---- LiveViewStatus: status displays ----------------------------------------------------
-
-void OrvaneWindow::hideBusyState(const tq::NodeID& id)
-{
-    m_status->hideBusyState(id);
-}
 
 void OrvaneWindow::clearOnScreenDisplay(bool clearTexts, bool clearProgress)
 {
     m_status->forgetOnScreenControls();
     TqLayoutWindow::clearOnScreenDisplay(clearTexts, clearProgress);
-}
-
-void OrvaneWindow::showSecondViewName(const tq::NodeID& id)
-{
-    m_status->showSecondViewName(id);
-}
-
-void OrvaneWindow::hideBusyBackgroundState(const tq::NodeID& id)
-{
-    m_status->hideBusyBackgroundState(id);
 }
 
 // ---- LiveViewSettings: the stored settings and camera lists -----------------------------
@@ -206,31 +107,6 @@ void OrvaneWindow::createCentralLayout()
     m_status->connectDisplays();
 }
 
-void OrvaneWindow::fillCameraOverview()
-{
-    m_central->fillCameraOverview();
-}
-
 // ---- LiveViewStreams: streams -----------------------------------------------------------
 
-void OrvaneWindow::startViewing(bool extraImages, bool start)
-{
-    m_streams->startViewing(extraImages, start);
-}
-
 // ---- LiveViewSecondView: the Mini Viewer's second view ----------------------------------
-
-void OrvaneWindow::openSecondView(int kind)
-{
-    m_secondView->openSecondView(kind);
-}
-
-void OrvaneWindow::closeSecondView()
-{
-    m_secondView->closeSecondView();
-}
-
-void OrvaneWindow::arrangeSecondView()
-{
-    m_secondView->arrangeSecondView();
-}

@@ -1,6 +1,7 @@
 #include "windows/WindowSessions.h"
 
 #include "appblocks/NodeWidget.h"
+#include "windows/LiveViewNodes.h"
 #include "windows/OrvaneWindow.h"
 
 WindowSessions::WindowSessions(OrvaneWindow& window)
@@ -10,9 +11,15 @@ WindowSessions::WindowSessions(OrvaneWindow& window)
 
 WindowSessions::~WindowSessions() = default;
 
+void WindowSessions::setNodes(LiveViewNodes* nodes)
+{
+    m_nodes = nodes;
+}
+
 void WindowSessions::enableSessions(bool enable)
 {
-    m_window.enableSessions(enable);
+    if (m_nodes)
+        m_nodes->enableSessions(enable);
 }
 
 void WindowSessions::retrieveNodes(const tq::NodeIDList& nodes, bool enable)

@@ -2,18 +2,22 @@
 
 #include "control/LiveViewSessions.h"
 
+class LiveViewNodes;
 class OrvaneWindow;
 
 // The live-view window's cameras as the families see them (LiveViewSessions):
 // the sessions, commits and property helpers of the window's session window
-// and node helper, which this class hands each family's call to. The window
-// owns one and passes it to the families that name the role; it holds no
-// state of its own.
+// and node helper, which this class hands each family's call to, and the
+// cameras family's sessions of the shown elements. The window owns one,
+// passes it to the families that name the role and hands it the cameras
+// family once that exists (setNodes); it holds no state of its own.
 class WindowSessions : public LiveViewSessions
 {
 public:
     explicit WindowSessions(OrvaneWindow& window);
     ~WindowSessions() override;
+
+    void setNodes(LiveViewNodes* nodes);
 
     void enableSessions(bool enable) override;
     void retrieveNodes(const tq::NodeIDList& nodes, bool enable) override;
@@ -74,4 +78,5 @@ public:
 
 private:
     OrvaneWindow& m_window;
+    LiveViewNodes* m_nodes = nullptr;
 };

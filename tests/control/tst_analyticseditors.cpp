@@ -21,6 +21,7 @@
 #include "viewwidgets/OnScreenObjectTrackingLine.h"
 #include "viewwidgets/OnScreenRectControl.h"
 #include "windows/OrvaneWindow.h"
+#include "control/LiveViewDisplayMode.h"
 
 #include <QAction>
 #include <QScopeGuard>
@@ -443,7 +444,7 @@ void TestAnalyticsEditors::dualPanoramaWaitsForTheCamerasReport()
     // The stream held back, so that the camera has taken the new display
     // mode before a frame of it arrives.
     main->stopViewing(false);
-    window->changeDisplayMode(QString::fromLatin1(tq::kDisplayMode_Simple), true);
+    window->findChild<LiveViewDisplayMode*>()->changeDisplayMode(QString::fromLatin1(tq::kDisplayMode_Simple), true);
     QTRY_COMPARE(window->sessions().displayMode(kCamera, main->getActiveEye()), QString::fromLatin1(tq::kDisplayMode_Simple));
     tq::OnScreenHelper::clearJournal();
     openEditor(window, 210);

@@ -213,7 +213,7 @@ void TestDoorStationActions::lockedCameraKeepsAudioDisabled()
     OrvaneWindow* window = shownWindow(kDoor);
     QVERIFY(window);
     window->setNodeState(kDoor, 7);
-    window->updateAudioActions(kDoor);
+    window->findChild<LiveViewDoorStation*>()->updateAudioActions(kDoor);
     QVERIFY(!action(kPickUp)->isEnabled());
     QVERIFY(!action(kHangUp)->isEnabled());
 }

@@ -15,6 +15,7 @@
 #include "viewwidgets/OnScreenDisplay.h"
 #include "viewwidgets/OnScreenPushControl.h"
 #include "windows/OrvaneWindow.h"
+#include "control/LiveViewDisplayMode.h"
 
 #include <QAction>
 
@@ -235,7 +236,7 @@ void TestGeometryCorrections::panelsCorrectThePicture()
     // The panorama view suits the other row layout: the user keeps his.
     orvanetest::ModalAnswerer answerer;
     answerer.pressButton(QMessageBox::No, QStringLiteral("Switch Layout"));
-    window->changeDisplayMode(QStringLiteral("panorama"), true);
+    window->findChild<LiveViewDisplayMode*>()->changeDisplayMode(QStringLiteral("panorama"), true);
     QTRY_COMPARE_WITH_TIMEOUT(displayModeOnCamera(0), QStringLiteral("panorama"), 5000);
     QTRY_VERIFY(window->actionEnabled(action));
     window->getAction(action)->setChecked(true);

@@ -11,6 +11,7 @@
 #include "control/LiveViewCustomSize.h"
 #include "control/LiveViewDisplayMode.h"
 #include "control/LiveViewImageActions.h"
+#include "control/LiveViewObscuredAreas.h"
 #include "devicedriverkit/BaseDefWindow.h"
 #include "devicedriverkit/Properties.h"
 #include "devicedriverkit/StepPTZSession.h"
@@ -43,6 +44,15 @@ using CameraPropertyIds::kCustomSizeWindow;
 constexpr EApplAction kImageSizeButton = 186;
 constexpr EApplAction kCustomSizeAction = 187;
 const char kDrawHint[] = "Draw a rectangle to define a custom size!";
+
+// The image actions follow the camera as after a retrieve: the obscured
+// area's action first, then the image actions (which may disable it for a
+// lens-corrected picture).
+void enableImageActions(OrvaneWindow* window, const tq::NodeID& id)
+{
+    window->findChild<LiveViewObscuredAreas*>()->enableAction(id);
+    window->findChild<LiveViewImageActions*>()->enable(id);
+}
 
 tq::PropertyMap& cameraProperties()
 {
@@ -195,7 +205,7 @@ OrvaneWindow* TestImageActions::windowWith(const char* demoId, quint32 option, c
     };
     if (!QTest::qWaitFor(ready, 10000))
         return nullptr;
-    window->enableImageActions(kCamera);
+    enableImageActions(window, kCamera);
     tq::OnScreenHelper::clearJournal();
     return window;
 }
@@ -321,11 +331,11 @@ void TestImageActions::frameRateOfNoModeKeepsTheMode()
     QVERIFY(rate);
     rate->value().setOptions({ 0, 300 });
     rate->value().setSelectedValue(300);
-    window->enableImageActions(kCamera);
+    enableImageActions(window, kCamera);
     QCOMPARE(window->findChild<LiveViewDisplayMode*>()->frameRateMode(), EControlMode(56));
     QCOMPARE(window->actions().menuHandler().checkedMenuAction(190), tq::controlModeText(56));
     rate->value().setSelectedValue(0);
-    window->enableImageActions(kCamera);
+    enableImageActions(window, kCamera);
     QCOMPARE(window->actions().menuHandler().checkedMenuAction(190), tq::controlModeText(53));
 }
 
@@ -397,7 +407,7 @@ void TestImageActions::obscuredAreasOfALensCorrectedPicture()
                                       { SimCamera::eMountingCeiling, SimCamera::eMountingCeiling });
     QVERIFY(window);
     tq::sim::SimNetwork::instance()->camera(kCamera)->firmware = tq::VersionNumber::fromString(firmware);
-    window->enableImageActions(kCamera);
+    enableImageActions(window, kCamera);
     QCOMPARE(window->actionEnabled(189), enabled);
 }
 
@@ -411,11 +421,11 @@ void TestImageActions::customSizeHidesLensAndDisplayMenus()
     QVERIFY(menus.toolButtonMenuShown(115));
     QVERIFY(menus.toolButtonMenuShown(116));
     window->setActionChecked(kCustomSizeAction, true, true);
-    window->enableImageActions(kCamera);
+    enableImageActions(window, kCamera);
     QVERIFY(!menus.toolButtonMenuShown(115));
     QVERIFY(!menus.toolButtonMenuShown(116));
     window->setActionChecked(kCustomSizeAction, false, true);
-    window->enableImageActions(kCamera);
+    enableImageActions(window, kCamera);
     QVERIFY(menus.toolButtonMenuShown(115));
     QVERIFY(menus.toolButtonMenuShown(116));
 }

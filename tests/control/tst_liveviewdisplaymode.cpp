@@ -517,7 +517,7 @@ void TestLiveViewDisplayMode::mountingMarks()
     const QList<EControlMode> modes = { 39, 40, 41, 43, 44, 45, 47, 48, 49 };
     window->setToolButtonMenu(191, modes, window->findChild<LiveViewDisplayMode*>(), SLOT(setSubViewFromSettings()),
                               true, false, false);
-    window->checkMountingActions(kCamera);
+    window->findChild<LiveViewDisplayMode*>()->checkMountingActions(kCamera);
     QList<int> marked;
     for (const EControlMode mode : modes) {
         if (window->menuActionChecked(mode))

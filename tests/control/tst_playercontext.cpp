@@ -30,6 +30,7 @@
 #include "support/Screenshots.h"
 #include "support/SimFixture.h"
 #include "windows/OrvaneWindow.h"
+#include "windows/LiveViewLayouts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -581,7 +582,7 @@ void TestPlayerContext::switchLayoutAskedOnce()
 {
     OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
     QVERIFY(window);
-    window->applyLayoutSize(2);
+    window->findChild<LiveViewLayouts*>()->applyLayoutSize(2);
     QCOMPARE(window->layoutSize(), 2);
     const QString title = QStringLiteral("Switch Layout");
     {

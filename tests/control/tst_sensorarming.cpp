@@ -312,13 +312,13 @@ void TestSensorArming::currentModesOfTheOtherFamilies()
     OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
     QVERIFY(window);
     QVERIFY(click(window, 163)); // video motion, first preset: 86
-    const QList<EControlMode> on = window->currentControlModes(108, nullptr); // noise medium
+    const QList<EControlMode> on = window->findChild<LiveViewControlModes*>()->currentControlModes(108, nullptr); // noise medium
     QCOMPARE(on, (QList<EControlMode>{ 108, 86, 120, 126, 112 }));
     const bool off = false;
-    QCOMPARE(window->currentControlModes(108, &off), (QList<EControlMode>{ 86, 120, 126, 112 }));
+    QCOMPARE(window->findChild<LiveViewControlModes*>()->currentControlModes(108, &off), (QList<EControlMode>{ 86, 120, 126, 112 }));
     // The family being changed is left out of the list; the camera has no
     // passive infrared.
-    QCOMPARE(window->currentControlModes(84, nullptr), (QList<EControlMode>{ 106, 120, 126, 112 }));
+    QCOMPARE(window->findChild<LiveViewControlModes*>()->currentControlModes(84, nullptr), (QList<EControlMode>{ 106, 120, 126, 112 }));
     QVERIFY(!window->actionEnabled(165));
 }
 
@@ -332,10 +332,10 @@ void TestSensorArming::doorStationCarriesItsEvents()
     QVERIFY(bell1);
     bell1->trigger();
     QTRY_VERIFY(window->actionChecked(172));
-    const QList<EControlMode> modes = window->currentControlModes(102, nullptr);
+    const QList<EControlMode> modes = window->findChild<LiveViewControlModes*>()->currentControlModes(102, nullptr);
     QVERIFY(modes.contains(141));
     QVERIFY(!modes.contains(112));
-    QVERIFY(!window->currentControlModes(141, nullptr).mid(1).contains(141));
+    QVERIFY(!window->findChild<LiveViewControlModes*>()->currentControlModes(141, nullptr).mid(1).contains(141));
     // Unchecking the last door-station event unchecks the action.
     bell1->trigger();
     QTRY_VERIFY(!window->actionChecked(172));
@@ -347,7 +347,7 @@ void TestSensorArming::otherLensKeepsIlluminationChecked()
 {
     OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
     QVERIFY(window);
-    QCOMPARE(window->eyeControlModeMenus(169).size(), 2);
+    QCOMPARE(window->findChild<LiveViewControlModes*>()->eyeControlModeMenus(169).size(), 2);
     window->findChild<LiveViewControlModes*>()->applyControlMode(138, true); // lens 2 getting bright
     QTRY_COMPARE(onCamera(ControlModeProperties::kIllumination, 1), QStringLiteral("bright"));
     QVERIFY(window->actionChecked(169));

@@ -35,6 +35,7 @@
 #include "windows/LiveViewLayouts.h"
 #include "windows/LiveViewStatus.h"
 #include "windows/OrvaneWindow.h"
+#include "control/LiveViewSessionActions.h"
 
 #include <QAction>
 #include <QDir>
@@ -367,9 +368,9 @@ void TestStatusDisplays::privacyButtonLook()
     OrvaneWindow* window = m_fixture.createWindow();
     QWidget* button = window->widgetForAction(99);
     QVERIFY(button);
-    window->showPrivacyState(true);
+    window->findChild<LiveViewSessionActions*>()->showPrivacyState(true);
     QCOMPARE(button->objectName(), tq::applActionKey(232).toString());
-    window->showPrivacyState(false);
+    window->findChild<LiveViewSessionActions*>()->showPrivacyState(false);
     QCOMPARE(button->objectName(), tq::applActionKey(99).toString());
 }
 

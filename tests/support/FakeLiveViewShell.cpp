@@ -3,28 +3,9 @@
 #include "appblocks/PlayerAggregate.h"
 #include "control/LiveViewActions.h"
 
-#include <QMetaObject>
 #include <QTimer>
 
 namespace orvanetest {
-
-namespace {
-
-// The value of a Q_ARG for the journal: bool, int and QString as text, any
-// other type by its name.
-QString argumentText(const QGenericArgument& argument)
-{
-    const QByteArray type(argument.name());
-    if (type == "bool")
-        return CallJournal::flag(*static_cast<const bool*>(argument.data()));
-    if (type == "int")
-        return QString::number(*static_cast<const int*>(argument.data()));
-    if (type == "QString" || type == "tq::NodeID")
-        return *static_cast<const QString*>(argument.data());
-    return QString::fromLatin1(type);
-}
-
-} // namespace
 
 FakeLiveViewShell::FakeLiveViewShell(CallJournal& journal)
     : m_journal(journal)
@@ -35,17 +16,6 @@ FakeLiveViewShell::FakeLiveViewShell(CallJournal& journal)
 FakeLiveViewShell::~FakeLiveViewShell() = default;
 
 // ---- Set-up
-
-void FakeLiveViewShell::addSlot(const char* signature)
-{
-    m_slots.insert(QMetaObject::normalizedSignature(signature));
-}
-
-void FakeLiveViewShell::addSlot(const char* signature, const std::function<void()>& run)
-{
-    addSlot(signature);
-    m_slotBodies.insert(QMetaObject::normalizedSignature(signature), run);
-}
 
 void FakeLiveViewShell::setPlayerActions(LiveViewActions& actions)
 {
@@ -72,24 +42,6 @@ void FakeLiveViewShell::setListenerResult(bool result)
 QWidget* FakeLiveViewShell::windowWidget()
 {
     return &m_window;
-}
-
-bool FakeLiveViewShell::invokeWhenPresent(const char* signature, QGenericArgument first, QGenericArgument second)
-{
-    if (!m_slots.contains(QMetaObject::normalizedSignature(signature)))
-        return false;
-    QByteArray name(signature);
-    name.truncate(name.indexOf('('));
-    QStringList arguments;
-    for (const QGenericArgument& argument : { first, second }) {
-        if (argument.name())
-            arguments.append(argumentText(argument));
-    }
-    m_journal.record(name.constData(), arguments);
-    const std::function<void()> body = m_slotBodies.value(QMetaObject::normalizedSignature(signature));
-    if (body)
-        body();
-    return true;
 }
 
 void FakeLiveViewShell::setFullScreen(Qt::WindowStates newState, Qt::WindowStates oldState)

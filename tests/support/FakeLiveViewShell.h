@@ -6,9 +6,7 @@
 #include <QByteArray>
 #include <QMainWindow>
 #include <QMap>
-#include <QSet>
 
-#include <functional>
 #include <memory>
 
 class LiveViewActions;
@@ -16,13 +14,9 @@ class LiveViewActions;
 namespace orvanetest {
 
 // The live-view window as a window, without the window: a plain main window
-// named "Orvane", the slots a test gives it, the stored camera lists, and a
-// journal of the rest.
+// named "Orvane", the stored camera lists, and a journal of the rest.
 //
-// invokeWhenPresent records only slots given with addSlot; the rest, like a
-// slot of the window not built yet, is absent. A slot given with a body also
-// runs it, so that a test can join two families through the window's slot as
-// the window does. windowTimer finds the timers that families made with the
+// windowTimer finds the timers that families made with the
 // window as parent. There is no layout viewer, update client or user
 // manager. The alarm sound, the options dialog, the window state, writing
 // the settings and emitSaveNodes ("saveNodes()") are only recorded;
@@ -37,8 +31,6 @@ public:
     ~FakeLiveViewShell() override;
 
     // ---- Set-up
-    void addSlot(const char* signature);
-    void addSlot(const char* signature, const std::function<void()>& run);
     void setPlayerActions(LiveViewActions& actions);
     void setStoredNodeArray(const char* arrayKey, const tq::NodeIDList& nodes);
     tq::NodeIDList storedNodeArray(const char* arrayKey) const;
@@ -46,8 +38,6 @@ public:
 
     // ---- LiveViewShell
     QWidget* windowWidget() override;
-    bool invokeWhenPresent(const char* signature, QGenericArgument first = QGenericArgument(),
-                           QGenericArgument second = QGenericArgument()) override;
     void setFullScreen(Qt::WindowStates newState, Qt::WindowStates oldState) override;
     tq::LayoutViewer* layoutViewer() const override;
     tq::PlayerAggregate& playerAggregate() override;
@@ -70,8 +60,6 @@ private:
     QMainWindow m_window;
     LiveViewActions* m_playerActions = nullptr;
     std::unique_ptr<tq::PlayerAggregate> m_player;
-    QSet<QByteArray> m_slots;
-    QMap<QByteArray, std::function<void()>> m_slotBodies;
     QMap<QByteArray, tq::NodeIDList> m_nodeArrays;
     bool m_listenerResult = true;
 };

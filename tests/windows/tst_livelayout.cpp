@@ -20,6 +20,7 @@
 #include "windows/LiveViewWindowStates.h"
 #include "windows/OrvaneWindow.h"
 #include "windows/TqFrameTimeEdit.h"
+#include "windows/LiveViewStreams.h"
 
 #include <QAction>
 #include <QMimeData>
@@ -392,7 +393,7 @@ void TestLiveLayout::defaultViewStreams()
     if (minimised)
         window->setWindowState(Qt::WindowMinimized);
     QCOMPARE(bool(window->windowState() & Qt::WindowMinimized), minimised);
-    window->startViewing(true, true);
+    window->findChild<LiveViewStreams*>()->startViewing(true, true);
     QCOMPARE(shown(window->viewRecord(0).elements, 5), elements);
     QCOMPARE(window->state().playerShown, player);
     QCOMPARE(window->actionChecked(90), player);
@@ -469,19 +470,19 @@ void TestLiveLayout::miniViewerSecondViews()
     tq::VideoElement* second = window->viewRecord(1).elements.at(1);
     QCOMPARE(shown(image), QStringLiteral("cam-01 0 4 0"));
 
-    window->openSecondView(LiveViewSecondView::eLiveSearch);
+    window->findChild<LiveViewSecondView*>()->openSecondView(LiveViewSecondView::eLiveSearch);
     second->clearJournal();
-    window->startViewing(true, true);
+    window->findChild<LiveViewStreams*>()->startViewing(true, true);
     QCOMPARE(second->getNodeID(), QStringLiteral("cam-01"));
     QCOMPARE(second->viewMode(), 4);
     QVERIFY2(second->journal().filter(QStringLiteral("startPlaying(")).value(0).endsWith(QStringLiteral(",4,0,true)")),
              qPrintable(second->journal().join(QLatin1Char(' '))));
     QVERIFY(second->journalContains(QStringLiteral("recentClipImage(true)")));
-    window->closeSecondView();
+    window->findChild<LiveViewSecondView*>()->closeSecondView();
 
-    window->openSecondView(LiveViewSecondView::eSecondCamera);
+    window->findChild<LiveViewSecondView*>()->openSecondView(LiveViewSecondView::eSecondCamera);
     second->clearJournal();
-    window->startViewing(true, true);
+    window->findChild<LiveViewStreams*>()->startViewing(true, true);
     // cam-02 is fast local: large images at full rate.
     QCOMPARE(shown(second), QStringLiteral("cam-02 0 0 0"));
     QVERIFY(second->journalContains(QStringLiteral("startViewing(true,false)")));
@@ -518,7 +519,7 @@ void TestLiveLayout::secondViewOpensAndCloses()
     named->setName(QStringLiteral("Side Gate"));
     QVERIFY(tq::NodeDB::getDB()->insertNode(named));
 
-    window->openSecondView(kind);
+    window->findChild<LiveViewSecondView*>()->openSecondView(kind);
     QCOMPARE(window->viewRecord(1).context, kind);
     QCOMPARE(secondCaption->text(), caption);
     QCOMPARE(window->geometry().height(), before.height() + grows);
@@ -526,7 +527,7 @@ void TestLiveLayout::secondViewOpensAndCloses()
     QCOMPARE(window->layoutViewer()->elementShown(second), secondImage);
     QCOMPARE(window->layoutViewer()->elementShown(secondCaption), secondImage);
 
-    window->closeSecondView();
+    window->findChild<LiveViewSecondView*>()->closeSecondView();
     QCOMPARE(window->viewRecord(1).context, 0);
     QVERIFY(second->journalContains(QStringLiteral("stopViewing(true)")));
     QVERIFY(!layout(window, kMiniViewer)->contains(second));
@@ -539,12 +540,12 @@ void TestLiveLayout::secondViewArrangement()
 {
     OrvaneWindow* window = windowWith(2, 2);
     window->findChild<LiveViewLayouts*>()->miniViewer(true);
-    window->openSecondView(LiveViewSecondView::eLiveSearch);
+    window->findChild<LiveViewSecondView*>()->openSecondView(LiveViewSecondView::eLiveSearch);
     QCoreApplication::processEvents();
     tq::LayoutViewer* viewer = window->layoutViewer();
     const int w = viewer->width();
     const int h = viewer->height();
-    window->arrangeSecondView();
+    window->findChild<LiveViewSecondView*>()->arrangeSecondView();
     const LiveViewShared::Displays& d = window->state().displays;
     const QList<tq::VideoElement*>& elements = window->viewRecord(1).elements;
     QCOMPARE(d.secondCaption->sizeRect(), QRect(QPoint(0, 0), QPoint(w - 1, 23)));
@@ -552,9 +553,9 @@ void TestLiveLayout::secondViewArrangement()
     QCOMPARE(d.captions[1]->sizeRect(), QRect(QPoint(0, h / 2), QPoint(w - 1, h / 2 + 23)));
     QCOMPARE(elements.at(0)->sizeRect(), QRect(QPoint(0, h / 2 + 24), QPoint(w - 1, h - 1)));
 
-    window->closeSecondView();
+    window->findChild<LiveViewSecondView*>()->closeSecondView();
     QCoreApplication::processEvents();
-    window->arrangeSecondView();
+    window->findChild<LiveViewSecondView*>()->arrangeSecondView();
     QCOMPARE(d.captions[1]->sizeRect(), QRect(QPoint(0, 0), QPoint(viewer->width() - 1, 23)));
     QCOMPARE(elements.at(0)->sizeRect(), QRect(QPoint(0, 24), QPoint(viewer->width() - 1, viewer->height() - 1)));
 }
@@ -596,7 +597,7 @@ void TestLiveLayout::livePtzSwitchesTheDisplayMode()
     const int before = window->geometry().height();
     const int image = window->viewRecord(1).elements.first()->height();
 
-    window->openSecondView(LiveViewSecondView::eLivePTZ);
+    window->findChild<LiveViewSecondView*>()->openSecondView(LiveViewSecondView::eLivePTZ);
     tq::TextElement* secondCaption = window->state().displays.secondCaption;
     QCOMPARE(secondCaption->text(), QStringLiteral("Live PTZ"));
     // The window grows by the image's height (the double display mode
@@ -608,7 +609,7 @@ void TestLiveLayout::livePtzSwitchesTheDisplayMode()
     QVERIFY(layout(window, kMiniViewer)->contains(secondCaption));
     QVERIFY(window->layoutViewer()->elementShown(secondCaption));
     QCoreApplication::processEvents();
-    window->arrangeSecondView();
+    window->findChild<LiveViewSecondView*>()->arrangeSecondView();
     const int w = window->layoutViewer()->width();
     const int h = window->layoutViewer()->height();
     QCOMPARE(secondCaption->sizeRect(), QRect(QPoint(0, 0), QPoint(w - 1, 23)));
@@ -621,7 +622,7 @@ void TestLiveLayout::livePtzSwitchesTheDisplayMode()
     if (closed.isEmpty())
         return;
 
-    window->closeSecondView();
+    window->findChild<LiveViewSecondView*>()->closeSecondView();
     QCOMPARE(window->viewRecord(1).context, 0);
     QVERIFY(!layout(window, kMiniViewer)->contains(secondCaption));
     QCOMPARE(window->geometry().height(), before);
@@ -671,7 +672,7 @@ void TestLiveLayout::demonstrationCamerasShowLive()
     QVERIFY(QTest::qWaitForWindowExposed(window));
 
     showsLive(window, 0, QStringLiteral("default-view-size-0"));
-    window->applyLayoutSize(5);
+    window->findChild<LiveViewLayouts*>()->applyLayoutSize(5);
     showsLive(window, 0, QStringLiteral("default-view-size-5"));
     window->findChild<LiveViewWindowStates*>()->maxScreen();
     QVERIFY(window->windowState() & Qt::WindowMaximized);
@@ -679,14 +680,14 @@ void TestLiveLayout::demonstrationCamerasShowLive()
     window->findChild<LiveViewWindowStates*>()->maxScreen();
 
     // Back to the normal aspect ratio for the overview's images.
-    window->applyLayoutSize(0);
+    window->findChild<LiveViewLayouts*>()->applyLayoutSize(0);
     window->findChild<LiveViewLayouts*>()->orgaLayout(true);
     QCOMPARE(window->layoutViewer()->layoutName(), kOverview);
     showsLive(window, 2, QStringLiteral("camera-overview-organisation"));
 
     window->findChild<LiveViewLayouts*>()->miniViewer(true);
-    window->openSecondView(LiveViewSecondView::eLiveSearch);
-    window->startViewing(true, true);
+    window->findChild<LiveViewSecondView*>()->openSecondView(LiveViewSecondView::eLiveSearch);
+    window->findChild<LiveViewStreams*>()->startViewing(true, true);
     QCOMPARE(window->viewRecord(1).elements.at(1)->viewMode(), int(tq::NodeWidget::eViewPlayer));
     showsLive(window, 1, QStringLiteral("mini-viewer-live-search"));
 }

@@ -35,6 +35,7 @@
 #include "support/SimFixture.h"
 #include "windows/LiveViewEvents.h"
 #include "windows/OrvaneWindow.h"
+#include "windows/LiveViewNodes.h"
 
 #include <QDialog>
 #include <QJsonObject>
@@ -455,7 +456,7 @@ void TestLiveViewEvents::alarmPlanner()
     saveShot(planner->dialog(), QStringLiteral("planner"));
 
     // Once more for another main camera: the same planner, switched.
-    window->switchMainNode(kSideDoor, false);
+    window->findChild<LiveViewNodes*>()->switchMainNode(kSideDoor, false);
     QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewEvents*>(), "openAlarmPlanner"));
     QCOMPARE(window->findChild<LiveViewEvents*>()->planner(), planner.data());
     QCOMPARE(planner->node(), QString::fromLatin1(kSideDoor));

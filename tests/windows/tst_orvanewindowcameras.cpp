@@ -392,7 +392,7 @@ void TestOrvaneWindowCameras::moreOfferedThanFree()
     OrvaneWindow* window = m_fixture.createShownWindow();
     QVERIFY(window);
     ModalAnswerer answerer;
-    window->addNewNodes(QStringList{ "cam-03" } + ids(15, 3));
+    window->findChild<LiveViewCameraList*>()->addNewNodes(QStringList{ "cam-03" } + ids(15, 3));
     QCoreApplication::processEvents();
     QCOMPARE(answerer.unexpected(), QStringList());
     QCOMPARE(window->viewRecord(LiveViewShared::eCameraOverview).nodes, ids(16, 2) + ids(1, 14));
@@ -422,7 +422,7 @@ void TestOrvaneWindowCameras::proxyConfiguration()
     QVERIFY(window);
     tq::sim::SimJournal::instance().clear();
 
-    window->addNewNodes(ids(1, 3));
+    window->findChild<LiveViewCameraList*>()->addNewNodes(ids(1, 3));
     const QStringList cameras{ "cam-01", "cam-02", "cam-03", "cam-04" };
     QCOMPARE(window->viewRecord(LiveViewShared::eDefaultView).nodes, cameras);
     orvanetest::settle();

@@ -10,6 +10,7 @@
 #include "support/ModalAnswerer.h"
 #include "support/Screenshots.h"
 #include "windows/OrvaneWindow.h"
+#include "windows/LiveViewLaunchers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -186,7 +187,7 @@ void TestOrvaneWindowCorrections::mountingModeKeepsTheLens()
     tq::VideoElement* main = window->viewRecord(OrvaneWindow::eDefaultView).elements.value(0);
     QVERIFY(main);
     main->clearJournal();
-    window->applyMountingMode(mode);
+    window->findChild<LiveViewLaunchers*>()->applyMountingMode(mode);
     QVERIFY2(main->journalContains(set), qPrintable(main->journal().join(' ')));
 }
 

@@ -17,6 +17,7 @@
 #include "windows/LiveViewSecondView.h"
 #include "windows/LiveViewMemoryButtons.h"
 #include "windows/OrvaneWindow.h"
+#include "windows/LiveViewStreams.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -215,7 +216,7 @@ void TestOrvaneWindowNodes::screenshots()
     OrvaneWindow* window = windowWith(4, 4);
     for (const char* id : { "cam-01", "cam-02" })
         tq::NodeDB::getDB()->node(id)->setName(QStringLiteral("Small Yard %1").arg(QLatin1String(id).right(1)));
-    window->setMainNode(window->mainNode(), false, false);
+    window->findChild<LiveViewNodes*>()->setMainNode(window->mainNode(), false, false);
     window->resize(900, 680);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -264,8 +265,8 @@ void TestOrvaneWindowNodes::screenshots()
     }
 
     window->findChild<LiveViewLayouts*>()->miniViewer(true);
-    window->openSecondView(LiveViewSecondView::eSecondCamera);
-    window->startViewing(true, true);
+    window->findChild<LiveViewSecondView*>()->openSecondView(LiveViewSecondView::eSecondCamera);
+    window->findChild<LiveViewStreams*>()->startViewing(true, true);
     tq::VideoElement* second = window->viewRecord(OrvaneWindow::eMiniViewer).elements.at(1);
     QTRY_VERIFY_WITH_TIMEOUT(second->displayedFrames() >= 1, 10000);
     QTest::qWait(200);

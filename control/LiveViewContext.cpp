@@ -1,3 +1,0 @@
-#include "control/LiveViewContext.h"
-
-LiveViewContext::~LiveViewContext() = default;

@@ -1,3 +1,0 @@
-#include "control/LiveViewWork.h"
-
-LiveViewWork::~LiveViewWork() = default;
