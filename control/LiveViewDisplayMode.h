@@ -62,10 +62,6 @@ public:
     void changeDisplayMode(const QString& mode, bool commit);
     void setImageMode(QAction* action);
     void setCameraEye(QAction* action);
-    // The frame around the active lens, kept as the main image's on-screen
-    // frame (State::onScreenFrame), so that clearOnScreenFrame() and
-    // eraseControl remove it.
-    void showActiveEyeFrame();
     // The frame shown by showActiveEyeFrame while it is up; null otherwise.
     tq::OnScreenControl* activeEyeFrame() const;
     // cropSubviews(): a sub-view entry of the display-mode menu (data its
@@ -119,6 +115,10 @@ public slots:
     void setDisplayMode();
     void setImageMode();
     void setCameraEye();
+    // The frame around the active lens, kept as the main image's on-screen
+    // frame (State::onScreenFrame), so that clearOnScreenFrame() and
+    // eraseControl remove it.
+    void showActiveEyeFrame();
     // The stored sub-view crop of the main camera shown again.
     void setSubViewFromSettings();
     // The loupe (action 186) and its plus and minus buttons.

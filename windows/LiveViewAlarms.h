@@ -46,9 +46,6 @@ public:
     // dropped.
     void askAcceptCall(const tq::NodeID& id, bool switchToMain);
 
-    // setAlarmBehaviour(): the automatic acknowledgement and the elements'
-    // flashes.
-    void setAlarmBehaviour();
     // The camera's own alarm sound stored and checked in the menu of
     // action 112.
     void setNodeAlarmSound(const QString& sound);
@@ -56,6 +53,9 @@ public:
     static QString nodeAlarmSound(const tq::NodeID& id);
 
 public slots:
+    // setAlarmBehaviour(): the automatic acknowledgement and the elements'
+    // flashes (the preferences' change signal reaches it too).
+    void setAlarmBehaviour();
     // Alarms and rings: an acknowledgement (from the alarm list, queued;
     // askAgain asks "Accept Call" once more), new recorded events of a
     // camera (the count is not used), the cameras' own alarm sounds (action

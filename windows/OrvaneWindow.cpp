@@ -532,8 +532,11 @@ void OrvaneWindow::connectFamilies()
     // the family that follows it connects here (in the order the window
     // handled them before).
     connect(this, &tq::SessionWindow::busyStateShown, m_status.get(), &LiveViewStatus::showBusyState);
+    connect(this, &tq::SessionWindow::busyStateHidden, m_status.get(), &LiveViewStatus::hideBusyState);
     connect(this, &tq::SessionWindow::busyBackgroundStateShown, m_status.get(),
             &LiveViewStatus::showBusyBackgroundState);
+    connect(this, &tq::SessionWindow::busyBackgroundStateHidden, m_status.get(),
+            &LiveViewStatus::hideBusyBackgroundState);
     connect(this, &tq::SessionWindow::busyBackgroundErrorShown, m_events.get(),
             &LiveViewEvents::showBusyBackgroundError);
     LiveViewGauges* gauges = m_gauges.get();

@@ -389,7 +389,7 @@ void TestLiveViewDisplayMode::activeLensFrame()
     QVERIFY(main);
     main->setImageMode(3);
 
-    QVERIFY(QMetaObject::invokeMethod(window, "showActiveEyeFrame"));
+    QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewDisplayMode*>(), "showActiveEyeFrame"));
     QCOMPARE(controlsOfType(window, tq::OnScreenControl::eFrameControl).size(), 1);
     QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewStatus*>(), "clearOnScreenFrame"));
     QVERIFY(controlsOfType(window, tq::OnScreenControl::eFrameControl).isEmpty());

@@ -575,7 +575,7 @@ void TestLiveViewAlarms::automaticAcknowledgement()
     setBehaviours(behaviour + QStringLiteral(";PlaySoundOnAlarm=true"));
     OrvaneWindow* window = createWindow();
     // The preferences' change signal calls this slot.
-    QVERIFY(QMetaObject::invokeMethod(window, "setAlarmBehaviour"));
+    QVERIFY(QMetaObject::invokeMethod(window->findChild<LiveViewAlarms*>(), "setAlarmBehaviour"));
     QCOMPARE(NodeAlarms::ackDelay(), acknowledged ? 10 : 0);
     const int awake = m_awake.calls();
     QVERIFY(send(kLobby, SimCameraConfig::eAlarmNotification));

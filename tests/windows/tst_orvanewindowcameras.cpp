@@ -374,7 +374,7 @@ void TestOrvaneWindowCameras::wizardWithPreselection()
         wizard->button(QWizard::FinishButton)->click();
         return true;
     });
-    QVERIFY(QMetaObject::invokeMethod(window, "getNewNodes", Q_ARG(tq::NodeIDList, QStringList{ "cam-02" })));
+    cameraList(window)->getNewNodes(QStringList{ "cam-02" }, window->windowName());
     QVERIFY(answerer.waitDone());
     QCOMPARE(listed, ids(1, 3));
     QCOMPARE(ticked, QStringList{ "cam-02" });
