@@ -1,4 +1,14 @@
 #include "windows/OrvaneWindow.h"
+#include "windows/LiveViewFamilies.h"
+#include "windows/LiveViewAlarms.h"
+#include "windows/LiveViewCentralLayout.h"
+#include "windows/LiveViewEvents.h"
+#include "windows/LiveViewLayouts.h"
+#include "windows/LiveViewNodes.h"
+#include "control/LiveViewSessionActions.h"
+#include "windows/LiveViewSettings.h"
+#include "windows/LiveViewStatus.h"
+#include "windows/LiveViewWindowStates.h"
 #include "windows/WindowActions.h"
 #include "windows/WindowSessions.h"
 #include "windows/WindowViews.h"
@@ -11,11 +21,10 @@
 
 #include <QTimer>
 
-// The window's side of LiveViewContext that no family does: what the
-// families ask of the window is handed to the window's base classes (the
-// layout window, the session window, the menu handler) and to the cameras'
-// helpers. The forwarders to the families are in OrvaneWindowSlots.cpp and
-// OrvaneWindowControlSlots.cpp.
+// The roles the window plays itself for its families (shared state, shell,
+// on-screen display), the helpers that play the others (sessions, views,
+// actions), and what the window answers of its base classes' callbacks and
+// slots: the base's work first, then the family that follows it.
 
 void OrvaneWindow::emitSaveNodes()
 {
@@ -121,4 +130,60 @@ LiveViewViews& OrvaneWindow::views()
 LiveViewActions& OrvaneWindow::actions()
 {
     return *m_actionsRole;
+}
+
+// ---- The bases' callbacks and slots ---------------------------------------------------
+
+void OrvaneWindow::observeNodes(const QStringList& nodes, bool observe)
+{
+    TqLayoutWindow::observeNodes(nodes, observe);
+    if (observe)
+        m_families->events()->openListener();
+}
+
+void OrvaneWindow::autoAdjustLayout()
+{
+    m_families->layouts()->autoAdjustLayout();
+}
+
+void OrvaneWindow::fullScreen()
+{
+    m_families->windowStates()->fullScreen();
+}
+
+void OrvaneWindow::switchNodes()
+{
+    m_families->nodes()->switchNodes(false);
+}
+
+void OrvaneWindow::acknowledgeNode(const tq::NodeID& id, tq::AlarmEvent::AckStatus status)
+{
+    TqLayoutWindow::acknowledgeNode(id, status);
+    m_families->alarms()->acknowledged(status);
+}
+
+void OrvaneWindow::clearOnScreenDisplay(bool clearTexts, bool clearProgress)
+{
+    m_families->status()->forgetOnScreenControls();
+    TqLayoutWindow::clearOnScreenDisplay(clearTexts, clearProgress);
+}
+
+tq::NodeIDList OrvaneWindow::readNodeArray(const char* arrayKey, int maximum) const
+{
+    return m_families->settings()->readNodeArray(arrayKey, maximum);
+}
+
+void OrvaneWindow::writeNodeArray(const char* arrayKey, const tq::NodeIDList& nodes)
+{
+    m_families->settings()->writeNodeArray(arrayKey, nodes);
+}
+
+void OrvaneWindow::writeSettings()
+{
+    m_families->settings()->writeSettings();
+}
+
+QVector<tq::EPropertySet> OrvaneWindow::retrieveProperties(const tq::NodeID& id)
+{
+    return m_families->sessionActions()->retrieveProperties(id);
 }
