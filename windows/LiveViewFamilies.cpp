@@ -123,16 +123,24 @@ void LiveViewFamilies::connectFamilies(OrvaneWindow& window)
                 gauges->showPropertyValue(id, set, property, value, lens);
             });
     LiveViewSessionActions* sessionActions = m_sessionActions.get();
-    QObject::connect(&window, &tq::SessionWindow::nodeCommitReported, sessionActions, &LiveViewSessionActions::nodeCommitted);
-    QObject::connect(&window, &tq::SessionWindow::propertiesEnabled, sessionActions, &LiveViewSessionActions::enableProperties);
-    QObject::connect(&window, &tq::SessionWindow::nodeErrorReported, sessionActions, &LiveViewSessionActions::nodeError);
-    QObject::connect(&window, &tq::SessionWindow::retrieveErrorReported, sessionActions, &LiveViewSessionActions::retrieveError);
-    QObject::connect(&window, &tq::SessionWindow::recordingEnabled, sessionActions, &LiveViewSessionActions::enableRecording);
-    QObject::connect(&window, &tq::SessionWindow::deviceEnabled, m_controlModes.get(), &LiveViewControlModes::enableDevice);
-    QObject::connect(&window, &tq::SessionWindow::conciergeEnabled, m_doorStation.get(), &LiveViewDoorStation::enableConcierge);
+    QObject::connect(&window, &tq::SessionWindow::nodeCommitReported,
+            sessionActions, &LiveViewSessionActions::nodeCommitted);
+    QObject::connect(&window, &tq::SessionWindow::propertiesEnabled,
+            sessionActions, &LiveViewSessionActions::enableProperties);
+    QObject::connect(&window, &tq::SessionWindow::nodeErrorReported,
+            sessionActions, &LiveViewSessionActions::nodeError);
+    QObject::connect(&window, &tq::SessionWindow::retrieveErrorReported,
+            sessionActions, &LiveViewSessionActions::retrieveError);
+    QObject::connect(&window, &tq::SessionWindow::recordingEnabled,
+            sessionActions, &LiveViewSessionActions::enableRecording);
+    QObject::connect(&window, &tq::SessionWindow::deviceEnabled,
+            m_controlModes.get(), &LiveViewControlModes::enableDevice);
+    QObject::connect(&window, &tq::SessionWindow::conciergeEnabled,
+            m_doorStation.get(), &LiveViewDoorStation::enableConcierge);
     // A door-bell ring is a pending alarm first, then an alarm of type ring.
     QObject::connect(&window, &tq::SessionWindow::nodeAlarmReported, m_alarms.get(), &LiveViewAlarms::nodeAlarm);
-    QObject::connect(&window, &tq::SessionWindow::nodeAckRequestReported, m_alarms.get(), &LiveViewAlarms::nodeAckRequest);
+    QObject::connect(&window, &tq::SessionWindow::nodeAckRequestReported,
+            m_alarms.get(), &LiveViewAlarms::nodeAckRequest);
     QObject::connect(&window, &tq::SessionWindow::nodeAckRequestReported, &window,
             [&window](const tq::NodeID& id, const quint64& time) { window.nodeAlarm(id, tq::eAlarmTypeRing, time); });
     QObject::connect(&window, &tq::SessionWindow::nodeAckRequestCancelReported, m_alarms.get(),
@@ -141,9 +149,11 @@ void LiveViewFamilies::connectFamilies(OrvaneWindow& window)
     // The window's own families (windows/LiveView*), first group.
     LiveViewLayouts* layouts = m_layouts.get();
     LiveViewWindowStates* windowStates = m_windowStates.get();
-    QObject::connect(m_styleSheets.get(), &LiveViewStyleSheets::windowSizeWanted, layouts, &LiveViewLayouts::setWindowSize);
+    QObject::connect(m_styleSheets.get(), &LiveViewStyleSheets::windowSizeWanted,
+            layouts, &LiveViewLayouts::setWindowSize);
     QObject::connect(windowStates, &LiveViewWindowStates::windowSizeWanted, layouts, &LiveViewLayouts::setWindowSize);
-    QObject::connect(windowStates, &LiveViewWindowStates::layoutAdjustWanted, layouts, &LiveViewLayouts::autoAdjustLayout);
+    QObject::connect(windowStates, &LiveViewWindowStates::layoutAdjustWanted,
+            layouts, &LiveViewLayouts::autoAdjustLayout);
     QObject::connect(layouts, &LiveViewLayouts::sequencerWanted, m_nodes.get(),
             qOverload<bool>(&LiveViewNodes::sequenceNodes));
     QObject::connect(layouts, &LiveViewLayouts::miniBarWanted, windowStates, &LiveViewWindowStates::showMiniBar);
@@ -163,10 +173,12 @@ void LiveViewFamilies::connectFamilies(OrvaneWindow& window)
 
     // The window's own families, second group.
     m_access->setMaintenance(*m_maintenance);
-    QObject::connect(m_maintenance.get(), &LiveViewMaintenance::accessTaken, m_access.get(), &LiveViewAccess::accessTaken);
+    QObject::connect(m_maintenance.get(), &LiveViewMaintenance::accessTaken,
+            m_access.get(), &LiveViewAccess::accessTaken);
     QObject::connect(m_maintenance.get(), &LiveViewMaintenance::nodesRemovalWanted, m_cameraList.get(),
             &LiveViewCameraList::nodesRemoved);
-    QObject::connect(m_maintenance.get(), &LiveViewMaintenance::nodesGone, m_cameraList.get(), &LiveViewCameraList::nodesGone);
+    QObject::connect(m_maintenance.get(), &LiveViewMaintenance::nodesGone,
+            m_cameraList.get(), &LiveViewCameraList::nodesGone);
     QObject::connect(m_maintenance.get(), &LiveViewMaintenance::nodeStoreReleaseWanted, m_menus.get(),
             &LiveViewMenus::disconnectNodeStore);
     QObject::connect(m_cameraList.get(), &LiveViewCameraList::streamSettingsWanted, m_streams.get(),
@@ -191,7 +203,8 @@ void LiveViewFamilies::connectFamilies(OrvaneWindow& window)
             &LiveViewWindowStates::showToolBars);
     QObject::connect(m_settings.get(), &LiveViewSettings::pictureBarWanted, m_windowStates.get(),
             &LiveViewWindowStates::showPictureBar);
-    QObject::connect(m_settings.get(), &LiveViewSettings::miniViewerWanted, m_layouts.get(), &LiveViewLayouts::miniViewer);
+    QObject::connect(m_settings.get(), &LiveViewSettings::miniViewerWanted,
+            m_layouts.get(), &LiveViewLayouts::miniViewer);
     QObject::connect(m_settings.get(), &LiveViewSettings::layoutSwitchWanted, m_layouts.get(),
             qOverload<const QString&, bool>(&LiveViewLayouts::switchLayout));
     QObject::connect(m_status.get(), &LiveViewStatus::unseenMessagesWanted, m_events.get(),
@@ -200,8 +213,10 @@ void LiveViewFamilies::connectFamilies(OrvaneWindow& window)
             &LiveViewMemoryButtons::memoryButtonReleased);
     QObject::connect(m_menus.get(), &LiveViewMenus::eventContextLeft, m_videoMotionWindows.get(),
             &LiveViewVideoMotionWindows::leave);
-    QObject::connect(m_menus.get(), &LiveViewMenus::imageContextLeft, m_exposureWindows.get(), &LiveViewExposureWindows::leave);
-    QObject::connect(m_menus.get(), &LiveViewMenus::formatContextLeft, m_launchers.get(), &LiveViewLaunchers::leaveFormatContext);
+    QObject::connect(m_menus.get(), &LiveViewMenus::imageContextLeft,
+            m_exposureWindows.get(), &LiveViewExposureWindows::leave);
+    QObject::connect(m_menus.get(), &LiveViewMenus::formatContextLeft,
+            m_launchers.get(), &LiveViewLaunchers::leaveFormatContext);
     QObject::connect(m_menus.get(), &LiveViewMenus::analyticsContextLeft, m_analytics.get(), &LiveViewAnalytics::leave);
 
     // The camera-control families (control/LiveView*), first group.
@@ -227,7 +242,8 @@ void LiveViewFamilies::connectFamilies(OrvaneWindow& window)
             &LiveViewExposureWindows::show);
     QObject::connect(m_imageActions.get(), &LiveViewImageActions::editContextWanted, m_editContext.get(),
             &LiveViewEditContext::refresh);
-    QObject::connect(m_privacy.get(), &LiveViewPrivacy::busyStateWanted, m_status.get(), &LiveViewStatus::showBusyState);
+    QObject::connect(m_privacy.get(), &LiveViewPrivacy::busyStateWanted,
+            m_status.get(), &LiveViewStatus::showBusyState);
     QObject::connect(m_privacy.get(), &LiveViewPrivacy::busyStateDone, m_status.get(), &LiveViewStatus::hideBusyState);
     QObject::connect(m_privacy.get(), &LiveViewPrivacy::privacyModeResult, m_launchers.get(),
             &LiveViewLaunchers::privacyModeResult);
@@ -274,8 +290,10 @@ void LiveViewFamilies::connectFamilies(OrvaneWindow& window)
             &LiveViewControlModes::setupEventMenus);
     QObject::connect(m_videoMotionWindows.get(), &LiveViewVideoMotionWindows::controlModeWanted, m_controlModes.get(),
             &LiveViewControlModes::applyControlMode);
-    QObject::connect(m_ptz.get(), &LiveViewPTZ::displayModeChangeWanted, displayMode, &LiveViewDisplayMode::changeDisplayMode);
-    QObject::connect(m_ptz.get(), &LiveViewPTZ::secondViewWanted, m_secondView.get(), &LiveViewSecondView::openSecondView);
+    QObject::connect(m_ptz.get(), &LiveViewPTZ::displayModeChangeWanted,
+            displayMode, &LiveViewDisplayMode::changeDisplayMode);
+    QObject::connect(m_ptz.get(), &LiveViewPTZ::secondViewWanted,
+            m_secondView.get(), &LiveViewSecondView::openSecondView);
     QObject::connect(m_ptz.get(), &LiveViewPTZ::secondViewCloseWanted, m_secondView.get(),
             &LiveViewSecondView::closeSecondView);
     // The obscured-area action follows its properties first; the image
@@ -302,7 +320,8 @@ void LiveViewFamilies::connectFamilies(OrvaneWindow& window)
 
     // Round 2, r2h1: player and edit context
     LiveViewPlayerContext* player = m_playerContext.get();
-    QObject::connect(player, &LiveViewPlayerContext::secondViewWanted, m_secondView.get(), &LiveViewSecondView::openSecondView);
+    QObject::connect(player, &LiveViewPlayerContext::secondViewWanted,
+            m_secondView.get(), &LiveViewSecondView::openSecondView);
     QObject::connect(player, &LiveViewPlayerContext::secondViewArrangeWanted, m_secondView.get(),
             &LiveViewSecondView::arrangeSecondView);
     QObject::connect(player, &LiveViewPlayerContext::secondViewCloseWanted, m_secondView.get(),
@@ -310,27 +329,33 @@ void LiveViewFamilies::connectFamilies(OrvaneWindow& window)
     QObject::connect(player, &LiveViewPlayerContext::viewingWanted, m_streams.get(), &LiveViewStreams::startViewing);
     QObject::connect(player, &LiveViewPlayerContext::nodeActionsWanted, &window,
             [this](const tq::NodeID& id, bool enable) { m_nodes->retrieveActions(id, enable, tq::NodeID()); });
-    QObject::connect(player, &LiveViewPlayerContext::alarmBehaviourWanted, m_alarms.get(), &LiveViewAlarms::setAlarmBehaviour);
-    QObject::connect(player, &LiveViewPlayerContext::mainToolTipsWanted, m_menus.get(), &LiveViewMenus::setMainToolTips);
-    QObject::connect(player, &LiveViewPlayerContext::nextAlarmEventWanted, m_events.get(), &LiveViewEvents::showNextAlarmEvent);
+    QObject::connect(player, &LiveViewPlayerContext::alarmBehaviourWanted,
+            m_alarms.get(), &LiveViewAlarms::setAlarmBehaviour);
+    QObject::connect(player, &LiveViewPlayerContext::mainToolTipsWanted,
+            m_menus.get(), &LiveViewMenus::setMainToolTips);
+    QObject::connect(player, &LiveViewPlayerContext::nextAlarmEventWanted,
+            m_events.get(), &LiveViewEvents::showNextAlarmEvent);
     // The obscured-area action follows its properties first; the image
     // actions may then disable it for a lens-corrected picture.
     QObject::connect(player, &LiveViewPlayerContext::imageActionsWanted, m_obscuredAreas.get(),
             &LiveViewObscuredAreas::enableAction);
-    QObject::connect(player, &LiveViewPlayerContext::imageActionsWanted, m_imageActions.get(), &LiveViewImageActions::enable);
+    QObject::connect(player, &LiveViewPlayerContext::imageActionsWanted,
+            m_imageActions.get(), &LiveViewImageActions::enable);
     QObject::connect(player, &LiveViewPlayerContext::busyStateDone, m_status.get(), &LiveViewStatus::hideBusyState);
     QObject::connect(player, &LiveViewPlayerContext::busyBackgroundStateDone, m_status.get(),
             &LiveViewStatus::hideBusyBackgroundState);
     QObject::connect(player, &LiveViewPlayerContext::recordingTargetWanted, m_status.get(),
             &LiveViewStatus::showRecordingTarget);
-    QObject::connect(player, &LiveViewPlayerContext::recordingErrorWanted, m_status.get(), &LiveViewStatus::showRecordingError);
+    QObject::connect(player, &LiveViewPlayerContext::recordingErrorWanted,
+            m_status.get(), &LiveViewStatus::showRecordingError);
     QObject::connect(player, &LiveViewPlayerContext::mountingActionsWanted, m_displayMode.get(),
             &LiveViewDisplayMode::checkMountingActions);
     QObject::connect(player, &LiveViewPlayerContext::ptzActionsWanted, m_sessionActions.get(),
             &LiveViewSessionActions::updatePTZActions);
     QObject::connect(player, &LiveViewPlayerContext::displayModeChangeWanted, m_displayMode.get(),
             &LiveViewDisplayMode::changeDisplayMode);
-    QObject::connect(player, &LiveViewPlayerContext::layoutSizeWanted, m_layouts.get(), &LiveViewLayouts::applyLayoutSize);
+    QObject::connect(player, &LiveViewPlayerContext::layoutSizeWanted,
+            m_layouts.get(), &LiveViewLayouts::applyLayoutSize);
     QObject::connect(player, &LiveViewPlayerContext::exposureWindowsWanted, m_exposureWindows.get(),
             &LiveViewExposureWindows::show);
     QObject::connect(player, &LiveViewPlayerContext::videoMotionWindowsWanted, m_videoMotionWindows.get(),
@@ -339,7 +364,8 @@ void LiveViewFamilies::connectFamilies(OrvaneWindow& window)
             &LiveViewObscuredAreas::obscureArea);
     QObject::connect(player, &LiveViewPlayerContext::northInstallationWanted, m_corrections.get(),
             qOverload<bool, bool>(&LiveViewGeometryCorrections::northInstallation));
-    QObject::connect(player, &LiveViewPlayerContext::editContextWanted, m_editContext.get(), &LiveViewEditContext::refresh);
+    QObject::connect(player, &LiveViewPlayerContext::editContextWanted,
+            m_editContext.get(), &LiveViewEditContext::refresh);
     QObject::connect(player, &LiveViewPlayerContext::exposureActionsWanted, m_exposureWindows.get(),
             &LiveViewExposureWindows::setupExposureActions);
     QObject::connect(player, &LiveViewPlayerContext::eventMenusWanted, m_controlModes.get(),
@@ -359,7 +385,8 @@ void LiveViewFamilies::connectFamilies(OrvaneWindow& window)
             &LiveViewObscuredAreas::showObscureAreaControls);
     QObject::connect(editors, &LiveViewEditContext::imageResolutionWanted, m_displayMode.get(),
             &LiveViewDisplayMode::imageResolution);
-    QObject::connect(editors, &LiveViewEditContext::customSizeWanted, m_customSize.get(), &LiveViewCustomSize::customSize);
+    QObject::connect(editors, &LiveViewEditContext::customSizeWanted,
+            m_customSize.get(), &LiveViewCustomSize::customSize);
     QObject::connect(editors, &LiveViewEditContext::obscuredAreasWanted, m_obscuredAreas.get(),
             &LiveViewObscuredAreas::obscureArea);
     QObject::connect(editors, &LiveViewEditContext::horizonAdjustmentWanted, m_corrections.get(),
@@ -368,8 +395,10 @@ void LiveViewFamilies::connectFamilies(OrvaneWindow& window)
             &LiveViewGeometryCorrections::trapezoidAdjustment);
     QObject::connect(editors, &LiveViewEditContext::analyticsWindowsWanted, m_analytics.get(),
             &LiveViewAnalytics::showVmaWindows);
-    QObject::connect(editors, &LiveViewEditContext::analyticsLinesWanted, m_analytics.get(), &LiveViewAnalytics::showVmaLines);
-    QObject::connect(editors, &LiveViewEditContext::analyticsSizeWanted, m_analytics.get(), &LiveViewAnalytics::showVmaSize);
+    QObject::connect(editors, &LiveViewEditContext::analyticsLinesWanted,
+            m_analytics.get(), &LiveViewAnalytics::showVmaLines);
+    QObject::connect(editors, &LiveViewEditContext::analyticsSizeWanted,
+            m_analytics.get(), &LiveViewAnalytics::showVmaSize);
 
     // Round 2, r2h3: sessions, door station, window states, maintenance, streams
     LiveViewNodes* nodes = m_nodes.get();
@@ -379,7 +408,8 @@ void LiveViewFamilies::connectFamilies(OrvaneWindow& window)
     const auto switchMainNode = [nodes](const tq::NodeID& id, bool rotate) {
         nodes->switchMainNode(id, rotate, nullptr);
     };
-    QObject::connect(sessionActions, &LiveViewSessionActions::privacyActionWanted, nodes, &LiveViewNodes::updatePrivacyAction);
+    QObject::connect(sessionActions, &LiveViewSessionActions::privacyActionWanted,
+            nodes, &LiveViewNodes::updatePrivacyAction);
     // The obscured-area action follows its properties first; the image
     // actions may then disable it for a lens-corrected picture.
     QObject::connect(sessionActions, &LiveViewSessionActions::imageActionsWanted, m_obscuredAreas.get(),
@@ -408,10 +438,13 @@ void LiveViewFamilies::connectFamilies(OrvaneWindow& window)
             &LiveViewAudio::connectAudioActions);
     QObject::connect(m_doorStation.get(), &LiveViewDoorStation::bellProfileMenuWanted, m_launchers.get(),
             &LiveViewLaunchers::fillBellProfileMenu);
-    QObject::connect(m_doorStation.get(), &LiveViewDoorStation::busyStateWanted, m_status.get(), &LiveViewStatus::showBusyState);
-    QObject::connect(windowStates, &LiveViewWindowStates::viewingWanted, m_streams.get(), &LiveViewStreams::startViewing);
+    QObject::connect(m_doorStation.get(), &LiveViewDoorStation::busyStateWanted,
+            m_status.get(), &LiveViewStatus::showBusyState);
+    QObject::connect(windowStates, &LiveViewWindowStates::viewingWanted,
+            m_streams.get(), &LiveViewStreams::startViewing);
     QObject::connect(windowStates, &LiveViewWindowStates::layoutSizeWanted, layouts, &LiveViewLayouts::applyLayoutSize);
-    QObject::connect(windowStates, &LiveViewWindowStates::layoutGeometryWanted, layouts, &LiveViewLayouts::layoutGeometry);
+    QObject::connect(windowStates, &LiveViewWindowStates::layoutGeometryWanted,
+            layouts, &LiveViewLayouts::layoutGeometry);
     QObject::connect(windowStates, &LiveViewWindowStates::overviewArrangementWanted, layouts,
             &LiveViewLayouts::arrangeCameraOverview);
     QObject::connect(windowStates, &LiveViewWindowStates::imageActionsWanted, m_obscuredAreas.get(),
@@ -436,9 +469,11 @@ void LiveViewFamilies::connectFamilies(OrvaneWindow& window)
             qOverload<>(&LiveViewDisplayMode::setDisplayMode));
     QObject::connect(m_streams.get(), &LiveViewStreams::alarmBehaviourWanted, m_alarms.get(),
             &LiveViewAlarms::setAlarmBehaviour);
-    QObject::connect(m_central.get(), &LiveViewCentralLayout::layoutGeometryWanted, layouts, &LiveViewLayouts::layoutGeometry);
+    QObject::connect(m_central.get(), &LiveViewCentralLayout::layoutGeometryWanted,
+            layouts, &LiveViewLayouts::layoutGeometry);
     QObject::connect(m_central.get(), &LiveViewCentralLayout::mainNodeSwitchWanted, &window, switchMainNode);
-    QObject::connect(m_central.get(), &LiveViewCentralLayout::nodesAddWanted, cameraList, &LiveViewCameraList::addNewNodes);
+    QObject::connect(m_central.get(), &LiveViewCentralLayout::nodesAddWanted,
+            cameraList, &LiveViewCameraList::addNewNodes);
     // The setup wizard's layout is the window's.
     QObject::connect(m_central.get(), &LiveViewCentralLayout::nodesOfferWanted, &window,
             [&window, cameraList](const tq::NodeIDList& offered) { cameraList->getNewNodes(offered, window.windowName()); });
@@ -462,10 +497,13 @@ void LiveViewFamilies::connectFamilies(OrvaneWindow& window)
         QObject::connect(nodes, &LiveViewNodes::audioConnectWanted, m_audio.get(), &LiveViewAudio::connectAudioActions);
         QObject::connect(nodes, &LiveViewNodes::privacyStateWanted, m_sessionActions.get(),
                 &LiveViewSessionActions::showPrivacyState);
-        QObject::connect(nodes, &LiveViewNodes::versionsChanged, m_maintenance.get(), &LiveViewMaintenance::nodesForUpdate);
+        QObject::connect(nodes, &LiveViewNodes::versionsChanged,
+                m_maintenance.get(), &LiveViewMaintenance::nodesForUpdate);
         QObject::connect(nodes, &LiveViewNodes::secondViewWanted, secondView, &LiveViewSecondView::openSecondView);
-        QObject::connect(nodes, &LiveViewNodes::secondViewArrangeWanted, secondView, &LiveViewSecondView::arrangeSecondView);
-        QObject::connect(nodes, &LiveViewNodes::secondViewCloseWanted, secondView, &LiveViewSecondView::closeSecondView);
+        QObject::connect(nodes, &LiveViewNodes::secondViewArrangeWanted,
+                secondView, &LiveViewSecondView::arrangeSecondView);
+        QObject::connect(nodes, &LiveViewNodes::secondViewCloseWanted,
+                secondView, &LiveViewSecondView::closeSecondView);
         QObject::connect(nodes, &LiveViewNodes::secondViewNameWanted, status, &LiveViewStatus::showSecondViewName);
 
         QObject::connect(m_launchers.get(), &LiveViewLaunchers::privacyStateWanted, m_sessionActions.get(),
@@ -491,8 +529,10 @@ void LiveViewFamilies::connectFamilies(OrvaneWindow& window)
         QObject::connect(layouts, &LiveViewLayouts::viewingWanted, streams, &LiveViewStreams::startViewing);
         QObject::connect(layouts, &LiveViewLayouts::overviewFillWanted, m_central.get(),
                 &LiveViewCentralLayout::fillCameraOverview);
-        QObject::connect(layouts, &LiveViewLayouts::audioConnectWanted, m_audio.get(), &LiveViewAudio::connectAudioActions);
-        QObject::connect(layouts, &LiveViewLayouts::secondViewCloseWanted, secondView, &LiveViewSecondView::closeSecondView);
+        QObject::connect(layouts, &LiveViewLayouts::audioConnectWanted,
+                m_audio.get(), &LiveViewAudio::connectAudioActions);
+        QObject::connect(layouts, &LiveViewLayouts::secondViewCloseWanted,
+                secondView, &LiveViewSecondView::closeSecondView);
         QObject::connect(layouts, &LiveViewLayouts::secondViewArrangeWanted, secondView,
                 &LiveViewSecondView::arrangeSecondView);
     }
