@@ -85,7 +85,7 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_actionsRole(new WindowActions(*this))
     , m_styleSheets(new LiveViewStyleSheets(*this, *m_actionsRole))
     , m_settings(new LiveViewSettings(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole))
-    , m_layouts(new LiveViewLayouts(*this, *this, *m_sessionsRole, *m_actionsRole, *this))
+    , m_layouts(new LiveViewLayouts(*this, *this, *this, *m_sessionsRole, *m_actionsRole, *this))
     , m_windowStates(new LiveViewWindowStates(*this, *this, *m_actionsRole, *this))
     , m_menus(new LiveViewMenus(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
     , m_central(new LiveViewCentralLayout(*this, *this, *m_viewsRole, *m_actionsRole, *this))
@@ -93,18 +93,18 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_secondView(new LiveViewSecondView(*this, *this, *m_sessionsRole, *m_actionsRole))
     , m_memoryButtons(new LiveViewMemoryButtons(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
     , m_input(new LiveViewInput(*this, *this, *m_viewsRole, *m_actionsRole, *this))
-    , m_nodes(new LiveViewNodes(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
+    , m_nodes(new LiveViewNodes(*this, *this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole))
     , m_launchers(new LiveViewLaunchers(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
     , m_audio(new LiveViewAudio(*this, *this, *m_sessionsRole, *m_actionsRole, *this))
     , m_doorStation(new LiveViewDoorStation(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
     , m_privacy(new LiveViewPrivacy(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
-    , m_cameraList(new LiveViewCameraList(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
+    , m_cameraList(new LiveViewCameraList(*this, *this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole))
     , m_status(new LiveViewStatus(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole))
     , m_gauges(new LiveViewGauges(*this, *this, *m_viewsRole, *m_sessionsRole, *this))
     , m_sessionActions(new LiveViewSessionActions(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole))
     , m_operationMode(new LiveViewOperationMode(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
     , m_maintenance(new LiveViewMaintenance(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole))
-    , m_access(new LiveViewAccess(*this, *this, *m_actionsRole))
+    , m_access(new LiveViewAccess(*this, *this, *this, *m_actionsRole))
     , m_displayMode(new LiveViewDisplayMode(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
     , m_ptz(new LiveViewPTZ(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole, *this))
     , m_alarms(new LiveViewAlarms(*this, *this, *m_viewsRole, *m_sessionsRole, *m_actionsRole))
@@ -918,6 +918,10 @@ void OrvaneWindow::connectFamilies()
         connect(layouts, &LiveViewLayouts::secondViewArrangeWanted, secondView,
                 &LiveViewSecondView::arrangeSecondView);
     }
+
+    // Round 3: on-screen clearing
+    connect(m_nodes.get(), &LiveViewNodes::onScreenClearWanted, this, &OrvaneWindow::clearOnScreenDisplay);
+    connect(m_cameraList.get(), &LiveViewCameraList::onScreenClearWanted, this, &OrvaneWindow::clearOnScreenDisplay);
 }
 
 // ---- LiveViewContext: the window, its slots by name, its state changes ---------------

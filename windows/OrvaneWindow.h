@@ -6,6 +6,7 @@
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
+#include "control/LiveViewStore.h"
 #include "control/LiveViewViews.h"
 #include "core/EPreferencesPage.h"
 #include "devicestore/NodeView.h"
@@ -126,6 +127,7 @@ class VideoElement;
 class OrvaneWindow : public TqLayoutWindow,
                      public LiveViewShared,
                      public LiveViewShell,
+                     public LiveViewStore,
                      public LiveViewOnScreen
 {
     Q_OBJECT
