@@ -18,9 +18,9 @@ class UserManager;
 } // namespace tq
 
 // The live-view window as a window: the widget that parents a family's
-// dialogs and menu entries, its timers, its player, its stored camera lists
-// and settings, the dialogs it runs and its alarm sound and notification
-// listener.
+// dialogs and menu entries, its timers, its player, the dialogs it runs
+// and its alarm sound and notification listener. Its stored camera lists
+// and settings are LiveViewStore.
 class LiveViewShell
 {
 public:
@@ -44,18 +44,6 @@ public:
     // "sequencerTimer"), which the family that runs it made with the
     // window as parent; null while there is none.
     virtual QTimer* windowTimer(const char* name) const = 0;
-
-    // Writes the window's settings (camera lists, view, bars).
-    virtual void writeSettings() = 0;
-
-    // After writeSettings (both camera lists among them) the window's
-    // saveNodes() tells the application to save the node views.
-    virtual void emitSaveNodes() = 0;
-
-    // One stored camera list (kArrayUsedNodes, kArrayMainNodes): at most
-    // maximum ids that the device store knows; written whole.
-    virtual tq::NodeIDList readNodeArray(const char* arrayKey, int maximum) const = 0;
-    virtual void writeNodeArray(const char* arrayKey, const tq::NodeIDList& nodes) = 0;
 
     // Runs the camera (or door-station) options of a camera modally, at a
     // page (-1: the last one) with change flags preset (OptionsDirtyFlag).

@@ -10,6 +10,7 @@
 #include "basis/SecretStore.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
+#include "control/LiveViewStore.h"
 #include "control/LiveViewActions.h"
 #include "core/TqGeneralPage.h"
 #include "core/TqMessageBox.h"
@@ -45,8 +46,9 @@ constexpr EApplAction kActionAddCameras = 86;
 
 } // namespace
 
-LiveViewAccess::LiveViewAccess(LiveViewShared& shared, LiveViewShell& shell, LiveViewActions& actions)
-    : m_shared(shared), m_shell(shell), m_actions(actions)
+LiveViewAccess::LiveViewAccess(LiveViewShared& shared, LiveViewShell& shell, LiveViewStore& store,
+                               LiveViewActions& actions)
+    : m_shared(shared), m_shell(shell), m_store(store), m_actions(actions)
 {
 }
 
@@ -95,7 +97,7 @@ void LiveViewAccess::patchConfiguration()
 void LiveViewAccess::accessTaken(const tq::NodeID& id)
 {
     if (updateNodeCredentials(id))
-        m_shell.emitSaveNodes();
+        m_store.emitSaveNodes();
 }
 
 // ---- Logon -----------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 class LiveViewShared;
 class LiveViewShell;
+class LiveViewStore;
 class LiveViewActions;
 class LiveViewMaintenance;
 
@@ -28,7 +29,7 @@ public:
     // The logon dialog's result for the access change.
     static constexpr int kChangeAccessResult = 42;
 
-    LiveViewAccess(LiveViewShared& shared, LiveViewShell& shell, LiveViewActions& actions);
+    LiveViewAccess(LiveViewShared& shared, LiveViewShell& shell, LiveViewStore& store, LiveViewActions& actions);
     ~LiveViewAccess();
 
     // The camera operations the access commit goes through (one at a time).
@@ -80,6 +81,7 @@ private:
 
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
+    LiveViewStore& m_store;
     LiveViewActions& m_actions;
     LiveViewMaintenance* m_maintenance = nullptr;
 };

@@ -10,10 +10,10 @@
 #include "basis/StBlockSignals.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
+#include "control/LiveViewStore.h"
 #include "control/LiveViewViews.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewActions.h"
-#include "control/LiveViewOnScreen.h"
 #include "core/TqMessageBox.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
@@ -35,14 +35,14 @@ QString replaceFirst(QString text, const QString& marker, const QString& with)
 
 } // namespace
 
-LiveViewCameraList::LiveViewCameraList(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                                       LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen)
+LiveViewCameraList::LiveViewCameraList(LiveViewShared& shared, LiveViewShell& shell, LiveViewStore& store,
+                                       LiveViewViews& views, LiveViewSessions& sessions, LiveViewActions& actions)
     : m_shared(shared)
     , m_shell(shell)
+    , m_store(store)
     , m_views(views)
     , m_sessions(sessions)
     , m_actions(actions)
-    , m_onScreen(onScreen)
 {
 }
 
@@ -121,7 +121,7 @@ void LiveViewCameraList::connectionDataChanged(const tq::NodeID& id)
 
 void LiveViewCameraList::getNewNodes(const tq::NodeIDList& preselected, const QString& layoutName)
 {
-    m_onScreen.clearOnScreenDisplay(true, true);
+    emit onScreenClearWanted(true, true);
     QWidget* window = m_shell.windowWidget();
     const tq::NodeIDList used = usedNodes();
     if (used.size() >= kMaxUsedNodes) {
@@ -171,8 +171,8 @@ void LiveViewCameraList::addNewNodes(const tq::NodeIDList& nodes)
         }
     }
     updateFirmwareFlag();
-    m_shell.writeSettings();
-    m_shell.emitSaveNodes();
+    m_store.writeSettings();
+    m_store.emitSaveNodes();
     showAddedNodes();
     m_sessions.observeNodes(nodes, true);
     commitProxyConfiguration();
@@ -255,8 +255,8 @@ void LiveViewCameraList::nodeRemoved(const tq::NodeID& id)
     state.mainNode = state.views[LiveViewShared::eDefaultView].nodes.value(0);
     updateFirmwareFlag();
     rebuildView();
-    m_shell.writeSettings();
-    m_shell.emitSaveNodes();
+    m_store.writeSettings();
+    m_store.emitSaveNodes();
 }
 
 void LiveViewCameraList::nodesRemoved(const tq::NodeIDList& ids)
@@ -382,9 +382,9 @@ void LiveViewCameraList::clearRemovalLists()
 void LiveViewCameraList::nodesGone(const tq::NodeIDList& ids)
 {
     for (const char* key : { tq::kArrayUsedNodes, tq::kArrayMainNodes }) {
-        tq::NodeIDList stored = m_shell.readNodeArray(key, kMaxUsedNodes);
+        tq::NodeIDList stored = m_store.readNodeArray(key, kMaxUsedNodes);
         for (const tq::NodeID& id : ids)
             stored.removeAll(id);
-        m_shell.writeNodeArray(key, stored);
+        m_store.writeNodeArray(key, stored);
     }
 }

@@ -7,10 +7,10 @@
 
 class LiveViewShared;
 class LiveViewShell;
+class LiveViewStore;
 class LiveViewViews;
 class LiveViewSessions;
 class LiveViewActions;
-class LiveViewOnScreen;
 
 // The cameras in use of the live-view window (at most 16): how they come
 // into use, how the window follows what the device store finds, changes
@@ -39,8 +39,8 @@ public:
     // The flag of the proxy configuration committed to new cameras.
     static constexpr int kProxyCommitFlags = 161;
 
-    LiveViewCameraList(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
-                       LiveViewActions& actions, LiveViewOnScreen& onScreen);
+    LiveViewCameraList(LiveViewShared& shared, LiveViewShell& shell, LiveViewStore& store, LiveViewViews& views,
+                       LiveViewSessions& sessions, LiveViewActions& actions);
 
     // getNewNodes(preselected): the limit message with 16 cameras in use,
     // otherwise the setup wizard (layoutName: the window's) and, when the
@@ -120,6 +120,9 @@ signals:
     // Action 86: the setup wizard is to offer new cameras (preselected:
     // chosen already), for the window's layout.
     void newNodesWanted(const tq::NodeIDList& preselected);
+    // The window's on-screen display is to be cleared (texts, progress
+    // bars) before the cameras are asked for.
+    void onScreenClearWanted(bool clearTexts, bool clearProgress);
 
 private:
     enum EQuestion { eFromDefaultView, eFromOverview, eFromApplication };
@@ -139,8 +142,8 @@ private:
 
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
+    LiveViewStore& m_store;
     LiveViewViews& m_views;
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
-    LiveViewOnScreen& m_onScreen;
 };

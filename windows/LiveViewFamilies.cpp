@@ -46,7 +46,7 @@ LiveViewFamilies::LiveViewFamilies(OrvaneWindow& window, LiveViewSessions& sessi
                                    LiveViewActions& actions)
     : m_styleSheets(new LiveViewStyleSheets(window, actions))
     , m_settings(new LiveViewSettings(window, window, views, sessions, actions))
-    , m_layouts(new LiveViewLayouts(window, window, sessions, actions, window))
+    , m_layouts(new LiveViewLayouts(window, window, window, sessions, actions, window))
     , m_windowStates(new LiveViewWindowStates(window, window, actions, window))
     , m_menus(new LiveViewMenus(window, window, views, sessions, actions, window))
     , m_central(new LiveViewCentralLayout(window, window, views, actions, window))
@@ -54,18 +54,18 @@ LiveViewFamilies::LiveViewFamilies(OrvaneWindow& window, LiveViewSessions& sessi
     , m_secondView(new LiveViewSecondView(window, window, sessions, actions))
     , m_memoryButtons(new LiveViewMemoryButtons(window, window, views, sessions, actions, window))
     , m_input(new LiveViewInput(window, window, views, actions, window))
-    , m_nodes(new LiveViewNodes(window, window, views, sessions, actions, window))
+    , m_nodes(new LiveViewNodes(window, window, window, views, sessions, actions))
     , m_launchers(new LiveViewLaunchers(window, window, views, sessions, actions, window))
     , m_audio(new LiveViewAudio(window, window, sessions, actions, window))
     , m_doorStation(new LiveViewDoorStation(window, window, views, sessions, actions, window))
     , m_privacy(new LiveViewPrivacy(window, window, views, sessions, actions, window))
-    , m_cameraList(new LiveViewCameraList(window, window, views, sessions, actions, window))
+    , m_cameraList(new LiveViewCameraList(window, window, window, views, sessions, actions))
     , m_status(new LiveViewStatus(window, window, views, sessions, actions))
     , m_gauges(new LiveViewGauges(window, window, views, sessions, window))
     , m_sessionActions(new LiveViewSessionActions(window, window, views, sessions, actions))
     , m_operationMode(new LiveViewOperationMode(window, window, views, sessions, actions, window))
     , m_maintenance(new LiveViewMaintenance(window, window, views, sessions, actions))
-    , m_access(new LiveViewAccess(window, window, actions))
+    , m_access(new LiveViewAccess(window, window, window, actions))
     , m_displayMode(new LiveViewDisplayMode(window, window, views, sessions, actions, window))
     , m_ptz(new LiveViewPTZ(window, window, views, sessions, actions, window))
     , m_alarms(new LiveViewAlarms(window, window, views, sessions, actions))
@@ -536,4 +536,11 @@ void LiveViewFamilies::connectFamilies(OrvaneWindow& window)
         QObject::connect(layouts, &LiveViewLayouts::secondViewArrangeWanted, secondView,
                 &LiveViewSecondView::arrangeSecondView);
     }
+
+    // The cameras and camera-list families clear the on-screen display
+    // through the window, which plays that role.
+    QObject::connect(m_nodes.get(), &LiveViewNodes::onScreenClearWanted, &window,
+                     &OrvaneWindow::clearOnScreenDisplay);
+    QObject::connect(m_cameraList.get(), &LiveViewCameraList::onScreenClearWanted, &window,
+                     &OrvaneWindow::clearOnScreenDisplay);
 }

@@ -53,7 +53,7 @@ class LiveViewWindowStates;
 class LiveViewFamilies
 {
 public:
-    // window plays the roles shared state, shell and on-screen display;
+    // window plays the roles shared state, shell, store and on-screen display;
     // the other three roles are played by the window's helpers.
     LiveViewFamilies(OrvaneWindow& window, LiveViewSessions& sessions, LiveViewViews& views,
                      LiveViewActions& actions);

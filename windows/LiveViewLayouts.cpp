@@ -14,6 +14,7 @@
 #include "basis/StBlockSignals.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
+#include "control/LiveViewStore.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
@@ -60,9 +61,9 @@ constexpr Qt::WindowStates kLargeStates = Qt::WindowMaximized | Qt::WindowFullSc
 
 } // namespace
 
-LiveViewLayouts::LiveViewLayouts(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions,
-                                 LiveViewActions& actions, LiveViewOnScreen& onScreen)
-    : m_shared(shared), m_shell(shell), m_sessions(sessions), m_actions(actions), m_onScreen(onScreen)
+LiveViewLayouts::LiveViewLayouts(LiveViewShared& shared, LiveViewShell& shell, LiveViewStore& store,
+                                 LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen)
+    : m_shared(shared), m_shell(shell), m_store(store), m_sessions(sessions), m_actions(actions), m_onScreen(onScreen)
 {
 }
 
@@ -321,7 +322,7 @@ void LiveViewLayouts::fromMiniViewer()
 void LiveViewLayouts::setLayoutSize()
 {
     setLayoutSize(qobject_cast<const QAction*>(sender()));
-    m_shell.writeSettings();
+    m_store.writeSettings();
 }
 
 void LiveViewLayouts::setLayoutSize(const QAction* action)

@@ -11,6 +11,7 @@
 
 class LiveViewShared;
 class LiveViewShell;
+class LiveViewStore;
 class LiveViewSessions;
 class LiveViewActions;
 class LiveViewOnScreen;
@@ -35,8 +36,8 @@ class LiveViewLayouts : public QObject
     Q_OBJECT
 
 public:
-    LiveViewLayouts(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions, LiveViewActions& actions,
-                    LiveViewOnScreen& onScreen);
+    LiveViewLayouts(LiveViewShared& shared, LiveViewShell& shell, LiveViewStore& store, LiveViewSessions& sessions,
+                    LiveViewActions& actions, LiveViewOnScreen& onScreen);
 
     // Creates the three views' layouts in the layout viewer and shows the
     // Default View.
@@ -122,6 +123,7 @@ private:
 
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
+    LiveViewStore& m_store;
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
     LiveViewOnScreen& m_onScreen;

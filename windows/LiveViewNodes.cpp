@@ -14,10 +14,10 @@
 #include "basis/StBlockSignals.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
+#include "control/LiveViewStore.h"
 #include "control/LiveViewViews.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewActions.h"
-#include "control/LiveViewOnScreen.h"
 #include "core/TqBehaviourPage.h"
 #include "core/TqConnectionsPage.h"
 #include "core/TqMessageBox.h"
@@ -51,14 +51,14 @@ bool altHeld()
 
 } // namespace
 
-LiveViewNodes::LiveViewNodes(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                             LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen)
+LiveViewNodes::LiveViewNodes(LiveViewShared& shared, LiveViewShell& shell, LiveViewStore& store, LiveViewViews& views,
+                             LiveViewSessions& sessions, LiveViewActions& actions)
     : m_shared(shared)
     , m_shell(shell)
+    , m_store(store)
     , m_views(views)
     , m_sessions(sessions)
     , m_actions(actions)
-    , m_onScreen(onScreen)
 {
     QWidget* window = m_shell.windowWidget();
     m_sequencer.setParent(window);
@@ -85,7 +85,7 @@ void LiveViewNodes::setMainNode(const tq::NodeID& id, bool retrieve, bool reload
         m_actions.menuHandler().showToolButtonMenu(tq::kActionFormat, false);
     }
     state.mainNode = id;
-    m_onScreen.clearOnScreenDisplay(true, true);
+    emit onScreenClearWanted(true, true);
     updateNodeLabels(id);
     emit audioActionsWanted(id);
     updatePrivacyAction(id);
@@ -256,8 +256,8 @@ void LiveViewNodes::nodeActivated(const tq::NodeID& id)
         rebuildCurrentView();
     }
     m_sessions.observeNodes(QStringList{ id }, true);
-    m_shell.writeSettings();
-    m_shell.emitSaveNodes();
+    m_store.writeSettings();
+    m_store.emitSaveNodes();
 }
 
 void LiveViewNodes::nodeActivated(const tq::NodeID& id, int)
@@ -282,8 +282,8 @@ void LiveViewNodes::nodeDeactivated(const tq::NodeID& id)
         });
         rebuildCurrentView();
     }
-    m_shell.writeSettings();
-    m_shell.emitSaveNodes();
+    m_store.writeSettings();
+    m_store.emitSaveNodes();
 }
 
 // ---- Panorama configuration warning ----------------------------------------------------

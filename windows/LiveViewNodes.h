@@ -9,10 +9,10 @@
 
 class LiveViewShared;
 class LiveViewShell;
+class LiveViewStore;
 class LiveViewViews;
 class LiveViewSessions;
 class LiveViewActions;
-class LiveViewOnScreen;
 
 namespace tq {
 class VideoElement;
@@ -40,8 +40,8 @@ public:
     static constexpr int kPrepareMs = 2000;
     static constexpr int kPrepareStreamMs = 2500;
 
-    LiveViewNodes(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
-                  LiveViewActions& actions, LiveViewOnScreen& onScreen);
+    LiveViewNodes(LiveViewShared& shared, LiveViewShell& shell, LiveViewStore& store, LiveViewViews& views,
+                  LiveViewSessions& sessions, LiveViewActions& actions);
     ~LiveViewNodes();
 
     // ---- Camera lists (the current view's and its partner's)
@@ -171,6 +171,9 @@ signals:
     // over and behind the main image, are to end.
     void busyStateDone(const tq::NodeID& id);
     void busyBackgroundDone(const tq::NodeID& id);
+    // The window's on-screen display is to be cleared (texts, progress
+    // bars): it belonged to the camera before.
+    void onScreenClearWanted(bool clearTexts, bool clearProgress);
     // The audio, microphone, intercom, door and light actions are to follow
     // the camera, and to be wired to the element of the current view.
     void audioActionsWanted(const tq::NodeID& id);
@@ -219,10 +222,10 @@ private:
 
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
+    LiveViewStore& m_store;
     LiveViewViews& m_views;
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
-    LiveViewOnScreen& m_onScreen;
     QTimer m_sequencer;
     // True: the next timeout prepares the next camera; false: it steps.
     bool m_preparePhase = false;

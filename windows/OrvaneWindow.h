@@ -6,6 +6,7 @@
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
+#include "control/LiveViewStore.h"
 #include "control/LiveViewViews.h"
 #include "core/EPreferencesPage.h"
 #include "devicestore/NodeView.h"
@@ -63,8 +64,8 @@ class VideoElement;
 // layouts, cameras, alarms, camera control ...), composed by
 // LiveViewFamilies. Each family is a QObject and a child of the window that
 // owns its state, timers and slots, and sees the window only through the
-// roles its constructor names: the window plays the shared state, the shell
-// and the on-screen display itself; WindowSessions, WindowViews and
+// roles its constructor names: the window plays the shared state, the shell,
+// the store and the on-screen display itself; WindowSessions, WindowViews and
 // WindowActions play the cameras' sessions, the views and the actions over
 // the window's base classes. The menu handler finds an action row's slot on
 // the window, then on the families; families ask each other through signals
@@ -87,6 +88,7 @@ class VideoElement;
 class OrvaneWindow : public TqLayoutWindow,
                      public LiveViewShared,
                      public LiveViewShell,
+                     public LiveViewStore,
                      public LiveViewOnScreen
 {
     Q_OBJECT
@@ -142,7 +144,7 @@ public:
     LiveViewViews& views();
     LiveViewActions& actions();
 
-    // ---- The roles the window plays itself (LiveViewShared, LiveViewShell,
+    // ---- The roles the window plays itself (LiveViewShared, LiveViewShell, LiveViewStore,
     // LiveViewOnScreen).
     State& state() override;
     QWidget* windowWidget() override;

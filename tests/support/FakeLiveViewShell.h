@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control/LiveViewShell.h"
+#include "control/LiveViewStore.h"
 #include "support/CallJournal.h"
 
 #include <QByteArray>
@@ -14,7 +15,8 @@ class LiveViewActions;
 namespace orvanetest {
 
 // The live-view window as a window, without the window: a plain main window
-// named "Orvane", the stored camera lists, and a journal of the rest.
+// named "Orvane", the stored camera lists and settings (the store role too,
+// so that a test hands the same fake for both), and a journal of the rest.
 //
 // windowTimer finds the timers that families made with the
 // window as parent. There is no layout viewer, update client or user
@@ -24,7 +26,7 @@ namespace orvanetest {
 // (default true), and a refused opening is put down to a port another
 // program holds (httpServerError). The player's buttons are the actions of the menu handler
 // of the actions role given with setPlayerActions.
-class FakeLiveViewShell : public LiveViewShell
+class FakeLiveViewShell : public LiveViewShell, public LiveViewStore
 {
 public:
     explicit FakeLiveViewShell(CallJournal& journal);
@@ -42,10 +44,6 @@ public:
     tq::LayoutViewer* layoutViewer() const override;
     tq::PlayerAggregate& playerAggregate() override;
     QTimer* windowTimer(const char* name) const override;
-    void writeSettings() override;
-    void emitSaveNodes() override;
-    tq::NodeIDList readNodeArray(const char* arrayKey, int maximum) const override;
-    void writeNodeArray(const char* arrayKey, const tq::NodeIDList& nodes) override;
     void showOptionsDialog(bool doorStation, const tq::NodeID& id, const QStringList& nodes, int page,
                            int flags) override;
     tq::UpdateAgent* updateAgent() const override;
@@ -54,6 +52,12 @@ public:
     void stopAlarmSound() override;
     bool openHTTPServer(int port) override;
     QAbstractSocket::SocketError httpServerError() const override;
+
+    // ---- LiveViewStore
+    void writeSettings() override;
+    void emitSaveNodes() override;
+    tq::NodeIDList readNodeArray(const char* arrayKey, int maximum) const override;
+    void writeNodeArray(const char* arrayKey, const tq::NodeIDList& nodes) override;
 
 private:
     CallJournal& m_journal;

@@ -9,7 +9,6 @@
 #include "options/TqNodeInfoDialog.h"
 #include "support/CallJournal.h"
 #include "support/FakeLiveViewActions.h"
-#include "support/FakeLiveViewOnScreen.h"
 #include "support/FakeLiveViewSessions.h"
 #include "support/FakeLiveViewShared.h"
 #include "support/FakeLiveViewShell.h"
@@ -53,7 +52,6 @@ struct Roles
     orvanetest::FakeLiveViewViews views{ journal, shared };
     orvanetest::FakeLiveViewSessions sessions{ journal };
     orvanetest::FakeLiveViewActions actions{ journal, *shell.windowWidget() };
-    orvanetest::FakeLiveViewOnScreen onScreen{ journal };
 };
 
 } // namespace
@@ -97,8 +95,8 @@ void TestLiveViewCameraList::init()
     tq::ApplSettings().clear();
     tq::NodeDB::getDB()->clear();
     m_roles.reset(new Roles);
-    m_list.reset(new LiveViewCameraList(m_roles->shared, m_roles->shell, m_roles->views, m_roles->sessions,
-                                        m_roles->actions, m_roles->onScreen));
+    m_list.reset(new LiveViewCameraList(m_roles->shared, m_roles->shell, m_roles->shell, m_roles->views,
+                                        m_roles->sessions, m_roles->actions));
     // What the family asks of the other families (the window connects
     // them), in the journal under the work's name.
     orvanetest::CallJournal& journal = m_roles->journal;
@@ -130,6 +128,10 @@ void TestLiveViewCameraList::init()
                      [&journal] { journal.record("fillCameraOverview", {}); });
     QObject::connect(m_list.get(), &LiveViewCameraList::overviewArrangeWanted,
                      [&journal](int size) { journal.record("arrangeCameraOverview", { QString::number(size) }); });
+    QObject::connect(m_list.get(), &LiveViewCameraList::onScreenClearWanted,
+                     [&journal, flag](bool texts, bool progress) {
+                         journal.record("clearOnScreenDisplay", { flag(texts), flag(progress) });
+                     });
     setLists();
 }
 

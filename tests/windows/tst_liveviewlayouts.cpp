@@ -664,7 +664,7 @@ void TestLiveViewLayouts::switchAsksTheLaterWork()
     orvanetest::FakeLiveViewSessions sessions(journal);
     orvanetest::FakeLiveViewActions actions(journal, *shell.windowWidget());
     orvanetest::FakeLiveViewOnScreen onScreen(journal);
-    LiveViewLayouts layouts(shared, shell, sessions, actions, onScreen);
+    LiveViewLayouts layouts(shared, shell, shell, sessions, actions, onScreen);
     // What it asks of the later families (the window connects them), in
     // the journal under the work's name.
     const auto flag = &orvanetest::CallJournal::flag;

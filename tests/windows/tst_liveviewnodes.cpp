@@ -13,7 +13,6 @@
 #include "support/FakeKeyboardState.h"
 #include "support/CallJournal.h"
 #include "support/FakeLiveViewActions.h"
-#include "support/FakeLiveViewOnScreen.h"
 #include "support/FakeLiveViewSessions.h"
 #include "support/FakeLiveViewShared.h"
 #include "support/FakeLiveViewShell.h"
@@ -56,7 +55,6 @@ struct Roles
     orvanetest::FakeLiveViewViews views{ journal, shared };
     orvanetest::FakeLiveViewSessions sessions{ journal };
     orvanetest::FakeLiveViewActions actions{ journal, *shell.windowWidget() };
-    orvanetest::FakeLiveViewOnScreen onScreen{ journal };
 };
 
 } // namespace
@@ -131,8 +129,8 @@ void TestLiveViewNodes::init()
     tq::ApplSettings().clear();
     m_keyboard.setModifiers(Qt::NoModifier);
     m_roles.reset(new Roles);
-    m_nodes.reset(new LiveViewNodes(m_roles->shared, m_roles->shell, m_roles->views, m_roles->sessions,
-                                    m_roles->actions, m_roles->onScreen));
+    m_nodes.reset(new LiveViewNodes(m_roles->shared, m_roles->shell, m_roles->shell, m_roles->views,
+                                    m_roles->sessions, m_roles->actions));
     // What the family asks of the other families (the window connects
     // them), in the journal under the work's name.
     orvanetest::CallJournal& journal = m_roles->journal;
@@ -149,6 +147,9 @@ void TestLiveViewNodes::init()
                      [&journal](const tq::NodeID& id) { journal.record("hideBusyState", { id }); });
     QObject::connect(nodes, &LiveViewNodes::busyBackgroundDone,
                      [&journal](const tq::NodeID& id) { journal.record("hideBusyBackgroundState", { id }); });
+    QObject::connect(nodes, &LiveViewNodes::onScreenClearWanted, [&journal, flag](bool texts, bool progress) {
+        journal.record("clearOnScreenDisplay", { flag(texts), flag(progress) });
+    });
     QObject::connect(nodes, &LiveViewNodes::audioActionsWanted,
                      [&journal](const tq::NodeID& id) { journal.record("updateAudioActions", { id }); });
     QObject::connect(nodes, &LiveViewNodes::audioConnectWanted,

@@ -1,0 +1,3 @@
+#include "control/LiveViewStore.h"
+
+LiveViewStore::~LiveViewStore() = default;
