@@ -8,6 +8,7 @@
 class LiveViewShared;
 class LiveViewShell;
 class LiveViewViews;
+class LiveViewCameraFacts;
 class LiveViewSessions;
 class LiveViewActions;
 class LiveViewOnScreen;
@@ -39,8 +40,8 @@ public:
     // The flag of the proxy configuration committed to new cameras.
     static constexpr int kProxyCommitFlags = 161;
 
-    LiveViewCameraList(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
-                       LiveViewActions& actions, LiveViewOnScreen& onScreen);
+    LiveViewCameraList(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewCameraFacts& facts,
+                       LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen);
 
     // getNewNodes(preselected): the limit message with 16 cameras in use,
     // otherwise the setup wizard (layoutName: the window's) and, when the
@@ -140,6 +141,7 @@ private:
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
     LiveViewViews& m_views;
+    LiveViewCameraFacts& m_facts;
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
     LiveViewOnScreen& m_onScreen;

@@ -15,6 +15,7 @@
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
+#include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
@@ -52,10 +53,12 @@ bool altHeld()
 } // namespace
 
 LiveViewNodes::LiveViewNodes(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                             LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen)
+                             LiveViewCameraFacts& facts, LiveViewSessions& sessions, LiveViewActions& actions,
+                             LiveViewOnScreen& onScreen)
     : m_shared(shared)
     , m_shell(shell)
     , m_views(views)
+    , m_facts(facts)
     , m_sessions(sessions)
     , m_actions(actions)
     , m_onScreen(onScreen)
@@ -119,7 +122,7 @@ void LiveViewNodes::updateNodeLabels(const tq::NodeID& id)
 
 void LiveViewNodes::updatePrivacyAction(const tq::NodeID& id)
 {
-    const bool privacy = m_sessions.nodeState(id) == kNodeStatePrivacy;
+    const bool privacy = m_facts.nodeState(id) == kNodeStatePrivacy;
     if (privacy == m_actions.actionChecked(kActionPrivacy))
         return;
     emit privacyStateWanted(privacy);

@@ -10,6 +10,7 @@
 class LiveViewShared;
 class LiveViewShell;
 class LiveViewViews;
+class LiveViewCameraFacts;
 class LiveViewSessions;
 class LiveViewActions;
 class LiveViewOnScreen;
@@ -40,8 +41,8 @@ public:
     static constexpr int kPrepareMs = 2000;
     static constexpr int kPrepareStreamMs = 2500;
 
-    LiveViewNodes(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
-                  LiveViewActions& actions, LiveViewOnScreen& onScreen);
+    LiveViewNodes(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewCameraFacts& facts,
+                  LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen);
     ~LiveViewNodes();
 
     // ---- Camera lists (the current view's and its partner's)
@@ -220,6 +221,7 @@ private:
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
     LiveViewViews& m_views;
+    LiveViewCameraFacts& m_facts;
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
     LiveViewOnScreen& m_onScreen;

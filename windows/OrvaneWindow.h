@@ -2,6 +2,7 @@
 
 #include "TqTypes.h"
 #include "control/LiveViewActions.h"
+#include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewOnScreen.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
@@ -179,8 +180,9 @@ public:
     // The main camera's panorama configuration mode is active: the nodes
     // family warns once each time the camera became the main camera.
 
-    // The roles the window's helpers play for the families: the cameras'
-    // sessions, the views and the actions.
+    // The roles the window's helpers play for the families: what the
+    // cameras are and show, the cameras' sessions, the views and the actions.
+    LiveViewCameraFacts& cameraFacts();
     LiveViewSessions& sessions();
     LiveViewViews& views();
     LiveViewActions& actions();
