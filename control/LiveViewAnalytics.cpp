@@ -3,6 +3,7 @@
 #include "appblocks/SessionConfigurator.h"
 #include "appblocks/VideoElement.h"
 #include "control/LiveViewActions.h"
+#include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
@@ -61,14 +62,16 @@ QString windowText(const char* text)
 } // namespace
 
 LiveViewAnalytics::LiveViewAnalytics(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                                     LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen)
+                                     LiveViewCameraFacts& facts, LiveViewSessions& sessions, LiveViewActions& actions,
+                                     LiveViewOnScreen& onScreen)
     : m_shared(shared)
     , m_shell(shell)
     , m_views(views)
+    , m_facts(facts)
     , m_sessions(sessions)
     , m_actions(actions)
-    , m_road(shared, views, sessions, onScreen)
-    , m_frame(shared, shell, views, sessions, actions, onScreen)
+    , m_road(shared, views, facts, sessions, onScreen)
+    , m_frame(shared, shell, views, facts, actions, onScreen)
     , m_areas(m_frame, m_road)
     , m_lines(m_frame, m_road)
     , m_size(m_frame, m_road)
@@ -192,7 +195,7 @@ bool LiveViewAnalytics::admit(EEditor editor)
     const int active = m_frame.activeLens();
     // A camera without display modes shows its plain image.
     const auto notSimple = [this, &id](int lens) {
-        const QString mode = m_sessions.displayMode(id, lens);
+        const QString mode = m_facts.displayMode(id, lens);
         return !mode.isEmpty() && mode != QLatin1String(tq::kDisplayMode_Simple);
     };
     const Texts text = texts(editor);

@@ -12,6 +12,7 @@ class QMouseEvent;
 class QObject;
 class LiveViewActions;
 class LiveViewOnScreen;
+class LiveViewCameraFacts;
 class LiveViewSessions;
 class LiveViewShared;
 class LiveViewShell;
@@ -52,8 +53,8 @@ public:
     // the sub-window count itself.
     static constexpr int kCodeDualPanorama = 187;
 
-    LiveViewAnalytics(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
-                      LiveViewActions& actions, LiveViewOnScreen& onScreen);
+    LiveViewAnalytics(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewCameraFacts& facts,
+                      LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen);
     ~LiveViewAnalytics();
 
     static Texts texts(EEditor editor);
@@ -133,6 +134,7 @@ private:
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
     LiveViewViews& m_views;
+    LiveViewCameraFacts& m_facts;
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
     LiveViewPropertyRoad m_road;

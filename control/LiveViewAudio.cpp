@@ -9,6 +9,7 @@
 #include "appblocks/VideoElement.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
+#include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
@@ -73,9 +74,9 @@ bool boxChecked(const QObject* box)
 
 } // namespace
 
-LiveViewAudio::LiveViewAudio(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions,
-                             LiveViewActions& actions, LiveViewOnScreen& onScreen)
-    : m_shared(shared), m_shell(shell), m_sessions(sessions), m_actions(actions), m_onScreen(onScreen)
+LiveViewAudio::LiveViewAudio(LiveViewShared& shared, LiveViewShell& shell, LiveViewCameraFacts& facts,
+                             LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen)
+    : m_shared(shared), m_shell(shell), m_facts(facts), m_sessions(sessions), m_actions(actions), m_onScreen(onScreen)
 {
     makeTimer(m_microTimer, "microOnTimer");
     makeTimer(m_intercomTimer, "intercomTimer");
@@ -474,7 +475,7 @@ void LiveViewAudio::enableAudio(const tq::NodeID& id, bool enabled)
     const LiveViewShared::State& state = m_shared.state();
     if (!liveView() || id.isEmpty() || id != state.mainNode)
         return;
-    const bool available = enabled && m_sessions.nodeState(id) != 7;
+    const bool available = enabled && m_facts.nodeState(id) != 7;
     if (mainRings()) {
         m_actions.startAnimatingAction(kPickUp);
         m_actions.startAnimatingAction(kPickUpMini);
@@ -511,7 +512,7 @@ void LiveViewAudio::setIntercomMode(bool on)
 {
     const LiveViewShared::State& state = m_shared.state();
     if (state.currentView != LiveViewShared::eDefaultView || state.mainNode.isEmpty()
-        || !m_sessions.supportsPropertySet(state.mainNode, tq::EPropertySet(kSetDoorbellRecording)))
+        || !m_facts.supportsPropertySet(state.mainNode, tq::EPropertySet(kSetDoorbellRecording)))
         return;
     const QString text = on ? QCoreApplication::translate("OrvaneWindow", "Doorbell recording activated!")
                             : QCoreApplication::translate("OrvaneWindow", "Doorbell recording deactivated!");

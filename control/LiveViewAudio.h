@@ -11,6 +11,7 @@
 
 class LiveViewShared;
 class LiveViewShell;
+class LiveViewCameraFacts;
 class LiveViewSessions;
 class LiveViewActions;
 class LiveViewOnScreen;
@@ -55,8 +56,8 @@ public:
     static constexpr int kIntercomTimeOutDefault = 120;
     static constexpr int kDoorOpenTimeDefault = 2;
 
-    LiveViewAudio(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions, LiveViewActions& actions,
-                  LiveViewOnScreen& onScreen);
+    LiveViewAudio(LiveViewShared& shared, LiveViewShell& shell, LiveViewCameraFacts& facts, LiveViewSessions& sessions,
+                  LiveViewActions& actions, LiveViewOnScreen& onScreen);
     ~LiveViewAudio();
 
     // connectAudioActions(): the actions to the elements of the current view.
@@ -114,6 +115,7 @@ private:
 
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
+    LiveViewCameraFacts& m_facts;
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
     LiveViewOnScreen& m_onScreen;

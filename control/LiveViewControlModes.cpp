@@ -13,6 +13,7 @@
 #include "control/LiveViewActions.h"
 #include "control/LiveViewNotifications.h"
 #include "control/LiveViewOnScreen.h"
+#include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
@@ -116,15 +117,15 @@ const auto slotOf = &LiveViewPropertyRoad::slotOf;
 } // namespace
 
 LiveViewControlModes::LiveViewControlModes(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                                           LiveViewSessions& sessions, LiveViewActions& actions,
-                                           LiveViewOnScreen& onScreen)
+                                           LiveViewCameraFacts& facts, LiveViewSessions& sessions,
+                                           LiveViewActions& actions, LiveViewOnScreen& onScreen)
     : m_shared(shared)
     , m_shell(shell)
     , m_views(views)
     , m_sessions(sessions)
     , m_actions(actions)
     , m_onScreen(onScreen)
-    , m_road(shared, views, sessions, onScreen)
+    , m_road(shared, views, facts, sessions, onScreen)
 {
 }
 

@@ -10,6 +10,7 @@
 class QObject;
 class LiveViewActions;
 class LiveViewOnScreen;
+class LiveViewCameraFacts;
 class LiveViewSessions;
 class LiveViewShared;
 class LiveViewShell;
@@ -34,7 +35,7 @@ class LiveViewControlModes : public QObject
 public:
     enum ESensor { eRecording, eVideoMotion, ePIR, eNoise, eSignalInput, eTemperature, eIllumination };
 
-    LiveViewControlModes(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+    LiveViewControlModes(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewCameraFacts& facts,
                          LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen);
 
     // The camera's current modes of the other event families; a start event

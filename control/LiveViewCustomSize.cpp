@@ -7,6 +7,7 @@
 #include "CameraPropertyIds.h"
 #include "LogQt.h"
 #include "control/LiveViewActions.h"
+#include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewViews.h"
@@ -72,14 +73,15 @@ QRect windowRect(const tq::BaseDefWindow& window)
 } // namespace
 
 LiveViewCustomSize::LiveViewCustomSize(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                                       LiveViewSessions& sessions, LiveViewActions& actions,
+                                       LiveViewCameraFacts& facts, LiveViewSessions& sessions, LiveViewActions& actions,
                                        LiveViewOnScreen& onScreen)
     : m_shared(shared)
     , m_views(views)
+    , m_facts(facts)
     , m_sessions(sessions)
     , m_actions(actions)
-    , m_road(shared, views, sessions, onScreen)
-    , m_frame(shared, shell, views, sessions, actions, onScreen)
+    , m_road(shared, views, facts, sessions, onScreen)
+    , m_frame(shared, shell, views, facts, actions, onScreen)
     , m_originalSize(-1, -1)
     , m_customize(false)
     , m_scale(1.0f)
@@ -110,7 +112,7 @@ QSize LiveViewCustomSize::defaultFrameSize() const
 
 bool LiveViewCustomSize::fullImage(int lens) const
 {
-    return fullImageMode(m_sessions.displayMode(m_frame.mainNode(), lens));
+    return fullImageMode(m_facts.displayMode(m_frame.mainNode(), lens));
 }
 
 void LiveViewCustomSize::toggle(bool on)
@@ -133,7 +135,7 @@ bool LiveViewCustomSize::refused(const QString& text)
 tq::CoordinateSystem LiveViewCustomSize::coordinateSystem() const
 {
     const tq::VideoElement* main = m_frame.mainWidget();
-    return tq::CoordinateSystem(main ? main->framePane() : QRect(), m_sessions.getCoordSystem(m_frame.mainNode(), false),
+    return tq::CoordinateSystem(main ? main->framePane() : QRect(), m_facts.getCoordSystem(m_frame.mainNode(), false),
                                 QRectF(0, 0, 0, 0));
 }
 
@@ -167,7 +169,7 @@ void LiveViewCustomSize::takeOriginal()
     m_customize = m_originalOption == QLatin1String(kCustomize);
     const int baseWidth = twoLensFrame() ? m_originalSize.width() / 2 : m_originalSize.width();
     const tq::WindowProperty* window = m_road.read<tq::WindowProperty>(id, kCustomSizeWindow);
-    int units = m_sessions.getCoordSystem(id, false).width();
+    int units = m_facts.getCoordSystem(id, false).width();
     if (m_customize && window && windowRect(window->value()).width() > 0)
         units = windowRect(window->value()).width();
     // Without the camera's coordinates the frame's pixels are taken as they are.
@@ -287,7 +289,7 @@ void LiveViewCustomSize::bringOtherLensBack()
 
 tq::OnScreenControl* LiveViewCustomSize::showRectangle(int lens, const QRect& rect, bool connect)
 {
-    const QRect coordinates = m_sessions.getCoordSystem(m_frame.mainNode(), false);
+    const QRect coordinates = m_facts.getCoordSystem(m_frame.mainNode(), false);
     tq::OnScreenRectControl* control =
         tq::OnScreenHelper::showOnScreenOuterRect(m_frame.owner(), m_frame.display(), rect, m_frame.lensPicture(lens),
                                                   coordinates, kBorderColour, kFillColour);

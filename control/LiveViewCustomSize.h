@@ -12,6 +12,7 @@
 class QObject;
 class LiveViewActions;
 class LiveViewOnScreen;
+class LiveViewCameraFacts;
 class LiveViewSessions;
 class LiveViewShared;
 class LiveViewShell;
@@ -45,7 +46,7 @@ public:
     static constexpr int kBorderColour = 12;
     static constexpr int kFillColour = 13;
 
-    LiveViewCustomSize(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
+    LiveViewCustomSize(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewCameraFacts& facts,
                        LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen);
     ~LiveViewCustomSize();
 
@@ -92,6 +93,7 @@ private:
 
     LiveViewShared& m_shared;
     LiveViewViews& m_views;
+    LiveViewCameraFacts& m_facts;
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
     LiveViewPropertyRoad m_road;

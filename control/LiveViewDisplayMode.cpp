@@ -13,6 +13,7 @@
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
+#include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewSubViews.h"
 #include "control/LiveViewActions.h"
@@ -70,11 +71,12 @@ QString text(const char* source)
 } // namespace
 
 LiveViewDisplayMode::LiveViewDisplayMode(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                                         LiveViewSessions& sessions, LiveViewActions& actions,
-                                         LiveViewOnScreen& onScreen)
+                                         LiveViewCameraFacts& facts, LiveViewSessions& sessions,
+                                         LiveViewActions& actions, LiveViewOnScreen& onScreen)
     : m_shared(shared)
     , m_shell(shell)
     , m_views(views)
+    , m_facts(facts)
     , m_sessions(sessions)
     , m_actions(actions)
     , m_onScreen(onScreen)
@@ -98,7 +100,7 @@ tq::NodeWidget* LiveViewDisplayMode::mainWidget() const
 int LiveViewDisplayMode::activeLens() const
 {
     const tq::NodeWidget* widget = mainWidget();
-    return widget ? widget->getActiveEye(m_sessions.getConfigSession(m_shared.state().mainNode)) : 0;
+    return widget ? widget->getActiveEye(m_facts.getConfigSession(m_shared.state().mainNode)) : 0;
 }
 
 bool LiveViewDisplayMode::inDefaultView() const
@@ -117,9 +119,9 @@ boost::shared_ptr<tq::INodeConfigSession> LiveViewDisplayMode::mainNodeSession(t
     if (!inDefaultView())
         return {};
     const tq::NodeID id = m_shared.state().mainNode;
-    if (!m_sessions.supportsPropertySet(id, set))
+    if (!m_facts.supportsPropertySet(id, set))
         return {};
-    return m_sessions.getConfigSession(id);
+    return m_facts.getConfigSession(id);
 }
 
 // ---- Display mode, lens and image mode ----------------------------------------------
@@ -210,10 +212,10 @@ QString LiveViewDisplayMode::subViewGroup(const tq::NodeWidget* widget) const
     const tq::NodeID id = m_shared.state().mainNode;
     QStringList path{ TqPrefsTable::escapedGroup(id), TqPrefsTable::escapedGroup(widget->getCameraString()) };
     if (widget->getCamera() == tq::NodeWidget::eCameraBoth) {
-        path << TqPrefsTable::escapedGroup(m_sessions.displayMode(id, 0))
-             << TqPrefsTable::escapedGroup(m_sessions.displayMode(id, 1));
+        path << TqPrefsTable::escapedGroup(m_facts.displayMode(id, 0))
+             << TqPrefsTable::escapedGroup(m_facts.displayMode(id, 1));
     } else {
-        path << TqPrefsTable::escapedGroup(m_sessions.displayMode(id, activeLens()));
+        path << TqPrefsTable::escapedGroup(m_facts.displayMode(id, activeLens()));
     }
     return path.join(QLatin1Char('/'));
 }
@@ -261,7 +263,7 @@ void LiveViewDisplayMode::imageResolution(bool on)
             m_actions.setActionChecked(tool, false, false);
     }
     const tq::NodeID id = m_shared.state().mainNode;
-    if (!m_sessions.supportsPropertySet(id, tq::EPropertySet(0))) {
+    if (!m_facts.supportsPropertySet(id, tq::EPropertySet(0))) {
         m_actions.setActionChecked(kActionLoupe, false, true);
         return;
     }
@@ -307,7 +309,7 @@ void LiveViewDisplayMode::showLoupe()
     display->push_back(plus);
     display->push_back(minus);
 
-    const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(m_shared.state().mainNode);
+    const boost::shared_ptr<tq::INodeConfigSession> session = m_facts.getConfigSession(m_shared.state().mainNode);
     const tq::StringOptionsProperty* resolutions =
         session ? session->property(tq::EStringOptionsProperty(kImageSize)) : nullptr;
     if (resolutions && resolutions->value().count() > 0) {
@@ -352,7 +354,7 @@ void LiveViewDisplayMode::commitImageResolution(const QString& resolution)
         int height = size.height();
         if ((widget && widget->getCamera() == tq::NodeWidget::eCameraBoth) || dualPano)
             width *= 2;
-        if (m_sessions.panoramaViewShown(id, -1) && !dualPano)
+        if (m_facts.panoramaViewShown(id, -1) && !dualPano)
             height /= 2;
         m_shared.state().pendingFrameSize = QSize(width, height);
     } else {
@@ -454,7 +456,7 @@ void LiveViewDisplayMode::applyControlMode(EControlMode mode, tq::PropertyID pro
 
 void LiveViewDisplayMode::followCameraImageModes(const tq::NodeID& id)
 {
-    const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(id);
+    const boost::shared_ptr<tq::INodeConfigSession> session = m_facts.getConfigSession(id);
     if (!session)
         return;
     tq::MenuHandler& menus = m_actions.menuHandler();
@@ -545,7 +547,7 @@ void LiveViewDisplayMode::checkMountingActions(const tq::NodeID& id)
     const QList<int> lenses = bothLenses ? QList<int>{ 0, 1 } : QList<int>{ activeLens() };
     for (const int lens : lenses) {
         for (const EControlMode mounting : kMountingModes) {
-            if (!m_sessions.mountedAs(id, lens, mounting))
+            if (!m_facts.mountedAs(id, lens, mounting))
                 continue;
             menus.setMenuActionChecked(bothLenses ? tq::MenuHandler::getEyeControlMode(mounting, lens) : mounting,
                                        true, true);
@@ -556,7 +558,7 @@ void LiveViewDisplayMode::checkMountingActions(const tq::NodeID& id)
 
 int LiveViewDisplayMode::imageMirroring()
 {
-    return mirroringOf(m_sessions.getConfigSession(m_shared.state().mainNode));
+    return mirroringOf(m_facts.getConfigSession(m_shared.state().mainNode));
 }
 
 int LiveViewDisplayMode::mirroringOf(const boost::shared_ptr<tq::INodeConfigSession>& session)

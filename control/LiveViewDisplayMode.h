@@ -14,6 +14,7 @@
 class LiveViewShared;
 class LiveViewShell;
 class LiveViewViews;
+class LiveViewCameraFacts;
 class LiveViewSessions;
 class LiveViewActions;
 class LiveViewOnScreen;
@@ -52,8 +53,8 @@ public:
     // A side of a resolution option is read within 1 .. kMaxResolutionSide.
     static constexpr int kMaxResolutionSide = 16384;
 
-    LiveViewDisplayMode(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
-                        LiveViewActions& actions, LiveViewOnScreen& onScreen);
+    LiveViewDisplayMode(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewCameraFacts& facts,
+                        LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen);
     ~LiveViewDisplayMode();
 
     // Display mode, lens and player image mode (the menus' actions carry
@@ -154,6 +155,7 @@ private:
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
     LiveViewViews& m_views;
+    LiveViewCameraFacts& m_facts;
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
     LiveViewOnScreen& m_onScreen;

@@ -10,6 +10,7 @@
 #include "CameraPropertyIds.h"
 #include "LogQt.h"
 #include "control/LiveViewActions.h"
+#include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
@@ -86,13 +87,14 @@ void placeBefore(tq::MenuHandler& bars, const QString& bar, EApplAction action, 
 } // namespace
 
 LiveViewDoorStation::LiveViewDoorStation(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                                         LiveViewSessions& sessions, LiveViewActions& actions,
-                                         LiveViewOnScreen& onScreen)
+                                         LiveViewCameraFacts& facts, LiveViewSessions& sessions,
+                                         LiveViewActions& actions, LiveViewOnScreen& onScreen)
     : m_shared(shared)
     , m_shell(shell)
+    , m_facts(facts)
     , m_sessions(sessions)
     , m_actions(actions)
-    , m_road(shared, views, sessions, onScreen)
+    , m_road(shared, views, facts, sessions, onScreen)
 {
 }
 
@@ -125,11 +127,11 @@ void LiveViewDoorStation::updateAudioActions(const tq::NodeID& id)
     if (!doorStation)
         m_actions.setActionChecked(kMicrophone, false, true);
 
-    const bool unlocked = m_sessions.nodeState(id) != kPrivacyState;
+    const bool unlocked = m_facts.nodeState(id) != kPrivacyState;
     const bool audio = unlocked && widget->audioAvailable();
     const bool micro = unlocked && widget->microEnabled() && microphoneUsable(id);
     const int mode = TqIntercomPage::handsFreeMode();
-    const bool intercom = m_sessions.supportsIntercom(id);
+    const bool intercom = m_facts.supportsIntercom(id);
 
     if (m_shared.state().currentView == LiveViewShared::eDefaultView)
         updateDefaultView(id, intercom && mode != kLimitedIntercom, audio, micro);
@@ -241,8 +243,8 @@ void LiveViewDoorStation::enableConcierge(const tq::NodeID& id)
 {
     if (id.isEmpty() || id != m_shared.state().mainNode)
         return;
-    const tq::SessionConfigurator::ConfigSession session = m_sessions.getConfigSession(id);
-    const tq::SessionConfigurator::Concierge concierge = m_sessions.nodeConciergeSession(id);
+    const tq::SessionConfigurator::ConfigSession session = m_facts.getConfigSession(id);
+    const tq::SessionConfigurator::Concierge concierge = m_facts.nodeConciergeSession(id);
     if (!session || !concierge)
         return;
     if (!tq::NodeHelper::sessionReady(session) || !tq::NodeHelper::sessionReady(concierge)
@@ -255,7 +257,7 @@ void LiveViewDoorStation::enableConcierge(const tq::NodeID& id)
     const QMap<long, tq::SBellProfiles> profiles = tq::SessionConfigurator::getBellsProfiles(session, concierge);
     if (addressees.isEmpty())
         return;
-    const bool unlocked = m_sessions.nodeState(id) != kPrivacyState;
+    const bool unlocked = m_facts.nodeState(id) != kPrivacyState;
     for (EApplAction action : { kMailbox, kMailboxMini, kBellProfiles })
         m_actions.setActionEnabled(action, unlocked);
     emit bellProfileMenuWanted(kMailbox, addressees, profiles);
@@ -270,8 +272,8 @@ void LiveViewDoorStation::setActiveProfile(QObject* sender)
         return;
     const tq::SActiveProfile chosen = entry->data().value<tq::SActiveProfile>();
     const tq::NodeID main = m_shared.state().mainNode;
-    const tq::SessionConfigurator::ConfigSession session = m_sessions.getConfigSession(main);
-    const tq::SessionConfigurator::Concierge concierge = m_sessions.nodeConciergeSession(main);
+    const tq::SessionConfigurator::ConfigSession session = m_facts.getConfigSession(main);
+    const tq::SessionConfigurator::Concierge concierge = m_facts.nodeConciergeSession(main);
     if (main.isEmpty() || !session || !concierge)
         return;
     QMap<long, tq::SBellProfiles> profiles = tq::SessionConfigurator::getBellsProfiles(session, concierge);
@@ -291,12 +293,12 @@ void LiveViewDoorStation::setActiveProfile(QObject* sender)
 void LiveViewDoorStation::openAccessControl()
 {
     const tq::NodeID main = m_shared.state().mainNode;
-    const tq::SessionConfigurator::Concierge concierge = m_sessions.nodeConciergeSession(main);
+    const tq::SessionConfigurator::Concierge concierge = m_facts.nodeConciergeSession(main);
     if (!concierge) {
         TQ_LOG(3) << L"OrvaneWindow::openAccessPlanner() -> node concierge session for nodeId " << main;
         return;
     }
-    tq::TqAddresseesDialog dialog(concierge, m_sessions.getConfigSession(main), m_shell.windowWidget(),
+    tq::TqAddresseesDialog dialog(concierge, m_facts.getConfigSession(main), m_shell.windowWidget(),
                                   tq::dialogFlags(true));
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -9,6 +9,7 @@
 #include <QObject>
 
 class LiveViewActions;
+class LiveViewCameraFacts;
 class LiveViewOnScreen;
 class LiveViewSessions;
 class LiveViewShared;
@@ -36,8 +37,8 @@ class LiveViewDoorStation : public QObject
     Q_OBJECT
 
 public:
-    LiveViewDoorStation(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
-                        LiveViewActions& actions, LiveViewOnScreen& onScreen);
+    LiveViewDoorStation(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewCameraFacts& facts,
+                        LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen);
 
     // The tool bars and enabled states for the camera in the Default View
     // or the Mini Viewer; nothing in the Camera Overview.
@@ -84,6 +85,7 @@ private:
 
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
+    LiveViewCameraFacts& m_facts;
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
     LiveViewPropertyRoad m_road;

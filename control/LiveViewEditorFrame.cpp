@@ -5,9 +5,9 @@
 #include "appblocks/VideoElement.h"
 #include "CameraPropertyIds.h"
 #include "control/LiveViewActions.h"
+#include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewDisplayMode.h"
 #include "control/LiveViewOnScreen.h"
-#include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
@@ -39,12 +39,12 @@ constexpr EControlMode kModeSoftPTZ = 19;
 } // namespace
 
 LiveViewEditorFrame::LiveViewEditorFrame(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                                         LiveViewSessions& sessions, LiveViewActions& actions,
+                                         LiveViewCameraFacts& facts, LiveViewActions& actions,
                                          LiveViewOnScreen& onScreen)
     : m_shared(shared)
     , m_shell(shell)
     , m_views(views)
-    , m_sessions(sessions)
+    , m_facts(facts)
     , m_actions(actions)
     , m_onScreen(onScreen)
 {
@@ -109,7 +109,7 @@ QList<int> LiveViewEditorFrame::lenses(bool inactiveFirst) const
 
 bool LiveViewEditorFrame::multiViewShown(int lens) const
 {
-    return m_sessions.multiViewShown(mainNode(), lens);
+    return m_facts.multiViewShown(mainNode(), lens);
 }
 
 QRect LiveViewEditorFrame::textRect() const
@@ -150,9 +150,9 @@ QRect LiveViewEditorFrame::shownSubView(const tq::SubViewWindow& window) const
 
 namespace {
 
-const tq::SubViewSetProperty* subViewSetOf(LiveViewSessions& sessions, const tq::NodeID& id)
+const tq::SubViewSetProperty* subViewSetOf(LiveViewCameraFacts& facts, const tq::NodeID& id)
 {
-    const boost::shared_ptr<tq::INodeConfigSession> session = id.isEmpty() ? nullptr : sessions.getConfigSession(id);
+    const boost::shared_ptr<tq::INodeConfigSession> session = id.isEmpty() ? nullptr : facts.getConfigSession(id);
     return session ? session->property<tq::SubViewSetProperty>(kSubViews) : nullptr;
 }
 
@@ -165,7 +165,7 @@ QRect LiveViewEditorFrame::subViewRect(int lens) const
     // panorama included); a picture of one lens is that lens's own.
     if (!main || main->getCamera() != tq::VideoElement::eCameraBoth)
         return QRect();
-    const tq::SubViewSetProperty* set = subViewSetOf(m_sessions, mainNode());
+    const tq::SubViewSetProperty* set = subViewSetOf(m_facts, mainNode());
     if (!set)
         return QRect();
     const int index = tq::getSubWindowId(main->getTOEParameters(lens), lens);
@@ -180,7 +180,7 @@ QList<QPair<QRect, int>> LiveViewEditorFrame::subViewsShown() const
     const tq::VideoElement* main = mainWidget();
     if (!main || main->getCamera() != tq::VideoElement::eCameraBoth)
         return shown;
-    if (const tq::SubViewSetProperty* set = subViewSetOf(m_sessions, mainNode())) {
+    if (const tq::SubViewSetProperty* set = subViewSetOf(m_facts, mainNode())) {
         for (const tq::SubViewWindow& window : set->value().windows)
             shown.append(qMakePair(shownSubView(window), window.cam));
     }
@@ -214,7 +214,7 @@ bool LiveViewEditorFrame::admit(const Texts& texts)
             refuse(QString(), textRect());
             return false;
         }
-        if (m_sessions.displayMode(id, lens) != QLatin1String(tq::kDisplayMode_Simple)) {
+        if (m_facts.displayMode(id, lens) != QLatin1String(tq::kDisplayMode_Simple)) {
             refuse(texts.fullImage, textRect());
             return false;
         }
@@ -417,7 +417,7 @@ AreaGeometry LiveViewEditorFrame::geometry() const
 
 int LiveViewEditorFrame::imageMirroring() const
 {
-    return LiveViewDisplayMode::mirroringOf(m_sessions.getConfigSession(mainNode()));
+    return LiveViewDisplayMode::mirroringOf(m_facts.getConfigSession(mainNode()));
 }
 
 bool LiveViewEditorFrame::turnedDoorStation() const

@@ -13,7 +13,7 @@ class QMouseEvent;
 class QObject;
 class LiveViewActions;
 class LiveViewOnScreen;
-class LiveViewSessions;
+class LiveViewCameraFacts;
 class LiveViewShared;
 class LiveViewShell;
 class LiveViewViews;
@@ -60,8 +60,8 @@ public:
     static constexpr int kCodeObscured = 12;
     static constexpr int kCodeRefresh = 15;
 
-    LiveViewEditorFrame(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                        LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen);
+    LiveViewEditorFrame(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewCameraFacts& facts,
+                        LiveViewActions& actions, LiveViewOnScreen& onScreen);
 
     bool inDefaultView() const;
     tq::NodeID mainNode() const;
@@ -195,7 +195,7 @@ private:
     LiveViewShell& m_shell;
     QObject* m_slotReceiver = nullptr;
     LiveViewViews& m_views;
-    LiveViewSessions& m_sessions;
+    LiveViewCameraFacts& m_facts;
     LiveViewActions& m_actions;
     LiveViewOnScreen& m_onScreen;
 };

@@ -6,6 +6,7 @@
 #include "CameraPropertyIds.h"
 #include "LogQt.h"
 #include "control/LiveViewActions.h"
+#include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
@@ -52,13 +53,13 @@ int colourOf(bool flag)
 } // namespace
 
 LiveViewExposureWindows::LiveViewExposureWindows(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                                                 LiveViewSessions& sessions, LiveViewActions& actions,
-                                                 LiveViewOnScreen& onScreen)
+                                                 LiveViewCameraFacts& facts, LiveViewSessions& sessions,
+                                                 LiveViewActions& actions, LiveViewOnScreen& onScreen)
     : m_shared(shared)
     , m_actions(actions)
     , m_sessions(sessions)
-    , m_road(shared, views, sessions, onScreen)
-    , m_frame(shared, shell, views, sessions, actions, onScreen)
+    , m_road(shared, views, facts, sessions, onScreen)
+    , m_frame(shared, shell, views, facts, actions, onScreen)
 {
     m_frame.setSlotReceiver(this);
 }

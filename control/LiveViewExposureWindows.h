@@ -10,6 +10,7 @@ class QAction;
 class QMouseEvent;
 class LiveViewActions;
 class LiveViewOnScreen;
+class LiveViewCameraFacts;
 class LiveViewSessions;
 class LiveViewShared;
 class LiveViewShell;
@@ -33,7 +34,8 @@ public:
     static constexpr int kPresetColour = 5;
 
     LiveViewExposureWindows(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                            LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen);
+                            LiveViewCameraFacts& facts, LiveViewSessions& sessions, LiveViewActions& actions,
+                            LiveViewOnScreen& onScreen);
     ~LiveViewExposureWindows();
 
     // leaveImageContext(): the leave step, whichever way the Image context

@@ -6,6 +6,7 @@
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
+#include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewOnScreen.h"
 #include "viewwidgets/OnScreenHelper.h"
@@ -42,8 +43,8 @@ const Gauge* gaugeOf(tq::EPropertySet set, int property)
 } // namespace
 
 LiveViewGauges::LiveViewGauges(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                               LiveViewSessions& sessions, LiveViewOnScreen& onScreen)
-    : m_shared(shared), m_shell(shell), m_views(views), m_sessions(sessions), m_onScreen(onScreen)
+                               LiveViewCameraFacts& facts, LiveViewSessions& sessions, LiveViewOnScreen& onScreen)
+    : m_shared(shared), m_shell(shell), m_views(views), m_facts(facts), m_sessions(sessions), m_onScreen(onScreen)
 {
 }
 
@@ -53,7 +54,7 @@ int LiveViewGauges::activeEye()
 {
     tq::VideoElement* main = m_views.mainVideoElement();
     const tq::NodeID& id = m_shared.state().mainNode;
-    return main ? main->getActiveEye(m_sessions.getConfigSession(id), nullptr) : 0;
+    return main ? main->getActiveEye(m_facts.getConfigSession(id), nullptr) : 0;
 }
 
 void LiveViewGauges::showSetting(tq::ELongProperty property)

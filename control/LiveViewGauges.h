@@ -10,6 +10,7 @@
 class LiveViewShared;
 class LiveViewShell;
 class LiveViewViews;
+class LiveViewCameraFacts;
 class LiveViewSessions;
 class LiveViewOnScreen;
 
@@ -24,8 +25,8 @@ class LiveViewGauges : public QObject
     Q_OBJECT
 
 public:
-    LiveViewGauges(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
-                   LiveViewOnScreen& onScreen);
+    LiveViewGauges(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewCameraFacts& facts,
+                   LiveViewSessions& sessions, LiveViewOnScreen& onScreen);
     ~LiveViewGauges();
 
     // showSaturation() and the other show slots.
@@ -64,6 +65,7 @@ private:
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
     LiveViewViews& m_views;
+    LiveViewCameraFacts& m_facts;
     LiveViewSessions& m_sessions;
     LiveViewOnScreen& m_onScreen;
 };

@@ -3,6 +3,7 @@
 #include "appblocks/MenuHandler.h"
 #include "appblocks/VideoElement.h"
 #include "control/LiveViewActions.h"
+#include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewOnScreen.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
@@ -40,11 +41,13 @@ constexpr int kTextMs = 3000;
 } // namespace
 
 LiveViewGeometryCorrections::LiveViewGeometryCorrections(LiveViewShared& shared, LiveViewShell& shell,
-                                                         LiveViewViews& views, LiveViewSessions& sessions,
-                                                         LiveViewActions& actions, LiveViewOnScreen& onScreen)
+                                                         LiveViewViews& views, LiveViewCameraFacts& facts,
+                                                         LiveViewSessions& sessions, LiveViewActions& actions,
+                                                         LiveViewOnScreen& onScreen)
     : m_shared(shared)
     , m_shell(shell)
     , m_views(views)
+    , m_facts(facts)
     , m_sessions(sessions)
     , m_actions(actions)
     , m_onScreen(onScreen)
@@ -73,7 +76,7 @@ bool LiveViewGeometryCorrections::wallMountedMultiDisplay() const
 {
     const tq::NodeID& id = m_shared.state().mainNode;
     const int lens = activeLens();
-    return mainWidget() && m_sessions.hasMultiDisplays(id, lens) && m_sessions.mountedAs(id, lens, kMountingWall);
+    return mainWidget() && m_facts.hasMultiDisplays(id, lens) && m_facts.mountedAs(id, lens, kMountingWall);
 }
 
 void LiveViewGeometryCorrections::uncheck(std::initializer_list<EApplAction> actions)
@@ -132,8 +135,8 @@ void LiveViewGeometryCorrections::northInstallation(bool start, bool loadPreset)
     if (start)
         uncheck({ kActionCustomSize, kActionObscureArea, kActionImageResolution, kActionTrapezoid });
     const tq::NodeID& id = m_shared.state().mainNode;
-    if (mainWidget() && m_sessions.hasMultiDisplays(id, activeLens())) {
-        if (!m_sessions.mountedAs(id, activeLens(), kMountingCeiling)) {
+    if (mainWidget() && m_facts.hasMultiDisplays(id, activeLens())) {
+        if (!m_facts.mountedAs(id, activeLens(), kMountingCeiling)) {
             m_actions.setActionChecked(kActionNorth, false, true);
             return;
         }
@@ -162,7 +165,7 @@ void LiveViewGeometryCorrections::startNorth(bool loadPreset)
         return;
     clearDisplay();
     if (!compassShown) {
-        if (m_sessions.displayMode(id, activeLens()) != QLatin1String(tq::kDisplayMode_LensCorrB27)) {
+        if (m_facts.displayMode(id, activeLens()) != QLatin1String(tq::kDisplayMode_LensCorrB27)) {
             // The compass is drawn once the widget shows the lens-corrected
             // view (edit-context refresh).
             emit displayModeChangeWanted(QString::fromLatin1(tq::kDisplayMode_LensCorrB27), true);
@@ -236,7 +239,7 @@ void LiveViewGeometryCorrections::trapezoidAdjustment(bool start)
         return;
     const tq::NodeID& id = m_shared.state().mainNode;
     // Any panorama view will do: the plain one is what is switched to.
-    if (!m_sessions.panoramaViewShown(id, activeLens())) {
+    if (!m_facts.panoramaViewShown(id, activeLens())) {
         emit displayModeChangeWanted(QString::fromLatin1(tq::kDisplayMode_Panorama), true);
         checkDisplayMode(QString::fromLatin1(tq::kDisplayMode_Panorama));
         return;

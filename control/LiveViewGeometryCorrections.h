@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 class LiveViewActions;
+class LiveViewCameraFacts;
 class LiveViewOnScreen;
 class LiveViewSessions;
 class LiveViewShared;
@@ -39,7 +40,8 @@ public:
     static constexpr int kWaitMs = 60000;
 
     LiveViewGeometryCorrections(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                                LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen);
+                                LiveViewCameraFacts& facts, LiveViewSessions& sessions, LiveViewActions& actions,
+                                LiveViewOnScreen& onScreen);
     ~LiveViewGeometryCorrections();
 
     // The main camera shows its own on-screen configuration controls
@@ -84,6 +86,7 @@ private:
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
     LiveViewViews& m_views;
+    LiveViewCameraFacts& m_facts;
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
     LiveViewOnScreen& m_onScreen;

@@ -13,6 +13,7 @@
 #include "control/LiveViewDisplayMode.h"
 #include "control/LiveViewOnScreen.h"
 #include "control/LiveViewPropertyRoad.h"
+#include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
@@ -102,11 +103,12 @@ QString selectedOf(const tq::StringOptionsProperty* property)
 } // namespace
 
 LiveViewImageActions::LiveViewImageActions(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                                           LiveViewSessions& sessions, LiveViewActions& actions,
-                                           LiveViewOnScreen& onScreen)
+                                           LiveViewCameraFacts& facts, LiveViewSessions& sessions,
+                                           LiveViewActions& actions, LiveViewOnScreen& onScreen)
     : m_shared(shared)
     , m_shell(shell)
     , m_views(views)
+    , m_facts(facts)
     , m_sessions(sessions)
     , m_actions(actions)
     , m_onScreen(onScreen)
@@ -162,9 +164,9 @@ void LiveViewImageActions::enable(const tq::NodeID& id)
     const LiveViewShared::State& state = m_shared.state();
     if (state.currentView != LiveViewShared::eDefaultView && state.currentView != LiveViewShared::eMiniViewer)
         return;
-    if (id.isEmpty() || id != state.mainNode || !m_sessions.supportsPropertySet(id, tq::EPropertySet(0)))
+    if (id.isEmpty() || id != state.mainNode || !m_facts.supportsPropertySet(id, tq::EPropertySet(0)))
         return;
-    const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(id);
+    const boost::shared_ptr<tq::INodeConfigSession> session = m_facts.getConfigSession(id);
     if (!session)
         return;
     tq::NodeWidget* widget = mainWidget();
@@ -176,7 +178,7 @@ void LiveViewImageActions::enable(const tq::NodeID& id)
     enableAdjustments(id);
     if (!player)
         m_actions.setActionEnabled(kActionDisplayMode, state.toolBarsShown);
-    const auto supports = [this, &id](quint32 property) { return m_sessions.supportsProperty(id, property); };
+    const auto supports = [this, &id](quint32 property) { return m_facts.supportsProperty(id, property); };
     m_actions.setActionEnabled(kActionCustomSize, supports(kCustomSize));
     m_actions.setActionEnabled(kActionImageSize, supports(kImageQuality));
     m_actions.setActionEnabled(kActionLongOption, supports(kSecondFrameRate));
@@ -213,7 +215,7 @@ void LiveViewImageActions::enableAdjustments(const tq::NodeID& id)
 {
     bool any = false;
     for (const Adjustment& adjustment : kAdjustments) {
-        const bool supported = m_sessions.supportsProperty(id, adjustment.property);
+        const bool supported = m_facts.supportsProperty(id, adjustment.property);
         m_actions.setActionEnabled(adjustment.more, supported);
         m_actions.setActionEnabled(adjustment.less, supported);
         any = any || supported;
@@ -249,11 +251,11 @@ void LiveViewImageActions::fillDisplayModeMenu(const boost::shared_ptr<tq::INode
 
 bool LiveViewImageActions::multiDisplay(const tq::NodeID& id, int lens) const
 {
-    if (m_sessions.hasMultiDisplays(id, lens))
+    if (m_facts.hasMultiDisplays(id, lens))
         return true;
     const tq::NodeWidget* widget = mainWidget();
     return widget && widget->getCamera() == tq::NodeWidget::eCameraBoth
-        && (m_sessions.hasMultiDisplays(id, 0) || m_sessions.hasMultiDisplays(id, 1));
+        && (m_facts.hasMultiDisplays(id, 0) || m_facts.hasMultiDisplays(id, 1));
 }
 
 void LiveViewImageActions::fillPTZMenu(int lens)
@@ -314,7 +316,7 @@ void LiveViewImageActions::multiDisplayMenus(const tq::NodeID& id, int lens)
     emit mountingChecksWanted(id);
     mountingStatusTip(id, lens);
     corrections(id, lens);
-    if (tq::CoreManager::nodeVersion(id) < kLensCorrectedAreasVersion && m_sessions.lenseCorrection(id, -1))
+    if (tq::CoreManager::nodeVersion(id) < kLensCorrectedAreasVersion && m_facts.lenseCorrection(id, -1))
         m_actions.setActionEnabled(kActionObscureArea, false);
 
     fillPTZMenu(lens);
@@ -327,7 +329,7 @@ void LiveViewImageActions::multiDisplayMenus(const tq::NodeID& id, int lens)
         return;
     tq::NodeWidget* widget = mainWidget();
     handler.setMenuActionEnabled(sync, widget && widget->getSyncViewSupport() == 1);
-    const bool ceiling = m_sessions.mountedAs(id, lens, kMountingCeiling);
+    const bool ceiling = m_facts.mountedAs(id, lens, kMountingCeiling);
     handler.setToolButtonMenu(kActionViewMovements, ceiling ? kCeilingMovements : kOtherMovements,
                               m_shell.windowWidget(), "1setPTZMode ()", true, false, true);
     handler.setMenuActionEnabled(kModeStopMove, false);
@@ -345,7 +347,7 @@ void LiveViewImageActions::mountingStatusTip(const tq::NodeID& id, int lens)
         for (int each = 0; each < 2; ++each) {
             EControlMode found = 0;
             for (int kind = 0; kind < 3 && !found; ++kind) {
-                if (m_sessions.mountedAs(id, each, kinds[kind]))
+                if (m_facts.mountedAs(id, each, kinds[kind]))
                     found = kLensMountings[each][kind];
             }
             // A lens of unknown mounting: no tip at all.
@@ -355,7 +357,7 @@ void LiveViewImageActions::mountingStatusTip(const tq::NodeID& id, int lens)
         }
     } else {
         for (const EControlMode kind : kinds) {
-            if (m_sessions.mountedAs(id, lens, kind)) {
+            if (m_facts.mountedAs(id, lens, kind)) {
                 modes << kind;
                 break;
             }
@@ -367,13 +369,13 @@ void LiveViewImageActions::mountingStatusTip(const tq::NodeID& id, int lens)
 
 void LiveViewImageActions::corrections(const tq::NodeID& id, int lens)
 {
-    if (m_sessions.mountedAs(id, lens, kMountingCeiling) || m_sessions.mountedAs(id, lens, kMountingFloor)) {
+    if (m_facts.mountedAs(id, lens, kMountingCeiling) || m_facts.mountedAs(id, lens, kMountingFloor)) {
         m_actions.setActionEnabled(kActionHorizon, false);
         m_actions.setActionEnabled(kActionTrapezoid, false);
-    } else if (m_sessions.mountedAs(id, lens, kMountingWall)) {
-        m_actions.setActionEnabled(kActionHorizon, m_sessions.supportsHorizontCorrection(id, lens));
+    } else if (m_facts.mountedAs(id, lens, kMountingWall)) {
+        m_actions.setActionEnabled(kActionHorizon, m_facts.supportsHorizontCorrection(id, lens));
         // The picture's active window is a panorama (one window per lens).
-        m_actions.setActionEnabled(kActionTrapezoid, m_sessions.panoramaViewShown(id, lens));
+        m_actions.setActionEnabled(kActionTrapezoid, m_facts.panoramaViewShown(id, lens));
     }
 }
 
@@ -403,8 +405,8 @@ void LiveViewImageActions::resetImage()
         return;
     const tq::NodeID id = state.mainNode;
     tq::NodeWidget* widget = mainWidget();
-    const int lens = widget ? widget->getActiveEye(m_sessions.getConfigSession(id)) : 0;
-    if (m_sessions.supportsPropertySet(id, tq::EPropertySet(0))) {
+    const int lens = widget ? widget->getActiveEye(m_facts.getConfigSession(id)) : 0;
+    if (m_facts.supportsPropertySet(id, tq::EPropertySet(0))) {
         for (const Adjustment& adjustment : kAdjustments)
             m_sessions.defaultProperty(id, tq::EPropertySet(0), adjustment.property, lens, false);
     }
@@ -414,7 +416,7 @@ void LiveViewImageActions::resetImage()
     handler.setMenuActionChecked(kModeExposure, false, true);
     handler.setMenuActionChecked(kActionExposureWindow, QStringLiteral("quarter"), true, true);
     m_sessions.commitNode(
-        id, LiveViewPropertyRoad::commitSets(LiveViewPropertyRoad::eImageReset, m_sessions.getConfigSession(id)), true);
+        id, LiveViewPropertyRoad::commitSets(LiveViewPropertyRoad::eImageReset, m_facts.getConfigSession(id)), true);
     emit exposureWindowsWanted(false);
     tq::OnScreenHelper::showOnScreenText(m_shell.windowWidget(), m_onScreen.onScreenDisplay(),
                                          QCoreApplication::translate("OrvaneWindow", kResetText), QRect(), false,
@@ -445,7 +447,7 @@ void LiveViewImageActions::frameSizeChanged(const tq::NodeID& id, const QSize& s
     if (state.currentView != LiveViewShared::eDefaultView || id.isEmpty() || id != state.mainNode)
         return;
     m_lastFrameSize = size;
-    const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(id);
+    const boost::shared_ptr<tq::INodeConfigSession> session = m_facts.getConfigSession(id);
     const tq::StringOptionsProperty* sizes =
         session ? session->property(tq::EStringOptionsProperty(kImageSize)) : nullptr;
     const tq::NodeWidget* widget = mainWidget();
@@ -458,7 +460,7 @@ void LiveViewImageActions::frameSizeChanged(const tq::NodeID& id, const QSize& s
         && session->property(tq::EStringOptionsProperty(kDisplayMode), lens))
         fillDisplayModeMenu(session, lens);
     const bool panoramaView =
-        !dualPano && m_sessions.displayMode(id, lens) == QLatin1String(tq::kDisplayMode_Panorama);
+        !dualPano && m_facts.displayMode(id, lens) == QLatin1String(tq::kDisplayMode_Panorama);
     const QString label = sizeLabel(selectedOf(sizes), size, twoLenses, panoramaView);
 
     tq::MenuHandler& handler = m_actions.menuHandler();

@@ -60,13 +60,13 @@ const auto windowText = &LiveViewPropertyRoad::windowText;
 } // namespace
 
 LiveViewNotifications::LiveViewNotifications(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                                             LiveViewSessions& sessions, LiveViewActions& actions,
-                                             LiveViewOnScreen& onScreen)
+                                             LiveViewCameraFacts& facts, LiveViewSessions& sessions,
+                                             LiveViewActions& actions, LiveViewOnScreen& onScreen)
     : m_shared(shared)
     , m_shell(shell)
     , m_views(views)
     , m_actions(actions)
-    , m_road(shared, views, sessions, onScreen)
+    , m_road(shared, views, facts, sessions, onScreen)
 {
 }
 

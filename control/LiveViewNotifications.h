@@ -10,6 +10,7 @@
 class QObject;
 class LiveViewActions;
 class LiveViewOnScreen;
+class LiveViewCameraFacts;
 class LiveViewSessions;
 class LiveViewShared;
 class LiveViewShell;
@@ -30,7 +31,8 @@ class LiveViewNotifications : public QObject
 
 public:
     LiveViewNotifications(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                          LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen);
+                          LiveViewCameraFacts& facts, LiveViewSessions& sessions, LiveViewActions& actions,
+                          LiveViewOnScreen& onScreen);
 
     // The control-mode family whose current modes every notification mode
     // carries (none: no other modes).

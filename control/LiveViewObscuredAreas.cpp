@@ -34,13 +34,13 @@ const char* const kCommitSlot = SLOT(customObscureArea());
 } // namespace
 
 LiveViewObscuredAreas::LiveViewObscuredAreas(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                                             LiveViewSessions& sessions, LiveViewActions& actions,
-                                             LiveViewOnScreen& onScreen)
+                                             LiveViewCameraFacts& facts, LiveViewSessions& sessions,
+                                             LiveViewActions& actions, LiveViewOnScreen& onScreen)
     : m_shared(shared)
     , m_views(views)
     , m_actions(actions)
-    , m_road(shared, views, sessions, onScreen)
-    , m_frame(shared, shell, views, sessions, actions, onScreen)
+    , m_road(shared, views, facts, sessions, onScreen)
+    , m_frame(shared, shell, views, facts, actions, onScreen)
 {
     m_frame.setSlotReceiver(this);
 }

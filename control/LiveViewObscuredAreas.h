@@ -8,6 +8,7 @@
 class QMouseEvent;
 class LiveViewActions;
 class LiveViewOnScreen;
+class LiveViewCameraFacts;
 class LiveViewSessions;
 class LiveViewShared;
 class LiveViewShell;
@@ -32,7 +33,8 @@ public:
     static constexpr int kColour = 14;
 
     LiveViewObscuredAreas(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                          LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen);
+                          LiveViewCameraFacts& facts, LiveViewSessions& sessions, LiveViewActions& actions,
+                          LiveViewOnScreen& onScreen);
     ~LiveViewObscuredAreas();
 
     // Action 189 is offered for a main camera whose areas can be edited

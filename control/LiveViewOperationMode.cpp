@@ -11,6 +11,7 @@
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
 #include "control/LiveViewPropertyRoad.h"
+#include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
@@ -152,11 +153,12 @@ void giveRestOfWeek(const tq::NodeID& id, const boost::shared_ptr<tq::INodeConfi
 } // namespace
 
 LiveViewOperationMode::LiveViewOperationMode(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                                             LiveViewSessions& sessions, LiveViewActions& actions,
-                                             LiveViewOnScreen& onScreen)
+                                             LiveViewCameraFacts& facts, LiveViewSessions& sessions,
+                                             LiveViewActions& actions, LiveViewOnScreen& onScreen)
     : m_shared(shared)
     , m_shell(shell)
     , m_views(views)
+    , m_facts(facts)
     , m_sessions(sessions)
     , m_actions(actions)
     , m_onScreen(onScreen)
@@ -170,10 +172,10 @@ LiveViewOperationMode::~LiveViewOperationMode() = default;
 int LiveViewOperationMode::operationMode(const tq::NodeID& id)
 {
     for (const tq::EPropertySet set : { tq::ePsEvents, tq::ePsConfigSets, tq::ePsTimeTables }) {
-        if (!m_sessions.supportsPropertySet(id, set))
+        if (!m_facts.supportsPropertySet(id, set))
             return eModeOff;
     }
-    const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(id);
+    const boost::shared_ptr<tq::INodeConfigSession> session = m_facts.getConfigSession(id);
     if (!session)
         return eModeOff;
     const tq::StringOptionsProperty* arming = session->property(tq::EStringOptionsProperty(kArming));
@@ -229,9 +231,9 @@ int LiveViewOperationMode::currentManualAlarm() const
 
 bool LiveViewOperationMode::supportsSets(const tq::NodeID& id, bool withTimeTables)
 {
-    if (!m_sessions.supportsPropertySet(id, tq::ePsEvents) || !m_sessions.supportsPropertySet(id, tq::ePsConfigSets))
+    if (!m_facts.supportsPropertySet(id, tq::ePsEvents) || !m_facts.supportsPropertySet(id, tq::ePsConfigSets))
         return false;
-    return !withTimeTables || m_sessions.supportsPropertySet(id, tq::ePsTimeTables);
+    return !withTimeTables || m_facts.supportsPropertySet(id, tq::ePsTimeTables);
 }
 
 void LiveViewOperationMode::rebuildNotificationMenus()
@@ -283,9 +285,9 @@ void LiveViewOperationMode::showOperationMode(int mode, bool applyToAll)
 
 void LiveViewOperationMode::applyOperationMode(const tq::NodeID& id, int mode)
 {
-    if (!m_sessions.supportsPropertySet(id, tq::ePsEvents) || !m_sessions.supportsPropertySet(id, tq::ePsConfigSets))
+    if (!m_facts.supportsPropertySet(id, tq::ePsEvents) || !m_facts.supportsPropertySet(id, tq::ePsConfigSets))
         return;
-    const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(id);
+    const boost::shared_ptr<tq::INodeConfigSession> session = m_facts.getConfigSession(id);
     if (!session
         || !hasAll(*session, { kArming, kRecording, kArmingCompanion, kRecordingCompanion, kConfigService,
                                kConfigSets, kTimeTables, kRecordingMode }))
@@ -461,7 +463,7 @@ void LiveViewOperationMode::applyManualAlarm(const tq::NodeID& id, int mode)
 {
     if (!supportsSets(id, false))
         return;
-    const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(id);
+    const boost::shared_ptr<tq::INodeConfigSession> session = m_facts.getConfigSession(id);
     if (!session
         || !hasAll(*session, { kArming, kRecording, kArmingCompanion, kRecordingCompanion, kConfigSets,
                                kConfigService, kTimeTables, kRecordingMode, kRecordingFrameRate }))
@@ -561,7 +563,7 @@ int LiveViewOperationMode::suspicionMode(const tq::NodeID& id, int* remaining)
         *remaining = 0;
     if (!supportsSets(id, true))
         return eAlarmOff;
-    const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(id);
+    const boost::shared_ptr<tq::INodeConfigSession> session = m_facts.getConfigSession(id);
     if (!session)
         return eAlarmOff;
     const tq::StringOptionsProperty* arming = session->property(tq::EStringOptionsProperty(kArming));
@@ -592,7 +594,7 @@ void LiveViewOperationMode::enableConfigActions(const tq::NodeID& id)
 {
     LiveViewShared::State& state = m_shared.state();
     if (state.currentView == kLayoutCameraOverview) {
-        if (m_sessions.supportsPropertySet(id, tq::ePsConfigSets)
+        if (m_facts.supportsPropertySet(id, tq::ePsConfigSets)
             && state.views[LiveViewShared::eCameraOverview].nodes.contains(id))
             m_actions.setActionEnabled(kActionOperationMode, state.nodesUpToDate);
         return;
@@ -605,12 +607,12 @@ void LiveViewOperationMode::enableConfigActions(const tq::NodeID& id)
     }
     m_actions.setActionEnabled(kActionEditTimeTable, state.nodesUpToDate && !state.playerShown);
     m_actions.setActionEnabled(kActionOperationMode, state.nodesUpToDate);
-    const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(id);
+    const boost::shared_ptr<tq::INodeConfigSession> session = m_facts.getConfigSession(id);
     if (session && session->property(tq::EConfigSetsProperty(kConfigSets))) {
         m_operationMode = operationMode(id);
         int remaining = 0;
         m_manualAlarm = suspicionMode(id, &remaining);
-        m_actions.setActionEnabled(kActionManualAlarm, m_sessions.nodeState(id) != kNodeStatePrivacyLocked);
+        m_actions.setActionEnabled(kActionManualAlarm, m_facts.nodeState(id) != kNodeStatePrivacyLocked);
         m_actions.menuHandler().setMenuActionChecked(m_manualAlarm, true, false);
         if (m_manualAlarm != eAlarmOff) {
             m_actions.startAnimatingAction(kActionManualAlarm);
@@ -629,7 +631,7 @@ void LiveViewOperationMode::commitAlarmPlan(const tq::NodeIDList& nodes)
 {
     TQ_LOG(1) << L"OrvaneWindow::commitAlarmPlan () -> commiting alarmPlans for nodes";
     for (const tq::NodeID& id : nodes) {
-        if (m_sessions.getConfigSession(id)) {
+        if (m_facts.getConfigSession(id)) {
             m_sessions.commitNode(id, true);
             TQ_LOG(1) << L"OrvaneWindow::commitAlarmPlan () -> propertySets commited for " << id;
         } else {

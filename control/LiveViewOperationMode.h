@@ -8,6 +8,7 @@
 class LiveViewShared;
 class LiveViewShell;
 class LiveViewViews;
+class LiveViewCameraFacts;
 class LiveViewSessions;
 class LiveViewActions;
 class LiveViewOnScreen;
@@ -33,7 +34,8 @@ public:
     enum EManualAlarm { eAlarmOff = 5, eAlarm60 = 6, eAlarm300 = 7, eAlarmContinuous = 8 };
 
     LiveViewOperationMode(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                          LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen);
+                          LiveViewCameraFacts& facts, LiveViewSessions& sessions, LiveViewActions& actions,
+                          LiveViewOnScreen& onScreen);
     ~LiveViewOperationMode();
 
     // eModeOff when the camera is not armed or lacks one of the properties;
@@ -92,6 +94,7 @@ private:
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
     LiveViewViews& m_views;
+    LiveViewCameraFacts& m_facts;
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
     LiveViewOnScreen& m_onScreen;

@@ -11,6 +11,7 @@
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
+#include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
@@ -70,11 +71,12 @@ QString text(const char* source)
 const QList<int> LiveViewPTZ::kTourPositions{ 139, 140, 142, 141 };
 const char LiveViewPTZ::kAutoMoveDisplayMode[] = "lenscorr_b27";
 
-LiveViewPTZ::LiveViewPTZ(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
-                         LiveViewActions& actions, LiveViewOnScreen& onScreen)
+LiveViewPTZ::LiveViewPTZ(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewCameraFacts& facts,
+                         LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen)
     : m_shared(shared)
     , m_shell(shell)
     , m_views(views)
+    , m_facts(facts)
     , m_sessions(sessions)
     , m_actions(actions)
     , m_onScreen(onScreen)
@@ -113,7 +115,7 @@ QList<tq::NodeWidget*> LiveViewPTZ::allWidgets() const
 int LiveViewPTZ::activeLens() const
 {
     const tq::NodeWidget* widget = mainWidget();
-    return widget ? widget->getActiveEye(m_sessions.getConfigSession(m_shared.state().mainNode)) : 0;
+    return widget ? widget->getActiveEye(m_facts.getConfigSession(m_shared.state().mainNode)) : 0;
 }
 
 // ---- PTZ modes ------------------------------------------------------------------------
@@ -213,7 +215,7 @@ void LiveViewPTZ::setPTZLock(EControlMode mode)
 {
     const tq::NodeID id = m_shared.state().mainNode;
     const QAction* entry = m_actions.menuHandler().menuAction(mode);
-    if (!entry || !m_sessions.supportsPropertySet(id, tq::EPropertySet(16)))
+    if (!entry || !m_facts.supportsPropertySet(id, tq::EPropertySet(16)))
         return;
     const bool locked = entry->isChecked();
     m_views.enablePTZ(mainWidget(), !locked, false);
@@ -226,7 +228,7 @@ void LiveViewPTZ::setPTZLock(EControlMode mode)
 void LiveViewPTZ::startMovement(tq::NodeWidget* widget, EControlMode mode, const QList<int>& views)
 {
     LiveViewShared::State& state = m_shared.state();
-    const QString displayMode = m_sessions.displayMode(state.mainNode, activeLens());
+    const QString displayMode = m_facts.displayMode(state.mainNode, activeLens());
     // Movements run at once without corrections and in the corrected mode.
     if (displayMode == QLatin1String(tq::kDisplayMode_Simple)
         || displayMode == QLatin1String(kAutoMoveDisplayMode)) {
@@ -350,10 +352,10 @@ void LiveViewPTZ::setPTZActive(bool on)
     }
     m_views.enablePTZ(mainWidget(), on, false);
     const tq::NodeID id = state.mainNode;
-    if (!m_sessions.supportsPropertySet(id, tq::EPropertySet(16)))
+    if (!m_facts.supportsPropertySet(id, tq::EPropertySet(16)))
         return;
     if (on) {
-        if (m_sessions.surroundViewShown(id, -1) && m_sessions.cameraOSCShown(id, -1)
+        if (m_facts.surroundViewShown(id, -1) && m_facts.cameraOSCShown(id, -1)
             && !m_sessions.setPanoramaPTZFlag(id)) {
             m_actions.setActionChecked(kActionCameraPTZ, false, true);
             TqMessageBox box(
@@ -424,7 +426,7 @@ void LiveViewPTZ::enableIOActions(const tq::NodeID& id, bool enabled)
     const LiveViewShared::State& state = m_shared.state();
     if (id.isEmpty())
         return;
-    const bool privacy = m_sessions.nodeState(id) == kPrivacyState;
+    const bool privacy = m_facts.nodeState(id) == kPrivacyState;
     if (state.currentView == LiveViewShared::eCameraOverview) {
         const tq::NodeViewPtr used = m_views.usedNodesView();
         if (!used || !used->containsNode(id))
@@ -450,8 +452,8 @@ void LiveViewPTZ::enableIOActions(const tq::NodeID& id, bool enabled)
         && state.views[LiveViewShared::eDefaultView].context == kPlayerContext;
     if (!player) {
         bool sounds = false;
-        if (enabled && m_sessions.supportsPropertySet(id, tq::EPropertySet(12))) {
-            const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(id);
+        if (enabled && m_facts.supportsPropertySet(id, tq::EPropertySet(12))) {
+            const boost::shared_ptr<tq::INodeConfigSession> session = m_facts.getConfigSession(id);
             const tq::LongOptionsProperty* list =
                 session ? session->property(tq::ELongOptionsProperty(kSpeaker)) : nullptr;
             sounds = list && list->value().count() > 1 && list->value().getSelectedValue() != 0;

@@ -8,6 +8,7 @@
 class LiveViewShared;
 class LiveViewShell;
 class LiveViewViews;
+class LiveViewCameraFacts;
 class LiveViewSessions;
 class LiveViewActions;
 class LiveViewOnScreen;
@@ -39,8 +40,8 @@ public:
     // The display mode the automatic movements switch to.
     static const char kAutoMoveDisplayMode[];
 
-    LiveViewPTZ(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
-                LiveViewActions& actions, LiveViewOnScreen& onScreen);
+    LiveViewPTZ(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewCameraFacts& facts,
+                LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen);
 
     // The modes of the PTZ menu (13 to 37).
     void applyPTZMode(EControlMode mode, bool on);
@@ -88,6 +89,7 @@ private:
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
     LiveViewViews& m_views;
+    LiveViewCameraFacts& m_facts;
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
     LiveViewOnScreen& m_onScreen;

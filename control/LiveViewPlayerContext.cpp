@@ -19,6 +19,7 @@
 #include "LogQt.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
+#include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
@@ -101,11 +102,12 @@ QString text(const char* source)
 const char LiveViewPlayerContext::kErrorIcon[] = ":/view/icns/ico_eventRed.png";
 
 LiveViewPlayerContext::LiveViewPlayerContext(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                                             LiveViewSessions& sessions, LiveViewActions& actions,
-                                             LiveViewOnScreen& onScreen)
+                                             LiveViewCameraFacts& facts, LiveViewSessions& sessions,
+                                             LiveViewActions& actions, LiveViewOnScreen& onScreen)
     : m_shared(shared)
     , m_shell(shell)
     , m_views(views)
+    , m_facts(facts)
     , m_sessions(sessions)
     , m_actions(actions)
     , m_onScreen(onScreen)
@@ -139,7 +141,7 @@ int LiveViewPlayerContext::activeLens() const
 {
     const tq::VideoElement* widget = mainWidget();
     const tq::NodeID& id = m_shared.state().mainNode;
-    return widget && !id.isEmpty() ? widget->getActiveEye(m_sessions.getConfigSession(id)) : 0;
+    return widget && !id.isEmpty() ? widget->getActiveEye(m_facts.getConfigSession(id)) : 0;
 }
 
 // The small image of the main camera beside the main image, while the
@@ -189,7 +191,7 @@ void LiveViewPlayerContext::switchMiniViewer()
     // The recorded images as the main camera's lens shows them live.
     const LiveViewShared::State& state = m_shared.state();
     if (tq::VideoElement* second = state.views[LiveViewShared::eMiniViewer].elements.value(1))
-        second->setRecordedDisplayMode(m_sessions.displayMode(state.mainNode, activeLens()));
+        second->setRecordedDisplayMode(m_facts.displayMode(state.mainNode, activeLens()));
 }
 
 void LiveViewPlayerContext::switchDefaultView(bool player)
@@ -261,7 +263,7 @@ void LiveViewPlayerContext::showLive(const tq::NodeID& id, bool wasPlayer)
     TqConnectionsPage::largeViewSettingsForNode(id, minimised, viewMode, frameRate);
     tq::VideoElement* main = mainWidget();
     main->setFrameRate(frameRate);
-    main->setPreviewSize(m_sessions.nodePreviewSize(id, minimised));
+    main->setPreviewSize(m_facts.nodePreviewSize(id, minimised));
     main->startViewing(viewMode, true, false);
     if (tq::VideoElement* second = secondImage())
         second->startViewing(tq::NodeWidget::eViewExtraImage, true, false);
@@ -285,7 +287,7 @@ void LiveViewPlayerContext::showPlayer(const tq::NodeID& id, bool wasPlayer)
     swapEastAction(kActionFormat, kActionImageMode);
     enableSensorFilters(id);
     tq::PlayerAggregate& aggregate = m_shell.playerAggregate();
-    aggregate.setNumBells(Configurator::numBells(m_sessions.getConfigSession(id)));
+    aggregate.setNumBells(Configurator::numBells(m_facts.getConfigSession(id)));
 
     tq::SPreviewSettings preview;
     const bool answer = TqConnectionsPage::previewSettings(id, preview);
@@ -319,11 +321,11 @@ void LiveViewPlayerContext::showPlayer(const tq::NodeID& id, bool wasPlayer)
 void LiveViewPlayerContext::showRecordingInLiveMode(const tq::NodeID& id)
 {
     QString mode;
-    if (m_sessions.supportsProperty(id, tq::PropertyID(kRecordFullImage))) {
-        const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(id);
+    if (m_facts.supportsProperty(id, tq::PropertyID(kRecordFullImage))) {
+        const boost::shared_ptr<tq::INodeConfigSession> session = m_facts.getConfigSession(id);
         const tq::BoolProperty* full = session ? session->property(tq::EBoolProperty(kRecordFullImage)) : nullptr;
         if (full && full->value()) {
-            mode = m_sessions.displayMode(id, activeLens());
+            mode = m_facts.displayMode(id, activeLens());
             TQ_LOG(1) << L"OrvaneWindow::setPlayerContext - wanted display mode: " << mode;
         }
     }
@@ -361,7 +363,7 @@ void LiveViewPlayerContext::swapEastAction(int from, int to)
 // The filter menu offers only the events the camera can raise.
 void LiveViewPlayerContext::enableSensorFilters(const tq::NodeID& id)
 {
-    const Configurator::ConfigSession session = m_sessions.getConfigSession(id);
+    const Configurator::ConfigSession session = m_facts.getConfigSession(id);
     tq::MenuHandler& handler = m_actions.menuHandler();
     for (const SensorFilter& filter : kSensorFilters)
         handler.setMenuActionEnabled(filter.mode, session && filter.supported(session));
@@ -413,7 +415,7 @@ void LiveViewPlayerContext::propertyChanged(const tq::NodeID&, tq::Property*)
 
 QString LiveViewPlayerContext::propertyReported(const tq::NodeID& id, tq::PropertyID property)
 {
-    if (!isMain(id) || !m_sessions.supportsProperty(id, property))
+    if (!isMain(id) || !m_facts.supportsProperty(id, property))
         return QString();
     switch (property.value()) {
     case kPTZLock:
@@ -423,7 +425,7 @@ QString LiveViewPlayerContext::propertyReported(const tq::NodeID& id, tq::Proper
         break;
     case kCameraEyeState:
     case kRecordingState: {
-        const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(id);
+        const boost::shared_ptr<tq::INodeConfigSession> session = m_facts.getConfigSession(id);
         const tq::StringProperty* value = session ? session->property(tq::EStringProperty(property.value())) : nullptr;
         const QString shown = value ? value->value() : QString();
         if (property.value() == kCameraEyeState)
@@ -496,7 +498,7 @@ void LiveViewPlayerContext::panoramaConfigChanged(const tq::NodeID& id)
 
 QString LiveViewPlayerContext::displayModeChanged(const tq::NodeID& id)
 {
-    const QString mode = m_sessions.displayMode(id, activeLens());
+    const QString mode = m_facts.displayMode(id, activeLens());
     if (mode.isEmpty())
         return QString();
     LiveViewShared::State& state = m_shared.state();
@@ -565,17 +567,17 @@ void LiveViewPlayerContext::cameraEyeChanged(const tq::NodeID& id, int eye)
 {
     if (!isMain(id))
         return;
-    const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.nodeConfigSessions().value(id);
+    const boost::shared_ptr<tq::INodeConfigSession> session = m_facts.nodeConfigSessions().value(id);
     // Eye 2 is both lenses at once: the session keeps the lens it addresses.
     constexpr int kBothLenses = 2;
     if (inDefaultView() && session && eye <= session->contextCount(0)) {
         if (eye != kBothLenses)
             session->setCurrentContext(0, eye);
-        if (m_sessions.supportsPropertySet(id, tq::EPropertySet(0)))
+        if (m_facts.supportsPropertySet(id, tq::EPropertySet(0)))
             emit imageActionsWanted(id);
         // One lens or both: soft PTZ and the memory views follow the picture.
         emit ptzActionsWanted(m_shared.state().mainNode);
-        if (m_sessions.supportsPropertySet(id, tq::EPropertySet(1)))
+        if (m_facts.supportsPropertySet(id, tq::EPropertySet(1)))
             emit exposureActionsWanted(id);
         refreshContextEditors(id, true);
     }
@@ -588,7 +590,7 @@ void LiveViewPlayerContext::activeWindowChanged(const tq::NodeID& id)
         return;
     m_onScreen.clearOnScreenDisplay(true, true);
     refreshContextEditors(id, false);
-    if (m_sessions.supportsPropertySet(id, tq::EPropertySet(0)))
+    if (m_facts.supportsPropertySet(id, tq::EPropertySet(0)))
         emit imageActionsWanted(id);
     emit editContextWanted(kRedrawnEditors);
 }
@@ -603,7 +605,7 @@ void LiveViewPlayerContext::subViewCropChanged(tq::SubViewFlags flags)
     if (const boost::shared_ptr<tq::IStepPTZControlSession> session = tq::NodeHelper().getStepPTZSession(id))
         session->setSubViews(tq::NodeWidget::convertSubViewFlagsToInt(flags));
     refreshContextEditors(id, false);
-    if (m_sessions.supportsPropertySet(id, tq::EPropertySet(0)))
+    if (m_facts.supportsPropertySet(id, tq::EPropertySet(0)))
         emit imageActionsWanted(id);
 }
 

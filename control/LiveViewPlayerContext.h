@@ -9,6 +9,7 @@
 #include <QString>
 
 class LiveViewActions;
+class LiveViewCameraFacts;
 class LiveViewOnScreen;
 class LiveViewSessions;
 class LiveViewShared;
@@ -41,7 +42,8 @@ public:
     static const char kErrorIcon[];
 
     LiveViewPlayerContext(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                          LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen);
+                          LiveViewCameraFacts& facts, LiveViewSessions& sessions, LiveViewActions& actions,
+                          LiveViewOnScreen& onScreen);
     ~LiveViewPlayerContext();
 
     // The reactions to one property of the main camera. Answers the
@@ -151,6 +153,7 @@ private:
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
     LiveViewViews& m_views;
+    LiveViewCameraFacts& m_facts;
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
     LiveViewOnScreen& m_onScreen;

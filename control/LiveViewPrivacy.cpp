@@ -9,7 +9,7 @@
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
 #include "control/LiveViewPropertyRoad.h"
-#include "control/LiveViewSessions.h"
+#include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
@@ -58,11 +58,11 @@ bool readSecret(tq::ApplSettings& settings, const char* key, QString* clear)
 } // namespace
 
 LiveViewPrivacy::LiveViewPrivacy(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                                 LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen)
+                                 LiveViewCameraFacts& facts, LiveViewActions& actions, LiveViewOnScreen& onScreen)
     : m_shared(shared)
     , m_shell(shell)
     , m_views(views)
-    , m_sessions(sessions)
+    , m_facts(facts)
     , m_actions(actions)
     , m_onScreen(onScreen)
 {
@@ -206,7 +206,7 @@ void LiveViewPrivacy::switchOn()
 
     tq::ConfigurationManager* run = manager();
     if (!run->configurableNodes(locked, tq::CoreManager::sMinVersion, tq::CoreManager::sMaxVersion, true)
-        || !m_sessions.supportsPrivacyMode(locked)) {
+        || !m_facts.supportsPrivacyMode(locked)) {
         restoreAction(false);
         return;
     }
@@ -260,7 +260,7 @@ void LiveViewPrivacy::switchOff()
 
     tq::NodeIDList locked;
     for (const tq::NodeID& camera : cameras()) {
-        if (m_sessions.nodeState(camera) == kPrivacyState)
+        if (m_facts.nodeState(camera) == kPrivacyState)
             locked.append(camera);
         else
             emit privacyModeResult(camera, true, false);

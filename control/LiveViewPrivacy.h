@@ -7,8 +7,8 @@
 #include <QString>
 
 class LiveViewActions;
+class LiveViewCameraFacts;
 class LiveViewOnScreen;
-class LiveViewSessions;
 class LiveViewShared;
 class LiveViewShell;
 class LiveViewViews;
@@ -35,7 +35,7 @@ class LiveViewPrivacy : public QObject
     Q_OBJECT
 
 public:
-    LiveViewPrivacy(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
+    LiveViewPrivacy(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewCameraFacts& facts,
                     LiveViewActions& actions, LiveViewOnScreen& onScreen);
 
     // A random access key of the length: letters and digits.
@@ -81,7 +81,7 @@ private:
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
     LiveViewViews& m_views;
-    LiveViewSessions& m_sessions;
+    LiveViewCameraFacts& m_facts;
     LiveViewActions& m_actions;
     LiveViewOnScreen& m_onScreen;
     QPointer<tq::ConfigurationManager> m_manager;

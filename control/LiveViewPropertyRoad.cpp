@@ -3,6 +3,7 @@
 #include "appblocks/SessionConfigurator.h"
 #include "appblocks/VideoElement.h"
 #include "CameraPropertyIds.h"
+#include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewOnScreen.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
@@ -86,10 +87,11 @@ QVector<tq::EPropertySet> LiveViewPropertyRoad::commitSets(EFeature feature, con
     return {};
 }
 
-LiveViewPropertyRoad::LiveViewPropertyRoad(LiveViewShared& shared, LiveViewViews& views, LiveViewSessions& sessions,
-                                           LiveViewOnScreen& onScreen)
+LiveViewPropertyRoad::LiveViewPropertyRoad(LiveViewShared& shared, LiveViewViews& views, LiveViewCameraFacts& facts,
+                                           LiveViewSessions& sessions, LiveViewOnScreen& onScreen)
     : m_shared(shared)
     , m_views(views)
+    , m_facts(facts)
     , m_sessions(sessions)
     , m_onScreen(onScreen)
 {
@@ -107,24 +109,24 @@ tq::NodeID LiveViewPropertyRoad::mainNode() const
 
 bool LiveViewPropertyRoad::supports(const tq::NodeID& id, tq::EPropertySet set) const
 {
-    return !id.isEmpty() && m_sessions.supportsPropertySet(id, set);
+    return !id.isEmpty() && m_facts.supportsPropertySet(id, set);
 }
 
 bool LiveViewPropertyRoad::supports(const tq::NodeID& id, tq::PropertyID property) const
 {
-    return !id.isEmpty() && m_sessions.supportsProperty(id, property);
+    return !id.isEmpty() && m_facts.supportsProperty(id, property);
 }
 
 LiveViewPropertyRoad::Session LiveViewPropertyRoad::session(const tq::NodeID& id) const
 {
-    return id.isEmpty() ? Session() : m_sessions.getConfigSession(id);
+    return id.isEmpty() ? Session() : m_facts.getConfigSession(id);
 }
 
 int LiveViewPropertyRoad::activeLens() const
 {
     tq::VideoElement* main = m_views.mainVideoElement();
     const tq::NodeID id = mainNode();
-    return main && !id.isEmpty() ? main->getActiveEye(m_sessions.getConfigSession(id), nullptr) : 0;
+    return main && !id.isEmpty() ? main->getActiveEye(m_facts.getConfigSession(id), nullptr) : 0;
 }
 
 int LiveViewPropertyRoad::contextIndex(const tq::NodeID& id, tq::PropertyID property) const

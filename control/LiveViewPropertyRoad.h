@@ -14,6 +14,7 @@
 #include <boost/shared_ptr.hpp>
 
 
+class LiveViewCameraFacts;
 class LiveViewOnScreen;
 class LiveViewSessions;
 class LiveViewShared;
@@ -87,8 +88,8 @@ public:
     // where there is no such property or the camera does not offer the value.
     static bool selectOffered(tq::StringOptionsProperty* options, const QString& value);
 
-    LiveViewPropertyRoad(LiveViewShared& shared, LiveViewViews& views, LiveViewSessions& sessions,
-                         LiveViewOnScreen& onScreen);
+    LiveViewPropertyRoad(LiveViewShared& shared, LiveViewViews& views, LiveViewCameraFacts& facts,
+                         LiveViewSessions& sessions, LiveViewOnScreen& onScreen);
 
     // The guard of most controls: the Default View shows, with a main
     // camera.
@@ -141,6 +142,7 @@ public:
 private:
     LiveViewShared& m_shared;
     LiveViewViews& m_views;
+    LiveViewCameraFacts& m_facts;
     LiveViewSessions& m_sessions;
     LiveViewOnScreen& m_onScreen;
 };

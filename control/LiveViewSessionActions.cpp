@@ -13,6 +13,7 @@
 #include "control/LiveViewActions.h"
 #include "control/LiveViewDisplayMode.h"
 #include "control/LiveViewPropertyRoad.h"
+#include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
@@ -39,8 +40,9 @@ QString selected(const tq::StringOptionsProperty* property)
 } // namespace
 
 LiveViewSessionActions::LiveViewSessionActions(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                                               LiveViewSessions& sessions, LiveViewActions& actions)
-    : m_shared(shared), m_shell(shell), m_views(views), m_sessions(sessions), m_actions(actions)
+                                               LiveViewCameraFacts& facts, LiveViewSessions& sessions,
+                                               LiveViewActions& actions)
+    : m_shared(shared), m_shell(shell), m_views(views), m_facts(facts), m_sessions(sessions), m_actions(actions)
 {
 }
 
@@ -107,7 +109,7 @@ void LiveViewSessionActions::enableProperties(const tq::NodeID& id, tq::EPropert
         emit configActionsWanted(id);
         break;
     case tq::ePsRecordingTarget:
-        if (m_sessions.supportsPropertySet(id, tq::ePsRecordingTarget))
+        if (m_facts.supportsPropertySet(id, tq::ePsRecordingTarget))
             emit recordingTargetWanted();
         break;
     case tq::ePsVoip:
@@ -177,9 +179,9 @@ void LiveViewSessionActions::updatePTZActions(const tq::NodeID& id)
     const LiveViewShared::State& state = m_shared.state();
     const int view = state.currentView;
     if ((view != LiveViewShared::eDefaultView && view != LiveViewShared::eMiniViewer) || id.isEmpty()
-        || id != state.mainNode || state.views[view].context == 1 || !m_sessions.supportsPropertySet(id, tq::ePsPTZ))
+        || id != state.mainNode || state.views[view].context == 1 || !m_facts.supportsPropertySet(id, tq::ePsPTZ))
         return;
-    const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(id);
+    const boost::shared_ptr<tq::INodeConfigSession> session = m_facts.getConfigSession(id);
     const tq::BoolProperty* lock = session ? session->property(tq::EBoolProperty(kPTZLock)) : nullptr;
     const tq::BoolProperty* flag = session ? session->property(tq::EBoolProperty(kPanoramaPTZLock)) : nullptr;
     if (!lock || !flag)
@@ -190,15 +192,15 @@ void LiveViewSessionActions::updatePTZActions(const tq::NodeID& id)
     tq::VideoElement* main = m_views.mainVideoElement();
     if (main) {
         const int lens = main->getActiveEye(session, nullptr);
-        if (main->getCamera() == kCameraBoth || m_sessions.multiViewShown(id, lens))
+        if (main->getCamera() == kCameraBoth || m_facts.multiViewShown(id, lens))
             m_views.enableSoftPTZ(main, false);
         else if (state.views[view].context != 4 && handler.menuActionChecked(19) && m_actions.actionEnabled(117))
             m_views.enableSoftPTZ(main, true);
     }
     if (m_actions.actionEnabled(117)) {
         bool checked;
-        if (m_sessions.surroundViewShown(id, -1)) {
-            checked = m_sessions.cameraOSCShown(id, -1) ? false : (!p4 && !p3);
+        if (m_facts.surroundViewShown(id, -1)) {
+            checked = m_facts.cameraOSCShown(id, -1) ? false : (!p4 && !p3);
         } else {
             const bool panoConfig = tq::NodeWidget::isTarnPano(id, session)
                 && tq::NodeWidget::isPanoViewConfigActive(id, session);
@@ -208,7 +210,7 @@ void LiveViewSessionActions::updatePTZActions(const tq::NodeID& id)
     }
     if (!state.toolBarsShown)
         m_actions.setActionChecked(118, false, false);
-    m_actions.setActionEnabled(118, state.toolBarsShown && m_sessions.nodeState(id) != kNodeStatePrivacy, 0);
+    m_actions.setActionEnabled(118, state.toolBarsShown && m_facts.nodeState(id) != kNodeStatePrivacy, 0);
     for (EApplAction action = 199; action <= 209; ++action)
         m_actions.setActionEnabled(action, state.toolBarsShown, 0);
     handler.setMenuActionChecked(21, p3, true);
@@ -220,9 +222,9 @@ void LiveViewSessionActions::updatePTZActions(const tq::NodeID& id)
 
 void LiveViewSessionActions::updateRecordingResolutionAction(const tq::NodeID& id)
 {
-    if (id.isEmpty() || id != m_shared.state().mainNode || !m_sessions.supportsPropertySet(id, tq::ePsEvents))
+    if (id.isEmpty() || id != m_shared.state().mainNode || !m_facts.supportsPropertySet(id, tq::ePsEvents))
         return;
-    const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(id);
+    const boost::shared_ptr<tq::INodeConfigSession> session = m_facts.getConfigSession(id);
     if (!session)
         return;
     if (const tq::BoolProperty* fullImage = session->property(tq::EBoolProperty(kRecordFullImage))) {
@@ -233,7 +235,7 @@ void LiveViewSessionActions::updateRecordingResolutionAction(const tq::NodeID& i
         m_actions.setActionChecked(197, fullImage->value(), true);
     }
     tq::MenuHandler& handler = m_actions.menuHandler();
-    if (!m_sessions.supportsPropertySet(id, tq::ePsRecordingResolution)) {
+    if (!m_facts.supportsPropertySet(id, tq::ePsRecordingResolution)) {
         handler.showToolButtonMenu(197, false);
         return;
     }
@@ -249,9 +251,9 @@ void LiveViewSessionActions::updateRecordingResolutionAction(const tq::NodeID& i
 
 void LiveViewSessionActions::updateBellNotifications(const tq::NodeID& id)
 {
-    if (id.isEmpty() || id != m_shared.state().mainNode || !m_sessions.supportsPropertySet(id, tq::ePsVoip))
+    if (id.isEmpty() || id != m_shared.state().mainNode || !m_facts.supportsPropertySet(id, tq::ePsVoip))
         return;
-    const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(id);
+    const boost::shared_ptr<tq::INodeConfigSession> session = m_facts.getConfigSession(id);
     tq::ApplSettings settings;
     settings.beginGroup(QString::fromLatin1(tq::kGroupOptions));
     tq::SRemoteStations stations =

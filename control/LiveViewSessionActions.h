@@ -9,6 +9,7 @@
 class LiveViewShared;
 class LiveViewShell;
 class LiveViewViews;
+class LiveViewCameraFacts;
 class LiveViewSessions;
 class LiveViewActions;
 
@@ -30,7 +31,7 @@ class LiveViewSessionActions : public QObject
 
 public:
     LiveViewSessionActions(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                           LiveViewSessions& sessions, LiveViewActions& actions);
+                           LiveViewCameraFacts& facts, LiveViewSessions& sessions, LiveViewActions& actions);
     ~LiveViewSessionActions();
 
     // ---- Session-window callbacks
@@ -76,6 +77,7 @@ private:
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
     LiveViewViews& m_views;
+    LiveViewCameraFacts& m_facts;
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
 };

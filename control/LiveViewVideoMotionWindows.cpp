@@ -5,6 +5,7 @@
 #include "appblocks/VideoElement.h"
 #include "CameraPropertyIds.h"
 #include "control/LiveViewActions.h"
+#include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewControlModes.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
@@ -49,14 +50,16 @@ int colourOf(bool flag)
 } // namespace
 
 LiveViewVideoMotionWindows::LiveViewVideoMotionWindows(LiveViewShared& shared, LiveViewShell& shell,
-                                                       LiveViewViews& views, LiveViewSessions& sessions,
-                                                       LiveViewActions& actions, LiveViewOnScreen& onScreen)
+                                                       LiveViewViews& views, LiveViewCameraFacts& facts,
+                                                       LiveViewSessions& sessions, LiveViewActions& actions,
+                                                       LiveViewOnScreen& onScreen)
     : m_shared(shared)
     , m_views(views)
+    , m_facts(facts)
     , m_sessions(sessions)
     , m_actions(actions)
-    , m_road(shared, views, sessions, onScreen)
-    , m_frame(shared, shell, views, sessions, actions, onScreen)
+    , m_road(shared, views, facts, sessions, onScreen)
+    , m_frame(shared, shell, views, facts, actions, onScreen)
 {
     m_frame.setSlotReceiver(this);
 }
@@ -120,7 +123,7 @@ bool LiveViewVideoMotionWindows::editable() const
     if (multiView || !main || main->isSubViewCropActive())
         return false;
     return !m_views.mainNodeIsDualPano()
-        || m_sessions.displayMode(id, lens) != QLatin1String(tq::kDisplayMode_Panorama);
+        || m_facts.displayMode(id, lens) != QLatin1String(tq::kDisplayMode_Panorama);
 }
 
 void LiveViewVideoMotionWindows::setEventContext(bool on)

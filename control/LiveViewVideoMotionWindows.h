@@ -9,6 +9,7 @@
 class QMouseEvent;
 class LiveViewActions;
 class LiveViewOnScreen;
+class LiveViewCameraFacts;
 class LiveViewSessions;
 class LiveViewShared;
 class LiveViewShell;
@@ -30,7 +31,8 @@ class LiveViewVideoMotionWindows : public QObject
 
 public:
     LiveViewVideoMotionWindows(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                               LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen);
+                               LiveViewCameraFacts& facts, LiveViewSessions& sessions, LiveViewActions& actions,
+                               LiveViewOnScreen& onScreen);
     ~LiveViewVideoMotionWindows();
 
     // The control-mode family whose current modes every commit of the
@@ -83,6 +85,7 @@ private:
 
     LiveViewShared& m_shared;
     LiveViewViews& m_views;
+    LiveViewCameraFacts& m_facts;
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
     const LiveViewControlModes* m_controlModes = nullptr;

@@ -12,6 +12,7 @@
 #include "control/LiveViewShell.h"
 #include "control/LiveViewStore.h"
 #include "control/LiveViewViews.h"
+#include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewActions.h"
 #include "core/TqMessageBox.h"
@@ -36,11 +37,13 @@ QString replaceFirst(QString text, const QString& marker, const QString& with)
 } // namespace
 
 LiveViewCameraList::LiveViewCameraList(LiveViewShared& shared, LiveViewShell& shell, LiveViewStore& store,
-                                       LiveViewViews& views, LiveViewSessions& sessions, LiveViewActions& actions)
+                                       LiveViewViews& views, LiveViewCameraFacts& facts, LiveViewSessions& sessions,
+                                       LiveViewActions& actions)
     : m_shared(shared)
     , m_shell(shell)
     , m_store(store)
     , m_views(views)
+    , m_facts(facts)
     , m_sessions(sessions)
     , m_actions(actions)
 {
@@ -82,7 +85,7 @@ void LiveViewCameraList::nodeUpdated(const tq::NodeID& id)
     // The address decides: a camera that answers elsewhere needs its view
     // (streams and session) built anew; otherwise only its name may have
     // changed.
-    if (device->hostAndPort() == m_sessions.nodeHostAndPort(id))
+    if (device->hostAndPort() == m_facts.nodeHostAndPort(id))
         emit nodeLabelsWanted(id);
     else
         rebuildView();

@@ -9,6 +9,7 @@ class LiveViewShared;
 class LiveViewShell;
 class LiveViewStore;
 class LiveViewViews;
+class LiveViewCameraFacts;
 class LiveViewSessions;
 class LiveViewActions;
 
@@ -40,7 +41,7 @@ public:
     static constexpr int kProxyCommitFlags = 161;
 
     LiveViewCameraList(LiveViewShared& shared, LiveViewShell& shell, LiveViewStore& store, LiveViewViews& views,
-                       LiveViewSessions& sessions, LiveViewActions& actions);
+                       LiveViewCameraFacts& facts, LiveViewSessions& sessions, LiveViewActions& actions);
 
     // getNewNodes(preselected): the limit message with 16 cameras in use,
     // otherwise the setup wizard (layoutName: the window's) and, when the
@@ -144,6 +145,7 @@ private:
     LiveViewShell& m_shell;
     LiveViewStore& m_store;
     LiveViewViews& m_views;
+    LiveViewCameraFacts& m_facts;
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
 };

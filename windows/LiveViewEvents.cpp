@@ -19,6 +19,7 @@
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
+#include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewActions.h"
 #include "core/TqConnectionsPage.h"
@@ -74,8 +75,8 @@ QString shownTime(const tq::TqPEGTime& time)
 } // namespace
 
 LiveViewEvents::LiveViewEvents(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                               LiveViewSessions& sessions, LiveViewActions& actions)
-    : m_shared(shared), m_shell(shell), m_views(views), m_sessions(sessions), m_actions(actions)
+                               LiveViewCameraFacts& facts, LiveViewSessions& sessions, LiveViewActions& actions)
+    : m_shared(shared), m_shell(shell), m_views(views), m_facts(facts), m_sessions(sessions), m_actions(actions)
 {
     QWidget* window = m_shell.windowWidget();
     m_listenerWarning.setParent(window);
@@ -171,8 +172,8 @@ void LiveViewEvents::offerAlarmList()
 bool LiveViewEvents::mainAddressees(bool ready, QMap<long, tq::SBellAddressee>* found)
 {
     const tq::NodeID& main = m_shared.state().mainNode;
-    const tq::SessionConfigurator::ConfigSession config = m_sessions.nodeConfigSessions().value(main);
-    const tq::SessionConfigurator::Concierge concierge = m_sessions.nodeConciergeSession(main);
+    const tq::SessionConfigurator::ConfigSession config = m_facts.nodeConfigSessions().value(main);
+    const tq::SessionConfigurator::Concierge concierge = m_facts.nodeConciergeSession(main);
     if (!config || !concierge || (ready && !tq::NodeHelper::sessionReady(concierge)))
         return false;
     const tq::SBellConfig bells = tq::SessionConfigurator::getBellConfig(config);
@@ -231,12 +232,12 @@ void LiveViewEvents::openExplorer(bool mailbox, bool select)
         const bool flag = TqConnectionsPage::previewSettings(id, preview);
         m_sessions.setNodePreviewSettings(id, flag, preview);
         QString mode;
-        const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.nodeConfigSessions().value(id);
+        const boost::shared_ptr<tq::INodeConfigSession> session = m_facts.nodeConfigSessions().value(id);
         const tq::BoolProperty* full =
             session ? session->property(tq::EBoolProperty(CameraPropertyIds::kRecordFullImage)) : nullptr;
         if (full && full->value()) {
             const int lens = mainElement ? mainElement->getActiveEye(session) : 0;
-            const QString current = m_sessions.displayModeOf(id, lens);
+            const QString current = m_facts.displayModeOf(id, lens);
             if (current != QLatin1String(tq::kDisplayMode_Simple)) {
                 mode = current;
                 TQ_LOG(1) << L"OrvaneWindow::openExplorer - wanted display mode: " << mode;
@@ -329,7 +330,7 @@ void LiveViewEvents::openAlarmPlanner()
     TQ_LOG(1) << L"OrvaneWindow::openAlarmPlanner () -> opening alarm planner";
     QWidget* window = m_shell.windowWidget();
     if (!m_planner) {
-        m_planner = new TqAlarmPlanner(m_sessions.nodeConfigSessions(),
+        m_planner = new TqAlarmPlanner(m_facts.nodeConfigSessions(),
                                        m_shared.state().views[LiveViewShared::eDefaultView].nodes, window, window,
                                        tq::dialogFlags(true));
         // The commit is the operation-mode family's slot.
@@ -344,7 +345,7 @@ void LiveViewEvents::openAlarmPlanner()
         QObject::connect(m_planner, &TqAlarmPlanner::openNodeOptions, this, &LiveViewEvents::voipProfilesWanted);
     } else {
         // Cameras came and went since the planner was made.
-        m_planner->setCameras(m_sessions.nodeConfigSessions(),
+        m_planner->setCameras(m_facts.nodeConfigSessions(),
                               m_shared.state().views[LiveViewShared::eDefaultView].nodes);
     }
     m_planner->openForNode(m_shared.state().mainNode);

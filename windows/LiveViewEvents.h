@@ -14,6 +14,7 @@
 class LiveViewShared;
 class LiveViewShell;
 class LiveViewViews;
+class LiveViewCameraFacts;
 class LiveViewSessions;
 class LiveViewActions;
 namespace tq {
@@ -45,8 +46,8 @@ public:
     static constexpr int kListenerWarningMs = 5000;
     static constexpr int kDefaultNotificationPort = 8000;
 
-    LiveViewEvents(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
-                   LiveViewActions& actions);
+    LiveViewEvents(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewCameraFacts& facts,
+                   LiveViewSessions& sessions, LiveViewActions& actions);
     ~LiveViewEvents();
 
     // After observeNodes(nodes, true): the listener on kNotificationPort,
@@ -134,6 +135,7 @@ private:
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
     LiveViewViews& m_views;
+    LiveViewCameraFacts& m_facts;
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
     QTimer m_listenerWarning;

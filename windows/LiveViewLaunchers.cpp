@@ -12,6 +12,7 @@
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
+#include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
@@ -87,10 +88,12 @@ bool validHostName(const QString& host)
 } // namespace
 
 LiveViewLaunchers::LiveViewLaunchers(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                                     LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen)
+                                     LiveViewCameraFacts& facts, LiveViewSessions& sessions, LiveViewActions& actions,
+                                     LiveViewOnScreen& onScreen)
     : m_shared(shared)
     , m_shell(shell)
     , m_views(views)
+    , m_facts(facts)
     , m_sessions(sessions)
     , m_actions(actions)
     , m_onScreen(onScreen)
@@ -134,11 +137,11 @@ void LiveViewLaunchers::showNodeInfo()
     const tq::NodeID camera = targetNode();
     if (camera.isEmpty())
         return;
-    const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(camera);
+    const boost::shared_ptr<tq::INodeConfigSession> session = m_facts.getConfigSession(camera);
     if (!session)
         return;
     m_sessions.retrieveNode(camera, true);
-    TqNodeInfoDialog* dialog = TqNodeInfoDialog::showDialog(camera, session, m_sessions.getRecordingDiskSession(camera),
+    TqNodeInfoDialog* dialog = TqNodeInfoDialog::showDialog(camera, session, m_facts.getRecordingDiskSession(camera),
                                                             m_shell.windowWidget(), tq::dialogFlags(false));
     if (!dialog || dialog->property(kRetrieveConnected).toBool())
         return;
@@ -153,7 +156,7 @@ void LiveViewLaunchers::showNodeInfo()
 void LiveViewLaunchers::showFormattingTool()
 {
     tqgui::FormattingProgress* progress = tqgui::FormattingProgress::getInstance(
-        m_sessions.formattingSessions(), tq::windowFlags(false) | Qt::WindowStaysOnTopHint);
+        m_facts.formattingSessions(), tq::windowFlags(false) | Qt::WindowStaysOnTopHint);
     if (!progress)
         return;
     progress->show();
@@ -374,7 +377,7 @@ void LiveViewLaunchers::updateProfiles(bool phone)
     const tq::EPropertySet set = phone ? tq::EPropertySet(10) : tq::EPropertySet(9);
     const tq::NodeIDList cameras = m_shared.state().views[LiveViewShared::eDefaultView].nodes;
     for (const tq::NodeID& camera : cameras) {
-        boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(camera);
+        boost::shared_ptr<tq::INodeConfigSession> session = m_facts.getConfigSession(camera);
         if (!session)
             continue;
         if (phone)
@@ -448,7 +451,7 @@ void LiveViewLaunchers::applyMountingMode(EControlMode mode)
     // The mode's record names its lens (39 to 41 none: the lens worked on).
     const int lens = record->lens >= 0
                          ? record->lens
-                         : element->getActiveEye(m_sessions.getConfigSession(m_shared.state().mainNode));
+                         : element->getActiveEye(m_facts.getConfigSession(m_shared.state().mainNode));
     element->setMountingMode(mounting, lens);
 }
 

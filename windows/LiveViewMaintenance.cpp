@@ -13,6 +13,7 @@
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
+#include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewActions.h"
 #include "control/WindowSlotOwner.h"
@@ -67,8 +68,9 @@ void disconnectFromSlot(const QObject* sender, const char* signal, const QObject
 const char* const LiveViewMaintenance::kUpToDateTimerName = "nodesUpToDateTimer";
 
 LiveViewMaintenance::LiveViewMaintenance(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                                         LiveViewSessions& sessions, LiveViewActions& actions)
-    : m_shared(shared), m_shell(shell), m_views(views), m_sessions(sessions), m_actions(actions)
+                                         LiveViewCameraFacts& facts, LiveViewSessions& sessions,
+                                         LiveViewActions& actions)
+    : m_shared(shared), m_shell(shell), m_views(views), m_facts(facts), m_sessions(sessions), m_actions(actions)
 {
 }
 
@@ -286,7 +288,7 @@ void LiveViewMaintenance::storeName(const tq::NodeID& id, const QString& name)
 void LiveViewMaintenance::renameNode()
 {
     const tq::NodeID main = m_shared.state().mainNode;
-    if (!inMainViews() || main.isEmpty() || m_sessions.nodeState(main) != kNodeStateReady)
+    if (!inMainViews() || main.isEmpty() || m_facts.nodeState(main) != kNodeStateReady)
         return;
     if (!configurationAllowed())
         return;

@@ -10,6 +10,7 @@
 class LiveViewShared;
 class LiveViewShell;
 class LiveViewViews;
+class LiveViewCameraFacts;
 class LiveViewSessions;
 class LiveViewActions;
 class QObject;
@@ -48,8 +49,8 @@ public:
     static constexpr int kRenameFlags = 17;
     static constexpr int kRebootFlags = 64;
 
-    LiveViewMaintenance(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
-                        LiveViewActions& actions);
+    LiveViewMaintenance(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewCameraFacts& facts,
+                        LiveViewSessions& sessions, LiveViewActions& actions);
     ~LiveViewMaintenance();
 
     // The start of the window: the firmware hint is scheduled.
@@ -148,6 +149,7 @@ private:
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
     LiveViewViews& m_views;
+    LiveViewCameraFacts& m_facts;
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
     QPointer<tq::ConfigurationManager> m_configuration;

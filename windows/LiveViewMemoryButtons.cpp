@@ -10,7 +10,7 @@
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
-#include "control/LiveViewSessions.h"
+#include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
 #include "core/TqMessageBox.h"
@@ -50,12 +50,12 @@ int presetOf(EApplAction action)
 } // namespace
 
 LiveViewMemoryButtons::LiveViewMemoryButtons(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                                             LiveViewSessions& sessions, LiveViewActions& actions,
+                                             LiveViewCameraFacts& facts, LiveViewActions& actions,
                                              LiveViewOnScreen& onScreen)
     : m_shared(shared)
     , m_shell(shell)
     , m_views(views)
-    , m_sessions(sessions)
+    , m_facts(facts)
     , m_actions(actions)
     , m_onScreen(onScreen)
 {
@@ -156,7 +156,7 @@ bool LiveViewMemoryButtons::refusedForDisplayMode(const Target& button, EApplAct
 {
     const tq::VideoElement* main = mainElement();
     const bool bothLenses = main && main->getCamera() == tq::NodeWidget::eCameraBoth;
-    if (!bothLenses && !m_sessions.multiViewShown(button.camera, mainLens()))
+    if (!bothLenses && !m_facts.multiViewShown(button.camera, mainLens()))
         return false;
     // The texts keep the window's translation context.
     TqMessageBox box(QMessageBox::Information,
@@ -185,7 +185,7 @@ void LiveViewMemoryButtons::store(const Target& button, EApplAction action)
                                    QPoint());
 
     StoredView view;
-    view.displayMode = m_sessions.displayMode(button.camera, mainLens());
+    view.displayMode = m_facts.displayMode(button.camera, mainLens());
     button.element->applicationPTZValues(view.pan, view.tilt, view.zoom);
     writeView(button.camera, action, view);
 }
@@ -253,7 +253,7 @@ void LiveViewMemoryButtons::recall(tq::VideoElement* element, EApplAction action
     if (switchesDisplayMode(camera, view)) {
         // The view is loaded when the camera reports the new display mode.
         TQ_LOG(1) << L"OrvaneWindow::memoryButtonReleased - switch display view: "
-                  << m_sessions.displayMode(camera, -1) << L" -> " << view.displayMode;
+                  << m_facts.displayMode(camera, -1) << L" -> " << view.displayMode;
         element->softZoomOff(true);
         m_shared.state().pendingAction = kPendingMemoryView;
         emit displayModeWanted(view.displayMode, true);
@@ -266,7 +266,7 @@ void LiveViewMemoryButtons::recall(tq::VideoElement* element, EApplAction action
 // Only the Default View switches the camera's display mode for a view.
 bool LiveViewMemoryButtons::switchesDisplayMode(const tq::NodeID& camera, const StoredView& view) const
 {
-    return !view.displayMode.isEmpty() && view.displayMode != m_sessions.displayMode(camera, mainLens()) &&
+    return !view.displayMode.isEmpty() && view.displayMode != m_facts.displayMode(camera, mainLens()) &&
            m_shared.state().currentView == LiveViewShared::eDefaultView;
 }
 

@@ -9,7 +9,7 @@
 class LiveViewShared;
 class LiveViewShell;
 class LiveViewViews;
-class LiveViewSessions;
+class LiveViewCameraFacts;
 class LiveViewActions;
 class LiveViewOnScreen;
 class QObject;
@@ -55,7 +55,7 @@ public:
     static constexpr EApplAction kHomeView = 209;
 
     LiveViewMemoryButtons(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                          LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen);
+                          LiveViewCameraFacts& facts, LiveViewActions& actions, LiveViewOnScreen& onScreen);
     ~LiveViewMemoryButtons();
 
     // memoryButtonPressed(): sender is the pressed tool button (its object
@@ -114,7 +114,7 @@ private:
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
     LiveViewViews& m_views;
-    LiveViewSessions& m_sessions;
+    LiveViewCameraFacts& m_facts;
     LiveViewActions& m_actions;
     LiveViewOnScreen& m_onScreen;
     QTimer m_timer;

@@ -20,7 +20,7 @@
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
-#include "control/LiveViewSessions.h"
+#include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewOnScreen.h"
 #include "control/WindowSlotOwner.h"
@@ -128,8 +128,8 @@ QString iconTable(const QString& heading, const QList<QPair<QString, QString>>& 
 } // namespace
 
 LiveViewMenus::LiveViewMenus(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                             LiveViewSessions& sessions, LiveViewActions& actions, LiveViewOnScreen& onScreen)
-    : m_shared(shared), m_shell(shell), m_views(views), m_sessions(sessions), m_actions(actions), m_onScreen(onScreen)
+                             LiveViewCameraFacts& facts, LiveViewActions& actions, LiveViewOnScreen& onScreen)
+    : m_shared(shared), m_shell(shell), m_views(views), m_facts(facts), m_actions(actions), m_onScreen(onScreen)
 {
     m_timeDisplay.setInterval(kTimeDisplayMs);
 }
@@ -204,7 +204,7 @@ void LiveViewMenus::addToolBars()
         } else if (record.action == kActionCall) {
             const tq::NodeID& main = m_shared.state().mainNode;
             const boost::shared_ptr<tq::INodeConfigSession> session =
-                main.isEmpty() ? boost::shared_ptr<tq::INodeConfigSession>() : m_sessions.getConfigSession(main);
+                main.isEmpty() ? boost::shared_ptr<tq::INodeConfigSession>() : m_facts.getConfigSession(main);
             if (session) {
                 const char* slot = presentSlot("setCallActionMode()", &receiver);
                 handler.setToolButtonMenu(kActionCall, kModeVoip, tq::SessionConfigurator::getVoipMenuEntries(session),
@@ -468,11 +468,11 @@ void LiveViewMenus::enableActions()
     terms.m = terms.view == LiveViewShared::eMiniViewer && hasCameras;
     terms.o = terms.view == LiveViewShared::eCameraOverview && hasCameras;
     terms.n = state.views[state.currentView].nodes.size() > 1;
-    terms.s7 = !state.mainNode.isEmpty() && m_sessions.nodeState(state.mainNode) == 7;
+    terms.s7 = !state.mainNode.isEmpty() && m_facts.nodeState(state.mainNode) == 7;
     terms.concierge = !state.mainNode.isEmpty() && tq::CoreManager::conciergeNode(state.mainNode);
     const tq::NodeIDList& defaultCameras = state.views[LiveViewShared::eDefaultView].nodes;
     terms.defaultCameras = !defaultCameras.isEmpty();
-    terms.privacy = terms.defaultCameras && m_sessions.supportsPrivacyMode(defaultCameras);
+    terms.privacy = terms.defaultCameras && m_facts.supportsPrivacyMode(defaultCameras);
     terms.eventStore = tq::EventDB::instance(0, QString()) != nullptr;
     terms.roomForCameras = state.views[LiveViewShared::eCameraOverview].nodes.size() < LiveViewShared::sMaxNodes;
     terms.player = state.playerShown;
@@ -501,7 +501,7 @@ void LiveViewMenus::enableActions()
 bool LiveViewMenus::mainIsTarnPano()
 {
     const tq::NodeID& main = m_shared.state().mainNode;
-    return !main.isEmpty() && tq::NodeWidget::isTarnPano(main, m_sessions.getConfigSession(main));
+    return !main.isEmpty() && tq::NodeWidget::isTarnPano(main, m_facts.getConfigSession(main));
 }
 
 void LiveViewMenus::setBaseline()

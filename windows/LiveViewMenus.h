@@ -11,7 +11,7 @@
 class LiveViewShared;
 class LiveViewShell;
 class LiveViewViews;
-class LiveViewSessions;
+class LiveViewCameraFacts;
 class LiveViewActions;
 class LiveViewOnScreen;
 class QMainWindow;
@@ -47,7 +47,7 @@ public:
         QString controlMode;
     };
 
-    LiveViewMenus(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
+    LiveViewMenus(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewCameraFacts& facts,
                   LiveViewActions& actions, LiveViewOnScreen& onScreen);
 
     void setupMenus();
@@ -120,7 +120,7 @@ private:
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
     LiveViewViews& m_views;
-    LiveViewSessions& m_sessions;
+    LiveViewCameraFacts& m_facts;
     LiveViewActions& m_actions;
     LiveViewOnScreen& m_onScreen;
     QSet<QByteArray> m_missingSlots;

@@ -16,6 +16,7 @@
 #include "control/LiveViewShell.h"
 #include "control/LiveViewStore.h"
 #include "control/LiveViewViews.h"
+#include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewActions.h"
 #include "core/TqBehaviourPage.h"
@@ -52,11 +53,12 @@ bool altHeld()
 } // namespace
 
 LiveViewNodes::LiveViewNodes(LiveViewShared& shared, LiveViewShell& shell, LiveViewStore& store, LiveViewViews& views,
-                             LiveViewSessions& sessions, LiveViewActions& actions)
+                             LiveViewCameraFacts& facts, LiveViewSessions& sessions, LiveViewActions& actions)
     : m_shared(shared)
     , m_shell(shell)
     , m_store(store)
     , m_views(views)
+    , m_facts(facts)
     , m_sessions(sessions)
     , m_actions(actions)
 {
@@ -119,7 +121,7 @@ void LiveViewNodes::updateNodeLabels(const tq::NodeID& id)
 
 void LiveViewNodes::updatePrivacyAction(const tq::NodeID& id)
 {
-    const bool privacy = m_sessions.nodeState(id) == kNodeStatePrivacy;
+    const bool privacy = m_facts.nodeState(id) == kNodeStatePrivacy;
     if (privacy == m_actions.actionChecked(kActionPrivacy))
         return;
     emit privacyStateWanted(privacy);

@@ -11,6 +11,7 @@ class LiveViewShared;
 class LiveViewShell;
 class LiveViewStore;
 class LiveViewViews;
+class LiveViewCameraFacts;
 class LiveViewSessions;
 class LiveViewActions;
 
@@ -41,7 +42,7 @@ public:
     static constexpr int kPrepareStreamMs = 2500;
 
     LiveViewNodes(LiveViewShared& shared, LiveViewShell& shell, LiveViewStore& store, LiveViewViews& views,
-                  LiveViewSessions& sessions, LiveViewActions& actions);
+                  LiveViewCameraFacts& facts, LiveViewSessions& sessions, LiveViewActions& actions);
     ~LiveViewNodes();
 
     // ---- Camera lists (the current view's and its partner's)
@@ -224,6 +225,7 @@ private:
     LiveViewShell& m_shell;
     LiveViewStore& m_store;
     LiveViewViews& m_views;
+    LiveViewCameraFacts& m_facts;
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
     QTimer m_sequencer;

@@ -7,6 +7,7 @@
 #include "appblocks/VideoElement.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
+#include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewActions.h"
 #include "devicedriverkit/PropertyValues.h"
@@ -38,9 +39,9 @@ QString text(const char* source)
 
 } // namespace
 
-LiveViewSecondView::LiveViewSecondView(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions,
-                                       LiveViewActions& actions)
-    : m_shared(shared), m_shell(shell), m_sessions(sessions), m_actions(actions)
+LiveViewSecondView::LiveViewSecondView(LiveViewShared& shared, LiveViewShell& shell, LiveViewCameraFacts& facts,
+                                       LiveViewSessions& sessions, LiveViewActions& actions)
+    : m_shared(shared), m_shell(shell), m_facts(facts), m_sessions(sessions), m_actions(actions)
 {
 }
 
@@ -48,7 +49,7 @@ int LiveViewSecondView::activeLens() const
 {
     const LiveViewShared::State& state = m_shared.state();
     const tq::VideoElement* main = state.views[LiveViewShared::eDefaultView].elements.value(0);
-    return main ? main->getActiveEye(m_sessions.getConfigSession(state.mainNode)) : 0;
+    return main ? main->getActiveEye(m_facts.getConfigSession(state.mainNode)) : 0;
 }
 
 void LiveViewSecondView::commitMainDisplayMode(const QString& mode)
@@ -97,7 +98,7 @@ void LiveViewSecondView::openSecondView(int kind)
     } else if (kind == eLivePTZ) {
         caption->setText(text(QT_TRANSLATE_NOOP("OrvaneWindow", "Live PTZ")));
         const bool panorama =
-            m_sessions.displayModeOf(state.mainNode, activeLens()) == QLatin1String(tq::kDisplayMode_Panorama);
+            m_facts.displayModeOf(state.mainNode, activeLens()) == QLatin1String(tq::kDisplayMode_Panorama);
         commitMainDisplayMode(panorama ? QString::fromLatin1(tq::kDisplayMode_PanoramaDouble)
                                        : QString::fromLatin1(kNormalDouble));
     } else {
@@ -129,7 +130,7 @@ void LiveViewSecondView::closeSecondView()
         const QAction* softPTZ = m_actions.menuHandler().menuAction(kModeSoftPTZ);
         if (softPTZ && softPTZ->isChecked())
             image->softPTZAllowed = true;
-        if (m_sessions.displayModeOf(state.mainNode, activeLens())
+        if (m_facts.displayModeOf(state.mainNode, activeLens())
             == QLatin1String(tq::kDisplayMode_PanoramaDouble))
             emit menuDisplayModeWanted();
         else

@@ -7,6 +7,7 @@
 
 class LiveViewShared;
 class LiveViewShell;
+class LiveViewCameraFacts;
 class LiveViewSessions;
 class LiveViewActions;
 
@@ -23,8 +24,8 @@ public:
     // The kinds of second view, the Mini Viewer record's last field.
     enum EKind { eNone = 0, eLiveSearch = 1, eSecondCamera = 8, eLivePTZ = 9 };
 
-    LiveViewSecondView(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions,
-                       LiveViewActions& actions);
+    LiveViewSecondView(LiveViewShared& shared, LiveViewShell& shell, LiveViewCameraFacts& facts,
+                       LiveViewSessions& sessions, LiveViewActions& actions);
 
     void openSecondView(int kind);
     void closeSecondView();
@@ -52,6 +53,7 @@ private:
 
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
+    LiveViewCameraFacts& m_facts;
     LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
     // What opening the second view added to the window's height, which

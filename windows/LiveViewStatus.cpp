@@ -16,7 +16,7 @@
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
-#include "control/LiveViewSessions.h"
+#include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewActions.h"
 #include "core/TqMessageBox.h"
 #include "devicedriverkit/Properties.h"
@@ -96,8 +96,8 @@ QString nodeName(const tq::NodeID& id)
 } // namespace
 
 LiveViewStatus::LiveViewStatus(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
-                               LiveViewSessions& sessions, LiveViewActions& actions)
-    : m_shared(shared), m_shell(shell), m_views(views), m_sessions(sessions), m_actions(actions)
+                               LiveViewCameraFacts& facts, LiveViewActions& actions)
+    : m_shared(shared), m_shell(shell), m_views(views), m_facts(facts), m_actions(actions)
 {
 }
 
@@ -238,14 +238,14 @@ void LiveViewStatus::showRecordingTarget()
     if (state.currentView != LiveViewShared::eDefaultView || state.recordingError || !element)
         return;
     tq::LayoutViewer* viewer = m_shell.layoutViewer();
-    if (!m_sessions.supportsPropertySet(state.mainNode, tq::ePsRecordingTarget)) {
+    if (!m_facts.supportsPropertySet(state.mainNode, tq::ePsRecordingTarget)) {
         if (viewer)
             viewer->hideElement(element);
         return;
     }
     if (viewer)
         viewer->showElement(element);
-    const boost::shared_ptr<tq::INodeConfigSession> session = m_sessions.getConfigSession(state.mainNode);
+    const boost::shared_ptr<tq::INodeConfigSession> session = m_facts.getConfigSession(state.mainNode);
     const tq::StringOptionsProperty* fileSystem =
         session ? session->property(tq::EStringOptionsProperty(CameraPropertyIds::kRecordingTarget)) : nullptr;
     if (!fileSystem || !fileSystem->value().hasValidSelection())

@@ -10,7 +10,7 @@
 class LiveViewShared;
 class LiveViewShell;
 class LiveViewViews;
-class LiveViewSessions;
+class LiveViewCameraFacts;
 class LiveViewActions;
 
 namespace tq {
@@ -38,7 +38,7 @@ public:
     // A camera clock further than this from the local time is off.
     static constexpr qint64 kClockToleranceMs = 15000;
 
-    LiveViewStatus(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewSessions& sessions,
+    LiveViewStatus(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views, LiveViewCameraFacts& facts,
                    LiveViewActions& actions);
     ~LiveViewStatus();
 
@@ -100,7 +100,7 @@ private:
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
     LiveViewViews& m_views;
-    LiveViewSessions& m_sessions;
+    LiveViewCameraFacts& m_facts;
     LiveViewActions& m_actions;
     bool m_blink = true;
     bool m_differs = false;

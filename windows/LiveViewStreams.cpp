@@ -9,7 +9,7 @@
 #include "appblocks/VideoElement.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
-#include "control/LiveViewSessions.h"
+#include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewActions.h"
 #include "core/TqConnectionsPage.h"
 #include "core/TqGeneralPage.h"
@@ -25,9 +25,9 @@ constexpr int kLastSmallImage = 4;
 
 } // namespace
 
-LiveViewStreams::LiveViewStreams(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions,
+LiveViewStreams::LiveViewStreams(LiveViewShared& shared, LiveViewShell& shell, LiveViewCameraFacts& facts,
                                  LiveViewActions& actions)
-    : m_shared(shared), m_shell(shell), m_sessions(sessions), m_actions(actions)
+    : m_shared(shared), m_shell(shell), m_facts(facts), m_actions(actions)
 {
 }
 
@@ -106,7 +106,7 @@ void LiveViewStreams::startDefaultView(bool extraImages, bool start)
     // The frame rates also when the streams start: a start (a minimised
     // window's included) would otherwise keep the rate of before, or the
     // full rate, whatever the preferences say.
-    main->setPreviewSize(m_sessions.nodePreviewSize(mainNode, minimised()));
+    main->setPreviewSize(m_facts.nodePreviewSize(mainNode, minimised()));
     main->setFrameRate(mainLarge.frameRate);
     last->setFrameRate(mainLarge.frameRate);
     if (start)
@@ -228,7 +228,7 @@ void LiveViewStreams::startMainImage()
     if (player) {
         main->startPlaying(m_shell.playerAggregate().playbackParams(), true);
     } else {
-        main->setPreviewSize(m_sessions.nodePreviewSize(state.mainNode, minimised()));
+        main->setPreviewSize(m_facts.nodePreviewSize(state.mainNode, minimised()));
         main->startViewing(large(state.mainNode, minimised()).viewMode, true, false);
     }
     if (state.pictureBarShown) {

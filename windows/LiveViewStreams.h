@@ -6,7 +6,7 @@
 
 class LiveViewShared;
 class LiveViewShell;
-class LiveViewSessions;
+class LiveViewCameraFacts;
 class LiveViewActions;
 
 namespace tq {
@@ -23,7 +23,7 @@ class LiveViewStreams : public QObject
     Q_OBJECT
 
 public:
-    LiveViewStreams(LiveViewShared& shared, LiveViewShell& shell, LiveViewSessions& sessions, LiveViewActions& actions);
+    LiveViewStreams(LiveViewShared& shared, LiveViewShell& shell, LiveViewCameraFacts& facts, LiveViewActions& actions);
 
     // start false: the elements only get their cameras, modes and frame
     // rates; start true: their streams start. extraImages: the Default
@@ -57,6 +57,6 @@ private:
 
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
-    LiveViewSessions& m_sessions;
+    LiveViewCameraFacts& m_facts;
     LiveViewActions& m_actions;
 };

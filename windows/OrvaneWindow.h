@@ -2,6 +2,7 @@
 
 #include "TqTypes.h"
 #include "control/LiveViewActions.h"
+#include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewOnScreen.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
@@ -138,8 +139,9 @@ public:
     // The cameras of the current view.
     tq::NodeIDList layoutNodeIds() const;
 
-    // The roles the window's helpers play for the families: the cameras'
-    // sessions, the views and the actions.
+    // The roles the window's helpers play for the families: what the
+    // cameras are and show, the cameras' sessions, the views and the actions.
+    LiveViewCameraFacts& cameraFacts();
     LiveViewSessions& sessions();
     LiveViewViews& views();
     LiveViewActions& actions();

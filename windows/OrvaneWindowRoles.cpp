@@ -117,6 +117,11 @@ QTimer* OrvaneWindow::windowTimer(const char* name) const
     return findChild<QTimer*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
 }
 
+LiveViewCameraFacts& OrvaneWindow::cameraFacts()
+{
+    return *m_sessionsRole;
+}
+
 LiveViewSessions& OrvaneWindow::sessions()
 {
     return *m_sessionsRole;

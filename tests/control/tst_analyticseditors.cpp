@@ -445,7 +445,7 @@ void TestAnalyticsEditors::dualPanoramaWaitsForTheCamerasReport()
     // mode before a frame of it arrives.
     main->stopViewing(false);
     window->findChild<LiveViewDisplayMode*>()->changeDisplayMode(QString::fromLatin1(tq::kDisplayMode_Simple), true);
-    QTRY_COMPARE(window->sessions().displayMode(kCamera, main->getActiveEye()), QString::fromLatin1(tq::kDisplayMode_Simple));
+    QTRY_COMPARE(window->cameraFacts().displayMode(kCamera, main->getActiveEye()), QString::fromLatin1(tq::kDisplayMode_Simple));
     tq::OnScreenHelper::clearJournal();
     openEditor(window, 210);
     QVERIFY(window->actionEnabled(210));

@@ -479,8 +479,8 @@ void TestImageActions::cropEntriesOfTheDisplayModeMenu()
 
     const QString group = QStringLiteral("%1/%2/%3/%4/%5/%6")
                               .arg(tq::kGroupVideoSources, kCamera, main->getCameraString(),
-                                   window->sessions().displayMode(kCamera, 0), window->sessions().displayMode(kCamera, 1),
-                                   tq::kSubViewCrop);
+                                   window->cameraFacts().displayMode(kCamera, 0),
+                                   window->cameraFacts().displayMode(kCamera, 1), tq::kSubViewCrop);
     entries.value("Subview 2")->trigger();
     QCOMPARE(main->cropIndex(), 1);
     QCOMPARE(tq::ApplSettings().value(group).toInt(), 1);
@@ -637,7 +637,7 @@ void TestImageActions::refusals()
     setOnCamera(0x7000004, right, 0);
     setOnCamera(0x7000004, left, 1);
     window->retrieveNode(kCamera, false);
-    QTRY_COMPARE(window->sessions().displayMode(kCamera, 1), left);
+    QTRY_COMPARE(window->cameraFacts().displayMode(kCamera, 1), left);
     QTRY_VERIFY(LiveWindowFixture::setsRead(window, kCamera, tq::ePsImage));
     const int commits = tq::sim::SimJournal::instance().details("commitNode", kCamera).size();
 

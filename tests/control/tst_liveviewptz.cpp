@@ -97,7 +97,7 @@ void TestLiveViewPTZ::init()
     tq::ApplSettings().clear();
     m_roles.reset(new Roles);
     Roles& r = *m_roles;
-    m_ptz.reset(new LiveViewPTZ(r.shared, r.shell, r.views, r.sessions, r.actions, r.onScreen));
+    m_ptz.reset(new LiveViewPTZ(r.shared, r.shell, r.views, r.sessions, r.sessions, r.actions, r.onScreen));
     for (const EApplAction action : { 98, 110, 111, 112, 117, 128, 129 })
         m_roles->actions.addAction(action, action == 117);
     for (EApplAction action = 199; action <= 209; ++action)

@@ -193,7 +193,7 @@ bool TestPlayerContext::reportDisplayMode(OrvaneWindow* window, const QString& m
 {
     showOnCamera(mode);
     window->retrieveNode(kCamera, false);
-    if (!QTest::qWaitFor([&] { return window->sessions().displayMode(kCamera, 0) == mode; }))
+    if (!QTest::qWaitFor([&] { return window->cameraFacts().displayMode(kCamera, 0) == mode; }))
         return false;
     emit window->views().mainVideoElement()->propertyChanged(kCamera, tq::PropertyID(kDisplayModeState));
     return true;
@@ -235,7 +235,7 @@ void TestPlayerContext::recordingErrorFollowsTheStatus()
     shared.state().displays.recordingTarget = &target;
     shared.state().mainNode = QString::fromLatin1(kCamera);
     shared.state().recordingError = before;
-    LiveViewPlayerContext family(shared, shell, views, sessions, actions, onScreen);
+    LiveViewPlayerContext family(shared, shell, views, sessions, sessions, actions, onScreen);
     QSignalSpy errors(&family, &LiveViewPlayerContext::recordingErrorWanted);
     QSignalSpy targets(&family, &LiveViewPlayerContext::recordingTargetWanted);
 
@@ -464,7 +464,8 @@ void TestPlayerContext::recordingShownInTheLiveDisplayMode()
     QVERIFY(window);
     QVERIFY(QTest::qWaitFor([&] { return LiveWindowFixture::setsRead(window, kCamera, tq::EPropertySet(2)); }));
     tq::VideoElement* main = window->views().mainVideoElement();
-    const QString live = window->sessions().displayMode(kCamera, main->getActiveEye(window->getConfigSession(kCamera)));
+    const QString live =
+        window->cameraFacts().displayMode(kCamera, main->getActiveEye(window->getConfigSession(kCamera)));
     QVERIFY(!live.isEmpty());
     window->getAction(tq::kActionPlayer)->trigger();
     QCOMPARE(main->recordedDisplayMode(), live);

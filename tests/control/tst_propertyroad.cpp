@@ -80,7 +80,7 @@ void TestPropertyRoad::refusesWhatTheCameraLacks()
 {
     OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
     QVERIFY(window);
-    LiveViewPropertyRoad road(*window, window->views(), window->sessions(), *window);
+    LiveViewPropertyRoad road(*window, window->views(), window->cameraFacts(), window->sessions(), *window);
     QVERIFY(road.inDefaultView());
     QCOMPARE(road.mainNode(), QString(kCamera));
     QVERIFY(!road.supports(kCamera, tq::PropertyID(kIntercomEvents)));
@@ -100,7 +100,7 @@ void TestPropertyRoad::defaultComesBackOnTheActiveLens()
 {
     OrvaneWindow* window = windowWith(orvanetest::demo::kLobby);
     QVERIFY(window);
-    LiveViewPropertyRoad road(*window, window->views(), window->sessions(), *window);
+    LiveViewPropertyRoad road(*window, window->views(), window->cameraFacts(), window->sessions(), *window);
     const int lens = road.activeLens();
     QVERIFY(road.selectOption(kCamera, kDisplayMode, QStringLiteral("pip")));
     QCOMPARE(selected(window, kDisplayMode, lens), QStringLiteral("pip"));

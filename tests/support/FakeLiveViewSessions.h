@@ -1,5 +1,6 @@
 #pragma once
 
+#include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewSessions.h"
 #include "support/CallJournal.h"
 
@@ -10,7 +11,8 @@
 
 namespace orvanetest {
 
-// The cameras' sessions as a test gives them: a camera's configuration
+// The cameras as a test gives them, both roles in one object (a test passes
+// it as LiveViewCameraFacts and as LiveViewSessions): a camera's configuration
 // session, the property sets it supports, its display mode and what it shows
 // (any lens), the mountings it reports per lens, its node state (3,
 // reachable, until set) and the address the window last saw it at. Commits,
@@ -20,7 +22,7 @@ namespace orvanetest {
 // mode of its session, a preview size, formatting, recording-disk or
 // concierge sessions, multi displays, lens or horizon correction or
 // coordinates; a door station of the simulation has an intercom.
-class FakeLiveViewSessions : public LiveViewSessions
+class FakeLiveViewSessions : public LiveViewCameraFacts, public LiveViewSessions
 {
 public:
     explicit FakeLiveViewSessions(CallJournal& journal);
@@ -40,23 +42,39 @@ public:
     void setNodeHostAndPort(const tq::NodeID& id, const QString& hostAndPort);
     void setHelperResult(bool result);
 
+    // ---- LiveViewCameraFacts
+    boost::shared_ptr<tq::INodeConfigSession> getConfigSession(const tq::NodeID& id) override;
+    QMap<tq::NodeID, boost::shared_ptr<tq::INodeConfigSession>> nodeConfigSessions() const override;
+    boost::shared_ptr<tq::IConciergeSession> nodeConciergeSession(const tq::NodeID& id) const override;
+    boost::shared_ptr<tq::IRecordingDiskSession> getRecordingDiskSession(const tq::NodeID& id) override;
+    QMap<tq::NodeID, boost::shared_ptr<tq::IFormattingControlSession>> formattingSessions() override;
+    bool supportsPropertySet(const tq::NodeID& id, tq::EPropertySet set) const override;
+    bool supportsProperty(const tq::NodeID& id, tq::PropertyID property) const override;
+    bool supportsPrivacyMode(const tq::NodeIDList& nodes) const override;
+    bool supportsIntercom(const tq::NodeID& id) const override;
+    QString displayMode(const tq::NodeID& id, int lens) const override;
+    QString displayModeOf(const tq::NodeID& id, int lens) const override;
+    bool multiViewShown(const tq::NodeID& id, int lens) const override;
+    bool panoramaViewShown(const tq::NodeID& id, int lens) const override;
+    bool surroundViewShown(const tq::NodeID& id, int lens) const override;
+    bool cameraOSCShown(const tq::NodeID& id, int lens) const override;
+    bool mountedAs(const tq::NodeID& id, int lens, EControlMode mounting) const override;
+    bool hasMultiDisplays(const tq::NodeID& id, int lens) const override;
+    bool lenseCorrection(const tq::NodeID& id, int lens) const override;
+    bool supportsHorizontCorrection(const tq::NodeID& id, int lens) const override;
+    QRect getCoordSystem(const tq::NodeID& id, bool lensOnly) const override;
+    int nodeState(const tq::NodeID& id) const override;
+    QSize nodePreviewSize(const tq::NodeID& id, bool minimised) const override;
+    QString nodeHostAndPort(const tq::NodeID& id) const override;
+
     // ---- LiveViewSessions
     void enableSessions(bool enable) override;
     void retrieveNodes(const tq::NodeIDList& nodes, bool enable) override;
     void cancelNodes(const QStringList& nodes) override;
-    QString displayModeOf(const tq::NodeID& id, int lens) const override;
-    QSize nodePreviewSize(const tq::NodeID& id, bool minimised) const override;
-    boost::shared_ptr<tq::INodeConfigSession> getConfigSession(const tq::NodeID& id) override;
     bool commitNode(const tq::NodeID& id, const QVector<tq::EPropertySet>& sets, bool flag) override;
     bool commitNode(const tq::NodeID& id, bool flag) override;
     void observeNodes(const QStringList& nodes, bool observe) override;
-    int nodeState(const tq::NodeID& id) const override;
-    bool supportsPrivacyMode(const tq::NodeIDList& nodes) const override;
-    bool supportsIntercom(const tq::NodeID& id) const override;
-    QString displayMode(const tq::NodeID& id, int lens) const override;
-    bool multiViewShown(const tq::NodeID& id, int lens) const override;
     void acknowledgeNode(const tq::NodeID& id, tq::AlarmEvent::AckStatus status) override;
-    bool supportsPropertySet(const tq::NodeID& id, tq::EPropertySet set) const override;
     bool setPTZProperty(const tq::NodeID& id, tq::PropertyID property, bool value) override;
     bool setPTZLock(const tq::NodeID& id, bool value) override;
     bool setPanoramaPTZLock(const tq::NodeID& id, bool value) override;
@@ -70,12 +88,7 @@ public:
     bool setAudioRecording(const tq::NodeID& id, bool on) override;
     bool setRecordedImage(const tq::NodeID& id, bool fullImage) override;
     bool setHandsFreeIntercom(const tq::NodeID& id) override;
-    QMap<tq::NodeID, boost::shared_ptr<tq::IFormattingControlSession>> formattingSessions() override;
     void setNodeState(const tq::NodeID& id, int state) override;
-    boost::shared_ptr<tq::IRecordingDiskSession> getRecordingDiskSession(const tq::NodeID& id) override;
-    QString nodeHostAndPort(const tq::NodeID& id) const override;
-    bool surroundViewShown(const tq::NodeID& id, int lens) const override;
-    bool cameraOSCShown(const tq::NodeID& id, int lens) const override;
     void retrieveNode(const tq::NodeID& id, bool enable) override;
     QVector<tq::EPropertySet> defaultRetrieveProperties(const tq::NodeID& id) override;
     void showProperty(const tq::NodeID& id, tq::EPropertySet set, tq::ELongProperty property, int lens) override;
@@ -83,20 +96,11 @@ public:
                            int lens) override;
     void flashNodes(const QStringList& nodes, bool store) override;
     void rebootNodes(const QStringList& nodes) override;
-    bool panoramaViewShown(const tq::NodeID& id, int lens) const override;
-    bool mountedAs(const tq::NodeID& id, int lens, EControlMode mounting) const override;
     bool setCameraProperty(const tq::NodeID& id, tq::EPropertySet set, tq::PropertyID property, const QString& value,
                            bool commit) override;
-    QMap<tq::NodeID, boost::shared_ptr<tq::INodeConfigSession>> nodeConfigSessions() const override;
-    boost::shared_ptr<tq::IConciergeSession> nodeConciergeSession(const tq::NodeID& id) const override;
     void setNodePreviewSettings(const tq::NodeID& id, bool flag, const tq::SPreviewSettings& settings) override;
-    bool supportsProperty(const tq::NodeID& id, tq::PropertyID property) const override;
     bool defaultProperty(const tq::NodeID& id, tq::EPropertySet set, tq::PropertyID property, int lens,
                          bool commit) override;
-    bool hasMultiDisplays(const tq::NodeID& id, int lens) const override;
-    bool lenseCorrection(const tq::NodeID& id, int lens) const override;
-    bool supportsHorizontCorrection(const tq::NodeID& id, int lens) const override;
-    QRect getCoordSystem(const tq::NodeID& id, bool lensOnly) const override;
 
 private:
     void record(const char* name, const QStringList& arguments);

@@ -96,7 +96,7 @@ void TestLiveViewCameraList::init()
     tq::NodeDB::getDB()->clear();
     m_roles.reset(new Roles);
     m_list.reset(new LiveViewCameraList(m_roles->shared, m_roles->shell, m_roles->shell, m_roles->views,
-                                        m_roles->sessions, m_roles->actions));
+                                        m_roles->sessions, m_roles->sessions, m_roles->actions));
     // What the family asks of the other families (the window connects
     // them), in the journal under the work's name.
     orvanetest::CallJournal& journal = m_roles->journal;

@@ -231,7 +231,7 @@ void TestLiveViewEvents::listenerAtStart()
     setNotifications(tq::kNotificationPort, 8123);
     Roles roles;
     roles.shell.setListenerResult(portFree);
-    LiveViewEvents events(roles.shared, roles.shell, roles.views, roles.sessions, roles.actions);
+    LiveViewEvents events(roles.shared, roles.shell, roles.views, roles.sessions, roles.sessions, roles.actions);
     events.restoreNotifications();
     QCOMPARE(orvanetest::callsNamed(roles.journal.calls(), { "openHTTPServer" }), calls);
     QTimer* timer = roles.shell.windowTimer("tcpServerErrorTimer");
@@ -486,7 +486,7 @@ void TestLiveViewEvents::frameRate()
 
     Roles roles;
     roles.shared.state().mainNode = QStringLiteral("cam-1");
-    LiveViewEvents events(roles.shared, roles.shell, roles.views, roles.sessions, roles.actions);
+    LiveViewEvents events(roles.shared, roles.shell, roles.views, roles.sessions, roles.sessions, roles.actions);
     qint64 ms = 1700000000000;
     for (int i = 0; i < 100; ++i, ms += 40) {
         m_clock->advance(40);

@@ -73,7 +73,7 @@ class RecordedLaunchers : public LiveViewLaunchers
 {
 public:
     explicit RecordedLaunchers(Roles& roles)
-        : LiveViewLaunchers(roles.shared, roles.shell, roles.views, roles.sessions, roles.actions, roles.onScreen)
+        : LiveViewLaunchers(roles.shared, roles.shell, roles.views, roles.sessions, roles.sessions, roles.actions, roles.onScreen)
     {
         CallJournal& journal = roles.journal;
         connect(this, &LiveViewLaunchers::privacyStateWanted,

@@ -130,7 +130,7 @@ void TestLiveViewNodes::init()
     m_keyboard.setModifiers(Qt::NoModifier);
     m_roles.reset(new Roles);
     m_nodes.reset(new LiveViewNodes(m_roles->shared, m_roles->shell, m_roles->shell, m_roles->views,
-                                    m_roles->sessions, m_roles->actions));
+                                    m_roles->sessions, m_roles->sessions, m_roles->actions));
     // What the family asks of the other families (the window connects
     // them), in the journal under the work's name.
     orvanetest::CallJournal& journal = m_roles->journal;

@@ -1,0 +1,3 @@
+#include "control/LiveViewCameraFacts.h"
+
+LiveViewCameraFacts::~LiveViewCameraFacts() = default;
