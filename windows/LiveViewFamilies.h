@@ -3,6 +3,7 @@
 #include <memory>
 
 class LiveViewActions;
+class LiveViewCameraFacts;
 class LiveViewSessions;
 class LiveViewViews;
 class OrvaneWindow;
@@ -54,9 +55,9 @@ class LiveViewFamilies
 {
 public:
     // window plays the roles shared state, shell, store and on-screen display;
-    // the other three roles are played by the window's helpers.
-    LiveViewFamilies(OrvaneWindow& window, LiveViewSessions& sessions, LiveViewViews& views,
-                     LiveViewActions& actions);
+    // the other four roles are played by the window's helpers.
+    LiveViewFamilies(OrvaneWindow& window, LiveViewCameraFacts& facts, LiveViewSessions& sessions,
+                     LiveViewViews& views, LiveViewActions& actions);
     ~LiveViewFamilies();
 
     LiveViewStyleSheets* styleSheets() const { return m_styleSheets.get(); }

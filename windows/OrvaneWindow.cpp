@@ -64,7 +64,7 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_sessionsRole(new WindowSessions(*this))
     , m_viewsRole(new WindowViews(*this))
     , m_actionsRole(new WindowActions(*this))
-    , m_families(new LiveViewFamilies(*this, *m_sessionsRole, *m_viewsRole, *m_actionsRole))
+    , m_families(new LiveViewFamilies(*this, *m_sessionsRole, *m_sessionsRole, *m_viewsRole, *m_actionsRole))
 {
     setFocus(Qt::OtherFocusReason);
     setObjectName(QStringLiteral("Orvane"));
