@@ -7,6 +7,7 @@
 #include "control/LiveViewPTZ.h"
 #include "guidialogs/AskOnceDialog.h"
 #include "support/CallJournal.h"
+#include "support/FakeLiveViewRoles.h"
 #include "support/FakeLiveViewActions.h"
 #include "support/FakeLiveViewOnScreen.h"
 #include "support/FakeLiveViewSessions.h"
@@ -37,17 +38,7 @@ const QStringList kMoves = { "zoomIn",    "zoomOut",     "toggleZoom",   "syncro
                              "turnRight", "turnLeft",    "loadPreset",   "deletePresets",   "softZoomOff",
                              "showPTZCursor" };
 
-// The family takes every role of the window, each a fake over one journal.
-struct Roles
-{
-    orvanetest::CallJournal journal;
-    orvanetest::FakeLiveViewShared shared;
-    orvanetest::FakeLiveViewShell shell{ journal };
-    orvanetest::FakeLiveViewViews views{ journal, shared };
-    orvanetest::FakeLiveViewSessions sessions{ journal };
-    orvanetest::FakeLiveViewActions actions{ journal, *shell.windowWidget() };
-    orvanetest::FakeLiveViewOnScreen onScreen{ journal };
-};
+using Roles = orvanetest::FakeLiveViewRoles;
 
 } // namespace
 

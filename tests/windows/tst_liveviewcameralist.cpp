@@ -8,6 +8,7 @@
 #include "devicestore/NodeDB.h"
 #include "options/TqNodeInfoDialog.h"
 #include "support/CallJournal.h"
+#include "support/FakeLiveViewRoles.h"
 #include "support/FakeLiveViewActions.h"
 #include "support/FakeLiveViewSessions.h"
 #include "support/FakeLiveViewShared.h"
@@ -43,16 +44,7 @@ void insertCamera(const tq::NodeID& id, const QString& address, quint16 port)
     QVERIFY(tq::NodeDB::getDB()->insertNode(node));
 }
 
-// The roles the family takes, as fakes over one journal.
-struct Roles
-{
-    orvanetest::CallJournal journal;
-    orvanetest::FakeLiveViewShared shared;
-    orvanetest::FakeLiveViewShell shell{ journal };
-    orvanetest::FakeLiveViewViews views{ journal, shared };
-    orvanetest::FakeLiveViewSessions sessions{ journal };
-    orvanetest::FakeLiveViewActions actions{ journal, *shell.windowWidget() };
-};
+using Roles = orvanetest::FakeLiveViewRoles;
 
 } // namespace
 

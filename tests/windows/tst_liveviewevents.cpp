@@ -23,6 +23,7 @@
 #include "support/DoorStationSessions.h"
 #include "support/FakeClock.h"
 #include "support/CallJournal.h"
+#include "support/FakeLiveViewRoles.h"
 #include "support/FakeLiveViewActions.h"
 #include "support/FakeLiveViewSessions.h"
 #include "support/FakeLiveViewShared.h"
@@ -59,17 +60,7 @@ namespace {
 const EApplAction kActionMailbox = 91;
 const EApplAction kActionMailboxMini = 133;
 
-// The roles the events family takes, as fakes over one journal, for the
-// cases the family shows alone.
-struct Roles
-{
-    orvanetest::CallJournal journal;
-    orvanetest::FakeLiveViewShared shared;
-    orvanetest::FakeLiveViewShell shell{ journal };
-    orvanetest::FakeLiveViewViews views{ journal, shared };
-    orvanetest::FakeLiveViewSessions sessions{ journal };
-    orvanetest::FakeLiveViewActions actions{ journal, *shell.windowWidget() };
-};
+using Roles = orvanetest::FakeLiveViewRoles;
 
 void setNotifications(const char* key, const QVariant& value)
 {

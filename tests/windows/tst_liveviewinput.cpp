@@ -10,6 +10,7 @@
 #include "guidevices/QJoyStickButtonReleaseEvent.h"
 #include "os/SystemBeep.h"
 #include "support/CallJournal.h"
+#include "support/FakeLiveViewRoles.h"
 #include "support/FakeLiveViewActions.h"
 #include "support/FakeLiveViewOnScreen.h"
 #include "support/FakeLiveViewSessions.h"
@@ -60,17 +61,7 @@ Qt::KeyboardModifiers modifiersOf(const QString& text)
     return modifiers;
 }
 
-// The roles the two families take, as fakes over one journal.
-struct Roles
-{
-    orvanetest::CallJournal journal;
-    orvanetest::FakeLiveViewShared shared;
-    orvanetest::FakeLiveViewShell shell{ journal };
-    orvanetest::FakeLiveViewViews views{ journal, shared };
-    orvanetest::FakeLiveViewSessions sessions{ journal };
-    orvanetest::FakeLiveViewActions actions{ journal, *shell.windowWidget() };
-    orvanetest::FakeLiveViewOnScreen onScreen{ journal };
-};
+using Roles = orvanetest::FakeLiveViewRoles;
 
 } // namespace
 

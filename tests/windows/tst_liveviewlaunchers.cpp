@@ -20,6 +20,7 @@
 #include "sim/SimCameraConfig.h"
 #include "support/FakeDesktopLauncher.h"
 #include "support/CallJournal.h"
+#include "support/FakeLiveViewRoles.h"
 #include "support/FakeLiveViewActions.h"
 #include "support/FakeLiveViewOnScreen.h"
 #include "support/FakeLiveViewSessions.h"
@@ -55,17 +56,7 @@ public:
     explicit FailingManager(const tq::NodeIDList& cameras) { setBadNodes(cameras); }
 };
 
-// The roles the family takes, as fakes over one journal.
-struct Roles
-{
-    CallJournal journal;
-    FakeLiveViewShared shared;
-    FakeLiveViewShell shell{ journal };
-    FakeLiveViewViews views{ journal, shared };
-    FakeLiveViewSessions sessions{ journal };
-    FakeLiveViewActions actions{ journal, *shell.windowWidget() };
-    FakeLiveViewOnScreen onScreen{ journal };
-};
+using Roles = orvanetest::FakeLiveViewRoles;
 
 // The launchers over the roles; what they ask of the other families (the
 // window connects them) goes to the journal under the work's name.

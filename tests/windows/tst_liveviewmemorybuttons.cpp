@@ -5,6 +5,7 @@
 #include "appblocks/VideoElement.h"
 #include "os/SystemBeep.h"
 #include "support/CallJournal.h"
+#include "support/FakeLiveViewRoles.h"
 #include "support/FakeLiveViewActions.h"
 #include "support/FakeLiveViewOnScreen.h"
 #include "support/FakeLiveViewSessions.h"
@@ -26,17 +27,7 @@ using namespace orvanetest::demo;
 
 namespace {
 
-// The roles the family takes, as fakes over one journal.
-struct Roles
-{
-    orvanetest::CallJournal journal;
-    orvanetest::FakeLiveViewShared shared;
-    orvanetest::FakeLiveViewShell shell{ journal };
-    orvanetest::FakeLiveViewViews views{ journal, shared };
-    orvanetest::FakeLiveViewSessions sessions{ journal };
-    orvanetest::FakeLiveViewActions actions{ journal, *shell.windowWidget() };
-    orvanetest::FakeLiveViewOnScreen onScreen{ journal };
-};
+using Roles = orvanetest::FakeLiveViewRoles;
 
 // The fakes' journal entries that show what the user sees and what the
 // camera is asked.

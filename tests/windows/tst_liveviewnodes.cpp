@@ -12,6 +12,7 @@
 #include "os/KeyboardState.h"
 #include "support/FakeKeyboardState.h"
 #include "support/CallJournal.h"
+#include "support/FakeLiveViewRoles.h"
 #include "support/FakeLiveViewActions.h"
 #include "support/FakeLiveViewSessions.h"
 #include "support/FakeLiveViewShared.h"
@@ -46,16 +47,7 @@ void setSequenceAfter(int seconds)
         QStringLiteral("%1/%2/%3").arg(tq::kGroupPreferences, tq::kGroupBehaviour, tq::kSequenceAfter), seconds);
 }
 
-// The roles the family takes, as fakes over one journal.
-struct Roles
-{
-    orvanetest::CallJournal journal;
-    orvanetest::FakeLiveViewShared shared;
-    orvanetest::FakeLiveViewShell shell{ journal };
-    orvanetest::FakeLiveViewViews views{ journal, shared };
-    orvanetest::FakeLiveViewSessions sessions{ journal };
-    orvanetest::FakeLiveViewActions actions{ journal, *shell.windowWidget() };
-};
+using Roles = orvanetest::FakeLiveViewRoles;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include "support/CallJournal.h"
+#include "support/FakeLiveViewRoles.h"
 #include "support/FakeLiveViewActions.h"
 #include "support/FakeLiveViewSessions.h"
 #include "support/FakeLiveViewShared.h"
@@ -17,16 +18,7 @@ const tq::NodeIDList kUsed{ "cam-a", "cam-b", "cam-c" };
 const QStringList kSessionCalls{ "cancelNodes", "enableSessions", "retrieveNodes", "retrieveActions",
                                  "observeNodes", "connectNodeStore" };
 
-// The roles the family takes, as fakes over one journal.
-struct Roles
-{
-    orvanetest::CallJournal journal;
-    orvanetest::FakeLiveViewShared shared;
-    orvanetest::FakeLiveViewShell shell{ journal };
-    orvanetest::FakeLiveViewViews views{ journal, shared };
-    orvanetest::FakeLiveViewSessions sessions{ journal };
-    orvanetest::FakeLiveViewActions actions{ journal, *shell.windowWidget() };
-};
+using Roles = orvanetest::FakeLiveViewRoles;
 
 } // namespace
 

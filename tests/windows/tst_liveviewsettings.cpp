@@ -5,6 +5,7 @@
 #include "appblocks/ApplSettingsKeys.h"
 #include "flow/StreamingEngineAudioSingleton.h"
 #include "support/CallJournal.h"
+#include "support/FakeLiveViewRoles.h"
 #include "support/FakeLiveViewActions.h"
 #include "support/FakeLiveViewSessions.h"
 #include "support/FakeLiveViewShared.h"
@@ -24,16 +25,7 @@ namespace {
 using orvanetest::setWindowValue;
 using orvanetest::windowValue;
 
-// The roles the family takes, as fakes over one journal.
-struct Roles
-{
-    orvanetest::CallJournal journal;
-    orvanetest::FakeLiveViewShared shared;
-    orvanetest::FakeLiveViewShell shell{ journal };
-    orvanetest::FakeLiveViewViews views{ journal, shared };
-    orvanetest::FakeLiveViewSessions sessions{ journal };
-    orvanetest::FakeLiveViewActions actions{ journal, *shell.windowWidget() };
-};
+using Roles = orvanetest::FakeLiveViewRoles;
 
 } // namespace
 

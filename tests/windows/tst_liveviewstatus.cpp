@@ -6,6 +6,7 @@
 #include "guidialogs/AskOnceDialog.h"
 #include "support/FakeClock.h"
 #include "support/CallJournal.h"
+#include "support/FakeLiveViewRoles.h"
 #include "support/FakeLiveViewActions.h"
 #include "support/FakeLiveViewSessions.h"
 #include "support/FakeLiveViewShared.h"
@@ -34,16 +35,7 @@ QString shown(const QDateTime& when)
     return tq::formatDateTime(when, QLocale::ShortFormat, QLocale::ShortFormat);
 }
 
-// The roles the family takes, as fakes over one journal.
-struct Roles
-{
-    orvanetest::CallJournal journal;
-    orvanetest::FakeLiveViewShared shared;
-    orvanetest::FakeLiveViewShell shell{ journal };
-    orvanetest::FakeLiveViewViews views{ journal, shared };
-    orvanetest::FakeLiveViewSessions sessions{ journal };
-    orvanetest::FakeLiveViewActions actions{ journal, *shell.windowWidget() };
-};
+using Roles = orvanetest::FakeLiveViewRoles;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "appblocks/ApplActionIds.h"
 #include "appblocks/MenuHandler.h"
 #include "support/CallJournal.h"
+#include "support/FakeLiveViewRoles.h"
 #include "support/FakeLiveViewActions.h"
 #include "support/FakeLiveViewShell.h"
 #include "support/LogCapture.h"
@@ -18,13 +19,7 @@
 
 namespace {
 
-// The roles the family takes: the window and its actions, over one journal.
-struct Roles
-{
-    orvanetest::CallJournal journal;
-    orvanetest::FakeLiveViewShell shell{ journal };
-    orvanetest::FakeLiveViewActions actions{ journal, *shell.windowWidget() };
-};
+using Roles = orvanetest::FakeLiveViewRoles;
 
 } // namespace
 
