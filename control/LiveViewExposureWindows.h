@@ -70,7 +70,9 @@ public slots:
 signals:
     // The frame around the main image's active lens.
     void activeEyeFrameWanted();
-    // The other lens of a two-sensor picture covered.
+    // The other lens of a two-sensor picture covered. Nothing answers it
+    // yet: the editors and the video-motion commit count every rectangle on
+    // the picture, a cover among them, so covering waits until they skip it.
     void inactiveEyeCoverWanted();
 
 private:
