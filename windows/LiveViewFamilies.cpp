@@ -38,49 +38,51 @@
 #include "windows/LiveViewStyleSheets.h"
 #include "control/LiveViewVideoMotionWindows.h"
 #include "windows/LiveViewWindowStates.h"
-#include "windows/OrvaneWindow.h"
+#include "control/LiveViewOnScreen.h"
+#include "windows/TqLayoutWindow.h"
 
 #include <QObject>
 
-LiveViewFamilies::LiveViewFamilies(OrvaneWindow& window, LiveViewCameraFacts& facts, LiveViewSessions& sessions,
-                                   LiveViewViews& views, LiveViewActions& actions)
-    : m_styleSheets(new LiveViewStyleSheets(window, actions))
-    , m_settings(new LiveViewSettings(window, window, views, sessions, actions))
-    , m_layouts(new LiveViewLayouts(window, window, window, sessions, actions, window))
-    , m_windowStates(new LiveViewWindowStates(window, window, actions, window))
-    , m_menus(new LiveViewMenus(window, window, views, facts, actions, window))
-    , m_central(new LiveViewCentralLayout(window, window, views, actions, window))
-    , m_streams(new LiveViewStreams(window, window, facts, actions))
-    , m_secondView(new LiveViewSecondView(window, window, facts, sessions, actions))
-    , m_memoryButtons(new LiveViewMemoryButtons(window, window, views, facts, actions, window))
-    , m_input(new LiveViewInput(window, window, views, actions, window))
-    , m_nodes(new LiveViewNodes(window, window, window, views, facts, sessions, actions))
-    , m_launchers(new LiveViewLaunchers(window, window, views, facts, sessions, actions, window))
-    , m_audio(new LiveViewAudio(window, window, facts, sessions, actions, window))
-    , m_doorStation(new LiveViewDoorStation(window, window, views, facts, sessions, actions, window))
-    , m_privacy(new LiveViewPrivacy(window, window, views, facts, actions, window))
-    , m_cameraList(new LiveViewCameraList(window, window, window, views, facts, sessions, actions))
-    , m_status(new LiveViewStatus(window, window, views, facts, actions))
-    , m_gauges(new LiveViewGauges(window, window, views, facts, sessions, window))
-    , m_sessionActions(new LiveViewSessionActions(window, window, views, facts, sessions, actions))
-    , m_operationMode(new LiveViewOperationMode(window, window, views, facts, sessions, actions, window))
-    , m_maintenance(new LiveViewMaintenance(window, window, views, facts, sessions, actions))
-    , m_access(new LiveViewAccess(window, window, window, actions))
-    , m_displayMode(new LiveViewDisplayMode(window, window, views, facts, sessions, actions, window))
-    , m_ptz(new LiveViewPTZ(window, window, views, facts, sessions, actions, window))
-    , m_alarms(new LiveViewAlarms(window, window, views, sessions, actions))
-    , m_events(new LiveViewEvents(window, window, views, facts, sessions, actions))
-    , m_controlModes(new LiveViewControlModes(window, window, views, facts, sessions, actions, window))
-    , m_notifications(new LiveViewNotifications(window, window, views, facts, sessions, actions, window))
-    , m_editContext(new LiveViewEditContext(window, views, actions, window))
-    , m_obscuredAreas(new LiveViewObscuredAreas(window, window, views, facts, sessions, actions, window))
-    , m_corrections(new LiveViewGeometryCorrections(window, window, views, facts, sessions, actions, window))
-    , m_exposureWindows(new LiveViewExposureWindows(window, window, views, facts, sessions, actions, window))
-    , m_videoMotionWindows(new LiveViewVideoMotionWindows(window, window, views, facts, sessions, actions, window))
-    , m_imageActions(new LiveViewImageActions(window, window, views, facts, sessions, actions, window))
-    , m_customSize(new LiveViewCustomSize(window, window, views, facts, sessions, actions, window))
-    , m_analytics(new LiveViewAnalytics(window, window, views, facts, sessions, actions, window))
-    , m_playerContext(new LiveViewPlayerContext(window, window, views, facts, sessions, actions, window))
+LiveViewFamilies::LiveViewFamilies(TqLayoutWindow& window, LiveViewShared& shared, LiveViewShell& shell,
+                                   LiveViewStore& store, LiveViewOnScreen& onScreen, LiveViewCameraFacts& facts,
+                                   LiveViewSessions& sessions, LiveViewViews& views, LiveViewActions& actions)
+    : m_styleSheets(new LiveViewStyleSheets(shell, actions))
+    , m_settings(new LiveViewSettings(shared, shell, views, sessions, actions))
+    , m_layouts(new LiveViewLayouts(shared, shell, store, sessions, actions, onScreen))
+    , m_windowStates(new LiveViewWindowStates(shared, shell, actions, onScreen))
+    , m_menus(new LiveViewMenus(shared, shell, views, facts, actions, onScreen))
+    , m_central(new LiveViewCentralLayout(shared, shell, views, actions, onScreen))
+    , m_streams(new LiveViewStreams(shared, shell, facts, actions))
+    , m_secondView(new LiveViewSecondView(shared, shell, facts, sessions, actions))
+    , m_memoryButtons(new LiveViewMemoryButtons(shared, shell, views, facts, actions, onScreen))
+    , m_input(new LiveViewInput(shared, shell, views, actions, onScreen))
+    , m_nodes(new LiveViewNodes(shared, shell, store, views, facts, sessions, actions))
+    , m_launchers(new LiveViewLaunchers(shared, shell, views, facts, sessions, actions, onScreen))
+    , m_audio(new LiveViewAudio(shared, shell, facts, sessions, actions, onScreen))
+    , m_doorStation(new LiveViewDoorStation(shared, shell, views, facts, sessions, actions, onScreen))
+    , m_privacy(new LiveViewPrivacy(shared, shell, views, facts, actions, onScreen))
+    , m_cameraList(new LiveViewCameraList(shared, shell, store, views, facts, sessions, actions))
+    , m_status(new LiveViewStatus(shared, shell, views, facts, actions))
+    , m_gauges(new LiveViewGauges(shared, shell, views, facts, sessions, onScreen))
+    , m_sessionActions(new LiveViewSessionActions(shared, shell, views, facts, sessions, actions))
+    , m_operationMode(new LiveViewOperationMode(shared, shell, views, facts, sessions, actions, onScreen))
+    , m_maintenance(new LiveViewMaintenance(shared, shell, views, facts, sessions, actions))
+    , m_access(new LiveViewAccess(shared, shell, store, actions))
+    , m_displayMode(new LiveViewDisplayMode(shared, shell, views, facts, sessions, actions, onScreen))
+    , m_ptz(new LiveViewPTZ(shared, shell, views, facts, sessions, actions, onScreen))
+    , m_alarms(new LiveViewAlarms(shared, shell, views, sessions, actions))
+    , m_events(new LiveViewEvents(shared, shell, views, facts, sessions, actions))
+    , m_controlModes(new LiveViewControlModes(shared, shell, views, facts, sessions, actions, onScreen))
+    , m_notifications(new LiveViewNotifications(shared, shell, views, facts, sessions, actions, onScreen))
+    , m_editContext(new LiveViewEditContext(shared, views, actions, onScreen))
+    , m_obscuredAreas(new LiveViewObscuredAreas(shared, shell, views, facts, sessions, actions, onScreen))
+    , m_corrections(new LiveViewGeometryCorrections(shared, shell, views, facts, sessions, actions, onScreen))
+    , m_exposureWindows(new LiveViewExposureWindows(shared, shell, views, facts, sessions, actions, onScreen))
+    , m_videoMotionWindows(new LiveViewVideoMotionWindows(shared, shell, views, facts, sessions, actions, onScreen))
+    , m_imageActions(new LiveViewImageActions(shared, shell, views, facts, sessions, actions, onScreen))
+    , m_customSize(new LiveViewCustomSize(shared, shell, views, facts, sessions, actions, onScreen))
+    , m_analytics(new LiveViewAnalytics(shared, shell, views, facts, sessions, actions, onScreen))
+    , m_playerContext(new LiveViewPlayerContext(shared, shell, views, facts, sessions, actions, onScreen))
 {
     // The families answer the action table's rows in the window's place;
     // they are the window's children, so that what holds the window finds
@@ -98,12 +100,12 @@ LiveViewFamilies::LiveViewFamilies(OrvaneWindow& window, LiveViewCameraFacts& fa
         family->setParent(&window);
         window.addSlotFamily(family);
     }
-    connectFamilies(window);
+    connectFamilies(window, onScreen);
 }
 
 LiveViewFamilies::~LiveViewFamilies() = default;
 
-void LiveViewFamilies::connectFamilies(OrvaneWindow& window)
+void LiveViewFamilies::connectFamilies(TqLayoutWindow& window, LiveViewOnScreen& onScreen)
 {
 
     // The session window's callbacks: the base emits one signal each, and
@@ -486,9 +488,7 @@ void LiveViewFamilies::connectFamilies(OrvaneWindow& window)
         LiveViewStreams* streams = m_streams.get();
         LiveViewSecondView* secondView = m_secondView.get();
         LiveViewStatus* status = m_status.get();
-        // A new main camera is the window's camera switch as well.
         QObject::connect(nodes, &LiveViewNodes::mainNodeWanted, nodes, &LiveViewNodes::setMainNode);
-        QObject::connect(nodes, &LiveViewNodes::mainNodeWanted, &window, &OrvaneWindow::nodeSwitched);
         QObject::connect(nodes, &LiveViewNodes::viewingWanted, streams, &LiveViewStreams::startViewing);
         QObject::connect(nodes, &LiveViewNodes::busyStateDone, status, &LiveViewStatus::hideBusyState);
         QObject::connect(nodes, &LiveViewNodes::busyBackgroundDone, status, &LiveViewStatus::hideBusyBackgroundState);
@@ -514,7 +514,6 @@ void LiveViewFamilies::connectFamilies(OrvaneWindow& window)
 
         QObject::connect(cameraList, &LiveViewCameraList::nodeLabelsWanted, nodes, &LiveViewNodes::updateNodeLabels);
         QObject::connect(cameraList, &LiveViewCameraList::mainNodeWanted, nodes, &LiveViewNodes::setMainNode);
-        QObject::connect(cameraList, &LiveViewCameraList::mainNodeWanted, &window, &OrvaneWindow::nodeSwitched);
         QObject::connect(cameraList, &LiveViewCameraList::viewingWanted, streams, &LiveViewStreams::startViewing);
         QObject::connect(cameraList, &LiveViewCameraList::overviewFillWanted, m_central.get(),
                 &LiveViewCentralLayout::fillCameraOverview);
@@ -525,7 +524,6 @@ void LiveViewFamilies::connectFamilies(OrvaneWindow& window)
                 [this, &window](const tq::NodeIDList& preselected) { m_cameraList->getNewNodes(preselected, window.windowName()); });
 
         QObject::connect(layouts, &LiveViewLayouts::mainNodeWanted, nodes, &LiveViewNodes::setMainNode);
-        QObject::connect(layouts, &LiveViewLayouts::mainNodeWanted, &window, &OrvaneWindow::nodeSwitched);
         QObject::connect(layouts, &LiveViewLayouts::viewingWanted, streams, &LiveViewStreams::startViewing);
         QObject::connect(layouts, &LiveViewLayouts::overviewFillWanted, m_central.get(),
                 &LiveViewCentralLayout::fillCameraOverview);
@@ -539,8 +537,9 @@ void LiveViewFamilies::connectFamilies(OrvaneWindow& window)
 
     // The cameras and camera-list families clear the on-screen display
     // through the window, which plays that role.
-    QObject::connect(m_nodes.get(), &LiveViewNodes::onScreenClearWanted, &window,
-                     &OrvaneWindow::clearOnScreenDisplay);
-    QObject::connect(m_cameraList.get(), &LiveViewCameraList::onScreenClearWanted, &window,
-                     &OrvaneWindow::clearOnScreenDisplay);
+    const auto clearOnScreen = [&onScreen](bool clearTexts, bool clearProgress) {
+        onScreen.clearOnScreenDisplay(clearTexts, clearProgress);
+    };
+    QObject::connect(m_nodes.get(), &LiveViewNodes::onScreenClearWanted, &window, clearOnScreen);
+    QObject::connect(m_cameraList.get(), &LiveViewCameraList::onScreenClearWanted, &window, clearOnScreen);
 }

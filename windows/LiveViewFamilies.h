@@ -4,9 +4,13 @@
 
 class LiveViewActions;
 class LiveViewCameraFacts;
+class LiveViewOnScreen;
 class LiveViewSessions;
+class LiveViewShared;
+class LiveViewShell;
+class LiveViewStore;
 class LiveViewViews;
-class OrvaneWindow;
+class TqLayoutWindow;
 class LiveViewAccess;
 class LiveViewAlarms;
 class LiveViewAnalytics;
@@ -54,9 +58,11 @@ class LiveViewWindowStates;
 class LiveViewFamilies
 {
 public:
-    // window plays the roles shared state, shell, store and on-screen display;
-    // the other four roles are played by the window's helpers.
-    LiveViewFamilies(OrvaneWindow& window, LiveViewCameraFacts& facts, LiveViewSessions& sessions,
+    // window: the families' parent, whose menu handler finds their slots
+    // and whose session window reports the cameras' callbacks; the other
+    // arguments are the objects that play the roles.
+    LiveViewFamilies(TqLayoutWindow& window, LiveViewShared& shared, LiveViewShell& shell, LiveViewStore& store,
+                     LiveViewOnScreen& onScreen, LiveViewCameraFacts& facts, LiveViewSessions& sessions,
                      LiveViewViews& views, LiveViewActions& actions);
     ~LiveViewFamilies();
 
@@ -101,7 +107,7 @@ public:
 private:
     // The requests of each family (its ...Wanted signals) and the session
     // window's callbacks, connected to the family that answers them.
-    void connectFamilies(OrvaneWindow& window);
+    void connectFamilies(TqLayoutWindow& window, LiveViewOnScreen& onScreen);
 
     std::unique_ptr<LiveViewStyleSheets> m_styleSheets;
     std::unique_ptr<LiveViewSettings> m_settings;

@@ -62,15 +62,21 @@ OrvaneWindow::OrvaneWindow(tq::UserManager* users, const tq::NodeViewPtr& nodes,
     , m_updateAgent(updateAgent)
     , m_player(new tq::PlayerAggregate(this, this))
     , m_sessionsRole(new WindowSessions(*this))
-    , m_viewsRole(new WindowViews(*this))
+    , m_viewsRole(new WindowViews(*this, *this))
     , m_actionsRole(new WindowActions(*this))
-    , m_families(new LiveViewFamilies(*this, *m_sessionsRole, *m_sessionsRole, *m_viewsRole, *m_actionsRole))
+    , m_families(new LiveViewFamilies(*this, *this, *this, *this, *this, *m_sessionsRole, *m_sessionsRole, *m_viewsRole,
+                                    *m_actionsRole))
 {
     setFocus(Qt::OtherFocusReason);
     setObjectName(QStringLiteral("Orvane"));
     m_sessionsRole->setNodes(m_families->nodes());
     m_viewsRole->setFamilies(m_families->nodes(), m_families->events());
     m_actionsRole->setMenus(m_families->menus());
+    // A new main camera asked for by the cameras, camera-list and layouts
+    // families is the window's camera switch as well, after the switch.
+    connect(m_families->nodes(), &LiveViewNodes::mainNodeWanted, this, &OrvaneWindow::nodeSwitched);
+    connect(m_families->cameraList(), &LiveViewCameraList::mainNodeWanted, this, &OrvaneWindow::nodeSwitched);
+    connect(m_families->layouts(), &LiveViewLayouts::mainNodeWanted, this, &OrvaneWindow::nodeSwitched);
 
     tq::ConnectionsDialog::getDefault();
 

@@ -1,9 +1,9 @@
 #include "windows/WindowActions.h"
 
 #include "windows/LiveViewMenus.h"
-#include "windows/OrvaneWindow.h"
+#include "windows/TqLayoutWindow.h"
 
-WindowActions::WindowActions(OrvaneWindow& window)
+WindowActions::WindowActions(TqLayoutWindow& window)
     : m_window(window)
 {
 }

@@ -3,7 +3,7 @@
 #include "control/LiveViewActions.h"
 
 class LiveViewMenus;
-class OrvaneWindow;
+class TqLayoutWindow;
 
 // The live-view window's actions as the families see them (LiveViewActions):
 // the menu handler's actions, menus and animations, and the tool-bar context
@@ -13,7 +13,7 @@ class OrvaneWindow;
 class WindowActions : public LiveViewActions
 {
 public:
-    explicit WindowActions(OrvaneWindow& window);
+    explicit WindowActions(TqLayoutWindow& window);
     ~WindowActions() override;
 
     void setMenus(LiveViewMenus* menus);
@@ -36,6 +36,6 @@ public:
     void setToolBarContext(int context) override;
 
 private:
-    OrvaneWindow& m_window;
+    TqLayoutWindow& m_window;
     LiveViewMenus* m_menus = nullptr;
 };

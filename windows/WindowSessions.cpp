@@ -2,9 +2,9 @@
 
 #include "appblocks/NodeWidget.h"
 #include "windows/LiveViewNodes.h"
-#include "windows/OrvaneWindow.h"
+#include "windows/TqLayoutWindow.h"
 
-WindowSessions::WindowSessions(OrvaneWindow& window)
+WindowSessions::WindowSessions(TqLayoutWindow& window)
     : m_window(window)
 {
 }

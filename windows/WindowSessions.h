@@ -4,7 +4,7 @@
 #include "control/LiveViewSessions.h"
 
 class LiveViewNodes;
-class OrvaneWindow;
+class TqLayoutWindow;
 
 // The live-view window's cameras as the families see them, both what they are
 // and show (LiveViewCameraFacts) and what is done to them (LiveViewSessions):
@@ -16,7 +16,7 @@ class OrvaneWindow;
 class WindowSessions : public LiveViewCameraFacts, public LiveViewSessions
 {
 public:
-    explicit WindowSessions(OrvaneWindow& window);
+    explicit WindowSessions(TqLayoutWindow& window);
     ~WindowSessions() override;
 
     void setNodes(LiveViewNodes* nodes);
@@ -80,6 +80,6 @@ public:
                          bool commit) override;
 
 private:
-    OrvaneWindow& m_window;
+    TqLayoutWindow& m_window;
     LiveViewNodes* m_nodes = nullptr;
 };

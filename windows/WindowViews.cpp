@@ -4,10 +4,11 @@
 #include "appblocks/VideoElement.h"
 #include "windows/LiveViewEvents.h"
 #include "windows/LiveViewNodes.h"
-#include "windows/OrvaneWindow.h"
+#include "windows/TqLayoutWindow.h"
 
-WindowViews::WindowViews(OrvaneWindow& window)
+WindowViews::WindowViews(TqLayoutWindow& window, LiveViewShared& shared)
     : m_window(window)
+    , m_shared(shared)
 {
 }
 
@@ -21,14 +22,14 @@ void WindowViews::setFamilies(const LiveViewNodes* nodes, const LiveViewEvents* 
 
 tq::VideoElement* WindowViews::defaultViewMain() const
 {
-    return m_window.state().views[LiveViewShared::eDefaultView].elements.value(0);
+    return m_shared.state().views[LiveViewShared::eDefaultView].elements.value(0);
 }
 
 bool WindowViews::mainNodePanoConfigActive() const
 {
     if (!defaultViewMain())
         return false;
-    const tq::NodeID& main = m_window.state().mainNode;
+    const tq::NodeID& main = m_shared.state().mainNode;
     return tq::NodeWidget::isPanoViewConfigActive(main, m_window.configSessions().value(main));
 }
 
@@ -39,7 +40,7 @@ void WindowViews::enableNodeIO(tq::NodeWidget* widget, bool enable, bool flag)
 
 tq::VideoElement* WindowViews::mainVideoElement() const
 {
-    return m_window.viewRecord(m_window.state().currentView).elements.value(0);
+    return m_shared.state().views[m_shared.state().currentView].elements.value(0);
 }
 
 tq::NodeViewPtr WindowViews::usedNodesView() const
@@ -118,7 +119,7 @@ bool WindowViews::mainNodeIsDualPano()
 {
     if (!defaultViewMain())
         return false;
-    const tq::NodeID& main = m_window.state().mainNode;
+    const tq::NodeID& main = m_shared.state().mainNode;
     return tq::NodeWidget::isTarnPano(main, m_window.getConfigSession(main));
 }
 

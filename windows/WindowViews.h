@@ -1,10 +1,11 @@
 #pragma once
 
+#include "control/LiveViewShared.h"
 #include "control/LiveViewViews.h"
 
 class LiveViewEvents;
 class LiveViewNodes;
-class OrvaneWindow;
+class TqLayoutWindow;
 
 // The live-view window's views as the families see them (LiveViewViews):
 // the elements and node views of the layout window, the main image, and
@@ -15,7 +16,7 @@ class OrvaneWindow;
 class WindowViews : public LiveViewViews
 {
 public:
-    explicit WindowViews(OrvaneWindow& window);
+    WindowViews(TqLayoutWindow& window, LiveViewShared& shared);
     ~WindowViews() override;
 
     void setFamilies(const LiveViewNodes* nodes, const LiveViewEvents* events);
@@ -45,7 +46,8 @@ public:
 private:
     tq::VideoElement* defaultViewMain() const;
 
-    OrvaneWindow& m_window;
+    TqLayoutWindow& m_window;
+    LiveViewShared& m_shared;
     const LiveViewNodes* m_nodes = nullptr;
     const LiveViewEvents* m_events = nullptr;
 };
