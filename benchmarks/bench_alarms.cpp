@@ -15,7 +15,7 @@
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/NodeAlarms.h"
-#include "basis/MetaTypes.h"
+#include "appblocks/MetaTypes.h"
 #include "core/OrvaneUsers.h"
 #include "devicedriverkit/NodeDevice.h"
 #include "devicestore/IPDeviceNode.h"

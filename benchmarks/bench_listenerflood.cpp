@@ -17,7 +17,7 @@
 
 #include "appblocks/SessionWindow.h"
 #include "appblocks/SessionWindowListener.h"
-#include "basis/MetaTypes.h"
+#include "appblocks/MetaTypes.h"
 #include "devicedriverkit/NodeDevice.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDispatcher.h"

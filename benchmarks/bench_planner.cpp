@@ -12,7 +12,7 @@
 
 #include "BenchmarkRun.h"
 #include "appblocks/SessionConfigurator.h"
-#include "basis/MetaTypes.h"
+#include "appblocks/MetaTypes.h"
 #include "devicedriverkit/ConfigSession.h"
 #include "devicedriverkit/NodeDevice.h"
 #include "devicedriverkit/Properties.h"

@@ -13,7 +13,7 @@
 
 #include "appblocks/SessionWindow.h"
 #include "appblocks/SessionWindowListener.h"
-#include "basis/MetaTypes.h"
+#include "appblocks/MetaTypes.h"
 #include "devicedriverkit/NotificationMessage.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDispatcher.h"

@@ -50,7 +50,7 @@
 #include "appblocks/MenuHandler.h"
 #include "appblocks/VideoElement.h"
 #include "appblocks/VideoFrameDecoder.h"
-#include "basis/MetaTypes.h"
+#include "appblocks/MetaTypes.h"
 #include "core/OrvaneUsers.h"
 #include "core/TqConnectionsPage.h"
 #include "core/TqPrefsTable.h"

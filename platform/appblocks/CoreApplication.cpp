@@ -1,7 +1,7 @@
 #include "appblocks/CoreApplication.h"
 
 #include "LogQt.h"
-#include "basis/MetaTypes.h"
+#include "appblocks/MetaTypes.h"
 #include "byteio/FileUtils.h"
 #include "commontools/Settings.h"
 #include "devicestore/NodeDB.h"

@@ -1,7 +1,7 @@
 #include "devicestore/NodeDB.h"
 
 #include "LogQt.h"
-#include "basis/MetaTypes.h"
+#include "basis/VocabularyMetaTypes.h"
 #include "basis/SecretStore.h"
 #include "commontools/BoundedCount.h"
 #include "LogStream.h"
@@ -102,7 +102,7 @@ int accessState(const IPDeviceNode& device, int reportedState)
 NodeDB* NodeDB::getDB()
 {
     static NodeDB* db = [] {
-        registerMetaTypes();
+        registerVocabularyMetaTypes();
         NodeDB* created = new NodeDB;
         if (QCoreApplication::instance()) {
             created->moveToThread(QCoreApplication::instance()->thread());

@@ -1,7 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include "basis/Connect.h"
-#include "basis/MetaTypes.h"
+#include "appblocks/MetaTypes.h"
 #include "LogStream.h"
 #include "TStatusInfo.h"
 #include "devicedriverkit/Properties.h"

@@ -1,6 +1,6 @@
 #include "support/TestEnvironment.h"
 
-#include "basis/MetaTypes.h"
+#include "appblocks/MetaTypes.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,0 +1,28 @@
+#include "appblocks/MetaTypes.h"
+
+#include "appblocks/LayoutElement.h"
+#include "appblocks/Playlist.h"
+#include "basis/VocabularyMetaTypes.h"
+#include "devicedriverkit/DriverMetaTypes.h"
+#include "tqcodec/CodecMetaTypes.h"
+#include "viewwidgets/WidgetMetaTypes.h"
+
+#include <QMetaType>
+
+namespace tq {
+
+void registerMetaTypes()
+{
+    static const bool done = [] {
+        registerVocabularyMetaTypes();
+        registerDriverMetaTypes();
+        registerCodecMetaTypes();
+        registerWidgetMetaTypes();
+        qRegisterMetaType<Playlist>("tq::Playlist");
+        qRegisterMetaType<LayoutElement*>("tq::LayoutElement*");
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+} // namespace tq
