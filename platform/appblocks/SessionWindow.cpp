@@ -1,5 +1,6 @@
 #include "appblocks/SessionWindow.h"
 
+#include "appblocks/MetaTypes.h"
 #include "appblocks/SessionWindowListener.h"
 #include "basis/Connect.h"
 #include "LogQt.h"
@@ -52,6 +53,9 @@ SessionWindow::SessionWindow(QWidget* parent, Qt::WindowFlags flags)
     , m_listener(nullptr)
     , m_httpServerError(QAbstractSocket::UnknownSocketError)
 {
+    // The window's elements, alarms and sessions report through queued
+    // connections that spell these types.
+    registerMetaTypes();
     openNodeObserver();
 }
 
