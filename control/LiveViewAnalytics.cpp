@@ -65,10 +65,8 @@ LiveViewAnalytics::LiveViewAnalytics(LiveViewShared& shared, LiveViewShell& shel
                                      LiveViewCameraFacts& facts, LiveViewSessions& sessions, LiveViewActions& actions,
                                      LiveViewOnScreen& onScreen)
     : m_shared(shared)
-    , m_shell(shell)
     , m_views(views)
     , m_facts(facts)
-    , m_sessions(sessions)
     , m_actions(actions)
     , m_road(shared, views, facts, sessions, onScreen)
     , m_frame(shared, shell, views, facts, actions, onScreen)

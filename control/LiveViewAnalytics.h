@@ -132,10 +132,8 @@ private:
     bool pressAllowed(QMouseEvent* event, QRect* limit) const;
 
     LiveViewShared& m_shared;
-    LiveViewShell& m_shell;
     LiveViewViews& m_views;
     LiveViewCameraFacts& m_facts;
-    LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
     LiveViewPropertyRoad m_road;
     LiveViewEditorFrame m_frame;

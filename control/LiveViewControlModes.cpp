@@ -122,9 +122,7 @@ LiveViewControlModes::LiveViewControlModes(LiveViewShared& shared, LiveViewShell
     : m_shared(shared)
     , m_shell(shell)
     , m_views(views)
-    , m_sessions(sessions)
     , m_actions(actions)
-    , m_onScreen(onScreen)
     , m_road(shared, views, facts, sessions, onScreen)
 {
 }

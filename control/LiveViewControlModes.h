@@ -111,8 +111,6 @@ private:
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
     LiveViewViews& m_views;
-    LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
-    LiveViewOnScreen& m_onScreen;
     LiveViewPropertyRoad m_road;
 };

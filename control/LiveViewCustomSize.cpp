@@ -78,7 +78,6 @@ LiveViewCustomSize::LiveViewCustomSize(LiveViewShared& shared, LiveViewShell& sh
     : m_shared(shared)
     , m_views(views)
     , m_facts(facts)
-    , m_sessions(sessions)
     , m_actions(actions)
     , m_road(shared, views, facts, sessions, onScreen)
     , m_frame(shared, shell, views, facts, actions, onScreen)

@@ -94,7 +94,6 @@ private:
     LiveViewShared& m_shared;
     LiveViewViews& m_views;
     LiveViewCameraFacts& m_facts;
-    LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
     LiveViewPropertyRoad m_road;
     LiveViewEditorFrame m_frame;

@@ -36,8 +36,7 @@ const char* const kCommitSlot = SLOT(customObscureArea());
 LiveViewObscuredAreas::LiveViewObscuredAreas(LiveViewShared& shared, LiveViewShell& shell, LiveViewViews& views,
                                              LiveViewCameraFacts& facts, LiveViewSessions& sessions,
                                              LiveViewActions& actions, LiveViewOnScreen& onScreen)
-    : m_shared(shared)
-    , m_views(views)
+    : m_views(views)
     , m_actions(actions)
     , m_road(shared, views, facts, sessions, onScreen)
     , m_frame(shared, shell, views, facts, actions, onScreen)

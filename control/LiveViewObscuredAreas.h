@@ -69,7 +69,6 @@ private:
     // The switch and list of the lens; false when the pair is incomplete.
     bool pair(int lens, tq::BoolProperty** on, tq::WindowListProperty** list) const;
 
-    LiveViewShared& m_shared;
     LiveViewViews& m_views;
     LiveViewActions& m_actions;
     LiveViewPropertyRoad m_road;

@@ -88,7 +88,6 @@ private:
     LiveViewShared& m_shared;
     LiveViewViews& m_views;
     LiveViewCameraFacts& m_facts;
-    LiveViewSessions& m_sessions;
     LiveViewActions& m_actions;
     const LiveViewControlModes* m_controlModes = nullptr;
     LiveViewPropertyRoad m_road;

@@ -52,7 +52,7 @@ LiveViewFamilies::LiveViewFamilies(TqLayoutWindow& window, LiveViewShared& share
     , m_windowStates(new LiveViewWindowStates(shared, shell, actions, onScreen))
     , m_menus(new LiveViewMenus(shared, shell, views, facts, actions, onScreen))
     , m_central(new LiveViewCentralLayout(shared, shell, views, actions, onScreen))
-    , m_streams(new LiveViewStreams(shared, shell, facts, actions))
+    , m_streams(new LiveViewStreams(shared, shell, facts))
     , m_secondView(new LiveViewSecondView(shared, shell, facts, sessions, actions))
     , m_memoryButtons(new LiveViewMemoryButtons(shared, shell, views, facts, actions, onScreen))
     , m_input(new LiveViewInput(shared, shell, views, actions, onScreen))

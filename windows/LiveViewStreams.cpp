@@ -25,9 +25,8 @@ constexpr int kLastSmallImage = 4;
 
 } // namespace
 
-LiveViewStreams::LiveViewStreams(LiveViewShared& shared, LiveViewShell& shell, LiveViewCameraFacts& facts,
-                                 LiveViewActions& actions)
-    : m_shared(shared), m_shell(shell), m_facts(facts), m_actions(actions)
+LiveViewStreams::LiveViewStreams(LiveViewShared& shared, LiveViewShell& shell, LiveViewCameraFacts& facts)
+    : m_shared(shared), m_shell(shell), m_facts(facts)
 {
 }
 

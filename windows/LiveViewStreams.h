@@ -7,7 +7,6 @@
 class LiveViewShared;
 class LiveViewShell;
 class LiveViewCameraFacts;
-class LiveViewActions;
 
 namespace tq {
 class VideoElement;
@@ -23,7 +22,7 @@ class LiveViewStreams : public QObject
     Q_OBJECT
 
 public:
-    LiveViewStreams(LiveViewShared& shared, LiveViewShell& shell, LiveViewCameraFacts& facts, LiveViewActions& actions);
+    LiveViewStreams(LiveViewShared& shared, LiveViewShell& shell, LiveViewCameraFacts& facts);
 
     // start false: the elements only get their cameras, modes and frame
     // rates; start true: their streams start. extraImages: the Default
@@ -58,5 +57,4 @@ private:
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;
     LiveViewCameraFacts& m_facts;
-    LiveViewActions& m_actions;
 };
