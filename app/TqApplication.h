@@ -5,7 +5,7 @@
 #include "appblocks/MenuHandler.h"
 #include "TqTypes.h"
 #include "core/EPreferencesPage.h"
-#include "devicestore/NodeTypes.h"
+#include "NodeTypes.h"
 #include "devicestore/NodeView.h"
 #include "updateagent/UpdateAgent.h"
 

@@ -37,7 +37,7 @@
 #include "core/TqPrefsTable.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimCameraState.h"
 #include "sim/SimNetwork.h"

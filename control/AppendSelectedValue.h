@@ -2,8 +2,8 @@
 
 #include "LogQt.h"
 #include "LogStream.h"
-#include "devicedriverkit/HasProperties.h"
-#include "devicedriverkit/PropertyMap.h"
+#include "deviceproperties/HasProperties.h"
+#include "deviceproperties/PropertyMap.h"
 
 #include <memory>
 #include <utility>

@@ -9,7 +9,7 @@
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
 #include "core/AreaGeometry.h"
-#include "devicedriverkit/PropertyValues.h"
+#include "deviceproperties/PropertyValues.h"
 #include "os/KeyboardState.h"
 #include "viewwidgets/OnScreenDisplay.h"
 #include "viewwidgets/OnScreenHelper.h"

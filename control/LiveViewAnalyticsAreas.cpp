@@ -5,7 +5,7 @@
 #include "control/LiveViewEditorFrame.h"
 #include "control/LiveViewPropertyRoad.h"
 #include "core/AreaGeometry.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "viewwidgets/OnScreenControl.h"
 #include "viewwidgets/OnScreenDisplay.h"
 #include "viewwidgets/OnScreenHelper.h"

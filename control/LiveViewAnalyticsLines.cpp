@@ -3,7 +3,7 @@
 #include "CameraPropertyIds.h"
 #include "control/LiveViewEditorFrame.h"
 #include "control/LiveViewPropertyRoad.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "viewwidgets/OnScreenDisplay.h"
 #include "viewwidgets/OnScreenHelper.h"
 #include "viewwidgets/OnScreenObjectTrackingLine.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devicedriverkit/VideoMotionAnalysisLine.h"
+#include "deviceproperties/VideoMotionAnalysisLine.h"
 
 #include <QRect>
 #include <QString>

@@ -7,7 +7,7 @@
 #include "control/LiveViewEditorFrame.h"
 #include "control/LiveViewPropertyRoad.h"
 #include "core/TqPrefsTable.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "viewwidgets/OnScreenDisplay.h"
 #include "viewwidgets/OnScreenHelper.h"
 #include "viewwidgets/OnScreenRectControl.h"

@@ -2,7 +2,7 @@
 
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
-#include "appblocks/ControlModes.h"
+#include "controlmodes/ControlModes.h"
 #include "appblocks/CoreManager.h"
 #include "appblocks/MenuHandler.h"
 #include "appblocks/PlayerAggregate.h"
@@ -19,7 +19,7 @@
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
 #include "core/TqPrefsTable.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "guidialogs/StringListChooser.h"
 #include "LogStream.h"
 

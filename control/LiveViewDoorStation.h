@@ -2,8 +2,8 @@
 
 #include "TqTypes.h"
 #include "control/LiveViewPropertyRoad.h"
-#include "devicedriverkit/SBellAddressee.h"
-#include "devicedriverkit/SBellProfiles.h"
+#include "deviceproperties/SBellAddressee.h"
+#include "deviceproperties/SBellProfiles.h"
 
 #include <QMap>
 #include <QObject>

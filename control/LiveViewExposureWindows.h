@@ -2,7 +2,7 @@
 
 #include "control/LiveViewEditorFrame.h"
 #include "control/LiveViewPropertyRoad.h"
-#include "devicedriverkit/ExposureWindow.h"
+#include "deviceproperties/ExposureWindow.h"
 
 #include <QObject>
 

@@ -2,7 +2,7 @@
 
 #include "TqTypes.h"
 #include "EPropertySet.h"
-#include "devicedriverkit/PropertyID.h"
+#include "deviceproperties/PropertyID.h"
 
 #include <QObject>
 #include <QString>

@@ -9,7 +9,7 @@
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
-#include "devicedriverkit/PropertyValues.h"
+#include "deviceproperties/PropertyValues.h"
 #include "viewwidgets/OnScreenControl.h"
 #include "viewwidgets/OnScreenDisplay.h"
 #include "viewwidgets/OnScreenHelper.h"

@@ -20,8 +20,8 @@
 #include "control/LiveViewSubViews.h"
 #include "control/LiveViewViews.h"
 #include "core/TqPrefsTable.h"
-#include "devicedriverkit/Properties.h"
-#include "devicedriverkit/PropertyValues.h"
+#include "deviceproperties/Properties.h"
+#include "deviceproperties/PropertyValues.h"
 #include "devicedriverkit/INodeConfigSession.h"
 #include "viewwidgets/OnScreenHelper.h"
 

@@ -1,7 +1,7 @@
 #include "control/LiveViewOperationMode.h"
 
 #include "appblocks/ApplActions.h"
-#include "appblocks/ControlModes.h"
+#include "controlmodes/ControlModes.h"
 #include "appblocks/MenuHandler.h"
 #include "appblocks/VideoElement.h"
 #include "CameraPropertyIds.h"
@@ -26,10 +26,10 @@
 #include "viewwidgets/OnScreenHelper.h"
 #include "viewwidgets/OnScreenTextControl.h"
 #include "core/TqOperationMode.h"
-#include "devicedriverkit/ConfigSet.h"
-#include "devicedriverkit/Properties.h"
-#include "devicedriverkit/PropertyValues.h"
-#include "devicedriverkit/TimeTable.h"
+#include "deviceproperties/ConfigSet.h"
+#include "deviceproperties/Properties.h"
+#include "deviceproperties/PropertyValues.h"
+#include "deviceproperties/TimeTable.h"
 #include "devicedriverkit/INodeConfigSession.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "TqTypes.h"
 #include "control/LiveViewActions.h"
-#include "devicedriverkit/PropertyID.h"
+#include "deviceproperties/PropertyID.h"
 #include "devicedriverkit/SubViewFlags.h"
 
 #include <QObject>

@@ -8,7 +8,7 @@
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewViews.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 
 #include <QCoreApplication>
 #include <QObject>

@@ -2,8 +2,8 @@
 
 #include "TqTypes.h"
 #include "EPropertySet.h"
-#include "devicedriverkit/HasProperties.h"
-#include "devicedriverkit/PropertyID.h"
+#include "deviceproperties/HasProperties.h"
+#include "deviceproperties/PropertyID.h"
 #include "devicedriverkit/INodeConfigSession.h"
 
 #include <QObject>

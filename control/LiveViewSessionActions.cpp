@@ -18,7 +18,7 @@
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"
 #include "control/LiveViewViews.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "core/TqWindowPlacement.h"
 #include "devicedriverkit/INodeConfigSession.h"
 #include "options/TqNodeInfoDialog.h"

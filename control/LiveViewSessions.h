@@ -3,7 +3,7 @@
 #include "TqTypes.h"
 #include "devicedriverkit/AlarmEvent.h"
 #include "EPropertySet.h"
-#include "devicedriverkit/PropertyID.h"
+#include "deviceproperties/PropertyID.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 #include "control/LiveViewEditorFrame.h"
 #include "control/LiveViewPropertyRoad.h"
-#include "devicedriverkit/VideoMotionWindow.h"
+#include "deviceproperties/VideoMotionWindow.h"
 
 #include <QObject>
 

@@ -6,7 +6,7 @@
 #include "LogQt.h"
 #include "basis/StBlockSignals.h"
 #include "devicestore/NodeDB.h"
-#include "devicestore/NodeTypes.h"
+#include "NodeTypes.h"
 #include "devicestoreui/EnvironmentDialog.h"
 #include "nethttp/HTTPConnectionQt.h"
 

@@ -3,7 +3,7 @@
 #include "appblocks/ApplActionIcon.h"
 #include "appblocks/SessionConfigurator.h"
 #include "LogQt.h"
-#include "devicedriverkit/SBellUser.h"
+#include "deviceproperties/SBellUser.h"
 #include "doorstation/TqAddresseesGroupWidget.h"
 #include "doorstation/TqAddresseesUserWidget.h"
 #include "devicedriverkit/IConciergeSession.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "devicedriverkit/SBellRule.h"
-#include "devicedriverkit/SRemoteStationType.h"
-#include "devicedriverkit/SRemoteStations.h"
-#include "devicedriverkit/SVoipProfileEntry.h"
+#include "deviceproperties/SBellRule.h"
+#include "deviceproperties/SRemoteStationType.h"
+#include "deviceproperties/SRemoteStations.h"
+#include "deviceproperties/SVoipProfileEntry.h"
 
 #include <QColor>
 #include <QList>

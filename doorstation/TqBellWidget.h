@@ -1,10 +1,10 @@
 #pragma once
 
-#include "devicedriverkit/SBellMailBox.h"
-#include "devicedriverkit/SBellRule.h"
-#include "devicedriverkit/SRemoteStationType.h"
-#include "devicedriverkit/SRemoteStations.h"
-#include "devicedriverkit/SVoipProfileEntry.h"
+#include "deviceproperties/SBellMailBox.h"
+#include "deviceproperties/SBellRule.h"
+#include "deviceproperties/SRemoteStationType.h"
+#include "deviceproperties/SRemoteStations.h"
+#include "deviceproperties/SVoipProfileEntry.h"
 
 #include <QList>
 #include <QStringList>

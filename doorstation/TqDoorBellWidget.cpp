@@ -8,7 +8,7 @@
 #include "LogQt.h"
 #include "basis/StBlockSignals.h"
 #include "core/TqMessageBox.h"
-#include "devicedriverkit/SipAccount.h"
+#include "deviceproperties/SipAccount.h"
 #include "doorstation/TqBellWidget.h"
 #include "doorstation/TqBellsWidget.h"
 #include "guiwidgets/DisclosureButton.h"

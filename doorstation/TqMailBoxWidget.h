@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devicedriverkit/SBellMailBox.h"
+#include "deviceproperties/SBellMailBox.h"
 
 #include <QStringList>
 #include <QWidget>

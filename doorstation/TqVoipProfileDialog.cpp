@@ -2,8 +2,8 @@
 
 #include "appblocks/SessionConfigurator.h"
 #include "LogQt.h"
-#include "devicedriverkit/SRemoteStationType.h"
-#include "devicedriverkit/SVoipProfileEntry.h"
+#include "deviceproperties/SRemoteStationType.h"
+#include "deviceproperties/SVoipProfileEntry.h"
 #include "doorstation/TqNumberEditDialog.h"
 #include "doorstation/TqVoipProfileWidget.h"
 #include "doorstation/VoipSettings.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devicedriverkit/SRemoteStation.h"
+#include "deviceproperties/SRemoteStation.h"
 
 #include <QDialog>
 #include <QList>

@@ -10,7 +10,7 @@
 #include "basis/AnalyticsNames.h"
 #include "LogQt.h"
 #include "basis/SignalInput.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
 #include "interfaces/IFormattingControlSession.h"

@@ -9,7 +9,7 @@
 #include "appblocks/SessionConfigurator.h"
 #include "LogQt.h"
 #include "QtSignal.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
 #include "devicedriverkit/IConciergeSession.h"

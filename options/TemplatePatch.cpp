@@ -6,7 +6,7 @@
 #include "appblocks/PatchValue.h"
 #include "LogQt.h"
 #include "LogStream.h"
-#include "devicedriverkit/PropertyValues.h"
+#include "deviceproperties/PropertyValues.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
 #include "options/OptionTemplate.h"

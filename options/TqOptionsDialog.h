@@ -7,7 +7,7 @@
 #include "devicedriverkit/HttpResponse.h"
 #include "RequestID.h"
 #include "TStatusInfo.h"
-#include "devicedriverkit/SRemoteStations.h"
+#include "deviceproperties/SRemoteStations.h"
 
 #include <QDialog>
 #include <QList>

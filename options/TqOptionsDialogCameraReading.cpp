@@ -11,7 +11,7 @@
 #include "appblocks/SessionConfigurator.h"
 #include "LogQt.h"
 #include "QtSignal.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "devicedriverkit/IConciergeSession.h"
 #include "devicedriverkit/INodeConfigSession.h"
 #include "interfaces/IRecordingDiskSession.h"

@@ -14,7 +14,7 @@
 #include "core/TqMessageBox.h"
 #include "devicedriverkit/HttpNodeDevice.h"
 #include "devicedriverkit/NodeUrl.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
 #include "guitools/WindowFlags.h"

@@ -1,7 +1,7 @@
 #include "planner/TqCalendarConfig.h"
 
 #include "LogQt.h"
-#include "devicedriverkit/TimeTableRange.h"
+#include "deviceproperties/TimeTableRange.h"
 
 namespace tq {
 

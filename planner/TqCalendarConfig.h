@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devicedriverkit/ConfigSet.h"
+#include "deviceproperties/ConfigSet.h"
 #include "planner/TqCalendarRange.h"
 
 namespace tq {

@@ -2,16 +2,16 @@
 
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
-#include "appblocks/ControlModeProperties.h"
-#include "appblocks/ControlModes.h"
+#include "controlmodes/ControlModeProperties.h"
+#include "controlmodes/ControlModes.h"
 #include "appblocks/CoreManager.h"
 #include "appblocks/SessionConfigurator.h"
 #include "CameraPropertyIds.h"
 #include "LogQt.h"
-#include "devicedriverkit/Properties.h"
-#include "devicedriverkit/PropertyValues.h"
-#include "devicedriverkit/TimeTable.h"
-#include "devicedriverkit/VideoMotionWindow.h"
+#include "deviceproperties/Properties.h"
+#include "deviceproperties/PropertyValues.h"
+#include "deviceproperties/TimeTable.h"
+#include "deviceproperties/VideoMotionWindow.h"
 #include "guidialogs/StringListChooser.h"
 
 #include <QColor>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TqTypes.h"
-#include "devicedriverkit/VideoMotionWindow.h"
+#include "deviceproperties/VideoMotionWindow.h"
 #include "devicedriverkit/INodeConfigSession.h"
 #include "planner/TqCalendarConfig.h"
 

@@ -1,6 +1,6 @@
 #include "planner/TqCalendarRange.h"
 
-#include "devicedriverkit/TimeTableRange.h"
+#include "deviceproperties/TimeTableRange.h"
 
 namespace tq {
 

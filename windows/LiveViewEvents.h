@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TqTypes.h"
-#include "devicedriverkit/SBellAddressee.h"
+#include "deviceproperties/SBellAddressee.h"
 #include "tqcodec/TqPEGTime.h"
 #include "vocabulary/TStatusInfo.h"
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "appblocks/ApplActionIds.h"
-#include "appblocks/ControlModes.h"
+#include "controlmodes/ControlModes.h"
 #include "TqTypes.h"
 #include "RequestID.h"
-#include "devicedriverkit/SBellAddressee.h"
+#include "deviceproperties/SBellAddressee.h"
 #include "devicedriverkit/HttpResponse.h"
-#include "devicedriverkit/SBellProfiles.h"
+#include "deviceproperties/SBellProfiles.h"
 #include "vocabulary/TStatusInfo.h"
 
 #include <QList>

@@ -6,7 +6,7 @@
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/ControlDataWidget.h"
 #include "appblocks/CoreManager.h"
-#include "appblocks/ControlModes.h"
+#include "controlmodes/ControlModes.h"
 #include "appblocks/LayoutViewer.h"
 #include "appblocks/MenuHandler.h"
 #include "appblocks/NodeWidget.h"

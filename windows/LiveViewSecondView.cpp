@@ -10,7 +10,7 @@
 #include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewSessions.h"
 #include "control/LiveViewActions.h"
-#include "devicedriverkit/PropertyValues.h"
+#include "deviceproperties/PropertyValues.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -19,7 +19,7 @@
 #include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewActions.h"
 #include "core/TqMessageBox.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "devicedriverkit/INodeConfigSession.h"
 #include "devicestore/Node.h"
 #include "devicestore/NodeDB.h"

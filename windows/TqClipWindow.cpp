@@ -16,7 +16,7 @@
 #include "core/TqMessageBox.h"
 #include "devicedriverkit/NodeDevice.h"
 #include "devicedriverkit/PlaybackChannelParams.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "devicestore/NodeDB.h"
 #include "devicestore/NodeHint.h"
 #include "devicestore/StringProperty.h"

@@ -4,7 +4,7 @@
 #include "appblocks/MenuHandler.h"
 #include "appblocks/PlayerAggregate.h"
 #include "TqTypes.h"
-#include "devicestore/NodeTypes.h"
+#include "NodeTypes.h"
 #include "interfaces/IEventProducer.h"
 #include "tqcodec/TqPEGTime.h"
 

@@ -9,7 +9,7 @@
 #include "CameraPropertyIds.h"
 #include "LogQt.h"
 #include "devicedriverkit/INodeConfigSession.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "os/SoundPlayer.h"
 #include "viewwidgets/OnScreenControl.h"
 #include "viewwidgets/OnScreenHelper.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "EPropertySet.h"
-#include "devicedriverkit/PropertyID.h"
+#include "deviceproperties/PropertyID.h"
 #include "viewwidgets/OnScreenDisplay.h"
 #include "windows/TqMainWindow.h"
 

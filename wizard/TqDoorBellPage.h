@@ -2,7 +2,7 @@
 
 #include "TStatusInfo.h"
 #include "EPropertySet.h"
-#include "devicedriverkit/SRemoteStations.h"
+#include "deviceproperties/SRemoteStations.h"
 #include "devicestore/NodeView.h"
 #include "wizard/TqWizardNodePage.h"
 

@@ -6,7 +6,7 @@
 #include "basis/Connect.h"
 #include "LogQt.h"
 #include "basis/SignalInput.h"
-#include "devicedriverkit/DoorStationProperties.h"
+#include "deviceproperties/DoorStationProperties.h"
 #include "wizard/BellCommitQuestion.h"
 #include "wizard/TqWizardData.h"
 

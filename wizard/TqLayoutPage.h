@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appblocks/ConfigurationManager.h"
-#include "devicedriverkit/PropertyID.h"
+#include "deviceproperties/PropertyID.h"
 #include "wizard/TqWizardPage.h"
 
 #include <QPointer>

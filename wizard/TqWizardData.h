@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devicedriverkit/SRemoteStations.h"
+#include "deviceproperties/SRemoteStations.h"
 #include "devicestore/Node.h"
 #include "wizard/TqIntegrationMode.h"
 #include "wizard/TqWizardNodeOptions.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "devicedriverkit/SBellAddressee.h"
-#include "devicedriverkit/SBellConfig.h"
-#include "devicedriverkit/SBellProfiles.h"
-#include "devicedriverkit/SBellRule.h"
-#include "devicedriverkit/SRemoteStations.h"
-#include "devicedriverkit/SRingDev.h"
+#include "deviceproperties/SBellAddressee.h"
+#include "deviceproperties/SBellConfig.h"
+#include "deviceproperties/SBellProfiles.h"
+#include "deviceproperties/SBellRule.h"
+#include "deviceproperties/SRemoteStations.h"
+#include "deviceproperties/SRingDev.h"
 
 #include <QList>
 #include <QMap>

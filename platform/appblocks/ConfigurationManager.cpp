@@ -3,7 +3,7 @@
 #include "LogQt.h"
 #include "appblocks/PatchValue.h"
 #include "LogStream.h"
-#include "devicedriverkit/BellConfigurationText.h"
+#include "deviceproperties/BellConfigurationText.h"
 #include "devicedriverkit/CameraRequestLog.h"
 #include "devicestore/GlobalNetworkProxy.h"
 #include "devicestore/IPDeviceNode.h"

@@ -2,8 +2,8 @@
 
 #include "appblocks/CoreManager.h"
 #include "TqTypes.h"
-#include "devicedriverkit/SBellConfig.h"
-#include "devicedriverkit/SBellRule.h"
+#include "deviceproperties/SBellConfig.h"
+#include "deviceproperties/SBellRule.h"
 
 #include <QDateTime>
 #include <QList>

@@ -4,7 +4,7 @@
 #include "SApplMenu.h"
 #include "SApplToolBar.h"
 #include "TOptions.h"
-#include "devicedriverkit/PropertyTypes.h"
+#include "deviceproperties/PropertyTypes.h"
 #include "printkit/PrintDialog.h"
 
 #include <QDir>

@@ -2,11 +2,11 @@
 #include "appblocks/MenuHandlerData.h"
 
 #include "appblocks/ApplActions.h"
-#include "appblocks/ControlModes.h"
+#include "controlmodes/ControlModes.h"
 #include "basis/FourCharEnum.h"
 #include "LogQt.h"
-#include "devicedriverkit/TMultiOptions.h"
-#include "devicedriverkit/TProperty.h"
+#include "deviceproperties/TMultiOptions.h"
+#include "deviceproperties/TProperty.h"
 
 #include <QAction>
 #include <QActionGroup>

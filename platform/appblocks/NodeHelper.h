@@ -8,8 +8,8 @@
 #include "interfaces/INodeDevice.h"
 #include "interfaces/IRecordingDiskSession.h"
 #include "EPropertySet.h"
-#include "devicedriverkit/PropertyID.h"
-#include "devicestore/NodeTypes.h"
+#include "deviceproperties/PropertyID.h"
+#include "NodeTypes.h"
 
 #include <QHash>
 #include <QMap>

@@ -5,7 +5,7 @@
 #include "LogQt.h"
 #include "devicedriverkit/PlaybackSource.h"
 #include "devicedriverkit/StepPTZSession.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "guidevices/QJoyStickAxisMotionEvent.h"
 #include "os/Clock.h"
 #include "os/SoundPlayer.h"

@@ -2,7 +2,7 @@
 
 #include "appblocks/ApplDefaults.h"
 #include "appblocks/ApplSettings.h"
-#include "appblocks/ControlModes.h"
+#include "controlmodes/ControlModes.h"
 #include "appblocks/MenuHandler.h"
 #include "appblocks/NodeWidget.h"
 #include "appblocks/PlayerSearchDialog.h"

@@ -1,8 +1,8 @@
 #include "appblocks/RemoteStationDialog.h"
 
 #include "appblocks/SessionConfigurator.h"
-#include "devicedriverkit/RecordJson.h"
-#include "devicedriverkit/SipAccount.h"
+#include "deviceproperties/RecordJson.h"
+#include "deviceproperties/SipAccount.h"
 
 #include <QComboBox>
 #include <QCompleter>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "devicedriverkit/SRemoteStation.h"
-#include "devicedriverkit/SRemoteStationType.h"
-#include "devicedriverkit/SVoipProfileEntry.h"
+#include "deviceproperties/SRemoteStation.h"
+#include "deviceproperties/SRemoteStationType.h"
+#include "deviceproperties/SVoipProfileEntry.h"
 
 #include <QDialog>
 #include <QList>

@@ -4,8 +4,8 @@
 #include "appblocks/RemoteStationDialog.h"
 #include "appblocks/RemoteStationsDialog.h"
 #include "LogQt.h"
-#include "devicedriverkit/RecordJson.h"
-#include "devicedriverkit/SipAccount.h"
+#include "deviceproperties/RecordJson.h"
+#include "deviceproperties/SipAccount.h"
 
 #include <QHostAddress>
 #include <QNetworkInterface>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "devicedriverkit/SRemoteStationType.h"
-#include "devicedriverkit/SRemoteStations.h"
-#include "devicedriverkit/SVoipProfileEntry.h"
+#include "deviceproperties/SRemoteStationType.h"
+#include "deviceproperties/SRemoteStations.h"
+#include "deviceproperties/SVoipProfileEntry.h"
 
 #include <QList>
 #include <QString>

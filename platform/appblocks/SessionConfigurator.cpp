@@ -1,16 +1,16 @@
 #include "appblocks/SessionConfigurator.h"
 
-#include "appblocks/ControlModeProperties.h"
-#include "appblocks/ControlModes.h"
+#include "controlmodes/ControlModeProperties.h"
+#include "controlmodes/ControlModes.h"
 #include "LogQt.h"
 #include "devicedriverkit/ConciergeSession.h"
-#include "devicedriverkit/ConfigSet.h"
-#include "devicedriverkit/PropertyValues.h"
-#include "devicedriverkit/DoorStationProperties.h"
-#include "devicedriverkit/RecordJson.h"
-#include "devicedriverkit/SRemoteStationType.h"
-#include "devicedriverkit/SipAccount.h"
-#include "devicedriverkit/VideoMotionWindow.h"
+#include "deviceproperties/ConfigSet.h"
+#include "deviceproperties/PropertyValues.h"
+#include "deviceproperties/DoorStationProperties.h"
+#include "deviceproperties/RecordJson.h"
+#include "deviceproperties/SRemoteStationType.h"
+#include "deviceproperties/SipAccount.h"
+#include "deviceproperties/VideoMotionWindow.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -2,16 +2,17 @@
 
 #include "TqTypes.h"
 #include "EPropertySet.h"
-#include "devicedriverkit/SBellAddressee.h"
-#include "devicedriverkit/SBellConfig.h"
-#include "devicedriverkit/SBellProfiles.h"
-#include "devicedriverkit/SBellRule.h"
-#include "devicedriverkit/SBellUser.h"
-#include "devicedriverkit/SBellWiring.h"
-#include "devicedriverkit/SConciergeData.h"
-#include "devicedriverkit/SRemoteStations.h"
-#include "devicedriverkit/SRingDev.h"
-#include "devicedriverkit/SVoipProfileEntry.h"
+#include "deviceproperties/DoorStationProperties.h"
+#include "deviceproperties/SBellAddressee.h"
+#include "deviceproperties/SBellConfig.h"
+#include "deviceproperties/SBellProfiles.h"
+#include "deviceproperties/SBellRule.h"
+#include "deviceproperties/SBellUser.h"
+#include "deviceproperties/SBellWiring.h"
+#include "deviceproperties/SConciergeData.h"
+#include "deviceproperties/SRemoteStations.h"
+#include "deviceproperties/SRingDev.h"
+#include "deviceproperties/SVoipProfileEntry.h"
 #include "devicedriverkit/IConciergeSession.h"
 #include "devicedriverkit/INodeConfigSession.h"
 
@@ -27,10 +28,6 @@ namespace tq {
 
 class ConfigSet;
 class HasProperties;
-
-// The owner name under which the program reads and writes its own bell
-// rules, VoIP and e-mail profiles and notification modes on a camera.
-constexpr char kOrvaneProfile[] = "Orvane";
 
 // The camera library's knowledge of how features map onto a camera's
 // properties and sessions: the event configuration sets, and the door

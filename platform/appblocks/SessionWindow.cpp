@@ -8,7 +8,7 @@
 #include "TOptions.h"
 #include "devicedriverkit/ConfigSession.h"
 #include "devicedriverkit/NotificationMessage.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
 #include "eventstore/EventDispatcher.h"

@@ -6,7 +6,7 @@
 #include "devicedriverkit/AlarmEvent.h"
 #include "devicedriverkit/EAlarmType.h"
 #include "EPropertySet.h"
-#include "devicedriverkit/PropertyID.h"
+#include "deviceproperties/PropertyID.h"
 #include "guidevices/JoyStickAdapter.h"
 
 #include <QAbstractSocket>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TqTypes.h"
-#include "devicedriverkit/SBellAddressee.h"
+#include "deviceproperties/SBellAddressee.h"
 
 #include <QList>
 #include <QMap>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "devicedriverkit/PlaybackSource.h"
-#include "devicestore/NodeTypes.h"
+#include "NodeTypes.h"
 #include "tqcodec/ClipRecording.h"
 
 

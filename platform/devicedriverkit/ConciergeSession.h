@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devicedriverkit/ConciergeRecords.h"
+#include "deviceproperties/ConciergeRecords.h"
 #include "devicedriverkit/IConciergeSession.h"
 
 #include <QObject>

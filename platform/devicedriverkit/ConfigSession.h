@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devicedriverkit/PresetWindows.h"
+#include "deviceproperties/PresetWindows.h"
 
 #include "devicedriverkit/INodeConfigSession.h"
 

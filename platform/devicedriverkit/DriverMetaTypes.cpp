@@ -3,9 +3,9 @@
 #include "devicedriverkit/EAlarmType.h"
 #include "devicedriverkit/HttpResponse.h"
 #include "devicedriverkit/PlaybackChannelParams.h"
-#include "devicedriverkit/Property.h"
-#include "devicedriverkit/PropertyID.h"
-#include "devicedriverkit/SActiveProfile.h"
+#include "deviceproperties/Property.h"
+#include "deviceproperties/PropertyID.h"
+#include "deviceproperties/SActiveProfile.h"
 #include "devicedriverkit/SubViewFlags.h"
 
 #include <QMetaType>

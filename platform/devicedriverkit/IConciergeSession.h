@@ -1,7 +1,7 @@
 #pragma once
 
 #include "interfaces/INodeSession.h"
-#include "devicedriverkit/SRingDev.h"
+#include "deviceproperties/SRingDev.h"
 
 #include <QMap>
 

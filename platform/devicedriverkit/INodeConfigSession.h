@@ -4,7 +4,7 @@
 #include "interfaces/INodeSession.h"
 #include "interfaces/INodeDevice.h"
 #include "EPropertySet.h"
-#include "devicedriverkit/HasProperties.h"
+#include "deviceproperties/HasProperties.h"
 
 #include <boost/shared_ptr.hpp>
 

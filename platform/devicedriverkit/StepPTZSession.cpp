@@ -1,7 +1,7 @@
 #include "devicedriverkit/StepPTZSession.h"
 
 #include "LogQt.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "LogStream.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimImageLook.h"

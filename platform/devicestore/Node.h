@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TqTypes.h"
-#include "devicestore/NodeTypes.h"
+#include "NodeTypes.h"
 #include "devicestore/PropertySet.h"
 
 #include <QString>

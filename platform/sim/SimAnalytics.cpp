@@ -1,6 +1,6 @@
 #include "sim/SimAnalytics.h"
 
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimScene.h"
 

@@ -2,7 +2,7 @@
 
 #include "TqTypes.h"
 #include "VersionNumber.h"
-#include "devicestore/NodeTypes.h"
+#include "NodeTypes.h"
 #include "sim/SimEvent.h"
 
 #include <QMetaType>

@@ -2,7 +2,7 @@
 
 #include "TqTypes.h"
 #include "EPropertySet.h"
-#include "devicedriverkit/PropertyMap.h"
+#include "deviceproperties/PropertyMap.h"
 #include "sim/SimImageLook.h"
 #include "sim/SimNetwork.h"
 

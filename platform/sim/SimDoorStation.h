@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TqTypes.h"
-#include "devicedriverkit/SRemoteStation.h"
+#include "deviceproperties/SRemoteStation.h"
 
 #include <QJsonObject>
 #include <QJsonValue>

@@ -1,12 +1,11 @@
 #include "sim/SimDoorStationData.h"
 
-#include "appblocks/SessionConfigurator.h"
 #include "basis/JsonText.h"
-#include "devicedriverkit/ConciergeRecords.h"
-#include "devicedriverkit/DoorStationProperties.h"
-#include "devicedriverkit/Properties.h"
-#include "devicedriverkit/RecordJson.h"
-#include "devicedriverkit/SRemoteStationType.h"
+#include "deviceproperties/ConciergeRecords.h"
+#include "deviceproperties/DoorStationProperties.h"
+#include "deviceproperties/Properties.h"
+#include "deviceproperties/RecordJson.h"
+#include "deviceproperties/SRemoteStationType.h"
 #include "sim/SimNetwork.h"
 
 #include <QJsonDocument>

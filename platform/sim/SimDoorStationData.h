@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devicedriverkit/PropertyMap.h"
+#include "deviceproperties/PropertyMap.h"
 #include "sim/SimCamera.h"
 
 #include <QJsonObject>

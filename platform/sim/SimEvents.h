@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appblocks/ControlModeProperties.h"
+#include "controlmodes/ControlModeProperties.h"
 #include "TqTypes.h"
 #include "EPropertySet.h"
 #include "sim/SimEvent.h"

@@ -1,7 +1,7 @@
 #include "sim/SimGeometryCorrections.h"
 
-#include "devicedriverkit/Properties.h"
-#include "devicedriverkit/PropertyValues.h"
+#include "deviceproperties/Properties.h"
+#include "deviceproperties/PropertyValues.h"
 #include "sim/SimCamera.h"
 
 #include <QPainter>

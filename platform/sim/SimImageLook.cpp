@@ -1,7 +1,7 @@
 #include "sim/SimImageLook.h"
 
-#include "devicedriverkit/Properties.h"
-#include "devicedriverkit/PropertyMap.h"
+#include "deviceproperties/Properties.h"
+#include "deviceproperties/PropertyMap.h"
 
 #include <QPainter>
 #include <QtGlobal>

@@ -1,9 +1,9 @@
 #include "sim/SimMotionWindows.h"
 
-#include "appblocks/ControlModeProperties.h"
-#include "devicedriverkit/PresetWindows.h"
-#include "devicedriverkit/Properties.h"
-#include "devicedriverkit/PropertyValues.h"
+#include "controlmodes/ControlModeProperties.h"
+#include "deviceproperties/PresetWindows.h"
+#include "deviceproperties/Properties.h"
+#include "deviceproperties/PropertyValues.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimScene.h"
 

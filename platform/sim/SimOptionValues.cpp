@@ -1,7 +1,7 @@
 #include "sim/SimOptionValues.h"
 
 #include "TOptions.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "sim/SimCamera.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "sim/SimPrivacyMasks.h"
 
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "sim/SimCamera.h"
 #include "sim/SimStreamFormat.h"
 

@@ -1,8 +1,8 @@
 #include "sim/SimPropertyJson.h"
 
 #include "basis/SecretStore.h"
-#include "devicedriverkit/DoorStationProperties.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/DoorStationProperties.h"
+#include "deviceproperties/Properties.h"
 
 #include <QJsonArray>
 #include <QJsonValue>

@@ -1,9 +1,9 @@
 #include "sim/SimPropertySets.h"
 
 #include "TOptions.h"
-#include "appblocks/ControlModeProperties.h"
-#include "devicedriverkit/Properties.h"
-#include "devicedriverkit/PropertyValues.h"
+#include "controlmodes/ControlModeProperties.h"
+#include "deviceproperties/Properties.h"
+#include "deviceproperties/PropertyValues.h"
 #include "sim/SimDoorStationData.h"
 #include "sim/SimGeometryCorrections.h"
 #include "sim/SimOptionValues.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "EPropertySet.h"
-#include "devicedriverkit/PropertyMap.h"
+#include "deviceproperties/PropertyMap.h"
 #include "sim/SimCamera.h"
 
 namespace tq {

@@ -2,10 +2,10 @@
 
 #include "LogQt.h"
 #include "LogStream.h"
-#include "devicedriverkit/Properties.h"
-#include "devicedriverkit/PropertyValues.h"
+#include "deviceproperties/Properties.h"
+#include "deviceproperties/PropertyValues.h"
 #include "os/Clock.h"
-#include "devicedriverkit/ConfigSet.h"
+#include "deviceproperties/ConfigSet.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimEvents.h"
 #include "sim/SimNetwork.h"

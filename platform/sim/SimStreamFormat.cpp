@@ -1,7 +1,7 @@
 #include "sim/SimStreamFormat.h"
 
-#include "devicedriverkit/Properties.h"
-#include "devicestore/NodeTypes.h"
+#include "deviceproperties/Properties.h"
+#include "NodeTypes.h"
 
 #include <cmath>
 

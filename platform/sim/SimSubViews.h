@@ -1,7 +1,7 @@
 #pragma once
 
-#include "devicedriverkit/PropertyID.h"
-#include "devicedriverkit/SubViewSet.h"
+#include "deviceproperties/PropertyID.h"
+#include "deviceproperties/SubViewSet.h"
 #include "sim/SimCamera.h"
 
 #include <QSize>

@@ -2,12 +2,12 @@
 
 #include "LogQt.h"
 #include "LogStream.h"
-#include "devicedriverkit/ConfigSet.h"
-#include "devicedriverkit/Properties.h"
-#include "devicedriverkit/PropertyMap.h"
-#include "devicedriverkit/PropertyValues.h"
-#include "devicedriverkit/TimeTable.h"
-#include "devicedriverkit/TimeTableRange.h"
+#include "deviceproperties/ConfigSet.h"
+#include "deviceproperties/Properties.h"
+#include "deviceproperties/PropertyMap.h"
+#include "deviceproperties/PropertyValues.h"
+#include "deviceproperties/TimeTable.h"
+#include "deviceproperties/TimeTableRange.h"
 #include "os/Clock.h"
 #include "sim/SimRecorder.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TqTypes.h"
-#include "devicedriverkit/PropertyID.h"
+#include "deviceproperties/PropertyID.h"
 
 #include <QDateTime>
 #include <QHash>

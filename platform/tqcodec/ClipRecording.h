@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devicestore/NodeTypes.h"
+#include "NodeTypes.h"
 #include "tqcodec/ClipError.h"
 #include "tqcodec/FrameSource.h"
 

@@ -4,7 +4,7 @@
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/TextElement.h"
 #include "appblocks/VideoElement.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "devicedriverkit/INodeConfigSession.h"
 #include "interfaces/IStepPTZControlSession.h"
 #include "sim/SimCameraConfig.h"

@@ -7,7 +7,7 @@
 #include "appblocks/VideoElement.h"
 #include "devicedriverkit/ConciergeSession.h"
 #include "devicedriverkit/ConfigSession.h"
-#include "devicedriverkit/SActiveProfile.h"
+#include "deviceproperties/SActiveProfile.h"
 #include "eventstore/EventDB.h"
 #include "eventstore/EventDispatcher.h"
 #include "sim/SimDoorStation.h"

@@ -2,7 +2,7 @@
 #include "control/LiveViewGeometryCorrections.h"
 
 #include "appblocks/VideoElement.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "devicedriverkit/INodeConfigSession.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimGeometryCorrections.h"

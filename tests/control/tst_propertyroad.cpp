@@ -3,7 +3,7 @@
 #include "appblocks/ApplSettingsKeys.h"
 #include "CameraPropertyIds.h"
 #include "control/LiveViewPropertyRoad.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "devicedriverkit/INodeConfigSession.h"
 #include "sim/SimJournal.h"
 #include "support/LiveWindowFixture.h"

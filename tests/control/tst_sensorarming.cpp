@@ -1,11 +1,11 @@
 #include "support/TestEnvironment.h"
 
 #include "appblocks/ApplSettingsKeys.h"
-#include "appblocks/ControlModeProperties.h"
+#include "controlmodes/ControlModeProperties.h"
 #include "appblocks/MenuHandler.h"
 #include "appblocks/PlayerAggregate.h"
 #include "guitools/Language.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "devicedriverkit/INodeConfigSession.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimEvents.h"

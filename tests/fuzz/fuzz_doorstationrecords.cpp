@@ -13,10 +13,10 @@
 #include "support/SimFixture.h"
 
 #include "basis/JsonText.h"
-#include "devicedriverkit/ConciergeRecords.h"
-#include "devicedriverkit/DoorStationProperties.h"
-#include "devicedriverkit/Properties.h"
-#include "devicedriverkit/PropertyTypes.h"
+#include "deviceproperties/ConciergeRecords.h"
+#include "deviceproperties/DoorStationProperties.h"
+#include "deviceproperties/Properties.h"
+#include "deviceproperties/PropertyTypes.h"
 #include "sim/SimCameraConfig.h"
 
 #include <QJsonDocument>

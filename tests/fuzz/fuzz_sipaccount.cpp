@@ -17,7 +17,7 @@
 
 #include "FuzzSupport.h"
 
-#include "devicedriverkit/SipAccount.h"
+#include "deviceproperties/SipAccount.h"
 
 #include <QRegularExpression>
 

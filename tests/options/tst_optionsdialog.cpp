@@ -6,7 +6,7 @@
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
 #include "appblocks/NodeHelper.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "devicedriverkit/SoundListSession.h"
 #include "devicestore/NodeDB.h"
 #include "doorstation/TqSoundlist.h"

@@ -11,7 +11,7 @@
 #include "devicedriverkit/ConciergeSession.h"
 #include "devicedriverkit/ConfigSession.h"
 #include "devicedriverkit/FormattingSession.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "devicedriverkit/RecordingDiskSession.h"
 #include "devicedriverkit/SoundListSession.h"
 #include "devicestore/NodeDB.h"

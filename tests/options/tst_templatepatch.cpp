@@ -2,7 +2,7 @@
 
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ConfigurationManager.h"
-#include "devicedriverkit/DoorStationProperties.h"
+#include "deviceproperties/DoorStationProperties.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
 #include "options/OptionTemplate.h"

@@ -2,7 +2,7 @@
 
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"
-#include "appblocks/ControlModes.h"
+#include "controlmodes/ControlModes.h"
 #include "appblocks/NodeWidget.h"
 #include "appblocks/SessionConfigurator.h"
 #include "devicedriverkit/ConfigSession.h"

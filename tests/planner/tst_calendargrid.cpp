@@ -1,6 +1,6 @@
 #include "support/TestEnvironment.h"
 
-#include "devicedriverkit/TimeTableRange.h"
+#include "deviceproperties/TimeTableRange.h"
 #include "planner/TqCalendarConfig.h"
 #include "planner/TqCalendarTimeRangeItem.h"
 #include "planner/TqCalendarWeeklyGrid.h"

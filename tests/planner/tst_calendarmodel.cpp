@@ -1,11 +1,11 @@
 #include "support/TestEnvironment.h"
 
 #include "appblocks/ApplSettings.h"
-#include "appblocks/ControlModeProperties.h"
+#include "controlmodes/ControlModeProperties.h"
 #include "guidialogs/StringListChooser.h"
 #include "appblocks/SessionConfigurator.h"
 #include "devicedriverkit/ConfigSession.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "planner/TqCalendarModel.h"
 #include "sim/SimJournal.h"
 #include "support/DoorStationSessions.h"

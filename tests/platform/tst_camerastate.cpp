@@ -1,8 +1,8 @@
 #include "support/TestEnvironment.h"
 
 #include "basis/SecretStore.h"
-#include "devicedriverkit/DoorStationProperties.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/DoorStationProperties.h"
+#include "deviceproperties/Properties.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimCameraState.h"
 #include "sim/SimDoorStation.h"

@@ -2,7 +2,7 @@
 
 #include "appblocks/NodeHelper.h"
 #include "appblocks/NodeWidget.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "interfaces/IStepPTZControlSession.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimImageLook.h"

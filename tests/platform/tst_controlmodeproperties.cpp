@@ -1,11 +1,11 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ControlModeProperties.h"
-#include "appblocks/ControlModes.h"
+#include "controlmodes/ControlModeProperties.h"
+#include "controlmodes/ControlModes.h"
 #include "appblocks/SessionConfigurator.h"
-#include "devicedriverkit/DoorStationProperties.h"
-#include "devicedriverkit/Properties.h"
-#include "devicedriverkit/PropertyValues.h"
+#include "deviceproperties/DoorStationProperties.h"
+#include "deviceproperties/Properties.h"
+#include "deviceproperties/PropertyValues.h"
 #include "sim/SimCamera.h"
 #include "sim/SimPropertySets.h"
 

@@ -1,7 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include "appblocks/ApplActions.h"
-#include "appblocks/ControlModes.h"
+#include "controlmodes/ControlModes.h"
 #include "appblocks/MenuHandler.h"
 
 #include <QSet>

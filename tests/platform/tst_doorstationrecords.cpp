@@ -2,17 +2,17 @@
 
 #include "basis/IPAddress.h"
 #include "basis/JsonText.h"
-#include "devicedriverkit/BellConfigurationText.h"
-#include "devicedriverkit/ConciergeRecords.h"
-#include "devicedriverkit/DoorStationProperties.h"
-#include "devicedriverkit/Properties.h"
-#include "devicedriverkit/RecordJson.h"
-#include "devicedriverkit/SActiveProfile.h"
-#include "devicedriverkit/SBellWiring.h"
-#include "devicedriverkit/SRemoteStationType.h"
-#include "devicedriverkit/SRemoteStations.h"
-#include "devicedriverkit/SVoipProfileEntry.h"
-#include "devicedriverkit/SipAccount.h"
+#include "deviceproperties/BellConfigurationText.h"
+#include "deviceproperties/ConciergeRecords.h"
+#include "deviceproperties/DoorStationProperties.h"
+#include "deviceproperties/Properties.h"
+#include "deviceproperties/RecordJson.h"
+#include "deviceproperties/SActiveProfile.h"
+#include "deviceproperties/SBellWiring.h"
+#include "deviceproperties/SRemoteStationType.h"
+#include "deviceproperties/SRemoteStations.h"
+#include "deviceproperties/SVoipProfileEntry.h"
+#include "deviceproperties/SipAccount.h"
 
 #include <QJsonDocument>
 

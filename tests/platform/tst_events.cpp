@@ -2,9 +2,9 @@
 
 #include "appblocks/NodeWidget.h"
 #include "appblocks/SessionWindow.h"
-#include "devicedriverkit/ConciergeRecords.h"
+#include "deviceproperties/ConciergeRecords.h"
 #include "devicedriverkit/LiveChannel.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
 #include "eventstore/EventDB.h"

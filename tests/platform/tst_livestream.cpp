@@ -12,7 +12,7 @@
 #include "appblocks/VideoFrameDecoder.h"
 #include "basis/LogThrottle.h"
 #include "devicedriverkit/LiveChannel.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
 #include "sim/SimCameraConfig.h"

@@ -2,10 +2,10 @@
 
 #include "appblocks/ApplActions.h"
 #include "appblocks/ApplSettingsKeys.h"
-#include "appblocks/ControlModes.h"
+#include "controlmodes/ControlModes.h"
 #include "appblocks/MenuHandler.h"
 #include "appblocks/StBlockActions.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "guitools/UserManager.h"
 #include "support/LogCapture.h"
 

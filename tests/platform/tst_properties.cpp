@@ -4,7 +4,7 @@
 #include "appblocks/MetaTypes.h"
 #include "LogStream.h"
 #include "TStatusInfo.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "support/LogCapture.h"
 
 #include <sstream>

@@ -5,7 +5,7 @@
 #include "devicedriverkit/ConciergeSession.h"
 #include "devicedriverkit/ConfigSession.h"
 #include "devicedriverkit/HttpNodeDevice.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "devicedriverkit/RecordingDiskSession.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"

@@ -3,7 +3,7 @@
 #include "appblocks/SessionConfigurator.h"
 #include "appblocks/SessionWindow.h"
 #include "TOptions.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDispatcher.h"
 #include "sim/SimJournal.h"

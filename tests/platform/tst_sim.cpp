@@ -2,7 +2,7 @@
 
 #include "appblocks/ApplDefaults.h"
 #include "appblocks/ApplSettings.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimPropertySets.h"
 #include "sim/SimNetwork.h"

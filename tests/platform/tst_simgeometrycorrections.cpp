@@ -1,6 +1,6 @@
 #include "support/TestEnvironment.h"
 
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "sim/SimCamera.h"
 #include "sim/SimGeometryCorrections.h"
 #include "sim/SimPropertySets.h"

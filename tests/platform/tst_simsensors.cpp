@@ -2,8 +2,8 @@
 
 #include "appblocks/SessionWindow.h"
 #include "devicedriverkit/INodeConfigSession.h"
-#include "devicedriverkit/Properties.h"
-#include "devicedriverkit/PropertyValues.h"
+#include "deviceproperties/Properties.h"
+#include "deviceproperties/PropertyValues.h"
 #include "eventstore/EventDB.h"
 #include "eventstore/EventDispatcher.h"
 #include "os/Clock.h"

@@ -1,9 +1,9 @@
 #include "support/TestEnvironment.h"
 
-#include "devicedriverkit/Properties.h"
-#include "devicedriverkit/PropertyMap.h"
-#include "devicedriverkit/PropertyValues.h"
-#include "devicedriverkit/TimeTable.h"
+#include "deviceproperties/Properties.h"
+#include "deviceproperties/PropertyMap.h"
+#include "deviceproperties/PropertyValues.h"
+#include "deviceproperties/TimeTable.h"
 #include "sim/SimRecorder.h"
 #include "sim/SimRecording.h"
 #include "support/FakeClock.h"

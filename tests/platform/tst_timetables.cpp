@@ -1,7 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include "LogStream.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "support/LogCapture.h"
 
 #include <QDateTime>

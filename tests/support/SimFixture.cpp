@@ -1,7 +1,7 @@
 #include "support/SimFixture.h"
 
 #include "devicedriverkit/NodeDevice.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "devicestore/NodeDB.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimCameraState.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "devicedriverkit/PropertyTypes.h"
-#include "devicedriverkit/TimeTable.h"
+#include "deviceproperties/PropertyTypes.h"
+#include "deviceproperties/TimeTable.h"
 #include "devicestore/NodeView.h"
 
 namespace orvanetest {

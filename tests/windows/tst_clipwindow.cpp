@@ -1,5 +1,5 @@
 #include "support/TestEnvironment.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 
 #include "appblocks/ApplSettings.h"
 #include "appblocks/ApplSettingsKeys.h"

@@ -9,7 +9,7 @@
 #include "basis/DateTimeFormat.h"
 #include "appscreens/EventExplorer.h"
 #include "appscreens/NodeInquiryWindow.h"
-#include "devicedriverkit/ConciergeRecords.h"
+#include "deviceproperties/ConciergeRecords.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
 #include "eventstore/EventDB.h"

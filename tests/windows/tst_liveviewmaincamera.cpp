@@ -9,7 +9,7 @@
 #include "appblocks/VideoElement.h"
 #include "basis/DisplayNames.h"
 #include "CameraPropertyIds.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "sim/SimCameraConfig.h"
 #include "support/LiveWindowFixture.h"
 #include "support/ModalAnswerer.h"

@@ -8,7 +8,7 @@
 #include "appblocks/TextElement.h"
 #include "basis/SecretStore.h"
 #include "commontools/Settings.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
 #include "appscreens/ConnectionsDialog.h"

@@ -11,7 +11,7 @@
 #include "appblocks/RemoteStations.h"
 #include "appblocks/SessionConfigurator.h"
 #include "doorstation/TqDoorBellWidget.h"
-#include "devicedriverkit/DoorStationProperties.h"
+#include "deviceproperties/DoorStationProperties.h"
 #include "devicestore/NodeDB.h"
 #include "devicestore/NodeView.h"
 #include "sim/SimCameraConfig.h"

@@ -5,7 +5,7 @@
 #include "appblocks/SessionConfigurator.h"
 #include "byteio/FileUtils.h"
 #include "app/TqApplication.h"
-#include "devicedriverkit/DoorStationProperties.h"
+#include "deviceproperties/DoorStationProperties.h"
 #include "devicestore/NodeDB.h"
 #include "netzeroconf/BonjourResponder.h"
 #include "sim/SimCameraConfig.h"

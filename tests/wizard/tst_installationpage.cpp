@@ -8,7 +8,7 @@
 #include "appblocks/ApplSettings.h"
 #include "appblocks/NodeWidget.h"
 #include "basis/DisplayNames.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "devicestore/NodeView.h"
 #include "os/KeyboardState.h"
 #include "sim/SimCameraConfig.h"

@@ -11,7 +11,7 @@
 #include "appblocks/CoreManager.h"
 #include "appblocks/LayoutEditor.h"
 #include "appblocks/VideoElement.h"
-#include "devicedriverkit/Properties.h"
+#include "deviceproperties/Properties.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
 #include "devicestore/NodeView.h"
