@@ -4,7 +4,9 @@
 # spellings ("folder/..." and <folder/...>, and the simulation named from the
 # tree's top as platform/sim/...), beside includes it must let pass (down
 # the order, within a folder, the vocabulary's own folders, names that are
-# none of ours), and fails unless the check refuses
+# none of ours), and the same for the stand-in libraries (an include up their
+# order, the simulation included or named outside the transport seam, a
+# library without its place), and fails unless the check refuses
 # exactly those, each by file, line and rule.
 execute_process(COMMAND ${CMAKE_COMMAND} -DORVANE_SOURCE_DIR=${CMAKE_CURRENT_LIST_DIR}/fixture -P ${CHECK}
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -19,7 +21,12 @@ set(expected
   "control/Family.cpp:7: includes sim/ — the system reaches the simulated cameras only through the stand-ins"
   "core/Shared.cpp:7: includes windows/ — a folder may include only folders below it"
   "windows/Window.h:3: includes app/ — a folder may include only folders below it"
-  "7 include(s) against the folders' order")
+  "platform/basis/Basis.h:3: includes devicestore/ — a stand-in library includes only the libraries before it"
+  "platform/devicelink/Link.cpp:2: includes devicestore/ — a stand-in library includes only the libraries before it"
+  "platform/devicestore/Store.h:4: includes sim/ — the stand-ins reach the simulated cameras only through the transport seam (devicelink)"
+  "platform/devicestore/Store.h:8: names sim:: — the stand-ins reach the simulated cameras only through the transport seam (devicelink)"
+  "platform/newlib: a stand-in library without its place in ORVANE_PLATFORM_LAYERS"
+  "12 include(s) or name(s) against the order")
 foreach(line IN LISTS expected)
   string(FIND "${output}" "${line}" at)
   if(at EQUAL -1)
