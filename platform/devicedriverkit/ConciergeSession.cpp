@@ -1,10 +1,9 @@
 #include "devicedriverkit/ConciergeSession.h"
 
 #include "LogQt.h"
-#include "sim/SimCameraConfig.h"
-#include "sim/SimDispatcher.h"
-#include "sim/SimDoorStation.h"
-#include "sim/SimJournal.h"
+#include "devicelink/CameraLink.h"
+#include "devicelink/DeviceRequests.h"
+#include "devicelink/DoorStationLink.h"
 
 #include <QPointer>
 
@@ -34,14 +33,14 @@ ConciergeSession::~ConciergeSession() = default;
 
 bool ConciergeSession::cameraServes() const
 {
-    const sim::SimCameraConfigPtr camera = sim::SimCameraConfig::of(m_camera);
-    return camera && camera->isOnline() && camera->camera()->has(sim::SimCamera::eCapConcierge);
+    const CameraLinkPtr camera = CameraLink::to(m_camera);
+    return camera && camera->isOnline() && camera->facts().has(DeviceFacts::eCapConcierge);
 }
 
 bool ConciergeSession::hasConcierge() const
 {
-    const sim::SimCameraConfigPtr camera = sim::SimCameraConfig::of(m_camera);
-    return camera && camera->camera()->has(sim::SimCamera::eCapConcierge);
+    const CameraLinkPtr camera = CameraLink::to(m_camera);
+    return camera && camera->facts().has(DeviceFacts::eCapConcierge);
 }
 
 NodeID ConciergeSession::nodeID() const
@@ -67,7 +66,7 @@ void ConciergeSession::startActivation()
     if (m_status != eSsReady)
         m_status = eSsActivating;
     QPointer<ConciergeSession> self(this);
-    sim::SimDispatcher::instance()->post(m_camera, sim::SimDispatcher::eActivation, [self](bool ok) {
+    DeviceRequests::send(m_camera, DeviceRequests::eActivation, [self](bool ok) {
         if (!self)
             return;
         self->m_activating = false;
@@ -82,9 +81,9 @@ void ConciergeSession::startActivation()
 
 void ConciergeSession::read()
 {
-    sim::SimJournal::instance().record(QStringLiteral("conciergeRead"), m_camera);
+    DeviceRequests::note(QStringLiteral("conciergeRead"), m_camera);
     QPointer<ConciergeSession> self(this);
-    sim::SimDispatcher::instance()->post(m_camera, sim::SimDispatcher::eSessionRead, [self](bool ok) {
+    DeviceRequests::send(m_camera, DeviceRequests::eSessionRead, [self](bool ok) {
         if (!self)
             return;
         if (!ok || !self->cameraServes()) {
@@ -106,24 +105,22 @@ QtSignal ConciergeSession::readSignal() const
 
 void ConciergeSession::commit(bool flag)
 {
-    sim::SimJournal::instance().record(QStringLiteral("conciergeCommit"), m_camera,
-                                       QStringLiteral("flag=%1").arg(flag ? 1 : 0));
+    DeviceRequests::note(QStringLiteral("conciergeCommit"), m_camera, QStringLiteral("flag=%1").arg(flag ? 1 : 0));
     QPointer<ConciergeSession> self(this);
     const ConciergeRecords sent = records();
     const bool addressees = m_addresseesChanged;
     const bool profiles = m_profilesChanged;
-    sim::SimDispatcher::instance()->post(m_camera, sim::SimDispatcher::eSessionCommit,
-                                         [self, sent, addressees, profiles](bool ok) {
-                                             if (self)
-                                                 self->answerCommit(ok, sent, addressees, profiles);
-                                         });
+    DeviceRequests::send(m_camera, DeviceRequests::eSessionCommit, [self, sent, addressees, profiles](bool ok) {
+        if (self)
+            self->answerCommit(ok, sent, addressees, profiles);
+    });
 }
 
 void ConciergeSession::answerCommit(bool ok, const ConciergeRecords& sent, bool addressees, bool profiles)
 {
-    const sim::SimCameraConfigPtr camera = sim::SimCameraConfig::of(m_camera);
-    const sim::SimDoorStationPtr station = sim::SimDoorStation::of(m_camera);
-    const bool done = ok && cameraServes() && m_status == eSsReady && station && !camera->refusesCommits;
+    const CameraLinkPtr camera = CameraLink::to(m_camera);
+    const DoorStationLinkPtr station = DoorStationLink::of(m_camera);
+    const bool done = ok && cameraServes() && m_status == eSsReady && station && !camera->refusesCommits();
     if (done) {
         const QJsonObject parts = sent.toJson();
         if (addressees)
@@ -144,7 +141,7 @@ QtSignal ConciergeSession::commitSignal() const
 
 void ConciergeSession::load() const
 {
-    const sim::SimDoorStationPtr station = sim::SimDoorStation::of(m_camera);
+    const DoorStationLinkPtr station = DoorStationLink::of(m_camera);
     QStringList problems;
     ConciergeRecords loaded = ConciergeRecords::fromJson(station ? station->conciergeData() : QJsonObject(), &problems);
     for (const QString& problem : problems)

@@ -7,7 +7,7 @@
 
 namespace tq {
 
-// The concierge session of a simulated concierge door station. It starts
+// The concierge session of a concierge door station. It starts
 // not activated: a read answers eSsNotActivated (readFinished) until the
 // caller has started the activation, which reports eSsReady through
 // statusChanged; a read of a ready session answers eSsReady. A camera

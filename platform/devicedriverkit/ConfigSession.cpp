@@ -3,10 +3,9 @@
 #include "LogQt.h"
 #include "LogStream.h"
 #include "devicedriverkit/NodeDevice.h"
-#include "sim/SimCameraConfig.h"
-#include "sim/SimRecorder.h"
-#include "sim/SimDispatcher.h"
-#include "sim/SimJournal.h"
+#include "devicelink/CameraLink.h"
+#include "devicelink/DeviceRequests.h"
+#include "devicelink/SessionEffects.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -69,7 +68,7 @@ void ConfigSession::startActivation()
     if (m_status != eSsReady)
         m_status = eSsActivating;
     QPointer<ConfigSession> self(this);
-    sim::SimDispatcher::instance()->post(m_camera, sim::SimDispatcher::eActivation, [self](bool ok) {
+    DeviceRequests::send(m_camera, DeviceRequests::eActivation, [self](bool ok) {
         if (self)
             self->answerActivation(ok);
     });
@@ -78,7 +77,7 @@ void ConfigSession::startActivation()
 void ConfigSession::answerActivation(bool ok)
 {
     m_activating = false;
-    const sim::SimCameraConfigPtr camera = sim::SimCameraConfig::of(m_camera);
+    const CameraLinkPtr camera = CameraLink::to(m_camera);
     const bool ready = ok && camera && camera->isOnline();
     m_status = ready ? eSsReady : eSsDeviceError;
     emit statusChanged(ready, SessionStatusInfo(m_status, ready ? ErrorData() : setError(QStringLiteral("the camera "
@@ -104,34 +103,34 @@ boost::shared_ptr<INodeDevice> ConfigSession::device() const
 
 QString ConfigSession::identification() const
 {
-    const sim::SimCameraConfigPtr camera = sim::SimCameraConfig::of(m_camera);
-    const QString name = camera ? camera->camera()->name : QString();
+    const CameraLinkPtr camera = CameraLink::to(m_camera);
+    const QString name = camera ? camera->facts().name : QString();
     return name.isEmpty() ? m_camera : QStringLiteral("%1 (%2)").arg(name, m_camera);
 }
 
 ExposureWindowList ConfigSession::getPresetExposureWindowList(const QString& preset) const
 {
-    const sim::SimCameraConfigPtr camera = sim::SimCameraConfig::of(m_camera);
-    return camera ? PresetWindows::exposure(preset, camera->camera()->frameSize) : ExposureWindowList();
+    const CameraLinkPtr camera = CameraLink::to(m_camera);
+    return camera ? PresetWindows::exposure(preset, camera->facts().frameSize) : ExposureWindowList();
 }
 
 VideoMotionWindowList ConfigSession::getPresetVideoMotionWindowList(int preset, int) const
 {
-    const sim::SimCameraConfigPtr camera = sim::SimCameraConfig::of(m_camera);
-    return camera ? PresetWindows::videoMotion(preset, camera->camera()->frameSize) : VideoMotionWindowList();
+    const CameraLinkPtr camera = CameraLink::to(m_camera);
+    return camera ? PresetWindows::videoMotion(preset, camera->facts().frameSize) : VideoMotionWindowList();
 }
 
 // ------------------------------------------------------------ property sets
 
 bool ConfigSession::hasPropertySet(EPropertySet set) const
 {
-    const sim::SimCameraConfigPtr camera = sim::SimCameraConfig::of(m_camera);
+    const CameraLinkPtr camera = CameraLink::to(m_camera);
     return camera && camera->hasPropertySet(set);
 }
 
 PropertySetList ConfigSession::propertySets() const
 {
-    const sim::SimCameraConfigPtr camera = sim::SimCameraConfig::of(m_camera);
+    const CameraLinkPtr camera = CameraLink::to(m_camera);
     return camera ? camera->propertySets() : PropertySetList();
 }
 
@@ -164,8 +163,8 @@ void ConfigSession::retrieve(bool flag)
 
 void ConfigSession::retrievePropertySets(const PropertySetList& sets, bool flag)
 {
-    sim::SimJournal::instance().record(QStringLiteral("retrieve"), m_camera,
-                                       QStringLiteral("sets=%1;flag=%2").arg(setsText(sets)).arg(flag ? 1 : 0));
+    DeviceRequests::note(QStringLiteral("retrieve"), m_camera,
+                         QStringLiteral("sets=%1;flag=%2").arg(setsText(sets)).arg(flag ? 1 : 0));
     PropertySetList wanted;
     for (EPropertySet set : sets) {
         if (set == ePsRetrieveComplete || wanted.contains(set))
@@ -175,7 +174,7 @@ void ConfigSession::retrievePropertySets(const PropertySetList& sets, bool flag)
     }
     m_setStatus.insert(int(ePsRetrieveComplete), eArcRetrieving);
     QPointer<ConfigSession> self(this);
-    sim::SimDispatcher::instance()->post(m_camera, sim::SimDispatcher::eRetrieve, [self, wanted](bool ok) {
+    DeviceRequests::send(m_camera, DeviceRequests::eRetrieve, [self, wanted](bool ok) {
         if (self)
             self->answerRetrieve(wanted, ok);
     });
@@ -184,13 +183,13 @@ void ConfigSession::retrievePropertySets(const PropertySetList& sets, bool flag)
 void ConfigSession::answerRetrieve(const PropertySetList& sets, bool ok)
 {
     QPointer<ConfigSession> self(this);
-    const sim::SimCameraConfigPtr camera = sim::SimCameraConfig::of(m_camera);
+    const CameraLinkPtr camera = CameraLink::to(m_camera);
     const bool answering = ok && camera && camera->isOnline();
     if (answering && !becomeReady())
         return;
     bool all = answering;
     for (EPropertySet set : sets) {
-        const bool setOk = answering && camera->hasPropertySet(set) && !camera->failingSets.contains(int(set));
+        const bool setOk = answering && camera->hasPropertySet(set) && !camera->failsSet(int(set));
         if (setOk) {
             propertyMap().assignPropertySet(set, camera->properties());
             m_readSets.insert(int(set));
@@ -221,7 +220,7 @@ QtSignal ConfigSession::retrieveSignal() const
 
 void ConfigSession::commitPropertySets(const PropertySetList& sets, bool flag, bool notify)
 {
-    sim::SimJournal::instance().record(
+    DeviceRequests::note(
         QStringLiteral("commit"), m_camera,
         QStringLiteral("sets=%1;flag=%2;notify=%3").arg(setsText(sets)).arg(flag ? 1 : 0).arg(notify ? 1 : 0));
     PropertySetList wanted;
@@ -237,7 +236,7 @@ void ConfigSession::commitPropertySets(const PropertySetList& sets, bool flag, b
         m_setStatus.insert(int(set), eArcCommiting);
     }
     QPointer<ConfigSession> self(this);
-    sim::SimDispatcher::instance()->post(m_camera, sim::SimDispatcher::eCommit, [self, wanted, read, values](bool ok) {
+    DeviceRequests::send(m_camera, DeviceRequests::eCommit, [self, wanted, read, values](bool ok) {
         if (self)
             self->answerCommit(wanted, read, values, ok);
     });
@@ -247,7 +246,7 @@ void ConfigSession::answerCommit(const PropertySetList& sets, const QSet<int>& r
                                  bool ok)
 {
     QPointer<ConfigSession> self(this);
-    const sim::SimCameraConfigPtr camera = sim::SimCameraConfig::of(m_camera);
+    const CameraLinkPtr camera = CameraLink::to(m_camera);
     const bool answering = ok && camera && camera->isOnline();
     bool all = answering;
     for (EPropertySet set : sets) {
@@ -276,7 +275,7 @@ void ConfigSession::answerCommit(const PropertySetList& sets, const QSet<int>& r
     // What the camera records follows its arming, recording mode and time
     // tables (the session may be gone by now).
     if (answering)
-        sim::SimRecorder::instance()->configurationChanged(cameraId);
+        SessionEffects::configurationCommitted(cameraId);
 }
 
 QtSignal ConfigSession::commitSignal() const
@@ -291,8 +290,8 @@ int ConfigSession::contextCount(int contextType) const
 {
     if (contextType != 0)
         return 1;
-    const sim::SimCameraConfigPtr camera = sim::SimCameraConfig::of(m_camera);
-    return camera ? qMax(1, camera->camera()->lensCount) : 1;
+    const CameraLinkPtr camera = CameraLink::to(m_camera);
+    return camera ? qMax(1, camera->facts().lensCount) : 1;
 }
 
 int ConfigSession::currentContext(int contextType) const

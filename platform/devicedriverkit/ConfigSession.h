@@ -10,7 +10,7 @@
 
 namespace tq {
 
-// The configuration session of a simulated camera (tq::INodeConfigSession).
+// The configuration session of a camera (tq::INodeConfigSession).
 // Its properties are the session's copies: a retrieve copies the camera's
 // sets into the session, a commit copies the session's sets (as they were
 // at the call) to the camera. Answers come later through retrieved and

@@ -1,10 +1,8 @@
 #include "devicedriverkit/HttpNodeDevice.h"
 
 #include "devicedriverkit/CameraRequestLog.h"
-#include "sim/SimCameraConfig.h"
-#include "sim/SimCustomRequests.h"
-#include "sim/SimDispatcher.h"
-#include "sim/SimJournal.h"
+#include "devicelink/CameraLink.h"
+#include "devicelink/DeviceRequests.h"
 
 #include <QPointer>
 
@@ -22,20 +20,20 @@ RequestID HttpNodeDevice::sendCustomRequest(const NodeUrl& url)
     const RequestID request = nextRequestId();
     const NodeID camera = nodeID();
     const QString path = url.path();
-    sim::SimJournal::instance().record(QStringLiteral("request"), camera, path);
+    DeviceRequests::note(QStringLiteral("request"), camera, path);
     QPointer<HttpNodeDevice> self(this);
-    sim::SimDispatcher::instance()->post(camera, sim::SimDispatcher::eRequest, [self, camera, request, path](bool ok) {
+    DeviceRequests::send(camera, DeviceRequests::eRequest, [self, camera, request, path](bool ok) {
         if (!self)
             return;
-        const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(camera);
+        const CameraLinkPtr link = CameraLink::to(camera);
         HttpResponse response;
-        if (!config || !config->isOnline()) {
+        if (!link || !link->isOnline()) {
             response = HttpResponse::failure(path, 0, QStringLiteral("the camera does not answer"));
         } else {
-            config->noteRequest(path);
-            response = ok ? HttpResponse(path, config->requestStatus)
+            link->noteRequest(path);
+            response = ok ? HttpResponse(path, link->requestStatus())
                           : HttpResponse::failure(path, 503, QStringLiteral("the camera could not serve the request"));
-            if (!response.isError() && response.statusCode() == 200 && !sim::SimCustomRequests::take(camera, path))
+            if (!response.isError() && response.statusCode() == 200 && !link->takeRequest(path))
                 response = HttpResponse::failure(path, 500, QStringLiteral("the camera could not carry out the request"));
         }
         CameraRequestLog::instance()->addRequest(camera, path, response.statusCode());

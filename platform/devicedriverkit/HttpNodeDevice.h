@@ -7,11 +7,11 @@
 
 namespace tq {
 
-// A camera device that takes custom HTTP requests. The simulated camera
-// records the request (tq::sim::SimCameraConfig::requests) and answers later
-// through requestFinished: its status (SimCameraConfig::requestStatus,
-// default 200), or an error when it does not answer or cannot carry the
-// request out (tq::sim::SimCustomRequests::take).
+// A camera device that takes custom HTTP requests. The camera notes the
+// request (tq::CameraLink::noteRequest) and answers later through
+// requestFinished: its status (tq::CameraLink::requestStatus, default 200),
+// or an error when it does not answer or cannot carry the request out
+// (tq::CameraLink::takeRequest).
 class HttpNodeDevice : public NodeDevice
 {
     Q_OBJECT

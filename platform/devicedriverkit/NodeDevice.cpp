@@ -6,10 +6,10 @@
 #include "devicedriverkit/ClipNodeDevice.h"
 #include "devicedriverkit/HttpNodeDevice.h"
 #include "devicestore/IPDeviceNode.h"
+#include "devicelink/CameraLink.h"
+#include "devicelink/DeviceDirectory.h"
+#include "devicelink/DeviceRequests.h"
 #include "devicestore/NodeDB.h"
-#include "sim/SimCameraConfig.h"
-#include "sim/SimDispatcher.h"
-#include "sim/SimJournal.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -77,7 +77,7 @@ boost::shared_ptr<INodeDevice> NodeDevice::nodeDevice(const NodeID& camera)
     Q_UNUSED(cleanup);
     if (isClipEntry(camera))
         return clipDevice(camera);
-    if (!sim::SimCameraConfig::of(camera))
+    if (!CameraLink::to(camera))
         return boost::shared_ptr<INodeDevice>();
     boost::shared_ptr<HttpNodeDevice>& device = devices()[camera];
     if (!device)
@@ -122,8 +122,7 @@ QtSignal NodeDevice::statusSignal() const
 
 void NodeDevice::activate(bool flag)
 {
-    sim::SimJournal::instance().record(QStringLiteral("activate"), m_camera,
-                                       QStringLiteral("flag=%1").arg(flag ? 1 : 0));
+    DeviceRequests::note(QStringLiteral("activate"), m_camera, QStringLiteral("flag=%1").arg(flag ? 1 : 0));
     startActivation(false);
 }
 
@@ -135,7 +134,7 @@ void NodeDevice::startActivation(bool polled)
     if (m_status.status != eDsReady)
         m_status = DeviceStatusInfo(eDsActivating, ErrorData(), m_camera);
     QPointer<NodeDevice> self(this);
-    sim::SimDispatcher::instance()->post(m_camera, sim::SimDispatcher::eActivation, [self, polled](bool ok) {
+    DeviceRequests::send(m_camera, DeviceRequests::eActivation, [self, polled](bool ok) {
         if (self)
             self->answerActivation(ok, polled);
     });
@@ -145,7 +144,7 @@ void NodeDevice::answerActivation(bool ok, bool polled)
 {
     m_activating = false;
     const EDeviceStatus before = m_status.status;
-    const sim::SimCameraConfigPtr camera = sim::SimCameraConfig::of(m_camera);
+    const CameraLinkPtr camera = CameraLink::to(m_camera);
     ErrorData error;
     if (!ok || !camera || !camera->isOnline()) {
         error = ErrorData(ErrorData::eDevice, eErrorNotAnswering, QStringLiteral("the camera does not answer"));
@@ -167,7 +166,7 @@ bool NodeDevice::loginTaken()
     if (!db->node(m_camera))
         db->enterNode(m_camera);
     const boost::shared_ptr<IPDeviceNode> known = boost::dynamic_pointer_cast<IPDeviceNode>(db->node(m_camera));
-    const sim::SimCameraConfigPtr camera = sim::SimCameraConfig::of(m_camera);
+    const CameraLinkPtr camera = CameraLink::to(m_camera);
     if (!known || !camera)
         return false;
     QString user = known->userName();
@@ -177,7 +176,7 @@ bool NodeDevice::loginTaken()
         user = ApplDefaults::factoryUserName();
         password = ApplDefaults::factoryPassword();
     }
-    const bool taken = !user.isEmpty() && camera->camera()->checkLogin(user, password);
+    const bool taken = !user.isEmpty() && DeviceDirectory::instance()->acceptsLogin(m_camera, user, password);
     // Taken, a camera is reachable; a network still to configure, an error
     // or the privacy mode are the camera's own and stay.
     const int before = known->state();
@@ -229,7 +228,7 @@ void NodeDevice::poll()
 
 void NodeDevice::reconnect()
 {
-    sim::SimJournal::instance().record(QStringLiteral("reconnect"), m_camera);
+    DeviceRequests::note(QStringLiteral("reconnect"), m_camera);
     m_status = DeviceStatusInfo(eDsNotActivated, ErrorData(), m_camera);
     startActivation(false);
 }
@@ -237,7 +236,7 @@ void NodeDevice::reconnect()
 void NodeDevice::loginDataChanged()
 {
     ++m_loginChanges;
-    sim::SimJournal::instance().record(QStringLiteral("loginChanged"), m_camera);
+    DeviceRequests::note(QStringLiteral("loginChanged"), m_camera);
     // The next activation uses the new login.
     if (m_status.status == eDsError)
         m_status = DeviceStatusInfo(eDsNotActivated, ErrorData(), m_camera);
@@ -260,8 +259,8 @@ int NodeDevice::pollingRetry() const
 
 VersionNumber NodeDevice::softwareVersion() const
 {
-    const sim::SimCameraConfigPtr camera = sim::SimCameraConfig::of(m_camera);
-    return camera && m_status.status == eDsReady ? camera->camera()->firmware : VersionNumber();
+    const CameraLinkPtr camera = CameraLink::to(m_camera);
+    return camera && m_status.status == eDsReady ? camera->facts().firmware : VersionNumber();
 }
 
 } // namespace tq

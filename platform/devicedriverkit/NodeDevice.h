@@ -12,9 +12,8 @@
 
 namespace tq {
 
-// The connection to one simulated camera (its dynamic type is
-// tq::HttpNodeDevice). One device per camera and process, handed out by
-// nodeDevice().
+// The connection to one camera (its dynamic type is tq::HttpNodeDevice).
+// One device per camera and process, handed out by nodeDevice().
 //
 // activate(true) reports once, later, through statusChanged: eDsReady when
 // the camera answers and accepts the login the device store holds for it,

@@ -2,9 +2,8 @@
 
 #include "LogQt.h"
 #include "devicedriverkit/MediaListAnswer.h"
-#include "sim/SimCameraConfig.h"
-#include "sim/SimDispatcher.h"
-#include "sim/SimJournal.h"
+#include "devicelink/CameraLink.h"
+#include "devicelink/DeviceRequests.h"
 
 #include <QPointer>
 
@@ -19,9 +18,9 @@ QString mediaPath(const QString& fileName)
     return QLatin1String(kMediaPath) + fileName;
 }
 
-bool serves(const sim::SimCameraConfigPtr& config)
+bool serves(const CameraLinkPtr& camera)
 {
-    return config && config->isOnline();
+    return camera && camera->isOnline();
 }
 
 } // namespace
@@ -50,9 +49,9 @@ SessionStatusInfo SoundListSession::statusInfo(bool ok, const QString& error) co
 
 void SoundListSession::retrieveConfiguration()
 {
-    sim::SimJournal::instance().record(QStringLiteral("soundListRead"), m_camera);
+    DeviceRequests::note(QStringLiteral("soundListRead"), m_camera);
     QPointer<SoundListSession> self(this);
-    sim::SimDispatcher::instance()->post(m_camera, sim::SimDispatcher::eSessionRead, [self](bool ok) {
+    DeviceRequests::send(m_camera, DeviceRequests::eSessionRead, [self](bool ok) {
         if (self)
             self->answerRead(ok);
     });
@@ -60,15 +59,15 @@ void SoundListSession::retrieveConfiguration()
 
 void SoundListSession::answerRead(bool ok)
 {
-    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_camera);
-    if (!ok || !serves(config)) {
+    const CameraLinkPtr camera = CameraLink::to(m_camera);
+    if (!ok || !serves(camera)) {
         emit configurationRetrieved(false, statusInfo(false, QStringLiteral("the camera does not answer")));
         return;
     }
     MediaFileInfoList files;
     quint32 capacity = 0;
     QString problem;
-    if (!MediaListAnswer::parse(config->mediaListAnswer(), &files, &capacity, &problem)) {
+    if (!MediaListAnswer::parse(camera->mediaListAnswer(), &files, &capacity, &problem)) {
         TQ_LOG(3) << L"SoundListSession::retrieveConfiguration - malformed media list of " << m_camera << L": "
                   << problem;
         emit configurationRetrieved(false, statusInfo(false, QStringLiteral("malformed media list")));
@@ -99,7 +98,7 @@ quint32 SoundListSession::soundCapacity() const
 
 bool SoundListSession::deleteMediaFile(const QString& fileName)
 {
-    sim::SimJournal::instance().record(QStringLiteral("soundDelete"), m_camera, fileName);
+    DeviceRequests::note(QStringLiteral("soundDelete"), m_camera, fileName);
     for (const MediaFileInfo& file : m_files) {
         if (!file.system && file.fileName == fileName) {
             if (!m_deletions.contains(fileName))
@@ -117,11 +116,10 @@ QStringList SoundListSession::pendingDeletions() const
 
 void SoundListSession::commitConfiguration(bool flag)
 {
-    sim::SimJournal::instance().record(QStringLiteral("soundListCommit"), m_camera,
-                                       QStringLiteral("flag=%1").arg(flag ? 1 : 0));
+    DeviceRequests::note(QStringLiteral("soundListCommit"), m_camera, QStringLiteral("flag=%1").arg(flag ? 1 : 0));
     QPointer<SoundListSession> self(this);
     const QStringList deletions = m_deletions;
-    sim::SimDispatcher::instance()->post(m_camera, sim::SimDispatcher::eSessionCommit, [self, deletions](bool ok) {
+    DeviceRequests::send(m_camera, DeviceRequests::eSessionCommit, [self, deletions](bool ok) {
         if (self)
             self->answerCommit(ok, deletions);
     });
@@ -129,10 +127,10 @@ void SoundListSession::commitConfiguration(bool flag)
 
 void SoundListSession::answerCommit(bool ok, const QStringList& deletions)
 {
-    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_camera);
-    const bool done = ok && serves(config) && !config->refusesCommits;
+    const CameraLinkPtr camera = CameraLink::to(m_camera);
+    const bool done = ok && serves(camera) && !camera->refusesCommits();
     if (done) {
-        config->removeMediaFiles(deletions);
+        camera->removeMediaFiles(deletions);
         // Deletions asked after the call wait for the next commit.
         for (const QString& name : deletions)
             m_deletions.removeAll(name);
@@ -150,7 +148,7 @@ QtSignal SoundListSession::configurationCommittedSignal() const
 
 bool SoundListSession::canServe(bool ok, const QString& path, HttpResponse* failure) const
 {
-    if (!serves(sim::SimCameraConfig::of(m_camera)))
+    if (!serves(CameraLink::to(m_camera)))
         *failure = HttpResponse::failure(path, 0, QStringLiteral("the camera does not answer"));
     else if (!ok)
         *failure = HttpResponse::failure(path, 503, QStringLiteral("the camera could not serve the request"));
@@ -162,9 +160,9 @@ bool SoundListSession::canServe(bool ok, const QString& path, HttpResponse* fail
 RequestID SoundListSession::downloadMediaFile(const QString& fileName)
 {
     const RequestID request = nextRequestId();
-    sim::SimJournal::instance().record(QStringLiteral("soundDownload"), m_camera, fileName);
+    DeviceRequests::note(QStringLiteral("soundDownload"), m_camera, fileName);
     QPointer<SoundListSession> self(this);
-    sim::SimDispatcher::instance()->post(m_camera, sim::SimDispatcher::eRequest, [self, request, fileName](bool ok) {
+    DeviceRequests::send(m_camera, DeviceRequests::eRequest, [self, request, fileName](bool ok) {
         if (self)
             self->answerDownload(ok, request, fileName);
     });
@@ -177,7 +175,7 @@ void SoundListSession::answerDownload(bool ok, RequestID request, const QString&
     HttpResponse response;
     QByteArray bytes;
     if (canServe(ok, path, &response)) {
-        response = sim::SimCameraConfig::of(m_camera)->mediaFile(fileName, &bytes)
+        response = CameraLink::to(m_camera)->mediaFile(fileName, &bytes)
             ? HttpResponse(path, 200)
             : HttpResponse::failure(path, 404, QStringLiteral("no such file"));
     }
@@ -193,13 +191,12 @@ QtSignal SoundListSession::downloadSignal() const
 RequestID SoundListSession::uploadMediaFile(const QString& fileName, const QByteArray& bytes)
 {
     const RequestID request = nextRequestId();
-    sim::SimJournal::instance().record(QStringLiteral("soundUpload"), m_camera, fileName);
+    DeviceRequests::note(QStringLiteral("soundUpload"), m_camera, fileName);
     QPointer<SoundListSession> self(this);
-    sim::SimDispatcher::instance()->post(m_camera, sim::SimDispatcher::eRequest,
-                                         [self, request, fileName, bytes](bool ok) {
-                                             if (self)
-                                                 self->answerUpload(ok, request, fileName, bytes);
-                                         });
+    DeviceRequests::send(m_camera, DeviceRequests::eRequest, [self, request, fileName, bytes](bool ok) {
+        if (self)
+            self->answerUpload(ok, request, fileName, bytes);
+    });
     return request;
 }
 
@@ -208,7 +205,7 @@ void SoundListSession::answerUpload(bool ok, RequestID request, const QString& f
     const QString path = mediaPath(fileName);
     HttpResponse response;
     if (canServe(ok, path, &response))
-        response = HttpResponse(path, sim::SimCameraConfig::of(m_camera)->storeMediaFile(fileName, bytes));
+        response = HttpResponse(path, CameraLink::to(m_camera)->storeMediaFile(fileName, bytes));
     emit fileUploaded(request, m_camera, response);
 }
 

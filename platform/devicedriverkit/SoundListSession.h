@@ -9,13 +9,13 @@
 
 namespace tq {
 
-// The sound-list session of a simulated camera. A read takes the camera's
-// media list and capacity (tq::MediaListAnswer checks the answer; a
-// malformed one fails the read with a level-3 line). Deletions wait in the
-// session until a commit carries them out; uploads take effect when the
-// camera answers. Answers come through tq::sim::SimDispatcher (kinds
-// session read, session commit and request), so tests can make them fail
-// or never come; a camera that is offline fails every request.
+// The sound-list session of a camera. A read takes the camera's media
+// list and capacity (tq::MediaListAnswer checks the answer; a malformed one
+// fails the read with a level-3 line). Deletions wait in the session until
+// a commit carries them out; uploads take effect when the camera answers.
+// Answers come through tq::DeviceRequests (kinds session read, session
+// commit and request), so tests can make them fail or never come; a camera
+// that is offline fails every request.
 class SoundListSession : public QObject, public ISoundListSession
 {
     Q_OBJECT

@@ -3,9 +3,9 @@
 #include "LogQt.h"
 #include "deviceproperties/Properties.h"
 #include "LogStream.h"
-#include "sim/SimCameraConfig.h"
-#include "sim/SimImageLook.h"
-#include "sim/SimNetwork.h"
+#include "devicelink/CameraLink.h"
+#include "devicelink/DeviceDirectory.h"
+#include "devicelink/SessionEffects.h"
 
 #include <QMetaObject>
 
@@ -53,34 +53,34 @@ void StepPTZSession::startActivation()
 
 bool StepPTZSession::cameraAnswers() const
 {
-    const sim::SimCameraPtr camera = sim::SimNetwork::instance()->camera(m_camera);
+    const DeviceFactsPtr camera = DeviceDirectory::instance()->camera(m_camera);
     return camera && camera->online;
 }
 
 bool StepPTZSession::locked() const
 {
-    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_camera);
-    const auto* lock = config ? dynamic_cast<const BoolProperty*>(config->properties().property(PropertyID(kPTZLock)))
+    const CameraLinkPtr camera = CameraLink::to(m_camera);
+    const auto* lock = camera ? dynamic_cast<const BoolProperty*>(camera->properties().property(PropertyID(kPTZLock)))
                               : nullptr;
     return lock && lock->value();
 }
 
 double StepPTZSession::pan() const
 {
-    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_camera);
-    return config ? config->ptzPan : 0.0;
+    const CameraLinkPtr camera = CameraLink::to(m_camera);
+    return camera ? camera->view().pan : 0.0;
 }
 
 double StepPTZSession::tilt() const
 {
-    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_camera);
-    return config ? config->ptzTilt : 0.0;
+    const CameraLinkPtr camera = CameraLink::to(m_camera);
+    return camera ? camera->view().tilt : 0.0;
 }
 
 double StepPTZSession::zoom() const
 {
-    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_camera);
-    return config ? config->ptzZoom : 1.0;
+    const CameraLinkPtr camera = CameraLink::to(m_camera);
+    return camera ? camera->view().zoom : 1.0;
 }
 
 bool StepPTZSession::stepPTZ(double panStep, double tiltStep, double zoomFactor)
@@ -97,20 +97,19 @@ void* StepPTZSession::getInterface(const char* id)
 
 bool StepPTZSession::clickWindow(int window)
 {
-    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_camera);
-    if (!config || !cameraAnswers() || window < 0)
+    const CameraLinkPtr camera = CameraLink::to(m_camera);
+    if (!camera || !cameraAnswers() || window < 0)
         return false;
-    config->clickedWindow = window;
-    ++config->windowClicks;
+    camera->clickWindow(window);
     return true;
 }
 
 bool StepPTZSession::setSubViews(int flags)
 {
-    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_camera);
-    if (!config || !cameraAnswers())
+    const CameraLinkPtr camera = CameraLink::to(m_camera);
+    if (!camera || !cameraAnswers())
         return false;
-    config->stepSubViews = flags;
+    camera->setStepSubViews(flags);
     return true;
 }
 
@@ -127,25 +126,21 @@ bool StepPTZSession::movable() const
 
 bool StepPTZSession::gotoPTZ(double newPan, double newTilt, double newZoom)
 {
-    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_camera);
-    if (!config || !movable())
+    const CameraLinkPtr camera = CameraLink::to(m_camera);
+    if (!camera || !movable())
         return false;
-    sim::SimImageLook view;
-    view.setView(newPan, newTilt, newZoom);
-    config->ptzPan = view.pan;
-    config->ptzTilt = view.tilt;
-    config->ptzZoom = view.zoom;
+    camera->setView(SessionEffects::pointedView(newPan, newTilt, newZoom));
     return true;
 }
 
 bool StepPTZSession::gotoSubWindowPTZ(int subWindow, double newPan, double newTilt, double newZoom)
 {
-    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_camera);
-    if (!config || !config->lensPTZOwn() || (subWindow != 0 && subWindow != 1))
+    const CameraLinkPtr camera = CameraLink::to(m_camera);
+    if (!camera || !camera->lensPTZOwn() || (subWindow != 0 && subWindow != 1))
         return gotoPTZ(newPan, newTilt, newZoom);
     if (!movable())
         return false;
-    config->lensPTZ[subWindow].set(newPan, newTilt, newZoom);
+    camera->setLensView(subWindow, { newPan, newTilt, newZoom });
     return true;
 }
 

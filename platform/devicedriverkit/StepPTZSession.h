@@ -10,9 +10,9 @@
 
 namespace tq {
 
-// The step-PTZ session of a simulated camera: its moves change where the
-// camera points (tq::sim::SimCameraConfig's pan, tilt and zoom), which the
-// frames of every viewer of the camera show. The camera refuses moves while
+// The step-PTZ session of a camera: its moves change where the camera
+// points (tq::CameraLink::view: pan, tilt and zoom), which the frames of
+// every viewer of the camera show. The camera refuses moves while
 // its PTZ lock (property 0x10003 of set 16) is committed true, and while it
 // does not answer. GUI thread only.
 //
@@ -21,7 +21,7 @@ namespace tq {
 // does: every viewer follows with its next frame.
 //
 // The lenses of a two-lens camera are its sub-windows 0 and 1, each
-// pointed on its own (tq::sim::SimCameraConfig::lensPTZ).
+// pointed on its own (tq::CameraLink::lensView).
 class StepPTZSession : public QObject, public IStepPTZControlSession, public IClickWindowControl
 {
     Q_OBJECT
