@@ -5,7 +5,7 @@
 #include "LogStream.h"
 #include "devicestore/Node.h"
 #include "devicestore/NodeDB.h"
-#include "sim/SimNetwork.h"
+#include "devicelink/DeviceDirectory.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -22,13 +22,13 @@ const VersionNumber CoreManager::sMaxVersion(2147483647u, 2147483647u, 214748364
 
 namespace {
 
-bool cameraHas(const NodeID& camera, sim::SimCamera::ECapability capability)
+bool cameraHas(const NodeID& camera, DeviceFacts::ECapability capability)
 {
-    const sim::SimCameraPtr found = sim::SimNetwork::instance()->camera(camera);
+    const DeviceFactsPtr found = DeviceDirectory::instance()->camera(camera);
     return found && found->has(capability);
 }
 
-NodeIDList filter(const NodeIDList& cameras, sim::SimCamera::ECapability capability)
+NodeIDList filter(const NodeIDList& cameras, DeviceFacts::ECapability capability)
 {
     NodeIDList result;
     for (const NodeID& camera : cameras) {
@@ -66,7 +66,7 @@ bool CoreManager::configurableNodes(const NodeIDList& cameras, const VersionNumb
 {
     NodeIDList bad;
     for (const NodeID& camera : cameras) {
-        const sim::SimCameraPtr found = sim::SimNetwork::instance()->camera(camera);
+        const DeviceFactsPtr found = DeviceDirectory::instance()->camera(camera);
         const bool ok = found && found->online && found->nodeState != eNodeStateInvalidNetwork
             && found->nodeState != eNodeStateError && nodeUpToDate(camera, minVersion, maxVersion);
         if (!ok)
@@ -183,57 +183,57 @@ void CoreManager::progressCancelled()
 
 bool CoreManager::doorstationNode(const NodeID& camera)
 {
-    return cameraHas(camera, sim::SimCamera::eCapDoorStation);
+    return cameraHas(camera, DeviceFacts::eCapDoorStation);
 }
 
 bool CoreManager::conciergeNode(const NodeID& camera)
 {
-    return cameraHas(camera, sim::SimCamera::eCapConcierge);
+    return cameraHas(camera, DeviceFacts::eCapConcierge);
 }
 
 bool CoreManager::hemisphericNode(const NodeID& camera)
 {
-    return cameraHas(camera, sim::SimCamera::eCapHemispheric);
+    return cameraHas(camera, DeviceFacts::eCapHemispheric);
 }
 
 bool CoreManager::canBeDoorstation(const NodeID& camera)
 {
-    return cameraHas(camera, sim::SimCamera::eCapCanBeDoorStation);
+    return cameraHas(camera, DeviceFacts::eCapCanBeDoorStation);
 }
 
 bool CoreManager::hasVantry(const NodeID& camera)
 {
-    return cameraHas(camera, sim::SimCamera::eCapVantry);
+    return cameraHas(camera, DeviceFacts::eCapVantry);
 }
 
 bool CoreManager::hasKeypad(const NodeID& camera)
 {
-    return cameraHas(camera, sim::SimCamera::eCapKeypad);
+    return cameraHas(camera, DeviceFacts::eCapKeypad);
 }
 
 bool CoreManager::hasChimlet(const NodeID& camera)
 {
-    return cameraHas(camera, sim::SimCamera::eCapChimlet);
+    return cameraHas(camera, DeviceFacts::eCapChimlet);
 }
 
 bool CoreManager::hasDoorOpener(const NodeID& camera)
 {
-    return cameraHas(camera, sim::SimCamera::eCapDoorOpener);
+    return cameraHas(camera, DeviceFacts::eCapDoorOpener);
 }
 
 bool CoreManager::hasGPSBox(const NodeID& camera)
 {
-    return cameraHas(camera, sim::SimCamera::eCapGPSBox);
+    return cameraHas(camera, DeviceFacts::eCapGPSBox);
 }
 
 bool CoreManager::hasInfoModule(const NodeID& camera)
 {
-    return cameraHas(camera, sim::SimCamera::eCapInfoModule);
+    return cameraHas(camera, DeviceFacts::eCapInfoModule);
 }
 
 bool CoreManager::hasMiniIO(const NodeID& camera)
 {
-    return cameraHas(camera, sim::SimCamera::eCapMiniIO);
+    return cameraHas(camera, DeviceFacts::eCapMiniIO);
 }
 
 bool CoreManager::hasDoorstationNodes(const NodeIDList& cameras)
@@ -243,7 +243,7 @@ bool CoreManager::hasDoorstationNodes(const NodeIDList& cameras)
 
 VersionNumber CoreManager::nodeVersion(const NodeID& camera)
 {
-    const sim::SimCameraPtr found = sim::SimNetwork::instance()->camera(camera);
+    const DeviceFactsPtr found = DeviceDirectory::instance()->camera(camera);
     if (found)
         return found->firmware;
     const NodePtr entry = NodeDB::getDB()->node(camera);
@@ -276,24 +276,24 @@ NodeIDList CoreManager::nodesNotUpToDate(const NodeIDList& cameras, const Versio
 
 NodeIDList CoreManager::doorstationNodes(const NodeIDList& cameras)
 {
-    return filter(cameras, sim::SimCamera::eCapDoorStation);
+    return filter(cameras, DeviceFacts::eCapDoorStation);
 }
 
 NodeIDList CoreManager::conciergeNodes(const NodeIDList& cameras)
 {
-    return filter(cameras, sim::SimCamera::eCapConcierge);
+    return filter(cameras, DeviceFacts::eCapConcierge);
 }
 
 NodeIDList CoreManager::hemisphericNodes(const NodeIDList& cameras)
 {
-    return filter(cameras, sim::SimCamera::eCapHemispheric);
+    return filter(cameras, DeviceFacts::eCapHemispheric);
 }
 
 NodeIDList CoreManager::ownedNodes(const NodeIDList& cameras, const QString& owner)
 {
     NodeIDList result;
     for (const NodeID& camera : cameras) {
-        const sim::SimCameraPtr found = sim::SimNetwork::instance()->camera(camera);
+        const DeviceFactsPtr found = DeviceDirectory::instance()->camera(camera);
         if (found && !owner.isEmpty() && found->owner == owner)
             result.append(camera);
     }
@@ -305,7 +305,7 @@ QString CoreManager::nodeName(const NodeID& camera)
     const NodePtr entry = NodeDB::getDB()->node(camera);
     if (entry && !entry->name().isEmpty())
         return entry->name();
-    const sim::SimCameraPtr found = sim::SimNetwork::instance()->camera(camera);
+    const DeviceFactsPtr found = DeviceDirectory::instance()->camera(camera);
     if (found && !found->name.isEmpty())
         return found->name;
     return camera;

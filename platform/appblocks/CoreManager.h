@@ -16,8 +16,8 @@ namespace tq {
 
 // Base of the managers that work on many cameras at once (configuration,
 // backup, network). Owned by a widget (the parent). It knows the cameras'
-// facts: the static tests and filters below answer from the simulated
-// cameras and the device store, for any camera id; an unknown camera is
+// facts: the static tests and filters below answer from the device
+// directory and the device store, for any camera id; an unknown camera is
 // none of the kinds and has no module.
 //
 // Camera names are camera-supplied text: nodeNames escapes them for the

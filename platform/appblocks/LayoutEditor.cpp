@@ -4,7 +4,7 @@
 #include "appblocks/VideoElement.h"
 #include "LogQt.h"
 #include "devicestore/NodeDB.h"
-#include "sim/SimNetwork.h"
+#include "devicelink/DeviceDirectory.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -197,7 +197,7 @@ QString LayoutEditor::nodeName(const NodeID& id) const
     const NodePtr node = NodeDB::getDB()->node(id);
     if (node && !node->name().isEmpty())
         return node->name();
-    const sim::SimCameraPtr camera = sim::SimNetwork::instance()->camera(id);
+    const DeviceFactsPtr camera = DeviceDirectory::instance()->camera(id);
     return camera ? camera->name : id;
 }
 
@@ -222,7 +222,7 @@ QRect LayoutEditor::freePlace(const QSize& size) const
 
 VideoElement* LayoutEditor::addNodeElement(const NodeID& id)
 {
-    if (!sim::SimCamera::isValidId(id)) {
+    if (!DeviceFacts::isValidId(id)) {
         TQ_LOG(2) << L"LayoutEditor::addNodeElement - not a camera id";
         return nullptr;
     }

@@ -3,7 +3,7 @@
 #include "LogQt.h"
 #include "LogStream.h"
 #include "devicestore/NodeDB.h"
-#include "sim/SimNetwork.h"
+#include "devicelink/DeviceDirectory.h"
 
 #include <QTimer>
 
@@ -48,13 +48,13 @@ void NetworkManager::configureNext()
     if (m_pending.isEmpty())
         return;
     const NodeID camera = m_pending.takeFirst();
-    const sim::SimCameraPtr found = sim::SimNetwork::instance()->camera(camera);
+    const DeviceFactsPtr found = DeviceDirectory::instance()->camera(camera);
     bool ok = false;
     if (found && found->online) {
         if (found->nodeState != eNodeStateInvalidNetwork) {
             ok = true;
         } else if (!found->networkConfigurationFails) {
-            found->nodeState = eNodeStateReachable;
+            DeviceDirectory::instance()->setReachable(camera);
             NodeDB::getDB()->refreshNode(camera);
             ok = true;
         }

@@ -14,8 +14,8 @@
 #include "devicedriverkit/StepPTZSession.h"
 #include "devicestore/Node.h"
 #include "devicestore/NodeDB.h"
-#include "sim/SimCameraConfig.h"
-#include "sim/SimNetwork.h"
+#include "devicelink/CameraLink.h"
+#include "devicelink/DeviceDirectory.h"
 
 #include <QCoreApplication>
 
@@ -39,9 +39,9 @@ const char* const kDisplayModes[] = { kDisplayMode_Simple,         "pip",
                                       kDisplayMode_Panorama,       kDisplayMode_PanoramaFocus,
                                       kDisplayMode_PanoramaDouble, kDisplayMode_Quad };
 
-sim::SimCameraPtr simCamera(const NodeID& camera)
+DeviceFactsPtr factsOf(const NodeID& camera)
 {
-    return sim::SimNetwork::instance()->camera(camera);
+    return DeviceDirectory::instance()->camera(camera);
 }
 
 } // namespace
@@ -70,8 +70,8 @@ bool NodeHelper::openNode(const NodeID& camera)
 {
     if (holdsNode(camera))
         return true;
-    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(camera);
-    if (!config)
+    const CameraLinkPtr link = CameraLink::to(camera);
+    if (!link)
         return false;
     m_devices.insert(camera, NodeDevice::nodeDevice(camera));
     m_configSessions.insert(camera,
@@ -83,7 +83,7 @@ bool NodeHelper::openNode(const NodeID& camera)
     // The memory card's formatting is usable while the camera answers.
     m_formattingSessions.insert(camera, boost::shared_ptr<IFormattingControlSession>(new FormattingSession(camera),
                                                                                       deleteLaterDeleter));
-    if (config->camera()->has(sim::SimCamera::eCapConcierge))
+    if (link->facts().has(DeviceFacts::eCapConcierge))
         m_conciergeSessions.insert(
             camera, boost::shared_ptr<IConciergeSession>(new ConciergeSession(camera), deleteLaterDeleter));
     return true;
@@ -146,7 +146,7 @@ boost::shared_ptr<IRecordingDiskSession> NodeHelper::getRecordingDiskSession(con
 
 boost::shared_ptr<IStepPTZControlSession> NodeHelper::getStepPTZSession(const NodeID& camera) const
 {
-    if (!sim::SimNetwork::instance()->camera(camera))
+    if (!DeviceDirectory::instance()->camera(camera))
         return boost::shared_ptr<IStepPTZControlSession>();
     return boost::shared_ptr<IStepPTZControlSession>(new StepPTZSession(camera));
 }
@@ -214,7 +214,7 @@ bool NodeHelper::sessionReady(const boost::shared_ptr<INodeSession>& session)
 
 int NodeHelper::getNodeState(const NodeID& camera) const
 {
-    const sim::SimCameraPtr record = simCamera(camera);
+    const DeviceFactsPtr record = factsOf(camera);
     if (!record)
         return eNodeStateUnknown;
     const int own = record->online ? record->nodeState : int(eNodeStateUnknown);
@@ -226,7 +226,7 @@ int NodeHelper::getNodeState(const NodeID& camera) const
 
 void NodeHelper::setNodeState(const NodeID& camera, int state)
 {
-    const sim::SimCameraPtr record = simCamera(camera);
+    const DeviceFactsPtr record = factsOf(camera);
     const int own = !record ? int(eNodeStateUnknown) : record->online ? record->nodeState : int(eNodeStateUnknown);
     m_nodeStates.insert(camera, qMakePair(state, own));
 }
@@ -235,7 +235,7 @@ ENodeControl NodeHelper::nodeControlMode(const NodeID& camera) const
 {
     if (const NodePtr node = NodeDB::getDB()->node(camera))
         return ENodeControl(node->controlMode());
-    const sim::SimCameraPtr record = simCamera(camera);
+    const DeviceFactsPtr record = factsOf(camera);
     return record ? ENodeControl(record->controlMode) : eNodeControlFull;
 }
 
@@ -243,7 +243,7 @@ ENodeBandwidth NodeHelper::nodeBandwidth(const NodeID& camera) const
 {
     if (NodeDB::getDB()->node(camera))
         return ENodeBandwidth(NodeDB::getDB()->nodeBandwidth(camera));
-    const sim::SimCameraPtr record = simCamera(camera);
+    const DeviceFactsPtr record = factsOf(camera);
     if (record && record->bandwidth >= 0)
         return ENodeBandwidth(record->bandwidth);
     return ENodeBandwidth(NodeDB::getDB()->bandwidth());
@@ -251,9 +251,9 @@ ENodeBandwidth NodeHelper::nodeBandwidth(const NodeID& camera) const
 
 bool NodeHelper::supportsIntercom(const NodeID& camera) const
 {
-    const sim::SimCameraPtr record = simCamera(camera);
+    const DeviceFactsPtr record = factsOf(camera);
     return record
-           && (record->has(sim::SimCamera::eCapDoorStation) || record->has(sim::SimCamera::eCapCanBeDoorStation));
+           && (record->has(DeviceFacts::eCapDoorStation) || record->has(DeviceFacts::eCapCanBeDoorStation));
 }
 
 bool NodeHelper::hasIntercomNodes(const NodeIDList& cameras) const
@@ -270,7 +270,7 @@ bool NodeHelper::supportsPivacyMode(const NodeIDList& cameras) const
     if (cameras.isEmpty())
         return false;
     for (const NodeID& camera : cameras) {
-        if (!simCamera(camera))
+        if (!factsOf(camera))
             return false;
     }
     return true;
@@ -279,8 +279,8 @@ bool NodeHelper::supportsPivacyMode(const NodeIDList& cameras) const
 NodeID NodeHelper::getAutoConfigServer(const NodeIDList& cameras) const
 {
     for (const NodeID& camera : cameras) {
-        const sim::SimCameraPtr record = simCamera(camera);
-        if (record && record->has(sim::SimCamera::eCapAutoConfigServer))
+        const DeviceFactsPtr record = factsOf(camera);
+        if (record && record->has(DeviceFacts::eCapAutoConfigServer))
             return camera;
     }
     return NodeID();
@@ -298,11 +298,11 @@ int NodeHelper::lensOf(const NodeID& camera, int lens) const
 
 QString NodeHelper::getDisplayMode(const NodeID& camera, int lens) const
 {
-    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(camera);
-    if (!config)
+    const CameraLinkPtr link = CameraLink::to(camera);
+    if (!link)
         return QString();
     const StringOptionsProperty* mode =
-        dynamic_cast<const StringOptionsProperty*>(config->properties().property(kDisplayModeId, lensOf(camera, lens)));
+        dynamic_cast<const StringOptionsProperty*>(link->properties().property(kDisplayModeId, lensOf(camera, lens)));
     return mode && mode->value().hasValidSelection() ? mode->value().getSelectedValue() : QString();
 }
 
@@ -348,8 +348,8 @@ bool NodeHelper::panoramaSubViewShown(const NodeID& camera, int lens) const
 
 bool NodeHelper::hasMultiDisplays(const NodeID& camera, int) const
 {
-    const sim::SimCameraPtr record = simCamera(camera);
-    return record && record->has(sim::SimCamera::eCapMultiDisplay);
+    const DeviceFactsPtr record = factsOf(camera);
+    return record && record->has(DeviceFacts::eCapMultiDisplay);
 }
 
 bool NodeHelper::lenseCorrection(const NodeID& camera, int lens) const
@@ -359,44 +359,44 @@ bool NodeHelper::lenseCorrection(const NodeID& camera, int lens) const
 
 bool NodeHelper::supportsHorizontCorrection(const NodeID& camera, int lens) const
 {
-    const sim::SimCameraPtr record = simCamera(camera);
-    return record && record->has(sim::SimCamera::eCapHemispheric)
-        && mountingOf(camera, lens) == sim::SimCamera::eMountingWall;
+    const DeviceFactsPtr record = factsOf(camera);
+    return record && record->has(DeviceFacts::eCapHemispheric)
+        && mountingOf(camera, lens) == DeviceFacts::eMountingWall;
 }
 
 int NodeHelper::mountingOf(const NodeID& camera, int lens) const
 {
-    const sim::SimCameraPtr record = simCamera(camera);
+    const DeviceFactsPtr record = factsOf(camera);
     if (!record || record->mounting.isEmpty())
-        return sim::SimCamera::eMountingNone;
+        return DeviceFacts::eMountingNone;
     const int index = lens < 0 ? 0 : lens;
-    return index < record->mounting.size() ? record->mounting.at(index) : int(sim::SimCamera::eMountingNone);
+    return index < record->mounting.size() ? record->mounting.at(index) : int(DeviceFacts::eMountingNone);
 }
 
 bool NodeHelper::ceilMounted(const NodeID& camera, int lens) const
 {
-    return mountingOf(camera, lens) == sim::SimCamera::eMountingCeiling;
+    return mountingOf(camera, lens) == DeviceFacts::eMountingCeiling;
 }
 
 bool NodeHelper::wallMounted(const NodeID& camera, int lens) const
 {
-    return mountingOf(camera, lens) == sim::SimCamera::eMountingWall;
+    return mountingOf(camera, lens) == DeviceFacts::eMountingWall;
 }
 
 bool NodeHelper::floorMounted(const NodeID& camera, int lens) const
 {
-    return mountingOf(camera, lens) == sim::SimCamera::eMountingFloor;
+    return mountingOf(camera, lens) == DeviceFacts::eMountingFloor;
 }
 
 QRect NodeHelper::getCoordSystem(const NodeID& camera, bool) const
 {
-    const sim::SimCameraPtr record = simCamera(camera);
+    const DeviceFactsPtr record = factsOf(camera);
     return record ? QRect(QPoint(0, 0), record->frameSize) : QRect();
 }
 
 QSize NodeHelper::nodePreviewSize(const NodeID& camera, bool minimised) const
 {
-    const sim::SimCameraPtr record = simCamera(camera);
+    const DeviceFactsPtr record = factsOf(camera);
     const QSize frame = record && record->frameSize.isValid() ? record->frameSize : QSize(640, 480);
     const int divisor = minimised ? 8 : 4;
     return QSize(frame.width() / divisor, frame.height() / divisor);

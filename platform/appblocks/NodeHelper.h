@@ -29,10 +29,10 @@ class IStepPTZControlSession;
 // per camera, the device and the sessions (configuration, recording disk,
 // concierge for concierge door stations), and answers the camera facts the
 // program asks (node state, control mode, bandwidth, display modes,
-// mounting ...) from the simulated cameras and the device store.
+// mounting ...) from the device directory and the device store.
 //
 // The get...Session and getNodeDevice operations open the camera on first
-// use (for a camera the simulated network has; empty otherwise); the
+// use (for a camera the network has; empty otherwise); the
 // queries (supportsPropertySet, supportsProperty, ...) never open one: a
 // camera without a session "has no set yet". Each helper has sessions of
 // its own; the device of a camera is one per process.
@@ -56,7 +56,7 @@ public:
 
     // --- Devices and sessions
     // Opens device and sessions of the camera; false for a camera the
-    // simulated network does not have.
+    // network does not have.
     bool openNode(const NodeID& camera);
     // Drops what the helper holds of the camera.
     void closeNode(const NodeID& camera);
@@ -70,7 +70,7 @@ public:
     boost::shared_ptr<IRecordingDiskSession> getRecordingDiskSession(const NodeID& camera);
     boost::shared_ptr<ISoundListSession> getSoundListSession(const NodeID& camera);
     // The camera's step-PTZ session (tq::StepPTZSession); empty for a
-    // camera the simulated network does not have.
+    // camera the network does not have.
     boost::shared_ptr<IStepPTZControlSession> getStepPTZSession(const NodeID& camera) const;
 
     // The maps themselves (looking up an unknown id with [] inserts an

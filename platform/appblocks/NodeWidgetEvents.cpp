@@ -1,7 +1,7 @@
 #include "appblocks/NodeWidget.h"
 
 #include "LogQt.h"
-#include "sim/SimNetwork.h"
+#include "devicelink/DeviceFacts.h"
 #include "viewwidgets/OnScreenControl.h"
 
 #include <QApplication>
@@ -97,7 +97,7 @@ NodeID NodeWidget::droppedNode(const QMimeData* mime)
     if (data.size() > 256)
         return NodeID();
     const NodeID id = QString::fromUtf8(data);
-    return sim::SimCamera::isValidId(id) ? id : NodeID();
+    return DeviceFacts::isValidId(id) ? id : NodeID();
 }
 
 // ---------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 #include "appblocks/VideoElement.h"
 
 #include "LogQt.h"
-#include "sim/SimCamera.h"
+#include "devicelink/DeviceFacts.h"
 
 #include <QDomElement>
 
@@ -56,7 +56,7 @@ void VideoElement::readAttributes(const QDomElement& element)
         setFrameRate(rate);
     if (node.isEmpty())
         return;
-    if (!sim::SimCamera::isValidId(node)) {
+    if (!DeviceFacts::isValidId(node)) {
         TQ_LOG(2) << L"VideoElement::readAttributes - bad camera id, element left without camera";
         return;
     }

@@ -10,8 +10,8 @@
 #include "devicestore/NodeProbe.h"
 #include "devicestore/NodeScanner.h"
 #include "devicestore/StringProperty.h"
-#include "sim/SimCameraState.h"
-#include "sim/SimNetwork.h"
+#include "devicelink/DeviceDirectory.h"
+#include "devicelink/KeptCameraState.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -662,14 +662,14 @@ QStringList NodeDB::runningScanners() const
 
 QString NodeDB::networkProblem() const
 {
-    return sim::SimNetwork::instance()->startProblem();
+    return DeviceDirectory::instance()->startProblem();
 }
 
 QString NodeDB::keepCameraState()
 {
     m_cameraStateProblem.clear();
-    sim::SimCameraState::start(&m_cameraStateProblem,
-                               [this](const QString& problem) { emit cameraStateNotWritten(problem); });
+    KeptCameraState::start(&m_cameraStateProblem,
+                           [this](const QString& problem) { emit cameraStateNotWritten(problem); });
     return m_cameraStateProblem;
 }
 
@@ -680,12 +680,12 @@ QString NodeDB::cameraStateProblem() const
 
 void NodeDB::stopKeepingCameraState()
 {
-    sim::SimCameraState::finish();
+    KeptCameraState::finish();
 }
 
 QStringList NodeDB::cameraStateFiles()
 {
-    return sim::SimCameraState::keptFiles();
+    return KeptCameraState::keptFiles();
 }
 
 void NodeDB::setScanSpread(int milliseconds)

@@ -143,7 +143,7 @@ public:
     QString networkProblem() const;
     // The cameras keep what is done to them across the program's restarts,
     // as real ones do: their kept state is read now and every later change
-    // kept (tq::sim::SimCameraState). Why the kept state was refused (file
+    // kept (tq::KeptCameraState). Why the kept state was refused (file
     // and problem; the cameras start as they left the factory), or empty.
     // A state the next start would refuse is not written: said once, with
     // the problem, by cameraStateNotWritten.

@@ -1,12 +1,12 @@
 #include "devicestore/NodeProbe.h"
 
-#include "sim/SimNetwork.h"
+#include "devicelink/DeviceDirectory.h"
 
 namespace tq {
 
 namespace {
 
-NodeScanRecord recordOf(const sim::SimCamera& camera)
+NodeScanRecord recordOf(const DeviceFacts& camera)
 {
     NodeScanRecord record;
     record.id = camera.id;
@@ -18,7 +18,7 @@ NodeScanRecord recordOf(const sim::SimCamera& camera)
     record.ssl = camera.ssl;
     record.secondAddress = camera.secondAddress;
     record.secondPort = camera.secondPort;
-    record.factoryAddress = camera.factoryAddressProperty();
+    record.factoryAddress = camera.factoryAddress;
     record.nodeState = camera.nodeState;
     record.controlMode = camera.controlMode;
     record.bandwidth = camera.bandwidth;
@@ -30,7 +30,7 @@ NodeScanRecord recordOf(const sim::SimCamera& camera)
 QList<NodeScanRecord> NodeProbe::answeringCameras()
 {
     QList<NodeScanRecord> records;
-    for (const sim::SimCamera& camera : sim::SimNetwork::instance()->cameras()) {
+    for (const DeviceFacts& camera : DeviceDirectory::instance()->cameras()) {
         if (camera.online)
             records.append(recordOf(camera));
     }
@@ -39,7 +39,7 @@ QList<NodeScanRecord> NodeProbe::answeringCameras()
 
 bool NodeProbe::probe(const NodeID& id, NodeScanRecord* record)
 {
-    const sim::SimCameraPtr camera = sim::SimNetwork::instance()->camera(id);
+    const DeviceFactsPtr camera = DeviceDirectory::instance()->camera(id);
     if (!camera || !camera->online)
         return false;
     *record = recordOf(*camera);
@@ -48,7 +48,7 @@ bool NodeProbe::probe(const NodeID& id, NodeScanRecord* record)
 
 NodeID NodeProbe::cameraAt(const QString& address, quint16 port)
 {
-    for (const sim::SimCamera& camera : sim::SimNetwork::instance()->cameras()) {
+    for (const DeviceFacts& camera : DeviceDirectory::instance()->cameras()) {
         if (camera.online
             && ((camera.address == address && camera.port == port)
                 || (camera.secondAddress == address && camera.secondPort == port)))
@@ -59,8 +59,7 @@ NodeID NodeProbe::cameraAt(const QString& address, quint16 port)
 
 bool NodeProbe::acceptsLogin(const NodeID& id, const QString& user, const QString& password)
 {
-    const sim::SimCameraPtr camera = sim::SimNetwork::instance()->camera(id);
-    return camera && camera->checkLogin(user, password);
+    return DeviceDirectory::instance()->acceptsLogin(id, user, password);
 }
 
 } // namespace tq

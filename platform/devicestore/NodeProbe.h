@@ -10,8 +10,7 @@ namespace tq {
 
 // The device store's questions to the cameras on the network: which ones
 // answer, what one of them says about itself, whether it lets a login in.
-// Asked of the simulated camera network (platform/sim); nothing here
-// touches the real network. GUI thread only.
+// Asked of the device directory (tq::DeviceDirectory). GUI thread only.
 class NodeProbe
 {
 public:

@@ -2,7 +2,7 @@
 
 #include "devicestore/NodeProbe.h"
 #include "devicestore/NodeScanThread.h"
-#include "sim/SimNetwork.h"
+#include "devicelink/DeviceDirectory.h"
 
 namespace tq {
 
@@ -25,13 +25,13 @@ NodeScanner::NodeScanner(const QString& name, int spreadMs, QObject* parent)
     connect(m_thread, &NodeScanThread::cameraLost, this, &NodeScanner::lost, Qt::QueuedConnection);
     // The network tells of changes on the GUI thread; the thread announces
     // them a little later, as discovery would notice them.
-    sim::SimNetwork* network = sim::SimNetwork::instance();
-    connect(network, &sim::SimNetwork::cameraAppeared, this, [this](const sim::SimCamera& camera) {
+    DeviceDirectory* directory = DeviceDirectory::instance();
+    connect(directory, &DeviceDirectory::cameraAppeared, this, [this](const DeviceFacts& camera) {
         NodeScanRecord record;
         if (NodeProbe::probe(camera.id, &record))
             m_thread->announce(record, kChangeDelayMs);
     });
-    connect(network, &sim::SimNetwork::cameraDisappeared, this,
+    connect(directory, &DeviceDirectory::cameraDisappeared, this,
             [this](const NodeID& id) { m_thread->announceLoss(id, kChangeDelayMs); });
 }
 

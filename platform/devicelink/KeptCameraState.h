@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace tq {
+
+// What the cameras keep across the program's restarts, as real ones do:
+// names, logins, configuration, properties, permanent memory, backups and
+// the like, one file per camera network in the user's data folder, the
+// passwords in it sealed. Nothing is read or written until the program
+// starts keeping. GUI thread only.
+class KeptCameraState
+{
+public:
+    // Puts the kept state on the cameras and keeps every later change.
+    // False when the kept state was refused (file and problem in *problem;
+    // the cameras start as they left the factory). A state the next start
+    // would refuse is not written: notWritten is told so once, with the
+    // problem.
+    static bool start(QString* problem = nullptr,
+                      const std::function<void(const QString&)>& notWritten = std::function<void(const QString&)>());
+    // Writes what is still to be written and stops keeping.
+    static void finish();
+    // The files of every camera network kept so far (whose saves a kill
+    // may have left unfinished).
+    static QStringList keptFiles();
+
+private:
+    KeptCameraState() = delete;
+};
+
+} // namespace tq
