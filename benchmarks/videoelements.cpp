@@ -204,7 +204,7 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
         for (int i = 0; i < cameras.size(); ++i) {
             auto channel = std::make_shared<tq::LiveChannel>(cameras.at(i));
-            tq::sim::SimStreamFormat::Request request;
+            tq::StreamLink::Request request;
             request.frameRate = kRate;
             channel->setRequest(request);
             QObject::connect(channel.get(), &tq::LiveChannel::frameArrived, this,
@@ -285,7 +285,7 @@ QVector<QByteArray> sampleFrames(const tq::NodeIDList& ids)
     std::vector<std::shared_ptr<tq::LiveChannel>> channels;
     for (const tq::NodeID& id : ids) {
         auto channel = std::make_shared<tq::LiveChannel>(id);
-        tq::sim::SimStreamFormat::Request request;
+        tq::StreamLink::Request request;
         request.frameRate = kRate;
         channel->setRequest(request);
         QObject::connect(channel.get(), &tq::LiveChannel::frameArrived,

@@ -5,11 +5,10 @@
 #include "appblocks/VideoFrameDecoder.h"
 #include "LogQt.h"
 #include "devicedriverkit/PlaybackChannel.h"
+#include "devicelink/CameraLink.h"
+#include "devicelink/CardLink.h"
 #include "devicestore/NodeDB.h"
 #include "os/Clock.h"
-#include "sim/SimCameraConfig.h"
-#include "sim/SimNetwork.h"
-#include "sim/SimRecorder.h"
 #include "tqcodec/TqPEGDecoder.h"
 
 #include <QSet>
@@ -108,7 +107,7 @@ NodeWidget::NodeWidget(QWidget* parent, Qt::WindowFlags flags, int viewMode, con
     setMouseTracking(false);
     m_ownDisplay.setWidget(this);
     connect(NodeDB::getDB(), &NodeDB::nodeUpdated, this, &NodeWidget::nodeUpdated);
-    connect(sim::SimRecorder::instance(), &sim::SimRecorder::recordingChanged, this, &NodeWidget::cardChanged);
+    connect(CardLink::instance(), &CardLink::recordingChanged, this, &NodeWidget::cardChanged);
     connect(m_decoder, &VideoFrameDecoder::decoded, this, &NodeWidget::frameDecoded);
     connect(m_decoder, &VideoFrameDecoder::failed, this, &NodeWidget::frameFailed);
     connect(m_decoder, &VideoFrameDecoder::tooLarge, this, &NodeWidget::frameTooLarge);
@@ -178,8 +177,8 @@ void NodeWidget::resetCamera()
     m_displayModes = QString();
     m_cameraOsc = -1;
     // Clicks made before the camera was shown here are not followed.
-    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_id);
-    m_windowClicks = config ? config->windowClicks : 0;
+    const CameraLinkPtr link = CameraLink::to(m_id);
+    m_windowClicks = link ? link->windowClicks() : 0;
 }
 
 void NodeWidget::setService(const NodeID& id, int viewMode)
@@ -425,15 +424,15 @@ QRect NodeWidget::getEyeLimitRect(int lens) const
 
 TOEParameters NodeWidget::getTOEParameters(int lens) const
 {
-    const sim::SimCameraPtr camera = simCamera(m_id);
+    const DeviceFactsPtr camera = cameraFacts(m_id);
     if (!camera || !m_frameSize.isValid())
         return TOEParameters();
     if (lens < 0)
         lens = getActiveEye();
     // The wide lenses of door stations and hemispheric cameras are
     // rectified by the camera, which says so in its stream header.
-    const bool transformed = camera->kind == sim::SimCamera::eDualLensHemispheric
-        || camera->kind == sim::SimCamera::eDoorStation || camera->kind == sim::SimCamera::eConciergeDoorStation;
+    const bool transformed = camera->kind == DeviceFacts::eDualLensHemispheric
+        || camera->kind == DeviceFacts::eDoorStation || camera->kind == DeviceFacts::eConciergeDoorStation;
     if (lensCount() == 2 && !isTarnPano(m_id, boost::shared_ptr<INodeConfigSession>())) {
         // One lens shown alone: the other one has no picture.
         if (getCamera() != eCameraBoth && lens != getActiveEye())
@@ -455,7 +454,7 @@ TOEParameters NodeWidget::getTOEParameters(int lens) const
 
 TOEParameters NodeWidget::getDisplayParameters() const
 {
-    const sim::SimCameraPtr camera = simCamera(m_id);
+    const DeviceFactsPtr camera = cameraFacts(m_id);
     if (!camera || !m_frameSize.isValid())
         return TOEParameters();
     QSize image = camera->frameSize;
@@ -576,7 +575,7 @@ QImage NodeWidget::getCurrentImage() const
 
 int NodeWidget::lensCount() const
 {
-    const sim::SimCameraPtr camera = simCamera(m_id);
+    const DeviceFactsPtr camera = cameraFacts(m_id);
     return camera ? camera->lensCount : 0;
 }
 
@@ -646,9 +645,9 @@ void NodeWidget::setMountingMode(int mounting, int lens)
 
 bool NodeWidget::isTarnPano(const NodeID& id, const boost::shared_ptr<INodeConfigSession>&)
 {
-    const sim::SimCameraPtr camera = simCamera(id);
+    const DeviceFactsPtr camera = cameraFacts(id);
     return camera
-        && (camera->kind == sim::SimCamera::eDualLensPanorama || camera->has(sim::SimCamera::eCapDualLensPanorama));
+        && (camera->kind == DeviceFacts::eDualLensPanorama || camera->has(DeviceFacts::eCapDualLensPanorama));
 }
 
 bool NodeWidget::isPanoViewConfigActive(const NodeID& id, const boost::shared_ptr<INodeConfigSession>&)
@@ -676,8 +675,8 @@ void NodeWidget::setPanoViewConfigMode(const NodeID& id, bool on)
 
 bool NodeWidget::polygonAllowed(const NodeID& id, int) const
 {
-    const sim::SimCameraPtr camera = simCamera(id);
-    return camera && camera->has(sim::SimCamera::eCapChipType1);
+    const DeviceFactsPtr camera = cameraFacts(id);
+    return camera && camera->has(DeviceFacts::eCapChipType1);
 }
 
 int NodeWidget::getSyncViewSupport() const

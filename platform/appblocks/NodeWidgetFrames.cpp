@@ -8,15 +8,13 @@
 #include "devicedriverkit/LiveChannel.h"
 #include "devicedriverkit/PlaybackChannel.h"
 #include "devicedriverkit/PlaybackSource.h"
+#include "devicelink/CameraLink.h"
+#include "devicelink/StreamLink.h"
 #include "deviceproperties/Properties.h"
+#include "deviceproperties/PropertyMap.h"
 #include "deviceproperties/PropertyValues.h"
 #include "devicestore/NodeDB.h"
 #include "eventstore/EventDB.h"
-#include "sim/SimCameraConfig.h"
-#include "sim/SimCameraState.h"
-#include "sim/SimNetwork.h"
-#include "sim/SimRecorder.h"
-#include "sim/SimStreamFormat.h"
 
 #include <QElapsedTimer>
 #include <QtMath>
@@ -44,12 +42,12 @@ const quint32 kDisplayModeOptionsId = 0x700F000;
 // The display modes the camera has committed, of both lenses.
 QString committedDisplayModes(const NodeID& id)
 {
-    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(id);
-    if (!config)
+    const boost::shared_ptr<const CameraLink> camera = CameraLink::to(id);
+    if (!camera)
         return QStringLiteral("");
     QStringList modes;
     for (int lens = 0; lens < 2; ++lens) {
-        const auto* mode = dynamic_cast<const StringOptionsProperty*>(config->properties().property(kDisplayModeId, lens));
+        const auto* mode = dynamic_cast<const StringOptionsProperty*>(camera->properties().property(kDisplayModeId, lens));
         modes.append(mode && mode->value().hasValidSelection() ? mode->value().getSelectedValue() : QString());
     }
     return modes.join(QLatin1Char('|'));
@@ -125,7 +123,7 @@ void NodeWidget::updateRequest()
 {
     if (!m_channel)
         return;
-    sim::SimStreamFormat::Request request;
+    StreamLink::Request request;
     request.lenses = getCamera();
     request.viewMode = m_viewMode;
     request.previewSize = m_previewSize;
@@ -223,11 +221,11 @@ void NodeWidget::followClickedWindow()
 {
     // A window clicked on the camera becomes the active lens of a picture
     // of both lenses (sub-view i shows lens i).
-    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_id);
-    if (!config || config->windowClicks == m_windowClicks)
+    const CameraLinkPtr camera = CameraLink::to(m_id);
+    if (!camera || camera->windowClicks() == m_windowClicks)
         return;
-    m_windowClicks = config->windowClicks;
-    const int lens = config->clickedWindow;
+    m_windowClicks = camera->windowClicks();
+    const int lens = camera->clickedWindow();
     if (lensCount() != 2 || getCamera() != eCameraBoth || (lens != 0 && lens != 1) || lens == m_activeEye)
         return;
     m_activeEye = lens;
@@ -432,7 +430,7 @@ QString NodeWidget::cameraName() const
     const NodePtr node = NodeDB::getDB()->node(m_id);
     if (node && !node->name().isEmpty())
         return node->name();
-    const sim::SimCameraPtr camera = simCamera(m_id);
+    const DeviceFactsPtr camera = cameraFacts(m_id);
     return camera ? camera->name : m_id;
 }
 
@@ -448,7 +446,7 @@ QString NodeWidget::captionText() const
 
 QSize NodeWidget::cameraFrameSize() const
 {
-    const sim::SimCameraPtr camera = simCamera(m_id);
+    const DeviceFactsPtr camera = cameraFacts(m_id);
     return camera ? camera->frameSize : QSize(640, 480);
 }
 
@@ -475,8 +473,8 @@ QString NodeWidget::signalText() const
         return cameraName();
     // A camera locked by the privacy mode refuses the stream on purpose:
     // waiting for it to connect would only look broken.
-    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_id);
-    if (config && config->isPrivacyLocked())
+    const CameraLinkPtr camera = CameraLink::to(m_id);
+    if (camera && camera->isPrivacyLocked())
         return tr("%1 is in privacy mode").arg(cameraName());
     return showSignalState ? tr("Connecting to %1...").arg(cameraName()) : QString();
 }

@@ -3,8 +3,8 @@
 
 #include "appblocks/Playlist.h"
 #include "devicedriverkit/PlaybackChannel.h"
+#include "devicelink/CardLink.h"
 #include "eventstore/EventDB.h"
-#include "sim/SimRecorder.h"
 
 #include <limits>
 
@@ -148,7 +148,7 @@ QList<TqPEGTime> NodeWidget::findMotion(const QRectF& window, const TqPEGTime& f
         return found;
     const qint64 to = last.isSet() && !last.isMaximum() ? last.raw() : std::numeric_limits<qint64>::max();
     for (const qint64 time :
-         sim::SimRecorder::instance()->motionStarts(m_id, window, first.isSet() ? first.raw() : 0, to, limit))
+         CardLink::instance()->motionStarts(m_id, window, first.isSet() ? first.raw() : 0, to, limit))
         found.append(TqPEGTime(time, 0));
     return found;
 }
@@ -158,7 +158,7 @@ bool NodeWidget::exportRange(const TqPEGTime& first, const TqPEGTime& last)
     record(QStringLiteral("exportRange(%1,%2)").arg(first.raw()).arg(last.raw()));
     if (m_id.isEmpty())
         return false;
-    const sim::SimRecording card = sim::SimRecorder::instance()->recording(m_id);
+    const CardLink::Recording card = CardLink::instance()->recording(m_id);
     const int from = card.indexAtOrAfter(first.raw());
     const int to = card.indexAtOrBefore(last.raw());
     if (from > to || from >= card.frameCount() || to < 0)
@@ -171,12 +171,12 @@ bool NodeWidget::exportRange(const TqPEGTime& first, const TqPEGTime& last)
 
 int NodeWidget::recordingState() const
 {
-    return m_id.isEmpty() ? 0 : sim::SimRecorder::instance()->recording(m_id).state();
+    return m_id.isEmpty() ? 0 : CardLink::instance()->recording(m_id).state();
 }
 
 int NodeWidget::recordingError() const
 {
-    return m_id.isEmpty() ? 0 : sim::SimRecorder::instance()->recording(m_id).error();
+    return m_id.isEmpty() ? 0 : CardLink::instance()->recording(m_id).error();
 }
 
 void NodeWidget::announceRecording()
@@ -188,7 +188,7 @@ void NodeWidget::announceRecording()
     // A camera tells the range of its recordings with its live images too,
     // so that its recordings can be opened before the player ever ran; while
     // the player runs, its channel tells the range.
-    const sim::SimRecording card = sim::SimRecorder::instance()->recording(m_id);
+    const CardLink::Recording card = CardLink::instance()->recording(m_id);
     if (!m_playback && card.frameCount() > 0)
         emit eventRange(m_id, TqPEGTime(card.firstTime(), 0), TqPEGTime(card.lastTime(), 0));
 }

@@ -5,7 +5,7 @@
 // frames, painting, events); only those files include this header.
 
 #include "TqTypes.h"
-#include "sim/SimNetwork.h"
+#include "devicelink/DeviceDirectory.h"
 
 #include <QString>
 
@@ -18,11 +18,12 @@ inline QString boolText(bool value)
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-inline sim::SimCameraPtr simCamera(const NodeID& id)
+// What the network tells of the camera; null without one.
+inline DeviceFactsPtr cameraFacts(const NodeID& id)
 {
     if (id.isEmpty())
-        return sim::SimCameraPtr();
-    return sim::SimNetwork::instance()->camera(id);
+        return DeviceFactsPtr();
+    return DeviceDirectory::instance()->camera(id);
 }
 
 } // namespace nodewidgetdetail

@@ -1,47 +1,44 @@
 #include "devicedriverkit/CardPlaybackSource.h"
 
 #include "devicedriverkit/LiveChannel.h"
-#include "sim/SimNetwork.h"
-#include "sim/SimRecorder.h"
-#include "sim/SimStreamSource.h"
+#include "devicelink/DeviceDirectory.h"
 
 namespace tq {
 
 CardPlaybackSource::CardPlaybackSource(const NodeID& camera)
     : m_camera(camera)
-    , m_recording(sim::SimRecorder::instance()->recording(camera))
+    , m_recording(CardLink::instance()->recording(camera))
 {
-    sim::SimNetwork* network = sim::SimNetwork::instance();
-    QObject::connect(network, &sim::SimNetwork::cameraAppeared, &m_context, [this](const sim::SimCamera& found) {
+    DeviceDirectory* network = DeviceDirectory::instance();
+    QObject::connect(network, &DeviceDirectory::cameraAppeared, &m_context, [this](const DeviceFacts& found) {
         if (found.id == m_camera)
             changed();
     });
-    QObject::connect(network, &sim::SimNetwork::cameraDisappeared, &m_context, [this](const NodeID& id) {
+    QObject::connect(network, &DeviceDirectory::cameraDisappeared, &m_context, [this](const NodeID& id) {
         if (id == m_camera)
             changed();
     });
-    QObject::connect(sim::SimRecorder::instance(), &sim::SimRecorder::recordingChanged, &m_context,
-                     [this](const NodeID& id) {
-                         if (id == m_camera)
-                             changed();
-                     });
+    QObject::connect(CardLink::instance(), &CardLink::recordingChanged, &m_context, [this](const NodeID& id) {
+        if (id == m_camera)
+            changed();
+    });
 }
 
 CardPlaybackSource::~CardPlaybackSource()
 {
-    releaseOwnLoop();
+    CardLink::instance()->release(m_pictures);
 }
 
 void CardPlaybackSource::start()
 {
     m_started = true;
-    takeLoop();
+    takePictures();
 }
 
 void CardPlaybackSource::stop()
 {
     m_started = false;
-    releaseOwnLoop();
+    CardLink::instance()->release(m_pictures);
 }
 
 bool CardPlaybackSource::setDisplayMode(const QString& mode)
@@ -50,38 +47,20 @@ bool CardPlaybackSource::setDisplayMode(const QString& mode)
         return false;
     m_displayMode = mode;
     if (m_started)
-        takeLoop();
+        takePictures();
     return true;
 }
 
-void CardPlaybackSource::takeLoop()
+void CardPlaybackSource::takePictures()
 {
-    releaseOwnLoop();
-    sim::SimRecorder* recorder = sim::SimRecorder::instance();
-    sim::SimStreamFormat format = recorder->recording(m_camera).format();
-    const sim::SimCameraPtr camera = sim::SimNetwork::instance()->camera(m_camera);
-    if (m_displayMode.isEmpty() || m_displayMode == format.look().displayMode || !camera) {
-        // The recorder keeps the loop; asking for it starts its coding.
-        m_loop = recorder->frameLoop(m_camera);
-        return;
-    }
-    format.setDisplayMode(m_displayMode);
-    m_loop = sim::SimStreamSource::instance().acquire(*camera, format);
-    m_ownLoop = true;
-}
-
-void CardPlaybackSource::releaseOwnLoop()
-{
-    if (m_ownLoop && m_loop)
-        sim::SimStreamSource::instance().release(m_loop);
-    if (m_ownLoop)
-        m_loop.reset();
-    m_ownLoop = false;
+    CardLink* card = CardLink::instance();
+    card->release(m_pictures);
+    m_pictures = card->pictures(m_camera, m_displayMode);
 }
 
 void CardPlaybackSource::refresh()
 {
-    m_recording = sim::SimRecorder::instance()->recording(m_camera);
+    m_recording = CardLink::instance()->recording(m_camera);
 }
 
 bool CardPlaybackSource::grows() const
@@ -122,10 +101,10 @@ qint64 CardPlaybackSource::lastTime() const
 PlaybackSource::EFrame CardPlaybackSource::frameData(int index, QByteArray* data)
 {
     data->clear();
-    const sim::SimCameraPtr camera = sim::SimNetwork::instance()->camera(m_camera);
-    if (index < 0 || index >= m_recording.frameCount() || !m_loop || !camera || !camera->online)
+    const DeviceFactsPtr camera = DeviceDirectory::instance()->camera(m_camera);
+    if (index < 0 || index >= m_recording.frameCount() || m_pictures.isEmpty() || !camera || !camera->online)
         return eFrameLater;
-    *data = m_recording.frameData(*m_loop, m_recording.timeOf(index));
+    *data = CardLink::picture(m_recording, m_pictures, m_recording.timeOf(index));
     return data->isEmpty() ? eFrameLater : eFrameReady;
 }
 

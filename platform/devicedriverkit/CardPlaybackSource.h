@@ -1,14 +1,13 @@
 #pragma once
 
 #include "devicedriverkit/PlaybackSource.h"
-#include "sim/SimFrameLoop.h"
-#include "sim/SimRecording.h"
+#include "devicelink/CardLink.h"
 
 #include <QObject>
 
 namespace tq {
 
-// A camera's memory card (tq::sim::SimRecorder) as a playback source. The
+// A camera's memory card (tq::CardLink) as a playback source. The
 // card keeps growing while the camera records; refresh() takes it as it is
 // now. A picture is there once the camera's picture loop has coded it and
 // while the camera answers (and takes the login the device store holds for
@@ -40,16 +39,15 @@ public:
     bool setDisplayMode(const QString& mode) override;
 
 private:
-    void takeLoop();
-    void releaseOwnLoop();
+    void takePictures();
 
     NodeID m_camera;
     QString m_displayMode;
-    sim::SimFrameLoopPtr m_loop;
-    bool m_ownLoop = false;
+    CardLink::Pictures m_pictures;
     bool m_started = false;
-    sim::SimRecording m_recording;
-    // Owns the connections to the simulation's signals (gone first).
+    CardLink::Recording m_recording;
+    // Owns the connections to the network's and the card's signals (gone
+    // first).
     QObject m_context;
 };
 

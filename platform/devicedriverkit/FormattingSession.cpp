@@ -2,9 +2,9 @@
 
 #include "LogQt.h"
 #include "LogStream.h"
+#include "devicelink/CardLink.h"
+#include "devicelink/DeviceDirectory.h"
 #include "os/Clock.h"
-#include "sim/SimNetwork.h"
-#include "sim/SimRecorder.h"
 
 #include <QMetaObject>
 
@@ -62,7 +62,7 @@ void FormattingSession::startActivation()
 
 bool FormattingSession::supportsFormatting() const
 {
-    return sim::SimNetwork::instance()->camera(m_camera) != nullptr;
+    return DeviceDirectory::instance()->camera(m_camera) != nullptr;
 }
 
 QStringList FormattingSession::formattableTargets() const
@@ -90,7 +90,7 @@ qint64 FormattingSession::targetFreeSpace() const
 {
     if (!supportsFormatting())
         return 0;
-    const sim::SimRecording card = sim::SimRecorder::instance()->recording(m_camera);
+    const CardLink::Recording card = CardLink::instance()->recording(m_camera);
     const qint64 used = card.capacity() > 0 ? kCapacity / card.capacity() * card.frameCount() : 0;
     return qMax<qint64>(0, kCapacity - used);
 }
@@ -164,7 +164,7 @@ void FormattingSession::step()
         m_call = Clock::instance()->callAfter(kStepMs, this, [this] { step(); });
         return;
     }
-    sim::SimRecorder::instance()->eraseCard(m_camera);
+    CardLink::instance()->eraseCard(m_camera);
     finish(true, QString());
 }
 
@@ -183,7 +183,7 @@ void FormattingSession::finish(bool ok, const QString& error)
 
 bool FormattingSession::cameraAnswers() const
 {
-    const sim::SimCameraPtr camera = sim::SimNetwork::instance()->camera(m_camera);
+    const DeviceFactsPtr camera = DeviceDirectory::instance()->camera(m_camera);
     return camera && camera->online;
 }
 

@@ -10,10 +10,10 @@
 
 namespace tq {
 
-// The formatting session of a simulated camera's memory card. Formatting
-// runs in kSteps steps of kStepMs each on the clock seam (a test moves a
-// FakeClock); at the end the card is empty (tq::sim::SimRecorder::eraseCard)
-// and recording starts afresh. A camera that stops answering meanwhile
+// The formatting session of a camera's memory card. Formatting runs in
+// kSteps steps of kStepMs each on the clock seam (a test moves a
+// FakeClock); at the end the card is empty (tq::CardLink::eraseCard) and
+// recording starts afresh. A camera that stops answering meanwhile
 // fails the formatting, and so does cancelFormatting. GUI thread only.
 class FormattingSession : public QObject, public IFormattingControlSession
 {

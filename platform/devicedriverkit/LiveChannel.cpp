@@ -4,10 +4,8 @@
 #include "LogStream.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
+#include "devicelink/DeviceDirectory.h"
 #include "os/Clock.h"
-#include "sim/SimCameraConfig.h"
-#include "sim/SimNetwork.h"
-#include "sim/SimStreamSource.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -20,7 +18,7 @@ namespace tq {
 
 namespace {
 
-const int kClockMs = 1000 / sim::SimStreamFormat::kFullFrameRate;
+const int kClockMs = 1000 / StreamLink::kFullFrameRate;
 
 QList<LiveChannel*>& runningChannels()
 {
@@ -34,11 +32,19 @@ QPointer<QTimer>& frameClock()
     return timer;
 }
 
-bool loginRefused(const sim::SimCamera& camera)
+bool loginRefused(const NodeID& camera)
 {
     const boost::shared_ptr<IPDeviceNode> node =
-        boost::dynamic_pointer_cast<IPDeviceNode>(NodeDB::getDB()->node(camera.id));
-    return node && !node->userName().isEmpty() && !camera.checkLogin(node->userName(), node->password());
+        boost::dynamic_pointer_cast<IPDeviceNode>(NodeDB::getDB()->node(camera));
+    return node && !node->userName().isEmpty()
+        && !DeviceDirectory::instance()->acceptsLogin(camera, node->userName(), node->password());
+}
+
+// Views closer than a thousandth show the same picture.
+bool sameView(const CameraLink::LensView& a, const CameraLink::LensView& b)
+{
+    return qRound(a.pan * 1000) == qRound(b.pan * 1000) && qRound(a.tilt * 1000) == qRound(b.tilt * 1000)
+        && qRound(a.zoom * 1000) == qRound(b.zoom * 1000);
 }
 
 bool isId(const char* id, const char* wanted)
@@ -63,13 +69,13 @@ LiveChannel::LiveChannel(const NodeID& camera, QObject* parent)
     m_retry.setSingleShot(true);
     m_retry.setInterval(kRetryMs);
     connect(&m_retry, &QTimer::timeout, this, &LiveChannel::startActivation);
-    connect(sim::SimNetwork::instance(), &sim::SimNetwork::cameraAppeared, this, &LiveChannel::cameraAppeared);
+    connect(DeviceDirectory::instance(), &DeviceDirectory::cameraAppeared, this, &LiveChannel::cameraAppeared);
 }
 
 LiveChannel::~LiveChannel()
 {
     setRunning(false);
-    releaseLoops();
+    closeStreams();
 }
 
 void* LiveChannel::getInterface(const char* id)
@@ -126,12 +132,12 @@ void LiveChannel::startActivation()
 
 ErrorData LiveChannel::cameraProblem(const NodeID& id)
 {
-    const sim::SimCameraPtr camera = sim::SimNetwork::instance()->camera(id);
+    const DeviceFactsPtr camera = DeviceDirectory::instance()->camera(id);
     if (!camera || !camera->online)
         return ErrorData(ErrorData::eSession, eErrorNotAnswering, QStringLiteral("the camera does not answer"));
     if (camera->nodeState == eNodeStatePrivacy)
         return ErrorData(ErrorData::eSession, eErrorPrivacyLocked, QStringLiteral("the camera is in privacy mode"));
-    if (loginRefused(*camera))
+    if (loginRefused(id))
         return ErrorData(ErrorData::eSession, eErrorLoginRefused, QStringLiteral("the login was refused"));
     return ErrorData();
 }
@@ -157,7 +163,7 @@ void LiveChannel::fail(int code, const QString& text)
     const bool was = m_status.status == eSsError && m_status.errorData.code() == code;
     m_status = SessionStatusInfo(eSsError, ErrorData(ErrorData::eSession, code, text), m_camera);
     setRunning(false);
-    releaseLoops();
+    closeStreams();
     if (m_started)
         m_retry.start();
     if (!was)
@@ -165,7 +171,7 @@ void LiveChannel::fail(int code, const QString& text)
     emit statusChanged(false, m_status);
 }
 
-void LiveChannel::cameraAppeared(const sim::SimCamera& camera)
+void LiveChannel::cameraAppeared(const DeviceFacts& camera)
 {
     if (camera.id == m_camera && m_started && m_status.status == eSsError) {
         m_retry.stop();
@@ -173,7 +179,7 @@ void LiveChannel::cameraAppeared(const sim::SimCamera& camera)
     }
 }
 
-void LiveChannel::setRequest(const sim::SimStreamFormat::Request& request)
+void LiveChannel::setRequest(const StreamLink::Request& request)
 {
     m_request = request;
     m_formatResolved = false;
@@ -196,7 +202,7 @@ void LiveChannel::stop()
     m_started = false;
     m_retry.stop();
     setRunning(false);
-    releaseLoops();
+    closeStreams();
 }
 
 bool LiveChannel::isStarted() const
@@ -204,20 +210,15 @@ bool LiveChannel::isStarted() const
     return m_started;
 }
 
-sim::SimStreamFormat LiveChannel::format() const
+StreamLink::Format LiveChannel::format() const
 {
     return m_format;
 }
 
-void LiveChannel::releaseLoops()
+void LiveChannel::closeStreams()
 {
-    sim::SimStreamSource& source = sim::SimStreamSource::instance();
-    if (m_nextLoop)
-        source.release(m_nextLoop);
-    if (m_loop)
-        source.release(m_loop);
-    m_nextLoop.reset();
-    m_loop.reset();
+    m_nextStream.close();
+    m_stream.close();
     m_formatResolved = false;
 }
 
@@ -273,7 +274,7 @@ bool LiveChannel::frameDue(qint64 now)
 
 void LiveChannel::tick(qint64 now)
 {
-    const sim::SimCameraPtr camera = sim::SimNetwork::instance()->camera(m_camera);
+    const DeviceFactsPtr camera = DeviceDirectory::instance()->camera(m_camera);
     if (!camera || !camera->online) {
         fail(eErrorNotAnswering, QStringLiteral("the camera does not answer"));
         return;
@@ -286,7 +287,7 @@ void LiveChannel::tick(qint64 now)
     followFormat(*camera);
     if (!frameDue(now))
         return;
-    const QByteArray data = sim::SimStreamSource::instance().frameAt(m_camera, m_loop, now);
+    const QByteArray data = m_stream.frameAt(now);
     if (data.isEmpty())
         return;
     // The frame carries the camera's own clock, which may run off the true time.
@@ -302,74 +303,61 @@ bool LiveChannel::FormatInputs::operator==(const FormatInputs& other) const
     return revision == other.revision && kind == other.kind && capabilities == other.capabilities
            && lensCount == other.lensCount
            && frameSize == other.frameSize && bandwidth == other.bandwidth && lit == other.lit && pan == other.pan
-           && tilt == other.tilt && zoom == other.zoom && lenses[0] == other.lenses[0] && lenses[1] == other.lenses[1];
+           && tilt == other.tilt && zoom == other.zoom && sameView(lenses[0], other.lenses[0])
+           && sameView(lenses[1], other.lenses[1]);
 }
 
-void LiveChannel::followFormat(const sim::SimCamera& camera)
+void LiveChannel::followFormat(const DeviceFacts& camera)
 {
     // What the format is made of, compared at every tick: the camera's
     // settings only by their revision, the rest field by field. The format
     // itself is resolved only when one of them changed.
-    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_camera);
+    const CameraLinkPtr link = CameraLink::to(m_camera);
     FormatInputs inputs;
-    inputs.revision = config ? config->settingsRevision() : 0;
+    inputs.revision = link ? link->settingsRevision() : 0;
     inputs.kind = int(camera.kind);
     inputs.capabilities = camera.capabilities;
     inputs.lensCount = camera.lensCount;
     inputs.frameSize = camera.frameSize;
     inputs.bandwidth = NodeDB::getDB()->nodeBandwidth(m_camera);
-    if (config) {
-        inputs.lit = config->lightOn;
-        inputs.pan = config->ptzPan;
-        inputs.tilt = config->ptzTilt;
-        inputs.zoom = config->ptzZoom;
-        if (config->lensPTZOwn()) {
-            inputs.lenses[0] = config->lensPTZ[0];
-            inputs.lenses[1] = config->lensPTZ[1];
+    if (link) {
+        inputs.lit = link->lightOn();
+        const CameraLink::LensView view = link->view();
+        inputs.pan = view.pan;
+        inputs.tilt = view.tilt;
+        inputs.zoom = view.zoom;
+        if (link->lensPTZOwn()) {
+            inputs.lenses[0] = link->lensView(0);
+            inputs.lenses[1] = link->lensView(1);
         }
     }
     if (!m_formatResolved || !(inputs == m_formatInputs)) {
         m_formatInputs = inputs;
         m_formatResolved = true;
-        resolveFormat(camera, config.get(), inputs.bandwidth);
+        resolveFormat(inputs.bandwidth);
     }
-    sim::SimStreamSource& source = sim::SimStreamSource::instance();
     // The new frames take over once the first of them is coded.
-    if (m_nextLoop && m_nextLoop->readyCount() > 0) {
-        if (m_loop)
-            source.release(m_loop);
-        m_loop = m_nextLoop;
+    if (m_nextStream.hasFrames()) {
+        m_stream.close();
+        m_stream = m_nextStream;
         m_format = m_nextFormat;
-        m_nextLoop.reset();
+        m_nextStream = StreamLink();
     }
 }
 
-void LiveChannel::resolveFormat(const sim::SimCamera& camera, const sim::SimCameraConfig* config, int bandwidth)
+void LiveChannel::resolveFormat(int bandwidth)
 {
-    sim::SimStreamFormat::Request request = m_request;
+    StreamLink::Request request = m_request;
     request.bandwidth = bandwidth;
-    static const PropertyMap noSettings;
-    const PropertyMap& settings = config ? config->properties() : noSettings;
-    sim::SimStreamFormat wanted = sim::SimStreamFormat::resolve(camera, settings, request);
-    wanted.setLit(config && config->lightOn);
-    if (config)
-        wanted.setView(config->ptzPan, config->ptzTilt, config->ptzZoom);
-    if (config && config->lensPTZOwn()) {
-        wanted.setLensView(0, config->lensPTZ[0]);
-        wanted.setLensView(1, config->lensPTZ[1]);
-    }
-    sim::SimStreamSource& source = sim::SimStreamSource::instance();
-    if (m_loop && wanted.sameFrames(m_format)) {
+    const StreamLink::Format wanted = StreamLink::resolve(m_camera, request);
+    if (m_stream.isOpen() && wanted.sameFrames(m_format)) {
         m_format = wanted; // the interval may have changed
-        if (m_nextLoop)
-            source.release(m_nextLoop);
-        m_nextLoop.reset();
+        m_nextStream.close();
         return;
     }
-    if (!m_nextLoop || !wanted.sameFrames(m_nextFormat)) {
-        if (m_nextLoop)
-            source.release(m_nextLoop);
-        m_nextLoop = source.acquire(camera, wanted);
+    if (!m_nextStream.isOpen() || !wanted.sameFrames(m_nextFormat)) {
+        m_nextStream.close();
+        m_nextStream = StreamLink::open(m_camera, wanted);
     }
     m_nextFormat = wanted;
 }

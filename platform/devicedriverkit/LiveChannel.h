@@ -3,10 +3,11 @@
 #include "TStatusInfo.h"
 #include "QtSignal.h"
 #include "TqTypes.h"
+#include "devicelink/CameraLink.h"
+#include "devicelink/DeviceFacts.h"
+#include "devicelink/StreamLink.h"
 #include "interfaces/INodeLiveChannel.h"
 #include "interfaces/ISendsUndecodedTqPEGFrames.h"
-#include "sim/SimFrameLoop.h"
-#include "sim/SimStreamFormat.h"
 #include "tqcodec/TqPEGFrame.h"
 
 #include <QObject>
@@ -14,16 +15,12 @@
 
 namespace tq {
 
-namespace sim {
-class SimCameraConfig;
-}
-
 // The live channel of one camera. Once started it hands the camera's coded
 // frames on through frameArrived, at the rate the viewer asked for, each
 // with a rising frame time (milliseconds since 1970 UTC). The camera sends
 // frames of the format that its image settings, the bandwidth class the
 // device store gives the camera and the viewer's request make
-// (tq::sim::SimStreamFormat); a change of any of them takes effect with the
+// (tq::StreamLink::Format); a change of any of them takes effect with the
 // next frame, the old frames going on until the new format has its first.
 //
 // Activation answers later, never inside the call: eSsReady when the camera
@@ -66,14 +63,14 @@ public:
 
     // What the viewer asks for; its bandwidth field is replaced by the
     // class the device store gives the camera.
-    void setRequest(const sim::SimStreamFormat::Request& request);
+    void setRequest(const StreamLink::Request& request);
     // Starts the stream (activating the channel when it is not ready) or
     // stops it; a stopped channel keeps its status.
     void start();
     void stop();
     bool isStarted() const;
     // The format of the frames sent last; invalid before the first.
-    sim::SimStreamFormat format() const;
+    StreamLink::Format format() const;
     // frameArrived(tq::TqPEGFrame)
     QtSignal frameSignal() const;
 
@@ -83,7 +80,7 @@ signals:
 
 private slots:
     void answerActivation();
-    void cameraAppeared(const tq::sim::SimCamera& camera);
+    void cameraAppeared(const tq::DeviceFacts& camera);
 
 private:
     static void tickAll();
@@ -91,16 +88,16 @@ private:
     void setRunning(bool running);
     void fail(int code, const QString& text);
     bool frameDue(qint64 now);
-    void followFormat(const sim::SimCamera& camera);
-    void resolveFormat(const sim::SimCamera& camera, const sim::SimCameraConfig* config, int bandwidth);
-    void releaseLoops();
+    void followFormat(const DeviceFacts& camera);
+    void resolveFormat(int bandwidth);
+    void closeStreams();
 
     NodeID m_camera;
     SessionStatusInfo m_status;
     bool m_activating;
     bool m_started;
     bool m_running;
-    sim::SimStreamFormat::Request m_request;
+    StreamLink::Request m_request;
     // What the format was last resolved from (followFormat).
     struct FormatInputs
     {
@@ -114,15 +111,15 @@ private:
         double pan = 0;
         double tilt = 0;
         double zoom = 1;
-        sim::SimImageLook::LensView lenses[2];
+        CameraLink::LensView lenses[2];
         bool operator==(const FormatInputs& other) const;
     };
     FormatInputs m_formatInputs;
     bool m_formatResolved;
-    sim::SimStreamFormat m_format;
-    sim::SimFrameLoopPtr m_loop;
-    sim::SimStreamFormat m_nextFormat;
-    sim::SimFrameLoopPtr m_nextLoop;
+    StreamLink::Format m_format;
+    StreamLink m_stream;
+    StreamLink::Format m_nextFormat;
+    StreamLink m_nextStream;
     qint64 m_nextDue;
     qint64 m_lastTime;
     quint64 m_sequence;

@@ -14,7 +14,7 @@ namespace tq {
 class PlaybackSource;
 
 // The playback channel of one camera or clip: plays the pictures its memory
-// card recorded (tq::sim::SimRecorder), or the frames of a clip file or
+// card recorded (tq::CardLink), or the frames of a clip file or
 // folder, at their recorded times, and hands them on through frameArrived,
 // each with its recorded frame time, like the live channel hands on live
 // frames. What it plays is a tq::PlaybackSource.

@@ -1,9 +1,7 @@
 #include "devicedriverkit/RecordingDiskSession.h"
 
-#include "sim/SimCameraConfig.h"
-#include "sim/SimCameraState.h"
-#include "sim/SimDispatcher.h"
-#include "sim/SimJournal.h"
+#include "devicelink/CameraLink.h"
+#include "devicelink/DeviceRequests.h"
 
 #include <QPointer>
 
@@ -56,15 +54,16 @@ void RecordingDiskSession::startActivation()
     if (m_status != eSsReady)
         m_status = eSsActivating;
     QPointer<RecordingDiskSession> self(this);
-    sim::SimDispatcher::instance()->post(m_camera, sim::SimDispatcher::eActivation, [self](bool ok) {
+    DeviceRequests::send(m_camera, DeviceRequests::eActivation, [self](bool ok) {
         if (!self)
             return;
         self->m_activating = false;
-        const sim::SimCameraConfigPtr camera = sim::SimCameraConfig::of(self->m_camera);
+        const CameraLinkPtr camera = CameraLink::to(self->m_camera);
         const bool ready = ok && camera && camera->isOnline();
         if (ready) {
-            self->m_storages = camera->storages;
-            self->m_active = camera->activeStorage.isEmpty() ? QString::fromLatin1(kNoStorage) : camera->activeStorage;
+            self->m_storages = camera->storages();
+            const QString active = camera->activeStorage();
+            self->m_active = active.isEmpty() ? QString::fromLatin1(kNoStorage) : active;
         }
         self->m_status = ready ? eSsReady : eSsDeviceError;
         emit self->statusChanged(ready, SessionStatusInfo(self->m_status, ready ? ErrorData() : sessionError(),
@@ -116,21 +115,21 @@ QString RecordingDiskSession::otherStorage() const
 
 void RecordingDiskSession::commit(bool flag, bool notify)
 {
-    sim::SimJournal::instance().record(QStringLiteral("recordingCommit"), m_camera,
-                                       QStringLiteral("target=%1;flag=%2;notify=%3")
-                                           .arg(m_active)
-                                           .arg(flag ? 1 : 0)
-                                           .arg(notify ? 1 : 0));
+    DeviceRequests::note(QStringLiteral("recordingCommit"), m_camera,
+                         QStringLiteral("target=%1;flag=%2;notify=%3")
+                             .arg(m_active)
+                             .arg(flag ? 1 : 0)
+                             .arg(notify ? 1 : 0));
     const QString target = m_active;
     QPointer<RecordingDiskSession> self(this);
-    sim::SimDispatcher::instance()->post(m_camera, sim::SimDispatcher::eSessionCommit, [self, target](bool ok) {
+    DeviceRequests::send(m_camera, DeviceRequests::eSessionCommit, [self, target](bool ok) {
         if (!self)
             return;
-        const sim::SimCameraConfigPtr camera = sim::SimCameraConfig::of(self->m_camera);
+        const CameraLinkPtr camera = CameraLink::to(self->m_camera);
         const bool done = ok && camera && camera->isOnline() && self->m_status == eSsReady;
         if (done) {
-            camera->activeStorage = target;
-            sim::SimCameraState::changed();
+            camera->setActiveStorage(target);
+            CameraLink::keepChanges();
         }
         emit self->committed(done, SessionStatusInfo(done ? eSsReady : eSsError, done ? ErrorData() : sessionError(),
                                                      self->m_camera));

@@ -6,7 +6,7 @@
 
 namespace tq {
 
-// The recording targets of a simulated camera. The storages and the active
+// The recording targets of a camera. The storages and the active
 // target are read from the camera at the activation (statusChanged reports
 // eSsReady); setActiveStorage changes the session's choice, commit writes
 // it to the camera (committed).

@@ -1,8 +1,7 @@
 #include "devicedriverkit/RecordingFrameSource.h"
 
+#include "devicelink/DeviceDirectory.h"
 #include "devicestore/NodeDB.h"
-#include "sim/SimNetwork.h"
-#include "sim/SimRecorder.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -12,21 +11,21 @@ namespace tq {
 
 std::shared_ptr<RecordingFrameSource> RecordingFrameSource::create(const NodeID& camera)
 {
-    const sim::SimCameraPtr simCamera = sim::SimNetwork::instance()->camera(camera);
-    if (!simCamera)
+    const DeviceFactsPtr facts = DeviceDirectory::instance()->camera(camera);
+    if (!facts)
         return nullptr;
     const NodePtr node = NodeDB::getDB()->node(camera);
-    const QString name = node && !node->name().isEmpty() ? node->name() : simCamera->name;
-    sim::SimRecorder* recorder = sim::SimRecorder::instance();
+    const QString name = node && !node->name().isEmpty() ? node->name() : facts->name;
+    CardLink* card = CardLink::instance();
     return std::shared_ptr<RecordingFrameSource>(
-        new RecordingFrameSource(name, recorder->recording(camera), recorder->frameLoop(camera)));
+        new RecordingFrameSource(name, card->recording(camera), card->pictures(camera)));
 }
 
-RecordingFrameSource::RecordingFrameSource(const QString& name, const sim::SimRecording& recording,
-                                           const sim::SimFrameLoopPtr& loop)
+RecordingFrameSource::RecordingFrameSource(const QString& name, const CardLink::Recording& recording,
+                                           const CardLink::Pictures& pictures)
     : m_name(name)
     , m_recording(recording)
-    , m_loop(loop)
+    , m_pictures(pictures)
 {
 }
 
@@ -37,7 +36,7 @@ QString RecordingFrameSource::cameraName() const
 
 QSize RecordingFrameSource::frameSize() const
 {
-    return m_recording.format().frameSize();
+    return m_recording.frameSize();
 }
 
 bool RecordingFrameSource::readFrames(const TqPEGTime& from, const TqPEGTime& to, const FrameSink& sink)
@@ -60,15 +59,15 @@ bool RecordingFrameSource::readFrames(const TqPEGTime& from, const TqPEGTime& to
 
 QByteArray RecordingFrameSource::waitForPicture(qint64 time) const
 {
-    if (!m_loop)
+    if (m_pictures.isEmpty())
         return QByteArray();
     // The camera's picture loop may still be coding (a few milliseconds a
     // picture); one that ended short runs over what it has.
     QElapsedTimer waited;
     waited.start();
     for (;;) {
-        const bool finished = m_loop->isFinished();
-        const QByteArray picture = m_recording.frameData(*m_loop, time);
+        const bool finished = m_pictures.isFinished();
+        const QByteArray picture = CardLink::picture(m_recording, m_pictures, time);
         if (!picture.isEmpty() || finished || waited.elapsed() > kWaitMs)
             return picture;
         QThread::msleep(2);

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "TqTypes.h"
-#include "sim/SimFrameLoop.h"
-#include "sim/SimRecording.h"
+#include "devicelink/CardLink.h"
 #include "tqcodec/FrameSource.h"
 
 #include <memory>
@@ -13,7 +12,7 @@ namespace tq {
 // frames its memory card holds at the moment the source is made (made on
 // the GUI thread; read on the export's thread). Frames recorded later are
 // not part of it; frames the card overwrites meanwhile still are, since
-// the card keeps no pictures of its own (tq::sim::SimRecording).
+// the card keeps no pictures of its own (tq::CardLink).
 class RecordingFrameSource : public FrameSource
 {
 public:
@@ -29,12 +28,12 @@ public:
     static const int kWaitMs = 2000;
 
 private:
-    RecordingFrameSource(const QString& name, const sim::SimRecording& recording, const sim::SimFrameLoopPtr& loop);
+    RecordingFrameSource(const QString& name, const CardLink::Recording& recording, const CardLink::Pictures& pictures);
     QByteArray waitForPicture(qint64 time) const;
 
     QString m_name;
-    sim::SimRecording m_recording;
-    sim::SimFrameLoopPtr m_loop;
+    CardLink::Recording m_recording;
+    CardLink::Pictures m_pictures;
     QString m_error;
 };
 

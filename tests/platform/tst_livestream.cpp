@@ -935,7 +935,7 @@ void TestLiveStream::qualityAndRateFollowSettingsAndBandwidth()
     selectOption<tq::LongOptionsProperty>(kSmall, kFrameRateLimit, limit);
     tq::NodeDB::getDB()->setBandwidth(bandwidth);
     tq::LiveChannel channel(kSmall);
-    tq::sim::SimStreamFormat::Request request;
+    tq::StreamLink::Request request;
     request.frameRate = rate;
     channel.setRequest(request);
     QSignalSpy frames(&channel, SIGNAL(frameArrived(tq::TqPEGFrame)));
