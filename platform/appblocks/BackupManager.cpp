@@ -2,9 +2,8 @@
 
 #include "LogQt.h"
 #include "LogStream.h"
-#include "sim/SimCameraConfig.h"
-#include "sim/SimDispatcher.h"
-#include "sim/SimJournal.h"
+#include "devicelink/CameraLink.h"
+#include "devicelink/DeviceRequests.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -62,12 +61,11 @@ bool BackupManager::createBackup(int point, const NodeIDList& cameras, const QSt
     m_bad.clear();
     QPointer<BackupManager> self(this);
     for (const NodeID& camera : cameras) {
-        sim::SimJournal::instance().record(QStringLiteral("backup"), camera,
-                                           QStringLiteral("point=%1;name=%2").arg(point).arg(name));
-        sim::SimDispatcher::instance()->post(camera, sim::SimDispatcher::eBackup, [self, camera, point, name](bool ok) {
+        DeviceRequests::note(QStringLiteral("backup"), camera, QStringLiteral("point=%1;name=%2").arg(point).arg(name));
+        DeviceRequests::send(camera, DeviceRequests::eBackup, [self, camera, point, name](bool ok) {
             if (!self)
                 return;
-            const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(camera);
+            const CameraLinkPtr config = CameraLink::to(camera);
             const bool taken = ok && config && config->isOnline();
             if (taken)
                 config->captureBackup(point, name);
@@ -83,7 +81,7 @@ bool BackupManager::queryBackup(const NodeIDList& cameras)
         return false;
     m_queried.clear();
     for (const NodeID& camera : cameras) {
-        const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(camera);
+        const CameraLinkPtr config = CameraLink::to(camera);
         if (config && config->backupCount() > 0)
             m_queried.append(camera);
     }
@@ -130,11 +128,11 @@ bool BackupManager::restoreCaptured(const NodeIDList& cameras)
         },
         Qt::QueuedConnection);
     for (const NodeID& camera : cameras) {
-        sim::SimJournal::instance().record(QStringLiteral("restore"), camera);
-        sim::SimDispatcher::instance()->post(camera, sim::SimDispatcher::eRestore, [self, camera](bool ok) {
+        DeviceRequests::note(QStringLiteral("restore"), camera);
+        DeviceRequests::send(camera, DeviceRequests::eRestore, [self, camera](bool ok) {
             if (!self)
                 return;
-            const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(camera);
+            const CameraLinkPtr config = CameraLink::to(camera);
             self->answered(camera, ok && config && config->isOnline() && config->restoreOldestBackup());
         });
     }

@@ -5,15 +5,14 @@
 #include "LogStream.h"
 #include "deviceproperties/BellConfigurationText.h"
 #include "devicedriverkit/CameraRequestLog.h"
+#include "devicelink/CameraLink.h"
+#include "devicelink/DeviceDirectory.h"
+#include "devicelink/DeviceRequests.h"
+#include "devicelink/IntercomLink.h"
 #include "devicestore/GlobalNetworkProxy.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
 #include "os/Clock.h"
-#include "sim/SimCameraConfig.h"
-#include "sim/SimDispatcher.h"
-#include "sim/SimDoorStation.h"
-#include "sim/SimCustomRequests.h"
-#include "sim/SimJournal.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -49,7 +48,7 @@ QString cameraAddress(const NodeID& camera)
     const boost::shared_ptr<IPDeviceNode> node = boost::dynamic_pointer_cast<IPDeviceNode>(NodeDB::getDB()->node(camera));
     if (node)
         return node->hostAndPort();
-    const sim::SimCameraPtr record = sim::SimNetwork::instance()->camera(camera);
+    const DeviceFactsPtr record = DeviceDirectory::instance()->camera(camera);
     return record ? QStringLiteral("%1:%2").arg(record->address).arg(record->port) : QString();
 }
 
@@ -77,7 +76,7 @@ void ConfigurationManager::addException(const QString& section)
 {
     if (!section.isEmpty() && !m_exceptions.contains(section))
         m_exceptions.append(section);
-    sim::SimJournal::instance().record(QStringLiteral("exception"), NodeID(), section);
+    DeviceRequests::note(QStringLiteral("exception"), NodeID(), section);
 }
 
 QStringList ConfigurationManager::exceptions() const
@@ -132,14 +131,14 @@ bool ConfigurationManager::commitConfigurationStrings(const NodeIDList& cameras,
     for (int i = 0; i < cameras.size(); ++i) {
         const NodeID camera = cameras.at(i);
         const QString patch = withoutExceptions(patches.at(i));
-        sim::SimJournal::instance().record(QStringLiteral("patch"), camera, QStringLiteral("flags=%1").arg(flags));
-        sim::SimDispatcher::instance()->post(camera, sim::SimDispatcher::ePatch, [self, camera, patch, flags](bool ok) {
+        DeviceRequests::note(QStringLiteral("patch"), camera, QStringLiteral("flags=%1").arg(flags));
+        DeviceRequests::send(camera, DeviceRequests::ePatch, [self, camera, patch, flags](bool ok) {
             if (!self)
                 return;
-            const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(camera);
+            const CameraLinkPtr config = CameraLink::to(camera);
             bool reboot = false;
             bool taken = false;
-            if (ok && config && config->isOnline() && !config->patchFails && !config->isPrivacyLocked()) {
+            if (ok && config && config->isOnline() && !config->patchFails() && !config->isPrivacyLocked()) {
                 QString problem;
                 taken = config->applyPatch(patch, &reboot, &problem);
                 if (!taken)
@@ -242,8 +241,8 @@ bool ConfigurationManager::rebootNodes(const NodeIDList& cameras, int flags)
     m_rebootRun.flags = flags;
     QPointer<ConfigurationManager> self(this);
     for (const NodeID& camera : unique) {
-        sim::SimJournal::instance().record(QStringLiteral("reboot"), camera, QStringLiteral("flags=%1").arg(flags));
-        sim::SimDispatcher::instance()->post(camera, sim::SimDispatcher::eReboot, [self, camera](bool ok) {
+        DeviceRequests::note(QStringLiteral("reboot"), camera, QStringLiteral("flags=%1").arg(flags));
+        DeviceRequests::send(camera, DeviceRequests::eReboot, [self, camera](bool ok) {
             if (self)
                 self->rebootInitiatedAnswer(camera, ok);
         });
@@ -253,7 +252,7 @@ bool ConfigurationManager::rebootNodes(const NodeIDList& cameras, int flags)
 
 void ConfigurationManager::rebootInitiatedAnswer(const NodeID& camera, bool ok)
 {
-    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(camera);
+    const CameraLinkPtr config = CameraLink::to(camera);
     const bool started = ok && config && config->isOnline();
     if (started) {
         config->noteReboot();
@@ -278,7 +277,7 @@ void ConfigurationManager::rebootInitiatedAnswer(const NodeID& camera, bool ok)
         return;
     }
     for (const NodeID& rebooted : m_rebootRun.flagged) {
-        sim::SimDispatcher::instance()->post(rebooted, sim::SimDispatcher::eReboot, [self, rebooted](bool back) {
+        DeviceRequests::send(rebooted, DeviceRequests::eReboot, [self, rebooted](bool back) {
             if (self)
                 self->rebootBackAnswer(rebooted, back);
         });
@@ -287,8 +286,8 @@ void ConfigurationManager::rebootInitiatedAnswer(const NodeID& camera, bool ok)
 
 void ConfigurationManager::rebootBackAnswer(const NodeID& camera, bool ok)
 {
-    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(camera);
-    const bool back = ok && config && config->isOnline() && !config->rebootFails;
+    const CameraLinkPtr config = CameraLink::to(camera);
+    const bool back = ok && config && config->isOnline() && !config->rebootFails();
     if (!back) {
         m_rebootRun.allOk = false;
         m_rebootRun.failed.append(camera);
@@ -312,13 +311,14 @@ void ConfigurationManager::finishReboots()
 
 bool ConfigurationManager::syncCurrentDateTime(const NodeID& camera, const NodeIDList& cameras, const QDateTime& utc)
 {
-    if (!sim::SimCameraConfig::of(camera) || !utc.isValid())
+    const CameraLinkPtr link = CameraLink::to(camera);
+    if (!link || !utc.isValid())
         return false;
-    sim::SimJournal::instance().record(QStringLiteral("syncTime"), camera,
-                                       QStringLiteral("%1;cameras=%2")
-                                           .arg(utc.toUTC().toString(Qt::ISODate))
-                                           .arg(cameras.join(QLatin1Char(','))));
-    return sim::SimCustomRequests::setClock(camera, utc);
+    DeviceRequests::note(QStringLiteral("syncTime"), camera,
+                         QStringLiteral("%1;cameras=%2")
+                             .arg(utc.toUTC().toString(Qt::ISODate))
+                             .arg(cameras.join(QLatin1Char(','))));
+    return link->setClock(utc);
 }
 
 bool ConfigurationManager::setPrivacyMode(const NodeIDList& cameras, bool on, const QString& user,
@@ -334,22 +334,18 @@ bool ConfigurationManager::setPrivacyMode(const NodeIDList& cameras, bool on, co
     m_privacyOn = on;
     QPointer<ConfigurationManager> self(this);
     for (const NodeID& camera : cameras) {
-        sim::SimJournal::instance().record(QStringLiteral("privacy"), camera,
-                                           on ? QStringLiteral("lock") : QStringLiteral("unlock"));
-        sim::SimDispatcher::instance()->post(camera, sim::SimDispatcher::ePrivacy,
-                                             [self, camera, on, user, password](bool ok) {
-                                                 if (!self)
-                                                     return;
-                                                 const sim::SimCameraConfigPtr config =
-                                                     sim::SimCameraConfig::of(camera);
-                                                 bool done = false;
-                                                 if (ok && config)
-                                                     done = on ? config->lockPrivacy(user, password)
-                                                               : config->unlockPrivacy(user, password);
-                                                 if (done)
-                                                     updateStoreState(camera, config->camera()->nodeState);
-                                                 self->privacyAnswered(camera, on, done);
-                                             });
+        DeviceRequests::note(QStringLiteral("privacy"), camera, on ? QStringLiteral("lock") : QStringLiteral("unlock"));
+        DeviceRequests::send(camera, DeviceRequests::ePrivacy, [self, camera, on, user, password](bool ok) {
+            if (!self)
+                return;
+            const CameraLinkPtr config = CameraLink::to(camera);
+            bool done = false;
+            if (ok && config)
+                done = on ? config->lockPrivacy(user, password) : config->unlockPrivacy(user, password);
+            if (done)
+                updateStoreState(camera, config->facts().nodeState);
+            self->privacyAnswered(camera, on, done);
+        });
     }
     return true;
 }
@@ -379,35 +375,32 @@ void ConfigurationManager::privacyAnswered(const NodeID& camera, bool on, bool o
 bool ConfigurationManager::startAutoConfiguration(const NodeID& master, const NodeIDList& cameras,
                                                   int numberOfBells, int flags)
 {
-    if (!sim::SimCameraConfig::of(master) || m_autoRunning) {
+    if (!CameraLink::to(master) || m_autoRunning) {
         TQ_LOG(2) << L"ConfigurationManager::startAutoConfiguration - not started for " << master;
         return false;
     }
     m_autoRunning = true;
     const quint64 run = ++m_autoRun;
-    sim::SimJournal::instance().record(
+    DeviceRequests::note(
         QStringLiteral("autoConfiguration"), master,
         QStringLiteral("cameras=%1;bells=%2;flags=%3").arg(cameras.join(QLatin1Char(','))).arg(numberOfBells).arg(flags));
     QPointer<ConfigurationManager> self(this);
     // The master answers, then looks for the devices of the network and its
     // own modules for a while (on the clock, so that tests move it on).
-    sim::SimDispatcher::instance()->post(master, sim::SimDispatcher::eAutoConfiguration,
-                                         [self, master, cameras, run](bool ok) {
-                                             if (!self || !self->autoConfigurationRuns(run))
-                                                 return;
-                                             const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(master);
-                                             if (!ok || !config) {
-                                                 self->finishAutoConfiguration(master, false);
-                                                 return;
-                                             }
-                                             Clock::instance()->callAfter(
-                                                 config->camera()->moduleSearch, self, [self, master, cameras, run] {
-                                                     if (!self || !self->autoConfigurationRuns(run))
-                                                         return;
-                                                     self->finishAutoConfiguration(
-                                                         master, sim::SimDoorStation::autoConfigure(master, cameras));
-                                                 });
-                                         });
+    DeviceRequests::send(master, DeviceRequests::eAutoConfiguration, [self, master, cameras, run](bool ok) {
+        if (!self || !self->autoConfigurationRuns(run))
+            return;
+        if (!ok || !CameraLink::to(master)) {
+            self->finishAutoConfiguration(master, false);
+            return;
+        }
+        Clock::instance()->callAfter(IntercomLink::moduleSearchTime(master), self, [self, master, cameras, run] {
+            if (!self || !self->autoConfigurationRuns(run))
+                return;
+            const CameraLinkPtr config = CameraLink::to(master);
+            self->finishAutoConfiguration(master, config && config->autoConfigure(cameras));
+        });
+    });
     return true;
 }
 

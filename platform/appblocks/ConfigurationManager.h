@@ -74,7 +74,7 @@ public:
     // The master learns the door-station devices among the cameras (all
     // door stations of the network when the list is empty) and its own
     // modules, which takes the master's module search time
-    // (tq::sim::SimCamera::moduleSearch, on tq::Clock) after its answer:
+    // (tq::IntercomLink::moduleSearchTime, on tq::Clock) after its answer:
     // autoConfigurationDone(master, ok); ok is false for a master that is
     // no door station or stopped answering. False for an unknown master or
     // while one runs.

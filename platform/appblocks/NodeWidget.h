@@ -6,6 +6,7 @@
 #include "TqTypes.h"
 #include "devicedriverkit/PlaybackChannelParams.h"
 #include "devicedriverkit/SubViewFlags.h"
+#include "devicelink/IntercomLink.h"
 #include "deviceproperties/Property.h"
 #include "deviceproperties/PropertyID.h"
 #include "interfaces/ITqPEGFrameReceiver.h"
@@ -32,7 +33,6 @@
 #include <QWidget>
 
 #include <boost/shared_ptr.hpp>
-#include <boost/weak_ptr.hpp>
 
 #include <memory>
 #include <set>
@@ -50,9 +50,6 @@ class NodeAlarmFlash;
 class OnScreenControl;
 class PlaybackChannel;
 class Playlist;
-namespace sim {
-class SimCameraConfig;
-}
 
 // The video widget: shows one camera's picture and answers what the program
 // asks of a camera's image (frame size, lenses, zoom, PTZ switches, audio).
@@ -341,7 +338,7 @@ public:
     // ---- Audio
     // The camera's sound plays through tq::CameraAudio at the common volume
     // while audio is on, the microphone captures while it is on; both reach
-    // the simulated camera (tq::sim::SimIntercom). Audio is available for a
+    // the camera (tq::IntercomLink). Audio is available for a
     // camera with audio settings (property set 12) that is not locked in
     // privacy mode; audioEnabled tells it with the first frame and whenever
     // it changes (audio and microphone close when it goes). Light and door
@@ -654,11 +651,9 @@ private:
     QPixmap m_caption;
     QRect m_captionRect;
     FrameClock m_clock;
-    // The simulated camera's configuration, looked up once per camera, and
-    // whether it has its audio settings (asked with every frame: only the
-    // privacy lock is read then).
-    mutable boost::weak_ptr<sim::SimCameraConfig> m_audioConfig;
-    mutable bool m_audioSettings = false;
+    // Whether the camera sends sound: asked with every frame, so the camera
+    // and its audio settings are looked up once per camera.
+    mutable IntercomLink m_intercom;
     int m_camera;
     int m_activeEye;
     int m_activeWindow;

@@ -1,11 +1,8 @@
 #include "appblocks/NodeWidget.h"
 #include "appblocks/NodeWidgetShared.h"
 
+#include "devicelink/IntercomLink.h"
 #include "os/CameraAudio.h"
-#include "sim/SimCameraConfig.h"
-#include "sim/SimCameraSound.h"
-#include "sim/SimIntercom.h"
-#include "sim/SimRecorder.h"
 
 namespace tq {
 
@@ -31,8 +28,8 @@ void NodeWidget::audioOn(bool flag)
         return;
     if (!m_audioOpen) {
         m_audioOpen = true;
-        CameraAudio::instance()->openOutput(m_id, std::make_unique<sim::SimCameraSound>(m_id), sharedVolume());
-        sim::SimIntercom::switchAudio(m_id, true);
+        CameraAudio::instance()->openOutput(m_id, IntercomLink::sound(m_id), sharedVolume());
+        IntercomLink::switchAudio(m_id, true);
     }
     audioFlag = true;
     emit audioMuted(m_id, false);
@@ -60,17 +57,7 @@ bool NodeWidget::audioAvailable() const
 {
     // The camera sends sound only with its audio settings (property set 12)
     // and never while it is locked in privacy mode.
-    if (m_id.isEmpty())
-        return false;
-    sim::SimCameraConfigPtr config = m_audioConfig.lock();
-    if (!config || config->id() != m_id) {
-        // Made anew when the network's record of the camera is replaced,
-        // which lets the old one go.
-        config = sim::SimCameraConfig::of(m_id);
-        m_audioConfig = config;
-        m_audioSettings = config && config->hasPropertySet(EPropertySet(12));
-    }
-    return config && m_audioSettings && !config->isPrivacyLocked();
+    return m_intercom.soundAvailable(m_id);
 }
 
 bool NodeWidget::microEnabled() const
@@ -85,7 +72,7 @@ void NodeWidget::microOn()
         return;
     m_micro = true;
     CameraAudio::instance()->openInput(m_id);
-    sim::SimIntercom::switchMicro(m_id, true);
+    IntercomLink::switchMicro(m_id, true);
     emit microEnabled(m_id, true);
 }
 
@@ -101,7 +88,7 @@ void NodeWidget::closeOutput()
         return;
     m_audioOpen = false;
     CameraAudio::instance()->closeOutput(m_id);
-    sim::SimIntercom::switchAudio(m_id, false);
+    IntercomLink::switchAudio(m_id, false);
 }
 
 void NodeWidget::closeInput()
@@ -110,7 +97,7 @@ void NodeWidget::closeInput()
         return;
     m_micro = false;
     CameraAudio::instance()->closeInput(m_id);
-    sim::SimIntercom::switchMicro(m_id, false);
+    IntercomLink::switchMicro(m_id, false);
     emit microEnabled(m_id, false);
 }
 
@@ -141,7 +128,7 @@ void NodeWidget::lightOnOff(bool on)
         return;
     const QPointer<NodeWidget> self(this);
     const NodeID id = m_id;
-    sim::SimIntercom::switchLight(id, on, [self, id](bool lit) {
+    IntercomLink::switchLight(id, on, [self, id](bool lit) {
         if (self)
             emit self->lightOn(id, lit);
     });
@@ -154,7 +141,7 @@ void NodeWidget::openDoor(int seconds)
         return;
     const QPointer<NodeWidget> self(this);
     const NodeID id = m_id;
-    sim::SimIntercom::openDoor(id, seconds, [self, id](bool released) {
+    IntercomLink::openDoor(id, seconds, [self, id](bool released) {
         if (self)
             emit self->buzzerReleased(id, released);
     });

@@ -5,13 +5,12 @@
 #include "LogQt.h"
 #include "devicedriverkit/PlaybackSource.h"
 #include "devicedriverkit/StepPTZSession.h"
+#include "devicelink/CameraLink.h"
+#include "devicelink/CorrectionLink.h"
 #include "deviceproperties/Properties.h"
 #include "guidevices/QJoyStickAxisMotionEvent.h"
 #include "os/Clock.h"
 #include "os/SoundPlayer.h"
-#include "sim/SimCameraConfig.h"
-#include "sim/SimCameraState.h"
-#include "sim/SimRecorder.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -134,7 +133,7 @@ bool NodeWidget::pannedTiltedOrZoomed(int subWindow) const
 
 int NodeWidget::lensOfSubWindow(int subWindow) const
 {
-    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_id);
+    const CameraLinkPtr config = CameraLink::to(m_id);
     if (!config || !config->lensPTZOwn())
         return -1;
     // Both lenses: sub-window i shows lens i; one lens: its own.
@@ -145,8 +144,13 @@ int NodeWidget::lensOfSubWindow(int subWindow) const
 
 bool NodeWidget::lensPointedAway(int lens) const
 {
-    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_id);
-    return config && (lens == 0 || lens == 1) && !config->lensPTZ[lens].full();
+    if (lens != 0 && lens != 1)
+        return false;
+    const CameraLinkPtr config = CameraLink::to(m_id);
+    if (!config)
+        return false;
+    const CameraLink::LensView view = config->lensView(lens);
+    return view.zoom > 1.0 || view.pan != 0 || view.tilt != 0;
 }
 
 bool NodeWidget::pictureTurnedAway() const
@@ -199,7 +203,7 @@ void NodeWidget::toggleZoom(bool zoomIn, int speed)
         // The lenses shown, and the whole picture, come back to their full
         // view through the camera (lens -1: the whole picture).
         m_savedLensViews.clear();
-        const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_id);
+        const CameraLinkPtr config = CameraLink::to(m_id);
         StepPTZSession camera(m_id);
         if (pictureTurnedAway()) {
             const SavedLensView picture{ -1, camera.pan(), camera.tilt(), camera.zoom() };
@@ -210,7 +214,7 @@ void NodeWidget::toggleZoom(bool zoomIn, int speed)
             const int lens = lensOfSubWindow(window);
             if (!lensPointedAway(lens))
                 continue;
-            const sim::SimImageLook::LensView view = config->lensPTZ[lens];
+            const CameraLink::LensView view = config->lensView(lens);
             if (camera.fullView(lens))
                 m_savedLensViews.append({ lens, view.pan, view.tilt, view.zoom });
         }
@@ -466,52 +470,45 @@ void NodeWidget::userMoved()
 void NodeWidget::setNorth()
 {
     record(QStringLiteral("setNorth()"));
-    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_id);
-    if (!config || !config->isOnline())
-        return;
     // The soft view's pan runs once round the picture from -1 to 1.
     const int degrees = int(std::lround(m_pan * 180.0f));
-    if (sim::SimGeometryCorrections::turnNorth(config->properties(), getActiveEye(), degrees)) {
-        sim::SimCameraState::changed();
+    if (CorrectionLink::turnNorth(m_id, getActiveEye(), degrees))
         setZoom(m_zoom, 0, m_tilt, true);
-    }
 }
 
 void NodeWidget::sendCorrection(quint32 id, int delta)
 {
-    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_id);
-    if (config && config->isOnline() && sim::SimGeometryCorrections::step(config->properties(), id, getActiveEye(), delta))
-        sim::SimCameraState::changed();
+    CorrectionLink::step(m_id, id, getActiveEye(), delta);
 }
 
 void NodeWidget::adjustTopTrapezoid()
 {
     record(QStringLiteral("adjustTopTrapezoid()"));
-    sendCorrection(sim::SimGeometryCorrections::kTrapezoidId, 1);
+    sendCorrection(CorrectionLink::kTrapezoidId, 1);
 }
 
 void NodeWidget::adjustBottomTrapezoid()
 {
     record(QStringLiteral("adjustBottomTrapezoid()"));
-    sendCorrection(sim::SimGeometryCorrections::kTrapezoidId, -1);
+    sendCorrection(CorrectionLink::kTrapezoidId, -1);
 }
 
 void NodeWidget::adjustLeftHorizont()
 {
     record(QStringLiteral("adjustLeftHorizont()"));
-    sendCorrection(sim::SimGeometryCorrections::kHorizonId, -1);
+    sendCorrection(CorrectionLink::kHorizonId, -1);
 }
 
 void NodeWidget::adjustRightHorizont()
 {
     record(QStringLiteral("adjustRightHorizont()"));
-    sendCorrection(sim::SimGeometryCorrections::kHorizonId, 1);
+    sendCorrection(CorrectionLink::kHorizonId, 1);
 }
 
 bool NodeWidget::isCameraOscActive(const QList<QRect>&) const
 {
-    const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(m_id);
-    const sim::SimCameraConfig* camera = config.get();
+    const CameraLinkPtr link = CameraLink::to(m_id);
+    const CameraLink* camera = link.get();
     const auto* flag = camera ? dynamic_cast<const BoolProperty*>(camera->properties().property(PropertyID(0x10006)))
                               : nullptr;
     const bool active = flag && flag->value();

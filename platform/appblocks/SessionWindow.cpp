@@ -8,15 +8,13 @@
 #include "TOptions.h"
 #include "devicedriverkit/ConfigSession.h"
 #include "devicedriverkit/NotificationMessage.h"
+#include "devicelink/CameraLink.h"
+#include "devicelink/DeviceDirectory.h"
+#include "devicelink/DeviceRequests.h"
 #include "deviceproperties/Properties.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
 #include "eventstore/EventDispatcher.h"
-#include "sim/SimCameraConfig.h"
-#include "sim/SimDispatcher.h"
-#include "sim/SimJournal.h"
-#include "sim/SimNetwork.h"
-#include "sim/SimPropertySets.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -89,7 +87,7 @@ void SessionWindow::closeNodeObserver()
     closeHTTPServer();
     for (auto it = m_records.begin(); it != m_records.end(); ++it) {
         if (it->observed) {
-            const sim::SimCameraConfigPtr camera = sim::SimCameraConfig::of(it.key());
+            const CameraLinkPtr camera = CameraLink::to(it.key());
             if (camera && camera->hasNotificationTarget())
                 camera->clearNotificationTarget();
         }
@@ -144,7 +142,7 @@ SessionWindowListener* SessionWindow::notificationListener() const
 
 void SessionWindow::tellCamera(const NodeID& node)
 {
-    const sim::SimCameraConfigPtr camera = sim::SimCameraConfig::of(node);
+    const CameraLinkPtr camera = CameraLink::to(node);
     const NodeRecord record = m_records.value(node);
     if (camera && record.observed && isHTTPServerOpen())
         camera->setNotificationTarget(httpServerPort(), record.token);
@@ -171,8 +169,8 @@ void SessionWindow::observeNode(const QString& node, bool observe)
             record.token = NotificationMessage::newToken();
             // Connections from the address the camera sends from get
             // through whatever other local programs do.
-            m_listener->setToken(node, record.token, sim::SimNetwork::instance()->loopbackAddress(node));
-            sim::SimJournal::instance().record(QStringLiteral("observe"), node, QStringLiteral("on"));
+            m_listener->setToken(node, record.token, DeviceDirectory::instance()->loopbackAddress(node));
+            DeviceRequests::note(QStringLiteral("observe"), node, QStringLiteral("on"));
         }
         connectSession(node);
         rememberHostAndPort(node);
@@ -185,8 +183,8 @@ void SessionWindow::observeNode(const QString& node, bool observe)
     found->observed = false;
     found->token.clear();
     m_listener->removeToken(node);
-    sim::SimJournal::instance().record(QStringLiteral("observe"), node, QStringLiteral("off"));
-    const sim::SimCameraConfigPtr camera = sim::SimCameraConfig::of(node);
+    DeviceRequests::note(QStringLiteral("observe"), node, QStringLiteral("off"));
+    const CameraLinkPtr camera = CameraLink::to(node);
     if (camera && camera->notificationPort() == httpServerPort())
         camera->clearNotificationTarget();
 }
@@ -220,7 +218,7 @@ void SessionWindow::rememberHostAndPort(const NodeID& node)
         m_records[node].hostAndPort = device->hostAndPort();
         return;
     }
-    const sim::SimCameraPtr camera = sim::SimNetwork::instance()->camera(node);
+    const DeviceFactsPtr camera = DeviceDirectory::instance()->camera(node);
     if (camera)
         m_records[node].hostAndPort = QStringLiteral("%1:%2").arg(camera->address).arg(camera->port);
 }
@@ -410,16 +408,15 @@ void SessionWindow::startSideSessions(const NodeID& node)
         record.conciergePending = true;
         concierge->read();
     }
-    const sim::SimCameraConfigPtr camera = sim::SimCameraConfig::of(node);
     QPointer<SessionWindow> self(this);
     showBusyBackgroundState(node);
     if (!self)
         return;
-    sim::SimDispatcher::instance()->post(node, sim::SimDispatcher::eEventCache, [self, node](bool ok) {
+    DeviceRequests::send(node, DeviceRequests::eEventCache, [self, node](bool ok) {
         if (!self)
             return;
-        const sim::SimCameraConfigPtr config = sim::SimCameraConfig::of(node);
-        if (ok && config && config->isOnline() && !config->eventCachingFails)
+        const CameraLinkPtr config = CameraLink::to(node);
+        if (ok && config && config->isOnline() && !config->eventCachingFails())
             self->hideBusyBackgroundState(node);
         else
             self->showBusyBackgroundError(node);
@@ -465,8 +462,8 @@ bool SessionWindow::commitNode(const NodeID& node, const QVector<EPropertySet>& 
         TQ_LOG(2) << L"SessionWindow::commitNode - nothing to commit for " << node;
         return false;
     }
-    sim::SimJournal::instance().record(QStringLiteral("commitNode"), node,
-                                       QStringLiteral("sets=%1;flag=%2").arg(setsText(sets)).arg(flag ? 1 : 0));
+    DeviceRequests::note(QStringLiteral("commitNode"), node,
+                         QStringLiteral("sets=%1;flag=%2").arg(setsText(sets)).arg(flag ? 1 : 0));
     sendCommit(node, session, sets, flag);
     return true;
 }
@@ -482,8 +479,8 @@ bool SessionWindow::commitNode(const NodeID& node, bool flag)
         if (status == eArcReady || status == eArcCommiting)
             sets.append(set);
     }
-    sim::SimJournal::instance().record(QStringLiteral("commitNode"), node,
-                                       QStringLiteral("all;sets=%1;flag=%2").arg(setsText(sets)).arg(flag ? 1 : 0));
+    DeviceRequests::note(QStringLiteral("commitNode"), node,
+                         QStringLiteral("all;sets=%1;flag=%2").arg(setsText(sets)).arg(flag ? 1 : 0));
     if (sets.isEmpty())
         return false;
     sendCommit(node, session, sets, flag);
@@ -620,7 +617,7 @@ void SessionWindow::incrementProperty(const NodeID& node, EPropertySet set, ELon
                   << L" for " << node;
         return;
     }
-    const long step = sim::SimPropertySets::stepOf(property->minimum(), property->maximum());
+    const long step = CameraLink::stepOf(property->minimum(), property->maximum());
     const long current = property->value();
     long next = up ? current + step : current - step;
     next = qBound(property->minimum(), next, property->maximum());
@@ -634,7 +631,7 @@ void SessionWindow::incrementProperty(const NodeID& node, EPropertySet set, ELon
 bool SessionWindow::defaultProperty(const NodeID& node, EPropertySet set, PropertyID id, int contextIndex, bool commit)
 {
     const boost::shared_ptr<INodeConfigSession> session = configSessions().value(node);
-    const sim::SimCameraConfigPtr camera = sim::SimCameraConfig::of(node);
+    const CameraLinkPtr camera = CameraLink::to(node);
     if (!session || !camera || id.propertySet() != set)
         return false;
     const int context = contextIndex < 0 ? HasProperties::k_contextIndexDefault : contextIndex;
@@ -654,10 +651,9 @@ bool SessionWindow::defaultProperty(const NodeID& node, EPropertySet set, Proper
 
 void SessionWindow::flashNode(const NodeID& node, bool store)
 {
-    sim::SimJournal::instance().record(QStringLiteral("flash"), node,
-                                       store ? QStringLiteral("store") : QStringLiteral("restore"));
-    sim::SimDispatcher::instance()->post(node, sim::SimDispatcher::eFlash, [node, store](bool ok) {
-        const sim::SimCameraConfigPtr camera = sim::SimCameraConfig::of(node);
+    DeviceRequests::note(QStringLiteral("flash"), node, store ? QStringLiteral("store") : QStringLiteral("restore"));
+    DeviceRequests::send(node, DeviceRequests::eFlash, [node, store](bool ok) {
+        const CameraLinkPtr camera = CameraLink::to(node);
         if (!ok || !camera || !camera->isOnline()) {
             TQ_LOG(2) << L"SessionWindow::flashNode - camera " << node << L" did not answer";
             return;
@@ -684,9 +680,9 @@ void SessionWindow::flashConfigs()
 void SessionWindow::rebootNodes(const QStringList& nodes)
 {
     for (const QString& node : nodes) {
-        sim::SimJournal::instance().record(QStringLiteral("reboot"), node, QStringLiteral("window"));
-        sim::SimDispatcher::instance()->post(node, sim::SimDispatcher::eReboot, [node](bool ok) {
-            const sim::SimCameraConfigPtr camera = sim::SimCameraConfig::of(node);
+        DeviceRequests::note(QStringLiteral("reboot"), node, QStringLiteral("window"));
+        DeviceRequests::send(node, DeviceRequests::eReboot, [node](bool ok) {
+            const CameraLinkPtr camera = CameraLink::to(node);
             if (ok && camera && camera->isOnline())
                 camera->noteReboot();
         });
@@ -726,9 +722,9 @@ void SessionWindow::acknowledgeNode(const NodeID& node, AlarmEvent::AckStatus st
         TQ_LOG(2) << L"SessionWindow::acknowledgeNode - no such acknowledgement: " << value;
         return;
     }
-    sim::SimJournal::instance().record(QStringLiteral("acknowledge"), node, QString::number(value));
-    sim::SimDispatcher::instance()->post(node, sim::SimDispatcher::eAcknowledge, [node, value](bool ok) {
-        const sim::SimCameraConfigPtr camera = sim::SimCameraConfig::of(node);
+    DeviceRequests::note(QStringLiteral("acknowledge"), node, QString::number(value));
+    DeviceRequests::send(node, DeviceRequests::eAcknowledge, [node, value](bool ok) {
+        const CameraLinkPtr camera = CameraLink::to(node);
         if (ok && camera && camera->isOnline())
             camera->receiveAcknowledgement(value);
         else
