@@ -1,7 +1,7 @@
 #include "app/OrvaneMain.h"
 
 #include "BuildConfig.h"
-#include "appblocks/ApplSettings.h"
+#include "appsettings/ApplSettings.h"
 #include "LogQt.h"
 #include "basis/PluginLoader.h"
 #include "byteio/FileUtils.h"

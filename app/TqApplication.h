@@ -1,8 +1,8 @@
 #pragma once
 
-#include "appblocks/ClipManager.h"
-#include "appblocks/CoreApplication.h"
-#include "appblocks/MenuHandler.h"
+#include "appsettings/ClipManager.h"
+#include "coreapplication/CoreApplication.h"
+#include "menuhandler/MenuHandler.h"
 #include "TqTypes.h"
 #include "core/EPreferencesPage.h"
 #include "NodeTypes.h"

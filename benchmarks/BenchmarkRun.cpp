@@ -1,7 +1,7 @@
 #include "BenchmarkRun.h"
 
-#include "appblocks/ApplSettings.h"
-#include "appblocks/ApplSettingsKeys.h"
+#include "appsettings/ApplSettings.h"
+#include "appsettings/ApplSettingsKeys.h"
 #include "sim/SimNetwork.h"
 
 #include <QCoreApplication>

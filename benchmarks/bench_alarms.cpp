@@ -12,10 +12,10 @@
 // Usage: bench_alarms [alarms] [rings]   (defaults 1000 and 1000)
 
 #include "BenchmarkRun.h"
-#include "appblocks/ApplSettings.h"
-#include "appblocks/ApplSettingsKeys.h"
-#include "appblocks/NodeAlarms.h"
-#include "appblocks/MetaTypes.h"
+#include "appsettings/ApplSettings.h"
+#include "appsettings/ApplSettingsKeys.h"
+#include "nodewidgets/NodeAlarms.h"
+#include "sessionwindow/MetaTypes.h"
 #include "core/OrvaneUsers.h"
 #include "devicedriverkit/NodeDevice.h"
 #include "devicestore/IPDeviceNode.h"

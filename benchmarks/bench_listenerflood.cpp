@@ -15,9 +15,9 @@
 
 #include "BenchmarkRun.h"
 
-#include "appblocks/SessionWindow.h"
-#include "appblocks/SessionWindowListener.h"
-#include "appblocks/MetaTypes.h"
+#include "sessionwindow/SessionWindow.h"
+#include "sessionwindow/SessionWindowListener.h"
+#include "sessionwindow/MetaTypes.h"
 #include "devicedriverkit/NodeDevice.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDispatcher.h"

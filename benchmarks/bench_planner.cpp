@@ -11,8 +11,8 @@
 // Usage: bench_planner [runs]   (default 20)
 
 #include "BenchmarkRun.h"
-#include "appblocks/SessionConfigurator.h"
-#include "appblocks/MetaTypes.h"
+#include "sessionwindow/SessionConfigurator.h"
+#include "sessionwindow/MetaTypes.h"
 #include "devicedriverkit/ConfigSession.h"
 #include "devicedriverkit/NodeDevice.h"
 #include "deviceproperties/Properties.h"

@@ -11,10 +11,10 @@
 //
 // Usage: bench_sessions [rounds] [notifications]   (defaults 20 and 20000)
 
-#include "appblocks/SessionWindow.h"
-#include "appblocks/SessionWindowListener.h"
-#include "appblocks/MetaTypes.h"
-#include "devicedriverkit/NotificationMessage.h"
+#include "sessionwindow/SessionWindow.h"
+#include "sessionwindow/SessionWindowListener.h"
+#include "sessionwindow/MetaTypes.h"
+#include "deviceproperties/NotificationMessage.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDispatcher.h"
 #include "sim/SimNetwork.h"

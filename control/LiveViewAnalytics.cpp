@@ -1,7 +1,7 @@
 #include "control/LiveViewAnalytics.h"
 
-#include "appblocks/SessionConfigurator.h"
-#include "appblocks/VideoElement.h"
+#include "sessionwindow/SessionConfigurator.h"
+#include "layoutengine/VideoElement.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewSessions.h"

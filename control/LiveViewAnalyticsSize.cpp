@@ -1,7 +1,7 @@
 #include "control/LiveViewAnalyticsSize.h"
 
-#include "appblocks/ApplSettings.h"
-#include "appblocks/ApplSettingsKeys.h"
+#include "appsettings/ApplSettings.h"
+#include "appsettings/ApplSettingsKeys.h"
 #include "CameraPropertyIds.h"
 #include "LogQt.h"
 #include "control/LiveViewEditorFrame.h"

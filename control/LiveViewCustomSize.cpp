@@ -1,9 +1,9 @@
 #include "control/LiveViewCustomSize.h"
 
-#include "appblocks/CoreManager.h"
-#include "appblocks/MenuHandler.h"
-#include "appblocks/NodeHelper.h"
-#include "appblocks/VideoElement.h"
+#include "cameramanagers/CoreManager.h"
+#include "menuhandler/MenuHandler.h"
+#include "sessionwindow/NodeHelper.h"
+#include "layoutengine/VideoElement.h"
 #include "CameraPropertyIds.h"
 #include "LogQt.h"
 #include "control/LiveViewActions.h"

@@ -1,6 +1,6 @@
 #include "control/LiveViewEditContext.h"
 
-#include "appblocks/VideoElement.h"
+#include "layoutengine/VideoElement.h"
 #include "control/LiveViewEditorFrame.h"
 #include "control/LiveViewOnScreen.h"
 #include "control/LiveViewShared.h"

@@ -1,8 +1,8 @@
 #include "control/LiveViewEditorFrame.h"
 
-#include "appblocks/MenuHandler.h"
-#include "appblocks/NodeHelper.h"
-#include "appblocks/VideoElement.h"
+#include "menuhandler/MenuHandler.h"
+#include "sessionwindow/NodeHelper.h"
+#include "layoutengine/VideoElement.h"
 #include "CameraPropertyIds.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewCameraFacts.h"

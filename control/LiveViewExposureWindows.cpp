@@ -1,7 +1,7 @@
 #include "control/LiveViewExposureWindows.h"
 
-#include "appblocks/MenuHandler.h"
-#include "appblocks/VideoElement.h"
+#include "menuhandler/MenuHandler.h"
+#include "layoutengine/VideoElement.h"
 #include "basis/DisplayNames.h"
 #include "CameraPropertyIds.h"
 #include "LogQt.h"

@@ -1,7 +1,7 @@
 #include "control/LiveViewGauges.h"
 
-#include "appblocks/NodeWidget.h"
-#include "appblocks/VideoElement.h"
+#include "nodewidgets/NodeWidget.h"
+#include "layoutengine/VideoElement.h"
 #include "CameraPropertyIds.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"

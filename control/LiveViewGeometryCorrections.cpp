@@ -1,7 +1,7 @@
 #include "control/LiveViewGeometryCorrections.h"
 
-#include "appblocks/MenuHandler.h"
-#include "appblocks/VideoElement.h"
+#include "menuhandler/MenuHandler.h"
+#include "layoutengine/VideoElement.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewOnScreen.h"

@@ -1,6 +1,6 @@
 #include "control/LiveViewObscuredAreas.h"
 
-#include "appblocks/VideoElement.h"
+#include "layoutengine/VideoElement.h"
 #include "CameraPropertyIds.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewShared.h"

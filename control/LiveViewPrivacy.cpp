@@ -1,9 +1,9 @@
 #include "control/LiveViewPrivacy.h"
 
-#include "appblocks/ApplSettings.h"
-#include "appblocks/ApplSettingsKeys.h"
-#include "appblocks/ConfigurationManager.h"
-#include "appblocks/CoreManager.h"
+#include "appsettings/ApplSettings.h"
+#include "appsettings/ApplSettingsKeys.h"
+#include "cameramanagers/ConfigurationManager.h"
+#include "cameramanagers/CoreManager.h"
 #include "LogQt.h"
 #include "basis/SecretStore.h"
 #include "control/LiveViewActions.h"

@@ -1,7 +1,7 @@
 #include "control/LiveViewPropertyRoad.h"
 
-#include "appblocks/SessionConfigurator.h"
-#include "appblocks/VideoElement.h"
+#include "sessionwindow/SessionConfigurator.h"
+#include "layoutengine/VideoElement.h"
 #include "CameraPropertyIds.h"
 #include "control/LiveViewCameraFacts.h"
 #include "control/LiveViewOnScreen.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TqTypes.h"
-#include "devicedriverkit/AlarmEvent.h"
+#include "eventstore/AlarmEvent.h"
 #include "EPropertySet.h"
 #include "deviceproperties/PropertyID.h"
 

@@ -1,8 +1,8 @@
 #include "control/LiveViewVideoMotionWindows.h"
 
-#include "appblocks/MenuHandler.h"
-#include "appblocks/SessionConfigurator.h"
-#include "appblocks/VideoElement.h"
+#include "menuhandler/MenuHandler.h"
+#include "sessionwindow/SessionConfigurator.h"
+#include "layoutengine/VideoElement.h"
 #include "CameraPropertyIds.h"
 #include "control/LiveViewActions.h"
 #include "control/LiveViewCameraFacts.h"

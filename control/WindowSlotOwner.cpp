@@ -1,6 +1,6 @@
 #include "control/WindowSlotOwner.h"
 
-#include "appblocks/MenuHandler.h"
+#include "menuhandler/MenuHandler.h"
 
 #include <QByteArray>
 #include <QMetaObject>

@@ -1,8 +1,8 @@
 #include "core/AreaGeometry.h"
 
-#include "appblocks/CoreManager.h"
-#include "appblocks/NodeHelper.h"
-#include "appblocks/NodeWidget.h"
+#include "cameramanagers/CoreManager.h"
+#include "sessionwindow/NodeHelper.h"
+#include "nodewidgets/NodeWidget.h"
 #include "CameraPropertyIds.h"
 #include "VersionNumber.h"
 #include "deviceproperties/BaseDefWindow.h"

@@ -1,7 +1,7 @@
 #include "core/OrvaneUsers.h"
 
-#include "appblocks/ApplDefaults.h"
-#include "appblocks/ApplSettings.h"
+#include "appsettings/ApplDefaults.h"
+#include "appsettings/ApplSettings.h"
 #include "LogQt.h"
 
 namespace {

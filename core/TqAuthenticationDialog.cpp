@@ -2,7 +2,7 @@
 
 #include "ui_TqAuthenticationDialog.h"
 
-#include "appblocks/AccessValidity.h"
+#include "cameramanagers/AccessValidity.h"
 #include "core/TqMessageBox.h"
 
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appblocks/SPreviewSettings.h"
+#include "appsettings/SPreviewSettings.h"
 #include "TqTypes.h"
 #include "core/TqPrefsPage.h"
 #include "core/TqPrefsTable.h"

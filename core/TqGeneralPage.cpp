@@ -2,7 +2,7 @@
 
 #include "ui_TqGeneralPage.h"
 
-#include "appblocks/ApplSettings.h"
+#include "appsettings/ApplSettings.h"
 #include "LogQt.h"
 #include "basis/StBlockSignals.h"
 #include "byteio/FileUtils.h"

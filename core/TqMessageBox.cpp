@@ -1,6 +1,6 @@
 #include "core/TqMessageBox.h"
 
-#include "appblocks/CoreManager.h"
+#include "cameramanagers/CoreManager.h"
 #include "guitools/WindowFlags.h"
 
 #include <QAbstractButton>

@@ -2,7 +2,7 @@
 
 #include "ui_TqPreferencesDialog.h"
 
-#include "appblocks/ApplSettings.h"
+#include "appsettings/ApplSettings.h"
 #include "basis/Connect.h"
 #include "LogQt.h"
 #include "core/EPreferencesPage.h"

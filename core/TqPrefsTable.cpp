@@ -1,6 +1,6 @@
 #include "core/TqPrefsTable.h"
 
-#include "appblocks/ApplSettings.h"
+#include "appsettings/ApplSettings.h"
 
 #include <cstring>
 

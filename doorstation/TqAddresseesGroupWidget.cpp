@@ -1,6 +1,6 @@
 #include "doorstation/TqAddresseesGroupWidget.h"
 
-#include "appblocks/ApplActionIcon.h"
+#include "actiontable/ApplActionIcon.h"
 #include "LogQt.h"
 #include "doorstation/TqAddresseesWidget.h"
 

@@ -1,7 +1,7 @@
 #include "doorstation/TqAddresseesWidget.h"
 
-#include "appblocks/ApplActionIcon.h"
-#include "appblocks/SessionConfigurator.h"
+#include "actiontable/ApplActionIcon.h"
+#include "sessionwindow/SessionConfigurator.h"
 #include "LogQt.h"
 #include "deviceproperties/SBellUser.h"
 #include "doorstation/TqAddresseesGroupWidget.h"

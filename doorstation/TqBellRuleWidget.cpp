@@ -1,8 +1,8 @@
 #include "doorstation/TqBellRuleWidget.h"
 
-#include "appblocks/ApplSettings.h"
-#include "appblocks/ApplSettingsKeys.h"
-#include "appblocks/RemoteStations.h"
+#include "appsettings/ApplSettings.h"
+#include "appsettings/ApplSettingsKeys.h"
+#include "doorstationdialogs/RemoteStations.h"
 #include "basis/IPAddress.h"
 #include "LogQt.h"
 #include "basis/StBlockSignals.h"

@@ -1,9 +1,9 @@
 #include "doorstation/TqDoorBellWidget.h"
 
-#include "appblocks/ApplSettings.h"
-#include "appblocks/ApplSettingsKeys.h"
-#include "appblocks/ConfigurationManager.h"
-#include "appblocks/SessionConfigurator.h"
+#include "appsettings/ApplSettings.h"
+#include "appsettings/ApplSettingsKeys.h"
+#include "cameramanagers/ConfigurationManager.h"
+#include "sessionwindow/SessionConfigurator.h"
 #include "basis/Connect.h"
 #include "LogQt.h"
 #include "basis/StBlockSignals.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TStatusInfo.h"
-#include "appblocks/NodeHelper.h"
+#include "sessionwindow/NodeHelper.h"
 #include "EPropertySet.h"
 #include "deviceproperties/SBellAddressee.h"
 #include "deviceproperties/SBellConfig.h"

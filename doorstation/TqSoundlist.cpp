@@ -2,10 +2,10 @@
 
 #include "ui_Soundlist.h"
 
-#include "appblocks/ApplResources.h"
-#include "appblocks/AudioFileRecorder.h"
-#include "appblocks/AudioFileRecorderDialog.h"
-#include "appblocks/AudioFileRecorderWidget.h"
+#include "actiontable/ApplResources.h"
+#include "audiofiles/AudioFileRecorder.h"
+#include "audiofiles/AudioFileRecorderDialog.h"
+#include "audiofiles/AudioFileRecorderWidget.h"
 #include "basis/Connect.h"
 #include "LogQt.h"
 #include "byteio/FileUtils.h"

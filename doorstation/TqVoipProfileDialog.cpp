@@ -1,6 +1,6 @@
 #include "doorstation/TqVoipProfileDialog.h"
 
-#include "appblocks/SessionConfigurator.h"
+#include "sessionwindow/SessionConfigurator.h"
 #include "LogQt.h"
 #include "deviceproperties/SRemoteStationType.h"
 #include "deviceproperties/SVoipProfileEntry.h"

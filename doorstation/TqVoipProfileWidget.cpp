@@ -1,6 +1,6 @@
 #include "doorstation/TqVoipProfileWidget.h"
 
-#include "appblocks/SessionConfigurator.h"
+#include "sessionwindow/SessionConfigurator.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

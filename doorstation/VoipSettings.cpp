@@ -1,7 +1,7 @@
 #include "doorstation/VoipSettings.h"
 
-#include "appblocks/ApplSettings.h"
-#include "appblocks/ApplSettingsKeys.h"
+#include "appsettings/ApplSettings.h"
+#include "appsettings/ApplSettingsKeys.h"
 #include "core/TqPrefsTable.h"
 #include "guidialogs/StringListChooser.h"
 

@@ -4,9 +4,9 @@
 #include "ui_TqOptionsDialog.h"
 
 #include "LogStream.h"
-#include "appblocks/CoreManager.h"
-#include "appblocks/NodeHelper.h"
-#include "appblocks/SessionConfigurator.h"
+#include "cameramanagers/CoreManager.h"
+#include "sessionwindow/NodeHelper.h"
+#include "sessionwindow/SessionConfigurator.h"
 #include "basis/AnalyticsNames.h"
 #include "LogQt.h"
 #include "basis/SignalInput.h"

@@ -4,9 +4,9 @@
 #include "ui_TqOptionsDialog.h"
 
 #include "LogStream.h"
-#include "appblocks/ConfigurationManager.h"
-#include "appblocks/CoreManager.h"
-#include "appblocks/SessionConfigurator.h"
+#include "cameramanagers/ConfigurationManager.h"
+#include "cameramanagers/CoreManager.h"
+#include "sessionwindow/SessionConfigurator.h"
 #include "LogQt.h"
 #include "QtSignal.h"
 #include "deviceproperties/Properties.h"

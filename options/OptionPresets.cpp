@@ -1,6 +1,6 @@
 #include "options/OptionPresets.h"
 
-#include "appblocks/ApplDefaults.h"
+#include "appsettings/ApplDefaults.h"
 
 namespace {
 

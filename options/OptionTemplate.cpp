@@ -1,7 +1,7 @@
 #include "options/OptionTemplate.h"
 
-#include "appblocks/ApplSettings.h"
-#include "appblocks/LocalServers.h"
+#include "appsettings/ApplSettings.h"
+#include "cameramanagers/LocalServers.h"
 #include "basis/SecretStore.h"
 
 #include <algorithm>

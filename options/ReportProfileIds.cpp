@@ -1,6 +1,6 @@
 #include "options/ReportProfileIds.h"
 
-#include "appblocks/ApplSettings.h"
+#include "appsettings/ApplSettings.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>

@@ -1,9 +1,9 @@
 #include "options/TemplatePatch.h"
 
-#include "appblocks/ApplDefaults.h"
-#include "appblocks/ApplSettings.h"
-#include "appblocks/CoreManager.h"
-#include "appblocks/PatchValue.h"
+#include "appsettings/ApplDefaults.h"
+#include "appsettings/ApplSettings.h"
+#include "cameramanagers/CoreManager.h"
+#include "cameramanagers/PatchValue.h"
 #include "LogQt.h"
 #include "LogStream.h"
 #include "deviceproperties/PropertyValues.h"

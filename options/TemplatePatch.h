@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TqTypes.h"
-#include "appblocks/PatchValue.h"
+#include "cameramanagers/PatchValue.h"
 
 #include <QString>
 #include <QStringList>

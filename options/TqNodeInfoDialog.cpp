@@ -2,12 +2,12 @@
 
 #include "ui_TqNodeInfoDialog.h"
 
-#include "appblocks/ApplSettings.h"
-#include "appblocks/ApplSettingsKeys.h"
+#include "appsettings/ApplSettings.h"
+#include "appsettings/ApplSettingsKeys.h"
 #include "controlmodes/ControlModes.h"
-#include "appblocks/CoreManager.h"
-#include "appblocks/NodeHelper.h"
-#include "appblocks/SessionConfigurator.h"
+#include "cameramanagers/CoreManager.h"
+#include "sessionwindow/NodeHelper.h"
+#include "sessionwindow/SessionConfigurator.h"
 #include "basis/Connect.h"
 #include "CameraPropertyIds.h"
 #include "deviceproperties/PropertyValues.h"

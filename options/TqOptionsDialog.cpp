@@ -13,11 +13,11 @@
 
 #include "ui_TqOptionsDialog.h"
 
-#include "appblocks/ApplSettings.h"
-#include "appblocks/ApplSettingsKeys.h"
-#include "appblocks/CoreManager.h"
-#include "appblocks/LocalServers.h"
-#include "appblocks/RemoteStations.h"
+#include "appsettings/ApplSettings.h"
+#include "appsettings/ApplSettingsKeys.h"
+#include "cameramanagers/CoreManager.h"
+#include "cameramanagers/LocalServers.h"
+#include "doorstationdialogs/RemoteStations.h"
 #include "LogQt.h"
 #include "QtSignal.h"
 #include "core/TqConnectionsPage.h"

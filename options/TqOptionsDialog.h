@@ -1,7 +1,7 @@
 #pragma once
 
-#include "appblocks/ConfigurationManager.h"
-#include "appblocks/NodeHelper.h"
+#include "cameramanagers/ConfigurationManager.h"
+#include "sessionwindow/NodeHelper.h"
 #include "TqTypes.h"
 #include "EPropertySet.h"
 #include "devicedriverkit/HttpResponse.h"

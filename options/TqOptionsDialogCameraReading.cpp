@@ -7,8 +7,8 @@
 
 #include "ui_TqOptionsDialog.h"
 
-#include "appblocks/CoreManager.h"
-#include "appblocks/SessionConfigurator.h"
+#include "cameramanagers/CoreManager.h"
+#include "sessionwindow/SessionConfigurator.h"
 #include "LogQt.h"
 #include "QtSignal.h"
 #include "deviceproperties/Properties.h"

@@ -8,7 +8,7 @@
 
 #include "ui_TqOptionsDialog.h"
 
-#include "appblocks/CoreManager.h"
+#include "cameramanagers/CoreManager.h"
 #include "LogQt.h"
 #include "doorstation/TqSoundlist.h"
 #include "interfaces/IRecordingDiskSession.h"

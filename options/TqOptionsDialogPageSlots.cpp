@@ -7,7 +7,7 @@
 
 #include "ui_TqOptionsDialog.h"
 
-#include "appblocks/CoreManager.h"
+#include "cameramanagers/CoreManager.h"
 #include "basis/DateTimeFormat.h"
 #include "LogQt.h"
 #include "core/TqIntercomPage.h"

@@ -7,7 +7,7 @@
 #include "ui_TqOptionsDialog.h"
 #include "ui_SIPWidget.h"
 
-#include "appblocks/CoreManager.h"
+#include "cameramanagers/CoreManager.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
 #include "options/OptionPresets.h"

@@ -7,8 +7,8 @@
 #include "ui_TqOptionsDialog.h"
 #include "ui_SIPWidget.h"
 
-#include "appblocks/ApplSettings.h"
-#include "appblocks/ApplSettingsKeys.h"
+#include "appsettings/ApplSettings.h"
+#include "appsettings/ApplSettingsKeys.h"
 #include "LogQt.h"
 #include "options/MailIdentification.h"
 #include "options/OptionTemplate.h"

@@ -7,7 +7,7 @@
 #include "ui_TqOptionsDialog.h"
 #include "ui_SIPWidget.h"
 
-#include "appblocks/PatchValue.h"
+#include "cameramanagers/PatchValue.h"
 #include "basis/IPAddress.h"
 #include "core/TqMessageBox.h"
 #include "options/OptionsDirtyFlag.h"

@@ -1,6 +1,6 @@
 #include "options/TqPrivacyModeDialog.h"
 
-#include "appblocks/AccessValidity.h"
+#include "cameramanagers/AccessValidity.h"
 #include "core/TqMessageBox.h"
 #include "guitools/WindowFlags.h"
 

@@ -1,7 +1,7 @@
 #include "options/WizardPatchRecipe.h"
 
-#include "appblocks/ConfigurationManager.h"
-#include "appblocks/CoreManager.h"
+#include "cameramanagers/ConfigurationManager.h"
+#include "cameramanagers/CoreManager.h"
 #include "options/OptionsDirtyFlag.h"
 #include "options/TqOptionsDialog.h"
 

@@ -2,8 +2,8 @@
 
 #include "CameraPropertyIds.h"
 #include "core/TqMessageBox.h"
-#include "appblocks/NodeWidget.h"
-#include "appblocks/SessionConfigurator.h"
+#include "nodewidgets/NodeWidget.h"
+#include "sessionwindow/SessionConfigurator.h"
 #include "basis/Connect.h"
 #include "LogQt.h"
 #include "deviceproperties/Properties.h"

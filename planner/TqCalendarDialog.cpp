@@ -1,7 +1,7 @@
 #include "planner/TqCalendarDialog.h"
 
-#include "appblocks/ApplSettings.h"
-#include "appblocks/ApplSettingsKeys.h"
+#include "appsettings/ApplSettings.h"
+#include "appsettings/ApplSettingsKeys.h"
 #include "guitools/WindowGeometry.h"
 #include "guiwidgets/PrettySplitter.h"
 

@@ -1,6 +1,6 @@
 #include "windows/LiveViewFamilies.h"
 
-#include "appblocks/ApplActionIds.h"
+#include "actiontable/ApplActionIds.h"
 #include "windows/LiveViewAccess.h"
 #include "windows/LiveViewAlarms.h"
 #include "control/LiveViewAnalytics.h"

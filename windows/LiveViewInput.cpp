@@ -1,8 +1,8 @@
 #include "windows/LiveViewInput.h"
 
-#include "appblocks/ApplActionIds.h"
-#include "appblocks/ApplSettings.h"
-#include "appblocks/VideoElement.h"
+#include "actiontable/ApplActionIds.h"
+#include "appsettings/ApplSettings.h"
+#include "layoutengine/VideoElement.h"
 #include "LogQt.h"
 #include "control/LiveViewShared.h"
 #include "control/LiveViewShell.h"

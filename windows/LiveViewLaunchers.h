@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appblocks/ApplActionIds.h"
+#include "actiontable/ApplActionIds.h"
 #include "controlmodes/ControlModes.h"
 #include "TqTypes.h"
 #include "RequestID.h"

@@ -1,7 +1,7 @@
 #include "windows/LiveViewStyleSheets.h"
 
-#include "appblocks/ApplActionIds.h"
-#include "appblocks/MenuHandler.h"
+#include "actiontable/ApplActionIds.h"
+#include "menuhandler/MenuHandler.h"
 #include "LogQt.h"
 #include "byteio/FileUtils.h"
 #include "control/LiveViewShell.h"

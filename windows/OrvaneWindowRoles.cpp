@@ -13,8 +13,8 @@
 #include "windows/WindowSessions.h"
 #include "windows/WindowViews.h"
 
-#include "appblocks/LayoutViewer.h"
-#include "appblocks/VideoElement.h"
+#include "layoutengine/LayoutViewer.h"
+#include "layoutengine/VideoElement.h"
 #include "control/WindowSlotOwner.h"
 #include "guitools/WindowFlags.h"
 #include "options/TqOptionsDialog.h"

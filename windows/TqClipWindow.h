@@ -1,8 +1,8 @@
 #pragma once
 
-#include "appblocks/ClipManager.h"
-#include "appblocks/MenuHandler.h"
-#include "appblocks/PlayerAggregate.h"
+#include "appsettings/ClipManager.h"
+#include "menuhandler/MenuHandler.h"
+#include "clipplayer/PlayerAggregate.h"
 #include "TqTypes.h"
 #include "NodeTypes.h"
 #include "interfaces/IEventProducer.h"

@@ -2,9 +2,9 @@
 
 #include "ui_TqCustomizeToolBar.h"
 
-#include "appblocks/ApplActions.h"
-#include "appblocks/ApplSettings.h"
-#include "appblocks/ToolBarDefaults.h"
+#include "actiontable/ApplActions.h"
+#include "appsettings/ApplSettings.h"
+#include "actiontable/ToolBarDefaults.h"
 #include "basis/Connect.h"
 #include "guiwidgets/CustomToolBar.h"
 #include "windows/TqDraggableToolButton.h"

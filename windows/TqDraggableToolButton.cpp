@@ -1,6 +1,6 @@
 #include "windows/TqDraggableToolButton.h"
 
-#include "appblocks/ApplActions.h"
+#include "actiontable/ApplActions.h"
 #include "guiwidgets/CustomToolBar.h"
 
 #include <QApplication>

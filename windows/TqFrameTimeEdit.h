@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appblocks/LayoutElement.h"
+#include "layoutengine/LayoutElement.h"
 #include "tqcodec/TqPEGTime.h"
 
 #include <QDateTimeEdit>

@@ -1,6 +1,6 @@
 #include "windows/TqLayoutsFile.h"
 
-#include "appblocks/ApplSettingsKeys.h"
+#include "appsettings/ApplSettingsKeys.h"
 #include "LogQt.h"
 #include "byteio/FileUtils.h"
 #include "LogStream.h"

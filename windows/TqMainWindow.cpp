@@ -2,12 +2,12 @@
 
 #include "ui_TqMainWindow.h"
 
-#include "appblocks/ApplActionIds.h"
-#include "appblocks/ApplActions.h"
-#include "appblocks/ApplSettings.h"
-#include "appblocks/LayoutEditor.h"
-#include "appblocks/LayoutViewer.h"
-#include "appblocks/StBlockActions.h"
+#include "actiontable/ApplActionIds.h"
+#include "actiontable/ApplActions.h"
+#include "appsettings/ApplSettings.h"
+#include "layoutengine/LayoutEditor.h"
+#include "layoutengine/LayoutViewer.h"
+#include "menuhandler/StBlockActions.h"
 #include "basis/Connect.h"
 #include "LogQt.h"
 #include "basis/PlainDecimal.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "appblocks/ClipManager.h"
-#include "appblocks/MenuHandler.h"
-#include "appblocks/SessionWindow.h"
+#include "appsettings/ClipManager.h"
+#include "menuhandler/MenuHandler.h"
+#include "sessionwindow/SessionWindow.h"
 #include "devicestore/NodeView.h"
 
 #include <QList>

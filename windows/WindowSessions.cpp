@@ -1,6 +1,6 @@
 #include "windows/WindowSessions.h"
 
-#include "appblocks/NodeWidget.h"
+#include "nodewidgets/NodeWidget.h"
 #include "windows/LiveViewNodes.h"
 #include "windows/TqLayoutWindow.h"
 

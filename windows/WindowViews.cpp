@@ -1,7 +1,7 @@
 #include "windows/WindowViews.h"
 
-#include "appblocks/NodeWidget.h"
-#include "appblocks/VideoElement.h"
+#include "nodewidgets/NodeWidget.h"
+#include "layoutengine/VideoElement.h"
 #include "windows/LiveViewEvents.h"
 #include "windows/LiveViewNodes.h"
 #include "windows/TqLayoutWindow.h"

@@ -1,6 +1,6 @@
 #include "wizard/BellCommitQuestion.h"
 
-#include "appblocks/ConfigurationManager.h"
+#include "cameramanagers/ConfigurationManager.h"
 #include "core/TqMessageBox.h"
 
 bool BellCommitQuestion::continueAnyway(QWidget* page, tq::ConfigurationManager* manager, const QString& text,

@@ -1,6 +1,6 @@
 #include "wizard/CorrectionControls.h"
 
-#include "appblocks/NodeWidget.h"
+#include "nodewidgets/NodeWidget.h"
 #include "basis/Connect.h"
 #include "viewwidgets/OnScreenDisplay.h"
 #include "viewwidgets/OnScreenLineControl.h"

@@ -1,8 +1,8 @@
 #include "wizard/TqAccessPage.h"
 
-#include "appblocks/AccessValidity.h"
-#include "appblocks/ApplSettings.h"
-#include "appblocks/ApplSettingsKeys.h"
+#include "cameramanagers/AccessValidity.h"
+#include "appsettings/ApplSettings.h"
+#include "appsettings/ApplSettingsKeys.h"
 #include "LogQt.h"
 #include "basis/SecretStore.h"
 #include "core/TqMessageBox.h"

@@ -1,6 +1,6 @@
 #include "wizard/TqBandwidthPage.h"
 
-#include "appblocks/ControlDataWidget.h"
+#include "nodewidgets/ControlDataWidget.h"
 #include "devicestore/NodeDB.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "wizard/TqConclusionPage.h"
 
-#include "appblocks/CoreManager.h"
-#include "appblocks/SessionConfigurator.h"
+#include "cameramanagers/CoreManager.h"
+#include "sessionwindow/SessionConfigurator.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
 #include "guitools/FontUtils.h"

@@ -1,8 +1,8 @@
 #include "wizard/TqHardwarePage.h"
 
 #include "LogStream.h"
-#include "appblocks/ConfigurationManager.h"
-#include "appblocks/SessionConfigurator.h"
+#include "cameramanagers/ConfigurationManager.h"
+#include "sessionwindow/SessionConfigurator.h"
 #include "basis/Connect.h"
 #include "LogQt.h"
 #include "basis/SignalInput.h"

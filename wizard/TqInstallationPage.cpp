@@ -1,7 +1,7 @@
 #include "wizard/TqInstallationPage.h"
 
-#include "appblocks/CoreManager.h"
-#include "appblocks/NodeWidget.h"
+#include "cameramanagers/CoreManager.h"
+#include "nodewidgets/NodeWidget.h"
 #include "basis/Connect.h"
 #include "basis/DisplayNames.h"
 #include "CameraPropertyIds.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appblocks/ConfigurationManager.h"
+#include "cameramanagers/ConfigurationManager.h"
 #include "deviceproperties/PropertyID.h"
 #include "wizard/TqWizardPage.h"
 

@@ -1,6 +1,6 @@
 #include "wizard/TqResetWidget.h"
 
-#include "appblocks/CoreManager.h"
+#include "cameramanagers/CoreManager.h"
 #include "guitools/FontUtils.h"
 
 #include <QHBoxLayout>

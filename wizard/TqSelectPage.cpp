@@ -1,9 +1,9 @@
 #include "wizard/TqSelectPage.h"
 
 #include "LogStream.h"
-#include "appblocks/BackupManager.h"
-#include "appblocks/CoreManager.h"
-#include "appblocks/NetworkManager.h"
+#include "cameramanagers/BackupManager.h"
+#include "cameramanagers/CoreManager.h"
+#include "cameramanagers/NetworkManager.h"
 #include "LogQt.h"
 #include "core/TqMessageBox.h"
 #include "devicestore/NodeDB.h"

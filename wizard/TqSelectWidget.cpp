@@ -1,7 +1,7 @@
 #include "wizard/TqSelectWidget.h"
 
 #include "LogStream.h"
-#include "appblocks/NodeWidget.h"
+#include "nodewidgets/NodeWidget.h"
 #include "basis/Connect.h"
 #include "LogQt.h"
 #include "basis/StBlockSignals.h"

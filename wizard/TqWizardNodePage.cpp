@@ -1,7 +1,7 @@
 #include "wizard/TqWizardNodePage.h"
 
-#include "appblocks/ConfigurationManager.h"
-#include "appblocks/NodeWidget.h"
+#include "cameramanagers/ConfigurationManager.h"
+#include "nodewidgets/NodeWidget.h"
 #include "devicestore/NodeDB.h"
 #include "wizard/TqWizardData.h"
 

@@ -1,7 +1,7 @@
 #include "wizard/TqWizardPage.h"
 
 #include "LogStream.h"
-#include "appblocks/CoreManager.h"
+#include "cameramanagers/CoreManager.h"
 #include "basis/Connect.h"
 #include "LogQt.h"
 #include "os/KeyboardState.h"

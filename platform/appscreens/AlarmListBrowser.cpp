@@ -1,6 +1,6 @@
 #include "appscreens/AlarmListBrowser.h"
 
-#include "appblocks/CoreManager.h"
+#include "cameramanagers/CoreManager.h"
 #include "appscreens/NodeAlarmsList.h"
 #include "eventstore/EventDB.h"
 

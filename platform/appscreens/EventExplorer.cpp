@@ -1,8 +1,8 @@
 #include "appscreens/EventExplorer.h"
 
-#include "appblocks/CoreManager.h"
+#include "cameramanagers/CoreManager.h"
 #include "appscreens/EventDBBrowser.h"
-#include "devicedriverkit/AlarmEvent.h"
+#include "eventstore/AlarmEvent.h"
 #include "eventstore/Event.h"
 #include "eventstore/EventDB.h"
 

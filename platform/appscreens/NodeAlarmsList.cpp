@@ -1,7 +1,7 @@
 #include "appscreens/NodeAlarmsList.h"
 
-#include "appblocks/CoreManager.h"
-#include "appblocks/NodeAlarms.h"
+#include "cameramanagers/CoreManager.h"
+#include "nodewidgets/NodeAlarms.h"
 #include "os/Clock.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "appscreens/NodeInquiryWindow.h"
 
-#include "appblocks/CoreManager.h"
+#include "cameramanagers/CoreManager.h"
 #include "appscreens/EventExplorer.h"
 #include "LogQt.h"
 

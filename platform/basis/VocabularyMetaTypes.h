@@ -6,7 +6,7 @@ namespace tq {
 // signatures spell (tq::NodeID, tq::NodeIDList, the status records, the
 // enumerations passed as int ...), so that string connects and queued
 // connections match them. Safe to call more than once. The libraries above
-// register their own types; tq::registerMetaTypes (appblocks/MetaTypes.h)
+// register their own types; tq::registerMetaTypes (sessionwindow/MetaTypes.h)
 // registers them all.
 void registerVocabularyMetaTypes();
 

@@ -2,7 +2,7 @@
 
 #include "LogQt.h"
 #include "LogStream.h"
-#include "appblocks/ApplDefaults.h"
+#include "appsettings/ApplDefaults.h"
 #include "devicedriverkit/ClipNodeDevice.h"
 #include "devicedriverkit/HttpNodeDevice.h"
 #include "devicestore/IPDeviceNode.h"

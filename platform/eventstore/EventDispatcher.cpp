@@ -3,7 +3,7 @@
 #include "basis/ExceptionQt.h"
 #include "LogQt.h"
 #include "LogStream.h"
-#include "devicedriverkit/NotificationMessage.h"
+#include "deviceproperties/NotificationMessage.h"
 #include "eventstore/EventDB.h"
 
 #include <QDateTime>

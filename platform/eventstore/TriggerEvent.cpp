@@ -1,7 +1,7 @@
 #include "eventstore/TriggerEvent.h"
 
-#include "devicedriverkit/AlarmEvent.h"
-#include "devicedriverkit/NotificationMessage.h"
+#include "eventstore/AlarmEvent.h"
+#include "deviceproperties/NotificationMessage.h"
 #include "eventstore/Event.h"
 
 namespace tq {

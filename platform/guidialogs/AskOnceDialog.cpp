@@ -1,6 +1,6 @@
 #include "guidialogs/AskOnceDialog.h"
 
-#include "appblocks/ApplSettings.h"
+#include "appsettings/ApplSettings.h"
 #include "LogQt.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "guiwidgets/CustomToolBar.h"
 
-#include "appblocks/ApplActions.h"
+#include "actiontable/ApplActions.h"
 #include "LogQt.h"
 #include "basis/PlainDecimal.h"
 

@@ -1,6 +1,6 @@
 #include "printkit/AbstractPrintContext.h"
 
-#include "appblocks/ApplSettings.h"
+#include "appsettings/ApplSettings.h"
 #include "LogQt.h"
 #include "byteio/FileUtils.h"
 #include "printkit/PageSetupDialog.h"

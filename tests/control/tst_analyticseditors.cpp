@@ -1,8 +1,8 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplSettings.h"
-#include "appblocks/ApplSettingsKeys.h"
-#include "appblocks/VideoElement.h"
+#include "appsettings/ApplSettings.h"
+#include "appsettings/ApplSettingsKeys.h"
+#include "layoutengine/VideoElement.h"
 #include "control/LiveViewAnalytics.h"
 #include "control/LiveViewAnalyticsLines.h"
 #include "control/LiveViewAnalyticsSize.h"

@@ -4,9 +4,9 @@
 #include "control/LiveViewExposureWindows.h"
 #include "control/LiveViewEditContext.h"
 
-#include "appblocks/ApplSettingsKeys.h"
-#include "appblocks/SessionConfigurator.h"
-#include "appblocks/VideoElement.h"
+#include "appsettings/ApplSettingsKeys.h"
+#include "sessionwindow/SessionConfigurator.h"
+#include "layoutengine/VideoElement.h"
 #include "deviceproperties/HasProperties.h"
 #include "deviceproperties/Properties.h"
 #include "deviceproperties/PropertyValues.h"

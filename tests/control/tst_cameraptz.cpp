@@ -1,9 +1,9 @@
 #include "support/TestEnvironment.h"
 #include "control/LiveViewPTZ.h"
 
-#include "appblocks/ApplSettingsKeys.h"
-#include "appblocks/TextElement.h"
-#include "appblocks/VideoElement.h"
+#include "appsettings/ApplSettingsKeys.h"
+#include "layoutengine/TextElement.h"
+#include "layoutengine/VideoElement.h"
 #include "deviceproperties/Properties.h"
 #include "devicedriverkit/INodeConfigSession.h"
 #include "interfaces/IStepPTZControlSession.h"

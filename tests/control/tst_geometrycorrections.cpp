@@ -1,7 +1,7 @@
 #include "support/TestEnvironment.h"
 #include "control/LiveViewGeometryCorrections.h"
 
-#include "appblocks/VideoElement.h"
+#include "layoutengine/VideoElement.h"
 #include "deviceproperties/Properties.h"
 #include "devicedriverkit/INodeConfigSession.h"
 #include "sim/SimCameraConfig.h"

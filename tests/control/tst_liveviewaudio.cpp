@@ -1,9 +1,9 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplSettings.h"
-#include "appblocks/ApplSettingsKeys.h"
-#include "appblocks/NodeAlarms.h"
-#include "appblocks/VideoElement.h"
+#include "appsettings/ApplSettings.h"
+#include "appsettings/ApplSettingsKeys.h"
+#include "nodewidgets/NodeAlarms.h"
+#include "layoutengine/VideoElement.h"
 #include "control/LiveViewAudio.h"
 #include "os/CameraAudio.h"
 #include "sim/SimCameraConfig.h"

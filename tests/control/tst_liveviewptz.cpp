@@ -1,9 +1,9 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplSettings.h"
-#include "appblocks/ApplSettingsKeys.h"
-#include "appblocks/MenuHandler.h"
-#include "appblocks/VideoElement.h"
+#include "appsettings/ApplSettings.h"
+#include "appsettings/ApplSettingsKeys.h"
+#include "menuhandler/MenuHandler.h"
+#include "layoutengine/VideoElement.h"
 #include "control/LiveViewPTZ.h"
 #include "guidialogs/AskOnceDialog.h"
 #include "support/CallJournal.h"

@@ -1,7 +1,7 @@
 #include "support/TestEnvironment.h"
 #include "control/LiveViewOperationMode.h"
 
-#include "appblocks/ApplSettingsKeys.h"
+#include "appsettings/ApplSettingsKeys.h"
 #include "controlmodes/ControlModes.h"
 #include "CameraPropertyIds.h"
 #include "deviceproperties/ConfigSet.h"

@@ -1,9 +1,9 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplSettings.h"
-#include "appblocks/ApplSettingsKeys.h"
+#include "appsettings/ApplSettings.h"
+#include "appsettings/ApplSettingsKeys.h"
 #include "controlmodes/ControlModeProperties.h"
-#include "appblocks/SessionConfigurator.h"
+#include "sessionwindow/SessionConfigurator.h"
 #include "deviceproperties/DoorStationProperties.h"
 #include "doorstation/TqVoipProfileDialog.h"
 #include "doorstation/TqVoipProfileWidget.h"

@@ -1,9 +1,9 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplSettings.h"
-#include "appblocks/ApplSettingsKeys.h"
-#include "appblocks/ConfigurationManager.h"
-#include "appblocks/VideoElement.h"
+#include "appsettings/ApplSettings.h"
+#include "appsettings/ApplSettingsKeys.h"
+#include "cameramanagers/ConfigurationManager.h"
+#include "layoutengine/VideoElement.h"
 #include "control/LiveViewPrivacy.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"

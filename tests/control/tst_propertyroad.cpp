@@ -1,6 +1,6 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplSettingsKeys.h"
+#include "appsettings/ApplSettingsKeys.h"
 #include "CameraPropertyIds.h"
 #include "control/LiveViewPropertyRoad.h"
 #include "deviceproperties/Properties.h"

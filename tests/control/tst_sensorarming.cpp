@@ -1,9 +1,9 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplSettingsKeys.h"
+#include "appsettings/ApplSettingsKeys.h"
 #include "controlmodes/ControlModeProperties.h"
-#include "appblocks/MenuHandler.h"
-#include "appblocks/PlayerAggregate.h"
+#include "menuhandler/MenuHandler.h"
+#include "clipplayer/PlayerAggregate.h"
 #include "guitools/Language.h"
 #include "deviceproperties/Properties.h"
 #include "devicedriverkit/INodeConfigSession.h"

@@ -1,4 +1,4 @@
-#include "appblocks/ApplSettings.h"
+#include "appsettings/ApplSettings.h"
 #include "byteio/FileUtils.h"
 #include "app/TqApplication.h"
 #include "core/TqPreferencesDialog.h"
@@ -24,11 +24,11 @@
 #include "windows/TqLayoutsFile.h"
 
 #include "BuildConfig.h"
-#include "appblocks/ClipManager.h"
-#include "appblocks/LayoutEditor.h"
-#include "appblocks/LayoutViewer.h"
-#include "appblocks/TextElement.h"
-#include "appblocks/VideoElement.h"
+#include "appsettings/ClipManager.h"
+#include "layoutengine/LayoutEditor.h"
+#include "layoutengine/LayoutViewer.h"
+#include "layoutengine/TextElement.h"
+#include "layoutengine/VideoElement.h"
 #include "windows/TqScrollArea.h"
 
 #include <QAction>

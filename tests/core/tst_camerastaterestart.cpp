@@ -1,5 +1,5 @@
-#include "appblocks/ApplSettings.h"
-#include "appblocks/ApplSettingsKeys.h"
+#include "appsettings/ApplSettings.h"
+#include "appsettings/ApplSettingsKeys.h"
 #include "byteio/FileUtils.h"
 #include "commontools/Settings.h"
 #include "app/TqApplication.h"

@@ -1,4 +1,4 @@
-#include "appblocks/ApplSettings.h"
+#include "appsettings/ApplSettings.h"
 #include "byteio/FileUtils.h"
 #include "app/TqApplication.h"
 #include "devicestore/NodeDB.h"

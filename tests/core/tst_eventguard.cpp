@@ -1,4 +1,4 @@
-#include "appblocks/ClipManager.h"
+#include "appsettings/ClipManager.h"
 #include "basis/ExceptionQt.h"
 #include "basis/tqmException.h"
 #include "app/TqApplication.h"

@@ -1,4 +1,4 @@
-#include "appblocks/ApplSettings.h"
+#include "appsettings/ApplSettings.h"
 #include "commontools/Settings.h"
 #include "app/TqApplication.h"
 #include "support/LogCapture.h"

@@ -1,4 +1,4 @@
-#include "appblocks/ApplSettings.h"
+#include "appsettings/ApplSettings.h"
 #include "core/OrvaneUsers.h"
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"

@@ -1,7 +1,7 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplSettings.h"
-#include "appblocks/SPreviewSettings.h"
+#include "appsettings/ApplSettings.h"
+#include "appsettings/SPreviewSettings.h"
 #include "core/TqBehaviourPage.h"
 #include "core/TqConnectionsPage.h"
 #include "core/TqGeneralPage.h"

@@ -1,6 +1,6 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplSettings.h"
+#include "appsettings/ApplSettings.h"
 #include "core/TqPrefsTable.h"
 
 class TestPrefsTable : public QObject

@@ -1,6 +1,6 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplSettings.h"
+#include "appsettings/ApplSettings.h"
 #include "app/TqApplication.h"
 #include "devicestore/NodeDB.h"
 #include "sim/SimNetwork.h"

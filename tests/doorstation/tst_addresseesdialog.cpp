@@ -3,7 +3,7 @@
 #include "support/SimFixture.h"
 #include "support/TestEnvironment.h"
 
-#include "appblocks/SessionConfigurator.h"
+#include "sessionwindow/SessionConfigurator.h"
 #include "devicedriverkit/ConciergeSession.h"
 #include "devicedriverkit/ConfigSession.h"
 #include "doorstation/TqAddresseesDialog.h"

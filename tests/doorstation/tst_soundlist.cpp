@@ -1,6 +1,6 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/AudioFileRecorder.h"
+#include "audiofiles/AudioFileRecorder.h"
 #include "devicedriverkit/SoundListSession.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"

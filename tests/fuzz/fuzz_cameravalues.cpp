@@ -14,8 +14,8 @@
 
 #include "FuzzSupport.h"
 
-#include "appblocks/PatchValue.h"
-#include "appblocks/SessionConfigurator.h"
+#include "cameramanagers/PatchValue.h"
+#include "sessionwindow/SessionConfigurator.h"
 #include "options/CameraValueText.h"
 
 #include <QRegularExpression>

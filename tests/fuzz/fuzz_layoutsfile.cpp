@@ -9,7 +9,7 @@
 
 #include "FuzzSupport.h"
 
-#include "appblocks/LayoutViewer.h"
+#include "layoutengine/LayoutViewer.h"
 #include "windows/TqLayoutsFile.h"
 
 #include <QDomDocument>

@@ -10,7 +10,7 @@
 
 #include "FuzzSupport.h"
 
-#include "appblocks/SessionWindowListener.h"
+#include "sessionwindow/SessionWindowListener.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

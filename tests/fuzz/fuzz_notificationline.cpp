@@ -6,7 +6,7 @@
 
 #include "FuzzSupport.h"
 
-#include "devicedriverkit/NotificationMessage.h"
+#include "deviceproperties/NotificationMessage.h"
 
 using tq::NotificationMessage;
 

@@ -8,8 +8,8 @@
 
 #include "FuzzSupport.h"
 
-#include "appblocks/AlawCodec.h"
-#include "appblocks/AlawGzip.h"
+#include "audiofiles/AlawCodec.h"
+#include "audiofiles/AlawGzip.h"
 
 namespace {
 

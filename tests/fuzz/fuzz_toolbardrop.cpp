@@ -10,7 +10,7 @@
 
 #include "FuzzSupport.h"
 
-#include "appblocks/ApplActions.h"
+#include "actiontable/ApplActions.h"
 #include "guiwidgets/CustomToolBar.h"
 
 #include <QApplication>

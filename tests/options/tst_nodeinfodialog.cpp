@@ -1,6 +1,6 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/SessionConfigurator.h"
+#include "sessionwindow/SessionConfigurator.h"
 #include "devicedriverkit/ConfigSession.h"
 #include "devicedriverkit/RecordingDiskSession.h"
 #include "devicestore/IPDeviceNode.h"

@@ -3,9 +3,9 @@
 #include "ui_SIPWidget.h"
 #include "ui_TqOptionsDialog.h"
 
-#include "appblocks/ApplSettings.h"
-#include "appblocks/ApplSettingsKeys.h"
-#include "appblocks/NodeHelper.h"
+#include "appsettings/ApplSettings.h"
+#include "appsettings/ApplSettingsKeys.h"
+#include "sessionwindow/NodeHelper.h"
 #include "deviceproperties/Properties.h"
 #include "devicedriverkit/SoundListSession.h"
 #include "devicestore/NodeDB.h"

@@ -2,10 +2,10 @@
 
 #include "ui_TqOptionsDialog.h"
 
-#include "appblocks/ApplSettings.h"
-#include "appblocks/ApplSettingsKeys.h"
-#include "appblocks/LocalServers.h"
-#include "appblocks/NodeHelper.h"
+#include "appsettings/ApplSettings.h"
+#include "appsettings/ApplSettingsKeys.h"
+#include "cameramanagers/LocalServers.h"
+#include "sessionwindow/NodeHelper.h"
 #include "core/TqIntercomPage.h"
 #include "devicedriverkit/ConfigSession.h"
 #include "devicedriverkit/HttpNodeDevice.h"

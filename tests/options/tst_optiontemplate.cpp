@@ -1,7 +1,7 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplSettings.h"
-#include "appblocks/LocalServers.h"
+#include "appsettings/ApplSettings.h"
+#include "cameramanagers/LocalServers.h"
 #include "basis/SecretStore.h"
 #include "options/OptionPresets.h"
 #include "options/OptionTemplate.h"

@@ -1,7 +1,7 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplSettings.h"
-#include "appblocks/ConfigurationManager.h"
+#include "appsettings/ApplSettings.h"
+#include "cameramanagers/ConfigurationManager.h"
 #include "deviceproperties/DoorStationProperties.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"

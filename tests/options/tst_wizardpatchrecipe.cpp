@@ -1,7 +1,7 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplSettings.h"
-#include "appblocks/ConfigurationManager.h"
+#include "appsettings/ApplSettings.h"
+#include "cameramanagers/ConfigurationManager.h"
 #include "options/OptionsDirtyFlag.h"
 #include "options/TqOptionsDialog.h"
 #include "options/WizardPatchRecipe.h"

@@ -1,9 +1,9 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplSettings.h"
+#include "appsettings/ApplSettings.h"
 #include "controlmodes/ControlModeProperties.h"
 #include "guidialogs/StringListChooser.h"
-#include "appblocks/SessionConfigurator.h"
+#include "sessionwindow/SessionConfigurator.h"
 #include "devicedriverkit/ConfigSession.h"
 #include "deviceproperties/Properties.h"
 #include "planner/TqCalendarModel.h"

@@ -1,6 +1,6 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/SessionConfigurator.h"
+#include "sessionwindow/SessionConfigurator.h"
 #include "devicedriverkit/ConfigSession.h"
 #include "planner/TqCalendarGraphicsView.h"
 #include "planner/TqCalendarModel.h"

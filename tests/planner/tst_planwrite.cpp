@@ -1,7 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include "controlmodes/ControlModeProperties.h"
-#include "appblocks/SessionConfigurator.h"
+#include "sessionwindow/SessionConfigurator.h"
 #include "devicedriverkit/ConfigSession.h"
 #include "deviceproperties/Properties.h"
 #include "deviceproperties/PropertyValues.h"

@@ -1,6 +1,6 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/AccessValidity.h"
+#include "cameramanagers/AccessValidity.h"
 #include "guiwidgets/PasswordCheckWidget.h"
 
 #include <QLineEdit>

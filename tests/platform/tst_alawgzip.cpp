@@ -1,6 +1,6 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/AlawGzip.h"
+#include "audiofiles/AlawGzip.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplActionIcon.h"
+#include "actiontable/ApplActionIcon.h"
 
 #include <QColor>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "appblocks/ApplSettings.h"
+#include "appsettings/ApplSettings.h"
 #include "basis/Connect.h"
 #include "basis/LogTally.h"
 #include "LogQt.h"

@@ -1,7 +1,7 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/NodeHelper.h"
-#include "appblocks/NodeWidget.h"
+#include "sessionwindow/NodeHelper.h"
+#include "nodewidgets/NodeWidget.h"
 #include "deviceproperties/Properties.h"
 #include "interfaces/IStepPTZControlSession.h"
 #include "sim/SimCameraConfig.h"

@@ -1,7 +1,7 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplSettings.h"
-#include "appblocks/ClipManager.h"
+#include "appsettings/ApplSettings.h"
+#include "appsettings/ClipManager.h"
 #include "support/LogCapture.h"
 
 #include <QAction>

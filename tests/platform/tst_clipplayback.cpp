@@ -1,6 +1,6 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/NodeWidget.h"
+#include "nodewidgets/NodeWidget.h"
 #include "devicedriverkit/NodeDevice.h"
 #include "devicestore/NodeDB.h"
 #include "eventstore/EventDispatcher.h"

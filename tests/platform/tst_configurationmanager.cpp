@@ -1,8 +1,8 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/BackupManager.h"
-#include "appblocks/ConfigurationManager.h"
-#include "appblocks/NodeHelper.h"
+#include "cameramanagers/BackupManager.h"
+#include "cameramanagers/ConfigurationManager.h"
+#include "sessionwindow/NodeHelper.h"
 #include "basis/Connect.h"
 #include "TOptions.h"
 #include "deviceproperties/ConciergeRecords.h"

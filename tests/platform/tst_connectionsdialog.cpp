@@ -1,7 +1,7 @@
 #include "support/SimFixture.h"
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ConfigurationManager.h"
+#include "cameramanagers/ConfigurationManager.h"
 #include "appscreens/ConnectionsDialog.h"
 #include "devicedriverkit/CameraRequestLog.h"
 #include "devicedriverkit/HttpNodeDevice.h"

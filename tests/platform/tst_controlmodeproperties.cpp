@@ -2,7 +2,7 @@
 
 #include "controlmodes/ControlModeProperties.h"
 #include "controlmodes/ControlModes.h"
-#include "appblocks/SessionConfigurator.h"
+#include "sessionwindow/SessionConfigurator.h"
 #include "deviceproperties/DoorStationProperties.h"
 #include "deviceproperties/Properties.h"
 #include "deviceproperties/PropertyValues.h"

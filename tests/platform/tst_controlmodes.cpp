@@ -1,8 +1,8 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplActions.h"
+#include "actiontable/ApplActions.h"
 #include "controlmodes/ControlModes.h"
-#include "appblocks/MenuHandler.h"
+#include "menuhandler/MenuHandler.h"
 
 #include <QSet>
 

@@ -1,4 +1,4 @@
-#include "appblocks/CoreApplication.h"
+#include "coreapplication/CoreApplication.h"
 #include "devicestore/NodeDB.h"
 #include "guitools/Language.h"
 #include "support/TestEnvironment.h"

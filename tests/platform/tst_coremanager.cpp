@@ -1,7 +1,7 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/CoreManager.h"
-#include "appblocks/NetworkManager.h"
+#include "cameramanagers/CoreManager.h"
+#include "cameramanagers/NetworkManager.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
 #include "sim/SimNetwork.h"

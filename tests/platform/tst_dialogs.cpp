@@ -1,6 +1,6 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplSettings.h"
+#include "appsettings/ApplSettings.h"
 #include "guidialogs/AskOnceDialog.h"
 #include "guidialogs/ShowOnceMessage.h"
 #include "guidialogs/StringListChooser.h"

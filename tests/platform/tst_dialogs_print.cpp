@@ -1,6 +1,6 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplSettings.h"
+#include "appsettings/ApplSettings.h"
 #include "appscreens/ConnectionsDialog.h"
 #include "basis/PluginLoader.h"
 #include "printkit/PageSetupDialog.h"

@@ -4,8 +4,8 @@
 #include "support/SimFixture.h"
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ConfigurationManager.h"
-#include "appblocks/SessionConfigurator.h"
+#include "cameramanagers/ConfigurationManager.h"
+#include "sessionwindow/SessionConfigurator.h"
 #include "devicedriverkit/ConciergeSession.h"
 #include "devicedriverkit/ConfigSession.h"
 #include "deviceproperties/DoorStationProperties.h"

@@ -1,6 +1,6 @@
 #include "support/TestEnvironment.h"
 
-#include "devicedriverkit/AlarmEvent.h"
+#include "eventstore/AlarmEvent.h"
 #include "eventstore/Event.h"
 #include "eventstore/EventDB.h"
 #include "eventstore/EventQuery.h"

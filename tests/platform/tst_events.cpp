@@ -1,7 +1,7 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/NodeWidget.h"
-#include "appblocks/SessionWindow.h"
+#include "nodewidgets/NodeWidget.h"
+#include "sessionwindow/SessionWindow.h"
 #include "deviceproperties/ConciergeRecords.h"
 #include "devicedriverkit/LiveChannel.h"
 #include "deviceproperties/Properties.h"

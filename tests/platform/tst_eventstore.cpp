@@ -7,7 +7,7 @@
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
 #include "eventstore/EventDB.h"
-#include "devicedriverkit/NotificationMessage.h"
+#include "deviceproperties/NotificationMessage.h"
 #include "eventstore/EventDispatcher.h"
 #include "support/LogCapture.h"
 #include "support/Screenshots.h"

@@ -1,6 +1,6 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/HostName.h"
+#include "cameramanagers/HostName.h"
 
 class TestHostName : public QObject
 {

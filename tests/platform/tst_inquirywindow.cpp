@@ -1,9 +1,9 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/SessionWindow.h"
+#include "sessionwindow/SessionWindow.h"
 #include "appscreens/EventExplorer.h"
 #include "appscreens/NodeInquiryWindow.h"
-#include "devicedriverkit/AlarmEvent.h"
+#include "eventstore/AlarmEvent.h"
 #include "eventstore/Event.h"
 #include "eventstore/EventDB.h"
 #include "eventstore/EventDispatcher.h"

@@ -5,7 +5,7 @@
 #include "support/SimFixture.h"
 #include "support/TestEnvironment.h"
 
-#include "appblocks/NodeWidget.h"
+#include "nodewidgets/NodeWidget.h"
 #include "EPropertySet.h"
 #include "os/CameraAudio.h"
 #include "sim/SimCameraConfig.h"

@@ -1,6 +1,6 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/SessionWindow.h"
+#include "sessionwindow/SessionWindow.h"
 #include "guidevices/LinuxJoyStick.h"
 #include "guidevices/QJoyStickAxisMotionEvent.h"
 #include "guidevices/QJoyStickBallMotionEvent.h"

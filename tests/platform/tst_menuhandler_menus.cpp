@@ -1,9 +1,9 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplActions.h"
-#include "appblocks/ApplSettings.h"
-#include "appblocks/MenuHandler.h"
-#include "appblocks/ToolBarDefaults.h"
+#include "actiontable/ApplActions.h"
+#include "appsettings/ApplSettings.h"
+#include "menuhandler/MenuHandler.h"
+#include "actiontable/ToolBarDefaults.h"
 #include "basis/ExceptionQt.h"
 #include "devicestore/NodeDB.h"
 #include "guiwidgets/CustomToolBar.h"

@@ -1,8 +1,8 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/NodeAlarmFlash.h"
-#include "appblocks/NodeAlarms.h"
-#include "appblocks/NodeWidget.h"
+#include "nodewidgets/NodeAlarmFlash.h"
+#include "nodewidgets/NodeAlarms.h"
+#include "nodewidgets/NodeWidget.h"
 #include "appscreens/AlarmListBrowser.h"
 #include "appscreens/NodeAlarmsList.h"
 #include "support/FindChild.h"

@@ -3,8 +3,8 @@
 #include "support/SimFixture.h"
 #include "support/TestEnvironment.h"
 
-#include "appblocks/NodeWidget.h"
-#include "appblocks/VideoElement.h"
+#include "nodewidgets/NodeWidget.h"
+#include "layoutengine/VideoElement.h"
 #include "basis/Connect.h"
 #include "sim/SimNetwork.h"
 #include "viewwidgets/OnScreenDisplay.h"

@@ -1,8 +1,8 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/SessionWindow.h"
-#include "appblocks/SessionWindowListener.h"
-#include "devicedriverkit/NotificationMessage.h"
+#include "sessionwindow/SessionWindow.h"
+#include "sessionwindow/SessionWindowListener.h"
+#include "deviceproperties/NotificationMessage.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimNetwork.h"
 #include "support/LogCapture.h"

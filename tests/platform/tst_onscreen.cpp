@@ -1,6 +1,6 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/NodeWidget.h"
+#include "nodewidgets/NodeWidget.h"
 #include "basis/Connect.h"
 #include "sim/SimNetwork.h"
 #include "viewwidgets/OnScreenCounter.h"

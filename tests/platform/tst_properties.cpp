@@ -1,7 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include "basis/Connect.h"
-#include "appblocks/MetaTypes.h"
+#include "sessionwindow/MetaTypes.h"
 #include "LogStream.h"
 #include "TStatusInfo.h"
 #include "deviceproperties/Properties.h"

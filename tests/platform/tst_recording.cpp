@@ -1,7 +1,7 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/NodeWidget.h"
-#include "appblocks/Playlist.h"
+#include "nodewidgets/NodeWidget.h"
+#include "nodewidgets/Playlist.h"
 #include "appscreens/ExportContainer.h"
 #include "devicedriverkit/LiveChannel.h"
 #include "devicestore/IPDeviceNode.h"

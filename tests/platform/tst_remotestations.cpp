@@ -2,9 +2,9 @@
 #include "support/ModalAnswerer.h"
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplSettings.h"
-#include "appblocks/RemoteStations.h"
-#include "appblocks/SessionConfigurator.h"
+#include "appsettings/ApplSettings.h"
+#include "doorstationdialogs/RemoteStations.h"
+#include "sessionwindow/SessionConfigurator.h"
 #include "basis/IPAddress.h"
 
 #include <QComboBox>

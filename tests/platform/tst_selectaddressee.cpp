@@ -1,8 +1,8 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplSettings.h"
-#include "appblocks/SelectAddresseeDialog.h"
-#include "appblocks/SessionConfigurator.h"
+#include "appsettings/ApplSettings.h"
+#include "doorstationdialogs/SelectAddresseeDialog.h"
+#include "sessionwindow/SessionConfigurator.h"
 #include "devicedriverkit/ConciergeSession.h"
 #include "devicedriverkit/ConfigSession.h"
 #include "support/DoorStationSessions.h"

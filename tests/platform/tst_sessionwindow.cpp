@@ -1,7 +1,7 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/SessionConfigurator.h"
-#include "appblocks/SessionWindow.h"
+#include "sessionwindow/SessionConfigurator.h"
+#include "sessionwindow/SessionWindow.h"
 #include "TOptions.h"
 #include "deviceproperties/Properties.h"
 #include "sim/SimCameraConfig.h"

@@ -1,7 +1,7 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplDefaults.h"
-#include "appblocks/ApplSettings.h"
+#include "appsettings/ApplDefaults.h"
+#include "appsettings/ApplSettings.h"
 #include "deviceproperties/Properties.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimPropertySets.h"

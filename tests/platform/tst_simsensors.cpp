@@ -1,6 +1,6 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/SessionWindow.h"
+#include "sessionwindow/SessionWindow.h"
 #include "devicedriverkit/INodeConfigSession.h"
 #include "deviceproperties/Properties.h"
 #include "deviceproperties/PropertyValues.h"

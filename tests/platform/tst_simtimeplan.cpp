@@ -1,7 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include "controlmodes/ControlModeProperties.h"
-#include "appblocks/SessionWindow.h"
+#include "sessionwindow/SessionWindow.h"
 #include "control/AppendSelectedValue.h"
 #include "deviceproperties/ConfigSet.h"
 #include "deviceproperties/Properties.h"

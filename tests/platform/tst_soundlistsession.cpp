@@ -1,6 +1,6 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/NodeHelper.h"
+#include "sessionwindow/NodeHelper.h"
 #include "devicedriverkit/HttpResponse.h"
 #include "devicedriverkit/MediaListAnswer.h"
 #include "devicedriverkit/SoundListSession.h"

@@ -1,6 +1,6 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplSettings.h"
+#include "appsettings/ApplSettings.h"
 #include "basis/SecretStore.h"
 #include "guitools/UserManager.h"
 #include "support/LogCapture.h"

@@ -1,6 +1,6 @@
 #include "support/FakeLiveViewActions.h"
 
-#include "appblocks/MenuHandler.h"
+#include "menuhandler/MenuHandler.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "support/FakeLiveViewSessions.h"
 
-#include "appblocks/CoreManager.h"
+#include "cameramanagers/CoreManager.h"
 #include "devicedriverkit/INodeConfigSession.h"
 
 namespace orvanetest {

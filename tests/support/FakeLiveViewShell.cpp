@@ -1,6 +1,6 @@
 #include "support/FakeLiveViewShell.h"
 
-#include "appblocks/PlayerAggregate.h"
+#include "clipplayer/PlayerAggregate.h"
 #include "control/LiveViewActions.h"
 
 #include <QTimer>

@@ -1,6 +1,6 @@
 #include "support/FakeLiveViewViews.h"
 
-#include "appblocks/VideoElement.h"
+#include "layoutengine/VideoElement.h"
 
 namespace orvanetest {
 

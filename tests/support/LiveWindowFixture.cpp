@@ -1,8 +1,8 @@
 #include "support/LiveWindowFixture.h"
 
-#include "appblocks/ApplSettings.h"
-#include "appblocks/ApplSettingsKeys.h"
-#include "appblocks/MenuHandler.h"
+#include "appsettings/ApplSettings.h"
+#include "appsettings/ApplSettingsKeys.h"
+#include "menuhandler/MenuHandler.h"
 #include "devicestore/IPDeviceNode.h"
 #include "guidialogs/AskOnceDialog.h"
 #include "devicestore/NodeDB.h"

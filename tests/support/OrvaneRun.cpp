@@ -1,7 +1,7 @@
 #include "support/OrvaneRun.h"
 
-#include "appblocks/ApplSettings.h"
-#include "appblocks/ApplSettingsKeys.h"
+#include "appsettings/ApplSettings.h"
+#include "appsettings/ApplSettingsKeys.h"
 #include "byteio/FileUtils.h"
 #include "app/OrvaneMain.h"
 #include "app/TqApplication.h"

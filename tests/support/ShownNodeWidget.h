@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appblocks/NodeWidget.h"
+#include "nodewidgets/NodeWidget.h"
 
 #include <QSize>
 #include <QString>

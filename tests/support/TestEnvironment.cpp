@@ -1,6 +1,6 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/MetaTypes.h"
+#include "sessionwindow/MetaTypes.h"
 
 #include <QDir>
 #include <QFileInfo>

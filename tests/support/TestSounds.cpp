@@ -1,6 +1,6 @@
 #include "support/TestSounds.h"
 
-#include "appblocks/AlawGzip.h"
+#include "audiofiles/AlawGzip.h"
 
 #include <QDataStream>
 #include <QDir>

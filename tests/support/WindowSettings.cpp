@@ -1,7 +1,7 @@
 #include "support/WindowSettings.h"
 
-#include "appblocks/ApplSettings.h"
-#include "appblocks/ApplSettingsKeys.h"
+#include "appsettings/ApplSettings.h"
+#include "appsettings/ApplSettingsKeys.h"
 
 namespace orvanetest {
 

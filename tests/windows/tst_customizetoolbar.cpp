@@ -1,8 +1,8 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplActions.h"
-#include "appblocks/ApplSettings.h"
-#include "appblocks/ToolBarDefaults.h"
+#include "actiontable/ApplActions.h"
+#include "appsettings/ApplSettings.h"
+#include "actiontable/ToolBarDefaults.h"
 #include "devicestore/NodeView.h"
 #include "guiwidgets/CustomToolBar.h"
 #include "support/LogCapture.h"

@@ -1,8 +1,8 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplSettingsKeys.h"
-#include "appblocks/LayoutEditor.h"
-#include "appblocks/VideoElement.h"
+#include "appsettings/ApplSettingsKeys.h"
+#include "layoutengine/LayoutEditor.h"
+#include "layoutengine/VideoElement.h"
 #include "byteio/FileUtils.h"
 #include "devicestore/NodeView.h"
 #include "support/LogCapture.h"

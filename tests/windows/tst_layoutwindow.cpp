@@ -1,8 +1,8 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/LayoutEditor.h"
-#include "appblocks/TextElement.h"
-#include "appblocks/VideoElement.h"
+#include "layoutengine/LayoutEditor.h"
+#include "layoutengine/TextElement.h"
+#include "layoutengine/VideoElement.h"
 #include "core/OrvaneUsers.h"
 #include "devicedriverkit/INodeConfigSession.h"
 #include "deviceproperties/Properties.h"

@@ -1,8 +1,8 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplActionIds.h"
-#include "appblocks/ApplSettings.h"
-#include "appblocks/ApplSettingsKeys.h"
+#include "actiontable/ApplActionIds.h"
+#include "appsettings/ApplSettings.h"
+#include "appsettings/ApplSettingsKeys.h"
 #include "devicedriverkit/ConfigSession.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"

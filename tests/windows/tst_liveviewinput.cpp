@@ -1,8 +1,8 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplActionIds.h"
-#include "appblocks/ApplSettings.h"
-#include "appblocks/VideoElement.h"
+#include "actiontable/ApplActionIds.h"
+#include "appsettings/ApplSettings.h"
+#include "layoutengine/VideoElement.h"
 #include "flow/StreamingEngineAudioSingleton.h"
 #include "guidialogs/AskOnceDialog.h"
 #include "guidevices/QJoyStickAxisMotionEvent.h"

@@ -1,8 +1,8 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplSettings.h"
-#include "appblocks/ApplSettingsKeys.h"
-#include "appblocks/VideoElement.h"
+#include "appsettings/ApplSettings.h"
+#include "appsettings/ApplSettingsKeys.h"
+#include "layoutengine/VideoElement.h"
 #include "os/SystemBeep.h"
 #include "support/CallJournal.h"
 #include "support/FakeLiveViewRoles.h"

@@ -1,9 +1,9 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplActionIds.h"
-#include "appblocks/ApplActions.h"
-#include "appblocks/ApplSettingsKeys.h"
-#include "appblocks/ToolBarDefaults.h"
+#include "actiontable/ApplActionIds.h"
+#include "actiontable/ApplActions.h"
+#include "appsettings/ApplSettingsKeys.h"
+#include "actiontable/ToolBarDefaults.h"
 #include "eventstore/EventDB.h"
 #include "support/LiveWindowFixture.h"
 #include "support/LogCapture.h"
@@ -14,7 +14,7 @@
 #include "viewwidgets/OnScreenDisplay.h"
 #include "windows/LiveViewWindowStates.h"
 #include "windows/OrvaneWindow.h"
-#include "appblocks/PlayerAggregate.h"
+#include "clipplayer/PlayerAggregate.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplSettingsKeys.h"
+#include "appsettings/ApplSettingsKeys.h"
 #include "control/WindowSlotOwner.h"
 #include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"

@@ -1,8 +1,8 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplActionIds.h"
-#include "appblocks/ApplSettings.h"
-#include "appblocks/ApplSettingsKeys.h"
+#include "actiontable/ApplActionIds.h"
+#include "appsettings/ApplSettings.h"
+#include "appsettings/ApplSettingsKeys.h"
 #include "flow/StreamingEngineAudioSingleton.h"
 #include "support/CallJournal.h"
 #include "support/FakeLiveViewRoles.h"

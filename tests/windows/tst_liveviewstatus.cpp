@@ -1,7 +1,7 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/PictureElement.h"
-#include "appblocks/TextElement.h"
+#include "layoutengine/PictureElement.h"
+#include "layoutengine/TextElement.h"
 #include "basis/DateTimeFormat.h"
 #include "guidialogs/AskOnceDialog.h"
 #include "support/FakeClock.h"

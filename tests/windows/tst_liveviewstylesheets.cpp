@@ -1,7 +1,7 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplActionIds.h"
-#include "appblocks/MenuHandler.h"
+#include "actiontable/ApplActionIds.h"
+#include "menuhandler/MenuHandler.h"
 #include "support/CallJournal.h"
 #include "support/FakeLiveViewRoles.h"
 #include "support/FakeLiveViewActions.h"

@@ -1,8 +1,8 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplActions.h"
-#include "appblocks/ApplSettings.h"
-#include "appblocks/LayoutEditor.h"
+#include "actiontable/ApplActions.h"
+#include "appsettings/ApplSettings.h"
+#include "layoutengine/LayoutEditor.h"
 #include "byteio/FileUtils.h"
 #include "devicestore/NodeView.h"
 #include "support/LogCapture.h"

@@ -1,8 +1,8 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplSettings.h"
-#include "appblocks/ApplSettingsKeys.h"
-#include "appblocks/LayoutViewer.h"
+#include "appsettings/ApplSettings.h"
+#include "appsettings/ApplSettingsKeys.h"
+#include "layoutengine/LayoutViewer.h"
 #include "appscreens/ExportContainer.h"
 #include "core/OrvaneUsers.h"
 #include "devicestore/IPDeviceNode.h"

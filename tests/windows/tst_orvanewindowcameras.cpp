@@ -1,9 +1,9 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplActionIds.h"
-#include "appblocks/ApplSettings.h"
-#include "appblocks/ApplSettingsKeys.h"
-#include "appblocks/TextElement.h"
+#include "actiontable/ApplActionIds.h"
+#include "appsettings/ApplSettings.h"
+#include "appsettings/ApplSettingsKeys.h"
+#include "layoutengine/TextElement.h"
 #include "devicestore/NodeDB.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDispatcher.h"

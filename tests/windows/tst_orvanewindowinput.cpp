@@ -1,9 +1,9 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplActionIds.h"
-#include "appblocks/ApplSettings.h"
-#include "appblocks/ApplSettingsKeys.h"
-#include "appblocks/VideoElement.h"
+#include "actiontable/ApplActionIds.h"
+#include "appsettings/ApplSettings.h"
+#include "appsettings/ApplSettingsKeys.h"
+#include "layoutengine/VideoElement.h"
 #include "control/WindowSlotOwner.h"
 #include "support/FakeSystemBeep.h"
 #include "support/LiveWindowFixture.h"

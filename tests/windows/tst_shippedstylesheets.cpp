@@ -1,8 +1,8 @@
 #include "support/TestEnvironment.h"
 
-#include "appblocks/ApplSettings.h"
-#include "appblocks/LayoutViewer.h"
-#include "appblocks/VideoElement.h"
+#include "appsettings/ApplSettings.h"
+#include "layoutengine/LayoutViewer.h"
+#include "layoutengine/VideoElement.h"
 #include "app/TqApplication.h"
 #include "support/OrvaneRun.h"
 #include "windows/OrvaneWindow.h"

@@ -5,8 +5,8 @@
 #include "support/TestEnvironment.h"
 #include "support/WizardSteps.h"
 
-#include "appblocks/ApplSettings.h"
-#include "appblocks/NodeWidget.h"
+#include "appsettings/ApplSettings.h"
+#include "nodewidgets/NodeWidget.h"
 #include "basis/DisplayNames.h"
 #include "deviceproperties/Properties.h"
 #include "devicestore/NodeView.h"

@@ -6,8 +6,8 @@
 #include "support/TestEnvironment.h"
 #include "support/WizardSteps.h"
 
-#include "appblocks/ApplSettings.h"
-#include "appblocks/NodeWidget.h"
+#include "appsettings/ApplSettings.h"
+#include "nodewidgets/NodeWidget.h"
 #include "devicedriverkit/NodeDevice.h"
 #include "devicestore/NodeDB.h"
 #include "devicestore/NodeView.h"

@@ -5,9 +5,9 @@
 #include "support/TestEnvironment.h"
 #include "support/WizardSteps.h"
 
-#include "appblocks/ApplSettings.h"
-#include "appblocks/BackupManager.h"
-#include "appblocks/CoreManager.h"
+#include "appsettings/ApplSettings.h"
+#include "cameramanagers/BackupManager.h"
+#include "cameramanagers/CoreManager.h"
 #include "basis/SecretStore.h"
 #include "core/TqPrefsTable.h"
 #include "devicedriverkit/NodeDevice.h"

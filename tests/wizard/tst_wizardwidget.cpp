@@ -5,8 +5,8 @@
 #include "support/TestEnvironment.h"
 #include "support/WizardSteps.h"
 
-#include "appblocks/ApplSettings.h"
-#include "appblocks/NodeWidget.h"
+#include "appsettings/ApplSettings.h"
+#include "nodewidgets/NodeWidget.h"
 #include "devicestore/NodeView.h"
 #include "sim/SimNetwork.h"
 #include "wizard/TqWizardNodePage.h"

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "appsettings/ApplSettingsKeys.h"
+
+#include <QSettings>
+
+namespace tq {
+
+// The per-user application settings (organisation "Velmora", application
+// "Orvane" as set on the application object). Create one for each access;
+// it caches nothing between accesses and writes back when destroyed. The
+// file holds the owner's password hash, so it is kept readable by its
+// owner alone (tq::Settings::keepPrivate).
+class ApplSettings : public QSettings
+{
+    Q_OBJECT
+public:
+    explicit ApplSettings(QObject* parent = nullptr);
+    ~ApplSettings() override;
+
+    // Clears what a kill or power loss in an earlier run may have left
+    // beside the application settings and the given files (the device
+    // store, the layouts file, the simulated cameras' state files; any file
+    // saved by replacing it): empty lock files no living process holds
+    // (tq::Settings::removeStaleEmptyLock) and the temporary files of
+    // unfinished saves (tq::Settings::removeInterruptedSaves). Call it at
+    // start, before the first settings access.
+    static void cleanUpEarlierRuns(const QStringList& otherFiles);
+
+    using QSettings::beginReadArray;
+    // Opens an array for reading; its count is held to bound
+    // (tq::boundedCount), since a settings file can be edited.
+    int beginReadArray(const QString& prefix, int bound);
+};
+
+} // namespace tq

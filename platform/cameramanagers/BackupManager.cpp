@@ -1,0 +1,162 @@
+#include "cameramanagers/BackupManager.h"
+
+#include "LogQt.h"
+#include "LogStream.h"
+#include "devicelink/CameraLink.h"
+#include "devicelink/DeviceRequests.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QPointer>
+#include <QWidget>
+
+namespace tq {
+
+namespace {
+
+QWidget* owningWidget(QObject* object)
+{
+    for (QObject* parent = object ? object->parent() : nullptr; parent; parent = parent->parent()) {
+        if (QWidget* widget = qobject_cast<QWidget*>(parent))
+            return widget;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+BackupManager::BackupManager(QObject* parent)
+    : CoreManager(parent)
+    , m_running(false)
+    , m_restoring(false)
+    , m_outstanding(0)
+{
+}
+
+BackupManager::~BackupManager()
+{
+    if (m_question)
+        m_question->deleteLater();
+}
+
+bool BackupManager::isRunning() const
+{
+    return m_running || m_question;
+}
+
+NodeIDList BackupManager::goodNodes() const
+{
+    return m_good;
+}
+
+bool BackupManager::createBackup(int point, const NodeIDList& cameras, const QString& name)
+{
+    if (cameras.isEmpty() || isRunning())
+        return false;
+    m_running = true;
+    m_restoring = false;
+    m_outstanding = cameras.size();
+    m_good.clear();
+    m_bad.clear();
+    QPointer<BackupManager> self(this);
+    for (const NodeID& camera : cameras) {
+        DeviceRequests::note(QStringLiteral("backup"), camera, QStringLiteral("point=%1;name=%2").arg(point).arg(name));
+        DeviceRequests::send(camera, DeviceRequests::eBackup, [self, camera, point, name](bool ok) {
+            if (!self)
+                return;
+            const CameraLinkPtr config = CameraLink::to(camera);
+            const bool taken = ok && config && config->isOnline();
+            if (taken)
+                config->captureBackup(point, name);
+            self->answered(camera, taken);
+        });
+    }
+    return true;
+}
+
+bool BackupManager::queryBackup(const NodeIDList& cameras)
+{
+    if (isRunning())
+        return false;
+    m_queried.clear();
+    for (const NodeID& camera : cameras) {
+        const CameraLinkPtr config = CameraLink::to(camera);
+        if (config && config->backupCount() > 0)
+            m_queried.append(camera);
+    }
+    if (m_queried.isEmpty())
+        return false;
+    QMessageBox* box = new QMessageBox(QMessageBox::Question, QCoreApplication::applicationName(),
+                                       tr("Do you want to restore the following cameras to the configuration they "
+                                          "had before they were configured by this program?<br>")
+                                           + nodeNames(m_queried),
+                                       QMessageBox::Yes | QMessageBox::No, owningWidget(this));
+    box->setObjectName(QStringLiteral("backupManagerQuestion"));
+    box->setTextFormat(Qt::RichText);
+    box->setDefaultButton(QMessageBox::No);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(box->parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
+    connect(box, &QMessageBox::finished, this, &BackupManager::queryAnswered);
+    m_question = box;
+    box->open();
+    return true;
+}
+
+void BackupManager::queryAnswered(int result)
+{
+    m_question = nullptr;
+    if (result == QMessageBox::Yes)
+        restoreCaptured(m_queried);
+}
+
+bool BackupManager::restoreCaptured(const NodeIDList& cameras)
+{
+    if (cameras.isEmpty() || m_running)
+        return false;
+    m_running = true;
+    m_restoring = true;
+    m_outstanding = cameras.size();
+    m_good.clear();
+    m_bad.clear();
+    QPointer<BackupManager> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (self)
+                emit self->restoreStarted();
+        },
+        Qt::QueuedConnection);
+    for (const NodeID& camera : cameras) {
+        DeviceRequests::note(QStringLiteral("restore"), camera);
+        DeviceRequests::send(camera, DeviceRequests::eRestore, [self, camera](bool ok) {
+            if (!self)
+                return;
+            const CameraLinkPtr config = CameraLink::to(camera);
+            self->answered(camera, ok && config && config->isOnline() && config->restoreOldestBackup());
+        });
+    }
+    return true;
+}
+
+void BackupManager::answered(const NodeID& camera, bool ok)
+{
+    (ok ? m_good : m_bad).append(camera);
+    if (--m_outstanding > 0)
+        return;
+    m_running = false;
+    setBadNodes(m_bad);
+    const bool allOk = m_bad.isEmpty();
+    TQ_LOG(1) << L"BackupManager::answered - " << (m_restoring ? L"restore" : L"backup") << L" done, ok " << allOk;
+    QPointer<BackupManager> self(this);
+    if (m_restoring) {
+        if (!m_good.isEmpty())
+            emit nodesGone(m_good);
+        if (self)
+            emit restoreDone(allOk);
+    } else {
+        emit backupDone(allOk);
+    }
+}
+
+} // namespace tq
