@@ -8,6 +8,9 @@
 # relative to the source tree, so that the clone's place changes no key.
 # The sloppiness is what precompiled headers need: their macros and the
 # time of the header files do not make every object a miss.
+# The inode cache keeps the hash of each file it read (by inode, size and
+# times), so that the precompiled headers (over 100 MB each) and the Qt
+# headers are hashed once per build instead of once per compile.
 option(ORVANE_COMPILER_CACHE "Compile through ccache when it is installed" ON)
 if(ORVANE_COMPILER_CACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   find_program(ORVANE_CCACHE_PROGRAM ccache)
@@ -17,6 +20,7 @@ if(ORVANE_COMPILER_CACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
       CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}
       CCACHE_NOHASHDIR=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      CCACHE_INODECACHE=1
       ${ORVANE_CCACHE_PROGRAM})
     message(STATUS "Compiling through ${ORVANE_CCACHE_PROGRAM}")
   endif()
@@ -77,3 +81,34 @@ if(ORVANE_QTTEST_DEFINITIONS)
 endif()
 set(ORVANE_RCC_OPTIONS --format-version 1)
 set(CMAKE_AUTORCC_OPTIONS ${ORVANE_RCC_OPTIONS})
+
+# The system's libraries (vocabulary, stand-ins, system) are shared: some
+# two hundred test and benchmark programs link them, and each static link
+# copied the whole system (some 9 MB) into its program, so that a build
+# whose compiles all came from the cache still spent most of its time
+# linking. Shared, the system is linked once and each program's link is
+# small. The program finds them beside itself (RPATH $ORIGIN when
+# installed, the build folder's path when built). The fuzz build keeps them
+# static: it links a dozen programs only, and each fuzz program stays one
+# file that replays a finding on its own.
+# The libraries define no <target>_EXPORTS macro: every symbol is exported
+# as it is, and orvane_app shares orvane_platform's precompiled header,
+# which needs the same definitions.
+if(ORVANE_FUZZ)
+  set(ORVANE_LIBRARY_TYPE STATIC)
+else()
+  set(ORVANE_LIBRARY_TYPE SHARED)
+endif()
+# orvane_system_library(<target> <sources>...): one of the system's libraries.
+function(orvane_system_library target)
+  add_library(${target} ${ORVANE_LIBRARY_TYPE} ${ARGN})
+  set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "" INSTALL_RPATH "\$ORIGIN")
+endfunction()
+
+# orvane_plain_targets(<target>...): targets none of whose sources needs moc,
+# uic or rcc (programs made of a main and plain code). A target with Qt's
+# automatic steps on gets a generator step of its own and one more compile
+# in every build, even when there is nothing to generate.
+function(orvane_plain_targets)
+  set_target_properties(${ARGN} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+endfunction()
