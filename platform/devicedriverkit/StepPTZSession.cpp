@@ -5,7 +5,6 @@
 #include "LogStream.h"
 #include "devicelink/CameraLink.h"
 #include "devicelink/DeviceDirectory.h"
-#include "devicelink/SessionEffects.h"
 
 #include <QMetaObject>
 
@@ -129,7 +128,7 @@ bool StepPTZSession::gotoPTZ(double newPan, double newTilt, double newZoom)
     const CameraLinkPtr camera = CameraLink::to(m_camera);
     if (!camera || !movable())
         return false;
-    camera->setView(SessionEffects::pointedView(newPan, newTilt, newZoom));
+    camera->setView({ newPan, newTilt, newZoom });
     return true;
 }
 

@@ -91,9 +91,11 @@ public:
     LensView view() const override { return { m_camera->ptzPan, m_camera->ptzTilt, m_camera->ptzZoom }; }
     void setView(const LensView& view) override
     {
-        m_camera->ptzPan = view.pan;
-        m_camera->ptzTilt = view.tilt;
-        m_camera->ptzZoom = view.zoom;
+        sim::SimImageLook look;
+        look.setView(view.pan, view.tilt, view.zoom);
+        m_camera->ptzPan = look.pan;
+        m_camera->ptzTilt = look.tilt;
+        m_camera->ptzZoom = look.zoom;
     }
     LensView lensView(int lens) const override
     {

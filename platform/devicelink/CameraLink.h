@@ -134,7 +134,10 @@ public:
 
     // --- Where the camera's own PTZ points (pan and tilt -1 .. 1, zoom 1
     // .. 8), and each lens of a two-lens camera that points its lenses one
-    // by one (lensPTZOwn)
+    // by one (lensPTZOwn). The camera keeps a view it is given to its
+    // range, centred at zoom 1; a whole view that is no number leaves it in
+    // its full view, a lens view that is no number leaves the lens where
+    // it was.
     virtual LensView view() const = 0;
     virtual void setView(const LensView& view) = 0;
     virtual LensView lensView(int lens) const = 0;
