@@ -34,6 +34,17 @@ install_missing_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# use_ninja: Ninja, where it is installed (debian-packages.txt has it), for
+# build folders made from now on (a folder keeps the generator it was made
+# with): it starts the next step the moment one ends and checks a build
+# with nothing to do in a fraction of the time that make's recursive checks
+# take. Called after the packages are installed.
+use_ninja() {
+    if [ -z "${CMAKE_GENERATOR:-}" ] && command -v ninja >/dev/null 2>&1; then
+        export CMAKE_GENERATOR=Ninja
+    fi
+}
+
 build_jobs() {
     echo "${ORVANE_BUILD_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 }
@@ -42,6 +53,7 @@ build_jobs() {
 configure_project() {
     local build_type=$1
     shift
+    use_ninja
     cmake -S "$ROOT_DIR" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="$build_type" "$@" >/dev/null
 }
 
@@ -60,15 +72,22 @@ program_up_to_date() {
 }
 
 # show_build_progress: reads a build's output and prints "  NN% built"
-# each time the build passes another ten percent. Read line by line in the
-# shell: an awk (Debian's mawk) would fill its input buffer first and show
-# each step long after the build passed it.
+# each time the build passes another ten percent: make prints "[ NN%]",
+# Ninja "[done/all]". Read line by line in the shell: an awk (Debian's
+# mawk) would fill its input buffer first and show each step long after the
+# build passed it.
 show_build_progress() {
     local line percent step shown=0
-    local progress='^\[ *([0-9]+)%\]'
+    local make_progress='^\[ *([0-9]+)%\]'
+    local ninja_progress='^\[([0-9]+)/([0-9]+)\]'
     while IFS= read -r line; do
-        [[ $line =~ $progress ]] || continue
-        percent=$((10#${BASH_REMATCH[1]}))
+        if [[ $line =~ $make_progress ]]; then
+            percent=$((10#${BASH_REMATCH[1]}))
+        elif [[ $line =~ $ninja_progress ]]; then
+            percent=$((10#${BASH_REMATCH[1]} * 100 / 10#${BASH_REMATCH[2]}))
+        else
+            continue
+        fi
         step=$((percent / 10 * 10))
         if ((step > shown)); then
             shown=$step
@@ -96,6 +115,7 @@ build_program() {
     # progress only, one line whenever it passes another tenth.
     if ! {
         if ! $configured; then
+            use_ninja
             cmake -S "$ROOT_DIR" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="$build_type" \
                 -DBUILD_TESTING=OFF -DORVANE_BUILD_BENCHMARKS=OFF
         fi &&

@@ -679,5 +679,5 @@ void TestAnalyticsEditors::cameraCountsCarsCrossingACommittedLine()
     QCOMPARE(reported(SimAnalytics::kCountIn, 2), -1L);
 }
 
-QTEST_MAIN(TestAnalyticsEditors)
+ORVANE_TEST_MAIN(TestAnalyticsEditors)
 #include "tst_analyticseditors.moc"

@@ -1265,5 +1265,5 @@ void TestAreaEditors::refreshRestrictedToOtherEditorsUnchecksVideoMotion()
     QVERIFY(!window->actionChecked(163));
 }
 
-QTEST_MAIN(TestAreaEditors)
+ORVANE_TEST_MAIN(TestAreaEditors)
 #include "tst_areaeditors.moc"

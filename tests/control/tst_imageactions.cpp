@@ -785,5 +785,5 @@ void TestImageActions::resetImageRestoresThePicture()
     QCOMPARE(optionOnCamera(0x7001000), QStringLiteral("quarter"));
 }
 
-QTEST_MAIN(TestImageActions)
+ORVANE_TEST_MAIN(TestImageActions)
 #include "tst_imageactions.moc"

@@ -373,5 +373,5 @@ void TestNotificationActions::callTargetChosenAmongTheProfiles()
     QVERIFY(window->state().voipProfileDialog.isNull());
 }
 
-QTEST_MAIN(TestNotificationActions)
+ORVANE_TEST_MAIN(TestNotificationActions)
 #include "tst_notificationactions.moc"

@@ -155,5 +155,5 @@ void TestPropertyRoad::lensRule()
     QVERIFY(!LiveViewPropertyRoad::propertySets().contains(tq::ePsAnalytics));
 }
 
-QTEST_MAIN(TestPropertyRoad)
+ORVANE_TEST_MAIN(TestPropertyRoad)
 #include "tst_propertyroad.moc"

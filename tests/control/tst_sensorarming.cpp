@@ -406,5 +406,5 @@ void TestSensorArming::eventBarPictures()
     }
 }
 
-QTEST_MAIN(TestSensorArming)
+ORVANE_TEST_MAIN(TestSensorArming)
 #include "tst_sensorarming.moc"

@@ -1061,7 +1061,7 @@ void TestAppWindows::configurationCentreOpensOnce()
     QVERIFY(released);
 }
 
-int main(int argc, char** argv)
+static int runTestProgram(int argc, char** argv)
 {
     orvanetest::TestEnvironment environment;
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
@@ -1069,5 +1069,6 @@ int main(int argc, char** argv)
     TestAppWindows test;
     return QTest::qExec(&test, argc, argv);
 }
+ORVANE_TEST_PROGRAM(runTestProgram)
 
 #include "tst_appwindows.moc"

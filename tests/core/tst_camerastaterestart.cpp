@@ -247,7 +247,7 @@ void TestCameraStateRestart::stateAtItsBoundsIsReadAtEveryStart()
 }
 
 // The program makes its own application object.
-int main(int argc, char** argv)
+static int runTestProgram(int argc, char** argv)
 {
     orvanetest::TestEnvironment environment;
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
@@ -255,4 +255,5 @@ int main(int argc, char** argv)
     TestCameraStateRestart test;
     return QTest::qExec(&test, argc, argv);
 }
+ORVANE_TEST_PROGRAM(runTestProgram)
 #include "tst_camerastaterestart.moc"

@@ -307,7 +307,7 @@ void TestDeviceStoreApp::failingEventStoreShutdownIsLogged()
     QVERIFY(log.contains(QStringLiteral("[D] Velmora says Good Bye!")));
 }
 
-int main(int argc, char** argv)
+static int runTestProgram(int argc, char** argv)
 {
     orvanetest::TestEnvironment environment;
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
@@ -315,5 +315,6 @@ int main(int argc, char** argv)
     TestDeviceStoreApp test;
     return QTest::qExec(&test, argc, argv);
 }
+ORVANE_TEST_PROGRAM(runTestProgram)
 
 #include "tst_devicestoreapp.moc"

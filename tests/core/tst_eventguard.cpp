@@ -144,7 +144,7 @@ void TestEventGuard::applicationActivateIsSwallowed()
     QVERIFY(!receiver.seen.contains(QEvent::ApplicationActivate));
 }
 
-int main(int argc, char** argv)
+static int runTestProgram(int argc, char** argv)
 {
     orvanetest::TestEnvironment environment;
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
@@ -154,5 +154,6 @@ int main(int argc, char** argv)
     TestEventGuard test;
     return QTest::qExec(&test, argc, argv);
 }
+ORVANE_TEST_PROGRAM(runTestProgram)
 
 #include "tst_eventguard.moc"

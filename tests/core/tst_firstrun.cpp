@@ -158,7 +158,7 @@ void TestFirstRun::newCamerasAreConfiguredOnTheFirstRun()
 }
 
 // The program makes its own application object.
-int main(int argc, char** argv)
+static int runTestProgram(int argc, char** argv)
 {
     orvanetest::TestEnvironment environment;
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
@@ -166,4 +166,5 @@ int main(int argc, char** argv)
     TestFirstRun test;
     return QTest::qExec(&test, argc, argv);
 }
+ORVANE_TEST_PROGRAM(runTestProgram)
 #include "tst_firstrun.moc"

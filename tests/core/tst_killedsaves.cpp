@@ -89,7 +89,10 @@ void TestKilledSaves::startsCleanAfterKillsDuringSaves()
     const int kills = 100;
     for (int kill = 1; kill <= kills; ++kill) {
         QProcess saver;
-        saver.start(QCoreApplication::applicationFilePath(), { QString::fromLatin1(kSaveUntilKilled) });
+        // The saver is this test program again, in its own process.
+        saver.start(QCoreApplication::applicationFilePath(),
+                    { QString::fromLatin1(orvanetest::TestPrograms::runningName()),
+                      QString::fromLatin1(kSaveUntilKilled) });
         QVERIFY(saver.waitForStarted(10000));
         QVERIFY2(saver.waitForReadyRead(10000), "the saving program does not save");
         QThread::usleep(random.bounded(20000u));
@@ -131,7 +134,7 @@ void TestKilledSaves::startsCleanAfterKillsDuringSaves()
     qInfo("%d kills left %d empty locks and %d temporary files behind", kills, emptyLocks, temporaries);
 }
 
-int main(int argc, char** argv)
+static int runTestProgram(int argc, char** argv)
 {
     if (argc > 1 && qstrcmp(argv[1], kSaveUntilKilled) == 0)
         return saveUntilKilled(argc, argv);
@@ -150,5 +153,6 @@ int main(int argc, char** argv)
     TestKilledSaves test;
     return QTest::qExec(&test, argc, argv);
 }
+ORVANE_TEST_PROGRAM(runTestProgram)
 
 #include "tst_killedsaves.moc"

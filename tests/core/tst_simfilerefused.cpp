@@ -67,7 +67,7 @@ void TestSimFileRefused::refusedFileIsShownAtStart()
 }
 
 // The program makes its own application object.
-int main(int argc, char** argv)
+static int runTestProgram(int argc, char** argv)
 {
     orvanetest::TestEnvironment environment;
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
@@ -75,4 +75,5 @@ int main(int argc, char** argv)
     TestSimFileRefused test;
     return QTest::qExec(&test, argc, argv);
 }
+ORVANE_TEST_PROGRAM(runTestProgram)
 #include "tst_simfilerefused.moc"

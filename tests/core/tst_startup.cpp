@@ -529,7 +529,7 @@ void TestStartup::startAfterACrashIsNotHeldUp()
     QCOMPARE(temporaries, files.size());
 }
 
-int main(int argc, char** argv)
+static int runTestProgram(int argc, char** argv)
 {
     orvanetest::TestEnvironment environment;
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
@@ -537,5 +537,6 @@ int main(int argc, char** argv)
     TestStartup test;
     return QTest::qExec(&test, argc, argv);
 }
+ORVANE_TEST_PROGRAM(runTestProgram)
 
 #include "tst_startup.moc"

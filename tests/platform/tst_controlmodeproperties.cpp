@@ -227,5 +227,5 @@ void TestControlModeProperties::idsAreTheirOwn()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 }
 
-QTEST_MAIN(TestControlModeProperties)
+ORVANE_TEST_MAIN(TestControlModeProperties)
 #include "tst_controlmodeproperties.moc"

@@ -97,7 +97,7 @@ void TestCoreApplication::languageSwitchesLocale()
     QCOMPARE(app->language()->locale().language(), QLocale::French);
 }
 
-int main(int argc, char** argv)
+static int runTestProgram(int argc, char** argv)
 {
     orvanetest::TestEnvironment environment;
     CountingApplication app(argc, argv);
@@ -105,5 +105,6 @@ int main(int argc, char** argv)
     TestCoreApplication test;
     return QTest::qExec(&test, argc, argv);
 }
+ORVANE_TEST_PROGRAM(runTestProgram)
 
 #include "tst_coreapplication.moc"

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "TestPrograms.h"
+
 namespace orvanetest {
 
 // Points every per-user folder (home, settings, data, cache, log, desktop)
@@ -40,9 +42,10 @@ void setUpApplication(QCoreApplication& app);
 } // namespace orvanetest
 
 // Entry point of a test program: a headless QApplication over redirected
-// per-user folders.
+// per-user folders. Registered as this file's program of its folder's test
+// executable (TestPrograms.h).
 #define ORVANE_TEST_MAIN(TestObject)                                    \
-    int main(int argc, char** argv)                                      \
+    static int orvaneRunTest(int argc, char** argv)                      \
     {                                                                    \
         orvanetest::TestEnvironment environment;                         \
         QApplication app(argc, argv);                                    \
@@ -51,4 +54,5 @@ void setUpApplication(QCoreApplication& app);
         TestObject test;                                                 \
         QTEST_SET_MAIN_SOURCE_PATH                                       \
         return QTest::qExec(&test, argc, argv);                          \
-    }
+    }                                                                    \
+    ORVANE_TEST_PROGRAM(orvaneRunTest)

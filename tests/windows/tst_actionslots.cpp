@@ -304,7 +304,7 @@ void TestActionSlots::noEnabledActionDoesNothing()
 }
 
 // The program makes its own application object: no test main around it.
-int main(int argc, char** argv)
+static int runTestProgram(int argc, char** argv)
 {
     orvanetest::TestEnvironment environment;
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
@@ -312,5 +312,6 @@ int main(int argc, char** argv)
     TestActionSlots test;
     return QTest::qExec(&test, argc, argv);
 }
+ORVANE_TEST_PROGRAM(runTestProgram)
 
 #include "tst_actionslots.moc"

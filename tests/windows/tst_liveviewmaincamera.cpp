@@ -320,5 +320,5 @@ void TestLiveViewMainCamera::miniViewerPlayerOpensAndCloses()
     }
 }
 
-QTEST_MAIN(TestLiveViewMainCamera)
+ORVANE_TEST_MAIN(TestLiveViewMainCamera)
 #include "tst_liveviewmaincamera.moc"

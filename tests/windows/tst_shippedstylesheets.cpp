@@ -99,7 +99,7 @@ void TestShippedStyleSheets::sheetStylesTheWindowsParts()
 }
 
 // The program makes its own application object.
-int main(int argc, char** argv)
+static int runTestProgram(int argc, char** argv)
 {
     orvanetest::TestEnvironment environment;
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
@@ -107,4 +107,5 @@ int main(int argc, char** argv)
     TestShippedStyleSheets test;
     return QTest::qExec(&test, argc, argv);
 }
+ORVANE_TEST_PROGRAM(runTestProgram)
 #include "tst_shippedstylesheets.moc"

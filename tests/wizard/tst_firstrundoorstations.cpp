@@ -226,7 +226,7 @@ void TestFirstRunDoorStations::doorStationsAreSetUpAndRing()
 }
 
 // The program makes its own application object.
-int main(int argc, char** argv)
+static int runTestProgram(int argc, char** argv)
 {
     orvanetest::TestEnvironment environment;
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
@@ -234,4 +234,5 @@ int main(int argc, char** argv)
     TestFirstRunDoorStations test;
     return QTest::qExec(&test, argc, argv);
 }
+ORVANE_TEST_PROGRAM(runTestProgram)
 #include "tst_firstrundoorstations.moc"
