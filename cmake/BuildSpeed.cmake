@@ -112,3 +112,33 @@ endfunction()
 function(orvane_plain_targets)
   set_target_properties(${ARGN} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 endfunction()
+
+# moc through a cache of its outputs (cmake/MocCache.sh.in): Qt's automatic
+# moc step runs moc for every file with a Q_OBJECT in a fresh build folder,
+# about a second each, as moc reads all of Qt's headers a file includes,
+# and the compiler cache does not see moc. Called at the end of the
+# top-level CMakeLists.txt, when every target exists.
+option(ORVANE_MOC_CACHE "Reuse moc's outputs across build folders and clones" ON)
+function(orvane_cache_moc)
+  if(NOT ORVANE_MOC_CACHE OR NOT CMAKE_HOST_UNIX)
+    return()
+  endif()
+  get_target_property(ORVANE_REAL_MOC Qt5::moc IMPORTED_LOCATION)
+  set(cached_moc ${CMAKE_BINARY_DIR}/moc-cached)
+  file(RELATIVE_PATH ORVANE_BUILD_PLACE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/MocCache.sh.in ${cached_moc} @ONLY
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  set(folders ${CMAKE_SOURCE_DIR})
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+      get_target_property(automoc ${target} AUTOMOC)
+      if(automoc)
+        set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${cached_moc})
+      endif()
+    endforeach()
+    get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${subfolders})
+  endwhile()
+endfunction()

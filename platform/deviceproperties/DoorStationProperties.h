@@ -42,23 +42,23 @@ constexpr char kOrvaneProfile[] = "Orvane";
 class DoorStationProperties
 {
 public:
-    static const quint32 kFirstModule = 0x2007;
-    static const quint32 kBellRules = 0x3006001;
-    static const quint32 kEmailProfiles = 0x3009010;
-    static const quint32 kSipAccounts = 0x1500A001;
-    static const quint32 kSipUser = 0x301200B;
-    static const quint32 kSipDomain = 0x301200C;
-    static const quint32 kSipRegistrar = 0x301200D;
-    static const quint32 kSipId = 0x301200E;
-    static const quint32 kSipPassword = 0x301200F;
-    static const quint32 kVoipProfiles = 0x300A010;
-    static const quint32 kMessageTexts = 0x3011001;
-    static const quint32 kBellWirings = 0x3011002;
-    static const quint32 kDoorSensor = 0x22000;
-    static const quint32 kLockSensor = 0x22001;
-    static const quint32 kAutoConfiguration = 0x22002;
-    static const quint32 kDoorInput = 0x7022000;
-    static const quint32 kLockInput = 0x7022001;
+    static constexpr quint32 kFirstModule = 0x2007;
+    static constexpr quint32 kBellRules = 0x3006001;
+    static constexpr quint32 kEmailProfiles = 0x3009010;
+    static constexpr quint32 kSipAccounts = 0x1500A001;
+    static constexpr quint32 kSipUser = 0x301200B;
+    static constexpr quint32 kSipDomain = 0x301200C;
+    static constexpr quint32 kSipRegistrar = 0x301200D;
+    static constexpr quint32 kSipId = 0x301200E;
+    static constexpr quint32 kSipPassword = 0x301200F;
+    static constexpr quint32 kVoipProfiles = 0x300A010;
+    static constexpr quint32 kMessageTexts = 0x3011001;
+    static constexpr quint32 kBellWirings = 0x3011002;
+    static constexpr quint32 kDoorSensor = 0x22000;
+    static constexpr quint32 kLockSensor = 0x22001;
+    static constexpr quint32 kAutoConfiguration = 0x22002;
+    static constexpr quint32 kDoorInput = 0x7022000;
+    static constexpr quint32 kLockInput = 0x7022001;
 
     // The bell equipment; the defaults of tq::SBellConfig where the store
     // lacks a property.
