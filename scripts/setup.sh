@@ -109,7 +109,7 @@ build_program() {
     local configured=true
     if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
         configured=false
-        echo "Building Orvane in $BUILD_DIR (the first build takes long, about 45 minutes with two jobs; its progress follows)..."
+        echo "Building Orvane in $BUILD_DIR (the first build takes about ten minutes with two jobs; its progress follows)..."
     fi
     # The whole output goes to the log; the terminal sees the build's
     # progress only, one line whenever it passes another tenth.
