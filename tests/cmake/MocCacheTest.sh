@@ -54,9 +54,11 @@ run_both changed
 grep -q 'changed(double' "$work/first.cpp" || fail "changed: the old output was reused"
 [ "$(entries)" -eq 2 ] || fail "changed: the new output was not stored"
 
-# An entry whose output went missing is not used.
+# An entry whose output went missing is not used: the one that matches is
+# removed and stored anew (the entry of the old header stays, as it is).
 rm -f "$ORVANE_MOC_CACHE_DIR"/*/*/*.out
 run_both missing
+[ "$(entries)" -eq 2 ] || fail "missing: the broken entry stayed beside the new one"
 
 # Without a dependency file the cache stays out of the way.
 "$cached" -I"$work/include" -o "$work/plain.cpp" "$work/widget.h"
