@@ -1,5 +1,7 @@
 #include "control/LiveViewImageActions.h"
 
+#include "control/WindowSlotOwner.h"
+
 #include "actiontable/ApplActions.h"
 #include "appsettings/ApplSettingsKeys.h"
 #include "cameramanagers/CoreManager.h"
@@ -19,6 +21,7 @@
 #include "control/LiveViewShell.h"
 #include "control/LiveViewSubViews.h"
 #include "control/LiveViewViews.h"
+#include "control/WindowSlotOwner.h"
 #include "core/TqPrefsTable.h"
 #include "deviceproperties/Properties.h"
 #include "deviceproperties/PropertyValues.h"
@@ -258,6 +261,13 @@ bool LiveViewImageActions::multiDisplay(const tq::NodeID& id, int lens) const
         && (m_facts.hasMultiDisplays(id, 0) || m_facts.hasMultiDisplays(id, 1));
 }
 
+QObject* LiveViewImageActions::ptzModes() const
+{
+    // The PTZ modes, the view movements and the deletion of views are
+    // answered by the family that holds setPTZMode, not by the window.
+    return windowSlotOwner(m_shell.windowWidget(), "setPTZMode()");
+}
+
 void LiveViewImageActions::fillPTZMenu(int lens)
 {
     tq::MenuHandler& handler = m_actions.menuHandler();
@@ -266,13 +276,12 @@ void LiveViewImageActions::fillPTZMenu(int lens)
     QList<EControlMode> modes{ 15, 13, 14 };
     if (sync != 0)
         modes << (lens == 0 ? kModeSyncLens0 : kModeSyncOtherLens);
-    QObject* window = m_shell.windowWidget();
-    handler.setToolButtonMenu(kActionCameraPTZ, modes, window, "1setPTZMode ()", true, false, true);
+    handler.setToolButtonMenu(kActionCameraPTZ, modes, ptzModes(), "1setPTZMode ()", true, false, true);
     const bool zoomOnClick = widget && widget->supportsZoomOnClick();
     handler.setToolButtonMenu(kActionCameraPTZ,
                               zoomOnClick ? QList<EControlMode>{ kModeZoomOnClick, kModeSoftPTZ }
                                           : QList<EControlMode>{ kModeSoftPTZ },
-                              window, "1setPTZMode (bool)", false, false, true);
+                              ptzModes(), "1setPTZMode (bool)", false, false, true);
 }
 
 void LiveViewImageActions::singleDisplay(const tq::NodeID& id, int lens)
@@ -292,8 +301,8 @@ void LiveViewImageActions::singleDisplay(const tq::NodeID& id, int lens)
     const int sync = widget ? widget->getSyncViewSupport() : 0;
     if (sync != 0)
         handler.setMenuActionEnabled(lens == 0 ? kModeSyncLens0 : kModeSyncOtherLens, sync == 1);
-    handler.setToolButtonMenu(kActionViewMovements, QList<EControlMode>{ 37 }, m_shell.windowWidget(),
-                              "1setPTZMode ()", true, false, true);
+    handler.setToolButtonMenu(kActionViewMovements, QList<EControlMode>{ 37 }, ptzModes(), "1setPTZMode ()", true,
+                              false, true);
 }
 
 void LiveViewImageActions::multiDisplayMenus(const tq::NodeID& id, int lens)
@@ -330,8 +339,8 @@ void LiveViewImageActions::multiDisplayMenus(const tq::NodeID& id, int lens)
     tq::NodeWidget* widget = mainWidget();
     handler.setMenuActionEnabled(sync, widget && widget->getSyncViewSupport() == 1);
     const bool ceiling = m_facts.mountedAs(id, lens, kMountingCeiling);
-    handler.setToolButtonMenu(kActionViewMovements, ceiling ? kCeilingMovements : kOtherMovements,
-                              m_shell.windowWidget(), "1setPTZMode ()", true, false, true);
+    handler.setToolButtonMenu(kActionViewMovements, ceiling ? kCeilingMovements : kOtherMovements, ptzModes(),
+                              "1setPTZMode ()", true, false, true);
     handler.setMenuActionEnabled(kModeStopMove, false);
     if (widget) {
         emit autoMoveStateChanged(id, widget->autoMoveState());

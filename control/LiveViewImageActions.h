@@ -101,6 +101,7 @@ private:
     bool multiDisplay(const tq::NodeID& id, int lens) const;
     void singleDisplay(const tq::NodeID& id, int lens);
     void multiDisplayMenus(const tq::NodeID& id, int lens);
+    QObject* ptzModes() const;
     void fillPTZMenu(int lens);
     void mountingStatusTip(const tq::NodeID& id, int lens);
     void corrections(const tq::NodeID& id, int lens);

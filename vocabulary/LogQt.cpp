@@ -31,7 +31,7 @@ void qtMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& 
         break;
     }
     LogQt& log = LogQt::instance();
-    if (log.accepts(level))
+    if (log.builds(level))
         log.write(level, QStringLiteral("Qt: ") + message);
     if (type == QtFatalMsg)
         std::abort();
@@ -78,6 +78,12 @@ bool LogQt::accepts(int level) const
     return m_level <= level;
 }
 
+bool LogQt::builds(int level) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_level <= level || (m_watcher && level >= Warning);
+}
+
 int LogQt::level() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -121,6 +127,15 @@ void LogQt::write(int level, const std::wstring& message)
 
 void LogQt::write(int level, const QString& message)
 {
+    if (level >= Warning) {
+        Watcher watcher;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            watcher = m_watcher;
+        }
+        if (watcher)
+            watcher(level, message);
+    }
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_level > level)
         return;
@@ -236,6 +251,12 @@ void LogQt::setSink(Sink sink)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_sink = std::move(sink);
+}
+
+void LogQt::setWatcher(Watcher watcher)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_watcher = std::move(watcher);
 }
 
 } // namespace tq

@@ -22,10 +22,18 @@ public:
 
     // Receives every line that passes the level check; used by tests.
     using Sink = std::function<void(int level, const QString& line)>;
+    // Sees the message of every warning and error, whatever the log's
+    // level, before the level check and outside the log's mutex (it may
+    // write to the log itself); used by the test support to fail a test on
+    // a broken connection.
+    using Watcher = std::function<void(int level, const QString& message)>;
 
     static LogQt& instance();
 
     bool accepts(int level) const;
+    // True when a line of that level is to be made: the log accepts it or
+    // a watcher sees it.
+    bool builds(int level) const;
     int level() const;
     void setLevel(int level);
     void setDebugLogLevel();
@@ -61,6 +69,8 @@ public:
 
     // Tests capture lines here; an empty sink removes the capture.
     void setSink(Sink sink);
+    // An empty watcher removes it.
+    void setWatcher(Watcher watcher);
 
     static QString levelPrefix(int level);
 
@@ -82,6 +92,7 @@ private:
     qint64 m_maxFileBytes;
     int m_keptFiles;
     Sink m_sink;
+    Watcher m_watcher;
 };
 
 // Collects one log line and writes it when it goes out of scope.
@@ -105,5 +116,5 @@ private:
 // Usage: TQ_LOG(1) << L"TqApplication::saveNodes, saving nodeDB...";
 // The stream is built only when the log accepts the level.
 #define TQ_LOG(level)                                                                  \
-    for (bool tqLogOnce = tq::LogQt::instance().accepts(level); tqLogOnce; tqLogOnce = false) \
+    for (bool tqLogOnce = tq::LogQt::instance().builds(level); tqLogOnce; tqLogOnce = false) \
     tq::LogLine(level).stream()

@@ -15,6 +15,7 @@
 #include "windows/OrvaneWindow.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QtTest>
 
 using orvanetest::LiveWindowFixture;
@@ -64,6 +65,7 @@ private slots:
     void init();
 
     void lockRefusesMovesSeenElsewhere();
+    void menuZoomsThePicture();
     void ptzContextOpensSecondView();
     void livePTZGivesTheHeightBack();
     void livePTZOverTheMiniViewer();
@@ -150,6 +152,46 @@ void TestCameraPTZ::lockRefusesMovesSeenElsewhere()
     orvanetest::saveShot(live, "camera-ptz.png");
 }
 
+// The entries of Camera PTZ's menu (Zoom In, Zoom Out, Toggle Zoom) reach
+// the family that moves the picture: the main image shows the change.
+void TestCameraPTZ::menuZoomsThePicture()
+{
+    OrvaneWindow* live = window(orvanetest::demo::kLobby);
+    QVERIFY(live);
+    tq::VideoElement* main = live->viewRecord(0).elements.value(0);
+    QVERIFY(main);
+    QTRY_VERIFY_WITH_TIMEOUT(!main->getCurrentImage().isNull(), 10000);
+    const auto zoom = [main] {
+        float pan = 0, tilt = 0, factor = 0;
+        main->applicationPTZValues(pan, tilt, factor);
+        return factor;
+    };
+    QMenu* menu = live->toolButtonMenu(kCameraPTZ);
+    QVERIFY(menu);
+    const auto entry = [live, menu](EControlMode mode) {
+        QAction* action = live->menuAction(mode);
+        return action && menu->actions().contains(action) ? action : nullptr;
+    };
+    QAction* zoomIn = entry(13);
+    QAction* zoomOut = entry(14);
+    QAction* toggle = entry(15);
+    QVERIFY(zoomIn && zoomOut && toggle);
+
+    const double edgesBefore = edgesOf(main->getCurrentImage());
+    const float start = zoom();
+    zoomIn->trigger();
+    zoomIn->trigger();
+    QVERIFY(zoom() > start);
+    QTRY_VERIFY_WITH_TIMEOUT(edgesOf(main->getCurrentImage()) < edgesBefore * 0.9, 10000);
+    orvanetest::saveShot(live, "camera-ptz-menu-zoom.png");
+    const float zoomedIn = zoom();
+    zoomOut->trigger();
+    QVERIFY(zoom() < zoomedIn);
+    const float before = zoom();
+    toggle->trigger();
+    QVERIFY(zoom() != before);
+}
+
 void TestCameraPTZ::ptzContextOpensSecondView()
 {
     // The panorama camera shows its panorama: the second view asks for the
@@ -176,7 +218,7 @@ void TestCameraPTZ::ptzContextOpensSecondView()
 }
 
 // "Live PTZ" in the Default View grows the window by the image's height
-// (Parts 2.125, 2.163) and closing gives back exactly what opening took:
+// and closing gives back exactly what opening took:
 // three cycles leave the window as it was.
 void TestCameraPTZ::livePTZGivesTheHeightBack()
 {

@@ -313,7 +313,7 @@ static int runTestProgram(int argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
     TestDeviceStoreApp test;
-    return QTest::qExec(&test, argc, argv);
+    return orvanetest::runTests(&test, argc, argv);
 }
 ORVANE_TEST_PROGRAM(runTestProgram)
 

@@ -152,7 +152,7 @@ static int runTestProgram(int argc, char** argv)
     TqApplication application(argc, argv);
     orvanetest::setUpApplication(application);
     TestEventGuard test;
-    return QTest::qExec(&test, argc, argv);
+    return orvanetest::runTests(&test, argc, argv);
 }
 ORVANE_TEST_PROGRAM(runTestProgram)
 

@@ -151,7 +151,7 @@ static int runTestProgram(int argc, char** argv)
     QApplication app(argc, argv);
     orvanetest::setUpApplication(app);
     TestKilledSaves test;
-    return QTest::qExec(&test, argc, argv);
+    return orvanetest::runTests(&test, argc, argv);
 }
 ORVANE_TEST_PROGRAM(runTestProgram)
 

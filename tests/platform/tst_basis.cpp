@@ -8,6 +8,7 @@
 #include "commontools/Settings.h"
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"
+#include "support/WireGuard.h"
 
 #include <QDateTime>
 #include <QLockFile>
@@ -35,6 +36,9 @@ private slots:
     void logFileIsRotatedAtItsSize();
     void repeatedLinesAreCountedPerInterval();
     void qtMessagesReachTheLog();
+    void watcherSeesWarningsAtEveryLevel();
+    void brokenWiresAreToldApart_data();
+    void brokenWiresAreToldApart();
     void perUserFoldersAreRedirected();
     void applicationSettingsStayInTestFolder();
     void settingsFileAsPersistDestination();
@@ -209,6 +213,49 @@ void TestBasis::qtMessagesReachTheLog()
     qDebug("not at warning level");
     qInstallMessageHandler(nullptr);
     QCOMPARE(log.lines(), QStringList{ "[W] Qt: something odd" });
+}
+
+// The test support's guard against broken wires watches the log: it sees a
+// warning that the log's level leaves unwritten, and the log writes only
+// what its level lets through.
+void TestBasis::watcherSeesWarningsAtEveryLevel()
+{
+    orvanetest::WireGuard::uninstall();
+    QStringList watched;
+    tq::LogQt::instance().setWatcher([&watched](int level, const QString& message) {
+        watched << QStringLiteral("%1 %2").arg(level).arg(message);
+    });
+    {
+        orvanetest::LogCapture log(3);
+        TQ_LOG(1) << L"progress";
+        TQ_LOG(2) << L"MenuHandler::connectAction - no method zoom()";
+        TQ_LOG(3) << L"an error";
+        QCOMPARE(log.lines(), QStringList{ "[E] an error" });
+        QVERIFY(!tq::LogQt::instance().accepts(2));
+    }
+    tq::LogQt::instance().setWatcher(tq::LogQt::Watcher());
+    orvanetest::WireGuard::install();
+    QCOMPARE(watched, (QStringList{ "2 MenuHandler::connectAction - no method zoom()", "3 an error" }));
+}
+
+void TestBasis::brokenWiresAreToldApart_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("broken");
+    QTest::newRow("Qt, slot") << "Qt: QObject::connect: No such slot OrvaneWindow::setPTZMode()" << true;
+    QTest::newRow("Qt, signal") << "QObject::connect: No such signal QAction::pressed()" << true;
+    QTest::newRow("menu handler, method") << "MenuHandler::connectAction - no method setPTZMode()" << true;
+    QTest::newRow("menu handler, slot") << "MenuHandler::connectActions - no slot exit() for action 26" << true;
+    QTest::newRow("relay") << "tq::EventDB::instanceCall - Receiver has no slot noSuchSlot()" << true;
+    QTest::newRow("other warning") << "Qt: This plugin does not support propagateSizeHints()" << false;
+    QTest::newRow("word inside another") << "no slotted camera; no methods left" << false;
+}
+
+void TestBasis::brokenWiresAreToldApart()
+{
+    QFETCH(QString, message);
+    QFETCH(bool, broken);
+    QCOMPARE(orvanetest::WireGuard::isBrokenWire(message), broken);
 }
 
 void TestBasis::perUserFoldersAreRedirected()

@@ -3,6 +3,7 @@
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ClipManager.h"
 #include "support/LogCapture.h"
+#include "support/WireGuard.h"
 
 #include <QAction>
 #include <QDir>
@@ -123,6 +124,7 @@ void TestClipManager::slotThatDoesNotFitIsRefused()
     tq::ClipManager manager(nullptr, nullptr, nullptr);
     QVERIFY(manager.addRecentClip(file, tq::eNodeTypeClipFile));
     orvanetest::LogCapture log(2);
+    const orvanetest::WireGuard::Expected refused(QStringLiteral("ClipManager::setRecentClipMenu - the receiver has no method"));
     QVERIFY(!manager.setRecentClipMenu(&menu, &opener, slot.constData()));
     QCOMPARE(log.messages(2).size(), 1);
     // The menu still lists the clip; choosing it calls nothing.

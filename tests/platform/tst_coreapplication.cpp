@@ -103,7 +103,7 @@ static int runTestProgram(int argc, char** argv)
     CountingApplication app(argc, argv);
     orvanetest::setUpApplication(app);
     TestCoreApplication test;
-    return QTest::qExec(&test, argc, argv);
+    return orvanetest::runTests(&test, argc, argv);
 }
 ORVANE_TEST_PROGRAM(runTestProgram)
 

@@ -11,6 +11,7 @@
 #include "eventstore/EventDispatcher.h"
 #include "support/LogCapture.h"
 #include "support/Screenshots.h"
+#include "support/WireGuard.h"
 #include "tqm/tqmQtSignalThreadPool.h"
 #include "tqm/tqmQtThreadPool.h"
 
@@ -151,6 +152,7 @@ void TestEventStore::instanceCallRunsOnceTheStoreExists()
     QCOMPARE(receiver.calls, 2);
 
     orvanetest::LogCapture log(2);
+    const orvanetest::WireGuard::Expected refused(QStringLiteral("has no slot noSuchSlot()"));
     QVERIFY(!tq::EventDB::instanceCall(&receiver, "noSuchSlot()", Qt::QueuedConnection));
     QVERIFY(!tq::EventDB::instanceCall(nullptr, "connectEventDb()", Qt::QueuedConnection));
     QCOMPARE(log.messages(2).size(), 2);

@@ -8,6 +8,7 @@
 #include "deviceproperties/Properties.h"
 #include "guitools/UserManager.h"
 #include "support/LogCapture.h"
+#include "support/WireGuard.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -486,6 +487,7 @@ void TestMenuHandler::disconnectAction()
     QVERIFY(window.toolTipToggles.isEmpty());
     QVERIFY(window.calls.isEmpty());
     orvanetest::LogCapture log(2);
+    const orvanetest::WireGuard::Expected refused(QStringLiteral("MenuHandler::connectAction - no method"));
     QVERIFY(!window.connectAction(69, &window, "1noSuchSlot()"));
     QVERIFY(!window.connectAction(280, &window, "1easyLevel()"));
     QCOMPARE(log.messages(2).size(), 2);

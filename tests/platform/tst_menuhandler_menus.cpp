@@ -9,6 +9,7 @@
 #include "guiwidgets/CustomToolBar.h"
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
+#include "support/WireGuard.h"
 
 #include <QAction>
 #include <QDir>
@@ -215,6 +216,12 @@ private slots:
     void styleSheets();
     void snapshots();
     void printToPdf();
+
+private:
+    // The stub window answers only the slots these tests use: the
+    // handler's lines for the others are what the test of missing slots
+    // reads, not broken wires.
+    const orvanetest::WireGuard::Expected m_stubSlots{ QStringLiteral("MenuHandler::connectActions - no slot") };
 };
 
 void TestMenuHandlerMenus::init()

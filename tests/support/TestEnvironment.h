@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "TestPrograms.h"
+#include "WireGuard.h"
 
 namespace orvanetest {
 
@@ -42,7 +43,7 @@ void setUpApplication(QCoreApplication& app);
 } // namespace orvanetest
 
 // Entry point of a test program: a headless QApplication over redirected
-// per-user folders. Registered as this file's program of its folder's test
+// per-user folders, with the wire guard. Registered as this file's program of its folder's test
 // executable (TestPrograms.h).
 #define ORVANE_TEST_MAIN(TestObject)                                    \
     static int orvaneRunTest(int argc, char** argv)                      \
@@ -53,6 +54,6 @@ void setUpApplication(QCoreApplication& app);
         app.setAttribute(Qt::AA_Use96Dpi, true);                         \
         TestObject test;                                                 \
         QTEST_SET_MAIN_SOURCE_PATH                                       \
-        return QTest::qExec(&test, argc, argv);                          \
+        return orvanetest::runTests(&test, argc, argv);                  \
     }                                                                    \
     ORVANE_TEST_PROGRAM(orvaneRunTest)
