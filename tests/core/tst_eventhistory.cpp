@@ -65,19 +65,18 @@ int storedEvents()
     return store ? store->countAlarms() : -1;
 }
 
-// The garden camera raises its manual alarm, once the live view hears it;
-// true when the store holds one more event.
+// The garden camera raises its manual alarm; true when the store holds
+// more events after it. A camera raises unheard until the live view
+// observes it, so it raises again while nothing arrives.
 bool raiseAlarm()
 {
     const int before = storedEvents();
-    bool raised = false;
-    // The live view hears the camera once it observes it.
-    QTest::qWaitFor([&] {
-        if (!raised)
-            raised = tq::sim::SimEvents::instance()->raise(garden(), tq::sim::SimEvent(tq::sim::SimEvent::eManualAlarm));
-        return storedEvents() > before;
-    }, 10000);
-    return storedEvents() > before;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        tq::sim::SimEvents::instance()->raise(garden(), tq::sim::SimEvent(tq::sim::SimEvent::eManualAlarm));
+        if (QTest::qWaitFor([before] { return storedEvents() > before; }, 2000))
+            return true;
+    }
+    return false;
 }
 
 OrvaneWindow* liveWindow()
@@ -134,13 +133,14 @@ void TestEventHistory::init()
 void TestEventHistory::eventsOutliveARestart()
 {
     orvanetest::OrvaneRun first;
-    bool stored = false;
+    int stored = 0;
     first.whileRunning = [&](TqApplication& app) {
-        stored = raiseAlarm() && raiseAlarm();
+        if (raiseAlarm() && raiseAlarm())
+            stored = storedEvents();
         app.exit();
     };
     QCOMPARE(orvanetest::runOrvane(first), 0);
-    QVERIFY(stored);
+    QVERIFY(stored >= 2);
 
     orvanetest::OrvaneRun second;
     int atStart = -1;
@@ -154,8 +154,9 @@ void TestEventHistory::eventsOutliveARestart()
             alarmListOffered = window->playerAggregate().alarmListEnabled;
             database->trigger();
             QWidget* browser = nullptr;
-            QTest::qWaitFor([&] { return (browser = openTopLevel("tqgui::EventDBBrowser")) != nullptr; }, 5000);
-            if (auto* tree = browser ? browser->findChild<QTreeWidget*>() : nullptr) {
+            const bool shown =
+                QTest::qWaitFor([&] { return (browser = openTopLevel("tqgui::EventDBBrowser")) != nullptr; }, 5000);
+            if (auto* tree = shown ? browser->findChild<QTreeWidget*>() : nullptr) {
                 listed = tree->topLevelItemCount();
                 orvanetest::saveShot(browser, QStringLiteral("events-database-after-restart.png"));
             }
@@ -163,9 +164,9 @@ void TestEventHistory::eventsOutliveARestart()
         app.exit();
     };
     QCOMPARE(orvanetest::runOrvane(second), 0);
-    QCOMPARE(atStart, 2);
+    QCOMPARE(atStart, stored);
     QVERIFY(alarmListOffered);
-    QCOMPARE(listed, 2);
+    QCOMPARE(listed, stored);
 }
 
 void TestEventHistory::alarmListIsADialogOfTheLiveView()
@@ -178,6 +179,7 @@ void TestEventHistory::alarmListIsADialogOfTheLiveView()
     QWindow* liveHandle = nullptr;
     QRect listFrame;
     QRect liveFrame;
+    QRect screen;
     bool alarmCame = false;
     bool aboveAfterAlarm = false;
     run.whileRunning = [&](TqApplication& app) {
@@ -189,8 +191,7 @@ void TestEventHistory::alarmListIsADialogOfTheLiveView()
         // What the Alarm List's button calls.
         app.showAlarmListBrowser();
         QWidget* list = nullptr;
-        QTest::qWaitFor([&] { return (list = openTopLevel("tqgui::AlarmListBrowser")) != nullptr; }, 5000);
-        if (list) {
+        if (QTest::qWaitFor([&] { return (list = openTopLevel("tqgui::AlarmListBrowser")) != nullptr; }, 5000)) {
             orvanetest::WindowStacking stacking;
             alarmCame = raiseAlarm();
             aboveAfterAlarm = stacking.above(list, live);
@@ -200,6 +201,7 @@ void TestEventHistory::alarmListIsADialogOfTheLiveView()
             liveHandle = live->windowHandle();
             listFrame = list->frameGeometry();
             liveFrame = live->frameGeometry();
+            screen = live->screen()->availableGeometry();
         }
         app.exit();
     };
@@ -211,7 +213,6 @@ void TestEventHistory::alarmListIsADialogOfTheLiveView()
     QCOMPARE(transientParent, liveHandle);
     QVERIFY(aboveAfterAlarm);
     // Beside the window, not at the screen's corner over it.
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY2(listFrame.topLeft() != screen.topLeft() || liveFrame.topLeft() == screen.topLeft(),
              qPrintable(QStringLiteral("list at %1,%2").arg(listFrame.x()).arg(listFrame.y())));
     QVERIFY2(!listFrame.intersects(liveFrame) || listFrame.right() == screen.right(),
@@ -221,5 +222,14 @@ void TestEventHistory::alarmListIsADialogOfTheLiveView()
     QCOMPARE(listFrame.top(), liveFrame.top());
 }
 
-ORVANE_TEST_MAIN(TestEventHistory)
+// The program makes its own application object for each run.
+static int runTestProgram(int argc, char** argv)
+{
+    orvanetest::TestEnvironment environment;
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
+    TestEventHistory test;
+    return QTest::qExec(&test, argc, argv);
+}
+ORVANE_TEST_PROGRAM(runTestProgram)
 #include "tst_eventhistory.moc"

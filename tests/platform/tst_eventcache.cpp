@@ -32,7 +32,7 @@ const char kStoreUntilKilled[] = "--store-until-killed";
 
 const QDateTime kStart(QDate(2024, 5, 1), QTime(8, 0), Qt::UTC);
 
-EventDB::Alarm event(int number, const QString& camera = QStringLiteral("cam-1"))
+EventDB::Alarm numbered(int number, const QString& camera = QStringLiteral("cam-1"))
 {
     EventDB::Alarm alarm;
     alarm.nodeID = camera;
@@ -51,7 +51,7 @@ int storeUntilKilled(int argc, char** argv)
     if (!store)
         return 1;
     for (int number = 1;; ++number) {
-        store->addAlarm(event(number));
+        store->addAlarm(numbered(number));
         std::printf("%d\n", number);
         std::fflush(stdout);
     }
@@ -102,7 +102,7 @@ QByteArray threeEvents(QList<int>* recordStarts)
     QByteArray bytes = tq::EventCacheFile::header();
     for (int number = 1; number <= 3; ++number) {
         recordStarts->append(bytes.size());
-        bytes += tq::EventCacheFile::eventRecord(event(number));
+        bytes += tq::EventCacheFile::eventRecord(numbered(number));
     }
     return bytes;
 }
@@ -153,14 +153,14 @@ void TestEventCache::eventsOutliveTheStore()
 {
     EventDB* store = EventDB::instance(EventDB::eOpen, folder());
     QVERIFY(store);
-    EventDB::Alarm ring = event(20, QString::fromUtf8("T\xC3\xBCr-1"));
+    EventDB::Alarm ring = numbered(20, QString::fromUtf8("T\xC3\xBCr-1"));
     ring.type = 1;
     ring.mailboxID = 2;
     ring.ackStatus = 10;
     ring.bell = 3;
     store->addAlarm(ring);
-    store->addAlarm(event(10)); // earlier: stays in time order
-    EventDB::Alarm untimed = event(5);
+    store->addAlarm(numbered(10)); // earlier: stays in time order
+    EventDB::Alarm untimed = numbered(5);
     untimed.time = QDateTime();
     untimed.trigger.clear();
     store->addAlarm(untimed);
@@ -189,7 +189,7 @@ void TestEventCache::eventsOutliveTheStore()
     store->clear();
     store = reopen();
     QCOMPARE(store->countAlarms(), 0);
-    store->addAlarm(event(1));
+    store->addAlarm(numbered(1));
     QCOMPARE(triggers(reopen()), QStringList{ "e1" });
 }
 
@@ -198,22 +198,22 @@ void TestEventCache::lockedDataWritesNothing()
     // Nothing at all without a folder.
     EventDB* store = EventDB::instance(EventDB::eOpenDataLocked, folder());
     QVERIFY(store);
-    store->addAlarm(event(1));
+    store->addAlarm(numbered(1));
     QVERIFY(!QFileInfo::exists(folder()));
 
     // The events of an earlier run are read, and the file stays as it was.
     store = reopen(EventDB::eOpen);
-    EventDB::Alarm message = event(2);
+    EventDB::Alarm message = numbered(2);
     message.mailboxID = 1;
     store->addAlarm(message);
-    store->addAlarm(event(3));
+    store->addAlarm(numbered(3));
     const QByteArray before = contentOf(cacheFile());
     QVERIFY(!before.isEmpty());
     const QDateTime modified = QFileInfo(cacheFile()).lastModified();
 
     store = reopen(EventDB::eOpenDataLocked);
     QCOMPARE(triggers(store), (QStringList{ "e2", "e3" }));
-    store->addAlarm(event(4));
+    store->addAlarm(numbered(4));
     QCOMPARE(store->setMessagesSeen(message.nodeID, 1), 1);
     store->clear();
     EventDB::instance(EventDB::eRelease, QString());
@@ -281,7 +281,7 @@ void TestEventCache::damagedFileIsSetAside()
 
     // The store starts a new file, and a second damaged one is set aside
     // beside the first.
-    store->addAlarm(event(1));
+    store->addAlarm(numbered(1));
     QCOMPARE(triggers(reopen()), QStringList{ "e1" });
     EventDB::instance(EventDB::eRelease, QString());
     writeFile(cacheFile(), damaged);
@@ -301,7 +301,7 @@ void TestEventCache::damagedFileWithLockedDataIsLeftAlone()
     QVERIFY(store);
     QCOMPARE(store->countAlarms(), 0);
     QCOMPARE(log.messages(3).size(), 1);
-    store->addAlarm(event(1));
+    store->addAlarm(numbered(1));
     EventDB::instance(EventDB::eRelease, QString());
     QCOMPARE(contentOf(cacheFile()), garbage);
     QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{ tq::EventCacheFile::fileName() });
@@ -332,7 +332,7 @@ void TestEventCache::unfinishedLastRecordIsDropped()
     QCOMPARE(log.messages(3), QStringList());
     QCOMPARE(log.messages(2).size(), 1);
     // The records that follow are read as well.
-    store->addAlarm(event(4));
+    store->addAlarm(numbered(4));
     QCOMPARE(triggers(reopen()), (QStringList{ "e1", "e2", "e4" }));
     QVERIFY(!QFileInfo::exists(cacheFile() + QStringLiteral(".damaged")));
 }
@@ -373,7 +373,7 @@ void TestEventCache::killWhileStoringLosesAtMostThatEvent()
     }
     QCOMPARE(log.messages(3), QStringList());
     QVERIFY(!QFileInfo::exists(cacheFile() + QStringLiteral(".damaged")));
-    qInfo("%d kills, %d of them in the middle of an event's storing", kills, lostOne);
+    qInfo("%d kills, %d of them before the next event reached the file", kills, lostOne);
 }
 
 void TestEventCache::boundHoldsAcrossRestarts()
@@ -381,13 +381,12 @@ void TestEventCache::boundHoldsAcrossRestarts()
     const int bound = EventDB::kMaxAlarms;
     EventDB* store = EventDB::instance(EventDB::eOpen, folder());
     for (int number = 1; number <= bound + 5; ++number)
-        store->addAlarm(event(number));
-    const qint64 fullFile = QFileInfo(cacheFile()).size();
+        store->addAlarm(numbered(number));
 
     store = reopen();
     QCOMPARE(store->countAlarms(), bound);
     QCOMPARE(store->alarms().first().trigger, QStringLiteral("e6"));
-    store->addAlarm(event(bound + 6));
+    store->addAlarm(numbered(bound + 6));
     store = reopen();
     QCOMPARE(store->countAlarms(), bound);
     QCOMPARE(store->alarms().first().trigger, QStringLiteral("e7"));
@@ -396,8 +395,10 @@ void TestEventCache::boundHoldsAcrossRestarts()
     // The file does not grow with every event for ever: at twice the
     // bound it holds the events kept, and no more.
     for (int number = bound + 7; number <= 2 * bound + 10; ++number)
-        store->addAlarm(event(number));
-    QVERIFY2(QFileInfo(cacheFile()).size() <= fullFile + 1000, qPrintable(QString::number(QFileInfo(cacheFile()).size())));
+        store->addAlarm(numbered(number));
+    const qint64 kept = tq::EventCacheFile::wholeFile(store->alarms()).size();
+    QVERIFY2(QFileInfo(cacheFile()).size() <= kept + 1000,
+             qPrintable(QStringLiteral("%1 bytes, %2 kept").arg(QFileInfo(cacheFile()).size()).arg(kept)));
     store = reopen();
     QCOMPARE(store->countAlarms(), bound);
     QCOMPARE(store->alarms().last().trigger, QStringLiteral("e%1").arg(2 * bound + 10));
