@@ -19,6 +19,7 @@
 #include "clipplayer/PlayerAggregate.h"
 
 #include <QAction>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -107,6 +108,15 @@ QWidget* openTopLevel(const char* className)
             return widget;
     }
     return nullptr;
+}
+
+// The whole screen as the desktop shows it (with a window manager: the
+// frames and the stacking it keeps), when ORVANE_SHOTS names a folder.
+void saveScreen(QScreen* screen, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("ORVANE_SHOTS");
+    if (!folder.isEmpty() && screen)
+        screen->grabWindow(0).save(QDir(folder).filePath(name));
 }
 
 } // namespace
@@ -202,6 +212,7 @@ void TestEventHistory::alarmListIsADialogOfTheLiveView()
             listFrame = list->frameGeometry();
             liveFrame = live->frameGeometry();
             screen = live->screen()->availableGeometry();
+            saveScreen(live->screen(), QStringLiteral("events-alarm-list-at-an-alarm.png"));
         }
         app.exit();
     };
