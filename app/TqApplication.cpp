@@ -177,6 +177,23 @@ void warnInPlainText(const QString& text)
     box.ask();
 }
 
+// Where a window of the given size opens beside the owner: right of it
+// where the screen has room, else left of it, else at the screen's right
+// edge; level with its top. The gap keeps the two frames apart.
+QPoint besideWindow(const QWidget* owner, const QSize& size)
+{
+    const int gap = 10;
+    const QRect frame = owner->frameGeometry();
+    const QRect area = TqWindowPlacement::availableArea(owner);
+    int x = frame.right() + 1 + gap;
+    if (x + size.width() > area.right() + 1) {
+        x = frame.left() - gap - size.width();
+        if (x < area.left())
+            x = area.right() + 1 - size.width();
+    }
+    return QPoint(x, frame.top());
+}
+
 } // namespace
 
 TqApplication::TqApplication(int& argc, char** argv)
@@ -895,16 +912,23 @@ void TqApplication::showAlarmListBrowser()
         TqWindowPlacement::showAgain(m_alarmList);
         return;
     }
-    // Opened with the event store when there is one, as a window of the
-    // main window it was asked from (else the first): that window, brought
-    // to the front by an alarm, keeps the list in front of it.
-    TqMainWindow* owner = qobject_cast<TqMainWindow*>(QApplication::activeWindow());
+    // Opened with the event store when there is one, as a dialog-type
+    // window of the live-view window (without one, of the main window it
+    // was asked from, else of the first). Every alarm brings the live-view
+    // window to the front; a desktop keeps a dialog above its parent window
+    // (it is marked transient for it), which a plain window with a parent
+    // is not.
+    QWidget* owner = easyWindow.data();
+    if (!owner)
+        owner = qobject_cast<TqMainWindow*>(QApplication::activeWindow());
     if (!owner)
         owner = TqMainWindow::sMainWindows.value(0);
-    auto* browser = new tqgui::AlarmListBrowser(tq::EventDB::instance(0, QString()), owner, Qt::WindowFlags());
+    auto* browser = new tqgui::AlarmListBrowser(tq::EventDB::instance(0, QString()), owner, Qt::Dialog);
     browser->setAttribute(Qt::WA_DeleteOnClose);
     browser->execute();
     m_alarmList = browser;
+    if (owner && owner->isVisible())
+        browser->move(besideWindow(owner, browser->size()));
     TqWindowPlacement::show(browser);
 }
 

@@ -1,6 +1,9 @@
 #include "eventstore/EventDB.h"
 
 #include "LogQt.h"
+#include "byteio/FileUtils.h"
+#include "commontools/Settings.h"
+#include "eventstore/EventCacheFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,8 +18,12 @@ EventDB::EventDB(const QString& path, bool dataLocked)
     , m_path(path)
     , m_dataLocked(dataLocked)
     , m_boundLogged(false)
+    , m_cacheFile(path + QLatin1Char('/') + EventCacheFile::fileName())
+    , m_fileRecords(0)
+    , m_writes(!dataLocked)
 {
     setObjectName(QStringLiteral("eventDB"));
+    load();
 }
 
 EventDB::~EventDB() = default;
@@ -119,13 +126,113 @@ bool EventDB::dataLocked() const
     return m_dataLocked;
 }
 
+void EventDB::load()
+{
+    // A rewrite cut off by the end of an earlier run leaves its temporary
+    // file beside the cache.
+    if (!m_dataLocked)
+        Settings::removeInterruptedSaves(m_cacheFile);
+    QFile file(m_cacheFile);
+    if (!file.exists())
+        return;
+    if (!file.open(QIODevice::ReadOnly)) {
+        stopWriting(QStringLiteral("cannot be read (%1)").arg(file.errorString()));
+        return;
+    }
+    const EventCacheFile::Contents contents = EventCacheFile::read(file);
+    file.close();
+    if (!contents.readable) {
+        setAside(contents.problem);
+        return;
+    }
+    m_alarms = contents.alarms;
+    m_fileRecords = contents.records;
+    TQ_LOG(1) << L"tq::EventDB - read " << m_alarms.size() << L" events from " << m_cacheFile;
+    if (contents.cutShort) {
+        // Appends go to the end of the file: the unfinished record must
+        // not stay between the records read and the next.
+        TQ_LOG(2) << L"tq::EventDB - the last record of " << m_cacheFile
+                  << L" was cut short, most likely by the end of an earlier run, and is dropped";
+        rewrite();
+    } else if (m_fileRecords >= kRewriteAfterRecords) {
+        rewrite();
+    }
+}
+
+void EventDB::setAside(const QString& problem)
+{
+    if (m_dataLocked) {
+        TQ_LOG(3) << L"tq::EventDB - the event cache " << m_cacheFile << L" is unreadable (" << problem
+                  << L"); the store starts empty and the file is left as it is (data locked)";
+        return;
+    }
+    QString aside = m_cacheFile + QStringLiteral(".damaged");
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+        aside = m_cacheFile + QStringLiteral(".damaged-%1").arg(n);
+    if (!QFile::rename(m_cacheFile, aside)) {
+        stopWriting(QStringLiteral("is unreadable (%1) and cannot be set aside").arg(problem));
+        return;
+    }
+    TQ_LOG(3) << L"tq::EventDB - the event cache " << m_cacheFile << L" is unreadable (" << problem
+              << L"); set aside as " << QFileInfo(aside).fileName() << L", the store starts empty";
+}
+
+void EventDB::stopWriting(const QString& why)
+{
+    m_writes = false;
+    m_appender.close();
+    TQ_LOG(3) << L"tq::EventDB - the event cache " << m_cacheFile << L" " << why
+              << L"; the events of this run are kept in memory only";
+}
+
+void EventDB::append(const QByteArray& record)
+{
+    if (!m_writes)
+        return;
+    if (record.isEmpty()) {
+        TQ_LOG(2) << L"tq::EventDB - an event too large for the event cache is kept in memory only";
+        return;
+    }
+    if (!m_appender.isOpen()) {
+        QString error;
+        if (!QFileInfo::exists(m_cacheFile) && !FileUtils::writePrivately(m_cacheFile, EventCacheFile::header(), &error)) {
+            stopWriting(QStringLiteral("cannot be created (%1)").arg(error));
+            return;
+        }
+        m_appender.setFileName(m_cacheFile);
+        if (!m_appender.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            stopWriting(QStringLiteral("cannot be opened (%1)").arg(m_appender.errorString()));
+            return;
+        }
+    }
+    // Each record reaches the file at once, so that a program killed later
+    // loses none of it.
+    if (m_appender.write(record) != record.size() || !m_appender.flush()) {
+        stopWriting(QStringLiteral("cannot be written (%1)").arg(m_appender.errorString()));
+        return;
+    }
+    if (++m_fileRecords >= kRewriteAfterRecords)
+        rewrite();
+}
+
+void EventDB::rewrite()
+{
+    if (!m_writes)
+        return;
+    m_appender.close();
+    QString error;
+    if (!FileUtils::writePrivately(m_cacheFile, EventCacheFile::wholeFile(m_alarms), &error)) {
+        stopWriting(QStringLiteral("cannot be written (%1)").arg(error));
+        return;
+    }
+    m_fileRecords = m_alarms.size();
+}
+
 void EventDB::addAlarm(const Alarm& alarm)
 {
-    const auto later = std::upper_bound(m_alarms.begin(), m_alarms.end(), alarm,
-                                        [](const Alarm& a, const Alarm& b) { return a.time < b.time; });
-    m_alarms.insert(later, alarm);
-    if (m_alarms.size() > kMaxAlarms) {
-        m_alarms.removeFirst();
+    const bool dropped = EventCacheFile::insert(m_alarms, alarm);
+    append(EventCacheFile::eventRecord(alarm));
+    if (dropped) {
         if (!m_boundLogged)
             TQ_LOG(2) << L"tq::EventDB::addAlarm - " << kMaxAlarms << L" events stored, the oldest make room for new ones";
         m_boundLogged = true;
@@ -136,15 +243,11 @@ void EventDB::addAlarm(const Alarm& alarm)
 
 int EventDB::setMessagesSeen(const NodeID& nodeID, int mailboxID)
 {
-    int changed = 0;
-    for (Alarm& alarm : m_alarms) {
-        if (alarm.nodeID == nodeID && alarm.mailboxID == mailboxID && alarm.mailboxID != 0 && !alarm.messageSeen) {
-            alarm.messageSeen = true;
-            ++changed;
-        }
-    }
-    if (changed > 0)
+    const int changed = EventCacheFile::markSeen(m_alarms, nodeID, mailboxID);
+    if (changed > 0) {
+        append(EventCacheFile::seenRecord(nodeID, mailboxID));
         emit dbChangesOnAlarm();
+    }
     return changed;
 }
 
@@ -153,6 +256,7 @@ void EventDB::clear()
     if (m_alarms.isEmpty())
         return;
     m_alarms.clear();
+    rewrite();
     emit dbChangesOnAlarm();
 }
 

@@ -3,6 +3,7 @@
 #include "TqTypes.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -15,9 +16,15 @@ namespace tq {
 
 // The local store of the cameras' alarm events (door-bell rings, camera
 // alarms, mailbox messages). One store exists at a time; instance() opens,
-// finds and releases it. The events are kept in memory; the store's folder
-// (the application's data path + "/EventCache") is created when the store
-// is opened normally and left alone when the data are locked.
+// finds and releases it. The events are kept in memory and in a file of the
+// store's folder (the application's data path + "/EventCache", file
+// tq::EventCacheFile::fileName()), read when the store is opened, so that
+// the history outlives the program. Opened normally the store creates the
+// folder and writes every change to the file as it happens; with the data
+// locked it reads the file and writes nothing. A file that does not read is
+// refused with one level-3 line and the store starts empty: opened normally
+// the file is set aside (renamed "<file>.damaged", "-2", ... beside it), not
+// removed.
 class EventDB : public QObject
 {
     Q_OBJECT
@@ -71,6 +78,7 @@ public:
     void addAlarm(const Alarm& alarm);
     // Marks the messages of a camera's mailbox as seen; the number changed.
     int setMessagesSeen(const NodeID& nodeID, int mailboxID);
+    // Removes every event, from the file too.
     void clear();
 
     // Events passing the filter (all without one), oldest first.
@@ -102,10 +110,28 @@ private:
     static QList<PendingCall>& pendingCalls();
     static EventDB*& current();
 
+    // The file is rewritten with the events kept once it holds this many
+    // records, so that it stays within twice the store's bound.
+    static constexpr int kRewriteAfterRecords = 2 * kMaxAlarms;
+
+    void load();
+    void setAside(const QString& problem);
+    void append(const QByteArray& record);
+    void rewrite();
+    void stopWriting(const QString& why);
+
     QString m_path;
     bool m_dataLocked;
     bool m_boundLogged;
     QList<Alarm> m_alarms;
+    // The file and the handle the records are appended through; records in
+    // the file since its last rewrite. Nothing is written while m_writes is
+    // false (data locked, a file that could not be read or set aside, a
+    // write that failed).
+    QString m_cacheFile;
+    QFile m_appender;
+    int m_fileRecords;
+    bool m_writes;
 };
 
 } // namespace tq

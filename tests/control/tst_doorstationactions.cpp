@@ -27,6 +27,7 @@
 #include "windows/OrvaneWindow.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
@@ -317,6 +318,8 @@ void TestDoorStationActions::ringReachesTheNewlyAssignedUser()
     // A user's mailbox is the mailbox of the contact the user is assigned
     // to: the one the window's mailbox badge and mailbox window read.
     constexpr long kUser = 13;
+    // The store keeps its events in the folder: each test starts with none.
+    QDir(orvanetest::TestEnvironment::current()->root() + "/EventCache").removeRecursively();
     tq::EventDB* store =
         tq::EventDB::instance(tq::EventDB::eOpen, orvanetest::TestEnvironment::current()->root() + "/EventCache");
     QVERIFY(store);

@@ -37,6 +37,7 @@
 #include <QDateTime>
 #include <QDateTimeEdit>
 #include <QDialog>
+#include <QDir>
 #include <QPushButton>
 #include <QMenu>
 #include <QSignalSpy>
@@ -419,6 +420,8 @@ void TestPlayerContext::goingLiveEndsThePlayersFunctions()
 // offered when the window reads the camera again, and plays on from there.
 void TestPlayerContext::recordingPlays()
 {
+    // The store keeps its events in the folder: each test starts with none.
+    QDir(orvanetest::TestEnvironment::current()->root() + "/EventCache").removeRecursively();
     EventDB* store = EventDB::instance(EventDB::eOpen, orvanetest::TestEnvironment::current()->root() + "/EventCache");
     QVERIFY(store);
     store->clear();

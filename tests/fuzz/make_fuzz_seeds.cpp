@@ -5,7 +5,8 @@
 // hold them, configuration patches from the patch builders, and window
 // geometries as a window stores them, video frames as the simulated
 // cameras' encoder codes them (and a grey one as another encoder would), and
-// the simulated cameras' state file as they write it. Committed seeds (tests/fuzz/seeds)
+// the simulated cameras' state file as they write it, and the event store's
+// file. Committed seeds (tests/fuzz/seeds)
 // hold what no writer makes: damaged and hand-written files.
 
 #include "FuzzSupport.h"
@@ -22,6 +23,7 @@
 #include "devicestore/NodeDB.h"
 #include "doorstation/TqAddresseesUserWidget.h"
 #include "doorstation/TqAddresseesWidget.h"
+#include "eventstore/EventCacheFile.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimCameraState.h"
 #include "sim/SimDoorStation.h"
@@ -247,6 +249,32 @@ void addresseeDrags()
 
 } // namespace
 
+// The event store's file as the store writes it: events of both kinds, in
+// and out of time order, a mailbox marked seen, and one cut off in its
+// last record as a program killed while storing leaves it.
+void eventCache()
+{
+    QList<tq::EventDB::Alarm> alarms;
+    const QDateTime start(QDate(2024, 5, 1), QTime(8, 0), Qt::UTC);
+    for (int i = 0; i < 4; ++i) {
+        tq::EventDB::Alarm alarm;
+        alarm.nodeID = i % 2 ? QStringLiteral("cam-garden") : QString::fromUtf8("T\xC3\xBCr-1");
+        alarm.time = start.addSecs(i == 3 ? -60 : i * 60);
+        alarm.type = i % 2 ? 0 : 1;
+        alarm.trigger = i % 2 ? QStringLiteral("motion") : QStringLiteral("bell");
+        alarm.mailboxID = i % 2 ? 0 : 2;
+        alarm.bell = i % 2 ? 0 : 1;
+        alarms << alarm;
+    }
+    QByteArray file = tq::EventCacheFile::header();
+    for (const tq::EventDB::Alarm& alarm : alarms)
+        file += tq::EventCacheFile::eventRecord(alarm);
+    file += tq::EventCacheFile::seenRecord(alarms.first().nodeID, 2);
+    write("eventcache", QStringLiteral("events"), file);
+    write("eventcache", QStringLiteral("cut-short"), file.left(file.size() - 7));
+    write("eventcache", QStringLiteral("whole"), tq::EventCacheFile::wholeFile(alarms));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -269,5 +297,6 @@ int main(int argc, char** argv)
     videoFrames();
     cameraState();
     addresseeDrags();
+    eventCache();
     return 0;
 }

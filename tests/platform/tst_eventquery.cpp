@@ -7,6 +7,8 @@
 #include "eventstore/TriggerEvent.h"
 #include "support/LogCapture.h"
 
+#include <QDir>
+
 using tq::AlarmEvent;
 using tq::Event;
 using tq::EventDB;
@@ -81,6 +83,8 @@ private:
 
 void TestEventQuery::initTestCase()
 {
+    // The store keeps its events in the folder: each test starts with none.
+    QDir(orvanetest::TestEnvironment::current()->root() + "/EventCache").removeRecursively();
     m_store = EventDB::instance(EventDB::eOpen, orvanetest::TestEnvironment::current()->root() + "/EventCache");
     QVERIFY(m_store);
     for (int i = 0; i < int(sizeof(kRows) / sizeof(kRows[0])); ++i) {

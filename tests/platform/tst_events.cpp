@@ -19,6 +19,7 @@
 #include "support/FakeClock.h"
 #include "support/SimFixture.h"
 
+#include <QDir>
 #include <QJsonObject>
 #include <QSignalSpy>
 
@@ -132,6 +133,8 @@ void TestEvents::init()
     m_clock = std::make_unique<tq::FakeClock>();
     tq::Clock::setInstance(m_clock.get());
     resetSimulation();
+    // The store keeps its events in the folder: each test starts with none.
+    QDir(orvanetest::TestEnvironment::current()->root() + "/EventCache").removeRecursively();
     QVERIFY(EventDB::instance(EventDB::eOpen, orvanetest::TestEnvironment::current()->root() + "/EventCache"));
     tq::EventDispatcher::instance()->start(nullptr, nullptr);
 }

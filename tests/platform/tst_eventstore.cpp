@@ -82,6 +82,8 @@ private:
 void TestEventStore::cleanup()
 {
     tq::EventDB::instance(tq::EventDB::eRelease, QString());
+    // Each test starts with an empty store.
+    QDir(cache()).removeRecursively();
 }
 
 void TestEventStore::instanceModes()

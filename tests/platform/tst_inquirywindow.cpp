@@ -11,6 +11,7 @@
 #include "support/FindChild.h"
 #include "support/SimFixture.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QTreeWidget>
 
@@ -95,6 +96,8 @@ void TestInquiryWindow::initTestCase()
 
 void TestInquiryWindow::init()
 {
+    // The store keeps its events in the folder: each test starts with none.
+    QDir(orvanetest::TestEnvironment::current()->root() + "/EventCache").removeRecursively();
     m_store = EventDB::instance(EventDB::eOpen, orvanetest::TestEnvironment::current()->root() + "/EventCache");
     QVERIFY(m_store);
     m_store->addAlarm(storedEvent(kGarden, 0, 0));
@@ -186,6 +189,8 @@ void TestInquiryWindow::withoutStoreTheWindowSaysSo()
     QCOMPARE(rows(*window), QStringList());
     QCOMPARE(orvanetest::child<QLabel>(window.get(), "statusLabel")->text(), QStringLiteral("No event store is open."));
     // A store opened later is read at the next refresh.
+    // The store keeps its events in the folder: each test starts with none.
+    QDir(orvanetest::TestEnvironment::current()->root() + "/EventCache").removeRecursively();
     m_store = EventDB::instance(EventDB::eOpen, orvanetest::TestEnvironment::current()->root() + "/EventCache");
     m_store->addAlarm(storedEvent(kEntrance, 1, 1, 1));
     window->eventExplorer()->refresh();

@@ -10,6 +10,7 @@
 #include "support/SimFixture.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMainWindow>
 #include <QSignalSpy>
 
@@ -251,6 +252,8 @@ void TestPlayerAggregate::busyWhileTheElementWaitsForItsFrame()
 
 tq::EventDB* TestPlayerAggregate::storeEvents(const QList<QPair<int, const char*>>& events)
 {
+    // The store keeps its events in the folder: each test starts with none.
+    QDir(orvanetest::TestEnvironment::current()->root() + "/events").removeRecursively();
     tq::EventDB* store =
         tq::EventDB::instance(tq::EventDB::eOpen, orvanetest::TestEnvironment::current()->root() + "/events");
     if (!store)

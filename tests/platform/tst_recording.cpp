@@ -15,6 +15,7 @@
 #include "support/SimFixture.h"
 #include "tqcodec/ClipFile.h"
 
+#include <QDir>
 #include <QSignalSpy>
 
 #include <memory>
@@ -454,6 +455,8 @@ void TestRecording::eventSteps()
     QFETCH(int, step);
     QFETCH(int, type);
     QFETCH(qint64, expected);
+    // The store keeps its events in the folder: each test starts with none.
+    QDir(orvanetest::TestEnvironment::current()->root() + "/events").removeRecursively();
     tq::EventDB* store =
         tq::EventDB::instance(tq::EventDB::eOpen, orvanetest::TestEnvironment::current()->root() + "/events");
     QVERIFY(store);
@@ -491,6 +494,8 @@ void TestRecording::eventSteps()
 // the steps go from event to event in both directions all the same.
 void TestRecording::eventStepsBetweenFrames()
 {
+    // The store keeps its events in the folder: each test starts with none.
+    QDir(orvanetest::TestEnvironment::current()->root() + "/events").removeRecursively();
     tq::EventDB* store =
         tq::EventDB::instance(tq::EventDB::eOpen, orvanetest::TestEnvironment::current()->root() + "/events");
     QVERIFY(store);

@@ -18,6 +18,8 @@
 #include "support/LogCapture.h"
 #include "support/SimFixture.h"
 
+#include <QDir>
+
 #include <memory>
 
 using tq::EventDB;
@@ -148,6 +150,8 @@ void TestSimSensors::init()
     m_clock = std::make_unique<tq::FakeClock>();
     tq::Clock::setInstance(m_clock.get());
     resetSimulation();
+    // The store keeps its events in the folder: each test starts with none.
+    QDir(orvanetest::TestEnvironment::current()->root() + "/EventCache").removeRecursively();
     QVERIFY(EventDB::instance(EventDB::eOpen, orvanetest::TestEnvironment::current()->root() + "/EventCache"));
     tq::EventDispatcher::instance()->start(nullptr, nullptr);
 }

@@ -38,6 +38,7 @@
 #include "windows/OrvaneWindow.h"
 #include "windows/LiveViewNodes.h"
 
+#include <QDir>
 #include <QDialog>
 #include <QJsonObject>
 #include <QLabel>
@@ -163,6 +164,8 @@ void TestLiveViewEvents::init()
         node->setName(QStringLiteral("Name of %1").arg(QLatin1String(id)));
         tq::NodeDB::getDB()->insertNode(node);
     }
+    // The store keeps its events in the folder: each test starts with none.
+    QDir(orvanetest::TestEnvironment::current()->root() + "/EventCache").removeRecursively();
     QVERIFY(EventDB::instance(EventDB::eOpen, orvanetest::TestEnvironment::current()->root() + "/EventCache"));
     store()->clear();
 }
