@@ -74,6 +74,7 @@ public slots:
             modeData << action->data();
     }
     void setVolume(int value) { calls << QStringLiteral("volume %1").arg(value); }
+    void setVideoMotionMode(bool on) { calls << (on ? QStringLiteral("motion on") : QStringLiteral("motion off")); }
 };
 
 } // namespace
@@ -95,6 +96,8 @@ private slots:
     void allowedByTheLoggedOnUser_data();
     void allowedByTheLoggedOnUser();
     void withoutUserManagerOnlyGuestActionsAreAllowed();
+    void refusedActionRunsNothingUntilAdmitted_data();
+    void refusedActionRunsNothingUntilAdmitted();
 
     void enabledAndChecked();
     void silentCheckEmitsNothing_data();
@@ -322,6 +325,65 @@ void TestMenuHandler::withoutUserManagerOnlyGuestActionsAreAllowed()
     QCOMPARE(layoutWindow.authenticatedUser(), tq::eOwner);
     QVERIFY(layoutWindow.actionAllowed(47));
     QVERIFY(!layoutWindow.actionAllowed(121));
+}
+
+void TestMenuHandler::refusedActionRunsNothingUntilAdmitted_data()
+{
+    QTest::addColumn<bool>("wanted");
+    QTest::newRow("enabled meanwhile") << true;
+    QTest::newRow("disabled meanwhile") << false;
+}
+
+// Video Motion (163) needs the Owner. As User it is disabled whatever its
+// owner asks, and neither it nor an entry of its menu (also one added
+// later) runs anything, even triggered in code; once the Owner logs on it
+// has the state last asked for and works, and back to User it is refused
+// again.
+void TestMenuHandler::refusedActionRunsNothingUntilAdmitted()
+{
+    QFETCH(bool, wanted);
+    const EApplAction motion = 163;
+    QCOMPARE(tq::applAction(motion)->leastUser, tq::eOwner);
+    FourUsers users;
+    users.setUserID(tq::eUser);
+    Window window(&users);
+    window.connectActions();
+    window.setToolButtonMenu(motion, QList<EControlMode>{ 96 }, &window, "setControlMode()", true, false, false);
+    QVERIFY(window.actionRefused(motion));
+    QVERIFY(!window.actionEnabled(motion));
+    window.setActionEnabled(motion, true);
+    QVERIFY(!window.actionEnabled(motion));
+    window.setToolButtonMenu(motion, QList<EControlMode>{ 97 }, &window, "setControlMode()", false, false, false);
+    window.setActionEnabled(motion, wanted);
+    window.getAction(motion)->trigger();
+    window.setActionChecked(motion, false, false);
+    window.menuAction(96)->trigger();
+    window.menuAction(97)->trigger();
+    QVERIFY(!window.toolButtonMenu(motion)->isEnabled());
+    QCOMPARE(window.calls, QStringList());
+    QCOMPARE(window.modeData, QList<QVariant>());
+    // A refusal of Guest actions: none.
+    QVERIFY(!window.actionRefused(85));
+
+    users.setUserID(tq::eOwner);
+    tq::MenuHandler::admitActionsOfEveryHandler();
+    QVERIFY(!window.actionRefused(motion));
+    QCOMPARE(window.actionEnabled(motion), wanted);
+    QVERIFY(window.toolButtonMenu(motion)->isEnabled());
+    window.setActionEnabled(motion, true);
+    window.getAction(motion)->trigger();
+    window.menuAction(96)->trigger();
+    window.menuAction(97)->trigger();
+    QCOMPARE(window.modeData, (QList<QVariant>{ 96, 97 }));
+    QCOMPARE(window.calls.size(), 1);
+
+    users.setUserID(tq::eUser);
+    tq::MenuHandler::admitActionsOfEveryHandler();
+    QVERIFY(!window.actionEnabled(motion));
+    window.getAction(motion)->trigger();
+    window.menuAction(96)->trigger();
+    QCOMPARE(window.calls.size(), 1);
+    QCOMPARE(window.modeData.size(), 2);
 }
 
 void TestMenuHandler::enabledAndChecked()
