@@ -212,7 +212,9 @@ public:
     // may not use (actionAllowed) is refused. A refused action is disabled,
     // setActionEnabled does not enable it, and it runs nothing, also when
     // triggered in code: neither it nor the entries of its tool-button menu
-    // emit signals, and its menu is disabled and not shown. Once a user who
+    // emit signals, and its menu is disabled and not shown; only the
+    // program's own setActionChecked(false) of a checked one still runs its
+    // slot, so that what it started ends. Once a user who
     // may use it logs on, it gets the enabled state its owner last asked
     // for. A handler admits its actions when it is made and whenever one of
     // them is enabled or disabled; whoever logs a user on calls
@@ -457,6 +459,9 @@ private:
     // Holds (or frees) the signals of the entries of an action's tool-button
     // menu and disables (or enables) the menu.
     void holdMenuEntries(EApplAction number, bool hold);
+    // setActionChecked(false) of a refused, checked action: unchecked with
+    // its signals, so that what it started ends. False when not that case.
+    bool switchOffRefused(EApplAction number, QAction* action, bool checked);
     // The entry belongs to the tool-button menu of a refused action.
     bool entryRefused(const QObject* entry) const;
     void storeToolBar(QToolBar* bar);

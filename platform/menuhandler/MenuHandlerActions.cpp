@@ -124,7 +124,7 @@ void MenuHandler::setActionChecked(EApplAction action, bool checked, bool silent
         const bool blocked = qaction->blockSignals(true);
         qaction->setChecked(checked);
         qaction->blockSignals(blocked);
-    } else {
+    } else if (!switchOffRefused(action, qaction, checked)) {
         qaction->setChecked(checked);
     }
 }

@@ -55,4 +55,17 @@ bool MenuHandler::admit(EApplAction number, QAction* action)
     return true;
 }
 
+bool MenuHandler::switchOffRefused(EApplAction number, QAction* action, bool checked)
+{
+    // The program may still end what a refused action started (an editor
+    // left open when a user with fewer rights logged on): unchecking it
+    // runs its slot. Nothing switches it on.
+    if (checked || !action->isChecked() || !d->refused.contains(number) || action->menu())
+        return false;
+    action->blockSignals(false);
+    action->setChecked(false);
+    action->blockSignals(true);
+    return true;
+}
+
 } // namespace tq

@@ -356,14 +356,21 @@ void TestMenuHandler::refusedActionRunsNothingUntilAdmitted()
     window.setToolButtonMenu(motion, QList<EControlMode>{ 97 }, &window, "setControlMode()", false, false, false);
     window.setActionEnabled(motion, wanted);
     window.getAction(motion)->trigger();
-    window.setActionChecked(motion, false, false);
+    window.setActionChecked(motion, true, false);
     window.menuAction(96)->trigger();
     window.menuAction(97)->trigger();
+    window.showActionMenu(motion);
     QVERIFY(!window.toolButtonMenu(motion)->isEnabled());
+    QVERIFY(!window.toolButtonMenu(motion)->isVisible());
     QCOMPARE(window.calls, QStringList());
     QCOMPARE(window.modeData, QList<QVariant>());
     // A refusal of Guest actions: none.
     QVERIFY(!window.actionRefused(85));
+    // What it started can still be ended by the program: unchecked, its
+    // slot runs.
+    window.setActionChecked(motion, true, true);
+    window.setActionChecked(motion, false, false);
+    QCOMPARE(window.calls, QStringList{ "motion off" });
 
     users.setUserID(tq::eOwner);
     tq::MenuHandler::admitActionsOfEveryHandler();
@@ -375,14 +382,15 @@ void TestMenuHandler::refusedActionRunsNothingUntilAdmitted()
     window.menuAction(96)->trigger();
     window.menuAction(97)->trigger();
     QCOMPARE(window.modeData, (QList<QVariant>{ 96, 97 }));
-    QCOMPARE(window.calls.size(), 1);
+    QCOMPARE(window.calls, (QStringList{ "motion off", "motion on" }));
 
     users.setUserID(tq::eUser);
     tq::MenuHandler::admitActionsOfEveryHandler();
     QVERIFY(!window.actionEnabled(motion));
     window.getAction(motion)->trigger();
+    window.setActionChecked(motion, true, false);
     window.menuAction(96)->trigger();
-    QCOMPARE(window.calls.size(), 1);
+    QCOMPARE(window.calls.size(), 2);
     QCOMPARE(window.modeData.size(), 2);
 }
 
