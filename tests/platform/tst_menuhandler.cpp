@@ -248,7 +248,10 @@ void TestMenuHandler::slotsTheWindowsCallAreInTheTable()
 
 void TestMenuHandler::everyTableActionExistsOnAHandler()
 {
-    Window window;
+    // The Administrator, who may use every action.
+    FourUsers administrator;
+    administrator.setUserID(tq::eAdministrator);
+    Window window(&administrator);
     for (int i = 0; i < tq::sApplActionRows; ++i) {
         const tq::SApplAction& row = tq::sApplActions[i];
         const bool hasAction = row.kind != tq::eKindSeparator && row.kind != tq::eKindSpace
@@ -503,7 +506,10 @@ void TestMenuHandler::blockActionsGuardRestores()
 void TestMenuHandler::connectActionsFollowsTheOwnersSlots()
 {
     orvanetest::LogCapture log(2);
-    Window window;
+    // The Administrator, who may use every action.
+    FourUsers administrator;
+    administrator.setUserID(tq::eAdministrator);
+    Window window(&administrator);
     window.connectActions();
     window.getAction(69)->trigger();
     window.getAction(88)->trigger();
@@ -563,7 +569,10 @@ void TestMenuHandler::disconnectAction()
 
 void TestMenuHandler::controlModeMenuEntries()
 {
-    Window window;
+    // The Administrator, who may use every action.
+    FourUsers administrator;
+    administrator.setUserID(tq::eAdministrator);
+    Window window(&administrator);
     window.setToolButtonMenu(97, QList<EControlMode>{ 2, 3, 4 }, &window, "1setControlMode ()", true, true, false);
     QCOMPARE(window.menuEntries(97),
              (QStringList{ tq::controlModeText(2), tq::controlModeText(3), tq::controlModeText(4) }));
@@ -611,7 +620,10 @@ void TestMenuHandler::controlModeMenuEntries()
 
 void TestMenuHandler::silentMenuCheckKeepsTheGroupExclusive()
 {
-    Window window;
+    // The Administrator, who may use every action.
+    FourUsers administrator;
+    administrator.setUserID(tq::eAdministrator);
+    Window window(&administrator);
     window.setToolButtonMenu(98, QList<EControlMode>{ 5, 6, 7, 8 }, &window, "1setControlMode()", true, true, false);
     QList<QSignalSpy*> spies;
     for (const int mode : { 5, 6, 7, 8 })
@@ -631,7 +643,10 @@ void TestMenuHandler::silentMenuCheckKeepsTheGroupExclusive()
 
 void TestMenuHandler::nestedMenuPerLens()
 {
-    Window window;
+    // The Administrator, who may use every action.
+    FourUsers administrator;
+    administrator.setUserID(tq::eAdministrator);
+    Window window(&administrator);
     const QVector<QList<EControlMode>> lenses{ { 131, 132, 133 }, { 136, 137, 138 } };
     window.setToolButtonMenu(169, lenses, &window, "1setControlMode()", true, true, false);
     const QStringList top = tq::MenuHandler::menuTexts(window.toolButtonMenu(169));
@@ -661,7 +676,10 @@ QString upper(const QString& value)
 
 void TestMenuHandler::optionAndStringListMenus()
 {
-    Window window;
+    // The Administrator, who may use every action.
+    FourUsers administrator;
+    administrator.setUserID(tq::eAdministrator);
+    Window window(&administrator);
     tq::TOptions<QString> options(QVector<QString>{ QStringLiteral("normal"), QStringLiteral("panorama") }, 1);
     window.setToolButtonMenu(116, options, &window, "1setControlMode()", &upper, true, true, 2,
                              QStringList{ QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("all") }, 2,
@@ -718,7 +736,10 @@ void TestMenuHandler::menuEntriesFollowTheirDataText()
 
 void TestMenuHandler::toolButtonsCarryTheirCodeAndPressConnections()
 {
-    Window window;
+    // The Administrator, who may use every action.
+    FourUsers administrator;
+    administrator.setUserID(tq::eAdministrator);
+    Window window(&administrator);
     // Kept for buttons built later.
     QVERIFY(window.connectPressedAction(199, &window, "1memoryButtonPressed ()"));
     window.addToolBars(&window, eEasy);
@@ -746,7 +767,10 @@ void TestMenuHandler::toolButtonsCarryTheirCodeAndPressConnections()
 
 void TestMenuHandler::hoverRunsTheSlot()
 {
-    Window window;
+    // The Administrator, who may use every action.
+    FourUsers administrator;
+    administrator.setUserID(tq::eAdministrator);
+    Window window(&administrator);
     QVERIFY(window.hoverAction(176, "1showSaturation()"));
     window.getAction(176)->hover();
     QCOMPARE(window.calls, QStringList{ QStringLiteral("showSaturation") });
@@ -755,7 +779,10 @@ void TestMenuHandler::hoverRunsTheSlot()
 
 void TestMenuHandler::looksBadgesOverlaysAnimations()
 {
-    Window window;
+    // The Administrator, who may use every action.
+    FourUsers administrator;
+    administrator.setUserID(tq::eAdministrator);
+    Window window(&administrator);
     window.addToolBars(&window, eEasy);
     QAction* user = window.getAction(89);
     const qint64 own = user->icon().cacheKey();
@@ -819,7 +846,10 @@ void TestMenuHandler::valueActionTalksToItsSlot()
 
 void TestMenuHandler::editActionsFollowTheFocusWidget()
 {
-    Window window;
+    // The Administrator, who may use every action.
+    FourUsers administrator;
+    administrator.setUserID(tq::eAdministrator);
+    Window window(&administrator);
     QLineEdit* edit = new QLineEdit(&window);
     QLineEdit* password = new QLineEdit(&window);
     password->setEchoMode(QLineEdit::Password);
