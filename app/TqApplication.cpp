@@ -339,6 +339,8 @@ bool TqApplication::initialize()
     readSettings();
     if (!login())
         return false;
+    // Whoever logged on decides which actions every menu handler admits.
+    tq::MenuHandler::admitActionsOfEveryHandler();
     init();
     openEventDB();
     tq::NetworkProxyWidget::setApplicationProxy();

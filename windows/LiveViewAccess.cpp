@@ -119,6 +119,8 @@ bool LiveViewAccess::logOn()
         return false;
 
     TQ_LOG(1) << L"OrvaneWindow::authenticate current user: " << users->authenticatedApplUsername();
+    // The new user's rights, in every window.
+    tq::MenuHandler::admitActionsOfEveryHandler();
     if (passwordChanged)
         askAutomaticLogin();
     setUserActionButton(users->authenticatedUserID());

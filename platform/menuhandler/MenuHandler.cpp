@@ -105,6 +105,7 @@ MenuHandler::MenuHandler(QObject* owner, QWidget* widget, QMenuBar* menuBar, Use
     createActions();
     handlers().append(this);
     refreshWindowMenu();
+    admitActions();
 }
 
 MenuHandler::~MenuHandler()
@@ -444,6 +445,12 @@ void MenuHandler::updateEnvironmentMenus()
 {
     for (MenuHandler* handler : handlers())
         handler->updateEnvironmentMenu();
+}
+
+void MenuHandler::admitActionsOfEveryHandler()
+{
+    for (MenuHandler* handler : handlers())
+        handler->admitActions();
 }
 
 // ---- Style sheets -----------------------------------------------------------

@@ -208,6 +208,20 @@ public:
     // user, -1 for a number without a row.
     int actionAdmission(EApplAction action) const;
     EUserID authenticatedUser() const;
+    // Admits the actions for the logged-on user: an action that the user
+    // may not use (actionAllowed) is refused. A refused action is disabled,
+    // setActionEnabled does not enable it, and it runs nothing, also when
+    // triggered in code: neither it nor the entries of its tool-button menu
+    // emit signals, and its menu is disabled and not shown; only the
+    // program's own setActionChecked(false) of a checked one still runs its
+    // slot, so that what it started ends. Once a user who
+    // may use it logs on, it gets the enabled state its owner last asked
+    // for. A handler admits its actions when it is made and whenever one of
+    // them is enabled or disabled; whoever logs a user on calls
+    // admitActionsOfEveryHandler().
+    void admitActions();
+    static void admitActionsOfEveryHandler();
+    bool actionRefused(EApplAction action) const;
 
     // Further connections of an action (same rules as connectActions).
     bool connectAction(EApplAction action, const QObject* receiver, const char* slot);
@@ -437,6 +451,19 @@ private:
     void silence(EApplAction number, QAction* action);
     void answered(EApplAction number, QAction* action);
     void setEntryChecked(QAction* entry, bool checked, bool silent);
+    // Refuses or admits one action as the logged-on user may use it; true
+    // when it is admitted.
+    bool admit(EApplAction number, QAction* action);
+    // What the owner asked for the action, whatever holds it disabled now.
+    bool ownerWantsEnabled(EApplAction number, const QAction* action) const;
+    // Holds (or frees) the signals of the entries of an action's tool-button
+    // menu and disables (or enables) the menu.
+    void holdMenuEntries(EApplAction number, bool hold);
+    // setActionChecked(false) of a refused, checked action: unchecked with
+    // its signals, so that what it started ends. False when not that case.
+    bool switchOffRefused(EApplAction number, QAction* action, bool checked);
+    // The entry belongs to the tool-button menu of a refused action.
+    bool entryRefused(const QObject* entry) const;
     void storeToolBar(QToolBar* bar);
     void rebuildToolBars();
     void customised();

@@ -69,13 +69,19 @@ void MenuHandler::setActionEnabled(EApplAction action, bool enabled, int)
         return;
     if (d->silent.contains(action))
         d->enabledWhenAnswered.insert(action, enabled);
+    // A family enabling an action for the camera does not admit it for the
+    // user: a refused one keeps the wish until it is admitted.
+    if (!admit(action, qaction)) {
+        d->enabledWhenAdmitted.insert(action, enabled);
+        return;
+    }
     qaction->setEnabled(enabled && !offersNothing(action));
 }
 
 void MenuHandler::silence(EApplAction number, QAction* action)
 {
     if (!d->silent.contains(number))
-        d->enabledWhenAnswered.insert(number, action->isEnabled());
+        d->enabledWhenAnswered.insert(number, ownerWantsEnabled(number, action));
     d->silent.insert(number);
     if (offersNothing(number))
         action->setEnabled(false);
@@ -88,8 +94,13 @@ void MenuHandler::answered(EApplAction number, QAction* action)
         return;
     // Answered again (a view connects it anew): enabled as the owner wants.
     QAction* own = getAction(number);
-    if (own && d->enabledWhenAnswered.contains(number))
-        own->setEnabled(d->enabledWhenAnswered.take(number));
+    if (!own || !d->enabledWhenAnswered.contains(number))
+        return;
+    const bool enabled = d->enabledWhenAnswered.take(number);
+    if (d->refused.contains(number))
+        d->enabledWhenAdmitted.insert(number, enabled);
+    else
+        own->setEnabled(enabled);
 }
 
 bool MenuHandler::offersNothing(EApplAction action) const
@@ -113,7 +124,7 @@ void MenuHandler::setActionChecked(EApplAction action, bool checked, bool silent
         const bool blocked = qaction->blockSignals(true);
         qaction->setChecked(checked);
         qaction->blockSignals(blocked);
-    } else {
+    } else if (!switchOffRefused(action, qaction, checked)) {
         qaction->setChecked(checked);
     }
 }
@@ -179,6 +190,9 @@ bool MenuHandler::connectEntry(QAction* entry, const QObject* receiver, const ch
     }
     QObject* target = const_cast<QObject*>(receiver);
     const QMetaMethod method = receiver->metaObject()->method(index);
+    // An entry added to the menu of a refused action runs nothing either.
+    if (entryRefused(entry))
+        entry->blockSignals(true);
     const auto answered = [this, entry] {
         this->answered(entry->property(kApplActionProperty).toInt(), entry);
         return true;

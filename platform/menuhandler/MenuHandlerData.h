@@ -137,6 +137,13 @@ struct MenuHandler::Data
     // The enabled state the owner last asked for an action while it was
     // silent (or had when it fell silent): what it gets once answered again.
     QMap<int, bool> enabledWhenAnswered;
+    // Actions the logged-on user may not use (below the least user of
+    // their row): disabled, and neither they nor the entries of their
+    // tool-button menus emit anything, until a user who may logs on.
+    QSet<int> refused;
+    // The enabled state the owner last asked for a refused action: what it
+    // gets once admitted.
+    QMap<int, bool> enabledWhenAdmitted;
 };
 
 } // namespace tq

@@ -56,6 +56,8 @@ QMenu* MenuHandler::createToolButtonMenu(QWidget* parent, EApplAction action)
         menu->setObjectName(applActionKey(action).toString() + QStringLiteral("Menu"));
         menu->setTitle(plainText(applActionText(action)));
         d->toolMenus.insert(action, menu);
+        if (d->refused.contains(action))
+            holdMenuEntries(action, true);
     }
     return menu;
 }
@@ -77,6 +79,8 @@ void MenuHandler::setToolButtonMenu(QToolButton* button, QMenu* menu)
         if (menu)
             d->toolMenus.insert(number, menu);
         d->toolMenuShown.insert(number, menu != nullptr);
+        if (menu && d->refused.contains(number))
+            holdMenuEntries(number, true);
     }
 }
 
@@ -292,7 +296,7 @@ bool MenuHandler::toolButtonMenuShown(EApplAction action) const
 void MenuHandler::showActionMenu(EApplAction action)
 {
     QMenu* menu = d->toolMenus.value(action);
-    if (!menu)
+    if (!menu || d->refused.contains(action))
         return;
     QWidget* button = widgetForAction(action);
     const QPoint position = button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos();
@@ -438,6 +442,39 @@ EControlMode MenuHandler::getNormalControlMode(EControlMode mode)
 EControlMode MenuHandler::getEyeControlMode(EControlMode mode, int lens)
 {
     return eyeControlMode(mode, lens);
+}
+
+// ---- Menus of refused actions ---------------------------------------------------
+
+void MenuHandler::holdMenuEntries(EApplAction number, bool hold)
+{
+    QMenu* menu = d->toolMenus.value(number);
+    if (!menu)
+        return;
+    menu->setEnabled(!hold);
+    QList<QAction*> entries;
+    collectEntries(menu, &entries);
+    for (QAction* entry : entries)
+        entry->blockSignals(hold);
+    // The groups missed what changed while their entries were held.
+    if (!hold) {
+        for (const QPointer<QActionGroup>& group : d->groups.value(number))
+            resyncGroup(group);
+    }
+}
+
+bool MenuHandler::entryRefused(const QObject* entry) const
+{
+    if (d->refused.isEmpty() || !entry)
+        return false;
+    for (const int number : d->refused) {
+        const QMenu* menu = d->toolMenus.value(number);
+        for (const QObject* parent = entry->parent(); menu && parent; parent = parent->parent()) {
+            if (parent == menu)
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace tq

@@ -1,5 +1,7 @@
 #include "support/TestEnvironment.h"
 
+#include "actiontable/ApplActions.h"
+
 #include "sim/SimCamera.h"
 #include "sim/SimEvent.h"
 #include "sim/SimNetwork.h"
@@ -29,6 +31,8 @@ private slots:
     void rendererTakesEveryHeadingAndItem_data();
     void rendererTakesEveryHeadingAndItem();
     void exampleNetworkLoads();
+    void rightsTableFollowsTheActionTable_data();
+    void rightsTableFollowsTheActionTable();
 };
 
 namespace {
@@ -43,15 +47,20 @@ struct Section
     QStringList code;
 };
 
-QString manualText(const QString& language)
+QString sourceText(const QString& path)
 {
     const QString source = qEnvironmentVariable("ORVANE_SOURCE_DIR");
     const QDir root(source.isEmpty() ? QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../..")
                                      : source);
-    QFile file(root.filePath(QStringLiteral("resources/manual/manual_%1.md").arg(language)));
+    QFile file(root.filePath(path));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return QString();
     return QString::fromUtf8(file.readAll());
+}
+
+QString manualText(const QString& language)
+{
+    return sourceText(QStringLiteral("resources/manual/manual_%1.md").arg(language));
 }
 
 QList<Section> outline(const QString& markdown)
@@ -192,6 +201,50 @@ void TestManuals::exampleNetworkLoads()
     }
     QVERIFY2(rings, "a door station rings again and again");
     QVERIFY2(alarms, "a camera raises alarms again and again");
+}
+
+void TestManuals::rightsTableFollowsTheActionTable_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("manual") << "resources/manual/manual_en.md";
+    QTest::newRow("README") << "README.md";
+}
+
+// The table of who may do what: every entry it names by an action's text
+// is that action's, and the action's least user is the row's user; each
+// user has a row that names at least one action.
+void TestManuals::rightsTableFollowsTheActionTable()
+{
+    QFETCH(QString, path);
+    const QString text = sourceText(path);
+    QVERIFY(!text.isEmpty());
+    QMultiHash<QString, int> leastUsers;
+    for (const EApplAction number : tq::applActionNumbers()) {
+        QString name = tq::applAction(number)->text;
+        name.remove(QLatin1Char('&'));
+        leastUsers.insert(name, int(tq::applAction(number)->leastUser));
+    }
+    const QStringList users{ "Guest", "User", "Owner", "Administrator" };
+    QList<int> rows;
+    static const QRegularExpression separator(QStringLiteral(",\\s+|\\s+\\(|\\)|:\\s+"));
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const QStringList cells = line.split(QLatin1Char('|'));
+        if (cells.size() != 4 || !users.contains(cells.at(1).trimmed()))
+            continue;
+        const int user = users.indexOf(cells.at(1).trimmed());
+        int named = 0;
+        for (QString entry : cells.at(2).split(separator, Qt::SkipEmptyParts)) {
+            entry = entry.trimmed();
+            if (!leastUsers.contains(entry))
+                continue;
+            ++named;
+            QVERIFY2(leastUsers.values(entry).contains(user),
+                     qPrintable(QStringLiteral("%1 is not for the %2").arg(entry, users.at(user))));
+        }
+        QVERIFY2(named > 0, qPrintable(line));
+        rows.append(user);
+    }
+    QCOMPARE(rows, (QList<int>{ 0, 1, 2, 3 }));
 }
 
 ORVANE_TEST_MAIN(TestManuals)

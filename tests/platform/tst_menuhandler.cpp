@@ -75,6 +75,7 @@ public slots:
             modeData << action->data();
     }
     void setVolume(int value) { calls << QStringLiteral("volume %1").arg(value); }
+    void setVideoMotionMode(bool on) { calls << (on ? QStringLiteral("motion on") : QStringLiteral("motion off")); }
 };
 
 } // namespace
@@ -96,6 +97,8 @@ private slots:
     void allowedByTheLoggedOnUser_data();
     void allowedByTheLoggedOnUser();
     void withoutUserManagerOnlyGuestActionsAreAllowed();
+    void refusedActionRunsNothingUntilAdmitted_data();
+    void refusedActionRunsNothingUntilAdmitted();
 
     void enabledAndChecked();
     void silentCheckEmitsNothing_data();
@@ -246,7 +249,10 @@ void TestMenuHandler::slotsTheWindowsCallAreInTheTable()
 
 void TestMenuHandler::everyTableActionExistsOnAHandler()
 {
-    Window window;
+    // The Administrator, who may use every action.
+    FourUsers administrator;
+    administrator.setUserID(tq::eAdministrator);
+    Window window(&administrator);
     for (int i = 0; i < tq::sApplActionRows; ++i) {
         const tq::SApplAction& row = tq::sApplActions[i];
         const bool hasAction = row.kind != tq::eKindSeparator && row.kind != tq::eKindSpace
@@ -323,6 +329,73 @@ void TestMenuHandler::withoutUserManagerOnlyGuestActionsAreAllowed()
     QCOMPARE(layoutWindow.authenticatedUser(), tq::eOwner);
     QVERIFY(layoutWindow.actionAllowed(47));
     QVERIFY(!layoutWindow.actionAllowed(121));
+}
+
+void TestMenuHandler::refusedActionRunsNothingUntilAdmitted_data()
+{
+    QTest::addColumn<bool>("wanted");
+    QTest::newRow("enabled meanwhile") << true;
+    QTest::newRow("disabled meanwhile") << false;
+}
+
+// Video Motion (163) needs the Owner. As User it is disabled whatever its
+// owner asks, and neither it nor an entry of its menu (also one added
+// later) runs anything, even triggered in code; once the Owner logs on it
+// has the state last asked for and works, and back to User it is refused
+// again.
+void TestMenuHandler::refusedActionRunsNothingUntilAdmitted()
+{
+    QFETCH(bool, wanted);
+    const EApplAction motion = 163;
+    QCOMPARE(tq::applAction(motion)->leastUser, tq::eOwner);
+    FourUsers users;
+    users.setUserID(tq::eUser);
+    Window window(&users);
+    window.connectActions();
+    window.setToolButtonMenu(motion, QList<EControlMode>{ 96 }, &window, "setControlMode()", true, false, false);
+    QVERIFY(window.actionRefused(motion));
+    QVERIFY(!window.actionEnabled(motion));
+    window.setActionEnabled(motion, true);
+    QVERIFY(!window.actionEnabled(motion));
+    window.setToolButtonMenu(motion, QList<EControlMode>{ 97 }, &window, "setControlMode()", false, false, false);
+    window.setActionEnabled(motion, wanted);
+    window.getAction(motion)->trigger();
+    window.setActionChecked(motion, true, false);
+    window.menuAction(96)->trigger();
+    window.menuAction(97)->trigger();
+    window.showActionMenu(motion);
+    QVERIFY(!window.toolButtonMenu(motion)->isEnabled());
+    QVERIFY(!window.toolButtonMenu(motion)->isVisible());
+    QCOMPARE(window.calls, QStringList());
+    QCOMPARE(window.modeData, QList<QVariant>());
+    // A refusal of Guest actions: none.
+    QVERIFY(!window.actionRefused(85));
+    // What it started can still be ended by the program: unchecked, its
+    // slot runs.
+    window.setActionChecked(motion, true, true);
+    window.setActionChecked(motion, false, false);
+    QCOMPARE(window.calls, QStringList{ "motion off" });
+
+    users.setUserID(tq::eOwner);
+    tq::MenuHandler::admitActionsOfEveryHandler();
+    QVERIFY(!window.actionRefused(motion));
+    QCOMPARE(window.actionEnabled(motion), wanted);
+    QVERIFY(window.toolButtonMenu(motion)->isEnabled());
+    window.setActionEnabled(motion, true);
+    window.getAction(motion)->trigger();
+    window.menuAction(96)->trigger();
+    window.menuAction(97)->trigger();
+    QCOMPARE(window.modeData, (QList<QVariant>{ 96, 97 }));
+    QCOMPARE(window.calls, (QStringList{ "motion off", "motion on" }));
+
+    users.setUserID(tq::eUser);
+    tq::MenuHandler::admitActionsOfEveryHandler();
+    QVERIFY(!window.actionEnabled(motion));
+    window.getAction(motion)->trigger();
+    window.setActionChecked(motion, true, false);
+    window.menuAction(96)->trigger();
+    QCOMPARE(window.calls.size(), 2);
+    QCOMPARE(window.modeData.size(), 2);
 }
 
 void TestMenuHandler::enabledAndChecked()
@@ -434,7 +507,10 @@ void TestMenuHandler::blockActionsGuardRestores()
 void TestMenuHandler::connectActionsFollowsTheOwnersSlots()
 {
     orvanetest::LogCapture log(2);
-    Window window;
+    // The Administrator, who may use every action.
+    FourUsers administrator;
+    administrator.setUserID(tq::eAdministrator);
+    Window window(&administrator);
     window.connectActions();
     window.getAction(69)->trigger();
     window.getAction(88)->trigger();
@@ -495,7 +571,10 @@ void TestMenuHandler::disconnectAction()
 
 void TestMenuHandler::controlModeMenuEntries()
 {
-    Window window;
+    // The Administrator, who may use every action.
+    FourUsers administrator;
+    administrator.setUserID(tq::eAdministrator);
+    Window window(&administrator);
     window.setToolButtonMenu(97, QList<EControlMode>{ 2, 3, 4 }, &window, "1setControlMode ()", true, true, false);
     QCOMPARE(window.menuEntries(97),
              (QStringList{ tq::controlModeText(2), tq::controlModeText(3), tq::controlModeText(4) }));
@@ -543,7 +622,10 @@ void TestMenuHandler::controlModeMenuEntries()
 
 void TestMenuHandler::silentMenuCheckKeepsTheGroupExclusive()
 {
-    Window window;
+    // The Administrator, who may use every action.
+    FourUsers administrator;
+    administrator.setUserID(tq::eAdministrator);
+    Window window(&administrator);
     window.setToolButtonMenu(98, QList<EControlMode>{ 5, 6, 7, 8 }, &window, "1setControlMode()", true, true, false);
     QList<QSignalSpy*> spies;
     for (const int mode : { 5, 6, 7, 8 })
@@ -563,7 +645,10 @@ void TestMenuHandler::silentMenuCheckKeepsTheGroupExclusive()
 
 void TestMenuHandler::nestedMenuPerLens()
 {
-    Window window;
+    // The Administrator, who may use every action.
+    FourUsers administrator;
+    administrator.setUserID(tq::eAdministrator);
+    Window window(&administrator);
     const QVector<QList<EControlMode>> lenses{ { 131, 132, 133 }, { 136, 137, 138 } };
     window.setToolButtonMenu(169, lenses, &window, "1setControlMode()", true, true, false);
     const QStringList top = tq::MenuHandler::menuTexts(window.toolButtonMenu(169));
@@ -593,7 +678,10 @@ QString upper(const QString& value)
 
 void TestMenuHandler::optionAndStringListMenus()
 {
-    Window window;
+    // The Administrator, who may use every action.
+    FourUsers administrator;
+    administrator.setUserID(tq::eAdministrator);
+    Window window(&administrator);
     tq::TOptions<QString> options(QVector<QString>{ QStringLiteral("normal"), QStringLiteral("panorama") }, 1);
     window.setToolButtonMenu(116, options, &window, "1setControlMode()", &upper, true, true, 2,
                              QStringList{ QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("all") }, 2,
@@ -650,7 +738,10 @@ void TestMenuHandler::menuEntriesFollowTheirDataText()
 
 void TestMenuHandler::toolButtonsCarryTheirCodeAndPressConnections()
 {
-    Window window;
+    // The Administrator, who may use every action.
+    FourUsers administrator;
+    administrator.setUserID(tq::eAdministrator);
+    Window window(&administrator);
     // Kept for buttons built later.
     QVERIFY(window.connectPressedAction(199, &window, "1memoryButtonPressed ()"));
     window.addToolBars(&window, eEasy);
@@ -678,7 +769,10 @@ void TestMenuHandler::toolButtonsCarryTheirCodeAndPressConnections()
 
 void TestMenuHandler::hoverRunsTheSlot()
 {
-    Window window;
+    // The Administrator, who may use every action.
+    FourUsers administrator;
+    administrator.setUserID(tq::eAdministrator);
+    Window window(&administrator);
     QVERIFY(window.hoverAction(176, "1showSaturation()"));
     window.getAction(176)->hover();
     QCOMPARE(window.calls, QStringList{ QStringLiteral("showSaturation") });
@@ -687,7 +781,10 @@ void TestMenuHandler::hoverRunsTheSlot()
 
 void TestMenuHandler::looksBadgesOverlaysAnimations()
 {
-    Window window;
+    // The Administrator, who may use every action.
+    FourUsers administrator;
+    administrator.setUserID(tq::eAdministrator);
+    Window window(&administrator);
     window.addToolBars(&window, eEasy);
     QAction* user = window.getAction(89);
     const qint64 own = user->icon().cacheKey();
@@ -751,7 +848,10 @@ void TestMenuHandler::valueActionTalksToItsSlot()
 
 void TestMenuHandler::editActionsFollowTheFocusWidget()
 {
-    Window window;
+    // The Administrator, who may use every action.
+    FourUsers administrator;
+    administrator.setUserID(tq::eAdministrator);
+    Window window(&administrator);
     QLineEdit* edit = new QLineEdit(&window);
     QLineEdit* password = new QLineEdit(&window);
     password->setEchoMode(QLineEdit::Password);
