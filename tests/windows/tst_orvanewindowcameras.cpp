@@ -728,7 +728,11 @@ void TestOrvaneWindowCameras::restoredCameraAddedBack()
     QVERIFY(answerer.waitDone(10000));
     QCOMPARE(answerer.unexpected(), QStringList());
     QCOMPARE(window->mainNode(), id);
-    QTRY_COMPARE_WITH_TIMEOUT(db->node(id)->state(), int(tq::eNodeStateReachable), 15000);
+    const auto state = [db, id] {
+        const tq::NodePtr entry = db->node(id);
+        return entry ? entry->state() : -1;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(state(), int(tq::eNodeStateReachable), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(window->views().mainVideoElement()
                                  && window->views().mainVideoElement()->getNodeID() == id
                                  && window->views().mainVideoElement()->frameSize().isValid(),
