@@ -266,12 +266,13 @@ void LiveViewDoorStation::enableConcierge(const tq::NodeID& id)
         m_actions.menuHandler().showToolButtonMenu(kBellProfiles, false);
         return;
     }
+    // The menu first: an action that offers nothing stays disabled.
+    fillBellProfileMenu(addressees, profiles);
     const bool unlocked = m_facts.nodeState(id) != kPrivacyState;
     for (EApplAction action : { kMailbox, kMailboxMini, kBellProfiles })
         m_actions.setActionEnabled(action, unlocked);
     emit bellProfileMenuWanted(kMailbox, addressees, profiles);
     emit bellProfileMenuWanted(kMailboxMini, addressees, profiles);
-    fillBellProfileMenu(addressees, profiles);
     emit unseenMessagesWanted();
 }
 
