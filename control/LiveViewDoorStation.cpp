@@ -23,6 +23,9 @@
 #include "devicedriverkit/IConciergeSession.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QToolButton>
 #include <QVariant>
 
 namespace {
@@ -184,6 +187,10 @@ void LiveViewDoorStation::updateDefaultView(const tq::NodeID& id, bool intercom,
     } else {
         bars.removeToolBarAction(west, kAlarmList);
         place(bars, west, kBellProfiles, 8);
+        // Only a concierge keeps bell profiles: another door station must
+        // not offer those of the camera shown before it.
+        if (!tq::CoreManager::conciergeNode(id))
+            bars.showToolButtonMenu(kBellProfiles, false);
     }
 }
 
@@ -255,14 +262,61 @@ void LiveViewDoorStation::enableConcierge(const tq::NodeID& id)
     const QMap<long, tq::SBellAddressee> addressees =
         tq::SessionConfigurator::getBellAddressees(concierge, config.numberOfBells);
     const QMap<long, tq::SBellProfiles> profiles = tq::SessionConfigurator::getBellsProfiles(session, concierge);
-    if (addressees.isEmpty())
+    if (addressees.isEmpty()) {
+        m_actions.menuHandler().showToolButtonMenu(kBellProfiles, false);
         return;
+    }
+    // The menu first: an action that offers nothing stays disabled.
+    fillBellProfileMenu(addressees, profiles);
     const bool unlocked = m_facts.nodeState(id) != kPrivacyState;
     for (EApplAction action : { kMailbox, kMailboxMini, kBellProfiles })
         m_actions.setActionEnabled(action, unlocked);
     emit bellProfileMenuWanted(kMailbox, addressees, profiles);
     emit bellProfileMenuWanted(kMailboxMini, addressees, profiles);
     emit unseenMessagesWanted();
+}
+
+void LiveViewDoorStation::fillBellProfileMenu(const QMap<long, tq::SBellAddressee>& addressees,
+                                              const QMap<long, tq::SBellProfiles>& profiles)
+{
+    tq::MenuHandler& menus = m_actions.menuHandler();
+    QMenu* menu = menus.createToolButtonMenu(m_shell.windowWidget(), kBellProfiles);
+    if (!menu)
+        return;
+    menu->clear();
+    qDeleteAll(menu->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly));
+    // One sub-menu per addressee that has profiles to choose from, the
+    // active one checked.
+    for (auto it = addressees.constBegin(); it != addressees.constEnd(); ++it) {
+        const auto found = profiles.constFind(it.key());
+        if (found == profiles.constEnd() || found->profiles.isEmpty())
+            continue;
+        auto* subMenu = new QMenu(QString(it.value()), menu);
+        auto* group = new QActionGroup(subMenu);
+        group->setExclusive(true);
+        for (int index = 0; index < found->profiles.size(); ++index) {
+            QAction* entry = subMenu->addAction(found->profileName(index));
+            entry->setCheckable(true);
+            entry->setChecked(index == found->activeProfile);
+            entry->setData(QVariant::fromValue(tq::SActiveProfile(it.key(), index)));
+            group->addAction(entry);
+            connect(entry, &QAction::triggered, this, qOverload<>(&LiveViewDoorStation::setActiveProfile));
+        }
+        menu->addMenu(subMenu);
+    }
+    menus.setToolButtonMenu(menus.toolButtonForAction(kBellProfiles), menu);
+    menus.showToolButtonMenu(kBellProfiles, !menu->isEmpty());
+    // The button has no work of its own: pressing it opens the menu.
+    if (QAction* bellProfiles = m_actions.getAction(kBellProfiles))
+        connect(bellProfiles, &QAction::triggered, this, &LiveViewDoorStation::showBellProfileMenu,
+                Qt::UniqueConnection);
+}
+
+void LiveViewDoorStation::showBellProfileMenu()
+{
+    tq::MenuHandler& menus = m_actions.menuHandler();
+    if (menus.toolButtonMenuShown(kBellProfiles))
+        menus.showActionMenu(kBellProfiles);
 }
 
 void LiveViewDoorStation::setActiveProfile(QObject* sender)

@@ -82,6 +82,11 @@ private:
     bool microphoneUsable(const tq::NodeID& id) const;
     void updateDefaultView(const tq::NodeID& id, bool intercom, bool audio, bool micro);
     void updateMiniViewer(const tq::NodeID& id, bool intercom, bool audio, bool micro);
+    // The menu of the Bell Profiles button: the addressees' profiles, each
+    // entry choosing its profile through setActiveProfile().
+    void fillBellProfileMenu(const QMap<long, tq::SBellAddressee>& addressees,
+                             const QMap<long, tq::SBellProfiles>& profiles);
+    void showBellProfileMenu();
 
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;

@@ -24,6 +24,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
@@ -369,7 +370,9 @@ void TqSelectWidget::activateStatus(bool ok, tq::DeviceStatusInfo status)
     m_activating.removeAll(camera);
     TQ_LOG(1) << L"TqSelectWidget::activateStatus \"" << camera << L"\" -> status: " << int(status.status);
     if (m_devices.contains(camera) && status.status == tq::eDsError
-        && status.errorData.code() != tq::NodeDevice::eErrorLoginRefused) {
+        && status.errorData.code() == tq::NodeDevice::eErrorLoginRefused) {
+        offerLogin(camera);
+    } else if (m_devices.contains(camera) && status.status == tq::eDsError) {
         TQ_LOG(1) << L"TqSelectWidget::activate failed!";
         const boost::shared_ptr<tq::INodeDevice> device = m_devices.value(camera);
         if (m_active && m_parallelism > 2 && selectedNodes().contains(camera)) {
@@ -538,8 +541,36 @@ void TqSelectWidget::editService()
 
 void TqSelectWidget::editService(const tq::NodeID& camera)
 {
+    runEditDialog(camera);
+}
+
+int TqSelectWidget::runEditDialog(const tq::NodeID& camera)
+{
     tq::EditNodeDialog dialog(camera, this, false, 147, nullptr);
-    dialog.exec();
+    return dialog.exec();
+}
+
+void TqSelectWidget::offerLogin(const tq::NodeID& camera)
+{
+    if (!m_active || m_loginOffered.contains(camera) || !selectedNodes().contains(camera))
+        return;
+    m_loginOffered.append(camera);
+    TQ_LOG(1) << L"TqSelectWidget::offerLogin " << camera;
+    QPointer<TqSelectWidget> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self, camera] {
+            if (!self || !self->m_active || !tq::NodeDB::getDB()->node(camera))
+                return;
+            if (self->runEditDialog(camera) != QDialog::Accepted || !self)
+                return;
+            // Given a login, the camera is tried with it (and its edit
+            // offered again should it refuse that one too).
+            self->m_loginOffered.removeAll(camera);
+            if (!self->m_activating.contains(camera))
+                self->activateNode(camera);
+        },
+        Qt::QueuedConnection);
 }
 
 void TqSelectWidget::removeServices()

@@ -92,6 +92,10 @@ private:
     void activateAll();
     void activateQueued();
     void stopPolling();
+    // A selected camera refused its login: its edit is opened at once (once
+    // until the user gives it a login), outside the status report.
+    void offerLogin(const tq::NodeID& camera);
+    int runEditDialog(const tq::NodeID& camera);
     void afterFilter();
     int nodeState(const tq::NodeID& camera) const;
 
@@ -113,5 +117,6 @@ private:
     QStringList m_queue;
     QStringList m_activating;
     QStringList m_polled;
+    QStringList m_loginOffered;
     QMap<QString, boost::shared_ptr<tq::INodeDevice>> m_devices;
 };

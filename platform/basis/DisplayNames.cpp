@@ -17,6 +17,11 @@ struct Name
 
 const Name kDisplayModeNames[] = {
     { "simple", QT_TRANSLATE_NOOP("tq::DisplayNames", "Normal") },
+    // The whole image with an enlarged detail inset.
+    { "pip", QT_TRANSLATE_NOOP("tq::DisplayNames", "Picture in Picture") },
+    { "piz", QT_TRANSLATE_NOOP("tq::DisplayNames", "Picture in Picture with Zoom") },
+    // The inset as above; the camera draws its own on-screen controls.
+    { "eip", QT_TRANSLATE_NOOP("tq::DisplayNames", "Event Picture in Picture") },
     { "lenscorr_b27", QT_TRANSLATE_NOOP("tq::DisplayNames", "Lens Corrected") },
     { "panorama", QT_TRANSLATE_NOOP("tq::DisplayNames", "Panorama") },
     { "panorama_focus", QT_TRANSLATE_NOOP("tq::DisplayNames", "Panorama Focus") },

@@ -11,7 +11,7 @@ namespace tq {
 // height); any other value ("customize") is named by itself.
 QString resolutionName(const QString& value);
 
-// A display mode of the camera ("simple", "lenscorr_b27", "panorama", ...)
+// A display mode of the camera ("simple", "pip", "lenscorr_b27", ...)
 // or an image mode of the player (the picture numbers "1", "2", "3": lens
 // 1, lens 2, both lenses): its translated name; a value without a name is
 // named by itself.

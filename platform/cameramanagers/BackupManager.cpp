@@ -2,8 +2,11 @@
 
 #include "LogQt.h"
 #include "LogStream.h"
+#include "devicedriverkit/NodeDevice.h"
 #include "devicelink/CameraLink.h"
 #include "devicelink/DeviceRequests.h"
+#include "devicestore/IPDeviceNode.h"
+#include "devicestore/NodeDB.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -22,6 +25,31 @@ QWidget* owningWidget(QObject* object)
             return widget;
     }
     return nullptr;
+}
+
+// A restored camera has the login of its restored configuration again: the
+// store takes it, so that the program (and a later wizard) reaches the
+// camera with it rather than with the login the restore took away. An
+// empty login stays empty: the camera is then tried with the factory login.
+// The login itself is never written to the log.
+void takeRestoredLogin(const NodeID& camera, const QString& user, const QString& password)
+{
+    NodeDB* db = NodeDB::getDB();
+    const boost::shared_ptr<IPDeviceNode> entry =
+        boost::dynamic_pointer_cast<IPDeviceNode>(db->node(camera));
+    if (!entry)
+        return;
+    if (entry->userName() != user || entry->password() != password) {
+        const boost::shared_ptr<IPDeviceNode> update =
+            boost::dynamic_pointer_cast<IPDeviceNode>(db->beginUpdateNode(camera, -1));
+        if (update)
+            update->setLogin(user, password);
+        db->endUpdateNode(camera);
+    }
+    TQ_LOG(1) << L"BackupManager::restoreCaptured - " << camera
+              << L" keeps the login of its restored configuration";
+    if (const boost::shared_ptr<INodeDevice> device = NodeDevice::nodeDevice(camera))
+        device->loginDataChanged();
 }
 
 } // namespace
@@ -133,7 +161,13 @@ bool BackupManager::restoreCaptured(const NodeIDList& cameras)
             if (!self)
                 return;
             const CameraLinkPtr config = CameraLink::to(camera);
-            self->answered(camera, ok && config && config->isOnline() && config->restoreOldestBackup());
+            QString user;
+            QString password;
+            const bool login = config && config->oldestBackupLogin(&user, &password);
+            const bool restored = ok && config && config->isOnline() && config->restoreOldestBackup();
+            if (restored && login)
+                takeRestoredLogin(camera, user, password);
+            self->answered(camera, restored);
         });
     }
     return true;

@@ -15,7 +15,9 @@ namespace tq {
 // had before the program reconfigured it. Results come later as signals:
 // backupDone(ok) after createBackup; restoreStarted(), nodesGone(cameras
 // restored) and restoreDone(ok) after restoreCaptured or an accepted
-// queryBackup. goodNodes() and badNodes() name the cameras of the last run.
+// queryBackup; a restored camera's entry in the device store then holds the
+// login of the restored configuration, the one the camera answers to again.
+// goodNodes() and badNodes() name the cameras of the last run.
 class BackupManager : public CoreManager
 {
     Q_OBJECT

@@ -128,6 +128,10 @@ public:
     void captureBackup(int point, const QString& name) override { m_camera->captureBackup(point, name); }
     int backupCount() const override { return m_camera->backupCount(); }
     bool restoreOldestBackup() override { return m_camera->restoreOldestBackup(); }
+    bool oldestBackupLogin(QString* user, QString* password) const override
+    {
+        return m_camera->oldestBackupLogin(user, password);
+    }
 
     QByteArray mediaListAnswer() const override { return m_camera->mediaListAnswer(); }
     bool mediaFile(const QString& name, QByteArray* bytes) const override { return m_camera->mediaFile(name, bytes); }

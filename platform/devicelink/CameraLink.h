@@ -163,6 +163,9 @@ public:
     virtual int backupCount() const = 0;
     // Puts back the oldest backup; false without one.
     virtual bool restoreOldestBackup() = 0;
+    // The login the oldest backup's configuration holds: the one the
+    // camera takes again when it is restored. False without a backup.
+    virtual bool oldestBackupLogin(QString* user, QString* password) const = 0;
 
     // --- Media files (the camera's audio messages)
     virtual QByteArray mediaListAnswer() const = 0;

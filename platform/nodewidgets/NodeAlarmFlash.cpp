@@ -4,9 +4,12 @@
 #include "os/Clock.h"
 
 #include <QPainter>
+#include <QPixmap>
 #include <QWidget>
 
 namespace tq {
+
+const char NodeAlarmFlash::kBellPicture[] = ":/view/icns/ico_eventBell.png";
 
 NodeAlarmFlash::NodeAlarmFlash(QWidget* element, std::function<NodeID()> camera)
     : QObject(element)
@@ -94,12 +97,24 @@ void NodeAlarmFlash::paint(QPainter& painter, const QRect& rect) const
 {
     if (!m_lit)
         return;
-    const QColor colour = flashingType() == eAlarmTypeRing ? QColor(40, 200, 70) : QColor(230, 30, 30);
+    if (flashingType() == eAlarmTypeRing) {
+        const QRect bell = bellRect(rect);
+        const QPixmap picture = QPixmap(QString::fromLatin1(kBellPicture))
+                                    .scaled(bell.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        painter.drawPixmap(bell.topLeft(), picture);
+        return;
+    }
     painter.save();
-    painter.setPen(QPen(colour, kWidth));
+    painter.setPen(QPen(QColor(230, 30, 30), kWidth));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(rect).adjusted(kWidth / 2.0, kWidth / 2.0, -kWidth / 2.0, -kWidth / 2.0));
     painter.restore();
+}
+
+QRect NodeAlarmFlash::bellRect(const QRect& rect)
+{
+    const int side = qBound(16, qMin(rect.width(), rect.height()) / 4, 64);
+    return QRect(rect.right() + 1 - kWidth - side, rect.top() + kWidth, side, side);
 }
 
 } // namespace tq

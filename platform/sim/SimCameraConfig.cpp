@@ -752,6 +752,17 @@ bool SimCameraConfig::restoreOldestBackup()
     return true;
 }
 
+bool SimCameraConfig::oldestBackupLogin(QString* user, QString* password) const
+{
+    if (m_backups.isEmpty())
+        return false;
+    if (user)
+        *user = m_backups.first().user;
+    if (password)
+        *password = m_backups.first().password;
+    return true;
+}
+
 // -------------------------------------------------------------------- requests
 
 // ------------------------------------------------------------ media files

@@ -184,6 +184,9 @@ public:
     // Puts back the oldest backup (the state before the program changed
     // the camera); false without one.
     bool restoreOldestBackup();
+    // The login the oldest backup holds, the one restoring it gives the
+    // camera back; false without a backup.
+    bool oldestBackupLogin(QString* user, QString* password) const;
 
     // --- Media files (the camera's audio messages) and the room for them,
     // system files included. Tests set any list here, names as given.

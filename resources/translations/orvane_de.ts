@@ -6713,6 +6713,18 @@ Sie können die Kamerazeit nur setzen, wenn die Kamera nicht mit einem Zeitserve
         <source>Own Windows</source>
         <translation>Eigene Fenster</translation>
     </message>
+    <message>
+        <source>Picture in Picture</source>
+        <translation>Bild im Bild</translation>
+    </message>
+    <message>
+        <source>Picture in Picture with Zoom</source>
+        <translation>Bild im Bild mit Zoom</translation>
+    </message>
+    <message>
+        <source>Event Picture in Picture</source>
+        <translation>Ereignis-Bild im Bild</translation>
+    </message>
 </context>
 <context>
     <name>tq::EditNodeDialog</name>

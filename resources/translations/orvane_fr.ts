@@ -6713,6 +6713,18 @@ Vous ne pouvez régler l&apos;heure de la caméra que si elle n&apos;est pas syn
         <source>Own Windows</source>
         <translation>Fenêtres personnalisées</translation>
     </message>
+    <message>
+        <source>Picture in Picture</source>
+        <translation>Image dans l&apos;image</translation>
+    </message>
+    <message>
+        <source>Picture in Picture with Zoom</source>
+        <translation>Image dans l&apos;image avec zoom</translation>
+    </message>
+    <message>
+        <source>Event Picture in Picture</source>
+        <translation>Image dans l&apos;image d&apos;événement</translation>
+    </message>
 </context>
 <context>
     <name>tq::EditNodeDialog</name>

@@ -24,6 +24,7 @@
 #include "support/SimFixture.h"
 #include "windows/LiveViewEvents.h"
 #include "windows/LiveViewLayouts.h"
+#include "windows/LiveViewNodes.h"
 #include "windows/OrvaneWindow.h"
 
 #include <QAction>
@@ -99,6 +100,8 @@ private slots:
     void toolBarsFollowTheMainCamera();
     void lockedCameraKeepsAudioDisabled();
     void bellProfileFromTheMenu();
+    void bellProfileFromItsButton();
+    void bellProfilesNotOfferedByAnotherDoorStation();
     void bellProfileOutOfRangeIgnored_data();
     void bellProfileOutOfRangeIgnored();
     void addresseesAssignedFromTheWindow();
@@ -247,6 +250,69 @@ void TestDoorStationActions::bellProfileFromTheMenu()
     orvanetest::settle();
     QCOMPARE(SimJournal::instance().details(QStringLiteral("conciergeCommit"), kConcierge).size(), 1);
     QCOMPARE(stationProfiles(kConcierge).value(kReception).activeProfile, 1L);
+}
+
+// The Bell Profiles button of the west bar carries the same choice: its menu
+// opens at a press, lists the addressees with profiles, the active one
+// checked, and an entry sets the profile on the door station.
+void TestDoorStationActions::bellProfileFromItsButton()
+{
+    OrvaneWindow* window = shownWindow(kConcierge);
+    QVERIFY(window);
+    QCOMPARE(bar(tq::kToolbarWest).value(8), kBellProfiles);
+    QTRY_VERIFY(action(kBellProfiles)->isEnabled());
+    QToolButton* button = window->toolButtonForAction(kBellProfiles);
+    QVERIFY(button);
+    QTRY_VERIFY(button->menu() && !button->menu()->actions().isEmpty());
+    QMenu* menu = button->menu();
+
+    QStringList addressees;
+    QMenu* reception = nullptr;
+    for (QAction* entry : menu->actions()) {
+        QVERIFY(entry->menu());
+        addressees << entry->text();
+        if (entry->text() == QLatin1String("Reception"))
+            reception = entry->menu();
+    }
+    // Apartment 2 has no profiles to choose from.
+    QCOMPARE(addressees, QStringList{ QStringLiteral("Reception") });
+    QStringList names;
+    QStringList checked;
+    for (QAction* entry : reception->actions()) {
+        names << entry->text();
+        if (entry->isChecked())
+            checked << entry->text();
+    }
+    QCOMPARE(names, (QStringList{ QStringLiteral("Day"), QStringLiteral("Night") }));
+    QCOMPARE(checked, QStringList{ QStringLiteral("Day") });
+
+    // A press of the button opens the menu.
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(4, button->height() / 2));
+    QTRY_VERIFY(menu->isVisible());
+    menu->hide();
+    orvanetest::saveShotWithMenu(window, button, menu, QStringLiteral("mends-bell-profiles.png"));
+    orvanetest::saveShotWithMenu(window, button, reception, QStringLiteral("mends-bell-profiles-reception.png"));
+
+    reception->actions().value(1)->trigger();
+    QTRY_COMPARE(SimJournal::instance().details(QStringLiteral("conciergeCommit"), kConcierge).size(), 1);
+    QTRY_COMPARE(stationProfiles(kConcierge).value(kReception).activeProfile, 1L);
+}
+
+// A door station without a concierge shows the button without the profiles
+// of the concierge shown before it.
+void TestDoorStationActions::bellProfilesNotOfferedByAnotherDoorStation()
+{
+    OrvaneWindow* window = shownWindow(kConcierge);
+    QVERIFY(window);
+    QToolButton* button = window->toolButtonForAction(kBellProfiles);
+    QTRY_VERIFY(button && button->menu() && !button->menu()->actions().isEmpty());
+    window->findChild<LiveViewNodes*>()->switchMainNode(kDoor, false);
+    orvanetest::settle();
+    QCOMPARE(window->mainNode(), kDoor);
+    QCOMPARE(bar(tq::kToolbarWest).value(8), kBellProfiles);
+    button = window->toolButtonForAction(kBellProfiles);
+    QVERIFY(button);
+    QVERIFY(!button->menu());
 }
 
 void TestDoorStationActions::bellProfileOutOfRangeIgnored_data()

@@ -30,6 +30,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTranslator>
 
 #include <cmath>
 
@@ -139,6 +140,8 @@ private slots:
     void customSizeOf();
     void menusFilledAndChecked_data();
     void menusFilledAndChecked();
+    void displayModesNamedInTheLanguage_data();
+    void displayModesNamedInTheLanguage();
     void frameRateOfNoModeKeepsTheMode();
     void multiDisplayMenus_data();
     void multiDisplayMenus();
@@ -281,8 +284,7 @@ void TestImageActions::menusFilledAndChecked_data()
     QTest::newRow("image size of the camera") << garden << kImageSize << "1280x960" << 186 << sizes << "1280x960";
     QTest::newRow("display mode")
         << garden << 0u << QString() << 116
-        << QStringList{ tq::displayModeName("simple"), tq::displayModeName("pip"), tq::displayModeName("piz"),
-                        tq::displayModeName("eip") }
+        << QStringList{ "Normal", "Picture in Picture", "Picture in Picture with Zoom", "Event Picture in Picture" }
         << "simple";
     QTest::newRow("lens") << orvanetest::demo::kLobby << 0x7000000u << "right" << 115
                           << QStringList{ "Right Lens", "Left Lens", "Both Lenses", "Automatic" } << "right";
@@ -319,6 +321,37 @@ void TestImageActions::menusFilledAndChecked()
     menu->popup(window->mapToGlobal(QPoint(40, 40)));
     orvanetest::saveShot(menu, QStringLiteral("menu-%1-%2.png").arg(action).arg(QTest::currentDataTag()).replace(' ', '-'));
     menu->hide();
+}
+
+// The Format menu names every display mode in the user's language, never
+// by the camera's code for it.
+void TestImageActions::displayModesNamedInTheLanguage_data()
+{
+    QTest::addColumn<QString>("catalog");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("English") << QString()
+                             << QStringList{ "Normal", "Picture in Picture", "Picture in Picture with Zoom",
+                                             "Event Picture in Picture" };
+    QTest::newRow("German") << ":/Translations/orvane_de.qm"
+                            << QStringList{ "Normal", "Bild im Bild", "Bild im Bild mit Zoom",
+                                            "Ereignis-Bild im Bild" };
+}
+
+void TestImageActions::displayModesNamedInTheLanguage()
+{
+    QFETCH(QString, catalog);
+    QFETCH(QStringList, entries);
+    QTranslator translator;
+    if (!catalog.isEmpty()) {
+        QVERIFY(translator.load(catalog));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    OrvaneWindow* window = windowWith(orvanetest::demo::kGarden);
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(window);
+    tq::MenuHandler& menus = window->actions().menuHandler();
+    QVERIFY(menus.toolButtonMenuShown(116));
+    QCOMPARE(menus.menuEntries(116), entries);
 }
 
 // A frame rate that no mode names leaves the mode checked before.

@@ -5,6 +5,7 @@
 #include "nodewidgets/NodeWidget.h"
 #include "appscreens/AlarmListBrowser.h"
 #include "appscreens/NodeAlarmsList.h"
+#include "support/AlarmPictures.h"
 #include "support/FindChild.h"
 #include "support/FakeClock.h"
 
@@ -50,8 +51,12 @@ bool borderShows(tq::NodeWidget& element, const QColor& colour)
         && qAbs(pixel.blue() - colour.blue()) < 30;
 }
 
+bool bellShown(tq::NodeWidget& element)
+{
+    return orvanetest::bellPictureShown(&element);
+}
+
 const QColor kAlarmRed(230, 30, 30);
-const QColor kRingGreen(40, 200, 70);
 
 } // namespace
 
@@ -289,14 +294,18 @@ void TestNodeAlarms::elementFlashesWhileItsCameraAlarms()
     element.showNodeAlarm(ringIndication, 1);
     NodeAlarms::showNodeAlarm(camera, type);
 
-    const QColor colour = type == 1 ? kRingGreen : kAlarmRed;
+    // An alarm flashes a red frame, a ring the red bell picture (and no
+    // frame).
+    const auto shows = [&] { return type == 1 ? bellShown(element) : borderShows(element, kAlarmRed); };
     QCOMPARE(element.alarmFlash()->flashing(), flashes);
-    QCOMPARE(borderShows(element, colour), flashes);
-    // The frame goes out and comes back every half second.
+    QCOMPARE(shows(), flashes);
+    if (type == 1)
+        QVERIFY(!borderShows(element, kAlarmRed));
+    // The indication goes out and comes back every half second.
     m_clock->advance(tq::NodeAlarmFlash::kPhaseMs);
-    QVERIFY(!borderShows(element, colour));
+    QVERIFY(!shows());
     m_clock->advance(tq::NodeAlarmFlash::kPhaseMs);
-    QCOMPARE(borderShows(element, colour), flashes);
+    QCOMPARE(shows(), flashes);
 }
 
 void TestNodeAlarms::flashStopsWithTheAlarm()
@@ -311,12 +320,12 @@ void TestNodeAlarms::flashStopsWithTheAlarm()
     QVERIFY(!element.alarmFlash()->flashing());
     element.setService("door-b", tq::NodeWidget::eViewLive);
     QVERIFY(element.alarmFlash()->flashing());
-    QVERIFY(borderShows(element, kRingGreen));
+    QVERIFY(bellShown(element));
 
     // Acknowledged: the flash ends and waits for nothing any more.
     QVERIFY(NodeAlarms::acknowledge("door-b", 1));
     QVERIFY(!element.alarmFlash()->flashing());
-    QVERIFY(!borderShows(element, kRingGreen));
+    QVERIFY(!bellShown(element));
     QCOMPARE(m_clock->pendingCount(), 0);
 
     // Switched off while alarming: no flash either.

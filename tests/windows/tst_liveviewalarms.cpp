@@ -14,12 +14,14 @@
 #include "os/DisplayKeepAwake.h"
 #include "os/SoundPlayer.h"
 #include "sim/SimCameraConfig.h"
+#include "support/AlarmPictures.h"
 #include "support/FakeClock.h"
 #include "support/FakeDisplayKeepAwake.h"
 #include "support/FakeSoundPlayer.h"
 #include "support/LiveWindowFixture.h"
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
+#include "support/Screenshots.h"
 #include "support/SimFixture.h"
 #include "support/TestSounds.h"
 #include "support/WindowStacking.h"
@@ -122,6 +124,8 @@ private slots:
     void automaticAcknowledgement_data();
     void automaticAcknowledgement();
     void flashesPerView();
+    void ringShowsTheBell_data();
+    void ringShowsTheBell();
     void newEventsReloadAndSwitch();
     void cameraAlarmSounds();
     void alarmSoundMenu();
@@ -616,6 +620,43 @@ void TestLiveViewAlarms::flashesPerView()
     QCOMPARE(window->currentView(), int(LiveViewShared::eCameraOverview));
     for (tq::VideoElement* element : window->viewRecord(LiveViewShared::eCameraOverview).elements)
         QVERIFY(element->journalContains(QStringLiteral("showNodeAlarm(true,0)")));
+}
+
+// "Show red chime on doorbell": a ringing camera shows the red bell picture
+// of the preferences on its video, flashing; switched off, its video shows
+// nothing of the ring.
+void TestLiveViewAlarms::ringShowsTheBell_data()
+{
+    QTest::addColumn<bool>("showBell");
+    QTest::newRow("on") << true;
+    QTest::newRow("off") << false;
+}
+
+void TestLiveViewAlarms::ringShowsTheBell()
+{
+    QFETCH(bool, showBell);
+    setBehaviour(QLatin1String(tq::kShowBell), showBell);
+    OrvaneWindow* window = createWindow();
+    tq::VideoElement* main = window->viewRecord(LiveViewShared::eDefaultView).elements.value(0);
+    QVERIFY(main);
+    QCOMPARE(main->getNodeID(), QString::fromLatin1(kSideDoor));
+    const int awake = m_awake.calls();
+    QVERIFY(send(kSideDoor, SimCameraConfig::eRingNotification));
+    QVERIFY(waitForNotification(awake));
+    QCOMPARE(::pending(), QStringList{ "door-side:1" });
+
+    QCOMPARE(main->alarmFlash()->flashing(), showBell);
+    bool bellSeen = false;
+    for (int phase = 0; phase < 2; ++phase) {
+        bellSeen = bellSeen || orvanetest::bellPictureShown(main);
+        m_clock->advance(tq::NodeAlarmFlash::kPhaseMs);
+    }
+    QCOMPARE(bellSeen, showBell);
+    if (showBell) {
+        for (int phase = 0; phase < 2 && !main->alarmFlash()->lit(); ++phase)
+            m_clock->advance(tq::NodeAlarmFlash::kPhaseMs);
+        orvanetest::saveShot(window, QStringLiteral("mends-ring-bell.png"));
+    }
 }
 
 void TestLiveViewAlarms::newEventsReloadAndSwitch()

@@ -4,7 +4,9 @@
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
 #include "layoutengine/TextElement.h"
+#include "devicestore/IPDeviceNode.h"
 #include "devicestore/NodeDB.h"
+#include "layoutengine/VideoElement.h"
 #include "sim/SimCameraConfig.h"
 #include "sim/SimDispatcher.h"
 #include "sim/SimJournal.h"
@@ -175,6 +177,7 @@ private slots:
     void removeFromApplication();
     void restoreAndRemove_data();
     void restoreAndRemove();
+    void restoredCameraAddedBack();
     void nodesGoneChangesStoredListsOnly();
     void screenshots();
 
@@ -671,6 +674,74 @@ void TestOrvaneWindowCameras::restoreAndRemove()
     }
     QCOMPARE(camera->configurationValue(QStringLiteral("ethernet/HOSTNAME")), before);
     QTRY_VERIFY(camera->rebootCount() > reboots);
+}
+
+// A camera removed with "Restore and Remove" answers to the login of its
+// restored configuration again, and the device store holds that login: the
+// camera added back with the wizard comes live without a password asked.
+// Neither login is written to the log.
+void TestOrvaneWindowCameras::restoredCameraAddedBack()
+{
+    const QString id = QStringLiteral("cam-01");
+    m_fixture.nodesView()->setNodeIdList(ids(1, 4));
+    storeCameras(ids(1, 4), ids(1, 4));
+    const tq::sim::SimCameraPtr camera = tq::sim::SimNetwork::instance()->camera(id);
+    QVERIFY(camera);
+    const QString originalUser = camera->user;
+    const QString originalPassword = camera->password;
+    // Captured before the program configured it, then given the program's
+    // login (the camera and the store alike).
+    tq::sim::SimCameraConfig::of(id)->captureBackup(2, QString());
+    const QString given = QStringLiteral("given-by-the-program");
+    camera->user = QStringLiteral("orvane");
+    camera->password = given;
+    tq::NodeDB* db = tq::NodeDB::getDB();
+    {
+        const auto entry = boost::dynamic_pointer_cast<tq::IPDeviceNode>(db->beginUpdateNode(id, -1));
+        QVERIFY(entry);
+        entry->setLogin(QStringLiteral("orvane"), given);
+        db->endUpdateNode(id);
+    }
+    orvanetest::LogCapture log(1);
+    OrvaneWindow* window = m_fixture.createShownWindow();
+    QVERIFY(window);
+    QCOMPARE(window->mainNode(), id);
+
+    ModalAnswerer answerer;
+    answerer.pressButton(QStringLiteral("Restore and Remove"), QStringLiteral("Remove Camera"));
+    answerer.pressButton(QMessageBox::Ok, QStringLiteral("Camera Reset"));
+    answerer.pressButton(QMessageBox::Ok, QStringLiteral("Camera Reset"));
+    removeCamera();
+    QVERIFY(answerer.waitDone(10000));
+    QCOMPARE(answerer.unexpected(), QStringList());
+    QTRY_VERIFY(!window->viewRecord(LiveViewShared::eCameraOverview).nodes.contains(id));
+    QCOMPARE(camera->password, originalPassword);
+    const auto restored = boost::dynamic_pointer_cast<tq::IPDeviceNode>(db->node(id));
+    QVERIFY(restored);
+    QCOMPARE(restored->userName(), originalUser);
+    QCOMPARE(restored->password(), originalPassword);
+
+    // Added back: no login asked, the camera is reached and shown.
+    int offered = 0;
+    answerer.answer(chooseInWizard(QStringList{ id }, &offered));
+    trigger(tq::kActionAddNodes);
+    QVERIFY(answerer.waitDone(10000));
+    QCOMPARE(answerer.unexpected(), QStringList());
+    QCOMPARE(window->mainNode(), id);
+    const auto state = [db, id] {
+        const tq::NodePtr entry = db->node(id);
+        return entry ? entry->state() : -1;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(state(), int(tq::eNodeStateReachable), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->views().mainVideoElement()
+                                 && window->views().mainVideoElement()->getNodeID() == id
+                                 && window->views().mainVideoElement()->frameSize().isValid(),
+                             15000);
+
+    for (const QString& line : log.lines()) {
+        QVERIFY2(!line.contains(given), qPrintable(line));
+        QVERIFY2(originalPassword.isEmpty() || !line.contains(originalPassword), qPrintable(line));
+    }
 }
 
 void TestOrvaneWindowCameras::nodesGoneChangesStoredListsOnly()

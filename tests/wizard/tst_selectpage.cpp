@@ -1,6 +1,7 @@
 #include "support/FakeKeyboardState.h"
 #include "support/FakeProcessorCount.h"
 #include "support/FindChild.h"
+#include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
 #include "support/SimFixture.h"
 #include "support/TestEnvironment.h"
@@ -81,6 +82,8 @@ private slots:
     void addedCameraIsConnectedAndKeepsTheChoice();
     void blankNameIsRefused();
     void authenticateStoresTheLogin();
+    void refusedLoginOffersTheEditAtOnce_data();
+    void refusedLoginOffersTheEditAtOnce();
     void limitAndSubtitle();
     void altSkipsTheCameraWork_data();
     void altSkipsTheCameraWork();
@@ -402,12 +405,16 @@ void TestSelectPage::blankNameIsRefused()
 void TestSelectPage::authenticateStoresTheLogin()
 {
     tq::sim::SimNetwork::instance()->camera(kGarden)->password = QStringLiteral("owners-secret");
+    orvanetest::ModalAnswerer answerer;
+    // The camera's edit, offered at once for the refused login, turned
+    // down: the list's own action still asks for the login.
+    answerer.reject(QStringLiteral("Camera"));
     TqSelectWidget widget(m_nodes, QStringList(), QStringList{ kGarden });
     widget.show();
     QTRY_COMPARE(nodeState(kGarden), int(tq::eNodeStateAuthenticationRequired));
+    QVERIFY(answerer.waitDone());
     auto* authenticate = orvanetest::child<QAction>(&widget, "authenticateAction");
     QVERIFY(authenticate->isEnabled());
-    orvanetest::ModalAnswerer answerer;
     // An empty user name is refused; the dialog stays.
     answerer.typeInto(QStringLiteral("userLineEdit"), QString());
     answerer.pressButton(QMessageBox::Ok);
@@ -421,6 +428,56 @@ void TestSelectPage::authenticateStoresTheLogin()
     QCOMPARE(entry->password(), QStringLiteral("owners-secret"));
     // The new login reaches the list, which connects again.
     QTRY_COMPARE(nodeState(kGarden), int(tq::eNodeStateReachable));
+}
+
+// A selected camera that refuses its login (its password was changed
+// behind the program's back) gets its edit at once: given the login there,
+// it is reached with it; turned down, it is not offered again. The login
+// is never written to the log.
+void TestSelectPage::refusedLoginOffersTheEditAtOnce_data()
+{
+    QTest::addColumn<bool>("given");
+    QTest::newRow("login given") << true;
+    QTest::newRow("turned down") << false;
+}
+
+void TestSelectPage::refusedLoginOffersTheEditAtOnce()
+{
+    QFETCH(bool, given);
+    const QString secret = QStringLiteral("changed-behind-our-back");
+    const tq::sim::SimCameraPtr camera = tq::sim::SimNetwork::instance()->camera(kGarden);
+    camera->password = secret;
+    orvanetest::LogCapture log(1);
+    orvanetest::ModalAnswerer answerer;
+    if (given) {
+        answerer.typeInto(QStringLiteral("userLineEdit"), camera->user, QStringLiteral("Camera"));
+        answerer.typeInto(QStringLiteral("passwordLineEdit"), secret, QStringLiteral("Camera"));
+        answerer.pressButton(QMessageBox::Ok, QStringLiteral("Camera"));
+    } else {
+        answerer.reject(QStringLiteral("Camera"));
+    }
+    TqSelectWidget widget(m_nodes, QStringList(), QStringList{ kGarden });
+    widget.show();
+    QVERIFY(answerer.waitDone());
+    QCOMPARE(answerer.unexpected(), QStringList());
+
+    if (given) {
+        QTRY_COMPARE(nodeState(kGarden), int(tq::eNodeStateReachable));
+        const auto entry = boost::dynamic_pointer_cast<tq::IPDeviceNode>(tq::NodeDB::getDB()->node(kGarden));
+        QCOMPARE(entry->password(), secret);
+    } else {
+        QCOMPARE(nodeState(kGarden), int(tq::eNodeStateAuthenticationRequired));
+        // Connected again, the camera refuses again; its edit is not
+        // offered again.
+        const int activations = SimJournal::instance().entries(QStringLiteral("activate"), kGarden).size();
+        widget.activateNode(kGarden);
+        QTRY_VERIFY(SimJournal::instance().entries(QStringLiteral("activate"), kGarden).size() > activations);
+        QTRY_VERIFY(widget.activationsInProgress().isEmpty());
+        orvanetest::settle();
+        QCOMPARE(answerer.unexpected(), QStringList());
+    }
+    for (const QString& line : log.lines())
+        QVERIFY2(!line.contains(secret), qPrintable(line));
 }
 
 // ---- The page ------------------------------------------------------------------
