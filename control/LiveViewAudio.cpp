@@ -167,17 +167,23 @@ void LiveViewAudio::connectAudioActions()
         handler.disconnectAction(kTalk, main, SLOT(microOff()));
         handler.disconnectAction(kLight, main, SLOT(lightOnOff(bool)));
     }
+    // Everything connected below is disconnected first, the Mini Viewer's
+    // buttons as well as the main ones: this runs at every change of the
+    // main camera and of the view.
     for (EApplAction listen : { kListen, kListenMini })
         handler.disconnectAction(listen, this, SLOT(audioOnOff(bool)));
-    handler.disconnectAction(kTalk, this, SLOT(microOn()));
-    handler.disconnectAction(kTalk, this, SLOT(microOff()));
+    for (EApplAction talk : { kTalk, kTalkMini }) {
+        handler.disconnectAction(talk, this, SLOT(microOn()));
+        handler.disconnectAction(talk, this, SLOT(microOff()));
+    }
     if (mini) {
         for (EApplAction listen : { kListen, kListenMini })
             handler.disconnectAction(listen, mini, SLOT(audioOnOff(bool)));
         handler.disconnectAction(kVolume, mini, SLOT(setVolume(int)));
         handler.disconnectAction(kTalkMini, mini, SLOT(microOn()));
         handler.disconnectAction(kTalkMini, mini, SLOT(microOff()));
-        handler.disconnectAction(kLightMini, mini, SLOT(lightOnOff(bool)));
+        for (EApplAction light : { kLight, kLightMini })
+            handler.disconnectAction(light, mini, SLOT(lightOnOff(bool)));
     }
     const LiveViewShared::ViewRecord& overview = m_shared.state().views[LiveViewShared::eCameraOverview];
     for (tq::VideoElement* element : overview.elements) {

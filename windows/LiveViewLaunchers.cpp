@@ -340,7 +340,11 @@ void LiveViewLaunchers::fillBellProfileMenu(EApplAction action, const QMap<long,
     QMenu* menu = menus.createToolButtonMenu(m_shell.windowWidget(), action);
     if (!menu)
         return;
-    menu->clear();
+    // The menu is filled anew whenever the main camera's concierge is
+    // read: the handler's replacing removes what the last fill made (the
+    // addressees' sub-menus and the entries' groups, which a plain clear()
+    // would leave behind).
+    menus.setToolButtonMenu(action, QList<EControlMode>(), nullptr, nullptr, true, false, false);
     QObject* window = m_shell.windowWidget();
     // The choice goes to the door-station family's slot.
     QObject* activator = const_cast<QObject*>(menus.slotReceiver("setActiveProfile()"));

@@ -230,6 +230,9 @@ public:
     // buttons built later.
     bool connectPressedAction(EApplAction action, const QObject* receiver, const char* slot);
     bool connectReleasedAction(EApplAction action, const QObject* receiver, const char* slot);
+    // The pressed and released connections kept for the tool buttons: one
+    // for each action, receiver, slot and signal, however often connected.
+    int buttonConnectionCount() const;
     // Removes the connections of the action (and of its buttons) to the
     // receiver's slot, or to all of the receiver's slots when slot is null.
     bool disconnectAction(EApplAction action, const QObject* receiver, const char* slot = nullptr);
@@ -434,7 +437,9 @@ private:
     void createActions();
     QMenu* menuOfRecord(const SApplMenu& record, bool* isSubMenu);
     void refreshIcon(EApplAction action);
-    void refreshButtons();
+    bool connectButtonAction(EApplAction action, const QObject* receiver, const char* slot, bool pressed);
+    // Connects the action's tool buttons to what is kept for them.
+    void refreshButtons(EApplAction action);
     void prepareButton(QToolBar* bar, QAction* action);
     void setPressedButton(QAbstractButton* button);
     void refreshWindowMenu();

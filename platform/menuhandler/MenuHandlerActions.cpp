@@ -340,28 +340,47 @@ bool MenuHandler::connectAction(EApplAction action, const QObject* receiver, con
 
 bool MenuHandler::connectPressedAction(EApplAction action, const QObject* receiver, const char* slot)
 {
-    const QByteArray signature = normalizedSlot(slot);
-    if (!getAction(action) || methodIndex(receiver, signature) < 0) {
-        TQ_LOG(2) << L"MenuHandler::connectPressedAction - action " << action << L" cannot be connected";
-        return false;
-    }
-    d->buttonConnections.append({ action, const_cast<QObject*>(receiver), signature, true });
-    answered(action, getAction(action));
-    refreshButtons();
-    return true;
+    return connectButtonAction(action, receiver, slot, true);
 }
 
 bool MenuHandler::connectReleasedAction(EApplAction action, const QObject* receiver, const char* slot)
 {
+    return connectButtonAction(action, receiver, slot, false);
+}
+
+bool MenuHandler::connectButtonAction(EApplAction action, const QObject* receiver, const char* slot, bool pressed)
+{
     const QByteArray signature = normalizedSlot(slot);
     if (!getAction(action) || methodIndex(receiver, signature) < 0) {
-        TQ_LOG(2) << L"MenuHandler::connectReleasedAction - action " << action << L" cannot be connected";
+        TQ_LOG(2) << (pressed ? L"MenuHandler::connectPressedAction - action "
+                              : L"MenuHandler::connectReleasedAction - action ")
+                  << action << L" cannot be connected";
         return false;
     }
-    d->buttonConnections.append({ action, const_cast<QObject*>(receiver), signature, false });
+    // Owners connect again whenever what the action works on changes: the
+    // entry is kept once, and entries of receivers gone are dropped.
+    QList<Data::ButtonConnection>& connections = d->buttonConnections[action];
+    bool kept = false;
+    for (int i = connections.size() - 1; i >= 0; --i) {
+        const Data::ButtonConnection& connection = connections.at(i);
+        if (!connection.receiver)
+            connections.removeAt(i);
+        else if (connection.receiver == receiver && connection.slot == signature && connection.pressed == pressed)
+            kept = true;
+    }
+    if (!kept)
+        connections.append({ const_cast<QObject*>(receiver), signature, pressed });
     answered(action, getAction(action));
-    refreshButtons();
+    refreshButtons(action);
     return true;
+}
+
+int MenuHandler::buttonConnectionCount() const
+{
+    int count = 0;
+    for (const QList<Data::ButtonConnection>& connections : qAsConst(d->buttonConnections))
+        count += connections.size();
+    return count;
 }
 
 bool MenuHandler::disconnectAction(EApplAction action, const QObject* receiver, const char* slot)
@@ -374,11 +393,17 @@ bool MenuHandler::disconnectAction(EApplAction action, const QObject* receiver, 
     const char* methodText = method.isEmpty() ? nullptr : method.constData();
     bool any = QObject::disconnect(qaction, nullptr, receiver, methodText);
     any = d->agent->removeTrueCalls(qaction, receiver, signature) || any;
-    for (int i = d->buttonConnections.size() - 1; i >= 0; --i) {
-        const Data::ButtonConnection& connection = d->buttonConnections.at(i);
-        if (connection.action == action && connection.receiver == receiver
-            && (signature.isEmpty() || connection.slot == signature))
-            d->buttonConnections.removeAt(i);
+    auto kept = d->buttonConnections.find(action);
+    if (kept != d->buttonConnections.end()) {
+        QList<Data::ButtonConnection>& connections = kept.value();
+        for (int i = connections.size() - 1; i >= 0; --i) {
+            const Data::ButtonConnection& connection = connections.at(i);
+            if (!connection.receiver
+                || (connection.receiver == receiver && (signature.isEmpty() || connection.slot == signature)))
+                connections.removeAt(i);
+        }
+        if (connections.isEmpty())
+            d->buttonConnections.erase(kept);
     }
     for (const QPointer<QToolBar>& bar : d->toolBars) {
         if (!bar)

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QMap>
@@ -76,7 +77,6 @@ struct MenuHandler::Data
 
     struct ButtonConnection
     {
-        int action;
         QPointer<QObject> receiver;
         QByteArray slot;
         bool pressed;
@@ -115,7 +115,10 @@ struct MenuHandler::Data
     QMap<int, QList<QPointer<QActionGroup>>> groups;
     QMap<int, QPointer<QAction>> modeActions;
 
-    QList<ButtonConnection> buttonConnections;
+    // What the tool buttons of each action run when pressed or released,
+    // by action number: a button looks at its own action's entries only.
+    // An entry is kept once however often it is connected.
+    QHash<int, QList<ButtonConnection>> buttonConnections;
     int nodeControl = 0;
     QList<int> editEvents;
     QList<QPointer<QObject>> editObjects;

@@ -169,8 +169,8 @@ void MenuHandler::prepareButton(QToolBar* bar, QAction* action)
         QObject::connect(button, &QAbstractButton::released, d->agent, &MenuHandlerAgent::buttonReleased,
                          Qt::UniqueConnection);
         button->installEventFilter(d->agent);
-        for (const Data::ButtonConnection& connection : d->buttonConnections) {
-            if (connection.action != number || !connection.receiver)
+        for (const Data::ButtonConnection& connection : d->buttonConnections.value(number)) {
+            if (!connection.receiver)
                 continue;
             const int index = methodIndex(connection.receiver, connection.slot);
             const QMetaObject* meta = &QAbstractButton::staticMetaObject;
@@ -181,15 +181,14 @@ void MenuHandler::prepareButton(QToolBar* bar, QAction* action)
     }
 }
 
-void MenuHandler::refreshButtons()
+void MenuHandler::refreshButtons(EApplAction action)
 {
+    QAction* qaction = getAction(action);
+    if (!qaction)
+        return;
     for (const QPointer<QToolBar>& bar : d->toolBars) {
-        if (!bar)
-            continue;
-        for (QAction* action : bar->actions()) {
-            if (d->actions.value(action->property(kApplActionProperty).toInt()) == action)
-                prepareButton(bar, action);
-        }
+        if (bar && bar->actions().contains(qaction))
+            prepareButton(bar, qaction);
     }
 }
 
