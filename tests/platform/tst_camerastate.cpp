@@ -6,6 +6,7 @@
 #include "sim/SimCameraConfig.h"
 #include "sim/SimCameraState.h"
 #include "sim/SimDoorStation.h"
+#include "sim/SimFactorySecret.h"
 #include "sim/SimNetwork.h"
 #include "sim/SimPropertyJson.h"
 #include "sim/SimPropertySets.h"
@@ -149,6 +150,11 @@ private slots:
     void stateBeyondTheBoundsIsNotWritten();
     void backupsGiveBackTheCameraAsItWas();
     void backupsOfAnOlderFileAreReadAgainstTheFactoryValues();
+    void largePlansAndTheirBackupsAreKept_data();
+    void largePlansAndTheirBackupsAreKept();
+    void backupsNamingNoEarlierBaseAreRefused_data();
+    void backupsNamingNoEarlierBaseAreRefused();
+    void sipPasswordsAreTheSameAtEveryStart();
     void startWritesTheFileOnlyToSealAPassword_data();
     void startWritesTheFileOnlyToSealAPassword();
 };
@@ -530,14 +536,14 @@ void TestCameraState::eachNetworkHasItsOwnFile()
     QCOMPARE(SimCameraState::filePath(QString()), QString());
 }
 
-// The state: 64 time tables of 215 ranges in two contexts, about
-// 193,000 values, 7.8 MB with long range names. It is written compact, so
-// that each start, which writes it again, reads it back (written indented
-// it was 17.4 MB, refused at the next start).
+// The state: 64 time tables of 215 ranges in two contexts, over
+// 7 MB with long range names. It is written compact, so that each start,
+// which writes it again, reads it back (written indented it was 17.4 MB,
+// refused at the next start).
 void TestCameraState::stateAtItsBoundsIsWrittenAndReadBack()
 {
     QVERIFY(SimCameraState::start());
-    commitTimeTables(64, 215, 200);
+    commitTimeTables(64, 215, 250);
     const tq::TimeTables committed = gardenTimeTables(1);
     QVERIFY(SimCameraState::flush());
     for (int start = 0; start < 2; ++start) {
@@ -556,9 +562,12 @@ void TestCameraState::stateBeyondTheBoundsIsNotWritten_data()
     QTest::addColumn<int>("tables");
     QTest::addColumn<int>("ranges");
     QTest::addColumn<int>("nameLength");
-    QTest::newRow("more values than read") << 64 << 256 << 1;
-    QTest::newRow("more ranges than a table holds") << 1 << 257 << 1;
-    QTest::newRow("larger than read") << 64 << 215 << 600;
+    QTest::addColumn<int>("plans");
+    // Seven different largest plans, six of them in backups: each is
+    // written, about 33,000 values.
+    QTest::newRow("more values than read") << 64 << 256 << 1 << 7;
+    QTest::newRow("more ranges than a table holds") << 1 << 257 << 1 << 1;
+    QTest::newRow("larger than read") << 64 << 215 << 600 << 1;
 }
 
 // A state the next start would refuse is not written over the last good
@@ -569,6 +578,7 @@ void TestCameraState::stateBeyondTheBoundsIsNotWritten()
     QFETCH(int, tables);
     QFETCH(int, ranges);
     QFETCH(int, nameLength);
+    QFETCH(int, plans);
     QStringList told;
     QVERIFY(SimCameraState::start(nullptr, [&told](const QString& problem) { told.append(problem); }));
     commitTimeTables(2, 3, 5);
@@ -578,6 +588,10 @@ void TestCameraState::stateBeyondTheBoundsIsNotWritten()
     QVERIFY(!written.isEmpty());
 
     orvanetest::LogCapture log(3);
+    for (int plan = 1; plan < plans; ++plan) {
+        commitTimeTables(tables, ranges, nameLength + plan);
+        SimCameraConfig::of(QString::fromLatin1(demo::kGarden))->captureBackup(1, QStringLiteral("plan %1").arg(plan));
+    }
     commitTimeTables(tables, ranges, nameLength);
     QVERIFY(!SimCameraState::flush());
     commitTimeTables(tables, ranges, nameLength);
@@ -670,6 +684,146 @@ void TestCameraState::backupsOfAnOlderFileAreReadAgainstTheFactoryValues()
     QCOMPARE(flagOf(*again, flag), flipped);
     QVERIFY(again->restoreOldestBackup());
     QCOMPARE(flagOf(*again, flag), !flipped);
+}
+
+void TestCameraState::largePlansAndTheirBackupsAreKept_data()
+{
+    QTest::addColumn<int>("tables");
+    QTest::addColumn<int>("ranges");
+    QTest::addColumn<int>("backups");
+    QTest::newRow("16 plans of 44 ranges, 15 backups") << 16 << 44 << 15;
+    QTest::newRow("the largest plans, 16 backups") << 64 << 256 << 16;
+}
+
+// Large plans in both lenses' contexts, kept in backups alike (the live view
+// takes one at every start), a later change of the plans and a restore of
+// the camera as it was before this program: every start finds the camera
+// as the user left it (before, the file grew past its bound with the first
+// change and was no longer written).
+void TestCameraState::largePlansAndTheirBackupsAreKept()
+{
+    QFETCH(int, tables);
+    QFETCH(int, ranges);
+    QFETCH(int, backups);
+    const auto garden = [] { return SimCameraConfig::of(QString::fromLatin1(demo::kGarden)); };
+    QStringList told;
+    QVERIFY(SimCameraState::start(nullptr, [&told](const QString& problem) { told.append(problem); }));
+    const tq::TimeTables factory = gardenTimeTables(0);
+    garden()->captureBackup(0, QStringLiteral("before"));
+    commitTimeTables(tables, ranges, 1);
+    const tq::TimeTables first = gardenTimeTables(0);
+    for (int backup = 1; backup < backups; ++backup)
+        garden()->captureBackup(1, QStringLiteral("start %1").arg(backup));
+    QVERIFY(SimCameraState::flush());
+
+    // The next start: the user changes the plans.
+    QString problem;
+    QVERIFY2(restart(&problem), qPrintable(problem));
+    QCOMPARE(gardenTimeTables(1), first);
+    QCOMPARE(garden()->backups().size(), backups);
+    commitTimeTables(tables, ranges, 2);
+    const tq::TimeTables changed = gardenTimeTables(0);
+    QVERIFY(changed != first);
+    QVERIFY(SimCameraState::flush());
+
+    // The one after: the changed plans, and every backup as it was taken;
+    // the user restores the camera as it was before this program.
+    QVERIFY2(restart(&problem), qPrintable(problem));
+    QCOMPARE(gardenTimeTables(0), changed);
+    QCOMPARE(gardenTimeTables(1), changed);
+    QCOMPARE(garden()->backups().size(), backups);
+    for (int backup = 1; backup < backups; ++backup) {
+        const auto* plans = dynamic_cast<const tq::TimeTableProperty*>(
+            garden()->backups().at(backup).properties.property(tq::PropertyID(0x11004000), 1));
+        QVERIFY(plans);
+        QVERIFY(plans->value() == first);
+    }
+    QVERIFY(garden()->restoreOldestBackup());
+    QVERIFY(SimCameraState::flush());
+
+    QVERIFY2(restart(&problem), qPrintable(problem));
+    QCOMPARE(gardenTimeTables(0), factory);
+    QCOMPARE(garden()->backups().size(), backups);
+    QVERIFY2(told.isEmpty(), qPrintable(told.join(QLatin1Char('\n'))));
+}
+
+void TestCameraState::backupsNamingNoEarlierBaseAreRefused_data()
+{
+    QTest::addColumn<QJsonValue>("base");
+    QTest::newRow("itself") << QJsonValue(1);
+    QTest::newRow("a later one") << QJsonValue(2);
+    QTest::newRow("negative") << QJsonValue(-1);
+    QTest::newRow("a fraction") << QJsonValue(0.5);
+    QTest::newRow("text") << QJsonValue(QStringLiteral("0"));
+}
+
+// A backup is read against the earlier backup it names; one that names
+// itself, a later one or no backup is a damaged file, refused whole.
+void TestCameraState::backupsNamingNoEarlierBaseAreRefused()
+{
+    QFETCH(QJsonValue, base);
+    writeGardenState([&base](QJsonObject* garden) {
+        const QJsonObject backup{ { QStringLiteral("properties"), QJsonObject() },
+                                  { QStringLiteral("configuration"), QJsonObject() },
+                                  { QStringLiteral("password"), QString() },
+                                  { QStringLiteral("user"), QStringLiteral("admin") } };
+        QJsonObject named = backup;
+        named.insert(QStringLiteral("base"), base);
+        garden->insert(QStringLiteral("backups"), QJsonArray{ backup, named, backup });
+    });
+    QString problem;
+    QVERIFY(!restart(&problem));
+    QVERIFY2(problem.contains(QLatin1String("base")), qPrintable(problem));
+    QVERIFY(QFile::exists(demoStateFile() + QStringLiteral(".damaged")));
+}
+
+// The SIP passwords of the demonstration door stations are factory values
+// the same at every start (not written into the program, derived from this
+// installation's secret): a camera that kept them as they left the factory,
+// and its backup, still open its accounts at the next start.
+void TestCameraState::sipPasswordsAreTheSameAtEveryStart()
+{
+    const auto sipPasswords = [](const char* camera) {
+        const tq::PropertyMap& properties = SimCameraConfig::of(QString::fromLatin1(camera))->properties();
+        const tq::PropertyID id(tq::DoorStationProperties::kSipPassword);
+        return tq::sim::SimPropertyJson::write(properties).value(id.toString());
+    };
+    QVERIFY(SimCameraState::start());
+    const QJsonValue side = sipPasswords(demo::kSideDoor);
+    const QJsonValue entrance = sipPasswords(demo::kEntrance);
+    QVERIFY(side.isObject() && !side.toObject().isEmpty());
+    QVERIFY(entrance != side);
+    SimCameraConfig::of(QString::fromLatin1(demo::kSideDoor))->captureBackup(0, QStringLiteral("factory"));
+    QVERIFY(SimCameraState::flush());
+    for (int start = 0; start < 2; ++start) {
+        QString problem;
+        QVERIFY2(restart(&problem), qPrintable(problem));
+        QCOMPARE(sipPasswords(demo::kSideDoor), side);
+        QCOMPARE(sipPasswords(demo::kEntrance), entrance);
+    }
+
+    // Changed, then given back by the backup of the factory camera.
+    const tq::sim::SimCameraConfigPtr station = SimCameraConfig::of(QString::fromLatin1(demo::kSideDoor));
+    tq::PropertyMap sent = station->properties();
+    const tq::PropertyID id(tq::DoorStationProperties::kSipPassword);
+    tq::PropertyContainer* passwords = sent.container(id);
+    QVERIFY(passwords);
+    for (int context : passwords->contexts()) {
+        auto* password = dynamic_cast<tq::StringProperty*>(passwords->property(context));
+        QVERIFY(password);
+        password->setValue(QStringLiteral("changed-pw"));
+    }
+    QVERIFY(station->takePropertySet(id.propertySet(), sent, false));
+    QVERIFY(sipPasswords(demo::kSideDoor) != side);
+    QVERIFY(SimCameraState::flush());
+    QVERIFY(restart());
+    QVERIFY(SimCameraConfig::of(QString::fromLatin1(demo::kSideDoor))->restoreOldestBackup());
+    QCOMPARE(sipPasswords(demo::kSideDoor), side);
+    // Neither they nor the secret are in the clear in a file.
+    QVERIFY(!demoStateText().contains("changed-pw"));
+    QFile secret(tq::sim::SimFactorySecret::filePath());
+    QVERIFY(secret.open(QIODevice::ReadOnly));
+    QCOMPARE(secret.permissions() & kOthersOrGroup, QFileDevice::Permissions());
 }
 
 void TestCameraState::startWritesTheFileOnlyToSealAPassword_data()

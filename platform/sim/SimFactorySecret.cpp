@@ -1,0 +1,94 @@
+#include "sim/SimFactorySecret.h"
+
+#include "LogQt.h"
+#include "LogStream.h"
+#include "basis/SecretStore.h"
+#include "byteio/FileUtils.h"
+
+#include <QFile>
+#include <QMessageAuthenticationCode>
+#include <QRandomGenerator>
+#include <QtEndian>
+
+namespace tq {
+namespace sim {
+
+namespace {
+
+const int kSecretBytes = 32;
+
+// The secret read or drawn for the file it is kept in: a test run that
+// moves the user's data folder gets the secret of the new place.
+struct Cached
+{
+    QString path;
+    QByteArray secret;
+};
+
+Cached& cached()
+{
+    static Cached kept;
+    return kept;
+}
+
+QByteArray drawn()
+{
+    QByteArray bytes(kSecretBytes, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(bytes.data()), kSecretBytes / 4);
+    return bytes;
+}
+
+} // namespace
+
+QString SimFactorySecret::filePath()
+{
+    return FileUtils::programFolder(FileUtils::userDataDir()) + QStringLiteral("/SimulatedCameras/factory.secret");
+}
+
+QByteArray SimFactorySecret::secret()
+{
+    Cached& kept = cached();
+    const QString path = filePath();
+    if (kept.path == path && kept.secret.size() == kSecretBytes)
+        return kept.secret;
+    kept.path = path;
+    kept.secret.clear();
+    QFile file(path);
+    if (file.exists()) {
+        QByteArray sealed;
+        if (file.size() <= 4096 && file.open(QIODevice::ReadOnly))
+            sealed = file.readAll();
+        file.close();
+        QByteArray secret;
+        if (SecretStore::openBytes(sealed, &secret) && secret.size() == kSecretBytes) {
+            kept.secret = secret;
+            return secret;
+        }
+        TQ_LOG(2) << L"SimFactorySecret - the secret of the factory values cannot be opened, a new one is drawn: "
+                  << path;
+    }
+    kept.secret = drawn();
+    QByteArray sealed;
+    QString error;
+    if (!SecretStore::sealBytes(kept.secret, &sealed))
+        error = QStringLiteral("it cannot be sealed");
+    else
+        FileUtils::writePrivately(path, sealed, &error, true);
+    if (!error.isEmpty())
+        TQ_LOG(2) << L"SimFactorySecret - the secret of the factory values is not kept, they hold for this run only: "
+                  << path << L": " << error;
+    return kept.secret;
+}
+
+QString SimFactorySecret::password(const NodeID& camera, const QString& name)
+{
+    QByteArray message = camera.toUtf8();
+    message.append('\0');
+    message.append(name.toUtf8());
+    const QByteArray code =
+        QMessageAuthenticationCode::hash(message, secret(), QCryptographicHash::Sha256);
+    return QString::number(qFromBigEndian<quint64>(code.constData()), 36);
+}
+
+} // namespace sim
+} // namespace tq
