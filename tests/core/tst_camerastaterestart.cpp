@@ -207,9 +207,8 @@ void TestCameraStateRestart::damagedStateIsShownAtStart()
     QVERIFY2(text.contains(QStringLiteral("as they left the factory")), qPrintable(text));
 }
 
-// A state file near the count of values its reader takes (the garden
-// camera's two week plans of 64 tables of 215 ranges, about 193,000
-// values), untouched by the user, is read at every start: what a start
+// A large state file (the garden camera's two week plans of 64 tables of
+// 215 ranges), untouched by the user, is read at every start: what a start
 // writes back (the live view's backup of the camera at start among it)
 // stays within the bounds, and nobody is told of a state not saved.
 void TestCameraStateRestart::stateAtItsBoundsIsReadAtEveryStart()

@@ -426,6 +426,14 @@ void TestCameraState::valuesBeyondWhatACameraHoldsAreRefused_data()
     QTest::newRow("day of no week") << "0x11004000"
                                     << QByteArray(R"([{"name": "t", "entries": [{"name": "r", "days": [9],)"
                                                   R"( "start": "08:00:00", "end": "09:00:00"}]}])");
+    QTest::newRow("range text of a day of no week")
+        << "0x11004000" << QByteArray(R"([{"name": "t", "entries": ["08:00:00 09:00:00 19 r"]}])");
+    QTest::newRow("range text of an hour of no day")
+        << "0x11004000" << QByteArray(R"([{"name": "t", "entries": ["24:00:00 09:00:00 11 r"]}])");
+    QTest::newRow("range text of eight days")
+        << "0x11004000" << QByteArray(R"([{"name": "t", "entries": ["08:00:00 09:00:00 112345671 r"]}])");
+    QTest::newRow("range text without its name")
+        << "0x11004000" << QByteArray(R"([{"name": "t", "entries": ["08:00:00 09:00:00 11"]}])");
     QTest::newRow("257 ranges in a table")
         << "0x11004000" << QByteArray(R"([{"name": "t", "entries": )" + ranges + "}]");
     QTest::newRow("65 tables") << "0x11004000"
@@ -624,7 +632,7 @@ void TestCameraState::backupsGiveBackTheCameraAsItWas()
     // The two backups of the large plans as they are hold nothing of them:
     // the ranges named "aaaa" (two a table) are there once in each lens's plan.
     const qint64 largePlans = QFileInfo(demoStateFile()).size() - withoutChange;
-    QCOMPARE(demoStateText().count("\"aaaa\""), 64 * 2 * 2);
+    QCOMPARE(demoStateText().count(" aaaa\""), 64 * 2 * 2);
     commitTimeTables(2, 3, 5);
     const tq::TimeTables last = gardenTimeTables(0);
     QVERIFY(SimCameraState::flush());
