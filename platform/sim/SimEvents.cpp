@@ -204,9 +204,16 @@ void SimEvents::wakeArmed()
             m_parked.erase(found);
             continue;
         }
+        // Each sensor asked once: the camera is looked at whenever its
+        // properties may change (its analytics totals every loop, say).
+        QHash<int, bool> armed;
+        const auto armedFor = [&armed, &config](SimEvent::EKind kind) {
+            const auto known = armed.constFind(int(kind));
+            return known != armed.constEnd() ? *known : *armed.insert(int(kind), isArmed(*config, kind));
+        };
         QList<Parked> waiting;
         for (const Parked& parked : qAsConst(*found)) {
-            if (!isArmed(*config, parked.event.kind)) {
+            if (!armedFor(parked.event.kind)) {
                 waiting.append(parked);
                 continue;
             }
