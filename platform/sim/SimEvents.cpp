@@ -17,6 +17,8 @@
 #include "sim/SimRecorder.h"
 #include "sim/SimTimePlan.h"
 
+#include <algorithm>
+
 namespace tq {
 namespace sim {
 
@@ -211,6 +213,13 @@ void SimEvents::wakeArmed()
             const auto known = armed.constFind(int(kind));
             return known != armed.constEnd() ? *known : *armed.insert(int(kind), isArmed(*config, kind));
         };
+        // Most often nothing was armed: the events wait on as they are.
+        const QList<Parked>& parkedEvents = *found;
+        if (std::none_of(parkedEvents.cbegin(), parkedEvents.cend(),
+                         [&armedFor](const Parked& parked) { return armedFor(parked.event.kind); })) {
+            followPlan(camera, *config);
+            continue;
+        }
         QList<Parked> waiting;
         for (const Parked& parked : qAsConst(*found)) {
             if (!armedFor(parked.event.kind)) {
