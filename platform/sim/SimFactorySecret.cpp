@@ -17,17 +17,17 @@ namespace {
 
 const int kSecretBytes = 32;
 
-// The secret read or drawn for the file it is kept in: a test run that
-// moves the user's data folder gets the secret of the new place.
-struct Cached
+// A secret drawn in this run that could not be written, for the file it
+// belongs in: the values hold for this run at least.
+struct RunOnly
 {
     QString path;
     QByteArray secret;
 };
 
-Cached& cached()
+RunOnly& runOnly()
 {
-    static Cached kept;
+    static RunOnly kept;
     return kept;
 }
 
@@ -47,12 +47,12 @@ QString SimFactorySecret::filePath()
 
 QByteArray SimFactorySecret::secret()
 {
-    Cached& kept = cached();
+    // Read at each use (a few times a start): what holds at the next start
+    // is what the file holds.
     const QString path = filePath();
-    if (kept.path == path && kept.secret.size() == kSecretBytes)
-        return kept.secret;
-    kept.path = path;
-    kept.secret.clear();
+    RunOnly& unkept = runOnly();
+    if (unkept.path == path)
+        return unkept.secret;
     QFile file(path);
     if (file.exists()) {
         QByteArray sealed;
@@ -60,24 +60,25 @@ QByteArray SimFactorySecret::secret()
             sealed = file.readAll();
         file.close();
         QByteArray secret;
-        if (SecretStore::openBytes(sealed, &secret) && secret.size() == kSecretBytes) {
-            kept.secret = secret;
+        if (SecretStore::openBytes(sealed, &secret) && secret.size() == kSecretBytes)
             return secret;
-        }
         TQ_LOG(2) << L"SimFactorySecret - the secret of the factory values cannot be opened, a new one is drawn: "
                   << path;
     }
-    kept.secret = drawn();
+    const QByteArray secret = drawn();
     QByteArray sealed;
     QString error;
-    if (!SecretStore::sealBytes(kept.secret, &sealed))
+    if (!SecretStore::sealBytes(secret, &sealed))
         error = QStringLiteral("it cannot be sealed");
     else
         FileUtils::writePrivately(path, sealed, &error, true);
-    if (!error.isEmpty())
-        TQ_LOG(2) << L"SimFactorySecret - the secret of the factory values is not kept, they hold for this run only: "
-                  << path << L": " << error;
-    return kept.secret;
+    if (error.isEmpty())
+        return secret;
+    TQ_LOG(2) << L"SimFactorySecret - the secret of the factory values is not kept, they hold for this run only: "
+              << path << L": " << error;
+    unkept.path = path;
+    unkept.secret = secret;
+    return secret;
 }
 
 QString SimFactorySecret::password(const NodeID& camera, const QString& name)

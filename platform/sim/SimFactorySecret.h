@@ -16,7 +16,8 @@ namespace sim {
 //
 // The secret is 32 random bytes drawn at its first use and kept sealed with
 // the user's key (tq::SecretStore::sealBytes) in "factory.secret" beside the
-// cameras' state files, the user's alone (0600); it is never logged. One
+// cameras' state files, the user's alone (0600), and read from there at
+// each use (a few times a start); it is never logged. One
 // that cannot be opened (its key gone, the file damaged) is drawn anew and
 // written again, with a level-2 line: the values change once. Where it
 // cannot be written either, the secret of this run is used (level-2 line).
