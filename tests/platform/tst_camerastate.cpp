@@ -91,6 +91,37 @@ void writeGardenState(const std::function<void(QJsonObject*)>& change)
     file.write(QJsonDocument(json).toJson(QJsonDocument::Compact));
 }
 
+// The value with every range of a time table in it (a text of the form
+// "<start> <end> <flag><days> <name>") as an object, the form the format
+// before wrote.
+QJsonValue withRangeObjects(const QJsonValue& value, bool inEntries = false)
+{
+    if (value.isArray()) {
+        QJsonArray array;
+        for (const QJsonValue& item : value.toArray())
+            array.append(withRangeObjects(item, inEntries));
+        return array;
+    }
+    if (value.isObject()) {
+        QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            it.value() = withRangeObjects(it.value(), it.key() == QLatin1String("entries"));
+        return object;
+    }
+    if (!inEntries || !value.isString())
+        return value;
+    const QString text = value.toString();
+    const int nameAt = text.indexOf(QLatin1Char(' '), 19) + 1;
+    QJsonArray days;
+    for (const QChar day : text.mid(19, nameAt - 20))
+        days.append(day.digitValue());
+    return QJsonObject{ { QStringLiteral("name"), text.mid(nameAt) },
+                        { QStringLiteral("flag"), text.at(18) == QLatin1Char('1') },
+                        { QStringLiteral("days"), days },
+                        { QStringLiteral("start"), text.left(8) },
+                        { QStringLiteral("end"), text.mid(9, 8) } };
+}
+
 qint64 peakMemoryKb()
 {
     struct rusage usage;
@@ -150,6 +181,7 @@ private slots:
     void stateBeyondTheBoundsIsNotWritten();
     void backupsGiveBackTheCameraAsItWas();
     void backupsOfAnOlderFileAreReadAgainstTheFactoryValues();
+    void fileOfTheFormatBeforeIsRead();
     void largePlansAndTheirBackupsAreKept_data();
     void largePlansAndTheirBackupsAreKept();
     void backupsNamingNoEarlierBaseAreRefused_data();
@@ -694,6 +726,39 @@ void TestCameraState::backupsOfAnOlderFileAreReadAgainstTheFactoryValues()
     QCOMPARE(flagOf(*again, flag), !flipped);
 }
 
+// A file of the format before (a range of a time table as an object, each
+// backup as changes to the camera's properties) is read as it was written.
+void TestCameraState::fileOfTheFormatBeforeIsRead()
+{
+    QVERIFY(SimCameraState::start());
+    commitTimeTables(3, 4, 5);
+    const tq::TimeTables earlier = gardenTimeTables(0);
+    SimCameraConfig::of(QString::fromLatin1(demo::kGarden))->captureBackup(1, QStringLiteral("earlier"));
+    commitTimeTables(2, 3, 4);
+    const tq::TimeTables later = gardenTimeTables(0);
+    QVERIFY(SimCameraState::flush());
+    QFile file(demoStateFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    QCOMPARE(json.value(QLatin1String("format")).toInt(), 3);
+    json.insert(QStringLiteral("format"), 2);
+    json = withRangeObjects(json).toObject();
+    const QByteArray before = QJsonDocument(json).toJson(QJsonDocument::Compact);
+    QVERIFY(!before.contains("\"base\""));
+    QVERIFY(before.contains(R"("start":"00:00:00")"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(before);
+    file.close();
+
+    QString problem;
+    QVERIFY2(restart(&problem), qPrintable(problem));
+    QCOMPARE(gardenTimeTables(0), later);
+    QCOMPARE(gardenTimeTables(1), later);
+    QVERIFY(SimCameraConfig::of(QString::fromLatin1(demo::kGarden))->restoreOldestBackup());
+    QCOMPARE(gardenTimeTables(0), earlier);
+}
+
 void TestCameraState::largePlansAndTheirBackupsAreKept_data()
 {
     QTest::addColumn<int>("tables");
@@ -804,10 +869,16 @@ void TestCameraState::sipPasswordsAreTheSameAtEveryStart()
     SimCameraConfig::of(QString::fromLatin1(demo::kSideDoor))->captureBackup(0, QStringLiteral("factory"));
     QVERIFY(SimCameraState::flush());
     for (int start = 0; start < 2; ++start) {
+        orvanetest::LogCapture log(1);
         QString problem;
         QVERIFY2(restart(&problem), qPrintable(problem));
         QCOMPARE(sipPasswords(demo::kSideDoor), side);
         QCOMPARE(sipPasswords(demo::kEntrance), entrance);
+        for (const QJsonValue& context : side.toObject()) {
+            const QString password = context.toObject().value(QLatin1String("value")).toString();
+            QVERIFY(!password.isEmpty());
+            QVERIFY(!log.contains(password));
+        }
     }
 
     // Changed, then given back by the backup of the factory camera.
@@ -832,6 +903,14 @@ void TestCameraState::sipPasswordsAreTheSameAtEveryStart()
     QFile secret(tq::sim::SimFactorySecret::filePath());
     QVERIFY(secret.open(QIODevice::ReadOnly));
     QCOMPARE(secret.permissions() & kOthersOrGroup, QFileDevice::Permissions());
+    secret.close();
+
+    // The installation's secret is what holds them: another one, other
+    // factory values.
+    QVERIFY(secret.remove());
+    SimCameraState::discard();
+    QVERIFY(restart());
+    QVERIFY(sipPasswords(demo::kEntrance) != entrance);
 }
 
 void TestCameraState::startWritesTheFileOnlyToSealAPassword_data()
