@@ -856,16 +856,25 @@ void TestCameraState::backupsNamingNoEarlierBaseAreRefused()
 // and its backup, still open its accounts at the next start.
 void TestCameraState::sipPasswordsAreTheSameAtEveryStart()
 {
-    const auto sipPasswords = [](const char* camera) {
-        const tq::PropertyMap& properties = SimCameraConfig::of(QString::fromLatin1(camera))->properties();
-        const tq::PropertyID id(tq::DoorStationProperties::kSipPassword);
-        return tq::sim::SimPropertyJson::write(properties).value(id.toString());
+    const tq::PropertyID accounts(tq::DoorStationProperties::kSipAccounts);
+    // The passwords of the camera's SIP accounts, in the accounts' order.
+    const auto sipPasswords = [&accounts](const char* camera) {
+        QStringList passwords;
+        const auto* entries = dynamic_cast<const tq::ProfilesProperty*>(
+            SimCameraConfig::of(QString::fromLatin1(camera))->properties().property(accounts));
+        for (int i = 0; entries && i < entries->value().count(); ++i) {
+            const auto* password = dynamic_cast<const tq::StringProperty*>(
+                entries->value().at(i)->propertyMap().property(tq::DoorStationProperties::kSipPassword));
+            passwords.append(password ? password->value() : QString());
+        }
+        return passwords;
     };
     QVERIFY(SimCameraState::start());
-    const QJsonValue side = sipPasswords(demo::kSideDoor);
-    const QJsonValue entrance = sipPasswords(demo::kEntrance);
-    QVERIFY(side.isObject() && !side.toObject().isEmpty());
-    QVERIFY(entrance != side);
+    const QStringList side = sipPasswords(demo::kSideDoor);
+    const QStringList entrance = sipPasswords(demo::kEntrance);
+    QCOMPARE(side.size(), 1);
+    QCOMPARE(entrance.size(), 2);
+    QVERIFY(!side.first().isEmpty() && !entrance.contains(side.first()) && entrance.at(0) != entrance.at(1));
     SimCameraConfig::of(QString::fromLatin1(demo::kSideDoor))->captureBackup(0, QStringLiteral("factory"));
     QVERIFY(SimCameraState::flush());
     for (int start = 0; start < 2; ++start) {
@@ -874,32 +883,29 @@ void TestCameraState::sipPasswordsAreTheSameAtEveryStart()
         QVERIFY2(restart(&problem), qPrintable(problem));
         QCOMPARE(sipPasswords(demo::kSideDoor), side);
         QCOMPARE(sipPasswords(demo::kEntrance), entrance);
-        for (const QJsonValue& context : side.toObject()) {
-            const QString password = context.toObject().value(QLatin1String("value")).toString();
-            QVERIFY(!password.isEmpty());
+        for (const QString& password : side + entrance)
             QVERIFY(!log.contains(password));
-        }
     }
 
     // Changed, then given back by the backup of the factory camera.
     const tq::sim::SimCameraConfigPtr station = SimCameraConfig::of(QString::fromLatin1(demo::kSideDoor));
     tq::PropertyMap sent = station->properties();
-    const tq::PropertyID id(tq::DoorStationProperties::kSipPassword);
-    tq::PropertyContainer* passwords = sent.container(id);
-    QVERIFY(passwords);
-    for (int context : passwords->contexts()) {
-        auto* password = dynamic_cast<tq::StringProperty*>(passwords->property(context));
-        QVERIFY(password);
-        password->setValue(QStringLiteral("changed-pw"));
-    }
-    QVERIFY(station->takePropertySet(id.propertySet(), sent, false));
-    QVERIFY(sipPasswords(demo::kSideDoor) != side);
+    auto* entries = dynamic_cast<tq::ProfilesProperty*>(sent.property(accounts));
+    QVERIFY(entries && entries->value().count() == 1);
+    entries->value().at(0)->propertyMap().set(
+        std::make_unique<tq::StringProperty>(tq::DoorStationProperties::kSipPassword, QStringLiteral("changed-pw")));
+    QVERIFY(station->takePropertySet(accounts.propertySet(), sent, false));
+    QCOMPARE(sipPasswords(demo::kSideDoor), QStringList{ QStringLiteral("changed-pw") });
     QVERIFY(SimCameraState::flush());
     QVERIFY(restart());
+    QCOMPARE(sipPasswords(demo::kSideDoor), QStringList{ QStringLiteral("changed-pw") });
     QVERIFY(SimCameraConfig::of(QString::fromLatin1(demo::kSideDoor))->restoreOldestBackup());
     QCOMPARE(sipPasswords(demo::kSideDoor), side);
     // Neither they nor the secret are in the clear in a file.
+    QVERIFY(SimCameraState::flush());
     QVERIFY(!demoStateText().contains("changed-pw"));
+    for (const QString& password : side + entrance)
+        QVERIFY(!demoStateText().contains(password.toUtf8()));
     QFile secret(tq::sim::SimFactorySecret::filePath());
     QVERIFY(secret.open(QIODevice::ReadOnly));
     QCOMPARE(secret.permissions() & kOthersOrGroup, QFileDevice::Permissions());
@@ -910,7 +916,9 @@ void TestCameraState::sipPasswordsAreTheSameAtEveryStart()
     QVERIFY(secret.remove());
     SimCameraState::discard();
     QVERIFY(restart());
-    QVERIFY(sipPasswords(demo::kEntrance) != entrance);
+    const QStringList other = sipPasswords(demo::kEntrance);
+    QCOMPARE(other.size(), 2);
+    QVERIFY(other.at(0) != entrance.at(0) && other.at(1) != entrance.at(1));
 }
 
 void TestCameraState::startWritesTheFileOnlyToSealAPassword_data()
