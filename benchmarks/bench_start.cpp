@@ -21,10 +21,17 @@
 // the written state must stay within the 200,000 values read), in the time
 // zone Europe/Berlin unless TZ names one.
 //
+// With "unarmed", the simulation file holds as many cameras as it may,
+// 1,000, each with 40 scripted motion events that repeat every second, and
+// no camera's motion sensor is armed; sixteen of them are in use. The
+// longest GUI stall after the start is then taken over ten seconds, so
+// that it spans the simulation's loops of motion detection (every four
+// seconds) as well.
+//
 // The run keeps its settings, device store and logs in a temporary folder
 // of its own; offscreen unless another platform is named.
 //
-// Usage: bench_start [statefile]
+// Usage: bench_start [statefile | unarmed]
 
 #include "BenchmarkRun.h"
 #include "app/OrvaneMain.h"
@@ -60,7 +67,10 @@ namespace {
 
 const int kCameras = 16;
 const int kProbeMs = 5;
-const int kAfterMs = 2000;
+int s_afterMs = 2000;
+const int kUnarmedAfterMs = 10000;
+const int kFileCameras = 1000;
+const int kEventsPerCamera = 40;
 const int kTimeoutMs = 30000;
 
 // Seconds since the process was started, from the start time the system
@@ -93,14 +103,17 @@ double processorTime()
 
 // The sixteen cameras of the run from a simulation file in folder:
 // a network with a source keeps its state. Empty on failure.
-QString loadCamerasFromFile(const tq::NodeIDList& ids, const QString& folder)
+QString loadCamerasFromFile(const tq::NodeIDList& ids, const QString& folder, const QByteArray& more = QByteArray())
 {
     QByteArray text;
     for (int i = 0; i < ids.size(); ++i)
-        text += QStringLiteral("[%1]\nname = Camera %2\nkind = single\nfirmware = 4.1.4.20\naddress = 192.168.9.%2\n"
-                               "password = %1\n\n")
+        text += QStringLiteral("[%1]\nname = Camera %2\nkind = single\nfirmware = 4.1.4.20\naddress = 192.168.%3.%4\n"
+                               "password = %1\n%5\n")
                     .arg(ids.at(i))
                     .arg(i + 1)
+                    .arg(9 + i / 250)
+                    .arg(i % 250 + 1)
+                    .arg(QString::fromUtf8(more))
                     .toUtf8();
     const QString path = folder + QStringLiteral("/start-network.ini");
     QFile file(path);
@@ -151,14 +164,34 @@ bool prepareStateFile(const tq::NodeIDList& ids, const QString& folder)
     return read && !loadCamerasFromFile(ids, folder).isEmpty();
 }
 
+// The simulation file of 1,000 cameras whose motion sensors are not armed,
+// each with 40 scripted motion events repeating every second; the first
+// sixteen are the run's cameras (ids).
+bool loadUnarmedCameras(const tq::NodeIDList& ids, const QString& folder)
+{
+    tq::NodeIDList all = ids;
+    for (int i = ids.size(); i < kFileCameras; ++i)
+        all.append(QStringLiteral("unarmed-%1").arg(i + 1));
+    QStringList events;
+    for (int second = 0; second < kEventsPerCamera; ++second)
+        events.append(QStringLiteral("%1 motion every 1").arg(second));
+    const QString network =
+        loadCamerasFromFile(all, folder, QStringLiteral("events = %1\n").arg(events.join(QStringLiteral(", "))).toUtf8());
+    std::printf("simulation file: %d cameras, %d repeating motion events each, %s\n", int(all.size()),
+                kEventsPerCamera, network.isEmpty() ? "refused" : "loaded");
+    return !network.isEmpty();
+}
+
 // The cameras of the run: sixteen one-lens simulated cameras, in the
 // device store as fast local cameras, all used in the live view.
-void prepareCameras(bool stateFile, const QString& folder)
+void prepareCameras(bool stateFile, bool unarmed, const QString& folder)
 {
     const tq::NodeIDList ids = orvanebench::addSimulatedCameras(kCameras, QStringLiteral("start"), QStringLiteral("192.168.9"));
     tq::NodeDB* db = tq::NodeDB::getDB();
     if (stateFile)
         prepareStateFile(ids, folder);
+    if (unarmed)
+        loadUnarmedCameras(ids, folder);
     db->clear();
     for (const tq::NodeID& id : ids) {
         auto device = boost::make_shared<tq::IPDeviceNode>(id);
@@ -236,7 +269,7 @@ private:
             return;
         }
         s_figures.afterStallMs = qMax(s_figures.afterStallMs, late);
-        if (m_after.elapsed() >= kAfterMs)
+        if (m_after.elapsed() >= s_afterMs)
             end();
     }
 
@@ -293,11 +326,14 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
     // The program's own command line holds no argument of the benchmark.
     const bool stateFile = argc > 1 && qstrcmp(argv[1], "statefile") == 0;
+    const bool unarmed = argc > 1 && qstrcmp(argv[1], "unarmed") == 0;
+    if (unarmed)
+        s_afterMs = kUnarmedAfterMs;
     // A user's clock keeps a zone with summer time, whose rules Qt's
     // date-time parser looks up (a machine on UTC would hide that cost).
     if (stateFile && qEnvironmentVariableIsEmpty("TZ"))
         qputenv("TZ", "Europe/Berlin");
-    prepareCameras(stateFile, home.path());
+    prepareCameras(stateFile, unarmed, home.path());
     qAddPreRoutine(watchStart);
 
     const double started = sinceProcessStart();
@@ -308,7 +344,9 @@ int main(int argc, char** argv)
         return 2;
     }
     std::printf("start with %d simulated cameras in use%s, platform %s\n", kCameras,
-                stateFile ? " and a state file at its bounds" : "", qPrintable(QGuiApplication::platformName()));
+                stateFile ? " and a state file at its bounds"
+                          : unarmed ? ", 1,000 in the network with unarmed scripted events" : "",
+                qPrintable(QGuiApplication::platformName()));
     std::printf("  main entered:                 %.3f s after exec\n", entered);
     std::printf("  processor time before main:   %.3f s\n", loading);
     std::printf("  program started:              %.3f s after exec (the run's folders and cameras made)\n",
@@ -320,7 +358,7 @@ int main(int argc, char** argv)
     std::printf("  longest GUI stall, start:     %lld ms (goal at most 100 ms)\n",
                 static_cast<long long>(s_figures.startStallMs));
     std::printf("  longest GUI stall, after:     %lld ms in %d s (goal at most 20 ms)\n",
-                static_cast<long long>(s_figures.afterStallMs), kAfterMs / 1000);
+                static_cast<long long>(s_figures.afterStallMs), s_afterMs / 1000);
     if (s_figures.allFramesPainted < 0) {
         std::printf("NOT ALL tiles painted within %d s\n", kTimeoutMs / 1000);
         return 2;

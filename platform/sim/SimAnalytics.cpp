@@ -61,6 +61,36 @@ QList<QLineF> segmentsOf(const VideoMotionAnalysisLine& line)
     return segments;
 }
 
+// Whether the properties hold the totals as report() puts them: then the
+// camera's properties are left alone (taking them to write would count as a
+// change of its settings, and wake whatever waits for one, every loop).
+bool reportedAlready(const PropertyMap& properties, const SimAnalytics::Counts& counts)
+{
+    const auto holds = [&properties](quint32 id, int line, long value) {
+        const PropertyContainer* container = properties.container(id);
+        const auto* held = container && container->contains(line)
+            ? dynamic_cast<const LongProperty*>(container->property(line))
+            : nullptr;
+        const LongProperty written(id, value, 0);
+        return held && held->value() == value && held->minimum() == written.minimum()
+            && held->maximum() == written.maximum() && held->isSwitchedOn() == written.isSwitchedOn();
+    };
+    for (const quint32 id : { SimAnalytics::kCountIn, SimAnalytics::kCountOut }) {
+        if (const PropertyContainer* container = properties.container(id)) {
+            for (const int context : container->contexts()) {
+                if (!counts.contains(context))
+                    return false;
+            }
+        }
+    }
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (!holds(SimAnalytics::kCountIn, it.key(), it.value().first)
+            || !holds(SimAnalytics::kCountOut, it.key(), it.value().second))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void SimAnalytics::countLoop(SimCameraConfig& config)
@@ -113,6 +143,8 @@ void SimAnalytics::report(SimCameraConfig& config)
         else
             it = counts.erase(it);
     }
+    if (reportedAlready(qAsConst(config).properties(), counts))
+        return;
     PropertyMap& properties = config.properties();
     for (const quint32 id : { kCountIn, kCountOut }) {
         if (PropertyContainer* container = properties.container(id)) {

@@ -10,6 +10,7 @@
 #include "sim/SimCameraState.h"
 #include "sim/SimDispatcher.h"
 #include "sim/SimDoorStation.h"
+#include "sim/SimEvents.h"
 #include "sim/SimPropertySets.h"
 #include "sim/SimTimePlan.h"
 
@@ -226,6 +227,9 @@ void SimCameraConfig::touch()
     // address of a gone one, say) never repeats a revision seen before.
     static quint64 revisions = 0;
     m_revision = ++revisions;
+    // Arming a sensor wakes the scripted events that wait for it.
+    if (m_camera)
+        SimEvents::instance()->propertiesChanging(m_camera->id);
 }
 
 const Property* SimCameraConfig::propertyInForce(PropertyID id, int contextIndex) const

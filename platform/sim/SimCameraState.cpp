@@ -20,14 +20,21 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
+#include <limits>
+
 namespace tq {
 namespace sim {
 
 namespace {
 
-// Format 2 writes the permanent memory and the backups as changes to the
-// camera's properties; format 1 wrote them as changes to the factory values.
-const int kFormat = 2;
+// Format 3 writes the permanent memory and each backup as changes to the
+// camera's properties or to an earlier backup ("base": its index), whichever
+// holds fewer, and a range of a time table as one text; format 2 wrote them
+// as changes to the camera's properties, format 1 as changes to the factory
+// values. Each is read.
+const int kFormat = 3;
+const int kCameraBasedFormat = 2;
 const int kFactoryBasedFormat = 1;
 // A state file is a few hundred kilobytes for a large network; anything far
 // beyond is not one of ours. Its values are bounded as well: Qt's reader
@@ -123,18 +130,57 @@ bool readConfiguration(const QJsonValue& json, QMap<QString, QString>* configura
     return true;
 }
 
-// The properties as changes to base, the camera's properties: a backup of
-// the camera as it is (one is taken at every start) holds next to nothing,
-// where one against the factory values held its whole plans again.
-QJsonObject snapshotJson(const SimCameraConfig::Snapshot& snapshot, const PropertyMap& base)
+// The properties as changes to base, the camera's properties or an earlier
+// backup (baseIndex, -1 for the camera's): a backup of the camera as it is
+// (one is taken at every start) holds next to nothing, where one against the
+// factory values held its whole plans again.
+QJsonObject snapshotJson(const SimCameraConfig::Snapshot& snapshot, const PropertyMap& base, int baseIndex = -1)
 {
-    return QJsonObject{ { QStringLiteral("properties"), SimPropertyJson::writeChanges(snapshot.properties, base) },
+    QJsonObject json{ { QStringLiteral("properties"), SimPropertyJson::writeChanges(snapshot.properties, base) },
                         { QStringLiteral("configuration"), configurationJson(snapshot.configuration) },
                         { QStringLiteral("owner"), snapshot.owner },
                         { QStringLiteral("user"), snapshot.user },
                         { QStringLiteral("password"), sealed(snapshot.password) },
                         { QStringLiteral("point"), snapshot.point },
                         { QStringLiteral("name"), snapshot.name } };
+    if (baseIndex >= 0)
+        json.insert(QStringLiteral("base"), baseIndex);
+    return json;
+}
+
+// Of the camera's properties (-1) and the first `earlier` backups, the one
+// the properties differ least from: the backups the live view takes at each
+// start are alike, and a change of large plans would otherwise be written
+// again into each of them (sixteen times over the file's bound). Tried from
+// the nearest backup back, until one holds all of them.
+int closestBase(const PropertyMap& properties, const PropertyMap& camera,
+                const QList<SimCameraConfig::Snapshot>& backups, int earlier)
+{
+    int best = -1;
+    int least = SimPropertyJson::changeWeight(properties, camera, std::numeric_limits<int>::max());
+    for (int i = earlier - 1; i >= 0 && least > 0; --i) {
+        const int weight = SimPropertyJson::changeWeight(properties, backups.at(i).properties, least);
+        if (weight < least) {
+            least = weight;
+            best = i;
+        }
+    }
+    return best;
+}
+
+// The index of the backup an entry names as its base, below `below`; -1
+// for none (the camera's properties). False for anything else.
+bool baseOf(const QJsonValue& json, int below, int* index)
+{
+    const QJsonValue base = json.toObject().value(QLatin1String("base"));
+    *index = -1;
+    if (base.isUndefined())
+        return true;
+    const double number = base.toDouble(-1);
+    if (!base.isDouble() || !(number >= 0 && number < below) || number != std::floor(number))
+        return false;
+    *index = int(number);
+    return true;
 }
 
 bool readSnapshot(const QJsonValue& json, const PropertyMap& base, SimCameraConfig::Snapshot* snapshot,
@@ -167,12 +213,19 @@ QJsonObject cameraJson(const SimCamera& camera, const SimCameraConfig& config)
                       { QStringLiteral("configuration"), configurationJson(config.configuration()) },
                       { QStringLiteral("properties"), SimPropertyJson::writeChanges(properties, factory) },
                       { QStringLiteral("activeStorage"), config.activeStorage } };
-    if (config.hasStored())
-        json.insert(QStringLiteral("stored"), snapshotJson(config.stored(), properties));
+    const QList<SimCameraConfig::Snapshot> kept = config.backups();
     QJsonArray backups;
-    for (const SimCameraConfig::Snapshot& backup : config.backups())
-        backups.append(snapshotJson(backup, properties));
+    for (int i = 0; i < kept.size(); ++i) {
+        const int base = closestBase(kept.at(i).properties, properties, kept, i);
+        backups.append(snapshotJson(kept.at(i), base < 0 ? properties : kept.at(base).properties, base));
+    }
     json.insert(QStringLiteral("backups"), backups);
+    if (config.hasStored()) {
+        const SimCameraConfig::Snapshot stored = config.stored();
+        const int base = closestBase(stored.properties, properties, kept, kept.size());
+        json.insert(QStringLiteral("stored"),
+                    snapshotJson(stored, base < 0 ? properties : kept.at(base).properties, base));
+    }
     QJsonArray storages;
     for (const auto& storage : config.storages)
         storages.append(QJsonArray{ storage.first, storage.second });
@@ -187,6 +240,41 @@ QJsonObject cameraJson(const SimCamera& camera, const SimCameraConfig& config)
     if (const SimDoorStationPtr station = SimDoorStation::of(camera.id))
         json.insert(QStringLiteral("concierge"), station->conciergeData());
     return json;
+}
+
+// The permanent memory and the backups of the entry: each against the
+// camera's properties, or the earlier backup it names (format 3), or the
+// factory values (format 1). Nothing when one cannot be read.
+bool readMemory(const Kept& kept, const PropertyMap& properties, const PropertyMap& factory,
+                SimCameraConfig::Snapshot* stored, bool* hasStored, QList<SimCameraConfig::Snapshot>* backups,
+                QString* problem)
+{
+    const PropertyMap& camera = kept.snapshotsOfFactory ? factory : properties;
+    QList<SimCameraConfig::Snapshot> read;
+    for (int i = 0; i < kept.backups.size(); ++i) {
+        int base = -1;
+        SimCameraConfig::Snapshot backup;
+        if (!baseOf(kept.backups.at(i), i, &base)) {
+            *problem = QStringLiteral("a backup names no earlier backup as its base");
+            return false;
+        }
+        if (!readSnapshot(kept.backups.at(i), base < 0 ? camera : read.at(base).properties, &backup, problem))
+            return false;
+        read.append(backup);
+    }
+    *hasStored = false;
+    if (kept.hasStored) {
+        int base = -1;
+        if (!baseOf(kept.stored, read.size(), &base)) {
+            *problem = QStringLiteral("the permanent memory names no backup as its base");
+            return false;
+        }
+        if (!readSnapshot(kept.stored, base < 0 ? camera : read.at(base).properties, stored, problem))
+            return false;
+        *hasStored = true;
+    }
+    *backups = read;
+    return true;
 }
 
 bool readCamera(const QJsonObject& json, const SimCameraPtr& camera, int format, Kept* kept, QString* problem)
@@ -218,12 +306,8 @@ bool readCamera(const QJsonObject& json, const SimCameraPtr& camera, int format,
     kept->properties = json.value(QLatin1String("properties")).toObject();
     if (!SimPropertyJson::readChanges(kept->properties, factory, &check, problem))
         return false;
-    const PropertyMap& base = kept->snapshotsOfFactory ? factory : check;
-    SimCameraConfig::Snapshot snapshot;
     kept->hasStored = json.contains(QLatin1String("stored"));
     kept->stored = json.value(QLatin1String("stored")).toObject();
-    if (kept->hasStored && !readSnapshot(kept->stored, base, &snapshot, problem))
-        return false;
     kept->backups = json.value(QLatin1String("backups")).toArray();
     const QJsonArray storages = json.value(QLatin1String("storages")).toArray();
     const QJsonArray mediaFiles = json.value(QLatin1String("mediaFiles")).toArray();
@@ -232,10 +316,15 @@ bool readCamera(const QJsonObject& json, const SimCameraPtr& camera, int format,
         *problem = QStringLiteral("more backups, storages or audio messages than a camera holds");
         return false;
     }
-    for (const QJsonValue& backup : kept->backups) {
-        if (!readSnapshot(backup, base, &snapshot, problem))
-            return false;
+    if (kept->hasStored && !json.value(QLatin1String("stored")).isObject()) {
+        *problem = QStringLiteral("a stored configuration or backup is damaged");
+        return false;
     }
+    SimCameraConfig::Snapshot stored;
+    bool hasStored = false;
+    QList<SimCameraConfig::Snapshot> backups;
+    if (!readMemory(*kept, check, factory, &stored, &hasStored, &backups, problem))
+        return false;
     for (const QJsonValue& storage : storages) {
         const QJsonArray pair = storage.toArray();
         kept->storages.append(qMakePair(pair.at(0).toString(), pair.at(1).toString()));
@@ -274,16 +363,11 @@ void putInPlace(const Kept& kept)
     PropertyMap properties;
     if (SimPropertyJson::readChanges(kept.properties, config->factoryDefaults(), &properties, &ignored))
         config->takeKeptProperties(properties);
-    const PropertyMap& base = kept.snapshotsOfFactory ? config->factoryDefaults() : config->properties();
     SimCameraConfig::Snapshot stored;
-    const bool hasStored = kept.hasStored && readSnapshot(kept.stored, base, &stored, &ignored);
+    bool hasStored = false;
     QList<SimCameraConfig::Snapshot> backups;
-    for (const QJsonValue& value : kept.backups) {
-        SimCameraConfig::Snapshot backup;
-        if (readSnapshot(value, base, &backup, &ignored))
-            backups.append(backup);
-    }
-    config->takeKeptMemory(hasStored ? &stored : nullptr, backups);
+    if (readMemory(kept, config->properties(), config->factoryDefaults(), &stored, &hasStored, &backups, &ignored))
+        config->takeKeptMemory(hasStored ? &stored : nullptr, backups);
     config->storages = kept.storages;
     config->activeStorage = kept.activeStorage;
     config->mediaFiles = kept.mediaFiles;
@@ -314,7 +398,8 @@ QString notAStateFile(const QString& error)
 bool readCameras(const QJsonObject& json, QList<Kept>* kept, QStringList* gone, QString* problem)
 {
     const int format = json.value(QLatin1String("format")).toInt();
-    if ((format != kFormat && format != kFactoryBasedFormat) || !json.value(QLatin1String("cameras")).isObject()) {
+    if ((format != kFormat && format != kCameraBasedFormat && format != kFactoryBasedFormat)
+        || !json.value(QLatin1String("cameras")).isObject()) {
         *problem = QStringLiteral("not a state file of this version");
         return false;
     }

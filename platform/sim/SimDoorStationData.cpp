@@ -6,10 +6,10 @@
 #include "deviceproperties/Properties.h"
 #include "deviceproperties/RecordJson.h"
 #include "deviceproperties/SRemoteStationType.h"
+#include "sim/SimFactorySecret.h"
 #include "sim/SimNetwork.h"
 
 #include <QJsonDocument>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <iterator>
@@ -23,13 +23,6 @@ namespace {
 const char* const kParts[] = { "config",   "rules",      "accounts", "voipProfiles", "emailProfile", "messages",
                                "wirings",  "addressees", "users",    "profiles",     "ringDevices",  "data" };
 const char* const kConciergeParts[] = { "addressees", "users", "profiles", "ringDevices", "data" };
-
-// A password for a demonstration SIP account: made at random, so that no
-// password is written into the program.
-QString randomPassword()
-{
-    return QString::number(QRandomGenerator::global()->generate64(), 36);
-}
 
 SRemoteStation station(const QString& name, const char* type, const QString& address, const QString& account)
 {
@@ -46,13 +39,19 @@ SBellRule rule(EChainingType chaining, long delay, const SRemoteStation& called)
     return result;
 }
 
-QJsonObject account(const QString& user)
+// A demonstration SIP account of the camera. Its password is derived from
+// this installation's secret, so that no password is written into the
+// program and the camera has the same one at every start.
+QJsonObject account(const NodeID& camera, const QString& user)
 {
-    return QJsonObject{ { "user", user },        { "domain", "sip.example.com" }, { "registrar", "sip.example.com" },
-                        { "id", user },          { "password", randomPassword() } };
+    return QJsonObject{ { "user", user },
+                        { "domain", "sip.example.com" },
+                        { "registrar", "sip.example.com" },
+                        { "id", user },
+                        { "password", SimFactorySecret::password(camera, QStringLiteral("sip/") + user) } };
 }
 
-QJsonObject sideDoorData()
+QJsonObject sideDoorData(const NodeID& camera)
 {
     const QString sipAccount = QStringLiteral("sip:sidedoor@sip.example.com");
     const SRemoteStation hall = station(QStringLiteral("Hall phone"), kStationTypeSipAudio,
@@ -63,7 +62,7 @@ QJsonObject sideDoorData()
     QJsonObject data;
     data.insert(QStringLiteral("config"), SBellConfig(false, 0, true, false).toJson());
     data.insert(QStringLiteral("rules"), QJsonObject{ { "0", RecordJson::toArray(bell) } });
-    data.insert(QStringLiteral("accounts"), QJsonArray{ account(QStringLiteral("sidedoor")) });
+    data.insert(QStringLiteral("accounts"), QJsonArray{ account(camera, QStringLiteral("sidedoor")) });
     data.insert(QStringLiteral("voipProfiles"),
                 QJsonArray{ SVoipProfileEntry(QLatin1String(kOrvaneProfile), hall, 30, sipAccount, 0).toJson() });
     return data;
@@ -99,7 +98,7 @@ ConciergeRecords entranceConcierge(const SRemoteStation& desk, const SRemoteStat
     return records;
 }
 
-QJsonObject entranceData()
+QJsonObject entranceData(const NodeID& camera)
 {
     const QString sipAccount = QStringLiteral("sip:reception@sip.example.com");
     const SRemoteStation desk = station(QStringLiteral("Reception desk"), kStationTypeSipAudio,
@@ -109,7 +108,7 @@ QJsonObject entranceData()
     QJsonObject data = entranceConcierge(desk, program).toJson();
     data.insert(QStringLiteral("config"), SBellConfig(false, 1, true, true).toJson());
     data.insert(QStringLiteral("accounts"),
-                QJsonArray{ account(QStringLiteral("reception")), account(QStringLiteral("entrance")) });
+                QJsonArray{ account(camera, QStringLiteral("reception")), account(camera, QStringLiteral("entrance")) });
     data.insert(QStringLiteral("voipProfiles"),
                 QJsonArray{ SVoipProfileEntry(QLatin1String(kOrvaneProfile), desk, 30, sipAccount, 0).toJson() });
     data.insert(QStringLiteral("messages"), QJsonArray{ QStringLiteral("Welcome"),
@@ -204,9 +203,9 @@ QJsonObject SimDoorStationData::demoData(const SimCamera& camera)
     if (SimNetwork::instance()->source() != QLatin1String("demo"))
         return QJsonObject();
     if (camera.id == QLatin1String("door-side"))
-        return sideDoorData();
+        return sideDoorData(camera.id);
     if (camera.id == QLatin1String("door-entrance"))
-        return entranceData();
+        return entranceData(camera.id);
     return QJsonObject();
 }
 

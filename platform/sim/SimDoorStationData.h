@@ -24,7 +24,8 @@ namespace sim {
 //    "emailProfile": [address, ...], "messages": [...], "wirings": [...],
 //    "addressees": {...}, "users": {...}, "profiles": {...},
 //    "ringDevices": {...}, "data": {"keypad", "chimlet"}}
-// SIP account passwords of the demonstration data are made at random.
+// SIP account passwords of the demonstration data are derived from the
+// installation's secret (tq::sim::SimFactorySecret): the same at every start.
 class SimDoorStationData
 {
 public:

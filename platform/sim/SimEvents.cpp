@@ -15,6 +15,9 @@
 #include "sim/SimJournal.h"
 #include "sim/SimMotionWindows.h"
 #include "sim/SimRecorder.h"
+#include "sim/SimTimePlan.h"
+
+#include <algorithm>
 
 namespace tq {
 namespace sim {
@@ -113,6 +116,9 @@ void SimEvents::start(const QList<SimCameraPtr>& cameras)
 {
     delete m_context;
     m_context = new QObject(this);
+    m_parked.clear();
+    m_toLookAt.clear();
+    m_planWaits.clear();
     for (const SimCameraPtr& camera : cameras)
         startScript(*camera);
     Clock::instance()->callAfter(kMotionIntervalMs, m_context, [this] { detectMotion(); });
@@ -122,24 +128,141 @@ void SimEvents::startScript(const SimCamera& camera)
 {
     if (!m_context)
         m_context = new QObject(this);
+    m_parked.remove(camera.id);
     const qint64 now = Clock::instance()->monotonicMs();
-    for (const SimEvent& event : camera.events)
-        raiseAt(now + qint64(event.second) * 1000, camera.id, event);
+    SimCameraConfigPtr config;
+    for (const SimEvent& event : camera.events) {
+        const qint64 due = now + qint64(event.second) * 1000;
+        if (sensorOf(event.kind).mode && !config)
+            config = SimCameraConfig::of(camera.id);
+        if (config && !isArmed(*config, event.kind))
+            park(camera.id, event, due);
+        else
+            raiseAt(due, camera.id, event);
+    }
 }
 
 void SimEvents::raiseAt(qint64 due, const NodeID& camera, const SimEvent& event)
 {
     Clock::instance()->callAt(due, m_context, [this, due, camera, event] {
         QString why;
-        if (!raise(camera, event, &why))
+        const bool raised = raise(camera, event, &why);
+        if (!raised)
             TQ_LOG(1) << L"SimEvents - scripted " << SimEvent::kindName(event.kind) << L" of " << camera
                       << L" not raised: " << why;
         // A repeating entry goes on whether or not this one was raised (a
         // camera that did not answer may answer next time), while the
-        // camera is in the network.
-        if (event.every > 0 && SimCameraConfig::of(camera))
-            raiseAt(due + qint64(event.every) * 1000, camera, event);
+        // camera is in the network; one whose sensor is not armed waits
+        // for it without a call on the clock.
+        const SimCameraConfigPtr config = SimCameraConfig::of(camera);
+        if (event.every <= 0 || !config)
+            return;
+        const qint64 next = due + qint64(event.every) * 1000;
+        if (!raised && !isArmed(*config, event.kind))
+            park(camera, event, next);
+        else
+            raiseAt(next, camera, event);
     });
+}
+
+void SimEvents::park(const NodeID& camera, const SimEvent& event, qint64 due)
+{
+    m_parked[camera].append(Parked{ event, due });
+    if (const SimCameraConfigPtr config = SimCameraConfig::of(camera))
+        followPlan(camera, *config);
+}
+
+void SimEvents::propertiesChanging(const NodeID& camera)
+{
+    if (!m_parked.contains(camera) || m_toLookAt.contains(camera))
+        return;
+    // The caller changes them after this call: looked at on a later turn,
+    // through the clock, so that a test's clock moved on at once wakes them
+    // before their times.
+    if (m_toLookAt.isEmpty() && m_context)
+        Clock::instance()->callAt(Clock::instance()->monotonicMs(), m_context, [this] { wakeArmed(); });
+    m_toLookAt.insert(camera);
+}
+
+int SimEvents::waitingForArming() const
+{
+    int count = 0;
+    for (const QList<Parked>& events : m_parked)
+        count += events.size();
+    return count;
+}
+
+void SimEvents::wakeArmed()
+{
+    const QSet<NodeID> cameras = m_toLookAt;
+    m_toLookAt.clear();
+    const qint64 now = Clock::instance()->monotonicMs();
+    for (const NodeID& camera : cameras) {
+        const auto found = m_parked.find(camera);
+        if (found == m_parked.end())
+            continue;
+        const SimCameraConfigPtr config = SimCameraConfig::of(camera);
+        if (!config) {
+            m_parked.erase(found);
+            continue;
+        }
+        // Each sensor asked once: the camera is looked at whenever its
+        // properties may change (its analytics totals every loop, say).
+        QHash<int, bool> armed;
+        const auto armedFor = [&armed, &config](SimEvent::EKind kind) {
+            const auto known = armed.constFind(int(kind));
+            return known != armed.constEnd() ? *known : *armed.insert(int(kind), isArmed(*config, kind));
+        };
+        // Most often nothing was armed: the events wait on as they are.
+        const QList<Parked>& parkedEvents = *found;
+        if (std::none_of(parkedEvents.cbegin(), parkedEvents.cend(),
+                         [&armedFor](const Parked& parked) { return armedFor(parked.event.kind); })) {
+            followPlan(camera, *config);
+            continue;
+        }
+        QList<Parked> waiting;
+        for (const Parked& parked : qAsConst(*found)) {
+            if (!armedFor(parked.event.kind)) {
+                waiting.append(parked);
+                continue;
+            }
+            qint64 due = parked.due;
+            if (due < now) {
+                // Its times go on; one that passed while it waited is gone.
+                if (parked.event.every <= 0)
+                    continue;
+                const qint64 every = qint64(parked.event.every) * 1000;
+                due += (now - due + every - 1) / every * every;
+            }
+            raiseAt(due, camera, parked.event);
+        }
+        if (waiting.isEmpty())
+            m_parked.erase(found);
+        else
+            *found = waiting;
+        followPlan(camera, *config);
+    }
+}
+
+void SimEvents::followPlan(const NodeID& camera, const SimCameraConfig& config)
+{
+    Clock* clock = Clock::instance();
+    const auto wait = m_planWaits.find(camera);
+    if (wait != m_planWaits.end()) {
+        clock->cancel(*wait);
+        m_planWaits.erase(wait);
+    }
+    if (!m_parked.contains(camera) || !SimTimePlan::followsPlan(config.properties()))
+        return;
+    const qint64 wall = clock->wallMs();
+    const qint64 change = SimTimePlan::nextChange(config.properties(), wall);
+    if (change <= 0)
+        return;
+    m_planWaits.insert(camera, clock->callAfter(change - wall, m_context, [this, camera] {
+        m_planWaits.remove(camera);
+        m_toLookAt.insert(camera);
+        wakeArmed();
+    }));
 }
 
 void SimEvents::detectMotion()

@@ -6,7 +6,9 @@
 #include "sim/SimEvent.h"
 #include "sim/SimNetwork.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QObject>
 #include <QString>
 
@@ -33,6 +35,12 @@ class SimCameraConfig;
 // level at the mode's threshold; a temperature or illumination reading
 // must meet the mode's condition. The manual alarm is raised always; a
 // ring only on a door station.
+//
+// A scripted event of a sensor that is not armed waits without a call on
+// the clock until the sensor is armed (a change of the camera's properties,
+// or of its plan in force by time, wakes it): a large simulation file of
+// unarmed cameras costs nothing while they stay so. Woken, a repeating event
+// keeps its times; one that was due meanwhile is not raised.
 //
 // GUI thread only; the times wait on tq::Clock.
 class SimEvents : public QObject
@@ -79,6 +87,12 @@ public:
     void start(const QList<SimCameraPtr>& cameras);
     // Runs the script of a camera that joined the network, from now on.
     void startScript(const SimCamera& camera);
+    // The camera's properties may change now (tq::sim::SimCameraConfig
+    // tells so before it changes them): its events that wait for their
+    // sensor to be armed are looked at on the next event-loop turn.
+    void propertiesChanging(const NodeID& camera);
+    // Scripted events waiting for their sensor to be armed (tests).
+    int waitingForArming() const;
 
     // The camera raises the event now (tests; scripts come here too).
     // False, with the reason in *why, when it does not: no such camera, the
@@ -119,6 +133,25 @@ private:
     // Raises the scripted event at the monotonic time due, and again every
     // event.every seconds when it repeats.
     void raiseAt(qint64 due, const NodeID& camera, const SimEvent& event);
+    // The scripted event, due next at the monotonic time due, waits for its
+    // sensor to be armed.
+    void park(const NodeID& camera, const SimEvent& event, qint64 due);
+    // Schedules the waiting events of the cameras looked at whose sensors
+    // are armed now.
+    void wakeArmed();
+    // A camera whose events wait and whose plan arms and disarms by time is
+    // looked at again when its plan changes next.
+    void followPlan(const NodeID& camera, const SimCameraConfig& config);
+
+    struct Parked
+    {
+        SimEvent event;
+        qint64 due;
+    };
+    QHash<NodeID, QList<Parked>> m_parked;
+    // Cameras to look at on the next turn, and the plan waits per camera.
+    QSet<NodeID> m_toLookAt;
+    QHash<NodeID, int> m_planWaits;
 
     // The context of the calls waiting for the current start; deleting it
     // drops them on whichever clock they wait (a test's clock may be gone).

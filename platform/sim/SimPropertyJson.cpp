@@ -93,17 +93,71 @@ int twoDigits(const QChar* text, int max)
 // date-time parser reads the local time zone at every call, which a file
 // of many time tables pays tens of thousands of times at the start. Only
 // the exact form is taken (an invalid time for anything else).
-QTime timeOf(const QJsonValue& json)
+QTime timeAt(const QChar* text)
 {
-    const QString text = json.toString();
-    if (text.size() != 8 || text.at(2) != QLatin1Char(':') || text.at(5) != QLatin1Char(':'))
+    if (text[2] != QLatin1Char(':') || text[5] != QLatin1Char(':'))
         return QTime();
-    const int hours = twoDigits(text.constData(), 23);
-    const int minutes = twoDigits(text.constData() + 3, 59);
-    const int seconds = twoDigits(text.constData() + 6, 59);
+    const int hours = twoDigits(text, 23);
+    const int minutes = twoDigits(text + 3, 59);
+    const int seconds = twoDigits(text + 6, 59);
     if (hours < 0 || minutes < 0 || seconds < 0)
         return QTime();
     return QTime(hours, minutes, seconds);
+}
+
+QTime timeOf(const QJsonValue& json)
+{
+    const QString text = json.toString();
+    return text.size() == 8 ? timeAt(text.constData()) : QTime();
+}
+
+// A range of a time table as one text, "<start> <end> <flag><days> <name>"
+// ("08:00:00 17:30:00 112345 Office": switched on, Monday to Friday): one
+// value of the state file where its object took eight and more, so that a
+// camera's largest plans, its backups of them and a later change fit the
+// file's count of values. The name is the rest of the text, as it is.
+// Empty for a range whose times are not valid (written as an object, which
+// the reader refuses, as before).
+QString rangeText(const TimeTableRange& range)
+{
+    if (!range.startTime().isValid() || !range.endTime().isValid())
+        return QString();
+    QString text = timeText(range.startTime());
+    text += QLatin1Char(' ');
+    text += timeText(range.endTime());
+    text += QLatin1Char(' ');
+    text += QLatin1Char(range.flag() ? '1' : '0');
+    for (Qt::DayOfWeek day : range.days())
+        text += QLatin1Char(char('0' + int(day)));
+    text += QLatin1Char(' ');
+    text += range.name();
+    return text;
+}
+
+// The range of rangeText's form; false for anything else (at most seven
+// days, each TimeTableRange::kSunday to Qt::Sunday).
+bool readRangeText(const QString& text, TimeTableRange* range)
+{
+    const int kDays = 19;
+    if (text.size() < kDays + 1 || text.at(8) != QLatin1Char(' ') || text.at(17) != QLatin1Char(' ')
+        || (text.at(18) != QLatin1Char('0') && text.at(18) != QLatin1Char('1')))
+        return false;
+    const QTime start = timeAt(text.constData());
+    const QTime end = timeAt(text.constData() + 9);
+    if (!start.isValid() || !end.isValid())
+        return false;
+    QList<Qt::DayOfWeek> days;
+    int at = kDays;
+    for (; at < text.size() && text.at(at) != QLatin1Char(' '); ++at) {
+        const int number = text.at(at).unicode() - '0';
+        if (days.size() == 7 || number < TimeTableRange::kSunday || number > Qt::Sunday)
+            return false;
+        days.append(Qt::DayOfWeek(number));
+    }
+    if (at == text.size())
+        return false;
+    *range = TimeTableRange(text.mid(at + 1), text.at(18) == QLatin1Char('1'), days, qMakePair(start, end));
+    return true;
 }
 
 QJsonArray stringArray(const QVector<QString>& values)
@@ -154,6 +208,11 @@ QJsonValue timeTablesValue(const TimeTables& tables)
     for (const TimeTable& table : tables) {
         QJsonArray entries;
         for (const TimeTableRange& range : table.entries()) {
+            const QString text = rangeText(range);
+            if (!text.isEmpty()) {
+                entries.append(text);
+                continue;
+            }
             QJsonArray days;
             for (Qt::DayOfWeek day : range.days())
                 days.append(int(day));
@@ -184,6 +243,14 @@ bool readTimeTables(const QJsonValue& json, TimeTables* tables)
         if (entries.size() > kMaxRanges)
             return false;
         for (const QJsonValue& entry : entries) {
+            // This version's one text, or an older version's object.
+            if (entry.isString()) {
+                TimeTableRange read;
+                if (!readRangeText(entry.toString(), &read))
+                    return false;
+                table.addEntry(read);
+                continue;
+            }
             const QJsonObject range = entry.toObject();
             const QJsonArray dayNumbers = range.value(QLatin1String("days")).toArray();
             if (dayNumbers.size() > 7)
@@ -727,6 +794,34 @@ QJsonObject SimPropertyJson::writeChanges(const PropertyMap& map, const Property
             gone.append(id.toString());
     }
     return QJsonObject{ { QStringLiteral("set"), set }, { QStringLiteral("gone"), gone } };
+}
+
+int SimPropertyJson::changeWeight(const PropertyMap& map, const PropertyMap& base, int limit)
+{
+    qint64 weight = 0;
+    const auto add = [&weight](const PropertyContainer& container) {
+        ++weight;
+        for (int context : container.contexts()) {
+            if (const auto* tables = dynamic_cast<const TimeTableProperty*>(container.property(context))) {
+                for (const TimeTable& table : tables->value())
+                    weight += table.entries().size();
+            }
+        }
+    };
+    for (PropertyID id : map.ids()) {
+        const PropertyContainer* before = base.container(id);
+        if (!before || !sameContainer(*before, *map.container(id)))
+            add(*map.container(id));
+        if (weight >= limit)
+            return limit;
+    }
+    for (PropertyID id : base.ids()) {
+        if (!map.contains(id))
+            ++weight;
+        if (weight >= limit)
+            return limit;
+    }
+    return int(weight);
 }
 
 bool SimPropertyJson::readChanges(const QJsonObject& json, const PropertyMap& base, PropertyMap* map,

@@ -33,6 +33,10 @@ public:
     // "set" (passwords sealed), the ids the map does not have under "gone".
     // Time tables are compared as they are, the rest in the clear JSON form.
     static QJsonObject writeChanges(const PropertyMap& map, const PropertyMap& base);
+    // Roughly how much writeChanges(map, base) holds: each container that
+    // differs counts one, and one more for each range of a time table in it.
+    // Counting stops at limit (answered then).
+    static int changeWeight(const PropertyMap& map, const PropertyMap& base, int limit);
     // The base with the changes applied.
     static bool readChanges(const QJsonObject& json, const PropertyMap& base, PropertyMap* map, QString* problem);
 

@@ -114,6 +114,7 @@ private slots:
     void init();
     void newLoginOfTheWizardHoldsAfterARestart();
     void damagedStateIsShownAtStart();
+    void stateAtItsBoundsIsReadAtEveryStart_data();
     void stateAtItsBoundsIsReadAtEveryStart();
 };
 
@@ -207,17 +208,45 @@ void TestCameraStateRestart::damagedStateIsShownAtStart()
     QVERIFY2(text.contains(QStringLiteral("as they left the factory")), qPrintable(text));
 }
 
-// A state file near the count of values its reader takes (the garden
-// camera's two week plans of 64 tables of 215 ranges, about 193,000
-// values), untouched by the user, is read at every start: what a start
-// writes back (the live view's backup of the camera at start among it)
-// stays within the bounds, and nobody is told of a state not saved.
+void TestCameraStateRestart::stateAtItsBoundsIsReadAtEveryStart_data()
+{
+    QTest::addColumn<int>("ranges");
+    QTest::addColumn<int>("earlier");
+    QTest::newRow("64 tables of 215 ranges") << 215 << 0;
+    // The largest plans a camera holds, sixteen backups (the camera as it
+    // left the factory and fifteen of an earlier plan), then a change of
+    // the plans: each start's backup pushes one of the earlier plan out.
+    QTest::newRow("64 tables of 256 ranges, 16 backups") << 256 << 15;
+}
+
+// A large state file (the garden camera's two week plans of 64 tables of
+// many ranges, and backups of an earlier plan), untouched by the user, is
+// read at every start: what a start writes back (the live view's backup of
+// the camera at start among it) stays within the bounds, and nobody is
+// told of a state not saved.
 void TestCameraStateRestart::stateAtItsBoundsIsReadAtEveryStart()
 {
+    QFETCH(int, ranges);
+    QFETCH(int, earlier);
+    const auto garden = [] { return tq::sim::SimCameraConfig::of(QString::fromLatin1(orvanetest::demo::kGarden)); };
+    // The backups the live view took at its starts (it names none).
+    const auto startBackups = [&garden] {
+        int taken = 0;
+        for (const tq::sim::SimCameraConfig::Snapshot& backup : garden()->backups())
+            taken += backup.name.isEmpty() ? 1 : 0;
+        return taken;
+    };
     orvanetest::resetSimulation();
     QVERIFY(tq::sim::SimCameraState::start());
-    QVERIFY(orvanetest::commitTimeTables(orvanetest::demo::kGarden, 64, 215, 1));
+    if (earlier > 0) {
+        garden()->captureBackup(0, QStringLiteral("factory"));
+        QVERIFY(orvanetest::commitTimeTables(orvanetest::demo::kGarden, 64, ranges, 2));
+        for (int backup = 1; backup <= earlier; ++backup)
+            garden()->captureBackup(1, QStringLiteral("earlier plan %1").arg(backup));
+    }
+    QVERIFY(orvanetest::commitTimeTables(orvanetest::demo::kGarden, 64, ranges, 1));
     const tq::TimeTables committed = orvanetest::timeTablesOf(orvanetest::demo::kGarden, 1);
+    QVERIFY(tq::sim::SimCameraState::flush());
     tq::sim::SimCameraState::finish();
     useGardenCamera();
 
@@ -225,9 +254,9 @@ void TestCameraStateRestart::stateAtItsBoundsIsReadAtEveryStart()
         orvanetest::restartSimulation();
         orvanetest::OrvaneRun run;
         run.prepare = [] { s_answerer = new orvanetest::ModalAnswerer(qApp); };
-        run.whileRunning = [start](TqApplication& app) {
+        run.whileRunning = [start, &startBackups](TqApplication& app) {
             // The start's backup taken, and the state written after it.
-            QVERIFY(QTest::qWaitFor([start] { return gardenBackups() == start; }, 10000));
+            QVERIFY(QTest::qWaitFor([start, &startBackups] { return startBackups() == start; }, 10000));
             QTest::qWait(200);
             QVERIFY(s_answerer->unexpected().isEmpty());
             app.exit();
@@ -242,7 +271,10 @@ void TestCameraStateRestart::stateAtItsBoundsIsReadAtEveryStart()
     QString problem;
     QVERIFY2(tq::sim::SimCameraState::start(&problem), qPrintable(problem));
     QCOMPARE(orvanetest::timeTablesOf(orvanetest::demo::kGarden, 1), committed);
-    QCOMPARE(gardenBackups(), 3);
+    QCOMPARE(startBackups(), 3);
+    QCOMPARE(gardenBackups(), earlier > 0 ? int(tq::sim::SimCameraConfig::kMaxBackups) : 3);
+    if (earlier > 0)
+        QCOMPARE(garden()->backups().first().name, QStringLiteral("factory"));
     tq::sim::SimCameraState::finish();
 }
 

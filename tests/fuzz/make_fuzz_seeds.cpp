@@ -221,6 +221,12 @@ void cameraState()
                                                                         "In", "Out") }));
     config->storePermanently();
     config->captureBackup(1, QStringLiteral("before"));
+    config->captureBackup(1, QStringLiteral("again"));
+    // The plan changed after the backups: the second backup is written as
+    // changes to the first ("base"), the permanent memory to the second.
+    week.addEntry(TimeTableRange(QStringLiteral("Evening"), false, { Qt::Saturday },
+                                 qMakePair(QTime(18, 0), QTime(22, 15))));
+    config->properties().set(std::make_unique<TimeTableProperty>(0x11004000, TimeTables{ week }));
     config->storeMediaFile(QStringLiteral("hello.al"), QByteArray("\x01\x02\x03", 3));
     tq::sim::SimCameraState::changed();
     tq::sim::SimCameraState::flush();

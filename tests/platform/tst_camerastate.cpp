@@ -6,6 +6,7 @@
 #include "sim/SimCameraConfig.h"
 #include "sim/SimCameraState.h"
 #include "sim/SimDoorStation.h"
+#include "sim/SimFactorySecret.h"
 #include "sim/SimNetwork.h"
 #include "sim/SimPropertyJson.h"
 #include "sim/SimPropertySets.h"
@@ -90,6 +91,37 @@ void writeGardenState(const std::function<void(QJsonObject*)>& change)
     file.write(QJsonDocument(json).toJson(QJsonDocument::Compact));
 }
 
+// The value with every range of a time table in it (a text of the form
+// "<start> <end> <flag><days> <name>") as an object, the form the format
+// before wrote.
+QJsonValue withRangeObjects(const QJsonValue& value, bool inEntries = false)
+{
+    if (value.isArray()) {
+        QJsonArray array;
+        for (const QJsonValue& item : value.toArray())
+            array.append(withRangeObjects(item, inEntries));
+        return array;
+    }
+    if (value.isObject()) {
+        QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            it.value() = withRangeObjects(it.value(), it.key() == QLatin1String("entries"));
+        return object;
+    }
+    if (!inEntries || !value.isString())
+        return value;
+    const QString text = value.toString();
+    const int nameAt = text.indexOf(QLatin1Char(' '), 19) + 1;
+    QJsonArray days;
+    for (const QChar day : text.mid(19, nameAt - 20))
+        days.append(day.digitValue());
+    return QJsonObject{ { QStringLiteral("name"), text.mid(nameAt) },
+                        { QStringLiteral("flag"), text.at(18) == QLatin1Char('1') },
+                        { QStringLiteral("days"), days },
+                        { QStringLiteral("start"), text.left(8) },
+                        { QStringLiteral("end"), text.mid(9, 8) } };
+}
+
 qint64 peakMemoryKb()
 {
     struct rusage usage;
@@ -149,6 +181,12 @@ private slots:
     void stateBeyondTheBoundsIsNotWritten();
     void backupsGiveBackTheCameraAsItWas();
     void backupsOfAnOlderFileAreReadAgainstTheFactoryValues();
+    void fileOfTheFormatBeforeIsRead();
+    void largePlansAndTheirBackupsAreKept_data();
+    void largePlansAndTheirBackupsAreKept();
+    void backupsNamingNoEarlierBaseAreRefused_data();
+    void backupsNamingNoEarlierBaseAreRefused();
+    void sipPasswordsAreTheSameAtEveryStart();
     void startWritesTheFileOnlyToSealAPassword_data();
     void startWritesTheFileOnlyToSealAPassword();
 };
@@ -420,6 +458,14 @@ void TestCameraState::valuesBeyondWhatACameraHoldsAreRefused_data()
     QTest::newRow("day of no week") << "0x11004000"
                                     << QByteArray(R"([{"name": "t", "entries": [{"name": "r", "days": [9],)"
                                                   R"( "start": "08:00:00", "end": "09:00:00"}]}])");
+    QTest::newRow("range text of a day of no week")
+        << "0x11004000" << QByteArray(R"([{"name": "t", "entries": ["08:00:00 09:00:00 19 r"]}])");
+    QTest::newRow("range text of an hour of no day")
+        << "0x11004000" << QByteArray(R"([{"name": "t", "entries": ["24:00:00 09:00:00 11 r"]}])");
+    QTest::newRow("range text of eight days")
+        << "0x11004000" << QByteArray(R"([{"name": "t", "entries": ["08:00:00 09:00:00 112345671 r"]}])");
+    QTest::newRow("range text without its name")
+        << "0x11004000" << QByteArray(R"([{"name": "t", "entries": ["08:00:00 09:00:00 11"]}])");
     QTest::newRow("257 ranges in a table")
         << "0x11004000" << QByteArray(R"([{"name": "t", "entries": )" + ranges + "}]");
     QTest::newRow("65 tables") << "0x11004000"
@@ -530,14 +576,14 @@ void TestCameraState::eachNetworkHasItsOwnFile()
     QCOMPARE(SimCameraState::filePath(QString()), QString());
 }
 
-// The issue's state: 64 time tables of 215 ranges in two contexts, about
-// 193,000 values, 7.8 MB with long range names. It is written compact, so
-// that each start, which writes it again, reads it back (written indented
-// it was 17.4 MB, refused at the next start).
+// The issue's state: 64 time tables of 215 ranges in two contexts, over
+// 7 MB with long range names. It is written compact, so that each start,
+// which writes it again, reads it back (written indented it was 17.4 MB,
+// refused at the next start).
 void TestCameraState::stateAtItsBoundsIsWrittenAndReadBack()
 {
     QVERIFY(SimCameraState::start());
-    commitTimeTables(64, 215, 200);
+    commitTimeTables(64, 215, 250);
     const tq::TimeTables committed = gardenTimeTables(1);
     QVERIFY(SimCameraState::flush());
     for (int start = 0; start < 2; ++start) {
@@ -556,9 +602,12 @@ void TestCameraState::stateBeyondTheBoundsIsNotWritten_data()
     QTest::addColumn<int>("tables");
     QTest::addColumn<int>("ranges");
     QTest::addColumn<int>("nameLength");
-    QTest::newRow("more values than read") << 64 << 256 << 1;
-    QTest::newRow("more ranges than a table holds") << 1 << 257 << 1;
-    QTest::newRow("larger than read") << 64 << 215 << 600;
+    QTest::addColumn<int>("plans");
+    // Seven different largest plans, six of them in backups: each is
+    // written, about 33,000 values.
+    QTest::newRow("more values than read") << 64 << 256 << 1 << 7;
+    QTest::newRow("more ranges than a table holds") << 1 << 257 << 1 << 1;
+    QTest::newRow("larger than read") << 64 << 215 << 600 << 1;
 }
 
 // A state the next start would refuse is not written over the last good
@@ -569,6 +618,7 @@ void TestCameraState::stateBeyondTheBoundsIsNotWritten()
     QFETCH(int, tables);
     QFETCH(int, ranges);
     QFETCH(int, nameLength);
+    QFETCH(int, plans);
     QStringList told;
     QVERIFY(SimCameraState::start(nullptr, [&told](const QString& problem) { told.append(problem); }));
     commitTimeTables(2, 3, 5);
@@ -578,6 +628,10 @@ void TestCameraState::stateBeyondTheBoundsIsNotWritten()
     QVERIFY(!written.isEmpty());
 
     orvanetest::LogCapture log(3);
+    for (int plan = 1; plan < plans; ++plan) {
+        commitTimeTables(tables, ranges, nameLength + plan);
+        SimCameraConfig::of(QString::fromLatin1(demo::kGarden))->captureBackup(1, QStringLiteral("plan %1").arg(plan));
+    }
     commitTimeTables(tables, ranges, nameLength);
     QVERIFY(!SimCameraState::flush());
     commitTimeTables(tables, ranges, nameLength);
@@ -610,7 +664,7 @@ void TestCameraState::backupsGiveBackTheCameraAsItWas()
     // The two backups of the large plans as they are hold nothing of them:
     // the ranges named "aaaa" (two a table) are there once in each lens's plan.
     const qint64 largePlans = QFileInfo(demoStateFile()).size() - withoutChange;
-    QCOMPARE(demoStateText().count("\"aaaa\""), 64 * 2 * 2);
+    QCOMPARE(demoStateText().count(" aaaa\""), 64 * 2 * 2);
     commitTimeTables(2, 3, 5);
     const tq::TimeTables last = gardenTimeTables(0);
     QVERIFY(SimCameraState::flush());
@@ -670,6 +724,201 @@ void TestCameraState::backupsOfAnOlderFileAreReadAgainstTheFactoryValues()
     QCOMPARE(flagOf(*again, flag), flipped);
     QVERIFY(again->restoreOldestBackup());
     QCOMPARE(flagOf(*again, flag), !flipped);
+}
+
+// A file of the format before (a range of a time table as an object, each
+// backup as changes to the camera's properties) is read as it was written.
+void TestCameraState::fileOfTheFormatBeforeIsRead()
+{
+    QVERIFY(SimCameraState::start());
+    commitTimeTables(3, 4, 5);
+    const tq::TimeTables earlier = gardenTimeTables(0);
+    SimCameraConfig::of(QString::fromLatin1(demo::kGarden))->captureBackup(1, QStringLiteral("earlier"));
+    commitTimeTables(2, 3, 4);
+    const tq::TimeTables later = gardenTimeTables(0);
+    QVERIFY(SimCameraState::flush());
+    QFile file(demoStateFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    QCOMPARE(json.value(QLatin1String("format")).toInt(), 3);
+    json.insert(QStringLiteral("format"), 2);
+    json = withRangeObjects(json).toObject();
+    const QByteArray before = QJsonDocument(json).toJson(QJsonDocument::Compact);
+    QVERIFY(!before.contains("\"base\""));
+    QVERIFY(before.contains(R"("start":"00:00:00")"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(before);
+    file.close();
+
+    QString problem;
+    QVERIFY2(restart(&problem), qPrintable(problem));
+    QCOMPARE(gardenTimeTables(0), later);
+    QCOMPARE(gardenTimeTables(1), later);
+    QVERIFY(SimCameraConfig::of(QString::fromLatin1(demo::kGarden))->restoreOldestBackup());
+    QCOMPARE(gardenTimeTables(0), earlier);
+}
+
+void TestCameraState::largePlansAndTheirBackupsAreKept_data()
+{
+    QTest::addColumn<int>("tables");
+    QTest::addColumn<int>("ranges");
+    QTest::addColumn<int>("backups");
+    QTest::newRow("16 plans of 44 ranges, 15 backups") << 16 << 44 << 15;
+    QTest::newRow("the largest plans, 16 backups") << 64 << 256 << 16;
+}
+
+// Large plans in both lenses' contexts, kept in backups alike (the live view
+// takes one at every start), a later change of the plans and a restore of
+// the camera as it was before this program: every start finds the camera
+// as the user left it (before, the file grew past its bound with the first
+// change and was no longer written).
+void TestCameraState::largePlansAndTheirBackupsAreKept()
+{
+    QFETCH(int, tables);
+    QFETCH(int, ranges);
+    QFETCH(int, backups);
+    const auto garden = [] { return SimCameraConfig::of(QString::fromLatin1(demo::kGarden)); };
+    QStringList told;
+    QVERIFY(SimCameraState::start(nullptr, [&told](const QString& problem) { told.append(problem); }));
+    const tq::TimeTables factory = gardenTimeTables(0);
+    garden()->captureBackup(0, QStringLiteral("before"));
+    commitTimeTables(tables, ranges, 1);
+    const tq::TimeTables first = gardenTimeTables(0);
+    for (int backup = 1; backup < backups; ++backup)
+        garden()->captureBackup(1, QStringLiteral("start %1").arg(backup));
+    QVERIFY(SimCameraState::flush());
+
+    // The next start: the user changes the plans.
+    QString problem;
+    QVERIFY2(restart(&problem), qPrintable(problem));
+    QCOMPARE(gardenTimeTables(1), first);
+    QCOMPARE(garden()->backups().size(), backups);
+    commitTimeTables(tables, ranges, 2);
+    const tq::TimeTables changed = gardenTimeTables(0);
+    QVERIFY(changed != first);
+    QVERIFY(SimCameraState::flush());
+
+    // The one after: the changed plans, and every backup as it was taken;
+    // the user restores the camera as it was before this program.
+    QVERIFY2(restart(&problem), qPrintable(problem));
+    QCOMPARE(gardenTimeTables(0), changed);
+    QCOMPARE(gardenTimeTables(1), changed);
+    QCOMPARE(garden()->backups().size(), backups);
+    for (int backup = 1; backup < backups; ++backup) {
+        const auto* plans = dynamic_cast<const tq::TimeTableProperty*>(
+            garden()->backups().at(backup).properties.property(tq::PropertyID(0x11004000), 1));
+        QVERIFY(plans);
+        QVERIFY(plans->value() == first);
+    }
+    QVERIFY(garden()->restoreOldestBackup());
+    QVERIFY(SimCameraState::flush());
+
+    QVERIFY2(restart(&problem), qPrintable(problem));
+    QCOMPARE(gardenTimeTables(0), factory);
+    QCOMPARE(garden()->backups().size(), backups);
+    QVERIFY2(told.isEmpty(), qPrintable(told.join(QLatin1Char('\n'))));
+}
+
+void TestCameraState::backupsNamingNoEarlierBaseAreRefused_data()
+{
+    QTest::addColumn<QJsonValue>("base");
+    QTest::newRow("itself") << QJsonValue(1);
+    QTest::newRow("a later one") << QJsonValue(2);
+    QTest::newRow("negative") << QJsonValue(-1);
+    QTest::newRow("a fraction") << QJsonValue(0.5);
+    QTest::newRow("text") << QJsonValue(QStringLiteral("0"));
+}
+
+// A backup is read against the earlier backup it names; one that names
+// itself, a later one or no backup is a damaged file, refused whole.
+void TestCameraState::backupsNamingNoEarlierBaseAreRefused()
+{
+    QFETCH(QJsonValue, base);
+    writeGardenState([&base](QJsonObject* garden) {
+        const QJsonObject backup{ { QStringLiteral("properties"), QJsonObject() },
+                                  { QStringLiteral("configuration"), QJsonObject() },
+                                  { QStringLiteral("password"), QString() },
+                                  { QStringLiteral("user"), QStringLiteral("admin") } };
+        QJsonObject named = backup;
+        named.insert(QStringLiteral("base"), base);
+        garden->insert(QStringLiteral("backups"), QJsonArray{ backup, named, backup });
+    });
+    QString problem;
+    QVERIFY(!restart(&problem));
+    QVERIFY2(problem.contains(QLatin1String("base")), qPrintable(problem));
+    QVERIFY(QFile::exists(demoStateFile() + QStringLiteral(".damaged")));
+}
+
+// The SIP passwords of the demonstration door stations are factory values
+// the same at every start (not written into the program, derived from this
+// installation's secret): a camera that kept them as they left the factory,
+// and its backup, still open its accounts at the next start.
+void TestCameraState::sipPasswordsAreTheSameAtEveryStart()
+{
+    const tq::PropertyID accounts(tq::DoorStationProperties::kSipAccounts);
+    // The passwords of the camera's SIP accounts, in the accounts' order.
+    const auto sipPasswords = [&accounts](const char* camera) {
+        QStringList passwords;
+        const auto* entries = dynamic_cast<const tq::ProfilesProperty*>(
+            SimCameraConfig::of(QString::fromLatin1(camera))->properties().property(accounts));
+        for (int i = 0; entries && i < entries->value().count(); ++i) {
+            const auto* password = dynamic_cast<const tq::StringProperty*>(
+                entries->value().at(i)->propertyMap().property(tq::DoorStationProperties::kSipPassword));
+            passwords.append(password ? password->value() : QString());
+        }
+        return passwords;
+    };
+    QVERIFY(SimCameraState::start());
+    const QStringList side = sipPasswords(demo::kSideDoor);
+    const QStringList entrance = sipPasswords(demo::kEntrance);
+    QCOMPARE(side.size(), 1);
+    QCOMPARE(entrance.size(), 2);
+    QVERIFY(!side.first().isEmpty() && !entrance.contains(side.first()) && entrance.at(0) != entrance.at(1));
+    SimCameraConfig::of(QString::fromLatin1(demo::kSideDoor))->captureBackup(0, QStringLiteral("factory"));
+    QVERIFY(SimCameraState::flush());
+    for (int start = 0; start < 2; ++start) {
+        orvanetest::LogCapture log(1);
+        QString problem;
+        QVERIFY2(restart(&problem), qPrintable(problem));
+        QCOMPARE(sipPasswords(demo::kSideDoor), side);
+        QCOMPARE(sipPasswords(demo::kEntrance), entrance);
+        for (const QString& password : side + entrance)
+            QVERIFY(!log.contains(password));
+    }
+
+    // Changed, then given back by the backup of the factory camera.
+    const tq::sim::SimCameraConfigPtr station = SimCameraConfig::of(QString::fromLatin1(demo::kSideDoor));
+    tq::PropertyMap sent = station->properties();
+    auto* entries = dynamic_cast<tq::ProfilesProperty*>(sent.property(accounts));
+    QVERIFY(entries && entries->value().count() == 1);
+    entries->value().at(0)->propertyMap().set(
+        std::make_unique<tq::StringProperty>(tq::DoorStationProperties::kSipPassword, QStringLiteral("changed-pw")));
+    QVERIFY(station->takePropertySet(accounts.propertySet(), sent, false));
+    QCOMPARE(sipPasswords(demo::kSideDoor), QStringList{ QStringLiteral("changed-pw") });
+    QVERIFY(SimCameraState::flush());
+    QVERIFY(restart());
+    QCOMPARE(sipPasswords(demo::kSideDoor), QStringList{ QStringLiteral("changed-pw") });
+    QVERIFY(SimCameraConfig::of(QString::fromLatin1(demo::kSideDoor))->restoreOldestBackup());
+    QCOMPARE(sipPasswords(demo::kSideDoor), side);
+    // Neither they nor the secret are in the clear in a file.
+    QVERIFY(SimCameraState::flush());
+    QVERIFY(!demoStateText().contains("changed-pw"));
+    for (const QString& password : side + entrance)
+        QVERIFY(!demoStateText().contains(password.toUtf8()));
+    QFile secret(tq::sim::SimFactorySecret::filePath());
+    QVERIFY(secret.open(QIODevice::ReadOnly));
+    QCOMPARE(secret.permissions() & kOthersOrGroup, QFileDevice::Permissions());
+    secret.close();
+
+    // The installation's secret is what holds them: another one, other
+    // factory values.
+    QVERIFY(secret.remove());
+    SimCameraState::discard();
+    QVERIFY(restart());
+    const QStringList other = sipPasswords(demo::kEntrance);
+    QCOMPARE(other.size(), 2);
+    QVERIFY(other.at(0) != entrance.at(0) && other.at(1) != entrance.at(1));
 }
 
 void TestCameraState::startWritesTheFileOnlyToSealAPassword_data()

@@ -132,6 +132,7 @@ private slots:
     void microphoneHearsTheCamerasNoise();
     void videoMotionOnlyInItsWindows();
     void scriptedReadingsAreRaised();
+    void unarmedScriptsWaitWithoutCallsUntilArmed();
     void readingsInTheFileAreChecked_data();
     void readingsInTheFileAreChecked();
     void notificationActionsArePlaced();
@@ -345,6 +346,50 @@ void TestSimSensors::scriptedReadingsAreRaised()
              QStringList({ "temperature 50", "noise 90", "illumination 3", "illumination 3", "illumination 3" }));
     QTRY_COMPARE(store()->countAlarms(), 5);
     QCOMPARE(store()->alarms().first().trigger, QStringLiteral("temperature"));
+}
+
+// A scripted event of a sensor that is not armed costs the clock no call
+// (a file of many unarmed cameras stalled the program with callbacks that
+// only found the sensor off); armed, its events come at their times again,
+// and disarmed they wait once more.
+void TestSimSensors::unarmedScriptsWaitWithoutCallsUntilArmed()
+{
+    const int cameras = 20;
+    QByteArray file;
+    for (int camera = 0; camera < cameras; ++camera) {
+        file += QStringLiteral("[yard-%1]\nname = Yard %1\nkind = single\nfirmware = 4.1.4.20\n"
+                               "address = 192.168.3.%2\npassword = \"yard pw\"\ndelay = 0\n"
+                               "events = 1 motion every 1, 2 input every 2, 3 pir every 3, 5 alarm\n")
+                    .arg(camera)
+                    .arg(camera + 1)
+                    .toUtf8();
+    }
+    QVERIFY(loadFile(file));
+    // The waits of the network loaded before and the manual alarms fall due
+    // on the way.
+    m_clock->advance(2 * SimEvents::kMotionIntervalMs);
+    SimJournal::instance().clear();
+
+    // Only the detection of motion, once per loop of the scene: the
+    // sensors' events not at all.
+    QCOMPARE(SimEvents::instance()->waitingForArming(), cameras * 3);
+    QCOMPARE(m_clock->advance(10 * SimEvents::kMotionIntervalMs), 10);
+    QVERIFY(SimJournal::instance().entries("event").isEmpty());
+
+    // Armed: the events come at their times, from the next one on.
+    QVERIFY(select("yard-3", SimEvents::sensorOf(SimEvent::eMotion).mode, "preset1"));
+    QTRY_VERIFY((m_clock->advance(500), SimJournal::instance().details("event", "yard-3").size() >= 3));
+    const QStringList raised = SimJournal::instance().details("event", "yard-3");
+    QCOMPARE(raised.count(QStringLiteral("motion")), raised.size());
+    QVERIFY(SimJournal::instance().entries("event", "yard-4").isEmpty());
+    QCOMPARE(SimEvents::instance()->waitingForArming(), cameras * 3 - 1);
+
+    // Disarmed: it waits again at its next time.
+    QVERIFY(select("yard-3", SimEvents::sensorOf(SimEvent::eMotion).mode, tq::kPropertyOff));
+    QTRY_COMPARE((m_clock->advance(500), SimEvents::instance()->waitingForArming()), cameras * 3);
+    SimJournal::instance().clear();
+    QCOMPARE(m_clock->advance(10 * SimEvents::kMotionIntervalMs), 10);
+    QVERIFY(SimJournal::instance().entries("event").isEmpty());
 }
 
 void TestSimSensors::readingsInTheFileAreChecked_data()

@@ -52,9 +52,9 @@ tq::NodeViewPtr simulatedCamerasView();
 
 // Commits week plans (time tables, 0x11004000) to the camera in both lens
 // contexts, as a session commits its set: tables of ranges each, the ranges
-// named with nameLength letters. 64 tables of 215 ranges are about 193,000
-// values in the state file, near what its reader takes. False when the
-// camera does not take them.
+// named with nameLength letters. 64 tables of 215 ranges are about 27,500
+// values in the state file (a range is one). False when the camera does not
+// take them.
 bool commitTimeTables(const char* camera, int tables, int ranges, int nameLength);
 // The camera's week plans of the context (none: empty).
 tq::TimeTables timeTablesOf(const char* camera, int context);

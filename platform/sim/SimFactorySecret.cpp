@@ -1,0 +1,95 @@
+#include "sim/SimFactorySecret.h"
+
+#include "LogQt.h"
+#include "LogStream.h"
+#include "basis/SecretStore.h"
+#include "byteio/FileUtils.h"
+
+#include <QFile>
+#include <QMessageAuthenticationCode>
+#include <QRandomGenerator>
+#include <QtEndian>
+
+namespace tq {
+namespace sim {
+
+namespace {
+
+const int kSecretBytes = 32;
+
+// A secret drawn in this run that could not be written, for the file it
+// belongs in: the values hold for this run at least.
+struct RunOnly
+{
+    QString path;
+    QByteArray secret;
+};
+
+RunOnly& runOnly()
+{
+    static RunOnly kept;
+    return kept;
+}
+
+QByteArray drawn()
+{
+    QByteArray bytes(kSecretBytes, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(bytes.data()), kSecretBytes / 4);
+    return bytes;
+}
+
+} // namespace
+
+QString SimFactorySecret::filePath()
+{
+    return FileUtils::programFolder(FileUtils::userDataDir()) + QStringLiteral("/SimulatedCameras/factory.secret");
+}
+
+QByteArray SimFactorySecret::secret()
+{
+    // Read at each use (a few times a start): what holds at the next start
+    // is what the file holds.
+    const QString path = filePath();
+    RunOnly& unkept = runOnly();
+    if (unkept.path == path)
+        return unkept.secret;
+    QFile file(path);
+    if (file.exists()) {
+        QByteArray sealed;
+        if (file.size() <= 4096 && file.open(QIODevice::ReadOnly))
+            sealed = file.readAll();
+        file.close();
+        QByteArray secret;
+        if (SecretStore::openBytes(sealed, &secret) && secret.size() == kSecretBytes)
+            return secret;
+        TQ_LOG(2) << L"SimFactorySecret - the secret of the factory values cannot be opened, a new one is drawn: "
+                  << path;
+    }
+    const QByteArray secret = drawn();
+    QByteArray sealed;
+    QString error;
+    if (!SecretStore::sealBytes(secret, &sealed))
+        error = QStringLiteral("it cannot be sealed");
+    else
+        FileUtils::writePrivately(path, sealed, &error, true);
+    if (error.isEmpty())
+        return secret;
+    TQ_LOG(2) << L"SimFactorySecret - the secret of the factory values is not kept, they hold for this run only: "
+              << path << L": " << error;
+    unkept.path = path;
+    unkept.secret = secret;
+    return secret;
+}
+
+QString SimFactorySecret::password(const NodeID& camera, const QString& name)
+{
+    QByteArray message = camera.toUtf8();
+    message.append('\0');
+    message.append(name.toUtf8());
+    const QByteArray code =
+        QMessageAuthenticationCode::hash(message, secret(), QCryptographicHash::Sha256);
+    return QString::number(qFromBigEndian<quint64>(code.constData()), 36);
+}
+
+} // namespace sim
+} // namespace tq

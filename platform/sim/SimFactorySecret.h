@@ -1,0 +1,40 @@
+#pragma once
+
+#include "TqTypes.h"
+
+#include <QString>
+
+namespace tq {
+namespace sim {
+
+// The secret of this installation from which a simulated camera's factory
+// values that no program may hold written into it (the SIP passwords of the
+// demonstration door stations) are derived: a keyed hash (HMAC-SHA-256) of
+// the camera's id and the value's name. A camera so leaves the factory with
+// the same values at every start, as a real one does, and what the user
+// kept of it (its state, its backups) holds against them.
+//
+// The secret is 32 random bytes drawn at its first use and kept sealed with
+// the user's key (tq::SecretStore::sealBytes) in "factory.secret" beside the
+// cameras' state files, the user's alone (0600), and read from there at
+// each use (a few times a start); it is never logged. One
+// that cannot be opened (its key gone, the file damaged) is drawn anew and
+// written again, with a level-2 line: the values change once. Where it
+// cannot be written either, the secret of this run is used (level-2 line).
+// GUI thread only.
+class SimFactorySecret
+{
+public:
+    // A password for the camera's named value (13 or fewer digits and
+    // lowercase letters), the same at every start.
+    static QString password(const NodeID& camera, const QString& name);
+    // Where the secret is kept.
+    static QString filePath();
+
+private:
+    SimFactorySecret() = delete;
+    static QByteArray secret();
+};
+
+} // namespace sim
+} // namespace tq
