@@ -158,9 +158,14 @@ void VideoDecoderPool::post(Job job)
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_waiting.empty())
             wakeWatcher();
-        m_waiting.push_back({ m_clock.elapsed(), std::move(job) });
-        if (m_draining == 0) {
+        const qint64 now = m_clock.elapsed();
+        m_waiting.push_back({ now, std::move(job) });
+        qint64 nextLong = -1;
+        if (shortWorkers(now, &nextLong) <= 0) {
+            // No worker, or every one in a long decode: the burst gets one
+            // at once.
             ++m_draining;
+            fitThreads();
             startOne = true;
         } else {
             // The workers fall behind: one more takes the waiting jobs.
