@@ -28,15 +28,17 @@
 //
 // The program's settings go into a temporary folder of their own.
 //
-// Mode "costly": fifteen video elements of the cameras and, beside them, a
-// pane decoding a costly frame (a 4096 x 4096 progressive picture of noise,
-// within every limit of the decoder, at its full size) whenever it is free
-// at a tick of a 40 ms clock. In turns of the given seconds (without, with,
-// without, with) the fifteen elements' painted pictures are counted: their
-// pictures per second without and with the costly frame, and the ratio.
+// Mode "costly": video elements of the cameras and, beside them, panes
+// (one by default; "pool": as many as the decoder pool has threads) each
+// decoding a costly frame (a 4096 x 4096 progressive picture of noise,
+// within every limit of the decoder, at its full size) at every tick of a
+// 40 ms clock, sixteen in all. In turns of the given seconds (without,
+// with, without, with) the elements' painted pictures are counted: their
+// pictures per second without and with the costly panes, the ratio, and
+// the longest time one of them went without a new picture meanwhile.
 //
 // Usage: bench_videoelements [seconds] [width height]   (defaults 3, 1280 960)
-//        bench_videoelements costly [seconds]           (default 3)
+//        bench_videoelements costly [seconds] [panes|pool]   (defaults 3, 1)
 // Headless: QT_QPA_PLATFORM=offscreen bench_videoelements
 // With ORVANE_BENCH_SHOTS=<folder> the elements' and the live view's
 // windows are saved there as pictures at the end of their phases, to look
@@ -49,6 +51,7 @@
 #include "layoutengine/LayoutViewer.h"
 #include "menuhandler/MenuHandler.h"
 #include "layoutengine/VideoElement.h"
+#include "videodecoding/VideoDecoderPool.h"
 #include "videodecoding/VideoFrameDecoder.h"
 #include "sessionwindow/MetaTypes.h"
 #include "core/OrvaneUsers.h"
@@ -536,24 +539,28 @@ bool runLiveView(const tq::NodeIDList& ids, const QSize& size, int seconds, Meas
     return built >= 0 && switched >= 0;
 }
 
-// The mode "costly": 0 when every element showed pictures and the costly
-// frame was decoded in each turn with it.
-int runCostly(const tq::NodeIDList& ids, int seconds)
+// The mode "costly": 0 when every element showed pictures and each costly
+// pane's frame was decoded in each turn with it.
+int runCostly(const tq::NodeIDList& ids, int seconds, int costlyPanes)
 {
     const QSize size(1280, 960);
     tq::LayoutViewer viewer;
-    const QList<tq::VideoElement*> elements = addElements(viewer, ids.mid(0, kCameras - 1), size);
+    const QList<tq::VideoElement*> elements = addElements(viewer, ids.mid(0, kCameras - costlyPanes), size);
     const bool ready = startAndWaitForPictures(viewer, elements);
 
     const QSize costlySize(4096, 4096);
     const tq::TqPEGFrame costly(QStringLiteral("costly"), orvanetest::noiseJpeg(costlySize, 50), tq::TqPEGTime(), 1);
-    tq::VideoFrameDecoder costlyPane;
-    int costlyDecoded = 0;
-    QObject::connect(&costlyPane, &tq::VideoFrameDecoder::decoded, [&costlyDecoded] { ++costlyDecoded; });
+    std::vector<std::unique_ptr<tq::VideoFrameDecoder>> costlyDecoders;
+    std::vector<int> costlyDecoded(costlyPanes, 0);
+    for (int i = 0; i < costlyPanes; ++i) {
+        costlyDecoders.push_back(std::make_unique<tq::VideoFrameDecoder>());
+        QObject::connect(costlyDecoders.back().get(), &tq::VideoFrameDecoder::decoded,
+                         [&costlyDecoded, i] { ++costlyDecoded[i]; });
+    }
     QElapsedTimer oneDecode;
     oneDecode.start();
-    costlyPane.decode(costly, QSize());
-    waitFor([&costlyDecoded] { return costlyDecoded > 0; }, 20000);
+    costlyDecoders.front()->decode(costly, QSize());
+    waitFor([&costlyDecoded] { return costlyDecoded.front() > 0; }, 20000);
     std::printf("costly frame:          %dx%d, %d bytes, one decode beside the elements %lld ms\n",
                 costlySize.width(), costlySize.height(), costly.data().size(),
                 static_cast<long long>(oneDecode.elapsed()));
@@ -562,43 +569,74 @@ int runCostly(const tq::NodeIDList& ids, int seconds)
     QTimer tick;
     tick.setTimerType(Qt::PreciseTimer);
     QObject::connect(&tick, &QTimer::timeout, [&] {
-        if (withCostly)
-            costlyPane.decode(costly, QSize());
+        if (withCostly) {
+            for (const auto& decoder : costlyDecoders)
+                decoder->decode(costly, QSize());
+        }
+    });
+    // The longest time any of the other elements went without a new
+    // picture, looked at every 10 ms, in the turns with the costly panes.
+    std::vector<int> shown(elements.size(), 0);
+    std::vector<qint64> shownAt(elements.size(), 0);
+    qint64 longestGapMs = 0;
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        const qint64 now = sinceStart.elapsed();
+        for (int i = 0; i < elements.size(); ++i) {
+            const int count = elements.at(i)->displayedFrames();
+            if (count != shown[i] || !withCostly) {
+                shown[i] = count;
+                shownAt[i] = now;
+            } else {
+                longestGapMs = qMax(longestGapMs, now - shownAt[i]);
+            }
+        }
     });
     tick.start(40);
+    look.start(10);
     runFor(1000);
     double withoutSeconds = 0;
     double withSeconds = 0;
     int without = 0;
     int with = 0;
-    bool decodedInEachTurn = costlyDecoded > 0;
+    bool decodedInEachTurn = costlyDecoded.front() > 0;
     for (int turn = 0; turn < 4; ++turn) {
         withCostly = turn % 2 == 1;
         const int before = sum(elements, &tq::NodeWidget::displayedFrames);
-        const int decodedBefore = costlyDecoded;
+        const std::vector<int> decodedBefore = costlyDecoded;
         QElapsedTimer wall;
         wall.start();
         runFor(seconds * 1000);
         const int painted = sum(elements, &tq::NodeWidget::displayedFrames) - before;
         (withCostly ? with : without) += painted;
         (withCostly ? withSeconds : withoutSeconds) += wall.elapsed() / 1000.0;
-        if (withCostly && costlyDecoded == decodedBefore)
-            decodedInEachTurn = false;
+        for (int i = 0; i < costlyPanes && withCostly; ++i) {
+            if (costlyDecoded[i] == decodedBefore[i])
+                decodedInEachTurn = false;
+        }
     }
     tick.stop();
+    look.stop();
     const double withoutRate = without / withoutSeconds;
     const double withRate = with / withSeconds;
-    std::printf("costly frame decoded:  %d times in %.1f s\n", costlyDecoded, withSeconds);
+    int costlyTotal = 0;
+    for (int count : costlyDecoded)
+        costlyTotal += count;
+    std::printf("costly panes:          %d, decoded %d times in %.1f s\n", costlyPanes, costlyTotal, withSeconds);
     std::printf("other panes (%d) without the costly frame: %.1f pictures per second\n", int(elements.size()),
                 withoutRate);
     std::printf("other panes (%d) with the costly frame: %.1f pictures per second\n", int(elements.size()),
                 withRate);
     std::printf("other panes with / without the costly frame: %.2f\n", withoutRate > 0 ? withRate / withoutRate : 0.0);
+    std::printf("other panes, longest time without a picture: %lld ms\n", static_cast<long long>(longestGapMs));
     for (tq::VideoElement* element : elements)
         element->stopViewing(true);
-    waitFor([&costlyPane] { return !costlyPane.isBusy(); }, 20000);
+    for (const auto& decoder : costlyDecoders)
+        waitFor([&decoder] { return !decoder->isBusy(); }, 20000);
     if (!ready || !decodedInEachTurn)
-        std::printf("NOT ALL elements showed pictures or the costly frame was not decoded in each turn\n");
+        std::printf("NOT ALL elements showed pictures or a costly pane was not decoded in each turn\n");
     return ready && decodedInEachTurn ? 0 : 1;
 }
 
@@ -617,11 +655,17 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     if (args.size() > 1 && args.at(1) == QLatin1String("costly")) {
         const int turn = args.size() > 2 ? qBound(1, args.at(2).toInt(), 3600) : 3;
+        // "pool": as many costly panes as the decoder pool has threads.
+        const int poolThreads = tq::VideoDecoderPool::globalInstance()->maxThreadCount();
+        const QString panes = args.size() > 3 ? args.at(3) : QStringLiteral("1");
+        const int costlyPanes =
+            qBound(1, panes == QLatin1String("pool") ? poolThreads : panes.toInt(), kCameras - 1);
         const tq::NodeIDList ids = addCameras();
-        std::printf("cameras:               %d, 640x480 frames at %.0f fps, platform %s\n", kCameras - 1,
+        std::printf("cameras:               %d, 640x480 frames at %.0f fps, platform %s\n", kCameras - costlyPanes,
                     double(kRate), qPrintable(QGuiApplication::platformName()));
-        std::printf("measured:              4 turns of %d s, without and with the costly frame\n", turn);
-        return runCostly(ids, turn);
+        std::printf("decoder pool:          %d threads\n", poolThreads);
+        std::printf("measured:              4 turns of %d s, without and with %d costly panes\n", turn, costlyPanes);
+        return runCostly(ids, turn, costlyPanes);
     }
     const int seconds = args.size() > 1 ? qBound(1, args.at(1).toInt(), 3600) : 3;
     QSize size(1280, 960);

@@ -278,8 +278,13 @@ void NodeWidget::receiveFrame(const TqPEGFrame& frame)
     ++m_frameNumber;
     m_lastFrame = frame.data();
     // The header is read by the worker: the frame's size (and a frame
-    // beyond the decoder's limits) is known once it is decoded.
-    if (m_decoder->decode(frame, decodePane())) {
+    // beyond the decoder's limits) is known once it is decoded. In the live
+    // view a frame still waiting for a worker gives its place to this one;
+    // the player shows the frame it was sent to before the next.
+    const bool replacing = m_decoder->isBusy();
+    if ((!replacing || m_viewMode != eViewPlayer) && m_decoder->decode(frame, decodePane())) {
+        if (replacing)
+            ++m_droppedFrames;
         m_decodeGeneration = m_generation;
         return;
     }

@@ -1,5 +1,7 @@
 #include "videodecoding/VideoDecoderPool.h"
 
+#include "os/ProcessorCount.h"
+
 #include <QCoreApplication>
 
 #include <chrono>
@@ -15,16 +17,17 @@ void VideoDecoderPool::endDecoding()
 
 VideoDecoderPool::VideoDecoderPool()
     : GlobalThreadPool<VideoDecoderPool>("VideoDecoderPool")
+    , m_nextWorker(0)
     , m_draining(0)
     , m_heldSince(0)
     , m_deliveryPosted(false)
     , m_courier(new QObject)
     , m_watching(true)
 {
-    // Half of the cores: sixteen panes of a grid keep them busy enough, and
-    // fewer threads wake less often.
-    setMaxThreadCount(qMax(2, QThread::idealThreadCount() / 2));
-    m_maxDraining = maxThreadCount();
+    // Half of the processors the program may run on: sixteen panes of a
+    // grid keep them busy enough, and fewer threads wake less often.
+    m_maxDraining = qMax(2, ProcessorCount::instance()->idealThreadCount() / 2);
+    setMaxThreadCount(m_maxDraining);
     m_clock.start();
     if (QCoreApplication* application = QCoreApplication::instance())
         m_courier->moveToThread(application->thread());
@@ -40,6 +43,11 @@ VideoDecoderPool::~VideoDecoderPool()
     stopWatching();
     waitForDone();
     delete m_courier;
+}
+
+int VideoDecoderPool::threadCount() const
+{
+    return m_maxDraining;
 }
 
 void VideoDecoderPool::stopWatching()
@@ -84,9 +92,16 @@ void VideoDecoderPool::watch()
             lock.lock();
             continue;
         }
-        if (!m_waiting.empty() && m_draining < m_maxDraining) {
-            const qint64 help = m_waiting.front().posted + kHelpAfterMs;
-            next = next < 0 ? help : qMin(next, help);
+        if (!m_waiting.empty()) {
+            // Another worker is due when the first job has waited long
+            // enough and a thread is free, or when a running decode
+            // becomes long and so frees one.
+            qint64 nextLong = -1;
+            const qint64 help = shortWorkers(now, &nextLong) < m_maxDraining
+                ? m_waiting.front().posted + kHelpAfterMs
+                : nextLong;
+            if (help >= 0)
+                next = next < 0 ? help : qMin(next, help);
         }
         if (next < 0)
             m_watcherWake.wait(lock);
@@ -100,12 +115,39 @@ void VideoDecoderPool::startDrain()
     start([this] { drain(); });
 }
 
+int VideoDecoderPool::shortWorkers(qint64 now, qint64* nextLong) const
+{
+    int longWorkers = 0;
+    *nextLong = -1;
+    for (const auto& running : m_running) {
+        const qint64 becomesLong = running.second + kLongDecodeMs;
+        if (becomesLong <= now)
+            ++longWorkers;
+        else if (*nextLong < 0 || becomesLong < *nextLong)
+            *nextLong = becomesLong;
+    }
+    return m_draining - longWorkers;
+}
+
+void VideoDecoderPool::fitThreads()
+{
+    const int threads = qMax(m_maxDraining, m_draining);
+    if (maxThreadCount() != threads)
+        setMaxThreadCount(threads);
+}
+
 bool VideoDecoderPool::takeHelper()
 {
-    if (m_waiting.empty() || m_draining >= m_maxDraining
-        || m_clock.elapsed() - m_waiting.front().posted < kHelpAfterMs)
+    if (m_waiting.empty())
+        return false;
+    const qint64 now = m_clock.elapsed();
+    qint64 nextLong = -1;
+    if (now - m_waiting.front().posted < kHelpAfterMs || shortWorkers(now, &nextLong) >= m_maxDraining)
         return false;
     ++m_draining;
+    // A worker beside those in long decodes gets a thread of its own at
+    // once instead of waiting for theirs.
+    fitThreads();
     return true;
 }
 
@@ -116,9 +158,14 @@ void VideoDecoderPool::post(Job job)
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_waiting.empty())
             wakeWatcher();
-        m_waiting.push_back({ m_clock.elapsed(), std::move(job) });
-        if (m_draining == 0) {
+        const qint64 now = m_clock.elapsed();
+        m_waiting.push_back({ now, std::move(job) });
+        qint64 nextLong = -1;
+        if (shortWorkers(now, &nextLong) <= 0) {
+            // No worker, or every one in a long decode: the burst gets one
+            // at once.
             ++m_draining;
+            fitThreads();
             startOne = true;
         } else {
             // The workers fall behind: one more takes the waiting jobs.
@@ -162,20 +209,31 @@ void VideoDecoderPool::deliver()
 void VideoDecoderPool::drain()
 {
     Delivery delivery;
+    int worker = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        worker = m_nextWorker++;
+    }
     for (;;) {
         Job job;
         bool startAnother = false;
         bool deliverNow = false;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
+            m_running.erase(worker);
             deliverNow = hold(std::move(delivery));
             delivery = Delivery();
             if (m_waiting.empty()) {
                 --m_draining;
+                fitThreads();
             } else {
                 job = std::move(m_waiting.front().job);
                 m_waiting.pop_front();
+                m_running[worker] = m_clock.elapsed();
                 startAnother = takeHelper();
+                // The watcher looks again when this decode becomes long.
+                if (!m_waiting.empty())
+                    wakeWatcher();
             }
         }
         if (deliverNow)

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -14,8 +15,8 @@
 namespace tq {
 
 // Worker threads that decode the video widgets' frames, on half of the
-// cores. Ended (waiting for the running decodes) when the application
-// object goes.
+// processors the program may run on (ProcessorCount). Ended (waiting for
+// the running decodes) when the application object goes.
 //
 // post() queues a job without waking a thread for each: the first job of
 // a burst (the frames of one tick of the frame clock) starts one worker,
@@ -39,7 +40,12 @@ namespace tq {
 // it: a watching thread of the pool hands the held pictures over once the
 // first has been held kHoldMs, whatever the workers are doing, and brings
 // in another worker for a job that has waited kHelpAfterMs while no worker
-// took it. The watcher sleeps while nothing is held or waiting.
+// took it. A worker whose job has run kLongDecodeMs no longer counts
+// against the pool's threads: as many widgets as the pool has threads,
+// each in a long decode, leave the others their threads, which are started
+// beside them. A widget has one decode at a time (VideoFrameDecoder), so
+// the workers in long decodes are at most one per widget. The watcher
+// sleeps while nothing is held or waiting.
 class VideoDecoderPool : public GlobalThreadPool<VideoDecoderPool>
 {
     friend class GlobalThreadPool<VideoDecoderPool>;
@@ -51,8 +57,14 @@ public:
 
     static const int kHelpAfterMs = 8;
     static const int kHoldMs = 4;
+    // A frame interval of the 25 per second clock: a decode that long
+    // cannot keep its camera's rate, and its worker leaves the pool's
+    // threads to the other widgets.
+    static const int kLongDecodeMs = 40;
 
     void post(Job job);
+    // The threads that decode at once while no decode is long.
+    int threadCount() const;
 
 private:
     VideoDecoderPool();
@@ -71,8 +83,15 @@ private:
     void startDrain();
     void drain();
     // Under m_mutex: whether a job has waited long enough for another
-    // worker, counted in m_draining when so.
+    // worker, counted in m_draining when so (and the threads of the pool
+    // raised to the workers running).
     bool takeHelper();
+    // Under m_mutex: the workers not in a long decode; the time (of
+    // m_clock) at which the next running decode becomes long, -1 for none.
+    int shortWorkers(qint64 now, qint64* nextLong) const;
+    // Under m_mutex: the pool's threads follow the workers, never below
+    // m_maxDraining.
+    void fitThreads();
     // Under m_mutex: holds what a job handed back; whether the deliveries
     // held are to go to the GUI thread now, marked as posted when so.
     bool hold(Delivery&& delivery);
@@ -87,6 +106,9 @@ private:
     std::mutex m_mutex;
     QElapsedTimer m_clock;
     std::deque<Waiting> m_waiting;
+    // When each worker's job started, by worker; absent between jobs.
+    std::map<int, qint64> m_running;
+    int m_nextWorker;
     int m_draining;
     int m_maxDraining;
     std::vector<Delivery> m_held;

@@ -10,13 +10,17 @@
 
 namespace tq {
 
-// What a running decode shares with its decoder: the picture handed back
-// for reuse and the way back, cut when the decoder goes.
+// What a decode shares with its decoder: the frame and pane, which a newer
+// frame replaces until a worker starts on it, the picture handed back for
+// reuse and the way back, cut when the decoder goes.
 struct VideoFrameDecoder::Shared
 {
     std::mutex mutex;
     VideoFrameDecoder* owner = nullptr;
     QImage spare;
+    TqPEGFrame frame;
+    Pane pane;
+    bool started = false;
 };
 
 VideoFrameDecoder::VideoFrameDecoder(QObject* parent)
@@ -80,14 +84,30 @@ bool VideoFrameDecoder::decode(const TqPEGFrame& frame, const QSize& shown)
 
 bool VideoFrameDecoder::decode(const TqPEGFrame& frame, const Pane& pane)
 {
-    if (m_busy)
-        return false;
-    m_busy = true;
     const std::shared_ptr<Shared> shared = m_shared;
+    if (m_busy) {
+        // One worker per widget: a frame that still waits for a worker
+        // gives its place to the newer one, a frame being decoded keeps it.
+        std::lock_guard<std::mutex> lock(shared->mutex);
+        if (shared->started)
+            return false;
+        shared->frame = frame;
+        shared->pane = pane;
+        return true;
+    }
+    m_busy = true;
+    {
+        std::lock_guard<std::mutex> lock(shared->mutex);
+        shared->frame = frame;
+        shared->pane = pane;
+        shared->started = false;
+    }
     // Queued without waking a thread for every frame: the pool's workers
     // hand the frames on among themselves.
-    VideoDecoderPool::globalInstance()->post([shared, frame, pane]() -> VideoDecoderPool::Delivery {
+    VideoDecoderPool::globalInstance()->post([shared]() -> VideoDecoderPool::Delivery {
         QImage spare;
+        TqPEGFrame frame;
+        Pane pane;
         {
             std::lock_guard<std::mutex> lock(shared->mutex);
             // A widget that went while its frame waited for a worker (its
@@ -95,6 +115,12 @@ bool VideoFrameDecoder::decode(const TqPEGFrame& frame, const Pane& pane)
             if (!shared->owner)
                 return VideoDecoderPool::Delivery();
             spare = std::move(shared->spare);
+            // The newest frame given meanwhile; frames given from now on
+            // are refused until the picture is delivered.
+            shared->started = true;
+            frame = std::move(shared->frame);
+            shared->frame = TqPEGFrame();
+            pane = shared->pane;
         }
         // A decoder of each worker, not of each widget: a worker that
         // decodes the frames of many widgets finds its decoder's tables

@@ -13,11 +13,14 @@
 namespace tq {
 
 // Decodes one video widget's frames on the decoder pool's threads
-// (tq::VideoDecoderPool), one frame at a time: while a frame is being
-// decoded, the next one is refused, so a frame that comes too late is
-// dropped by its caller instead of queueing up behind the others. The
-// result comes back on the GUI thread through decoded() or failed(); once
-// the decoder is gone, a decode still running ends unheard.
+// (tq::VideoDecoderPool), one frame at a time, so that a widget keeps at
+// most one worker however long its frames take: a frame given while the
+// previous one still waits for a worker takes its place (a live view shows
+// the newest picture), and one given while the previous one is being
+// decoded is refused, so a frame that comes too late is dropped by its
+// caller instead of queueing up behind the others. The result comes back
+// on the GUI thread through decoded() or failed(); once the decoder is
+// gone, a decode still running ends unheard.
 //
 // The picture comes at the size it is shown at, so that painting it is a
 // copy: the library decodes at the smallest of its fast scales that still
@@ -63,10 +66,13 @@ public:
 
     // Starts decoding the frame into a picture of the size shown (at most
     // the frame's own size; that size when shown is not valid, or for the
-    // pane's size for the frame); false, and nothing started, while the
-    // previous frame is still being decoded.
+    // pane's size for the frame), in place of a frame given before that
+    // still waits for a worker (which is then dropped: isBusy() before the
+    // call tells); false, and nothing started, while the previous frame is
+    // being decoded.
     bool decode(const TqPEGFrame& frame, const QSize& shown);
     bool decode(const TqPEGFrame& frame, const Pane& pane);
+    // A frame waits for a worker or is being decoded.
     bool isBusy() const;
     // A picture its user is done with: the next picture of its size is
     // drawn into it.

@@ -1,4 +1,5 @@
 #include "support/FakeClock.h"
+#include "support/FakeProcessorCount.h"
 #include "support/LogCapture.h"
 #include "support/ShownNodeWidget.h"
 #include "support/SimFixture.h"
@@ -274,6 +275,10 @@ private slots:
     void poolSpreadsABacklogOverItsWorkers();
     void poolDeliversABurstTogether();
     void costlyFrameHoldsBackNoOtherPane();
+    void costlyPanesLeaveTheOthersAWorker();
+    void waitingFrameGivesWayToTheNewest();
+    void poolSizeFollowsTheAllowedProcessors_data();
+    void poolSizeFollowsTheAllowedProcessors();
     void decoderScalesToWhatIsAsked_data();
     void decoderScalesToWhatIsAsked();
     void planesScaleAsBilinearBlends_data();
@@ -571,6 +576,133 @@ void TestLiveStream::costlyFrameHoldsBackNoOtherPane()
     // without the costly frame, so that the comparison means something.
     QVERIFY2(without >= panes * 2 * turnMs / 40 / 2, qPrintable(counts));
     QVERIFY2(with >= without * 85 / 100, qPrintable(counts));
+}
+
+void TestLiveStream::costlyPanesLeaveTheOthersAWorker()
+{
+    // As many panes as the pool has threads are each in a decode that does
+    // not end until the test releases it (a costly frame, one worker per
+    // pane). Twelve other panes take a 640 x 480 frame at every tick of a
+    // 40 ms clock: each of them is shown pictures while the costly ones
+    // are all still decoding.
+    tq::VideoDecoderPool* pool = tq::VideoDecoderPool::globalInstance();
+    QVERIFY(pool->waitForDone(10000));
+    const int costly = pool->threadCount();
+    QSemaphore release;
+    QAtomicInt decoding;
+    const std::shared_ptr<void> releaseAtEnd(nullptr, [&release, costly](void*) { release.release(costly); });
+    for (int i = 0; i < costly; ++i) {
+        pool->post([&release, &decoding] {
+            decoding.fetchAndAddOrdered(1);
+            release.acquire();
+            decoding.fetchAndAddOrdered(-1);
+            return tq::VideoDecoderPool::Delivery();
+        });
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(decoding.loadAcquire(), costly, 20000);
+
+    const int panes = 12;
+    const tq::TqPEGFrame frame(QStringLiteral("cam-1"), codedPicture(QSize(640, 480)), tq::TqPEGTime(), 1);
+    std::vector<std::unique_ptr<tq::VideoFrameDecoder>> decoders;
+    std::vector<int> pictures(panes, 0);
+    for (int i = 0; i < panes; ++i) {
+        decoders.push_back(std::make_unique<tq::VideoFrameDecoder>());
+        connect(decoders.back().get(), &tq::VideoFrameDecoder::decoded, this, [&pictures, i] { ++pictures[i]; });
+    }
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, this, [&] {
+        for (const auto& decoder : decoders)
+            decoder->decode(frame, QSize(160, 120));
+    });
+    tick.start(40);
+    const auto fewest = [&pictures] { return *std::min_element(pictures.begin(), pictures.end()); };
+    QTRY_VERIFY_WITH_TIMEOUT(fewest() >= 10, 30000);
+    QCOMPARE(decoding.loadAcquire(), costly);
+    tick.stop();
+
+    // Released, the costly panes' workers end and the pool goes back to
+    // its own threads.
+    release.release(costly);
+    QTRY_COMPARE_WITH_TIMEOUT(decoding.loadAcquire(), 0, 20000);
+    QVERIFY(pool->waitForDone(20000));
+    QTRY_COMPARE_WITH_TIMEOUT(pool->maxThreadCount(), pool->threadCount(), 20000);
+}
+
+void TestLiveStream::waitingFrameGivesWayToTheNewest()
+{
+    // Every decoder thread held up: the frames given meanwhile replace one
+    // another, and only the newest is decoded.
+    tq::VideoDecoderPool* pool = tq::VideoDecoderPool::globalInstance();
+    QVERIFY(pool->waitForDone(10000));
+    tq::VideoFrameDecoder decoder;
+    QList<int> decoded;
+    connect(&decoder, &tq::VideoFrameDecoder::decoded, this,
+            [&decoded](const QImage&, const QSize&, const QSize&, const tq::TqPEGFrame& frame) {
+                decoded.append(int(frame.sequence()));
+            });
+    const QByteArray small = codedPicture(QSize(640, 480));
+    {
+        QSemaphore go;
+        const int threads = pool->maxThreadCount();
+        const std::shared_ptr<void> releaseAtEnd(nullptr, [&go, threads](void*) { go.release(threads); });
+        for (int i = 0; i < threads; ++i)
+            pool->start([&go] { go.acquire(); });
+        for (int number = 1; number <= 5; ++number) {
+            QVERIFY(decoder.decode(tq::TqPEGFrame(QStringLiteral("cam-1"), small, tq::TqPEGTime(), number), QSize()));
+            QVERIFY(decoder.isBusy());
+        }
+    }
+    QTRY_VERIFY(!decoder.isBusy());
+    QCOMPARE(decoded, QList<int>{ 5 });
+
+    // A frame being decoded keeps its worker: frames given meanwhile are
+    // refused or wait in its place, never decoded beside it. Each picture
+    // is of a frame newer than the last, and there are as many pictures as
+    // decodes started.
+    decoded.clear();
+    const QByteArray large = codedPicture(QSize(2048, 1536));
+    int started = 0;
+    int givenWhileBusy = 0;
+    for (int number = 1; number <= 200; ++number) {
+        const bool fresh = !decoder.isBusy();
+        givenWhileBusy += fresh ? 0 : 1;
+        if (decoder.decode(tq::TqPEGFrame(QStringLiteral("cam-1"), large, tq::TqPEGTime(), number), QSize()))
+            started += fresh ? 1 : 0;
+        // Paced like frames of a camera, so that pictures come meanwhile.
+        QTest::qWait(1);
+    }
+    QTRY_VERIFY(!decoder.isBusy());
+    QCOMPARE(decoded.size(), started);
+    QVERIFY2(givenWhileBusy > 0, qPrintable(QStringLiteral("%1 pictures").arg(decoded.size())));
+    for (int i = 1; i < decoded.size(); ++i)
+        QVERIFY(decoded.at(i) > decoded.at(i - 1));
+}
+
+void TestLiveStream::poolSizeFollowsTheAllowedProcessors_data()
+{
+    QTest::addColumn<int>("processors");
+    QTest::addColumn<int>("threads");
+    QTest::newRow("one") << 1 << 2;
+    QTest::newRow("two") << 2 << 2;
+    QTest::newRow("four") << 4 << 2;
+    QTest::newRow("six") << 6 << 3;
+    QTest::newRow("sixteen") << 16 << 8;
+}
+
+void TestLiveStream::poolSizeFollowsTheAllowedProcessors()
+{
+    QFETCH(int, processors);
+    QFETCH(int, threads);
+    tq::FakeProcessorCount allowed(processors);
+    tq::ProcessorCount* const previous = tq::ProcessorCount::setInstance(&allowed);
+    const std::shared_ptr<void> restore(nullptr, [previous](void*) {
+        tq::VideoDecoderPool::deleteGlobalInstance();
+        tq::ProcessorCount::setInstance(previous);
+    });
+    tq::VideoDecoderPool::deleteGlobalInstance();
+    tq::VideoDecoderPool* pool = tq::VideoDecoderPool::globalInstance();
+    QCOMPARE(pool->threadCount(), threads);
+    QCOMPARE(pool->maxThreadCount(), threads);
 }
 
 void TestLiveStream::decoderScalesToWhatIsAsked_data()

@@ -6,6 +6,7 @@
 #include "os/InstallerMutex.h"
 #include "os/KeyboardState.h"
 #include "os/ProcessStarter.h"
+#include "os/ProcessorCount.h"
 #include "os/SoundPlayer.h"
 #include "support/FakeCameraAudio.h"
 #include "os/SystemBeep.h"
@@ -23,6 +24,13 @@
 #include <QDir>
 #include <QFile>
 #include <QUrl>
+
+#include <thread>
+#include <vector>
+
+#ifdef Q_OS_LINUX
+#include <sched.h>
+#endif
 
 namespace {
 
@@ -68,6 +76,7 @@ private slots:
     void cameraAudioOpensAndCloses();
     void cameraAudioFake();
     void keyboardModifiers();
+    void processorsAreThoseAllowed();
 };
 
 void TestOsSeams::fakesAreSwappedIn()
@@ -340,6 +349,38 @@ void TestOsSeams::keyboardModifiers()
     QVERIFY(keyboard.shiftHeld());
     QVERIFY(!keyboard.altHeld());
     QCOMPARE(keyboard.queries(), 2);
+}
+
+void TestOsSeams::processorsAreThoseAllowed()
+{
+#ifdef Q_OS_LINUX
+    // A thread allowed on one or two of the processors (as taskset or a
+    // container's cpu set allows a program) counts those, not the machine's.
+    cpu_set_t all;
+    CPU_ZERO(&all);
+    QCOMPARE(sched_getaffinity(0, sizeof(all), &all), 0);
+    std::vector<int> allowed;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &all))
+            allowed.push_back(cpu);
+    }
+    QCOMPARE(tq::ProcessorCount::instance()->idealThreadCount(), int(allowed.size()));
+    for (size_t count = 1; count <= qMin<size_t>(2, allowed.size()); ++count) {
+        int counted = -1;
+        std::thread narrowed([&] {
+            cpu_set_t some;
+            CPU_ZERO(&some);
+            for (size_t i = 0; i < count; ++i)
+                CPU_SET(allowed[i], &some);
+            if (sched_setaffinity(0, sizeof(some), &some) == 0)
+                counted = tq::ProcessorCount::instance()->idealThreadCount();
+        });
+        narrowed.join();
+        QCOMPARE(counted, int(count));
+    }
+#else
+    QSKIP("Affinity is read on Linux");
+#endif
 }
 
 ORVANE_TEST_MAIN(TestOsSeams)
