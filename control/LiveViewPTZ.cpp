@@ -66,6 +66,20 @@ QString text(const char* source)
     return QCoreApplication::translate("OrvaneWindow", source);
 }
 
+// The memory buttons recall a camera's views from the settings: deleting
+// the views deletes them there too.
+void forgetStoredViews(const tq::NodeID& camera)
+{
+    if (camera.isEmpty())
+        return;
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupVideoSources);
+    settings.beginGroup(TqPrefsTable::escapedGroup(camera));
+    settings.remove(tq::kPresetViews);
+    settings.endGroup();
+    settings.endGroup();
+}
+
 } // namespace
 
 const QList<int> LiveViewPTZ::kTourPositions{ 139, 140, 142, 141 };
@@ -162,6 +176,7 @@ void LiveViewPTZ::applyPTZMode(EControlMode mode, bool on)
         return;
     case kModeDeleteViews:
         widget->deletePresets();
+        forgetStoredViews(widget->getNodeID());
         for (EApplAction action = kActionFirstView; action <= kActionHomeView; ++action)
             m_actions.setActionOverlay(action, QString(), Qt::AlignCenter, QPoint());
         return;

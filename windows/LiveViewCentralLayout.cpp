@@ -244,7 +244,8 @@ void LiveViewCentralLayout::buildCameraOverview()
 
     for (int i = 0; i < LiveViewShared::sMaxNodes; ++i) {
         tq::VideoElement* element = createVideoElement(tq::NodeWidget::eViewLive);
-        // A camera dragged from one overview image to another moves there.
+        // A camera dragged from one overview image to another changes
+        // places with the camera there.
         element->dragRearrange = true;
         tq::CheckBoxElement* box = made(m_elements, new tq::CheckBoxElement(nullptr, false, false));
         view.elements.append(element);
@@ -385,22 +386,63 @@ void LiveViewCentralLayout::nodeDropped(const tq::NodeID& id, const QObject* sen
         else
             emit nodesOfferWanted({ id });
     } else if (state.currentView == LiveViewShared::eCameraOverview) {
-        // The element has taken the camera: the lists follow the elements.
-        tq::NodeIDList& mainNodes = state.views[LiveViewShared::eDefaultView].nodes;
-        tq::NodeIDList& miniNodes = state.views[LiveViewShared::eMiniViewer].nodes;
-        LiveViewShared::ViewRecord& overview = state.views[LiveViewShared::eCameraOverview];
-        mainNodes.clear();
-        miniNodes.clear();
-        overview.nodes.clear();
-        for (int i = 0; i < overview.elements.size(); ++i) {
-            const tq::NodeID camera = overview.elements.at(i)->getNodeID();
-            if (camera.isEmpty())
-                continue;
-            overview.nodes.append(camera);
-            if (boxChecked(i)) {
-                mainNodes.append(camera);
-                miniNodes.append(camera);
-            }
+        placeDropped(id, sender);
+    }
+}
+
+// The overview's element (target) has taken the dropped camera, and the
+// lists follow: a camera dragged from another image of the overview
+// changes places with the camera it lands on (the image it came from
+// takes that camera), each camera keeping its check box's state; a camera
+// from elsewhere takes the place of the one it lands on. The main cameras
+// are the checked ones in overview order.
+void LiveViewCentralLayout::placeDropped(const tq::NodeID& id, const QObject* target)
+{
+    LiveViewShared::State& state = m_shared.state();
+    LiveViewShared::ViewRecord& overview = state.views[LiveViewShared::eCameraOverview];
+    int to = -1;
+    for (int i = 0; i < overview.elements.size(); ++i) {
+        if (overview.elements.at(i) == target)
+            to = i;
+    }
+    // Only an element that shows a camera of the list is shown to drop on.
+    if (to < 0 || to >= overview.nodes.size() || id.isEmpty())
+        return;
+    const int from = overview.nodes.indexOf(id);
+    if (from >= 0 && from != to) {
+        overview.nodes.swapItemsAt(from, to);
+        QObject* fromBox = overview.secondList.value(from);
+        QObject* toBox = overview.secondList.value(to);
+        if (fromBox && toBox) {
+            const bool fromChecked = boxChecked(from);
+            const bool toChecked = boxChecked(to);
+            tq::StBlockSignals fromBlocker(fromBox);
+            tq::StBlockSignals toBlocker(toBox);
+            fromBox->setProperty("checked", toChecked);
+            toBox->setProperty("checked", fromChecked);
+        }
+    } else if (from < 0) {
+        overview.nodes[to] = id;
+    }
+    // The images show their cameras of the list.
+    for (const int i : { to, from }) {
+        tq::VideoElement* element = overview.elements.value(i);
+        const tq::NodeID camera = overview.nodes.value(i);
+        if (!element || camera.isEmpty() || element->getNodeID() == camera)
+            continue;
+        element->setService(camera, element->viewMode());
+        if (element->isVisible())
+            element->startViewing(element->viewMode(), true, false);
+    }
+
+    tq::NodeIDList& mainNodes = state.views[LiveViewShared::eDefaultView].nodes;
+    tq::NodeIDList& miniNodes = state.views[LiveViewShared::eMiniViewer].nodes;
+    mainNodes.clear();
+    miniNodes.clear();
+    for (int i = 0; i < overview.nodes.size(); ++i) {
+        if (boxChecked(i)) {
+            mainNodes.append(overview.nodes.at(i));
+            miniNodes.append(overview.nodes.at(i));
         }
     }
 }

@@ -53,7 +53,9 @@ public:
     // ones in overview order, and the node view follows.
     void nodeToggled(bool checked, bool alt);
     // A camera was dropped onto a video element (sender) of the current
-    // view (alt: with the Alt key held).
+    // view (alt: with the Alt key held). In the Camera Overview a camera
+    // dragged from another of its images changes places with the one it
+    // lands on.
     void nodeDropped(const tq::NodeID& id, const QObject* sender, bool alt);
 
 public slots:
@@ -80,6 +82,7 @@ private:
     tq::VideoElement* createVideoElement(int viewMode) const;
     void connectDrops(tq::VideoElement* element);
     bool boxChecked(int index) const;
+    void placeDropped(const tq::NodeID& id, const QObject* target);
 
     LiveViewShared& m_shared;
     LiveViewShell& m_shell;

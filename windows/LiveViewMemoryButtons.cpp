@@ -217,6 +217,7 @@ LiveViewMemoryButtons::StoredView LiveViewMemoryButtons::storedView(const tq::No
     // One entry by its index: the array's count plays no part.
     settings.beginReadArray(tq::kPresetViews);
     settings.setArrayIndex(entry);
+    view.stored = !settings.childKeys().isEmpty();
     view.displayMode = settings.value(tq::kDisplayMode).toString();
     view.pan = settings.value(tq::kSoftPTZ_Pan, 0.0).toFloat();
     view.tilt = settings.value(tq::kSoftPTZ_Tilt, 0.0).toFloat();
@@ -235,7 +236,11 @@ void LiveViewMemoryButtons::recall(tq::VideoElement* element, EApplAction action
     if (!element || state.memoryButtonAction == 0 || !m_actions.actionAllowed(kRecallRight))
         return;
     const int preset = presetOf(action);
-    if (!element->presets().contains(preset)) {
+    // The camera's own view: the element shows other cameras as well, and
+    // its presets go with the program.
+    const tq::NodeID camera = element->getNodeID();
+    const StoredView view = storedView(camera, action - tq::kActionMemoryFirst);
+    if (!view.stored) {
         if (action == kHomeView)
             element->centerFullImage();
         else
@@ -248,8 +253,6 @@ void LiveViewMemoryButtons::recall(tq::VideoElement* element, EApplAction action
                                      ? QCoreApplication::translate("OrvaneWindow", "Load Home View!")
                                      : QCoreApplication::translate("OrvaneWindow", "Load view %1!").arg(preset));
 
-    const tq::NodeID camera = element->getNodeID();
-    const StoredView view = storedView(camera, action - tq::kActionMemoryFirst);
     if (switchesDisplayMode(camera, view)) {
         // The view is loaded when the camera reports the new display mode.
         TQ_LOG(1) << L"OrvaneWindow::memoryButtonReleased - switch display view: "

@@ -45,6 +45,8 @@ public:
     // One stored view as the settings keep it.
     struct StoredView
     {
+        // False when the camera has no view at the entry.
+        bool stored = false;
         QString displayMode;
         float pan = 0.0f;
         float tilt = 0.0f;
@@ -71,7 +73,8 @@ public:
     void setHomeView(const QObject* sender);
 
     // The view stored for the camera at the entry (action - 199); empty
-    // values when there is none.
+    // values (and stored false) when there is none. The views are the
+    // camera's, whichever element shows it, and outlast the program.
     static StoredView storedView(const tq::NodeID& camera, int entry);
 
 public slots:

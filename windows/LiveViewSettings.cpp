@@ -129,10 +129,11 @@ tq::NodeIDList LiveViewSettings::readNodeArray(const char* arrayKey, int maximum
     tq::ApplSettings settings;
     settings.beginGroup(tq::kGroupOrvane);
     const int count = settings.beginReadArray(arrayKey);
-    for (int i = 0; i < count && i < maximum; ++i) {
+    // A camera listed twice is taken once: its first place counts.
+    for (int i = 0; i < count && nodes.size() < maximum; ++i) {
         settings.setArrayIndex(i);
         const QString id = settings.value(tq::kNodeID).toString();
-        if (!id.isEmpty() && tq::NodeDB::getDB()->node(id))
+        if (!id.isEmpty() && !nodes.contains(id) && tq::NodeDB::getDB()->node(id))
             nodes.append(id);
     }
     settings.endArray();
@@ -170,6 +171,18 @@ void LiveViewSettings::restoreNodeLists()
             main = environmentView->nodeIdList().mid(0, LiveViewShared::sMaxNodes);
     }
     if (!used.isEmpty()) {
+        // Every camera in use has its place in the overview, also one that
+        // the stored list lacks: the main cameras and the used-cameras
+        // view's follow the stored ones.
+        tq::NodeIDList inUse = main;
+        if (usedView)
+            inUse += usedView->nodeIdList();
+        for (const tq::NodeID& id : inUse) {
+            if (used.size() >= LiveViewShared::sMaxNodes)
+                break;
+            if (!used.contains(id) && tq::NodeDB::getDB()->node(id))
+                used.append(id);
+        }
         state.views[LiveViewShared::eDefaultView].nodes = main;
         state.views[LiveViewShared::eMiniViewer].nodes = main;
         state.views[LiveViewShared::eCameraOverview].nodes = used;

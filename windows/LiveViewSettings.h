@@ -43,8 +43,10 @@ public:
     // kept in the state.
     void restoreWindowGeometry();
     // The cameras of the views from the settings arrays or, when no used
-    // camera is stored, from the node views; the main camera and the
-    // firmware flag follow, and the window observes the main cameras.
+    // camera is stored, from the node views; a camera in use (a main camera
+    // or one of the used-cameras view) that the stored overview list lacks
+    // is added behind it. The main camera and the firmware flag follow, and
+    // the window observes the main cameras.
     void restoreNodeLists();
     // The tool bars and the picture bar as they were left.
     void restoreBars();
@@ -61,7 +63,8 @@ public:
     void writeAudioSettings();
 
     // One camera list of a settings array: at most maximum entries, ids
-    // that are empty or unknown to the device store left out.
+    // that are empty, unknown to the device store or listed before left
+    // out.
     tq::NodeIDList readNodeArray(const char* arrayKey, int maximum) const;
     void writeNodeArray(const char* arrayKey, const tq::NodeIDList& nodes) const;
 

@@ -56,6 +56,7 @@ private slots:
 
     void modes_data();
     void modes();
+    void deletingViewsForgetsTheStoredOnes();
     void viewTourWithoutViews();
     void question_data();
     void question();
@@ -186,6 +187,22 @@ void TestLiveViewPTZ::modes()
     QCOMPARE(overlays.size(), mode == 37 ? 11 : 0);
     if (mode == 28 && on)
         QVERIFY(m_roles->onScreen.onScreenDisplay()->progress());
+}
+
+// The memory buttons recall a camera's views from the settings: deleting
+// the views (37) on the main image removes the main camera's there, and
+// only its.
+void TestLiveViewPTZ::deletingViewsForgetsTheStoredOnes()
+{
+    tq::ApplSettings settings;
+    for (const char* camera : { kGarden, kLobby }) {
+        for (const int view : { 2, 11 })
+            settings.setValue(QStringLiteral("VideoSources/%1/PresetViews/%2/SoftPTZ_Zoom").arg(camera).arg(view), 2.0);
+    }
+    m_main->storePreset(2);
+    m_ptz->applyPTZMode(37, true);
+    QCOMPARE(settings.allKeys().filter(QStringLiteral("cam-garden/PresetViews")), QStringList());
+    QCOMPARE(settings.allKeys().filter(QStringLiteral("cam-lobby/PresetViews")).size(), 2);
 }
 
 void TestLiveViewPTZ::viewTourWithoutViews()

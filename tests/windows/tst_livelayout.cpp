@@ -1,7 +1,9 @@
 #include "support/TestEnvironment.h"
 #include "control/LiveViewPlayerContext.h"
 
+#include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
+#include "actiontable/ApplActionIds.h"
 #include "layoutengine/CheckBoxElement.h"
 #include "layoutengine/LayoutView.h"
 #include "layoutengine/LayoutViewer.h"
@@ -14,6 +16,7 @@
 #include "sim/SimJournal.h"
 #include "support/FakeKeyboardState.h"
 #include "support/LiveWindowFixture.h"
+#include "support/Screenshots.h"
 #include "support/SimFixture.h"
 #include "windows/LiveViewLayouts.h"
 #include "windows/LiveViewSecondView.h"
@@ -23,6 +26,7 @@
 #include "windows/LiveViewStreams.h"
 
 #include <QAction>
+#include <QDrag>
 #include <QMimeData>
 #include <QScopedPointer>
 #include <QMovie>
@@ -96,6 +100,51 @@ tq::CheckBoxElement* box(OrvaneWindow* window, int i)
     return qobject_cast<tq::CheckBoxElement*>(window->viewRecord(2).secondList.at(i));
 }
 
+// The user drags one image onto another: pressed, moved with the button
+// held until the image starts its drag, and the drag's data let go over
+// the target (the drop the window system would deliver there).
+void dragImage(QWidget* from, QWidget* to)
+{
+    const QPoint start = from->rect().center();
+    QTest::mousePress(from, Qt::LeftButton, Qt::NoModifier, start);
+    const QPoint moved = start + QPoint(QApplication::startDragDistance() + 4, 0);
+    QMouseEvent move(QEvent::MouseMove, moved, from->mapToGlobal(moved), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(from, &move);
+    QDrag* drag = from->findChild<QDrag*>();
+    QVERIFY2(drag && drag->mimeData(), "the image started no drag");
+    const QPoint over = to->rect().center();
+    QDragEnterEvent enter(over, Qt::CopyAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(to, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(over, Qt::CopyAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(to, &drop);
+    QTest::mouseRelease(from, Qt::LeftButton, Qt::NoModifier, moved);
+}
+
+QStringList overviewImages(OrvaneWindow* window, int count)
+{
+    QStringList cameras;
+    for (int i = 0; i < count; ++i)
+        cameras.append(window->viewRecord(2).elements.at(i)->getNodeID());
+    return cameras;
+}
+
+QStringList storedCameras(const char* arrayKey)
+{
+    QStringList cameras;
+    tq::ApplSettings settings;
+    settings.beginGroup(tq::kGroupOrvane);
+    const int count = settings.beginReadArray(arrayKey);
+    for (int i = 0; i < count; ++i) {
+        settings.setArrayIndex(i);
+        cameras.append(settings.value(tq::kNodeID).toString());
+    }
+    settings.endArray();
+    settings.endGroup();
+    return cameras;
+}
+
 } // namespace
 
 // The live view's elements in its three views, the choosing of cameras in
@@ -117,6 +166,10 @@ private slots:
     void toggledBoxesChooseTheMainCameras_data();
     void toggledBoxesChooseTheMainCameras();
     void overviewDropRebuildsTheLists();
+    void overviewDragSwapsTwoCameras_data();
+    void overviewDragSwapsTwoCameras();
+    void storedListsTakeEveryCameraOnce_data();
+    void storedListsTakeEveryCameraOnce();
 
     void defaultViewStreams_data();
     void defaultViewStreams();
@@ -341,6 +394,105 @@ void TestLiveLayout::overviewDropRebuildsTheLists()
     window->findChild<LiveViewLayouts*>()->switchLayout(false);
     dropCamera(window->viewRecord(0).elements.at(1), QStringLiteral("cam-12"));
     QCOMPARE(window->viewRecord(2).nodes, used);
+}
+
+void TestLiveLayout::overviewDragSwapsTwoCameras_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QStringList>("used");
+    QTest::addColumn<QStringList>("main");
+
+    // cam-01 to cam-03 are checked (main cameras), cam-04 is not.
+    QTest::newRow("unchecked onto checked") << 3 << 1 << QStringList{ "cam-01", "cam-04", "cam-03", "cam-02" }
+                                            << QStringList{ "cam-01", "cam-03", "cam-02" };
+    QTest::newRow("checked onto checked, backwards") << 2 << 0 << QStringList{ "cam-03", "cam-02", "cam-01", "cam-04" }
+                                                     << QStringList{ "cam-03", "cam-02", "cam-01" };
+    QTest::newRow("onto itself") << 1 << 1 << QStringList{ "cam-01", "cam-02", "cam-03", "cam-04" }
+                                 << QStringList{ "cam-01", "cam-02", "cam-03" };
+}
+
+// In organisation mode one image dragged onto another: the two cameras
+// change places, each with its check box's state, and every camera stays
+// in use once: in the overview, in the Default View after the mode, and
+// in the stored list.
+void TestLiveLayout::overviewDragSwapsTwoCameras()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QStringList, used);
+    QFETCH(QStringList, main);
+    OrvaneWindow* window = windowWith(3, 4);
+    window->getAction(tq::kActionOverview)->trigger();
+    QVERIFY(window->state().orgaMode);
+    const QList<tq::VideoElement*> images = window->viewRecord(2).elements;
+
+    dragImage(images.at(from), images.at(to));
+    QTRY_COMPARE(window->viewRecord(2).nodes, used);
+    QCOMPARE(overviewImages(window, 4), used);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(box(window, i)->isChecked(), main.contains(used.at(i)));
+    QCOMPARE(window->viewRecord(0).nodes, main);
+    QCOMPARE(window->viewRecord(1).nodes, main);
+    orvanetest::saveShot(window, QStringLiteral("organisation-drag-%1.png").arg(QTest::currentDataTag()).replace(' ', '-'));
+
+    // Out of the mode: the Default View shows each main camera once.
+    window->getAction(tq::kActionOverview)->trigger();
+    QCOMPARE(window->currentView(), 0);
+    QCOMPARE(window->viewRecord(0).nodes, main);
+    QStringList shownImages;
+    for (int i = 0; i < main.size(); ++i)
+        shownImages.append(window->viewRecord(0).elements.at(i)->getNodeID());
+    QCOMPARE(shownImages, main);
+    m_fixture.deleteWindow();
+    QCOMPARE(storedCameras(tq::kArrayUsedNodes), used);
+    QCOMPARE(storedCameras(tq::kArrayMainNodes), main);
+}
+
+void TestLiveLayout::storedListsTakeEveryCameraOnce_data()
+{
+    QTest::addColumn<QStringList>("storedUsed");
+    QTest::addColumn<QStringList>("storedMain");
+    QTest::addColumn<QStringList>("inUse"); // the used-cameras view
+    QTest::addColumn<QStringList>("used");
+    QTest::addColumn<QStringList>("main");
+
+    QTest::newRow("a camera twice")
+        << QStringList{ "cam-01", "cam-03", "cam-03" } << QStringList{ "cam-01", "cam-03", "cam-03" }
+        << QStringList{ "cam-01", "cam-02", "cam-03" } << QStringList{ "cam-01", "cam-03", "cam-02" }
+        << QStringList{ "cam-01", "cam-03" };
+    QTest::newRow("a main camera missing from the list")
+        << QStringList{ "cam-01", "cam-01" } << QStringList{ "cam-02", "cam-01" } << QStringList()
+        << QStringList{ "cam-01", "cam-02" } << QStringList{ "cam-02", "cam-01" };
+    QTest::newRow("listed once each: as stored")
+        << QStringList{ "cam-02", "cam-01" } << QStringList{ "cam-01" } << QStringList{ "cam-01", "cam-02" }
+        << QStringList{ "cam-02", "cam-01" } << QStringList{ "cam-01" };
+}
+
+// A settings file whose camera lists hold a camera twice (as an earlier
+// version wrote after a drag in organisation mode): the window takes each
+// camera once, and keeps every camera in use, also one the lists lack.
+void TestLiveLayout::storedListsTakeEveryCameraOnce()
+{
+    QFETCH(QStringList, storedUsed);
+    QFETCH(QStringList, storedMain);
+    QFETCH(QStringList, inUse);
+    QFETCH(QStringList, used);
+    QFETCH(QStringList, main);
+    LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, storedUsed);
+    LiveWindowFixture::writeCameras(tq::kArrayMainNodes, storedMain);
+    m_fixture.usedView()->setNodeIdList(inUse);
+    OrvaneWindow* window = m_fixture.createShownWindow();
+    QVERIFY(window);
+    QCOMPARE(window->viewRecord(2).nodes, used);
+    QCOMPARE(window->viewRecord(0).nodes, main);
+    QCOMPARE(window->viewRecord(1).nodes, main);
+
+    window->getAction(tq::kActionOverview)->trigger();
+    QCOMPARE(overviewImages(window, used.size()), used);
+    QCOMPARE(window->layoutViewer()->getLayout(kOverview)->elements().size(), 1 + 2 * used.size());
+    m_fixture.deleteWindow();
+    QCOMPARE(storedCameras(tq::kArrayUsedNodes), used);
 }
 
 // ---- Streams ----------------------------------------------------------------------------

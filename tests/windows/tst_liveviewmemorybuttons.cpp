@@ -78,6 +78,7 @@ private slots:
     void recallSwitchesDisplayMode_data();
     void recallSwitchesDisplayMode();
     void homeView();
+    void viewsAreTheCameras();
     void presetsContext_data();
     void presetsContext();
 
@@ -428,6 +429,45 @@ void TestLiveViewMemoryButtons::homeView()
     QCOMPARE(orvanetest::callsNamed(m_roles->journal.calls(), kShown),
              QStringList({ "animateActionClicked(209,100)", "showCommitText(Load Home View!)",
                            "changeDisplayMode(quad,true)" }));
+}
+
+// A view belongs to the camera it was stored for, not to the image: the
+// main image showing another camera has no view 3, and a new image of the
+// camera (the program started again) recalls the stored one.
+void TestLiveViewMemoryButtons::viewsAreTheCameras()
+{
+    m_main->setApplicationPTZ(0.25f, -0.5f, 2.0f);
+    run("press hold release", 3);
+    QCOMPARE(orvanetest::callsNamed(m_main->journal(), kViews),
+             (QStringList{ "setApplicationPTZ(0.25,-0.5,2)", "storePreset(3)" }));
+
+    m_main->setService(kLobby, 0);
+    m_roles->shared.state().mainNode = kLobby;
+    m_main->clearJournal();
+    {
+        orvanetest::ModalAnswerer answerer;
+        answerer.pressButton(QMessageBox::Ok, "PTZ Views");
+        run("press release", 3);
+        QVERIFY(answerer.waitDone());
+        QCOMPARE(answerer.answered(),
+                 QStringList{ "PTZ Views | There is yet no PTZ view stored for this button." });
+    }
+    QCOMPARE(orvanetest::callsNamed(m_main->journal(), kViews), QStringList());
+
+    auto* fresh = new tq::VideoElement(m_roles->shell.windowWidget());
+    fresh->setService(kGarden, 0);
+    m_roles->shared.state().views[LiveViewShared::eDefaultView].elements = { fresh };
+    m_roles->shared.state().mainNode = kGarden;
+    m_roles->journal.clear();
+    run("press release", 3);
+    QCOMPARE(orvanetest::callsNamed(m_roles->journal.calls(), kShown), QStringList{ "showCommitText(Load view 3!)" });
+    QCOMPARE(orvanetest::callsNamed(fresh->journal(), kViews),
+             (QStringList{ "loadPreset(3)", "setApplicationPTZ(0.25,-0.5,2)" }));
+    float pan = 0.0f;
+    float tilt = 0.0f;
+    float zoom = 0.0f;
+    fresh->applicationPTZValues(pan, tilt, zoom);
+    QCOMPARE(zoom, 2.0f);
 }
 
 void TestLiveViewMemoryButtons::presetsContext_data()
