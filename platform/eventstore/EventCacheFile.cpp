@@ -1,7 +1,6 @@
 #include "eventstore/EventCacheFile.h"
 
 #include <QBuffer>
-#include <QDataStream>
 #include <QIODevice>
 
 #include <zlib.h>
@@ -38,26 +37,70 @@ void appendLittleEndian32(QByteArray& bytes, quint32 value)
         bytes.append(char((value >> shift) & 0xff));
 }
 
-void writeText(QDataStream& out, const QString& text)
+void appendLittleEndian64(QByteArray& bytes, quint64 value)
 {
-    const QByteArray utf8 = text.toUtf8();
-    out << quint32(utf8.size());
-    out.writeRawData(utf8.constData(), utf8.size());
+    for (int shift = 0; shift < 64; shift += 8)
+        bytes.append(char((value >> shift) & 0xff));
 }
 
-// A text of the payload; false when its length goes past the payload.
-bool readText(QDataStream& in, qint64 payloadBytes, QString* text)
+void appendText(QByteArray& bytes, const QString& text)
 {
-    quint32 length = 0;
-    in >> length;
-    if (in.status() != QDataStream::Ok || length > payloadBytes - in.device()->pos())
-        return false;
-    QByteArray utf8(int(length), Qt::Uninitialized);
-    if (in.readRawData(utf8.data(), int(length)) != int(length))
-        return false;
-    *text = QString::fromUtf8(utf8);
-    return true;
+    const QByteArray utf8 = text.toUtf8();
+    appendLittleEndian32(bytes, quint32(utf8.size()));
+    bytes.append(utf8);
 }
+
+// Reads the fields of one payload in order; once a field goes past the
+// payload's end every later read fails too.
+class PayloadReader
+{
+public:
+    explicit PayloadReader(const QByteArray& payload)
+        : m_at(payload.constData())
+        , m_end(payload.constData() + payload.size())
+    {
+    }
+
+    bool ok() const { return m_ok; }
+    bool atEnd() const { return m_ok && m_at == m_end; }
+
+    quint64 number(int bytes)
+    {
+        if (!take(bytes))
+            return 0;
+        quint64 value = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            value = (value << 8) | quint8(m_at[i - bytes]);
+        return value;
+    }
+    QString text()
+    {
+        const quint32 length = quint32(number(4));
+        if (!m_ok || length > quint32(m_end - m_at)) {
+            m_ok = false;
+            return QString();
+        }
+        const char* start = m_at;
+        m_at += length;
+        const int size = int(length);
+        return size > 0 ? QString::fromUtf8(start, size) : QString();
+    }
+
+private:
+    bool take(int bytes)
+    {
+        if (!m_ok || m_end - m_at < bytes) {
+            m_ok = false;
+            return false;
+        }
+        m_at += bytes;
+        return true;
+    }
+
+    const char* m_at;
+    const char* m_end;
+    bool m_ok = true;
+};
 
 QByteArray record(const QByteArray& payload)
 {
@@ -75,41 +118,33 @@ QByteArray record(const QByteArray& payload)
 // read as a record of this version to its last byte.
 bool replay(const QByteArray& payload, QList<EventCacheFile::Alarm>& alarms)
 {
-    QBuffer buffer;
-    buffer.setData(payload);
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream in(&buffer);
-    in.setByteOrder(QDataStream::LittleEndian);
-    const qint64 size = payload.size();
-    quint8 kind = 0;
-    in >> kind;
+    PayloadReader in(payload);
+    const quint64 kind = in.number(1);
     if (kind == kEventRecord) {
         EventCacheFile::Alarm alarm;
-        qint64 time = 0;
-        qint32 type = 0, mailbox = 0, ack = 0, bell = 0;
-        quint8 seen = 0;
-        in >> time >> type >> mailbox >> seen >> ack >> bell;
-        if (in.status() != QDataStream::Ok || seen > 1 || !readText(in, size, &alarm.nodeID)
-            || !readText(in, size, &alarm.trigger) || !in.atEnd())
+        const qint64 time = qint64(in.number(8));
+        alarm.type = qint32(quint32(in.number(4)));
+        alarm.mailboxID = qint32(quint32(in.number(4)));
+        const quint64 seen = in.number(1);
+        alarm.ackStatus = qint32(quint32(in.number(4)));
+        alarm.bell = qint32(quint32(in.number(4)));
+        alarm.nodeID = in.text();
+        alarm.trigger = in.text();
+        if (!in.atEnd() || seen > 1)
             return false;
+        alarm.messageSeen = seen != 0;
         if (time != kNoTime) {
             alarm.time = QDateTime::fromMSecsSinceEpoch(time, Qt::UTC);
             if (!alarm.time.isValid())
                 return false;
         }
-        alarm.type = type;
-        alarm.mailboxID = mailbox;
-        alarm.messageSeen = seen != 0;
-        alarm.ackStatus = ack;
-        alarm.bell = bell;
         EventCacheFile::insert(alarms, alarm);
         return true;
     }
     if (kind == kSeenRecord) {
-        qint32 mailbox = 0;
-        NodeID nodeID;
-        in >> mailbox;
-        if (in.status() != QDataStream::Ok || !readText(in, size, &nodeID) || !in.atEnd())
+        const int mailbox = qint32(quint32(in.number(4)));
+        const NodeID nodeID = in.text();
+        if (!in.atEnd())
             return false;
         EventCacheFile::markSeen(alarms, nodeID, mailbox);
         return true;
@@ -195,23 +230,24 @@ QByteArray EventCacheFile::header()
 QByteArray EventCacheFile::eventRecord(const Alarm& alarm)
 {
     QByteArray payload;
-    QDataStream out(&payload, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out << kEventRecord << (alarm.time.isValid() ? alarm.time.toMSecsSinceEpoch() : kNoTime) << qint32(alarm.type)
-        << qint32(alarm.mailboxID) << quint8(alarm.messageSeen ? 1 : 0) << qint32(alarm.ackStatus)
-        << qint32(alarm.bell);
-    writeText(out, alarm.nodeID);
-    writeText(out, alarm.trigger);
+    payload.append(char(kEventRecord));
+    appendLittleEndian64(payload, quint64(alarm.time.isValid() ? alarm.time.toMSecsSinceEpoch() : kNoTime));
+    appendLittleEndian32(payload, quint32(alarm.type));
+    appendLittleEndian32(payload, quint32(alarm.mailboxID));
+    payload.append(char(alarm.messageSeen ? 1 : 0));
+    appendLittleEndian32(payload, quint32(alarm.ackStatus));
+    appendLittleEndian32(payload, quint32(alarm.bell));
+    appendText(payload, alarm.nodeID);
+    appendText(payload, alarm.trigger);
     return record(payload);
 }
 
 QByteArray EventCacheFile::seenRecord(const NodeID& nodeID, int mailboxID)
 {
     QByteArray payload;
-    QDataStream out(&payload, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out << kSeenRecord << qint32(mailboxID);
-    writeText(out, nodeID);
+    payload.append(char(kSeenRecord));
+    appendLittleEndian32(payload, quint32(mailboxID));
+    appendText(payload, nodeID);
     return record(payload);
 }
 
