@@ -286,11 +286,16 @@ void TestOrvaneWindow::nodeLists_data()
     const QStringList none;
     QTest::newRow("settings cut to 16") << cameraIds(1, 20) << cameraIds(2, 18) << none << none << cameraIds(1, 16)
                                         << cameraIds(2, 16);
+    // A main camera is one of the used cameras: the overview takes it
+    // behind the stored ones.
     QTest::newRow("empty and unknown ids dropped")
         << QStringList{ cameraId(1), QString(), "gone", cameraId(2) } << QStringList{ "gone", cameraId(5) } << none
-        << none << QStringList{ cameraId(1), cameraId(2) } << QStringList{ cameraId(5) };
+        << none << QStringList{ cameraId(1), cameraId(2), cameraId(5) } << QStringList{ cameraId(5) };
+    // The stored order first; the cameras in use that the settings lack
+    // (the used-cameras view's) follow.
     QTest::newRow("settings before views") << cameraIds(1, 2) << cameraIds(2, 1) << cameraIds(5, 3)
-                                           << cameraIds(6, 2) << cameraIds(1, 2) << cameraIds(2, 1);
+                                           << cameraIds(6, 2) << (cameraIds(1, 2) + cameraIds(5, 3))
+                                           << cameraIds(2, 1);
     QTest::newRow("views cut to 16") << none << none << cameraIds(1, 20) << cameraIds(3, 18) << cameraIds(1, 16)
                                      << cameraIds(3, 16);
     QTest::newRow("only unknown ids stored") << QStringList{ "gone" } << none << cameraIds(7, 2) << cameraIds(8, 1)
