@@ -1,6 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include "actiontable/ApplActions.h"
+#include "appsettings/ApplSettingsKeys.h"
 #include "CameraPropertyIds.h"
 #include "deviceproperties/Properties.h"
 #include "deviceproperties/PropertyValues.h"
@@ -81,7 +82,15 @@ void TestLiveViewRights::cleanup()
 
 OrvaneWindow* TestLiveViewRights::window()
 {
-    OrvaneWindow* window = m_fixture.createWindowWithCameraLike(kCamera, orvanetest::demo::kGarden);
+    m_fixture.deleteWindow();
+    orvanetest::resetSimulation();
+    m_fixture.reset();
+    // Only a simulated camera in use: its firmware is known, so the window
+    // offers the operation modes.
+    orvanetest::addCameraLike(kCamera, orvanetest::demo::kGarden);
+    LiveWindowFixture::writeCameras(tq::kArrayUsedNodes, { kCamera });
+    LiveWindowFixture::writeCameras(tq::kArrayMainNodes, { kCamera });
+    OrvaneWindow* window = m_fixture.createShownWindow();
     if (!window)
         return nullptr;
     // The Administrator of the fixture: the camera's operation modes are
@@ -166,7 +175,7 @@ void TestLiveViewRights::refusedUntilTheOwnerLogsOn()
     QVERIFY(w->actionEnabled(kOperationMode));
     {
         ModalAnswerer answerer;
-        answerer.reject("Camera Options");
+        answerer.reject();
         answerer.answer(
             [](QWidget* modal) {
                 QRadioButton* radio = modal->findChild<QRadioButton*>("offModeRadioButton");
