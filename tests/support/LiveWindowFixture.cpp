@@ -1,6 +1,5 @@
 #include "support/LiveWindowFixture.h"
 
-#include "app/TqApplication.h"
 #include "appsettings/ApplSettings.h"
 #include "appsettings/ApplSettingsKeys.h"
 #include "menuhandler/MenuHandler.h"
@@ -13,7 +12,6 @@
 #include "windows/OrvaneWindow.h"
 
 #include <QCoreApplication>
-#include <QMetaMethod>
 #include <QTest>
 
 #include <boost/make_shared.hpp>
@@ -22,15 +20,6 @@ namespace orvanetest {
 
 LiveWindowFixture::LiveWindowFixture()
 {
-    const QMetaObject& application = TqApplication::staticMetaObject;
-    for (int i = application.methodOffset(); i < application.methodCount(); ++i) {
-        const QMetaMethod method = application.method(i);
-        if (method.methodType() != QMetaMethod::Slot)
-            continue;
-        const QString signature = QString::fromLatin1(method.methodSignature());
-        m_applicationSlots.emplace_back(new WireGuard::Expected(QStringLiteral("no slot %1 for action").arg(signature)));
-        m_applicationSlots.emplace_back(new WireGuard::Expected(QStringLiteral("has no method %1").arg(signature)));
-    }
     m_users.setUserID(tq::EUserID(3));
     tq::PrimaryScreen::setInstance(&m_screen);
 }

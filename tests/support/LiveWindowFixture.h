@@ -4,14 +4,12 @@
 #include "EPropertySet.h"
 #include "devicestore/NodeView.h"
 #include "support/FakePrimaryScreen.h"
-#include "support/WireGuard.h"
 
 #include <QMap>
 #include <QPointer>
 #include <QStringList>
 
 #include <memory>
-#include <vector>
 
 class OrvaneWindow;
 
@@ -92,12 +90,6 @@ private:
     tq::UpdateAgent* m_updateAgent = nullptr;
     std::unique_ptr<StartWizardCanceller> m_startWizard;
     bool m_cancelStartWizard = true;
-    // The window's menus name the application's slots (File > Exit,
-    // Preferences, the recent clips, ...). The fixture shows the window
-    // without the application object, so those entries stay unwired here
-    // and are not taken for broken wires; every other missing slot is. The
-    // tests of the whole program hold the application's own.
-    std::vector<std::unique_ptr<WireGuard::Expected>> m_applicationSlots;
 };
 
 } // namespace orvanetest
