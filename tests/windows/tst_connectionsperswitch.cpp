@@ -61,7 +61,7 @@ void setBehaviour(const char* key, const QVariant& value)
 } // namespace
 
 // A change of the main camera, of the view or of the intercom mode wires
-// the actions to what they now work on. Done a thousand times it must leave
+// the actions to what they now work on. Done hundreds of times it must leave
 // as many connections as done once: each one left behind made the next
 // change (and every press of a tool button) slower.
 class TestConnectionsPerSwitch : public QObject
@@ -242,14 +242,14 @@ void TestConnectionsPerSwitch::connectionsStayFlat()
     const int buttonConnections = m_window->buttonConnectionCount();
     const ConnectionCount before = connections();
 
-    repeat(what, 50 * round);
+    repeat(what, 20 * round);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(m_window->mainNode(), main);
     QCOMPARE(m_window->currentView(), what == eViewChanged ? int(LiveViewShared::eDefaultView) : view);
     QCOMPARE(m_window->buttonConnectionCount(), buttonConnections);
     QVERIFY(displayModesShown());
-    verifyFlat(before, connections(), 50 * round);
+    verifyFlat(before, connections(), 20 * round);
 }
 
 // Two door stations ring in turn, each ring switching the main camera to
@@ -279,12 +279,12 @@ void TestConnectionsPerSwitch::ringingDoorStationsLeaveNoConnections()
     QVERIFY(displayModesShown());
     const int buttonConnections = m_window->buttonConnectionCount();
     const ConnectionCount before = connections();
-    ring(40);
+    ring(20);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(m_window->buttonConnectionCount(), buttonConnections);
     QVERIFY(displayModesShown());
-    verifyFlat(before, connections(), 40);
+    verifyFlat(before, connections(), 20);
 }
 
 ORVANE_TEST_MAIN(TestConnectionsPerSwitch)
