@@ -231,10 +231,10 @@ void TestConnectionsPerSwitch::connectionsStayFlat()
     if (what == eSequencerStep)
         m_window->setActionChecked(tq::kActionSequencer, true, false);
 
-    // Once round (the views and the cameras as they will be), then a
-    // number of rounds that brings back the same main camera and view.
-    const int round = 12;
-    repeat(what, round);
+    // One cycle (the views and the cameras as they will be), then a
+    // number of cycles that brings back the same main camera and view.
+    const int cycle = 12;
+    repeat(what, cycle);
     if (QTest::currentTestFailed())
         return;
     QVERIFY(displayModesShown());
@@ -242,14 +242,14 @@ void TestConnectionsPerSwitch::connectionsStayFlat()
     const int buttonConnections = m_window->buttonConnectionCount();
     const ConnectionCount before = connections();
 
-    repeat(what, 20 * round);
+    repeat(what, 20 * cycle);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(m_window->mainNode(), main);
     QCOMPARE(m_window->currentView(), what == eViewChanged ? int(LiveViewShared::eDefaultView) : view);
     QCOMPARE(m_window->buttonConnectionCount(), buttonConnections);
     QVERIFY(displayModesShown());
-    verifyFlat(before, connections(), 20 * round);
+    verifyFlat(before, connections(), 20 * cycle);
 }
 
 // Two door stations ring in turn, each ring switching the main camera to
