@@ -2,9 +2,9 @@
 // live-view window shows four simulated cameras in the Default View, and
 // the user steps to the next camera `switches` times, then the sequencer
 // takes `steps` steps (each one the preparation of the next camera and the
-// switch to it). Printed for each: the median time of one switch (the
-// call, on the GUI thread) over the first hundred and over the last
-// hundred, and last / first; and the memory (RSS) before and after. A
+// switch to it). Printed for each: the median processor time of the GUI
+// thread for one switch (the call) over the first hundred and over the
+// last hundred, and last / first; and the memory (RSS) before and after. A
 // hundred changes before are not measured (the first ones retrieve each
 // camera's sessions). A change of the main camera that leaves something
 // behind (a connection, a list entry) makes the last hundred dearer than
@@ -27,7 +27,6 @@
 #include "windows/OrvaneWindow.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -35,6 +34,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <unistd.h>
 #include <vector>
@@ -80,6 +80,15 @@ void writeSettings(const tq::NodeIDList& cameras)
                       0);
 }
 
+// The GUI thread's processor time: what a change costs it, whatever else
+// the machine runs (a wall time on a shared machine is mostly waiting).
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 double median(std::vector<double> values)
 {
     if (values.empty())
@@ -104,11 +113,10 @@ Figures measure(int count, const std::function<void()>& oneSwitch)
     figures.rssBefore = residentMegabytes();
     std::vector<double> ms;
     ms.reserve(size_t(count));
-    QElapsedTimer clock;
     for (int i = 0; i < count; ++i) {
-        clock.start();
+        const double started = threadCpuMs();
         oneSwitch();
-        ms.push_back(double(clock.nsecsElapsed()) / 1e6);
+        ms.push_back(threadCpuMs() - started);
         QCoreApplication::processEvents();
     }
     const size_t hundred = size_t(std::min(kHundred, count));
@@ -175,7 +183,8 @@ int main(int argc, char** argv)
         family->sequenceNodes();
     });
     QTextStream out(stdout);
-    out << "Changes of the main camera, " << kCameras << " cameras in the Default View: time of one change\n";
+    out << "Changes of the main camera, " << kCameras
+        << " cameras in the Default View: processor time of the GUI thread for one change\n";
     print(out, "next camera", switches, byHand);
     print(out, "sequencer steps", steps, sequencer);
     out << "memory growth over both: " << QString::number(sequencer.rssAfter - byHand.rssBefore, 'f', 1) << " MB\n";

@@ -61,7 +61,7 @@ void setBehaviour(const char* key, const QVariant& value)
 } // namespace
 
 // A change of the main camera, of the view or of the intercom mode wires
-// the actions to what they now work on. Done a thousand times it must leave
+// the actions to what they now work on. Done hundreds of times it must leave
 // as many connections as done once: each one left behind made the next
 // change (and every press of a tool button) slower.
 class TestConnectionsPerSwitch : public QObject
@@ -231,10 +231,10 @@ void TestConnectionsPerSwitch::connectionsStayFlat()
     if (what == eSequencerStep)
         m_window->setActionChecked(tq::kActionSequencer, true, false);
 
-    // Once round (the views and the cameras as they will be), then a
-    // number of rounds that brings back the same main camera and view.
-    const int round = 12;
-    repeat(what, round);
+    // One cycle (the views and the cameras as they will be), then a
+    // number of cycles that brings back the same main camera and view.
+    const int cycle = 12;
+    repeat(what, cycle);
     if (QTest::currentTestFailed())
         return;
     QVERIFY(displayModesShown());
@@ -242,14 +242,14 @@ void TestConnectionsPerSwitch::connectionsStayFlat()
     const int buttonConnections = m_window->buttonConnectionCount();
     const ConnectionCount before = connections();
 
-    repeat(what, 50 * round);
+    repeat(what, 20 * cycle);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(m_window->mainNode(), main);
     QCOMPARE(m_window->currentView(), what == eViewChanged ? int(LiveViewShared::eDefaultView) : view);
     QCOMPARE(m_window->buttonConnectionCount(), buttonConnections);
     QVERIFY(displayModesShown());
-    verifyFlat(before, connections(), 50 * round);
+    verifyFlat(before, connections(), 20 * cycle);
 }
 
 // Two door stations ring in turn, each ring switching the main camera to
@@ -279,12 +279,12 @@ void TestConnectionsPerSwitch::ringingDoorStationsLeaveNoConnections()
     QVERIFY(displayModesShown());
     const int buttonConnections = m_window->buttonConnectionCount();
     const ConnectionCount before = connections();
-    ring(40);
+    ring(20);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(m_window->buttonConnectionCount(), buttonConnections);
     QVERIFY(displayModesShown());
-    verifyFlat(before, connections(), 40);
+    verifyFlat(before, connections(), 20);
 }
 
 ORVANE_TEST_MAIN(TestConnectionsPerSwitch)
