@@ -474,6 +474,7 @@ void TestBasis::connectFailureIsLogged()
     Ticker ticker;
     QSignalSpy spy(&ticker, SIGNAL(ticked(tq::NodeID)));
     QVERIFY(spy.isValid());
+    const orvanetest::WireGuard::Expected broken(QStringLiteral("No such signal Ticker::noSuchSignal()"));
     QVERIFY(!tq::connect(&ticker, SIGNAL(noSuchSignal()), &ticker, SLOT(deleteLater())));
     QCOMPARE(log.messages(2), QStringList{ "tq::connect - failed: noSuchSignal() -> deleteLater()" });
 
@@ -505,6 +506,7 @@ void TestBasis::uniqueConnectionMadeTwiceIsNoFailure()
     emit ticker.ticked("cam");
     QCOMPARE(relayed.count(), 1);
     // A wrong end is still a failure, unique or not.
+    const orvanetest::WireGuard::Expected broken(QStringLiteral("No such slot Ticker::noSuchSlot()"));
     QVERIFY(!tq::connect(&ticker, SIGNAL(ticked(QString)), &relay, SLOT(noSuchSlot()), Qt::UniqueConnection));
     QCOMPARE(log.messages(2), QStringList{ "tq::connect - failed: ticked(QString) -> noSuchSlot()" });
 }

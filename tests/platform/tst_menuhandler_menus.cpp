@@ -2,6 +2,7 @@
 
 #include "actiontable/ApplActions.h"
 #include "appsettings/ApplSettings.h"
+#include "core/OrvaneUsers.h"
 #include "menuhandler/MenuHandler.h"
 #include "actiontable/ToolBarDefaults.h"
 #include "basis/ExceptionQt.h"
@@ -9,6 +10,7 @@
 #include "guiwidgets/CustomToolBar.h"
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
+#include "support/WindowsUser.h"
 #include "support/WireGuard.h"
 
 #include <QAction>
@@ -222,10 +224,13 @@ private:
     // handler's lines for the others are what the test of missing slots
     // reads, not broken wires.
     const orvanetest::WireGuard::Expected m_stubSlots{ QStringLiteral("MenuHandler::connectActions - no slot") };
+    // The stub windows' user: the Administrator, who may use every action.
+    OrvaneUsers m_users;
 };
 
 void TestMenuHandlerMenus::init()
 {
+    orvanetest::logOnForWindows(m_users);
     tq::MenuHandler::sUserLevel = 0;
     // No network environments unless a case sets some.
     tq::MenuHandler::setEnvironmentSource([] { return QList<QPair<QString, QString>>(); },

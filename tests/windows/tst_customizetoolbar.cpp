@@ -1,3 +1,4 @@
+#include "core/OrvaneUsers.h"
 #include "support/TestEnvironment.h"
 
 #include "actiontable/ApplActions.h"
@@ -6,6 +7,7 @@
 #include "devicestore/NodeView.h"
 #include "guiwidgets/CustomToolBar.h"
 #include "support/LogCapture.h"
+#include "support/WindowsUser.h"
 #include "windows/TqCustomizeToolBar.h"
 #include "windows/TqDraggableToolButton.h"
 #include "windows/TqLayoutWindow.h"
@@ -81,6 +83,7 @@ private slots:
     void levelSetDrops();
 
 private:
+    OrvaneUsers m_users;
     tq::NodeViewPtr m_nodes;
     tq::NodeViewPtr m_used;
     QPointer<TqLayoutWindow> m_window;
@@ -88,6 +91,7 @@ private:
 
 void TestCustomizeToolBar::initTestCase()
 {
+    orvanetest::logOnForWindows(m_users);
     QApplication::setQuitOnLastWindowClosed(false);
     m_nodes.reset(new tq::NodeView("Nodes"));
     m_used.reset(new tq::NodeView("UsedNodes"));

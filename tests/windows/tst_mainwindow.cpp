@@ -1,3 +1,4 @@
+#include "core/OrvaneUsers.h"
 #include "support/TestEnvironment.h"
 
 #include "actiontable/ApplActions.h"
@@ -7,6 +8,7 @@
 #include "devicestore/NodeView.h"
 #include "support/LogCapture.h"
 #include "support/ModalAnswerer.h"
+#include "support/WindowsUser.h"
 #include "windows/TqLayoutWindow.h"
 #include "windows/TqLayoutsFile.h"
 #include "windows/TqScrollArea.h"
@@ -91,12 +93,14 @@ private slots:
     void scrollAreaPassesKeysOnWithoutScrollBars();
 
 private:
+    OrvaneUsers m_users;
     tq::NodeViewPtr m_nodes;
     tq::NodeViewPtr m_used;
 };
 
 void TestMainWindow::initTestCase()
 {
+    orvanetest::logOnForWindows(m_users);
     QApplication::setQuitOnLastWindowClosed(false);
     m_nodes.reset(new tq::NodeView("Nodes"));
     m_used.reset(new tq::NodeView("UsedNodes"));
